@@ -1,0 +1,45 @@
+# How a folder becomes a target.
+
+set(BRANNOC_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <deque> <functional> <map> <memory> <optional> <set> <span> <stdexcept>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+
+function(brannoc_glob variable folder)
+    list(TRANSFORM ARGN PREPEND ${folder}/ OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
+# brannoc_library(<name> <folder> [HOT] [USES <our libraries>] [LINKS <third-party libraries>])
+#
+# Builds every source below src/<folder>. The build fails if one includes a folder that USES does not lead to.
+# HOT libraries are optimised in every preset, since tests spend their time there.
+function(brannoc_library name folder)
+    cmake_parse_arguments(ARG "HOT" "" "USES;LINKS" ${ARGN})
+    brannoc_glob(files ${PROJECT_SOURCE_DIR}/src/${folder} *.cpp *.h)
+
+    set(visible ${folder})
+    foreach(used IN LISTS ARG_USES)
+        get_target_property(inherited ${used} BRANNOC_VISIBLE_FOLDERS)
+        list(APPEND visible ${inherited})
+    endforeach()
+    list(REMOVE_DUPLICATES visible)
+
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.layers)
+    add_custom_command(OUTPUT ${stamp} DEPENDS ${files} ${PROJECT_SOURCE_DIR}/scripts/check-layers
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${folder} ${visible}
+        COMMAND touch ${stamp}
+        COMMENT "Checking the includes of ${folder}" VERBATIM)
+    add_custom_target(${name}_layers ALL DEPENDS ${stamp})
+
+    # A library of headers alone still needs one object.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${name} STATIC ${files} ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    set_target_properties(${name} PROPERTIES BRANNOC_VISIBLE_FOLDERS "${visible}")
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS})
+    target_precompile_headers(${name} PRIVATE ${BRANNOC_STANDARD_HEADERS})
+    if(ARG_HOT)
+        target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Release>>:-O1>)
+    endif()
+endfunction()

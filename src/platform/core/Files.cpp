@@ -1,0 +1,165 @@
+#include "platform/core/Files.h"
+
+#include "platform/core/Text.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace brannoc {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(std::string_view action, const std::string& path) {
+    throw FileError(concat("Cannot ", action, " ", path, ": ", std::generic_category().message(errno)));
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : _path(path), _file(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+        if (_file < 0) {
+            fail("open", path);
+        }
+    }
+    ~OpenFile() { ::close(_file); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string readAll() const {
+        std::string bytes;
+        std::array<char, 65536> buffer;
+        while (const ssize_t count = ::read(_file, buffer.data(), buffer.size())) {
+            if (count > 0) {
+                bytes.append(buffer.data(), static_cast<std::size_t>(count));
+            } else if (errno != EINTR) {
+                fail("read", _path);
+            }
+        }
+        return bytes;
+    }
+
+    void writeAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            if (const ssize_t count = ::write(_file, bytes.data(), bytes.size()); count >= 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(count));
+            } else if (errno != EINTR) {
+                fail("write", _path);
+            }
+        }
+    }
+
+    void sync() const {
+        if (::fsync(_file) != 0) {
+            fail("sync", _path);
+        }
+    }
+
+private:
+    std::string _path;
+    int _file;
+};
+
+std::string folderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+}  // namespace
+
+std::string readFile(const std::string& path) {
+    return OpenFile(path, O_RDONLY).readAll();
+}
+
+std::optional<std::string> tryReadFile(const std::string& path) {
+    try {
+        return readFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void writeFile(const std::string& path, std::string_view bytes, std::string_view temporarySuffix) {
+    makeFolders(folderOf(path));
+    const std::string temporary = concat(path, temporarySuffix);
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    try {
+        file.writeAll(bytes);
+        file.sync();
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            fail("replace", path);
+        }
+    } catch (const FileError&) {
+        removeFile(temporary);
+        throw;
+    }
+    OpenFile(folderOf(path), O_RDONLY).sync();
+}
+
+void appendToFile(const std::string& path, std::string_view bytes) {
+    makeFolders(folderOf(path));
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).writeAll(bytes);
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool removeFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool moveFile(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool makeFolders(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return isFolder(path);
+}
+
+std::vector<std::string> listFolder(const std::string& path) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
+        names.push_back(entry->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string joinPath(std::string_view folder, std::string_view name) {
+    return concat(folder, folder.empty() || folder.ends_with('/') ? "" : "/", name);
+}
+
+bool isSafeFileName(std::string_view name) {
+    const auto forbidden = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\'; };
+    return !name.empty() && name != "." && !contains(name, "..") && std::none_of(name.begin(), name.end(), forbidden);
+}
+
+std::string defaultDataFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
+        return joinPath(dataHome, "brannoc");
+    }
+    const char* const home = std::getenv("HOME");
+    return joinPath(home ? home : ".", ".local/share/brannoc");
+}
+
+std::string defaultPackageFolder() {
+    std::error_code error;
+    return (fs::read_symlink("/proc/self/exe", error).parent_path() / "package").string();
+}
+
+}  // namespace brannoc

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/core/AnimationClock.h"
+#include "platform/core/Clock.h"
+#include "platform/core/EventDispatcher.h"
+
+#include <string>
+
+namespace brannoc {
+
+inline constexpr int TICKS_PER_SECOND = 60;
+inline constexpr double TICK_SECONDS = 1.0 / TICKS_PER_SECOND;
+inline constexpr double TICK_MS = 1000.0 / TICKS_PER_SECOND;
+
+struct UncaughtError {
+    std::string type;
+    std::string message;
+};
+
+/// Raised by the loop on every turn, also while frames are paused: the place to poll sockets and devices.
+inline constexpr EventType<> LOOP_TURN{"loopTurn"};
+/// Raised by the loop once per frame, after the animation clock has moved, with the frame's length in seconds.
+inline constexpr EventType<double> ENTER_FRAME{"enterFrame"};
+/// Raised by the loop for whatever a callback threw. With no listener, the error is printed.
+inline constexpr EventType<UncaughtError> UNCAUGHT_ERROR{"uncaughtError"};
+
+/// Hands work from any thread to the loop. It may outlive the loop; what arrives then is dropped.
+class Mailbox {
+public:
+    virtual ~Mailbox() = default;
+    virtual void post(std::function<void()> task) = 0;
+};
+
+/// The one thread that the game runs on. Whoever drives it calls `tick` 60 times a second.
+class Loop final : public EventDispatcher {
+public:
+    explicit Loop(const Clock& clock);
+    ~Loop() override;
+
+    /// One turn: posted tasks, due timers, the frame, then the release of unreferenced objects.
+    void tick();
+    /// Paused frames stop the animation clock and ENTER_FRAME; timers and tasks go on.
+    void setFramesPaused(bool paused) { _framesPaused = paused; }
+    bool framesPaused() const { return _framesPaused; }
+    std::int64_t frameCount() const { return _frameCount; }
+
+    AnimationClock& animations() { return _animations; }
+    Timer schedule(Owner& owner, double delayMs, double periodMs, std::function<void()> callback);
+
+    /// Runs a task at the start of the next turn, unless its owner has ended.
+    void post(const Owner& owner, std::function<void()> task);
+    std::shared_ptr<Mailbox> mailbox() const;
+    /// Runs `work` off the loop, in the order asked, then `done` on it with the text of what `work` threw, or "".
+    /// `work` must not touch the game's objects. It runs even if the owner ends; `done` does not.
+    void runInBackground(const Owner& owner, std::function<void()> work,
+                         std::function<void(const std::string& error)> done);
+
+    /// Runs a callback, handing what it throws to the listeners of UNCAUGHT_ERROR.
+    void runProtected(const std::function<void()>& callback);
+    /// Reports the exception being handled; call it inside a catch block.
+    void reportCurrentException();
+
+    /// Waits for background work and drops every pending task.
+    void shutDown();
+
+private:
+    class TaskQueue;
+    class Worker;
+
+    const Clock& _clock;
+    CallGuard _guard;
+    TimerQueue _timers;
+    AnimationClock _animations;
+    std::shared_ptr<TaskQueue> _tasks;
+    std::unique_ptr<Worker> _worker;
+    std::int64_t _frameCount = 0;
+    bool _framesPaused = false;
+    bool _reporting = false;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,237 @@
+#include "platform/core/Value.h"
+
+#include "platform/core/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brannoc {
+namespace {
+
+const Value& absent() {
+    static const Value ABSENT;
+    return ABSENT;
+}
+
+template <class T>
+std::optional<T> readIfPresent(const Value& value, T (Value::*read)() const) {
+    return value.hasValue() ? std::optional<T>((value.*read)()) : std::nullopt;
+}
+
+template <class T>
+std::vector<T> readEach(const std::vector<Value>& items, T (Value::*read)() const) {
+    std::vector<T> list;
+    list.reserve(items.size());
+    for (const Value& item : items) {
+        list.push_back((item.*read)());
+    }
+    return list;
+}
+
+}  // namespace
+
+Value::Value() = default;
+Value::Value(std::nullptr_t) : _kind(Kind::Null) {}
+Value::Value(bool flag) : _kind(Kind::Bool), _exactInteger(true), _integer(flag) {}
+Value::Value(double number) : _kind(Kind::Number), _number(number) {}
+Value::Value(std::int64_t number) : _kind(Kind::Number), _exactInteger(true), _integer(number) {}
+Value::Value(const char* text) : Value(std::string(text)) {}
+Value::Value(std::string_view text) : Value(std::string(text)) {}
+Value::Value(std::string text) : _kind(Kind::Text), _text(std::move(text)) {}
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value::~Value() = default;
+
+Value& Value::operator=(Value other) noexcept {
+    _kind = other._kind;
+    _exactInteger = other._exactInteger;
+    if (_kind == Kind::Number && !_exactInteger) {
+        _number = other._number;
+    } else {
+        _integer = other._integer;
+    }
+    _text = std::move(other._text);
+    _items = std::move(other._items);
+    _members = std::move(other._members);
+    return *this;
+}
+
+Value Value::array(std::initializer_list<Value> items) {
+    Value value;
+    value.editItems() = items;
+    return value;
+}
+
+Value Value::object() {
+    Value value;
+    value.become(Kind::Object);
+    return value;
+}
+
+Value Value::object(std::initializer_list<Member> members) {
+    Value value = object();
+    for (const Member& member : members) {
+        value.set(member.key, member.value);
+    }
+    return value;
+}
+
+bool Value::isInteger() const {
+    return isNumber() && (_exactInteger || (std::isfinite(_number) && std::trunc(_number) == _number));
+}
+
+bool Value::asBool() const {
+    if (isText()) {
+        return !_text.empty();
+    }
+    return isArray() || isObject() || std::abs(asNumber()) > 0;
+}
+
+double Value::asNumber() const {
+    switch (_kind) {
+        case Kind::Null: return 0;
+        case Kind::Bool:
+        case Kind::Number: return _exactInteger ? static_cast<double>(_integer) : _number;
+        case Kind::Text: return parseNumber(_text);
+        default: return NOT_A_NUMBER;
+    }
+}
+
+int Value::asInt() const {
+    return _exactInteger ? static_cast<int>(_integer) : toInt32(asNumber());
+}
+
+std::int64_t Value::asInt64() const {
+    if (_exactInteger) {
+        return _integer;
+    }
+    const auto digits = parseInteger(_text);
+    return digits ? *digits : toInt64(asNumber());
+}
+
+std::string Value::asText() const {
+    switch (_kind) {
+        case Kind::Bool: return _integer ? "true" : "false";
+        case Kind::Number: return _exactInteger ? std::to_string(_integer) : numberText(_number);
+        default: return _text;
+    }
+}
+
+std::string Value::textOr(std::string_view fallback) const {
+    return hasValue() ? asText() : std::string(fallback);
+}
+
+std::optional<bool> Value::optionalBool() const {
+    return readIfPresent(*this, &Value::asBool);
+}
+
+std::optional<double> Value::optionalNumber() const {
+    return readIfPresent(*this, &Value::asNumber);
+}
+
+std::optional<int> Value::optionalInt() const {
+    return readIfPresent(*this, &Value::asInt);
+}
+
+std::optional<std::int64_t> Value::optionalInt64() const {
+    return readIfPresent(*this, &Value::asInt64);
+}
+
+std::optional<std::string> Value::optionalText() const {
+    return readIfPresent(*this, &Value::asText);
+}
+
+std::vector<int> Value::asInts() const {
+    return readEach(_items, &Value::asInt);
+}
+
+std::vector<double> Value::asNumbers() const {
+    return readEach(_items, &Value::asNumber);
+}
+
+std::vector<std::string> Value::asTexts() const {
+    return readEach(_items, &Value::asText);
+}
+
+const Value& Value::operator[](std::string_view key) const {
+    for (const Member& member : _members) {
+        if (member.key == key) {
+            return member.value;
+        }
+    }
+    return absent();
+}
+
+const Value& Value::operator[](std::size_t index) const {
+    return index < _items.size() ? _items[index] : absent();
+}
+
+std::size_t Value::size() const {
+    return _items.size() + _members.size();
+}
+
+Value& Value::set(std::string_view key, Value value) {
+    become(Kind::Object);
+    if (value.isAbsent()) {
+        erase(key);
+    } else {
+        edit(key) = std::move(value);
+    }
+    return *this;
+}
+
+bool Value::erase(std::string_view key) {
+    const auto found = std::find_if(_members.begin(), _members.end(), [&](const Member& m) { return m.key == key; });
+    if (found == _members.end()) {
+        return false;
+    }
+    _members.erase(found);
+    return true;
+}
+
+Value& Value::push(Value item) {
+    editItems().push_back(std::move(item));
+    return *this;
+}
+
+Value& Value::edit(std::string_view key) {
+    become(Kind::Object);
+    for (Member& member : _members) {
+        if (member.key == key) {
+            return member.value;
+        }
+    }
+    _members.push_back({std::string(key), nullptr});
+    return _members.back().value;
+}
+
+std::vector<Value>& Value::editItems() {
+    become(Kind::Array);
+    return _items;
+}
+
+bool Value::operator==(const Value& other) const {
+    if (_kind != other._kind || size() != other.size()) {
+        return false;
+    }
+    switch (_kind) {
+        case Kind::Bool:
+        case Kind::Number:
+            return _exactInteger && other._exactInteger ? _integer == other._integer : asNumber() == other.asNumber();
+        case Kind::Text: return _text == other._text;
+        case Kind::Array: return _items == other._items;
+        case Kind::Object:
+            return std::all_of(_members.begin(), _members.end(),
+                               [&](const Member& member) { return member.value == other[member.key]; });
+        default: return true;
+    }
+}
+
+void Value::become(Kind kind) {
+    if (_kind != kind) {
+        *this = Value();
+        _kind = kind;
+    }
+}
+
+}  // namespace brannoc
