@@ -1,0 +1,81 @@
+#include "platform/core/Calendar.h"
+#include "platform/core/Digest.h"
+#include "platform/core/Json.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "platform/core/Zlib.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+TEST(Json, KeepsOrderKindsAndLongIds) {
+    const std::string text = R"({"z":9007199254740993,"a":[0.1,true,null,"é\n"],"empty":{}})";
+    EXPECT_EQ(toJson(parseJson(text)), text);
+    EXPECT_EQ(toCanonicalJson(Value::object({{"b", 7.0}, {"a", NOT_A_NUMBER}})), R"({"a":null,"b":7})");
+    EXPECT_EQ(parseJson(toJson(parseJson(text), 4)), parseJson(text));
+}
+
+TEST(Json, RefusesDamagedAndBottomlessText) {
+    for (const std::string& text : {std::string(), std::string(R"({"a":)"), std::string("[1]x"),
+                                    std::string("\"\xFF\""), std::string(100'000, '[')}) {
+        EXPECT_THROW(parseJson(text), JsonError);
+    }
+}
+
+TEST(Value, CoercesLooselyAndTellsAbsentFromNull) {
+    const Value record = parseJson(R"({"port":" 9933","none":null,"off":"off","list":[5.0]})");
+    EXPECT_EQ(record["port"].asInt(), 9933);
+    EXPECT_TRUE(record["off"].asBool());
+    EXPECT_FALSE(record["off"].isTrue());
+    EXPECT_TRUE(record.has("none"));
+    EXPECT_EQ(record["none"].asNumber(), 0);
+    EXPECT_TRUE(std::isnan(record["missing"]["deeper"][3].asNumber()));
+    EXPECT_TRUE(record["list"][0].isInteger());
+    EXPECT_EQ(record["list"][0].asText(), "5");
+}
+
+TEST(Value, MayBeAssignedAPartOfItself) {
+    Value value = parseJson(R"({"inner":{"n":1}})");
+    value = value["inner"];
+    value.set("copy", value);
+    EXPECT_EQ(toJson(value), R"({"n":1,"copy":{"n":1}})");
+}
+
+TEST(Numbers, RoundWrapAndPrint) {
+    EXPECT_EQ(roundToInt(-2.5), -2);
+    EXPECT_EQ(toInt32(4294967295.9), -1);
+    EXPECT_EQ(toInt32(NOT_A_NUMBER), 0);
+    EXPECT_EQ(toInt32(1e300), 0);
+    EXPECT_EQ(toInt64(1e300), INT64_MAX);
+    EXPECT_EQ(concat(1799064000000.0, " ", -0.0, " ", 1e-7, " ", 0.1 + 0.2),
+              "1799064000000 0 1e-7 0.30000000000000004");
+    EXPECT_EQ(fixedText(2.5, 0), "3");
+    EXPECT_TRUE(std::isnan(parseNumber("12px")));
+}
+
+TEST(Text, CountsUtf16UnitsAndNeverSplitsACharacter) {
+    EXPECT_EQ(utf16Length("aت😀"), 4U);
+    EXPECT_EQ(cutToLength("aت😀", 3), "aت");
+    EXPECT_LT(compareUtf16("😀", "\uFB01"), 0);
+    EXPECT_EQ(trim("\u00A0 x y\n"), "x y");
+    EXPECT_EQ(replaceFirst("### of ###", "###", 2), "2 of ###");
+}
+
+TEST(Calendar, GoesBothWays) {
+    EXPECT_EQ(isoText(-1), "1969-12-31T23:59:59.999Z");
+    EXPECT_EQ(isoText(utcEpochMs({.year = 2026, .month = 13, .day = 4})), "2027-01-04T00:00:00.000Z");
+}
+
+TEST(Bytes, DigestAndBoundedInflation) {
+    EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    const std::string plain(100'000, 'x');
+    const std::string packed = zlibCompress(plain);
+    EXPECT_EQ(zlibInflate(packed, plain.size()).bytes, plain);
+    EXPECT_EQ(zlibInflate(packed, plain.size() - 1).status, Inflated::Status::TooLarge);
+    EXPECT_EQ(zlibInflate(packed.substr(0, packed.size() - 2), plain.size()).status, Inflated::Status::Damaged);
+}
+
+}  // namespace
+}  // namespace brannoc

@@ -1,0 +1,62 @@
+#include "platform/core/Files.h"
+
+#include "platform/core/NamedStore.h"
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace brannoc {
+namespace {
+
+TEST(Files, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
+    const TemporaryFolder folder;
+    const std::string path = joinPath(folder.path(), "save");
+    const std::array versions{std::string(2'000'000, 'a'), std::string(3'000'000, 'b')};
+    writeFile(path, versions[0]);
+
+    for (unsigned delayMicroseconds = 200; delayMicroseconds < 30'000; delayMicroseconds *= 2) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (std::size_t round = 1; writer == 0; ++round) {
+            writeFile(path, versions[round % 2]);
+        }
+        usleep(delayMicroseconds);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string found = readFile(path);
+        EXPECT_TRUE(found == versions[0] || found == versions[1]);
+    }
+
+    struct stat status {};
+    stat(path.c_str(), &status);
+    EXPECT_EQ(status.st_mode & 077, 0U);
+}
+
+TEST(NamedStore, KeepsOnlyWhatWasFlushedAndSaysWhenItCouldNotWrite) {
+    TestRuntime game;
+    NamedStore::open("journal").data().set("flushed", 1);
+    EXPECT_TRUE(NamedStore::open("journal").flush());
+
+    makeFolders(game.runtime().dataPath("stores/journal.json.tmp"));
+    NamedStore::open("journal").data().set("lost", 2);
+    EXPECT_FALSE(NamedStore::open("journal").flush());
+
+    game.restart();
+    EXPECT_EQ(NamedStore::open("journal").data(), Value::object({{"flushed", 1}}));
+}
+
+TEST(NamedStore, SetsADamagedFileAside) {
+    TestRuntime game;
+    const std::string path = game.runtime().dataPath("stores/journal.json");
+    writeFile(path, "{\"cut");
+    EXPECT_EQ(NamedStore::open("journal").data().size(), 0U);
+    EXPECT_EQ(readFile(path + ".damaged"), "{\"cut");
+}
+
+}  // namespace
+}  // namespace brannoc
