@@ -1,0 +1,128 @@
+#include "content/Builder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/art/Bitmap.h"
+#include "content/audio/Synthesizer.h"
+#include "content/base/Expression.h"
+
+namespace brannoc::content {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+class ContentBuilder : public testing::Test {
+protected:
+    ~ContentBuilder() override { std::filesystem::remove_all(_root); }
+
+    void write(const std::string& path, const std::string& text) { writeFile(_root / "content" / path, text); }
+    size_t build() { return buildContent({_root / "content", _root / "package", _root / "cache"}); }
+    std::string packaged(const std::string& path) { return readFile(_root / "package" / path); }
+
+    const Path _root = std::filesystem::temp_directory_path() / ("brannoc-content-" + std::to_string(getpid()));
+};
+
+TEST(ContentExpression, Substitutes) {
+    const Variables variables{{"i", "3"}, {"id", "07"}, {"x", "-2"}, {"state", "up"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"{1+i*2} {(1+i)/8} {-i%2}", "7 0.5 -1"},
+        {"a{i:02}_{id}", "a03_07"},
+        {"l4-{x}", "l4 2"},
+        {"{state=='up' and i>2 ? 'cyan' : 'red'}", "cyan"},
+        {"{sin(180)} {max(1,i,2)}", "0 3"},
+        {"{rand(i)==rand(3)}{rand(1)==rand(2)}", "10"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(substitute(text, variables), expected) << text;
+}
+
+TEST_F(ContentBuilder, PacksVariantsAndAliasesWithRepeatedEdgesAtBothScales) {
+    write("art/shared/palette.svg",
+          R"(<svg><paint id="ink" d="#000"/><def id="fill" d="c"><rect d="-9 -9 18 18" p="{c}"/></def></svg>)");
+    write("art/kesh/a.svg", R"(<svg><pic id="tile_{name}" size="8 4" for="name,c=red #f00|mist #00f/.4"><fill/></pic>
+        <alias id="tile" of="tile_red"/><pic id="sky" size="16" opaque="1" soft="1"><use pic="tile"/></pic></svg>)");
+    build();
+
+    const json pages = json::parse(packaged("asset/kesh/kesh.atlas"))["pages"];
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_EQ(pages[0]["opaque"], true);
+    EXPECT_FALSE(pages[0].contains("file2x"));
+    const json& regions = pages[1]["regions"];
+    EXPECT_EQ(regions["tile"], regions["tile_red"]);
+    for (const auto& [file, scale] : {std::pair{"file", 1}, {"file2x", 2}}) {
+        const Bitmap page = Bitmap::fromPng(packaged("asset/kesh/" + pages[1][file].get<std::string>()));
+        EXPECT_EQ(page.width(), pages[1]["width"].get<int>() * scale);
+        const auto cornerMargin = [&](const char* name) {
+            const Bitmap::Pixel pixel =
+                page.at(regions[name][0].get<int>() * scale - 1, regions[name][1].get<int>() * scale - 1);
+            return std::array<int, 4>{pixel.red, pixel.green, pixel.blue, pixel.alpha};
+        };
+        EXPECT_THAT(cornerMargin("tile_red"), testing::ElementsAre(255, 0, 0, 255));
+        EXPECT_THAT(cornerMargin("tile_mist"), testing::ElementsAre(0, 0, 102, 102));
+    }
+}
+
+TEST_F(ContentBuilder, WritesOnlyWhatChangedAndRemovesWhatIsGone) {
+    write("locale/a.txt", R"(hi | Hi ###\n"you" | = | ¡###\|\s | ### | ### | ### | ###)");
+    write("art/core/a.set.json", R"({"chest${n}": {"$for": "n=1..2", "size": "${n*10}", "lid": "lid${n}"}})");
+    build();
+    EXPECT_EQ(json::parse(packaged("locale/de.json"))["hi"], "Hi ###\n\"you\"");
+    EXPECT_EQ(json::parse(packaged("locale/es.json"))["hi"], "¡###| ");
+    EXPECT_EQ(packaged("asset/core/chest2.json"), R"({"size":20,"lid":"lid2"})");
+    EXPECT_EQ(build(), 0U);
+
+    write("art/core/a.set.json", R"({"chest1": []})");
+    EXPECT_EQ(build(), 1U);
+    EXPECT_FALSE(std::filesystem::exists(_root / "package/asset/core/chest2.json"));
+}
+
+TEST_F(ContentBuilder, BlamesTheBrokenSource) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"art/kesh/a.svg", "<svg>\n<pic></svg>", "a.svg:2"},
+        {"art/kesh/a.svg", "<svg><pic id='a' size='4'>\n<g f='mauve'/>\n</pic></svg>", "a.svg:2: error: unknown paint"},
+        {"art/kesh/a.svg", "<svg><pic id='logo' size='4'/></svg>", "duplicate picture 'logo'"},
+        {"art/kesh/a.svg", "<svg><pic id='a' size='4'><use pic='a'/></pic></svg>", "contains itself"},
+        {"art/kesh/a.json", "{,}", "a.json: error"},
+        {"locale/a.txt", "# note\nok | a | b | c | d | e | f", "a.txt:2: error: 'ok' has 6 texts"},
+        {"locale/a.txt", "ok | a | b | c | | e | f | g", "no text in 'pt'"},
+        {"locale/a.txt", "ok | {n} | = | = | = | {m} | = | =", "'ok' in 'ru' must have"},
+        {"locale/a.txt", "ok | a\nok | b", "a.txt:2: error: duplicate text"},
+        {"audio/a.sound", "sound sfx_a\n sine 440 lenght=1", "a.sound:2: error: unknown option 'lenght'"},
+        {"audio/a.sound", "sound ../a\n sine 440", "not a valid name"},
+    };
+    write("art/crucial/logo.svg", "<svg><pic id='logo' size='4'/></svg>");
+    write("art/shared/palette.svg", "<svg><paint id='ink' d='#000'/></svg>");
+    for (const Case& broken : cases) {
+        write(broken.file, broken.text);
+        EXPECT_THAT([&] { build(); }, testing::ThrowsMessage<SourceError>(HasSubstr(broken.message)));
+        std::filesystem::remove(_root / "content" / broken.file);
+    }
+}
+
+TEST_F(ContentBuilder, MusicIsExactlyItsLoopAndRingsOverTheSeam) {
+    write("audio/a.sound", "voice bell\n sine x1 len=1\nsound music_a bpm=120 loop=4\n play bell : . . . A4");
+    const std::vector<float> left = synthesize(readRecipes(_root / "content/audio/a.sound").front())[0];
+    ASSERT_EQ(left.size(), 2U * SAMPLE_RATE);
+    EXPECT_NEAR(left.back(), left.front(), 0.01);
+
+    int rises = 0;
+    for (size_t i = 1; i < SAMPLE_RATE / 4; ++i)
+        rises += left[i - 1] < 0 && left[i] >= 0;
+    EXPECT_NEAR(rises, 440 / 4, 1);
+
+    build();
+    EXPECT_THAT(packaged("asset/audio/music_a.mp3"), HasSubstr("Xing"));
+}
+
+}  // namespace
+}  // namespace brannoc::content

@@ -1,0 +1,58 @@
+// brannoc-content: builds the packaged content, or draws a contact sheet of some of its pictures.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "content/Builder.h"
+#include "content/art/ContactSheet.h"
+#include "content/base/Cache.h"
+
+using namespace brannoc::content;
+
+namespace {
+
+/// Every build of the game runs this, so it reads no source unless one of them, or the builder, has changed.
+void buildIfChanged(const BuildFolders& folders, const Path& builder) {
+    std::string stamps = std::filesystem::exists(builder) ? fileStamp(builder) : "";
+    for (const Path& file : filesUnder(folders.source))
+        stamps += fileStamp(file);
+    const Path stampFile = folders.output / ".sources";
+    if (std::filesystem::exists(stampFile) && readFile(stampFile) == stamps)
+        return;
+
+    std::filesystem::remove(stampFile);
+    fmt::print("content: {} files written\n", buildContent(folders));
+    writeFile(stampFile, stamps);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("Turns Brannoc's content sources into its packaged files.");
+    app.require_subcommand(1)->fallthrough();
+    BuildFolders folders{"content", "", Cache::defaultFolder()};
+    app.add_option("--source", folders.source, "The content folder")->check(CLI::ExistingDirectory);
+
+    CLI::App* build = app.add_subcommand("build", "Bring a package folder up to date");
+    build->add_option("output", folders.output, "The package folder")->required();
+    build->add_option("--cache", folders.cache, "Where results are kept between builds");
+    build->add_option("--fonts", folders.fonts, "Where the fonts are installed");
+
+    Words choices;
+    Path sheet = "preview.png";
+    double zoom = 1;
+    CLI::App* preview = app.add_subcommand("preview", "Draw pictures onto one labelled PNG");
+    preview->add_option("pictures", choices, "Sheets, folders, or picture names with '*'")->required();
+    preview->add_option("-o,--output", sheet, "The PNG to write");
+    preview->add_option("--zoom", zoom, "Magnification")->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
+
+    if (*build)
+        buildIfChanged(folders, argv[0]);
+    else
+        writeFile(sheet, drawContactSheet(ArtLibrary(folders.source / "art"), choices, zoom).png());
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
