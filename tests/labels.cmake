@@ -8,6 +8,7 @@ set(BRANNOC_TEST_LABELS
     battle=simulation
     localserver=startup
     client=ground
+    client/manager/Audio=toolkit
     client/main=startup
     client/scene=startup
     client/server=startup

@@ -1,0 +1,151 @@
+#include "platform/host/SoundOutput.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BYTES_PER_FRAME = 4;  // 16-bit stereo
+constexpr int BUFFER_FRAMES = 1024;
+constexpr int VOICES = 48;
+constexpr int NO_MIXER_CHANNEL = -1;
+/// Unheard sounds are not decoded, so their length is a guess.
+constexpr double SILENT_LENGTH_MS = 1000;
+
+/// The part of a sound from a position on, as the mixer wants it. It borrows the samples.
+Mix_Chunk chunkFrom(const std::vector<Uint8>& samples, double positionMs) {
+    const auto frames = static_cast<std::int64_t>(samples.size() / BYTES_PER_FRAME);
+    const auto offset = BYTES_PER_FRAME * std::clamp(toInt64(positionMs / 1000 * SAMPLE_RATE), {}, frames);
+    return {0, const_cast<Uint8*>(samples.data()) + offset, static_cast<Uint32>(frames * BYTES_PER_FRAME - offset),
+            MIX_MAX_VOLUME};
+}
+
+Uint8 sideLevel(double towardsOtherSide) {
+    return static_cast<Uint8>(toInt32(255 * std::clamp(1 - towardsOtherSide, 0.0, 1.0)));
+}
+
+}  // namespace
+
+class Sound {
+public:
+    std::vector<Uint8> samples;
+};
+
+struct SoundChannel::Remainder {
+    Mix_Chunk chunk;
+};
+
+SoundChannel::SoundChannel(std::shared_ptr<const Sound> sound, const Playback& playback, int mixerChannel)
+    : _sound(std::move(sound)), _mixerChannel(mixerChannel) {
+    setVolume(playback.volume);
+    const int repetitions = std::max(1, playback.repetitions);
+    if (_mixerChannel == NO_MIXER_CHANNEL) {
+        _silentEndMs = static_cast<double>(uptimeMs()) + SILENT_LENGTH_MS * repetitions;
+        return;
+    }
+    _remainder = std::make_unique<Remainder>(chunkFrom(_sound->samples, playback.positionMs));
+    Mix_SetPanning(_mixerChannel, sideLevel(playback.panning), sideLevel(-playback.panning));
+    Mix_PlayChannel(_mixerChannel, &_remainder->chunk, repetitions == ENDLESS_REPETITIONS ? -1 : repetitions - 1);
+}
+
+SoundChannel::~SoundChannel() = default;
+
+void SoundChannel::setVolume(double volume) {
+    _volume = volume;
+    if (_mixerChannel != NO_MIXER_CHANNEL) {
+        Mix_Volume(_mixerChannel, std::clamp(roundToInt(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME));
+    }
+}
+
+bool SoundChannel::hasFinished() const {
+    return _remainder ? Mix_Playing(_mixerChannel) == 0 : static_cast<double>(uptimeMs()) >= _silentEndMs;
+}
+
+void SoundChannel::onDispose() {
+    if (_mixerChannel != NO_MIXER_CHANNEL) {
+        Mix_HaltChannel(std::exchange(_mixerChannel, NO_MIXER_CHANNEL));
+    }
+}
+
+SoundOutput::SoundOutput() {
+    listen(loop(), LOOP_TURN, &SoundOutput::retireFinishedChannels);
+}
+
+SoundOutput::~SoundOutput() {
+    for (const auto& channel : _channels) {
+        channel->stop();
+    }
+    if (_open) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+SoundOutput& SoundOutput::instance() {
+    return service<SoundOutput>();
+}
+
+void SoundOutput::open() {
+    if (_open || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    _open = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
+    if (_open) {
+        Mix_AllocateChannels(VOICES);
+    } else {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SoundOutput::load(const Owner& owner, const std::string& path,
+                       std::function<void(std::shared_ptr<const Sound>)> done) {
+    const auto sound = std::make_shared<Sound>();
+    const auto decode = [sound, path, audible = _open] {
+        const std::string bytes = readFile(path);
+        if (!audible) {
+            return;
+        }
+        SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(stream, 1), Mix_FreeChunk);
+        if (!chunk) {
+            throw FileError(Mix_GetError());
+        }
+        sound->samples.assign(chunk->abuf, chunk->abuf + chunk->alen);
+    };
+    loop().runInBackground(owner, decode, [sound, done = std::move(done)](const std::string& error) {
+        done(error.empty() ? sound : nullptr);
+    });
+}
+
+Ref<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sound, const Playback& playback) {
+    if (!_open) {
+        return _channels.emplace_back(make<SoundChannel>(std::move(sound), playback, NO_MIXER_CHANNEL));
+    }
+    for (int voice = 0; voice < VOICES; ++voice) {
+        const auto usesVoice = [voice](const auto& channel) { return channel->_mixerChannel == voice; };
+        if (std::none_of(_channels.begin(), _channels.end(), usesVoice)) {
+            return _channels.emplace_back(make<SoundChannel>(std::move(sound), playback, voice));
+        }
+    }
+    return nullptr;
+}
+
+void SoundOutput::retireFinishedChannels() {
+    for (const auto& channel : std::vector(_channels)) {
+        if (!channel->isDisposed() && channel->hasFinished()) {
+            loop().runProtected([&] { channel->dispatch(COMPLETE); });
+            channel->stop();
+        }
+    }
+    std::erase_if(_channels, [](const auto& channel) { return channel->isDisposed(); });
+}
+
+}  // namespace brannoc

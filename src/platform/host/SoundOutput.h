@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+#include <string>
+
+namespace brannoc {
+
+/// A decoded sound, ready to play any number of times at once.
+class Sound;
+
+/// As a number of repetitions: for ever.
+inline constexpr int ENDLESS_REPETITIONS = 2147483647;
+
+struct Playback {
+    double volume = 1;
+    int repetitions = 1;
+    /// -1 is left and 1 right.
+    double panning = 0;
+    double positionMs = 0;
+};
+
+/// One playing sound. It raises COMPLETE when it has played to its end, but not when it is stopped.
+class SoundChannel final : public Object {
+public:
+    SoundChannel(std::shared_ptr<const Sound> sound, const Playback& playback, int mixerChannel);
+    ~SoundChannel() override;
+
+    double volume() const { return _volume; }
+    void setVolume(double volume);
+    void stop() { dispose(); }
+
+private:
+    friend class SoundOutput;
+    struct Remainder;
+
+    bool hasFinished() const;
+    void onDispose() override;
+
+    std::shared_ptr<const Sound> _sound;
+    std::unique_ptr<Remainder> _remainder;
+    int _mixerChannel;
+    double _volume = 1;
+    double _silentEndMs = 0;
+};
+
+/// The speaker. Until it is opened, and on a machine without one, sounds load and play as usual, unheard.
+class SoundOutput final : public Owner {
+public:
+    SoundOutput();
+    ~SoundOutput() override;
+    static SoundOutput& instance();
+
+    /// Opens the sound device, if there is one. Call it before loading any sound.
+    void open();
+
+    /// Decodes an MP3 file off the loop. `done` gets null when the file is missing or damaged.
+    void load(const Owner& owner, const std::string& path, std::function<void(std::shared_ptr<const Sound>)> done);
+    /// Null when every voice is busy.
+    Ref<SoundChannel> play(std::shared_ptr<const Sound> sound, const Playback& playback);
+
+private:
+    void retireFinishedChannels();
+
+    std::vector<Ref<SoundChannel>> _channels;
+    bool _open = false;
+};
+
+}  // namespace brannoc
