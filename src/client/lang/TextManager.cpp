@@ -1,0 +1,62 @@
+#include "client/lang/TextManager.h"
+
+#include "client/util/MyLogger.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace brannoc::TextManager {
+namespace {
+
+struct Texts {
+    bool installed = false;
+    std::unordered_map<std::string, std::string> byKey;
+    std::vector<std::string> missingKeys;
+    Value dialogTrees;
+};
+
+}  // namespace
+
+std::string getString(std::string_view id) {
+    Texts& texts = service<Texts>();
+    if (!texts.installed)
+        throw std::logic_error("The dictionary is not initialized");
+
+    std::string key(id);
+    if (const auto found = texts.byKey.find(key); found != texts.byKey.end())
+        return found->second;
+    MyLogger::print(concat("TEXT MANAGER ERROR ::: String [", id, "] not found in dictionary."));
+    if (std::ranges::count(texts.missingKeys, key) == 0)
+        texts.missingKeys.push_back(key);
+    return key;
+}
+
+bool hasString(std::string_view id) {
+    return service<Texts>().byKey.contains(std::string(id));
+}
+
+const std::vector<std::string>& missingKeys() {
+    return service<Texts>().missingKeys;
+}
+
+void setJSON(const Value& dictionary) {
+    if (!dictionary.isObject())
+        throw std::invalid_argument("Error ::: Invalid Json.");
+    Texts& texts = service<Texts>();
+    texts.installed = true;
+    texts.byKey.clear();
+    for (const auto& [key, text] : dictionary.members()) {
+        if (text.hasValue())
+            texts.byKey.emplace(key, text.asText());
+    }
+}
+
+void setTreesJSON(const Value& dialogTrees) {
+    if (!dialogTrees.isObject())
+        throw std::invalid_argument("Error: Invalid Dialog Tree Object!");
+    service<Texts>().dialogTrees = dialogTrees;
+}
+
+}  // namespace brannoc::TextManager

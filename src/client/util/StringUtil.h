@@ -1,0 +1,40 @@
+#pragma once
+
+// How amounts, durations and addresses read, the same on every screen. Digits are ASCII unless said otherwise.
+
+#include "platform/core/Text.h"
+
+namespace brannoc::StringUtil {
+
+inline constexpr std::string_view THOUSAND_SEPARATOR = ",";
+
+/// "-12,345.5"
+std::string thousandSeparated(double number, std::string_view separator = THOUSAND_SEPARATOR);
+/// With zeros in front, to at least `length` characters.
+std::string formatDigits(std::int64_t number, int length);
+/// A text or a number, with Persian digits when the language is Persian.
+std::string getLocalDigits(const TextPiece& digits);
+/// The integer that the text begins with, after white space; 0 when there is none.
+std::int64_t parseLeadingInteger(std::string_view text);
+
+/// "01:02:05"
+std::string formatSecondsToHHMMSS(int seconds);
+/// "1d 2h 3m 4s" without the units that are zero, in local digits.
+std::string formatCompactDuration(int seconds);
+/// Whole minutes, rounded up, or hours and minutes; localised.
+std::string formatMembershipWait(int durationSeconds);
+/// The largest unit that is not zero, with its word: "3 Hours".
+std::string formatSecondsAsText(int durationSeconds, std::string_view days = "Days", std::string_view hours = "Hours",
+                                std::string_view minutes = "Minutes", std::string_view seconds = "Seconds");
+
+/// Letters and digits, fit for a password.
+std::string generateRandomString(int length = 10);
+std::string generateGuestName();
+
+/// Trimmed, with the domain in lower case and its common typos corrected.
+std::string normalizeEmailAddress(std::string_view text);
+bool validateEmailFormat(std::string_view text);
+/// Exactly four ASCII digits.
+bool validateVerificationFormat(std::string_view text);
+
+}  // namespace brannoc::StringUtil

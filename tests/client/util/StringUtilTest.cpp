@@ -1,0 +1,71 @@
+#include "client/util/StringUtil.h"
+
+#include "client/lang/LanguageLoader.h"
+#include "client/lang/TextManager.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Value.h"
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc::StringUtil {
+
+struct StringUtilTest : testing::Test, TestRuntime {};
+
+TEST_F(StringUtilTest, FormatsAmountsAndDurations) {
+    TextManager::setJSON(
+        Value::object({{"clan_wait_minutes", "### min"}, {"clan_wait_hours_minutes", "### h @@@ min"}}));
+    const std::pair<std::string, const char*> cases[] = {
+        {thousandSeparated(0), "0"},
+        {thousandSeparated(-999), "-999"},
+        {thousandSeparated(-12345.5), "-12,345.5"},
+        {thousandSeparated(1000000.25), "1,000,000.25"},
+        {thousandSeparated(-INFINITE), "-Infinity"},
+        {formatDigits(7, 2), "07"},
+        {formatDigits(123, 2), "123"},
+        {formatSecondsToHHMMSS(3725), "01:02:05"},
+        {formatSecondsToHHMMSS(360000), "100:00:00"},
+        {formatCompactDuration(93784), "1d 2h 3m 4s"},
+        {formatCompactDuration(86460), "1d 1m"},
+        {formatCompactDuration(-5), "0s"},
+        {formatMembershipWait(0), "1 min"},
+        {formatMembershipWait(61), "2 min"},
+        {formatMembershipWait(3601), "1 h 1 min"},
+        {formatSecondsAsText(90), "1 Minutes"},
+        {formatSecondsAsText(0), "0 Seconds"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST_F(StringUtilTest, OnlyPersianHasItsOwnDigits) {
+    EXPECT_EQ(getLocalDigits(61), "61");
+    LanguageLoader::instance().changeLanguage("ar");
+    EXPECT_EQ(getLocalDigits(61), "61");
+    LanguageLoader::instance().changeLanguage("fa");
+    EXPECT_EQ(formatCompactDuration(69), "۱m ۹s");
+}
+
+TEST_F(StringUtilTest, ChecksAddressesAndCodes) {
+    EXPECT_EQ(normalizeEmailAddress("  Ann@EXAMPLE.org "), "Ann@example.org");
+    EXPECT_EQ(normalizeEmailAddress("ann@GMIAL.com"), "ann@gmail.com");
+    EXPECT_EQ(normalizeEmailAddress(" a@B@c "), "a@B@c");
+    EXPECT_TRUE(validateEmailFormat("a.b+c@mail.example.org"));
+    for (const std::string& bad :
+         std::vector<std::string>{"", "@x.org", ".a@x.org", "a..b@x.org", "a@x", "a@-x.org", "a@x.org.", "a b@x.org",
+                                  "a@b@x.org", "é@x.org", std::string(65, 'a') + "@x.org"}) {
+        EXPECT_FALSE(validateEmailFormat(bad)) << bad;
+    }
+    EXPECT_TRUE(validateVerificationFormat("0123"));
+    for (const char* bad : {"123", "12345", "12a4", "۱۲"})
+        EXPECT_FALSE(validateVerificationFormat(bad)) << bad;
+}
+
+TEST_F(StringUtilTest, GuestNamesFitTheNameLimit) {
+    const std::string name = generateGuestName();
+    EXPECT_EQ(name.size(), 15u);
+    EXPECT_EQ(name.substr(6), toUpper(name.substr(6)));
+    EXPECT_NE(generateRandomString(), generateRandomString());
+}
+
+}  // namespace brannoc::StringUtil
