@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/model/Battlefield.h"
+
+namespace brannoc::battle {
+
+/// A closed ring of whole-number vertices.
+class MyPolygon {
+public:
+    MyPolygon() = default;
+    /// From x0, y0, x1, y1 and so on; throws for an odd count.
+    explicit MyPolygon(std::vector<int> coordinates);
+
+    /// Reads comma-separated numbers: fractions are cut, and what is no number counts as 0.
+    static std::vector<int> parseCoordinates(std::string_view dataStr);
+    std::string toDataString() const;
+
+    int numVertices() const { return static_cast<int>(_coordinates.size() / 2); }
+    /// Both throw for an index outside the ring.
+    FieldPoint getVertex(int index) const;
+    void setVertexY(int index, int y);
+
+    /// The even-odd test.
+    bool contains(FieldPoint point) const;
+
+private:
+    std::size_t offsetOf(int index) const;
+
+    std::vector<int> _coordinates;
+    int _top = std::numeric_limits<int>::max();  ///< no vertex lies higher, which settles most tests at once
+};
+
+}  // namespace brannoc::battle
