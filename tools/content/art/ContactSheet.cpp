@@ -14,7 +14,7 @@ namespace {
 constexpr int SHEET_WIDTH = 1500;
 constexpr int GAP = 10;
 constexpr int LABEL_HEIGHT = 16;
-constexpr int LETTER_WIDTH = 6;
+constexpr int LETTER_WIDTH = 7;
 constexpr double LARGEST_SIDE = 730;  // two backgrounds fit a row
 
 struct Cell {

@@ -34,6 +34,7 @@ const std::map<std::string, ShapeData> SHAPES{
 /// Where an element was written: its sheet, and the use of a definition whose children a <slot/> stands for.
 struct Context {
     const Sheet* sheet = nullptr;
+    const Sheet* palette = nullptr;  // the picture's sheet, whose own ramps a shared shape may be given
     const Element* call = nullptr;
     const Context* caller = nullptr;
     const Variables* callerVariables = nullptr;
@@ -151,7 +152,8 @@ public:
 
 private:
     std::string drawingBody(const Drawing& drawing, int depth) {
-        const std::string body = children(*drawing.body, drawing.variables, {.sheet = drawing.sheet, .depth = depth});
+        const std::string body = children(*drawing.body, drawing.variables,
+                                          {.sheet = drawing.sheet, .palette = drawing.sheet, .depth = depth});
         return drawing.zoom == 1 ? body : fmt::format(R"svg(<g transform="scale({})">{}</g>)svg", drawing.zoom, body);
     }
 
@@ -173,7 +175,7 @@ private:
         std::string tag = "g";
         std::string inside;
         if (const Definition* definition = context.sheet->find(&Declarations::definitions, source.name)) {
-            const Context inner{definition->sheet, &source, &context, &variables, context.depth + 1};
+            const Context inner{definition->sheet, context.palette, &source, &context, &variables, context.depth + 1};
             inside = children(*definition->body, bindParameters(*definition, options, variables), inner);
         } else if (source.name == "slot") {
             if (context.call)
@@ -189,8 +191,8 @@ private:
         }
 
         const auto mirror = options.take("mirror");
-        translatePaints(options, *context.sheet);
-        translateEffects(options, *context.sheet);
+        translatePaints(options, *context.palette);
+        translateEffects(options, *context.palette);
         translateTransform(options);
         std::string written = fmt::format("<{0}{1}>{2}</{0}>", tag, options.text(), inside);
         if (!mirror)
@@ -296,7 +298,11 @@ private:
 }  // namespace
 
 std::string writeSvg(const Picture& picture, const ArtLibrary& library) {
-    return blaming(picture.location, [&] { return Writer(library, picture.atlas).document(picture.drawing); });
+    try {
+        return blaming(picture.location, [&] { return Writer(library, picture.atlas).document(picture.drawing); });
+    } catch (const SourceError& error) {
+        throw SourceError(error, fmt::format("in '{}' of {}", picture.name, picture.location.text()));
+    }
 }
 
 }  // namespace brannoc::content

@@ -17,6 +17,10 @@ class SourceError : public std::runtime_error {
 public:
     SourceError(const Location& where, const std::string& problem)
         : std::runtime_error(where.text() + ": error: " + problem) {}
+
+    /// The same fault, with a note on how it was reached.
+    SourceError(const SourceError& fault, const std::string& note)
+        : std::runtime_error(fault.what() + (" (" + note + ")")) {}
 };
 
 /// Thrown by code that reads a fragment and cannot know which file it came from.
