@@ -121,6 +121,7 @@ void Loop::tick() {
         ++_frameCount;
         _animations.advance(TICK_SECONDS);
         runProtected([this] { dispatch(ENTER_FRAME, TICK_SECONDS); });
+        runProtected([this] { dispatch(EXIT_FRAME); });
     }
     Object::collectUnreferenced();
 }

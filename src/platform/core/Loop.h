@@ -21,6 +21,8 @@ struct UncaughtError {
 inline constexpr EventType<> LOOP_TURN{"loopTurn"};
 /// Raised by the loop once per frame, after the animation clock has moved, with the frame's length in seconds.
 inline constexpr EventType<double> ENTER_FRAME{"enterFrame"};
+/// Raised by the loop once per frame, when every listener of ENTER_FRAME has run.
+inline constexpr EventType<> EXIT_FRAME{"exitFrame"};
 /// Raised by the loop for whatever a callback threw. With no listener, the error is printed.
 inline constexpr EventType<UncaughtError> UNCAUGHT_ERROR{"uncaughtError"};
 

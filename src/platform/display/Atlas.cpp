@@ -1,0 +1,49 @@
+#include "platform/display/Atlas.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/MissingContent.h"
+#include "platform/core/Value.h"
+#include "platform/display/TexturePage.h"
+
+namespace brannoc {
+namespace {
+
+Bitmap loadPage(const std::string& path) {
+    if (auto bitmap = Bitmap::decode(tryReadFile(path).value_or(""), StoredAlpha::Premultiplied))
+        return std::move(*bitmap);
+    reportMissingContent("texture page", path);
+    return {1, 1};
+}
+
+std::shared_ptr<TexturePage> makePage(const Value& page, const std::string& folder) {
+    const std::string plain = joinPath(folder, page["file"].asText());
+    if (!fileExists(plain))
+        throw FileError("its page " + plain + " is missing");
+    const std::string dense = page.has("file2x") ? joinPath(folder, page["file2x"].asText()) : plain;
+    return std::make_shared<TexturePage>(
+        TexturePage::Loader([plain, dense](bool isDense) { return loadPage(isDense ? dense : plain); }));
+}
+
+}  // namespace
+
+std::vector<Texture> readAtlas(const Value& atlas, const std::string& folder) {
+    if (!atlas["pages"].isArray())
+        throw FileError("not an atlas");
+    std::vector<Texture> textures;
+    for (const Value& description : atlas["pages"].items()) {
+        const auto page = makePage(description, folder);
+        const Matrix toFractions =
+            Matrix::scaling(1 / description["width"].asNumber(), 1 / description["height"].asNumber());
+        for (const auto& [name, numbers] : description["regions"].members()) {
+            const std::vector<double> box = numbers.asNumbers();
+            if (box.size() != 4)
+                throw FileError("the region " + name + " is damaged");
+            const Rect area(box[0], box[1], box[2], box[3]);
+            textures.emplace_back(Texture::Region{page, toFractions.apply(area), area.width, area.height,
+                                                  description["opaque"].asBool(), name});
+        }
+    }
+    return textures;
+}
+
+}  // namespace brannoc

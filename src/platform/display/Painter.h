@@ -1,0 +1,86 @@
+#pragma once
+
+/// What a display object paints itself with. It batches everything into a draw list and needs no GPU.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/display/Color.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/Texture.h"
+
+namespace brannoc {
+
+class DisplayObject;
+struct DrawList;
+struct Layer;
+
+/// A corner in local units. `u` and `v` run from 0 to 1 across the texture, wherever it lies in its page.
+struct Vertex {
+    float x = 0;
+    float y = 0;
+    float u = 0;
+    float v = 0;
+    Color color = COLOR_WHITE;
+    float alpha = 1;
+};
+
+/// Inside `DisplayObject::paint` the state is the object's own, and whatever it changes is undone afterwards.
+class Painter {
+public:
+    struct State {
+        /// From local units to the target's pixels.
+        Matrix matrix;
+        double alpha = 1;
+        BlendMode blendMode = BlendMode::Normal;
+        /// In whole pixels of the target.
+        Rect clip;
+        std::optional<ColorMatrix> colorMatrix;
+    };
+
+    /// Appends to `list`, for a target of that many pixels which shows a stage unit as `density` of them.
+    Painter(DrawList& list, int width, int height, double density);
+
+    State& state() { return _state; }
+    /// How many pixels a local unit covers: the scale at which to raster glyphs.
+    double pixelScale() const;
+    double density() const { return _density; }
+    /// Moves the origin onto the nearest whole pixel, unless it is rotated, so that text stays sharp.
+    void snapToPixels();
+    /// False when `area` lies wholly outside the clip.
+    bool canSee(const Rect& area) const;
+
+    // A missing texture gives plain colour in all of these.
+    void drawRect(const Texture& texture, const Rect& area, Color tint = COLOR_WHITE, double alpha = 1);
+    /// Four vertices for each quad: top left, top right, bottom left, bottom right.
+    void drawQuads(const Texture& texture, std::span<const Vertex> vertices);
+    void drawTriangles(const Texture& texture, std::span<const Vertex> vertices,
+                       std::span<const std::uint16_t> indices);
+
+    /// Paints a child with its own transform, alpha, blend mode, mask and filter.
+    void draw(DisplayObject& object);
+
+private:
+    struct Placed;
+
+    void drawWithEffects(DisplayObject& object);
+    void drawMasked(DisplayObject& object);
+    void drawFiltered(DisplayObject& object);
+    /// A painter for a layer of the current object. It leaves out the object's place, so that moving costs no redraw.
+    Painter layerPainter(DrawList& list) const;
+    Point layerOrigin() const;
+    /// The part of a layer's extent that is worth drawing.
+    Rect layerArea(const Rect& extent) const;
+    void drawLayer(std::shared_ptr<TexturePage>& page, Layer layer, Point origin);
+    /// Transforms the vertices onto the end of the list; takes them back and gives none if they cannot be seen.
+    std::optional<Placed> place(const Texture& texture, std::span<const Vertex> vertices);
+    void commit(const Texture& texture, const Placed& placed, std::size_t indexCount);
+
+    DrawList& _list;
+    Rect _target;
+    double _density;
+    State _state;
+};
+
+}  // namespace brannoc

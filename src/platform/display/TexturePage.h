@@ -1,0 +1,45 @@
+#pragma once
+
+/// The pixels behind textures. A page only describes them, so it works without a GPU and outlives a lost context.
+
+#include <cstdint>
+#include <functional>
+#include <variant>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/render/DrawList.h"
+
+namespace brannoc {
+
+class TexturePage {
+public:
+    /// Reads the page when it is first drawn; `dense` asks for the raster made for dense screens.
+    using Loader = std::function<Bitmap(bool dense)>;
+    using Source = std::variant<Bitmap, Loader, Layer>;
+
+    explicit TexturePage(Source source) : _source(std::move(source)) {}
+
+    /// Overwrites part of a page made from a bitmap, such as a glyph cache. The patch has the page's format and fits in
+    /// it.
+    void write(int x, int y, const Bitmap& patch);
+    /// The drawing of a page made from a layer, to be changed.
+    Layer& editLayer();
+
+    const Source& source() const { return _source; }
+    /// Grows with every change.
+    std::uint32_t revision() const { return _revision; }
+
+    struct Rows {
+        int top = 0;
+        int bottom = 0;
+    };
+    /// The rows written since the last call, for the renderer.
+    Rows takeWrittenRows();
+
+private:
+    Source _source;
+    std::uint32_t _revision = 1;
+    Rows _written;
+};
+
+}  // namespace brannoc

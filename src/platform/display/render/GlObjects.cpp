@@ -1,0 +1,120 @@
+#include "platform/display/render/GlObjects.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace brannoc {
+namespace {
+
+/// Deeper levels would mix neighbouring regions of an atlas.
+constexpr int MAX_MIPMAP_LEVEL = 2;
+constexpr int LOG_SIZE = 1024;
+
+void attachShader(GLuint program, GLenum kind, std::string_view defines, std::string_view body) {
+    const std::string source =
+        std::string("#version 300 es\nprecision highp float;\n").append(defines).append("\n").append(body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLenum layoutOf(const Bitmap& bitmap) {
+    return bitmap.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
+}
+
+}  // namespace
+
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
+    : _id(glCreateProgram()) {
+    attachShader(_id, GL_VERTEX_SHADER, defines, vertexSource);
+    attachShader(_id, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    glLinkProgram(_id);
+    GLint linked = 0;
+    glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+    if (linked)
+        return;
+    char log[LOG_SIZE] = "";
+    glGetProgramInfoLog(_id, LOG_SIZE, nullptr, log);
+    glDeleteProgram(_id);
+    throw std::runtime_error(std::string("A shader did not build: ") + log);
+}
+
+GlProgram::~GlProgram() {
+    glDeleteProgram(_id);
+}
+
+void GlProgram::use() const {
+    glUseProgram(_id);
+}
+
+int GlProgram::uniform(const char* name) const {
+    return glGetUniformLocation(_id, name);
+}
+
+GlTexture::GlTexture() {
+    glGenTextures(1, &_id);
+    bind(0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
+}
+
+GlTexture::~GlTexture() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteTextures(1, &_id);
+}
+
+void GlTexture::upload(const Bitmap& bitmap) {
+    bind(0);
+    const bool coverage = bitmap.format == PixelFormat::Alpha;
+    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0, layoutOf(bitmap),
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (coverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    _hasMipmaps = false;
+}
+
+void GlTexture::uploadRows(const Bitmap& bitmap, int top, int bottom) {
+    bind(0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, layoutOf(bitmap), GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data() + static_cast<std::size_t>(top) * bitmap.width * bitmap.bytesPerPixel());
+    _hasMipmaps = false;
+}
+
+void GlTexture::bindAsTarget(int width, int height) {
+    if (!_framebuffer)
+        glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    if (width != _width || height != _height) {
+        _width = width;
+        _height = height;
+        bind(0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+    }
+    glViewport(0, 0, width, height);
+}
+
+void GlTexture::bind(int unit, bool mipmapped) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _id);
+    if (mipmapped && !_hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        _hasMipmaps = true;
+    }
+    if (mipmapped != _usesMipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        _usesMipmaps = mipmapped;
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,48 @@
+#pragma once
+
+/// Owning wrappers around the OpenGL objects that the renderer uses.
+
+#include <string_view>
+
+#include "platform/display/Bitmap.h"
+
+namespace brannoc {
+
+class GlProgram {
+public:
+    /// `defines` goes before both sources. Throws `std::runtime_error` with the driver's log.
+    GlProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = "");
+    GlProgram(const GlProgram&) = delete;
+    ~GlProgram();
+
+    void use() const;
+    int uniform(const char* name) const;
+
+private:
+    unsigned _id;
+};
+
+/// A texture that can also be drawn into.
+class GlTexture {
+public:
+    GlTexture();
+    GlTexture(const GlTexture&) = delete;
+    ~GlTexture();
+
+    void upload(const Bitmap& bitmap);
+    void uploadRows(const Bitmap& bitmap, int top, int bottom);
+    /// Makes it the target of drawing, at that size; what it held may be lost.
+    void bindAsTarget(int width, int height);
+    /// Mipmaps are made when first asked for.
+    void bind(int unit, bool mipmapped = false);
+
+private:
+    unsigned _id = 0;
+    unsigned _framebuffer = 0;
+    int _width = 0;
+    int _height = 0;
+    bool _hasMipmaps = false;
+    bool _usesMipmaps = false;
+};
+
+}  // namespace brannoc

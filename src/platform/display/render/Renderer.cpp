@@ -1,0 +1,242 @@
+#include "platform/display/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+
+#include "platform/display/TexturePage.h"
+#include "platform/display/render/GlObjects.h"
+#include "platform/display/render/Shaders.h"
+
+namespace brannoc {
+namespace {
+
+/// A wider blur takes longer strides instead of more samples.
+constexpr double MAX_SPREAD_IN_STRIDES = 4;
+constexpr double MIN_SPREAD = 0.1;
+
+struct ShapeProgram : GlProgram {
+    explicit ShapeProgram(std::string_view defines)
+        : GlProgram(shaders::SHAPE_VERTEX, shaders::SHAPE_FRAGMENT, defines) {}
+    int view = uniform("view");
+    int recolor = uniform("recolor");
+};
+
+float unit(int channel) {
+    return static_cast<float>(channel) / 255;
+}
+
+void setUniform(int location, Point value) {
+    glUniform2f(location, static_cast<float>(value.x), static_cast<float>(value.y));
+}
+
+void clearTarget(Color color, float alpha) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(unit(redOf(color)), unit(greenOf(color)), unit(blueOf(color)), alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void setBlending(const DrawState& state) {
+    if (state.opaque)
+        return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    switch (state.blendMode) {
+        case BlendMode::Inherit:
+        case BlendMode::Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case BlendMode::Add: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        case BlendMode::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        case BlendMode::Screen: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        case BlendMode::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        case BlendMode::Keep: return glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+    }
+}
+
+/// One pass of a halo, along `axis`, into the bound target.
+void blur(const GlProgram& program, const Layer& layer, Point axis) {
+    const Halo& halo = *layer.halo;
+    const double stride = std::max(1.0, halo.spread / MAX_SPREAD_IN_STRIDES);
+    const Point pixel(axis.x / layer.area.width, axis.y / layer.area.height);
+    program.use();
+    setUniform(program.uniform("stride"), pixel * stride);
+    setUniform(program.uniform("offset"), {halo.offset.x * pixel.x, halo.offset.y * pixel.y});
+    glUniform1f(program.uniform("spread"), static_cast<float>(std::max(MIN_SPREAD, halo.spread / stride)));
+    glUniform4f(program.uniform("halo"), unit(redOf(halo.color)), unit(greenOf(halo.color)), unit(blueOf(halo.color)),
+                static_cast<float>(halo.alpha));
+    glUniform1i(program.uniform("content"), 1);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace
+
+struct Renderer::GpuPage {
+    std::weak_ptr<TexturePage> source;
+    GlTexture texture;
+    /// 0 until it is first filled.
+    std::uint32_t revision = 0;
+    bool dense = false;
+};
+
+struct Renderer::Target {
+    Rect area;
+    /// A window counts its rows from the bottom, a texture from the top.
+    bool isWindow = false;
+};
+
+struct Renderer::Gpu {
+    ShapeProgram shapes[2][2] = {
+        {ShapeProgram(""), ShapeProgram("#define RECOLORED")},
+        {ShapeProgram("#define TEXTURED"), ShapeProgram("#define TEXTURED\n#define RECOLORED")}};
+    GlProgram blurAcross{shaders::COVER_VERTEX, shaders::HALO_FRAGMENT};
+    GlProgram blurDown{shaders::COVER_VERTEX, shaders::HALO_FRAGMENT, "#define COMPOSED"};
+    GlTexture unfiltered;
+    GlTexture halfBlurred;
+    GLuint vertexArray = 0;
+    GLuint buffers[2] = {};
+    std::unordered_map<const TexturePage*, GpuPage> pages;
+};
+
+Renderer::Renderer() : _gpu(std::make_unique<Gpu>()) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glGenVertexArrays(1, &_gpu->vertexArray);
+    glGenBuffers(2, _gpu->buffers);
+    glBindVertexArray(_gpu->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _gpu->buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _gpu->buffers[1]);
+    const auto attribute = [](GLuint index, GLint size, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(DrawVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, offsetof(DrawVertex, x));
+    attribute(1, 2, GL_FLOAT, offsetof(DrawVertex, u));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, rgba));
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(2, _gpu->buffers);
+    glDeleteVertexArrays(1, &_gpu->vertexArray);
+}
+
+std::string Renderer::driverInfo() const {
+    const auto text = [](GLenum name) { return std::string(reinterpret_cast<const char*>(glGetString(name))); };
+    return text(GL_RENDERER) + ", " + text(GL_VERSION);
+}
+
+void Renderer::render(const Frame& frame) {
+    prepare(frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame.width, frame.height);
+    clearTarget(frame.background, 1);
+    play(frame.content, {Rect(0, 0, frame.width, frame.height), true});
+}
+
+Bitmap Renderer::capture(const Frame& frame) {
+    prepare(frame);
+    GlTexture picture;
+    picture.bindAsTarget(frame.width, frame.height);
+    clearTarget(frame.background, 1);
+    play(frame.content, {Rect(0, 0, frame.width, frame.height)});
+    Bitmap bitmap(frame.width, frame.height);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void Renderer::prepare(const Frame& frame) {
+    _stats = {};
+    _dense = frame.density > DENSE_SCREEN;
+    std::erase_if(_gpu->pages, [](const auto& entry) { return entry.second.source.expired(); });
+    prepare(frame.content);
+}
+
+void Renderer::prepare(const DrawList& list) {
+    for (const DrawCall& call : list.calls) {
+        const auto& page = call.state.page;
+        if (!page)
+            continue;
+        GpuPage& gpuPage = _gpu->pages[page.get()];
+        if (gpuPage.revision == 0)
+            gpuPage.source = page;
+        // Once dense, a page stays so: resizing the window to and fro should not keep reading files.
+        const bool wantsDenser =
+            _dense && !gpuPage.dense && std::holds_alternative<TexturePage::Loader>(page->source());
+        if (gpuPage.revision != page->revision() || wantsDenser)
+            update(*page, gpuPage);
+    }
+}
+
+void Renderer::update(TexturePage& page, GpuPage& gpuPage) {
+    const bool isNew = gpuPage.revision == 0;
+    gpuPage.revision = page.revision();
+    gpuPage.dense = _dense;
+    if (const auto* layer = std::get_if<Layer>(&page.source()))
+        return drawLayer(*layer, gpuPage);
+
+    ++_stats.pagesUploaded;
+    if (const auto* load = std::get_if<TexturePage::Loader>(&page.source()))
+        return gpuPage.texture.upload((*load)(_dense));
+    const auto& bitmap = std::get<Bitmap>(page.source());
+    const TexturePage::Rows written = page.takeWrittenRows();
+    isNew ? gpuPage.texture.upload(bitmap) : gpuPage.texture.uploadRows(bitmap, written.top, written.bottom);
+}
+
+void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
+    prepare(layer.content);
+    ++_stats.layersDrawn;
+    const int width = static_cast<int>(layer.area.width);
+    const int height = static_cast<int>(layer.area.height);
+    (layer.halo ? _gpu->unfiltered : gpuPage.texture).bindAsTarget(width, height);
+    clearTarget(COLOR_BLACK, 0);
+    play(layer.content, {layer.area});
+    if (!layer.halo)
+        return;
+
+    _gpu->halfBlurred.bindAsTarget(width, height);
+    _gpu->unfiltered.bind(0);
+    blur(_gpu->blurAcross, layer, {1, 0});
+    gpuPage.texture.bindAsTarget(width, height);
+    _gpu->unfiltered.bind(1);
+    _gpu->halfBlurred.bind(0);
+    blur(_gpu->blurDown, layer, {0, 1});
+    _stats.drawCalls += 2;
+}
+
+void Renderer::play(const DrawList& list, const Target& target) {
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * sizeof(DrawVertex), list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices) * sizeof(GLuint), list.indices.data(),
+                 GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    const Rect& area = target.area;
+    const Point scale(2 / area.width, (target.isWindow ? -2 : 2) / area.height);
+    const float view[] = {static_cast<float>(scale.x), static_cast<float>(scale.y),
+                          static_cast<float>(-area.center().x * scale.x),
+                          static_cast<float>(-area.center().y * scale.y)};
+
+    std::size_t firstIndex = 0;
+    for (const DrawCall& call : list.calls) {
+        const DrawState& state = call.state;
+        const ShapeProgram& program = _gpu->shapes[state.page != nullptr][state.colorMatrix.has_value()];
+        program.use();
+        glUniform4fv(program.view, 1, view);
+        if (state.colorMatrix)
+            glUniform4fv(program.recolor, 3, state.colorMatrix->cells.data());
+        if (state.page)
+            _gpu->pages.at(state.page.get()).texture.bind(0, call.minified);
+        setBlending(state);
+        const Rect clip = state.clip.intersection(area);
+        glScissor(static_cast<int>(clip.x - area.x),
+                  static_cast<int>(target.isWindow ? area.bottom() - clip.bottom() : clip.y - area.y),
+                  static_cast<int>(clip.width), static_cast<int>(clip.height));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+        firstIndex += call.indexCount;
+    }
+    _stats.drawCalls += static_cast<int>(list.calls.size());
+    _stats.triangles += static_cast<int>(firstIndex / 3);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,66 @@
+#pragma once
+
+/// Plays draw lists on OpenGL ES 3. It holds no picture of its own: after a lost context, make a new one.
+
+#include <memory>
+#include <string>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/render/DrawList.h"
+
+namespace brannoc {
+
+/// Everything needed to draw the screen once. Equal frames look the same.
+struct Frame {
+    int width = 0;
+    int height = 0;
+    /// Pixels for each stage unit.
+    double density = 1;
+    Color background = COLOR_BLACK;
+    DrawList content;
+
+    bool operator==(const Frame&) const = default;
+};
+
+/// What the last frame cost.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    /// Render textures, masks and filters that had changed.
+    int layersDrawn = 0;
+    int pagesUploaded = 0;
+};
+
+class Renderer {
+public:
+    /// A context must be current for as long as the renderer lives. Throws `std::runtime_error` if it cannot draw with
+    /// it.
+    Renderer();
+    ~Renderer();
+
+    /// Draws into the window's back buffer.
+    void render(const Frame& frame);
+    /// Draws off screen and reads the pixels back.
+    Bitmap capture(const Frame& frame);
+
+    const RenderStats& stats() const { return _stats; }
+    std::string driverInfo() const;
+
+private:
+    struct Gpu;
+    struct GpuPage;
+    struct Target;
+
+    void prepare(const Frame& frame);
+    /// Brings every page that the list shows up to date, so that no target is left half way.
+    void prepare(const DrawList& list);
+    void update(TexturePage& page, GpuPage& gpuPage);
+    void drawLayer(const Layer& layer, GpuPage& gpuPage);
+    void play(const DrawList& list, const Target& target);
+
+    std::unique_ptr<Gpu> _gpu;
+    RenderStats _stats;
+    bool _dense = false;
+};
+
+}  // namespace brannoc
