@@ -1,0 +1,19 @@
+#include "client/main/Canvas.h"
+
+#include "platform/display/Stage.h"
+
+namespace brannoc {
+
+double fillWidth() {
+    return stage().width();
+}
+
+double fillHeight() {
+    return stage().height();
+}
+
+Rect visibleCanvas() {
+    return {(DESIGN_WIDTH - fillWidth()) / 2, (DESIGN_HEIGHT - fillHeight()) / 2, fillWidth(), fillHeight()};
+}
+
+}  // namespace brannoc

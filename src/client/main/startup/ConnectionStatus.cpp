@@ -1,0 +1,129 @@
+#include "client/main/startup/ConnectionStatus.h"
+
+#include "platform/core/Text.h"
+
+#include <algorithm>
+#include <span>
+
+namespace brannoc {
+namespace {
+
+using Kind = ConnectionStatus::Kind;
+
+constexpr std::string_view CLIENT_DIAGNOSTICS[] = {
+    "offline",       "network unreachable", "internet", "dns",      "resolve",
+    "unknown host",  "unreachable",         "no route", "airplane", "vpn",
+    "securityerror", "security error"};
+constexpr std::string_view SERVER_DIAGNOSTICS[] = {"service unavailable", "server unavailable", "503", "maintenance"};
+constexpr std::string_view TRANSPORT_DIAGNOSTICS[] = {
+    "socket error", "error #2031", "errorid=2031",    "ioerrorevent",   "refused",
+    "remote host",  "timed out",   "timeout",         "reset",          "remote socket",
+    "closed",       "eof",         "connection lost", "connectionlost", "disconnected"};
+constexpr std::string_view VPN_INTERFACES[] = {
+    "vpn",      "tun",       "tap",         "ppp",     "ipsec",   "wireguard", "wg",       "openvpn",
+    "nordlynx", "tailscale", "zerotier",    "utun",    "clash",   "v2ray",     "sing-box", "hiddify",
+    "nekobox",  "outline",   "shadowsocks", "psiphon", "lantern", "warp"};
+
+bool matches(std::string_view text, std::span<const std::string_view> patterns) {
+    const std::string lowerCase = toLower(text);
+    return std::any_of(patterns.begin(), patterns.end(), [&](auto pattern) { return contains(lowerCase, pattern); });
+}
+
+bool isLoopbackAddress(const std::string& address) {
+    return address.empty() || address == "::1" || address == "0:0:0:0:0:0:0:1" || address.starts_with("127.");
+}
+
+bool shouldPreferClientStatusForVpn(const ConnectionFailure& failure, const ConnectionStatus& base) {
+    return base.kind == Kind::Client || failure.isDisconnect || shouldProbeConnectionStatus(failure, base);
+}
+
+}  // namespace
+
+std::string_view ConnectionStatus::messageKey() const {
+    switch (kind) {
+        case Kind::Client: return "connection_failed_client";
+        case Kind::Server: return "connection_failed_server";
+        case Kind::Interrupted: return "connection_failed_interrupted";
+        default: return "connection_failed";
+    }
+}
+
+Value ConnectionStatus::logData() const {
+    return Value::object({{"messageKey", messageKey()}, {"classificationReason", classificationReason}});
+}
+
+LocalNetworkState::LocalNetworkState(const std::vector<NetworkInterface>& interfaces) : supported(!interfaces.empty()) {
+    for (const auto& [name, active, addresses] : interfaces) {
+        if (!active) {
+            continue;
+        }
+        const bool reachesOut = !std::all_of(addresses.begin(), addresses.end(), isLoopbackAddress);
+        const bool isVpn = matches(name, VPN_INTERFACES);
+        hasActiveNonLoopback |= reachesOut;
+        hasVpnInterface |= reachesOut && isVpn;
+        activeInterfaces.push(Value::object({{"name", name},
+                                             {"addressCount", addresses.size()},
+                                             {"hasNonLoopbackAddress", reachesOut},
+                                             {"vpnMatch", isVpn}}));
+    }
+}
+
+Value LocalNetworkState::logData() const {
+    return Value::object({{"supported", supported},
+                          {"hasActiveNonLoopback", hasActiveNonLoopback},
+                          {"hasVpnInterface", hasVpnInterface},
+                          {"activeInterfaces", activeInterfaces}});
+}
+
+ConnectionStatus resolveConnectionStatus(const ConnectionFailure& failure, bool hasConnectedAtLeastOnce) {
+    if (matches(failure.diagnostic, CLIENT_DIAGNOSTICS)) {
+        return {Kind::Client, "client_diagnostic"};
+    }
+    if (matches(failure.diagnostic, SERVER_DIAGNOSTICS)) {
+        return {Kind::Server, "explicit_server_diagnostic"};
+    }
+    if (failure.isDisconnect) {
+        return {Kind::Interrupted, "established_disconnect"};
+    }
+    if (failure.assumeServer || hasConnectedAtLeastOnce) {
+        return {Kind::Server, failure.assumeServer ? "assume_server" : "connected_before"};
+    }
+    return {Kind::Unknown, "base_unknown"};
+}
+
+std::optional<ConnectionStatus> resolveStatusFromLocalNetworkState(const ConnectionFailure& failure,
+                                                                   const ConnectionStatus& base,
+                                                                   const LocalNetworkState& network) {
+    if (network.supported && !network.hasActiveNonLoopback) {
+        return ConnectionStatus{Kind::Client, "no_active_network_interface"};
+    }
+    if (network.hasVpnInterface && shouldPreferClientStatusForVpn(failure, base)) {
+        return ConnectionStatus{Kind::Client, "vpn_interface_detected"};
+    }
+    return std::nullopt;
+}
+
+bool shouldProbeConnectionStatus(const ConnectionFailure& failure, const ConnectionStatus& base) {
+    return base.kind == Kind::Unknown || matches(failure.diagnostic, TRANSPORT_DIAGNOSTICS);
+}
+
+ConnectionStatus resolveStatusFromProbe(const ConnectionFailure& failure, const LocalNetworkState& network,
+                                        bool reachable) {
+    if (!reachable) {
+        return {Kind::Client, "probe_unreachable"};
+    }
+    if (failure.isDisconnect) {
+        return {Kind::Interrupted, "established_disconnect"};
+    }
+    if (network.hasVpnInterface) {
+        return {Kind::Client, "vpn_interface_detected"};
+    }
+    if (matches(failure.diagnostic, SERVER_DIAGNOSTICS)) {
+        return {Kind::Server, "explicit_server_diagnostic"};
+    }
+    return {Kind::Server, matches(failure.diagnostic, TRANSPORT_DIAGNOSTICS)
+                              ? "probe_reachable_transport_failure"
+                              : "probe_reachable_unknown_endpoint_failure"};
+}
+
+}  // namespace brannoc

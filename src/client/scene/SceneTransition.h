@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+
+namespace brannoc {
+
+/// The curtain that hides a scene change: two shutters and a spinner. It raises COMPLETE once the screen is covered.
+class SceneTransition final : public Sprite {
+public:
+    void show();
+    void hide();
+    /// A scene change purges every animation, the spinner's included.
+    void resumeLoadingSpinner();
+
+    bool isShowing() const { return _showing; }
+    bool isCovered() const { return _covered; }
+
+private:
+    void initialize() override;
+    void cancelAnimations();
+    void setShuttersVisible(bool visible);
+    void startSpinner();
+
+    Ref<Image> _lower;
+    Ref<Image> _upper;
+    Ref<Image> _spinner;
+    Timer _completion;
+    bool _showing = false;
+    bool _covered = false;
+};
+
+}  // namespace brannoc
