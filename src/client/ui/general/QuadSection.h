@@ -1,0 +1,29 @@
+#pragma once
+
+/// A rectangle of which only a pie slice shows, from 12 o'clock round to a share of the full turn.
+
+#include "platform/display/Mesh.h"
+
+namespace brannoc {
+
+class QuadSection : public Mesh {
+public:
+    QuadSection(double width, double height, Color color = COLOR_WHITE);
+    /// As large as the texture, which stays in place while the slice grows.
+    static Ref<QuadSection> fromTexture(const Texture& texture);
+
+    double ratio() const { return _ratio; }
+    void setRatio(double ratio);
+    bool isClockwise() const { return _clockwise; }
+    void setClockwise(bool clockwise);
+
+private:
+    void rebuild();
+    void addCorner(Point point);
+
+    Point _size;
+    double _ratio = 1;
+    bool _clockwise = true;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,68 @@
+#pragma once
+
+/// The style of a TextBox. It takes its font, direction and natural alignment from the language current when it is
+/// made.
+
+#include <optional>
+#include <string>
+
+#include "platform/display/text/FontFamily.h"
+#include "platform/display/text/TextFormat.h"
+
+namespace brannoc {
+
+enum class TextStyle {
+    Body,
+    Title,
+    /// For what players wrote, such as names: the same font in every language, left to right, centred.
+    Global,
+};
+
+/// The vertical correction of a font, in pixels: negative moves text up. A font that has none logs a warning.
+double getTextYCorrection(std::string_view fontName, int size);
+
+/// A value: `TextBoxFormat::title(28, GOLD).centered().singleLine().shrinkTo(16)`.
+class TextBoxFormat {
+public:
+    static constexpr int DEFAULT_MIN_SIZE = 10;
+
+    /// Without an alignment the style chooses one. A right-to-left language overrides the font of body and title texts.
+    explicit TextBoxFormat(double size = 14, Color color = COLOR_BLACK, std::optional<HAlign> align = {},
+                           TextStyle style = TextStyle::Body, std::string fontFamily = {});
+
+    static TextBoxFormat body(double size, Color color = COLOR_WHITE);
+    static TextBoxFormat title(double size, Color color = COLOR_WHITE);
+    static TextBoxFormat global(double size, Color color = COLOR_WHITE);
+
+    /// The fonts of the current language.
+    static const char* bodyFont();
+    static const char* titleFont();
+
+    // Each of these answers a changed copy.
+    [[nodiscard]] TextBoxFormat aligned(HAlign align) const;
+    [[nodiscard]] TextBoxFormat centered() const;
+    [[nodiscard]] TextBoxFormat singleLine() const;
+    /// Makes the font smaller until the text fits its box.
+    [[nodiscard]] TextBoxFormat shrinkTo(int smallestSize = DEFAULT_MIN_SIZE) const;
+    /// For numbers, times and tags, which read the same way in every language.
+    [[nodiscard]] TextBoxFormat leftToRight() const;
+    [[nodiscard]] TextBoxFormat withLeading(int leading) const;
+
+    /// The font's correction at this size, which a box applies above its first line.
+    int paddingTop() const;
+    /// The correction again, with `extraLeading`.
+    int leading() const;
+    TextFormat textFormat() const;
+
+    std::string fontFamily;
+    int size;
+    Color color;
+    HAlign textAlign;
+    TextDirection direction;
+    int extraLeading = 0;
+    bool wordWrap = true;
+    bool autoShrink = false;
+    int minSize = DEFAULT_MIN_SIZE;
+};
+
+}  // namespace brannoc

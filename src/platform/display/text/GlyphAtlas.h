@@ -1,0 +1,53 @@
+#pragma once
+
+/// Glyph pictures, made on demand at the size they are drawn and packed onto shared pages. Reached as a service.
+
+#include <cstdint>
+#include <map>
+
+#include "platform/display/Texture.h"
+
+namespace brannoc {
+
+class FontFace;
+struct GlyphBitmap;
+
+class GlyphAtlas {
+public:
+    /// Lengths are counted in this many steps to the pixel.
+    static constexpr int STEPS = 4;
+
+    struct Key {
+        const FontFace* face = nullptr;
+        std::uint32_t glyph = 0;
+        int size = 0;
+        int shiftX = 0;
+        int spread = 0;
+        int blur = 0;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Picture {
+        /// The whole page; missing for a glyph that draws nothing.
+        Texture page;
+        /// In pixels, from the pen position.
+        Rect area;
+        Rect uv;
+    };
+
+    /// The answer holds until the next call. A copy of its page stays drawable for good.
+    const Picture& find(const Key& key);
+
+private:
+    Picture store(const GlyphBitmap& glyph);
+    void startPage();
+
+    std::map<Key, Picture> _pictures;
+    Texture _page;
+    int _shelfX = 0;
+    int _shelfY = 0;
+    int _shelfHeight = 0;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,118 @@
+#include "platform/display/text/TextLayout.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/display/text/FontFamily.h"
+#include "support/TestRuntime.h"
+
+namespace brannoc {
+namespace {
+
+using testing::ElementsAre;
+
+class TextLayoutTest : public testing::Test, public TestRuntime {
+protected:
+    TextFormat plain{.font = FONT_PLAIN, .size = 20};
+    TextFormat persian{.font = FONT_PERSIAN_BODY, .size = 20, .direction = TextDirection::RightToLeft};
+};
+
+std::vector<std::uint32_t> glyphIds(const TextLayout& layout) {
+    std::vector<std::uint32_t> ids;
+    for (const TextLayout::Glyph& glyph : layout.glyphs()) {
+        ids.push_back(glyph.id);
+    }
+    return ids;
+}
+
+std::vector<std::string> wrapped(const std::string& text, const TextFormat& format, double width) {
+    const TextLayout layout(text, format, {.width = width, .wordWrap = true});
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : layout.lines()) {
+        lines.push_back(text.substr(line.begin, line.end - line.begin));
+    }
+    return lines;
+}
+
+TEST_F(TextLayoutTest, BreaksAtWordsLineFeedsAndInsideOverlongWords) {
+    const double twoWords = TextLayout("one two", plain).width();
+    EXPECT_THAT(wrapped("one two one two", plain, twoWords), ElementsAre("one two ", "one two"));
+    EXPECT_THAT(wrapped("one two", plain, twoWords - 1), ElementsAre("one ", "two"));
+    EXPECT_THAT(wrapped("a\r\n\nb\n", plain, 100), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(wrapped("mmm", plain, 0), ElementsAre("m", "m", "m"));
+    EXPECT_DOUBLE_EQ(TextLayout("one two one", plain, {.width = twoWords, .wordWrap = true}).width(), twoWords);
+}
+
+TEST_F(TextLayoutTest, JoinsPersianAndKeepsEmbeddedLatinAndNumbersInOrder) {
+    const std::string text = "اب xy 12 (د)";
+    const TextLayout layout(text, persian);
+    std::string leftToRight;
+    for (const TextLayout::Cell& cell : layout.lines().front().cells) {
+        leftToRight += text.substr(cell.begin, cell.end - cell.begin) + "|";
+    }
+    EXPECT_EQ(leftToRight, ")|د|(| |x|y| |1|2| |ب|ا|");
+    EXPECT_NE(glyphIds(TextLayout("سس", persian)), glyphIds(TextLayout("س\u200Cس", persian)));
+    EXPECT_LT(TextLayout("سس", persian).width(), 2 * TextLayout("س", persian).width());
+}
+
+TEST_F(TextLayoutTest, FamiliesDrawCapitalsAndPersianDigits) {
+    const TextFormat title{.font = FONT_LATIN_TITLE};
+    EXPECT_EQ(glyphIds(TextLayout("Groß да", title)), glyphIds(TextLayout("GROSS ДА", title)));
+    EXPECT_EQ(glyphIds(TextLayout("109", persian)), glyphIds(TextLayout("۱۰۹", persian)));
+    EXPECT_NE(glyphIds(TextLayout("a", plain)), glyphIds(TextLayout("A", plain)));
+}
+
+TEST_F(TextLayoutTest, EveryFamilyHasEveryScriptAndSymbol) {
+    for (const char* font :
+         {FONT_LATIN_TITLE, FONT_PERSIAN_TITLE, FONT_PERSIAN_BODY, FONT_GLOBAL, FONT_PLAIN, FONT_MONOSPACE}) {
+        const TextLayout layout("Añ Яж گچ ۴ ►●·•×–—…→ ≈ Ա ক क ა א ก\u200F\xFF", {.font = font});
+        EXPECT_THAT(glyphIds(layout), testing::Not(testing::Contains(0))) << font;
+    }
+}
+
+TEST_F(TextLayoutTest, TheCorrectionCentresEveryFamilyAndEvensItsLines) {
+    for (const char* font : {FONT_LATIN_TITLE, FONT_PERSIAN_TITLE, FONT_PERSIAN_BODY, FONT_GLOBAL}) {
+        for (const double size : {14, 18, 30, 48}) {
+            const double correction = FontFamily::named(font).correction(size);
+            const TextFormat format{.font = font, .size = size, .leading = correction};
+            const TextLayout line("HEX", format);
+            EXPECT_NEAR(line.inkBounds().center().y + correction, (line.height() + correction) / 2, size * 0.08)
+                << font;
+            EXPECT_NEAR(TextLayout("H\nH", format).height() - line.height(), size * 1.28, size * 0.14) << font;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, EllipsisEndsTheLineOnItsTrailingSide) {
+    const TextFrame frame{.width = 80, .ellipsis = true};
+    const TextLayout latin("a rather long line", plain, frame);
+    EXPECT_LE(latin.width(), 80.5);
+    EXPECT_EQ(glyphIds(latin).back(), glyphIds(TextLayout("…", plain)).back());
+    EXPECT_EQ(glyphIds(TextLayout("یک خط بسیار بلند و دراز", persian, frame)).front(),
+              glyphIds(TextLayout("…", persian)).front());
+    EXPECT_EQ(TextLayout("short", plain, frame).glyphs().size(), 5U);
+}
+
+TEST_F(TextLayoutTest, CaretsAndTapsAgreeInBothDirections) {
+    for (const std::string text : {"one two\ne\u0301 three", "سلام دنیا\nخوب است"}) {
+        plain.direction = TextDirection::Auto;
+        plain.align = HAlign::Center;
+        const TextLayout layout(text, plain, {.width = 60, .wordWrap = true});
+        for (std::size_t offset = 0; offset < text.size(); offset = layout.offsetAfter(offset)) {
+            EXPECT_EQ(layout.offsetAt(layout.caretAt(offset).center()), offset) << text;
+            EXPECT_EQ(layout.offsetBefore(layout.offsetAfter(offset)), offset) << text;
+        }
+        EXPECT_EQ(layout.offsetAfter(text.size()), text.size());
+    }
+    EXPECT_EQ(TextLayout("e\u0301x", plain).offsetAfter(0), 3U);
+    EXPECT_EQ(TextLayout("", plain, {.width = 60}).caretAt(0).x, 30);
+}
+
+TEST_F(TextLayoutTest, ASelectionAcrossDirectionsHasSeparateBoxes) {
+    const TextLayout layout("ab سلام", plain);
+    EXPECT_EQ(layout.selection(0, 5).size(), 2U);
+    EXPECT_THAT(layout.selection(0, 99), ElementsAre(layout.lines().front().box));
+    EXPECT_TRUE(layout.selection(1, 1).empty());
+}
+
+}  // namespace
+}  // namespace brannoc
