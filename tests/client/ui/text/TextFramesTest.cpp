@@ -10,7 +10,7 @@ using testing::IsEmpty;
 
 TEST(TextFramesTest, MorphsACharacterAtATime) {
     EXPECT_THAT(morphingFrames("abc", "wxyz"), ElementsAre("wbc", "wxc", "wxy", "wxyz"));
-    EXPECT_THAT(morphingFrames("abcdef", "xy"), ElementsAre("xbcde", "xybc"));
+    EXPECT_THAT(morphingFrames("abcdef", "xy"), ElementsAre("xbcde", "xycd"));
     EXPECT_THAT(morphingFrames("", "\u200Fa\U0001F600\u200E"), ElementsAre("a", "a\U0001F600"));
     EXPECT_THAT(morphingFrames("abc", ""), IsEmpty());
 }
