@@ -1,10 +1,9 @@
 #include "client/lang/TextManager.h"
 
 #include "client/util/MyLogger.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/MissingContent.h"
 #include "platform/core/Text.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 namespace brannoc::TextManager {
@@ -13,7 +12,6 @@ namespace {
 struct Texts {
     bool installed = false;
     std::unordered_map<std::string, std::string> byKey;
-    std::vector<std::string> missingKeys;
     Value dialogTrees;
 };
 
@@ -28,17 +26,12 @@ std::string getString(std::string_view id) {
     if (const auto found = texts.byKey.find(key); found != texts.byKey.end())
         return found->second;
     MyLogger::print(concat("TEXT MANAGER ERROR ::: String [", id, "] not found in dictionary."));
-    if (std::ranges::count(texts.missingKeys, key) == 0)
-        texts.missingKeys.push_back(key);
+    reportMissingContent("text", id);
     return key;
 }
 
 bool hasString(std::string_view id) {
     return service<Texts>().byKey.contains(std::string(id));
-}
-
-const std::vector<std::string>& missingKeys() {
-    return service<Texts>().missingKeys;
 }
 
 void setJSON(const Value& dictionary) {

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace brannoc {
 
@@ -12,12 +11,11 @@ class Value;
 
 namespace TextManager {
 
-/// The key itself when it has no text. Throws before the first dictionary is installed.
+/// The key itself when it has no text, which counts as missing content. Throws before the first dictionary is
+/// installed.
 std::string getString(std::string_view id);
 /// For keys that may well be missing, such as a server's reason codes.
 bool hasString(std::string_view id);
-/// The keys that `getString` was asked for in vain, each once.
-const std::vector<std::string>& missingKeys();
 
 /// Both throw unless given an object.
 void setJSON(const Value& dictionary);

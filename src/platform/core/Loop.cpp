@@ -1,12 +1,10 @@
 #include "platform/core/Loop.h"
 
+#include "platform/core/CurrentException.h"
 #include "platform/core/Object.h"
-
-#include <cxxabi.h>
 
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -14,19 +12,6 @@ namespace brannoc {
 namespace {
 
 using Task = std::function<void()>;
-
-UncaughtError describeCurrentException() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        const char* const symbol = typeid(error).name();
-        const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
-                                                          std::free);
-        return {name ? name.get() : symbol, *error.what() ? error.what() : "unknown error"};
-    } catch (...) {
-        return {"unknown", "unknown error"};
-    }
-}
 
 void print(const UncaughtError& error) {
     std::fprintf(stderr, "Uncaught %s: %s\n", error.type.c_str(), error.message.c_str());

@@ -31,7 +31,6 @@ TEST_F(LanguageLoaderTest, TheLanguageChangesAtOnceAndItsTextsWhenLoaded) {
     tick();
     EXPECT_EQ(TextManager::getString("blank"), "");
     EXPECT_EQ(TextManager::getString("nothing"), "nothing");
-    EXPECT_EQ(TextManager::missingKeys(), std::vector<std::string>{"nothing"});
 
     loader.changeLanguage("fa");
     EXPECT_TRUE(isRightToLeft());

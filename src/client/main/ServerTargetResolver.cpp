@@ -1,0 +1,90 @@
+#include "client/main/ServerTargetResolver.h"
+
+#include "client/main/BuildConfig.h"
+#include "client/util/PlatformUtil.h"
+#include "client/util/SaveAuth.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
+
+namespace brannoc::ServerTargetResolver {
+namespace {
+
+using enum ServerTarget;
+
+constexpr int SERVER1_TIMEZONE_OFFSET_MINUTES = -210;
+
+std::optional<ServerTarget> ifAllowed(std::optional<ServerTarget> target) {
+    if (target == Local && !PlatformUtil::isDebugger() && !BuildConfig::data()["allowLocalServerTarget"].isTrue())
+        return std::nullopt;
+    if (target == Test && !BuildConfig::data()["allowTestServerTarget"].isTrue())
+        return std::nullopt;
+    return target;
+}
+
+std::optional<ServerTarget> overriddenTarget() {
+    return ifAllowed(parseServerTarget(BuildConfig::data()["serverTargetOverride"].asText()));
+}
+
+std::optional<ServerTarget> savedTarget() {
+    if (!PlatformUtil::isDebugger())
+        return std::nullopt;
+    const std::optional<ServerTarget> saved = ifAllowed(Save::readSelectedServerTarget());
+    return saved && (Save::hasAuthDataForServerTarget(*saved) || !Save::hasAnyAuthData()) ? saved : std::nullopt;
+}
+
+std::pair<ServerTarget, std::string_view> decide(const ServerTargetChoice& facts) {
+    if (const auto target = overriddenTarget())
+        return {*target, "override"};
+    if (const auto target = savedTarget())
+        return {*target, "saved"};
+    if (facts.market == "myket" || facts.market == "cafebazaar")
+        return {Server1, "market"};
+    if (facts.timezoneOffset != SERVER1_TIMEZONE_OFFSET_MINUTES)
+        return {Server2, "timezone"};
+    if (facts.hasServer1Auth)
+        return {Server1, Save::hasFlatAuthData() ? "flat_auth" : "account"};
+    if (facts.hasServer2Auth)
+        return {Server2, "account"};
+    return {Server1, "timezone"};
+}
+
+}  // namespace
+
+ServerTargetChoice resolve() {
+    const std::string market = toLower(BuildConfig::market());
+    ServerTargetChoice choice{.market = market.empty() ? "unknown" : market,
+                              .timezoneOffset = device().timeZoneOffsetMinutes,
+                              .hasServer1Auth = Save::hasAuthDataForServerTarget(Server1),
+                              .hasServer2Auth = Save::hasAuthDataForServerTarget(Server2)};
+    std::tie(choice.target, choice.source) = decide(choice);
+    return choice;
+}
+
+bool hasActiveOverride() {
+    return overriddenTarget().has_value();
+}
+
+std::vector<ServerTarget> getAllowedTargets() {
+    if (PlatformUtil::isDebugger())
+        return {Server1, Server2, Local};
+    return {resolve().target};
+}
+
+ServerTarget getAlternateTarget(ServerTarget target) {
+    const std::vector<ServerTarget> allowed = getAllowedTargets();
+    const auto next = std::ranges::find(allowed, target) - allowed.begin() + 1;
+    return next < std::ssize(allowed) ? allowed[next] : allowed.front();
+}
+
+std::string_view getTargetLabel(ServerTarget target) {
+    switch (target) {
+        case Server1: return "Local";
+        case Local: return "Development";
+        case Test: return "Test";
+        default: return "Global";
+    }
+}
+
+}  // namespace brannoc::ServerTargetResolver

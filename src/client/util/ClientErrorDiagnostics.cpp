@@ -1,0 +1,125 @@
+#include "client/util/ClientErrorDiagnostics.h"
+
+#include "platform/core/CurrentException.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+namespace brannoc::ClientErrorDiagnostics {
+namespace {
+
+constexpr std::size_t MAX_STEPS = 24;
+constexpr std::size_t MAX_COMMANDS = 6;
+constexpr std::size_t MAX_ERRORS = 3;
+constexpr std::size_t MAX_KEYS = 12;
+
+constexpr std::size_t POINT_LENGTH = 96;
+constexpr std::size_t COMMAND_LENGTH = 80;
+constexpr std::size_t KEY_LENGTH = 64;
+constexpr std::size_t MESSAGE_LENGTH = 512;
+
+constexpr std::int64_t SAME_ERROR_MS = 1000;
+constexpr std::int64_t RELATED_ERROR_MS = 5000;
+
+struct History {
+    std::vector<Value> steps;
+    std::vector<Value> commands;
+    std::vector<Value> errors;
+    Value initializationFailure = nullptr;
+    std::optional<ErrorRecord> lastRecord;
+    UncaughtError lastError;
+    int sequence = 0;
+};
+
+void keep(std::vector<Value>& list, Value entry, std::size_t limit) {
+    list.push_back(std::move(entry));
+    if (list.size() > limit)
+        list.erase(list.begin());
+}
+
+int codeIn(std::string_view message) {
+    const std::vector<std::string> parts = split(message, "Error #");
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::string digits = parts[i].substr(0, parts[i].find_first_not_of("0123456789"));
+        if (!digits.empty())
+            return toInt32(parseNumber(digits));
+    }
+    return 0;
+}
+
+Value toValue(const ErrorRecord& record) {
+    const auto orNull = [](const std::optional<std::string>& text) { return text ? Value(*text) : Value(nullptr); };
+    return Value::object({{"errorId", record.errorId},
+                          {"previousErrorId", orNull(record.previousErrorId)},
+                          {"timestampMs", record.timestampMs},
+                          {"scope", record.scope},
+                          {"type", record.type},
+                          {"code", record.code},
+                          {"message", record.message},
+                          {"stack", nullptr},  // exceptions carry none
+                          {"point", orNull(record.point)}});
+}
+
+bool lastErrorIsWithin(const History& history, std::int64_t milliseconds) {
+    return history.lastRecord && wallMs() - history.lastRecord->timestampMs < milliseconds;
+}
+
+ErrorRecord makeRecord(History& history, const UncaughtError& error, std::string_view scope) {
+    const std::int64_t now = wallMs();
+    ErrorRecord record{.errorId = concat(now, "-", ++history.sequence),
+                       .timestampMs = now,
+                       .scope = cutToLength(scope, POINT_LENGTH),
+                       .type = error.type,
+                       .code = codeIn(error.message),
+                       .message = cutToLength(error.message, MESSAGE_LENGTH)};
+    if (lastErrorIsWithin(history, RELATED_ERROR_MS))
+        record.previousErrorId = history.lastRecord->errorId;
+    if (!history.steps.empty())
+        record.point = history.steps.back()["point"].asText();
+    return record;
+}
+
+}  // namespace
+
+void mark(std::string_view point) {
+    keep(service<History>().steps,
+         Value::object({{"point", cutToLength(point, POINT_LENGTH)}, {"timestampMs", wallMs()}}), MAX_STEPS);
+}
+
+void command(std::string_view name, const std::vector<std::string>& keys) {
+    Value kept = Value::array();
+    for (std::size_t i = 0; i < std::min(keys.size(), MAX_KEYS); ++i)
+        kept.push(cutToLength(keys[i], KEY_LENGTH));
+    keep(service<History>().commands,
+         Value::object({{"command", cutToLength(name, COMMAND_LENGTH)}, {"keys", kept}, {"timestampMs", wallMs()}}),
+         MAX_COMMANDS);
+}
+
+ErrorRecord capture(const UncaughtError& error, std::string_view scope, bool initialization) {
+    History& history = service<History>();
+    const bool repeated = lastErrorIsWithin(history, SAME_ERROR_MS) && error.type == history.lastError.type &&
+                          error.message == history.lastError.message;
+    if (!repeated) {
+        history.lastRecord = makeRecord(history, error, scope);
+        history.lastError = error;
+        keep(history.errors, toValue(*history.lastRecord), MAX_ERRORS);
+    }
+    if (initialization)
+        history.initializationFailure = toValue(*history.lastRecord);
+    return *history.lastRecord;
+}
+
+ErrorRecord captureCurrent(std::string_view scope, bool initialization) {
+    return capture(describeCurrentException(), scope, initialization);
+}
+
+Value snapshot() {
+    const History& history = service<History>();
+    return Value::object({{"schema", 1},
+                          {"steps", history.steps},
+                          {"commands", history.commands},
+                          {"recentErrors", history.errors},
+                          {"initializationFailure", history.initializationFailure}});
+}
+
+}  // namespace brannoc::ClientErrorDiagnostics

@@ -1,0 +1,226 @@
+#include "client/util/SaveAuth.h"
+
+#include "client/util/Save.h"
+#include "platform/core/Digest.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
+
+namespace brannoc {
+
+std::string hashPassword(std::string_view password) {
+    return md5Hex(password);
+}
+
+namespace Save {
+namespace {
+
+constexpr char AUTH_FILE[] = "authData.json";
+constexpr int SCHEMA_VERSION = 2;
+constexpr int INDENT = 4;
+
+constexpr char SELECTED[] = "selectedServerTarget";
+constexpr char ACCOUNTS[] = "accounts";
+constexpr char RECOVERIES[] = "recoveryAccounts";
+constexpr char DIGEST[] = "passwordMd5";
+constexpr char CLEAR_PASSWORD[] = "password";  // only in files of older builds
+constexpr std::string_view FIELDS[] = {"username", DIGEST, "playerTag", "userID", "isAdmin", "isTestUser"};
+
+/// The known fields alone, with a clear password turned into its digest.
+Value normalized(const Value& source) {
+    Value record = Value::object();
+    for (const std::string_view field : FIELDS)
+        record.set(field, source[field]);
+    const std::string clear = source[CLEAR_PASSWORD].asText();
+    if (!clear.empty() && record[DIGEST].asText().empty())
+        record.set(DIGEST, hashPassword(clear));
+    return record;
+}
+
+bool holdsRecord(const Value& source) {
+    return normalized(source).size() > 0 || source.has(CLEAR_PASSWORD);
+}
+
+std::optional<AccountRecord> validAccount(const Value& source) {
+    const Value record = normalized(source);
+    AccountRecord account{record["username"].asText(), record[DIGEST].asText(),    record["playerTag"].asText(),
+                          record["userID"].asInt(),    record["isAdmin"].isTrue(), record["isTestUser"].isTrue()};
+    if (account.username.empty() || account.playerTag.empty() || account.userID <= 0 || account.passwordMd5.empty())
+        return std::nullopt;
+    return account;
+}
+
+bool isEnvelope(const Value& file) {
+    return file[ACCOUNTS].hasValue();
+}
+
+std::string_view selectedName(const Value& envelope) {
+    return targetName(parseServerTarget(envelope[SELECTED].asText()).value_or(ServerTarget::Server1));
+}
+
+template <class Predicate>
+bool anyRecord(const Value& envelope, Predicate predicate) {
+    const auto matches = [&](const Value::Member& entry) { return predicate(entry.value); };
+    return std::ranges::any_of(envelope[ACCOUNTS].members(), matches) ||
+           std::ranges::any_of(envelope[RECOVERIES].members(), matches);
+}
+
+/// A file that cannot be read may hold a guest's only credentials, so it is kept for a rescue by hand.
+void setAsideIfUnreadable() {
+    if (!isAuthFileSaved() || readObject(AUTH_FILE).isObject())
+        return;
+    const std::string path = Runtime::current().dataPath(AUTH_FILE);
+    std::string aside = path + ".damaged";
+    for (int copy = 2; fileExists(aside); ++copy)
+        aside = concat(path, ".damaged", copy);
+    if (!moveFile(path, aside))
+        throw FileError("Cannot set aside the unreadable " + path);
+}
+
+void writeEnvelope(Value envelope) {
+    const std::string_view selected = selectedName(envelope);
+    envelope.set("schemaVersion", SCHEMA_VERSION).set(SELECTED, selected);
+    if (!envelope[ACCOUNTS].isObject())
+        envelope.set(ACCOUNTS, Value::object());
+    for (const char* group : {ACCOUNTS, RECOVERIES}) {
+        const Value records = envelope[std::string_view(group)];
+        for (const auto& [target, record] : records.members())
+            envelope.edit(group).set(target, normalized(record));
+    }
+
+    // Older builds read the selected account from the top level.
+    const Value mirrored = envelope[ACCOUNTS][selected];
+    for (const std::string_view field : FIELDS)
+        envelope.set(field, mirrored[field]);
+    envelope.erase(CLEAR_PASSWORD);
+
+    setAsideIfUnreadable();
+    saveString(toJson(envelope, INDENT), AUTH_FILE);
+}
+
+/// The file in its current form; an empty object when there is nothing usable.
+Value readEnvelope() {
+    Value file = readObject(AUTH_FILE);
+    const auto holdsClearPassword = [](const Value& record) { return record.has(CLEAR_PASSWORD); };
+    if (!isEnvelope(file)) {
+        if (!validAccount(file))
+            return Value::object();
+        file = Value::object({{ACCOUNTS, Value::object({{"server1", normalized(file)}})}});
+    } else if (!holdsClearPassword(file) && !anyRecord(file, holdsClearPassword)) {
+        return file;
+    }
+    try {
+        writeEnvelope(file);
+    } catch (const FileError&) {
+        // The player can still log in; the next read tries again.
+    }
+    return file;
+}
+
+void saveRecord(Value envelope, Value record) {
+    if (!validAccount(record))
+        throw std::invalid_argument("SAVE ::: Invalid auth data");
+    const std::string_view selected = selectedName(envelope);
+    envelope.edit(ACCOUNTS).set(selected, std::move(record));
+    writeEnvelope(std::move(envelope));
+}
+
+Value toRecord(const AccountFields& fields) {
+    return Value::object({{"username", fields.username},
+                          {DIGEST, fields.passwordMd5},
+                          {"playerTag", fields.playerTag},
+                          {"userID", fields.userID},
+                          {"isAdmin", fields.isAdmin},
+                          {"isTestUser", fields.isTestUser}});
+}
+
+}  // namespace
+
+std::optional<AccountRecord> readAuthObject() {
+    const Value envelope = readEnvelope();
+    return validAccount(envelope[ACCOUNTS][selectedName(envelope)]);
+}
+
+void saveAuthObject(const AccountRecord& account) {
+    saveRecord(readEnvelope(), toRecord({account.username, account.passwordMd5, account.playerTag, account.userID,
+                                         account.isAdmin, account.isTestUser}));
+}
+
+void saveAuthFields(const AccountFields& fields) {
+    const Value changes = toRecord(fields);
+    if (changes.size() == 0)
+        return;
+    const Value envelope = readEnvelope();
+    Value record = normalized(envelope[ACCOUNTS][selectedName(envelope)]);
+    for (const auto& [field, value] : changes.members())
+        record.set(field, value);
+    saveRecord(envelope, std::move(record));
+}
+
+bool prepareSelectedAccountRecovery() {
+    Value envelope = readEnvelope();
+    const std::string_view selected = selectedName(envelope);
+    const Value record = envelope[ACCOUNTS][selected];
+    if (!validAccount(record))
+        return false;
+
+    // An earlier account that still waits is the one worth recovering; the later one was only its stand-in.
+    if (!validAccount(envelope[RECOVERIES][selected]))
+        envelope.edit(RECOVERIES).set(selected, record);
+    envelope.edit(ACCOUNTS).erase(selected);
+    writeEnvelope(std::move(envelope));
+    return true;
+}
+
+void completeSelectedAccountRecovery() {
+    Value envelope = readEnvelope();
+    const std::string_view selected = selectedName(envelope);
+    if (envelope.edit(RECOVERIES).erase(selected))
+        writeEnvelope(std::move(envelope));
+}
+
+std::optional<ServerTarget> readSelectedServerTarget() {
+    const Value file = readObject(AUTH_FILE);
+    return isEnvelope(file) ? parseServerTarget(file[SELECTED].asText()) : std::nullopt;
+}
+
+void saveSelectedServerTarget(ServerTarget target) {
+    writeEnvelope(readEnvelope().set(SELECTED, targetName(target)));
+}
+
+bool hasPendingAccountRecoveryForSelectedTarget() {
+    const Value envelope = readEnvelope();
+    return holdsRecord(envelope[RECOVERIES][selectedName(envelope)]);
+}
+
+bool hasAuthDataForSelectedServerTarget() {
+    const std::optional<ServerTarget> target = readSelectedServerTarget();
+    return target ? holdsRecord(readValue(ACCOUNTS, AUTH_FILE)[targetName(*target)]) : hasFlatAuthData();
+}
+
+bool hasAuthDataForServerTarget(ServerTarget target) {
+    const Value file = readObject(AUTH_FILE);
+    if (!isEnvelope(file))
+        return target == ServerTarget::Server1 && holdsRecord(file);
+    return holdsRecord(file[ACCOUNTS][targetName(target)]) || holdsRecord(file[RECOVERIES][targetName(target)]);
+}
+
+bool hasAnyAuthData() {
+    const Value file = readObject(AUTH_FILE);
+    return isEnvelope(file) ? anyRecord(file, holdsRecord) : holdsRecord(file);
+}
+
+bool hasFlatAuthData() {
+    const Value file = readObject(AUTH_FILE);
+    return !isEnvelope(file) && holdsRecord(file);
+}
+
+bool isAuthFileSaved() {
+    return isFileSaved(AUTH_FILE);
+}
+
+}  // namespace Save
+}  // namespace brannoc

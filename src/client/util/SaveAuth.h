@@ -1,0 +1,61 @@
+#pragma once
+
+// "authData.json": the account of each server target, accounts waiting for recovery, and the selected target.
+// A password is only ever stored as its digest. Whatever writes throws FileError when it cannot.
+
+#include "client/util/ServerTarget.h"
+
+#include <string>
+
+namespace brannoc {
+
+struct AccountRecord {
+    std::string username;
+    std::string passwordMd5;
+    std::string playerTag;
+    int userID = 0;
+    bool isAdmin = false;
+    bool isTestUser = false;
+
+    bool operator==(const AccountRecord&) const = default;
+};
+
+/// A change to an account record: what is not set stays.
+struct AccountFields {
+    std::optional<std::string> username;
+    std::optional<std::string> passwordMd5;
+    std::optional<std::string> playerTag;
+    std::optional<int> userID;
+    std::optional<bool> isAdmin;
+    std::optional<bool> isTestUser;
+};
+
+/// The form in which a password is stored and sent.
+std::string hashPassword(std::string_view password);
+
+namespace Save {
+
+/// The selected target's account, if its record is valid. Files of older builds are brought up to date.
+std::optional<AccountRecord> readAuthObject();
+/// Both throw std::invalid_argument, writing nothing, unless the result has a name, a tag, an id and a digest.
+void saveAuthObject(const AccountRecord& account);
+void saveAuthFields(const AccountFields& fields);
+
+/// Sets the selected target's account aside, so that a guest can sign up and recover it. False when there is none.
+bool prepareSelectedAccountRecovery();
+void completeSelectedAccountRecovery();
+
+std::optional<ServerTarget> readSelectedServerTarget();
+void saveSelectedServerTarget(ServerTarget target);
+
+// These count any record, valid or not: an unusable one calls for an alert, where none at all calls for a sign-up.
+bool hasPendingAccountRecoveryForSelectedTarget();
+bool hasAuthDataForSelectedServerTarget();
+bool hasAuthDataForServerTarget(ServerTarget target);
+bool hasAnyAuthData();
+/// The file is the single record of an older build.
+bool hasFlatAuthData();
+bool isAuthFileSaved();
+
+}  // namespace Save
+}  // namespace brannoc

@@ -1,0 +1,102 @@
+#include "client/util/SaveTutorial.h"
+
+#include "client/util/Save.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+
+namespace brannoc::Save {
+namespace {
+
+constexpr char STEPS[] = "tutorialSteps";
+constexpr char SECTION_ANALYTICS[] = "tutorialSectionAnalytics";
+constexpr double URGENT_FLUSH_MS = 250;
+
+struct TutorialFlush {
+    Owner timer;
+    unsigned revision = 0;
+    bool dirty = false;
+    bool inFlight = false;
+};
+
+TutorialFlush& flushState() {
+    return service<TutorialFlush>();
+}
+
+void saveMember(std::string_view name, Value value, double flushDelayMs) {
+    Value document = readObject(TUTORIAL_FILE);
+    document.set(name, std::move(value));
+    cacheObject(TUTORIAL_FILE, std::move(document));
+    flushState().dirty = true;
+    ++flushState().revision;
+    flushTutorialDataSoon(flushDelayMs);
+}
+
+/// Stops the timer, and gives the text to write if a write is due.
+std::optional<std::string> takeDueText() {
+    TutorialFlush& flush = flushState();
+    flush.timer.cancelAll();
+    if (!flush.dirty || flush.inFlight)
+        return std::nullopt;
+    const Value document = readObject(TUTORIAL_FILE);
+    return document.has(STEPS) ? std::make_optional(toJson(document)) : std::nullopt;
+}
+
+}  // namespace
+
+Value readTutorialSteps() {
+    return readValue(STEPS, TUTORIAL_FILE);
+}
+
+void saveTutorialSteps(Value tutorialSteps, bool flushImmediately) {
+    saveMember(STEPS, std::move(tutorialSteps), flushImmediately ? URGENT_FLUSH_MS : TUTORIAL_FLUSH_MS);
+}
+
+Value readTutorialSectionAnalytics() {
+    return readValue(SECTION_ANALYTICS, TUTORIAL_FILE);
+}
+
+void saveTutorialSectionAnalytics(Value states) {
+    if (readTutorialSteps().hasValue())
+        saveMember(SECTION_ANALYTICS, std::move(states), URGENT_FLUSH_MS);
+}
+
+void flushTutorialDataSoon(double delayMs) {
+    flushState().timer.cancelAll();
+    flushState().timer.after(delayMs, flushTutorialDataAsync);
+}
+
+void flushTutorialDataAsync() {
+    std::optional<std::string> text = takeDueText();
+    if (!text)
+        return;
+
+    TutorialFlush& flush = flushState();
+    flush.inFlight = true;
+    const auto onWritten = [&flush, written = flush.revision] {
+        flush.inFlight = false;
+        if (flush.revision == written) {
+            flush.dirty = false;
+        } else {
+            flushTutorialDataSoon(URGENT_FLUSH_MS);
+        }
+    };
+    const auto onFailed = [&flush](const std::string&) {
+        flush.inFlight = false;
+        flushTutorialDataSoon();
+    };
+    saveStringAsync(std::move(*text), TUTORIAL_FILE, onWritten, onFailed);
+}
+
+void flushTutorialDataNow() {
+    if (std::optional<std::string> text = takeDueText()) {
+        saveString(std::move(*text), TUTORIAL_FILE);
+        flushState().dirty = false;
+    }
+}
+
+void cancelTutorialFlush() {
+    flushState().timer.cancelAll();
+    flushState().dirty = false;
+}
+
+}  // namespace brannoc::Save

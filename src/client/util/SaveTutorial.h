@@ -1,0 +1,26 @@
+#pragma once
+
+// The tutorial's progress file. It is saved at every step, so its writes are debounced and leave the frame alone.
+
+#include "platform/core/Value.h"
+
+namespace brannoc::Save {
+
+inline constexpr char TUTORIAL_FILE[] = "tutorialData.json";
+inline constexpr double TUTORIAL_FLUSH_MS = 2000;
+
+/// The records of the sections by name, or null.
+Value readTutorialSteps();
+void saveTutorialSteps(Value tutorialSteps, bool flushImmediately = false);
+Value readTutorialSectionAnalytics();
+/// Stores nothing until the file has its steps.
+void saveTutorialSectionAnalytics(Value states);
+
+void flushTutorialDataSoon(double delayMs = TUTORIAL_FLUSH_MS);
+void flushTutorialDataAsync();
+/// Writes at once, unless a write is under way. Throws FileError.
+void flushTutorialDataNow();
+/// Forgets that there is progress to write.
+void cancelTutorialFlush();
+
+}  // namespace brannoc::Save
