@@ -31,6 +31,10 @@ public:
     /// Stage units for each inch of the screen.
     double unitsPerInch() const;
 
+    /// For diagnostics; empty without a window.
+    const std::string& graphicsDriver() const { return _graphicsDriver; }
+    void setGraphicsDriver(std::string description) { _graphicsDriver = std::move(description); }
+
     void setBackground(Color color) { _background = color; }
     /// A layer above all of the stage's children, and not one of them.
     Sprite& overlay() { return *_overlay; }
@@ -53,6 +57,7 @@ private:
     Point _size;
     int _screenWidth = 0;
     int _screenHeight = 0;
+    std::string _graphicsDriver;
     Color _background = COLOR_BLACK;
     Ref<Sprite> _overlay;
     TouchRouter _touches{*this};

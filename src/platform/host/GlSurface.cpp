@@ -1,0 +1,80 @@
+#include "platform/host/GlSurface.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/display/render/Renderer.h"
+
+namespace brannoc {
+namespace {
+
+[[noreturn]] void fail(const char* reason) {
+    throw WindowError(std::string("The game needs a display with OpenGL ES 3.0, and could not open one: ") + reason);
+}
+
+}  // namespace
+
+/// Whatever has been made so far, undone in reverse.
+struct GlSurface::Handles {
+    ~Handles() {
+        if (context) {
+            SDL_GL_MakeCurrent(window, context);
+            renderer.reset();
+            SDL_GL_DeleteContext(context);
+        }
+        if (window)
+            SDL_DestroyWindow(window);
+        if (hasVideo)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool hasVideo = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::optional<Renderer> renderer;
+};
+
+GlSurface::GlSurface(const std::string& title, int width, int height) : _handles(std::make_unique<Handles>()) {
+    _handles->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!_handles->hasVideo)
+        fail(SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    _handles->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_handles->window)
+        fail(SDL_GetError());
+    _handles->context = SDL_GL_CreateContext(_handles->window);
+    if (!_handles->context)
+        fail(SDL_GetError());
+    resetRenderer();
+}
+
+GlSurface::~GlSurface() = default;
+
+SDL_Window* GlSurface::window() const {
+    return _handles->window;
+}
+
+Renderer& GlSurface::renderer() {
+    SDL_GL_MakeCurrent(_handles->window, _handles->context);
+    return *_handles->renderer;
+}
+
+void GlSurface::resetRenderer() {
+    SDL_GL_MakeCurrent(_handles->window, _handles->context);
+    try {
+        _handles->renderer.emplace();
+    } catch (const std::runtime_error& error) {
+        fail(error.what());
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,24 @@
+#pragma once
+
+/// Takes pictures of the stage with the real renderer, where there is no window. It may outlive a runtime.
+
+#include "platform/display/render/Renderer.h"
+#include "platform/host/GlSurface.h"
+
+namespace brannoc {
+
+class StageCamera {
+public:
+    /// Needs no display. Throws WindowError when there is no OpenGL ES at all.
+    StageCamera();
+
+    /// At the stage's screen size: `capture().savePng(path)`.
+    Bitmap capture();
+    /// Of the last picture.
+    const RenderStats& stats() { return _surface->renderer().stats(); }
+
+private:
+    std::unique_ptr<GlSurface> _surface;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,69 @@
+#include "platform/display/AssetStore.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/core/Files.h"
+#include "platform/display/Bitmap.h"
+#include "support/TestRuntime.h"
+
+namespace brannoc {
+namespace {
+
+struct AssetStoreTest : testing::Test, TestRuntime {
+    AssetStoreTest() {
+        runtime().device().packageFolder = dataFolder();
+        write("pages/page.png", "not read until it is drawn");
+        write("sheet.atlas", R"({"pages": [{"file": "pages/page.png", "width": 100, "height": 50,
+            "regions": {"fog_02": [50, 0, 20, 10], "fog_01": [0, 0, 30, 10], "frog": [0, 20, 5, 5]}}]})");
+        write("steps.json", R"({"count": 3})");
+        Bitmap(6, 4).savePng(dataFolder() + "/pack/banner.png");
+    }
+    void write(const std::string& name, std::string_view bytes) { writeFile(dataFolder() + "/pack/" + name, bytes); }
+    void load() {
+        store.enqueue("pack");
+        store.loadQueue(owner, {.onComplete = [this] { ++completions; },
+                                .onError = [this](const std::string&) { ++errors; },
+                                .onProgress = [this](double ratio) { progress = ratio; }});
+    }
+
+    Owner owner;
+    AssetStore store;
+    int completions = 0;
+    int errors = 0;
+    double progress = 0;
+};
+
+TEST_F(AssetStoreTest, BrokenFilesAreReportedAndTheRestLoads) {
+    write("cut.json", "{");
+    write("noise.png", "noise");
+    write("lost.atlas", R"({"pages": [{"file": "pages/lost.png"}]})");
+    store.enqueue("pack/absent.atlas");
+    load();
+    EXPECT_EQ(completions, 0);
+    tick();
+    EXPECT_EQ(std::tuple(completions, errors, progress), std::tuple(1, 4, 1.0));
+
+    const auto fog = store.textures("fog");
+    ASSERT_EQ(fog.size(), 2U);
+    EXPECT_EQ(fog[0].width(), 30);
+    EXPECT_EQ(fog[1].region().uv, Rect(0.5, 0, 0.2, 0.2));
+    EXPECT_EQ(store.texture("banner").height(), 4);
+    EXPECT_EQ(store.object("steps")["count"].asInt(), 3);
+
+    store.purge();
+    EXPECT_FALSE(store.findTexture("frog") || store.hasAtlas("sheet"));
+}
+
+TEST_F(AssetStoreTest, AnAbandonedLoadLeavesNoTrace) {
+    load();
+    store.purgeQueue();
+    tick();
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(store.hasTexture("frog"));
+    load();
+    tick();
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+}  // namespace brannoc

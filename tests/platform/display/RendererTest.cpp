@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TexturePage.h"
+#include "platform/host/StageCamera.h"
+#include "support/TestRuntime.h"
+
+namespace brannoc {
+namespace {
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+constexpr Color BLUE = 0x0000FF;
+
+/// A square of one colour inside a border of another.
+Bitmap framed(int side, int border, Color edge, Color inside) {
+    Bitmap bitmap(side, side);
+    for (int i = 0; i < side * side; ++i) {
+        const int depth = std::min({i % side, i / side, side - 1 - i % side, side - 1 - i / side});
+        const Color color = depth < border ? edge : inside;
+        int channel = 0;
+        for (const int byte : {redOf(color), greenOf(color), blueOf(color), 255})
+            bitmap.pixels[i * 4 + channel++] = static_cast<std::uint8_t>(byte);
+    }
+    return bitmap;
+}
+
+/// A blue stage of 100 by 100 units, two pixels to the unit.
+struct RendererTest : testing::Test, TestRuntime {
+    struct Probe {
+        int x;
+        int y;
+        Color color;
+    };
+
+    RendererTest() {
+        stage().setScreenSize(200, 200);
+        stage().setStageSize(100, 100);
+        stage().setBackground(BLUE);
+    }
+    template <class T>
+    Ref<T> show(Ref<T> object, double x = 0, double y = 0) {
+        object->setPosition(x, y);
+        return stage().addChild(object);
+    }
+    void expectPicture(std::initializer_list<Probe> probes) {
+        const Bitmap picture = camera->capture();
+        for (const auto& [x, y, color] : probes) {
+            const Color seen = picture.colorAt(x * 2, y * 2);
+            for (const auto channel : {redOf, greenOf, blueOf}) {
+                EXPECT_NEAR(channel(seen), channel(color), 3) << "at " << x << "," << y << " is " << std::hex << seen;
+            }
+        }
+    }
+
+    std::optional<StageCamera> camera{std::in_place};
+};
+
+TEST_F(RendererTest, AlphaTintBlendModesAndColourMatrices) {
+    const Texture white = Texture::fromBitmap(framed(10, 0, 0, COLOR_WHITE));
+    const std::pair<std::function<void(Image&)>, Color> cases[] = {
+        {[](Image& image) { image.setAlpha(0.5); }, 0x80007F},
+        {[](Image& image) { image.setBlendMode(BlendMode::Add); }, 0xFF00FF},
+        {[](Image& image) { image.setBlendMode(BlendMode::Multiply); }, 0x000000},
+        {[](Image& image) { image.setFilter(ColorMatrix().saturation(-1)); }, 0x4C4C4C},
+        {[](Image& image) { image.setFilter(ColorMatrix().brightness(0.5)); }, 0xFF8080},
+        {[](Image& image) { image.setFilter(ColorMatrix().hue(1)); }, 0x009898},
+    };
+    for (const auto& [change, expected] : cases) {
+        auto image = show(make<Image>(white), 20, 10);
+        image->setColor(RED);
+        change(*image);
+        expectPicture({{25, 15, expected}, {25, 25, BLUE}});
+        image->dispose();
+    }
+}
+
+TEST_F(RendererTest, NineSlicesKeepTheirCornersUntilThereIsNoRoom) {
+    auto image = show(make<Image>(Texture::fromBitmap(framed(30, 10, RED, GREEN)), Rect(8, 8, 14, 14)));
+    image->setSize(30, 8);
+    expectPicture({{15, 1, RED}, {15, 7, RED}, {15, 9, BLUE}});
+    image->setScale9Grid(Rect(12, 12, 6, 0));
+    image->setSize(90, 60);
+    expectPicture({{8, 30, RED}, {12, 30, GREEN}, {78, 30, GREEN}, {82, 30, RED}, {45, 52, RED}, {45, 61, BLUE}});
+}
+
+TEST_F(RendererTest, ClipsAndMasks) {
+    auto quad = show(make<Quad>(100, 100, RED), 10, 20);
+    quad->setClipRect(Rect(0, 0, 30, 30));
+    expectPicture({{38, 48, RED}, {42, 48, BLUE}, {38, 52, BLUE}});
+    quad->setRotation(std::numbers::pi / 4);
+    expectPicture({{10, 58, RED}, {28, 58, BLUE}});
+
+    quad->setRotation(0);
+    quad->setClipRect(std::nullopt);
+    quad->setMask(Shape::circle(40, COLOR_BLACK, 0.5));
+    expectPicture({{45, 22, 0x80007F}, {45, 55, BLUE}, {5, 22, BLUE}});
+    quad->setBlendMode(BlendMode::Add);
+    quad->mask()->setScale(2);
+    expectPicture({{45, 55, 0x8000FF}});
+}
+
+TEST_F(RendererTest, AFilteredObjectIsFilteredAgainOnlyWhenItChanges) {
+    auto card = show(make<Sprite>(), 20, 20);
+    auto face = card->addChild(make<Quad>(20, 20, RED));
+    card->setFilter(DropShadow{.distance = 10, .angle = std::numbers::pi / 2, .color = GREEN, .alpha = 1, .blur = 0.5});
+    expectPicture({{30, 30, RED}, {30, 45, GREEN}, {30, 55, BLUE}, {30, 17, BLUE}});
+    EXPECT_EQ(camera->stats().layersDrawn, 1);
+
+    card->setX(60.3);
+    expectPicture({{70, 45, GREEN}});
+    EXPECT_EQ(camera->stats().layersDrawn, 0);
+
+    face->setColor(COLOR_WHITE);
+    card->setFilter(Glow{.color = RED, .alpha = 4, .blur = 2});
+    expectPicture({{70, 30, COLOR_WHITE}, {70, 19, RED}, {59, 30, RED}, {70, 10, BLUE}});
+}
+
+TEST_F(RendererTest, ARenderTextureErasesAndSurvivesALostContext) {
+    RenderTexture dim(100, 100);
+    dim.draw(*make<Quad>(100, 100, RED));
+    auto hole = make<Quad>(20, 20);
+    hole->setPosition(10, 60);
+    hole->setBlendMode(BlendMode::Erase);
+    dim.draw(*hole);
+    show(make<Image>(dim.texture()));
+    tick();
+    expectPicture({{20, 30, RED}, {20, 70, BLUE}});
+    camera.emplace();
+    expectPicture({{20, 30, RED}, {20, 70, BLUE}});
+    dim.clear();
+    expectPicture({{20, 30, BLUE}});
+}
+
+TEST_F(RendererTest, PagesLoadWhenFirstDrawnAndFollowWrites) {
+    std::vector<bool> loads;
+    const auto lazy = std::make_shared<TexturePage>(TexturePage::Loader([&](bool dense) {
+        loads.push_back(dense);
+        return framed(20, 0, 0, GREEN);
+    }));
+    auto image = show(make<Image>(Texture({.page = lazy, .width = 10, .height = 10})), 500, 0);
+    const Texture glyphs = Texture::fromBitmap(Bitmap(20, 20, PixelFormat::Alpha));
+    show(make<Image>(glyphs), 50, 50);
+    expectPicture({{55, 65, BLUE}});
+    EXPECT_TRUE(loads.empty());
+
+    image->setX(0);
+    image->setScale(0.4);
+    Bitmap patch(10, 10, PixelFormat::Alpha);
+    std::fill(patch.pixels.begin(), patch.pixels.end(), 255);
+    glyphs.region().page->write(0, 10, patch);
+    expectPicture({{2, 2, GREEN}, {55, 65, COLOR_WHITE}, {55, 55, BLUE}});
+    expectPicture({});
+    EXPECT_EQ(loads, std::vector{true});
+}
+
+TEST_F(RendererTest, OnePageIsOneCallAndAnOpaqueCoverDropsWhatIsBeneath) {
+    const Texture page = Texture::fromBitmap(Bitmap(8, 8));
+    for (int i = 0; i < 50; ++i) {
+        show(make<Image>(page.part({i % 2 * 4.0, 0, 4, 4})), i, i)
+            ->setBlendMode(i % 3 ? BlendMode::Normal : BlendMode::Add);
+    }
+    expectPicture({});
+    EXPECT_EQ(camera->stats().drawCalls, 1);
+    show(make<Quad>(100, 100, RED));
+    expectPicture({{50, 50, RED}});
+    EXPECT_EQ(camera->stats().triangles, 2);
+}
+
+TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {
+    std::vector<Point> notched{{10, 10}, {50, 60}, {90, 10}, {90, 90}, {10, 90}};
+    for (int turn = 0; turn < 2; ++turn) {
+        auto shape = show(make<Shape>());
+        shape->fillPolygon(notched, RED);
+        expectPicture({{50, 30, BLUE}, {15, 30, RED}, {85, 30, RED}, {50, 80, RED}});
+        shape->dispose();
+        std::reverse(notched.begin(), notched.end());
+    }
+}
+
+}  // namespace
+}  // namespace brannoc

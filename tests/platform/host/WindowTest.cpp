@@ -1,0 +1,57 @@
+#include "platform/host/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/host/TickPacer.h"
+#include "platform/host/UrlOpener.h"
+#include "support/TestRuntime.h"
+
+namespace brannoc {
+namespace {
+
+TEST(WindowTest, DrawsOnlyWhatChangedAndTurnsClicksIntoStageUnits) {
+    TestRuntime test;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    Window window({.width = 800, .height = 360});
+    stage().setStageSize(1600, 720);
+    auto quad = stage().addChild(make<Quad>(20, 20));
+    EXPECT_TRUE(window.present());
+    EXPECT_FALSE(window.present());
+    quad->setPosition(190, 90);
+    EXPECT_TRUE(window.present());
+
+    quad->listen(*quad, TAPPED, [&] { test.runtime().requestExit(); });
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 100, .y = 50}};
+        SDL_PushEvent(&event);
+    }
+    window.pumpEvents();
+    EXPECT_TRUE(test.runtime().exitRequested());
+}
+
+TEST(WindowTest, TicksSixtyTimesASecondOnAnyDisplay) {
+    for (const int refreshRate : {24, 30, 60, 75, 144}) {
+        TickPacer pacer;
+        int ticks = 0;
+        for (int frame = 0; frame < refreshRate * 10; ++frame) {
+            const int due = pacer.takeTicks(1000.0 * frame / refreshRate + frame % 3 * 0.8);
+            EXPECT_TRUE(refreshRate != 60 || due == 1) << "jitter must not make a frame stutter";
+            ticks += due;
+        }
+        EXPECT_NEAR(ticks, 600, 2) << refreshRate;
+        EXPECT_LE(pacer.takeTicks(60'000), TickPacer::MAX_TICKS_AT_ONCE);
+    }
+}
+
+TEST(WindowTest, OpensWebLinksButNoFiles) {
+    UrlOpener opener;
+    EXPECT_TRUE(opener.open("HTTPS://example.org/a"));
+    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "", "http://a\nb"})
+        EXPECT_FALSE(opener.open(url)) << url;
+}
+
+}  // namespace
+}  // namespace brannoc
