@@ -1,6 +1,6 @@
 #include "platform/host/Window.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/display/Quad.h"
