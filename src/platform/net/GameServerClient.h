@@ -16,7 +16,7 @@ class Link;
 struct ConnectionSettings {
     std::string host = "127.0.0.1";
     int port = 9933;
-    std::string zone = "Brannoc";
+    std::string zone = wire::DEFAULT_ZONE;
     int httpPort = 8080;
     bool useTunnel = true;  // when the socket cannot be opened
     int tunnelPollingMs = 500;

@@ -62,6 +62,8 @@ inline constexpr char USERS[] = "users";
 inline constexpr char VARIABLES[] = "variables";
 inline constexpr char ZONE[] = "zone";
 
+inline constexpr char DEFAULT_ZONE[] = "Brannoc";
+
 inline constexpr int INVITATION_ACCEPTED = 0;
 inline constexpr int INVITATION_REFUSED = 1;
 

@@ -1,0 +1,39 @@
+// The table of features. Each stands below those that its constructor uses, and hears hooks in this order.
+
+#include "localserver/accounts/AccountSettings.h"
+#include "localserver/accounts/Moderation.h"
+#include "localserver/accounts/Recovery.h"
+#include "localserver/accounts/ReviewPrompts.h"
+#include "localserver/accounts/SignIn.h"
+#include "localserver/operations/Operations.h"
+#include "localserver/player/Collection.h"
+#include "localserver/player/PlayerCommands.h"
+#include "localserver/player/Residents.h"
+#include "localserver/startup/LiveOpsSplash.h"
+#include "localserver/startup/Welcome.h"
+#include "localserver/telemetry/Telemetry.h"
+#include "localserver/transport/Tunnel.h"
+
+namespace brannoc::localserver {
+
+void addFeatures(Server& server) {
+    server.add<Operations>();
+    server.add<Tunnel>();
+    server.add<Welcome>();
+    server.add<LiveOpsSplash>();
+    server.add<Telemetry>();
+
+    server.add<Accounts>();
+    server.add<SignIn>();
+    server.add<AccountSettings>();
+    server.add<Recovery>();
+    server.add<Moderation>();
+    server.add<ReviewPrompts>();
+
+    server.add<Players>();
+    server.add<Collection>();
+    server.add<PlayerCommands>();
+    server.add<Residents>();
+}
+
+}  // namespace brannoc::localserver

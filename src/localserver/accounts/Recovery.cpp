@@ -1,0 +1,119 @@
+#include "localserver/accounts/Recovery.h"
+
+#include <algorithm>
+
+#include "localserver/storage/Password.h"
+#include "platform/core/Files.h"
+
+namespace brannoc::localserver {
+namespace {
+
+// The code travels as a number, so it never begins with 0.
+constexpr int LOWEST_CODE = 1000;
+constexpr int HIGHEST_CODE = 9999;
+constexpr std::size_t CODE_DIGITS = 4;
+constexpr Millis CODE_LIFETIME = 10 * MINUTE_MS;
+constexpr int ATTEMPTS_PER_CODE = 5;
+constexpr std::size_t CODES_PER_HOUR = 5;
+constexpr std::size_t MAX_ADDRESS_BYTES = 320;
+constexpr std::string_view BEFORE_CODE = "Your code is ";
+
+std::string addressOf(const Request& request) {
+    const std::string address = toLower(trim(request.params.getString(KEY_EMAIL)));
+    const auto parts = split(address, "@");
+    const bool printable =
+        std::ranges::all_of(address, [](char character) { return character > ' ' && character <= '~'; });
+    require(printable && address.size() <= MAX_ADDRESS_BYTES && parts.size() == 2 && !parts[0].empty() &&
+                contains(parts[1], "."),
+            "account_email_invalid");
+    return address;
+}
+
+}  // namespace
+
+Recovery::Recovery(Server& server) : Feature(server) {
+    answer(REQ_SUBMIT_EMAIL_ADDRESS, CMD_SUBMIT_EMAIL_ADDRESS, &Recovery::submitAddress);
+    answer(REQ_BIND_EMAIL_VERIFY, CMD_BIND_EMAIL_VERIFY, &Recovery::bind);
+    answer(REQ_RECOVER_ACCOUNT, CMD_RECOVER_ACCOUNT, &Recovery::recoverByCode);
+    answer(REQ_RECOVER_ACCOUNT_PASSWORD, CMD_RECOVER_ACCOUNT_PASSWORD, &Recovery::recoverByPassword);
+    command("mail-code ADDRESS", "Prints the code in the outbox's latest mail to that address.", &Recovery::printCode);
+}
+
+TypedObject Recovery::submitAddress(const Request& request) {
+    const std::string address = addressOf(request);
+    const std::string purpose =
+        request.params.getString(KEY_PURPOSE) == VAL_PURPOSE_RECOVER ? VAL_PURPOSE_RECOVER : VAL_PURPOSE_BIND;
+    const UserId holder = _accounts.byEmail(address);
+    if (purpose == VAL_PURPOSE_RECOVER) {
+        require(holder, "account_email_unknown");
+    } else {
+        require(!holder || holder == request.user, "account_email_taken");
+    }
+
+    Verification& verification = _verifications.edit(address);
+    std::erase_if(verification.sentAt, [&](Millis sent) { return now() - sent >= HOUR_MS; });
+    require(verification.sentAt.size() < CODES_PER_HOUR, "account_too_many_attempts");
+    verification.sentAt.push_back(now());
+
+    const std::string code = concat(Random(secureRandomSeed()).integer(LOWEST_CODE, HIGHEST_CODE));
+    verification = {hashSecret(code, server().options().cheapPasswords),
+                    purpose,
+                    request.user,
+                    ATTEMPTS_PER_CODE,
+                    verification.sentAt,
+                    db().nextId("mail")};
+    writeFile(mailFile(verification.mail), concat("To: ", address, "\nSubject: Your Brannoc code\n\n", BEFORE_CODE,
+                                                  code, ". It is good for ", CODE_LIFETIME / MINUTE_MS, " minutes.\n"));
+    return {{KEY_MESSAGE_ID, "account_code_sent"}};
+}
+
+TypedObject Recovery::bind(const Request& request) {
+    if (const auto failed = checkCode(request, VAL_PURPOSE_BIND))
+        return *failed;
+    _accounts.setEmail(request.user, addressOf(request));
+    return {{KEY_MESSAGE_ID, "account_email_bound"}};
+}
+
+TypedObject Recovery::recoverByCode(const Request& request) {
+    if (const auto failed = checkCode(request, VAL_PURPOSE_RECOVER))
+        return *failed;
+    const UserId user = _accounts.byEmail(addressOf(request));
+    require(user, "account_email_unknown");
+    _accounts.setPassword(user, request.params.getString(KEY_PASSWORD));
+    if (Session* other = sessions().of(user); other && user != request.user)
+        sessions().close(*other, "account recovered elsewhere");
+    return _accounts.identity(user).put(KEY_MESSAGE_ID, "account_recovered");
+}
+
+TypedObject Recovery::recoverByPassword(const Request& request) {
+    const UserId user =
+        _accounts.authenticate(request.params.getString(KEY_DB_USERNAME), request.params.getString(KEY_PASSWORD));
+    require(user, "account_password_wrong");
+    return _accounts.identity(user).put(KEY_MESSAGE_ID, "account_recovered");
+}
+
+std::string Recovery::printCode(const Arguments& arguments) {
+    const std::string mail = tryReadFile(mailFile(_verifications.get(toLower(arguments.text(0))).mail)).value_or("");
+    const std::size_t found = mail.find(BEFORE_CODE);
+    require(found != std::string::npos, "The outbox holds no mail to that address");
+    return mail.substr(found + BEFORE_CODE.size(), CODE_DIGITS);
+}
+
+std::optional<TypedObject> Recovery::checkCode(const Request& request, std::string_view purpose) {
+    Verification& verification = _verifications.edit(addressOf(request));
+    const bool isOpen =
+        !verification.codeHash.empty() && verification.purpose == purpose && verification.requester == request.user;
+    require(isOpen && now() - verification.sentAt.back() < CODE_LIFETIME, "account_code_expired");
+    require(verification.attemptsLeft > 0, "account_too_many_attempts");
+    --verification.attemptsLeft;
+    if (!matchesHash(concat(request.params.getInt(KEY_VERIFICATION_CODE)), verification.codeHash))
+        return failure("account_code_wrong");
+    verification.codeHash.clear();
+    return std::nullopt;
+}
+
+std::string Recovery::mailFile(std::int64_t mail) const {
+    return formatText("{}/outbox/{:06}.eml", server().options().dataFolder, mail);
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,32 @@
+#pragma once
+
+// Remembers when a player was invited to review the game, and what they said.
+
+#include "localserver/Feature.h"
+
+namespace brannoc::localserver {
+
+class ReviewPrompts final : public Feature {
+public:
+    explicit ReviewPrompts(Server& server);
+
+private:
+    struct Review {
+        int revision = 1;
+        std::string choice = "unasked";
+        std::string promptId;
+        int promptCount = 0;
+        int lastBattleCount = 0;
+        Millis nextPromptAtMs = 0;
+        STORED_FIELDS(revision, choice, promptId, promptCount, lastBattleCount, nextPromptAtMs)
+    };
+
+    TypedObject update(const Request& request);
+    void apply(const Request& request);
+    void recordPrompt(UserId user, const std::string& promptId);
+    TypedObject describe(UserId user);
+
+    Documents<Review> _reviews{db(), "review"};
+};
+
+}  // namespace brannoc::localserver

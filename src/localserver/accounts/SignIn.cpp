@@ -1,0 +1,100 @@
+#include "localserver/accounts/SignIn.h"
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr std::size_t MAX_DEVICE_FACT_LENGTH = 128;
+
+TypedObject describe(const Ban& ban) {
+    TypedObject details{{KEY_REASON_CODE, ban.reason}, {KEY_ENFORCEMENT_ID, ban.id}, {KEY_EXPIRES_AT, ban.until}};
+    if (ban.until)
+        details.put(KEY_DURATION_MINUTES, static_cast<int>((ban.until - ban.since) / MINUTE_MS));
+    return details;
+}
+
+TypedObject describe(const RenameOrder& order, const Account& account) {
+    return {{KEY_ENFORCEMENT_ID, order.id},
+            {KEY_RENAME_REASON_CODE, order.reason},
+            {KEY_RENAME_REQUIRED_AT, isoText(order.since)},
+            {KEY_ENFORCEMENT_STATUS, "active"},
+            {KEY_REPORTED_USERNAME, account.name},
+            {KEY_TARGET_PLAYER_TAG, account.tag}};
+}
+
+}  // namespace
+
+SignIn::SignIn(Server& server) : Feature(server) {
+    answer(REQ_USER_SIGNUP, CMD_CREATE_USER, &SignIn::signUp).beforeSignIn();
+    answer(REQ_VALIDATE_CREDENTIALS, CMD_VALIDATE_CREDENTIALS, &SignIn::validate).beforeSignIn();
+    answer(REQ_FORCE_RENAME, CMD_FORCE_RENAME, &SignIn::forceRename).beforeSignIn();
+    faults().declare("auth-error", "Sign-ups and validations fail as if the database were down.");
+}
+
+TypedObject SignIn::signUp(const Request& request) {
+    require(!faults().isOn("auth-error") && !request.user, "signup_failure");
+    const Account& account = _accounts.create(
+        {.name = request.params.getString(KEY_DB_USERNAME),
+         .language = cutToLength(request.params.getString(KEY_LANGUAGE, "en"), MAX_DEVICE_FACT_LENGTH)});
+    _accounts.setPassword(account.id, request.params.getString(KEY_PASSWORD));
+    noteDevice(account.id, request.params);
+    TypedObject result = sessionKeys(request, account.id);
+    sessions().signIn(request.session, account.id, account.name);
+    return result;
+}
+
+TypedObject SignIn::validate(const Request& request) {
+    require(!faults().isOn("auth-error"), "auth_server_error");
+    const UserId user =
+        _accounts.authenticate(request.params.getString(KEY_DB_USERNAME), request.params.getString(KEY_PASSWORD));
+    if (!user)
+        throw Refusal("auth_wrong_credentials", supportLink(request));
+    const Account& account = _accounts.get(user);
+    if (_accounts.isBanned(user))
+        throw Refusal("auth_banned", describe(*account.ban).merge(supportLink(request)));
+
+    noteDevice(user, request.params);
+    TypedObject result = sessionKeys(request, user).put(KEY_REQUIRES_RENAME, account.renameOrder.has_value());
+    if (account.renameOrder) {
+        request.session.renamingUser = user;
+        return result.merge(describe(*account.renameOrder, account));
+    }
+    sessions().signIn(request.session, user, account.name);
+    return result;
+}
+
+TypedObject SignIn::forceRename(const Request& request) {
+    const UserId user = request.session.renamingUser;
+    require(user && !_accounts.isBanned(user), "validation_failure");
+    const std::string name = request.params.getString(KEY_DB_USERNAME);
+    require(_accounts.byName(name) != user, "account_name_unchanged");
+    _accounts.rename(user, name);
+    Account& account = _accounts.edit(user);
+    account.renameOrder.reset();
+    sessions().signIn(request.session, user, account.name);
+    return {{KEY_DB_USERNAME, account.name}, {KEY_REQUIRES_RENAME, false}};
+}
+
+void SignIn::noteDevice(UserId user, const TypedObject& params) {
+    Account& account = _accounts.edit(user);
+    account.deviceId = cutToLength(params.getString(KEY_DEVICE_ID), MAX_DEVICE_FACT_LENGTH);
+    account.appVersion = cutToLength(params.getString(KEY_VERSION), MAX_DEVICE_FACT_LENGTH);
+    account.store = cutToLength(params.getString(KEY_STORE_NAME), MAX_DEVICE_FACT_LENGTH);
+}
+
+TypedObject SignIn::sessionKeys(const Request& request, UserId user) {
+    const Account& account = _accounts.get(user);
+    TypedObject keys{{KEY_LANGUAGE, account.language},
+                     {KEY_IS_ADMIN, account.admin},
+                     {KEY_IS_TEST_USER, account.testUser},
+                     {KEY_MATCHMAKING_PROTOCOL, MATCHMAKING_PROTOCOL},
+                     {KEY_SUPPORT_SCHEMA, SUPPORT_SCHEMA}};
+    keys.merge(_accounts.identity(user)).merge(supportLink(request));
+    hooks().validationAnswer(user, keys);
+    return keys;
+}
+
+TypedObject SignIn::supportLink(const Request& request) {
+    return {{KEY_SUPPORT_LINK, server().web().httpUrl(request.session, "/support")}};
+}
+
+}  // namespace brannoc::localserver

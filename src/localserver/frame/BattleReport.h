@@ -1,0 +1,46 @@
+#pragma once
+
+// How a battle ended, for the features that reward or record it.
+
+#include <string>
+#include <vector>
+
+#include "localserver/frame/Types.h"
+#include "platform/net/TypedObject.h"
+
+namespace brannoc::localserver {
+
+enum class Outcome { Win, Loss, Draw };
+
+struct BattleParticipant {
+    bool isBot() const { return user < 0; }
+
+    UserId user = 0;
+    std::string name;
+    int team = 0;
+    Outcome outcome = Outcome::Draw;
+    bool surrendered = false;
+    bool mvp = false;
+    int score = 0;
+    int damage = 0;
+    int kills = 0;
+    int shots = 0;
+    int medals = 0;           // gained, or lost
+    TypedObject chestResult;  // filled in by the chests, and sent as this player's KEY_BATTLE_CHEST_RESULT
+};
+
+struct BattleReport {
+    bool isRanked() const { return !friendly && tutorial.empty(); }
+
+    std::int64_t battleId = 0;
+    std::string mode;
+    std::string tutorial;  // the tutorial battle's name, if it is one
+    bool friendly = false;
+    int arena = 1;
+    int turns = 0;
+    Millis startedAt = 0;
+    TypedObject context;  // whatever the feature that started the battle wants back
+    std::vector<BattleParticipant> participants;
+};
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,26 @@
+#pragma once
+
+// Reads a connection's messages and hands each to the part of the frame that it concerns.
+
+#include "localserver/frame/Sessions.h"
+
+namespace brannoc::localserver {
+
+class Gateway {
+public:
+    explicit Gateway(Server& server);
+
+    /// Handles every whole message that the session has received. One that breaks the protocol ends the session.
+    void pump(Session& session);
+    bool isSilent() const;
+
+private:
+    void handle(Session& session, const wire::Message& message);
+    void logIn(Session& session, const TypedObject& body);
+    void join(Session& session, const TypedObject& body);
+    void setVariables(Session& session, const TypedObject& variables);
+
+    Server& _server;
+};
+
+}  // namespace brannoc::localserver

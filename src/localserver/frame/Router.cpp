@@ -1,0 +1,92 @@
+#include "localserver/frame/Router.h"
+
+#include "localserver/Server.h"
+#include "protocol/Literature.h"
+
+namespace brannoc::localserver {
+
+TypedObject failure(std::string_view code) {
+    return {{KEY_SUCCESS, false}, {KEY_MESSAGE_ID, code}, {KEY_REASON_CODE, code}};
+}
+
+Route& Route::echo(StringArray keys) {
+    _echoed = std::move(keys);
+    return *this;
+}
+
+Route& Route::beforeSignIn() {
+    _needsAccount = false;
+    return *this;
+}
+
+Route& Router::add(std::string_view request, Route route) {
+    const auto [entry, isNew] = _routes.emplace(request, std::move(route));
+    if (!isNew)
+        throw std::logic_error("Two handlers for " + entry->first);
+    return entry->second;
+}
+
+void Router::dispatch(const Request& request) {
+    const auto found = _routes.find(request.name);
+    if (found == _routes.end())
+        return reject(request, "unknown_request");
+    if (found->second._needsAccount && !request.user)
+        return reject(request, "auth_required");
+    if (!request.room.empty()) {
+        const Room* room = _server.rooms().find(request.room);
+        if (!room)
+            return reject(request, VAL_REASON_ROOM_NOT_FOUND);
+        if (!room->contains(request.user))
+            return reject(request, VAL_REASON_ROOM_REQUIRED);
+    }
+    run(found->second, request);
+}
+
+StringArray Router::requests() const {
+    StringArray names;
+    for (const auto& [name, route] : _routes)
+        names.push_back(name);
+    return names;
+}
+
+void Router::run(const Route& route, const Request& request) {
+    const Millis startedAt = _server.scheduler().now();
+    TypedObject answer;
+    try {
+        _server.transact([&] { answer = route._handler(request); });
+    } catch (const Rejection& rejection) {
+        return reject(request, rejection.what(), rejection.details);
+    } catch (const Refusal& refusal) {
+        if (route._response.empty())
+            return reject(request, refusal.what(), refusal.details);
+        answer = failure(refusal.what()).merge(refusal.details);
+    } catch (const std::exception& error) {
+        _server.reportError(request.name, error);
+        if (route._response.empty())
+            return reject(request, "server_error");
+        answer = failure("server_error").put(KEY_MESSAGE_ID, "server_resp_error");
+    }
+    if (route._response.empty())
+        return;
+
+    if (!answer.has(KEY_SUCCESS))
+        answer.put(KEY_SUCCESS, true);
+    for (const std::string& key : route._echoed) {
+        if (request.params.has(key) && !answer.has(key))
+            answer.put(key, request.params[key]);
+    }
+    if (const TypedValue* id = request.params.find(KEY_TELEMETRY_REQUEST_ID)) {
+        answer.put(KEY_TELEMETRY_REQUEST_ID, *id)
+            .putLong(KEY_TELEMETRY_SERVER_MS, _server.scheduler().now() - startedAt);
+    }
+    _server.sessions().respond(request.session, route._response, answer);
+}
+
+void Router::reject(const Request& request, std::string_view reason, TypedObject details) {
+    details.put(KEY_REQUEST, request.name).put(KEY_REASON, reason);
+    if (!request.room.empty() && !details.has(KEY_ROOM_NAME))
+        details.put(KEY_ROOM_NAME, request.room);
+    _server.sessions().respond(request.session, CMD_REQUEST_REJECTED, details);
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,29 @@
+#pragma once
+
+// The folder that holds everything a server keeps, claimed for as long as this object lives.
+
+#include <string>
+
+namespace brannoc::localserver {
+
+class DataFolder {
+public:
+    /// Creates it if need be. Throws, with a message for the user, if it is unusable or another server has it.
+    explicit DataFolder(std::string path);
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder();
+
+    static bool isInUse(const std::string& path);
+
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+    int _lock = -1;
+};
+
+/// The folder "server" in the game's own.
+std::string defaultServerFolder();
+
+}  // namespace brannoc::localserver

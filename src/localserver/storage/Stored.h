@@ -1,0 +1,113 @@
+#pragma once
+
+// Turns structs into JSON values and back. A struct names its members once:
+//
+//     struct Streak {
+//         int days = 0;
+//         std::vector<std::string> prizes;
+//         STORED_FIELDS(days, prizes)
+//     };
+//
+// Members may be flags, numbers, enums (kept as numbers), strings, Values, other such structs, and optionals, vectors,
+// sets and maps (by string or number) of these. A member that the JSON lacks keeps its default, so adding one is safe.
+
+#include <map>
+#include <tuple>
+#include <type_traits>
+
+#include "platform/core/Text.h"
+#include "platform/core/Value.h"
+
+#define STORED_FIELDS(...)                                        \
+    static constexpr std::string_view FIELD_NAMES = #__VA_ARGS__; \
+    auto fields() {                                               \
+        return std::tie(__VA_ARGS__);                             \
+    }                                                             \
+    auto fields() const {                                         \
+        return std::tie(__VA_ARGS__);                             \
+    }
+
+namespace brannoc::localserver {
+namespace stored {
+
+template <typename T>
+concept Record = requires {
+    T::FIELD_NAMES;
+};
+template <typename T>
+concept Optional = requires(T value) {
+    value.has_value();
+};
+template <typename T>
+concept Map = requires {
+    typename T::mapped_type;
+};
+template <typename T>
+concept List = !Map<T> && !std::is_same_v<T, std::string> && requires(T value) {
+    value.begin();
+};
+
+/// Takes the first name off "a, b, c".
+std::string_view takeName(std::string_view& names);
+
+}  // namespace stored
+
+template <typename T>
+Value toValue(const T& source) {
+    if constexpr (stored::Record<T>) {
+        Value object = Value::object();
+        std::string_view names = T::FIELD_NAMES;
+        std::apply([&](const auto&... field) { (object.set(stored::takeName(names), toValue(field)), ...); },
+                   source.fields());
+        return object;
+    } else if constexpr (stored::Optional<T>) {
+        return source ? toValue(*source) : Value();
+    } else if constexpr (stored::Map<T>) {
+        Value object = Value::object();
+        for (const auto& [key, item] : source)
+            object.set(concat(key), toValue(item));
+        return object;
+    } else if constexpr (stored::List<T>) {
+        Value array = Value::array();
+        for (const typename T::value_type& item : source)
+            array.push(toValue(item));
+        return array;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<int>(source);
+    } else {
+        return source;
+    }
+}
+
+template <typename T>
+T fromValue(const Value& source) {
+    T result{};
+    if constexpr (stored::Record<T>) {
+        std::string_view names = T::FIELD_NAMES;
+        const auto read = [&]<typename Field>(Field& field) {
+            if (const Value& member = source[stored::takeName(names)]; member.hasValue())
+                field = fromValue<Field>(member);
+        };
+        std::apply([&](auto&... field) { (read(field), ...); }, result.fields());
+    } else if constexpr (stored::Optional<T>) {
+        if (source.hasValue())
+            result = fromValue<typename T::value_type>(source);
+    } else if constexpr (stored::Map<T>) {
+        for (const auto& [key, item] : source.members())
+            result[fromValue<typename T::key_type>(key)] = fromValue<typename T::mapped_type>(item);
+    } else if constexpr (stored::List<T>) {
+        for (const Value& item : source.items())
+            result.insert(result.end(), fromValue<typename T::value_type>(item));
+    } else if constexpr (std::is_same_v<T, Value>) {
+        result = source;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        result = source.asText();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        result = static_cast<T>(source.asNumber());
+    } else {
+        result = static_cast<T>(source.asInt64());
+    }
+    return result;
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,81 @@
+#include "localserver/telemetry/Telemetry.h"
+
+#include <algorithm>
+
+#include "platform/core/Json.h"
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr std::size_t MAX_BATCH_EVENTS = 8;
+constexpr std::size_t MAX_NAME_LENGTH = 128;
+constexpr std::size_t MAX_JSON_LENGTH = 16 << 10;
+constexpr int KEPT_EVENTS = 20'000;
+constexpr int LISTED_EVENTS = 50;
+
+constexpr char TABLES[] = R"(
+    CREATE TABLE IF NOT EXISTS events (
+        id INTEGER PRIMARY KEY, user INTEGER, event_id TEXT, property TEXT, json TEXT, at INTEGER, UNIQUE (user, event_id));
+)";
+
+}  // namespace
+
+Telemetry::Telemetry(Server& server) : Feature(server) {
+    db().define(TABLES);
+    answer(REQ_TELEMETRY_BATCH, CMD_TELEMETRY_BATCH, &Telemetry::takeBatch);
+    handle(REQ_RECORD_EVENT, &Telemetry::recordEvent).beforeSignIn();
+    on(hooks().validationAnswer, [](UserId user, TypedObject& keys) {
+        keys.merge({{KEY_TELEMETRY_SCHEMA, TELEMETRY_SCHEMA},
+                    {KEY_TELEMETRY_ACCOUNT_ID, concat("local-", user)},
+                    {KEY_TELEMETRY_ENVIRONMENT, "development"}});
+    });
+    command("events [PROPERTY]", "Lists the latest events that clients have reported.", &Telemetry::listEvents);
+}
+
+TypedObject Telemetry::takeBatch(const Request& request) {
+    const Value batch = request.params.getJson("batch");
+    const std::vector<Value>& events = batch["events"].items();
+    const bool valid = batch["owner_user_id"].asInt() == request.user && !events.empty() &&
+                       events.size() <= MAX_BATCH_EVENTS &&
+                       std::ranges::all_of(events, [](const Value& event) { return event["event_id"].isText(); });
+    StringArray stored;
+    for (const Value& event : events) {
+        if (!valid)
+            break;
+        store(request.user, stored.emplace_back(event["event_id"].asText()), event["property"].asText(), toJson(event));
+    }
+    return {{"batch_id", batch["batch_id"].asText()},
+            {"owner_user_id", request.user},
+            {"success", valid},
+            {"event_ids", stored},
+            {"permanent", !valid}};
+}
+
+void Telemetry::recordEvent(const Request& request) {
+    const std::string property = request.params.getString(KEY_EVENT_PROPERTY);
+    store(request.user, {}, property, request.params.getString(KEY_EVENT_VALUE));
+    if (request.user)
+        hooks().eventRecorded(request.user, property, request.params.getJson(KEY_EVENT_VALUE));
+}
+
+void Telemetry::store(UserId user, const std::string& eventId, std::string_view property, std::string_view json) {
+    db().run("INSERT OR IGNORE INTO events VALUES (NULL, ?, nullif(?, ''), ?, ?, ?)", user,
+             cutToLength(eventId, MAX_NAME_LENGTH), cutToLength(property, MAX_NAME_LENGTH),
+             cutToLength(json, MAX_JSON_LENGTH), now());
+    db().run("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?", KEPT_EVENTS);
+}
+
+std::string Telemetry::listEvents(const Arguments& arguments) {
+    const std::string property = arguments.size() > 0 ? arguments.text(0) : "";
+    std::string list;
+    for (const Row& row :
+         db().query("SELECT at, user, property, json FROM events WHERE ? IN ('', property) ORDER BY id DESC LIMIT ?",
+                    property, LISTED_EVENTS)) {
+        list += concat(isoText(row.int64(0)), " ", row.integer(1), " ", row.text(2), " ", row.text(3), "\n");
+    }
+    // Clients wrote this, and a terminal obeys control characters.
+    std::erase_if(list, [](unsigned char character) { return character < ' ' && character != '\n'; });
+    return list;
+}
+
+}  // namespace brannoc::localserver
