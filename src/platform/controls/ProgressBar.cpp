@@ -1,0 +1,46 @@
+#include "platform/controls/ProgressBar.h"
+
+#include <algorithm>
+
+#include "platform/display/Painter.h"
+
+namespace brannoc {
+namespace {
+
+constexpr double DISABLED_ALPHA = 0.5;
+
+}  // namespace
+
+void ProgressBar::setRange(double minimum, double maximum) {
+    update(_minimum, minimum);
+    update(_maximum, maximum);
+}
+
+double ProgressBar::ratio() const {
+    if (!(_maximum > _minimum))
+        return _value >= _maximum && _value > 0 ? 1 : 0;
+    return _value > _minimum ? std::min(1.0, (_value - _minimum) / (_maximum - _minimum)) : 0;
+}
+
+void ProgressBar::paint(Painter& painter) {
+    if (!isEnabled())
+        painter.state().alpha *= DISABLED_ALPHA;
+    Control::paint(painter);
+}
+
+void ProgressBar::commit() {
+    if (_fill.show(*_fillSkin, state()))
+        addBackChrome(_fill.get());
+}
+
+void ProgressBar::arrange() {
+    if (!_fill.get())
+        return;
+    _fill.get()->setVisible(ratio() > 0);
+    const Rect area = innerArea();
+    _fill.stretch(_direction == Axis::Horizontal
+                      ? Rect(area.x, area.y, area.width * ratio(), area.height)
+                      : Rect::fromEdges(area.x, area.bottom() - area.height * ratio(), area.right(), area.bottom()));
+}
+
+}  // namespace brannoc

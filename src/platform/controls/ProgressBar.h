@@ -1,0 +1,44 @@
+#pragma once
+
+/// A fill that grows over the background skin: to the right, or upwards.
+
+#include "platform/controls/Control.h"
+
+namespace brannoc {
+
+/// Disabled, it is drawn at half its opacity.
+class ProgressBar : public Control {
+public:
+    explicit ProgressBar(Axis direction = Axis::Horizontal) : _direction(direction) {}
+
+    Axis direction() const { return _direction; }
+    /// 0 to 1 unless set.
+    void setRange(double minimum, double maximum);
+    double minimum() const { return _minimum; }
+    double maximum() const { return _maximum; }
+    /// Shown within the range.
+    double value() const { return _value; }
+    void setValue(double value) { update(_value, value); }
+    double ratio() const;
+
+    void setFillSkin(Ref<DisplayObject> skin) { assign(_fillSkin, std::move(skin)); }
+    DisplayObject* fillSkin() const { return *_fillSkin; }
+
+    void paint(Painter& painter) override;
+
+protected:
+    void commit() override;
+    Extent measure(SizeHint) override { return padding().around(_fill.naturalSize()); }
+    void arrange() override;
+    std::type_index styleClass() const override { return typeid(ProgressBar); }
+
+private:
+    Axis _direction;
+    Styled<Ref<DisplayObject>> _fillSkin;
+    SkinSlot _fill;
+    double _minimum = 0;
+    double _maximum = 1;
+    double _value = 0;
+};
+
+}  // namespace brannoc
