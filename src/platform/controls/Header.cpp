@@ -15,9 +15,7 @@ Header::Header(const std::string& title)
 
 void Header::commit() {
     TextFormat format = textFormat();
-    format.align = *_titleAlign == HAlign::Left    ? TextAlign::Left
-                   : *_titleAlign == HAlign::Right ? TextAlign::Right
-                                                   : TextAlign::Center;
+    format.align = *_titleAlign;
     _title->setTextFormat(format);
     for (LayoutGroup* items : {_left.get(), _right.get()})
         items->setLayout(HorizontalLayout{.gap = *_gap, .vAlign = VAlign::Center});

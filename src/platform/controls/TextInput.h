@@ -42,7 +42,7 @@ public:
         assign(_promptFormats[state], format);
     }
     /// For text and prompt, instead of their formats' own.
-    void setTextAlign(TextAlign align) { assign(_textAlign, align); }
+    void setTextAlign(HAlign align) { assign(_textAlign, align); }
 
     bool hasFocus() const;
     void setFocus();
@@ -92,7 +92,7 @@ private:
     Ref<TextField> _field;
     Ref<Caption> _prompt;
     PerState<std::optional<TextFormat>> _formats, _promptFormats;
-    Styled<std::optional<TextAlign>> _textAlign;
+    Styled<std::optional<HAlign>> _textAlign;
     std::string _errorText;
     Weak<TextCallout> _errorCallout;
     Subscription _touchOutside;

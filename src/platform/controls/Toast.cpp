@@ -60,7 +60,7 @@ void Toast::commit() {
     if (!_message)
         return;
     TextFormat format = *_format;
-    format.align = TextAlign::Center;
+    format.align = HAlign::Center;
     _message->setTextFormat(format);
 }
 

@@ -56,7 +56,7 @@ void ToggleSwitch::commit() {
         part->setDown(_touchId.has_value());
     }
     const auto centered = [](TextFormat format) {
-        format.align = TextAlign::Center;
+        format.align = HAlign::Center;
         return format;
     };
     _onLabel->setTextFormat(centered(onFormat(state())));
