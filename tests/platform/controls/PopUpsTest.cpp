@@ -1,0 +1,134 @@
+#include "platform/controls/PopUps.h"
+
+#include "platform/controls/Alert.h"
+#include "platform/controls/Callout.h"
+#include "platform/controls/ControlsFixture.h"
+#include "platform/controls/List.h"
+#include "platform/controls/Toast.h"
+
+namespace brannoc {
+namespace {
+
+using PopUpLayer = ControlsFixture;
+
+TEST_F(PopUpLayer, AnAlertRunsTheActionThenClosesAndLeavesNothingBehind) {
+    Alert::show({})->dispose();  // the services that last
+    tick();
+    const std::size_t objects = Object::liveCount();
+    std::string log;
+    const Weak<Alert> alert = Alert::show({.title = "Leave", .message = "Sure?", .buttons = {{"No"}, {"Yes", [&] { log += "action "; }}}});
+    _owner.listen(*alert, CLOSE, [&] { log += "close" + std::to_string(*alert->chosenIndex()); });
+    EXPECT_NEAR(alert->bounds().center().x, 800, 0.5);
+    tap(*alert->buttonAt(1));
+    EXPECT_EQ(log, "action close1");
+    EXPECT_EQ(stage().numChildren(), 0);
+    EXPECT_EQ(Object::liveCount(), objects);
+}
+
+TEST_F(PopUpLayer, AnAlertWrapsAtItsWidestAndKeepsItsButtonsInside) {
+    service<StyleRegistry>().defineDefault<Alert>([](Alert& alert) { alert.setMaxWidth(300); });
+    service<StyleRegistry>().defineDefault<Button>([](Button& button) { button.setSkin(make<Quad>(180, 60)); });
+    const Ref<Alert> alert = Alert::show({.message = "Short", .buttons = {{"A"}, {"B"}}});
+    const double height = alert->height();
+    alert->setMessage("A message of so many words that it cannot possibly fit on a single line of the alert");
+    tick();
+    EXPECT_EQ(alert->width(), 300);
+    EXPECT_GT(alert->height(), height);
+    EXPECT_EQ(alert->maxVerticalScrollPosition(), 0);
+    EXPECT_TRUE(alert->stageBounds().contains(alert->buttonAt(1)->stageBounds()));
+    EXPECT_NEAR(alert->bounds().center().y, 360, 0.5);
+}
+
+TEST_F(PopUpLayer, APopUpMayBeDisposedByItsOwnButtonOrItsOverlay) {
+    const int& tapsBeneath = count(*stage().addChild(box(1600, 720)), TRIGGERED);
+    popUps().setOverlayFactory([] {
+        const Ref<Button> overlay = makeOverlay(0.9);
+        overlay->listen(*overlay, TRIGGERED, [] { popUps().top()->dispose(); });
+        return overlay;
+    });
+    const Weak<Alert> lower = Alert::show({.buttons = {{"Clear", [] { popUps().disposeAll(); }}}});
+    const Weak<Alert> upper = Alert::show({.message = "Above"});
+    const int& closes = count(*upper, CLOSE);
+
+    tap({5, 5});
+    EXPECT_FALSE(upper);
+    EXPECT_EQ(closes, 0);
+    tap(*lower->buttonAt(0));
+    EXPECT_EQ(popUps().count(), 0);
+    EXPECT_EQ(stage().numChildren(), 1);
+    EXPECT_EQ(tapsBeneath, 0);
+}
+
+TEST_F(PopUpLayer, APopUpThatFailsToBuildTakesItsOverlayWithIt) {
+    const Ref<Panel> broken = make<Panel>();
+    broken->setHeaderFactory([]() -> Ref<Control> { throw std::runtime_error("no header"); });
+    EXPECT_THROW(popUps().add(broken), std::runtime_error);
+    EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(PopUpLayer, ACalloutStaysOnTheStageAndGoesWithItsAnchor) {
+    const Ref<Button> anchor = stage().addChild(box(40, 40));
+    anchor->setPosition(10, 10);
+    const Weak<Callout> callout = Callout::show(box(200, 100), *anchor);
+    EXPECT_EQ(callout->bounds(), Rect(0, 50, 200, 100));
+    anchor->setPosition(800, 670);
+    tick();
+    EXPECT_EQ(callout->bounds(), Rect(720, 570, 200, 100));
+
+    const int& closes = count(*callout, CLOSE);
+    anchor->removeFromParent();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(popUps().count(), 0);
+    EXPECT_TRUE(TextCallout::show("Late", *anchor)->isDisposed());
+}
+
+TEST_F(PopUpLayer, ACalloutClosesForATouchElsewhereButNotForTheOneThatOpenedIt) {
+    const Ref<Button> anchor = stage().addChild(box(40, 40));
+    Weak<Callout> callout;
+    _owner.listen(*anchor, TOUCH, [&](const Touch& touch) {
+        if (touch.began()) callout = Callout::show(box(200, 100), *anchor);
+    });
+    tap(*anchor);
+    ASSERT_TRUE(callout);
+    tap(*callout);
+    tap(*TextCallout::show("Nested", *callout));
+    EXPECT_EQ(popUps().count(), 2);
+    tap({900, 600});
+    EXPECT_EQ(popUps().count(), 0);
+}
+
+TEST_F(PopUpLayer, ToastsTakeTurnsThroughASceneChange) {
+    Toast::show("First", 0.5);
+    Toast::show("Second", 1);
+    advance(300);
+    loop().animations().purge();
+    popUps().disposeAll();
+    EXPECT_EQ(service<Toasts>().current()->message(), "First");
+    EXPECT_EQ(stage().pick({800, 360}), &stage());
+    advance(500);
+    EXPECT_EQ(service<Toasts>().current()->message(), "Second");
+    advance(1200);
+    EXPECT_EQ(service<Toasts>().current(), nullptr);
+}
+
+TEST_F(PopUpLayer, APickerDropsItsListDownAndClosesItOnAChoiceOrWithItself) {
+    const Ref<PickerList> picker = stage().addChild(make<PickerList>());
+    picker->setSize(200, 50);
+    picker->setPrompt("Choose");
+    picker->setItems({"Bug", "Idea"});
+    const int& changes = count(*picker, CHANGE);
+    tap(*picker);
+    EXPECT_EQ(picker->list()->y(), 50);
+    tap(*picker->list()->childAt(1));
+    EXPECT_EQ(picker->button().label(), "Idea");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(popUps().count(), 0);
+
+    tap(*picker);
+    picker->dispose();
+    tick();
+    EXPECT_EQ(stage().numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace brannoc
