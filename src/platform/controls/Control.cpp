@@ -94,14 +94,15 @@ void Control::setStyleName(std::string name) {
     std::vector<std::string> names;
     if (!name.empty())
         names.push_back(std::move(name));
-    _needsStyle |= update(_styleNames, std::move(names));
+    if (update(_styleNames, std::move(names)))
+        takeStyleBack();
 }
 
 void Control::addStyleName(std::string name) {
     if (name.empty() || std::count(_styleNames.begin(), _styleNames.end(), name) > 0)
         return;
     _styleNames.push_back(std::move(name));
-    _needsStyle = true;
+    takeStyleBack();
     invalidate();
 }
 
@@ -264,9 +265,13 @@ void Control::prepare() {
     _needsCommit = false;
 }
 
-void Control::applyStyle() {
+void Control::takeStyleBack() {
     for (auto undo = std::exchange(_styleUndo, {}); !undo.empty(); undo.pop_back())
         undo.back()();
+    _needsStyle = true;
+}
+
+void Control::applyStyle() {
     const ScopedFlag styling(_styling);
     service<StyleRegistry>().apply(*this, styleClass(), std::vector(_styleNames));
 }

@@ -178,6 +178,7 @@ private:
 
     Control* parentControl() const;
     void ensureSetUp();
+    void takeStyleBack();
     void applyStyle();
     void prepare();
     void refreshAnswers();

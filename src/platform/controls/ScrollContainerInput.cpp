@@ -33,6 +33,9 @@ void ScrollContainer::listenToInput() {
 }
 
 void ScrollContainer::onTouch(const Touch& touch) {
+    // A child may have kept the end of the last touch to itself.
+    if (touch.began() && _touchId && (_touchId == touch.id || !stage().touches().find(*_touchId)))
+        endTouch();
     if (touch.began() && !_touchId)
         return beginTouch(touch);
     if (_touchId != touch.id)

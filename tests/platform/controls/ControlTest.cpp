@@ -20,7 +20,8 @@ public:
 private:
     void setUp() override {
         ++setUps;
-        if (failsToSetUp) throw std::runtime_error("broken screen");
+        if (failsToSetUp)
+            throw std::runtime_error("broken screen");
     }
     void arrange() override {
         ++arrangements;
@@ -167,7 +168,8 @@ TEST_F(Controls, TabSkipsWhatAFingerCouldNotReach) {
     service<FocusManager>().setEnabled(true);
     const Ref<LayoutGroup> form = stage().addChild(make<LayoutGroup>(VerticalLayout{}));
     std::vector<Ref<TextInput>> inputs;
-    for (int i = 0; i < 4; ++i) inputs.emplace_back(form->addChild(make<TextInput>()))->setSize(200, 50);
+    for (int i = 0; i < 4; ++i)
+        inputs.emplace_back(form->addChild(make<TextInput>()))->setSize(200, 50);
     inputs[1]->setEnabled(false);
     stage().addChild(make<Quad>(200, 50))->setY(100);
     tap(*inputs[0]);
@@ -177,7 +179,8 @@ TEST_F(Controls, TabSkipsWhatAFingerCouldNotReach) {
 
 TEST_F(Controls, TheNavigatorReplacesScreensAndSurvivesOneThatFails) {
     const Ref<StackNavigator> navigator = stage().addChild(make<StackNavigator>());
-    for (const char* id : {"a", "b", "c"}) navigator->addScreen(id, [] { return make<Probe>(); });
+    for (const char* id : {"a", "b", "c"})
+        navigator->addScreen(id, [] { return make<Probe>(); });
     const int& starts = count(*navigator, TRANSITION_START);
     const int& ends = count(*navigator, TRANSITION_COMPLETE);
 

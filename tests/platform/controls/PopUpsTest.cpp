@@ -16,7 +16,8 @@ TEST_F(PopUpLayer, AnAlertRunsTheActionThenClosesAndLeavesNothingBehind) {
     tick();
     const std::size_t objects = Object::liveCount();
     std::string log;
-    const Weak<Alert> alert = Alert::show({.title = "Leave", .message = "Sure?", .buttons = {{"No"}, {"Yes", [&] { log += "action "; }}}});
+    const Weak<Alert> alert =
+        Alert::show({.title = "Leave", .message = "Sure?", .buttons = {{"No"}, {"Yes", [&] { log += "action "; }}}});
     _owner.listen(*alert, CLOSE, [&] { log += "close" + std::to_string(*alert->chosenIndex()); });
     EXPECT_NEAR(alert->bounds().center().x, 800, 0.5);
     tap(*alert->buttonAt(1));
@@ -86,7 +87,8 @@ TEST_F(PopUpLayer, ACalloutClosesForATouchElsewhereButNotForTheOneThatOpenedIt) 
     const Ref<Button> anchor = stage().addChild(box(40, 40));
     Weak<Callout> callout;
     _owner.listen(*anchor, TOUCH, [&](const Touch& touch) {
-        if (touch.began()) callout = Callout::show(box(200, 100), *anchor);
+        if (touch.began())
+            callout = Callout::show(box(200, 100), *anchor);
     });
     tap(*anchor);
     ASSERT_TRUE(callout);

@@ -10,7 +10,8 @@ class Scrolling : public ControlsFixture {
 protected:
     Scrolling() {
         list->setSize(200, 300);
-        for (int i = 0; i < 20; ++i) list->addChild(box(200, 100));
+        for (int i = 0; i < 20; ++i)
+            list->addChild(box(200, 100));
         tick();
     }
 
@@ -108,7 +109,8 @@ TEST_F(Scrolling, NestedScrollersShareATouchByDirectionAndPagesSnap) {
     const Ref<ScrollContainer> pages = list->addChildAt(make<ScrollContainer>(SlideShowLayout{}), 0);
     pages->setSize(200, 200);
     pages->setSnapToPages(true);
-    for (int i = 0; i < 3; ++i) pages->addChild(box(200, 200));
+    for (int i = 0; i < 3; ++i)
+        pages->addChild(box(200, 200));
     tick();
 
     press({150, 100});

@@ -16,7 +16,9 @@ protected:
 
     static void type(const std::string& text) { stage().keyboard().type(text); }
     static void key(Key pressed, bool shift = false) { stage().keyboard().press({.key = pressed, .shift = shift}); }
-    static void shortcut(char letter) { stage().keyboard().press({.key = Key::Character, .character = letter, .control = true}); }
+    static void shortcut(char letter) {
+        stage().keyboard().press({.key = Key::Character, .character = letter, .control = true});
+    }
     const TextField& shown() {
         tick();
         return *input->findChild<TextField>();
@@ -49,7 +51,9 @@ TEST_F(Typing, ArrowsFollowTheDirectionOfPersianText) {
 
 TEST_F(Typing, APasteIsCleanedAndCutToTheLimit) {
     input->setMaxChars(6);
-    service<Clipboard>().setText("a\r\nb\x01" "cd😀e");
+    service<Clipboard>().setText(
+        "a\r\nb\x01"
+        "cd😀e");
     shortcut('v');
     EXPECT_EQ(input->text(), "a bcd");
 
