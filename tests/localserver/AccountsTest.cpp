@@ -1,0 +1,175 @@
+#include "localserver/accounts/Accounts.h"
+
+#include "localserver/ServerFixture.h"
+#include "platform/core/Digest.h"
+#include "platform/core/Files.h"
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr char ADDRESS[] = "ann@example.org";
+
+class AccountsTest : public ServerFixture {
+protected:
+    static TypedObject rename(ScriptedClient& client, const std::string& name, const char* password = "secret") {
+        return client.call(REQ_CHANGE_USER_NAME, {{KEY_DB_USERNAME, name}, {KEY_PASSWORD, md5Hex(password)}});
+    }
+
+    static std::string submit(ScriptedClient& client, const char* purpose, const char* address = ADDRESS) {
+        return refusalOf(client.call(REQ_SUBMIT_EMAIL_ADDRESS, {{KEY_EMAIL, address}, {KEY_PURPOSE, purpose}}));
+    }
+
+    TypedObject mailedCode(int error = 0) {
+        return {{KEY_EMAIL, ADDRESS},
+                {KEY_VERIFICATION_CODE, std::stoi(command(concat("mail-code ", ADDRESS))) + error},
+                {KEY_PASSWORD, md5Hex("fresh")}};
+    }
+};
+
+TEST_F(AccountsTest, AGuestIsKnownAgainAfterARestart) {
+    const TypedObject created = connect().signUp("Guest-ABC");
+    EXPECT_GE(created.getInt(KEY_DB_USER_ID), Accounts::FIRST_ID);
+    EXPECT_EQ(created.getStrings(KEY_DECK).size(), 6U);
+    EXPECT_EQ(refusalOf(connect().signUp("guest-abc")), "account_name_taken");
+    EXPECT_FALSE(contains(readFile(server().options().dataFolder + "/server.db-wal"), md5Hex("secret")));
+
+    restart();
+    EXPECT_EQ(refusalOf(connect().signIn("Guest-ABC", "wrong")), "auth_wrong_credentials");
+    EXPECT_EQ(refusalOf(connect().signIn("Pebble", "")), "auth_wrong_credentials") << "a resident";
+    ScriptedClient& first = connect();
+    EXPECT_EQ(first.signIn("Guest-ABC").getInt(KEY_DB_USER_ID), created.getInt(KEY_DB_USER_ID));
+    EXPECT_EQ(first.room(), VAL_LOBBY_ROOM_NAME);
+
+    connect().signIn("Guest-ABC");
+    EXPECT_FALSE(first.isConnected());
+}
+
+TEST_F(AccountsTest, ABanEndsTheSessionAndRunsOut) {
+    ScriptedClient& ann = join("Ann");
+    command("ban Ann 2h");
+    EXPECT_FALSE(ann.isConnected());
+    const TypedObject refused = connect().signIn("Ann");
+    EXPECT_EQ(refused.getString(KEY_MESSAGE_ID), "auth_banned");
+    EXPECT_EQ(refused.getString(KEY_REASON_CODE), "moderation_ban");
+    EXPECT_EQ(refused.getLong(KEY_EXPIRES_AT), server().now() + 2 * HOUR_MS);
+    command("clock 2h");
+    EXPECT_EQ(refusalOf(connect().signIn("Ann")), "");
+}
+
+TEST_F(AccountsTest, AForcedRenameGatesTheAccount) {
+    command("create Rude secret");
+    command("force-rename Rude");
+    EXPECT_EQ(refusalOf(connect().call(REQ_FORCE_RENAME, {{KEY_DB_USERNAME, "Thief"}})), "validation_failure");
+
+    ScriptedClient& rude = connect();
+    EXPECT_TRUE(rude.signIn("Rude").getBool(KEY_REQUIRES_RENAME));
+    EXPECT_EQ(refusalOf(rude.call(REQ_USER_STATS)), "auth_required");
+    EXPECT_EQ(refusalOf(rude.call(REQ_FORCE_RENAME, {{KEY_DB_USERNAME, "RUDE"}})), "account_name_unchanged");
+    EXPECT_EQ(refusalOf(rude.call(REQ_FORCE_RENAME, {{KEY_DB_USERNAME, "Polite"}})), "");
+    EXPECT_EQ(refusalOf(rude.call(REQ_USER_STATS)), "");
+}
+
+TEST_F(AccountsTest, RenamesAreCheckedAndThenCharged) {
+    ScriptedClient& ann = join("Ann", "gems=60");
+    EXPECT_EQ(refusalOf(rename(ann, "Anna", "wrong")), "account_password_wrong");
+    EXPECT_EQ(refusalOf(rename(ann, "pebble")), "account_name_taken");
+    for (const char* unfit : {" ab ", "0123456789abcdef", "#ABCDEFG", "two\nlines"})
+        EXPECT_EQ(refusalOf(rename(ann, unfit)), "account_name_invalid") << unfit;
+
+    for (int change = 1; change <= 5; ++change)
+        EXPECT_EQ(rename(ann, concat("Ann", change)).getInt(KEY_NAME_CHANGE_FREE_REMAINING), 5 - change);
+    EXPECT_EQ(rename(ann, "Ann6").getInt(KEY_GEM), 10);
+    EXPECT_EQ(refusalOf(rename(ann, "Ann7")), "choose_name_not_enough_gems");
+    EXPECT_EQ(refusalOf(connect().signIn("Ann5")), "") << "a device that missed the last answer";
+}
+
+TEST_F(AccountsTest, AnAddressBindsAndRecovers) {
+    ScriptedClient& ann = join("Ann");
+    ScriptedClient& guest = join("Guest");
+    EXPECT_EQ(submit(ann, VAL_PURPOSE_BIND, "a@b.c\nBcc: x"), "account_email_invalid");
+    EXPECT_EQ(submit(guest, VAL_PURPOSE_RECOVER), "account_email_unknown");
+    EXPECT_EQ(submit(ann, VAL_PURPOSE_BIND), "");
+    EXPECT_EQ(refusalOf(guest.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "account_code_expired");
+    EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "");
+    EXPECT_EQ(submit(guest, VAL_PURPOSE_BIND), "account_email_taken");
+
+    EXPECT_EQ(submit(guest, VAL_PURPOSE_RECOVER), "");
+    EXPECT_EQ(guest.call(REQ_RECOVER_ACCOUNT, mailedCode()).getInt(KEY_DB_USER_ID), ann.user());
+    EXPECT_EQ(refusalOf(guest.call(REQ_RECOVER_ACCOUNT, mailedCode())), "account_code_expired");
+    EXPECT_FALSE(ann.isConnected());
+    EXPECT_NE(refusalOf(connect().signIn("Ann")), "");
+    EXPECT_EQ(refusalOf(connect().signIn("Ann", "fresh")), "");
+}
+
+TEST_F(AccountsTest, CodesExpireAndCannotBeGuessed) {
+    ScriptedClient& ann = join("Ann");
+    submit(ann, VAL_PURPOSE_BIND);
+    for (int guess = 1; guess <= 5; ++guess)
+        EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode(guess))), "account_code_wrong");
+    EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "account_too_many_attempts");
+
+    for (int code = 2; code <= 5; ++code)
+        EXPECT_EQ(submit(ann, VAL_PURPOSE_BIND), "");
+    EXPECT_EQ(submit(ann, VAL_PURPOSE_BIND), "account_too_many_attempts");
+    command("clock 10m");
+    EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "account_code_expired");
+}
+
+TEST_F(AccountsTest, APasswordChangesOnlyWithTheOldOne) {
+    ScriptedClient& ann = join("Ann");
+    EXPECT_EQ(refusalOf(ann.call(REQ_SET_PASSWORD, {{KEY_PASSWORD, ""}, {KEY_PASSWORD_NEW, md5Hex("new")}})),
+              "account_password_wrong");
+    EXPECT_EQ(
+        refusalOf(ann.call(REQ_SET_PASSWORD, {{KEY_PASSWORD, md5Hex("secret")}, {KEY_PASSWORD_NEW, md5Hex("new")}})),
+        "");
+    ScriptedClient& guest = join("Guest");
+    const auto recover = [&](const char* password) {
+        return guest.call(REQ_RECOVER_ACCOUNT_PASSWORD, {{KEY_DB_USERNAME, "ann"}, {KEY_PASSWORD, md5Hex(password)}});
+    };
+    EXPECT_FALSE(recover("secret").has(KEY_DB_USER_ID));
+    EXPECT_EQ(recover("new").getString(KEY_DB_USERNAME), "Ann");
+}
+
+TEST_F(AccountsTest, FiveReportsADayAreTheLimit) {
+    ScriptedClient& ann = join("Ann");
+    const auto report = [&](UserId target) { return ann.call(REQ_REPORT_USERNAME, {{KEY_TARGET_USER_ID, target}}); };
+    EXPECT_EQ(refusalOf(report(ann.user())), "account_report_invalid");
+    for (const int offset : {0, 0, 1, 2, 3})
+        EXPECT_EQ(report(Accounts::FIRST_ID + offset).getLong(KEY_USERNAME_REPORT_BLOCKED_UNTIL, -1), 0);
+    EXPECT_EQ(report(Accounts::FIRST_ID + 4).getLong(KEY_USERNAME_REPORT_BLOCKED_UNTIL), server().now() + DAY_MS);
+    EXPECT_EQ(refusalOf(report(Accounts::FIRST_ID + 5)), "account_too_many_attempts");
+}
+
+TEST_F(AccountsTest, ReviewPromptsAreSpacedUntilOneIsAccepted) {
+    ScriptedClient& ann = join("Ann");
+    int requests = 0;
+    const auto act = [&](const char* action, const char* prompt) {
+        const TypedObject state =
+            ann.call(REQ_REVIEW_STATE, {{"action", action}, {"promptId", prompt}, {"requestId", concat(++requests)}})
+                .getObject(KEY_REVIEW_STATE);
+        return concat(state.getString("choice"), " ", state.getString("promptId"));
+    };
+    EXPECT_EQ(act("shown", "a"), "unanswered a");
+    EXPECT_EQ(act("later", "a"), "later a");
+    EXPECT_EQ(act("shown", "b"), "later a");
+    command("clock 7d");
+    EXPECT_EQ(act("shown", "c"), "unanswered c");
+    EXPECT_EQ(act("accepted", "c"), "accepted c");
+    EXPECT_EQ(act("later", "c"), "accepted c");
+}
+
+TEST_F(AccountsTest, TelemetryIsStoredOnceAndOnlyForItsOwner) {
+    ScriptedClient& ann = join("Ann");
+    const auto sendBatch = [&](UserId owner) {
+        return ann.call(REQ_TELEMETRY_BATCH, {{"batch", concat(R"({"batch_id":"b","owner_user_id":)", owner,
+                                                               R"(,"events":[{"event_id":"e","property":"lag"}]})")}});
+    };
+    EXPECT_TRUE(sendBatch(ann.user() + 1).getBool("permanent"));
+    for (int repeat = 0; repeat < 2; ++repeat)
+        EXPECT_EQ(sendBatch(ann.user()).getStrings("event_ids"), StringArray{"e"});
+    connect().send(REQ_RECORD_EVENT, {{KEY_EVENT_PROPERTY, "error"}, {KEY_EVENT_VALUE, "null"}});
+    EXPECT_EQ(std::ranges::count(command("events"), '\n'), 2);
+}
+
+}  // namespace
+}  // namespace brannoc::localserver
