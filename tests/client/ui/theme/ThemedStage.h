@@ -1,0 +1,23 @@
+// A test runtime with the lobby's assets and the theme, on a stage of the design size, in English.
+#pragma once
+
+#include "client/main/Assets.h"
+#include "support/TestRuntime.h"
+
+namespace brannoc {
+
+/// Missing content fails the test.
+class ThemedStage : public TestRuntime {
+public:
+    ThemedStage();
+
+    void speak(std::string_view language);
+
+    /// Writes a picture of the stage to shots/<name>.png beside the package, for a person to look at.
+    void shoot(std::string_view name);
+
+private:
+    Owner _subscriptions;
+};
+
+}  // namespace brannoc
