@@ -12,7 +12,7 @@ public:
     explicit Label(std::string text = {});
 
     const std::string& text() const { return _field->text(); }
-    void setText(std::string text);
+    virtual void setText(std::string text);
 
     /// The format in use in the current state.
     TextFormat textFormat() const { return _formats.resolved(state()).value_or(TextFormat{}); }

@@ -10,7 +10,8 @@ using Face = FontFamily::Face;
 // content/fonts.txt packages every file named here.
 constexpr Face PLAY{"Play-Bold.ttf", 1.05};
 constexpr Face SANS_BOLD{"NotoSans-Bold.ttf", 0.9};
-constexpr Face KUFI{"NotoKufiArabic-Bold.ttf", 0.88};
+/// Its digits are thin, and its 2 and 3 hard to tell apart.
+constexpr Face KUFI{"NotoKufiArabic-Bold.ttf", 0.88, /*drawsDigits=*/false};
 constexpr Face ARABIC_BOLD{"NotoSansArabic-Bold.ttf", 0.95};
 
 constexpr Face LATIN_TITLE_FACES[] = {PLAY, SANS_BOLD, KUFI};
@@ -48,13 +49,13 @@ constexpr FontFamily FAMILIES[] = {
     {.name = FONT_PERSIAN_TITLE,
      .faces = PERSIAN_TITLE_FACES,
      .anchors = PERSIAN_CORRECTION,
-     .middle = 0.27,
+     .middle = 0.3,
      .spacing = 1.4,
      .persianDigits = true},
     {.name = FONT_PERSIAN_BODY,
      .faces = PERSIAN_BODY_FACES,
      .anchors = PERSIAN_CORRECTION,
-     .middle = 0.25,
+     .middle = 0.28,
      .spacing = 1.35,
      .persianDigits = true},
     {.name = FONT_GLOBAL, .faces = GLOBAL_FACES, .anchors = {-2, -14}, .middle = 0.31, .spacing = 1.2},

@@ -20,6 +20,8 @@ struct FontFamily {
         std::string_view file;
         /// Evens out the apparent size of faces that share a line.
         double scale = 1;
+        /// False leaves Persian digits to the next face.
+        bool drawsDigits = true;
     };
 
     /// The upward shift that text of a family needs, at the two sizes at which it was calibrated.

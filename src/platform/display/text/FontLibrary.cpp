@@ -10,9 +10,11 @@ FontLibrary::FontLibrary() = default;
 FontLibrary::~FontLibrary() = default;
 
 FontLibrary::Choice FontLibrary::choose(const FontFamily& family, char32_t character) {
+    const bool isPersianDigit = character >= U'۰' && character <= U'۹';
     for (const auto candidates : {family.faces, FontFamily::fallbackFaces()}) {
         for (const FontFamily::Face& candidate : candidates) {
-            if (const FontFace& face = open(candidate.file); face.has(character)) {
+            if (const FontFace& face = open(candidate.file);
+                face.has(character) && (candidate.drawsDigits || !isPersianDigit)) {
                 return {&face, candidate.scale};
             }
         }

@@ -26,6 +26,9 @@ LineComposer::LineComposer(TextLayout& layout, const ShapedText& text, const Tex
 void LineComposer::compose() {
     _layout._glyphs.reserve(_text.glyphs.size());
     for (const ShapedText::Paragraph& paragraph : _text.paragraphs) {
+        if (!hasRoomForLine(_layout._lines.size())) {
+            break;
+        }
         if (_frame.wordWrap && _frame.width) {
             addWrapped(paragraph);
         } else {
@@ -39,6 +42,10 @@ void LineComposer::addWrapped(const ShapedText::Paragraph& paragraph) {
     Clusters rest = paragraph.clusters;
     do {
         const Clusters line = rest.first(countOnLine(rest));
+        if (line.size() < rest.size() && !hasRoomForLine(_layout._lines.size() + 1)) {
+            addCutShort(paragraph, rest);
+            return;
+        }
         rest = rest.subspan(line.size());
         std::vector<Piece> pieces = piecesOf(line);
         if (!rest.empty() || countFitting(line, *_frame.width) < line.size()) {
@@ -56,14 +63,18 @@ void LineComposer::addUnwrapped(const ShapedText::Paragraph& paragraph) {
     const Clusters all = paragraph.clusters;
     if (!_frame.ellipsis || !_frame.width || countFitting(all, *_frame.width) >= lengthWithoutTrailingSpaces(all)) {
         addLine(paragraph, piecesOf(all));
-        return;
+    } else {
+        addCutShort(paragraph, all);
     }
+}
+
+void LineComposer::addCutShort(const ShapedText::Paragraph& paragraph, Clusters clusters) {
     const ShapedText ellipsis("…", *_text.family,
                               paragraph.rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight);
     ShapedText::Cluster dots = ellipsis.paragraphs.front().clusters.front();
-    const Clusters fitting = all.first(countFitting(all, *_frame.width - dots.advance * _format.size));
+    const Clusters fitting = clusters.first(countFitting(clusters, *_frame.width - dots.advance * _format.size));
     const Clusters kept = fitting.first(lengthWithoutTrailingSpaces(fitting));
-    dots.begin = all[kept.size()].begin;
+    dots.begin = clusters[kept.size()].begin;
     dots.end = paragraph.end;
     if (!kept.empty()) {
         dots.level = kept.back().level;
@@ -72,6 +83,16 @@ void LineComposer::addUnwrapped(const ShapedText::Paragraph& paragraph) {
     std::vector<Piece> pieces = piecesOf(kept);
     pieces.push_back({dots, &ellipsis});
     addLine(paragraph, std::move(pieces));
+}
+
+bool LineComposer::hasRoomForLine(std::size_t index) const {
+    const double size = _format.size;
+    const double middle = topOfLine(index) + _text.family->lineHeight(size) - FontFamily::correctedLineHeight(size) / 2;
+    return index == 0 || !_frame.height || middle <= *_frame.height;
+}
+
+double LineComposer::topOfLine(std::size_t index) const {
+    return static_cast<double>(index) * _text.family->baselineDistance(_format.size, _format.leading);
 }
 
 std::size_t LineComposer::countFitting(Clusters clusters, double width) const {
@@ -114,7 +135,7 @@ std::vector<LineComposer::Piece> LineComposer::piecesOf(Clusters clusters) const
 void LineComposer::addLine(const ShapedText::Paragraph& paragraph, std::vector<Piece> pieces) {
     const FontFamily& family = *_text.family;
     const double size = _format.size;
-    const double top = static_cast<double>(_layout._lines.size()) * family.baselineDistance(size, _format.leading);
+    const double top = topOfLine(_layout._lines.size());
 
     TextLayout::Line& line = _layout._lines.emplace_back();
     line.begin = pieces.empty() ? paragraph.begin : pieces.front().cluster.begin;

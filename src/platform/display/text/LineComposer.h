@@ -26,6 +26,9 @@ private:
 
     void addWrapped(const ShapedText::Paragraph& paragraph);
     void addUnwrapped(const ShapedText::Paragraph& paragraph);
+    void addCutShort(const ShapedText::Paragraph& paragraph, Clusters clusters);
+    bool hasRoomForLine(std::size_t index) const;
+    double topOfLine(std::size_t index) const;
     std::size_t countFitting(Clusters clusters, double width) const;
     std::size_t countOnLine(Clusters clusters) const;
     std::vector<Piece> piecesOf(Clusters clusters) const;

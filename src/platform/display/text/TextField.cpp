@@ -47,6 +47,12 @@ void TextField::setBoxWidth(std::optional<double> width) {
     }
 }
 
+void TextField::setBoxHeight(std::optional<double> height) {
+    if (std::exchange(_boxHeight, height) != height) {
+        invalidateLayout();
+    }
+}
+
 void TextField::setWordWrap(bool wordWrap) {
     if (std::exchange(_wordWrap, wordWrap) != wordWrap) {
         invalidateLayout();
@@ -115,7 +121,7 @@ bool TextField::scalesDown() const {
 }
 
 TextFrame TextField::frame() const {
-    return {_boxWidth, _wordWrap, _overflow != TextOverflow::Visible && !scalesDown()};
+    return {_boxWidth, _wordWrap, _overflow != TextOverflow::Visible && !scalesDown(), _boxHeight};
 }
 
 Matrix TextField::layoutToLocal() const {

@@ -33,6 +33,8 @@ public:
 
     /// The width to wrap and align in. Without one the field is as wide as its text.
     void setBoxWidth(std::optional<double> width);
+    /// Lines that would hang out below this height are left out.
+    void setBoxHeight(std::optional<double> height);
     bool wordWrap() const { return _wordWrap; }
     void setWordWrap(bool wordWrap);
     void setOverflow(TextOverflow overflow);
@@ -63,6 +65,7 @@ private:
     TextFormat _format;
     std::vector<TextShadow> _shadows;
     std::optional<double> _boxWidth;
+    std::optional<double> _boxHeight;
     bool _wordWrap = false;
     TextOverflow _overflow = TextOverflow::Visible;
     double _correctionShare = 0;

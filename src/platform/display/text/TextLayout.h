@@ -19,6 +19,8 @@ struct TextFrame {
     bool wordWrap = false;
     /// Ends a line that is too wide, and may not wrap, with an ellipsis.
     bool ellipsis = false;
+    /// Lines after the first are left out if their middle would lie below this; a cut paragraph ends in an ellipsis.
+    std::optional<double> height;
 
     bool operator==(const TextFrame&) const = default;
 };

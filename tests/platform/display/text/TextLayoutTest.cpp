@@ -90,6 +90,11 @@ TEST_F(TextLayoutTest, EllipsisEndsTheLineOnItsTrailingSide) {
     EXPECT_EQ(glyphIds(TextLayout("یک خط بسیار بلند و دراز", persian, frame)).front(),
               glyphIds(TextLayout("…", persian)).front());
     EXPECT_EQ(TextLayout("short", plain, frame).glyphs().size(), 5U);
+
+    const TextLayout tooTall("a rather long line of many words\nand more", plain,
+                             {.width = 80, .wordWrap = true, .height = 60});
+    EXPECT_EQ(tooTall.lines().size(), 2U);
+    EXPECT_EQ(glyphIds(tooTall).back(), glyphIds(latin).back());
 }
 
 TEST_F(TextLayoutTest, CaretsAndTapsAgreeInBothDirections) {
