@@ -1,6 +1,7 @@
 #include "localserver/storage/Database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <stdexcept>
@@ -39,6 +40,7 @@ struct Binder {
 Database::Database(const std::string& file) {
     try {
         check(sqlite3_open(file.c_str(), &_handle));
+        chmod(file.c_str(), S_IRUSR | S_IWUSR);  // before the journal, which inherits it
         define(SETUP);
     } catch (const std::runtime_error& error) {
         sqlite3_close(_handle);

@@ -35,7 +35,7 @@ std::unique_ptr<ServerThread> startEmbeddedServer(ServerOptions options, int por
         return std::make_unique<ServerThread>(std::move(options),
                                               ListenOptions{.port = port, .httpPort = httpPort, .httpsPort = 0});
     } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "%s. Using the server that runs there.\n", error.what());
+        std::fprintf(stderr, "%s. The game starts no server of its own.\n", error.what());
         return nullptr;
     }
 }

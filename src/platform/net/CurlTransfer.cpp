@@ -69,8 +69,11 @@ public:
         set(CURLOPT_WRITEDATA, this);
         if (request.method != "GET")
             setBody(request);
-        if (!pinned.file.empty() && hostOf(request.url) == pinned.host)
+        if (!pinned.file.empty() && hostOf(request.url) == pinned.host) {
             pin(pinned.file);
+        } else {
+            trustSystemAuthorities();
+        }
         _pool->add(_easy);
     }
 
@@ -111,6 +114,14 @@ private:
         set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         set(CURLOPT_COPYPOSTFIELDS, request.body.data());
+    }
+
+    // Reading the whole bundle would stall a frame; from the folder, only the one issuer is read.
+    void trustSystemAuthorities() {
+        const char* folder = nullptr;
+        curl_easy_getinfo(_easy, CURLINFO_CAPATH, &folder);
+        if (folder)
+            set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
     }
 
     // Only the holder of this one certificate's key passes, so the names in it add nothing; and a server cannot know
