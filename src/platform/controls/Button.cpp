@@ -12,6 +12,8 @@ namespace {
 
 /// A finger may slip this far off the button and still trigger it.
 constexpr double RELEASE_MARGIN = 12;
+/// Keeps the label off the frame of a skin when the button is sized to it.
+constexpr double LABEL_MARGIN = 8;
 
 double correctionOf(const TextFormat& format) {
     return FontFamily::named(format.font).correction(format.size);
@@ -106,7 +108,10 @@ Button::Content Button::contentWithin(std::optional<double> width) const {
 }
 
 Extent Button::measure(SizeHint hint) {
-    return padding().around(contentWithin(padding().inside(hint).width).whole);
+    Extent size = padding().around(contentWithin(padding().inside(hint).width).whole);
+    if (_field->isVisible() && currentSkin() && *_hAlign == HAlign::Center)
+        size.width += 2 * LABEL_MARGIN;
+    return size;
 }
 
 void Button::arrange() {
