@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "client/lang/LanguageLoader.h"
 #include "client/ui/text/TextBox.h"
-#include "platform/core/Files.h"
+#include "client/ui/theme/ThemedStage.h"
 #include "platform/core/Text.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/host/StageCamera.h"
-#include "support/TestRuntime.h"
 
 namespace brannoc {
 namespace {
@@ -17,27 +15,12 @@ namespace {
 constexpr Color CELL_COLOR = 0x2E1A5E;
 constexpr double COLUMN = 395;
 
-class TextGalleryTest : public testing::Test, public TestRuntime {
+class TextGalleryTest : public testing::Test, public ThemedStage {
 protected:
-    TextGalleryTest() {
-        stage().setScreenSize(1600, 720);
-        stage().setStageSize(1600, 720);
-    }
-
     static Ref<TextBox> addCell(const Rect& area, const std::string& text, const TextBoxFormat& format) {
         stage().addChild(make<Quad>(area.width, area.height, CELL_COLOR))->setPosition(area.topLeft());
         return stage().addChild(make<TextBox>(area, text, format));
     }
-
-    Bitmap shoot(std::string_view name) {
-        Bitmap picture = camera.capture();
-        const std::string folder = runtime().packagePath("../shots");
-        makeFolders(folder);
-        EXPECT_TRUE(picture.savePng(joinPath(folder, concat("text-", name, ".png"))));
-        return picture;
-    }
-
-    StageCamera camera;
 };
 
 /// The middle of the bright pixels in an area.
@@ -69,7 +52,8 @@ TEST_F(TextGalleryTest, EveryFamilyIsCentredAtEverySize) {
         }
         x += COLUMN;
     }
-    const Bitmap picture = shoot("families");
+    shoot("text-families");
+    const Bitmap picture = StageCamera().capture();
     for (const Rect& cell : latinCells) {
         EXPECT_NEAR(inkMiddle(picture, cell), cell.center().y, 1 + cell.height / 20) << cell.x << "," << cell.y;
     }
@@ -85,7 +69,7 @@ TEST_F(TextGalleryTest, StylesInEnglishRussianAndPersian) {
     };
     double x = 10;
     for (const auto& [language, title, body] : samples) {
-        LanguageLoader::instance().changeLanguage(language);
+        speak(language);
         const double width = 510;
         addCell({x, 10, width, 70}, title, TextBoxFormat::title(48, 0xFFA21F).centered())
             ->setShadow(TextShadow::outline(3, COLOR_BLACK));
@@ -99,7 +83,7 @@ TEST_F(TextGalleryTest, StylesInEnglishRussianAndPersian) {
         addCell({x, 646, width, 60}, concat(body, " ", body), TextBoxFormat::body(22));
         x += width + 20;
     }
-    shoot("styles");
+    shoot("text-styles");
 }
 
 }  // namespace
