@@ -1,0 +1,145 @@
+#pragma once
+
+// The logged-in player. It stores nothing and raises no events: whoever changes a field tells its own listeners.
+// The rules of levels and arenas are in `gameConfig().progress()`.
+
+#include "client/server/model/BattleAccess.h"
+#include "client/server/model/ChestRecord.h"
+#include "client/server/model/Collection.h"
+#include "client/server/model/MedalPathReward.h"
+#include "client/server/model/MvpPiggyBankState.h"
+#include "client/server/model/NameChangeQuota.h"
+
+namespace brannoc {
+
+class UserData {
+public:
+    static UserData& instance();
+    UserData();
+
+    /// At each entry into the game. Balances, cards and the like stay until the server's answers replace them.
+    void init(int userID, std::string username, std::string playerTag, bool isAdmin = false, bool isTestUser = false);
+
+    // Identity
+    int userID() const { return _userID; }
+    const std::string& username() const { return _username; }
+    void setUsername(std::string username) { _username = std::move(username); }
+    const std::string& playerTag() const { return _playerTag; }
+    void setPlayerTag(std::string playerTag) { _playerTag = std::move(playerTag); }
+    bool isAdmin() const { return _isAdmin; }
+    bool isTestUser() const { return _isTestUser; }
+    const NameChangeQuota& nameChanges() const { return _nameChanges; }
+    void setNameChangeState(const NameChangeQuota& quota);
+
+    // Balances and progress
+    int gem() const { return _gem; }
+    void setGem(int gem) { _gem = gem; }
+    int coin() const { return _coin; }
+    void setCoin(int coin) { _coin = coin; }
+    int xp() const { return _xp; }
+    /// Gives the XP before; the first report after `init` shows no gain.
+    int updateXP(int xp);
+    int getCurrentUserLevel() const;
+    int medal() const { return _medal; }
+    void setMedal(int medal) { _medal = medal; }
+    /// The most medals ever held.
+    int medalAth() const { return _medalAth; }
+    void setMedalAth(int medalAth) { _medalAth = medalAth; }
+    /// The arena of the current medal count.
+    int currentArena() const;
+    const std::vector<MedalPathReward>& medalPathRewards() const { return _medalPathRewards; }
+    void setMedalPathRewards(std::vector<MedalPathReward> rewards) { _medalPathRewards = std::move(rewards); }
+    const std::optional<MvpPiggyBankState>& mvpPiggyBankState() const { return _mvpPiggyBankState; }
+    void setMvpPiggyBankState(std::optional<MvpPiggyBankState> state) { _mvpPiggyBankState = std::move(state); }
+
+    // Battle entry
+    bool soloBotOnlyMatchmaking() const { return _soloBotOnlyMatchmaking; }
+    void setSoloBotOnlyMatchmaking(bool botsOnly) { _soloBotOnlyMatchmaking = botsOnly; }
+    /// Its `blockedUntil` is on this device's clock.
+    const BattleAccess& battleAccess() const { return _battleAccess; }
+    void updateBattleAccessState(const BattleAccess& access);
+    bool isBattleEntryBlocked() const { return battleBlockRemainingSeconds() > 0; }
+    int battleBlockRemainingSeconds() const;
+
+    // Cards
+    /// False until the first list has arrived.
+    bool hasCartridges() const { return _hasCartridges; }
+    const std::vector<OwnedCard>& cartridges() const { return _cartridges; }
+    /// Rebuilds both collections.
+    void setCartridges(std::vector<OwnedCard> cartridges);
+    const std::vector<CollectionEntry>& weaponCollectionData() const { return _weaponCollection; }
+    const std::vector<CollectionEntry>& tankCollectionData() const { return _tankCollection; }
+    /// Null for a card that the player does not own.
+    const OwnedCard* findCartridge(std::string_view id) const;
+    /// -1 for a card that the player does not own.
+    int getCartridgeLevel(std::string_view id) const;
+    std::string getCartridgeSelectedSkin(std::string_view id) const;
+    const Decks& decks() const { return _decks; }
+    void setDecks(Decks decks) { _decks = std::move(decks); }
+
+    // Chests
+    /// Nothing until the first list has arrived.
+    const std::optional<std::vector<ChestRecord>>& chestData() const { return _chestData; }
+    void setChestData(std::vector<ChestRecord> chests) { _chestData = std::move(chests); }
+    /// Marks the slot's chests as opened: all of them, or only the one with this user chest id.
+    void setChestOpen(int slot, int userChestId = 0);
+
+    // Emotes
+    const std::vector<std::string>& ownedEmotes() const { return _ownedEmotes; }
+    /// Drops blanks and repeats; no emotes at all means the default ones.
+    void setOwnedEmotes(const std::vector<std::string>& emotes);
+    bool isEmoteOwned(std::string_view id) const;
+
+    // Advertising
+    bool interstitialAdsDisabledKnown() const { return _interstitialAdsDisabled.has_value(); }
+    /// True while the server has not said.
+    bool interstitialAdsDisabled() const { return _interstitialAdsDisabled.value_or(true); }
+    void setInterstitialAdsDisabled(std::optional<bool> disabled) { _interstitialAdsDisabled = disabled; }
+
+    // Preferences and facts from the server
+    const std::string& language() const { return _language; }
+    void setLanguage(std::string language) { _language = std::move(language); }
+    bool vibrate() const { return _vibrate; }
+    void setVibrate(bool vibrate) { _vibrate = vibrate; }
+    const std::string& supportLink() const { return _supportLink; }
+    void setSupportLink(std::string link) { _supportLink = std::move(link); }
+    /// The server's clock when it last answered, in milliseconds; 0 while unknown.
+    std::int64_t databaseTimestamp() const { return _databaseTimestamp; }
+    void setDatabaseTimestamp(std::int64_t timestamp) { _databaseTimestamp = timestamp; }
+
+private:
+    int _userID = 0;
+    std::string _username;
+    std::string _playerTag;
+    bool _isAdmin = false;
+    bool _isTestUser = false;
+    NameChangeQuota _nameChanges;
+
+    int _gem = 0;
+    int _coin = 0;
+    int _xp = 0;
+    bool _hasXP = false;
+    int _medal = 0;
+    int _medalAth = 0;
+    std::vector<MedalPathReward> _medalPathRewards;
+    std::optional<MvpPiggyBankState> _mvpPiggyBankState;
+
+    bool _soloBotOnlyMatchmaking = false;
+    BattleAccess _battleAccess;
+
+    bool _hasCartridges = false;
+    std::vector<OwnedCard> _cartridges;
+    std::vector<CollectionEntry> _weaponCollection;
+    std::vector<CollectionEntry> _tankCollection;
+    Decks _decks;
+    std::optional<std::vector<ChestRecord>> _chestData;
+    std::vector<std::string> _ownedEmotes;
+
+    std::optional<bool> _interstitialAdsDisabled;
+    std::string _language;
+    bool _vibrate = false;
+    std::string _supportLink;
+    std::int64_t _databaseTimestamp = 0;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,73 @@
+#include "client/server/ServerManager.h"
+
+#include "client/lang/LanguageLoader.h"
+#include "client/main/BuildConfig.h"
+#include "client/main/ServerTargetResolver.h"
+#include "client/manager/TelemetryManager.h"
+#include "client/server/hub/HubHooks.h"
+#include "client/util/SaveAuth.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/GameServerClient.h"
+
+namespace brannoc {
+
+ServerManager& ServerManager::instance() {
+    return service<ServerManager>();
+}
+
+void ServerManager::connect() {
+    const ServerTargetChoice choice = ServerTargetResolver::resolve();
+    TelemetryManager& telemetry = TelemetryManager::instance();
+    telemetry.configure(targetName(choice.target), choice.market,
+                        LanguageLoader::instance().currentLanguageId("unknown"));
+    telemetry.connectionStart();
+
+    startCollaborators();
+    createClient();
+    _serverTarget = choice.target;
+    _serverTargetSource = choice.source;
+    Save::saveSelectedServerTarget(choice.target);
+    _client->connect(BuildConfig::connectionSettings(choice.target));
+}
+
+void ServerManager::forceResetConnection() {
+    dispatch(hook::CONNECTION_ENDING, {.lost = false});
+    _client.disposeAndReset();
+}
+
+bool ServerManager::isConnected() const {
+    return _client && _client->isConnected();
+}
+
+std::string_view ServerManager::serverTargetName() const {
+    return _serverTarget ? targetName(*_serverTarget) : "";
+}
+
+void ServerManager::createClient() {
+    _client.disposeAndReset();
+    _client = make<GameServerClient>();
+    listen(*_client, notice::CONNECTION, [this](const notice::Connection& result) {
+        onConnectResult({result.success, result.error}, "connect_failed");
+    });
+    listen(*_client, notice::CONFIG_LOAD_FAILURE, [this](const Event& event) {
+        onConnectResult({false, std::string(event.name())}, "config_load_error");
+    });
+    listen(*_client, notice::CONNECTION_LOST, [this](const notice::ConnectionLost& loss) {
+        onConnectionLost({loss.error, loss.reason});
+    });
+    dispatch(hook::CLIENT_CREATED);
+}
+
+void ServerManager::onConnectResult(const ConnectionResult& result, std::string_view failureReason) {
+    TelemetryManager::instance().connectionResult(result.success ? "success" : "failure",
+                                                  result.success ? "" : failureReason);
+    dispatch(CONNECTION, result);
+}
+
+void ServerManager::onConnectionLost(const Disconnection& loss) {
+    TelemetryManager::instance().connectionLost(loss.reason.empty() ? "connection_lost" : loss.reason);
+    dispatch(hook::CONNECTION_ENDING, {.lost = true});
+    dispatch(DISCONNECT, loss);
+}
+
+}  // namespace brannoc

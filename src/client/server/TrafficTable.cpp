@@ -1,0 +1,22 @@
+// The collaborators that must be listening before the first response arrives: one line each.
+
+#include "client/server/ServerManager.h"
+
+namespace brannoc {
+
+void ServerManager::startCollaborators() {
+    router();
+    liveness();
+    session();
+    rooms();
+    account();
+    chests();
+    community();
+    invitations();
+    player();
+    progress();
+    shop();
+    support();
+}
+
+}  // namespace brannoc

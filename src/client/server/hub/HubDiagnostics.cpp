@@ -1,0 +1,100 @@
+#include "client/server/hub/HubDiagnostics.h"
+
+#include "client/manager/TelemetryManager.h"
+#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/server/traffic/SessionTraffic.h"
+#include "client/util/ClientErrorDiagnostics.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+constexpr std::size_t REMEMBERED_KEYS = 25;
+
+StringArray keysOf(const TypedObject* params) {
+    return params ? params->keys() : StringArray();
+}
+
+Value textOrNull(const std::string& text) {
+    return text.empty() ? Value(nullptr) : Value(text);
+}
+
+}  // namespace
+
+bool isBattleControlRequest(std::string_view request) {
+    return request == REQ_BATTLE_WEAPON_SELECT || request == REQ_BATTLE_MOVEMENT_SAMPLE ||
+           request == REQ_BATTLE_CONTROL;
+}
+
+void recordRequestRejection(std::string_view request, std::string_view reason) {
+    TelemetryManager& telemetry = TelemetryManager::instance();
+    if (isBattleControlRequest(request)) {
+        telemetry.clientIssue(ClientIssue::ControlRejected, IssueStatus::Observed,
+                              reason.empty() ? "request_rejected" : reason);
+    } else {
+        telemetry.emit("request_failure",
+                       Value::object({{"operation", "server_rejection"},
+                                      {"result", "rejected"},
+                                      {"reason_code", reason.empty() ? "server_rejected" : reason}}));
+    }
+}
+
+HubDiagnostics& ServerManager::diagnostics() {
+    return service<HubDiagnostics>();
+}
+
+Value HubDiagnostics::errorContext() const {
+    const JoinRecord& join = _hub.rooms().lastJoin();
+    return Value::object({{"lastServerCmd", textOrNull(_lastResponse.name)},
+                          {"lastServerCmdAtMs", _lastResponse.atMs},
+                          {"lastServerCmdKeys", _lastResponse.keys},
+                          {"lastServerCmdRoom", textOrNull(_lastResponse.room)},
+                          {"lastJoinRoomName", textOrNull(join.roomName)},
+                          {"lastJoinAttemptAtMs", join.attemptAtMs},
+                          {"lastJoinResult", textOrNull(join.result)},
+                          {"lastJoinResultAtMs", join.resultAtMs}});
+}
+
+void HubDiagnostics::beginResponse(std::string_view name, const TypedObject& params) {
+    _responseInvalid = false;
+    _lastResponse = {std::string(name), wallMs(), params.keys(), _hub.rooms().lastJoinedRoom()};
+    if (_lastResponse.keys.size() > REMEMBERED_KEYS)
+        _lastResponse.keys.resize(REMEMBERED_KEYS);
+    ClientErrorDiagnostics::command(name, _lastResponse.keys);
+}
+
+void HubDiagnostics::logMissingExtensionParams(std::string_view response, const std::vector<std::string>& missing,
+                                               const TypedObject* params, Severity severity) {
+    if (severity == Severity::Error)
+        _responseInvalid = true;
+    const std::string names = join(missing, ",");
+    if (!_reported.insert(concat(response, "|", names)).second)
+        return;
+
+    const char* const level = severity == Severity::Error ? "error" : "warning";
+    TelemetryManager::instance().emit("client_error", Value::object({{"subsystem", "protocol"},
+                                                                     {"operation", response},
+                                                                     {"error_code", "missing_response_fields"},
+                                                                     {"severity", level}}));
+    printLine("Missing extension params:", response, "missing:", names, "keys:", keysOf(params));
+    if (_hub.session().isLoggedIn()) {
+        _hub.records().requestRecordEvent(
+            level, Value::object(
+                       {{"cmd", response}, {"missing", missing}, {"keys", keysOf(params)}, {level, "missing_params"}}));
+    }
+}
+
+void HubDiagnostics::failBattleData(std::string_view response, std::string_view detail,
+                                    const TypedObject* params) const {
+    TelemetryManager::instance().battleStage("initial_payload", "failure", "invalid_payload");
+    _hub.records().requestRecordEvent(
+        "error",
+        Value::object(
+            {{"error", "battle_data_invalid"}, {"cmd", response}, {"detail", detail}, {"keys", keysOf(params)}}));
+    throw std::runtime_error(concat("Battle data invalid (", response, "): ", detail));
+}
+
+}  // namespace brannoc

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the connection was doing when something went wrong, and the reports of responses that cannot be used.
+
+#include "client/server/ServerManager.h"
+#include "client/util/MyLogger.h"
+
+#include <set>
+
+namespace brannoc {
+
+class TypedObject;
+
+/// One line of the hub's log.
+template <class... Values>
+void printLine(const Values&... values) {
+    MyLogger::print("SERVER MAN :::", values...);
+}
+
+/// Weapon selections, movement samples and controls.
+bool isBattleControlRequest(std::string_view request);
+/// Tells telemetry alone that a request was refused.
+void recordRequestRejection(std::string_view request, std::string_view reason);
+
+enum class Severity { Warning, Error };
+
+struct LastResponse {
+    std::string name;
+    std::int64_t atMs = 0;
+    std::vector<std::string> keys;
+    /// The room joined last at the time.
+    std::string room;
+};
+
+class HubDiagnostics {
+public:
+    const LastResponse& lastResponse() const { return _lastResponse; }
+    /// The last response and the last join, as the members that error reports carry.
+    Value errorContext() const;
+
+    /// For the router, as it takes up a response.
+    void beginResponse(std::string_view name, const TypedObject& params);
+    /// Whether an error was reported for the response being routed.
+    bool isResponseInvalid() const { return _responseInvalid; }
+
+    /// Reports once per run that a response of this name lacks these keys.
+    void logMissingExtensionParams(std::string_view response, const std::vector<std::string>& missing,
+                                   const TypedObject* params = nullptr, Severity severity = Severity::Warning);
+    /// Reports unusable battle data, and ends the handling of its response by throwing.
+    [[noreturn]] void failBattleData(std::string_view response, std::string_view detail,
+                                     const TypedObject* params = nullptr) const;
+
+private:
+    ServerManager& _hub = ServerManager::instance();
+    LastResponse _lastResponse;
+    bool _responseInvalid = false;
+    std::set<std::string> _reported;
+};
+
+}  // namespace brannoc

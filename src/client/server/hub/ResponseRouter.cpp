@@ -1,0 +1,65 @@
+#include "client/server/hub/ResponseRouter.h"
+
+#include "client/manager/TelemetryManager.h"
+#include "client/server/hub/HubDiagnostics.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/net/ClientNotices.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+ResponseRouter& ServerManager::router() {
+    return service<ResponseRouter>();
+}
+
+ResponseRouter::ResponseRouter() {
+    listenToClient(notice::RESPONSE, &ResponseRouter::onExtensionMessage);
+    add(CMD_REQUEST_REJECTED, [this](const TypedObject& params) { onRequestRejected(params); });
+}
+
+void ResponseRouter::add(std::string_view response, Route handler) {
+    if (!_routes.emplace(response, std::move(handler)).second)
+        throw std::logic_error(concat("Two routes for ", response));
+}
+
+void ResponseRouter::onExtensionMessage(const notice::Response& response) {
+    HubDiagnostics& diagnostics = hub().diagnostics();
+    const auto& [name, params] = response;
+    if (name.empty())
+        return diagnostics.logMissingExtensionParams("unknown", {"cmd"}, params ? &*params : nullptr);
+    if (!params)
+        return diagnostics.logMissingExtensionParams(name, {"params"});
+    if (name == CMD_TELEMETRY_BATCH)
+        return TelemetryManager::instance().acknowledge(params->toValue());
+
+    diagnostics.beginResponse(name, *params);
+    if (!admit(hook::RESPONSE_ARRIVING, name, *params))
+        return;
+    if (const auto found = _routes.find(name); found != _routes.end()) {
+        found->second(*params);
+    } else {
+        printLine("Undefined command:", name);
+    }
+    closeTimedRequest(*params);
+}
+
+void ResponseRouter::closeTimedRequest(const TypedObject& params) const {
+    const bool invalid = hub().diagnostics().isResponseInvalid();
+    const bool failed = invalid || !params.getBool(KEY_SUCCESS, true);
+    TelemetryManager::instance().requestEnd(params.getString(KEY_TELEMETRY_REQUEST_ID), failed ? "failure" : "success",
+                                            invalid ? "invalid_payload" : "",
+                                            params.getDouble(KEY_TELEMETRY_SERVER_MS, -1));
+}
+
+void ResponseRouter::onRequestRejected(const TypedObject& params) {
+    if (params.getBool(KEY_MATCHMAKING_CONFLICT) && !admit(hook::MATCHMAKING_CONFLICT, CMD_REQUEST_REJECTED, params))
+        return;
+
+    const RequestRejection rejection{params.getString(KEY_REQUEST), params.getString(KEY_REASON),
+                                     params.getString(KEY_ROOM_NAME), BattleAccess::read(params)};
+    recordRequestRejection(rejection.request, rejection.reason);
+    publish(REQUEST_REJECTED, rejection);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,72 @@
+#include "client/server/hub/Traffic.h"
+
+#include "client/manager/TelemetryManager.h"
+#include "client/server/hub/HubDiagnostics.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "platform/core/Text.h"
+#include "platform/net/GameServerClient.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+void Traffic::route(std::string_view response, Route handler) {
+    _hub.router().add(response, guarded(std::move(handler)));
+}
+
+bool Traffic::admit(const EventType<hook::Arrival>& arrivalHook, std::string_view response,
+                    const TypedObject& params) const {
+    bool refused = false;
+    _hub.dispatch(arrivalHook, {response, params, refused});
+    return !refused;
+}
+
+bool Traffic::requireKeys(std::string_view response, const TypedObject& params,
+                          std::initializer_list<std::string_view> keys) const {
+    const StringArray missing = params.missing(keys);
+    if (!missing.empty())
+        _hub.diagnostics().logMissingExtensionParams(response, missing, &params, Severity::Error);
+    return missing.empty();
+}
+
+bool Traffic::sendRequest(std::string_view request, const std::optional<TypedObject>& params) const {
+    if (const std::string_view obstacle = lobbyObstacle(); !obstacle.empty()) {
+        const Room* const lastRoom = _hub.client() ? _hub.client()->lastJoinedRoom() : nullptr;
+        printLine(concat("Request blocked (", obstacle, "):"), request, "| room:", VAL_LOBBY_ROOM_NAME,
+                  "| lastRoom:", lastRoom ? lastRoom->name : "null");
+        return false;
+    }
+    _hub.client()->sendRequest(request, params, VAL_LOBBY_ROOM_NAME);
+    return true;
+}
+
+bool Traffic::sendToZone(std::string_view request, const std::optional<TypedObject>& params) const {
+    if (!_hub.isConnected())
+        return false;
+    _hub.client()->sendRequest(request, params);
+    return true;
+}
+
+void Traffic::timeRequest(TypedObject& params, std::string_view operation, int timeoutMs) {
+    TelemetryManager& telemetry = TelemetryManager::instance();
+    if (!telemetry.protocolReady())
+        return;
+    const std::string id = TelemetryManager::newId();
+    params.put(KEY_TELEMETRY_REQUEST_ID, id);
+    telemetry.requestStart(id, operation, timeoutMs);
+}
+
+EventDispatcher& Traffic::clientEvents() const {
+    return *_hub.client();
+}
+
+std::string_view Traffic::lobbyObstacle() const {
+    if (!_hub.isConnected())
+        return "not connected";
+    const Room* const lobby = _hub.client()->findRoom(VAL_LOBBY_ROOM_NAME);
+    if (!lobby)
+        return "room missing";
+    const ZoneUser* const self = _hub.client()->mySelf();
+    return self && !lobby->contains(*self) ? "not joined in room" : "";
+}
+
+}  // namespace brannoc

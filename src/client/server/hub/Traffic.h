@@ -1,0 +1,73 @@
+#pragma once
+
+// The base of the hub's collaborators. A collaborator holds one feature's senders, routes its responses, reads each
+// into a struct, and raises that on the hub. See docs/architecture.md, and ProgressTraffic for a short example.
+
+#include "client/server/ServerManager.h"
+#include "client/server/hub/HubHooks.h"
+#include "platform/net/TypedObject.h"
+
+namespace brannoc {
+
+/// Reads each object of an array into a record, and skips what is no object.
+template <class Read>
+auto readList(const TypedObject& params, std::string_view key, Read read) {
+    std::vector<std::invoke_result_t<Read, const TypedObject&>> records;
+    for (const TypedValue& element : params.getArray(key)) {
+        if (element.isObject())
+            records.push_back(read(element.asObject()));
+    }
+    return records;
+}
+
+class Traffic : public Owner {
+protected:
+    using Route = std::function<void(const TypedObject& params)>;
+
+    ServerManager& hub() const { return _hub; }
+
+    /// Takes every response of this name. What a route throws ends that response alone, as an uncaught error.
+    void route(std::string_view response, Route handler);
+    template <class Self>
+    void route(std::string_view response, void (Self::*handler)(const TypedObject&)) {
+        route(response, [this, handler](const TypedObject& params) { (static_cast<Self*>(this)->*handler)(params); });
+    }
+    /// For a response that only becomes an event: `relay(CMD_X, X_RESULT, readResult)`.
+    template <class Payload>
+    void relay(std::string_view response, const EventType<Payload>& event, Payload (*read)(const TypedObject&)) {
+        route(response, [this, event, read](const TypedObject& params) { publish(event, read(params)); });
+    }
+    /// Listens to one of the `notice` events of each client that the hub creates.
+    template <class Payload, class Handler>
+    void listenToClient(const EventType<Payload>& notice, Handler handler) {
+        listen(_hub, hook::CLIENT_CREATED, [this, notice, handler] { listen(clientEvents(), notice, handler); });
+    }
+
+    template <class Payload>
+    void publish(const EventType<Payload>& event, std::type_identity_t<Payload> payload = {}) const {
+        _hub.dispatch(event, std::move(payload));
+    }
+    /// Shows an answer to the listeners of a hook; false when one of them refuses it.
+    bool admit(const EventType<hook::Arrival>& arrivalHook, std::string_view response, const TypedObject& params) const;
+    /// Reports the keys that a response lacks as an error; true when it has them all.
+    bool requireKeys(std::string_view response, const TypedObject& params,
+                     std::initializer_list<std::string_view> keys) const;
+
+    // Both say whether the request left.
+    /// To the lobby. Without a connection, or from outside the lobby, it is dropped with a log line.
+    bool sendRequest(std::string_view request, const std::optional<TypedObject>& params = {}) const;
+    bool sendToZone(std::string_view request, const std::optional<TypedObject>& params = {}) const;
+    /// Whether `sendRequest` would send.
+    bool canReachLobby() const { return lobbyObstacle().empty(); }
+
+    /// Has telemetry time a request that is about to leave, if the server supports that.
+    static void timeRequest(TypedObject& params, std::string_view operation, int timeoutMs);
+
+private:
+    EventDispatcher& clientEvents() const;
+    std::string_view lobbyObstacle() const;
+
+    ServerManager& _hub = ServerManager::instance();
+};
+
+}  // namespace brannoc

@@ -1,0 +1,38 @@
+#pragma once
+
+// One of the player's chests.
+
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+class TypedObject;
+
+enum class ChestState { Unknown, Received, Unlocking, Ready, Opened };
+
+ChestState parseChestState(std::string_view name);
+
+struct ChestRecord {
+    /// All but the catalogue.
+    static ChestRecord read(const TypedObject& chest);
+
+    /// 0 to 3 are the lobby's slots; the higher ones hold rewards.
+    int slot = 0;
+    int arena = 0;
+    /// The kind of chest.
+    int chestId = 0;
+    ChestState state = ChestState::Unknown;
+    std::int64_t remainingSeconds = 0;
+    /// Tables by reward key: "chances", "amounts", "tolerances" and perhaps "ranges".
+    Value catalog = Value::object();
+
+    std::optional<int> userChestId;
+    std::optional<std::string> unlockLane;
+    std::optional<std::int64_t> finishAtMs;
+    std::optional<bool> queued;
+};
+
+/// Nothing when the catalogue is missing or damaged.
+std::optional<Value> parseChestCatalog(const TypedObject& catalog);
+
+}  // namespace brannoc

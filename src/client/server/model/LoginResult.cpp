@@ -1,0 +1,77 @@
+#include "client/server/model/LoginResult.h"
+
+#include "battle/config/GameConfig.h"
+#include "platform/core/Text.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Keys.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr std::string_view OBJECT_KEYS[] = {KEY_TANK_SCHEMES_DATA,    KEY_WEAPON_CONFIG_DATA, KEY_UPGRADES_CONFIG_DATA,
+                                            KEY_PROGRESS_CONFIG_DATA, KEY_BOT_CONFIG_DATA,    KEY_APP_VERSIONS};
+
+StringArray missingKeys(const TypedObject* answer) {
+    if (!answer)
+        return {"event.params.data"};
+    return answer->missing({KEY_TANK_SCHEMES_DATA, KEY_WEAPON_CONFIG_DATA, KEY_UPGRADES_CONFIG_DATA,
+                            KEY_PROGRESS_CONFIG_DATA, KEY_BOT_CONFIG_DATA, KEY_GEM_PER_SECOND, KEY_APP_VERSIONS});
+}
+
+LoginConfigs readConfigs(const TypedObject& answer) {
+    battle::ConfigDocuments documents{.weaponConfig = answer[KEY_WEAPON_CONFIG_DATA].toValue(),
+                                      .tankConfig = answer[KEY_TANK_SCHEMES_DATA].toValue(),
+                                      .upgradesConfig = answer[KEY_UPGRADES_CONFIG_DATA].toValue(),
+                                      .progressConfig = answer[KEY_PROGRESS_CONFIG_DATA].toValue()};
+    return {std::make_shared<battle::GameConfig>(std::move(documents)), answer[KEY_BOT_CONFIG_DATA].toValue(),
+            answer.getDouble(KEY_GEM_PER_SECOND)};
+}
+
+AppVersions readAppVersions(const Value& versions) {
+    return {toLower(versions["under_maintenance"].asText()) == "true", versions["min_required_version"].asText(),
+            versions["latest_version"].asText()};
+}
+
+}  // namespace
+
+std::optional<LoginAlert> LoginAlert::read(const TypedObject& alert) {
+    LoginAlert record{alert[KEY_ALERT_ID].toValue().asText(), alert.getString(KEY_TITLE), alert.getString(KEY_BODY)};
+    for (const TypedValue& element : alert.getArray(KEY_BUTTONS)) {
+        if (!element.isObject())
+            continue;
+        const TypedObject& button = element.asObject();
+        record.buttons.push_back(
+            {button.getString(KEY_LABEL), button.getString(KEY_ACTION), button.getString(KEY_URL)});
+    }
+    return record.buttons.empty() ? std::nullopt : std::make_optional(std::move(record));
+}
+
+std::optional<LiveOpsSplashManifest> LiveOpsSplashManifest::read(const TypedObject& splash) {
+    if (!splash.has(KEY_SPLASH_ENABLED) || !splash.has(KEY_SPLASH_REVISION))
+        return std::nullopt;
+    const std::int64_t revision = splash.getLong(KEY_SPLASH_REVISION);
+    if (!splash.getBool(KEY_SPLASH_ENABLED))
+        return LiveOpsSplashManifest{false, revision};
+    if (!splash.missing({KEY_URL, KEY_SPLASH_CONTENT_LENGTH, KEY_SPLASH_CHECKSUM_MD5}).empty())
+        return std::nullopt;
+    return LiveOpsSplashManifest{true, revision, splash.getString(KEY_URL), splash.getInt(KEY_SPLASH_CONTENT_LENGTH),
+                                 splash.getString(KEY_SPLASH_CHECKSUM_MD5)};
+}
+
+LoginResult readLoginAnswer(const TypedObject* answer) {
+    if (StringArray missing = missingKeys(answer); !missing.empty())
+        return {.errorMessage = "invalid_login_payload", .missing = std::move(missing)};
+    if (!std::ranges::all_of(OBJECT_KEYS, [&](std::string_view key) { return (*answer)[key].isObject(); }))
+        return {.errorMessage = "invalid_login_payload_object"};
+    return {.success = true,
+            .userID = answer->getInt(KEY_DB_USER_ID, -1),
+            .username = answer->getString(KEY_DB_USERNAME),
+            .configs = readConfigs(*answer),
+            .appVersions = readAppVersions((*answer)[KEY_APP_VERSIONS].toValue()),
+            .loginAlert = LoginAlert::read(answer->getObject(KEY_LOGIN_ALERT)),
+            .liveOpsSplash = LiveOpsSplashManifest::read(answer->getObject(KEY_LIVE_OPS_SPLASH))};
+}
+
+}  // namespace brannoc

@@ -1,0 +1,99 @@
+#include "client/server/traffic/AccountTraffic.h"
+
+#include "client/server/traffic/SessionTraffic.h"
+#include "client/util/SaveAuth.h"
+#include "client/util/StringUtil.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+std::string storedPasswordHash() {
+    return Save::readAuthObject().value_or(AccountRecord()).passwordMd5;
+}
+
+TypedObject verification(std::string_view code, std::string_view email) {
+    return {{KEY_VERIFICATION_CODE, static_cast<int>(StringUtil::parseLeadingInteger(code))}, {KEY_EMAIL, email}};
+}
+
+NameChange readNameChange(const TypedObject& params) {
+    return {Outcome::read(params), params.getString(KEY_DB_USERNAME), params.optInt(KEY_GEM),
+            params.optInt(KEY_NAME_CHANGE_CHARGED_GEMS), NameChangeQuota::read(params)};
+}
+
+RecoveredAccount readRecoveredAccount(const TypedObject& params) {
+    return {Outcome::read(params), params.getInt(KEY_DB_USER_ID), params.getString(KEY_DB_USERNAME),
+            params.getString(KEY_PLAYER_TAG)};
+}
+
+std::int64_t readTimestamp(const TypedObject& params) {
+    return params.getLong(KEY_TIMESTAMP);
+}
+
+ReviewStateResult readReviewState(const TypedObject& params) {
+    return {Outcome::read(params), params.getString("requestId"), params.getString("action"),
+            params[KEY_REVIEW_STATE].toValue()};
+}
+
+}  // namespace
+
+AccountTraffic& ServerManager::account() {
+    return service<AccountTraffic>();
+}
+
+AccountTraffic::AccountTraffic() {
+    relay(CMD_CHANGE_USER_NAME, UPDATE_USER_NAME, readNameChange);
+    relay(CMD_SUBMIT_EMAIL_ADDRESS, RECEIVE_SUBMIT_EMAIL_RESULT, Outcome::read);
+    relay(CMD_BIND_EMAIL_VERIFY, RECEIVE_BIND_EMAIL_VERIFY, Outcome::read);
+    relay(CMD_SET_PASSWORD, RECEIVE_SET_PASSWORD_RESULT, Outcome::read);
+    relay(CMD_RECOVER_ACCOUNT, RECEIVE_RECOVER_ACCOUNT_RESULT, readRecoveredAccount);
+    relay(CMD_RECOVER_ACCOUNT_PASSWORD, RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT, readRecoveredAccount);
+    relay(CMD_DATABASE_CURRENT_TIME, RECEIVE_DB_TIMESTAMP, readTimestamp);
+    relay(CMD_REVIEW_STATE, REVIEW_STATE_RESULT, readReviewState);
+}
+
+void AccountTraffic::requestLanguageChange(std::string_view language) {
+    sendRequest(REQ_CHANGE_LANGUAGE, TypedObject{{KEY_LANGUAGE, language}});
+}
+
+void AccountTraffic::requestNameChange(std::string_view name) {
+    sendRequest(REQ_CHANGE_USER_NAME, TypedObject{{KEY_DB_USERNAME, name}, {KEY_PASSWORD, storedPasswordHash()}});
+}
+
+void AccountTraffic::requestSetPassword(std::string_view password) {
+    sendRequest(REQ_SET_PASSWORD,
+                TypedObject{{KEY_PASSWORD, storedPasswordHash()}, {KEY_PASSWORD_NEW, hashPassword(password)}});
+}
+
+void AccountTraffic::requestSubmitEmail(std::string_view email, EmailPurpose purpose) {
+    sendRequest(REQ_SUBMIT_EMAIL_ADDRESS,
+                TypedObject{{KEY_EMAIL, email},
+                            {KEY_PURPOSE, purpose == EmailPurpose::Bind ? VAL_PURPOSE_BIND : VAL_PURPOSE_RECOVER}});
+}
+
+void AccountTraffic::requestBindVerificationCode(std::string_view code, std::string_view email) {
+    sendRequest(REQ_BIND_EMAIL_VERIFY, verification(code, email));
+}
+
+void AccountTraffic::requestRecoverAccount(std::string_view code, std::string_view email, std::string_view password) {
+    sendRequest(REQ_RECOVER_ACCOUNT, verification(code, email).put(KEY_PASSWORD, hashPassword(password)));
+}
+
+void AccountTraffic::requestRecoverAccountPassword(std::string_view username, std::string_view password) {
+    sendRequest(REQ_RECOVER_ACCOUNT_PASSWORD,
+                TypedObject{{KEY_DB_USERNAME, username}, {KEY_PASSWORD, hashPassword(password)}});
+}
+
+void AccountTraffic::requestCurrentTimestamp() {
+    sendRequest(REQ_DATABASE_CURRENT_TIME);
+}
+
+bool AccountTraffic::requestReviewState(std::string_view action, std::string_view requestId, std::string_view promptId,
+                                        bool legacyPrompted) {
+    const TypedObject params{
+        {"action", action}, {"requestId", requestId}, {"promptId", promptId}, {"legacyPrompted", legacyPrompted}};
+    return hub().session().purchaseSessionReady() && sendToZone(REQ_REVIEW_STATE, params);
+}
+
+}  // namespace brannoc

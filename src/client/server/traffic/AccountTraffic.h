@@ -1,0 +1,69 @@
+#pragma once
+
+// The account's settings: name, language, e-mail address, password and recovery; also the server's clock and the
+// store-review state. Senders take passwords as typed, and send their digests.
+
+#include "client/server/hub/Traffic.h"
+#include "client/server/model/NameChangeQuota.h"
+#include "client/server/model/Outcome.h"
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+struct NameChange : Outcome {
+    std::string username;
+    /// The balance after the change.
+    std::optional<int> gem;
+    std::optional<int> chargedGems;
+    std::optional<NameChangeQuota> quota;
+};
+inline constexpr EventType<NameChange> UPDATE_USER_NAME{"UPDATE_USER_NAME"};
+
+enum class EmailPurpose { Bind, Recover };
+/// For both purposes.
+inline constexpr EventType<Outcome> RECEIVE_SUBMIT_EMAIL_RESULT{"RECEIVE_BIND_EMAIL_RESULT"};
+inline constexpr EventType<Outcome> RECEIVE_BIND_EMAIL_VERIFY{"RECEIVE_BIND_EMAIL_VERIFY"};
+inline constexpr EventType<Outcome> RECEIVE_SET_PASSWORD_RESULT{"RECEIVE_SET_PASSWORD_RESULT"};
+
+struct RecoveredAccount : Outcome {
+    int userID = 0;
+    std::string username;
+    std::string playerTag;
+};
+inline constexpr EventType<RecoveredAccount> RECEIVE_RECOVER_ACCOUNT_RESULT{"RECEIVE_RECOVER_ACCOUNT_RESULT"};
+inline constexpr EventType<RecoveredAccount> RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT{
+    "RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT"};
+
+/// The server's time in milliseconds.
+inline constexpr EventType<std::int64_t> RECEIVE_DB_TIMESTAMP{"RECEIVE_DB_TIMESTAMP"};
+
+struct ReviewStateResult : Outcome {
+    std::string requestId;
+    std::string action;
+    /// Null when not sent.
+    Value state;
+};
+inline constexpr EventType<ReviewStateResult> REVIEW_STATE_RESULT{"REVIEW_STATE_RESULT"};
+
+class AccountTraffic final : public Traffic {
+public:
+    AccountTraffic();
+
+    void requestLanguageChange(std::string_view language);
+    /// Both prove themselves with the stored digest.
+    void requestNameChange(std::string_view name);
+    void requestSetPassword(std::string_view password);
+
+    void requestSubmitEmail(std::string_view email, EmailPurpose purpose);
+    void requestBindVerificationCode(std::string_view code, std::string_view email);
+    /// `password` becomes that of the recovered account.
+    void requestRecoverAccount(std::string_view code, std::string_view email, std::string_view password);
+    void requestRecoverAccountPassword(std::string_view username, std::string_view password);
+
+    void requestCurrentTimestamp();
+    /// Whether it was sent.
+    bool requestReviewState(std::string_view action, std::string_view requestId, std::string_view promptId = {},
+                            bool legacyPrompted = false);
+};
+
+}  // namespace brannoc

@@ -1,0 +1,96 @@
+#include "client/server/traffic/CommunityTraffic.h"
+
+#include "client/server/hub/HubDiagnostics.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+ProfileResult readProfile(const TypedObject& params) {
+    ProfileResult result{Outcome::read(params)};
+    if (result.success && params[KEY_PROFILE].isObject())
+        result.profile = params[KEY_PROFILE].toValue();
+    return result;
+}
+
+LeaderboardRow readRow(const TypedObject& row) {
+    return {row.optInt(KEY_INDEX),
+            row.getString(KEY_DB_USERNAME),
+            row.getString(KEY_PLAYER_TAG),
+            row.getInt(KEY_LEADERBOARD_SCORE),
+            row.getString(KEY_LEADERBOARD_LEAGUE),
+            row.getString(KEY_CLAN_NAME),
+            row.getString(KEY_CLAN_TAG)};
+}
+
+Leaderboard readLeaderboard(const TypedObject& params) {
+    return {Outcome::read(params), readList(params, KEY_LEADERBOARD_ENTRIES, readRow),
+            params.getString(KEY_LEADERBOARD_LEAGUE), params.getInt(KEY_LEADERBOARD_GROUP_ID),
+            params.getLong(KEY_REM_TIME)};
+}
+
+UsernameReportResult readReportResult(const TypedObject& params) {
+    return {Outcome::read(params),
+            params.getInt(KEY_TARGET_USER_ID),
+            params.getString(KEY_TARGET_PLAYER_TAG),
+            params.getString(KEY_REPORTED_USERNAME),
+            params.optInt(KEY_REPORT_ID),
+            params.getString(KEY_REPORT_STATUS),
+            params.optLong(KEY_USERNAME_REPORT_BLOCKED_UNTIL)};
+}
+
+}  // namespace
+
+CommunityTraffic& ServerManager::community() {
+    return service<CommunityTraffic>();
+}
+
+CommunityTraffic::CommunityTraffic() {
+    relay(CMD_USER_PROFILE, RECEIVE_USER_PROFILE, readProfile);
+    relay(CMD_UPDATE_USER_LEADERBOARD, RECEIVE_USER_LEADERBOARD, readLeaderboard);
+    route(CMD_UPDATE_TOP_PLAYERS_LEADERBOARD, &CommunityTraffic::onTopPlayers);
+    relay(CMD_REPORT_USERNAME, REPORT_USERNAME_RESULT, readReportResult);
+}
+
+void CommunityTraffic::requestUserProfile(std::string_view targetPlayerTag, int targetUserId) {
+    TypedObject params;
+    if (targetUserId > 0) {
+        params.put(KEY_TARGET_USER_ID, targetUserId);
+    } else if (!targetPlayerTag.empty()) {
+        params.put(KEY_TARGET_PLAYER_TAG, concat(targetPlayerTag.starts_with('#') ? "" : "#", targetPlayerTag));
+    }
+    sendRequest(REQ_USER_PROFILE, params);
+}
+
+void CommunityTraffic::requestUserLeaderboard() {
+    sendRequest(REQ_USER_LEADERBOARD);
+}
+
+void CommunityTraffic::requestTopPlayersLeaderboard() {
+    sendRequest(REQ_TOP_PLAYERS_LEADERBOARD);
+}
+
+void CommunityTraffic::requestReportUsername(const UsernameReport& report) {
+    TypedObject params;
+    if (report.targetUserID > 0)
+        params.put(KEY_TARGET_USER_ID, report.targetUserID);
+    if (!report.targetPlayerTag.empty())
+        params.put(KEY_TARGET_PLAYER_TAG, report.targetPlayerTag);
+    if (params.empty())
+        return;
+    if (!report.reportedUsername.empty())
+        params.put(KEY_REPORTED_USERNAME, report.reportedUsername);
+    if (!report.reasonCode.empty())
+        params.put(KEY_REASON_CODE, report.reasonCode);
+    sendRequest(REQ_REPORT_USERNAME, params);
+}
+
+void CommunityTraffic::onTopPlayers(const TypedObject& params) {
+    if (params.getBool(KEY_SUCCESS))
+        printLine(params[KEY_LEADERBOARD_ENTRIES].toValue());
+    publish(RECEIVE_TOP_PLAYERS_LEADERBOARD, readLeaderboard(params));
+}
+
+}  // namespace brannoc

@@ -1,0 +1,68 @@
+#pragma once
+
+// Other players: their profiles, the leaderboards, and reports of their names.
+
+#include "client/server/hub/Traffic.h"
+#include "client/server/model/Outcome.h"
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+struct ProfileResult : Outcome {
+    /// Absent unless the answer succeeded and carries one.
+    Value profile;
+};
+inline constexpr EventType<ProfileResult> RECEIVE_USER_PROFILE{"RECEIVE_USER_PROFILE"};
+
+/// Texts that were not sent are empty.
+struct LeaderboardRow {
+    std::optional<int> rank;
+    std::string username;
+    std::string playerTag;
+    int score = 0;
+    std::string league;
+    std::string clanName;
+    std::string clanTag;
+};
+struct Leaderboard : Outcome {
+    std::vector<LeaderboardRow> entries;
+    // Of the player's own league group:
+    std::string league;
+    int groupID = 0;
+    std::int64_t remainingTime = 0;
+};
+inline constexpr EventType<Leaderboard> RECEIVE_USER_LEADERBOARD{"RECEIVE_USER_LEADERBOARD"};
+inline constexpr EventType<Leaderboard> RECEIVE_TOP_PLAYERS_LEADERBOARD{"RECEIVE_TOP_PLAYERS_LEADERBOARD"};
+
+/// Whose name is reported. It takes an id or a tag; the rest may be empty.
+struct UsernameReport {
+    int targetUserID = 0;
+    std::string targetPlayerTag;
+    std::string reportedUsername;
+    std::string reasonCode;
+};
+struct UsernameReportResult : Outcome {
+    int targetUserID = 0;
+    std::string targetPlayerTag;
+    std::string reportedUsername;
+    std::optional<int> reportID;
+    std::string reportStatus;
+    std::optional<std::int64_t> reportingBlockedUntil;
+};
+inline constexpr EventType<UsernameReportResult> REPORT_USERNAME_RESULT{"REPORT_USERNAME_RESULT"};
+
+class CommunityTraffic final : public Traffic {
+public:
+    CommunityTraffic();
+
+    /// An id wins over a tag; with neither, the server answers for the player.
+    void requestUserProfile(std::string_view targetPlayerTag = {}, int targetUserId = 0);
+    void requestUserLeaderboard();
+    void requestTopPlayersLeaderboard();
+    void requestReportUsername(const UsernameReport& report);
+
+private:
+    void onTopPlayers(const TypedObject& params);
+};
+
+}  // namespace brannoc

@@ -1,0 +1,68 @@
+#include "client/server/traffic/ProgressTraffic.h"
+
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+MedalPathReward readMedalPathReward(const TypedObject& record) {
+    using enum MedalPathReward::State;
+    const std::string state = record.getString(KEY_MEDAL_PATH_STATE);
+    return {record.getInt(KEY_MEDAL), state == "Claimed" ? Claimed : state == "Reached" ? Reached : NotReached};
+}
+
+MedalPathClaim readMedalPathClaim(const TypedObject& params) {
+    return {Outcome::read(params), params.getInt(KEY_MEDAL)};
+}
+
+RetentionRewards readRetentionRewards(const TypedObject& params) {
+    return {.prizeArray = TypedValue(params.getArray(KEY_PRIZE_ARRAY)).toValue(),
+            .rewards = parseJson(params.getString(KEY_RETENTION_REWARDS)),
+            .claimCount = params.getInt(KEY_RETENTION_CLAIMS_COUNT),
+            .canClaim = params.getBool(KEY_RETENTION_CAN_CLAIM),
+            .isFinished = params.getBool(KEY_IS_FINISHED)};
+}
+
+GameModeRotation readGameModes(const TypedObject& params) {
+    return {params.getStrings(KEY_BATTLE_GAME_MODE), params.getStrings(KEY_UPCOMING_BATTLE_GAME_MODE),
+            params.getInt(KEY_REM_TIME)};
+}
+
+}  // namespace
+
+ProgressTraffic& ServerManager::progress() {
+    return service<ProgressTraffic>();
+}
+
+ProgressTraffic::ProgressTraffic() {
+    route(CMD_USER_MEDAL_PATH, &ProgressTraffic::onMedalPath);
+    relay(CMD_CLAIM_MEDAL_PATH_REWARD, MEDAL_PATH_REWARD_CLAIM, readMedalPathClaim);
+    relay(CMD_RETENTION_REWARDS, RECEIVE_RETENTION_REWARD, readRetentionRewards);
+    relay(CMD_UPDATE_GAME_MODES, UPDATE_GAME_MODES, readGameModes);
+}
+
+void ProgressTraffic::requestUserMedalPath() {
+    sendRequest(REQ_USER_MEDAL_PATH);
+}
+
+void ProgressTraffic::requestMedalPathRewardClaim(int medal, int index) {
+    sendRequest(REQ_CLAIM_MEDAL_PATH_REWARD, TypedObject{{KEY_MEDAL, medal}, {KEY_INDEX, index}});
+}
+
+void ProgressTraffic::requestRetentionReward(RetentionPurpose purpose) {
+    sendRequest(REQ_RETENTION_REWARDS,
+                TypedObject{{KEY_PURPOSE, purpose == RetentionPurpose::Claim ? "claim" : "status"}});
+}
+
+void ProgressTraffic::requestGameModes() {
+    sendRequest(REQ_GAME_MODES);
+}
+
+void ProgressTraffic::onMedalPath(const TypedObject& params) {
+    if (params.getBool(KEY_SUCCESS))
+        publish(MEDAL_PATH_DATA_RECEIVED, readList(params, KEY_MEDAL_PATH_REWARDS, readMedalPathReward));
+}
+
+}  // namespace brannoc

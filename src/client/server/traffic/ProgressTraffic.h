@@ -1,0 +1,54 @@
+#pragma once
+
+// The medal path, the daily login rewards and the game modes on offer.
+
+#include "client/server/hub/Traffic.h"
+#include "client/server/model/MedalPathReward.h"
+#include "client/server/model/Outcome.h"
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+/// Raised only for a successful answer.
+inline constexpr EventType<std::vector<MedalPathReward>> MEDAL_PATH_DATA_RECEIVED{"MEDAL_PATH_REWARDS_RECEIVED"};
+
+struct MedalPathClaim : Outcome {
+    int medal = 0;
+};
+inline constexpr EventType<MedalPathClaim> MEDAL_PATH_REWARD_CLAIM{"MEDAL_PATH_REWARD_CLAIM"};
+
+enum class RetentionPurpose { Status, Claim };
+struct RetentionRewards {
+    /// What a claim has just granted: objects with a "type" and an "amount".
+    Value prizeArray;
+    /// The calendar of rewards.
+    Value rewards;
+    int claimCount = 0;
+    bool canClaim = false;
+    bool isFinished = false;
+};
+inline constexpr EventType<RetentionRewards> RECEIVE_RETENTION_REWARD{"RECEIVE_RETENTION_REWARD"};
+
+struct GameModeRotation {
+    std::vector<std::string> modes;
+    std::vector<std::string> upcomingModes;
+    /// Seconds until the upcoming modes take over.
+    int remainingTime = 0;
+};
+inline constexpr EventType<GameModeRotation> UPDATE_GAME_MODES{"UPDATE_GAME_MODES"};
+
+class ProgressTraffic final : public Traffic {
+public:
+    ProgressTraffic();
+
+    void requestUserMedalPath();
+    /// `index` is the chosen option of a gift that offers a choice.
+    void requestMedalPathRewardClaim(int medal, int index = -1);
+    void requestRetentionReward(RetentionPurpose purpose);
+    void requestGameModes();
+
+private:
+    void onMedalPath(const TypedObject& params);
+};
+
+}  // namespace brannoc

@@ -1,0 +1,17 @@
+#pragma once
+
+// Reports that the server records and never answers: errors, tutorial checkpoints, prompts and the like.
+
+#include "client/server/hub/Traffic.h"
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+class RecordTraffic final : public Traffic {
+public:
+    /// Lost when there is no connection. Tutorial steps, "tut:<section>:step<n>", also go to telemetry.
+    void requestRecordEvent(std::string_view property, const Value& value = nullptr);
+    void requestTutorialSetFinished();
+};
+
+}  // namespace brannoc

@@ -1,0 +1,74 @@
+#include "client/server/traffic/RoomTraffic.h"
+
+#include "client/manager/TelemetryManager.h"
+#include "client/util/LocalStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/GameServerClient.h"
+#include "protocol/Values.h"
+
+#include <algorithm>
+
+namespace brannoc {
+
+RoomTraffic& ServerManager::rooms() {
+    return service<RoomTraffic>();
+}
+
+RoomTraffic::RoomTraffic() {
+    listenToClient(notice::ROOM_JOIN, &RoomTraffic::onRoomJoin);
+    listenToClient(notice::ROOM_JOIN_ERROR, &RoomTraffic::onRoomJoinError);
+    listenToClient(notice::ROOM_ADD, [this](const Room& room) { publish(ROOM_CREATE, room.name); });
+}
+
+void RoomTraffic::joinRoom(const std::string& roomName) {
+    _lastJoin.roomName = roomName;
+    _lastJoin.attemptAtMs = wallMs();
+    if (isInRoom(roomName)) {
+        publish(ROOM_JOIN, {.success = true, .roomName = roomName});
+    } else if (hub().client()) {
+        hub().client()->joinRoom(roomName);
+    }
+}
+
+std::string RoomTraffic::lastJoinedRoom() const {
+    return lastRoom() ? lastRoom()->name : "";
+}
+
+bool RoomTraffic::isInRoom(std::string_view roomName) const {
+    if (!hub().client())
+        return false;
+    return std::ranges::count(hub().client()->joinedRooms(), roomName, &Room::name) > 0;
+}
+
+int RoomTraffic::getBattleArena() const {
+    return lastRoom() ? lastRoom()->variables.getInt(ROOM_VAR_ARENA, -1) : -1;
+}
+
+const Room* RoomTraffic::lastRoom() const {
+    return hub().client() ? hub().client()->lastJoinedRoom() : nullptr;
+}
+
+void RoomTraffic::recordResult(std::string result) {
+    _lastJoin.result = std::move(result);
+    _lastJoin.resultAtMs = wallMs();
+}
+
+void RoomTraffic::onRoomJoin(const Room& room) {
+    recordResult("success:" + room.name);
+    LocalStore::saveValue(StoreKey::LastJoinedRoom, room.name);
+    if (room.name != VAL_LOBBY_ROOM_NAME) {
+        // Joining the lobby leaves this alone: only the end of the battle clears it.
+        LocalStore::saveValue(StoreKey::LastBattleRoom, room.name);
+        TelemetryManager::instance().battleStage("room_join");
+    }
+    publish(ROOM_JOIN, {.success = true, .roomName = room.name});
+    publish(hook::AFTER_ROOM_JOIN, room.name);
+}
+
+void RoomTraffic::onRoomJoinError(const notice::Failure& failure) {
+    TelemetryManager::instance().battleStage("room_join", "failure", VAL_REASON_ROOM_JOIN_FAILED);
+    recordResult("error:" + failure.message);
+    publish(ROOM_JOIN, {.error = failure.message});
+}
+
+}  // namespace brannoc

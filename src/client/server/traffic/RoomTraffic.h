@@ -1,0 +1,55 @@
+#pragma once
+
+// Joining rooms. The client only ever asks for the lobby; the server puts it into battle rooms.
+
+#include "client/server/hub/Traffic.h"
+
+namespace brannoc {
+
+struct Room;
+namespace notice {
+struct Failure;
+}
+
+struct RoomJoin {
+    bool success = false;
+    std::string roomName;
+    std::string error;
+};
+inline constexpr EventType<RoomJoin> ROOM_JOIN{"ROOM_JOIN"};
+/// With the name of a room that was added to the zone.
+inline constexpr EventType<std::string> ROOM_CREATE{"ROOM_CREATE"};
+
+/// For error reports. Times are on the wall clock.
+struct JoinRecord {
+    std::string roomName;
+    std::int64_t attemptAtMs = 0;
+    /// "success:" and the room, or "error:" and the server's words.
+    std::string result;
+    std::int64_t resultAtMs = 0;
+};
+
+class RoomTraffic final : public Traffic {
+public:
+    RoomTraffic();
+
+    /// Leaves the room joined last. If the player is in the room already, ROOM_JOIN is raised within this call.
+    void joinRoom(const std::string& roomName);
+
+    /// "" when there is none.
+    std::string lastJoinedRoom() const;
+    bool isInRoom(std::string_view roomName) const;
+    /// The arena of the room joined last; -1 when that is no battle.
+    int getBattleArena() const;
+    const JoinRecord& lastJoin() const { return _lastJoin; }
+
+private:
+    const Room* lastRoom() const;
+    void recordResult(std::string result);
+    void onRoomJoin(const Room& room);
+    void onRoomJoinError(const notice::Failure& failure);
+
+    JoinRecord _lastJoin;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,74 @@
+#include "client/server/traffic/ShopTraffic.h"
+
+#include "client/manager/UserData.h"
+#include "client/server/traffic/SessionTraffic.h"
+#include "client/util/PlatformUtil.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+constexpr int PURCHASE_TIMEOUT_MS = 30'000;
+
+TypedValue purchaseField(const Value& field) {
+    if (field.isNumber())
+        return field.asInt64();
+    return field.isBool() ? TypedValue(field.asBool()) : TypedValue(field.asText());
+}
+
+ShopUpdate readShop(const TypedObject& params) {
+    return {params[KEY_SHOP_CONFIG_DATA].toValue()};
+}
+
+}  // namespace
+
+ShopTraffic& ServerManager::shop() {
+    return service<ShopTraffic>();
+}
+
+ShopTraffic::ShopTraffic() {
+    relay(REQ_USER_SHOP, UPDATE_USER_SHOP, readShop);  // the one answer that keeps its request's name
+    route(CMD_MVP_PIGGY_BANK_STATE, &ShopTraffic::receivePiggyBank);
+}
+
+void ShopTraffic::requestUserShop() {
+    sendToZone(REQ_USER_SHOP);
+}
+
+void ShopTraffic::sendPurchaseAction(std::string_view action, const Value& fields) {
+    if (!hub().session().purchaseSessionReady())
+        return;
+    TypedObject params{{"action", action}};
+    for (const auto& [name, field] : fields.members()) {
+        if (field.hasValue())
+            params.put(name, purchaseField(field));
+    }
+    params.put(KEY_DEVICE_ID, PlatformUtil::getDeviceId());
+    if (action == "prepare" || action == "start")
+        timeRequest(params, concat("purchase_", action), PURCHASE_TIMEOUT_MS);
+    sendToZone(REQ_PURCHASE, params);
+}
+
+void ShopTraffic::requestMvpPiggyBankState() {
+    sendToZone(REQ_MVP_PIGGY_BANK_STATE, TypedObject());
+}
+
+void ShopTraffic::receivePiggyBank(const TypedObject& params) {
+    const std::optional<MvpPiggyBankState> bank = MvpPiggyBankState::read(params);
+    UserData::instance().setMvpPiggyBankState(bank);
+    publish(MVP_PIGGY_BANK_STATE, bank);
+}
+
+bool ShopTraffic::requestMonthlyLoyalty(std::string_view action, std::string_view requestId, std::string_view month,
+                                        int expectedGems) {
+    TypedObject params{{KEY_ACTION, action}, {"clientRequestId", requestId}};
+    if (!month.empty())
+        params.put("rewardMonth", month);
+    if (expectedGems >= 0)
+        params.put("expectedRewardGems", expectedGems);
+    return hub().session().purchaseSessionReady() && sendToZone(REQ_MONTHLY_LOYALTY, params);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,46 @@
+#include "client/server/traffic/SupportTraffic.h"
+
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+SupportTraffic& ServerManager::support() {
+    return service<SupportTraffic>();
+}
+
+SupportTraffic::SupportTraffic() {
+    listen(hub(), hook::AUTH_STARTING, &SupportTraffic::onAuthStarting);
+    listen(hub(), hook::AUTH_ANSWERED, &SupportTraffic::onAuthAnswered);
+    route(CMD_SUPPORT, &SupportTraffic::onResult);
+    route(CMD_SUPPORT_CHANGED, &SupportTraffic::onChanged);
+}
+
+void SupportTraffic::requestSupport(const Value& payload) {
+    if (_schema == SUPPORT_SCHEMA)
+        sendToZone(REQ_SUPPORT, TypedObject{{"payload", toJson(payload)}});
+}
+
+void SupportTraffic::onAuthStarting() {
+    _schema = _accountId = 0;
+    publish(SUPPORT_SESSION_RESET);
+}
+
+void SupportTraffic::onAuthAnswered(const hook::AuthAnswer& answer) {
+    const bool success = answer.params.getBool(KEY_SUCCESS);
+    _schema = success ? answer.params.getInt(KEY_SUPPORT_SCHEMA) : 0;
+    _accountId = success ? answer.params.getInt(KEY_DB_USER_ID) : 0;
+}
+
+void SupportTraffic::onResult(const TypedObject& params) {
+    if (Value result = params.getJson("payload"); !result.isAbsent())
+        publish(SUPPORT_RESULT, std::move(result));
+}
+
+void SupportTraffic::onChanged(const TypedObject& /*params*/) {
+    if (_schema == SUPPORT_SCHEMA)
+        publish(SUPPORT_CHANGED);
+}
+
+}  // namespace brannoc
