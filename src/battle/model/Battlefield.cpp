@@ -12,6 +12,11 @@ double length(FieldPoint vector) {
     return std::sqrt(dot(vector, vector));
 }
 
+FieldPoint normalised(FieldPoint vector) {
+    const double size = length(vector);
+    return {vector.x / size, vector.y / size};
+}
+
 double bearing(FieldPoint vector) {
     return std::atan2(vector.y, vector.x);
 }

@@ -45,6 +45,11 @@ constexpr double cross(FieldPoint a, FieldPoint b) {
     return a.x * b.y - a.y * b.x;
 }
 double length(FieldPoint vector);
+FieldPoint normalised(FieldPoint vector);
+/// Most pairs are far apart, and are told so without a square root.
+inline bool isCloserThan(FieldPoint a, FieldPoint b, double distance) {
+    return a.x - b.x < distance && b.x - a.x < distance && length(a - b) < distance;
+}
 /// The angle in which a vector points.
 double bearing(FieldPoint vector);
 /// The vector of length 1 that points along an angle.

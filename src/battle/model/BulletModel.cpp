@@ -18,11 +18,6 @@ constexpr double HOMING_START_FACTOR = 0.01;
 constexpr double HOMING_FULL_FACTOR = 1;
 constexpr double HOMING_RAMP = (HOMING_FULL_FACTOR - HOMING_START_FACTOR) / HOMING_RAMP_FRAMES;
 
-FieldPoint normalised(FieldPoint vector) {
-    const double size = length(vector);
-    return {vector.x / size, vector.y / size};
-}
-
 }  // namespace
 
 void BulletModel::init(FieldPoint position, double angle, double speed, const WeaponElementPropBullet& properties) {

@@ -1,0 +1,193 @@
+#include "battle/util/BattleReaders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "battle/util/BattleError.h"
+#include "platform/core/Json.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "protocol/Keys.h"
+
+namespace brannoc::battle {
+namespace {
+
+template <class Read>
+auto readByID(const Value& map, Read read) {
+    ByID<decltype(read(map))> values;
+    for (const auto& [key, entry] : map.members()) {
+        const double id = parseNumber(key);
+        if (std::isfinite(id) && entry.hasValue())
+            values[toInt32(id)] = read(entry);
+    }
+    return values;
+}
+
+/// Only tanks may have negative ids.
+template <class Read>
+auto readEntities(const Value& map, Read read) {
+    auto entities = readByID(map, read);
+    entities.erase(entities.begin(), entities.lower_bound(0));
+    return entities;
+}
+
+FieldPoint readPosition(const Value& record) {
+    return {record[KEY_X].numberOr(UNSET), record[KEY_Y].numberOr(UNSET)};
+}
+
+PartChoice readPart(const Value& record) {
+    PartChoice part{record[KEY_OBJECT_ID].asText(), record[KEY_LEVEL].asInt()};
+    part.skin = record[KEY_SELECTED_SKIN].textOr(part.skin);
+    return part;
+}
+
+MineModel readMine(const Value& record) {
+    MineModel mine;
+    mine.ownerID = record[KEY_PLAYER_ID].asInt();
+    mine.teamID = record[KEY_TEAM_ID].asInt();
+    mine.weaponID = record[KEY_WEAPON_ID].asText();
+    mine.level = record[KEY_LEVEL].asInt();
+    mine.position = readPosition(record);
+    mine.radius = record[KEY_RADIUS].numberOr(mine.radius);
+    mine.graphicName = record[KEY_GRAPHIC_NAME].textOr(mine.graphicName);
+    if (const Value& blast = record[KEY_MINE_PROPERTIES]; blast.isObject()) {
+        mine.properties =
+            Blast{blast["maxDamage"].asNumber(), blast["damageRange"].asInt(), blast["destructionRange"].asInt(),
+                  static_cast<DestructionMethod>(blast["destructionMethod"].asInt())};
+    }
+    return mine;
+}
+
+}  // namespace
+
+BattleSetup readBattleSetup(const Value& battleData) {
+    BattleSetup setup;
+    if (battleData.has("shieldCollisionVersion")) {
+        setup.rules.shieldCollisionVersion = requireVersion(battleData["shieldCollisionVersion"]);
+    }
+    setup.rules.hasFriendlyFire = battleData["hasFriendlyFire"].boolOr(true);
+    setup.rules.isReplay = battleData["isReplay"].asBool();
+    setup.terrainData = battleData["terrainData"].asText();
+    setup.teams = readTeams(battleData["teamsData"]);
+
+    const Value& tanksData = battleData["tanksData"];
+    for (const auto& [id, parts] : readByID(battleData["tankParts"], readTankParts)) {
+        const std::string key = concat(id);
+        const Aim aim{tanksData["angles"][key].numberOr(0), tanksData["powers"][key].numberOr(0)};
+        setup.tanks[id] = {parts, tanksData["locations"][key].numberOr(UNSET), aim};
+    }
+    setup.turrets = readTurrets(battleData["turrets"]);
+    setup.mines = readMines(battleData["mines"]);
+    for (const auto& bot : battleData["botBehaviors"].members())
+        setup.botIDs.push_back(toInt32(parseNumber(bot.key)));
+    return setup;
+}
+
+ShieldCollisionRules requireVersion(const Value& version) {
+    if (!version.isNumber()) {
+        throw BattleError(
+            concat("Invalid shield collision version: ", version.isText() ? version.asText() : toJson(version)));
+    }
+    const double number = version.asNumber();
+    if (number != 1 && number != 2 && number != 3)
+        throw BattleError(concat("Unsupported shield collision version: ", number));
+    return static_cast<ShieldCollisionRules>(version.asInt());
+}
+
+std::vector<TeamModel> readTeams(const Value& teamsData) {
+    std::vector<TeamModel> teams;
+    for (const Value& players : teamsData.items()) {
+        TeamModel& team = teams.emplace_back();
+        for (const Value& player : players.items()) {
+            team.playerInfos.push_back({player["playerID"].asInt(), player["playerName"].asText(),
+                                        std::max(1, player["healthMultiplier"].asInt())});
+        }
+    }
+    return teams;
+}
+
+TankParts readTankParts(const Value& parts) {
+    const auto part = [&](std::size_t index) { return readPart(parts[index]); };
+    return {part(0), part(1), part(2)};
+}
+
+ByID<double> readNumbersByID(const Value& map) {
+    return readByID(map, [](const Value& entry) { return entry.asNumber(); });
+}
+
+ByID<int> readIntegersByID(const Value& map) {
+    return readByID(map, [](const Value& entry) { return entry.asInt(); });
+}
+
+ByID<WeaponChoice> readWeapons(const Value& map) {
+    return readByID(map, [](const Value& entry) {
+        return WeaponChoice{entry[KEY_CARTRIDGE_ID].asText(), entry[KEY_LEVEL].asInt()};
+    });
+}
+
+ByID<TurretRecord> readTurrets(const Value& map) {
+    return readEntities(map, [](const Value& record) {
+        return TurretRecord{record[KEY_OBJECT_ID].asText(), record[KEY_PLAYER_ID].asInt(),
+                            record[KEY_TEAM_ID].asInt(),    readPosition(record),
+                            record[KEY_LEVEL].asInt(),      record[KEY_HEALTH].numberOr(UNSET)};
+    });
+}
+
+ByID<MineModel> readMines(const Value& map) {
+    ByID<MineModel> mines = readEntities(map, readMine);
+    for (auto& [id, mine] : mines)
+        mine.battleID = id;
+    return mines;
+}
+
+ShotPlan readShotPlan(const Value& list) {
+    ShotPlan plan;
+    for (const Value& record : list.items()) {
+        if (!record.has(KEY_SHOOTER_TYPE))
+            continue;
+        ShotPlanEntry entry{record[KEY_SHOOTER_TYPE].asText() == "turret", record[KEY_PLAYER_ID].asInt()};
+        const Aim aim{record[KEY_AIM_ANGLE].numberOr(UNSET), record[KEY_AIM_POWER].numberOr(UNSET)};
+        if (entry.isTurret && std::isfinite(aim.angle) && std::isfinite(aim.power))
+            entry.turretAim = aim;
+        plan.push_back(entry);
+    }
+    return plan;
+}
+
+std::vector<HeroScoreAction> readHeroScoreActions(const Value& list) {
+    std::vector<HeroScoreAction> actions;
+    for (const Value& record : list.items()) {
+        if (!record.isObject())
+            continue;
+        HeroScoreAction action{record[KEY_DB_USER_ID].asInt(), record[KEY_BOOL_VALUE].asBool()};
+        if (record.has("energyDelta"))
+            action.energyDelta = record["energyDelta"].numberOr(UNSET);
+        action.turnNum = record["turnNum"].numberOr(UNSET);
+        action.state = parseBattleState(record["state"].asText());
+        actions.push_back(action);
+    }
+    return actions;
+}
+
+std::vector<IceDamageAction> readIceDamageActions(const Value& list) {
+    std::vector<IceDamageAction> actions;
+    for (const Value& record : list.items()) {
+        if (!record.has("ownerID") || !record.has("targetID"))
+            continue;
+        actions.push_back({record["ownerID"].asInt(), record["targetID"].asInt(), record["damage"].numberOr(UNSET),
+                           record["healthBefore"].numberOr(UNSET)});
+    }
+    return actions;
+}
+
+std::vector<int> extractAimScrambledTankIds(const Value& actions) {
+    std::set<int> ids;
+    for (const Value& action : actions.items()) {
+        if (action.has(KEY_TARGET_USER_ID))
+            ids.insert(action[KEY_TARGET_USER_ID].asInt());
+    }
+    return {ids.begin(), ids.end()};
+}
+
+}  // namespace brannoc::battle
