@@ -47,7 +47,7 @@ private:
     using ById = std::map<std::string, T, std::less<>>;
 
     struct PlayRequest {
-        Playback playback;
+        SoundPlayback playback;
         std::function<void()> onComplete;
     };
     struct FadeIn {

@@ -43,7 +43,7 @@ struct SoundChannel::Remainder {
     Mix_Chunk chunk;
 };
 
-SoundChannel::SoundChannel(std::shared_ptr<const Sound> sound, const Playback& playback, int mixerChannel)
+SoundChannel::SoundChannel(std::shared_ptr<const Sound> sound, const SoundPlayback& playback, int mixerChannel)
     : _sound(std::move(sound)), _mixerChannel(mixerChannel) {
     setVolume(playback.volume);
     const int repetitions = std::max(1, playback.repetitions);
@@ -125,7 +125,7 @@ void SoundOutput::load(const Owner& owner, const std::string& path,
     });
 }
 
-Ref<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sound, const Playback& playback) {
+Ref<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sound, const SoundPlayback& playback) {
     if (!_open) {
         return _channels.emplace_back(make<SoundChannel>(std::move(sound), playback, NO_MIXER_CHANNEL));
     }

@@ -12,7 +12,7 @@ class Sound;
 /// As a number of repetitions: for ever.
 inline constexpr int ENDLESS_REPETITIONS = 2147483647;
 
-struct Playback {
+struct SoundPlayback {
     double volume = 1;
     int repetitions = 1;
     /// -1 is left and 1 right.
@@ -23,7 +23,7 @@ struct Playback {
 /// One playing sound. It raises COMPLETE when it has played to its end, but not when it is stopped.
 class SoundChannel final : public Object {
 public:
-    SoundChannel(std::shared_ptr<const Sound> sound, const Playback& playback, int mixerChannel);
+    SoundChannel(std::shared_ptr<const Sound> sound, const SoundPlayback& playback, int mixerChannel);
     ~SoundChannel() override;
 
     double volume() const { return _volume; }
@@ -57,7 +57,7 @@ public:
     /// Decodes an MP3 file off the loop. `done` gets null when the file is missing or damaged.
     void load(const Owner& owner, const std::string& path, std::function<void(std::shared_ptr<const Sound>)> done);
     /// Null when every voice is busy.
-    Ref<SoundChannel> play(std::shared_ptr<const Sound> sound, const Playback& playback);
+    Ref<SoundChannel> play(std::shared_ptr<const Sound> sound, const SoundPlayback& playback);
 
 private:
     void retireFinishedChannels();

@@ -1,0 +1,126 @@
+#include "client/ui/general/PriceLabel.h"
+
+#include "battle/config/Rarity.h"
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/manager/UserData.h"
+#include "client/ui/text/TextBox.h"
+#include "client/util/StringUtil.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brannoc {
+namespace {
+
+constexpr Color UNAFFORDABLE_COLOR = 0xFF9999;
+constexpr Color CROSSED_COLOR = 0xBCBCBC;
+/// An icon is this much larger than the font.
+constexpr double ICON_EXTRA = 6;
+constexpr double SYMBOL_GAP = 4;
+constexpr double MIN_CROSS_WIDTH = 8;
+
+bool isWildCard(std::string_view currency) {
+    return std::ranges::any_of(battle::COLLECTIBLE_RARITIES,
+                               [&](battle::Rarity rarity) { return currency == concat("wild_", nameOf(rarity)); });
+}
+
+bool canAfford(const Price& price) {
+    const UserData& user = UserData::instance();
+    return !(price.currency == "gem" && price.amount > user.gem()) &&
+           !(price.currency == "coin" && price.amount > user.coin());
+}
+
+/// Rounded up as a shop would: to a whole number below 100, and to two digits above.
+std::string formerPriceText(double amount) {
+    if (amount < 100) {
+        return fixedText(std::ceil(amount), 2);
+    }
+    const double step = std::pow(10, std::floor(std::log10(amount)) - 1);
+    return StringUtil::thousandSeparated(std::ceil(amount / step) * step);
+}
+
+Ref<TextBox> makeText(std::string text, int size, Color color) {
+    return make<TextBox>(std::move(text), TextBoxFormat::title(size, color).singleLine());
+}
+
+}  // namespace
+
+PriceLabel::PriceLabel(Price price, int fontSize) : _price(std::move(price)), _fontSize(fontSize) {}
+
+void PriceLabel::initialize() {
+    const Color color = canAfford(_price) ? COLOR_WHITE : UNAFFORDABLE_COLOR;
+    _amount = addChild(makeText("", _fontSize, color));
+    if (_price.amount == 0 && !isWildCard(_price.currency)) {
+        _amount->setText(TextManager::getString(_price.freeTextKey));
+    } else if (_price.amount >= 0) {
+        _amount->setText(StringUtil::thousandSeparated(_price.amount));
+        showCurrency(color);
+    }
+    arrange();
+}
+
+const std::string& PriceLabel::text() const {
+    return _amount->text();
+}
+
+void PriceLabel::setColor(Color color) {
+    _amount->setColor(color);
+}
+
+void PriceLabel::setAsPurchased() {
+    _cross.disposeAndReset();
+    showIcon("medal_path_gift_tick");
+    _amount->setText(TextManager::getString(_price.amount == 0 ? "claimed" : "sold_out"));
+    arrange();
+}
+
+void PriceLabel::setAsCrossedOver() {
+    _cross.disposeAndReset();
+    if (_price.amount > 0) {
+        _amount->setText(formerPriceText(_price.amount));
+    }
+    _amount->setColor(CROSSED_COLOR);
+    if (auto* icon = dynamic_cast<Image*>(_symbol.get())) {
+        icon->setColor(CROSSED_COLOR);
+    } else if (auto* id = dynamic_cast<TextBox*>(_symbol.get())) {
+        id->setColor(CROSSED_COLOR);
+    }
+    arrange();
+
+    if (!trim(text()).empty()) {
+        _cross = addChild(make<Image>(keshTexture("price_cross_over")));
+        _cross->setSize(std::max(MIN_CROSS_WIDTH, _amount->bounds().right()), _amount->height());
+        _cross->setY(_amount->y());
+        _cross->setTouchable(false);
+    }
+}
+
+void PriceLabel::showCurrency(Color textColor) {
+    const std::string& currency = _price.currency;
+    if (currency == "coin" || currency == "gem" || isWildCard(currency)) {
+        showIcon("icon_" + currency);
+    } else if (!currency.empty()) {
+        _symbol = addChild(makeText(currency, _fontSize, textColor));
+    }
+}
+
+void PriceLabel::showIcon(std::string_view texture) {
+    _symbol.disposeAndReset();
+    _symbol = addChild(make<Image>(keshTexture(texture)));
+    _symbol->scaleToFit(_fontSize + ICON_EXTRA, _fontSize + ICON_EXTRA);
+}
+
+void PriceLabel::arrange() {
+    const double height = std::max(_amount->height(), _symbol ? _symbol->height() : 0);
+    if (_symbol) {
+        _symbol->setY(roundHalfUp((height - _symbol->height()) / 2));
+    }
+    _amount->setX(_symbol ? roundHalfUp(_symbol->width() + SYMBOL_GAP) : 0);
+    _amount->setY(roundHalfUp((height - _amount->height()) / 2));
+}
+
+}  // namespace brannoc

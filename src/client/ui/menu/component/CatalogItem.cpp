@@ -1,0 +1,106 @@
+#include "client/ui/menu/component/CatalogItem.h"
+
+#include "client/lang/LanguageLoader.h"
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/ui/menu/component/InventoryArt.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "platform/core/Text.h"
+#include "platform/display/AssetStore.h"
+#include "platform/display/Image.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr Rect BACKGROUND_GRID{10, 10, 160, 30};
+constexpr double ICON_CENTER_X = 30;
+constexpr double ICON_SIZE = 40;
+constexpr double ITEM_ICON_SIZE = 32;
+constexpr double ICON_GAP = 3;
+
+constexpr double TEXT_RIGHT_PADDING = 8;
+constexpr double LINE_HEIGHT = 22;
+/// From the middle of the row to the middle of each line.
+constexpr double LINE_OFFSET = 10;
+constexpr int VALUE_FONT_SIZE = 16;
+constexpr int DESC_FONT_SIZE = 14;
+constexpr Color NEXT_LEVEL_COLOR = 0x7AFE4D;
+
+constexpr int VALUE_LETTER_MS = 60;
+constexpr int DESCRIPTION_LETTER_MS = 16;
+
+Ref<DisplayObject> makeIcon(std::string_view name) {
+    if (name.starts_with("icon_boost_")) {
+        return InventoryArt::named(name, ITEM_ICON_SIZE, ITEM_ICON_SIZE);
+    }
+    const Ref<Image> icon = make<Image>(keshTexture(assetsKesh().hasTexture(name) ? name : "catalog_icon_general"));
+    const double size =
+        name.starts_with("icon_wild_") ? ITEM_ICON_SIZE : std::min(ICON_SIZE, std::max(icon->width(), icon->height()));
+    icon->scaleToFit(size, size);
+    return icon;
+}
+
+/// It turns about its left end, so that a pulse stays inside the row.
+Ref<TextBox> makeLine(Point leftEnd, std::string text, int size, Color color) {
+    const auto line = make<TextBox>(1, LINE_HEIGHT, std::move(text),
+                                    TextBoxFormat::body(size, color).aligned(HAlign::Left).singleLine());
+    line->alignPivot(HAlign::Left);
+    line->setPosition(leftEnd);
+    return line;
+}
+
+}  // namespace
+
+CatalogItem::CatalogItem(std::string_view iconName, std::string value, std::string description, Color valueColor)
+    : _valueText(std::move(value)), _descriptionText(std::move(description)) {
+    const Texture background = keshTexture("chest_catalog_item_bg");
+    setBackgroundSkin(make<Image>(background, BACKGROUND_GRID));
+    setSize(background.width(), background.height());
+    const double middle = background.height() / 2;
+
+    const Ref<DisplayObject> icon = addChild(makeIcon(iconName));
+    icon->alignPivot();
+    icon->setPosition(ICON_CENTER_X, middle);
+
+    const double left = ICON_CENTER_X + ICON_SIZE / 2 + ICON_GAP;
+    _description = addChild(
+        makeLine({left, middle - LINE_OFFSET}, _descriptionText, DESC_FONT_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR));
+    _value = addChild(makeLine({left, middle + LINE_OFFSET}, _valueText, VALUE_FONT_SIZE, valueColor));
+}
+
+Ref<CatalogItem> CatalogItem::createLevelItem(std::string_view property, int level, std::optional<int> nextLevel) {
+    std::string value = concat(level);
+    if (nextLevel) {
+        // Written from right to left, the first number stands on the right: either way the arrow points at the next.
+        value = isRightToLeft() ? concat(*nextLevel, " ► ", level) : concat(level, " ► ", *nextLevel);
+    }
+    return make<CatalogItem>(concat("prop_icon_", property), value, TextManager::getString(concat("prop_", property)),
+                             nextLevel ? NEXT_LEVEL_COLOR : COLOR_WHITE);
+}
+
+void CatalogItem::revealText(std::optional<double> pulse) {
+    validate();
+    const auto reveal = [&](TextBox& line, const std::string& text, int letterMs) {
+        line.setText({});
+        line.tweenString(
+            text, {.frameDelayMs = letterMs, .scalePulse = pulse.has_value(), .pulseMultiplier = pulse.value_or(1)});
+    };
+    reveal(*_value, _valueText, VALUE_LETTER_MS);
+    reveal(*_description, _descriptionText, DESCRIPTION_LETTER_MS);
+}
+
+void CatalogItem::arrange() {
+    const double width = std::max(1.0, actualWidth() - _value->x() - TEXT_RIGHT_PADDING);
+    if (width == _value->actualWidth()) {
+        return;
+    }
+    _value->setWidth(width);
+    _value->fitToBounds(VALUE_FONT_SIZE);
+    _description->setWidth(width);
+    _description->fitToBounds(DESC_FONT_SIZE);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,35 @@
+#pragma once
+
+/// One fact in a catalogue: an icon, and a value under its description.
+
+#include "platform/controls/Control.h"
+
+#include <optional>
+#include <string_view>
+
+namespace brannoc {
+
+class TextBox;
+
+/// As large as its background until it is given a width.
+class CatalogItem : public Control {
+public:
+    CatalogItem(std::string_view iconName, std::string value, std::string description, Color valueColor = COLOR_WHITE);
+
+    /// The row of a property that counts in levels: "3", or "3 ► 4" in green.
+    static Ref<CatalogItem> createLevelItem(std::string_view property, int level, std::optional<int> nextLevel = {});
+
+    const std::string& value() const { return _valueText; }
+    /// Empties both texts and types them in again, each letter with a pulse if a factor is given.
+    void revealText(std::optional<double> pulse = {});
+
+private:
+    void arrange() override;
+
+    std::string _valueText;
+    std::string _descriptionText;
+    Ref<TextBox> _value;
+    Ref<TextBox> _description;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,147 @@
+#include "client/ui/menu/component/InputPanel.h"
+
+#include "client/lang/TextManager.h"
+#include "client/manager/AudioManager.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/TextInput.h"
+#include "platform/core/Text.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+
+namespace brannoc {
+namespace {
+
+constexpr double BACKDROP_ALPHA = 0.95;
+constexpr VerticalLayout COLUMN{.gap = 8, .padding = {.all = 12, .top = 30}, .hAlign = HAlign::Center};
+constexpr double DESCRIPTION_WIDTH = 700;
+constexpr int DESCRIPTION_SIZE = 26;
+constexpr double CONFIRM_WIDTH = 200;
+
+std::string chooseText(const std::string& key, const std::string& text, std::string_view fallbackKey = {}) {
+    if (!key.empty()) {
+        return TextManager::getString(key);
+    }
+    return text.empty() && !fallbackKey.empty() ? TextManager::getString(fallbackKey) : text;
+}
+
+}  // namespace
+
+InputPanel::InputPanel(bool isForce, InputPanelConfig config) : _isForce(isForce), _config(std::move(config)) {}
+
+void InputPanel::initialize() {
+    setTitle(chooseText(_config.titleKey, _config.title, "choose_name"));
+    setBackgroundSkin(make<Quad>(1, 1, COLOR_BLACK, BACKDROP_ALPHA));
+    setLayout(COLUMN);
+    if (!_isForce) {
+        addCancelButton();
+    }
+    addField();
+
+    const auto format = TextBoxFormat::body(DESCRIPTION_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered();
+    addChild(make<TextBox>(chooseText(_config.descriptionKey, _config.description), format))
+        ->setWidth(DESCRIPTION_WIDTH);
+
+    _confirmButton = addChild(make<Button>(TextManager::getString("confirm")));
+    _confirmButton->setName("input_confirm_btn");
+    _confirmButton->setWidth(CONFIRM_WIDTH);
+    listen(*_confirmButton, TRIGGERED, &InputPanel::confirm);
+
+    // Every frame, since the scene around it may move after the stage has changed its size.
+    listen(*this, ADDED_TO_STAGE, &InputPanel::coverStage);
+    listen(*this, ENTER_FRAME, &InputPanel::coverStage);
+}
+
+void InputPanel::addCancelButton() {
+    const Ref<Button> cancel = make<Button>(TextManager::getString("cancel"), styles::DANGER_BACK_BUTTON);
+    cancel->setName("input_cancel_btn");
+    static_cast<Header*>(header())->addLeftItem(cancel);
+    listen(*cancel, TRIGGERED, [this](Event& event) {
+        unlisten(*event.target());
+        playSound("sfx_gui_cancel");
+        dispatch(CLOSE);
+    });
+}
+
+void InputPanel::addField() {
+    const std::string& preset = _config.defaultValue;
+    _field = addChild(
+        make<TextInput>(preset.empty() ? chooseText(_config.promptKey, _config.prompt, "choose_name_prompt") : ""));
+    _field->setName("input_field");
+    _field->setTextAlign(HAlign::Center);
+    _field->setWidth(_config.fieldWidth);
+    _field->setMaxChars(_config.maxLength);
+    _field->setDisplayAsPassword(_config.displayAsPassword);
+    if (_config.multiline) {
+        _field->setMultiline(true);
+        _field->setHeight(_config.fieldHeight);
+    }
+    setInputText(preset);
+
+    listen(*_field, ENTER_PRESSED, &InputPanel::confirm);
+    listen(*_field, CHANGE, [this] { _field->setErrorText({}); });
+    listen(*_field, FOCUS_IN, [this] {
+        if (inputText() == _config.defaultValue && _field->errorText().empty()) {
+            setInputText({});
+        }
+    });
+    listen(*_field, FOCUS_OUT, [this] {
+        if (inputText().empty() && _config.useDefaultWhenEmpty) {
+            setInputText(_config.defaultValue);
+        }
+    });
+}
+
+const std::string& InputPanel::inputText() const {
+    return _field->text();
+}
+
+void InputPanel::setInputText(const std::string& text) {
+    _field->setText(_config.maxLength > 0 ? cutToLength(text, _config.maxLength) : text);
+}
+
+void InputPanel::setConfirmEnabled(bool enabled) {
+    _confirmButton->setEnabled(enabled);
+}
+
+void InputPanel::showError(std::string message) {
+    _field->setErrorText(std::move(message));
+    _field->setFocus();
+}
+
+void InputPanel::coverStage() {
+    const Rect screen = stage().boundsIn(*parent());
+    setPosition(screen.topLeft());
+    setSize(screen.width, screen.height);
+}
+
+void InputPanel::confirm() {
+    if (!_confirmButton->isEnabled()) {
+        return;
+    }
+    std::string entry = inputText().empty() && _config.useDefaultWhenEmpty ? _config.defaultValue : inputText();
+    if (_config.normalize) {
+        entry = _config.normalize(entry);
+        setInputText(entry);
+    }
+
+    const InputVerdict verdict = check(entry);
+    if (verdict.ok) {
+        setConfirmEnabled(false);
+        dispatch(SUBMIT, entry);
+    } else {
+        playSound("sfx_gui_click_heavy");
+        showError(verdict.error.empty() ? TextManager::getString(_config.errorMessageKey) : verdict.error);
+    }
+}
+
+InputVerdict InputPanel::check(const std::string& entry) const {
+    if (_config.validate) {
+        return _config.validate(entry);
+    }
+    const int length = static_cast<int>(utf16Length(entry));
+    return length >= _config.minLength && (_config.maxLength <= 0 || length <= _config.maxLength);
+}
+
+}  // namespace brannoc
