@@ -1,6 +1,8 @@
 #include "client/server/traffic/ShopTraffic.h"
 
 #include "client/manager/UserData.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Runtime.h"
@@ -49,6 +51,15 @@ void ShopTraffic::sendPurchaseAction(std::string_view action, const Value& field
     if (action == "prepare" || action == "start")
         timeRequest(params, concat("purchase_", action), PURCHASE_TIMEOUT_MS);
     sendToZone(REQ_PURCHASE, params);
+}
+
+void ShopTraffic::presentPurchaseCompletion(const Value& completion) {
+    hub().player().requestUserCartridges();
+    publish(PURCHASE_PACKAGE_SUCCESS, PurchasedPackage::read(completion));
+    hub().player().requestUserStats();
+    requestUserShop();
+    requestMvpPiggyBankState();
+    hub().chests().requestUserChests();
 }
 
 void ShopTraffic::requestMvpPiggyBankState() {

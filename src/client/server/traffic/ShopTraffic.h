@@ -4,6 +4,7 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/MvpPiggyBankState.h"
+#include "client/server/model/PurchasedPackage.h"
 #include "platform/core/Value.h"
 
 namespace brannoc {
@@ -12,6 +13,7 @@ struct ShopUpdate {
     Value shopConfig;
 };
 inline constexpr EventType<ShopUpdate> UPDATE_USER_SHOP{"UPDATE_USER_SHOP"};
+inline constexpr EventType<PurchasedPackage> PURCHASE_PACKAGE_SUCCESS{"purchasePackageSuccess"};
 
 /// The state that `UserData` holds by then; nothing when the player has no bank.
 inline constexpr EventType<std::optional<MvpPiggyBankState>> MVP_PIGGY_BANK_STATE{"MVP_PIGGY_BANK_STATE"};
@@ -23,6 +25,8 @@ public:
     void requestUserShop();
     /// Sends nothing unless the purchase session is ready. Fields that are null stay behind.
     void sendPurchaseAction(std::string_view action, const Value& fields);
+    /// Announces a completed purchase, and asks again for everything that it may have changed.
+    void presentPurchaseCompletion(const Value& completion);
 
     void requestMvpPiggyBankState();
     /// Stores and announces the bank that an answer carries, or that it carries none.

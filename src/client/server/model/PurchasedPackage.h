@@ -1,0 +1,43 @@
+#pragma once
+
+// What a completed purchase has brought the player.
+
+#include <string>
+#include <vector>
+
+namespace brannoc {
+
+class Value;
+
+struct PurchasedPackage {
+    struct Amount {
+        std::string itemID;
+        int quantity = 0;
+    };
+    struct Skin {
+        std::string itemID;
+        int graphicID = 0;
+    };
+    struct Emote {
+        std::string itemID;
+        std::string graphicID;
+    };
+
+    /// From a purchase's completion. One without contents gives empty lists.
+    static PurchasedPackage read(const Value& completion);
+
+    std::string packageType;
+    std::string sku;
+    std::string provider;
+    /// The completion has been presented once before.
+    bool purchaseReplay = false;
+
+    std::vector<Amount> updatedCurrencies;
+    std::vector<Amount> newCartridges;
+    std::vector<Skin> newSkins;
+    std::vector<Emote> newEmotes;
+    /// Their user chest ids.
+    std::vector<int> newChests;
+};
+
+}  // namespace brannoc

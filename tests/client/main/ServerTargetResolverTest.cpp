@@ -1,0 +1,70 @@
+#include "client/main/ServerTargetResolver.h"
+
+#include "client/main/BuildConfig.h"
+#include "client/util/SaveAuth.h"
+#include "platform/core/Json.h"
+#include "platform/net/GameServerClient.h"
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+
+using enum ServerTarget;
+
+TEST(ServerTargetResolver, TheFirstRuleThatAppliesDecides) {
+    const struct {
+        const char* build;
+        int timeZone;
+        bool debugger;
+        std::optional<ServerTarget> account;
+        std::optional<ServerTarget> saved;
+        ServerTarget target;
+        std::string_view source;
+    } cases[] = {
+        {R"({"market":"Myket"})", 0, false, {}, {}, Server1, "market"},
+        {"{}", -210, false, {}, {}, Server1, "timezone"},
+        {"{}", -210, false, Server2, {}, Server2, "account"},
+        {"{}", 0, false, Server1, {}, Server2, "timezone"},
+        {R"({"serverTargetOverride":"test"})", 0, true, {}, {}, Server2, "timezone"},
+        {R"({"serverTargetOverride":"test","allowTestServerTarget":true})",
+         0,
+         false,
+         {},
+         {},
+         ServerTarget::Test,
+         "override"},
+        {"{}", 0, true, {}, Local, Local, "saved"},
+        {"{}", 0, false, {}, Local, Server2, "timezone"},
+        {"{}", -210, true, Server1, Server2, Server1, "account"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        const TestRuntime game({.timeZoneOffsetMinutes = row.timeZone, .debugger = row.debugger});
+        BuildConfig::data() = parseJson(row.build);
+        if (row.account) {
+            Save::saveSelectedServerTarget(*row.account);
+            Save::saveAuthObject({"Ann", "digest", "#ANN", 12});
+        }
+        if (row.saved)
+            Save::saveSelectedServerTarget(*row.saved);
+
+        const ServerTargetChoice choice = ServerTargetResolver::resolve();
+        EXPECT_EQ(choice.target, row.target);
+        EXPECT_EQ(choice.source, row.source);
+        EXPECT_EQ(ServerTargetResolver::getAlternateTarget(Local), row.debugger ? Server1 : row.target);
+    }
+}
+
+TEST(BuildConfig, UnusableSettingsTakeTheirDefaults) {
+    const TestRuntime game;
+    BuildConfig::data() = parseJson(R"({"clientDebug":true,"serverTargets":{
+        "server1":{"host":"<host>","port":"7000","httpPort":-1,"zone":"null","useTunnel":false,"clientDebug":false}}})");
+    const ConnectionSettings settings = BuildConfig::connectionSettings(Server1);
+    EXPECT_EQ(std::tie(settings.host, settings.port, settings.httpPort, settings.zone),
+              std::make_tuple("127.0.0.1", 7000, 8080, "Brannoc"));
+    EXPECT_FALSE(settings.useTunnel || settings.debug);
+    EXPECT_TRUE(BuildConfig::connectionSettings(Server2).debug);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,62 @@
+#include "client/manager/UserData.h"
+
+#include "battle/config/GameConfig.h"
+#include "client/main/LoginConfigs.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+
+struct UserDataTest : testing::Test, TestRuntime {
+    UserData& user = UserData::instance();
+};
+
+TEST_F(UserDataTest, TheFirstXpOfASessionIsNoGain) {
+    EXPECT_EQ(user.updateXP(120), 120);
+    EXPECT_EQ(user.updateXP(150), 120);
+    user.init(2, "Other", "#O");
+    EXPECT_EQ(user.updateXP(900), 900);
+}
+
+TEST_F(UserDataTest, TheServersRemainingTimeWinsOverItsEndTime) {
+    user.updateBattleAccessState(
+        {.consecutiveSurrenders = -1, .surrenderLimit = 0, .blockedUntil = 5, .cooldownRemaining = 90});
+    EXPECT_EQ(user.battleAccess().consecutiveSurrenders, 0);
+    EXPECT_EQ(user.battleAccess().surrenderLimit, 1);
+    clock().shiftWall(89'999);
+    EXPECT_EQ(user.battleBlockRemainingSeconds(), 1);
+    clock().shiftWall(1);
+    EXPECT_FALSE(user.isBattleEntryBlocked());
+}
+
+TEST_F(UserDataTest, CollectionsListOwnedCardsFirstByLevel) {
+    loginConfigs().game = std::make_shared<battle::GameConfig>(battle::ConfigDocuments{
+        .weaponConfig = parseJson(
+            R"({"weapons":[{"id":"a","rarity":"common"},{"id":"b","rarity":"common"},{"id":"c","rarity":"common"}]})"),
+        .tankConfig =
+            parseJson(R"({"bases":[{"id":"base","rarity":"common"}],"heroes":[{"id":"seat","rarity":"none"}]})"),
+        .upgradesConfig = parseJson(R"({"requiredCartridges":{"common":[0,2,4]}})")});
+    user.setCartridges({{"b", 1, 2}, {"c", 2, 3}, {"seat", 1}, {"unknown", 1}});
+
+    const auto describe = [](const std::vector<CollectionEntry>& entries) {
+        std::string text;
+        for (const CollectionEntry& entry : entries)
+            text += concat(entry.id, ":", entry.level, entry.upgradable ? "+ " : " ");
+        return text;
+    };
+    EXPECT_EQ(describe(user.weaponCollectionData()), "c:2 b:1+ a:0 ");
+    EXPECT_EQ(describe(user.tankCollectionData()), "base:0 ");
+    EXPECT_EQ(user.getCartridgeLevel("a"), -1);
+}
+
+TEST_F(UserDataTest, ThePlayerAlwaysHasEmotes) {
+    user.setOwnedEmotes({"emote_like", "", "emote_like", "emote_wink"});
+    EXPECT_EQ(user.ownedEmotes(), (std::vector<std::string>{"emote_like", "emote_wink"}));
+    user.setOwnedEmotes({""});
+    EXPECT_TRUE(user.isEmoteOwned("emote_cry"));
+}
+
+}  // namespace brannoc

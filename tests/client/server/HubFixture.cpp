@@ -1,0 +1,115 @@
+#include "client/server/HubFixture.h"
+
+#include "battle/config/ConfigCheck.h"
+#include "battle/config/GameConfig.h"
+#include "client/manager/TelemetryManager.h"
+#include "client/manager/UserData.h"
+#include "client/manager/telemetry/TelemetryQueue.h"
+#include "client/server/traffic/SessionTraffic.h"
+#include "platform/net/Network.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+class HubFixture::FarEnd final : public Network {
+public:
+    std::unique_ptr<Link> connect(const std::string& /*host*/, int /*port*/) override {
+        return std::make_unique<Pipe>(*this);
+    }
+    std::unique_ptr<Transfer> request(const HttpRequest& /*request*/) override {
+        throw std::logic_error("The far end speaks no HTTP");
+    }
+
+    std::string toClient;
+    wire::FrameReader fromClient;
+
+private:
+    class Pipe final : public Link {
+    public:
+        explicit Pipe(FarEnd& end) : _end(end) {}
+        std::string poll() override {
+            markOpen();
+            return std::exchange(_end.toClient, {});
+        }
+        void send(std::string_view bytes) override { _end.fromClient.feed(bytes); }
+
+    private:
+        FarEnd& _end;
+    };
+};
+
+HubFixture::HubFixture() : _farEnd(std::make_shared<FarEnd>()) {
+    useNetwork(_farEnd);
+    watcher.listen(hub, LOGIN, [](const LoginResult& result) {
+        if (result.success)
+            loginConfigs() = result.configs;
+    });
+    connect();
+    logIn();
+    join(VAL_LOBBY_ROOM_NAME);
+    UserData::instance().init(USER_ID, "Ann", "#ANN");
+    takeMessages();
+}
+
+void HubFixture::connect() {
+    hub.connect();
+    tick(2);
+}
+
+void HubFixture::logIn(const TypedObject& answer) {
+    hub.session().login("Ann");
+    deliver(wire::Kind::LoggedIn, {{wire::ID, 1}, {wire::NAME, "Ann"}, {wire::PARAMS, answer}});
+}
+
+void HubFixture::join(std::string_view room, const TypedObject& variables) {
+    deliver(wire::Kind::Joined,
+            {{wire::NAME, room}, {wire::VARIABLES, variables}, {wire::USERS, TypedArray{TypedObject{{wire::ID, 1}}}}});
+}
+
+TypedObject HubFixture::loginAnswer() {
+    const auto config = battle::loadGameConfig(Runtime::current().packagePath("data"));
+    const battle::ConfigDocuments& documents = config->documents();
+    return {{KEY_TANK_SCHEMES_DATA, TypedObject::fromValue(documents.tankConfig)},
+            {KEY_WEAPON_CONFIG_DATA, TypedObject::fromValue(documents.weaponConfig)},
+            {KEY_UPGRADES_CONFIG_DATA, TypedObject::fromValue(documents.upgradesConfig)},
+            {KEY_PROGRESS_CONFIG_DATA, TypedObject::fromValue(documents.progressConfig)},
+            {KEY_BOT_CONFIG_DATA, TypedObject()},
+            {KEY_GEM_PER_SECOND, 0.5F},
+            {KEY_APP_VERSIONS, TypedObject()}};
+}
+
+void HubFixture::deliver(wire::Kind kind, const TypedObject& body) {
+    _farEnd->toClient += wire::encodeFrame(kind, body);
+    tick();
+}
+
+void HubFixture::respond(std::string_view name, const TypedObject& params) {
+    deliver(wire::Kind::Response, {{wire::NAME, name}, {wire::PARAMS, params}});
+}
+
+std::vector<wire::Message> HubFixture::takeMessages() {
+    std::vector<wire::Message> messages;
+    while (auto message = _farEnd->fromClient.next())
+        messages.push_back(std::move(*message));
+    return messages;
+}
+
+std::vector<TypedObject> HubFixture::takeRequests(std::string_view name) {
+    std::vector<TypedObject> requests;
+    for (const auto& [kind, body] : takeMessages()) {
+        if (kind == wire::Kind::Request && body.getString(wire::NAME) == name)
+            requests.push_back(body.getObject(wire::PARAMS));
+    }
+    return requests;
+}
+
+std::vector<Value> HubFixture::telemetryEvents(std::string_view name) {
+    std::vector<Value> events;
+    for (const TelemetryRecord& record : TelemetryManager::instance().queue().records()) {
+        if (record.property == name)
+            events.push_back(record.data);
+    }
+    return events;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,128 @@
+#include "client/manager/UserData.h"
+#include "client/server/HubFixture.h"
+#include "client/server/traffic/AccountTraffic.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/CommunityTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/traffic/ShopTraffic.h"
+#include "client/util/SaveAuth.h"
+#include "platform/core/Json.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+struct LobbyTrafficTest : HubFixture {};
+
+TEST_F(LobbyTrafficTest, DecksLandAtTheirPositionsAndAWildOneIsSkipped) {
+    const auto& updates = collect(UPDATE_USER_DECKS);
+    respond(
+        CMD_UPDATE_USER_DECKS,
+        {{KEY_SUCCESS, true},
+         {KEY_USER_DECKS,
+          TypedArray{TypedObject{{"slot1", "a"}, {KEY_DECK_INDEX, 2}}, TypedObject{{"slot6", "b"}, {"deck_index", 0}},
+                     TypedObject{{"slot1", "wild"}, {KEY_DECK_INDEX, INT32_MAX}}, TypedObject{{"slot1", "c"}}}}});
+    EXPECT_EQ(updates.at(0).decks, (Decks{Deck{"", "", "", "", "", "b"}, std::nullopt, Deck{"a"}, Deck{"c"}}));
+    EXPECT_FALSE(updates.at(0).selectedDeckIndex);
+}
+
+TEST_F(LobbyTrafficTest, CardsAreStoredUnlessAModelRefusesThem) {
+    trace(UPDATE_USER_CARTRIDGES, hook::AFTER_USER_CARTRIDGES);
+    respond(CMD_UPDATE_USER_CARTRIDGES, {{KEY_SUCCESS, true},
+                                         {"webWheelRefresh", true},
+                                         {KEY_USER_CARTRIDGES, R"([{"key_cartridge_id":"shell","key_level":3}])"}});
+    EXPECT_EQ(takeRequests(REQ_USER_STATS).size(), 1u);
+
+    watcher.listen(hub, hook::CARTRIDGES_ARRIVING, [](const hook::Arrival& answer) { answer.refused = true; });
+    respond(CMD_UPDATE_USER_CARTRIDGES, {{KEY_SUCCESS, true}, {KEY_USER_CARTRIDGES, "[]"}});
+    EXPECT_EQ(UserData::instance().weaponCollectionData().front().level, 3);
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(LobbyTrafficTest, ThePiggyBankIsStoredAndAnnouncedBeforeTheStats) {
+    trace(UPDATE_USER_STATS, MVP_PIGGY_BANK_STATE);
+    respond(CMD_SET_USER_STATS, {{KEY_MVP_PIGGY_BANK, TypedObject{{"currentCoins", 80}}}});
+    EXPECT_EQ(heard, (StringArray{"MVP_PIGGY_BANK_STATE", "UPDATE_USER_STATS"}));
+    respond(CMD_SET_USER_STATS, {});
+    EXPECT_EQ(UserData::instance().mvpPiggyBankState()->currentCoins, 80);
+    respond(CMD_MVP_PIGGY_BANK_STATE, {});
+    EXPECT_FALSE(UserData::instance().mvpPiggyBankState());
+}
+
+TEST_F(LobbyTrafficTest, ADamagedCatalogueLosesNoChest) {
+    const auto& lists = collect(UPDATE_USER_CHESTS);
+    const auto chest = [](const TypedObject& catalog) {
+        return TypedObject{{KEY_CHEST_STATE, "Ready"}, {KEY_CHEST_CATALOG, catalog}};
+    };
+    TypedObject tables{{KEY_CHEST_CATALOG_CHANCES, R"({"gem":1})"},
+                       {KEY_CHEST_CATALOG_AMOUNTS, "{}"},
+                       {KEY_CHEST_CATALOG_TOLERANCES, "{}"}};
+    respond(CMD_SET_USER_CHESTS,
+            {{KEY_USER_CHESTS, TypedArray{chest({{KEY_CHEST_CATALOG_DETAILS, "{"}}), TypedObject(), chest(tables),
+                                          chest(tables.put(KEY_CHEST_CATALOG_DETAILS, R"({"ranges":{}})"))}}});
+    ASSERT_EQ(lists.at(0).size(), 4u);
+    EXPECT_EQ(lists[0][0].state, ChestState::Ready);
+    EXPECT_EQ(lists[0][0].catalog.size(), 0u);
+    EXPECT_EQ(lists[0][2].catalog["chances"]["gem"].asInt(), 1);
+    EXPECT_FALSE(lists[0][3].catalog.has("chances"));
+    EXPECT_EQ(takeRequests(REQ_RECORD_EVENT).size(), 1u);
+}
+
+TEST_F(LobbyTrafficTest, PasswordsTravelOnlyAsDigests) {
+    Save::saveAuthObject({"Ann", hashPassword("old"), "#ANN", USER_ID});
+    hub.account().requestSetPassword("new");
+    EXPECT_EQ(takeRequests(REQ_SET_PASSWORD).at(0),
+              (TypedObject{{KEY_PASSWORD, hashPassword("old")}, {KEY_PASSWORD_NEW, hashPassword("new")}}));
+    hub.account().requestRecoverAccount("0123", "ann@example.org", "new");
+    EXPECT_EQ(takeRequests(REQ_RECOVER_ACCOUNT).at(0),
+              (TypedObject{
+                  {KEY_VERIFICATION_CODE, 123}, {KEY_EMAIL, "ann@example.org"}, {KEY_PASSWORD, hashPassword("new")}}));
+}
+
+TEST_F(LobbyTrafficTest, OtherPlayersAreNamedByIdOrTag) {
+    hub.community().requestUserProfile("ABC");
+    hub.community().requestUserProfile("#ABC", 9);
+    EXPECT_EQ(takeRequests(REQ_USER_PROFILE),
+              (std::vector{TypedObject{{KEY_TARGET_PLAYER_TAG, "#ABC"}}, TypedObject{{KEY_TARGET_USER_ID, 9}}}));
+    hub.community().requestReportUsername({.reportedUsername = "Nobody"});
+    EXPECT_TRUE(takeRequests(REQ_REPORT_USERNAME).empty());
+}
+
+TEST_F(LobbyTrafficTest, PurchasesNeedALoggedInPlayerAndCarryTheDevicesOwnId) {
+    const Value fields = parseJson(R"({"revision":3,"token":null,"quiet":true,"key_device_id":"forged"})");
+    hub.shop().sendPurchaseAction("start", fields);
+    const TypedObject request = takeRequests(REQ_PURCHASE).at(0);
+    EXPECT_EQ(request.keys(), (StringArray{"action", "revision", "quiet", KEY_DEVICE_ID}));
+    EXPECT_EQ(request["revision"].type(), WireType::Long);
+    EXPECT_NE(request.getString(KEY_DEVICE_ID), "forged");
+
+    connect();
+    hub.shop().sendPurchaseAction("start", fields);
+    EXPECT_TRUE(takeRequests(REQ_PURCHASE).empty());
+    EXPECT_FALSE(hub.shop().requestMonthlyLoyalty("get", "id"));
+    EXPECT_FALSE(hub.account().requestReviewState("sync", "id"));
+}
+
+TEST_F(LobbyTrafficTest, ACompletedPurchaseIsSortedByKindOfItem) {
+    const auto& packages = collect(PURCHASE_PACKAGE_SUCCESS);
+    hub.shop().presentPurchaseCompletion(parseJson(R"({"key_shop_sku":"starter","key_shop_package_data":{"contents":[
+        {"itemType":"currency","itemId":"coin","quantity":500},{"itemType":"emote","itemId":"emote_wink"},
+        {"itemType":"chest","userChestId":31},{"itemType":"novelty"}]}})"));
+    const PurchasedPackage& package = packages.at(0);
+    EXPECT_EQ(package.sku, "starter");
+    EXPECT_EQ(package.updatedCurrencies.at(0).quantity, 500);
+    EXPECT_EQ(package.newEmotes.at(0).graphicID, "emote_wink");
+    EXPECT_EQ(package.newChests, std::vector{31});
+    EXPECT_EQ(takeMessages().size(), 5u);
+}
+
+TEST_F(LobbyTrafficTest, TutorialStepsAndExitsAlsoReachTelemetry) {
+    for (const char* property :
+         {"tut:tutorialBattle1:step3", "tut:tutorialBattle1:lobbyReady", "tut:tutorialEnd", "error"})
+        hub.records().requestRecordEvent(property);
+    EXPECT_EQ(takeRequests(REQ_RECORD_EVENT).at(3).getString(KEY_EVENT_VALUE), "null");
+    EXPECT_EQ(toJson(telemetryEvents("tutorial_step_start")), R"([{"section":"tutorialBattle1","step_id":"step3"}])");
+    EXPECT_EQ(toJson(telemetryEvents("tutorial_exit")), R"([{"outcome":"unknown","section":"unknown"}])");
+}
+
+}  // namespace brannoc

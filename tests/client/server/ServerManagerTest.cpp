@@ -1,0 +1,212 @@
+#include "client/manager/TelemetryManager.h"
+#include "client/server/HubFixture.h"
+#include "client/server/hub/HubDiagnostics.h"
+#include "client/server/hub/LivenessWatch.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "client/server/traffic/InvitationTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/server/traffic/SessionTraffic.h"
+#include "client/server/traffic/SupportTraffic.h"
+#include "client/util/LocalStore.h"
+#include "client/util/SaveAuth.h"
+#include "platform/core/Text.h"
+#include "platform/net/GameServerClient.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+struct HubTest : HubFixture {
+    void proveAccount() {
+        respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true},
+                                           {KEY_DB_USER_ID, USER_ID},
+                                           {KEY_LANGUAGE, "en"},
+                                           {KEY_TELEMETRY_SCHEMA, 2},
+                                           {KEY_SUPPORT_SCHEMA, 1}});
+    }
+    void sampleLag(int milliseconds) { hub.client()->dispatch(notice::LAG_SAMPLE, milliseconds); }
+};
+
+TEST_F(HubTest, ALossEndsTheWarningBeforeItIsAnnouncedAndAResetIsQuiet) {
+    trace(SLOW_CONNECTION, GOOD_CONNECTION, DISCONNECT, CONNECTION);
+    advance(2600);
+    deliver(wire::Kind::Goodbye, {{wire::REASON, "idle"}});
+    EXPECT_FALSE(hub.session().isLoggedIn());
+
+    connect();
+    hub.forceResetConnection();
+    tick();
+    EXPECT_FALSE(hub.isConnected());
+    EXPECT_EQ(heard, (StringArray{"SLOW_CONNECTION", "GOOD_CONNECTION", "DISCONNECT", "CONNECTION"}));
+}
+
+TEST_F(HubTest, ListenersMayReplaceTheClientFromWithinItsNotices) {
+    watcher.listen(hub, DISCONNECT, [this] { hub.connect(); });
+    deliver(wire::Kind::Goodbye, {});
+    tick(2);
+    EXPECT_TRUE(hub.isConnected());
+
+    watcher.listen(hub, LOGIN, [this] { hub.forceResetConnection(); });
+    logIn();
+    EXPECT_FALSE(hub.session().isLoggedIn());
+}
+
+TEST_F(HubTest, TheWarningFollowsSilenceAndPing) {
+    trace(SLOW_CONNECTION, GOOD_CONNECTION, COMMUNICATION_FOREGROUND);
+    for (int second = 0; second < 6; ++second) {
+        advance(1000);
+        hub.liveness().noteHealthyCommunication();
+    }
+    sampleLag(2500);
+    EXPECT_TRUE(heard.empty());
+
+    sampleLag(2501);
+    advance(9000);
+    hub.liveness().noteHealthyCommunication();
+    EXPECT_TRUE(hub.liveness().record().slow);
+    EXPECT_EQ(hub.liveness().record().pingPongTimeoutCount, 1);
+    sampleLag(40);
+    advance(2600);
+    hub.liveness().setCommunicationForeground(false);
+    advance(9000);
+    EXPECT_EQ(brannoc::join(heard, " "),
+              "SLOW_CONNECTION GOOD_CONNECTION SLOW_CONNECTION GOOD_CONNECTION COMMUNICATION_FOREGROUND");
+}
+
+TEST_F(HubTest, ALoginWithoutUsableGameDataFails) {
+    const auto& logins = collect(LOGIN);
+    TypedObject incomplete = loginAnswer();
+    incomplete.remove(KEY_APP_VERSIONS);
+    connect();
+    logIn(incomplete);
+    logIn(loginAnswer().put(KEY_BOT_CONFIG_DATA, "text"));
+    watcher.listen(hub, LOGIN, [](const LoginResult& result) {
+        if (result.success)
+            throw std::runtime_error("broken listener");
+    });
+    logIn();
+
+    ASSERT_EQ(logins.size(), 4u);
+    EXPECT_EQ(logins[0].missing, StringArray{KEY_APP_VERSIONS});
+    EXPECT_EQ(logins[1].errorMessage, "invalid_login_payload_object");
+    EXPECT_EQ(logins[3].errorMessage, "invalid_login_payload_exception");
+    EXPECT_FALSE(hub.session().isLoggedIn());
+    EXPECT_TRUE(takeRequests(REQ_RECORD_EVENT).empty());
+}
+
+TEST_F(HubTest, IncompleteNoticesOfTheLoginAreDropped) {
+    EXPECT_FALSE(LoginAlert::read({{KEY_TITLE, "Hi"}, {KEY_BUTTONS, TypedArray{"no object"}}}));
+    EXPECT_EQ(LiveOpsSplashManifest::read({{KEY_SPLASH_ENABLED, false}, {KEY_SPLASH_REVISION, 4}})->revision, 4);
+    EXPECT_FALSE(LiveOpsSplashManifest::read({{KEY_SPLASH_ENABLED, true}, {KEY_SPLASH_REVISION, 4}}));
+}
+
+TEST_F(HubTest, ASignupHandsOnTheDigestThatItSent) {
+    const auto& signups = collect(SIGNUP);
+    hub.session().signup("Guest-1", "en", "1.0.0");
+    const TypedObject request = takeRequests(REQ_USER_SIGNUP).at(0);
+    EXPECT_EQ(request.getString(KEY_DEVICE_ID).size(), 64u);
+
+    respond(CMD_CREATE_USER, {});
+    respond(CMD_CREATE_USER, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, 9}});
+    EXPECT_EQ(signups.at(0).passwordMd5, "");
+    EXPECT_EQ(signups.at(1).passwordMd5, request.getString(KEY_PASSWORD));
+    EXPECT_EQ(hub.session().authenticatedUserId(), 9);
+    EXPECT_FALSE(TelemetryManager::instance().protocolReady());
+}
+
+TEST_F(HubTest, OnlyACompleteCredentialAnswerProvesTheAccount) {
+    trace(SUPPORT_SESSION_RESET, CREDENTIALS_VALIDATION, hook::AFTER_CREDENTIALS_VALIDATION);
+    hub.session().validateCredentials("Ann", hashPassword("secret"));
+    respond(CMD_VALIDATE_CREDENTIALS, {});
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID}});
+    hub.support().requestSupport(Value::object());
+    EXPECT_TRUE(takeRequests(REQ_SUPPORT).empty());
+    EXPECT_FALSE(hub.session().authenticatedUserId());
+
+    proveAccount();
+    hub.support().requestSupport(Value::object());
+    EXPECT_EQ(takeRequests(REQ_SUPPORT).size(), 1u);
+    EXPECT_EQ(heard,
+              (StringArray{"SUPPORT_SESSION_RESET", "CREDENTIALS_VALIDATION", "hook.afterCredentialsValidation"}));
+}
+
+TEST_F(HubTest, TheBattleRoomIsRememberedUntilSomebodyClearsIt) {
+    const auto& joins = collect(ROOM_JOIN);
+    hub.rooms().joinRoom(VAL_LOBBY_ROOM_NAME);
+    EXPECT_EQ(joins.size(), 1u);
+    EXPECT_TRUE(takeMessages().empty());
+
+    join("battle_1", {{ROOM_VAR_ARENA, 3}});
+    EXPECT_EQ(hub.rooms().getBattleArena(), 3);
+    join(VAL_LOBBY_ROOM_NAME);
+    EXPECT_EQ(hub.rooms().getBattleArena(), -1);
+    EXPECT_EQ(LocalStore::readValue(StoreKey::LastBattleRoom).asText(), "battle_1");
+
+    deliver(wire::Kind::JoinRefused, {{wire::REASON, "Lobby is full"}});
+    EXPECT_EQ(hub.diagnostics().errorContext()["lastJoinResult"].asText(), "error:Lobby is full");
+}
+
+TEST_F(HubTest, LobbyRequestsAreDroppedFromOutsideTheLobby) {
+    deliver(wire::Kind::Left, {{wire::NAME, VAL_LOBBY_ROOM_NAME}});
+    hub.player().requestUserDecks();
+    EXPECT_TRUE(takeRequests(REQ_GET_USER_DECKS).empty());
+    hub.forceResetConnection();
+    hub.player().requestUserDecks();
+}
+
+TEST_F(HubTest, AnInvitationsParametersWinOverItsEnvelope) {
+    const auto& friendly = collect(BUDDY_INVITATION);
+    const auto& ranked = collect(RANKED_PARTY_INVITATION_RECEIVED);
+    TypedObject invitation{{wire::USER, TypedObject{{wire::NAME, "session"}}}, {wire::SECONDS, 30}};
+    deliver(wire::Kind::Invitation, invitation);
+    deliver(wire::Kind::Invitation, invitation.put(wire::PARAMS, TypedObject{{KEY_INVITE_TYPE, "ranked_teamplay"},
+                                                                             {KEY_DB_USERNAME, "Bob"},
+                                                                             {KEY_INVITE_TIMEOUT, 45}}));
+    EXPECT_EQ(concat(friendly.at(0).inviterName, friendly.at(0).inviteTimeout), "session30");
+    EXPECT_EQ(concat(ranked.at(0).inviterName, ranked.at(0).inviteTimeout), "Bob45");
+}
+
+TEST_F(HubTest, AnIncompleteAnswerIsReportedOnceAndFailsEachTimedRequest) {
+    proveAccount();
+    const auto& stats = collect(UPDATE_USER_STATS);
+    std::size_t reports = 0;
+    for (int i = 0; i < 2; ++i) {
+        hub.player().requestUserStats();
+        respond(CMD_SET_USER_STATS, takeRequests(REQ_USER_STATS).at(0).put(KEY_GEM, 5));
+        reports += takeRequests(REQ_RECORD_EVENT).size();
+    }
+    EXPECT_EQ(stats.at(1).gem, 5);
+    EXPECT_EQ(reports, 1u);
+    EXPECT_EQ(telemetryEvents("request_failure").at(1)["reason_code"].asText(), "invalid_payload");
+}
+
+TEST_F(HubTest, ARouteThatThrowsEndsOnlyItsOwnResponse) {
+    trace(UPDATE_USER_CARTRIDGES, UPDATE_USER_EMOTES);
+    respond(CMD_UPDATE_USER_CARTRIDGES, {{KEY_SUCCESS, true}, {KEY_USER_CARTRIDGES, "[{"}});
+    EXPECT_EQ(takeUncaughtErrors().size(), 1u);
+
+    TypedObject crowded;
+    for (int i = 0; i < 40; ++i)
+        crowded.put(concat("key", i), i);
+    respond(CMD_UPDATE_USER_EMOTES, {});
+    respond("cmd_unheard_of", crowded);
+    respond(CMD_TELEMETRY_BATCH, {});
+    EXPECT_EQ(heard, StringArray{"UPDATE_USER_EMOTES"});
+    EXPECT_EQ(hub.diagnostics().lastResponse().keys.size(), 25u);
+}
+
+TEST_F(HubTest, HooksMayRefuseAResponseOrAConflict) {
+    const auto& rejections = collect(REQUEST_REJECTED);
+    const TypedObject conflict{{KEY_REQUEST, REQ_NEW_BATTLE}, {KEY_MATCHMAKING_CONFLICT, true}};
+    for (const auto& arrival : {hook::RESPONSE_ARRIVING, hook::MATCHMAKING_CONFLICT}) {
+        Owner model;
+        model.listen(hub, arrival, [](const hook::Arrival& answer) { answer.refused = true; });
+        respond(CMD_REQUEST_REJECTED, conflict);
+    }
+    respond(CMD_REQUEST_REJECTED, conflict);
+    ASSERT_EQ(rejections.size(), 1u);
+    EXPECT_EQ(rejections[0].battleAccess.surrenderBlockMinutes, 30);
+    EXPECT_EQ(telemetryEvents("request_failure").at(0)["reason_code"].asText(), "server_rejected");
+}
+
+}  // namespace brannoc

@@ -1,0 +1,43 @@
+#include "client/util/DebugOverlay.h"
+
+#include "client/ui/theme/ThemedStage.h"
+#include "client/util/MyLogger.h"
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+
+struct DebugOverlayTest : testing::Test, ThemedStage {};
+
+TEST_F(DebugOverlayTest, ShowsTheNewestLinesUntilItsButtonIsTapped) {
+    MyLogger::showOverlay();
+    MyLogger::showOverlay();
+    ASSERT_EQ(stage().overlay().numChildren(), 1);
+    const auto& overlay = static_cast<DebugOverlay&>(*stage().overlay().childAt(0));
+
+    MyLogger::setVerbose(false);
+    MyLogger::print("unseen");
+    EXPECT_NO_THROW(MyLogger::log("quiet", MyLogger::Level::Error));
+    MyLogger::setVerbose(true);
+    EXPECT_THROW(MyLogger::log("loud", MyLogger::Level::Error), std::runtime_error);
+
+    MyLogger::print("TAG :::", 7, Value::object({{"a", true}}));
+    EXPECT_EQ(overlay.text(), "TAG ::: 7 {\"a\":true} \nApp Started");
+    for (int i = 0; i < 60; ++i)
+        MyLogger::print("STARTUP ::: line", i);
+    EXPECT_EQ(overlay.text().size(), std::string("STARTUP ::: line 59 \n").size() + 400);
+    shoot("debug-overlay");
+
+    const auto tap = [this](Point point) {
+        stage().touches().press(0, point);
+        stage().touches().release(0, point);
+        tick();
+    };
+    tap({800, 200});
+    EXPECT_EQ(stage().overlay().numChildren(), 1);
+    tap({1496, 60});
+    EXPECT_EQ(stage().overlay().numChildren(), 0);
+}
+
+}  // namespace brannoc

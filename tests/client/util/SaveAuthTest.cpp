@@ -1,0 +1,96 @@
+#include "client/util/SaveAuth.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace brannoc::Save {
+
+struct SaveAuthTest : testing::Test, TestRuntime {
+    void startWith(std::string_view text) {
+        writeFile(path, text);
+        restart();
+    }
+    Value file() const { return parseJson(readFile(path)); }
+
+    const std::string path = runtime().dataPath("authData.json");
+    const AccountRecord ann{"Ann", hashPassword("secret"), "#ANN", 12};
+    const AccountRecord guest{"Guest-1", hashPassword("other"), "#G1", 13};
+};
+
+TEST_F(SaveAuthTest, AnOlderBuildsFileIsMigratedWithoutItsClearPassword) {
+    startWith(R"({"username":"Ann","password":"secret","playerTag":"#ANN","userID":"12"})");
+    EXPECT_TRUE(hasFlatAuthData());
+    EXPECT_TRUE(hasAuthDataForServerTarget(ServerTarget::Server1));
+    EXPECT_FALSE(hasAuthDataForServerTarget(ServerTarget::Server2));
+    EXPECT_FALSE(readSelectedServerTarget());
+
+    EXPECT_EQ(readAuthObject(), ann);
+    EXPECT_EQ(readSelectedServerTarget(), ServerTarget::Server1);
+    EXPECT_EQ(file()["passwordMd5"].asText(), "5ebe2294ecd0e0f08eab7690d2a6ee69");
+    EXPECT_FALSE(contains(readFile(path), "secret"));
+
+    startWith(R"({"accounts":{},"password":"secret","recoveryAccounts":{"test":{"password":"secret"}}})");
+    EXPECT_FALSE(readAuthObject());
+    EXPECT_FALSE(contains(readFile(path), "secret"));
+    EXPECT_TRUE(hasAnyAuthData());
+}
+
+TEST_F(SaveAuthTest, AnInvalidRecordIsPresentButNeitherReadNorWritten) {
+    startWith(
+        R"({"accounts":{"server1":{"username":"Ann","passwordMd5":"x","playerTag":"#ANN","userID":"abc"}},"selectedServerTarget":"server1"})");
+    EXPECT_FALSE(readAuthObject());
+    EXPECT_TRUE(hasAuthDataForSelectedServerTarget());
+
+    saveAuthObject(ann);
+    EXPECT_THROW(saveAuthFields({.username = ""}), std::invalid_argument);
+    saveAuthFields({.isAdmin = true});
+    restart();
+    EXPECT_EQ(readAuthObject()->username, "Ann");
+    EXPECT_TRUE(readAuthObject()->isAdmin);
+}
+
+TEST_F(SaveAuthTest, EachTargetHasItsOwnAccount) {
+    saveAuthObject(ann);
+    saveSelectedServerTarget(ServerTarget::Server2);
+    EXPECT_FALSE(readAuthObject());
+    EXPECT_FALSE(file().has("username"));
+    saveAuthObject(guest);
+    saveSelectedServerTarget(ServerTarget::Server1);
+    EXPECT_EQ(readAuthObject(), ann);
+    EXPECT_EQ(file()["username"].asText(), "Ann");
+}
+
+TEST_F(SaveAuthTest, TheFirstAccountSetAsideWaitsForItsRecovery) {
+    saveAuthObject(ann);
+    EXPECT_TRUE(prepareSelectedAccountRecovery());
+    EXPECT_FALSE(prepareSelectedAccountRecovery());
+    EXPECT_FALSE(hasAuthDataForSelectedServerTarget());
+    EXPECT_TRUE(hasAuthDataForServerTarget(ServerTarget::Server1));
+
+    saveAuthObject(guest);
+    EXPECT_TRUE(prepareSelectedAccountRecovery());
+    EXPECT_EQ(file()["recoveryAccounts"]["server1"]["username"].asText(), "Ann");
+    EXPECT_TRUE(hasPendingAccountRecoveryForSelectedTarget());
+    completeSelectedAccountRecovery();
+    EXPECT_FALSE(hasPendingAccountRecoveryForSelectedTarget());
+}
+
+TEST_F(SaveAuthTest, AnUnreadableFileIsKeptForARescue) {
+    for (const char* damaged : {R"({"accounts":{"server1":{"username":"An)", "second"}) {
+        startWith(damaged);
+        EXPECT_FALSE(hasAnyAuthData());
+        saveAuthObject(guest);
+    }
+    EXPECT_TRUE(contains(readFile(path + ".damaged"), "An"));
+    EXPECT_EQ(readFile(path + ".damaged2"), "second");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+}
+
+}  // namespace brannoc::Save
