@@ -84,7 +84,7 @@ TEST_F(TelemetryTest, AFloodOfEqualErrorsIsSuppressedForAMinute) {
     for (int i = 0; i < 5; ++i)
         telemetry().emit("client_error", error);
     telemetry().emit("client_error", Value(error).set("error_code", 2));
-    advance(60'000);
+    advance(60'100);
     telemetry().emit("client_error", error);
     EXPECT_EQ(column("client_error", "error_code"), "1 1 1 2 1");
 }

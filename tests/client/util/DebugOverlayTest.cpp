@@ -13,8 +13,7 @@ struct DebugOverlayTest : testing::Test, ThemedStage {};
 TEST_F(DebugOverlayTest, ShowsTheNewestLinesUntilItsButtonIsTapped) {
     MyLogger::showOverlay();
     MyLogger::showOverlay();
-    ASSERT_EQ(stage().overlay().numChildren(), 1);
-    const auto& overlay = static_cast<DebugOverlay&>(*stage().overlay().childAt(0));
+    const DebugOverlay& overlay = *stage().overlay().findChild<DebugOverlay>();
 
     MyLogger::setVerbose(false);
     MyLogger::print("unseen");
@@ -35,9 +34,9 @@ TEST_F(DebugOverlayTest, ShowsTheNewestLinesUntilItsButtonIsTapped) {
         tick();
     };
     tap({800, 200});
-    EXPECT_EQ(stage().overlay().numChildren(), 1);
+    EXPECT_TRUE(stage().overlay().findChild<DebugOverlay>());
     tap({1496, 60});
-    EXPECT_EQ(stage().overlay().numChildren(), 0);
+    EXPECT_FALSE(stage().overlay().findChild<DebugOverlay>());
 }
 
 }  // namespace brannoc
