@@ -23,7 +23,8 @@ constexpr Point MIN_SIZE{360, 240};
 constexpr Point SHARE_OF_SCREEN{0.9, 0.6};
 constexpr double SHARE_OF_SPACE_ABOVE = 0.15;
 constexpr double FONT_SIZE = 20;
-constexpr double FIELD_ALPHA = 0.5;
+constexpr double PAGE_ALPHA = 0.5;
+constexpr double PADDING = 8;
 
 constexpr Point BUTTON_SIZE{40, 28};
 constexpr double BUTTON_INSET = 4;
@@ -64,13 +65,13 @@ void DebugOverlay::initialize() {
                 std::floor(std::max(MARGIN, (screen.y - size.y) * SHARE_OF_SPACE_ABOVE)));
 
     const auto page = addChild(make<Sprite>());
-    page->setAlpha(FIELD_ALPHA);
     page->setTouchable(false);
-    page->addChild(make<Quad>(size.x, size.y));
+    page->addChild(make<Quad>(size.x, size.y, COLOR_WHITE, PAGE_ALPHA));
     _field = page->addChild(
         make<TextField>("App Started", TextFormat{.font = std::string(FONT_MONOSPACE), .size = FONT_SIZE}));
-    _field->setBoxWidth(size.x);
-    _field->setBoxHeight(size.y);
+    _field->setPosition(PADDING, PADDING);
+    _field->setBoxWidth(size.x - 2 * PADDING);
+    _field->setBoxHeight(size.y - 2 * PADDING);
     _field->setWordWrap(true);
 
     addCloseButton(size.x);
