@@ -144,8 +144,10 @@ ShootingOutcome HeadlessBattle::runPhase() {
 
     // A client's world goes on ticking while it waits, which settles everything on the last crater.
     _world.destroyAllWeaponElements();
-    for (TankController* tank : _world.units().tanks())
+    for (TankController* tank : _world.units().allTanks()) {
         tank->clearKnockback();
+        place(tank->battleID(), tank->x());
+    }
     _world.update();
     return std::exchange(_outcome, {});
 }

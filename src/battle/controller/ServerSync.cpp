@@ -55,6 +55,8 @@ void ServerSync::forceUpdateAimAngles(const ByID<double>& angles) {
     forEachTank(_battle.units(), angles, [](TankController& tank, double angle) {
         if (isCorrection(angle, tank.aimAngle()))
             tank.setAimAngle(angle);
+        else if (std::isfinite(angle))
+            tank.refineAim({angle, tank.aimPower()});
     });
 }
 
@@ -62,6 +64,8 @@ void ServerSync::forceUpdateAimPowers(const ByID<double>& powers) {
     forEachTank(_battle.units(), powers, [](TankController& tank, double power) {
         if (isCorrection(power, tank.aimPower()))
             tank.setAimPower(power);
+        else if (std::isfinite(power))
+            tank.refineAim({tank.aimAngle(), power});
     });
 }
 
@@ -69,7 +73,7 @@ void ServerSync::forceUpdateLocations(const ByID<double>& locations) {
     TankManager& units = _battle.units();
     const bool mayDrive = isMovementPreviewState(_battle.context().turn().state);
     forEachTank(units, locations, [&](TankController& tank, double x) {
-        if (isCorrection(x, tank.x()) || isCorrection(x, tank.targetX()))
+        if (x != tank.x() || x != tank.targetX())
             units.forceSetLocation(tank.battleID(), x);
         if (&tank == units.myTank() && !mayDrive && std::isfinite(x))
             _battle.me().setMoveDirection(0);

@@ -10,8 +10,9 @@ namespace brannoc::battle {
 
 class BattleController;
 
-/// Takes the server's word over what the battle has worked out itself. A value replaces ours only when it is finite
-/// and at least `SYNC_TOLERANCE` away, and entries for unknown tanks are skipped. For the way out, see Snapshots.h.
+/// Takes the server's word over what the battle has worked out itself. Values that are not finite, and entries for
+/// unknown tanks, are skipped. A difference below `SYNC_TOLERANCE` is let be, except in a tank's aim and x: a
+/// thousandth of power moves a crater by pixels. For the way out, see Snapshots.h.
 class ServerSync {
 public:
     explicit ServerSync(BattleController& battle) : _battle(battle) {}

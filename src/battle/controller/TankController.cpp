@@ -138,6 +138,10 @@ void TankController::rotateAimWithin(const AimRotation& rotation) {
     _view->rotateAimWithin(rotation);
 }
 
+void TankController::refineAim(Aim aim) {
+    _model.aim = {aim.angle, std::clamp(aim.power, 0.0, 1.0)};
+}
+
 void TankController::commitAimForShooting() {
     _view->finishTimedAimRotation();
     _model.committedAim = _model.aim;

@@ -57,6 +57,8 @@ public:
     /// These two set the angle at once, while the drawn barrel follows.
     void setTargetAimAngle(double angle);
     void rotateAimWithin(const AimRotation& rotation);
+    /// Takes an aim that is too close to the present one to be seen, without disturbing the drawn barrel.
+    void refineAim(Aim aim);
     /// Fixes the aim that the tank fires with, whatever arrives during the shooting phase.
     void commitAimForShooting();
     void clearCommittedAim() { _model.committedAim.reset(); }

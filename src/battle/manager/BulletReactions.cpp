@@ -84,8 +84,8 @@ void BulletReactions::hitUnit(BulletController& bullet, IShooterController& unit
 
     // The crater may set off a mine that kills the turret which was hit.
     const auto keptAlive = unit.shared_from_this();
-    _listener.onBulletHitTank(bullet, unit);
     bullet.destroy();
+    _listener.onBulletHitTank(bullet, unit);
 }
 
 void BulletReactions::hitShield(BulletController& bullet, ShieldController& shield) {
@@ -122,8 +122,8 @@ void BulletReactions::reactToBullet(BulletController& bullet, const BulletContro
 }
 
 void BulletReactions::explode(BulletController& bullet) {
-    _listener.onBulletHitTerrain(bullet);
     bullet.destroy();
+    _listener.onBulletHitTerrain(bullet);
 }
 
 void BulletReactions::fireTriggerWeapon(BulletController& bullet) {

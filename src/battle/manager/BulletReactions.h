@@ -14,8 +14,8 @@ class ShieldController;
 class ShieldSet;
 class TankManager;
 
-/// What a bullet does about a contact, by the reactions in its properties. A bullet that ends is reported first and
-/// destroyed afterwards; the bullet manager then takes it off its list.
+/// What a bullet does about a contact, by the reactions in its properties. A bullet that ends is destroyed before it is
+/// reported, so that a report which throws cannot make it go off twice; the bullet manager then drops it.
 class BulletReactions {
 public:
     BulletReactions(const TankManager& units, ShieldSet& shields, IBulletListener& listener, BulletTrace& trace)
