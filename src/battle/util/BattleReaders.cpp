@@ -5,6 +5,7 @@
 #include <set>
 
 #include "battle/util/BattleError.h"
+#include "battle/util/ReadByID.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
@@ -12,17 +13,6 @@
 
 namespace brannoc::battle {
 namespace {
-
-template <class Read>
-auto readByID(const Value& map, Read read) {
-    ByID<decltype(read(map))> values;
-    for (const auto& [key, entry] : map.members()) {
-        const double id = parseNumber(key);
-        if (std::isfinite(id) && entry.hasValue())
-            values[toInt32(id)] = read(entry);
-    }
-    return values;
-}
 
 /// Only tanks may have negative ids.
 template <class Read>

@@ -10,6 +10,9 @@ void ServerManager::startCollaborators() {
     session();
     rooms();
     account();
+    battle();
+    battleDiagnostics();
+    battleEntry();
     chests();
     community();
     invitations();

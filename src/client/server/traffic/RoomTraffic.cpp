@@ -4,7 +4,7 @@
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Values.h"
+#include "protocol/Literature.h"
 
 #include <algorithm>
 
@@ -18,6 +18,8 @@ RoomTraffic::RoomTraffic() {
     listenToClient(notice::ROOM_JOIN, &RoomTraffic::onRoomJoin);
     listenToClient(notice::ROOM_JOIN_ERROR, &RoomTraffic::onRoomJoinError);
     listenToClient(notice::ROOM_ADD, [this](const Room& room) { publish(ROOM_CREATE, room.name); });
+    route(CMD_LOBBY_UPDATE_USER_COUNT,
+          [this](const TypedObject& params) { publish(UPDATE_LOBBY_USER_COUNT, params.getInt(KEY_USER_COUNT)); });
 }
 
 void RoomTraffic::joinRoom(const std::string& roomName) {

@@ -20,6 +20,9 @@ inline constexpr EventType<RoomJoin> ROOM_JOIN{"ROOM_JOIN"};
 /// With the name of a room that was added to the zone.
 inline constexpr EventType<std::string> ROOM_CREATE{"ROOM_CREATE"};
 
+/// With the number of players in the lobby.
+inline constexpr EventType<int> UPDATE_LOBBY_USER_COUNT{"UPDATE_LOBBY_USER_COUNT"};
+
 /// For error reports. Times are on the wall clock.
 struct JoinRecord {
     std::string roomName;

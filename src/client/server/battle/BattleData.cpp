@@ -1,0 +1,105 @@
+#include "client/server/battle/BattleData.h"
+
+#include "battle/util/BattleReaders.h"
+#include "battle/util/ReadByID.h"
+#include "protocol/Literature.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr std::size_t PARTS_OF_A_TANK = 3;
+
+BattleTeams readBattleTeams(const Value& list) {
+    BattleTeams teams;
+    for (const Value& players : list.items()) {
+        auto& team = teams.emplace_back();
+        for (const Value& player : players.items()) {
+            team.push_back({player["playerID"].asInt(), player["playerName"].asText(), player["playerTag"].asText(),
+                            player["playerMedal"].asInt(), player["playerClanName"].asText(),
+                            player["playerClanTag"].asText()});
+        }
+    }
+    return teams;
+}
+
+battle::ByID<battle::TankParts> readCompleteTanks(const Value& map) {
+    battle::ByID<battle::TankParts> tanks;
+    for (const auto& [id, parts] : battle::readByID(map, [](const Value& list) { return &list; })) {
+        if (parts->size() >= PARTS_OF_A_TANK)
+            tanks[id] = battle::readTankParts(*parts);
+    }
+    return tanks;
+}
+
+}  // namespace
+
+TutorialStepState TutorialStepState::read(const Value& message) {
+    return {message[KEY_TUTORIAL_CONFIG_VERSION].asInt(), message[KEY_TUTORIAL_STEP_ID].asText(),
+            message[KEY_TUTORIAL_ACTIVATION_ID].asText(), message[KEY_TUTORIAL_INTERACTION].asText(),
+            message[KEY_TUTORIAL_ALLOWED_WEAPON].optionalText()};
+}
+
+BattleData BattleData::read(Value message) {
+    BattleData data;
+    data.battleId = message[KEY_BATTLE_ID].asInt();
+    data.gameMode = message[KEY_BATTLE_GAME_MODE].textOr(VAL_GAME_MODE_1V1);
+    data.telemetryBattleKind = message["telemetryBattleKind"].textOr("unknown");
+    data.teamsData = readBattleTeams(message[KEY_BATTLE_TEAMS_DATA]);
+    data.tankParts = readCompleteTanks(message[KEY_PLAYER_TANK_PARTS]);
+    data.handSize = message[KEY_HAND_SIZE].asInt();
+
+    BattleActions effects = BattleActions::read(message);
+    data.frozenTankIds = std::move(effects.frozenTankIds);
+    data.aimScrambledTankIds = std::move(effects.aimScrambledTankIds);
+    if (message.has(KEY_BATTLE_READY_TIMEOUT) && message.has(KEY_BATTLE_READY_REMAINING))
+        data.countdown = {message[KEY_BATTLE_READY_TIMEOUT].asInt(), message[KEY_BATTLE_READY_REMAINING].asInt()};
+
+    data.state = battle::parseBattleState(message[KEY_BATTLE_STATE_NAME].asText());
+    data.duration = message[KEY_BATTLE_STATE_TIME].asInt();
+    data.turn = message[KEY_TURN_NO].optionalInt();
+    data.hasFired = message[KEY_CONTROL_FIRE].asBool();
+
+    data.tutorialBattleName = message[KEY_TUTORIAL_BATTLE_NAME].asText();
+    data.tutorialConfigVersion = message[KEY_TUTORIAL_CONFIG_VERSION].optionalInt();
+    if (message.has(KEY_TUTORIAL_STEP_ID))
+        data.tutorialStep = TutorialStepState::read(message);
+
+    data.entryAttemptId = message[KEY_MATCHMAKING_ATTEMPT_ID].asText();
+    if (!data.entryAttemptId.empty())
+        data.entryRoomName = message[KEY_ROOM_NAME].asText();
+
+    FuelUpdate fuel = FuelUpdate::read(message);
+    fuel.maxFuel = fuel.maxFuel.value_or(0);
+    data.world = BattleSnapshot::read(std::move(message));
+    data.world.fuel = std::move(fuel);
+    return data;
+}
+
+battle::BattleSetup BattleData::buildSetup() const {
+    const Value& message = source();
+    return battle::readBattleSetup(
+        Value::object({{"teamsData", message[KEY_BATTLE_TEAMS_DATA]},
+                       {"terrainData", message[KEY_BATTLE_TERRAIN_DATA]},
+                       {"tanksData", Value::object({{"angles", message[KEY_PLAYER_AIM_ANGLES]},
+                                                    {"powers", message[KEY_PLAYER_AIM_POWERS]},
+                                                    {"locations", message[KEY_PLAYER_LOCATIONS]}})},
+                       {"tankParts", message[KEY_PLAYER_TANK_PARTS]},
+                       {"turrets", message[KEY_TURRET_DATA]},
+                       {"mines", message[KEY_MINE_DATA]},
+                       {"botBehaviors", message[KEY_BOT_BEHAVIORS]},
+                       {"shieldCollisionVersion", message[KEY_SHIELD_COLLISION_VERSION]},
+                       {"hasFriendlyFire", message[KEY_BATTLE_FRIENDLY_FIRE]},
+                       {"isReplay", isReplay}}));
+}
+
+int BattleData::teamIndexOf(int playerID) const {
+    for (std::size_t index = 0; index < teamsData.size(); ++index) {
+        if (std::ranges::count(teamsData[index], playerID, &BattlePlayer::playerID) > 0)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
+}  // namespace brannoc

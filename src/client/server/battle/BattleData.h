@@ -1,0 +1,91 @@
+#pragma once
+
+// All that is needed to show a battle: its opening data, or the full state of one that is resumed. The versus screen
+// presents it, and the battle scene is opened with it.
+
+#include "battle/model/BattleSetup.h"
+#include "client/scene/SceneEvent.h"
+#include "client/server/battle/BattleSnapshot.h"
+
+namespace brannoc {
+
+/// Bots have negative ids. Texts that were not sent are empty.
+struct BattlePlayer {
+    int playerID = 0;
+    std::string playerName;
+    std::string playerTag;
+    int playerMedal = 0;
+    std::string playerClanName;
+    std::string playerClanTag;
+};
+/// A team's index is its number everywhere in the battle.
+using BattleTeams = std::vector<std::vector<BattlePlayer>>;
+
+/// The wait for all players to be ready, in seconds.
+struct StartCountdown {
+    int timeout = 0;
+    int remaining = 0;
+};
+
+struct TutorialStepState {
+    static TutorialStepState read(const Value& message);
+
+    int configVersion = 0;
+    std::string stepId;
+    std::string activationId;
+    std::string interaction;
+    std::optional<std::string> allowedWeapon;
+};
+
+struct BattleData : SceneData {
+    /// From "cmd_start_battle", "cmd_reset_battle" or a replay's "init" frame. It checks nothing.
+    static BattleData read(Value message);
+
+    /// What the simulation is built from. Throws a BattleError for an unusable shield collision version.
+    battle::BattleSetup buildSetup() const;
+    /// -1 for somebody who does not take part.
+    int teamIndexOf(int playerID) const;
+    /// The message as it came.
+    const Value& source() const { return world.source; }
+
+    int battleId = 0;
+    std::string gameMode;
+    std::string telemetryBattleKind;
+    BattleTeams teamsData;
+    /// A player whose list is incomplete has no entry.
+    battle::ByID<battle::TankParts> tankParts;
+    int handSize = 0;
+
+    /// Terrain, aims, locations, energies, decks, level range, control revisions and the like. Healths, turrets and
+    /// weapons come only with a resumed battle. `fuel` and its `maxFuel` are always set.
+    BattleSnapshot world;
+    std::optional<std::vector<int>> frozenTankIds;
+    std::optional<std::vector<int>> aimScrambledTankIds;
+    std::optional<StartCountdown> countdown;
+
+    bool isReplay = false;
+
+    // A resumed battle
+    bool isReconnectData = false;
+    battle::BattleState state = battle::BattleState::None;
+    /// The state's time in seconds.
+    int duration = 0;
+    std::optional<int> turn;
+    bool hasFired = false;
+
+    // A tutorial battle
+    std::string tutorialBattleName;
+    std::optional<int> tutorialConfigVersion;
+    std::optional<TutorialStepState> tutorialStep;
+
+    // A coordinated entry
+    std::string entryAttemptId;
+    std::string entryRoomName;
+    /// It came through a reconnection or a recovery, so there is no time for the versus screen.
+    bool entryRecovery = false;
+};
+
+/// Battle data is shared, and known by its address.
+using BattleDataPtr = std::shared_ptr<BattleData>;
+
+}  // namespace brannoc

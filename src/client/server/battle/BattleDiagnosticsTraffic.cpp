@@ -1,0 +1,123 @@
+#include "client/server/battle/BattleDiagnosticsTraffic.h"
+
+#include "client/server/battle/BattleTraffic.h"
+#include "client/server/hub/HubDiagnostics.h"
+#include "client/server/hub/LivenessWatch.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "client/server/traffic/SessionTraffic.h"
+#include "client/util/PlatformUtil.h"
+#include "platform/core/Files.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/core/Zlib.h"
+#include "platform/net/GameServerClient.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+constexpr std::size_t MAX_FILE_BYTES = 1'048'576;
+constexpr std::size_t MAX_COMPRESSED_BYTES = 262'144;
+constexpr std::size_t MAX_DESCRIPTION_LENGTH = 1000;
+
+DiagnosticReportResult readReportResult(const TypedObject& params) {
+    return {.success = params.getBool(KEY_SUCCESS),
+            .battleId = params.getInt(KEY_BATTLE_ID),
+            .reportId = params.getLong(KEY_DIAGNOSTIC_REPORT_ID)};
+}
+
+std::int64_t ageOf(std::int64_t startMs) {
+    return startMs > 0 ? std::max<std::int64_t>(0, wallMs() - startMs) : -1;
+}
+
+Value summarizeJoinedRooms(const GameServerClient* client) {
+    Value rooms = Value::array();
+    if (!client)
+        return rooms;
+    for (const Room* const room : client->joinedRooms()) {
+        rooms.push(Value::object({{"id", room->id},
+                                  {"name", room->name},
+                                  {"group", room->group},
+                                  {"containsSelf", client->mySelf() && room->contains(*client->mySelf())}}));
+    }
+    return rooms;
+}
+
+}  // namespace
+
+BattleDiagnosticsTraffic& ServerManager::battleDiagnostics() {
+    return service<BattleDiagnosticsTraffic>();
+}
+
+BattleDiagnosticsTraffic::BattleDiagnosticsTraffic() {
+    relay(CMD_BATTLE_DIAGNOSTIC_REPORT, BATTLE_DIAGNOSTIC_REPORT_RESULT, readReportResult);
+    listen(hub(), REQUEST_REJECTED, [this](const RequestRejection& rejection) {
+        if (rejection.request == REQ_BATTLE_DIAGNOSTIC_REPORT)
+            refuse(rejection.reason);
+    });
+}
+
+Value BattleDiagnosticsTraffic::getNetworkDiagnostics() const {
+    const GameServerClient* const client = hub().client();
+    const Room* const lastRoom = client ? client->lastJoinedRoom() : nullptr;
+    const LastResponse& response = hub().diagnostics().lastResponse();
+    const LastClientRequest& request = hub().battle().lastClientRequest();
+    const LivenessRecord& liveness = hub().liveness().record();
+    return Value::object({{"nowMs", wallMs()},
+                          {"connected", hub().isConnected()},
+                          {"currentIp", client ? Value(client->host()) : nullptr},
+                          {"currentPort", client ? client->port() : -1},
+                          {"connectionMode", client ? Value(client->connectionMode()) : nullptr},
+                          {"serverTarget", hub().serverTargetName()},
+                          {"serverTargetSource", hub().serverTargetSource()},
+                          {"isLoggedIn", hub().session().isLoggedIn()},
+                          {"lastJoined", lastRoom ? Value(lastRoom->name) : nullptr},
+                          {"joinedRooms", summarizeJoinedRooms(client)},
+                          {"lastCmd", response.name},
+                          {"lastCmdKeys", response.keys},
+                          {"lastCmdRoom", response.room},
+                          {"lastCmdAgeMs", ageOf(response.atMs)},
+                          {"lastClientRequestCmd", request.name},
+                          {"lastClientRequestRoom", request.room},
+                          {"lastClientRequestAgeMs", ageOf(request.atMs)},
+                          {"lastPingPongAgeMs", ageOf(liveness.lastPingPongAtMs)},
+                          {"lastPingPongLatency", liveness.lastPingPongLatency},
+                          {"pingPongCount", liveness.pingPongCount},
+                          {"lastPingPongTimeoutAgeMs", ageOf(liveness.lastPingPongTimeoutAtMs)},
+                          {"pingPongTimeoutCount", liveness.pingPongTimeoutCount},
+                          {"healthyCommunicationAgeMs", uptimeMs() - liveness.lastHealthyUptimeMs},
+                          {"communicationSilent", liveness.silent},
+                          {"communicationHighPing", liveness.highPing}});
+}
+
+bool BattleDiagnosticsTraffic::requestBattleDiagnosticReport(int battleId, const std::string& relativePath,
+                                                             std::string_view description) {
+    if (!hub().isConnected() || battleId <= 0 || relativePath.empty())
+        return refuse("invalid_diagnostic_request");
+
+    const std::string path = Runtime::current().dataPath(relativePath);
+    if (!fileExists(path) || isFolder(path))
+        return refuse("invalid_diagnostic_file");
+    const std::optional<std::string> bytes = tryReadFile(path);
+    if (!bytes)
+        return refuse("diagnostic_file_read_failed");
+    if (bytes->empty() || bytes->size() > MAX_FILE_BYTES)
+        return refuse("invalid_diagnostic_file");
+    const std::string compressed = zlibCompress(*bytes);
+    if (compressed.size() > MAX_COMPRESSED_BYTES)
+        return refuse("diagnostic_file_too_large");
+
+    return sendToZone(REQ_BATTLE_DIAGNOSTIC_REPORT,
+                      TypedObject{{KEY_BATTLE_ID, battleId},
+                                  {KEY_DIAGNOSTIC_CATEGORY, "battle_logic"},
+                                  {KEY_DIAGNOSTIC_DESCRIPTION, cutToLength(description, MAX_DESCRIPTION_LENGTH)},
+                                  {KEY_CLIENT_BUILD, concat(PlatformUtil::appVersion(), "-", PlatformUtil::platform())},
+                                  {KEY_DIAGNOSTIC_DATA, ByteArray(compressed.begin(), compressed.end())}});
+}
+
+bool BattleDiagnosticsTraffic::refuse(std::string reason) const {
+    publish(BATTLE_DIAGNOSTIC_REPORT_RESULT, {.reason = std::move(reason)});
+    return false;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,243 @@
+#include "client/server/battle/BattleEntryTraffic.h"
+
+#include "client/manager/TelemetryManager.h"
+#include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleStateLog.h"
+#include "client/server/battle/BattleTraffic.h"
+#include "client/server/hub/HubDiagnostics.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/net/GameServerClient.h"
+#include "protocol/Literature.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr std::string_view KEY_TELEMETRY_ENTRY = "telemetryEntryId";
+
+MatchmakingState readMatchmakingState(const TypedObject& params) {
+    return {params.getString(KEY_MATCHMAKING_ATTEMPT_ID),
+            params.getString(KEY_MATCHMAKING_STATE),
+            params.getString(KEY_REASON),
+            params.getBool(KEY_MATCHMAKING_LOCKED),
+            params.getString(KEY_ROOM_NAME),
+            params.getString(KEY_PARTY_TOKEN)};
+}
+
+ReadyUserCount readReadyUserCount(const TypedObject& params) {
+    return {params.getInt(KEY_USER_COUNT), params.getString(KEY_REASON)};
+}
+
+RoomJoin readMatchmakingFailure(const TypedObject& params) {
+    return {.error = params.getString(KEY_MESSAGE)};
+}
+
+/// The same party gives the same text, whatever the order that its members were picked in.
+std::string partyIntent(std::vector<std::string> teamMates) {
+    std::ranges::sort(teamMates);
+    return join(teamMates, ",");
+}
+
+}  // namespace
+
+BattleEntryTraffic& ServerManager::battleEntry() {
+    return service<BattleEntryTraffic>();
+}
+
+BattleEntryCoordinator& entryCoordinator() {
+    return ServerManager::instance().battleEntry().coordinator();
+}
+
+BattleEntryTraffic::BattleEntryTraffic() {
+    route(CMD_START_BATTLE, &BattleEntryTraffic::onStartBattle);
+    route(CMD_RESET_BATTLE, &BattleEntryTraffic::onResetBattle);
+    route(CMD_MATCHMAKING_STATE,
+          [this](const TypedObject& params) { _coordinator.receiveState(readMatchmakingState(params)); });
+    relay(CMD_UPDATE_READY_USER_COUNT, UPDATE_READY_USER_COUNT, readReadyUserCount);
+    relay(CMD_MATCHMAKING_FAILED, ROOM_JOIN, readMatchmakingFailure);
+
+    listen(hub(), hook::AUTH_ANSWERED,
+           [this](const hook::AuthAnswer& answer) { configure(answer.params.getInt(KEY_MATCHMAKING_PROTOCOL)); });
+    listen(hub(), hook::CONNECTION_ENDING, [this] { configure(0); });
+    listen(hub(), hook::AFTER_ROOM_JOIN, [this](const std::string& room) { _coordinator.joined(room); });
+    // The attempt's own reports tell how the conflict ends.
+    listen(hub(), hook::MATCHMAKING_CONFLICT,
+           [this](const hook::Arrival& rejection) { rejection.refused |= _coordinator.owns(); });
+}
+
+void BattleEntryTraffic::configure(int protocol) {
+    _reconnectRoom.clear();
+    _readyAttempt.clear();
+    _readyRoom.clear();
+    _coordinator.configure(protocol);
+}
+
+void BattleEntryTraffic::announceBattleRequest(const MatchRequest& match) {
+    if (match.gameMode == VAL_GAME_MODE_CHALLENGE)
+        return;
+
+    TypedObject params{{KEY_BATTLE_INCLUDE_BOTS, match.includeBots}, {KEY_BATTLE_GAME_MODE, LongText{match.gameMode}}};
+    if (_coordinator.owns() || _coordinator.coordinates(match.gameMode)) {
+        const std::string attemptId = _coordinator.begin(match.gameMode, "", partyIntent(match.teamMates));
+        if (attemptId.empty())
+            return;
+        params.put(KEY_MATCHMAKING_ATTEMPT_ID, attemptId);
+    }
+    publish(hook::BATTLE_ANNOUNCING);
+    printLine("Announce Battle Request", match.gameMode, match.teamMates);
+
+    if (match.keshMapDeckIndex > 0) {
+        params.put(KEY_KESH_MAP_DECK_INDEX, match.keshMapDeckIndex);
+        params.put(KEY_KESH_MAP_LADDER_PAYLOAD, toJson(newLadderPayload()));
+    }
+    if (!match.teamMates.empty())
+        params.put(KEY_BUDDY_NAMES, match.teamMates);
+    // The request for bots goes on with the search that came before it.
+    const char* const kind = match.gameMode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR ? "kesh_map" : "normal";
+    params.put(KEY_TELEMETRY_ENTRY,
+               TelemetryManager::instance().battleAttempt(kind, match.gameMode, match.includeBots));
+    sendToLobbyOrZone(REQ_NEW_BATTLE, params);
+}
+
+void BattleEntryTraffic::announceTutorialRequest(const std::string& gameMode, const std::string& tutorialName) {
+    sendToLobbyOrZone(REQ_TUTORIAL_BATTLE,
+                      {{KEY_BATTLE_GAME_MODE, LongText{gameMode}},
+                       {KEY_TUTORIAL_BATTLE_NAME, LongText{tutorialName}},
+                       {KEY_TELEMETRY_ENTRY, TelemetryManager::instance().battleAttempt("tutorial", gameMode)}});
+}
+
+void BattleEntryTraffic::announceNotReady() {
+    if (hub().client() && !_coordinator.owns())
+        hub().client()->setUserVariables({{USER_VAR_READY_FOR_MATCH_MAKING, false}});
+}
+
+void BattleEntryTraffic::requestBattleReconnect(const std::string& roomName) {
+    _reconnectRoom = roomName;
+    sendToZone(REQ_BATTLE_RECONNECT, TypedObject{{KEY_ROOM_NAME, roomName}});
+}
+
+void BattleEntryTraffic::requestBattleReconnectInRoom() {
+    const std::string room = hub().battle().resolveBattleRoomForRequest(REQ_BATTLE_RECONNECT);
+    if (room.empty())
+        return;
+    _reconnectRoom = room;
+    hub().client()->sendRequest(REQ_BATTLE_RECONNECT, TypedObject{{KEY_ROOM_NAME, room}}, room);
+}
+
+void BattleEntryTraffic::finishEnteredAttempt() {
+    if (_coordinator.entered())
+        _coordinator.finished();
+}
+
+std::string BattleEntryTraffic::attemptReadyIn(std::string_view roomName) const {
+    return _coordinator.enabled() && _readyRoom == roomName ? _readyAttempt : "";
+}
+
+void BattleEntryTraffic::sendMatchmakingControl(std::string_view request, const std::string& attemptId,
+                                                const std::string& partyToken) {
+    TypedObject params{{KEY_MATCHMAKING_ATTEMPT_ID, attemptId}};
+    if (!partyToken.empty())
+        params.put(KEY_PARTY_TOKEN, partyToken);
+    sendToZone(request, params);
+}
+
+void BattleEntryTraffic::retryRankedAcceptance() {
+    publish(hook::RANKED_ACCEPTANCE_UNANSWERED);
+}
+
+void BattleEntryTraffic::announceEntryChange(const EntryChange& change) {
+    publish(BATTLE_ENTRY, change);
+}
+
+/// Unlike `sendRequest`, it leaves a request from outside the lobby to the server, whose refusal the player gets to
+/// see.
+void BattleEntryTraffic::sendToLobbyOrZone(std::string_view request, const TypedObject& params) const {
+    if (GameServerClient* const client = hub().client())
+        client->sendRequest(request, params, client->findRoom(VAL_LOBBY_ROOM_NAME) ? VAL_LOBBY_ROOM_NAME : "");
+}
+
+void BattleEntryTraffic::onStartBattle(const TypedObject& params) {
+    logBattleStateSnapshot(params.toValue(), StateLogKind::Init);
+    checkTeams(CMD_START_BATTLE, params);
+    checkObjects(CMD_START_BATTLE, params, {KEY_PLAYER_AIM_ANGLES, KEY_PLAYER_AIM_POWERS, KEY_PLAYER_LOCATIONS},
+                 "missing battle angles/powers/locations");
+    checkObjects(CMD_START_BATTLE, params, {KEY_PLAYER_TANK_PARTS}, "missing tank parts");
+    checkObjects(CMD_START_BATTLE, params, {KEY_CURRENT_ENERGIES, KEY_PLAYER_IDS, KEY_BOT_BEHAVIORS, KEY_USER_DECKS},
+                 "missing energies/playerIds/botBehaviors/userDecks");
+
+    const BattleDataPtr data = readBattleData(CMD_START_BATTLE, params);
+    if (const StringArray missing = params.missing({KEY_BATTLE_READY_TIMEOUT, KEY_BATTLE_READY_REMAINING});
+        missing.size() == 1) {
+        hub().diagnostics().logMissingExtensionParams(CMD_START_BATTLE, missing, &params, Severity::Warning);
+    }
+    publish(hook::BATTLE_DATA_ARRIVING, data);
+    TelemetryManager::instance().battleStage("initial_payload");
+    deliverBattleEntry(data);
+}
+
+void BattleEntryTraffic::onResetBattle(const TypedObject& params) {
+    checkObjects(CMD_RESET_BATTLE, params, {KEY_PLAYER_TANK_PARTS}, "missing tank parts");
+    checkTeams(CMD_RESET_BATTLE, params);
+
+    const BattleDataPtr data = readBattleData(CMD_RESET_BATTLE, params);
+    data->isReconnectData = true;
+    data->countdown.reset();
+    publish(hook::BATTLE_DATA_ARRIVING, data);
+    deliverBattleEntry(data);
+}
+
+void BattleEntryTraffic::checkTeams(std::string_view response, const TypedObject& params) const {
+    const auto fail = [&](const std::string& detail) { hub().diagnostics().failBattleData(response, detail, &params); };
+    if (!params[KEY_BATTLE_TEAMS_DATA].isArray())
+        fail("missing teams array");
+    const TypedArray& teams = params.getArray(KEY_BATTLE_TEAMS_DATA);
+    for (std::size_t team = 0; team < teams.size(); ++team) {
+        if (!teams[team].isArray())
+            fail(concat("team entry not array at index ", team));
+        const TypedArray& players = teams[team].asArray();
+        for (std::size_t index = 0; index < players.size(); ++index) {
+            if (!players[index].isObject())
+                fail(concat("team player not object at team ", team, ", index ", index));
+        }
+    }
+}
+
+void BattleEntryTraffic::checkObjects(std::string_view response, const TypedObject& params,
+                                      std::initializer_list<std::string_view> keys, std::string_view detail) const {
+    if (!std::ranges::all_of(keys, [&](std::string_view key) { return params[key].isObject(); }))
+        hub().diagnostics().failBattleData(response, detail, &params);
+}
+
+BattleDataPtr BattleEntryTraffic::readBattleData(std::string_view response, const TypedObject& params) const {
+    const auto data = std::make_shared<BattleData>(BattleData::read(params.toValue()));
+    for (const char* const key : {KEY_HERO_FROZEN_TANK_IDS, KEY_HERO_AIM_SCRAMBLES}) {
+        if (params.has(key) && !data->source()[std::string_view(key)].isArray())
+            hub().diagnostics().logMissingExtensionParams(response, {key}, &params, Severity::Error);
+    }
+    return data;
+}
+
+void BattleEntryTraffic::deliverBattleEntry(const BattleDataPtr& data) {
+    const bool fitsAttempt = _coordinator.attemptId() == data->entryAttemptId &&
+                             (_coordinator.roomName().empty() || _coordinator.roomName() == data->entryRoomName);
+    if (!data->entryAttemptId.empty() && (!_coordinator.owns() || fitsAttempt)) {
+        _readyAttempt = data->entryAttemptId;
+        _readyRoom = data->entryRoomName;
+    }
+
+    if (_coordinator.receivePayload(data, data->isReconnectData)) {
+        if (_reconnectRoom == data->entryRoomName)
+            _reconnectRoom.clear();
+    } else if (data->isReconnectData || (!_reconnectRoom.empty() && _reconnectRoom == hub().rooms().lastJoinedRoom())) {
+        _reconnectRoom.clear();
+        publish(RECEIVE_BATTLE_DATA_ON_RECONNECT, data);
+    } else {
+        publish(RECEIVE_BATTLE_DATA, data);
+    }
+}
+
+}  // namespace brannoc

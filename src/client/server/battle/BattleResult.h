@@ -1,0 +1,31 @@
+#pragma once
+
+// How a battle ended, and what each player takes from it.
+
+#include "battle/model/Battlefield.h"
+#include "client/server/model/LadderPayload.h"
+
+namespace brannoc {
+
+struct WonChest {
+    int userID = 0;
+    int chestID = 0;
+    int slotIndex = 0;
+};
+
+struct BattleResult {
+    static constexpr int DRAW = -1;
+
+    /// From a state's actions, or from the message itself when it has none. Nothing when no winner is named.
+    static std::optional<BattleResult> read(const Value& actions);
+
+    int winnerTeamIndex = DRAW;
+    battle::ByID<int> scores;
+    battle::ByID<int> hps;
+    battle::ByID<int> addedCoins;
+    battle::ByID<int> addedMedals;
+    std::vector<WonChest> userChestArray;
+    std::vector<KeshMapImpact> keshMapBattleResults;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,82 @@
+#include "client/server/battle/BattleSnapshot.h"
+
+#include "battle/util/BattleReaders.h"
+#include "battle/util/ReadByID.h"
+#include "protocol/Keys.h"
+
+#include <functional>
+
+namespace brannoc {
+namespace {
+
+template <class Read>
+auto readIf(bool present, const Value& value, Read read) {
+    return present ? std::optional(std::invoke(read, value)) : std::nullopt;
+}
+
+template <class Read>
+auto readMap(const Value& value, Read read) {
+    return readIf(value.isObject(), value, read);
+}
+
+template <class Read>
+auto readList(const Value& value, Read read) {
+    return readIf(value.isArray(), value, read);
+}
+
+UserDecks readDecks(const Value& map) {
+    return battle::readByID(map, [](const Value& deck) { return deck.asTexts(); });
+}
+
+}  // namespace
+
+BattleSnapshot BattleSnapshot::read(Value source) {
+    BattleSnapshot snapshot;
+    if (source.has(KEY_BATTLE_LEVEL_MIN) && source.has(KEY_BATTLE_LEVEL_MAX))
+        snapshot.levelRange = {source[KEY_BATTLE_LEVEL_MIN].asInt(), source[KEY_BATTLE_LEVEL_MAX].asInt()};
+    snapshot.terrainData = source[KEY_BATTLE_TERRAIN_DATA].optionalText();
+    snapshot.angles = readMap(source[KEY_PLAYER_AIM_ANGLES], battle::readNumbersByID);
+    snapshot.powers = readMap(source[KEY_PLAYER_AIM_POWERS], battle::readNumbersByID);
+    snapshot.locations = readMap(source[KEY_PLAYER_LOCATIONS], battle::readNumbersByID);
+    snapshot.healths = readMap(source[KEY_PLAYER_HEALTHS], battle::readNumbersByID);
+    snapshot.turrets = readMap(source[KEY_TURRET_DATA], battle::readTurrets);
+    snapshot.mines = readMap(source[KEY_MINE_DATA], battle::readMines);
+    snapshot.turretHealths = readMap(source[KEY_TURRET_HEALTHS], battle::readNumbersByID);
+    snapshot.weapons = readMap(source[KEY_PLAYER_WEAPON_IDS], battle::readWeapons);
+    snapshot.energies = readMap(source[KEY_CURRENT_ENERGIES], battle::readIntegersByID);
+    snapshot.fuel = readIf(source[KEY_CURRENT_FUELS].isObject(), source, FuelUpdate::read);
+    snapshot.userDecks = readMap(source[KEY_USER_DECKS], readDecks);
+    snapshot.vanishedTankIds = readList(source[KEY_VANISHED_TANK_IDS], &Value::asInts);
+    snapshot.movementEpoch = source[KEY_MOVEMENT_EPOCH].optionalInt();
+    snapshot.controlRevisions = readMap(source[KEY_CONTROL_REVISIONS], battle::readIntegersByID);
+    snapshot.botAimTiming = BotAimTiming::read(source[KEY_CONTROL_AIM_TIMING]);
+    snapshot.botAimRotations = battle::readByID(source[KEY_BOT_AIM_ROTATIONS], BotAimRotation::read);
+    snapshot.randoms = readList(source[KEY_BATTLE_RANDOMS], &Value::asNumbers);
+    snapshot.source = std::move(source);
+    return snapshot;
+}
+
+BattleActions BattleActions::read(Value source) {
+    BattleActions actions;
+    actions.randoms = readList(source[KEY_BATTLE_RANDOMS], &Value::asNumbers);
+    actions.shotPlan = readList(source[KEY_BATTLE_SHOT_PLAN], battle::readShotPlan);
+    actions.heroScoreActions = battle::readHeroScoreActions(source[KEY_HERO_SCORE_ACTIONS]);
+    actions.frozenTankIds = readList(source[KEY_HERO_FROZEN_TANK_IDS], &Value::asInts);
+    actions.aimScrambledTankIds = readList(source[KEY_HERO_AIM_SCRAMBLES], battle::extractAimScrambledTankIds);
+    actions.iceDamageActions = readList(source[KEY_HERO_ICE_DAMAGE_ACTIONS], battle::readIceDamageActions);
+    actions.result = BattleResult::read(source);
+    actions.source = std::move(source);
+    return actions;
+}
+
+BattleStatePayload BattleStatePayload::read(const Value& message) {
+    const auto part = [&](std::string_view key) { return message[key].isObject() ? message[key] : message; };
+    return {.turn = message[KEY_TURN_NO].asInt(),
+            .state = battle::parseBattleState(message[KEY_BATTLE_STATE_NAME].asText()),
+            .duration = message[KEY_BATTLE_STATE_TIME].asInt(),
+            .snapshot = BattleSnapshot::read(part(KEY_BATTLE_SNAPSHOT)),
+            .actions = BattleActions::read(part(KEY_BATTLE_ACTIONS)),
+            .matchRemaining = message[KEY_BATTLE_MATCH_REMAINING].intOr(-1)};
+}
+
+}  // namespace brannoc

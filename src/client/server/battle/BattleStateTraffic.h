@@ -1,0 +1,27 @@
+#pragma once
+
+// Turns the server's changes of turn state, and its corrections within one, into the events of BattleEvents.h.
+
+#include "client/server/hub/Traffic.h"
+
+namespace brannoc {
+
+class Value;
+
+class BattleStateTraffic final : public Traffic {
+public:
+    BattleStateTraffic();
+
+private:
+    void onChangeState(const TypedObject& params);
+    void onWholeChange(const TypedObject& params);
+    void onPiecewiseChange(const TypedObject& params);
+    void onRefresh(const TypedObject& params);
+    void onFuelSync(const TypedObject& params);
+    void onCountdown(const TypedObject& params);
+
+    void publishPieces(std::string_view response, const TypedObject& params, const Value& message);
+    void publishFuels(const Value& message) const;
+};
+
+}  // namespace brannoc

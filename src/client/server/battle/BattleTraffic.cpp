@@ -1,0 +1,220 @@
+#include "client/server/battle/BattleTraffic.h"
+
+#include "battle/util/ReadByID.h"
+#include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/battle/BattleEvents.h"
+#include "client/server/battle/BattleStateTraffic.h"
+#include "client/server/hub/HubDiagnostics.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/net/GameServerClient.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+/// Aims and positions travel with single precision.
+std::optional<float> narrowed(std::optional<double> value) {
+    return value ? std::optional(static_cast<float>(*value)) : std::nullopt;
+}
+
+PositionsDelta readPositionsDelta(const TypedObject& params) {
+    return {params.getInt(KEY_MOVEMENT_EPOCH), params.getInts(KEY_MOVEMENT_PLAYER_IDS),
+            params.getInts(KEY_MOVEMENT_SEQUENCES), params.getDoubles(KEY_MOVEMENT_POSITIONS)};
+}
+
+battle::ByID<std::string> readTeammateWeapons(const TypedObject& params) {
+    return battle::readByID(params.toValue(), [](const Value& weapon) { return weapon.asText(); });
+}
+
+WeaponSelection readWeaponSelection(const TypedObject& params) {
+    return {params.getBool(KEY_SUCCESS), params.optInt(KEY_DB_USER_ID), params.optString(KEY_CARTRIDGE_ID),
+            params.optInt(KEY_LEVEL), params.optString(KEY_REASON)};
+}
+
+BattleEmote readEmote(const TypedObject& params) {
+    return {params.getInt(KEY_DB_USER_ID), params.getString(KEY_EMOTE_ID)};
+}
+
+BattleSurrender readSurrender(const TypedObject& params) {
+    return {params.getInt(KEY_DB_USER_ID), BattleAccess::read(params), params.getBool(KEY_SURRENDER_PENALTY_APPLIED)};
+}
+
+TutorialStepState readTutorialStep(const TypedObject& params) {
+    return TutorialStepState::read(params.toValue());
+}
+
+TutorialStepResult readTutorialStepResult(const TypedObject& params) {
+    return {params.getString(KEY_TUTORIAL_REQUEST_ID), params.getBool(KEY_SUCCESS), params.getString(KEY_REASON),
+            params.optString(KEY_TUTORIAL_STEP_ID), params.optString(KEY_TUTORIAL_ACTIVATION_ID)};
+}
+
+}  // namespace
+
+BattleTraffic& ServerManager::battle() {
+    return service<BattleTraffic>();
+}
+
+BattleTraffic::BattleTraffic() {
+    service<BattleStateTraffic>();
+    route(CMD_BATTLE_CONTROL_SYNC, &BattleTraffic::onControlSync);
+    route(CMD_BATTLE_MOVEMENT_ACK, &BattleTraffic::onMovementAck);
+    relay(CMD_BATTLE_POSITIONS_DELTA, UPDATE_BATTLE_POSITIONS_DELTA, readPositionsDelta);
+    relay(CMD_BATTLE_TEAMMATE_WEAPON_CHANGE, UPDATE_BATTLE_TEAMMATE_WEAPON, readTeammateWeapons);
+    relay(CMD_BATTLE_WEAPON_SELECTED, BATTLE_WEAPON_SELECTED, readWeaponSelection);
+    relay(CMD_BATTLE_EMOTE, RECEIVE_BATTLE_EMOTE, readEmote);
+    relay(CMD_BATTLE_SURRENDER, RECEIVE_BATTLE_SURRENDER, readSurrender);
+    relay(CMD_TUTORIAL_STEP_STATE, TUTORIAL_STEP_STATE, readTutorialStep);
+    relay(CMD_TUTORIAL_STEP_RESULT, TUTORIAL_STEP_RESULT, readTutorialStepResult);
+    // Battles know their players by account, so the sessions' ids are of no use.
+    route(CMD_UPDATE_SESSION_USER_IDS, [](const TypedObject&) {});
+}
+
+void BattleTraffic::requestBattleStart() {
+    const std::string room = resolveBattleRoomForRequest(REQ_START_BATTLE);
+    if (room.empty())
+        return printLine("Battle start request skipped: battle room not found");
+
+    std::optional<TypedObject> params;
+    if (const std::string attemptId = hub().battleEntry().attemptReadyIn(room); !attemptId.empty())
+        params = TypedObject{{KEY_MATCHMAKING_ATTEMPT_ID, attemptId}, {KEY_ROOM_NAME, room}};
+    _lastClientRequest = {REQ_START_BATTLE, room, wallMs()};
+    hub().client()->sendRequest(REQ_START_BATTLE, params, room);
+}
+
+void BattleTraffic::requestBattleWeaponSelect(const std::string& weaponID) {
+    sendToBattle(REQ_BATTLE_WEAPON_SELECT, TypedObject().putText(KEY_CONTROL_WEAPON, weaponID));
+}
+
+void BattleTraffic::requestBattleEmote(const std::string& emoteID, bool bestEffort) {
+    if (emoteID.empty() || (bestEffort && resolveBestEffortBattleRoom().empty()))
+        return;
+    sendToBattle(REQ_BATTLE_EMOTE, TypedObject{{KEY_EMOTE_ID, emoteID}});
+}
+
+void BattleTraffic::requestTutorialStepComplete(const TutorialStepCompletion& step) {
+    sendToBattle(REQ_TUTORIAL_STEP_COMPLETE, TypedObject()
+                                                 .putText(KEY_TUTORIAL_STEP_ID, step.stepId)
+                                                 .putText(KEY_TUTORIAL_ACTIVATION_ID, step.activationId)
+                                                 .putText(KEY_TUTORIAL_REQUEST_ID, step.requestId)
+                                                 .putIf(KEY_CONTROL_ANGLE, narrowed(step.angle))
+                                                 .putIf(KEY_CONTROL_POWER, narrowed(step.power)));
+}
+
+void BattleTraffic::broadcastControl(const BattleControl& control) {
+    TypedObject params;
+    params.putIf(KEY_CONTROL_ANGLE, narrowed(control.angle))
+        .putIf(KEY_CONTROL_POWER, narrowed(control.power))
+        .putIf(KEY_CONTROL_FIRE, control.fire);
+    if (control.weapon)
+        params.putText(KEY_CONTROL_WEAPON, *control.weapon);
+    params.putIf(KEY_TURN_NO, control.turn)
+        .putIf(KEY_MOVEMENT_EPOCH, control.movementEpoch)
+        .putIf(KEY_MOVEMENT_SEQUENCE, control.movementSequence)
+        .putIf(KEY_MOVEMENT_GENERATION, control.movementGeneration)
+        .putIf(KEY_CONTROL_REVISION, control.revision);
+    sendToBattle(REQ_BATTLE_CONTROL, params);
+}
+
+void BattleTraffic::broadcastMovementSample(const MovementSample& sample) {
+    sendToBattle(REQ_BATTLE_MOVEMENT_SAMPLE, TypedObject{{KEY_MOVEMENT_EPOCH, sample.epoch},
+                                                         {KEY_MOVEMENT_SEQUENCE, sample.sequence},
+                                                         {KEY_POSITION, static_cast<float>(sample.positionX)},
+                                                         {KEY_MOVEMENT_NEXT_DIRECTION, sample.nextDirection},
+                                                         {KEY_MOVEMENT_FINAL, sample.finalSample},
+                                                         {KEY_MOVEMENT_GENERATION, sample.generation},
+                                                         {KEY_MOVEMENT_DRIVING_MS, sample.drivingMs}});
+}
+
+void BattleTraffic::broadcastAllWeaponElementsExploded() {
+    sendToBattle(REQ_BATTLE_STATE_ON_EXPLOSION_FINISH);
+}
+
+void BattleTraffic::announceBattleSurrender() {
+    hub().battleEntry().finishEnteredAttempt();
+    sendToBattle(REQ_BATTLE_SURRENDER);
+}
+
+std::string BattleTraffic::beginBattleControlSequence(int playerID, int battleId, bool reconnect) {
+    const std::string battle = battleId > 0 ? concat(battleId) : hub().rooms().lastJoinedRoom();
+    const std::string scope = concat(hub().serverTargetName(), ":", playerID, ":", battle);
+    _controlSequence.begin(scope, reconnect);
+    return scope;
+}
+
+std::string BattleTraffic::resolveBestEffortBattleRoom() const {
+    const GameServerClient* const client = hub().client();
+    if (!hub().isConnected() || !client->mySelf())
+        return "";
+    std::vector<const Room*> rooms = client->joinedRooms();
+    rooms.insert(rooms.begin(), client->lastJoinedRoom());
+    for (const Room* const room : rooms) {
+        if (room && room->name != VAL_LOBBY_ROOM_NAME && room->contains(*client->mySelf()))
+            return room->name;
+    }
+    return "";
+}
+
+std::string BattleTraffic::resolveBattleRoomForRequest(std::string_view request) const {
+    if (!hub().isConnected()) {
+        printLine("Battle request blocked (not connected):", request);
+        return "";
+    }
+    std::string room = resolveBestEffortBattleRoom();
+    if (room.empty()) {
+        printLine("Battle request blocked (no battle room):", request, "| lastRoom:", hub().rooms().lastJoinedRoom());
+        if (isBattleControlRequest(request))
+            recordRequestRejection(request, VAL_REASON_ROOM_REQUIRED);
+        publish(REQUEST_REJECTED, {.request = std::string(request), .reason = VAL_REASON_ROOM_REQUIRED});
+    }
+    return room;
+}
+
+void BattleTraffic::sendToBattle(std::string_view request, const std::optional<TypedObject>& params) const {
+    if (const std::string room = resolveBattleRoomForRequest(request); !room.empty())
+        hub().client()->sendRequest(request, params, room);
+}
+
+void BattleTraffic::onControlSync(const TypedObject& params) {
+    if (!hasKeysOrWarn(CMD_BATTLE_CONTROL_SYNC, params, {KEY_DB_USER_ID}))
+        return;
+
+    ControlUpdate update{.playerID = params.getInt(KEY_DB_USER_ID),
+                         .angle = params.optDouble(KEY_CONTROL_ANGLE),
+                         .power = params.optDouble(KEY_CONTROL_POWER),
+                         .weapon = params.optString(KEY_CONTROL_WEAPON),
+                         .revision = params.getInt(KEY_CONTROL_REVISION)};
+    if (params[KEY_CONTROL_ROTATION].isObject())
+        update.rotation = BotAimRotation::read(params[KEY_CONTROL_ROTATION].toValue());
+    if (params.has(KEY_SUCCESS))
+        update.fire = {params.getBool(KEY_SUCCESS), params.getInt(KEY_TURN_NO), params.getString(KEY_REASON)};
+    if (update.angle || update.power || update.fire)
+        publish(UPDATE_BATTLE_CONTROL, update);
+}
+
+void BattleTraffic::onMovementAck(const TypedObject& params) {
+    if (!hasKeysOrWarn(CMD_BATTLE_MOVEMENT_ACK, params,
+                       {KEY_MOVEMENT_EPOCH, KEY_MOVEMENT_ACCEPTED_SEQUENCE, KEY_POSITION}))
+        return;
+    publish(BATTLE_MOVEMENT_ACK, {.epoch = params.getInt(KEY_MOVEMENT_EPOCH),
+                                  .sequence = params.getInt(KEY_MOVEMENT_ACCEPTED_SEQUENCE),
+                                  .location = params.getDouble(KEY_POSITION),
+                                  .fuel = params.getInt(KEY_CURRENT_FUEL, -1),
+                                  .maxFuel = params.getInt(KEY_MAX_FUEL),
+                                  .corrected = params.getBool(KEY_MOVEMENT_CORRECTED),
+                                  .reason = params.getString(KEY_MOVEMENT_CORRECTION_REASON),
+                                  .fuelRevision = params.optInt(KEY_FUEL_REVISION),
+                                  .baseline = FuelBaseline::read(params.toValue())});
+}
+
+bool BattleTraffic::hasKeysOrWarn(std::string_view response, const TypedObject& params,
+                                  std::initializer_list<std::string_view> keys) const {
+    const StringArray missing = params.missing(keys);
+    if (!missing.empty())
+        hub().diagnostics().logMissingExtensionParams(response, missing, &params, Severity::Warning);
+    return missing.empty();
+}
+
+}  // namespace brannoc

@@ -1,0 +1,87 @@
+#pragma once
+
+// What the player sends to the battle's room, and the answers and the other players' moves that come back from it.
+// The events are in BattleEvents.h.
+
+#include "client/server/battle/BattleControlSequence.h"
+#include "client/server/hub/Traffic.h"
+
+namespace brannoc {
+
+/// Only what is set is sent. An aim carries what changed and a revision; a shot carries everything.
+struct BattleControl {
+    std::optional<double> angle;
+    std::optional<double> power;
+    std::optional<bool> fire;
+    std::optional<std::string> weapon;
+    std::optional<int> turn;
+    std::optional<int> movementEpoch;
+    std::optional<int> movementSequence;
+    std::optional<int> movementGeneration;
+    std::optional<int> revision;
+};
+
+struct MovementSample {
+    int epoch = 0;
+    int sequence = 0;
+    double positionX = 0;
+    /// -1, 0 or 1.
+    int nextDirection = 0;
+    bool finalSample = false;
+    int generation = 0;
+    double drivingMs = 0;
+};
+
+struct TutorialStepCompletion {
+    std::string stepId;
+    std::string activationId;
+    std::string requestId;
+    std::optional<double> angle;
+    std::optional<double> power;
+};
+
+/// For the network diagnostics. The time is on the wall clock.
+struct LastClientRequest {
+    std::string name;
+    std::string room;
+    std::int64_t atMs = 0;
+};
+
+/// A request that finds no battle room is dropped, and raises REQUEST_REJECTED with the reason "room_required".
+class BattleTraffic final : public Traffic {
+public:
+    BattleTraffic();
+
+    /// The scene is ready for the first turn.
+    void requestBattleStart();
+    void requestBattleWeaponSelect(const std::string& weaponID);
+    /// With `bestEffort`, for a room that may have closed already, a failure goes unremarked.
+    void requestBattleEmote(const std::string& emoteID, bool bestEffort = false);
+    void requestTutorialStepComplete(const TutorialStepCompletion& step);
+    void broadcastControl(const BattleControl& control);
+    void broadcastMovementSample(const MovementSample& sample);
+    void broadcastAllWeaponElementsExploded();
+    void announceBattleSurrender();
+
+    BattleControlSequence& battleControlSequence() { return _controlSequence; }
+    /// Gives the scope to call the sequence with.
+    std::string beginBattleControlSequence(int playerID, int battleId, bool reconnect);
+
+    /// The name of the battle room that a request can go to; "" once the want of one has been reported.
+    std::string resolveBattleRoomForRequest(std::string_view request) const;
+    const LastClientRequest& lastClientRequest() const { return _lastClientRequest; }
+
+private:
+    std::string resolveBestEffortBattleRoom() const;
+    void sendToBattle(std::string_view request, const std::optional<TypedObject>& params = {}) const;
+
+    void onControlSync(const TypedObject& params);
+    void onMovementAck(const TypedObject& params);
+    bool hasKeysOrWarn(std::string_view response, const TypedObject& params,
+                       std::initializer_list<std::string_view> keys) const;
+
+    BattleControlSequence _controlSequence;
+    LastClientRequest _lastClientRequest;
+};
+
+}  // namespace brannoc
