@@ -12,7 +12,7 @@ namespace {
 
 constexpr double DIM_ALPHA = 0.5;
 constexpr double BUTTON_WIDTH = 180;
-constexpr double PRICE_CENTER_SHARE = 0.62;
+constexpr double PRICE_CENTER_SHARE = 0.65;
 
 }  // namespace
 

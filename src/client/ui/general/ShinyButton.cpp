@@ -47,7 +47,9 @@ void ShinyButton::startShine() {
     if (!_shineEnabled || !texture || isDisposed()) {
         return;
     }
-    _shineLayer = addFrontChrome(make<Sprite>());
+    // Between the skin and the label, which it would wash out.
+    validate();
+    _shineLayer = addBackChrome(make<Sprite>(), shownBackground() ? 1 : 0);
     _shineLayer->setTouchable(false);
     _shineLayer->setBlendMode(_shine.blendMode);
     _shineLayer->setMask(make<Silhouette>(*this));

@@ -12,7 +12,7 @@ constexpr double TITLE_TOP = 6;
 constexpr double TITLE_SIDE_MARGIN = 8;
 constexpr double TITLE_HEIGHT_SHARE = 0.4;
 
-constexpr double SECOND_LINE_CENTER_SHARE = 0.6;
+constexpr double SECOND_LINE_CENTER_SHARE = 0.65;
 constexpr double VALUE_HEIGHT = 24;
 constexpr int VALUE_SIZE = 22;
 constexpr int VALUE_MIN_SIZE = 18;

@@ -14,7 +14,7 @@ namespace brannoc {
 namespace {
 
 constexpr double BACKDROP_ALPHA = 0.95;
-constexpr VerticalLayout COLUMN{.gap = 8, .padding = {.all = 12, .top = 30}, .hAlign = HAlign::Center};
+constexpr VerticalLayout COLUMN{.gap = 16, .padding = {.all = 12, .top = 30}, .hAlign = HAlign::Center};
 constexpr double DESCRIPTION_WIDTH = 700;
 constexpr int DESCRIPTION_SIZE = 26;
 constexpr double CONFIRM_WIDTH = 200;

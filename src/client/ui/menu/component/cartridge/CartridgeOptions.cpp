@@ -1,0 +1,111 @@
+#include "client/ui/menu/component/cartridge/CartridgeOptions.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/manager/AudioManager.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/ui/general/ShinyButton.h"
+#include "client/ui/theme/StyleNames.h"
+#include "platform/controls/ScrollContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Tween.h"
+
+namespace brannoc {
+namespace {
+
+constexpr Rect PANEL_GRID{15, 15, 30, 30};
+constexpr double PANEL_MARGIN = 12;
+constexpr double BUTTON_HEIGHT = 60;
+constexpr double BUTTON_GAP = -2;
+
+/// The buttons widen one after the other.
+constexpr double FIRST_WIDEN_SECONDS = 0.2;
+constexpr double WIDEN_STEP_SECONDS = 0.1;
+
+bool isInView(Cartridge& card) {
+    auto* grid = card.findAncestor<ScrollContainer>();
+    if (grid) {
+        grid->validate();
+    }
+    return card.isShown() && card.alpha() > 0 && (!grid || card.boundsIn(*grid).intersects(grid->viewPort()));
+}
+
+}  // namespace
+
+CartridgeOptions::CartridgeOptions(Cartridge& anchor, CardActions actions) : Cartridge(anchor.data()), _anchor(&anchor) {
+    body().setTouchable(false);
+    _buttons = addChild(make<LayoutGroup>(VerticalLayout{.gap = BUTTON_GAP, .hAlign = HAlign::Center}));
+    _buttons->setWidth(WIDTH);
+    _buttons->setY(HEIGHT);
+    addButtons(actions);
+
+    const Ref<Image> panel = addChildAt(make<Image>(keshTexture("weapon_card_option_bg"), PANEL_GRID), 0);
+    panel->setPosition(-PANEL_MARGIN, -PANEL_MARGIN);
+    panel->setSize(WIDTH + 2 * PANEL_MARGIN, HEIGHT + _buttons->height() + 2 * PANEL_MARGIN);
+    panel->setTouchable(false);
+
+    listen(anchor, MY_DESELECT, &CartridgeOptions::close);
+    listen(anchor, REMOVED_FROM_STAGE, &CartridgeOptions::close);
+    listen(stage(), PRE_RENDER, &CartridgeOptions::followAnchor);
+}
+
+void CartridgeOptions::onAddedToStage() {
+    followAnchor();
+    bubble(TUTORIAL_CARTRIDGE_OPTION_OPEN);
+}
+
+void CartridgeOptions::addButtons(CardActions actions) {
+    using TextManager::getString;
+    if (actions.use) {
+        addButton(make<Button>(getString("use"), styles::CALL_TO_ACTION_BUTTON), "cartridge_option_use_btn", CANDIDATE_CARTRIDGE);
+    }
+    if (actions.investigate) {
+        const auto button = make<ShinyButton>(getString(data().upgradable() ? "upgrade" : "info"), styles::POSITIVE_BUTTON);
+        addButton(button, "cartridge_option_info_btn", INVESTIGATE_CARTRIDGE);
+        if (data().upgradable()) {
+            button->startShine();
+        }
+    }
+    if (actions.skins && data().ownedSkins.size() > 1) {
+        addButton(make<Button>(getString("skin"), styles::COSMETICS_BUTTON), "cartridge_option_skin_btn", INVESTIGATE_SKINS);
+    }
+    if (actions.remove) {
+        addButton(make<Button>(getString("kesh_map_deck_remove_cartridge"), styles::SIMPLE_DANGER_BUTTON), "cartridge_option_remove_btn", REMOVE_CARTRIDGE);
+    }
+}
+
+void CartridgeOptions::addButton(const Ref<Button>& button, std::string name, const EventType<CardData>& event) {
+    button->setName(std::move(name));
+    button->setSize(WIDTH / 2, BUTTON_HEIGHT);
+    tween(*button, FIRST_WIDEN_SECONDS + WIDEN_STEP_SECONDS * _buttons->numChildren()).widthTo(WIDTH).ease(Ease::Out);
+    _buttons->addChild(button);
+
+    listen(*button, TRIGGERED, [this, event] {
+        if (!followAnchor()) {
+            return;
+        }
+        if (event.key() != REMOVE_CARTRIDGE.key()) {
+            playSound("sfx_gui_weapon_candidate");
+        }
+        bubble(event, data());
+    });
+}
+
+bool CartridgeOptions::followAnchor() {
+    if (!_anchor || _anchor->id() != id() || !_anchor->isOnStage() || !isOnStage()) {
+        close();
+        return false;
+    }
+    setVisible(isInView(*_anchor));
+    setTransform(_anchor->transformTo(parent()));
+    return isVisible();
+}
+
+void CartridgeOptions::close() {
+    cancelAll();
+    dispatch(CLOSE);
+    dispose();
+}
+
+}  // namespace brannoc

@@ -1,0 +1,24 @@
+#include "client/ui/menu/component/cartridge/LevelNumber.h"
+
+#include "client/main/Assets.h"
+#include "platform/core/Numbers.h"
+#include "platform/display/AssetStore.h"
+
+#include <cmath>
+
+namespace brannoc {
+
+LevelNumber::LevelNumber(double level, bool showMax) {
+    setTouchable(false);
+    updateNumber(level, showMax);
+}
+
+void LevelNumber::updateNumber(double level, bool showMax) {
+    const bool isValid = std::isfinite(level) && level > 0 && level == std::floor(level);
+    const std::string number = showMax ? "max" : numberText(level);
+    setTexture(assetsKesh().findTexture("level_number_" + (isValid ? number : "nan")));
+    readjustSize();
+    alignPivot();
+}
+
+}  // namespace brannoc
