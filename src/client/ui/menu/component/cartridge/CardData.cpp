@@ -46,7 +46,13 @@ CardData CardData::wild(battle::Rarity rarity) {
 }
 
 CardData CardData::asSkin(const std::string& skin) const {
-    return {.id = id, .rarity = rarity, .level = level, .textKey = "skin_" + skin, .selectedSkin = skin, .ownedSkins = ownedSkins, .isSkinCard = true};
+    return {.id = id,
+            .rarity = rarity,
+            .level = level,
+            .textKey = "skin_" + skin,
+            .selectedSkin = skin,
+            .ownedSkins = ownedSkins,
+            .isSkinCard = true};
 }
 
 std::string CardData::name() const {

@@ -35,7 +35,8 @@ constexpr double WIGGLE_ANGLE = 0.05;
 constexpr double WIGGLE_SECONDS = 0.1;
 
 Ref<TextBox> makeLine() {
-    const auto line = make<TextBox>(LINE_WIDTH, LINE_HEIGHT, "", TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo());
+    const auto line =
+        make<TextBox>(LINE_WIDTH, LINE_HEIGHT, "", TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo());
     line->alignPivot();
     line->setX(CENTER.x);
     return line;
@@ -49,7 +50,8 @@ void retexture(Image& image, Texture texture) {
 Texture artOf(const CardData& card) {
     const std::string graphic = "card_art_" + card.id;
     const std::string skin = SkinAssetResolver::resolveSkin(assetsKesh(), {graphic}, card.selectedSkin);
-    return SkinAssetResolver::getTexture(assetsKesh(), concat(graphic, "_", skin), card.id.starts_with("wild_") ? "" : "card_art_unknown_weapon");
+    return SkinAssetResolver::getTexture(assetsKesh(), concat(graphic, "_", skin),
+                                         card.id.starts_with("wild_") ? "" : "card_art_unknown_weapon");
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ Cartridge::Cartridge(CardData data) : _data(std::move(data)) {
 
     _energyBadge = _body->addChild(make<Sprite>());
     const Ref<Image> energyIcon = _energyBadge->addChild(make<Image>(keshTexture("icon_energy_yellow")));
-    _energyText = _energyBadge->addChild(make<TextBox>(energyIcon->bounds(), "", TextBoxFormat::title(ENERGY_SIZE, ENERGY_COLOR).centered().singleLine()));
+    _energyText = _energyBadge->addChild(make<TextBox>(
+        energyIcon->bounds(), "", TextBoxFormat::title(ENERGY_SIZE, ENERGY_COLOR).centered().singleLine()));
     _energyText->setVerticalAlign(VAlign::Center);
     _energyBadge->alignPivot();
     _energyBadge->setPosition(ENERGY_CENTER);

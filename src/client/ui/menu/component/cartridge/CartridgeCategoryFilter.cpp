@@ -28,7 +28,8 @@ std::string categoryName(CardKind category) {
 }  // namespace
 
 CartridgeCategoryFilter::CartridgeCategoryFilter(const std::vector<CardKind>& categories, Axis direction)
-    : LayoutGroup(direction == Axis::Vertical ? Layout(VerticalLayout{.gap = TOGGLE_GAP}) : HorizontalLayout{.gap = TOGGLE_GAP}) {
+    : LayoutGroup(direction == Axis::Vertical ? Layout(VerticalLayout{.gap = TOGGLE_GAP})
+                                              : HorizontalLayout{.gap = TOGGLE_GAP}) {
     for (const CardKind category : categories) {
         const auto toggle = addChild(make<ToggleButton>("", styles::SQUARE_TOGGLE_BUTTON));
         toggle->setName(categoryName(category));
@@ -63,7 +64,8 @@ void CartridgeCategoryFilter::setSelectedCategory(std::optional<CardKind> select
 
 std::vector<CollectionEntry> CartridgeCategoryFilter::filter(std::vector<CollectionEntry> entries) const {
     if (const std::optional<CardKind> category = selectedCategory()) {
-        std::erase_if(entries, [&](const CollectionEntry& entry) { return !gameConfig().findCard(entry.id, *category); });
+        std::erase_if(entries,
+                      [&](const CollectionEntry& entry) { return !gameConfig().findCard(entry.id, *category); });
     }
     return entries;
 }

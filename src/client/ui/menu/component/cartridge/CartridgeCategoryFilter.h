@@ -13,7 +13,8 @@ class ToggleButton;
 /// At most one toggle is on. It raises CHANGE when the player changes that.
 class CartridgeCategoryFilter : public LayoutGroup {
 public:
-    explicit CartridgeCategoryFilter(const std::vector<battle::CardKind>& categories, Axis direction = Axis::Horizontal);
+    explicit CartridgeCategoryFilter(const std::vector<battle::CardKind>& categories,
+                                     Axis direction = Axis::Horizontal);
 
     std::optional<battle::CardKind> selectedCategory() const;
     /// Raises nothing.

@@ -27,7 +27,8 @@ constexpr int NO_FAMILY = -1;
 
 }  // namespace
 
-CartridgeCollection::CartridgeCollection(bool showsEnergy, std::optional<double> topPadding) : _showsEnergy(showsEnergy), _topPadding(topPadding) {
+CartridgeCollection::CartridgeCollection(bool showsEnergy, std::optional<double> topPadding)
+    : _showsEnergy(showsEnergy), _topPadding(topPadding) {
     setScrollBarMode(ScrollBarMode::None);
     setMinimumDragDistance(MINIMUM_DRAG_DISTANCE_INCHES);
     listen(*this, ENTER_FRAME, [this] {
@@ -45,7 +46,8 @@ void CartridgeCollection::onAddedToStage() {
 
 void CartridgeCollection::resizeViewport(double width, double height, int columns) {
     setSize(width, height);
-    const Insets padding{.top = _topPadding.value_or(height * TOP_PADDING_SHARE), .bottom = height * BOTTOM_PADDING_SHARE};
+    const Insets padding{.top = _topPadding.value_or(height * TOP_PADDING_SHARE),
+                         .bottom = height * BOTTOM_PADDING_SHARE};
     setLayout(TiledRowsLayout{.columns = columns, .gap = CARD_GAP, .padding = padding, .squareTiles = false});
 }
 
@@ -57,7 +59,8 @@ void CartridgeCollection::updateData(const std::vector<CollectionEntry>& entries
     _builtCount = 0;
     _waiting.clear();
     for (const CollectionEntry& entry : entries) {
-        if (entry.family != NO_FAMILY && entry.id != battle::NO_HERO_ID && std::ranges::count(update.excluded, entry.id) == 0) {
+        if (entry.family != NO_FAMILY && entry.id != battle::NO_HERO_ID &&
+            std::ranges::count(update.excluded, entry.id) == 0) {
             _waiting.push_back(CardData::of(entry));
         }
     }
@@ -118,7 +121,9 @@ std::string CartridgeCollection::refusalOf(const CardData& card) const {
     if (const auto reason = _disabledReasons.find(card.id); reason != _disabledReasons.end()) {
         return getString(reason->second);
     }
-    return card.progress ? "" : replaceFirst(getString("cartridge_arena"), "###", getString(formatText("arena_{:02}", card.arena)));
+    return card.progress
+               ? ""
+               : replaceFirst(getString("cartridge_arena"), "###", getString(formatText("arena_{:02}", card.arena)));
 }
 
 void CartridgeCollection::deselectAll() {

@@ -40,7 +40,8 @@ void CartridgeLevelBadge::updateLevel(double level) {
         return;
     }
 
-    const bool isMax = isKnown && _allowMax && !_range.contextual() && level >= CartridgeLevelRange::globalRange().maximum();
+    const bool isMax =
+        isKnown && _allowMax && !_range.contextual() && level >= CartridgeLevelRange::globalRange().maximum();
     if (isMax) {
         setTexture(assetsKesh().findTexture("level_badge_max"));
     } else if (const std::vector<Texture> steps = stepBackgrounds(); !steps.empty()) {

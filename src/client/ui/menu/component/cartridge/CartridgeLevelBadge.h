@@ -13,7 +13,8 @@ class LevelNumber;
 class CartridgeLevelBadge : public WeaponIcon {
 public:
     /// No range is the global one. With `allowMax`, the top level has a look of its own outside battles.
-    explicit CartridgeLevelBadge(double level = 1, std::optional<CartridgeLevelRange> range = {}, bool allowMax = false);
+    explicit CartridgeLevelBadge(double level = 1, std::optional<CartridgeLevelRange> range = {},
+                                 bool allowMax = false);
 
     void updateLevel(double level);
     /// Leaves it as visible or hidden as it is.

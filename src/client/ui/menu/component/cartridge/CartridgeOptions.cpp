@@ -33,7 +33,8 @@ bool isInView(Cartridge& card) {
 
 }  // namespace
 
-CartridgeOptions::CartridgeOptions(Cartridge& anchor, CardActions actions) : Cartridge(anchor.data()), _anchor(&anchor) {
+CartridgeOptions::CartridgeOptions(Cartridge& anchor, CardActions actions)
+    : Cartridge(anchor.data()), _anchor(&anchor) {
     body().setTouchable(false);
     _buttons = addChild(make<LayoutGroup>(VerticalLayout{.gap = BUTTON_GAP, .hAlign = HAlign::Center}));
     _buttons->setWidth(WIDTH);
@@ -58,20 +59,24 @@ void CartridgeOptions::onAddedToStage() {
 void CartridgeOptions::addButtons(CardActions actions) {
     using TextManager::getString;
     if (actions.use) {
-        addButton(make<Button>(getString("use"), styles::CALL_TO_ACTION_BUTTON), "cartridge_option_use_btn", CANDIDATE_CARTRIDGE);
+        addButton(make<Button>(getString("use"), styles::CALL_TO_ACTION_BUTTON), "cartridge_option_use_btn",
+                  CANDIDATE_CARTRIDGE);
     }
     if (actions.investigate) {
-        const auto button = make<ShinyButton>(getString(data().upgradable() ? "upgrade" : "info"), styles::POSITIVE_BUTTON);
+        const auto button =
+            make<ShinyButton>(getString(data().upgradable() ? "upgrade" : "info"), styles::POSITIVE_BUTTON);
         addButton(button, "cartridge_option_info_btn", INVESTIGATE_CARTRIDGE);
         if (data().upgradable()) {
             button->startShine();
         }
     }
     if (actions.skins && data().ownedSkins.size() > 1) {
-        addButton(make<Button>(getString("skin"), styles::COSMETICS_BUTTON), "cartridge_option_skin_btn", INVESTIGATE_SKINS);
+        addButton(make<Button>(getString("skin"), styles::COSMETICS_BUTTON), "cartridge_option_skin_btn",
+                  INVESTIGATE_SKINS);
     }
     if (actions.remove) {
-        addButton(make<Button>(getString("kesh_map_deck_remove_cartridge"), styles::SIMPLE_DANGER_BUTTON), "cartridge_option_remove_btn", REMOVE_CARTRIDGE);
+        addButton(make<Button>(getString("kesh_map_deck_remove_cartridge"), styles::SIMPLE_DANGER_BUTTON),
+                  "cartridge_option_remove_btn", REMOVE_CARTRIDGE);
     }
 }
 

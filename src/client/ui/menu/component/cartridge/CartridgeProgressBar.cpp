@@ -27,7 +27,8 @@ CartridgeProgressBar::CartridgeProgressBar() {
     _track->setWidth(TRACK_WIDTH);
     _bar = addChild(make<Image>(keshTexture("cartridge_progress_bar"), GRID));
 
-    _text = addChild(make<TextBox>(localBounds(), "-/-", TextBoxFormat::title(TEXT_SIZE).centered().singleLine().leftToRight()));
+    _text = addChild(
+        make<TextBox>(localBounds(), "-/-", TextBoxFormat::title(TEXT_SIZE).centered().singleLine().leftToRight()));
     _text->setShadow(TEXT_OUTLINE);
 }
 
@@ -50,7 +51,12 @@ void CartridgeProgressBar::showArrow(bool shown) {
         _arrow = addChildAt(make<Image>(keshTexture("cartridge_progress_arrow")), childIndex(_text));
         _arrow->alignPivot();
         _arrow->setY(_track->height() / 2);
-        tween(*_arrow, BOB_SECONDS).yTo(_arrow->y() - BOB_HEIGHT).scaleTo(BOB_SCALE.x, BOB_SCALE.y).ease(Ease::InOut).forever().reverse();
+        tween(*_arrow, BOB_SECONDS)
+            .yTo(_arrow->y() - BOB_HEIGHT)
+            .scaleTo(BOB_SCALE.x, BOB_SCALE.y)
+            .ease(Ease::InOut)
+            .forever()
+            .reverse();
     }
 }
 

@@ -26,8 +26,11 @@ struct Misses {
 
 }  // namespace
 
-std::string resolveSkin(const AssetStore& assets, std::initializer_list<std::string_view> graphics, std::string_view selectedSkin) {
-    const auto hasSkin = [&](std::string_view graphic) { return assets.hasTexture(concat(graphic, "_", selectedSkin)); };
+std::string resolveSkin(const AssetStore& assets, std::initializer_list<std::string_view> graphics,
+                        std::string_view selectedSkin) {
+    const auto hasSkin = [&](std::string_view graphic) {
+        return assets.hasTexture(concat(graphic, "_", selectedSkin));
+    };
     return std::string(!selectedSkin.empty() && std::ranges::all_of(graphics, hasSkin) ? selectedSkin : DEFAULT_SKIN);
 }
 
@@ -46,7 +49,8 @@ Texture getTexture(const AssetStore& assets, std::string_view name, std::string_
 }
 
 Texture getOverlayTexture(const AssetStore& assets, std::string_view graphic, std::string_view selectedSkin) {
-    for (const std::string& name : {concat(graphic, "_", selectedSkin), concat(graphic, "_", DEFAULT_SKIN), concat(graphic)}) {
+    for (const std::string& name :
+         {concat(graphic, "_", selectedSkin), concat(graphic, "_", DEFAULT_SKIN), concat(graphic)}) {
         if (Texture texture = assets.findTexture(name)) {
             return texture;
         }

@@ -16,7 +16,8 @@ class AssetStore;
 namespace SkinAssetResolver {
 
 /// The selected skin if every one of the graphics has it, and otherwise the default one.
-std::string resolveSkin(const AssetStore& assets, std::initializer_list<std::string_view> graphics, std::string_view selectedSkin);
+std::string resolveSkin(const AssetStore& assets, std::initializer_list<std::string_view> graphics,
+                        std::string_view selectedSkin);
 
 /// Never missing: without the fallback too, it is a small black square, and the name is reported once.
 Texture getTexture(const AssetStore& assets, std::string_view name, std::string_view fallbackName = {});

@@ -29,7 +29,8 @@ int countableLevel(const Part& part) {
 int averageLevelOf(const battle::TankScheme& scheme) {
     double sum = 0;
     int count = 0;
-    for (const int level : {countableLevel(scheme.baseScheme), countableLevel(scheme.cannonScheme), countableLevel(scheme.heroScheme)}) {
+    for (const int level :
+         {countableLevel(scheme.baseScheme), countableLevel(scheme.cannonScheme), countableLevel(scheme.heroScheme)}) {
         sum += level;
         count += level > 0 ? 1 : 0;
     }
@@ -48,7 +49,9 @@ void TankLevelBadges::showLevels(const battle::TankScheme& scheme) {
         _hero = addBadge(countableLevel(scheme.heroScheme));
     } else if (_display == LevelDisplay::Average) {
         _average = addBadge(averageLevelOf(scheme));
-        _averageLabel = _average ? addChild(make<TextBox>(TextManager::getString("average_level"), TextBoxFormat::body(LABEL_SIZE))) : nullptr;
+        _averageLabel =
+            _average ? addChild(make<TextBox>(TextManager::getString("average_level"), TextBoxFormat::body(LABEL_SIZE)))
+                     : nullptr;
     }
 }
 

@@ -15,7 +15,8 @@ std::optional<battle::TankScheme> createScheme(const EquippedTank& parts) {
         return std::nullopt;
     }
     const battle::GameConfig& config = gameConfig();
-    if (!config.findCard(parts.base, CardKind::Base) || !config.findCard(parts.cannon, CardKind::Cannon) || !config.findCard(parts.hero, CardKind::Hero)) {
+    if (!config.findCard(parts.base, CardKind::Base) || !config.findCard(parts.cannon, CardKind::Cannon) ||
+        !config.findCard(parts.hero, CardKind::Hero)) {
         return std::nullopt;
     }
     const auto asOwned = [&user](const std::string& id) {

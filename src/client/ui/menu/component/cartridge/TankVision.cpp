@@ -68,8 +68,11 @@ void TankVision::drawParts() {
     const battle::TankSchemeBase& base = _scheme.baseScheme;
     const battle::TankSchemeCannon& cannon = _scheme.cannonScheme;
     const std::string baseSkin = resolveSkin(assets, {base.graphicName}, base.selectedSkin);
-    const std::string cannonSkin = resolveSkin(assets, {cannon.graphicNameBack, cannon.graphicNameCannon, cannon.graphicNameFront}, cannon.selectedSkin);
-    const auto cannonTexture = [&](const std::string& graphic) { return getTexture(assets, concat(graphic, "_", cannonSkin)); };
+    const std::string cannonSkin = resolveSkin(
+        assets, {cannon.graphicNameBack, cannon.graphicNameCannon, cannon.graphicNameFront}, cannon.selectedSkin);
+    const auto cannonTexture = [&](const std::string& graphic) {
+        return getTexture(assets, concat(graphic, "_", cannonSkin));
+    };
 
     _back = addPart(cannonTexture(cannon.graphicNameBack), cannon.backPivot - base.joint, cannon.id);
     _base = addPart(getTexture(assets, concat(base.graphicName, "_", baseSkin)), base.pivot, base.id);
@@ -92,7 +95,8 @@ void TankVision::drawHero() {
     if (hero.id.empty() || hero.id == battle::NO_HERO_ID) {
         return;
     }
-    _hero = _art->addChild(make<AnimatedSkeleton>("kesh", hero.assetHeroId.empty() ? hero.id : hero.assetHeroId, assetsKesh()));
+    _hero = _art->addChild(
+        make<AnimatedSkeleton>("kesh", hero.assetHeroId.empty() ? hero.id : hero.assetHeroId, assetsKesh()));
     _hero->setPosition(HERO_POSITION);
     _hero->setScale(HERO_SCALE);
     _hero->setSkin("normal");
@@ -117,7 +121,10 @@ void TankVision::pose() {
     const battle::FieldPoint joint = _scheme.cannonJoint();
     _barrel->setPosition(joint.x * ART_SCALE * facing, joint.y * ART_SCALE);
 
-    _badges->place({.base = _base->bounds(), .housing = _front->bounds().united(_back->bounds()), .hero = HERO_POSITION, .isRight = _isRight});
+    _badges->place({.base = _base->bounds(),
+                    .housing = _front->bounds().united(_back->bounds()),
+                    .hero = HERO_POSITION,
+                    .isRight = _isRight});
 }
 
 void TankVision::setLevelRange(std::optional<CartridgeLevelRange> range) {
@@ -153,7 +160,8 @@ void TankVision::boldComponent(battle::CardKind part, Color color) {
         return;
     }
     // The glow goes around copies beneath the art, so that only its rim shows.
-    const auto images = part == battle::CardKind::Base ? std::vector{_base, _overlay} : std::vector{_back, _barrel, _front};
+    const auto images =
+        part == battle::CardKind::Base ? std::vector{_base, _overlay} : std::vector{_back, _barrel, _front};
     for (const Ref<Image>& image : images) {
         _outline->addChild(copyOf(*image));
     }
@@ -171,7 +179,8 @@ void TankVision::stopWinnerGlow() {
 }
 
 Rect TankVision::getArtBounds(const DisplayObject& space) const {
-    return transformTo(&space).apply(_base->bounds().united(_barrel->bounds()).united(_back->bounds()).united(_front->bounds()));
+    return transformTo(&space).apply(
+        _base->bounds().united(_barrel->bounds()).united(_back->bounds()).united(_front->bounds()));
 }
 
 Rect TankVision::getCannonBounds(const DisplayObject& space) const {

@@ -18,7 +18,8 @@ inline constexpr EventType<std::string> SELECT_TANK_COMPONENT{"SELECT_TANK_COMPO
 /// Its origin is the ground under the tank, which takes about 700 by 550.
 class TankVision : public Sprite {
 public:
-    explicit TankVision(const battle::TankScheme& scheme, LevelDisplay levels = LevelDisplay::Average, bool showLightRay = false);
+    explicit TankVision(const battle::TankScheme& scheme, LevelDisplay levels = LevelDisplay::Average,
+                        bool showLightRay = false);
 
     const battle::TankScheme& scheme() const { return _scheme; }
     /// Keeps the side that it faces and its aim; the outline and the winner's glow end.

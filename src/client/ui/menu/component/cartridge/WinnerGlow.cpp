@@ -36,8 +36,17 @@ WinnerGlow::WinnerGlow(Color color) {
         image.alignPivot();
         image.setColor(color);
         image.setAlpha(0);
-        tween(image, light.turnSeconds).value(0, light.turn, [&](double angle) { image.setRotation(light.startAngle + angle); }).forever();
-        tween(image, FADE_IN_SECONDS).fadeTo(light.restAlpha).then(light.pulseSeconds).scaleTo(light.peakScale).fadeTo(light.peakAlpha).ease(Ease::InOut).forever().reverse();
+        tween(image, light.turnSeconds)
+            .value(0, light.turn, [&](double angle) { image.setRotation(light.startAngle + angle); })
+            .forever();
+        tween(image, FADE_IN_SECONDS)
+            .fadeTo(light.restAlpha)
+            .then(light.pulseSeconds)
+            .scaleTo(light.peakScale)
+            .fadeTo(light.peakAlpha)
+            .ease(Ease::InOut)
+            .forever()
+            .reverse();
     }
 }
 
