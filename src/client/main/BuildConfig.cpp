@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
 
 namespace brannoc::BuildConfig {
@@ -29,6 +30,10 @@ void readPositive(const Value& value, int& setting) {
 
 Value& data() {
     return service<Packaged>().data;
+}
+
+void redirectTargets(std::string_view fromHost, std::string_view toHost) {
+    data() = parseJson(replaceAll(toJson(data()), fromHost, toHost));
 }
 
 std::string market() {

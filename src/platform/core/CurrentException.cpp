@@ -1,8 +1,6 @@
 #include "platform/core/CurrentException.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
+#include "platform/core/TypeName.h"
 
 namespace brannoc {
 
@@ -10,10 +8,7 @@ UncaughtError describeCurrentException() {
     try {
         throw;
     } catch (const std::exception& error) {
-        const char* const symbol = typeid(error).name();
-        const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
-                                                          std::free);
-        return {name ? name.get() : symbol, *error.what() ? error.what() : "unknown error"};
+        return {typeName(typeid(error)), *error.what() ? error.what() : "unknown error"};
     } catch (...) {
         return {"unknown", "unknown error"};
     }

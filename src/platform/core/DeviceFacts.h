@@ -15,6 +15,12 @@ struct NetworkInterface {
 /// What the game knows of the device and the build. All are run-time settings, so that phone-only and debugger-only
 /// behaviour can run on any machine.
 struct DeviceFacts {
+    void pretendToBeAndroid() {
+        platformCode = "AND";
+        os = "Android 14";
+        manufacturer = "Android Linux";
+    }
+
     /// "LNX", "WIN", "MAC", "AND" or "IOS".
     std::string platformCode = "LNX";
     std::string os = "Linux";

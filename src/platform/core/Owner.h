@@ -42,6 +42,16 @@ public:
         }
     }
 
+    /// The same with a lambda that runs for the next such event only.
+    template <class Payload, class Handler>
+    Subscription listenOnce(EventDispatcher& source, const EventType<Payload>& type, Handler handler) {
+        const auto subscription = std::make_shared<Subscription>();
+        return *subscription = listen(source, type, [subscription, handler](Payload& payload, Event& event) mutable {
+            subscription->cancel();
+            detail::callHandler(handler, payload, event);
+        });
+    }
+
     /// Ends this owner's listeners for one event of a source.
     template <class Payload>
     void unlisten(const EventDispatcher& source, const EventType<Payload>& type) {
@@ -96,7 +106,8 @@ private:
     }
     template <class Signature, class Class>
     Class* as(Signature Class::*) {
-        return static_cast<Class*>(this);
+        static_assert(std::is_base_of_v<Owner, Class>, "listen with a method of the owner itself");
+        return (Class*)this;  // the one cast that also passes through a private base
     }
 
     Subscription subscribe(EventDispatcher& source, EventKey key, MethodId method, EventCallback callback);

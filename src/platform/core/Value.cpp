@@ -180,6 +180,13 @@ Value& Value::set(std::string_view key, Value value) {
     return *this;
 }
 
+Value& Value::merge(const Value& other) {
+    for (const Member& member : other._members) {
+        set(member.key, member.value);
+    }
+    return *this;
+}
+
 bool Value::erase(std::string_view key) {
     const auto found = std::find_if(_members.begin(), _members.end(), [&](const Member& m) { return m.key == key; });
     if (found == _members.end()) {

@@ -109,6 +109,8 @@ public:
 
     /// Writing a member makes this an object, and writing an item an array, if it is not one. Setting absent erases.
     Value& set(std::string_view key, Value value);
+    /// Sets each member of another object.
+    Value& merge(const Value& other);
     bool erase(std::string_view key);
     Value& push(Value item);
     /// A member to change in place, added as null when missing. Valid until the next member is added or erased.

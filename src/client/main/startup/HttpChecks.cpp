@@ -1,5 +1,7 @@
 #include "client/main/startup/HttpChecks.h"
 
+#include "client/main/BuildConfig.h"
+#include "client/main/ServerTargetResolver.h"
 #include "client/util/MyLogger.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -13,6 +15,11 @@ HttpRequest uncachedRequest(const std::string& url, int timeoutMs) {
 }
 
 }  // namespace
+
+std::string serverTargetUrl(std::string_view key) {
+    const std::string url = BuildConfig::target(ServerTargetResolver::resolve().target)[key].asText();
+    return url == "null" ? "" : url;
+}
 
 BindingHandle UrlReachabilityProbe::load(Owner& owner, const std::string& url, std::function<void(bool)> answer) {
     return fetch(owner, uncachedRequest(url, CONNECTION_STATUS_PROBE_TIMEOUT_MS),

@@ -8,6 +8,9 @@
 
 namespace brannoc {
 
+/// An address of the current server target in the build configuration; "" for none.
+std::string serverTargetUrl(std::string_view key);
+
 namespace UrlReachabilityProbe {
 inline constexpr int CONNECTION_STATUS_PROBE_TIMEOUT_MS = 2500;
 BindingHandle load(Owner& owner, const std::string& url, std::function<void(bool reachable)> answer);

@@ -1,0 +1,88 @@
+// The game: a window, the client, and the local server unless another one is running.
+
+#include "client/main/BuildConfig.h"
+#include "client/main/Main.h"
+#include "localserver/Server.h"
+#include "localserver/transport/ServerThread.h"
+#include "platform/core/Files.h"
+#include "platform/core/Runtime.h"
+#include "platform/host/DeviceDetection.h"
+#include "platform/host/SoundOutput.h"
+#include "platform/host/Window.h"
+#include "platform/net/Network.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace {
+
+using namespace brannoc;
+
+constexpr char LOOPBACK[] = "127.0.0.1";
+
+struct Launch {
+    DeviceFacts facts = detectDevice();
+    std::string device = "desktop";
+    std::string server;
+    std::string serverCertificate;
+    std::vector<std::string> links;
+};
+
+void describeOptions(CLI::App& app, Launch& launch) {
+    app.add_option("--server", launch.server, "Join the brannoc-server on this host instead of starting one");
+    app.add_option("--server-cert", launch.serverCertificate, "That server's certificate, for its splash and banners")
+        ->check(CLI::ExistingFile);
+    app.add_option("--data-dir", launch.facts.dataFolder, "Where accounts and settings are kept")->capture_default_str();
+    app.add_flag("--debugger", launch.facts.debugger, "Behave as a debugger build: logs, server switch, admin tools");
+    app.add_option("--device", launch.device, "android turns on the phone's services, as local stand-ins")
+        ->check(CLI::IsMember({"desktop", "android"}));
+    app.add_option("--market", launch.facts.market, "The store that the build is for: myket, cafebazaar or googleplay");
+    app.add_option("links", launch.links, "brannoc:// links to open");
+}
+
+std::unique_ptr<localserver::ServerThread> connectNetwork(const Launch& launch) {
+    if (!launch.server.empty()) {
+        BuildConfig::redirectTargets(LOOPBACK, launch.server);
+        useNetwork(makeSystemNetwork({launch.server, launch.serverCertificate}));
+        return nullptr;
+    }
+    // Nothing leaves this machine, so its network is never to blame.
+    Runtime::current().device().networkInterfaces.clear();
+    const localserver::ListenOptions ports;
+    auto server = localserver::startEmbeddedServer(
+        {.dataFolder = joinPath(launch.facts.dataFolder, "server"), .packageFolder = launch.facts.packageFolder},
+        ports.port, ports.httpPort);
+    useNetwork(makeSystemNetwork({LOOPBACK, server ? server->certificateFile() : launch.serverCertificate}));
+    return server;
+}
+
+void play(const Launch& launch) {
+    const SystemClock clock;
+    Runtime runtime(launch.facts, clock, secureRandomSeed());
+    const auto server = connectNetwork(launch);
+    Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
+    SoundOutput::instance().open();
+    Main::instance().start();
+    runtime.dispatch(INVOKE, launch.links);
+    window.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Brannoc, a game of tanks and artillery.");
+    Launch launch;
+    describeOptions(app, launch);
+    CLI11_PARSE(app, argc, argv);
+    if (launch.device == "android") {
+        launch.facts.pretendToBeAndroid();
+    }
+    try {
+        play(launch);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brannoc: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

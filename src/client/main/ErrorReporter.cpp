@@ -1,0 +1,91 @@
+#include "client/main/ErrorReporter.h"
+
+#include "client/lang/LanguageLoader.h"
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/manager/TelemetryManager.h"
+#include "client/server/ServerManager.h"
+#include "client/server/hub/HubDiagnostics.h"
+#include "client/server/traffic/RecordTraffic.h"
+#include "client/util/ClientErrorDiagnostics.h"
+#include "client/util/MyLogger.h"
+#include "client/util/PlatformUtil.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/Stage.h"
+
+namespace brannoc {
+namespace {
+
+constexpr std::size_t REMEMBERED_REPORTS = 64;
+constexpr std::size_t FINGERPRINT_MESSAGE_LENGTH = 256;
+
+void addSceneContext(Value& context, Root& root) {
+    const SceneSwitcher::Change& change = root.scenes().lastChange();
+    context.set("scene", root.scenes().currentSceneName())
+        .set("lastSceneChangeName", change.name)
+        .set("lastSceneChangeAtMs", change.atMs)
+        .set("lastSceneChangeFrom", change.from);
+    try {
+        context.set("sceneLifecycle", root.getErrorDiagnosticContext());
+    } catch (const std::exception&) {
+        context.set("sceneLifecycle", Value::object({{"captureFailed", true}}));
+    }
+}
+
+Value describeContext() {
+    Value context = Value::object({
+        {"displayRunning", Root::instance() != nullptr},
+        {"diagnostics", ClientErrorDiagnostics::snapshot()},
+        {"serverConnected", true},
+        {"timestampMs", wallMs()},
+        {"uptimeMs", uptimeMs()},
+        {"appVersion", PlatformUtil::appVersion()},
+        {"platform", PlatformUtil::platform()},
+        {"isDebugger", PlatformUtil::isDebugger()},
+        {"os", PlatformUtil::os()},
+        {"language", LanguageLoader::instance().currentLanguageId()},
+        {"deviceId", PlatformUtil::getDeviceId()},
+        {"stage", Value::object({{"w", stage().screenWidth()},
+                                 {"h", stage().screenHeight()},
+                                 {"fsw", device().screenWidth},
+                                 {"fsh", device().screenHeight}})},
+    });
+    if (Root* root = Root::instance()) {
+        addSceneContext(context, *root);
+    }
+    return context.merge(ServerManager::instance().diagnostics().errorContext());
+}
+
+}  // namespace
+
+ErrorReporter::ErrorReporter() {
+    listen(loop(), UNCAUGHT_ERROR, &ErrorReporter::uncaughtErrorHandler);
+}
+
+void ErrorReporter::uncaughtErrorHandler(const UncaughtError& error) {
+    MyLogger::print("UNCAUGHT :::", error.type, error.message);
+    const auto record = ClientErrorDiagnostics::capture(error, "Main.uncaughtErrorHandler");
+    TelemetryManager::instance().emit(
+        "client_error",
+        Value::object({{"subsystem", "runtime"}, {"error_code", concat(record.code)}, {"recoverable", false}}));
+
+    std::string fingerprint = concat(error.type, "#", record.code, "|",
+                                     cutToLength(error.message, FINGERPRINT_MESSAGE_LENGTH), "|", record.point.value_or(""));
+    if (!ServerManager::instance().isConnected() || std::find(_sent.begin(), _sent.end(), fingerprint) != _sent.end()) {
+        return;
+    }
+    ServerManager::instance().records().requestRecordEvent("error",
+                                                           Value::object({{"errorId", record.errorId},
+                                                                          {"previousErrorId", record.previousErrorId},
+                                                                          {"type", error.type},
+                                                                          {"code", record.code},
+                                                                          {"message", error.message},
+                                                                          {"context", describeContext()}}));
+    _sent.push_back(std::move(fingerprint));
+    if (_sent.size() > REMEMBERED_REPORTS) {
+        _sent.pop_front();
+    }
+}
+
+}  // namespace brannoc

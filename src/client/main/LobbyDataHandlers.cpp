@@ -1,0 +1,103 @@
+#include "client/main/LobbyDataHandlers.h"
+
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/manager/UserData.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/AccountTraffic.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/ProgressTraffic.h"
+#include "client/server/traffic/ShopTraffic.h"
+#include "client/util/LocalStore.h"
+#include "client/util/MyLogger.h"
+
+namespace brannoc {
+
+LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
+    auto& hub = ServerManager::instance();
+    listen(hub, UPDATE_USER_STATS, &LobbyDataHandlers::onReceiveUserStats);
+    listen(hub, UPDATE_USER_BALANCES, &LobbyDataHandlers::onReceiveUserBalances);
+    listen(hub, UPDATE_USER_CARTRIDGES, &LobbyDataHandlers::onReceiveUserCartridges);
+    listen(hub, UPDATE_USER_EMOTES, &LobbyDataHandlers::onReceiveUserEmotes);
+    listen(hub, UPDATE_USER_DECKS, &LobbyDataHandlers::onReceiveUserDecks);
+    listen(hub, MEDAL_PATH_DATA_RECEIVED, [this](const std::vector<MedalPathReward>& rewards) {
+        UserData::instance().setMedalPathRewards(rewards);
+        tellLobby(&LobbyScene::onRootReceiveMedalPath);
+    });
+    listen(hub, RECEIVE_DB_TIMESTAMP, [this](std::int64_t timestamp) {
+        UserData::instance().setDatabaseTimestamp(timestamp);
+        tellLobby(&LobbyScene::onRootReceiveDatabaseTimestamp);
+    });
+    listen(hub, UPDATE_USER_CHESTS, [this](const std::vector<ChestRecord>& chests) {
+        UserData::instance().setChestData(chests);
+        tellLobby(&LobbyScene::onRootReceiveChestData);
+    });
+    listen(hub, UPDATE_USER_SHOP, [this] { tellLobby(&LobbyScene::onRootReceiveShopConfig); });
+}
+
+void LobbyDataHandlers::onReceiveUserStats(UserStats& stats) {
+    UserData& user = UserData::instance();
+    user.setInterstitialAdsDisabled(stats.interstitialAdsDisabled);
+    onReceiveUserBalances(stats);
+    user.setMedal(stats.medal);
+    user.setMedalAth(stats.medalAth);
+    user.updateBattleAccessState(stats.battleAccess);
+    user.setSoloBotOnlyMatchmaking(stats.soloBotOnlyMatchmaking);
+    if (stats.nameChanges) {
+        user.setNameChangeState(*stats.nameChanges);
+    }
+}
+
+void LobbyDataHandlers::onReceiveUserBalances(Balances& balances) {
+    UserData& user = UserData::instance();
+    user.setGem(balances.gem);
+    user.setCoin(balances.coin);
+    balances.previousXP = user.updateXP(balances.xp);
+}
+
+void LobbyDataHandlers::onReceiveUserCartridges(const CartridgesUpdate& update) {
+    if (!update.success) {
+        MyLogger::print("Failed to get user cartridges...");
+    }
+    tellLobby(&LobbyScene::onRootReceiveUserCartridges);
+}
+
+void LobbyDataHandlers::onReceiveUserEmotes(const EmotesUpdate& update) {
+    if (!update.success) {
+        scheduleUserEmotesRetry();
+        return;
+    }
+    clearUserEmotesRetry();
+    _emotesRetryAttempt = 0;
+    UserData::instance().setOwnedEmotes(update.ownedEmotes);
+    LocalStore::saveValue(StoreKey::OwnedEmotes, UserData::instance().ownedEmotes());
+}
+
+void LobbyDataHandlers::scheduleUserEmotesRetry() {
+    constexpr int FIRST_DELAY_MS = 1000;
+    constexpr int MAX_DOUBLINGS = 3;
+    if (_emotesRetry.active() || !ServerManager::instance().isConnected()) {
+        return;
+    }
+    _emotesRetry = after(FIRST_DELAY_MS << std::min(_emotesRetryAttempt++, MAX_DOUBLINGS),
+                         [] { ServerManager::instance().player().requestUserEmotes(); });
+}
+
+void LobbyDataHandlers::onReceiveUserDecks(const DeckUpdate& update) {
+    if (!update.success) {
+        MyLogger::print("Failed to get user decks...");
+        return;
+    }
+    if (update.selectedDeckIndex) {
+        LocalStore::saveValue(StoreKey::SelectedDeckIndex, *update.selectedDeckIndex);
+    }
+    UserData::instance().setDecks(update.decks);
+}
+
+void LobbyDataHandlers::tellLobby(void (LobbyScene::*onReceive)()) {
+    if (LobbyScene* lobby = _root.scenes().lobby()) {
+        (lobby->*onReceive)();
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,149 @@
+#include "client/main/Main.h"
+
+#include "client/lang/LanguageLoader.h"
+#include "client/main/Canvas.h"
+#include "client/main/DeepLink.h"
+#include "client/main/LiveOpsSplashManager.h"
+#include "client/main/Root.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/TelemetryManager.h"
+#include "client/server/ServerManager.h"
+#include "client/server/hub/LivenessWatch.h"
+#include "client/util/LocalStore.h"
+#include "client/util/MyLogger.h"
+#include "client/util/PlatformUtil.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/AssetStore.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+
+namespace brannoc {
+namespace {
+
+constexpr int TEHRAN_OFFSET_MINUTES = -210;
+constexpr double PRE_LOADER_FADE_SECONDS = 10 * TICK_SECONDS;
+
+std::string supportedLanguageOf(const std::string& tag) {
+    const std::string lowerCase = toLower(tag);
+    const std::string id = lowerCase.substr(0, lowerCase.find(contains(lowerCase, "-") ? '-' : '_'));
+    return findLanguage(id) ? id : std::string(Language::ENGLISH);
+}
+
+void logAttributionLink(const DeepLink& link, std::string_view source) {
+    MyLogger::print(
+        "AppMetrica attribution deeplink:",
+        Value::object({{"source", source}, {"path", link.path}, {"query", link.query}, {"fragment", link.fragment}}));
+}
+
+Texture loadStartPicture() {
+    AssetStore store;
+    store.loadNow("asset/images/start_picture.png");
+    return store.texture("start_picture");
+}
+
+void saveEverything() {
+    LocalStore::flushNow();
+    Save::flushTutorialDataNow();
+}
+
+}  // namespace
+
+std::string chooseLanguage() {
+    if (const Value stored = LocalStore::readStoredValue(StoreKey::Language); stored.hasValue()) {
+        return supportedLanguageOf(stored.asText());
+    }
+    return device().timeZoneOffsetMinutes == TEHRAN_OFFSET_MINUTES ? std::string(Language::FARSI)
+                                                                   : supportedLanguageOf(device().language);
+}
+
+Main& Main::instance() {
+    return service<Main>();
+}
+
+Main::Main() : _viewport([this] { fitToScreen(); }) {}
+
+Main::~Main() = default;
+
+void Main::start() {
+    MyLogger::setVerbose(PlatformUtil::isDebugger());
+    LocalStore::initialize();
+    LiveOpsSplashManager::instance();
+
+    auto& languages = LanguageLoader::instance();
+    listen(languages, CHANGE_LANGUAGE, [this, &languages] {
+        unlisten(languages);
+        LiveOpsSplashManager::instance().whenCacheResolved(guarded([this] { startDisplay(); }));
+    });
+    languages.init(chooseLanguage());
+    startServices();
+
+    Runtime& runtime = Runtime::current();
+    listen(runtime, ACTIVATE, [this] { onForegroundChanged(true); });
+    listen(runtime, DEACTIVATE, [this] { onForegroundChanged(false); });
+    listen(runtime, EXITING, saveEverything);
+    listen(runtime, INVOKE, [](const std::vector<std::string>& links) {
+        std::for_each(links.begin(), links.end(), handleDeepLink);
+    });
+    listen(loop(), ENTER_FRAME, [] { TelemetryManager::instance().frame(); });
+}
+
+void Main::startDisplay() {
+    const Texture& cached = LiveOpsSplashManager::instance().cachedPicture();
+    _preLoader = stage().overlay().addChild(make<Image>(cached ? cached : loadStartPicture()));
+    _preLoader->alignPivot();
+    _root = stage().addChild(make<Root>());
+    _viewport.refresh();
+}
+
+void Main::fitToScreen() {
+    if (_preLoader) {
+        _preLoader->setPosition(fillWidth() / 2, fillHeight() / 2);
+    }
+    if (_root) {
+        _root->resizeViewport();
+    }
+}
+
+void Main::removePreLoader() {
+    // On loop timers: the scene change that follows purges the animation clock.
+    const Ref<Image> picture = std::exchange(_preLoader, nullptr);
+    picture->every(TICK_MS, [picture = picture.get()] {
+        picture->setAlpha(picture->alpha() - TICK_SECONDS / PRE_LOADER_FADE_SECONDS);
+        if (picture->alpha() <= 0) {
+            picture->dispose();
+        }
+    });
+}
+
+void Main::onForegroundChanged(bool inForeground) {
+    TelemetryManager::instance().foreground(inForeground);
+    ServerManager::instance().liveness().setCommunicationForeground(inForeground);
+    loop().setFramesPaused(!inForeground && !PlatformUtil::isDebugger());
+
+    auto& audio = AudioManager::instance();
+    audio.setMuteSounds(!inForeground || LocalStore::readValue(StoreKey::MuteSounds).asBool());
+    audio.setMuteMusic(!inForeground || LocalStore::readValue(StoreKey::MuteMusic).asBool());
+    if (!inForeground) {
+        saveEverything();
+    }
+}
+
+void Main::handleDeepLink(std::string_view text) {
+    if (const auto link = parseDeepLink(text); link && link->isAttribution()) {
+        logAttributionLink(*link, "invoke");
+    }
+}
+
+void Main::handleDeferredAttributionDeepLink(std::string_view text) {
+    const auto link = parseDeepLink(text);
+    if (link && link->isAttribution()) {
+        logAttributionLink(*link, "deferred");
+    } else {
+        MyLogger::print("AppMetrica deferred deeplink rejected:",
+                        link ? concat(link->scheme, "://", link->host) : "invalid");
+    }
+}
+
+}  // namespace brannoc

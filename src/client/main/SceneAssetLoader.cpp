@@ -1,0 +1,131 @@
+#include "client/main/SceneAssetLoader.h"
+
+#include "client/main/Assets.h"
+#include "client/main/TerrainAssets.h"
+#include "client/manager/TelemetryManager.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/util/PlatformUtil.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/Stage.h"
+
+namespace brannoc {
+namespace {
+
+constexpr std::size_t MAX_RETAINED_ERRORS = 8;
+constexpr std::size_t MAX_ERROR_LENGTH = 500;
+
+}  // namespace
+
+void SceneAssetLoader::beginChange(Change change) {
+    _change = std::move(change);
+    if (_change.leavesBattle) {
+        _pendingTeardown = Value::object({{"transitionId", _change.transitionId},
+                                          {"fromScene", _change.fromScene},
+                                          {"targetScene", nameOf(_change.target)},
+                                          {"startedAtMs", _change.startedAtMs}});
+    }
+}
+
+void SceneAssetLoader::noteTeardown(std::string_view moment) {
+    if (_pendingTeardown.isObject()) {
+        _pendingTeardown.set(moment, runtimeSnapshot());
+    }
+}
+
+void SceneAssetLoader::replaceAssets(std::function<void()> onReady) {
+    purge();
+    if (isBattle(_change.target)) {
+        beginBattleLoad();
+    } else if (_change.target != SceneName::Test) {
+        onReady();
+        return;
+    }
+    const auto onComplete = [this, onReady = std::move(onReady)] {
+        _loading = false;
+        if (isBattle(_change.target)) {
+            finishBattleLoad();
+        }
+        onReady();
+    };
+    _loading = true;
+    assetsCore().enqueue("asset/core");
+    assetsCore().loadQueue(*this, {onComplete, [this](const std::string& message) { onError(message); }});
+}
+
+void SceneAssetLoader::cancel() {
+    if (!std::exchange(_loading, false)) {
+        return;
+    }
+    assetsCore().purgeQueue();
+    if (!_telemetryLoad.empty()) {
+        TelemetryManager::instance().assetEnd(std::exchange(_telemetryLoad, {}), "canceled", "scene_superseded");
+    }
+}
+
+void SceneAssetLoader::purge() {
+    noteTeardown("beforePurge");
+    assetsCore().purge();
+    _terrainAssetName.clear();
+    noteTeardown("afterPurge");
+    if (_pendingTeardown.isObject()) {
+        _lastTeardown = std::exchange(_pendingTeardown, {}).set("finishedAtMs", wallMs());
+    }
+}
+
+void SceneAssetLoader::beginBattleLoad() {
+    auto& telemetry = TelemetryManager::instance();
+    _telemetryLoad = telemetry.assetStart(_change.target == SceneName::BattleTutorial ? "tutorial" : "battle");
+    telemetry.battleStage("asset_loading", "started");
+    ++_attempt;
+    _errorCount = 0;
+    _errors.clear();
+    _terrainAssetName = TerrainAssets::getAssetName(ServerManager::instance().rooms().getBattleArena());
+    assetsCore().enqueue(concat(TerrainAssets::ASSET_DIRECTORY, _terrainAssetName, ".atlas"));
+}
+
+void SceneAssetLoader::onError(const std::string& message) {
+    TelemetryManager::instance().emit(
+        "client_error", Value::object({{"subsystem", "asset_loader"}, {"error_code", "battle_asset_error"}}));
+    ++_errorCount;
+    if (_errors.size() < MAX_RETAINED_ERRORS) {
+        _errors.push_back(message.empty() ? "unknown_asset_error" : cutToLength(message, MAX_ERROR_LENGTH));
+    }
+}
+
+void SceneAssetLoader::finishBattleLoad() {
+    auto& telemetry = TelemetryManager::instance();
+    telemetry.assetEnd(std::exchange(_telemetryLoad, {}), _errorCount > 0 ? "degraded" : "success", {}, _errorCount);
+    telemetry.battleStage("assets_ready");
+    if (!ServerManager::instance().isConnected()) {
+        return;
+    }
+    ServerManager::instance().records().requestRecordEvent(
+        "battle_asset_diagnostic",
+        Value::object({{"phase", "load_complete"},
+                       {"transitionId", _change.transitionId},
+                       {"attempt", _attempt},
+                       {"targetScene", nameOf(_change.target)},
+                       {"fromScene", _change.fromScene},
+                       {"elapsedMs", std::max<std::int64_t>(0, wallMs() - _change.startedAtMs)},
+                       {"loadErrorCount", _errorCount},
+                       {"loadErrors", _errors},
+                       {"runtime", runtimeSnapshot()},
+                       {"previousBattleTeardown", _lastTeardown}}));
+}
+
+Value SceneAssetLoader::runtimeSnapshot() const {
+    return Value::object({{"timestampMs", wallMs()},
+                          {"platform", PlatformUtil::platform()},
+                          {"os", PlatformUtil::os()},
+                          {"hasCoreAtlas", assetsCore().hasAtlas("core")},
+                          {"hasDamageTextData", assetsCore().object("damage_text").hasValue()},
+                          {"terrainAssetName", _terrainAssetName},
+                          {"hasTerrainAtlas", assetsCore().hasAtlas(_terrainAssetName)},
+                          {"totalMemoryBytes", device().totalMemoryBytes},
+                          {"contextDriverInfo", stage().graphicsDriver()}});
+}
+
+}  // namespace brannoc

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "client/main/SceneAssetLoader.h"
+#include "client/scene/SceneAbstract.h"
+
+namespace brannoc {
+
+class Root;
+class SceneTransition;
+class Splash;
+
+/// Shows one scene at a time, and replaces it under the cover.
+///
+/// A change waits for the cover, perhaps for the lobby's room and the maintenance flag, for the new scene's assets and
+/// for its READY. A newer request always wins: it ends whatever the older one was waiting for.
+class SceneSwitcher final : public Owner {
+public:
+    struct Change {
+        std::string name;
+        /// The class of the scene that it replaced.
+        std::string from;
+        std::int64_t atMs = 0;
+    };
+
+    explicit SceneSwitcher(Root& root);
+    ~SceneSwitcher() override;
+
+    void request(const SceneRequest& request);
+    void ensureCover();
+    void resizeViewport();
+    /// Stops taking requests, for good.
+    void shutDown() { _retiring = true; }
+
+    SceneAbstract* currentScene() const { return _scene; }
+    /// Its class, or "".
+    std::string currentSceneName() const;
+    /// The current scene if it is of that kind, or null.
+    Splash* splash() const;
+    LobbyScene* lobby() const;
+    LobbyScene* lobbyAwaitingRecovery() const;
+    /// It is initialised, and no change is under way.
+    bool isShowing(SceneName name) const;
+
+    const Change& lastChange() const { return _lastChange; }
+    Value getErrorDiagnosticContext() const;
+
+private:
+    bool isBlockedByRecovery(SceneName name, std::string_view trace);
+    void abandonChange();
+    void cancelPendingSceneChange();
+    void tryCommitPendingSceneChange();
+    void changeScene();
+    void retireCurrentScene();
+    void createScene();
+    void activateCurrentScene();
+    void initializeScene(SceneAbstract& scene);
+    void reportActivation();
+    void update();
+
+    Root& _root;
+    SceneAssetLoader _assets;
+    Ref<SceneTransition> _cover;
+
+    Ref<SceneAbstract> _scene;
+    SceneName _sceneName = SceneName::Splash;
+    int _sceneGeneration = 0;
+    bool _sceneReady = false;
+    bool _sceneInitialized = false;
+    bool _updating = false;
+    bool _retiring = false;
+
+    /// The latest request, its number, and the owner of all that it waits for.
+    SceneRequest _reserved;
+    int _generation = 0;
+    Owner _waits;
+    bool _lobbyReady = true;
+    bool _committed = true;
+    Change _lastChange;
+};
+
+}  // namespace brannoc

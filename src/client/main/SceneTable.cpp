@@ -1,0 +1,17 @@
+#include "client/main/SceneTable.h"
+
+#include "client/scene/Splash.h"
+#include "client/scene/TestScene.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+
+Ref<SceneAbstract> makeScene(SceneName name, [[maybe_unused]] const std::shared_ptr<SceneData>& data) {
+    switch (name) {
+        case SceneName::Splash: return make<Splash>();
+        case SceneName::Test: return make<TestScene>();
+        default: throw std::invalid_argument(concat("No such scene! ", nameOf(name)));
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+/// The names of the assets that depend on the arena.
+namespace brannoc::TerrainAssets {
+
+inline constexpr std::string_view ASSET_DIRECTORY = "asset/terrain/";
+
+/// An arena that exists. Below 1 stands for the player's own.
+int normalizeArena(int arena);
+/// "terrain_03"
+std::string getAssetName(int arena);
+/// "battle_bg_03"
+std::string getBattleBackgroundName(int arena);
+
+}  // namespace brannoc::TerrainAssets

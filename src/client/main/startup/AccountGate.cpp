@@ -1,0 +1,268 @@
+#include "client/main/startup/AccountGate.h"
+
+#include "client/lang/LanguageLoader.h"
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/main/BuildConfig.h"
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/main/startup/ConnectionAlerts.h"
+#include "client/main/startup/GateAlert.h"
+#include "client/main/startup/LobbyEntry.h"
+#include "client/main/startup/StartupFlow.h"
+#include "client/main/startup/StartupWatchdog.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/ui/menu/component/InputPanel.h"
+#include "client/util/LocalStore.h"
+#include "client/util/PlatformUtil.h"
+#include "client/util/Save.h"
+#include "client/util/SaveAuth.h"
+#include "client/util/SaveTutorial.h"
+#include "client/util/StringUtil.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/host/UrlOpener.h"
+
+namespace brannoc {
+namespace {
+
+using TextManager::getString;
+
+constexpr int MIN_NAME_LENGTH = 3;
+constexpr int MAX_NAME_LENGTH = 15;
+constexpr double RENAME_FIELD_WIDTH = 400;
+constexpr double RENAME_TOAST_SECONDS = 0.5;
+
+std::string orElse(const std::string& text, std::string_view fallback) {
+    return text.empty() || text == "null" ? std::string(fallback) : text;
+}
+
+void seedTutorialProgress() {
+    Save::saveString(toJson(Value::object({{"tutorialSteps", assetsKesh().object("tutorial_steps")}})),
+                     Save::TUTORIAL_FILE);
+}
+
+ButtonEntry supportButton() {
+    return {getString("support"), [] {
+                const std::string market = BuildConfig::market();
+                const bool hasChannel = market == "myket" || market == "cafebazaar";
+                service<UrlOpener>().open(orElse(UserData::instance().supportLink(),
+                                                 hasChannel ? BuildConfig::data()["supportChannelURL"].asText() : ""));
+            }};
+}
+
+std::string buildBanAlertBody(const CredentialsResult& ban) {
+    const std::string code = orElse(ban.reasonCode, "moderation_ban");
+    const std::string reasonKey = "moderation_reason_" + code;
+    std::string expiry = "-";
+    if (ban.expiresAt > 0) {
+        const DateTime end = localDateTime(*ban.expiresAt);
+        expiry = formatText("{} {:02}:{:02}", dateText(end), end.hour, end.minute);
+    }
+    const std::string reason = TextManager::hasString(reasonKey) ? getString(reasonKey) : code;
+    return replaceFirst(replaceFirst(getString("auth_banned_body"), "###", reason), "@@@", expiry);
+}
+
+std::string buildForcedRenameDescription(const RenameDemand& demand) {
+    const AccountRecord account = Save::readAuthObject().value_or(AccountRecord());
+    std::string description = getString("force_rename_desc");
+    for (const auto& [key, text] : {std::pair{"force_rename_current_name", orElse(demand.reportedUsername, account.username)},
+                                    std::pair{"force_rename_player_tag", orElse(demand.targetPlayerTag, account.playerTag)},
+                                    std::pair{"force_rename_reason", orElse(demand.reasonCode, "")}}) {
+        if (!text.empty()) {
+            description += concat("\n", getString(key), ": ", text);
+        }
+    }
+    return description;
+}
+
+}  // namespace
+
+AccountGate::AccountGate(Root& root) : _root(root) {
+    listen(ServerManager::instance(), FORCE_RENAME_RESULT, &AccountGate::onForceRenameResult);
+}
+
+AccountGate::~AccountGate() = default;
+
+void AccountGate::checkSavedData() {
+    const bool hasCredentials = Save::readAuthObject().has_value();
+    _root.watchdog().trace("check_saved_data",
+                           Value::object({{"hasCredentials", hasCredentials},
+                                          {"hasAuthFile", Save::isAuthFileSaved()},
+                                          {"hasPendingAccountRecovery", Save::hasPendingAccountRecoveryForSelectedTarget()},
+                                          {"serverTarget", ServerManager::instance().serverTargetName()}}));
+    _root.lobbyEntry().setRoute(Save::hasPendingAccountRecoveryForSelectedTarget() ? Route::MandatoryRecovery
+                                                                                   : Route::FirstScene);
+    if (hasCredentials) {
+        LocalStore::saveValue(StoreKey::SessionCount, LocalStore::readValue(StoreKey::SessionCount).asInt() + 1);
+        if (!Save::readTutorialSteps().hasValue()) {
+            seedTutorialProgress();
+        }
+        validateCredentials();
+    } else if (Save::hasAuthDataForSelectedServerTarget()) {
+        handleUnreadableSavedCredentials();
+    } else {
+        signUpGuest();
+    }
+}
+
+void AccountGate::signUpGuest() {
+    auto& hub = ServerManager::instance();
+    const std::string name = StringUtil::generateGuestName();
+    _root.watchdog().trace("signup_requested", Value::object({{"username", name}}));
+    _root.watchdog().start("signup");
+    _root.startup().waits().listenOnce(hub, SIGNUP, [this](const SignupResult& result) { onSignup(result); });
+    hub.session().signup(name, LanguageLoader::instance().currentLanguageId(), PlatformUtil::appVersion());
+}
+
+void AccountGate::onSignup(const SignupResult& result) {
+    _root.watchdog().clear();
+    if (!result.success || result.userID <= 0 || result.username.empty() || result.playerTag.empty()) {
+        _root.watchdog().trace("signup_failed", Value::object({{"messageId", result.messageId}}));
+        _root.alerts().showStartupAlert(getString("error"), getString(orElse(result.messageId, "signup_failure")),
+                                        {{getString("retry"), [this] { checkSavedData(); }}, supportButton(), exitButton()});
+        return;
+    }
+    _root.watchdog().trace("signup_success", Value::object({{"dbUserId", result.userID}}));
+    Save::resetAccountState();
+    LocalStore::resetAccountState();
+    Save::saveAuthObject({result.username, result.passwordMd5, result.playerTag, result.userID});
+    LocalStore::saveValue(StoreKey::Language, LanguageLoader::instance().currentLanguageId());
+    LocalStore::saveValue(StoreKey::SessionCount, 1);
+    seedTutorialProgress();
+    _root.lobbyEntry().joinLobby();
+}
+
+void AccountGate::validateCredentials() {
+    const auto account = Save::readAuthObject();
+    if (!account) {
+        handleUnreadableSavedCredentials();
+        return;
+    }
+    auto& hub = ServerManager::instance();
+    _root.watchdog().trace("validate_credentials_requested", Value::object({{"username", account->username}}));
+    _root.watchdog().setSplashLoadingText("startup_validating_account");
+    _root.watchdog().start("validate_credentials");
+    _root.startup().waits().listenOnce(hub, CREDENTIALS_VALIDATION,
+                                       [this](const CredentialsResult& result) { onValidateCredentials(result); });
+    hub.session().validateCredentials(account->username, account->passwordMd5);
+
+    AudioManager::instance().setMuteMusic(LocalStore::readValue(StoreKey::MuteMusic).asBool());
+    AudioManager::instance().setMuteSounds(LocalStore::readValue(StoreKey::MuteSounds).asBool());
+}
+
+void AccountGate::onValidateCredentials(const CredentialsResult& result) {
+    _root.watchdog().clear();
+    if (result.supportLink) {
+        UserData::instance().setSupportLink(*result.supportLink);
+    }
+    if (!result.success) {
+        onCredentialsRefused(result);
+        return;
+    }
+    if (result.userID == 0 || result.language.empty()) {
+        _root.watchdog().trace("validate_credentials_missing_fields");
+        _root.watchdog().recordError(Value::object({{"error", "server_event_ignored"},
+                                                    {"handler", "onValidateCredentials"},
+                                                    {"detail", "missing db_user_id or language"}}));
+        _root.alerts().setConnectionStatus({.assumeServer = true});
+        _root.alerts().showCurrentConnectionRecoveryAlert();
+        return;
+    }
+    Save::saveAuthFields({.isAdmin = result.isAdmin, .isTestUser = result.isTestUser});
+    LanguageLoader::instance().changeLanguage(result.language);
+    LocalStore::saveValue(StoreKey::Language, LanguageLoader::instance().currentLanguageId());
+
+    _root.watchdog().trace(result.requiresRename ? "validate_credentials_requires_rename" : "validate_credentials_success",
+                           Value::object({{"dbUserId", result.userID}, {"enforcementId", result.enforcementID}}));
+    if (result.requiresRename) {
+        addForcedRenameInputPanel(result.rename);
+    } else {
+        _root.lobbyEntry().joinProperRoom();
+    }
+}
+
+void AccountGate::onCredentialsRefused(const CredentialsResult& result) {
+    ConnectionAlerts& alerts = _root.alerts();
+    _root.watchdog().trace("validate_credentials_failed");
+    if (result.messageId == "auth_server_error") {
+        alerts.showStartupRecoveryAlert(getString("auth_server_error"), getString("auth_server_error_title"));
+        return;
+    }
+    std::vector buttons{supportButton(), exitButton()};
+    if (result.messageId == "auth_banned") {
+        playSound("sfx_gui_deny");
+        alerts.showStartupAlert(getString("auth_banned_title"), buildBanAlertBody(result), buttons);
+        return;
+    }
+    if (result.messageId == "auth_wrong_credentials" && _root.scenes().splash()) {
+        buttons.insert(buttons.begin(), {getString("restore_account"), [this] { onStartupAccountRecoveryTapped(); }});
+    }
+    alerts.showStartupAlert(getString("error"), getString(orElse(result.messageId, "validation_failure")), buttons);
+}
+
+void AccountGate::onStartupAccountRecoveryTapped() {
+    if (!Save::prepareSelectedAccountRecovery()) {
+        handleUnreadableSavedCredentials();
+        return;
+    }
+    _root.watchdog().trace("wrong_credentials_recovery_requested");
+    _root.startup().restart("wrong_credentials_recovery");
+}
+
+void AccountGate::handleUnreadableSavedCredentials() {
+    _root.watchdog().clear();
+    _root.watchdog().trace("saved_credentials_unreadable", Value::object({{"hasAuthFile", Save::isAuthFileSaved()}}));
+    playSound("sfx_gui_deny");
+    _root.alerts().showStartupAlert(getString("error"), getString("validation_failure"), {supportButton(), exitButton()});
+}
+
+void AccountGate::addForcedRenameInputPanel(const RenameDemand& demand) {
+    _root.alerts().removeReconnectionAlert(false);
+    _root.alerts().clearStartupAlert();
+    destroyForcedRenameInputPanel();
+    playSound("sfx_gui_deny");
+    const InputPanelConfig config{.titleKey = "force_rename_title",
+                                  .promptKey = "force_rename_prompt",
+                                  .description = buildForcedRenameDescription(demand),
+                                  .minLength = MIN_NAME_LENGTH,
+                                  .maxLength = MAX_NAME_LENGTH,
+                                  .fieldWidth = RENAME_FIELD_WIDTH,
+                                  .normalize = [](const std::string& entered) { return trim(entered); }};
+    _forcedRenameInputPanel = _root.addChild(make<InputPanel>(true, config));
+    listen(*_forcedRenameInputPanel, SUBMIT,
+           [](const std::string& name) { ServerManager::instance().session().requestForceRename(name); });
+}
+
+void AccountGate::destroyForcedRenameInputPanel() {
+    _forcedRenameInputPanel.disposeAndReset();
+}
+
+void AccountGate::onForceRenameResult(const ForceRenameResult& result) {
+    if (!_forcedRenameInputPanel) {
+        return;
+    }
+    if (!result.success) {
+        playSound("sfx_gui_fail");
+        _forcedRenameInputPanel->setConfirmEnabled(true);
+        _forcedRenameInputPanel->showError(getString(orElse(result.messageId, "validation_failure")));
+        return;
+    }
+    if (!result.username.empty()) {
+        Save::saveAuthFields({.username = result.username});
+        UserData::instance().setUsername(result.username);
+    }
+    destroyForcedRenameInputPanel();
+    Toast::show(getString(orElse(result.messageId, "force_rename_success")), RENAME_TOAST_SECONDS);
+    _root.watchdog().trace("force_rename_success", Value::object({{"username", result.username}}));
+    if (!_root.scenes().splash()) {
+        _root.alerts().showReconnectProgress();
+    }
+    _root.lobbyEntry().joinProperRoom();
+}
+
+}  // namespace brannoc

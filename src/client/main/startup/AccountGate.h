@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/server/traffic/SessionTraffic.h"
+#include "platform/core/Object.h"
+
+namespace brannoc {
+
+class InputPanel;
+class Root;
+
+/// Decides who the player is: it proves the stored account or signs up a guest, and stops at a ban, at wrong
+/// credentials, or until a name that the server refuses has been changed.
+class AccountGate final : private Owner {
+public:
+    explicit AccountGate(Root& root);
+    ~AccountGate() override;
+
+    /// Also chooses the route to the first scene.
+    void checkSavedData();
+    void validateCredentials();
+    void destroyForcedRenameInputPanel();
+
+private:
+    void signUpGuest();
+    void onSignup(const SignupResult& result);
+    void onValidateCredentials(const CredentialsResult& result);
+    void onCredentialsRefused(const CredentialsResult& result);
+    void onStartupAccountRecoveryTapped();
+    void handleUnreadableSavedCredentials();
+    void addForcedRenameInputPanel(const RenameDemand& demand);
+    void onForceRenameResult(const ForceRenameResult& result);
+
+    Root& _root;
+    Weak<InputPanel> _forcedRenameInputPanel;
+};
+
+}  // namespace brannoc

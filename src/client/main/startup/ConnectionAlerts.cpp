@@ -1,0 +1,151 @@
+#include "client/main/startup/ConnectionAlerts.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/main/ServerTargetResolver.h"
+#include "client/main/startup/GateAlert.h"
+#include "client/main/startup/HttpChecks.h"
+#include "client/main/startup/StartupFlow.h"
+#include "client/main/startup/StartupWatchdog.h"
+#include "client/manager/AudioManager.h"
+#include "client/server/ServerManager.h"
+#include "client/util/MyLogger.h"
+#include "client/util/SaveAuth.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+namespace {
+
+using TextManager::getString;
+
+constexpr double RECONNECT_ALERT_WIDTH = 500;
+
+bool canShowFirstLaunchRouteSwitch() {
+    return !Save::hasAnyAuthData() && !ServerTargetResolver::hasActiveOverride() &&
+           ServerTargetResolver::getAllowedTargets().size() > 1;
+}
+
+}  // namespace
+
+std::string formatConnectionAlertMessage(std::string_view messageKey) {
+    const auto target = ServerManager::instance().serverTarget().value_or(ServerTargetResolver::resolve().target);
+    return concat(getString(messageKey), "\n", getString("server_target"), ": ", targetName(target));
+}
+
+void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& failure, std::function<void()> onResolved) {
+    const ConnectionStatus base = resolveConnectionStatus(failure, _hasConnectedAtLeastOnce);
+    const LocalNetworkState network(device().networkInterfaces);
+    const auto log = [=, this](std::string_view stage, const ConnectionStatus& resolved) {
+        MyLogger::print("CONNECTION STATUS :::", Value::object({{"stage", stage},
+                                                                {"scene", _root.scenes().currentSceneName()},
+                                                                {"startupAttemptId", _root.watchdog().attemptId()},
+                                                                {"hasConnectedAtLeastOnce", _hasConnectedAtLeastOnce},
+                                                                {"serverTarget", ServerManager::instance().serverTargetName()},
+                                                                {"diagnostic", failure.diagnostic},
+                                                                {"isDisconnect", failure.isDisconnect},
+                                                                {"baseStatus", base.logData()},
+                                                                {"resolvedStatus", resolved.logData()},
+                                                                {"localNetworkState", network.logData()}}));
+    };
+    const auto deliver = [=, this](std::string_view stage, const ConnectionStatus& resolved) {
+        log(stage, resolved);
+        _status = resolved;
+        onResolved();
+    };
+
+    cancelProbe();
+    const std::string probeUrl = serverTargetUrl("connectivityCheckURL");
+    if (const auto local = resolveStatusFromLocalNetworkState(failure, base, network)) {
+        deliver("local_network_resolved", *local);
+    } else if (!shouldProbeConnectionStatus(failure, base)) {
+        deliver("base_final", base);
+    } else if (probeUrl.empty()) {
+        deliver("no_probe_url", base);
+    } else {
+        log("probe_started", base);
+        _probe = UrlReachabilityProbe::load(*this, probeUrl, [=](bool reachable) {
+            deliver("probe_resolved", resolveStatusFromProbe(failure, network, reachable));
+        });
+    }
+}
+
+void ConnectionAlerts::setConnectionStatus(const ConnectionFailure& failure) {
+    _status = resolveConnectionStatus(failure, _hasConnectedAtLeastOnce);
+}
+
+void ConnectionAlerts::noteConnected() {
+    cancelProbe();
+    _hasConnectedAtLeastOnce = true;
+    _status = {};
+}
+
+void ConnectionAlerts::showStartupAlert(std::string title, std::string message, std::vector<ButtonEntry> buttons) {
+    removeReconnectionAlert(false);
+    clearStartupAlert();
+    _startupAlert = GateAlert::show(std::move(title), std::move(message), std::move(buttons));
+}
+
+void ConnectionAlerts::showStartupRecoveryAlert(std::string message, std::string title, bool allowRouteSwitch) {
+    removeReconnectionAlert(false);
+    if (_startupAlert) {
+        return;
+    }
+    playSound("sfx_gui_deny");
+    std::vector<ButtonEntry> buttons{{getString("retry"), [this] { _root.startup().onStartupRetry(); }}, exitButton()};
+    if (allowRouteSwitch && canShowFirstLaunchRouteSwitch()) {
+        buttons.insert(buttons.begin() + 1, routeSwitchButton());
+    }
+    showStartupAlert(std::move(title), std::move(message), std::move(buttons));
+}
+
+void ConnectionAlerts::showCurrentConnectionRecoveryAlert() {
+    showStartupRecoveryAlert(formatConnectionAlertMessage(_status.messageKey()), getString(ConnectionStatus::TITLE_KEY));
+}
+
+void ConnectionAlerts::addDisconnectionAlert() {
+    showConnectionAlert({{getString("retry"), [this] { _root.startup().reconnect(); }}});
+}
+
+void ConnectionAlerts::addConnectionProblemAlert() {
+    const ButtonEntry retry{getString("retry"), [this] { _root.startup().connectToServer("connection_problem_retry"); }};
+    showConnectionAlert(canShowFirstLaunchRouteSwitch() ? std::vector{retry, routeSwitchButton(), exitButton()}
+                                                        : std::vector{retry});
+}
+
+void ConnectionAlerts::showConnectionAlert(std::vector<ButtonEntry> buttons) {
+    playSound("sfx_gui_deny");
+    clearStartupAlert();
+    removeReconnectionAlert(false);
+    setPurchasePendingOverlaySuppressed(true);
+    _connectionAlert.disposeAndReset();
+    _connectionAlert = GateAlert::show(getString(ConnectionStatus::TITLE_KEY),
+                                       formatConnectionAlertMessage(_status.messageKey()), std::move(buttons));
+}
+
+ButtonEntry ConnectionAlerts::routeSwitchButton() {
+    return {getString("server_target_route_switch"), [this] { _root.startup().switchServerTarget({}, "startup_switch"); }};
+}
+
+void ConnectionAlerts::showReconnectProgress() {
+    removeReconnectionAlert(false);
+    _reconnectAlert = GateAlert::show(getString("reconnecting"), getString("be_patient"),
+                                      {{getString("retry"), [this] { _root.startup().reconnect(); }}, exitButton()});
+    _reconnectAlert->setWidth(RECONNECT_ALERT_WIDTH);
+}
+
+void ConnectionAlerts::removeReconnectionAlert(bool restorePurchaseOverlay) {
+    _reconnectAlert.disposeAndReset();
+    if (restorePurchaseOverlay) {
+        setPurchasePendingOverlaySuppressed(false);
+    }
+}
+
+void ConnectionAlerts::setPurchasePendingOverlaySuppressed(bool suppressed) {
+    if (LobbyScene* lobby = _root.scenes().lobby()) {
+        lobby->setPurchasePendingSuspended(suppressed);
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,146 @@
+#include "client/main/startup/LobbyEntry.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/LobbyDataHandlers.h"
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/main/startup/ConnectionAlerts.h"
+#include "client/main/startup/StartupFlow.h"
+#include "client/main/startup/StartupWatchdog.h"
+#include "client/manager/UserData.h"
+#include "client/scene/MenuSceneData.h"
+#include "client/server/traffic/AccountTraffic.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/server/traffic/ShopTraffic.h"
+#include "client/util/LocalStore.h"
+#include "client/util/PlatformUtil.h"
+#include "client/util/SaveAuth.h"
+#include "client/util/SaveRoomLog.h"
+#include "platform/core/Text.h"
+#include "protocol/Values.h"
+
+namespace brannoc {
+namespace {
+
+bool isLobbyFullError(const std::string& error) {
+    return contains(toLower(error), "lobby") && contains(toLower(error), "full");
+}
+
+}  // namespace
+
+void waitForLobbyJoin(Owner& owner, std::function<void()> onJoined, std::function<void(const std::string&)> onFailed) {
+    auto& hub = ServerManager::instance();
+    if (hub.isConnected() && hub.rooms().lastJoinedRoom() == VAL_LOBBY_ROOM_NAME) {
+        onJoined();
+        return;
+    }
+    const auto wait = std::make_shared<Subscription>();
+    *wait = owner.listen(hub, ROOM_JOIN, [=](const RoomJoin& join) {
+        if (!join.success) {
+            wait->cancel();
+            onFailed(join.error);
+        } else if (join.roomName == VAL_LOBBY_ROOM_NAME) {
+            wait->cancel();
+            onJoined();
+        }
+    });
+    hub.rooms().joinRoom(VAL_LOBBY_ROOM_NAME);
+}
+
+void LobbyEntry::joinProperRoom() {
+    joinLobby();
+}
+
+void LobbyEntry::joinLobby() {
+    StartupWatchdog& watchdog = _root.watchdog();
+    watchdog.setSplashLoadingText("startup_joining_lobby");
+    watchdog.trace("join_lobby_requested");
+    watchdog.start("join_lobby");
+    const auto onJoinLobby = [this, &watchdog] {
+        watchdog.clear();
+        watchdog.trace("join_lobby_success", Value::object({{"room", VAL_LOBBY_ROOM_NAME}}));
+        followRoute();
+    };
+    waitForLobbyJoin(_root.startup().waits(), onJoinLobby,
+                     [this](const std::string& error) { handleLobbyJoinFailure(error, "onJoinLobby"); });
+}
+
+void LobbyEntry::handleLobbyJoinFailure(const std::string& error, std::string_view handler) {
+    _root.watchdog().clear();
+    _root.watchdog().trace("lobby_join_failed", Value::object({{"handler", handler}, {"error", error}}));
+    _root.watchdog().recordError(Value::object({{"error", "lobby_join_failed"}, {"handler", handler}, {"message", error}}));
+
+    ConnectionAlerts& alerts = _root.alerts();
+    const bool inGame = !_root.scenes().splash();
+    alerts.setConnectionStatus({.diagnostic = error, .isDisconnect = inGame, .assumeServer = true});
+    if (inGame) {
+        alerts.addDisconnectionAlert();
+    } else if (isLobbyFullError(error)) {
+        alerts.showStartupRecoveryAlert(TextManager::getString("lobby_full_message"),
+                                        TextManager::getString("lobby_full_title"));
+    } else {
+        alerts.showCurrentConnectionRecoveryAlert();
+    }
+}
+
+void LobbyEntry::followRoute() {
+    if (_route == Route::Resume) {
+        resumeAfterReconnect();
+        return;
+    }
+    const auto data = std::make_shared<MenuSceneData>();
+    data->startRecoverAccount = data->mandatoryAccountRecovery = _route == Route::MandatoryRecovery;
+    initializeGameAndGotoMenu(data);
+}
+
+void LobbyEntry::resumeAfterReconnect() {
+    sendCrucialServerRequests();
+    const LobbyScene* const lobby = _root.scenes().lobby();
+    const bool lobbyStays = lobby && !lobby->needsReconnectRebuild();
+    _root.alerts().removeReconnectionAlert(lobbyStays);
+    if (lobbyStays) {
+        ServerManager::instance().shop().requestUserShop();
+    } else {
+        _root.scenes().request({.sceneName = SceneName::Menu, .instantly = true});
+    }
+}
+
+void LobbyEntry::sendCrucialServerRequests() {
+    auto& hub = ServerManager::instance();
+    _root.lobbyData().clearUserEmotesRetry();
+    hub.player().requestUserStats();
+    hub.player().requestUserCartridges();
+    hub.player().requestUserEmotes();
+    hub.player().requestUserDecks();
+    hub.account().requestCurrentTimestamp();
+    hub.chests().requestUserChests();
+}
+
+void LobbyEntry::initializeGameAndGotoMenu(std::shared_ptr<SceneData> sceneData) {
+    _root.watchdog().setSplashLoadingText("startup_joining_lobby");
+    _root.watchdog().start("join_lobby");
+    const auto onJoined = [this, sceneData] {
+        _root.watchdog().clear();
+        sendCrucialServerRequests();
+        initializeGame({.sceneName = SceneName::Menu, .sceneData = sceneData, .instantly = true});
+    };
+    waitForLobbyJoin(_root.startup().waits(), onJoined,
+                     [this](const std::string& error) { handleLobbyJoinFailure(error, "initializeGameAndGotoMenu"); });
+}
+
+void LobbyEntry::initializeGame(const SceneRequest& firstScene) {
+    const AccountRecord account = Save::readAuthObject().value();
+    UserData& user = UserData::instance();
+    user.init(account.userID, account.username, account.playerTag, account.isAdmin, account.isTestUser);
+    user.setLanguage(LocalStore::readValue(StoreKey::Language).asText());
+    user.setVibrate(LocalStore::readValue(StoreKey::Vibrate).asBool());
+    user.setOwnedEmotes(LocalStore::readValue(StoreKey::OwnedEmotes).asTexts());
+    Save::setRoomLoggingEnabled(PlatformUtil::isDebugger() && account.isAdmin);
+
+    _root.listenToScenes();
+    _root.scenes().request(firstScene);
+}
+
+}  // namespace brannoc

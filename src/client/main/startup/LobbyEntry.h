@@ -1,0 +1,46 @@
+#pragma once
+
+#include "client/scene/SceneEvent.h"
+#include "platform/core/Owner.h"
+
+namespace brannoc {
+
+class Root;
+
+/// Where a proven account goes once it stands in the lobby's room.
+enum class Route {
+    FirstScene,
+    /// The lobby, locked until the account that was set aside is recovered.
+    MandatoryRecovery,
+    /// Back to where the player was when the connection broke.
+    Resume,
+};
+
+/// Brings a proven account into the room "Lobby", and from there into the game.
+class LobbyEntry final {
+public:
+    explicit LobbyEntry(Root& root) : _root(root) {}
+
+    void setRoute(Route route) { _route = route; }
+    void joinProperRoom();
+    void joinLobby();
+    void handleLobbyJoinFailure(const std::string& error, std::string_view handler);
+
+    /// Asks for everything that the lobby needs before it can show.
+    void sendCrucialServerRequests();
+    void initializeGameAndGotoMenu(std::shared_ptr<SceneData> sceneData = {});
+    /// The end of every route: sets the player model up, and opens a scene.
+    void initializeGame(const SceneRequest& firstScene);
+
+private:
+    void followRoute();
+    void resumeAfterReconnect();
+
+    Root& _root;
+    Route _route = Route::FirstScene;
+};
+
+/// Joins the room "Lobby" unless the player is in it. One of the two callbacks runs, perhaps within this call.
+void waitForLobbyJoin(Owner& owner, std::function<void()> onJoined, std::function<void(const std::string& error)> onFailed);
+
+}  // namespace brannoc

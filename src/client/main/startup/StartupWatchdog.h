@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Owner.h"
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+class Root;
+
+inline constexpr int STARTUP_TIMEOUT_MS = 15'000;
+inline constexpr int STARTUP_TIMEOUT_LONG_MS = 30'000;
+
+/// Follows the start-up through its attempts and phases: it shows them on the splash, traces them, and gives up on a
+/// phase that takes too long there. What was in flight is not cancelled, so a late answer still continues the flow.
+class StartupWatchdog final : private Owner {
+public:
+    explicit StartupWatchdog(Root& root) : _root(root) {}
+
+    void beginAttempt(std::string_view reason);
+    void endAttempt();
+    const std::string& attemptId() const { return _attemptId; }
+
+    /// Ends the phase before.
+    void start(std::string phase, int timeoutMs = STARTUP_TIMEOUT_MS);
+    void clear();
+    const std::string& phase() const { return _phase; }
+
+    void setSplashLoadingText(std::string_view key, std::string_view suffix = {});
+    void trace(std::string_view name, const Value& data = Value::object()) const;
+    /// Sends the server an error record with these fields and the start-up's state.
+    void recordError(Value fields) const;
+
+private:
+    void onTimeout(int timeoutMs);
+
+    Root& _root;
+    int _attemptCounter = 0;
+    std::string _attemptId;
+    std::string _phase;
+    std::int64_t _phaseStartedAtMs = 0;
+    Timer _timer;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,66 @@
+#include "client/main/DeepLink.h"
+#include "client/main/Main.h"
+#include "client/main/startup/ConnectionStatus.h"
+#include "client/util/LocalStore.h"
+#include "platform/core/Json.h"
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+TEST(DeepLink, IsTakenApartAndDecoded) {
+    const auto link = parseDeepLink("BRANNOC://Attribution/a/b?x=1+2&bad=%zz+&=skipped&x=%D8%AA&flag#end?");
+    ASSERT_TRUE(link && link->isAttribution());
+    EXPECT_EQ(link->path, "/a/b");
+    EXPECT_EQ(toJson(link->query), R"({"x":"ت","bad":"%zz+","flag":""})");
+    EXPECT_EQ(link->fragment, "end?");
+
+    for (const char* text : {"", "brannoc:attribution", "1x://host", "brannoc:///path", "a://user@host", "a://host:80"}) {
+        EXPECT_FALSE(parseDeepLink(text)) << text;
+    }
+}
+
+TEST(LanguageChoice, TheStoredOneWinsOverTheTimeZoneAndTheDevice) {
+    TestRuntime game({.language = "pt_BR"});
+    EXPECT_EQ(chooseLanguage(), "pt");
+    game.runtime().device().timeZoneOffsetMinutes = -210;
+    EXPECT_EQ(chooseLanguage(), "fa");
+    LocalStore::saveValue(StoreKey::Language, "DE-at");
+    EXPECT_EQ(chooseLanguage(), "de");
+    LocalStore::saveValue(StoreKey::Language, "xx");
+    EXPECT_EQ(chooseLanguage(), "en");
+}
+
+TEST(ConnectionStatus, BlamesTheLikeliestParty) {
+    const LocalNetworkState loopbackOnly({{"lo", true, {"127.0.0.1"}}, {"eth0", false, {"10.0.0.2"}}});
+    const LocalNetworkState vpn({{"tun0", true, {"10.8.0.2"}}});
+    const LocalNetworkState plain({{"wlan0", true, {"192.168.1.2"}}});
+    const struct {
+        ConnectionFailure failure;
+        const LocalNetworkState& network;
+        bool probeReaches;
+        std::string_view reason;
+    } cases[] = {
+        {{"No route to host"}, plain, true, "client_diagnostic"},
+        {{"503"}, vpn, true, "explicit_server_diagnostic"},
+        {{"503"}, loopbackOnly, true, "no_active_network_interface"},
+        {{"refused"}, vpn, true, "vpn_interface_detected"},
+        {{"refused"}, plain, false, "probe_unreachable"},
+        {{"refused"}, plain, true, "probe_reachable_transport_failure"},
+        {{"closed", true}, plain, true, "established_disconnect"},
+    };
+    for (const auto& [failure, network, probeReaches, reason] : cases) {
+        ConnectionStatus status = resolveConnectionStatus(failure, false);
+        if (const auto local = resolveStatusFromLocalNetworkState(failure, status, network)) {
+            status = *local;
+        } else if (shouldProbeConnectionStatus(failure, status)) {
+            status = resolveStatusFromProbe(failure, network, probeReaches);
+        }
+        EXPECT_EQ(status.classificationReason, reason) << failure.diagnostic;
+    }
+}
+
+}  // namespace
+}  // namespace brannoc

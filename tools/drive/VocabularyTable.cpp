@@ -1,0 +1,18 @@
+#include "drive/Journey.h"
+
+namespace brannoc::drive {
+
+// Each is a file in words/.
+void addDeviceWords(Journey& journey);
+void addInputWords(Journey& journey);
+void addScreenWords(Journey& journey);
+void addServerWords(Journey& journey);
+
+void addVocabulary(Journey& journey) {
+    addDeviceWords(journey);
+    addInputWords(journey);
+    addScreenWords(journey);
+    addServerWords(journey);
+}
+
+}  // namespace brannoc::drive

@@ -1,0 +1,105 @@
+// The device, the account on it, and the life of the client.
+
+#include "client/manager/UserData.h"
+#include "drive/Journey.h"
+#include "platform/core/Text.h"
+#include "platform/display/Stage.h"
+#include "platform/host/UrlOpener.h"
+
+namespace brannoc::drive {
+namespace {
+
+void player(Journey& journey, Words options) {
+    std::string name = "Ann";
+    std::string settings = "language=" + journey.game().device().language;
+    for (const std::string& option : options) {
+        if (option.starts_with("name=")) {
+            name = option.substr(option.find('=') + 1);
+        } else {
+            settings += " " + option;
+        }
+    }
+    journey.game().createPlayer(name, settings);
+    journey.remember("me", name);
+}
+
+void describeDevice(Journey& journey, Words traits) {
+    DeviceFacts& facts = journey.game().device();
+    for (const std::string& trait : traits) {
+        const std::string value = trait.substr(trait.find('=') + 1);
+        if (trait == "android") {
+            facts.pretendToBeAndroid();
+        } else if (trait == "debugger") {
+            facts.debugger = true;
+        } else if (trait.starts_with("market=")) {
+            facts.market = value;
+        } else if (trait.starts_with("timezone=")) {
+            facts.timeZoneOffsetMinutes = toNumber(value);
+        } else {
+            throw JourneyError(concat("no device is ", trait));
+        }
+    }
+}
+
+void window(Journey& journey, Words arguments) {
+    const auto sides = split(wordAt(arguments, 0), "x");
+    DeviceFacts& facts = journey.game().device();
+    facts.screenWidth = toNumber(sides[0]);
+    facts.screenHeight = toNumber(wordAt(sides, 1));
+    if (journey.game().isRunning()) {
+        stage().setScreenSize(facts.screenWidth, facts.screenHeight);
+    }
+}
+
+void setActive(Journey& journey, bool active) {
+    journey.started();
+    Runtime::current().setActive(active);
+    journey.game().tick();
+}
+
+void addFigures(Journey& journey) {
+    journey.addProbe("gems", [] { return concat(UserData::instance().gem()); });
+    journey.addProbe("coins", [] { return concat(UserData::instance().coin()); });
+    journey.addProbe("xp", [] { return concat(UserData::instance().xp()); });
+    journey.addProbe("medals", [] { return concat(UserData::instance().medal()); });
+    journey.addProbe("level", [] { return concat(UserData::instance().getCurrentUserLevel()); });
+    journey.addProbe("name", [] { return UserData::instance().username(); });
+    journey.addProbe("id", [] { return concat(UserData::instance().userID()); });
+    journey.addProbe("opened-url", [] {
+        const auto& opened = service<UrlOpener>().opened();
+        return opened.empty() ? "none" : opened.back();
+    });
+}
+
+}  // namespace
+
+void addDeviceWords(Journey& journey) {
+    Game& game = journey.game();
+    journey.addCommand("player", player);
+    journey.addCommand("device", describeDevice);
+    journey.addCommand("window", window);
+    journey.addCommand("language", [&](Journey&, Words arguments) {
+        if (journey.options().language.empty()) {
+            game.device().language = wordAt(arguments, 0);
+        }
+    });
+    journey.addCommand("start", [&](Journey&, Words what) {
+        if (what.empty()) {
+            game.start();
+        } else {
+            game.server();
+        }
+    });
+    journey.addCommand("kill", [&](Journey&, Words what) { what.empty() ? journey.started().kill() : game.killServer(); });
+    journey.addCommand("restart", [&](Journey&, Words) { game.start(); });
+    journey.addCommand("wipe", [&](Journey&, Words) { game.wipeDevice(); });
+    journey.addCommand("background", [&](Journey&, Words) { setActive(journey, false); });
+    journey.addCommand("foreground", [&](Journey&, Words) { setActive(journey, true); });
+    journey.addCommand("tolerate", [&](Journey&, Words text) { game.tolerate(unquoted(wordAt(text, 0))); });
+    journey.addCondition("game", [&](Journey&, Words state) {
+        return state[0] == "exited" ? journey.started().hasExited() : journey.started().isRunning();
+    });
+    addFigures(journey);
+}
+
+}  // namespace brannoc::drive
