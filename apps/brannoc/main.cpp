@@ -1,7 +1,7 @@
 // The game: a window, the client, and the local server unless another one is running.
 
-#include "client/main/BuildConfig.h"
 #include "client/main/Main.h"
+#include "client/main/BuildConfig.h"
 #include "localserver/Server.h"
 #include "localserver/transport/ServerThread.h"
 #include "platform/core/Files.h"
@@ -33,7 +33,8 @@ void describeOptions(CLI::App& app, Launch& launch) {
     app.add_option("--server", launch.server, "Join the brannoc-server on this host instead of starting one");
     app.add_option("--server-cert", launch.serverCertificate, "That server's certificate, for its splash and banners")
         ->check(CLI::ExistingFile);
-    app.add_option("--data-dir", launch.facts.dataFolder, "Where accounts and settings are kept")->capture_default_str();
+    app.add_option("--data-dir", launch.facts.dataFolder, "Where accounts and settings are kept")
+        ->capture_default_str();
     app.add_flag("--debugger", launch.facts.debugger, "Behave as a debugger build: logs, server switch, admin tools");
     app.add_option("--device", launch.device, "android turns on the phone's services, as local stand-ins")
         ->check(CLI::IsMember({"desktop", "android"}));

@@ -48,11 +48,12 @@ Game::~Game() {
 
 localserver::Server& Game::server() {
     if (!_server) {
-        const localserver::ServerOptions options{.dataFolder = joinPath(_folder.path(), "server"),
-                                                 .packageFolder = _device.packageFolder,
-                                                 .seed = _seed,
-                                                 .cheapPasswords = true,
-                                                 .onError = [this](const std::string& error) { noteFailure("server: " + error); }};
+        const localserver::ServerOptions options{
+            .dataFolder = joinPath(_folder.path(), "server"),
+            .packageFolder = _device.packageFolder,
+            .seed = _seed,
+            .cheapPasswords = true,
+            .onError = [this](const std::string& error) { noteFailure("server: " + error); }};
         _server = std::make_unique<localserver::Server>(options, _clock);
         _network->attach(_server.get());
     }
@@ -82,7 +83,8 @@ void Game::createPlayer(const std::string& name, const std::string& options) {
     const Value made = parseJson(server().command(concat("create ", name, " ", PASSWORD, " ", options)));
     editDevice([&] {
         Save::saveSelectedServerTarget(ServerTargetResolver::resolve().target);
-        Save::saveAuthObject({made["username"].asText(), hashPassword(PASSWORD), made["playerTag"].asText(), made["userID"].asInt()});
+        Save::saveAuthObject(
+            {made["username"].asText(), hashPassword(PASSWORD), made["playerTag"].asText(), made["userID"].asInt()});
         if (contains(options, "tutorial=done")) {
             passEveryTutorial();
         }
@@ -105,10 +107,12 @@ void Game::wipeDevice() {
 void Game::start() {
     _exited = false;
     _runtime.emplace(_device, _clock, _seed + ++_starts);
-    _watch.listen(loop(), UNCAUGHT_ERROR,
-                  [this](const UncaughtError& error) { noteFailure(concat("uncaught ", error.type, ": ", error.message)); });
-    _watch.listen(*_runtime, CONTENT_MISSING,
-                  [this](const MissingContent& missing) { noteFailure(concat("missing ", missing.kind, " ", missing.name)); });
+    _watch.listen(loop(), UNCAUGHT_ERROR, [this](const UncaughtError& error) {
+        noteFailure(concat("uncaught ", error.type, ": ", error.message));
+    });
+    _watch.listen(*_runtime, CONTENT_MISSING, [this](const MissingContent& missing) {
+        noteFailure(concat("missing ", missing.kind, " ", missing.name));
+    });
     useNetwork(_network);
     Main::instance().start();
 }
@@ -153,7 +157,8 @@ bool Game::waitFor(double milliseconds, const std::function<bool()>& condition) 
 
 void Game::noteFailure(const std::string& message) {
     const auto excuses = [&](const std::string& text) { return contains(message, text); };
-    if (std::none_of(_tolerated.begin(), _tolerated.end(), excuses) && std::count(_failures.begin(), _failures.end(), message) == 0) {
+    if (std::none_of(_tolerated.begin(), _tolerated.end(), excuses) &&
+        std::count(_failures.begin(), _failures.end(), message) == 0) {
         _failures.push_back(message);
     }
 }

@@ -32,7 +32,8 @@ public:
     /// Another player, connected and signed up on first use.
     localserver::ScriptedClient& other(const std::string& name);
 
-    /// Makes a ready player on the server, from the options of its "player" command, and puts the account on the device.
+    /// Makes a ready player on the server, from the options of its "player" command, and puts the account on the
+    /// device.
     void createPlayer(const std::string& name, const std::string& options);
     /// Runs `work` on the device's stored data while the client is not running.
     void editDevice(const std::function<void()>& work);

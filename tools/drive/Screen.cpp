@@ -159,9 +159,10 @@ std::string describe(const DisplayObject& object) {
 }
 
 void describeInto(std::string& out, const DisplayObject& object, int depth) {
-    static const std::set<std::string_view> PLAIN{"Sprite", "Image", "Quad", "Mesh", "Shape", "TextField", "TextBox",
-                                                  "LayoutGroup", "Label"};
-    const bool worthALine = !object.name().empty() || !textOf(object).empty() || !PLAIN.contains(typeName(typeid(object)));
+    static const std::set<std::string_view> PLAIN{"Sprite",    "Image",   "Quad",        "Mesh", "Shape",
+                                                  "TextField", "TextBox", "LayoutGroup", "Label"};
+    const bool worthALine =
+        !object.name().empty() || !textOf(object).empty() || !PLAIN.contains(typeName(typeid(object)));
     if (worthALine) {
         out += concat(std::string(static_cast<std::size_t>(depth), ' '), describe(object), "\n");
     }
@@ -226,7 +227,8 @@ std::string explainUnreachable(const std::string& target) {
     for (auto* hit = stage().pick(found[0]->stageBounds().center()); hit; hit = hit->parent()) {
         cover += concat(cover.empty() ? "" : " in ", typeName(typeid(*hit)));
     }
-    return concat(describe(*found[0]), " cannot be touched: a finger there lands on ", cover.empty() ? "nothing" : cover);
+    return concat(describe(*found[0]), " cannot be touched: a finger there lands on ",
+                  cover.empty() ? "nothing" : cover);
 }
 
 bool scrollTowards(const std::string& target) {
@@ -234,8 +236,11 @@ bool scrollTowards(const std::string& target) {
         if (const DisplayObject* clipper = clipperOf(*object)) {
             const Rect view = clipper->transformTo(nullptr).apply(*clipper->clipRect());
             const Point center = object->stageBounds().center();
-            const auto side = [](double at, double low, double high) { return at < low ? -1.0 : at >= high ? 1.0 : 0.0; };
-            stage().touches().wheel(view.center(), {side(center.x, view.x, view.right()), side(center.y, view.y, view.bottom())});
+            const auto side = [](double at, double low, double high) {
+                return at < low ? -1.0 : at >= high ? 1.0 : 0.0;
+            };
+            stage().touches().wheel(view.center(),
+                                    {side(center.x, view.x, view.right()), side(center.y, view.y, view.bottom())});
             return true;
         }
     }

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     app.add_flag("--no-shots", noShots, "Draw nothing");
     CLI11_PARSE(app, argc, argv);
 
-    options.shotSuffix = (options.language.empty() ? "" : "-" + options.language) + (window.empty() ? "" : "-" + window);
+    options.shotSuffix =
+        (options.language.empty() ? "" : "-" + options.language) + (window.empty() ? "" : "-" + window);
     if (noShots) {
         options.shotFolder.clear();
     }

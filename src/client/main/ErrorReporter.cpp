@@ -70,8 +70,9 @@ void ErrorReporter::uncaughtErrorHandler(const UncaughtError& error) {
         "client_error",
         Value::object({{"subsystem", "runtime"}, {"error_code", concat(record.code)}, {"recoverable", false}}));
 
-    std::string fingerprint = concat(error.type, "#", record.code, "|",
-                                     cutToLength(error.message, FINGERPRINT_MESSAGE_LENGTH), "|", record.point.value_or(""));
+    std::string fingerprint =
+        concat(error.type, "#", record.code, "|", cutToLength(error.message, FINGERPRINT_MESSAGE_LENGTH), "|",
+               record.point.value_or(""));
     if (!ServerManager::instance().isConnected() || std::find(_sent.begin(), _sent.end(), fingerprint) != _sent.end()) {
         return;
     }

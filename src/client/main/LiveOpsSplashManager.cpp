@@ -71,7 +71,8 @@ LiveOpsSplashManager::LiveOpsSplashManager() {
         }
         resolve();
     };
-    loop().runInBackground(*this, [bitmap, path] { *bitmap = decodeSplash(readFile(path)); }, onDecoded);
+    loop().runInBackground(
+        *this, [bitmap, path] { *bitmap = decodeSplash(readFile(path)); }, onDecoded);
 }
 
 void LiveOpsSplashManager::whenCacheResolved(std::function<void()> listener) {

@@ -83,9 +83,8 @@ void Main::start() {
     listen(runtime, ACTIVATE, [this] { onForegroundChanged(true); });
     listen(runtime, DEACTIVATE, [this] { onForegroundChanged(false); });
     listen(runtime, EXITING, saveEverything);
-    listen(runtime, INVOKE, [](const std::vector<std::string>& links) {
-        std::for_each(links.begin(), links.end(), handleDeepLink);
-    });
+    listen(runtime, INVOKE,
+           [](const std::vector<std::string>& links) { std::for_each(links.begin(), links.end(), handleDeepLink); });
     listen(loop(), ENTER_FRAME, [] { TelemetryManager::instance().frame(); });
 }
 

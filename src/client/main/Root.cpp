@@ -120,7 +120,8 @@ void Root::resizeViewport() {
         return;
     }
     setPosition(-_visible.x, -_visible.y);
-    MyLogger::print("Root ::: screen", stage().screenWidth(), stage().screenHeight(), "fill", fillWidth(), fillHeight());
+    MyLogger::print("Root ::: screen", stage().screenWidth(), stage().screenHeight(), "fill", fillWidth(),
+                    fillHeight());
     if (_idLabel) {
         _idLabel->setPosition(_visible.x, _visible.bottom());
     }

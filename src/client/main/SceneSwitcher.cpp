@@ -121,7 +121,8 @@ void SceneSwitcher::tryCommitPendingSceneChange() {
     _committed = true;
     _waits.cancelAll();
     if (_reserved.sceneName == SceneName::Menu) {
-        _root.startup().checkMaintenanceFlag(_waits, [this] { changeScene(); }, [this] { cancelPendingSceneChange(); });
+        _root.startup().checkMaintenanceFlag(
+            _waits, [this] { changeScene(); }, [this] { cancelPendingSceneChange(); });
     } else {
         changeScene();
     }

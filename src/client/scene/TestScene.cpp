@@ -94,7 +94,8 @@ Ref<LayoutGroup> makeComparison(double width) {
     for (const int size : SIZES) {
         const double height = std::max(30, size + 12);
         for (const Script& script : SCRIPTS) {
-            addText(*card, {CARD_PADDING, y, INFO_WIDTH, height + GAP}, concat(script.name, "\n", size, " px"), caption);
+            addText(*card, {CARD_PADDING, y, INFO_WIDTH, height + GAP}, concat(script.name, "\n", size, " px"),
+                    caption);
             for (std::size_t column = 0; const char* font : FONTS) {
                 addSample(*card, {columnX(column++), y, cellWidth, height}, script, font, size);
             }

@@ -17,7 +17,8 @@ TEST(DeepLink, IsTakenApartAndDecoded) {
     EXPECT_EQ(toJson(link->query), R"({"x":"ت","bad":"%zz+","flag":""})");
     EXPECT_EQ(link->fragment, "end?");
 
-    for (const char* text : {"", "brannoc:attribution", "1x://host", "brannoc:///path", "a://user@host", "a://host:80"}) {
+    for (const char* text :
+         {"", "brannoc:attribution", "1x://host", "brannoc:///path", "a://user@host", "a://host:80"}) {
         EXPECT_FALSE(parseDeepLink(text)) << text;
     }
 }

@@ -90,7 +90,8 @@ void addDeviceWords(Journey& journey) {
             game.server();
         }
     });
-    journey.addCommand("kill", [&](Journey&, Words what) { what.empty() ? journey.started().kill() : game.killServer(); });
+    journey.addCommand("kill",
+                       [&](Journey&, Words what) { what.empty() ? journey.started().kill() : game.killServer(); });
     journey.addCommand("restart", [&](Journey&, Words) { game.start(); });
     journey.addCommand("wipe", [&](Journey&, Words) { game.wipeDevice(); });
     journey.addCommand("background", [&](Journey&, Words) { setActive(journey, false); });

@@ -14,8 +14,9 @@
 namespace brannoc::drive {
 namespace {
 
-constexpr std::array SCENES{SceneName::Splash,         SceneName::Menu, SceneName::BattlePreloader,        SceneName::Battle,
-                            SceneName::BattleTutorial, SceneName::Test, SceneName::TestCartridgeCollection};
+constexpr std::array SCENES{
+    SceneName::Splash,         SceneName::Menu, SceneName::BattlePreloader,        SceneName::Battle,
+    SceneName::BattleTutorial, SceneName::Test, SceneName::TestCartridgeCollection};
 
 SceneName sceneNamed(const std::string& name) {
     for (const SceneName scene : SCENES) {
@@ -50,7 +51,8 @@ void wait(Journey& journey, Words arguments) {
 
 void tree(Journey& journey, Words arguments) {
     journey.started();
-    for (const DisplayObject* root : arguments.empty() ? std::vector<DisplayObject*>{&stage()} : findAll(arguments[0])) {
+    for (const DisplayObject* root :
+         arguments.empty() ? std::vector<DisplayObject*>{&stage()} : findAll(arguments[0])) {
         std::fputs(describeTree(*root).c_str(), stdout);
     }
 }

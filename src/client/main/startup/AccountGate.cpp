@@ -70,9 +70,10 @@ std::string buildBanAlertBody(const CredentialsResult& ban) {
 std::string buildForcedRenameDescription(const RenameDemand& demand) {
     const AccountRecord account = Save::readAuthObject().value_or(AccountRecord());
     std::string description = getString("force_rename_desc");
-    for (const auto& [key, text] : {std::pair{"force_rename_current_name", orElse(demand.reportedUsername, account.username)},
-                                    std::pair{"force_rename_player_tag", orElse(demand.targetPlayerTag, account.playerTag)},
-                                    std::pair{"force_rename_reason", orElse(demand.reasonCode, "")}}) {
+    for (const auto& [key, text] :
+         {std::pair{"force_rename_current_name", orElse(demand.reportedUsername, account.username)},
+          std::pair{"force_rename_player_tag", orElse(demand.targetPlayerTag, account.playerTag)},
+          std::pair{"force_rename_reason", orElse(demand.reasonCode, "")}}) {
         if (!text.empty()) {
             description += concat("\n", getString(key), ": ", text);
         }
@@ -90,11 +91,12 @@ AccountGate::~AccountGate() = default;
 
 void AccountGate::checkSavedData() {
     const bool hasCredentials = Save::readAuthObject().has_value();
-    _root.watchdog().trace("check_saved_data",
-                           Value::object({{"hasCredentials", hasCredentials},
-                                          {"hasAuthFile", Save::isAuthFileSaved()},
-                                          {"hasPendingAccountRecovery", Save::hasPendingAccountRecoveryForSelectedTarget()},
-                                          {"serverTarget", ServerManager::instance().serverTargetName()}}));
+    _root.watchdog().trace(
+        "check_saved_data",
+        Value::object({{"hasCredentials", hasCredentials},
+                       {"hasAuthFile", Save::isAuthFileSaved()},
+                       {"hasPendingAccountRecovery", Save::hasPendingAccountRecoveryForSelectedTarget()},
+                       {"serverTarget", ServerManager::instance().serverTargetName()}}));
     _root.lobbyEntry().setRoute(Save::hasPendingAccountRecoveryForSelectedTarget() ? Route::MandatoryRecovery
                                                                                    : Route::FirstScene);
     if (hasCredentials) {
@@ -123,8 +125,9 @@ void AccountGate::onSignup(const SignupResult& result) {
     _root.watchdog().clear();
     if (!result.success || result.userID <= 0 || result.username.empty() || result.playerTag.empty()) {
         _root.watchdog().trace("signup_failed", Value::object({{"messageId", result.messageId}}));
-        _root.alerts().showStartupAlert(getString("error"), getString(orElse(result.messageId, "signup_failure")),
-                                        {{getString("retry"), [this] { checkSavedData(); }}, supportButton(), exitButton()});
+        _root.alerts().showStartupAlert(
+            getString("error"), getString(orElse(result.messageId, "signup_failure")),
+            {{getString("retry"), [this] { checkSavedData(); }}, supportButton(), exitButton()});
         return;
     }
     _root.watchdog().trace("signup_success", Value::object({{"dbUserId", result.userID}}));
@@ -177,8 +180,9 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result) {
     LanguageLoader::instance().changeLanguage(result.language);
     LocalStore::saveValue(StoreKey::Language, LanguageLoader::instance().currentLanguageId());
 
-    _root.watchdog().trace(result.requiresRename ? "validate_credentials_requires_rename" : "validate_credentials_success",
-                           Value::object({{"dbUserId", result.userID}, {"enforcementId", result.enforcementID}}));
+    _root.watchdog().trace(
+        result.requiresRename ? "validate_credentials_requires_rename" : "validate_credentials_success",
+        Value::object({{"dbUserId", result.userID}, {"enforcementId", result.enforcementID}}));
     if (result.requiresRename) {
         addForcedRenameInputPanel(result.rename);
     } else {
@@ -218,7 +222,8 @@ void AccountGate::handleUnreadableSavedCredentials() {
     _root.watchdog().clear();
     _root.watchdog().trace("saved_credentials_unreadable", Value::object({{"hasAuthFile", Save::isAuthFileSaved()}}));
     playSound("sfx_gui_deny");
-    _root.alerts().showStartupAlert(getString("error"), getString("validation_failure"), {supportButton(), exitButton()});
+    _root.alerts().showStartupAlert(getString("error"), getString("validation_failure"),
+                                    {supportButton(), exitButton()});
 }
 
 void AccountGate::addForcedRenameInputPanel(const RenameDemand& demand) {

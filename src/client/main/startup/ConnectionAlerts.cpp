@@ -34,20 +34,22 @@ std::string formatConnectionAlertMessage(std::string_view messageKey) {
     return concat(getString(messageKey), "\n", getString("server_target"), ": ", targetName(target));
 }
 
-void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& failure, std::function<void()> onResolved) {
+void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& failure,
+                                                    std::function<void()> onResolved) {
     const ConnectionStatus base = resolveConnectionStatus(failure, _hasConnectedAtLeastOnce);
     const LocalNetworkState network(device().networkInterfaces);
     const auto log = [=, this](std::string_view stage, const ConnectionStatus& resolved) {
-        MyLogger::print("CONNECTION STATUS :::", Value::object({{"stage", stage},
-                                                                {"scene", _root.scenes().currentSceneName()},
-                                                                {"startupAttemptId", _root.watchdog().attemptId()},
-                                                                {"hasConnectedAtLeastOnce", _hasConnectedAtLeastOnce},
-                                                                {"serverTarget", ServerManager::instance().serverTargetName()},
-                                                                {"diagnostic", failure.diagnostic},
-                                                                {"isDisconnect", failure.isDisconnect},
-                                                                {"baseStatus", base.logData()},
-                                                                {"resolvedStatus", resolved.logData()},
-                                                                {"localNetworkState", network.logData()}}));
+        MyLogger::print("CONNECTION STATUS :::",
+                        Value::object({{"stage", stage},
+                                       {"scene", _root.scenes().currentSceneName()},
+                                       {"startupAttemptId", _root.watchdog().attemptId()},
+                                       {"hasConnectedAtLeastOnce", _hasConnectedAtLeastOnce},
+                                       {"serverTarget", ServerManager::instance().serverTargetName()},
+                                       {"diagnostic", failure.diagnostic},
+                                       {"isDisconnect", failure.isDisconnect},
+                                       {"baseStatus", base.logData()},
+                                       {"resolvedStatus", resolved.logData()},
+                                       {"localNetworkState", network.logData()}}));
     };
     const auto deliver = [=, this](std::string_view stage, const ConnectionStatus& resolved) {
         log(stage, resolved);
@@ -101,7 +103,8 @@ void ConnectionAlerts::showStartupRecoveryAlert(std::string message, std::string
 }
 
 void ConnectionAlerts::showCurrentConnectionRecoveryAlert() {
-    showStartupRecoveryAlert(formatConnectionAlertMessage(_status.messageKey()), getString(ConnectionStatus::TITLE_KEY));
+    showStartupRecoveryAlert(formatConnectionAlertMessage(_status.messageKey()),
+                             getString(ConnectionStatus::TITLE_KEY));
 }
 
 void ConnectionAlerts::addDisconnectionAlert() {
@@ -109,7 +112,8 @@ void ConnectionAlerts::addDisconnectionAlert() {
 }
 
 void ConnectionAlerts::addConnectionProblemAlert() {
-    const ButtonEntry retry{getString("retry"), [this] { _root.startup().connectToServer("connection_problem_retry"); }};
+    const ButtonEntry retry{getString("retry"),
+                            [this] { _root.startup().connectToServer("connection_problem_retry"); }};
     showConnectionAlert(canShowFirstLaunchRouteSwitch() ? std::vector{retry, routeSwitchButton(), exitButton()}
                                                         : std::vector{retry});
 }
@@ -125,7 +129,8 @@ void ConnectionAlerts::showConnectionAlert(std::vector<ButtonEntry> buttons) {
 }
 
 ButtonEntry ConnectionAlerts::routeSwitchButton() {
-    return {getString("server_target_route_switch"), [this] { _root.startup().switchServerTarget({}, "startup_switch"); }};
+    return {getString("server_target_route_switch"),
+            [this] { _root.startup().switchServerTarget({}, "startup_switch"); }};
 }
 
 void ConnectionAlerts::showReconnectProgress() {

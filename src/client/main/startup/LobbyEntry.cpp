@@ -70,7 +70,8 @@ void LobbyEntry::joinLobby() {
 void LobbyEntry::handleLobbyJoinFailure(const std::string& error, std::string_view handler) {
     _root.watchdog().clear();
     _root.watchdog().trace("lobby_join_failed", Value::object({{"handler", handler}, {"error", error}}));
-    _root.watchdog().recordError(Value::object({{"error", "lobby_join_failed"}, {"handler", handler}, {"message", error}}));
+    _root.watchdog().recordError(
+        Value::object({{"error", "lobby_join_failed"}, {"handler", handler}, {"message", error}}));
 
     ConnectionAlerts& alerts = _root.alerts();
     const bool inGame = !_root.scenes().splash();

@@ -41,6 +41,7 @@ private:
 };
 
 /// Joins the room "Lobby" unless the player is in it. One of the two callbacks runs, perhaps within this call.
-void waitForLobbyJoin(Owner& owner, std::function<void()> onJoined, std::function<void(const std::string& error)> onFailed);
+void waitForLobbyJoin(Owner& owner, std::function<void()> onJoined,
+                      std::function<void(const std::string& error)> onFailed);
 
 }  // namespace brannoc

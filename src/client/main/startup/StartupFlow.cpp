@@ -87,7 +87,8 @@ void StartupFlow::switchServerTarget(std::optional<ServerTarget> target, std::st
     }
     target = target.value_or(ServerTargetResolver::getAlternateTarget(ServerTargetResolver::resolve().target));
     Save::saveSelectedServerTarget(*target);
-    _root.watchdog().trace("server_target_changed", Value::object({{"target", targetName(*target)}, {"reason", reason}}));
+    _root.watchdog().trace("server_target_changed",
+                           Value::object({{"target", targetName(*target)}, {"reason", reason}}));
     popUps().disposeAll();
     restart(reason);
 }
@@ -242,7 +243,8 @@ void StartupFlow::continueAfterLoginResult(const LoginResult& result) {
         case VersionVerdict::Current: break;
     }
     if (_purpose == Purpose::InGameReconnect && Save::readAuthObject()) {
-        _root.watchdog().trace("reconnect_login_success", Value::object({{"scene", _root.scenes().currentSceneName()}}));
+        _root.watchdog().trace("reconnect_login_success",
+                               Value::object({{"scene", _root.scenes().currentSceneName()}}));
         _root.lobbyEntry().setRoute(Route::Resume);
         _root.accountGate().validateCredentials();
     } else {

@@ -64,7 +64,9 @@ void StartupWatchdog::trace(std::string_view name, const Value& data) const {
 
 void StartupWatchdog::recordError(Value fields) const {
     auto& hub = ServerManager::instance();
-    fields.set("startupAttemptId", _attemptId).set("startupPhase", _phase).set("scene", _root.scenes().currentSceneName());
+    fields.set("startupAttemptId", _attemptId)
+        .set("startupPhase", _phase)
+        .set("scene", _root.scenes().currentSceneName());
     hub.records().requestRecordEvent("error", fields.merge(hub.diagnostics().errorContext()));
 }
 

@@ -39,11 +39,12 @@ VersionVerdict checkAppVersions(const AppVersions& versions) {
     };
     const bool tooOld = isBelow(versions.minRequiredVersion);
     const char* const reason = versions.underMaintenance ? "maintenance" : tooOld ? "update_required" : "compatible";
-    TelemetryManager::instance().emit("startup_gate_result",
-                                      Value::object({{"gate", "version"},
-                                                     {"result", versions.underMaintenance || tooOld ? "blocked" : "allowed"},
-                                                     {"reason_code", reason}}),
-                                      false);
+    TelemetryManager::instance().emit(
+        "startup_gate_result",
+        Value::object({{"gate", "version"},
+                       {"result", versions.underMaintenance || tooOld ? "blocked" : "allowed"},
+                       {"reason_code", reason}}),
+        false);
     if (versions.underMaintenance) {
         return PlatformUtil::isDebugger() ? VersionVerdict::Current : VersionVerdict::Maintenance;
     }
