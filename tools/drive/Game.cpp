@@ -9,6 +9,7 @@
 #include "localserver/Server.h"
 #include "localserver/transport/MemoryNetwork.h"
 #include "localserver/transport/ScriptedClient.h"
+#include "platform/core/Calendar.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/MissingContent.h"
@@ -115,6 +116,8 @@ void Game::start() {
     });
     useNetwork(_network);
     Main::instance().start();
+    // Targets can be texts, so the language must be there.
+    waitFor(SECOND_MS, [] { return Main::instance().root() != nullptr; });
 }
 
 void Game::kill() {
