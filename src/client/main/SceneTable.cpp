@@ -1,14 +1,16 @@
 #include "client/main/SceneTable.h"
 
+#include "client/scene/Menu.h"
 #include "client/scene/Splash.h"
 #include "client/scene/TestScene.h"
 #include "platform/core/Text.h"
 
 namespace brannoc {
 
-Ref<SceneAbstract> makeScene(SceneName name, [[maybe_unused]] const std::shared_ptr<SceneData>& data) {
+Ref<SceneAbstract> makeScene(SceneName name, const std::shared_ptr<SceneData>& data) {
     switch (name) {
         case SceneName::Splash: return make<Splash>();
+        case SceneName::Menu: return make<Menu>(data);
         case SceneName::Test: return make<TestScene>();
         default: throw std::invalid_argument(concat("No such scene! ", nameOf(name)));
     }

@@ -136,7 +136,8 @@ void saveAuxValue(std::string_view property, Value value) {
 void resetAccountState() {
     deleteFile(TUTORIAL_FILE);
     Value values = readObject(AUX_FILE);
-    for (const char* property : {"email", "tempEmail", "tempPassword", "lastSeenLeaderboardRank"})
+    for (const char* property :
+         {AUX_EMAIL, AUX_TEMP_EMAIL, AUX_TEMP_PASSWORD, AUX_RETENTION_FINISHED, "lastSeenLeaderboardRank"})
         values.set(property, nullptr);
     saveString(toJson(values, AUX_INDENT), AUX_FILE);
 }

@@ -24,12 +24,21 @@ void cacheObject(const std::string& fileName, Value object);
 bool isFileSaved(const std::string& fileName);
 void deleteFile(const std::string& fileName);
 
+/// The address bound to the account, and the one that waits for its code.
+inline constexpr const char* AUX_EMAIL = "email";
+inline constexpr const char* AUX_TEMP_EMAIL = "tempEmail";
+/// Only older builds wrote it.
+inline constexpr const char* AUX_TEMP_PASSWORD = "tempPassword";
+/// The account has collected its last daily login reward.
+inline constexpr const char* AUX_RETENTION_FINISHED = "retentionIsFinished";
+
 /// A member of "auxData.json", or null.
 Value readAuxValue(std::string_view property);
 /// Writes at once, unless the value is there already. Throws FileError.
 void saveAuxValue(std::string_view property, Value value);
 
-/// For a new account: forgets the tutorial's progress, the e-mail address, a recovery and the last seen rank.
+/// For a new account: forgets the tutorial's progress, the e-mail address, a recovery, the end of the daily rewards and
+/// the last seen rank.
 void resetAccountState();
 
 }  // namespace brannoc::Save

@@ -8,6 +8,7 @@ namespace brannoc::Save {
 namespace {
 
 constexpr char STEPS[] = "tutorialSteps";
+constexpr char IS_PASSED[] = "isPassed";
 constexpr char SECTION_ANALYTICS[] = "tutorialSectionAnalytics";
 constexpr double URGENT_FLUSH_MS = 250;
 
@@ -49,6 +50,27 @@ Value readTutorialSteps() {
 
 void saveTutorialSteps(Value tutorialSteps, bool flushImmediately) {
     saveMember(STEPS, std::move(tutorialSteps), flushImmediately ? URGENT_FLUSH_MS : TUTORIAL_FLUSH_MS);
+}
+
+bool isTutorialPassed(std::string_view section) {
+    return readTutorialSteps()[section][IS_PASSED].asBool();
+}
+
+bool isTutorialPending(std::string_view section) {
+    const Value steps = readTutorialSteps();
+    return steps[section].hasValue() && !steps[section][IS_PASSED].asBool();
+}
+
+void markAllTutorialsPassed() {
+    const Value steps = readTutorialSteps();
+    if (!steps.isObject())
+        return;
+    Value passed = steps;
+    for (const auto& [name, section] : steps.members()) {
+        if (section.has(IS_PASSED))
+            passed.edit(name).set(IS_PASSED, true);
+    }
+    saveTutorialSteps(std::move(passed), true);
 }
 
 Value readTutorialSectionAnalytics() {

@@ -12,6 +12,11 @@ inline constexpr double TUTORIAL_FLUSH_MS = 2000;
 /// The records of the sections by name, or null.
 Value readTutorialSteps();
 void saveTutorialSteps(Value tutorialSteps, bool flushImmediately = false);
+/// False also for a section that is not stored.
+bool isTutorialPassed(std::string_view section);
+/// Stored, and not passed.
+bool isTutorialPending(std::string_view section);
+void markAllTutorialsPassed();
 Value readTutorialSectionAnalytics();
 /// Stores nothing until the file has its steps.
 void saveTutorialSectionAnalytics(Value states);

@@ -61,9 +61,9 @@ void AccountTraffic::requestNameChange(std::string_view name) {
     sendRequest(REQ_CHANGE_USER_NAME, TypedObject{{KEY_DB_USERNAME, name}, {KEY_PASSWORD, storedPasswordHash()}});
 }
 
-void AccountTraffic::requestSetPassword(std::string_view password) {
-    sendRequest(REQ_SET_PASSWORD,
-                TypedObject{{KEY_PASSWORD, storedPasswordHash()}, {KEY_PASSWORD_NEW, hashPassword(password)}});
+bool AccountTraffic::requestSetPassword(std::string_view password) {
+    return sendRequest(REQ_SET_PASSWORD,
+                       TypedObject{{KEY_PASSWORD, storedPasswordHash()}, {KEY_PASSWORD_NEW, hashPassword(password)}});
 }
 
 void AccountTraffic::requestSubmitEmail(std::string_view email, EmailPurpose purpose) {
@@ -76,13 +76,13 @@ void AccountTraffic::requestBindVerificationCode(std::string_view code, std::str
     sendRequest(REQ_BIND_EMAIL_VERIFY, verification(code, email));
 }
 
-void AccountTraffic::requestRecoverAccount(std::string_view code, std::string_view email, std::string_view password) {
-    sendRequest(REQ_RECOVER_ACCOUNT, verification(code, email).put(KEY_PASSWORD, hashPassword(password)));
+bool AccountTraffic::requestRecoverAccount(std::string_view code, std::string_view email, std::string_view password) {
+    return sendRequest(REQ_RECOVER_ACCOUNT, verification(code, email).put(KEY_PASSWORD, hashPassword(password)));
 }
 
-void AccountTraffic::requestRecoverAccountPassword(std::string_view username, std::string_view password) {
-    sendRequest(REQ_RECOVER_ACCOUNT_PASSWORD,
-                TypedObject{{KEY_DB_USERNAME, username}, {KEY_PASSWORD, hashPassword(password)}});
+bool AccountTraffic::requestRecoverAccountPassword(std::string_view username, std::string_view password) {
+    return sendRequest(REQ_RECOVER_ACCOUNT_PASSWORD,
+                       TypedObject{{KEY_DB_USERNAME, username}, {KEY_PASSWORD, hashPassword(password)}});
 }
 
 void AccountTraffic::requestCurrentTimestamp() {

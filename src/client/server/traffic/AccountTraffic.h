@@ -1,7 +1,8 @@
 #pragma once
 
 // The account's settings: name, language, e-mail address, password and recovery; also the server's clock and the
-// store-review state. Senders take passwords as typed, and send their digests.
+// store-review state. Senders take passwords as typed, and send their digests. Those that
+// answer a bool say whether the request was sent.
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/NameChangeQuota.h"
@@ -52,13 +53,13 @@ public:
     void requestLanguageChange(std::string_view language);
     /// Both prove themselves with the stored digest.
     void requestNameChange(std::string_view name);
-    void requestSetPassword(std::string_view password);
+    bool requestSetPassword(std::string_view password);
 
     void requestSubmitEmail(std::string_view email, EmailPurpose purpose);
     void requestBindVerificationCode(std::string_view code, std::string_view email);
     /// `password` becomes that of the recovered account.
-    void requestRecoverAccount(std::string_view code, std::string_view email, std::string_view password);
-    void requestRecoverAccountPassword(std::string_view username, std::string_view password);
+    bool requestRecoverAccount(std::string_view code, std::string_view email, std::string_view password);
+    bool requestRecoverAccountPassword(std::string_view username, std::string_view password);
 
     void requestCurrentTimestamp();
     /// Whether it was sent.

@@ -1,0 +1,295 @@
+#include "client/scene/Menu.h"
+
+#include "client/main/Assets.h"
+#include "client/main/LoginConfigs.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/TelemetryManager.h"
+#include "client/manager/UserData.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/scene/menu/LobbyTable.h"
+#include "client/scene/menu/ReadyGate.h"
+#include "client/scene/menu/Unlocks.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/AccountTraffic.h"
+#include "client/server/traffic/ProgressTraffic.h"
+#include "client/ui/menu/account/AccountRecovery.h"
+#include "client/ui/menu/screen/ScreenRoles.h"
+#include "client/ui/menu/shell/Dock.h"
+#include "client/ui/menu/shell/FlyingRewards.h"
+#include "client/ui/menu/shell/MenuDrawer.h"
+#include "client/ui/menu/shell/TopBars.h"
+#include "client/util/ClientErrorDiagnostics.h"
+#include "client/util/SaveAuth.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+/// A menu tutorial that is due allows the next battle itself, when its steps get there.
+bool isMenuTutorialDue() {
+    return !Save::readTutorialSteps().hasValue() || Save::isTutorialPending("tutorialMenu1") ||
+           Save::isTutorialPending("tutorialMenu2") ||
+           (Save::isTutorialPending("tutorialMenu4") && Save::isTutorialPassed("tutorialBattle4"));
+}
+
+}  // namespace
+
+Menu::Menu(const std::shared_ptr<SceneData>& data)
+    : _table(std::make_unique<LobbyTable>(describeLobby())),
+      _gate(std::make_unique<ReadyGate>(_table->awaited, [this] { open(); })) {
+    if (const auto* given = dynamic_cast<const MenuSceneData*>(data.get())) {
+        _data = *given;
+    }
+    _data.mandatoryAccountRecovery |= Save::hasPendingAccountRecoveryForSelectedTarget();
+    _tutorialBattleStartAllowed = !isRecoveryMandatory() && (_data.startRecoverAccount || !isMenuTutorialDue());
+}
+
+Menu::~Menu() = default;
+
+void Menu::onAddedToStage() {
+    ServerManager::instance().progress().requestUserMedalPath();
+    ServerManager::instance().account().requestCurrentTimestamp();
+    AudioManager::instance().crossFadeMusic("music_menu");
+    _gate->start();
+}
+
+void Menu::onDispose() {
+    _gate->cancelAll();
+    for (const Ref<LobbyFeature>& each : _features) {
+        each->dispose();
+    }
+}
+
+void Menu::open() {
+    // The host calls `init` in here, unless another scene is already on its way.
+    dispatch(READY);
+    if (_initComplete && !isDisposed()) {
+        for (const Ref<LobbyFeature>& each : _features) {
+            each->onOpened();
+        }
+    }
+}
+
+void Menu::init() {
+    enterPhase("views");
+    buildViews();
+
+    enterPhase("listeners");
+    listenToViews();
+    for (const auto& makeFeature : _table->features) {
+        _features.push_back(makeFeature(*this));
+    }
+
+    enterPhase("drawer");
+    _drawer->showRootScreen();
+
+    enterPhase("features");
+    for (const Ref<LobbyFeature>& each : _features) {
+        each->start();
+    }
+
+    enterPhase("medal_path_request");
+    ServerManager::instance().progress().requestUserMedalPath();
+
+    enterPhase("start_screen");
+    if (!_data.startScreenID.empty()) {
+        fadeToScreen(_data.startScreenID);
+    }
+
+    _initComplete = true;
+    enterPhase("complete");
+}
+
+void Menu::enterPhase(const char* phase) {
+    _initPhase = phase;
+    ClientErrorDiagnostics::mark(concat("Menu.init.", phase));
+}
+
+void Menu::buildViews() {
+    addBackgroundImage(keshTexture("menu_bg"));
+    const Ref<Sprite> baseLayer = addChild(make<Sprite>());
+    baseLayer->setTouchable(!isRecoveryMandatory());
+    _drawer = baseLayer->addChild(make<MenuDrawer>(*_table));
+    _dock = baseLayer->addChild(make<Dock>(_table->badges));
+    _topBars = baseLayer->addChild(make<TopBars>());
+}
+
+void Menu::listenToViews() {
+    listen(*this, SCREEN_REQUEST, &Menu::onScreenRequest);
+    listen(*this, TUTORIAL_DRAWER_SCREEN_CHANGE, &Menu::onScreenChange);
+    listen(*this, TUTORIAL_DRAWER_SCREEN_OPEN, &Menu::onScreenOpen);
+    listen(*this, REQUEST_STATS_EFFECT, &Menu::showStatEffects);
+    listen(*_dock, DOCK_SELECT, &Menu::onDockSelect);
+}
+
+void Menu::update() {
+    _drawer->updateScreen();
+}
+
+void Menu::resizeViewport() {
+    if (_topBars) {
+        _topBars->resizeViewport();
+        _dock->resizeViewport();
+    }
+}
+
+// Screens
+
+MenuScreenAbstract* Menu::currentScreen() const {
+    return _drawer ? _drawer->screen() : nullptr;
+}
+
+void Menu::fadeToScreen(const std::string& screenID, const ScreenProperties& properties) {
+    _drawer->fadeScreen(screenID, properties);
+    _dock->selectButton(_drawer->activeScreenId());
+}
+
+void Menu::slideToScreen(const std::string& screenID) {
+    _drawer->slideScreen(screenID);
+    _dock->selectButton(_drawer->activeScreenId());
+}
+
+void Menu::onScreenRequest(const ScreenRequest& request) {
+    if (!request.screenID.empty() && (request.screenID != SCREEN_ID_SHOP || isShopUnlocked())) {
+        fadeToScreen(request.screenID, request.properties);
+    }
+}
+
+void Menu::onDockSelect(const std::string& screenID) {
+    auto* shop = activeScreen<ShopTabScreen>();
+    if (shop && screenID == SCREEN_ID_SHOP) {
+        shop->onShopDockTriggered();
+    } else {
+        _drawer->slideScreen(screenID);
+    }
+}
+
+void Menu::onScreenChange(const std::string& screenID) {
+    TelemetryManager::instance().screenView(screenID, "menu");
+    _topBars->followScreen(screenID);
+    _dock->followScreen(screenID);
+    if (MenuScreenAbstract* screen = currentScreen()) {
+        screen->onActivated();
+    }
+}
+
+void Menu::onScreenOpen(const std::string& screenID) {
+    onScreenChange(screenID);
+    setTutorialBattleStartAllowed(_tutorialBattleStartAllowed);
+}
+
+void Menu::showStatEffects(const StatsEffect& effect) {
+    launchFlyingRewards(*this, *_topBars, effect);
+}
+
+void Menu::setTutorialBattleStartAllowed(bool allowed) {
+    _tutorialBattleStartAllowed = allowed;
+    if (auto* battleTab = activeScreen<BattleTabScreen>()) {
+        battleTab->setTutorialBattleStartAllowed(allowed);
+    }
+}
+
+void Menu::showGameModesMenu(bool show) {
+    if (auto* battleTab = activeScreen<BattleTabScreen>()) {
+        battleTab->showGameModes(show);
+    }
+}
+
+bool Menu::canPresentReviewInvitation() const {
+    return _initComplete && isOnStage() && !isRecoveryMandatory() && activeScreen<BattleTabScreen>() &&
+           std::none_of(_features.begin(), _features.end(), [](const auto& each) { return each->isBusy(); });
+}
+
+// What the host asks
+
+void Menu::showMandatoryAccountRecoveryChooser() {
+    if (auto* recovery = feature<AccountRecovery>()) {
+        recovery->showChooser();
+    }
+}
+
+void Menu::handleMandatoryAccountRecoveryBack() {
+    if (auto* recovery = feature<AccountRecovery>()) {
+        recovery->stepBack();
+    }
+}
+
+bool Menu::needsReconnectRebuild() const {
+    return !_initComplete || _drawer->initializationFailed();
+}
+
+void Menu::setPurchasePendingSuspended(bool suspended) {
+    if (auto* shop = activeScreen<ShopTabScreen>()) {
+        shop->setPurchasePendingSuspended(suspended);
+    }
+}
+
+// Each of these ticks the gate last: a lobby that this opens is built from the new data, and needs no refreshing.
+
+void Menu::onRootReceiveUserCartridges() {
+    refresh(&MenuScreenAbstract::onCartridgesChanged);
+    _gate->tick(ReadyGate::CARTRIDGES);
+}
+
+void Menu::onRootReceiveMedalPath() {
+    refresh(&MenuScreenAbstract::onMedalPathChanged);
+    _gate->tick(ReadyGate::MEDAL_PATH);
+}
+
+void Menu::onRootReceiveDatabaseTimestamp() {
+    _gate->tick(ReadyGate::DATABASE_TIME);
+}
+
+void Menu::onRootReceiveChestData() {
+    if (_dock) {
+        _dock->updateBadges();
+    }
+    _gate->tick(ReadyGate::CHESTS);
+}
+
+void Menu::onRootReceiveShopConfig() {
+    for (const Ref<LobbyFeature>& each : _features) {
+        each->onShopConfig();
+    }
+    refresh(&MenuScreenAbstract::onShopConfigChanged);
+    _gate->tick(ReadyGate::SHOP);
+}
+
+void Menu::refresh(void (MenuScreenAbstract::*hook)()) {
+    if (MenuScreenAbstract* screen = currentScreen()) {
+        (screen->*hook)();
+    }
+    if (_dock) {
+        _dock->updateBadges();
+    }
+}
+
+Value Menu::getErrorDiagnosticContext() const {
+    const UserData& player = UserData::instance();
+    return Value::object({
+        {"phase", _initPhase},
+        {"initComplete", _initComplete},
+        {"readyDispatched", _gate->isOpen()},
+        {"readyReason", _gate->reason()},
+        {"pendingData", _gate->pending()},
+        {"onStage", isOnStage()},
+        {"hasDrawer", _drawer != nullptr},
+        {"hasDock", _dock != nullptr},
+        {"hasHud", _topBars != nullptr},
+        {"activeScreen", currentScreen() ? Value(_drawer->activeScreenId()) : nullptr},
+        {"activeScreenInitialized", currentScreen() && currentScreen()->isSetUp()},
+        {"hasCartridges", player.hasCartridges()},
+        {"cartridgeCount", player.hasCartridges() ? Value(player.cartridges().size()) : Value(-1)},
+        {"hasMedalPath", !player.medalPathRewards().empty()},
+        {"chestCount", player.chestData() ? Value(player.chestData()->size()) : Value(-1)},
+        {"hasTankConfig", loginConfigs().game != nullptr},
+        {"hasUpgradesConfig", loginConfigs().game != nullptr},
+    });
+}
+
+}  // namespace brannoc

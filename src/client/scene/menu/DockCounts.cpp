@@ -1,0 +1,32 @@
+#include "client/scene/menu/DockCounts.h"
+
+#include "client/manager/UserData.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr int BATTLE_CHEST_SLOTS = 4;
+
+template <class List, class Test>
+int countIf(const List& list, Test test) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), test));
+}
+
+}  // namespace
+
+int countUpgradableWeapons() {
+    return countIf(UserData::instance().weaponCollectionData(),
+                   [](const CollectionEntry& card) { return card.owned && card.upgradable; });
+}
+
+int countReadyBattleChests() {
+    const auto& chests = UserData::instance().chestData();
+    const auto isReady = [](const ChestRecord& chest) {
+        return chest.state == ChestState::Ready && chest.slot >= 0 && chest.slot < BATTLE_CHEST_SLOTS;
+    };
+    return chests ? countIf(*chests, isReady) : 0;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,54 @@
+#include "client/scene/menu/LobbyTable.h"
+
+#include "client/manager/UserData.h"
+#include "client/scene/menu/DockCounts.h"
+#include "client/scene/menu/PlayerStatus.h"
+#include "client/scene/menu/ReadyGate.h"
+#include "client/scene/menu/TopBarActions.h"
+#include "client/scene/menu/TutorialSkip.h"
+#include "client/ui/menu/account/AccountRecovery.h"
+#include "client/ui/menu/account/EmailBinding.h"
+#include "client/ui/menu/account/NameChangeDialog.h"
+#include "client/ui/menu/account/PasswordDialog.h"
+#include "client/ui/menu/screen/MenuScreenAbstract.h"
+
+namespace brannoc {
+namespace {
+
+void addScreens([[maybe_unused]] LobbyTable& lobby) {
+    // One line for each: `lobby.addScreen<ScreenClass>(SCREEN_ID_...);`
+}
+
+/// They are made, started and told of things in this order.
+void addFeatures(LobbyTable& lobby) {
+    lobby.addFeature<PlayerStatus>();
+    lobby.addFeature<TopBarActions>();
+    lobby.addFeature<NameChangeDialog>();
+    lobby.addFeature<EmailBinding>();
+    lobby.addFeature<PasswordDialog>();
+    lobby.addFeature<AccountRecovery>();
+    lobby.addFeature<TutorialSkip>();
+}
+
+void addAwaitedData(LobbyTable& lobby) {
+    lobby.awaited.push_back({ReadyGate::CARTRIDGES, [] { return UserData::instance().hasCartridges(); }});
+    lobby.awaited.push_back({ReadyGate::DATABASE_TIME});
+}
+
+void addDockBadges(LobbyTable& lobby) {
+    lobby.badges.push_back({.screenID = SCREEN_ID_WEAPONRY, .count = countUpgradableWeapons});
+    lobby.badges.push_back({.screenID = SCREEN_ID_BATTLE, .count = countReadyBattleChests});
+}
+
+}  // namespace
+
+LobbyTable describeLobby() {
+    LobbyTable lobby;
+    addScreens(lobby);
+    addFeatures(lobby);
+    addAwaitedData(lobby);
+    addDockBadges(lobby);
+    return lobby;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,37 @@
+#pragma once
+
+/// The way out for a player who is stuck on a step of the menu tutorial.
+
+#include "client/scene/menu/LobbyFeature.h"
+
+#include <string>
+
+namespace brannoc {
+
+class Button;
+
+/// Raised on the lobby when the player has chosen to skip every tutorial.
+inline constexpr EventType<> SKIP_ALL_TUTORIALS{"SKIP_ALL_TUTORIALS"};
+
+class TutorialSkip final : public LobbyFeature {
+public:
+    static constexpr double REVEAL_SECONDS = 4;
+
+    using LobbyFeature::LobbyFeature;
+
+    /// Shows the button after a while. Asking again for the same step does not start the wait anew.
+    void scheduleButton(const std::string& stepToken);
+    void clearButton();
+
+private:
+    void reveal();
+    void placeButton();
+    void askToSkip();
+    void skip();
+
+    std::string _stepToken;
+    Timer _reveal;
+    Weak<Button> _button;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,82 @@
+#include "client/ui/menu/account/AccountCredentials.h"
+
+#include "client/server/ServerManager.h"
+#include "client/server/hub/HubHooks.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "client/server/traffic/AccountTraffic.h"
+#include "client/util/Save.h"
+#include "client/util/SaveAuth.h"
+#include "client/util/SaveTutorial.h"
+#include "client/util/StringUtil.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+AccountCredentials::AccountCredentials() {
+    ServerManager& hub = ServerManager::instance();
+    listen(hub, RECEIVE_SET_PASSWORD_RESULT, [this](const Outcome& outcome) {
+        if (const auto attempt = take(REQ_SET_PASSWORD); attempt && outcome.success) {
+            Save::saveAuthFields({.passwordMd5 = attempt->passwordMd5});
+        }
+    });
+    listen(hub, RECEIVE_RECOVER_ACCOUNT_RESULT,
+           [this](const RecoveredAccount& account) { onRecoveryAnswer(REQ_RECOVER_ACCOUNT, account); });
+    listen(hub, RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT,
+           [this](const RecoveredAccount& account) { onRecoveryAnswer(REQ_RECOVER_ACCOUNT_PASSWORD, account); });
+    listen(hub, REQUEST_REJECTED, [this](const RequestRejection& rejection) { take(rejection.request); });
+    listen(hub, hook::CONNECTION_ENDING, [this] { _attempts.clear(); });
+}
+
+void AccountCredentials::setPassword(std::string_view password) {
+    if (ServerManager::instance().account().requestSetPassword(password)) {
+        _attempts[REQ_SET_PASSWORD].push_back({hashPassword(password)});
+    }
+}
+
+void AccountCredentials::recoverByEmail(std::string_view code, const std::string& email) {
+    const std::string password = StringUtil::generateRandomString();
+    if (ServerManager::instance().account().requestRecoverAccount(code, email, password)) {
+        _attempts[REQ_RECOVER_ACCOUNT].push_back({hashPassword(password), email});
+    }
+}
+
+void AccountCredentials::recoverByPassword(std::string_view username, std::string_view password) {
+    if (ServerManager::instance().account().requestRecoverAccountPassword(username, password)) {
+        _attempts[REQ_RECOVER_ACCOUNT_PASSWORD].push_back({hashPassword(password)});
+    }
+}
+
+std::optional<AccountCredentials::Attempt> AccountCredentials::take(const std::string& request) {
+    const auto waiting = _attempts.find(request);
+    if (waiting == _attempts.end() || waiting->second.empty()) {
+        return std::nullopt;
+    }
+    Attempt oldest = std::move(waiting->second.front());
+    waiting->second.pop_front();
+    return oldest;
+}
+
+void AccountCredentials::onRecoveryAnswer(const std::string& request, const RecoveredAccount& account) {
+    const auto attempt = take(request);
+    if (!attempt || !account.success) {
+        return;
+    }
+    const auto previous = Save::readAuthObject();
+    Save::saveAuthFields({.username = account.username,
+                          .passwordMd5 = attempt->passwordMd5,
+                          .playerTag = account.playerTag,
+                          .userID = account.userID});
+    Save::completeSelectedAccountRecovery();
+    Save::markAllTutorialsPassed();
+
+    if (!attempt->email.empty()) {
+        Save::saveAuxValue(Save::AUX_EMAIL, attempt->email);
+    } else if (!previous || previous->userID != account.userID) {
+        Save::saveAuxValue(Save::AUX_EMAIL, nullptr);
+    }
+    for (const char* stale : {Save::AUX_TEMP_EMAIL, Save::AUX_TEMP_PASSWORD, Save::AUX_RETENTION_FINISHED}) {
+        Save::saveAuxValue(stale, nullptr);
+    }
+}
+
+}  // namespace brannoc

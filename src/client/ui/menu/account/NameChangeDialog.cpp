@@ -1,0 +1,100 @@
+#include "client/ui/menu/account/NameChangeDialog.h"
+
+#include "client/lang/TextManager.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/scene/Menu.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/AccountTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/ui/menu/shell/TopBars.h"
+#include "client/util/SaveAuth.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+namespace {
+
+constexpr double SUCCESS_TOAST_SECONDS = 0.5;
+constexpr double REFUSAL_TOAST_SECONDS = 2;
+
+std::string describeCost() {
+    const NameChangeQuota& quota = UserData::instance().nameChanges();
+    std::string text =
+        TextManager::getString(quota.freeRemaining > 0 ? "choose_name_desc_free" : "choose_name_desc_paid");
+    text = replaceAll(text, "###", quota.freeRemaining);
+    text = replaceAll(text, "@@@", quota.freeLimit);
+    return replaceAll(text, "$$$", quota.gemCost);
+}
+
+}  // namespace
+
+void NameChangeDialog::initialize() {
+    listen(menu(), CHANGE_USERNAME, &NameChangeDialog::open);
+    listen(ServerManager::instance(), UPDATE_USER_STATS,
+           [this](const UserStats& stats) { applyQuota(stats.nameChanges); });
+}
+
+void NameChangeDialog::open(const NameChangeRequest& request) {
+    playSound("sfx_gui_click");
+    const InputPanelConfig config{.titleKey = "choose_name",
+                                  .promptKey = "choose_name_prompt",
+                                  .descriptionKey = request.descriptionKey,
+                                  .description = describeCost(),
+                                  .defaultValue = request.defaultName,
+                                  .fieldWidth = FIELD_WIDTH,
+                                  .normalize = trim,
+                                  .validate = hasNameLength};
+    const auto onSubmit = [this, defaultName = trim(request.defaultName)](const std::string& name) {
+        submit(name, defaultName);
+    };
+    ask(
+        config, onSubmit, [this] { menu().dispatch(TUTORIAL_NAME_INPUT_CLOSE); }, request.isForce);
+}
+
+void NameChangeDialog::dismiss() {
+    if (panel()) {
+        panel()->dispatch(CLOSE);
+    }
+}
+
+void NameChangeDialog::submit(const std::string& name, const std::string& defaultName) {
+    if (name == defaultName) {
+        dismiss();
+        return;
+    }
+    ServerManager::instance().account().requestNameChange(name);
+    listen(ServerManager::instance(), UPDATE_USER_NAME, &NameChangeDialog::onAnswer);
+}
+
+void NameChangeDialog::onAnswer(const NameChange& answer) {
+    if (!answer.success) {
+        applyQuota(answer.quota);
+        playSound("sfx_gui_fail");
+        allowAnotherTry();
+        Toast::show(TextManager::getString(answer.messageId.empty() ? "server_resp_error" : answer.messageId),
+                    REFUSAL_TOAST_SECONDS);
+        return;
+    }
+    playSound("sfx_gui_component_equip");
+    Toast::show(TextManager::getString("choose_name_success"), SUCCESS_TOAST_SECONDS);
+    Save::saveAuthFields({.username = answer.username});
+    UserData::instance().setUsername(answer.username);
+    if (answer.gem) {
+        UserData::instance().setGem(*answer.gem);
+        menu().topBars().countTo(Counter::Gem, *answer.gem);
+    }
+    menu().topBars().refreshProfile();
+    applyQuota(answer.quota);
+    dismiss();
+}
+
+void NameChangeDialog::applyQuota(const std::optional<NameChangeQuota>& quota) {
+    if (quota) {
+        UserData::instance().setNameChangeState(*quota);
+    }
+    menu().dispatch(ACCOUNT_DETAILS_CHANGED);
+}
+
+}  // namespace brannoc

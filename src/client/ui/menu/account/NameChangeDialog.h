@@ -1,0 +1,29 @@
+#pragma once
+
+/// Changes the player's name: a few times for free, and then for gems.
+
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/server/model/NameChangeQuota.h"
+#include "client/ui/menu/account/AccountDialog.h"
+
+namespace brannoc {
+
+struct NameChange;
+
+/// However its panel goes, the lobby raises TUTORIAL_NAME_INPUT_CLOSE.
+class NameChangeDialog final : public AccountDialog {
+public:
+    using AccountDialog::AccountDialog;
+
+    void open(const NameChangeRequest& request);
+    /// Closes the panel, if it is open.
+    void dismiss();
+
+private:
+    void initialize() override;
+    void submit(const std::string& name, const std::string& defaultName);
+    void onAnswer(const NameChange& answer);
+    void applyQuota(const std::optional<NameChangeQuota>& quota);
+};
+
+}  // namespace brannoc

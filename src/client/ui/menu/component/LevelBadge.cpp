@@ -1,0 +1,49 @@
+#include "client/ui/menu/component/LevelBadge.h"
+
+#include "client/main/Assets.h"
+#include "client/ui/text/TextBox.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/display/Tween.h"
+
+namespace brannoc {
+namespace {
+
+constexpr int NUMBER_SIZE = 22;
+constexpr double SHINE_SCALE = 1.25;
+
+}  // namespace
+
+LevelBadge::LevelBadge(int level, std::string_view iconName) {
+    _icon = addChild(make<Image>(keshTexture(iconName)));
+    _icon->alignPivot();
+    _number = addChild(make<TextBox>("", TextBoxFormat::title(NUMBER_SIZE).leftToRight().singleLine()));
+    _number->setTouchable(false);
+    updateLevelValue(level);
+}
+
+void LevelBadge::updateLevelValue(int level) {
+    _number->setText(concat(level));
+    _number->setX(-_number->width() / 2);
+    _number->centerGlyphsVertically(0);
+}
+
+void LevelBadge::shine(double seconds) {
+    removeTweens(*_icon);
+    _icon->setScale(SHINE_SCALE);
+    tween(*_icon, seconds)
+        .scaleTo(1)
+        .value(1, 0, [this](double brightness) { _icon->setFilter(ColorMatrix().brightness(brightness)); })
+        .ease(Ease::Out)
+        .onComplete([this] { _icon->setFilter({}); });
+}
+
+double LevelBadge::iconWidth() const {
+    return _icon->texture().width();
+}
+
+double LevelBadge::iconHeight() const {
+    return _icon->texture().height();
+}
+
+}  // namespace brannoc

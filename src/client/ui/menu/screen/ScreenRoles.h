@@ -1,0 +1,30 @@
+#pragma once
+
+/// What the lobby asks of two of its screens in particular. Each derives from its role instead of the plain base.
+
+#include "client/ui/menu/screen/MenuScreenAbstract.h"
+
+namespace brannoc {
+
+class BattleTabScreen : public MenuScreenAbstract {
+public:
+    /// The lobby says so each time the tab has opened; until then ask `Menu::tutorialBattleStartAllowed`.
+    virtual void setTutorialBattleStartAllowed(bool allowed) = 0;
+    virtual void showGameModes(bool show) = 0;
+    /// As if the battle button had been tapped.
+    virtual void forcePressBattle() = 0;
+};
+
+class ShopTabScreen : public MenuScreenAbstract {
+public:
+    /// Its dock button was tapped while it is showing.
+    virtual void onShopDockTriggered() = 0;
+    /// A chest opening has ended, for a chest of any slot.
+    virtual void onShopChestOpenComplete(int slot) = 0;
+    /// The support button of the top bars was tapped.
+    virtual void openSupport() = 0;
+    /// Hides the purchase-pending overlay while a connection alert shows.
+    virtual void setPurchasePendingSuspended(bool suspended) = 0;
+};
+
+}  // namespace brannoc
