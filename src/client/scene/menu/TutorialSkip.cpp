@@ -5,6 +5,7 @@
 #include "client/scene/Menu.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/RecordTraffic.h"
+#include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/StyleRegistry.h"
@@ -13,8 +14,8 @@
 namespace brannoc {
 namespace {
 
-/// From the top right corner of the visible area to the button's top left one.
-constexpr Point BUTTON_OFFSET{-195, 15};
+/// From the top right corner of the visible area to the button's top left one: just under the top bars.
+constexpr Point BUTTON_OFFSET{-210, 80};
 constexpr double BUTTON_WIDTH = 180;
 
 }  // namespace
@@ -35,7 +36,7 @@ void TutorialSkip::clearButton() {
 }
 
 void TutorialSkip::reveal() {
-    _button = menu().addChild(make<Button>(TextManager::getString("skip_tutorial"), styles::QUIET_BUTTON));
+    _button = menu().addChild(make<Button>(TextManager::getString("skip_tutorial"), styles::SIMPLE_GRAY_BUTTON));
     _button->setName("skip_tutorial_btn");
     _button->setWidth(BUTTON_WIDTH);
     placeButton();

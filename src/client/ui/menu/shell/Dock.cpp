@@ -25,6 +25,8 @@ constexpr DockTab TABS[] = {
 
 constexpr double BUTTON_OVERLAP = 5;
 constexpr double BOTTOM_MARGIN = 20;
+/// Room for the badges that hang over the outer tabs.
+constexpr double SIDE_MARGIN = 14;
 constexpr double SLIDE_SECONDS = 0.5;
 /// Sales and wars begin and end by the clock, with no event.
 constexpr double BADGE_REFRESH_MS = 1000;
@@ -106,7 +108,7 @@ void Dock::arrangeButtons() {
         button->setPosition(x, -button->height());
         x += button->width() - BUTTON_OVERLAP;
     }
-    setScale(std::min(1.0, fillWidth() / rowWidth));
+    setScale(std::min(1.0, (fillWidth() - 2 * SIDE_MARGIN) / rowWidth));
 }
 
 double Dock::restingY() const {

@@ -1,0 +1,135 @@
+#include "client/scene/TutorialEvents.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/ui/menu/LobbyFixture.h"
+#include "client/util/Save.h"
+#include "client/util/SaveAuth.h"
+
+namespace brannoc {
+namespace {
+
+class AccountDialogsTest : public LobbyFixture {
+protected:
+    void submit(const std::string& text) {
+        play("tap TextInput\nkey clear\ntype \"" + text + "\"\ntap InputPanel/@confirm");
+    }
+    void submitMailedCode() {
+        play("wait @enter_verification\nremember code server mail-code ann@example.org");
+        submit("$code");
+    }
+    void expectSignInAfterRestart(const std::string& name) {
+        play("wait 3s\nrestart\nwait scene SCENE_MENU\nexpect name = " + name);
+    }
+    static std::string boundEmail() { return Save::readAuxValue(Save::AUX_EMAIL).asText(); }
+};
+
+TEST_F(AccountDialogsTest, ABoundAddressRecoversTheAccountOnAnotherDevice) {
+    enterLobby("gems=777");
+    menu().bubble(BIND_EMAIL);
+    submit("ann@nowhere");
+    play("wait @enter_email_criteria");
+    submit(" ann@EXAMPLE.org ");
+    submitMailedCode();
+    play("wait no InputPanel");
+    EXPECT_EQ(boundEmail(), "ann@example.org");
+
+    play("kill\nwipe\nplayer name=Guest tutorial=done\nstart\nwait scene SCENE_MENU");
+    Save::saveAuxValue(Save::AUX_RETENTION_FINISHED, true);
+    const auto guest = Save::readAuthObject();
+    menu().bubble(RESTORE_ACCOUNT);
+    submit("ann@example.org");
+    play("wait @enter_verification");
+    submit("0000");
+    play("wait @account_code_wrong");
+    EXPECT_EQ(Save::readAuthObject(), guest);
+
+    submitMailedCode();
+    play("wait ProfileIndicator/\"Ann\"\nwait gems = 777");
+    EXPECT_EQ(boundEmail(), "ann@example.org");
+    EXPECT_FALSE(Save::readAuxValue(Save::AUX_RETENTION_FINISHED).asBool());
+    expectSignInAfterRestart("Ann");
+}
+
+TEST_F(AccountDialogsTest, RecoveringByPasswordForgetsThePreviousAccountsAddress) {
+    play("server create Bob hunter2 tutorial=done");
+    enterLobby();
+    Save::saveAuxValue(Save::AUX_EMAIL, "ann@example.org");
+    menu().bubble(RECOVER_ACCOUNT_PASSWORD_ATTEMPT);
+    submit("Bob");
+    submit("hunter3");
+    play("wait @account_password_wrong\nexpect name = Ann");
+    EXPECT_EQ(boundEmail(), "ann@example.org");
+
+    submit("hunter2");
+    play("wait ProfileIndicator/\"Bob\"");
+    EXPECT_EQ(boundEmail(), "");
+    expectSignInAfterRestart("Bob");
+}
+
+TEST_F(AccountDialogsTest, APasswordThatTheServerTookIsKeptThoughThePlayerCancelled) {
+    enterLobby();
+    play("server delay cmd_set_password 3s");
+    menu().bubble(SET_PASSWORD_ATTEMPT);
+    submit("open sesame");
+    play("tap InputPanel/@cancel");
+    menu().bubble(CHANGE_SCENE, {});
+    play("wait 5s");
+    EXPECT_EQ(Save::readAuthObject()->passwordMd5, hashPassword("open sesame"));
+    expectSignInAfterRestart("Ann");
+}
+
+TEST_F(AccountDialogsTest, AMandatoryRecoveryStepsBackToItsChooserAndEndsOnlyInSuccess) {
+    play("server create Bob hunter2 tutorial=done\nplayer tutorial=done");
+    game().editDevice([] { Save::saveAuthFields({.passwordMd5 = hashPassword("outdated")}); });
+    play(R"(
+        tap GateAlert/@restore_account
+        wait @recover_account_choose_method
+        expect no touchable settings_btn
+        back
+        expect count Alert 1
+        tap Alert/@recover_by_email
+        wait @enter_email_desc
+        back
+        tap Alert/@recover_by_password
+    )");
+    submit("Bob");
+    play("wait @recover_with_password_password_desc\nback\nwait @recover_with_password_username_desc");
+    submit("Bob");
+    submit("hunter2");
+    play("wait ProfileIndicator/\"Bob\"\nwait touchable settings_btn\nexpect no Alert");
+    EXPECT_FALSE(Save::hasPendingAccountRecoveryForSelectedTarget());
+}
+
+TEST_F(AccountDialogsTest, RenamingIsFreeAtFirstAndThenCostsGems) {
+    enterLobby("gems=60");
+    for (const std::string name : {"One", "Two", "Three", "Four", "Five"}) {
+        menu().bubble(CHANGE_USERNAME, {});
+        play("wait @choose_name_desc_free");
+        submit(" " + name + " ");
+        play("wait no InputPanel\nexpect ProfileIndicator/\"" + name + "\"\nexpect gems = 60");
+    }
+    menu().bubble(CHANGE_USERNAME, {});
+    play("wait @choose_name_desc_paid");
+    submit("  Al  ");
+    play("wait @choose_name_criteria");
+    submit("Paid");
+    play("wait gem_counter/\"10\"");
+
+    menu().bubble(CHANGE_USERNAME, {});
+    submit("Broke");
+    play("wait @choose_name_not_enough_gems\ntap InputPanel/@cancel");
+    expectSignInAfterRestart("Paid");
+}
+
+TEST_F(AccountDialogsTest, ConfirmingTheSuggestedNameAsksNothingOfTheServer) {
+    enterLobby();
+    int closings = 0;
+    Owner watcher;
+    watcher.listen(menu(), TUTORIAL_NAME_INPUT_CLOSE, [&] { ++closings; });
+    menu().bubble(CHANGE_USERNAME, {.isForce = true, .defaultName = "Ann", .descriptionKey = "choose_name_desc"});
+    play("wait @choose_name_desc\nexpect no InputPanel/@cancel\ntap InputPanel/@confirm\nwait 0.2s");
+    play("expect no InputPanel\nexpect no Toast");
+    EXPECT_EQ(closings, 1);
+}
+
+}  // namespace
+}  // namespace brannoc

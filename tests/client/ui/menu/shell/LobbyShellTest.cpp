@@ -1,0 +1,181 @@
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/scene/menu/LobbyTable.h"
+#include "client/scene/menu/ReadyGate.h"
+#include "client/scene/menu/TutorialSkip.h"
+#include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/screen/ScreenRoles.h"
+#include "client/ui/menu/shell/DockButton.h"
+#include "client/ui/menu/shell/FlyingRewards.h"
+#include "client/ui/menu/shell/MenuDrawer.h"
+#include "client/ui/menu/shell/TopBars.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/display/Quad.h"
+
+namespace brannoc {
+namespace {
+
+class ProbeScreen final : public ShopTabScreen {
+public:
+    void resizeViewport() override { ++layouts; }
+    void onShopDockTriggered() override { ++dockTaps; }
+    void onShopChestOpenComplete(int) override {}
+    void openSupport() override { ++supportTaps; }
+    void setPurchasePendingSuspended(bool) override {}
+
+    int layouts = 0;
+    int dockTaps = 0;
+    int supportTaps = 0;
+};
+
+class LobbyShellTest : public LobbyFixture {
+protected:
+    void useProbesFor(std::initializer_list<const char*> screenIDs) {
+        for (const char* id : screenIDs) {
+            menu().drawer().addScreen(id, [] { return make<ProbeScreen>(); });
+        }
+    }
+    void request(const std::string& id, ScreenProperties properties = {}) {
+        menu().bubble(SCREEN_REQUEST, {id, std::move(properties)});
+        play("wait 1s");
+    }
+    ProbeScreen& probe() { return *menu().activeScreen<ProbeScreen>(); }
+    std::string selectedTab() {
+        const DisplayObject* tab = menu().findChildIf([](DisplayObject& each) {
+            const auto* button = dynamic_cast<DockButton*>(&each);
+            return button && button->isSelected();
+        });
+        return tab ? tab->name() : "";
+    }
+};
+
+TEST_F(LobbyShellTest, DockAndBarsFollowTheScreen) {
+    const struct {
+        const char* screenID;
+        const char* tab;
+        bool dock, leftBar, rightBar, support;
+    } cases[] = {
+        {SCREEN_ID_KESH_MAP_DECKS, "dock_icon_map", true, true, true, false},
+        {SCREEN_ID_BATTLE_PASS, "", false, false, true, false},
+        {SCREEN_ID_BATTALION, "dock_icon_battalion", true, false, false, false},
+        {SCREEN_ID_SHOP, "dock_icon_shop", true, false, true, true},
+        {SCREEN_ID_CHALLENGE, "", false, false, false, false},
+        {SCREEN_ID_OVERALL_LEADERBOARD, "", true, true, true, false},
+    };
+    enterLobby();
+    menu().topBars().setSupportDesk(true, false);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.screenID);
+        useProbesFor({each.screenID});
+        request(each.screenID);
+        EXPECT_EQ(selectedTab(), each.tab);
+        EXPECT_EQ(menu().findChild<Sprite>("dock_icon_shop")->canBeTouched(), each.dock);
+        EXPECT_EQ(menu().findChild<Sprite>("xp_counter")->canBeTouched(), each.leftBar);
+        EXPECT_EQ(menu().findChild<Sprite>("gem_counter")->canBeTouched(), each.rightBar);
+        EXPECT_EQ(menu().findChild<Sprite>("hud_support_btn")->canBeTouched(), each.support);
+    }
+}
+
+TEST_F(LobbyShellTest, AScreenKeepsItsPropertiesAndFollowsTheViewport) {
+    enterLobby();
+    useProbesFor({SCREEN_ID_SUPPORT, SCREEN_ID_GARAGE});
+    request(SCREEN_ID_SUPPORT, {.returnScreenID = SCREEN_ID_SHOP});
+    request(SCREEN_ID_SUPPORT, {.returnScreenID = SCREEN_ID_MAP});
+    EXPECT_EQ(probe().properties().returnScreenID, SCREEN_ID_SHOP);
+    EXPECT_EQ(probe().layouts, 1);
+
+    const Ref<Quad> shade = probe().addChild(make<Quad>(10, 10));
+    shade->setName(MenuScreenAbstract::BOTTOM_SHADE);
+    play("wait 1s\nwindow 2000x720\nwait 1s");
+    EXPECT_EQ(probe().layouts, 3);
+    EXPECT_DOUBLE_EQ(shade->y(), visibleCanvas().bottom());
+
+    request(SCREEN_ID_GARAGE);
+    request(SCREEN_ID_SUPPORT);
+    EXPECT_EQ(probe().properties().returnScreenID, SCREEN_ID_BATTLE);
+}
+
+TEST_F(LobbyShellTest, TheShopOpensOnlyAfterTheTutorial) {
+    enterLobby();
+    useProbesFor({SCREEN_ID_SHOP});
+    Value steps = Save::readTutorialSteps();
+    steps.edit("tutorialMenu4").set("isPassed", false);
+    Save::saveTutorialSteps(steps);
+    request(SCREEN_ID_SHOP);
+    play("tap dock_icon_shop\nwait @unlocks_after_tutorial\ntap gem_counter/plus_btn\nwait 1s");
+    EXPECT_FALSE(menu().activeScreen<ProbeScreen>());
+    EXPECT_EQ(selectedTab(), "dock_icon_battle");
+
+    Save::markAllTutorialsPassed();
+    menu().topBars().setSupportDesk(true, true);
+    play("tap coin_counter/plus_btn\ntap dock_icon_shop\ntap hud_support_btn");
+    EXPECT_EQ(selectedTab(), "dock_icon_shop");
+    EXPECT_EQ(probe().dockTaps, 1);
+    EXPECT_EQ(probe().supportTaps, 1);
+}
+
+TEST_F(LobbyShellTest, AScreenThatCannotBeBuiltAsksForANewLobby) {
+    enterLobby();
+    menu().drawer().addScreen(SCREEN_ID_WEAPONRY, []() -> Ref<Control> { throw std::runtime_error("no arsenal"); });
+    EXPECT_FALSE(menu().needsReconnectRebuild());
+    play("tolerate \"no arsenal\"\ntap dock_icon_missile\nwait @server_resp_error");
+    EXPECT_TRUE(menu().needsReconnectRebuild());
+    play("tap @retry\nwait 5s\nwait scene SCENE_MENU");
+    EXPECT_FALSE(menu().needsReconnectRebuild());
+}
+
+TEST_F(LobbyShellTest, TheGateOpensOnceForItsDataOrAfterWaitingLongEnough) {
+    enterLobby();
+    const std::vector<AwaitedData> awaited{{"held", [] { return true; }}, {"late"}};
+    int openings = 0;
+    ReadyGate answered(awaited, [&] { ++openings; });
+    ReadyGate unanswered(awaited, [&] { ++openings; });
+    answered.start();
+    unanswered.start();
+    EXPECT_EQ(openings, 0);
+
+    answered.tick("late");
+    play("wait 11s");
+    EXPECT_EQ(openings, 1);
+    play("wait 2s");
+    unanswered.tick("late");
+    EXPECT_EQ(openings, 2);
+    EXPECT_EQ(unanswered.reason(), "timeout fallback");
+}
+
+TEST_F(LobbyShellTest, WhatABattleWonFliesIntoTheCounters) {
+    enterLobby("coins=1200 medals=100");
+    const auto data = std::make_shared<MenuSceneData>();
+    data->addedCoins = 300;
+    data->addedMedals = -20;
+    menu().bubble(CHANGE_SCENE, {.sceneData = data});
+    play(R"(
+        wait coin_counter/"900"
+        expect medal_counter/"100"
+        expect count FlyingIcon 14
+        wait coin_counter/"1,200"
+        wait no FlyingIcon
+    )");
+    for (const auto& [amount, icons] : {std::pair{0, 3}, {10, 5}, {-100, 11}, {10'000, 23}, {2'000'000'000, 50}}) {
+        EXPECT_EQ(flyingIconCount(amount), icons) << amount;
+    }
+}
+
+TEST_F(LobbyShellTest, TheSkipButtonComesAfterAStepHasLastedAWhile) {
+    enterLobby();
+    TutorialSkip& skip = *menu().feature<TutorialSkip>();
+    int skips = 0;
+    Owner watcher;
+    watcher.listen(menu(), SKIP_ALL_TUTORIALS, [&] { ++skips; });
+
+    skip.scheduleButton("menu:1");
+    play("wait 3s");
+    skip.scheduleButton("menu:2");
+    play("wait 3s\nexpect no skip_tutorial_btn");
+    skip.scheduleButton("menu:2");
+    play("wait 1.5s\nexpect skip_tutorial_btn\ntap skip_tutorial_btn\ntap Alert/@skip_tutorial_confirm");
+    play("expect no skip_tutorial_btn");
+    EXPECT_EQ(skips, 1);
+}
+
+}  // namespace
+}  // namespace brannoc
