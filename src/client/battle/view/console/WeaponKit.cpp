@@ -1,0 +1,120 @@
+#include "client/battle/view/console/WeaponKit.h"
+
+#include "client/battle/view/console/BattleTouchButton.h"
+#include "client/battle/view/console/HudArt.h"
+#include "client/main/Assets.h"
+#include "client/ui/text/TextBox.h"
+#include "platform/core/Text.h"
+#include "platform/display/Painter.h"
+#include "platform/display/Tween.h"
+
+namespace brannoc {
+namespace {
+
+constexpr Point ART_POSITION{-3, 3};
+constexpr double ART_SCALE = 0.88;
+/// The middle of the badge in the card's picture.
+constexpr Point COST_POSITION{52, -39};
+constexpr double COST_BOX = 36;
+constexpr int COST_SIZE = 24;
+constexpr double LIFT = 30;
+constexpr double LIFT_SECONDS = 0.1;
+constexpr double ARROW_LOW_Y = 40;
+constexpr double ARROW_HIGH_Y = 26;
+constexpr double ARROW_BOB_SECONDS = 0.25;
+
+}  // namespace
+
+WeaponKit::WeaponKit(std::string id, int energy) : _energy(energy) {
+    _card = addChild(make<BattleTouchButton>(coreTexture("weapon_kit_up")));
+    _card->alignPivot();
+
+    _art = addChild(make<Image>(weaponKitArt(id)));
+    _art->alignPivot();
+    _art->setScale(ART_SCALE);
+    _art->setTouchable(false);
+
+    _cost = addChild(make<TextBox>(COST_BOX, COST_BOX, concat(energy),
+                                   TextBoxFormat::title(COST_SIZE).centered().singleLine().leftToRight()));
+    outline(*_cost);
+    _cost->alignPivot();
+    _cost->setTouchable(false);
+
+    _arrow = addChild(make<Image>(coreTexture("weapon_kit_arrow")));
+    _arrow->alignPivot(HAlign::Center, VAlign::Top);
+    _arrow->setVisible(false);
+
+    setName(std::move(id));
+    liftBy(0);
+    updateLook();
+}
+
+void WeaponKit::setSelected(bool selected) {
+    if (std::exchange(_selected, selected) == selected)
+        return;
+    updateLook();
+    removeTweens(*_card);
+    removeTweens(*_arrow);
+    liftBy(0);
+    _arrow->setVisible(selected);
+    if (!selected)
+        return;
+    tween(*_card, LIFT_SECONDS).value(0, LIFT, [this](double height) { liftBy(height); }).ease(Ease::OutBack);
+    _arrow->setY(ARROW_LOW_Y);
+    tween(*_arrow, ARROW_BOB_SECONDS).yTo(ARROW_HIGH_Y).ease(Ease::Out).forever().reverse();
+}
+
+void WeaponKit::setLooksEnabled(bool enabled) {
+    if (std::exchange(_looksEnabled, enabled) != enabled)
+        updateLook();
+}
+
+void WeaponKit::setTakesTaps(bool takesTaps) {
+    if (!takesTaps)
+        cancelTouch();
+    setTouchable(takesTaps);
+}
+
+void WeaponKit::cancelTouch() {
+    _card->cancelTouch();
+}
+
+Rect WeaponKit::localBounds() const {
+    const Rect card = _card->bounds();
+    return card.united(card.translated({0, -_card->y()}));
+}
+
+void WeaponKit::paint(Painter& painter) {
+    switch (_paintedLayer) {
+        case Layer::Card:
+            painter.draw(*_card);
+            painter.draw(*_arrow);
+            break;
+        case Layer::Art: painter.draw(*_art); break;
+        case Layer::Cost: painter.draw(*_cost); break;
+    }
+}
+
+void WeaponKit::updateLook() {
+    _card->setTexture(coreTexture(!_looksEnabled ? "weapon_kit_dis" : _selected ? "weapon_kit_down" : "weapon_kit_up"));
+    _arrow->setTexture(coreTexture(_looksEnabled ? "weapon_kit_arrow" : "weapon_kit_arrow_dis"));
+    _art->setFilter(_looksEnabled ? Filter() : ColorMatrix().saturation(-1));
+}
+
+void WeaponKit::liftBy(double height) {
+    const Point lift(0, -height);
+    _card->setPosition(lift);
+    _art->setPosition(ART_POSITION + lift);
+    _cost->setPosition(COST_POSITION + lift);
+}
+
+void KitRow::paint(Painter& painter) {
+    for (const auto layer : {WeaponKit::Layer::Card, WeaponKit::Layer::Art, WeaponKit::Layer::Cost}) {
+        for (const auto& node : nodes()) {
+            static_cast<WeaponKit&>(*node)._paintedLayer = layer;
+            painter.draw(*node);
+        }
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,20 @@
+#pragma once
+
+/// The picture of one emote, which can be tapped.
+
+#include "platform/display/ImageButton.h"
+
+namespace brannoc {
+
+/// It is named after its emote. One that this build has no picture of is a question mark.
+class Emote final : public ImageButton {
+public:
+    explicit Emote(std::string id);
+
+    const std::string& id() const { return _id; }
+
+private:
+    std::string _id;
+};
+
+}  // namespace brannoc
