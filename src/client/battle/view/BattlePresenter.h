@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <vector>
 
 #include "battle/interfaces/IBattlePresenter.h"
 #include "platform/core/Object.h"
@@ -11,7 +10,6 @@ namespace brannoc {
 class BattleView;
 class BulletTracer;
 class CartridgeLevelRange;
-class ParticleSystem;
 class TankView;
 
 /// Gives a battle's simulation its views, effects and sounds, all inside one BattleView. Hand it to the
@@ -60,7 +58,6 @@ private:
     int _arena;
     std::map<int, Weak<TankView>> _tanks;
     Weak<BulletTracer> _tracer;
-    std::vector<Weak<ParticleSystem>> _trails;
 };
 
 }  // namespace brannoc

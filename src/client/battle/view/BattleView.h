@@ -11,7 +11,6 @@
 namespace brannoc {
 
 class Absorption;
-class AnimatedSkeleton;
 class CannonSmoke;
 class Explosion;
 class Quad;
@@ -30,9 +29,10 @@ enum class FieldLayer {
     Tanks,
     Badges,
     Labels,
+    Trails,
     Shots,  ///< bullets and shields
     Effects,
-    Overlay,
+    Overlay,  ///< effects that dispose themselves
 };
 
 /// The battlefield on screen, in the field's own units: its layers, its camera and its passing effects. It takes no
@@ -90,10 +90,8 @@ private:
     EffectPool<Absorption> _absorptions;
     EffectPool<TankExplosion> _tankExplosions;
     EffectPool<CannonSmoke> _cannonSmokes;
-    std::vector<Weak<DisplayObject>> _transients;
     Ref<Quad> _explosionLight;
-    Ref<AnimatedSkeleton> _criticalDamage;
-    bool _isCriticalDamagePlaying = false;
+    Weak<DisplayObject> _criticalDamage;
 };
 
 }  // namespace brannoc

@@ -51,7 +51,8 @@ protected:
 
 private:
     void showDots(const ShotPreview& preview);
-    void showEnd(const ShotPreview& preview);
+    /// The ring on the ground `glides` from where it was, or else appears in place.
+    void showEnd(const ShotPreview& preview, bool glides);
     void showShieldGuide(const battle::WeaponElementPropShield& shield);
 
     const battle::TankManager& _units;

@@ -75,11 +75,10 @@ protected:
     void initialize() override;
 
 private:
-    void renderPosture();
-    void renderAim();
+    void render();
     void stepDeathShake();
     void dropTombstone();
-    /// Cancels whatever is left of a death, and shows what a living or a dead tank has.
+    /// Cancels whatever is left of a death. The tank stands whole, with its readout only if it is alive.
     void resetDeath(bool dead);
     void refreshStatusLooks();
 

@@ -29,7 +29,7 @@ void WeaponIcon::setTexture(Texture texture) {
 
 void WeaponIcon::showLoader(std::string_view animation, bool fitToIcon) {
     if (!_loader) {
-        _loader = addChild(make<AnimatedSkeleton>("core", "weapon_icon_loader", assetsCore()));
+        _loader = addChild(make<AnimatedSkeleton>("kesh", "weapon_icon_loader", assetsKesh()));
     }
     const Rect icon = localBounds();
     _loader->setScale(fitToIcon ? icon.width / USUAL_SIZE.x : 1, fitToIcon ? icon.height / USUAL_SIZE.y : 1);

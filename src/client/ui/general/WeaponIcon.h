@@ -23,7 +23,7 @@ public:
     /// A missing texture leaves a blank of an icon's usual size.
     void setTexture(Texture texture);
 
-    /// Plays once. It needs the battle's assets.
+    /// Plays once.
     void showLoader(std::string_view animation = "short", bool fitToIcon = false);
     void hideLoader();
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle/model/BattleRecords.h"
+
+// Flights of the player's next shot that touch nothing in the world. They leave out scatter, shields and other bullets.
+namespace brannoc {
+
+namespace battle {
+class TankManager;
+}
+
+struct ShotPreview {
+    enum class End {
+        Open,
+        Ground,
+        Burrowed,  ///< where the owl's penetration runs out
+    };
+
+    /// The muzzle, and then where the shot is after its first tick and every `TICKS_PER_DOT` from there.
+    std::vector<battle::FieldPoint> path;
+    End end = End::Open;
+    battle::FieldPoint endPoint;
+    /// Where a homing shot looks for its target.
+    std::optional<battle::FieldPoint> homingPoint;
+
+    static constexpr int TICKS_PER_DOT = 3;
+};
+
+struct PreviewReach {
+    int pathTicks = 0;
+    int searchTicks = 0;  ///< for the end, which may lie beyond the path
+};
+
+/// For the player's tank as it aims now, which holds a weapon that shoots.
+ShotPreview previewShot(const battle::TankManager& units, int turn, PreviewReach reach);
+
+/// Where the player's weapon would first touch the ground, if it is a plain shell and lands within the ticks.
+std::optional<battle::FieldPoint> predictImpact(const battle::TankManager& units, battle::Aim aim, int ticks);
+
+}  // namespace brannoc

@@ -1,0 +1,133 @@
+#include "client/battle/view/TerrainView.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "client/battle/view/ViewKit.h"
+#include "client/main/Assets.h"
+#include "client/main/TerrainAssets.h"
+#include "client/manager/ParticleEffectsManager.h"
+#include "client/ui/skeleton/AnimatedSkeleton.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/FrameClip.h"
+#include "platform/display/Tween.h"
+
+namespace brannoc {
+namespace {
+
+constexpr int NUM_SURFACE_POINTS = battle::TerrainModel::NUM_SEGMENTS + 1;
+
+constexpr double PROP_CHANCE = 0.1;
+constexpr int FIRST_PROP_KIND = 7;
+constexpr int LAST_PROP_KIND = 19;
+constexpr double PROP_FOOT = 0.85;
+/// The ground may move this far under a prop without harming it.
+constexpr double PROP_TOLERANCE = 2;
+
+constexpr int NUM_FOG_WISPS = 40;
+constexpr int NUM_FOG_TEXTURES = 5;
+constexpr double MEAN_DRIFT_SECONDS = 7.5;
+constexpr Color FOG_TINTS[] = {0x2DF8FF, 0xC9A1F7, 0xE2A181, 0xEF8BEF};
+
+Color fogTint(int arena) {
+    return arena >= 1 && arena <= std::ssize(FOG_TINTS) ? FOG_TINTS[arena - 1] : COLOR_WHITE;
+}
+
+}  // namespace
+
+void TerrainView::initialize() {
+    const std::string atlas = TerrainAssets::getAssetName(_arena);
+    if (!assetsCore().hasAtlas(atlas))
+        throw std::runtime_error(concat("Terrain asset mismatch: requested=", atlas, ", arena=", _arena));
+
+    Skeleton& ground = addChild(make<AnimatedSkeleton>(atlas, "terrain", assetsCore()))->skeleton();
+    while (std::ssize(_surface) < NUM_SURFACE_POINTS) {
+        BonePose* bone = ground.findBone(concat("bone", _surface.size() + 1));
+        if (!bone)
+            break;
+        _surface.push_back({bone});
+    }
+    _environment = make<Sprite>();
+}
+
+void TerrainView::build(const battle::MyPolygon& polygon) {
+    showAll(polygon);
+    for (int index = 1; index < std::ssize(_surface); ++index) {
+        if (randomUnit() < PROP_CHANCE)
+            plantProp(index);
+    }
+    listen(ParticleEffectsManager::instance(), CHANGE, &TerrainView::refreshFog);
+    refreshFog();
+}
+
+void TerrainView::plantProp(int index) {
+    const int kind = MathUtil::randomInt(FIRST_PROP_KIND, LAST_PROP_KIND);
+    const auto prop = _environment->addChildAt(make<FrameClip>(assetsCore().textures(concat("env", kind, "_"))), 0);
+    prop->setPivot(prop->width() / 2, prop->height() * PROP_FOOT);
+    prop->setScaleX(randomUnit() < 0.5 ? -1 : 1);
+    prop->setPosition(surfacePoint(index));
+    _surface[index].prop = prop;
+}
+
+Point TerrainView::surfacePoint(int index) const {
+    const BonePose& bone = *_surface.at(index).bone;
+    return {bone.x, bone.y};
+}
+
+void TerrainView::showChanges(std::span<const battle::TerrainVertexChange> changes) {
+    for (const battle::TerrainVertexChange& change : changes)
+        movePoint(change.index, {change.finalX, change.finalY});
+}
+
+void TerrainView::showAll(const battle::MyPolygon& polygon) {
+    for (int index = 0; index < polygon.numVertices(); ++index)
+        movePoint(index, toPoint(polygon.getVertex(index)));
+}
+
+void TerrainView::movePoint(int index, Point position) {
+    if (index < 0 || index >= std::ssize(_surface))
+        return;
+    const auto& [bone, prop] = _surface[index];
+    bone->x = position.x;
+    bone->y = position.y;
+    if (!prop)
+        return;
+    if (std::abs(position.y - prop->y()) > PROP_TOLERANCE)
+        prop->setCurrentFrame(prop->currentFrame() + 1);
+    prop->setPosition(position);
+}
+
+void TerrainView::refreshFog() {
+    _fog.disposeAndReset();
+    if (!ParticleEffectsManager::instance().enabled() || _surface.empty())
+        return;
+    _fog = _environment->addChildAt(make<Sprite>(), 0);
+    _fog->setName("fog");
+    for (int i = 0; i < NUM_FOG_WISPS; ++i) {
+        const auto wisp = _fog->addChild(fieldImage(concat("fog_0", MathUtil::randomInt(1, NUM_FOG_TEXTURES))));
+        wisp->setColor(fogTint(_arena));
+        driftFog(*wisp).advance(randomBetween(0, MEAN_DRIFT_SECONDS));
+    }
+}
+
+Tween TerrainView::driftFog(Image& wisp) {
+    const Point ground = surfacePoint(MathUtil::randomInt(0, static_cast<int>(_surface.size()) - 1));
+    wisp.setPosition(ground + Point(randomBetween(-140, 140), randomBetween(20, 60)));
+    wisp.setAlpha(0);
+    wisp.setScale(randomBetween(0.6, 1.15));
+    wisp.setRotation(randomBetween(-0.15, 0.15));
+    return tween(wisp, randomBetween(3, 12))
+        .moveTo(wisp.position() + Point(randomBetween(-160, 160), randomBetween(-80, -40)))
+        .fadeTo(randomBetween(0.15, 0.35))
+        .scaleTo(wisp.scale() * randomBetween(1.05, 1.35))
+        .rotateTo(wisp.rotation() + randomBetween(-0.25, 0.25))
+        .ease(Ease::InOut)
+        .delay(randomBetween(0, 2))
+        .repeat(2)
+        .reverse()
+        .onComplete([this, &wisp] { driftFog(wisp); });
+}
+
+}  // namespace brannoc

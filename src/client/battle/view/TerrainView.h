@@ -1,0 +1,53 @@
+#pragma once
+
+#include "battle/interfaces/IFieldViews.h"
+#include "platform/display/Sprite.h"
+
+namespace brannoc {
+
+class FrameClip;
+class Image;
+class Tween;
+struct BonePose;
+
+/// The ground: a mesh with a bone on every point of the surface, so that each crater bends it. Behind it stands scenery
+/// that breaks as the ground moves, in a drifting fog.
+class TerrainView final : public Sprite, public battle::ITerrainView {
+public:
+    /// Making it throws unless the arena's terrain is loaded.
+    explicit TerrainView(int arena) : _arena(arena) {}
+
+    /// The scenery and the fog, for the owner to draw behind whatever stands on the ground.
+    Sprite& environment() const { return *_environment; }
+    /// Where the ground is drawn at a point of the surface.
+    Point surfacePoint(int index) const;
+
+    /// Lays the ground out for the first time, with scenery at random.
+    void build(const battle::MyPolygon& polygon);
+
+    void onReleased() override { dispose(); }
+    void showChanges(std::span<const battle::TerrainVertexChange> changes) override;
+    void showAll(const battle::MyPolygon& polygon) override;
+
+protected:
+    void initialize() override;
+    void onDispose() override { _environment.disposeAndReset(); }
+
+private:
+    struct SurfacePoint {
+        BonePose* bone = nullptr;
+        Ref<FrameClip> prop;
+    };
+
+    void movePoint(int index, Point position);
+    void plantProp(int index);
+    void refreshFog();
+    Tween driftFog(Image& wisp);
+
+    int _arena;
+    std::vector<SurfacePoint> _surface;
+    Ref<Sprite> _environment;
+    Ref<Sprite> _fog;
+};
+
+}  // namespace brannoc

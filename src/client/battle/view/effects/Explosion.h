@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battle/interfaces/IBattlePresenter.h"
+#include "client/battle/view/effects/ParticleEffect.h"
+
+namespace brannoc {
+
+class Image;
+
+/// A hit: a flash as large as the crater, smoke, sparks, and a coloured burst thrown along the bullet's way.
+class Explosion final : public ParticleEffect {
+public:
+    /// `color` is the burst's, as 0xAARRGGBB.
+    void start(const battle::HitEffect& hit, std::uint32_t color);
+
+protected:
+    void initialize() override;
+
+private:
+    void dressPlain(std::uint32_t color);
+    void dressOvercharged(int range);
+    void flash(int range, bool overcharged);
+
+    Ref<ParticleSystem> _smoke;
+    Ref<ParticleSystem> _sparks;
+    Ref<ParticleSystem> _burst;
+    Ref<Image> _flare;
+    Ref<Image> _disc;
+};
+
+}  // namespace brannoc
