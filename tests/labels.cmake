@@ -15,4 +15,6 @@ set(BRANNOC_TEST_LABELS
     client/ui=toolkit
     client/ui/menu=lobby
     client/battle=battle
+    client/scene/entry=battle
+    client/server/battle=battle
 )

@@ -6,12 +6,14 @@ namespace brannoc::drive {
 void addDeviceWords(Journey& journey);
 void addInputWords(Journey& journey);
 void addScreenWords(Journey& journey);
+void addSearchWords(Journey& journey);
 void addServerWords(Journey& journey);
 
 void addVocabulary(Journey& journey) {
     addDeviceWords(journey);
     addInputWords(journey);
     addScreenWords(journey);
+    addSearchWords(journey);
     addServerWords(journey);
 }
 

@@ -8,6 +8,7 @@
 #include "client/main/SceneSwitcher.h"
 #include "client/main/SlowConnectionIcon.h"
 #include "client/main/startup/AccountGate.h"
+#include "client/main/startup/BattleResumption.h"
 #include "client/main/startup/ConnectionAlerts.h"
 #include "client/main/startup/GateAlert.h"
 #include "client/main/startup/LobbyEntry.h"
@@ -47,6 +48,7 @@ void Root::initialize() {
     _accountGate = std::make_unique<AccountGate>(*this);
     _lobbyData = std::make_unique<LobbyDataHandlers>(*this);
     _lobbyEntry = std::make_unique<LobbyEntry>(*this);
+    _battleResumption = std::make_unique<BattleResumption>(*this);
     _startup = std::make_unique<StartupFlow>(*this);
     _bondDisplayContainer = make<Sprite>();
     _slowConnectionIcon = make<SlowConnectionIcon>();

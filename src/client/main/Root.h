@@ -6,6 +6,7 @@
 namespace brannoc {
 
 class AccountGate;
+class BattleResumption;
 class ConnectionAlerts;
 class LobbyDataHandlers;
 class LobbyEntry;
@@ -28,6 +29,7 @@ public:
     StartupWatchdog& watchdog() { return *_watchdog; }
     AccountGate& accountGate() { return *_accountGate; }
     LobbyEntry& lobbyEntry() { return *_lobbyEntry; }
+    BattleResumption& battleResumption() { return *_battleResumption; }
     LobbyDataHandlers& lobbyData() { return *_lobbyData; }
     ConnectionAlerts& alerts() { return *_alerts; }
     SlowConnectionIcon& slowConnectionIcon() { return *_slowConnectionIcon; }
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<AccountGate> _accountGate;
     std::unique_ptr<LobbyDataHandlers> _lobbyData;
     std::unique_ptr<LobbyEntry> _lobbyEntry;
+    std::unique_ptr<BattleResumption> _battleResumption;
     std::unique_ptr<StartupFlow> _startup;
     Ref<SlowConnectionIcon> _slowConnectionIcon;
     Ref<Sprite> _bondDisplayContainer;

@@ -11,6 +11,7 @@
 #include "client/manager/TelemetryManager.h"
 #include "client/scene/SceneTransition.h"
 #include "client/scene/Splash.h"
+#include "client/server/battle/BattleEntryCoordinator.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "client/util/MyLogger.h"
@@ -54,7 +55,8 @@ void SceneSwitcher::ensureCover() {
 }
 
 void SceneSwitcher::request(const SceneRequest& request) {
-    if (_retiring || isBlockedByRecovery(request.sceneName, "mandatory_recovery_scene_request_blocked")) {
+    if (_retiring || !_battleEntry.allows(request) ||
+        isBlockedByRecovery(request.sceneName, "mandatory_recovery_scene_request_blocked")) {
         return;
     }
     abandonChange();
@@ -85,7 +87,7 @@ void SceneSwitcher::request(const SceneRequest& request) {
 
 bool SceneSwitcher::isBlockedByRecovery(SceneName name, std::string_view trace) {
     LobbyScene* const locked = lobbyAwaitingRecovery();
-    if (!locked || name == SceneName::Menu || name == SceneName::Splash) {
+    if (!locked || entryCoordinator().owns() || name == SceneName::Menu || name == SceneName::Splash) {
         return false;
     }
     _root.watchdog().trace(trace, Value::object({{"sceneName", nameOf(name)}}));
@@ -96,6 +98,7 @@ bool SceneSwitcher::isBlockedByRecovery(SceneName name, std::string_view trace) 
 void SceneSwitcher::abandonChange() {
     ++_generation;
     _committed = true;
+    _awaitsFreshData = false;
     _waits.cancelAll();
     _assets.cancel();
 }
@@ -169,7 +172,18 @@ void SceneSwitcher::retireCurrentScene() {
     }
 }
 
+void SceneSwitcher::replaceSceneData(std::shared_ptr<SceneData> data) {
+    _reserved.sceneData = std::move(data);
+    if (_awaitsFreshData) {
+        createScene();
+    }
+}
+
 void SceneSwitcher::createScene() {
+    _awaitsFreshData = _battleEntry.refreshIfStale(_reserved.sceneData.get());
+    if (_awaitsFreshData) {
+        return;
+    }
     _scene = makeScene(_reserved.sceneName, _reserved.sceneData);
     _sceneName = _reserved.sceneName;
     _sceneGeneration = _generation;
@@ -201,6 +215,7 @@ void SceneSwitcher::activateCurrentScene() {
         _cover->hide();
     }
     _updating = true;
+    _battleEntry.onSceneActivated();
 }
 
 void SceneSwitcher::initializeScene(SceneAbstract& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/main/BattleEntryDrain.h"
 #include "client/main/SceneAssetLoader.h"
 #include "client/scene/SceneAbstract.h"
 
@@ -41,6 +42,13 @@ public:
     /// It is initialised, and no change is under way.
     bool isShowing(SceneName name) const;
 
+    /// The latest request: the scene that is showing, or the one on its way.
+    const SceneRequest& reserved() const { return _reserved; }
+    bool isRetiring() const { return _retiring; }
+    /// The old scene is gone, and the new one is waiting for its assets or for fresher data.
+    bool canReplaceSceneData() const { return _assets.isLoading() || _awaitsFreshData; }
+    void replaceSceneData(std::shared_ptr<SceneData> data);
+
     const Change& lastChange() const { return _lastChange; }
     Value getErrorDiagnosticContext() const;
 
@@ -59,6 +67,7 @@ private:
 
     Root& _root;
     SceneAssetLoader _assets;
+    BattleEntryDrain _battleEntry{*this};
     Ref<SceneTransition> _cover;
 
     Ref<SceneAbstract> _scene;
@@ -75,6 +84,7 @@ private:
     Owner _waits;
     bool _lobbyReady = true;
     bool _committed = true;
+    bool _awaitsFreshData = false;
     Change _lastChange;
 };
 

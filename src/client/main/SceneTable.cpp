@@ -1,5 +1,6 @@
 #include "client/main/SceneTable.h"
 
+#include "client/scene/BattlePreloader.h"
 #include "client/scene/Menu.h"
 #include "client/scene/Splash.h"
 #include "client/scene/TestScene.h"
@@ -11,6 +12,7 @@ Ref<SceneAbstract> makeScene(SceneName name, const std::shared_ptr<SceneData>& d
     switch (name) {
         case SceneName::Splash: return make<Splash>();
         case SceneName::Menu: return make<Menu>(data);
+        case SceneName::BattlePreloader: return make<BattlePreloader>(dynamic_cast<const SearchData&>(*data).search);
         case SceneName::Test: return make<TestScene>();
         default: throw std::invalid_argument(concat("No such scene! ", nameOf(name)));
     }

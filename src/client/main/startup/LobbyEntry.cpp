@@ -4,6 +4,7 @@
 #include "client/main/LobbyDataHandlers.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
+#include "client/main/startup/BattleResumption.h"
 #include "client/main/startup/ConnectionAlerts.h"
 #include "client/main/startup/StartupFlow.h"
 #include "client/main/startup/StartupWatchdog.h"
@@ -50,7 +51,9 @@ void waitForLobbyJoin(Owner& owner, std::function<void()> onJoined, std::functio
 }
 
 void LobbyEntry::joinProperRoom() {
-    joinLobby();
+    if (!_root.battleResumption().rejoinBattleProcess()) {
+        joinLobby();
+    }
 }
 
 void LobbyEntry::joinLobby() {

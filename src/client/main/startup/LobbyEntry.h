@@ -22,8 +22,11 @@ public:
     explicit LobbyEntry(Root& root) : _root(root) {}
 
     void setRoute(Route route) { _route = route; }
+    Route route() const { return _route; }
+    /// Back into the battle that the player was in, if there was one; else into the lobby.
     void joinProperRoom();
     void joinLobby();
+    void followRoute();
     void handleLobbyJoinFailure(const std::string& error, std::string_view handler);
 
     /// Asks for everything that the lobby needs before it can show.
@@ -33,7 +36,6 @@ public:
     void initializeGame(const SceneRequest& firstScene);
 
 private:
-    void followRoute();
     void resumeAfterReconnect();
 
     Root& _root;

@@ -5,6 +5,7 @@
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/battle/BattleTraffic.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/server/hub/ResponseRouter.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
@@ -43,6 +44,11 @@ std::string partyIntent(std::vector<std::string> teamMates) {
 }
 
 }  // namespace
+
+bool namesRunningBattle(const RequestRejection& rejection) {
+    return (rejection.request == REQ_NEW_BATTLE || rejection.request == REQ_START_BATTLE) &&
+           rejection.reason == "kesh_map_battle_in_progress" && !rejection.roomName.empty();
+}
 
 BattleEntryTraffic& ServerManager::battleEntry() {
     return service<BattleEntryTraffic>();

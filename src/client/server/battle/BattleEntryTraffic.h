@@ -29,6 +29,10 @@ inline constexpr EventType<std::shared_ptr<BattleData>> BATTLE_DATA_ARRIVING{"ho
 inline constexpr EventType<> RANKED_ACCEPTANCE_UNANSWERED{"hook.rankedAcceptanceUnanswered"};
 }  // namespace hook
 
+struct RequestRejection;
+/// Whether a battle was refused because the player has yet to finish the one in the rejection's room.
+bool namesRunningBattle(const RequestRejection& rejection);
+
 struct MatchRequest {
     std::string gameMode;
     /// Whether bots may fill the seats.

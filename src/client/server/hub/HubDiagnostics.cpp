@@ -87,6 +87,17 @@ void HubDiagnostics::logMissingExtensionParams(std::string_view response, const 
     }
 }
 
+void HubDiagnostics::logServerEventIssue(std::string_view scene, std::string_view handler, std::string_view detail,
+                                         const Value& extra) const {
+    Value record =
+        Value::object({{"error", "server_event_ignored"}, {"handler", handler}, {"detail", detail}, {"scene", scene}});
+    for (const Value& part : {errorContext(), extra}) {
+        for (const auto& [key, value] : part.members())
+            record.set(key, value);
+    }
+    _hub.records().requestRecordEvent("error", record);
+}
+
 void HubDiagnostics::failBattleData(std::string_view response, std::string_view detail,
                                     const TypedObject* params) const {
     TelemetryManager::instance().battleStage("initial_payload", "failure", "invalid_payload");

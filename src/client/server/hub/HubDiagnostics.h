@@ -46,6 +46,9 @@ public:
     /// Reports once per run that a response of this name lacks these keys.
     void logMissingExtensionParams(std::string_view response, const std::vector<std::string>& missing,
                                    const TypedObject* params = nullptr, Severity severity = Severity::Warning);
+    /// Reports that a scene's handler could not use an event, or waited for one in vain. `extra` adds members.
+    void logServerEventIssue(std::string_view scene, std::string_view handler, std::string_view detail,
+                             const Value& extra = {}) const;
     /// Reports unusable battle data, and ends the handling of its response by throwing.
     [[noreturn]] void failBattleData(std::string_view response, std::string_view detail,
                                      const TypedObject* params = nullptr) const;

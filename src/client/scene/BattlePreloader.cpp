@@ -1,0 +1,347 @@
+#include "client/scene/BattlePreloader.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/TelemetryManager.h"
+#include "client/manager/UserData.h"
+#include "client/scene/MenuSceneData.h"
+#include "client/scene/entry/MatchmakingTiming.h"
+#include "client/scene/entry/Radar.h"
+#include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/hub/HubDiagnostics.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/ui/general/TipLine.h"
+#include "client/ui/menu/screen/ScreenId.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "client/ui/theme/StyleNames.h"
+#include "client/util/LocalStore.h"
+#include "client/util/PlatformUtil.h"
+#include "platform/controls/Alert.h"
+#include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/display/Tween.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+using TextManager::getString;
+
+constexpr int BATTLE_DATA_GRACE_AFTER_BOT_REQUEST_SEC = 30;
+/// The search can no longer be left this long before the request for bots.
+constexpr int CANCEL_CUTOFF_SEC = 2;
+constexpr double COUNT_FLICKER_CHANCE = 0.25;
+
+constexpr std::string_view SURRENDER_COOLDOWN = "battle_entry_surrender_cooldown";
+constexpr std::string_view WAITING_FOR_NEW_OPPONENT = "kesh_map_waiting_new_opponent";
+
+constexpr Point RADAR_CENTER{DESIGN_WIDTH / 2, 310};
+constexpr double MARGIN = 20;
+constexpr double BACK_BUTTON_WIDTH = 240;
+constexpr double BACK_BUTTON_SPINNER_MAX_SIZE = 34;
+constexpr Point TEXT_SIZE{340, 44};
+constexpr int COUNT_FONT_SIZE = 26;
+constexpr int MODE_FONT_SIZE = 34;
+constexpr int MIN_FONT_SIZE = 16;
+constexpr Color MODE_COLOR = 0xFFE08A;
+// In heights of the count text.
+constexpr double COUNT_LINES_ABOVE_BOTTOM = 4;
+constexpr double MODE_LINES_ABOVE_COUNT = 1.4;
+constexpr Point TIP_SIZE{DESIGN_WIDTH * 0.6, 40};
+constexpr double TIP_ABOVE_BOTTOM = 90;
+
+int totalPlayersOf(std::string_view mode) {
+    constexpr std::pair<std::string_view, int> CROWDS[] = {{VAL_GAME_MODE_2V2, 4},
+                                                           {VAL_GAME_MODE_3V3, 6},
+                                                           {VAL_GAME_MODE_1V3, 4},
+                                                           {VAL_GAME_MODE_BR3, 3},
+                                                           {VAL_GAME_MODE_BR5, 5}};
+    for (const auto& [crowdedMode, players] : CROWDS) {
+        if (crowdedMode == mode)
+            return players;
+    }
+    return 2;
+}
+
+std::string describeRejection(const RequestRejection& rejection, std::string_view fallbackKey) {
+    const std::string key(rejection.reason.empty() ? fallbackKey : rejection.reason);
+    const std::string text = TextManager::hasString(key) ? getString(key) : key;
+    const int minutesLeft = std::max(1, ceilToInt(rejection.battleAccess.cooldownRemaining / 60.0));
+    return key == SURRENDER_COOLDOWN ? replaceFirst(text, "###", minutesLeft) : text;
+}
+
+}  // namespace
+
+BattlePreloader::BattlePreloader(MatchSearch search)
+    : _search(std::move(search)), _totalPlayers(totalPlayersOf(_search.modeID)) {}
+
+void BattlePreloader::onAddedToStage() {
+    addViews();
+    prepareServerRequest();
+    updateEntryLock();
+    AudioManager::instance().crossFadeMusic("music_radar_search");
+    dispatch(READY);
+}
+
+void BattlePreloader::onDispose() {
+    cleanup();
+}
+
+bool BattlePreloader::isChallenge() const {
+    return _search.modeID == VAL_GAME_MODE_CHALLENGE;
+}
+
+bool BattlePreloader::isKeshMapMode() const {
+    return _search.modeID == VAL_GAME_MODE_KESH_MAP_CLAN_WAR;
+}
+
+bool BattlePreloader::isCoordinated() const {
+    return entryCoordinator().coordinates(_search.modeID);
+}
+
+void BattlePreloader::addViews() {
+    addBackgroundImage(keshTexture("menu_bg"));
+    _radar = addChild(make<Radar>());
+    _radar->setPosition(RADAR_CENTER);
+
+    const auto addText = [this](std::string name, const TextBoxFormat& format) {
+        const auto text = addChild(make<TextBox>(TEXT_SIZE.x, TEXT_SIZE.y, "",
+                                                 format.aligned(HAlign::Right).singleLine().shrinkTo(MIN_FONT_SIZE)));
+        text->setName(std::move(name));
+        text->alignPivot(HAlign::Right, VAlign::Center);
+        text->setShadow();
+        return text;
+    };
+    _playersTB = addText("player_count", TextBoxFormat::title(COUNT_FONT_SIZE));
+    showPlayerCount(1);
+    _modeNameTB = addText("mode_name", TextBoxFormat::title(MODE_FONT_SIZE, MODE_COLOR));
+    _modeNameTB->setText(getString("game_mode_" + _search.modeID));
+
+    _tipLine = addChild(make<TipLine>(TIP_SIZE.x, TIP_SIZE.y));
+
+    _backButton = addChild(make<Button>(getString("cancel"), styles::DANGER_BACK_BUTTON));
+    _backButton->setName("search_back_btn");
+    _backButton->setWidth(BACK_BUTTON_WIDTH);
+    listen(*_backButton, TRIGGERED, &BattlePreloader::onTapExit);
+}
+
+void BattlePreloader::resizeViewport() {
+    BattleVersusOverlay::resizeViewport();
+    const Rect visible = visibleCanvas();
+    _backButton->setPosition(visible.x + MARGIN, visible.y + MARGIN);
+    _playersTB->setPosition(visible.right() - MARGIN, visible.bottom() - COUNT_LINES_ABOVE_BOTTOM * TEXT_SIZE.y);
+    _modeNameTB->setPosition(_playersTB->x(), _playersTB->y() - MODE_LINES_ABOVE_COUNT * TEXT_SIZE.y);
+    _tipLine->setPosition(DESIGN_CENTER.x - TIP_SIZE.x / 2, visible.bottom() - TIP_ABOVE_BOTTOM);
+}
+
+void BattlePreloader::showPlayerCount(int count) {
+    _playersTB->setText(concat(getString("num_players"), " ", count, "/", _totalPlayers));
+}
+
+void BattlePreloader::setBackButtonWaiting(bool waiting) {
+    _backButton->setEnabled(!waiting);
+    if (waiting == static_cast<bool>(_spinner))
+        return;
+    if (!waiting) {
+        _backButton->setIcon(Ref<DisplayObject>());
+        _spinner.disposeAndReset();
+    } else {
+        _spinner = make<Image>(keshTexture("loading_circle"));
+        _spinner->scaleToFit(BACK_BUTTON_SPINNER_MAX_SIZE, BACK_BUTTON_SPINNER_MAX_SIZE);
+        _spinner->alignPivot();
+        _backButton->setIcon(_spinner);
+        tween(*_spinner, 1).rotateTo(2 * PI).forever();
+    }
+    KeshTheme::centerButtonContentVertically(*_backButton);
+}
+
+void BattlePreloader::prepareServerRequest() {
+    ServerManager& hub = ServerManager::instance();
+    listen(hub, ROOM_JOIN, &BattlePreloader::onRoomJoin);
+    listen(hub, UPDATE_READY_USER_COUNT, &BattlePreloader::onReadyUserCount);
+    listen(hub, REQUEST_REJECTED, &BattlePreloader::onRequestRejected);
+    if (!isCoordinated())
+        listen(hub, RECEIVE_BATTLE_DATA, &BattlePreloader::onReceiveBattleData);
+
+    if (_search.cameByInvite) {
+        _radar->startSweep();
+    } else {
+        startNormalFlow();
+    }
+}
+
+void BattlePreloader::startNormalFlow() {
+    _radar->startSweep();
+    if (isChallenge()) {
+        _shouldAnnounceNotReady = false;
+    } else if (isKeshMapMode()) {
+        announce(false);
+    } else {
+        startBotSuggestionTimer();
+        if (!UserData::instance().soloBotOnlyMatchmaking())
+            announce(false);
+    }
+}
+
+void BattlePreloader::announce(bool includeBots) const {
+    ServerManager& hub = ServerManager::instance();
+    if (hub.rooms().lastJoinedRoom() == VAL_LOBBY_ROOM_NAME) {
+        hub.battleEntry().announceBattleRequest({.gameMode = _search.modeID,
+                                                 .includeBots = includeBots,
+                                                 .keshMapDeckIndex = isKeshMapMode() ? getKeshMapDeckIndex() : 0});
+    }
+}
+
+int BattlePreloader::getKeshMapDeckIndex() const {
+    return std::max(1, _search.keshMapDeckIndex.value_or(LocalStore::readValue(StoreKey::KeshMapDeckIndex).asInt()));
+}
+
+void BattlePreloader::startBotSuggestionTimer() {
+    const int wait = MatchmakingTiming::chooseWaitSeconds(UserData::instance().medal(), PlatformUtil::isDebugger());
+    _botWait.delayCall(std::max(0, wait - CANCEL_CUTOFF_SEC), [this] { setBackButtonWaiting(true); });
+    _botWait.delayCall(wait + BATTLE_DATA_GRACE_AFTER_BOT_REQUEST_SEC, [this] { onBattleDataFailsafeTimeout(); });
+
+    Timer flicker = _botWait.every(1000, [this] {
+        if (Random& random = Runtime::current().random(); random.chance(COUNT_FLICKER_CHANCE))
+            showPlayerCount(random.integer(1, _totalPlayers - 1));
+    });
+    _botWait.after(wait * 1000, [this, flicker]() mutable {
+        flicker.cancel();
+        announce(true);
+    });
+}
+
+void BattlePreloader::onBattleDataFailsafeTimeout() {
+    setBackButtonWaiting(false);
+    ServerManager& hub = ServerManager::instance();
+    hub.diagnostics().logServerEventIssue("scene::BattlePreloader", "onBattleDataFailsafeTimeout",
+                                          "battle data timeout after bot request",
+                                          Value::object({{"modeID", _search.modeID},
+                                                         {"cameByInvite", _search.cameByInvite},
+                                                         {"totalPlayers", _totalPlayers},
+                                                         {"lastJoinedRoom", hub.rooms().lastJoinedRoom()}}));
+}
+
+void BattlePreloader::onRoomJoin(const RoomJoin& join) {
+    if (join.success)
+        return MyLogger::print("Joined the room:", join.roomName);
+    MyLogger::print("Failed to join room.");
+    playSound("sfx_gui_fail");
+    Alert::show({.title = getString("error"),
+                 .message = getString("server_full_message"),
+                 .buttons = {{getString("exit"), guarded([this] { onTapExit(); })}}});
+}
+
+void BattlePreloader::onReadyUserCount(const ReadyUserCount& ready) {
+    if (isKeshMapMode() && ready.reasonCode == WAITING_FOR_NEW_OPPONENT) {
+        _playersTB->setText(getString(ready.reasonCode));
+    } else {
+        showPlayerCount(ready.userCount);
+    }
+}
+
+void BattlePreloader::onRequestRejected(const RequestRejection& rejection) {
+    if (rejection.request != REQ_NEW_BATTLE)
+        return;
+    cleanup();
+    playSound("sfx_gui_fail");
+    // The scene host takes the player back into that battle.
+    if (namesRunningBattle(rejection))
+        return;
+    if (rejection.reason == SURRENDER_COOLDOWN)
+        UserData::instance().updateBattleAccessState(rejection.battleAccess);
+    showAlertThenLeave(" ", describeRejection(rejection, isKeshMapMode() ? "kesh_map_battle_entry_failed"
+                                                                         : "no_proper_opponent_found"));
+}
+
+void BattlePreloader::onReceiveBattleData(const BattleDataPtr& data) {
+    if (_matchmakingClosed)
+        return;
+    _shouldAnnounceNotReady = false;
+    cleanup();
+    _battleData = data;
+    showPlayerCount(_totalPlayers);
+    showBattleData(*data);
+}
+
+void BattlePreloader::onPresentationComplete() {
+    if (!_presentsCoordinatedEntry || entryCoordinator().ownsPresentation(*_battleData))
+        bubble(CHANGE_SCENE, {.sceneName = SceneName::Battle, .sceneData = _battleData});
+}
+
+void BattlePreloader::updateEntryLock() {
+    const BattleEntryCoordinator& entry = entryCoordinator();
+    if (!isCoordinated() || !entry.owns())
+        return;
+    if (entry.locked()) {
+        using enum BattleEntryCoordinator::Phase;
+        _radar->startSweep();
+        if (entry.phase() == Pending || entry.phase() == Accepting)
+            _playersTB->setText(getString("ranked_party_pending"));
+    }
+    _backButton->setEnabled(entry.canCancel() && !entry.cancelPending());
+}
+
+void BattlePreloader::presentBattleEntry(const BattleDataPtr& data) {
+    _presentsCoordinatedEntry = true;
+    onReceiveBattleData(data);
+    _backButton->setEnabled(false);
+}
+
+void BattlePreloader::finishEntryCancellation() {
+    TelemetryManager::instance().battleCancel();
+    _shouldAnnounceNotReady = false;
+    cleanup();
+    gotoMenu();
+}
+
+void BattlePreloader::onTapExit() {
+    if (BattleEntryCoordinator& entry = entryCoordinator(); isCoordinated() && entry.owns()) {
+        const Value attempt = Value::object({{"attemptId", entry.attemptId()}});
+        if (entry.cancel()) {
+            _botWait.cancelAll();
+            setBackButtonWaiting(true);
+            ServerManager::instance().records().requestRecordEvent("matchmaking_cancel_requested", attempt);
+        }
+        return;
+    }
+    TelemetryManager::instance().battleCancel();
+    playSound("sfx_gui_cancel");
+    cleanup();
+    gotoMenu();
+}
+
+void BattlePreloader::cleanup() {
+    _matchmakingClosed = true;
+    _botWait.cancelAll();
+    if (std::exchange(_shouldAnnounceNotReady, false) && !isCoordinated())
+        ServerManager::instance().battleEntry().announceNotReady();
+    if (_backButton)
+        setBackButtonWaiting(false);
+}
+
+void BattlePreloader::showAlertThenLeave(std::string title, std::string message) {
+    const auto alert =
+        Alert::show({.title = std::move(title), .message = std::move(message), .buttons = {{getString("ok")}}});
+    listen(*alert, REMOVED_FROM_STAGE, &BattlePreloader::gotoMenu);
+}
+
+void BattlePreloader::gotoMenu() {
+    const auto data = std::make_shared<MenuSceneData>();
+    if (isChallenge()) {
+        data->startScreenID = SCREEN_ID_CHALLENGE;
+    } else if (isKeshMapMode()) {
+        data->startScreenID = _search.returnMenuScreenID.empty() ? SCREEN_ID_MAP : _search.returnMenuScreenID;
+    }
+    bubble(CHANGE_SCENE, {.sceneName = SceneName::Menu, .sceneData = data});
+}
+
+}  // namespace brannoc

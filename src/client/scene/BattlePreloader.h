@@ -1,0 +1,82 @@
+#pragma once
+
+// The search for a match. It announces the battle, asks for bots when nobody comes, shows the versus screen when the
+// battle's data arrives, and then asks for the battle scene.
+//
+// In a coordinated entry the data comes from the scene host instead of the hub, and the only way out is for the
+// coordinator to end the attempt.
+
+#include "client/scene/BattleVersusOverlay.h"
+#include "client/scene/entry/SearchData.h"
+
+namespace brannoc {
+
+class Button;
+class Radar;
+class TextBox;
+class TipLine;
+struct ReadyUserCount;
+struct RequestRejection;
+struct RoomJoin;
+
+class BattlePreloader final : public BattleVersusOverlay {
+public:
+    explicit BattlePreloader(MatchSearch search);
+
+    void resizeViewport() override;
+
+    // A coordinated entry
+    bool acceptsBattleEntry(std::string_view mode) const { return !_matchmakingClosed && mode == _search.modeID; }
+    /// Shows whether the attempt can still be cancelled.
+    void updateEntryLock();
+    void presentBattleEntry(const std::shared_ptr<BattleData>& data);
+    void finishEntryCancellation();
+
+private:
+    void onAddedToStage() override;
+    void onDispose() override;
+    void onPresentationComplete() override;
+
+    bool isChallenge() const;
+    bool isKeshMapMode() const;
+    bool isCoordinated() const;
+
+    void addViews();
+    void showPlayerCount(int count);
+    void setBackButtonWaiting(bool waiting);
+
+    void prepareServerRequest();
+    void startNormalFlow();
+    void announce(bool includeBots) const;
+    int getKeshMapDeckIndex() const;
+    void startBotSuggestionTimer();
+    void onBattleDataFailsafeTimeout();
+
+    void onRoomJoin(const RoomJoin& join);
+    void onReadyUserCount(const ReadyUserCount& ready);
+    void onRequestRejected(const RequestRejection& rejection);
+    void onReceiveBattleData(const std::shared_ptr<BattleData>& data);
+
+    void onTapExit();
+    void cleanup();
+    void showAlertThenLeave(std::string title, std::string message);
+    void gotoMenu();
+
+    MatchSearch _search;
+    int _totalPlayers;
+    bool _matchmakingClosed = false;
+    bool _shouldAnnounceNotReady = true;
+    std::shared_ptr<BattleData> _battleData;
+    bool _presentsCoordinatedEntry = false;
+    /// Owns the timers that lead up to the request for bots, and the one that waits for their battle.
+    Owner _botWait;
+
+    Ref<Radar> _radar;
+    Ref<TextBox> _playersTB;
+    Ref<TextBox> _modeNameTB;
+    Ref<TipLine> _tipLine;
+    Ref<Button> _backButton;
+    Ref<DisplayObject> _spinner;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,27 @@
+#pragma once
+
+// The versus screen: the teams step into the light, lightning strikes between them, and a moment later it raises
+// COMPLETE. It covers whatever it is added to.
+
+#include "client/scene/TeamScene.h"
+
+namespace brannoc {
+
+class BattleVersusOverlay : public TeamScene {
+public:
+    static constexpr double COMPLETE_DELAY_SECONDS = 3;
+
+    void showBattleData(const BattleData& data) { showVersusScreen(data); }
+
+protected:
+    virtual void onPresentationComplete() { dispatch(COMPLETE); }
+
+private:
+    void addOverlay() override;
+    void onAppearFinished() override;
+    void addSpotlights();
+    void addVersusMark(Point center);
+    void addLightning(Point center);
+};
+
+}  // namespace brannoc

@@ -1,0 +1,192 @@
+#include "client/server/battle/BattleTraffic.h"
+
+#include "client/server/HubFixture.h"
+#include "client/server/battle/BattleDiagnosticsTraffic.h"
+#include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/battle/BattleEvents.h"
+#include "client/server/battle/BattleLogSequence.h"
+#include "client/server/battle/BattleStateLog.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Zlib.h"
+#include "platform/net/ClientNotices.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+using BattleTrafficTest = HubFixture;
+
+TypedObject message(std::string_view json) {
+    return TypedObject::fromValue(parseJson(json));
+}
+
+TypedObject openingData() {
+    return message(R"({"key_teams_data": [[{"playerID": 7, "playerName": "Ann"}], [{"playerID": -1}]],
+        "key_player_aim_angles": {"7": 0.5}, "key_player_aim_powers": {}, "key_player_locations": {"7": 300},
+        "key_player_tank_parts": {"7": [{"key_object_id": "a"}, {}, {}], "-1": []}, "key_current_energies": {},
+        "key_player_ids": {}, "key_bot_behaviors": {"-1": {}}, "key_user_decks": {"7": ["shell"]}})");
+}
+
+TEST_F(BattleTrafficTest, ControlsNeedABattleRoomAndCarryOnlyWhatIsSet) {
+    const auto& rejections = collect(REQUEST_REJECTED);
+    hub.battle().requestBattleEmote("emote_gg", true);
+    hub.battle().broadcastControl({.angle = 0.25});
+    ASSERT_EQ(rejections.size(), 1);
+    EXPECT_EQ(rejections[0].request, REQ_BATTLE_CONTROL);
+    EXPECT_EQ(rejections[0].reason, "room_required");
+
+    join("battle-1");
+    hub.battle().broadcastControl({.angle = 0.25, .weapon = "shell"});
+    EXPECT_EQ(takeRequests(REQ_BATTLE_CONTROL),
+              (std::vector{TypedObject{{KEY_CONTROL_ANGLE, 0.25F}, {KEY_CONTROL_WEAPON, LongText{"shell"}}}}));
+}
+
+TEST_F(BattleTrafficTest, ACoordinatedSearchKeepsItsIdBarsOthersAndNamesItselfAtTheStart) {
+    BattleEntryTraffic& entry = hub.battleEntry();
+    entry.coordinator().configure(BattleEntryCoordinator::PROTOCOL);
+    entry.announceBattleRequest({.gameMode = "3v3", .teamMates = {"B", "A"}});
+    entry.announceBattleRequest({.gameMode = "1v1"});
+    entry.announceBattleRequest({.gameMode = "3v3", .includeBots = true, .teamMates = {"A", "B"}});
+    const std::string id = entry.coordinator().attemptId();
+    const auto requests = takeRequests(REQ_NEW_BATTLE);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[1].getString(KEY_MATCHMAKING_ATTEMPT_ID), id);
+
+    trace(RECEIVE_BATTLE_DATA);
+    join("battle-1");
+    respond(CMD_START_BATTLE, openingData().put(KEY_MATCHMAKING_ATTEMPT_ID, id).put(KEY_ROOM_NAME, "battle-1"));
+    EXPECT_TRUE(heard.empty());
+    entry.completeBattleEntry(*entry.coordinator().takeData());
+    hub.battle().requestBattleStart();
+    EXPECT_EQ(takeRequests(REQ_START_BATTLE).at(0).getString(KEY_MATCHMAKING_ATTEMPT_ID), id);
+
+    hub.battle().announceBattleSurrender();
+    EXPECT_FALSE(entry.coordinator().owns());
+}
+
+TEST_F(BattleTrafficTest, OpeningDataTakesItsDefaults) {
+    const auto& opened = collect(RECEIVE_BATTLE_DATA);
+    respond(CMD_START_BATTLE, openingData().put(KEY_BATTLE_READY_TIMEOUT, 20).put(KEY_BATTLE_LEVEL_MIN, 2));
+    const BattleData& data = *opened.at(0);
+    EXPECT_EQ(data.teamIndexOf(-1), 1);
+    EXPECT_EQ(data.tankParts.size(), 1);
+    EXPECT_EQ(data.world.fuel->maxFuel, 0);
+    EXPECT_FALSE(data.countdown || data.world.levelRange || data.isReconnectData);
+
+    const battle::BattleSetup setup = data.buildSetup();
+    EXPECT_TRUE(setup.rules.hasFriendlyFire);
+    EXPECT_EQ(setup.tanks.at(7).x, 300);
+    EXPECT_EQ(setup.botIDs, std::vector{-1});
+}
+
+TEST_F(BattleTrafficTest, AwaitedDataResumesTheBattleWhateverItsName) {
+    trace(RECEIVE_BATTLE_DATA, RECEIVE_BATTLE_DATA_ON_RECONNECT);
+    hub.battleEntry().requestBattleReconnect("battle-1");
+    join("battle-1");
+    respond(CMD_START_BATTLE, openingData());
+    respond(CMD_START_BATTLE, openingData());
+    respond(CMD_RESET_BATTLE, openingData());
+    EXPECT_EQ(heard, (StringArray{"RECEIVE_BATTLE_DATA_ON_RECONNECT", "RECEIVE_BATTLE_DATA",
+                                  "RECEIVE_BATTLE_DATA_ON_RECONNECT"}));
+}
+
+TEST_F(BattleTrafficTest, BrokenDataIsReportedAndGoesNowhere) {
+    trace(RECEIVE_BATTLE_DATA);
+    const TypedObject broken = openingData().merge(message(R"({"key_teams_data": [[{}], [{}, {}, 4]]})"));
+    EXPECT_ANY_THROW(hub.router().onExtensionMessage({CMD_START_BATTLE, broken}));
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(takeRequests(REQ_RECORD_EVENT).at(0).getJson(KEY_EVENT_VALUE)["detail"].asText(),
+              "team player not object at team 1, index 2");
+}
+
+TEST_F(BattleTrafficTest, AWholeChangeOfStateIsOneEvent) {
+    const auto& payloads = collect(UPDATE_BATTLE_STATE_PAYLOAD);
+    respond(CMD_BATTLE_CHANGE_STATE, message(R"({"turn_no": 4, "key_battle_state_name": "val_battle_state_finished",
+        "key_battle_state_time": 3, "key_battle_snapshot": {"key_player_healths": {"-1": 0}},
+        "key_battle_actions": {"key_battle_winner": 0, "key_added_stats": [{"key_player_id": 7, "key_coin": 30}],
+            "key_kesh_map_battle_results": [{"key_kesh_map_ladder_payload": "{\"userId\": 8}"},
+                {"key_success": false, "key_kesh_map_ladder_payload":
+                 "{\"format\": \"clan_ladder_v1\", \"protocolVersion\": 2, \"userId\": 7, \"admittedTargetCode\": \"B2\"}"}]}})"));
+    const BattleStatePayload& payload = payloads.at(0);
+    EXPECT_EQ(payload.matchRemaining, -1);
+    EXPECT_EQ(payload.snapshot.healths, (battle::ByID<double>{{-1, 0}}));
+    EXPECT_FALSE(payload.snapshot.turrets || payload.snapshot.fuel || payload.actions.shotPlan);
+    EXPECT_EQ(payload.actions.result->addedCoins.at(7), 30);
+
+    const auto& impacts = payload.actions.result->keshMapBattleResults;
+    ASSERT_EQ(impacts.size(), 1);
+    EXPECT_EQ(impacts[0].sectorCode, "B2");
+    EXPECT_FALSE(impacts[0].success);
+}
+
+TEST_F(BattleTrafficTest, PiecesGoOutInOrderAndABadOneIsSkipped) {
+    trace(UPDATE_RANDOM_NUMBER_ARRAY, UPDATE_TERRAIN, UPDATE_BATTLE_HEALTHS, UPDATE_BATTLE_FUELS, UPDATE_BATTLE_WINNER,
+          UPDATE_BATTLE_STATE);
+    TypedObject pieces = message(R"({"key_battle_state_name": "val_battle_state_scoring", "key_current_fuels": {},
+        "key_player_healths": 3, "key_terrain_data": "0,1", "key_battle_rnd": [0.5]})");
+    const auto eventsOf = [&](std::string_view response) {
+        heard.clear();
+        respond(response, pieces);
+        return heard;
+    };
+    EXPECT_EQ(eventsOf(CMD_BATTLE_CHANGE_STATE), (StringArray{"UPDATE_RANDOM_NUMBER_ARRAY", "UPDATE_TERRAIN",
+                                                              "UPDATE_BATTLE_FUELS", "UPDATE_BATTLE_STATE"}));
+    EXPECT_EQ(eventsOf(CMD_BATTLE_STATE_REFRESH), (StringArray{"UPDATE_TERRAIN", "UPDATE_BATTLE_FUELS"}));
+
+    pieces.put(KEY_BATTLE_WINNER, 1).put(KEY_ADDED_STATS, TypedArray());
+    EXPECT_EQ(eventsOf(CMD_BATTLE_CHANGE_STATE).back(), "UPDATE_BATTLE_FUELS") << "a winner needs the chests";
+    pieces.put(KEY_BATTLE_CHEST_RESULT, TypedArray());
+    EXPECT_EQ(eventsOf(CMD_BATTLE_CHANGE_STATE).at(3), "UPDATE_BATTLE_WINNER");
+}
+
+TEST_F(BattleTrafficTest, EchoesWithNothingToApplyAreDropped) {
+    const auto& controls = collect(UPDATE_BATTLE_CONTROL);
+    const auto& acks = collect(BATTLE_MOVEMENT_ACK);
+    respond(CMD_BATTLE_CONTROL_SYNC, {{KEY_CONTROL_ANGLE, 1.0F}});
+    respond(CMD_BATTLE_CONTROL_SYNC, {{KEY_DB_USER_ID, 7}, {KEY_CONTROL_WEAPON, "shell"}});
+    respond(CMD_BATTLE_CONTROL_SYNC, {{KEY_DB_USER_ID, 7}, {KEY_SUCCESS, false}, {KEY_TURN_NO, 2}});
+    ASSERT_EQ(controls.size(), 1);
+    EXPECT_EQ(controls[0].fire->turn, 2);
+
+    TypedObject ack{{KEY_MOVEMENT_EPOCH, 1}, {KEY_MOVEMENT_ACCEPTED_SEQUENCE, 5}};
+    respond(CMD_BATTLE_MOVEMENT_ACK, ack);
+    respond(CMD_BATTLE_MOVEMENT_ACK, ack.put(KEY_POSITION, 320.0F));
+    ASSERT_EQ(acks.size(), 1);
+    EXPECT_EQ(acks[0].fuel, -1);
+    EXPECT_EQ(acks[0].baseline.acceptedSequence, 5);
+}
+
+TEST_F(BattleTrafficTest, ADiagnosticFileIsSentCompressedUnlessItIsTooLarge) {
+    const auto& results = collect(BATTLE_DIAGNOSTIC_REPORT_RESULT);
+    const std::string largest(1'048'576, 'x');
+    writeFile(Runtime::current().dataPath("largest.json"), largest);
+    writeFile(Runtime::current().dataPath("larger.json"), largest + "x");
+
+    EXPECT_FALSE(hub.battleDiagnostics().requestBattleDiagnosticReport(3, "larger.json"));
+    EXPECT_EQ(results.at(0).reason, "invalid_diagnostic_file");
+    EXPECT_TRUE(hub.battleDiagnostics().requestBattleDiagnosticReport(3, "largest.json"));
+    const ByteArray sent = takeRequests(REQ_BATTLE_DIAGNOSTIC_REPORT).at(0).getBytes(KEY_DIAGNOSTIC_DATA);
+    EXPECT_TRUE(zlibInflate(std::string(sent.begin(), sent.end()), largest.size()).bytes == largest);
+}
+
+TEST_F(BattleTrafficTest, TheRoomLogIsOrderedAndLabelled) {
+    const Value state = parseJson(R"({"key_player_locations": {"10": 0.03125, "a": -0.03125, "9": 1.5},
+        "key_mine_data": {"2": {"key_player_id": 7, "key_x": 1, "key_weapon_id": "mine"}, "1": null}})");
+    EXPECT_EQ(describeBattleState(state, StateLogKind::Refresh),
+              (StringArray{"refresh locations {9:1.5000, 10:0.0313, a:-0.0312}",
+                           "refresh mines {1:null, 2:owner=7|team=undefined|level=undefined|x=1.0000|y=0.0000"
+                           "|radius=0.0000|weapon=mine}"}));
+
+    BattleLogSequence labels;
+    EXPECT_EQ(labels.nextLabel(), "turn=0,idx=1,state=init");
+    for (const char* const expected : {"turn=1,idx=1,state=moving", "turn=1,idx=2,state=moving"}) {
+        labels.applyStateTransition("val_battle_state_moving");
+        EXPECT_EQ(labels.nextLabel(), expected);
+    }
+}
+
+}  // namespace
+}  // namespace brannoc
