@@ -2,6 +2,8 @@
 
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
+#include "client/scene/Menu.h"
+#include "client/scene/menu/LobbyEvents.h"
 #include "drive/Journey.h"
 #include "drive/Screen.h"
 #include "platform/core/Files.h"
@@ -90,6 +92,11 @@ void addScreenWords(Journey& journey) {
     journey.addCommand("open", [](Journey& self, Words arguments) {
         self.started();
         Root::instance()->scenes().request({sceneNamed(wordAt(arguments, 0))});
+    });
+    // A short cut to one of the lobby's screens, for journeys that are not about the way there.
+    journey.addCommand("screen", [](Journey& self, Words arguments) {
+        self.run("wait scene SCENE_MENU");
+        stage().findChild<Menu>()->bubble(SCREEN_REQUEST, {wordAt(arguments, 0)});
     });
 
     journey.addCondition("scene", showsScene);

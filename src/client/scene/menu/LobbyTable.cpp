@@ -11,12 +11,16 @@
 #include "client/ui/menu/account/NameChangeDialog.h"
 #include "client/ui/menu/account/PasswordDialog.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
+#include "client/ui/menu/screen/garage/MenuGarageScreen.h"
+#include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 
 namespace brannoc {
 namespace {
 
 void addScreens([[maybe_unused]] LobbyTable& lobby) {
     // One line for each: `lobby.addScreen<ScreenClass>(SCREEN_ID_...);`
+    lobby.addScreen<MenuGarageScreen>(SCREEN_ID_GARAGE);
+    lobby.addScreen<MenuWeaponryScreen>(SCREEN_ID_WEAPONRY);
 }
 
 /// They are made, started and told of things in this order.

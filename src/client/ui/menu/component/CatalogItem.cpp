@@ -27,7 +27,7 @@ constexpr double LINE_HEIGHT = 22;
 constexpr double LINE_OFFSET = 10;
 constexpr int VALUE_FONT_SIZE = 16;
 constexpr int DESC_FONT_SIZE = 14;
-constexpr Color NEXT_LEVEL_COLOR = 0x7AFE4D;
+constexpr Color NEXT_VALUE_COLOR = 0x7AFE4D;
 
 constexpr int VALUE_LETTER_MS = 60;
 constexpr int DESCRIPTION_LETTER_MS = 16;
@@ -71,14 +71,20 @@ CatalogItem::CatalogItem(std::string_view iconName, std::string value, std::stri
     _value = addChild(makeLine({left, middle + LINE_OFFSET}, _valueText, VALUE_FONT_SIZE, valueColor));
 }
 
-Ref<CatalogItem> CatalogItem::createLevelItem(std::string_view property, int level, std::optional<int> nextLevel) {
-    std::string value = concat(level);
-    if (nextLevel) {
-        // Written from right to left, the first number stands on the right: either way the arrow points at the next.
-        value = isRightToLeft() ? concat(*nextLevel, " ► ", level) : concat(level, " ► ", *nextLevel);
+Ref<CatalogItem> CatalogItem::createChangeItem(std::string_view iconName, const std::string& current,
+                                               const std::optional<std::string>& next, std::string description) {
+    if (!next) {
+        return make<CatalogItem>(iconName, current, std::move(description));
     }
-    return make<CatalogItem>(concat("prop_icon_", property), value, TextManager::getString(concat("prop_", property)),
-                             nextLevel ? NEXT_LEVEL_COLOR : COLOR_WHITE);
+    // Written from right to left, the first value stands on the right: either way the arrow points at the next.
+    const std::string change = isRightToLeft() ? concat(*next, " ► ", current) : concat(current, " ► ", *next);
+    return make<CatalogItem>(iconName, change, std::move(description), NEXT_VALUE_COLOR);
+}
+
+Ref<CatalogItem> CatalogItem::createLevelItem(std::string_view property, int level, std::optional<int> nextLevel) {
+    const auto next = nextLevel ? std::optional(concat(*nextLevel)) : std::nullopt;
+    return createChangeItem(concat("prop_icon_", property), concat(level), next,
+                            TextManager::getString(concat("prop_", property)));
 }
 
 void CatalogItem::revealText(std::optional<double> pulse) {

@@ -16,7 +16,10 @@ class CatalogItem : public Control {
 public:
     CatalogItem(std::string_view iconName, std::string value, std::string description, Color valueColor = COLOR_WHITE);
 
-    /// The row of a property that counts in levels: "3", or "3 ► 4" in green.
+    /// A value that may be about to change: "3", or "3 ► 4" in green.
+    static Ref<CatalogItem> createChangeItem(std::string_view iconName, const std::string& current,
+                                             const std::optional<std::string>& next, std::string description);
+    /// The same for a property that counts in levels.
     static Ref<CatalogItem> createLevelItem(std::string_view property, int level, std::optional<int> nextLevel = {});
 
     const std::string& value() const { return _valueText; }

@@ -1,0 +1,21 @@
+#include "client/scene/CartridgeCollectionScene.h"
+
+#include "client/main/Canvas.h"
+#include "client/main/LoginConfigs.h"
+#include "client/ui/menu/component/cartridge/CartridgeCollection.h"
+
+namespace brannoc {
+
+void CartridgeCollectionScene::onAddedToStage() {
+    _grid = addChild(make<CartridgeCollection>());
+    _grid->updateData(buildCollection(CollectionKind::Weapons, {}, gameConfig()));
+    dispatch(READY);
+}
+
+void CartridgeCollectionScene::resizeViewport() {
+    const Rect visible = visibleCanvas();
+    _grid->setPosition(visible.topLeft());
+    _grid->resizeViewport(visible.width, visible.height);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,92 @@
+#include "client/ui/menu/component/cartridge/CardStats.h"
+
+#include "battle/config/UpgradesConfig.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "platform/core/Value.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brannoc {
+namespace {
+
+enum class Rounding { Usual, OneDecimal, WholePart };
+
+struct Notation {
+    std::string_view property;
+    Rounding rounding = Rounding::Usual;
+    const char* suffix = "";
+    const char* prefix = "";
+};
+
+constexpr Notation NOTATIONS[] = {
+    {"aimingMoveAmount", Rounding::OneDecimal},
+    {"iceDamage", Rounding::OneDecimal},
+    {"moveSpeedBonusPercent", Rounding::OneDecimal, "%", "+"},
+    {"overchargeChance", Rounding::OneDecimal, "%"},
+    {"health", Rounding::WholePart},
+    {"reviveHealth", Rounding::WholePart},
+    {"terrainPenetrationLen", Rounding::WholePart},
+    {"fuelEfficiencyPercent", Rounding::Usual, "%"},
+    {"scramblePercentage", Rounding::Usual, "%"},
+};
+
+double rounded(double value, Rounding rounding) {
+    switch (rounding) {
+        case Rounding::OneDecimal: return MathUtil::round(value, 1);
+        case Rounding::WholePart: return std::trunc(value);
+        case Rounding::Usual: break;
+    }
+    return MathUtil::roundProp(value);
+}
+
+std::string textOf(std::string_view property, double value) {
+    const auto* special = std::ranges::find(NOTATIONS, property, &Notation::property);
+    const Notation notation = special != std::end(NOTATIONS) ? *special : Notation{property};
+    return concat(notation.prefix, rounded(value, notation.rounding), notation.suffix);
+}
+
+std::string descriptionKeyOf(const std::string& property, const Value& properties) {
+    const bool whileConcealed =
+        property == "moveSpeedBonusPercent" && properties["actionCriteria"]["effectKey"].asText() == "vanish";
+    return whileConcealed ? "prop_concealedMoveSpeedBonusPercent" : "prop_" + property;
+}
+
+}  // namespace
+
+std::vector<CardStat> cardStats(const Value& properties, int level, const battle::UpgradesConfig& upgrades) {
+    const bool grows = level < upgrades.maxCartridgeLevel();
+    std::vector<CardStat> stats;
+    const auto add = [&](const std::string& property, double current, std::optional<double> next) {
+        if (properties[property].hasValue() && std::ranges::count(stats, property, &CardStat::property) == 0) {
+            stats.push_back({property, descriptionKeyOf(property, properties), textOf(property, current)});
+            if (next && grows) {
+                stats.back().next = textOf(property, *next);
+            }
+        }
+    };
+
+    if (properties["firepowerLevel"].asNumber() > 0) {
+        add("firepowerLevel", level, level + 1);
+    }
+    const battle::UpgradeProps growing = battle::readUpgradeProps(properties);
+    for (std::size_t table = 0; table < growing.size(); ++table) {
+        const double ratio = upgrades.ratio(table, level);
+        const double nextRatio = upgrades.ratio(table, level + 1);
+        if (ratio == 0 || (grows && nextRatio == 0)) {
+            continue;
+        }
+        for (const std::string& property : growing[table]) {
+            const double base = properties[property].asNumber();
+            add(property, base * ratio, base * nextRatio);
+        }
+    }
+    for (const std::string& property : properties["catalogProps"].asTexts()) {
+        add(property, properties[property].asNumber(), std::nullopt);
+    }
+    return stats;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,28 @@
+#pragma once
+
+/// The figures that a card's catalogue lists.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brannoc {
+
+namespace battle {
+class UpgradesConfig;
+}
+class Value;
+
+struct CardStat {
+    std::string property;
+    std::string descriptionKey;
+    std::string current;
+    /// At the next level, for a figure that grows.
+    std::optional<std::string> next = {};
+};
+
+/// From a card's properties: its level if it counts, then what grows with the level, then what is merely shown. No
+/// property is listed twice.
+std::vector<CardStat> cardStats(const Value& properties, int level, const battle::UpgradesConfig& upgrades);
+
+}  // namespace brannoc

@@ -1,0 +1,119 @@
+#include "client/ui/menu/component/cartridge/SkinSelectionPanel.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/manager/AudioManager.h"
+#include "client/ui/menu/component/cartridge/Cartridge.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/StyleNames.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Callout.h"
+#include "platform/controls/PopUps.h"
+#include "platform/controls/ScrollContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr double OVERLAY_ALPHA = 0.9;
+constexpr double OUTER_MARGIN = 24;
+/// Room for the lobby's top bars.
+constexpr double TOP_MENU_GAP = 100;
+constexpr double HEADER_HEIGHT = 64;
+constexpr double HEADER_GAP = 12;
+constexpr double CLOSE_SIZE = 48;
+constexpr double CLOSE_ICON_SCALE = 0.6;
+constexpr int TITLE_SIZE = 36;
+constexpr int TITLE_MIN_SIZE = 20;
+
+constexpr double CARD_WIDTH = 160;
+constexpr FlowLayout CARD_ROWS{.gap = 16, .padding = {16}, .hAlign = HAlign::Center};
+constexpr Point CHECK_POSITION{8, 8};
+constexpr double MINIMUM_DRAG_DISTANCE_INCHES = 0.02;
+
+}  // namespace
+
+SkinSelectionPanel::SkinSelectionPanel(const CardData& card) {
+    const auto format = TextBoxFormat::title(TITLE_SIZE).centered().singleLine().shrinkTo(TITLE_MIN_SIZE);
+    _title = addChild(make<TextBox>(TextManager::getString("skin_select"), format));
+    _title->setVerticalAlign(VAlign::Center);
+    _title->setTouchable(false);
+
+    _closeButton = addChild(make<Button>("", styles::SIMPLE_DANGER_BUTTON));
+    _closeButton->setName("skin_selection_close_btn");
+    _closeButton->setIcon(keshTexture("icon_close"));
+    _closeButton->icon()->setScale(CLOSE_ICON_SCALE);
+    _closeButton->setSize(CLOSE_SIZE, CLOSE_SIZE);
+    listen(*_closeButton, TRIGGERED, &SkinSelectionPanel::onTapClose);
+
+    _grid = addChild(make<ScrollContainer>(CARD_ROWS));
+    _grid->setName("skin_selection_items");
+    _grid->setScrollPolicies(ScrollPolicy::Off, ScrollPolicy::Auto);
+    _grid->setSnapScrollPositionsToPixels(true);
+    _grid->setMinimumDragDistance(MINIMUM_DRAG_DISTANCE_INCHES);
+    for (const std::string& skin : card.skins) {
+        addSkinCard(card, skin);
+    }
+
+    listen(*this, ADDED_TO_STAGE, &SkinSelectionPanel::layOut);
+    listen(stage(), STAGE_RESIZED, &SkinSelectionPanel::layOut);
+}
+
+void SkinSelectionPanel::addSkinCard(const CardData& card, const std::string& skin) {
+    const Ref<Cartridge> skinCard = _grid->addChild(make<Cartridge>(card.asSkin(skin)));
+    skinCard->setName("skin_" + skin);
+    skinCard->setScale(CARD_WIDTH / Cartridge::WIDTH);
+    skinCard->setUnavailableVisual(!card.ownsSkin(skin));
+    listen(*skinCard, MY_SELECT, &SkinSelectionPanel::onTapSkin);
+
+    if (skin == card.selectedSkin) {
+        _equipped = skinCard;
+        const Ref<Image> check = skinCard->addChild(make<Image>(keshTexture("icon_check_on")));
+        check->setPosition(CHECK_POSITION);
+        check->setTouchable(false);
+    }
+}
+
+void SkinSelectionPanel::show() {
+    const Ref<Button> overlay = makeOverlay(OVERLAY_ALPHA);
+    listen(*overlay, TRIGGERED, &SkinSelectionPanel::onTapClose);
+    popUps().add(this, {.centered = false, .overlay = overlay});
+}
+
+void SkinSelectionPanel::onTapSkin(Cartridge* card) {
+    const std::string& skin = card->data().selectedSkin;
+    if (card->data().ownsSkin(skin)) {
+        dispatch(SKIN_SELECTED, skin);
+    } else {
+        card->deselect();
+        TextCallout::show(TextManager::getString("skin_not_owned"), *card);
+    }
+}
+
+void SkinSelectionPanel::onTapClose() {
+    playSound("sfx_gui_cancel");
+    dispatch(CLOSE);
+}
+
+void SkinSelectionPanel::layOut() {
+    const Rect area =
+        Rect::fromEdges(OUTER_MARGIN, TOP_MENU_GAP, stage().width() - OUTER_MARGIN, stage().height() - OUTER_MARGIN);
+    _closeButton->setPosition(area.right() - CLOSE_SIZE, area.y + (HEADER_HEIGHT - CLOSE_SIZE) / 2);
+
+    const double titleInset = CLOSE_SIZE + HEADER_GAP;
+    _title->setPosition(area.x + titleInset, area.y);
+    _title->setSize(area.width - 2 * titleInset, HEADER_HEIGHT);
+    _title->fitToBounds(TITLE_SIZE);
+
+    _grid->setPosition(area.x, area.y + HEADER_HEIGHT + HEADER_GAP);
+    _grid->setSize(area.width, std::max(1.0, area.bottom() - _grid->y()));
+    if (_equipped) {
+        _grid->validate();
+        _grid->setVerticalScrollPosition(_equipped->bounds().center().y - _grid->height() / 2);
+    }
+}
+
+}  // namespace brannoc

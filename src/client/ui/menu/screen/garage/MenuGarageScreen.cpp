@@ -1,0 +1,209 @@
+#include "client/ui/menu/screen/garage/MenuGarageScreen.h"
+
+#include "client/main/Assets.h"
+#include "client/main/Canvas.h"
+#include "client/main/LoginConfigs.h"
+#include "client/manager/AudioManager.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/server/ServerManager.h"
+#include "client/ui/general/Sparkles.h"
+#include "client/ui/menu/component/cartridge/CardInspector.h"
+#include "client/ui/menu/component/cartridge/CartridgeCategoryFilter.h"
+#include "client/ui/menu/component/cartridge/CartridgeCollection.h"
+#include "client/ui/menu/component/cartridge/TankSchemeUtil.h"
+#include "client/ui/menu/component/cartridge/TankVision.h"
+#include "client/ui/menu/screen/ViewportShades.h"
+#include "client/ui/menu/screen/garage/TankParamDisplay.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+using battle::CardKind;
+
+// Shares of the visible area.
+constexpr Point TANK_POSITION_SHARE{0.25, 0.7};
+constexpr Point TANK_ROOM_SHARE{0.48, 0.55};
+constexpr double FILTER_TOP_SHARE = 0.14;
+
+constexpr Point TANK_SIZE{700, 550};
+constexpr double PLATFORM_TOP = 40;
+constexpr double FILTER_OFFSET = 72;
+/// On a screen narrower than this the figures shrink, to stay on their half.
+constexpr double FIGURES_FULL_SIZE_WIDTH = 1100;
+
+constexpr double TRY_ON_STARTLE = 0.5;
+constexpr double EQUIP_STARTLE = 1;
+constexpr double NEW_CARDS_STARTLE = 2;
+constexpr Color CANDIDATE_OUTLINE = 0xFFFF00;
+
+constexpr int SPARKLE_KINDS = 4;
+constexpr SparkleBurst SPARKLES_OF_ONE_KIND{
+    .config = "sparkle_up", .perSecond = 225, .seconds = 0.5, .maxParticles = 13};
+
+CardKind kindOf(const std::string& id) {
+    return gameConfig().findCard(id)->kind;
+}
+
+EquippedTank withPart(EquippedTank tank, const std::string& id) {
+    const CardKind kind = kindOf(id);
+    (kind == CardKind::Base ? tank.base : kind == CardKind::Cannon ? tank.cannon : tank.hero) = id;
+    return tank;
+}
+
+}  // namespace
+
+void MenuGarageScreen::setUp() {
+    _showroom = addChild(make<Sprite>());
+    _figures = addChild(make<TankParamDisplay>());
+
+    _collection = addChild(make<CartridgeCollection>(false));
+    listen(*_collection, MY_SELECT, &MenuGarageScreen::tryOn);
+    addViewportShades(*this);
+    _filter = addChild(
+        make<CartridgeCategoryFilter>(std::vector{CardKind::Hero, CardKind::Cannon, CardKind::Base}, Axis::Vertical));
+    listen(*_filter, CHANGE, &MenuGarageScreen::applyFilter);
+    _inspector = addChild(make<CardInspector>("tank_upgrade"));
+    listen(*_inspector, CANDIDATE_CARTRIDGE, &MenuGarageScreen::equip);
+    listen(*_inspector, SKIN_CHANGED, &MenuGarageScreen::sparkle);
+
+    ServerManager& hub = ServerManager::instance();
+    listen(hub, EQUIPPED_TANK_CHANGED, &MenuGarageScreen::showEquippedTank);
+    listen(hub, DISCONNECT, &MenuGarageScreen::showEquippedTank);
+    listen(hub, UPDATE_USER_TANK, [this](const TankUpdate& answer) {
+        if (!answer.success) {
+            showEquippedTank();
+        }
+    });
+    listen(hub, UPDATE_USER_CARTRIDGES, [this] {
+        showEquippedTank();
+        if (_equipped) {
+            _tank->startle(NEW_CARDS_STARTLE);
+        }
+    });
+
+    refreshCollection();
+    showEquippedTank();
+    resizeViewport();
+}
+
+void MenuGarageScreen::resizeViewport() {
+    const Rect visible = visibleCanvas();
+    _collection->setPosition(DESIGN_CENTER.x, visible.y);
+    _collection->resizeViewport(visible.width / 2, visible.height);
+    _filter->setPosition(DESIGN_CENTER.x - FILTER_OFFSET, visible.y + visible.height * FILTER_TOP_SHARE);
+
+    _showroom->setPosition(visible.x + visible.width * TANK_POSITION_SHARE.x,
+                           visible.y + visible.height * TANK_POSITION_SHARE.y);
+    _showroom->setScale(
+        std::min(visible.width * TANK_ROOM_SHARE.x / TANK_SIZE.x, visible.height * TANK_ROOM_SHARE.y / TANK_SIZE.y));
+    _figures->setScale(std::min(1.0, visible.width / FIGURES_FULL_SIZE_WIDTH));
+    if (_tank) {
+        _figures->refreshLayout(*_tank, false);
+    }
+}
+
+void MenuGarageScreen::onCartridgesChanged() {
+    refreshCollection();
+}
+
+void MenuGarageScreen::refreshCollection() {
+    _collection->deselectAll();
+    _collection->updateData(_filter->filter(UserData::instance().tankCollectionData()));
+}
+
+void MenuGarageScreen::applyFilter() {
+    refreshCollection();
+    _collection->setVerticalScrollPosition(0);
+}
+
+void MenuGarageScreen::showEquippedTank() {
+    const std::optional<battle::TankScheme> scheme = TankSchemeUtil::createEquippedScheme();
+    _equipped = scheme ? ServerManager::instance().player().equippedTank() : std::nullopt;
+    _collection->deselectAll();
+    _collection->setTouchable(scheme.has_value());
+    _figures->setVisible(scheme.has_value());
+    if (scheme) {
+        drawTank(*scheme);
+        _figures->update(*scheme);
+    }
+    if (_tank) {
+        _tank->setVisible(scheme.has_value());
+    }
+}
+
+void MenuGarageScreen::drawTank(const battle::TankScheme& scheme) {
+    if (_tank) {
+        _tank->resetArt(scheme);
+        _figures->refreshLayout(*_tank);
+        return;
+    }
+    const Ref<Image> platform = _showroom->addChild(make<Image>(keshTexture("tank_platform")));
+    platform->setPivot(platform->width() / 2, PLATFORM_TOP);
+    platform->setTouchable(false);
+
+    _tank = _showroom->addChild(make<TankVision>(scheme, LevelDisplay::Components, true));
+    _tank->hideGround();
+    listen(*_tank, SELECT_TANK_COMPONENT, &MenuGarageScreen::selectPart);
+    resizeViewport();
+}
+
+void MenuGarageScreen::tryOn(Cartridge* card) {
+    const auto scheme = _equipped ? TankSchemeUtil::createScheme(withPart(*_equipped, card->id())) : std::nullopt;
+    if (!scheme) {
+        return;
+    }
+    const bool isEquipped = withPart(*_equipped, card->id()) == _equipped;
+    playSound("sfx_gui_component_select");
+    drawTank(*scheme);
+    _figures->compare(*scheme);
+    _tank->boldComponent(kindOf(card->id()), isEquipped ? COLOR_WHITE : CANDIDATE_OUTLINE);
+    _tank->startle(TRY_ON_STARTLE);
+    _inspector->showOptions(*card, {.use = !isEquipped});
+}
+
+void MenuGarageScreen::equip(const CardData& card) {
+    const auto scheme = _equipped ? TankSchemeUtil::createScheme(withPart(*_equipped, card.id)) : std::nullopt;
+    if (!scheme) {
+        return;
+    }
+    if (kindOf(card.id) == CardKind::Hero) {
+        const std::string cheer = concat("sfx_", card.id, "_");
+        AudioManager::instance().playRandomSound({cheer + "1", cheer + "2", cheer + "3"});
+    } else {
+        playSound("sfx_gui_component_equip");
+    }
+    _equipped = withPart(*_equipped, card.id);
+    drawTank(*scheme);
+    _figures->update(*scheme);
+    _tank->startle(EQUIP_STARTLE);
+
+    bubble(TUTORIAL_EQUIP_TANK_COMPONENT);
+    ServerManager::instance().player().requestUserTankUpdate(*_equipped);
+    _collection->deselectAll();
+}
+
+void MenuGarageScreen::selectPart(const std::string& id) {
+    if (!_collection->getCartridgeById(id)) {
+        _filter->setSelectedCategory(std::nullopt);
+        applyFilter();
+    }
+    _collection->selectSpecific(id);
+}
+
+void MenuGarageScreen::sparkle() {
+    if (!_equipped) {
+        return;
+    }
+    for (int kind = 1; kind <= SPARKLE_KINDS; ++kind) {
+        const std::string texture = formatText("particle_sparkle_{:02}", kind);
+        SparkleBurst burst = SPARKLES_OF_ONE_KIND;
+        burst.texture = texture;
+        showSparkles(*this, _tank->getArtBounds(*this), burst);
+    }
+}
+
+}  // namespace brannoc

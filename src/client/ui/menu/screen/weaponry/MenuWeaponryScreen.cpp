@@ -1,0 +1,200 @@
+#include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Canvas.h"
+#include "client/manager/AudioManager.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/ui/menu/component/cartridge/CardInspector.h"
+#include "client/ui/menu/component/cartridge/CartridgeCollection.h"
+#include "client/ui/menu/screen/ViewportShades.h"
+#include "client/ui/menu/screen/weaponry/CardSwap.h"
+#include "client/ui/menu/screen/weaponry/PlayerDecks.h"
+#include "client/ui/menu/screen/weaponry/WeaponDeck.h"
+#include "client/ui/theme/StyleNames.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr double LEFT_MARGIN = 108;
+/// What the deck leaves free, in its own units: beside it as a share of the screen, and above and below.
+constexpr double DECK_SIDE_SHARE = 0.03;
+constexpr double DECK_VERTICAL_ROOM = 270;
+constexpr double DECK_DROP = 8;
+
+constexpr Point TAB_SIZE{40, 42};
+constexpr double TAB_GAP = 10;
+constexpr Point TABS_OFFSET{35, -25};
+
+constexpr double NOTICE_SECONDS = 0.5;
+constexpr double FAILURE_SECONDS = 1;
+
+}  // namespace
+
+void MenuWeaponryScreen::setUp() {
+    _collection = addChild(make<CartridgeCollection>());
+    listen(*_collection, MY_SELECT, &MenuWeaponryScreen::onCardSelected);
+    listen(*_collection, MY_DESELECT, &MenuWeaponryScreen::clearCandidate);
+    addViewportShades(*this);
+    addDeckTabs();
+    _inspector = addChild(make<CardInspector>("weapon_upgrade"));
+    listen(*_inspector, CANDIDATE_CARTRIDGE, &MenuWeaponryScreen::onCandidate);
+
+    showSelectedDeck();
+    listen(ServerManager::instance(), UPDATE_USER_DECKS, &MenuWeaponryScreen::onDecksAnswered);
+}
+
+void MenuWeaponryScreen::addDeckTabs() {
+    _deckTabs = addChild(make<LayoutGroup>(HorizontalLayout{.gap = TAB_GAP}));
+    _deckTabs->setName("deck_tabs");
+    for (int index = 0; index < PlayerDecks::MAX_DECKS; ++index) {
+        const Ref<Button> tab = _deckTabs->addChild(make<Button>(concat(index + 1)));
+        tab->setName(concat(index));
+        tab->setSize(TAB_SIZE.x, TAB_SIZE.y);
+        listen(*tab, TRIGGERED, [this, index] { onTapDeckTab(index); });
+    }
+}
+
+void MenuWeaponryScreen::showSelectedDeck() {
+    _swap.disposeAndReset();
+    _candidateID.clear();
+    _activeDeckIndex = PlayerDecks::selectedIndex();
+    for (int index = 0; index < PlayerDecks::MAX_DECKS; ++index) {
+        static_cast<Button*>(_deckTabs->childAt(index))
+            ->setStyleName(index == _activeDeckIndex ? styles::SIMPLE_CALL_TO_ACTION_BUTTON : styles::SIMPLE_BUTTON);
+    }
+
+    _deck.disposeAndReset();
+    _deck = addChildAt(make<WeaponDeck>(PlayerDecks::selectedDeck()), childIndex(_deckTabs));
+    listen(*_deck, MY_SELECT, &MenuWeaponryScreen::onCardSelected);
+    listen(*_deck, REPLACE_CART, &MenuWeaponryScreen::replaceWithCandidate);
+
+    _collection->updateData({});
+    refreshCollection(true);
+    resizeViewport();
+}
+
+void MenuWeaponryScreen::refreshCollection(bool incremental) {
+    const Deck decked = _deck->ids();
+    _collection->updateData(UserData::instance().weaponCollectionData(),
+                            {.excluded = {decked.begin(), decked.end()}, .incremental = incremental});
+}
+
+void MenuWeaponryScreen::resizeViewport() {
+    const Rect visible = visibleCanvas();
+    const Rect room = Rect::fromEdges(visible.x + LEFT_MARGIN, visible.y, DESIGN_CENTER.x, visible.bottom());
+    const Rect deck = _deck->localBounds();
+    _deck->setScale(std::min(room.width / (deck.width + DECK_SIDE_SHARE * visible.width),
+                             room.height / (deck.height + DECK_VERTICAL_ROOM)));
+    _deck->setPosition(room.center().x - _deck->width() / 2, room.center().y - _deck->height() / 2 + DECK_DROP);
+    _deckTabs->setPosition(_deck->position() + TABS_OFFSET);
+
+    _collection->setPosition(DESIGN_CENTER.x, visible.y);
+    _collection->resizeViewport(visible.width / 2, visible.height);
+}
+
+void MenuWeaponryScreen::onCartridgesChanged() {
+    _collection->deselectAll();
+    _deck->deselectAll();
+    _deck->updateData();
+    refreshCollection(true);
+}
+
+Cartridge* MenuWeaponryScreen::getFirstUpgradableCart() const {
+    Cartridge* decked = _deck->getFirstUpgradableCart();
+    return decked ? decked : _collection->getFirstUpgradableCart();
+}
+
+Cartridge* MenuWeaponryScreen::getFirstUnusedCart() const {
+    return _collection->getFirstUnusedCart();
+}
+
+void MenuWeaponryScreen::onTapDeckTab(int index) {
+    if (index == _activeDeckIndex) {
+        return;
+    }
+    if (PlayerDecks::find(index)) {
+        PlayerDecks::select(index);
+    } else if (PlayerDecks::isComplete(_deck->ids())) {
+        PlayerDecks::save(_deck->ids(), index);
+    } else {
+        return;
+    }
+    showSelectedDeck();
+}
+
+void MenuWeaponryScreen::onDecksAnswered(const DeckUpdate& answer) {
+    if (!answer.success) {
+        Toast::show(TextManager::getString(TextManager::hasString(answer.reasonCode) ? answer.reasonCode
+                                                                                     : "deck_update_failed"),
+                    FAILURE_SECONDS);
+        // A reload that fails in its turn is not repeated.
+        _isReloadingDecks = !_isReloadingDecks;
+        if (_isReloadingDecks) {
+            ServerManager::instance().player().requestUserDecks();
+        }
+        return;
+    }
+    _isReloadingDecks = false;
+    UserData::instance().setDecks(answer.decks);
+    if (answer.selectedDeckIndex) {
+        PlayerDecks::rememberSelection(*answer.selectedDeckIndex);
+    }
+    if (PlayerDecks::selectedIndex() != _activeDeckIndex || PlayerDecks::selectedDeck() != _deck->ids()) {
+        showSelectedDeck();
+    }
+}
+
+void MenuWeaponryScreen::onCardSelected(Cartridge* card) {
+    playSound("sfx_gui_weapon_select");
+    const bool isDecked = _deck->contains(card);
+    if (isDecked) {
+        _collection->deselectAll();
+    } else {
+        _deck->deselectAll();
+        clearCandidate();
+    }
+    _inspector->showOptions(*card, {.use = !isDecked});
+}
+
+void MenuWeaponryScreen::onCandidate(const CardData& card) {
+    if (_deck->containsID(card.id)) {
+        Toast::show(TextManager::getString("decked_already"), NOTICE_SECONDS);
+        return;
+    }
+    _candidateID = card.id;
+    _deck->startWiggle();
+    _inspector->closeOptions();
+    bubble(TUTORIAL_CANDIDATE_CARTRIDGE);
+}
+
+void MenuWeaponryScreen::clearCandidate() {
+    _candidateID.clear();
+    _deck->stopWiggle();
+}
+
+void MenuWeaponryScreen::replaceWithCandidate(Cartridge* replaced) {
+    playSound("sfx_gui_reload");
+    Cartridge* candidate = _collection->getCartridgeById(_candidateID);
+    clearCandidate();
+    if (!candidate) {
+        return;
+    }
+    _swap.disposeAndReset();
+    _swap = addChild(make<CardSwap>(*candidate, *replaced));
+    listen(*_swap, COMPLETE, [this, replaced, id = candidate->id()] {
+        _swap.disposeAndReset();
+        _deck->replace(*replaced, id);
+        PlayerDecks::save(_deck->ids(), _activeDeckIndex);
+        refreshCollection(false);
+    });
+    bubble(TUTORIAL_EQUIP_CARTRIDGE);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,59 @@
+// How the widgets that show prices and amounts write them.
+
+#include "client/manager/UserData.h"
+#include "client/ui/general/PriceLabel.h"
+#include "client/ui/menu/component/ValueIndicator.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/ThemedStage.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+class AmountTextsTest : public testing::Test, public ThemedStage {};
+
+TEST_F(AmountTextsTest, APriceIsAnAmountOrAWord) {
+    const std::pair<Price, const char*> cases[] = {
+        {{1200, "coin"}, "1,200"}, {{0, "coin"}, "Free"}, {{0, "wild_rare"}, "0"}, {{-1, "gem"}, ""}};
+    for (const auto& [price, text] : cases) {
+        EXPECT_EQ(make<PriceLabel>(price)->text(), text);
+    }
+}
+
+TEST_F(AmountTextsTest, AFormerPriceIsRoundedUp) {
+    const std::pair<double, const char*> cases[] = {{93.75, "94.00"}, {99.2, "100.00"}, {100, "100"},   {101, "110"},
+                                                    {999, "1,000"},   {1000, "1,000"},  {1234, "1,300"}};
+    for (const auto& [amount, text] : cases) {
+        const auto label = make<PriceLabel>(Price{amount, "gem"});
+        label->setAsCrossedOver();
+        EXPECT_EQ(label->text(), text);
+    }
+}
+
+TEST_F(AmountTextsTest, OnlyAPriceAboveTheBalanceIsRed) {
+    UserData::instance().setGem(80);
+    const auto colorOf = [](double gems) {
+        return make<PriceLabel>(Price{gems, "gem"})->findChild<TextBox>()->color();
+    };
+    EXPECT_EQ(colorOf(80), COLOR_WHITE);
+    EXPECT_NE(colorOf(81), COLOR_WHITE);
+}
+
+TEST_F(AmountTextsTest, AnIndicatorPutsItsSignWhereTheLanguageHasIt) {
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"en", 25, "+25"}, {"en", -7, "-7"}, {"en", 0, "--"}, {"fa", 25, "25+"}, {"fa", -7, "7-"}};
+    for (const auto& [language, value, text] : cases) {
+        speak(language);
+        const auto indicator = make<ValueIndicator>("icon_coin");
+        indicator->setShowSign(true);
+        indicator->updateValue(123456);
+        tick(3);
+        indicator->updateValueInstantly(value);
+        advance(1000);
+        EXPECT_EQ(indicator->text(), text);
+    }
+}
+
+}  // namespace
+}  // namespace brannoc

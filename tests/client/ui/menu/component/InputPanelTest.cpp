@@ -1,0 +1,90 @@
+#include "client/ui/menu/component/InputPanel.h"
+
+#include "client/lang/TextManager.h"
+#include "client/ui/theme/ThemedStage.h"
+#include "client/util/StringUtil.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/TextInput.h"
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class InputPanelTest : public testing::Test, public ThemedStage {
+protected:
+    void open(InputPanelConfig config, bool isForce = false) {
+        panel = stage().addChild(make<InputPanel>(isForce, std::move(config)));
+        panel->listen(*panel, SUBMIT, [this](const std::string& text) { submitted.push_back(text); });
+        tick();
+    }
+    TextInput& field() { return *panel->findChild<TextInput>(); }
+    void type(std::string_view text) {
+        field().setFocus();
+        stage().keyboard().type(std::string(text));
+    }
+    void confirm() { panel->findChild<Button>("input_confirm_btn")->trigger(); }
+
+    Ref<InputPanel> panel;
+    Texts submitted;
+};
+
+TEST_F(InputPanelTest, RefusesAShortEntryCutsALongOneAndSubmitsOnce) {
+    open({.maxLength = 5});
+    type("ab");
+    confirm();
+    EXPECT_EQ(field().errorText(), TextManager::getString("choose_name_criteria"));
+
+    type("cdefgh");
+    EXPECT_EQ(field().errorText(), "");
+    confirm();
+    confirm();
+    EXPECT_EQ(submitted, Texts{"abcde"});
+
+    panel->setConfirmEnabled(true);
+    confirm();
+    EXPECT_EQ(submitted.size(), 2u);
+}
+
+TEST_F(InputPanelTest, TheDefaultMakesWayForTypingAndStandsForAnEmptyField) {
+    open({.defaultValue = "Guest-7"});
+    field().setFocus();
+    EXPECT_EQ(panel->inputText(), "");
+    confirm();
+    EXPECT_EQ(submitted, Texts{"Guest-7"});
+    field().clearFocus();
+    EXPECT_EQ(panel->inputText(), "Guest-7");
+}
+
+TEST_F(InputPanelTest, AValidatorSeesTheNormalisedEntryAndOverrulesTheLength) {
+    open({.minLength = 30,
+          .maxLength = 40,
+          .normalize = StringUtil::normalizeEmailAddress,
+          .validate = [](const std::string& text) {
+              return InputVerdict(StringUtil::validateEmailFormat(text), "No address");
+          }});
+    type(" ann");
+    confirm();
+    EXPECT_EQ(field().errorText(), "No address");
+    panel->setInputText(" ann@EXAMPLE.org ");
+    confirm();
+    EXPECT_EQ(submitted, Texts{"ann@example.org"});
+}
+
+TEST_F(InputPanelTest, KeepsCoveringTheStageAndHasNoWayOutWhenForced) {
+    open({}, true);
+    EXPECT_EQ(panel->findChild<Control>("input_cancel_btn"), nullptr);
+
+    const auto scene = stage().addChild(make<Sprite>());
+    scene->addChild(panel);
+    stage().setStageSize(960, 720);
+    scene->setX(-320);
+    tick();
+    EXPECT_EQ(panel->stageBounds(), Rect(0, 0, 960, 720));
+}
+
+}  // namespace
+}  // namespace brannoc

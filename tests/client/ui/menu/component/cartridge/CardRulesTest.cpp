@@ -1,0 +1,83 @@
+// What cards, badges and decks work out for themselves.
+
+#include "client/main/Assets.h"
+#include "client/ui/menu/component/cartridge/CardStage.h"
+#include "client/ui/menu/component/cartridge/CardStats.h"
+#include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
+#include "client/ui/menu/component/cartridge/CartridgeLevelBadge.h"
+#include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
+#include "client/ui/menu/screen/weaponry/WeaponDeck.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+class CardRulesTest : public testing::Test, public CardStage {};
+
+TEST_F(CardRulesTest, StatsGrowUntilTheTopLevelAndAreListedOnce) {
+    const battle::UpgradesConfig upgrades(
+        parseJson(R"({"maxCartridgeLevel": 2, "upgradeRatios1": [1, 1, 1.25], "upgradeRatios2": [1, 2, 3]})"));
+    const Value card = parseJson(
+        R"({"firepowerLevel": 1, "health": 1234.9, "moveSpeedBonusPercent": 10, "speed": 3.14159, "iceDamage": 4,
+        "upgradeProps1": ["health", "moveSpeedBonusPercent"], "upgradeProps2": ["health"], "upgradeProps3": ["iceDamage"],
+        "catalogProps": ["health", "speed", "absent"]})");
+    const auto figuresAt = [&](int level) {
+        std::vector<std::string> figures;
+        for (const CardStat& stat : cardStats(card, level, upgrades)) {
+            figures.push_back(stat.next ? concat(stat.current, ">", *stat.next) : stat.current);
+        }
+        return join(figures, " ");
+    };
+    EXPECT_EQ(figuresAt(1), "1>2 1234>1543 +10%>+12.5% 3.14");
+    EXPECT_EQ(figuresAt(2), "2 1543 +12.5% 3.14");
+}
+
+TEST_F(CardRulesTest, OnlyAnOwnedCardBelowTheTopLevelIsUpgradable) {
+    EXPECT_TRUE((CardData{.level = 3, .progress = CardProgress{10, 10}}.upgradable()));
+    EXPECT_FALSE((CardData{.level = 13, .progress = CardProgress{10, 0}}.upgradable()));
+    EXPECT_FALSE(CardData{}.upgradable());
+}
+
+TEST_F(CardRulesTest, EveryCardHasAllThatItsCatalogueShows) {
+    for (const battle::CardDefinition& card : gameConfig().cards()) {
+        if (card.isCollectible()) {
+            make<CartridgeCatalog>(CardData::ofPlayer(card.id).value(), "weapon_upgrade", true)->dispose();
+        }
+    }
+    for (const battle::Rarity rarity : battle::COLLECTIBLE_RARITIES) {
+        Cartridge::makeWild(rarity);
+    }
+}
+
+TEST_F(CardRulesTest, ABadgeTakesItsColourFromItsRange) {
+    using Range = CartridgeLevelRange;
+    const std::tuple<double, Range, const char*> cases[] = {
+        {1, Range::globalRange(), "level_badge_1"},    {7, Range::globalRange(), "level_badge_3"},
+        {13, Range::globalRange(), "level_badge_max"}, {13, Range::forBattle(0, 5), "level_badge_5"},
+        {4, Range::forBattle(2, 4), "level_badge_5"},  {9, Range::forBattle(3, 3), "level_badge_3"},
+        {2.5, Range::globalRange(), "level_badge_3"},
+    };
+    for (const auto& [level, range, texture] : cases) {
+        EXPECT_EQ(make<CartridgeLevelBadge>(level, range, true)->texture().name(), texture) << level;
+    }
+    EXPECT_FALSE(make<CartridgeLevelBadge>(0)->isVisible());
+}
+
+TEST_F(CardRulesTest, GraphicsChangeSkinTogetherOrNotAtAll) {
+    EXPECT_EQ(SkinAssetResolver::resolveSkin(assetsKesh(), {"base_ranger"}, "gold"), "gold");
+    EXPECT_EQ(SkinAssetResolver::resolveSkin(assetsKesh(), {"base_ranger", "card_art_shell"}, "gold"), "default");
+}
+
+TEST(EnergyGradeTest, ALimitBelongsToTheGradeBelowIt) {
+    const std::pair<double, std::string_view> cases[] = {{0, "low"},     {3, "low"},    {3.5, "efficient"},
+                                                         {4.4, "risky"}, {5, "costly"}, {5.1, "very_costly"}};
+    for (const auto& [average, grade] : cases) {
+        EXPECT_EQ(EnergyGrade::of(average).textKey, concat("deck_energy_", grade));
+    }
+}
+
+}  // namespace
+}  // namespace brannoc
