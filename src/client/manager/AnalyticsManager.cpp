@@ -1,0 +1,184 @@
+#include "client/manager/AnalyticsManager.h"
+
+#include "client/ext/AppMetrica.h"
+#include "client/ext/Attempt.h"
+#include "client/ext/FirebaseAnalytics.h"
+#include "client/manager/TelemetryManager.h"
+#include "client/manager/analytics/WiseTrackAnalyticsProvider.h"
+#include "client/util/LocalStore.h"
+#include "client/util/PlatformUtil.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+namespace {
+
+constexpr std::string_view TAG = "AnalyticsManager :::";
+constexpr std::size_t MAX_PENDING_APP_OPENS = 8;
+constexpr std::pair<std::string_view, std::string_view> SECTION_EVENTS[] = {
+    {"tutorialBattle1", "tutorial_battle1_"}, {"tutorialMenu1", "tutorial_menu1_"}, {"tutorialBattle2", "tutorial_battle2_"},
+    {"tutorialMenu2", "tutorial_menu2_"},     {"tutorialBattle4", "tutorial_battle4_"}, {"tutorialMenu4", "tutorial_menu4_"},
+    {"tutorialMenu6", "tutorial_menu6_"}};
+
+/// Notes the boundary in the tutorial's file, and says whether it was due.
+bool claimBoundary(std::string_view section, bool isEnd) {
+    const Value steps = Save::readTutorialSteps();
+    Value reported = Save::readTutorialSectionAnalytics();
+    const bool passed = steps[section]["isPassed"].asBool();
+    const bool started = reported[section]["start"].isTrue();
+    const bool due = isEnd ? passed && started && !reported[section]["end"].isTrue() : !passed && !started;
+    if (!steps[section].hasValue() || !due) {
+        return false;
+    }
+    reported.edit(section).set(isEnd ? "end" : "start", true);
+    attempt(TAG, "Tutorial analytics checkpoint save failed", [&] { Save::saveTutorialSectionAnalytics(reported); });
+    return true;
+}
+
+void emitWithVersion(std::string_view event) {
+    TelemetryManager::instance().emit(event, Value::object({{"tutorial_version", PlatformUtil::appVersion()}}));
+}
+
+}  // namespace
+
+AnalyticsManager& AnalyticsManager::instance() {
+    return service<AnalyticsManager>();
+}
+
+void AnalyticsManager::setup() {
+    initializeFirebase();
+    const auto submitTelemetry = [this](const std::string& name, const Value& params) {
+        // The funnel has boundary events of its own.
+        return name.starts_with("tutorial_") || withFirebase([&] { FirebaseAnalytics::logEvent(name, params); });
+    };
+    const auto submitTelemetryIdentity = [this](const std::string& identity) {
+        return withFirebase([&] { FirebaseAnalytics::setUserId(identity); });
+    };
+    const bool development = PlatformUtil::isDesktop() || PlatformUtil::isDebugger();
+    TelemetryManager::instance().initialize({submitTelemetry, submitTelemetryIdentity, PlatformUtil::appVersion(),
+                                             development ? "development" : "production", !PlatformUtil::isDesktop()});
+}
+
+void AnalyticsManager::initializeFirebase() {
+    if (PlatformUtil::isDesktop() || !(PlatformUtil::isAndroid() || PlatformUtil::isIOS())) {
+        MyLogger::print(TAG, "FirebaseAnalytics skipped on unsupported platform:", PlatformUtil::platform());
+        return;
+    }
+    _isEnabled = attempt(TAG, "FirebaseAnalytics init failed:", [] {
+        if (!FirebaseAnalytics::init()) {
+            throw std::runtime_error("refused");
+        }
+        FirebaseAnalytics::setDefaultEventParameters(Value::object(
+            {{"build", PlatformUtil::appVersion()}, {"platform", PlatformUtil::platform()}, {"os", PlatformUtil::os()}}));
+        FirebaseAnalytics::setAnalyticsCollectionEnabled(true);
+        MyLogger::print(TAG, "FirebaseAnalytics initialised");
+    });
+    logEvent("app_open");
+}
+
+bool AnalyticsManager::withFirebase(const std::function<void()>& call) const {
+    return _isEnabled && attempt(TAG, "Firebase call rejected:", call);
+}
+
+void AnalyticsManager::logEvent(std::string_view name, const Value& params) {
+    withFirebase([&] { FirebaseAnalytics::logEvent(name, params); });
+}
+
+void AnalyticsManager::configureAppMetrica(const Value& buildData, DeepLinkHandler onDeferredDeepLink) {
+    if (std::exchange(_appMetricaConfigured, true)) {
+        return;
+    }
+    _deferredDeepLinkHandler = std::move(onDeferredDeepLink);
+    const std::string apiKey = buildData["appMetricaApiKey"].asText();
+    const std::string market = toLower(buildData["market"].asText());
+    if (PlatformUtil::isDesktop() || !PlatformUtil::isAndroid()) {
+        MyLogger::print(TAG, "AppMetrica skipped on unsupported platform:", PlatformUtil::platform());
+    } else if (apiKey.empty() || apiKey == "null") {
+        MyLogger::print(TAG, "AppMetrica skipped: appMetricaApiKey is not configured");
+    } else if (!AppMetrica::instance().isSupported()) {
+        MyLogger::print(TAG, "AppMetrica skipped: native extension context is unavailable");
+    } else if (!attempt(TAG, "AppMetrica init failed:", [&] { activateAppMetrica(apiKey, market == "cafebazaar" || market == "myket"); })) {
+        _appMetricaEnabled = false;
+    }
+}
+
+void AnalyticsManager::activateAppMetrica(const std::string& apiKey, bool advertisingIdentifiersAllowed) {
+    using namespace AppMetricaEvent;
+    AppMetrica& metrica = AppMetrica::instance();
+    for (const auto& type : {ACTIVATED, DEFERRED_DEEPLINK, STARTUP_PARAMS, ERROR}) {
+        listen(metrica, type, [type](const Value& payload) { MyLogger::print(TAG, "AppMetrica event:", type.name, payload); });
+    }
+    listen(metrica, DEFERRED_DEEPLINK, &AnalyticsManager::onDeferredDeepLink);
+
+    const bool ranBefore = LocalStore::readStoredValue(StoreKey::SessionCount).hasValue() ||
+                           LocalStore::readStoredValue(StoreKey::Language).hasValue();
+    _appMetricaEnabled = metrica.activate(apiKey, {.advertisingIdentifiersTrackingEnabled = advertisingIdentifiersAllowed,
+                                                   .logsEnabled = PlatformUtil::isDebugger(),
+                                                   .handleFirstActivationAsUpdate = ranBefore});
+    if (!_appMetricaEnabled) {
+        MyLogger::print(TAG, "AppMetrica activation call was rejected");
+        return;
+    }
+    metrica.requestDeferredDeeplink("startup");
+    for (const std::string& deeplink : std::exchange(_pendingAppOpens, {})) {
+        reportAppOpen(deeplink);
+    }
+    MyLogger::print(TAG, "AppMetrica activation submitted; SDK version:", metrica.libraryVersion());
+}
+
+void AnalyticsManager::onDeferredDeepLink(const Value& payload) {
+    const std::string deeplink = payload["data"]["deeplink"].asText();
+    if (_deferredDeepLinkHandler && payload["success"].isTrue() && !deeplink.empty()) {
+        attempt(TAG, "Deferred deeplink handler failed:", [&] { _deferredDeepLinkHandler(deeplink); });
+    }
+}
+
+void AnalyticsManager::reportAppOpen(const std::string& deeplink) {
+    if (deeplink.empty()) {
+        return;
+    }
+    if (_appMetricaEnabled) {
+        attempt(TAG, "AppMetrica app-open report failed:", [&] { AppMetrica::instance().reportAppOpen(deeplink); });
+        return;
+    }
+    _pendingAppOpens.push_back(deeplink);
+    if (_pendingAppOpens.size() > MAX_PENDING_APP_OPENS) {
+        _pendingAppOpens.pop_front();
+    }
+}
+
+void AnalyticsManager::configureWiseTrack(const Value& buildData, const Value& settings) {
+    service<WiseTrackAnalyticsProvider>().configure(buildData, settings);
+}
+
+void AnalyticsManager::logWiseTrackScreen(std::string_view sceneName) {
+    service<WiseTrackAnalyticsProvider>().trackScreen(sceneName);
+}
+
+void AnalyticsManager::logTutorialBoundary(std::string_view section, bool isEnd) {
+    for (const auto& [name, prefix] : SECTION_EVENTS) {
+        if (name == section && claimBoundary(section, isEnd)) {
+            const std::string event = concat(prefix, isEnd ? "end" : "start");
+            logEvent(event);
+            service<WiseTrackAnalyticsProvider>().trackEvent(event);
+        }
+    }
+}
+
+void AnalyticsManager::logTutorialStart() {
+    emitWithVersion("tutorial_begin");
+}
+
+void AnalyticsManager::logTutorialFinish() {
+    emitWithVersion("tutorial_complete");
+}
+
+void AnalyticsManager::logTutorialSectionComplete(std::string_view section) {
+    if (!section.empty()) {
+        TelemetryManager::instance().emit("tutorial_step_complete",
+                                          Value::object({{"section", section}, {"step_id", "section_complete"}}));
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/Owner.h"
+#include "platform/core/Value.h"
+
+#include <deque>
+
+namespace brannoc {
+
+/// The one front through which usage is reported to the outside analytics and attribution services. No failure of an
+/// extension ever gets past it.
+class AnalyticsManager final : private Owner {
+public:
+    using DeepLinkHandler = std::function<void(std::string_view deeplink)>;
+
+    static AnalyticsManager& instance();
+
+    /// Starts Firebase, and then telemetry with Firebase as its sink.
+    void setup();
+    /// Only the first call counts.
+    void configureAppMetrica(const Value& buildData, DeepLinkHandler onDeferredDeepLink = {});
+    void configureWiseTrack(const Value& buildData, const Value& settings);
+
+    /// Held until AppMetrica is active.
+    void reportAppOpen(const std::string& deeplink);
+    void logWiseTrackScreen(std::string_view sceneName);
+    void logEvent(std::string_view name, const Value& params = nullptr);
+
+    /// Each boundary is reported once: a start only before the section is passed, an end only after both.
+    void logTutorialSectionStart(std::string_view section) { logTutorialBoundary(section, false); }
+    void logTutorialSectionEnd(std::string_view section) { logTutorialBoundary(section, true); }
+    void logTutorialStart();
+    void logTutorialFinish();
+    void logTutorialSectionComplete(std::string_view section);
+
+private:
+    void initializeFirebase();
+    void activateAppMetrica(const std::string& apiKey, bool advertisingIdentifiersAllowed);
+    void onDeferredDeepLink(const Value& payload);
+    void logTutorialBoundary(std::string_view section, bool isEnd);
+    /// False when Firebase is off or the call fails.
+    bool withFirebase(const std::function<void()>& call) const;
+
+    bool _isEnabled = false;
+    bool _appMetricaConfigured = false;
+    bool _appMetricaEnabled = false;
+    DeepLinkHandler _deferredDeepLinkHandler;
+    std::deque<std::string> _pendingAppOpens;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,132 @@
+#include "client/manager/NotificationManager.h"
+
+#include "client/ext/Attempt.h"
+#include "client/ext/Notifs.h"
+#include "client/lang/TextManager.h"
+#include "client/util/LocalStore.h"
+#include "client/util/PlatformUtil.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+namespace {
+
+constexpr std::string_view TAG = "NotificationManager :::";
+constexpr int DEBUG_REMINDER_ID = 299;
+
+struct Reminder {
+    int id;
+    std::int64_t delayMs;
+    /// Ends the keys of its texts and the name of its picture.
+    std::string_view suffix;
+    std::string_view titleEmoji;
+    std::string_view bodyEmoji;
+};
+
+constexpr Reminder REMINDERS[] = {
+    {DEBUG_REMINDER_ID, MINUTE_MS, "debug", "🧪", "🧪"},
+    {201, 3 * HOUR_MS, "3h", "🫡", "⚔️"},
+    {202, DAY_MS, "1d", "📦", "🔋"},
+    {203, 2 * DAY_MS, "2d", "🚨", "🛡️"},
+    {204, 3 * DAY_MS, "3d", "📣", "⚔️"},
+    {207, 7 * DAY_MS, "7d", "🏁", "🏆"},
+};
+
+std::string textWithEmoji(const std::string& key, std::string_view emoji) {
+    const std::string text = TextManager::getString(key);
+    return text.starts_with(emoji) ? text : concat(emoji, text.empty() ? "" : " ", text);
+}
+
+void schedule(const Reminder& reminder) {
+    const std::int64_t when = wallMs() + reminder.delayMs;
+    const Value payload = Value::object({{"type", "return_reminder"}, {"id", reminder.id}, {"offsetMs", reminder.delayMs}});
+    Notifs::instance().schedule({.id = reminder.id,
+                                 .title = textWithEmoji(concat("notif_title_", reminder.suffix), reminder.titleEmoji),
+                                 .body = textWithEmoji(concat("notif_body_", reminder.suffix), reminder.bodyEmoji),
+                                 .whenEpochMillis = when,
+                                 .payload = toJson(payload),
+                                 .bigPictureRef = concat("@drawable/notif_banner_", reminder.suffix)});
+    MyLogger::print(TAG, "Scheduled reminder:", reminder.id, isoText(when));
+}
+
+}  // namespace
+
+NotificationManager& NotificationManager::instance() {
+    return service<NotificationManager>();
+}
+
+bool NotificationManager::isUserPreferenceEnabled() {
+    const Value preference = LocalStore::readValue(StoreKey::NotificationsEnabled);
+    const std::string word = toLower(preference.asText());
+    return preference.asBool() && word != "false" && word != "0" && word != "off";
+}
+
+void NotificationManager::init() {
+    if (!PlatformUtil::isAndroid() || !isUserPreferenceEnabled()) {
+        MyLogger::print(TAG, PlatformUtil::isAndroid() ? "Notifications disabled by user preference."
+                                                       : "Notifications are only scheduled on Android.");
+        return;
+    }
+    _isSupported &= attempt(TAG, "Notification init failed:", [this] {
+        Notifs& notifs = Notifs::instance();
+        if (!ensureNotifsReady()) {
+            MyLogger::print(TAG, "Notifications extension not supported.");
+        } else if (notifs.areNotificationsEnabled() || notifs.requestPermission()) {
+            scheduleVisitReminders();
+        } else {
+            listen(Runtime::current(), ACTIVATE, &NotificationManager::onAppActivateForPermission);
+        }
+    });
+}
+
+void NotificationManager::onUserPreferenceChanged() {
+    attempt(TAG, "Failed to apply notification preference:", [this] {
+        if (PlatformUtil::isAndroid() && ensureNotifsReady()) {
+            isUserPreferenceEnabled() ? init() : cancelAllReminders();
+        }
+    });
+}
+
+bool NotificationManager::ensureNotifsReady() {
+    Notifs& notifs = Notifs::instance();
+    if (!std::exchange(_listenersBound, true)) {
+        listen(notifs, NOTIF_DELIVERED, [](const NotifsEvent& event) {
+            MyLogger::print(TAG, "Notification delivered:", event.id, event.payload);
+        });
+        listen(notifs, NOTIF_TAPPED, [this](const NotifsEvent& event) {
+            MyLogger::print(TAG, "Notification tapped:", event.id, event.payload);
+            cancelAllReminders();
+        });
+    }
+    return _isSupported = _isSupported || notifs.init();
+}
+
+void NotificationManager::onAppActivateForPermission() {
+    MyLogger::print(TAG, "Activate app after permission request.");
+    unlisten(Runtime::current());
+    isUserPreferenceEnabled() ? scheduleVisitReminders() : cancelAllReminders();
+}
+
+void NotificationManager::scheduleVisitReminders() {
+    attempt(TAG, "Failed to schedule reminders:", [this] {
+        if (!Notifs::instance().areNotificationsEnabled()) {
+            return;
+        }
+        cancelAllReminders();
+        for (const Reminder& reminder : REMINDERS) {
+            if (reminder.id != DEBUG_REMINDER_ID || PlatformUtil::isDebugger()) {
+                schedule(reminder);
+            }
+        }
+    });
+}
+
+void NotificationManager::cancelAllReminders() {
+    for (const Reminder& reminder : REMINDERS) {
+        attempt(TAG, "Failed to cancel a reminder:", [&] { Notifs::instance().cancel(reminder.id); });
+    }
+}
+
+}  // namespace brannoc

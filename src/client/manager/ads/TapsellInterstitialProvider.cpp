@@ -1,0 +1,153 @@
+#include "client/manager/ads/TapsellInterstitialProvider.h"
+
+#include "client/ext/Attempt.h"
+#include "client/ext/Tapsell.h"
+#include "client/main/BuildConfig.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/RecordTraffic.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+namespace {
+
+/// A call that throws counts as refused: a broken ad must never hold up the game.
+bool isAccepted(const std::function<bool()>& call) {
+    bool accepted = false;
+    attempt("Interstitial ads :::", "call failed:", [&] { accepted = call(); });
+    return accepted;
+}
+
+}  // namespace
+
+void recordAdEvent(std::string_view action, std::string_view placement, const Value& detail) {
+    ServerManager::instance().records().requestRecordEvent(
+        "interstitial_ad", Value::object({{"action", action}, {"placement", placement}, {"detail", detail}}));
+}
+
+void TapsellInterstitialProvider::updateEligibility(int xp, bool adsDisabled) {
+    _eligible = xp >= MINIMUM_XP && !adsDisabled;
+    if (!_eligible) {
+        _loadedAdId.clear();
+    }
+}
+
+bool TapsellInterstitialProvider::adsAreUsable() const {
+    const auto target = ServerManager::instance().serverTarget();
+    const std::string market = toLower(BuildConfig::market());
+    return _eligible && target && target != ServerTarget::Server2 && (market == "cafebazaar" || market == "myket");
+}
+
+void TapsellInterstitialProvider::ensureLoaded() {
+    if (!adsAreUsable() || !_loadRequestId.empty() || !_loadedAdId.empty() || _show) {
+        return;
+    }
+    if (!Tapsell::instance().isSupported()) {
+        MyLogger::print("Interstitial ads are unavailable: the ad extension is not supported");
+    } else if (_network == Network::Stopped) {
+        startNetwork();
+    } else if (_network == Network::Started) {
+        const std::string requestId = nextRequestId("load");
+        const std::string zone = BuildConfig::data()["interstitialZoneId"].asText();
+        const bool accepted = isAccepted([&] { return !Tapsell::instance().requestInterstitialAd(zone, requestId).empty(); });
+        _loadRequestId = accepted ? requestId : "";
+        record(accepted ? "load_requested" : "load_rejected");
+    }
+}
+
+void TapsellInterstitialProvider::startNetwork() {
+    Tapsell& ads = Tapsell::instance();
+    unlisten(ads);
+    listen(ads, TapsellEvent::INITIALIZED, [this] {
+        _network = Network::Started;
+        record("initialized");
+        ensureLoaded();
+    });
+    listen(ads, TapsellEvent::ERROR, [this](const Value& payload) {
+        if (_network == Network::Starting) {
+            _network = Network::Stopped;
+            record("initialization_failed", payload);
+        }
+    });
+    listenToLoad();
+    listenToShow();
+
+    if (isAccepted([&] { return ads.initialize(); })) {
+        _network = Network::Starting;
+    } else {
+        record("initialization_rejected");
+    }
+}
+
+void TapsellInterstitialProvider::listenToLoad() {
+    const auto on = [this](const EventType<Value>& type, std::function<void(const Value&)> handler) {
+        listen(Tapsell::instance(), type, [this, handler](const Value& payload) {
+            if (!_loadRequestId.empty() && payload["requestId"] == _loadRequestId) {
+                _loadRequestId.clear();
+                handler(payload);
+            }
+        });
+    };
+    on(TapsellEvent::AD_LOADED, [this](const Value& payload) { onAdLoaded(payload); });
+    on(TapsellEvent::AD_LOAD_FAILED, [this](const Value& payload) { record("load_failed", payload); });
+}
+
+void TapsellInterstitialProvider::onAdLoaded(const Value& payload) {
+    const std::string adId = payload["data"]["adId"].asText();
+    _loadedAdId = adsAreUsable() ? adId : "";
+    record(adId.empty() ? "load_missing_ad_id" : _loadedAdId.empty() ? "load_discarded" : "loaded");
+}
+
+void TapsellInterstitialProvider::listenToShow() {
+    const auto on = [this](const EventType<Value>& type, std::function<void(const Value&)> handler) {
+        listen(Tapsell::instance(), type, [this, handler](const Value& payload) {
+            if (_show && payload["requestId"] == _show->requestId) {
+                handler(payload);
+            }
+        });
+    };
+    on(TapsellEvent::AD_IMPRESSION, [this](const Value&) {
+        _show->seen = true;
+        record("impression");
+    });
+    on(TapsellEvent::AD_CLICKED, [this](const Value&) { record("clicked"); });
+    on(TapsellEvent::AD_SHOW_FAILED, [this](const Value& payload) {
+        record("show_failed", payload);
+        endShow(false);
+    });
+    on(TapsellEvent::AD_CLOSED, [this](const Value& payload) {
+        record("closed", payload);
+        endShow(_show->seen);
+    });
+}
+
+bool TapsellInterstitialProvider::showIfReady(std::string_view placement, OnFinished onFinished) {
+    if (!adsAreUsable()) {
+        return false;
+    }
+    if (_loadedAdId.empty() || _show) {
+        recordAdEvent("not_ready", placement,
+                      Value::object({{"loading", !_loadRequestId.empty()}, {"showing", _show.has_value()}}));
+        return false;
+    }
+    const std::string adId = std::exchange(_loadedAdId, {});
+    const std::string requestId = nextRequestId("show");
+    if (isAccepted([&] { return !Tapsell::instance().showInterstitialAd(adId, requestId).empty(); })) {
+        _show = {requestId, std::string(placement), std::move(onFinished)};
+    }
+    recordAdEvent(_show ? "show_requested" : "show_rejected", placement);
+    return _show.has_value();
+}
+
+void TapsellInterstitialProvider::endShow(bool seen) {
+    std::exchange(_show, {})->onFinished(seen);
+}
+
+std::string TapsellInterstitialProvider::nextRequestId(std::string_view operation) {
+    return concat("navigation-interstitial-", operation, "-", ++_requestSequence);
+}
+
+void TapsellInterstitialProvider::record(std::string_view action, const Value& detail) const {
+    recordAdEvent(action, _show ? _show->placement : "preload", detail);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "client/ext/WiseTrack.h"
+
+#include <deque>
+
+namespace brannoc {
+
+/// Starts the attribution service, retrying with growing pauses, and holds events and the latest screen until it has.
+/// Where attribution is off they are dropped. Failures only reach the log.
+class WiseTrackAnalyticsProvider final : private Owner {
+public:
+    static constexpr int MAX_STARTUP_ATTEMPTS = 6;
+
+    void configure(const Value& buildData, const Value& settings);
+    void trackEvent(std::string name, Value params = nullptr);
+    void trackScreen(std::string_view name);
+
+private:
+    enum class State { Off, Starting, Waiting, Ready };
+
+    void attemptStartup();
+    void onInitialized(const Value& payload);
+    void onResult(const Value& payload);
+    void onError(const Value& payload);
+    /// Fails the start-up if the service's state is not as it must be.
+    bool checkReady(const Value& state, std::string_view operation);
+    void failStartup();
+
+    State _state = State::Off;
+    std::string _appToken;
+    std::string _clientSecret;
+    WiseTrackOptions _options;
+    std::deque<std::pair<std::string, Value>> _events;
+    std::optional<std::string> _screen;
+    int _startupAttempts = 0;
+    Timer _retry;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,177 @@
+#include "client/manager/review/ReviewSync.h"
+
+#include "client/ext/Attempt.h"
+#include "client/manager/UserData.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/AccountTraffic.h"
+#include "client/util/Save.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+namespace {
+
+constexpr std::string_view CACHE_KEY = "googlePlayReviewStateV2";
+constexpr int MAX_SENDS = 3;
+constexpr double ANSWER_TIMEOUT_MS = 10'000;
+constexpr double RETRY_DELAY_MS = 5000;
+/// Keeps a wild server time from overflowing the clock.
+constexpr double LONGEST_WAIT_MS = 1e15;
+
+void mergeIntoCache(const std::string& scope, const Value& members) {
+    Value cache = Save::readAuxValue(CACHE_KEY);
+    cache.edit(scope).merge(members);
+    attempt("Review :::", "Review cache write failed:", [&] { Save::saveAuxValue(CACHE_KEY, cache); });
+}
+
+}  // namespace
+
+std::optional<ReviewState> ReviewState::read(const Value& state) {
+    if (!state["supported"].isTrue() || state["userId"].asInt() != UserData::instance().userID()) {
+        return std::nullopt;
+    }
+    const double waitMs = state["nextPromptAtMs"].asNumber() - state["serverNowMs"].asNumber();
+    ReviewState read{.revision = state["revision"].asInt(),
+                     .waitMs = toInt64(std::clamp(waitMs, 0.0, LONGEST_WAIT_MS)),
+                     .choice = state["choice"].asText(),
+                     .promptId = state["promptId"].asText(),
+                     .promptCount = state["promptCount"].asInt(),
+                     .lastBattleCount = state["lastBattleCount"].asInt(),
+                     .totalBattles = state["totalBattles"].asInt()};
+    read.invites = state["enabled"].asBool() && state["tutorialFinished"].asBool() &&
+                   read.totalBattles >= state["minBattles"].asInt() &&
+                   (read.promptCount <= 0 || read.totalBattles > read.lastBattleCount);
+    read.followupDays = state[read.promptCount <= 1 ? "firstFollowupDays" : "laterFollowupDays"].asInt();
+    return read;
+}
+
+std::string ReviewSync::newToken() {
+    return formatText("{:x}_{:x}", wallMs(), Runtime::current().random().integer(0, INT32_MAX - 1));
+}
+
+void ReviewSync::storeNativeOutcome(const std::string& scope, std::string_view outcome) {
+    mergeIntoCache(scope, Value::object({{"nativeOutcome", outcome}}));
+}
+
+ReviewSync::ReviewSync(std::string scope)
+    : _scope(std::move(scope)), _entry(Value::object({{"choice", "unasked"}, {"revision", 0}, {"legacyMigrated", false}})) {
+    _entry.merge(Save::readAuxValue(CACHE_KEY)[_scope]).erase("nativeOutcome");
+    listen(ServerManager::instance(), REVIEW_STATE_RESULT, &ReviewSync::onAnswer);
+    listen(ServerManager::instance(), DISCONNECT, &ReviewSync::onDisconnect);
+}
+
+bool ReviewSync::isInvitationDue() const {
+    return _state && _state->invites && _synchronized && !hasPending() && !hasAccepted() &&
+           _entry["nextDueAtMs"].asInt64() <= wallMs();
+}
+
+void ReviewSync::onStats(const Value& reviewState) {
+    const auto state = ReviewState::read(reviewState);
+    if (!state) {
+        _state.reset();
+        return;
+    }
+    takeOver(state);
+    if (hasPending()) {
+        send();
+    } else if (hasAccepted() && _state->choice != ACCEPTED) {
+        queue(ACCEPTED, newToken());
+    } else if (!_synchronized) {
+        queue("sync", "");
+    }
+}
+
+void ReviewSync::takeOver(const std::optional<ReviewState>& state) {
+    if (state && (!_state || state->revision >= _state->revision)) {
+        _state = state;
+        if (!hasPending()) {
+            _entry.set("choice", hasAccepted() ? ACCEPTED : state->choice)
+                .set("nextDueAtMs", wallMs() + state->waitMs)
+                .set("lastBattleCount", state->lastBattleCount)
+                .set("promptCount", state->promptCount)
+                .set("revision", state->revision);
+        }
+        if (state->choice == ACCEPTED) {
+            _entry.set("choice", ACCEPTED);
+            if (_entry["pending"]["action"] == "later") {
+                _entry.set("pending", nullptr);
+            }
+        }
+    }
+    save();
+}
+
+void ReviewSync::recordChoice(std::string_view choice, std::optional<std::int64_t> nextDueAtMs) {
+    _entry.merge(Value::object({{"choice", choice}, {"nextDueAtMs", nextDueAtMs}}));
+}
+
+std::string ReviewSync::queue(std::string_view action, std::string_view promptId) {
+    std::string requestId = newToken();
+    _entry.set("pending", Value::object({{"action", action}, {"requestId", requestId}, {"promptId", promptId}}));
+    save();
+    resend();
+    return requestId;
+}
+
+void ReviewSync::resend() {
+    _sendAttempts = 0;
+    send();
+}
+
+void ReviewSync::send() {
+    if (!_state || !hasPending() || _inFlight || _sendAttempts >= MAX_SENDS) {
+        return;
+    }
+    const Value& pending = _entry["pending"];
+    ReviewOperation operation{pending["action"].asText(), pending["requestId"].asText(), pending["promptId"].asText()};
+    const bool legacyPrompted = !_entry["legacyMigrated"].asBool() && Save::readAuxValue("reviewPrompted").isTrue();
+    if (!ServerManager::instance().account().requestReviewState(operation.action, operation.requestId, operation.promptId,
+                                                                legacyPrompted)) {
+        return;
+    }
+    _inFlight = std::move(operation);
+    ++_sendAttempts;
+    _timer.cancel();
+    _timer = after(ANSWER_TIMEOUT_MS, [this] {
+        _inFlight.reset();
+        retryLater();
+    });
+}
+
+void ReviewSync::retryLater() {
+    _timer = after(RETRY_DELAY_MS, [this] { send(); });
+}
+
+void ReviewSync::onAnswer(const ReviewStateResult& result) {
+    if (!isInFlight(result.requestId)) {
+        return;
+    }
+    _timer.cancel();
+    const ReviewOperation operation = *std::exchange(_inFlight, {});
+    const bool tryAgain = !result.success && result.reasonCode == "review_state_unavailable";
+    if (!tryAgain && _entry["pending"]["requestId"] == operation.requestId) {
+        _entry.set("pending", nullptr);
+    }
+    if (result.success) {
+        _entry.set("legacyMigrated", true);
+        _synchronized = true;
+    }
+    takeOver(ReviewState::read(result.state));
+    dispatch(REVIEW_OPERATION_ANSWERED, {operation, result.success});
+    result.success ? send() : retryLater();
+}
+
+void ReviewSync::onDisconnect() {
+    _timer.cancel();
+    _inFlight.reset();
+    _state.reset();
+    _synchronized = false;
+    _sendAttempts = 0;
+}
+
+void ReviewSync::save() {
+    mergeIntoCache(_scope, _entry);
+}
+
+}  // namespace brannoc
