@@ -9,6 +9,7 @@ set(BRANNOC_TEST_LABELS
     localserver=startup
     client=ground
     client/manager/Audio=toolkit
+    client/manager/Integrations=shop
     client/main=startup
     client/scene=startup
     client/server=startup

@@ -6,7 +6,8 @@
 
 namespace brannoc {
 
-/// Runs a call into a native extension. If it throws, logs the component's tag, `failure` and the reason, and gives false.
+/// Runs a call into a native extension. If it throws, logs the component's tag, `failure` and the reason, and gives
+/// false.
 template <class Call>
 bool attempt(std::string_view tag, std::string_view failure, const Call& call) {
     try {

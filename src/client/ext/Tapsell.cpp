@@ -28,19 +28,23 @@ std::string Tapsell::showInterstitialAd(std::string_view adId, std::string_view 
 }
 
 std::string Tapsell::resolveRequestId(std::string_view supplied, std::string_view operation) {
-    return trim(supplied).empty() ? concat(FORMAT_INTERSTITIAL, "-", operation, "-", ++_requestCounter) : trim(supplied);
+    return trim(supplied).empty() ? concat(FORMAT_INTERSTITIAL, "-", operation, "-", ++_requestCounter)
+                                  : trim(supplied);
 }
 
 void Tapsell::onStatus(const ExtensionStatus& status) {
     using namespace TapsellEvent;
     constexpr std::pair<std::string_view, EventType<Value>> TYPES[] = {
-        {"initialized", INITIALIZED}, {"adLoaded", AD_LOADED}, {"adLoadFailed", AD_LOAD_FAILED}, {"adImpression", AD_IMPRESSION},
-        {"adClicked", AD_CLICKED},    {"adClosed", AD_CLOSED}, {"adShowFailed", AD_SHOW_FAILED}};
+        {"initialized", INITIALIZED},    {"adLoaded", AD_LOADED},   {"adLoadFailed", AD_LOAD_FAILED},
+        {"adImpression", AD_IMPRESSION}, {"adClicked", AD_CLICKED}, {"adClosed", AD_CLOSED},
+        {"adShowFailed", AD_SHOW_FAILED}};
     Value payload = status.level.empty() ? Value::object() : tryParseJson(status.level);
     if (payload.isAbsent()) {
-        payload = failedPayload("error", Value::object({{"code", "INVALID_NATIVE_PAYLOAD"}, {"message", status.level}}));
+        payload =
+            failedPayload("error", Value::object({{"code", "INVALID_NATIVE_PAYLOAD"}, {"message", status.level}}));
     }
-    const auto known = std::find_if(std::begin(TYPES), std::end(TYPES), [&](const auto& row) { return row.first == status.code; });
+    const auto known =
+        std::find_if(std::begin(TYPES), std::end(TYPES), [&](const auto& row) { return row.first == status.code; });
     dispatch(known == std::end(TYPES) ? ERROR : known->second, payload);
 }
 

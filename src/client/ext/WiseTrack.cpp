@@ -70,8 +70,8 @@ WiseTrack& WiseTrack::instance() {
     return service<WiseTrack>();
 }
 
-bool WiseTrack::initialize(const std::string& appToken, const std::string& clientSecret, const WiseTrackOptions& options,
-                           const std::string& requestId) {
+bool WiseTrack::initialize(const std::string& appToken, const std::string& clientSecret,
+                           const WiseTrackOptions& options, const std::string& requestId) {
     check::nonBlank(appToken, "appToken");
     check::nonBlank(clientSecret, "clientSecret");
     check::requestId(requestId);

@@ -2,6 +2,8 @@
 
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
+#include "client/manager/GooglePlayReviewManager.h"
+#include "client/manager/InterstitialAdManager.h"
 #include "client/manager/UserData.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/AccountTraffic.h"
@@ -37,6 +39,7 @@ LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
 
 void LobbyDataHandlers::onReceiveUserStats(UserStats& stats) {
     UserData& user = UserData::instance();
+    GooglePlayReviewManager::instance().onStats(stats.reviewState);
     user.setInterstitialAdsDisabled(stats.interstitialAdsDisabled);
     onReceiveUserBalances(stats);
     user.setMedal(stats.medal);
@@ -53,6 +56,7 @@ void LobbyDataHandlers::onReceiveUserBalances(Balances& balances) {
     user.setGem(balances.gem);
     user.setCoin(balances.coin);
     balances.previousXP = user.updateXP(balances.xp);
+    InterstitialAdManager::instance().updateEligibility(user.xp(), user.interstitialAdsDisabled());
 }
 
 void LobbyDataHandlers::onReceiveUserCartridges(const CartridgesUpdate& update) {

@@ -5,7 +5,9 @@
 #include "client/main/DeepLink.h"
 #include "client/main/LiveOpsSplashManager.h"
 #include "client/main/Root.h"
+#include "client/manager/AnalyticsManager.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/NotificationManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/server/ServerManager.h"
 #include "client/server/hub/LivenessWatch.h"
@@ -94,6 +96,9 @@ void Main::startDisplay() {
     _preLoader->alignPivot();
     _root = stage().addChild(make<Root>());
     _viewport.refresh();
+    if (!PlatformUtil::isDesktop()) {
+        NotificationManager::instance().init();
+    }
 }
 
 void Main::fitToScreen() {
@@ -131,6 +136,7 @@ void Main::onForegroundChanged(bool inForeground) {
 
 void Main::handleDeepLink(std::string_view text) {
     if (const auto link = parseDeepLink(text); link && link->isAttribution()) {
+        AnalyticsManager::instance().reportAppOpen(link->raw);
         logAttributionLink(*link, "invoke");
     }
 }

@@ -14,6 +14,7 @@
 #include "client/main/startup/LobbyEntry.h"
 #include "client/main/startup/StartupFlow.h"
 #include "client/main/startup/StartupWatchdog.h"
+#include "client/manager/AnalyticsManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/scene/Splash.h"
@@ -79,6 +80,9 @@ void Root::loadAssets(std::string_view bundle, std::string_view folder, void (Ro
 }
 
 void Root::onCrucialAssetsLoaded() {
+    const Value buildData = Value(BuildConfig::data()).set("market", BuildConfig::market());
+    AnalyticsManager::instance().configureAppMetrica(buildData, Main::handleDeferredAttributionDeepLink);
+    AnalyticsManager::instance().configureWiseTrack(buildData, assetsKesh().object("wisetrack"));
     Main::instance().removePreLoader();
     _scenes->request({.sceneName = SceneName::Splash, .instantly = true});
     playSound("sfx_transition_reach", 0);

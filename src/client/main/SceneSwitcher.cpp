@@ -8,6 +8,7 @@
 #include "client/main/startup/LobbyEntry.h"
 #include "client/main/startup/StartupFlow.h"
 #include "client/main/startup/StartupWatchdog.h"
+#include "client/manager/AnalyticsManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/scene/SceneTransition.h"
 #include "client/scene/Splash.h"
@@ -138,6 +139,7 @@ void SceneSwitcher::changeScene() {
         return;
     }
     TelemetryManager::instance().scene(nameOf(name));
+    AnalyticsManager::instance().logWiseTrackScreen(nameOf(name));
     _lastChange = {std::string(nameOf(name)), currentSceneName(), wallMs()};
     MyLogger::print("Root ::: Change scene:", nameOf(name));
 

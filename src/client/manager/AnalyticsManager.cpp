@@ -17,8 +17,9 @@ namespace {
 constexpr std::string_view TAG = "AnalyticsManager :::";
 constexpr std::size_t MAX_PENDING_APP_OPENS = 8;
 constexpr std::pair<std::string_view, std::string_view> SECTION_EVENTS[] = {
-    {"tutorialBattle1", "tutorial_battle1_"}, {"tutorialMenu1", "tutorial_menu1_"}, {"tutorialBattle2", "tutorial_battle2_"},
-    {"tutorialMenu2", "tutorial_menu2_"},     {"tutorialBattle4", "tutorial_battle4_"}, {"tutorialMenu4", "tutorial_menu4_"},
+    {"tutorialBattle1", "tutorial_battle1_"}, {"tutorialMenu1", "tutorial_menu1_"},
+    {"tutorialBattle2", "tutorial_battle2_"}, {"tutorialMenu2", "tutorial_menu2_"},
+    {"tutorialBattle4", "tutorial_battle4_"}, {"tutorialMenu4", "tutorial_menu4_"},
     {"tutorialMenu6", "tutorial_menu6_"}};
 
 /// Notes the boundary in the tutorial's file, and says whether it was due.
@@ -69,8 +70,9 @@ void AnalyticsManager::initializeFirebase() {
         if (!FirebaseAnalytics::init()) {
             throw std::runtime_error("refused");
         }
-        FirebaseAnalytics::setDefaultEventParameters(Value::object(
-            {{"build", PlatformUtil::appVersion()}, {"platform", PlatformUtil::platform()}, {"os", PlatformUtil::os()}}));
+        FirebaseAnalytics::setDefaultEventParameters(Value::object({{"build", PlatformUtil::appVersion()},
+                                                                    {"platform", PlatformUtil::platform()},
+                                                                    {"os", PlatformUtil::os()}}));
         FirebaseAnalytics::setAnalyticsCollectionEnabled(true);
         MyLogger::print(TAG, "FirebaseAnalytics initialised");
     });
@@ -98,7 +100,9 @@ void AnalyticsManager::configureAppMetrica(const Value& buildData, DeepLinkHandl
         MyLogger::print(TAG, "AppMetrica skipped: appMetricaApiKey is not configured");
     } else if (!AppMetrica::instance().isSupported()) {
         MyLogger::print(TAG, "AppMetrica skipped: native extension context is unavailable");
-    } else if (!attempt(TAG, "AppMetrica init failed:", [&] { activateAppMetrica(apiKey, market == "cafebazaar" || market == "myket"); })) {
+    } else if (!attempt(TAG, "AppMetrica init failed:", [&] {
+                   activateAppMetrica(apiKey, market == "cafebazaar" || market == "myket");
+               })) {
         _appMetricaEnabled = false;
     }
 }
@@ -107,15 +111,17 @@ void AnalyticsManager::activateAppMetrica(const std::string& apiKey, bool advert
     using namespace AppMetricaEvent;
     AppMetrica& metrica = AppMetrica::instance();
     for (const auto& type : {ACTIVATED, DEFERRED_DEEPLINK, STARTUP_PARAMS, ERROR}) {
-        listen(metrica, type, [type](const Value& payload) { MyLogger::print(TAG, "AppMetrica event:", type.name, payload); });
+        listen(metrica, type,
+               [type](const Value& payload) { MyLogger::print(TAG, "AppMetrica event:", type.name, payload); });
     }
     listen(metrica, DEFERRED_DEEPLINK, &AnalyticsManager::onDeferredDeepLink);
 
     const bool ranBefore = LocalStore::readStoredValue(StoreKey::SessionCount).hasValue() ||
                            LocalStore::readStoredValue(StoreKey::Language).hasValue();
-    _appMetricaEnabled = metrica.activate(apiKey, {.advertisingIdentifiersTrackingEnabled = advertisingIdentifiersAllowed,
-                                                   .logsEnabled = PlatformUtil::isDebugger(),
-                                                   .handleFirstActivationAsUpdate = ranBefore});
+    _appMetricaEnabled =
+        metrica.activate(apiKey, {.advertisingIdentifiersTrackingEnabled = advertisingIdentifiersAllowed,
+                                  .logsEnabled = PlatformUtil::isDebugger(),
+                                  .handleFirstActivationAsUpdate = ranBefore});
     if (!_appMetricaEnabled) {
         MyLogger::print(TAG, "AppMetrica activation call was rejected");
         return;

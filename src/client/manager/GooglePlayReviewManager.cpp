@@ -8,6 +8,7 @@
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/theme/KeshTheme.h"
+#include "client/ui/theme/StyleNames.h"
 #include "client/util/Descriptor.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/Save.h"
@@ -96,8 +97,8 @@ void GooglePlayReviewManager::onMenuLeave() {
 }
 
 void GooglePlayReviewManager::scheduleInvitation() {
-    if (!_presentationTimer.active() && _lobbyIsIdle && _account->scope() == _postBattleScope && !_attemptedThisSession &&
-        _presentationAttempts < MAX_PRESENTATION_ATTEMPTS) {
+    if (!_presentationTimer.active() && _lobbyIsIdle && _account->scope() == _postBattleScope &&
+        !_attemptedThisSession && _presentationAttempts < MAX_PRESENTATION_ATTEMPTS) {
         _presentationTimer = after(SECOND_MS, [this] { tryToInvite(); });
     }
 }
@@ -194,7 +195,8 @@ void GooglePlayReviewManager::openStoreListing() {
     const std::string promptId = ReviewSync::newToken();
     account->recordChoice(ReviewSync::ACCEPTED);
     account->queue(ReviewSync::ACCEPTED, promptId);
-    record("review_choice", Value::object({{"choice", "ok"}, {"promptId", promptId}, {"placement", "settings"}}), false);
+    record("review_choice", Value::object({{"choice", "ok"}, {"promptId", promptId}, {"placement", "settings"}}),
+           false);
 
     const bool opened = service<UrlOpener>().open(
         concat(BuildConfig::data()["storeListingURL"].asText(), "?id=", Descriptor::application().packageID));
@@ -207,7 +209,9 @@ void GooglePlayReviewManager::onNativeStatus(const ExtensionStatus& status) {
         ReviewSync::storeNativeOutcome(_nativeScope, status.code);
     }
     record("review_native",
-           Value::object({{"code", status.code}, {"detail", cutToLength(status.level, MAX_DETAIL_LENGTH)}, {"promptId", _nativePromptId}}),
+           Value::object({{"code", status.code},
+                          {"detail", cutToLength(status.level, MAX_DETAIL_LENGTH)},
+                          {"promptId", _nativePromptId}}),
            _account && _account->scope() == _nativeScope);
     if (status.code == GooglePlayReviewBridge::REVIEW_ERROR && _lobbyIsIdle) {
         showFailure();

@@ -30,7 +30,8 @@ bool InterstitialAdManager::showRemoveAdsPromptPreview(Callback onOpenShop) {
     return true;
 }
 
-void InterstitialAdManager::showRemoveAdsPrompt(Callback onContinue, Callback onOpenShop, const std::string& placement) {
+void InterstitialAdManager::showRemoveAdsPrompt(Callback onContinue, Callback onOpenShop,
+                                                const std::string& placement) {
     const auto answerWith = [this, placement](std::string_view action, Callback callback) {
         return [=, this] {
             cancelAll();

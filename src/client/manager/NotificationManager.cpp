@@ -41,7 +41,8 @@ std::string textWithEmoji(const std::string& key, std::string_view emoji) {
 
 void schedule(const Reminder& reminder) {
     const std::int64_t when = wallMs() + reminder.delayMs;
-    const Value payload = Value::object({{"type", "return_reminder"}, {"id", reminder.id}, {"offsetMs", reminder.delayMs}});
+    const Value payload =
+        Value::object({{"type", "return_reminder"}, {"id", reminder.id}, {"offsetMs", reminder.delayMs}});
     Notifs::instance().schedule({.id = reminder.id,
                                  .title = textWithEmoji(concat("notif_title_", reminder.suffix), reminder.titleEmoji),
                                  .body = textWithEmoji(concat("notif_body_", reminder.suffix), reminder.bodyEmoji),
@@ -69,7 +70,7 @@ void NotificationManager::init() {
                                                        : "Notifications are only scheduled on Android.");
         return;
     }
-    _isSupported &= attempt(TAG, "Notification init failed:", [this] {
+    const bool worked = attempt(TAG, "Notification init failed:", [this] {
         Notifs& notifs = Notifs::instance();
         if (!ensureNotifsReady()) {
             MyLogger::print(TAG, "Notifications extension not supported.");
@@ -79,6 +80,7 @@ void NotificationManager::init() {
             listen(Runtime::current(), ACTIVATE, &NotificationManager::onAppActivateForPermission);
         }
     });
+    _isSupported = _isSupported && worked;
 }
 
 void NotificationManager::onUserPreferenceChanged() {

@@ -3,7 +3,9 @@
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "platform/host/extensions/AdStandIn.h"
 #include "platform/host/extensions/DeviceIdentityStandIn.h"
+#include "platform/host/extensions/ServiceStandIns.h"
 
 namespace brannoc {
 namespace {
@@ -64,6 +66,8 @@ ExtensionHost& ExtensionHost::instance() {
 
 ExtensionHost::ExtensionHost() {
     install(DeviceIdentityStandIn::ID, std::make_unique<DeviceIdentityStandIn>());
+    install(AdStandIn::ID, std::make_unique<AdStandIn>());
+    installServiceStandIns(*this);
 }
 
 ExtensionContext* ExtensionHost::context(std::string_view id) {

@@ -4,6 +4,7 @@
 #include "drive/Journey.h"
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
+#include "platform/host/ExtensionHost.h"
 #include "platform/host/UrlOpener.h"
 
 namespace brannoc::drive {
@@ -57,6 +58,18 @@ void setActive(Journey& journey, bool active) {
     journey.game().tick();
 }
 
+/// `called notifs schedule 5`: so many of the latest calls into that extension were of that function.
+bool wasCalled(Journey& journey, Words arguments) {
+    journey.started();
+    const ExtensionContext* const extension = ExtensionHost::instance().context("com.hadrel.ext." + arguments[0]);
+    if (!extension) {
+        throw JourneyError("there is no such extension");
+    }
+    const auto matches = [&](const ExtensionCall& call) { return call.function == wordAt(arguments, 1); };
+    return std::count_if(extension->calls().begin(), extension->calls().end(), matches) ==
+           toNumber(wordAt(arguments, 2));
+}
+
 void addFigures(Journey& journey) {
     journey.addProbe("gems", [] { return concat(UserData::instance().gem()); });
     journey.addProbe("coins", [] { return concat(UserData::instance().coin()); });
@@ -101,6 +114,7 @@ void addDeviceWords(Journey& journey) {
         return state[0] == "exited" ? journey.started().hasExited() : journey.started().isRunning();
     });
     addFigures(journey);
+    journey.addCondition("called", wasCalled);
 }
 
 }  // namespace brannoc::drive

@@ -80,7 +80,11 @@ void remember(Journey& journey, Words arguments) {
 }  // namespace
 
 void addServerWords(Journey& journey) {
-    journey.addCommand("server", [](Journey& self, Words command) { std::puts(operate(self, command).c_str()); });
+    journey.addCommand("server", [](Journey& self, Words command) {
+        if (const std::string output = operate(self, command); !output.empty()) {
+            std::puts(output.c_str());
+        }
+    });
     journey.addCommand("link", link);
     journey.addCommand("other", other);
     journey.addCommand("remember", remember);

@@ -8,6 +8,7 @@
 #include "client/main/startup/ConnectionAlerts.h"
 #include "client/main/startup/StartupFlow.h"
 #include "client/main/startup/StartupWatchdog.h"
+#include "client/manager/InterstitialAdManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/MenuSceneData.h"
 #include "client/server/traffic/AccountTraffic.h"
@@ -138,6 +139,7 @@ void LobbyEntry::initializeGame(const SceneRequest& firstScene) {
     const AccountRecord account = Save::readAuthObject().value();
     UserData& user = UserData::instance();
     user.init(account.userID, account.username, account.playerTag, account.isAdmin, account.isTestUser);
+    InterstitialAdManager::instance().clearEligibility();
     user.setLanguage(LocalStore::readValue(StoreKey::Language).asText());
     user.setVibrate(LocalStore::readValue(StoreKey::Vibrate).asBool());
     user.setOwnedEmotes(LocalStore::readValue(StoreKey::OwnedEmotes).asTexts());

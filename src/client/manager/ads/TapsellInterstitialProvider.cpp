@@ -48,7 +48,8 @@ void TapsellInterstitialProvider::ensureLoaded() {
     } else if (_network == Network::Started) {
         const std::string requestId = nextRequestId("load");
         const std::string zone = BuildConfig::data()["interstitialZoneId"].asText();
-        const bool accepted = isAccepted([&] { return !Tapsell::instance().requestInterstitialAd(zone, requestId).empty(); });
+        const bool accepted =
+            isAccepted([&] { return !Tapsell::instance().requestInterstitialAd(zone, requestId).empty(); });
         _loadRequestId = accepted ? requestId : "";
         record(accepted ? "load_requested" : "load_rejected");
     }

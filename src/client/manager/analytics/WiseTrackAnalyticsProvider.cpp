@@ -17,7 +17,8 @@ constexpr int LONGEST_RETRY_MS = 300'000;
 
 void WiseTrackAnalyticsProvider::configure(const Value& buildData, const Value& settings) {
     const std::string market = toLower(buildData["market"].asText());
-    if (_state != State::Off || PlatformUtil::isDesktop() || !PlatformUtil::isAndroid() || !settings["enabled"].isTrue() ||
+    if (_state != State::Off || PlatformUtil::isDesktop() || !PlatformUtil::isAndroid() ||
+        !settings["enabled"].isTrue() ||
         (market != WiseTrackOptions::CAFEBAZAAR && market != WiseTrackOptions::MYKET)) {
         return;
     }
@@ -70,8 +71,8 @@ void WiseTrackAnalyticsProvider::onInitialized(const Value& payload) {
 }
 
 void WiseTrackAnalyticsProvider::onResult(const Value& payload) {
-    if (payload["operation"] != "startTracking" || payload["requestId"] != START_REQUEST || !payload["success"].isTrue() ||
-        !checkReady(payload["data"], "startTracking")) {
+    if (payload["operation"] != "startTracking" || payload["requestId"] != START_REQUEST ||
+        !payload["success"].isTrue() || !checkReady(payload["data"], "startTracking")) {
         return;
     }
     _state = State::Ready;
@@ -95,7 +96,8 @@ void WiseTrackAnalyticsProvider::onError(const Value& payload) {
 }
 
 bool WiseTrackAnalyticsProvider::checkReady(const Value& state, std::string_view operation) {
-    const bool ready = state["sdkInitialized"].isTrue() && state["sdkEnabled"].isTrue() && state["store"] == _options.storeName;
+    const bool ready =
+        state["sdkInitialized"].isTrue() && state["sdkEnabled"].isTrue() && state["store"] == _options.storeName;
     if (!ready) {
         MyLogger::print(TAG, "sdk_not_ready", operation);
         failStartup();
@@ -126,7 +128,8 @@ void WiseTrackAnalyticsProvider::trackEvent(std::string name, Value params) {
 
 void WiseTrackAnalyticsProvider::trackScreen(std::string_view name) {
     if (_state == State::Ready) {
-        attempt(TAG, "screen_rejected", [&] { WiseTrack::instance().trackScreen(cutToLength(name, WiseTrack::MAX_NAME_LENGTH)); });
+        attempt(TAG, "screen_rejected",
+                [&] { WiseTrack::instance().trackScreen(cutToLength(name, WiseTrack::MAX_NAME_LENGTH)); });
     } else if (_state != State::Off) {
         _screen = name;
     }

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view CACHE_KEY = "googlePlayReviewStateV2";
 constexpr int MAX_SENDS = 3;
-constexpr double ANSWER_TIMEOUT_MS = 10'000;
 constexpr double RETRY_DELAY_MS = 5000;
 /// Keeps a wild server time from overflowing the clock.
 constexpr double LONGEST_WAIT_MS = 1e15;
@@ -55,7 +54,8 @@ void ReviewSync::storeNativeOutcome(const std::string& scope, std::string_view o
 }
 
 ReviewSync::ReviewSync(std::string scope)
-    : _scope(std::move(scope)), _entry(Value::object({{"choice", "unasked"}, {"revision", 0}, {"legacyMigrated", false}})) {
+    : _scope(std::move(scope)),
+      _entry(Value::object({{"choice", "unasked"}, {"revision", 0}, {"legacyMigrated", false}})) {
     _entry.merge(Save::readAuxValue(CACHE_KEY)[_scope]).erase("nativeOutcome");
     listen(ServerManager::instance(), REVIEW_STATE_RESULT, &ReviewSync::onAnswer);
     listen(ServerManager::instance(), DISCONNECT, &ReviewSync::onDisconnect);
@@ -126,8 +126,8 @@ void ReviewSync::send() {
     const Value& pending = _entry["pending"];
     ReviewOperation operation{pending["action"].asText(), pending["requestId"].asText(), pending["promptId"].asText()};
     const bool legacyPrompted = !_entry["legacyMigrated"].asBool() && Save::readAuxValue("reviewPrompted").isTrue();
-    if (!ServerManager::instance().account().requestReviewState(operation.action, operation.requestId, operation.promptId,
-                                                                legacyPrompted)) {
+    if (!ServerManager::instance().account().requestReviewState(operation.action, operation.requestId,
+                                                                operation.promptId, legacyPrompted)) {
         return;
     }
     _inFlight = std::move(operation);

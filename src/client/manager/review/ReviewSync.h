@@ -42,6 +42,7 @@ inline constexpr EventType<ReviewAnswer> REVIEW_OPERATION_ANSWERED{"reviewOperat
 class ReviewSync final : public EventDispatcher {
 public:
     static constexpr char ACCEPTED[] = "accepted";
+    static constexpr double ANSWER_TIMEOUT_MS = 10'000;
     static std::string newToken();
     static void storeNativeOutcome(const std::string& scope, std::string_view outcome);
 

@@ -3,6 +3,7 @@
 #include "client/manager/UserData.h"
 #include "client/scene/menu/DockCounts.h"
 #include "client/scene/menu/PlayerStatus.h"
+#include "client/scene/menu/Promotions.h"
 #include "client/scene/menu/ReadyGate.h"
 #include "client/scene/menu/TopBarActions.h"
 #include "client/scene/menu/TutorialSkip.h"
@@ -32,6 +33,7 @@ void addFeatures(LobbyTable& lobby) {
     lobby.addFeature<PasswordDialog>();
     lobby.addFeature<AccountRecovery>();
     lobby.addFeature<TutorialSkip>();
+    lobby.addFeature<Promotions>();
 }
 
 void addAwaitedData(LobbyTable& lobby) {

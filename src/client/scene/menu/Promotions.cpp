@@ -24,8 +24,9 @@ void Promotions::start() {
         finishInterstitial();
     };
     const std::string& placement = menu().data().postBattleInterstitialPlacement;
-    _postBattleInterstitialPending = placement == InterstitialAdManager::PLACEMENT_SURRENDER &&
-                                     ads.showIfReady(placement, guarded([this] { finishInterstitial(); }), guarded(openShop));
+    _postBattleInterstitialPending =
+        placement == InterstitialAdManager::PLACEMENT_SURRENDER &&
+        ads.showIfReady(placement, guarded([this] { finishInterstitial(); }), guarded(openShop));
     ads.ensureLoaded();
 }
 

@@ -92,10 +92,11 @@ std::unique_ptr<ExtensionContext> accepting(std::set<std::string> functions) {
 
 void installServiceStandIns(ExtensionHost& host) {
     host.install("com.hadrel.ext.appmetrica", std::make_unique<AppAnalytics>());
-    host.install("com.hadrel.ext.firebase",
-                 accepting({"init", "logEvent", "setUserId", "setAnalyticsCollectionEnabled", "setDefaultEventParameters"}));
+    host.install("com.hadrel.ext.firebase", accepting({"init", "logEvent", "setUserId", "setAnalyticsCollectionEnabled",
+                                                       "setDefaultEventParameters"}));
     host.install("com.hadrel.ext.wisetrack", std::make_unique<Attribution>());
-    host.install("com.hadrel.ext.notifs", accepting({"init", "schedule", "cancel", "areNotificationsEnabled", "requestPermission"}));
+    host.install("com.hadrel.ext.notifs",
+                 accepting({"init", "schedule", "cancel", "areNotificationsEnabled", "requestPermission"}));
     host.install("com.hadrel.ext.review", std::make_unique<StoreReview>());
     host.install("com.hadrel.ext.share", std::make_unique<Sharing>());
     host.install("com.nimbre.ext.vibrate", accepting({"vibrate"}));

@@ -39,7 +39,8 @@ void InterstitialRemoveAdsAlert::initialize() {
                            TextManager::getString("interstitial_remove_ads_title"),
                            TextBoxFormat::title(25).centered().shrinkTo(16)));
     addAnimation();
-    addChild(make<TextBox>(width - 2 * MESSAGE_MARGIN, MESSAGE_HEIGHT, TextManager::getString("interstitial_remove_ads_body"),
+    addChild(make<TextBox>(width - 2 * MESSAGE_MARGIN, MESSAGE_HEIGHT,
+                           TextManager::getString("interstitial_remove_ads_body"),
                            TextBoxFormat::body(20, MESSAGE_COLOR).centered().shrinkTo(14)));
     addButtons();
 }
@@ -71,7 +72,7 @@ void InterstitialRemoveAdsAlert::addButtons() {
         });
     };
     addButton("title_shop", styles::POSITIVE_BUTTON, "sfx_gui_click", SELECT);
-    addButton("later", "", "sfx_gui_cancel", CLOSE);
+    addButton("later", styles::SIMPLE_BUTTON, "sfx_gui_cancel", CLOSE);
 }
 
 }  // namespace brannoc

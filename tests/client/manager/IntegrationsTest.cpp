@@ -1,0 +1,135 @@
+#include "client/ext/FirebaseAnalytics.h"
+#include "client/ext/Notifs.h"
+#include "client/ext/WiseTrack.h"
+#include "client/lang/LanguageLoader.h"
+#include "client/manager/AnalyticsManager.h"
+#include "client/manager/NotificationManager.h"
+#include "client/util/LocalStore.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/core/Json.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "platform/host/ExtensionHost.h"
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+DeviceFacts phone() {
+    DeviceFacts facts;
+    facts.pretendToBeAndroid();
+    return facts;
+}
+
+class Integrations : public testing::Test, public TestRuntime {
+protected:
+    Integrations() : TestRuntime(phone()) {}
+
+    static ExtensionContext& extension(std::string_view id) { return *ExtensionHost::instance().context(id); }
+
+    /// The first argument of each call of a function.
+    static std::vector<std::string> calls(std::string_view id, std::string_view function) {
+        std::vector<std::string> found;
+        for (const ExtensionCall& call : extension(id).calls()) {
+            if (call.function == function) {
+                found.push_back(call.arguments.at(0).asText());
+            }
+        }
+        return found;
+    }
+
+    void configureAttribution() {
+        analytics.configureWiseTrack(
+            parseJson(R"({"market":"Myket"})"),
+            parseJson(
+                R"({"enabled":true,"storeName":"myket","appToken":"T","clientSecret":"S","environment":"production"})"));
+    }
+
+    AnalyticsManager& analytics = AnalyticsManager::instance();
+};
+
+TEST_F(Integrations, AFirebaseThatRefusesToStartStaysOff) {
+    extension(FirebaseAnalytics::EXTENSION_ID).forceAnswer("init", false);
+    analytics.setup();
+    analytics.logEvent("anything");
+    advance(6000);
+    EXPECT_TRUE(calls(FirebaseAnalytics::EXTENSION_ID, "logEvent").empty());
+}
+
+TEST_F(Integrations, TheLastEightAppOpensWaitForActivation) {
+    for (int link = 1; link <= 9; ++link) {
+        analytics.reportAppOpen(concat(link));
+    }
+    analytics.configureAppMetrica(parseJson(R"({"appMetricaApiKey":"key"})"));
+    EXPECT_EQ(join(calls("com.hadrel.ext.appmetrica", "reportAppOpen"), ""), "23456789");
+}
+
+TEST_F(Integrations, TutorialBoundariesAreHeldUntilTrackingStartsAndSentOnce) {
+    Save::saveTutorialSteps(parseJson(R"({"tutorialMenu1":{"isPassed":false},"tutorialMenu2":{"isPassed":true}})"));
+    configureAttribution();
+    analytics.logTutorialSectionStart("tutorialMenu1");
+    analytics.logTutorialSectionStart("tutorialMenu1");
+    analytics.logTutorialSectionEnd("tutorialMenu1");
+    analytics.logTutorialSectionEnd("tutorialMenu2");
+    analytics.logWiseTrackScreen("first");
+    analytics.logWiseTrackScreen("last");
+    EXPECT_TRUE(calls(WiseTrack::EXTENSION_ID, "trackEvent").empty());
+
+    advance(100);
+    EXPECT_EQ(calls(WiseTrack::EXTENSION_ID, "trackEvent"),
+              std::vector<std::string>{R"({"name":"tutorial_menu1_start","params":null})"});
+    EXPECT_EQ(calls(WiseTrack::EXTENSION_ID, "trackScreen"),
+              std::vector<std::string>{R"({"name":"last","displayName":"","params":null})"});
+}
+
+TEST_F(Integrations, AttributionRetriesWithGrowingPausesAndThenGivesUp) {
+    extension(WiseTrack::EXTENSION_ID).forceFailure("initialize");
+    configureAttribution();
+    std::vector<std::size_t> attempts;
+    for (const int seconds : {29, 2, 60, 120, 240, 300, 600}) {
+        advance(seconds * 1000);
+        attempts.push_back(calls(WiseTrack::EXTENSION_ID, "initialize").size());
+    }
+    EXPECT_EQ(attempts, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 6}));
+}
+
+TEST_F(Integrations, BadAttributionArgumentsNeverReachTheExtension) {
+    WiseTrack& tracker = WiseTrack::instance();
+    EXPECT_THROW(tracker.trackEvent("     "), std::invalid_argument);
+    EXPECT_THROW(tracker.initialize("T", "S", {.environment = "production", .agentDiagnostics = true}),
+                 std::invalid_argument);
+    for (const Value& params : {Value::array(), Value::object({{"", 1}}), Value::object({{"n", NOT_A_NUMBER}}),
+                                Value::object({{"n", nullptr}}), Value::object({{"n", std::string(101, 'x')}})}) {
+        EXPECT_THROW(tracker.trackEvent("name", params), std::invalid_argument);
+    }
+    EXPECT_TRUE(extension(WiseTrack::EXTENSION_ID).calls().empty());
+}
+
+TEST_F(Integrations, RemindersWaitForPermissionAndATapCancelsThem) {
+    LanguageLoader::instance().init();
+    tick(2);
+    ExtensionContext& notifs = extension(Notifs::EXTENSION_ID);
+    notifs.forceAnswer("areNotificationsEnabled", false);
+    notifs.forceAnswer("requestPermission", false);
+    NotificationManager::instance().init();
+    EXPECT_TRUE(calls(Notifs::EXTENSION_ID, "schedule").empty());
+
+    notifs.restore("areNotificationsEnabled");
+    runtime().setActive(false);
+    runtime().setActive(true);
+    EXPECT_EQ(join(calls(Notifs::EXTENSION_ID, "schedule"), " "), "201 202 203 204 207");
+
+    const std::size_t cancelledBefore = calls(Notifs::EXTENSION_ID, "cancel").size();
+    notifs.postStatus("NOTIF_TAPPED", R"({"id":203})");
+    tick();
+    EXPECT_EQ(calls(Notifs::EXTENSION_ID, "cancel").size(), cancelledBefore + 6);
+
+    LocalStore::saveValue(StoreKey::NotificationsEnabled, "OFF");
+    NotificationManager::instance().onUserPreferenceChanged();
+    EXPECT_EQ(calls(Notifs::EXTENSION_ID, "schedule").size(), 5U);
+}
+
+}  // namespace
+}  // namespace brannoc
