@@ -3,7 +3,7 @@
 #include "client/ui/menu/component/cartridge/CardStage.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 #include "platform/display/Stage.h"
-#include "platform/display/render/DrawList.h"
+#include "platform/display/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
 
