@@ -7,6 +7,7 @@ set(BRANNOC_TEST_LABELS
     protocol=startup
     battle=simulation
     localserver=startup
+    localserver/battle=battle
     client=ground
     client/manager/Audio=toolkit
     client/manager/Integrations=shop

@@ -5,6 +5,11 @@
 #include "localserver/accounts/Recovery.h"
 #include "localserver/accounts/ReviewPrompts.h"
 #include "localserver/accounts/SignIn.h"
+#include "localserver/battle/BattleCommands.h"
+#include "localserver/battle/Battles.h"
+#include "localserver/battle/Surrenders.h"
+#include "localserver/matchmaking/Attempts.h"
+#include "localserver/matchmaking/Matchmaking.h"
 #include "localserver/operations/Operations.h"
 #include "localserver/player/Collection.h"
 #include "localserver/player/PlayerCommands.h"
@@ -34,6 +39,12 @@ void addFeatures(Server& server) {
     server.add<Collection>();
     server.add<PlayerCommands>();
     server.add<Residents>();
+
+    server.add<Surrenders>();
+    server.add<Battles>();
+    server.add<BattleCommands>();
+    server.add<Attempts>();
+    server.add<Matchmaking>();
 }
 
 }  // namespace brannoc::localserver

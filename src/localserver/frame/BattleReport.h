@@ -25,8 +25,9 @@ struct BattleParticipant {
     int damage = 0;
     int kills = 0;
     int shots = 0;
+    int coins = 0;
     int medals = 0;           // gained, or lost
-    TypedObject chestResult;  // filled in by the chests, and sent as this player's KEY_BATTLE_CHEST_RESULT
+    TypedObject chestResult;  // KEY_CHEST_ID and KEY_CHEST_SLOT, filled in by the chests
 };
 
 struct BattleReport {
@@ -41,6 +42,7 @@ struct BattleReport {
     Millis startedAt = 0;
     TypedObject context;  // whatever the feature that started the battle wants back
     std::vector<BattleParticipant> participants;
+    TypedObject actions;  // what listeners put here is sent with the winner
 };
 
 }  // namespace brannoc::localserver

@@ -23,7 +23,7 @@ PlayerCommands::PlayerCommands(Server& server) : Feature(server) {
             &PlayerCommands::create);
     command("set USER SETTING=VALUE...",
             "Sets level, xp, gems, coins, medals, battles, cards (all of them, at that level), deck=A,B,..., "
-            "tutorial=done, language, "
+            "base, cannon, hero, tutorial=done, language, "
             "email, admin=on|off or test=on|off. No rewards follow.",
             &PlayerCommands::setUp);
     command("grant USER KEY=AMOUNT...",
@@ -96,12 +96,24 @@ void PlayerCommands::applySetting(UserId user, const std::string& name, const st
     } else if (name == "deck") {
         player.decks.at(static_cast<std::size_t>(player.selectedDeck)) = split(value, ",");
         require(_players.isValidDeck(user, player.deck()), "A deck is six different weapons that the player owns");
+    } else if (name == "base" || name == "cannon" || name == "hero") {
+        equip(player, name, value);
     } else if (name == "email") {
         _accounts.setEmail(user, toLower(value));
     } else {
         require(name == "language", concat("There is no setting ", name));
         account.language = value;
     }
+}
+
+void PlayerCommands::equip(Player& player, const std::string& slot, const std::string& part) {
+    using battle::CardKind;
+    const std::size_t index = slot == "base" ? 0 : slot == "cannon" ? 1 : 2;
+    const auto* card = config().findCard(part, std::array{CardKind::Base, CardKind::Cannon, CardKind::Hero}.at(index));
+    require(card != nullptr, concat("There is no ", slot, " ", part));
+    if (card->isCollectible())
+        player.cards.try_emplace(part);
+    player.tank.at(index) = part;
 }
 
 void PlayerCommands::setCardLevels(Player& player, int level) {

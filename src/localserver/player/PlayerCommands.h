@@ -18,6 +18,7 @@ private:
     std::string show(const Arguments& arguments);
     std::string list(const Arguments& arguments);
     void applySetting(UserId user, const std::string& name, const std::string& value);
+    void equip(Player& player, const std::string& slot, const std::string& part);
     void setCardLevels(Player& player, int level);
 
     Accounts& _accounts = feature<Accounts>();

@@ -12,10 +12,6 @@ namespace {
 
 using battle::Rarity;
 
-// For a player whom the battles have nothing to say about.
-constexpr int SURRENDER_LIMIT = 3;
-constexpr int SURRENDER_BLOCK_MINUTES = 30;
-
 int bounded(std::int64_t amount) {
     return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
 }
@@ -160,13 +156,7 @@ TypedObject Players::stats(UserId user) {
                                               {KEY_MEDAL_ATH, player.mostMedals},
                                               {KEY_ARENA, arena(user)},
                                               {KEY_TOTAL_BATTLES, player.battles},
-                                              {KEY_INTERSTITIAL_ADS_DISABLED, false},
-                                              {KEY_SOLO_BOT_ONLY_MATCHMAKING, false},
-                                              {KEY_CONSECUTIVE_SURRENDERS, 0},
-                                              {KEY_SURRENDER_LIMIT, SURRENDER_LIMIT},
-                                              {KEY_SURRENDER_BLOCK_MINUTES, SURRENDER_BLOCK_MINUTES},
-                                              {KEY_BATTLE_BLOCKED_UNTIL, Millis{0}},
-                                              {KEY_COOLDOWN_REMAINING, 0}});
+                                              {KEY_INTERSTITIAL_ADS_DISABLED, false}});
     hooks().statsAnswer(user, stats);
     return stats;
 }

@@ -1,0 +1,253 @@
+#include "localserver/battle/BattleMessages.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "battle/controller/HeroDirector.h"
+#include "battle/controller/TerrainController.h"
+#include "battle/manager/MineManager.h"
+#include "battle/manager/Snapshots.h"
+#include "battle/manager/TankManager.h"
+#include "localserver/battle/Match.h"
+#include "platform/core/Text.h"
+#include "protocol/Literature.h"
+
+namespace brannoc::localserver {
+namespace {
+
+using battle::BattleState;
+
+// Clients count a state's time less this.
+constexpr int CLIENT_MARGIN_SECONDS = 2;
+
+template <typename Read>
+TypedObject byFighter(Match& match, Read read) {
+    TypedObject map;
+    for (const Fighter& fighter : match.fighters())
+        map.put(concat(fighter.id()), read(fighter));
+    return map;
+}
+
+template <typename T, typename Write = std::identity>
+TypedObject byId(const battle::ByID<T>& values, Write write = {}) {
+    TypedObject map;
+    for (const auto& [id, value] : values)
+        map.put(concat(id), write(value));
+    return map;
+}
+
+TypedArray listOf(const std::vector<int>& ids) {
+    return {ids.begin(), ids.end()};
+}
+
+TypedObject describeWeapon(const battle::WeaponChoice& weapon) {
+    return {{KEY_CARTRIDGE_ID, weapon.id}, {KEY_LEVEL, weapon.level}};
+}
+
+TypedObject describeTurret(const battle::TurretRecord& turret) {
+    return {{KEY_OBJECT_ID, turret.turretID}, {KEY_PLAYER_ID, turret.ownerID}, {KEY_TEAM_ID, turret.teamID},
+            {KEY_X, turret.position.x},       {KEY_Y, turret.position.y},      {KEY_LEVEL, turret.level},
+            {KEY_HEALTH, turret.health}};
+}
+
+TypedObject describeMine(const battle::MineModel& mine) {
+    const battle::Blast blast = mine.properties.value_or(battle::Blast{0});
+    return {{KEY_PLAYER_ID, mine.ownerID},
+            {KEY_TEAM_ID, mine.teamID},
+            {KEY_X, mine.position.x},
+            {KEY_Y, mine.position.y},
+            {KEY_LEVEL, mine.level},
+            {KEY_WEAPON_ID, mine.weaponID},
+            {KEY_RADIUS, mine.radius},
+            {KEY_GRAPHIC_NAME, mine.graphicName},
+            {KEY_MINE_PROPERTIES, TypedObject{{"maxDamage", blast.maxDamage},
+                                              {"damageRange", blast.damageRange},
+                                              {"destructionRange", blast.destructionRange},
+                                              {"destructionMethod", static_cast<int>(blast.destructionMethod)}}}};
+}
+
+TypedArray describeParts(const Fighter& fighter) {
+    TypedArray parts;
+    for (const battle::PartChoice& part : {fighter.seat.tank.base, fighter.seat.tank.cannon, fighter.seat.tank.hero}) {
+        parts.emplace_back(
+            TypedObject{{KEY_OBJECT_ID, part.id}, {KEY_LEVEL, part.level}, {KEY_SELECTED_SKIN, part.skin}});
+    }
+    return parts;
+}
+
+TypedArray describeDeck(const Fighter& fighter) {
+    TypedArray ids;
+    for (const battle::WeaponChoice& card : fighter.seat.deck)
+        ids.emplace_back(card.id);
+    return ids;
+}
+
+TypedArray describeTeams(const BattlePlan& plan) {
+    TypedArray teams;
+    for (const auto& seats : plan.teams) {
+        TypedArray team;
+        for (const Seat& seat : seats) {
+            TypedObject player{{"playerID", seat.user},
+                               {"playerName", seat.name},
+                               {"playerMedal", seat.medals},
+                               {KEY_HEALTH_MULTIPLIER, seat.healthMultiplier}};
+            team.emplace_back(player.merge(seat.profile));
+        }
+        teams.emplace_back(std::move(team));
+    }
+    return teams;
+}
+
+TypedObject levelRange(Match& match) {
+    int lowest = std::numeric_limits<int>::max();
+    int highest = 1;
+    for (const Fighter& fighter : match.fighters()) {
+        const battle::TankParts& tank = fighter.seat.tank;
+        std::vector levels{tank.base.level, tank.cannon.level};
+        if (tank.hero.id != battle::NO_HERO_ID)
+            levels.push_back(tank.hero.level);
+        for (const battle::WeaponChoice& card : fighter.seat.deck)
+            levels.push_back(card.level);
+        lowest = std::min(lowest, std::ranges::min(levels));
+        highest = std::max(highest, std::ranges::max(levels));
+    }
+    return {{KEY_BATTLE_LEVEL_MIN, lowest}, {KEY_BATTLE_LEVEL_MAX, highest}};
+}
+
+TypedObject heroEffects(Match& match) {
+    TypedArray scrambles;
+    for (const AimScramble& scramble : match.scrambles)
+        scrambles.emplace_back(TypedObject{{KEY_DB_USER_ID, scramble.owner}, {KEY_TARGET_USER_ID, scramble.target}});
+    return {{KEY_HERO_FROZEN_TANK_IDS, listOf(match.field().world().units().getFrozenTankIDs())},
+            {KEY_HERO_AIM_SCRAMBLES, scrambles}};
+}
+
+/// Gives clients the state's deadline to the millisecond, and lets the bots' barrels search while they think.
+TypedObject aimTiming(Match& match) {
+    TypedArray bots;
+    for (const Fighter& fighter : match.fighters()) {
+        if (fighter.seat.isBot() && fighter.seat.bot && fighter.seat.bot->shoots && match.isAlive(fighter))
+            bots.emplace_back(fighter.id());
+    }
+    return {{"turnNum", match.phase.turn},
+            {"state", wireName(match.phase.state)},
+            {"remainingMs", static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now()))},
+            {"deliveryMarginMs", 0},
+            {"preDeadlineMs", 0},
+            {"cosmeticAim", match.phase.state == BattleState::Moving},
+            {"botIDs", bots},
+            {"naturalPreparation", false}};
+}
+
+TypedObject stateHeading(Match& match) {
+    return {{KEY_TURN_NO, match.phase.turn},
+            {KEY_BATTLE_STATE_NAME, wireName(match.phase.state)},
+            {KEY_BATTLE_STATE_TIME, secondsUntil(match.phase.deadline, match.now()) + CLIENT_MARGIN_SECONDS}};
+}
+
+}  // namespace
+
+TypedObject battleData(Match& match) {
+    TypedObject bots;
+    for (const Fighter& fighter : match.fighters()) {
+        if (fighter.seat.isBot())
+            bots.put(concat(fighter.id()), "steady");
+    }
+    const BattlePlan& plan = match.plan();
+    TypedObject data{{KEY_BATTLE_ID, match.id()},
+                     {KEY_BATTLE_GAME_MODE, plan.mode},
+                     {"telemetryBattleKind", plan.kind},
+                     {KEY_SHIELD_COLLISION_VERSION, static_cast<int>(Match::SHIELD_RULES)},
+                     {KEY_BATTLE_FRIENDLY_FIRE, plan.friendlyFire},
+                     {KEY_BATTLE_TEAMS_DATA, describeTeams(plan)},
+                     {KEY_PLAYER_TANK_PARTS, byFighter(match, describeParts)},
+                     {KEY_PLAYER_IDS, byFighter(match, std::mem_fn(&Fighter::id))},
+                     {KEY_BOT_BEHAVIORS, bots},
+                     {KEY_HAND_SIZE, match.settings().handSize}};
+    if (!plan.tutorial.empty())
+        data.put(KEY_TUTORIAL_BATTLE_NAME, plan.tutorial);
+    return data.merge(levelRange(match)).merge(snapshot(match)).merge(heroEffects(match));
+}
+
+TypedObject resumptionData(Match& match, const Fighter& viewer) {
+    const auto weaponOf = [&](const Fighter& fighter) {
+        const bool isKnown = fighter.team == viewer.team || match.phase.state == BattleState::Shooting;
+        return describeWeapon(isKnown ? fighter.weapon : battle::WeaponChoice{battle::NO_WEAPON_ID});
+    };
+    return stateHeading(match).merge({{KEY_PLAYER_WEAPON_IDS, byFighter(match, weaponOf)},
+                                      {KEY_CONTROL_FIRE, viewer.hasFired},
+                                      {KEY_MOVEMENT_ACCEPTED_SEQUENCE, viewer.drivetrain.sequence()}});
+}
+
+TypedObject startCountdown(Match& match) {
+    return {{KEY_BATTLE_READY_TIMEOUT, secondsUntil(match.settings().readyTime, 0)},
+            {KEY_BATTLE_READY_REMAINING, secondsUntil(match.phase.deadline, match.now())}};
+}
+
+TypedObject snapshot(Match& match) {
+    battle::BattleController& world = match.field().world();
+    const battle::TankManager& units = world.units();
+    TypedObject values{{KEY_BATTLE_TERRAIN_DATA, LongText{world.terrain().getDataString()}},
+                       {KEY_PLAYER_AIM_ANGLES, byId(getSnapshotAimAngles(units))},
+                       {KEY_PLAYER_AIM_POWERS, byId(getSnapshotAimPowers(units))},
+                       {KEY_PLAYER_LOCATIONS, byId(getSnapshotLocations(units))},
+                       {KEY_PLAYER_HEALTHS, healths(match)},
+                       {KEY_TURRET_DATA, byId(getSnapshotTurrets(units), describeTurret)},
+                       {KEY_TURRET_HEALTHS, byId(getSnapshotTurretHealths(units))},
+                       {KEY_MINE_DATA, byId(world.mines().getSnapshotMines(), describeMine)},
+                       {KEY_VANISHED_TANK_IDS, listOf(world.heroes().getVanishedTankIds())},
+                       {KEY_CURRENT_ENERGIES, byFighter(match, std::mem_fn(&Fighter::energy))},
+                       {KEY_USER_DECKS, byFighter(match, describeDeck)},
+                       {KEY_CONTROL_REVISIONS, byFighter(match, std::mem_fn(&Fighter::controlRevision))}};
+    if (match.phase.state == BattleState::Shooting)
+        values.put(KEY_PLAYER_WEAPON_IDS, byId(getSnapshotWeapons(units), describeWeapon));
+    if (match.plan().hasDeadlines && match.isOpenToShots())
+        values.put(KEY_CONTROL_AIM_TIMING, aimTiming(match));
+    return values.merge(fuelState(match));
+}
+
+TypedObject stateChange(Match& match, TypedObject actions) {
+    return stateHeading(match).merge(
+        {{KEY_BATTLE_SNAPSHOT, snapshot(match)}, {KEY_BATTLE_ACTIONS, actions.merge(heroEffects(match))}});
+}
+
+TypedObject inFieldForm(const TypedObject& stateChange) {
+    TypedObject fields = stateChange;
+    for (const char* part : {KEY_BATTLE_SNAPSHOT, KEY_BATTLE_ACTIONS})
+        fields.merge(stateChange.getObject(part)).remove(part);
+    return fields;
+}
+
+TypedObject shootingActions(Match& match, const std::vector<double>& randoms, const battle::ShotPlan& plan) {
+    TypedArray shooters;
+    for (const battle::ShotPlanEntry& entry : plan) {
+        TypedObject shooter{{KEY_SHOOTER_TYPE, entry.isTurret ? "turret" : "tank"}, {KEY_PLAYER_ID, entry.battleID}};
+        if (entry.turretAim)
+            shooter.put(KEY_AIM_ANGLE, entry.turretAim->angle).put(KEY_AIM_POWER, entry.turretAim->power);
+        if (!entry.isTurret)
+            shooter.put(KEY_CARTRIDGE_ID, match.field().tank(entry.battleID).weapon().id);
+        shooters.emplace_back(std::move(shooter));
+    }
+    return {{KEY_BATTLE_RANDOMS, randoms}, {KEY_BATTLE_SHOT_PLAN, shooters}};
+}
+
+TypedObject healths(Match& match) {
+    return byId(getSnapshotHealths(match.field().world().units()));
+}
+
+TypedObject fuelState(Match& match) {
+    return {{KEY_MOVEMENT_EPOCH, match.phase.movementEpoch},
+            {KEY_FUEL_REVISION, match.nextFuelRevision()},
+            {KEY_MAX_FUEL, match.settings().maxFuel},
+            {KEY_CURRENT_FUELS, byFighter(match, [](const Fighter& each) { return each.drivetrain.wholeFuel(); })},
+            {KEY_FUEL_BASELINES, byFighter(match, [](const Fighter& each) { return each.drivetrain.baseline(); })}};
+}
+
+TypedObject controlSync(Match& match, const Fighter& fighter) {
+    return {{KEY_DB_USER_ID, fighter.id()},
+            {KEY_CONTROL_ANGLE, static_cast<float>(match.tank(fighter).aimAngle())},
+            {KEY_CONTROL_POWER, static_cast<float>(match.tank(fighter).aimPower())},
+            {KEY_CONTROL_REVISION, fighter.controlRevision}};
+}
+
+}  // namespace brannoc::localserver

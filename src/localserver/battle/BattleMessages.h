@@ -1,0 +1,31 @@
+#pragma once
+
+// A battle as its clients are told it.
+
+#include "battle/model/BattleRecords.h"
+#include "platform/net/TypedObject.h"
+
+namespace brannoc::localserver {
+
+struct Fighter;
+class Match;
+
+/// The battle as it stands, with all that never changes in it: the heart of the start data, and a replay's first frame.
+TypedObject battleData(Match& match);
+/// What a client that resumes the battle needs besides. It tells nothing that the viewer's enemies have picked.
+TypedObject resumptionData(Match& match, const Fighter& viewer);
+TypedObject startCountdown(Match& match);
+
+/// The whole world, so that a client that has missed a state catches up with the next.
+TypedObject snapshot(Match& match);
+/// The announcement of the current state. The heroes' lasting effects are added to the actions.
+TypedObject stateChange(Match& match, TypedObject actions);
+/// The same with every value at the top, as older servers send it. It cannot carry a shot plan.
+TypedObject inFieldForm(const TypedObject& stateChange);
+TypedObject shootingActions(Match& match, const std::vector<double>& randoms, const battle::ShotPlan& plan);
+
+TypedObject healths(Match& match);
+TypedObject fuelState(Match& match);
+TypedObject controlSync(Match& match, const Fighter& fighter);
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,71 @@
+#pragma once
+
+// A battle before it begins: who fights, with what, where, and for which stakes. `Battles::plan` drafts one.
+
+#include <memory>
+#include <optional>
+
+#include "battle/model/BattleRecords.h"
+#include "battle/model/Loadout.h"
+#include "localserver/frame/Types.h"
+#include "platform/net/TypedObject.h"
+
+namespace brannoc::localserver {
+
+class BattleScript;
+
+/// How a bot plays.
+struct BotStyle {
+    double skill = 0;  // from 0, a newcomer's opponent, to 1
+    bool drives = true;
+    bool shoots = true;
+};
+
+struct Seat {
+    bool isBot() const { return user < 0; }
+
+    UserId user = 0;  // negative for a bot, and different for each
+    std::string name;
+    TypedObject profile;  // more for the versus screen: "playerTag", "playerClanName", "playerClanTag"
+    int medals = 0;
+    battle::TankParts tank;
+    std::vector<battle::WeaponChoice> deck;
+    std::optional<BotStyle> bot;  // a person's seat may have one too, which then plays for them
+    std::string attemptId;        // of a coordinated entry
+
+    // These replace the usual ones.
+    int healthMultiplier = 1;
+    std::optional<double> health;
+    std::optional<int> startEnergy;
+    std::optional<int> energyPerTurn;
+    std::optional<double> x;
+    std::optional<battle::Aim> aim;
+};
+
+/// What a battle's end pays and costs, before other features add to it.
+struct Stakes {
+    int winMedals = 0;
+    double lossShare = 0;  // of the medals that a lost duel costs
+    bool coins = false;
+};
+
+struct BattlePlan {
+    std::string mode;             // as the clients are told it
+    std::string kind = "normal";  // for telemetry
+    std::string tutorial;
+    bool friendly = false;
+    TypedObject context;  // comes back in the BattleReport
+    Stakes stakes;
+
+    int arena = 1;
+    std::string terrain;  // empty: one of the arena's
+    std::vector<std::vector<Seat>> teams;
+    bool friendlyFire = true;
+    bool shuffleDecks = true;
+
+    Millis timeLimit = 0;      // 0: none
+    bool hasDeadlines = true;  // without them, a turn waits until every person has fired
+    std::shared_ptr<BattleScript> script;
+};
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,144 @@
+#include "localserver/battle/Controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "localserver/battle/BattleMessages.h"
+#include "localserver/battle/Match.h"
+#include "protocol/Literature.h"
+
+namespace brannoc::localserver {
+namespace {
+
+using battle::BattleState;
+
+// Dragging winds the angle up, but not this far.
+constexpr double MAX_ANGLE = 1000;
+constexpr double MAX_DRIVING_MS = HOUR_MS;
+
+/// Nothing for values that no tank can have.
+std::optional<battle::Aim> readAim(const battle::TankController& tank, const TypedObject& params) {
+    const battle::Aim aim{params.getDouble(KEY_CONTROL_ANGLE, tank.aimAngle()),
+                          params.getDouble(KEY_CONTROL_POWER, tank.aimPower())};
+    if (std::abs(aim.angle) <= MAX_ANGLE && aim.power >= 0 && aim.power <= 1)
+        return aim;
+    return std::nullopt;
+}
+
+bool mayAct(Match& match, const Fighter& fighter) {
+    return match.isOpenToShots() && match.isAlive(fighter) && !fighter.hasFired && !fighter.seat.bot;
+}
+
+std::string_view objectionToFire(Match& match, const Fighter& fighter, const TypedObject& params) {
+    if (params.getInt(KEY_TURN_NO) != match.phase.turn)
+        return "wrong_turn";
+    if (!mayAct(match, fighter) || !match.script().allowsFire(match, fighter))
+        return "not_allowed";
+    if (params.getString(KEY_CONTROL_WEAPON) != fighter.weapon.id)
+        return "weapon_mismatch";
+    if (!readAim(match.tank(fighter), params))
+        return "invalid_aim";
+    return {};
+}
+
+void fire(Match& match, Fighter& fighter, const TypedObject& params) {
+    const std::string_view objection = objectionToFire(match, fighter, params);
+    if (objection.empty()) {
+        match.aim(fighter, readAim(match.tank(fighter), params).value(), fighter.controlRevision);
+        fighter.hasFired = true;
+    }
+    TypedObject verdict = controlSync(match, fighter);
+    verdict.put(KEY_SUCCESS, objection.empty())
+        .put(KEY_TURN_NO, match.phase.turn)
+        .put(KEY_CONTROL_WEAPON, fighter.weapon.id);
+    if (!objection.empty())
+        verdict.put(KEY_REASON, objection);
+    match.send(fighter, CMD_BATTLE_CONTROL_SYNC, verdict);
+    if (objection.empty())
+        match.script().onFired(match, fighter);
+}
+
+DrivingLimits limitsOf(Match& match, const Fighter& fighter) {
+    const battle::TankController& tank = match.tank(fighter);
+    const battle::TankSchemeBase& base = tank.scheme().baseScheme;
+    const bool isScoring = match.phase.state == BattleState::Scoring;
+    const bool mayDrive = (mayAct(match, fighter) || (isScoring && match.isAlive(fighter))) && !tank.model().isFrozen;
+    return {.x = tank.x(),
+            .speed = mayDrive ? tank.moveSpeed() * battle::REFERENCE_FRAME_RATE : 0,
+            .slopeBonus = std::max({1.0, base.moveUphillMultiplier, base.moveDownhillMultiplier}),
+            .usesTravel = match.phase.state == BattleState::Aiming};
+}
+
+void acknowledge(Match& match, const Fighter& fighter, std::string_view correction) {
+    TypedObject ack = fighter.drivetrain.baseline().merge({{KEY_MOVEMENT_EPOCH, match.phase.movementEpoch},
+                                                           {KEY_POSITION, static_cast<float>(match.tank(fighter).x())},
+                                                           {KEY_FUEL_REVISION, match.nextFuelRevision()},
+                                                           {KEY_CURRENT_FUEL, fighter.drivetrain.wholeFuel()},
+                                                           {KEY_MAX_FUEL, match.settings().maxFuel},
+                                                           {KEY_MOVEMENT_CORRECTED, !correction.empty()}});
+    if (!correction.empty())
+        ack.put(KEY_MOVEMENT_CORRECTION_REASON, correction);
+    match.send(fighter, CMD_BATTLE_MOVEMENT_ACK, ack);
+}
+
+TypedObject refusePick(std::string_view reason) {
+    return {{KEY_SUCCESS, false}, {KEY_REASON, reason}};
+}
+
+}  // namespace
+
+void takeControl(Match& match, Fighter& fighter, const TypedObject& params) {
+    const int revision = params.getInt(KEY_CONTROL_REVISION);
+    if (revision <= fighter.controlRevision)
+        return;
+    fighter.controlRevision = revision;
+    if (params.getBool(KEY_CONTROL_FIRE))
+        return fire(match, fighter, params);
+
+    const bool isBetweenTurns = match.phase.state == BattleState::None || match.phase.state == BattleState::Scoring;
+    const std::optional<battle::Aim> aim = readAim(match.tank(fighter), params);
+    if (aim && (mayAct(match, fighter) || (isBetweenTurns && match.isAlive(fighter))))
+        match.aim(fighter, *aim, revision);
+}
+
+void takeMovementSample(Match& match, Fighter& fighter, const TypedObject& params) {
+    MovementSample sample{params.getInt(KEY_MOVEMENT_GENERATION), params.getInt(KEY_MOVEMENT_SEQUENCE),
+                          params.getDouble(KEY_POSITION, battle::UNSET), params.getDouble(KEY_MOVEMENT_DRIVING_MS)};
+    const bool isDriveable = match.isOpenToShots() || match.phase.state == BattleState::Scoring;
+    if (!isDriveable || params.getInt(KEY_MOVEMENT_EPOCH) != match.phase.movementEpoch ||
+        !fighter.drivetrain.isNew(sample) || !std::isfinite(sample.x) || !(sample.drivingMs <= MAX_DRIVING_MS))
+        return;
+
+    sample.x = battle::clampToBattlefieldLimits(sample.x);
+    const DrivingLimits limits = limitsOf(match, fighter);
+    const Drivetrain::Verdict verdict = fighter.drivetrain.check(sample, limits, match.now());
+    match.field().place(fighter.id(), verdict.x);
+    acknowledge(match, fighter, verdict.correction);
+    if (verdict.x != limits.x) {
+        match.announcePosition(fighter, sample.sequence);
+        match.script().onMoved(match, fighter);
+    }
+}
+
+TypedObject takeWeaponPick(Match& match, Fighter& fighter, const TypedObject& params) {
+    if (!mayAct(match, fighter))
+        return refusePick("battle_pick_too_late");
+    battle::WeaponChoice weapon{params.getString(KEY_CONTROL_WEAPON)};
+    if (weapon.id != battle::NO_WEAPON_ID) {
+        const auto hand = match.hand(fighter);
+        const auto card = std::ranges::find(hand, weapon.id, &battle::WeaponChoice::id);
+        if (card == hand.end())
+            return refusePick("battle_pick_unavailable");
+        if (match.costOf(weapon.id) > fighter.energy)
+            return refusePick("battle_pick_too_costly");
+        weapon = *card;
+    }
+    if (!match.script().allowsWeapon(match, fighter, weapon.id))
+        return refusePick("battle_pick_unavailable");
+
+    match.select(fighter, weapon);
+    match.script().onWeaponSelected(match, fighter);
+    return {{KEY_DB_USER_ID, fighter.id()}, {KEY_CARTRIDGE_ID, weapon.id}, {KEY_LEVEL, weapon.level}};
+}
+
+}  // namespace brannoc::localserver

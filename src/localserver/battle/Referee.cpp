@@ -1,0 +1,325 @@
+#include "localserver/battle/Referee.h"
+
+#include <algorithm>
+
+#include "battle/model/SyncedRandoms.h"
+#include "localserver/battle/BattleMessages.h"
+#include "localserver/battle/HeroRules.h"
+#include "platform/core/MathUtil.h"
+#include "protocol/Literature.h"
+
+namespace brannoc::localserver {
+namespace {
+
+using battle::BattleState;
+
+// Lets the curtain open before the first turn.
+constexpr Millis OPENING_PAUSE = 700;
+// For what was sent just before a deadline.
+constexpr Millis DELIVERY_GRACE = 500;
+// Long enough to read, when everybody fired while moving.
+constexpr Millis SHORTEST_STATE = 600;
+// A slow device shows the shots at half the speed, and then has this long to say so.
+constexpr int SLOWEST_PLAYBACK = 2;
+constexpr Millis PLAYBACK_GRACE = 3 * SECOND_MS;
+// The clock appears for the last stretch only.
+constexpr Millis TIME_LIMIT_WARNING = 90 * SECOND_MS;
+constexpr std::size_t RANDOMS_PER_TURN = 67;
+
+std::vector<double> drawRandoms(Random& random) {
+    std::vector<double> numbers(RANDOMS_PER_TURN);
+    for (double& number : numbers)
+        number = MathUtil::round(random.unit(), battle::SyncedRandoms::DECIMALS);
+    return numbers;
+}
+
+}  // namespace
+
+Referee::Referee(int id, BattlePlan plan, Venue venue, std::uint64_t seed, Settle settle)
+    : _match(id, std::move(plan), std::move(venue), seed), _settle(std::move(settle)) {
+    _frames.push_back({0, INIT_FRAME, battleData(_match)});
+}
+
+void Referee::update() {
+    if (isFinished())
+        return;
+    // A surrender or the operator can decide a battle at any time, but shots in the air land first.
+    if (_match.phase.state != BattleState::Shooting && _match.phase.state != BattleState::Scoring) {
+        if (const auto winner = verdict(false))
+            return finish(*winner);
+    }
+    switch (_match.phase.state) {
+        case BattleState::Moving: return isOver(updateBots()) ? beginAiming() : void();
+        case BattleState::Aiming: return isOver(updateBots()) ? beginShooting() : void();
+        case BattleState::Shooting: return haveAllSeenTheShots() ? beginScoring() : void();
+        case BattleState::Scoring: break;
+        default: return awaitPlayers();
+    }
+    if (!_isHurried && (_match.now() < _match.phase.deadline + DELIVERY_GRACE || _match.script().holdsState(_match)))
+        return;
+    const std::optional<int> winner = verdict(true);
+    return winner ? finish(*winner) : beginMoving();
+}
+
+TypedObject Referee::entryData(Fighter& fighter, bool resuming) {
+    fighter.loadingState = _match.phase.serial;
+    TypedObject data = battleData(_match);
+    if (resuming) {
+        data.merge(resumptionData(_match, fighter));
+    } else if (std::ranges::count_if(_match.fighters(), &Fighter::isPlaying) > 1) {
+        data.merge(startCountdown(_match));
+    }
+    if (!fighter.seat.attemptId.empty())
+        data.put(KEY_MATCHMAKING_ATTEMPT_ID, fighter.seat.attemptId).put(KEY_ROOM_NAME, _match.room());
+    _match.script().describe(_match, data);
+    return data;
+}
+
+void Referee::notePresence(Fighter& fighter) {
+    const std::optional<int> loadedState = std::exchange(fighter.loadingState, std::nullopt);
+    if (!loadedState)
+        return;
+    fighter.hasEntered = true;
+    if (*loadedState != _match.phase.serial && _match.phase.state != BattleState::Shooting)
+        _match.send(fighter, CMD_BATTLE_CHANGE_STATE, isFinished() ? _frames.back().payload : announcement({}));
+    _match.script().onArrived(_match, fighter);
+}
+
+void Referee::depart(Fighter& fighter, Departure how) {
+    fighter.departure = how;
+    if (how == Departure::Surrendered)
+        _match.setHealth(fighter, 0);
+    if (how == Departure::Withdrawn)
+        fighter.seat.bot = BotStyle();
+}
+
+void Referee::awaitPlayers() {
+    const Millis now = _match.now();
+    const auto isAwaited = [](const Fighter& fighter) { return fighter.isPlaying() && !fighter.hasEntered; };
+    if (!_allEnteredAt && std::ranges::none_of(_match.fighters(), isAwaited))
+        _allEnteredAt = now;
+
+    const bool isLate = _match.plan().hasDeadlines && now >= _match.phase.deadline;
+    if (_isHurried || isLate || (_allEnteredAt && now >= *_allEnteredAt + OPENING_PAUSE)) {
+        _startedAt = now;
+        return beginMoving();
+    }
+    if (_allEnteredAt || now < _countdownDueAt)
+        return;
+    _countdownDueAt = now + SECOND_MS;
+    for (const Fighter& fighter : _match.fighters()) {
+        if (fighter.hasEntered)
+            _match.send(fighter, CMD_BATTLE_START_COUNTDOWN, startCountdown(_match));
+    }
+}
+
+/// True when no bot has anything left to do in this state.
+bool Referee::updateBots() {
+    bool areDone = true;
+    for (Fighter& fighter : _match.fighters()) {
+        if (fighter.seat.bot && _match.isAlive(fighter))
+            areDone &= _pilots.try_emplace(fighter.id(), _match, fighter).first->second.update();
+    }
+    return areDone;
+}
+
+bool Referee::isOver(bool areBotsDone) {
+    if (_isHurried)
+        return true;
+    const Millis now = _match.now();
+    if (now < _match.phase.began + SHORTEST_STATE || _match.script().holdsState(_match))
+        return false;
+    if (areBotsDone && (haveAllFired() || _match.script().endsState(_match)))
+        return true;
+    return _match.plan().hasDeadlines && now >= _match.phase.deadline + DELIVERY_GRACE;
+}
+
+bool Referee::haveAllFired() {
+    return std::ranges::all_of(_match.fighters(), [this](const Fighter& fighter) {
+        return fighter.seat.bot || fighter.hasFired || !_match.isAlive(fighter);
+    });
+}
+
+bool Referee::haveAllSeenTheShots() {
+    const bool hadWatchers = !_watchers.empty();
+    std::erase_if(_watchers, [this](UserId user) { return !_match.isPresent(*_match.find(user)); });
+    if (hadWatchers && _watchers.empty())
+        _hasAudience = false;
+
+    const Phase& phase = _match.phase;
+    if (_isHurried || (_hasAudience && _watchers.empty()))
+        return true;
+    const Millis flight = phase.deadline - phase.began;
+    return _match.now() >= phase.began + (_hasAudience ? flight * SLOWEST_PLAYBACK + PLAYBACK_GRACE : flight);
+}
+
+void Referee::enter(BattleState state, Millis duration) {
+    Phase& phase = _match.phase;
+    phase.state = state;
+    phase.began = _match.now();
+    phase.deadline = phase.began + duration;
+    ++phase.serial;
+    _isHurried = false;
+}
+
+void Referee::beginEpoch() {
+    ++_match.phase.movementEpoch;
+    for (Fighter& fighter : _match.fighters()) {
+        const battle::TankSchemeHero& hero = _match.tank(fighter).hero();
+        const bool mayTravel = hero.isDriverAbilityActiveTurn(_match.phase.turn);
+        fighter.drivetrain.beginEpoch(_match.now(), mayTravel ? hero.aimingMoveAmount : 0);
+    }
+}
+
+void Referee::beginMoving() {
+    const BattleSettings& settings = _match.settings();
+    const int turn = ++_match.phase.turn;
+    enter(BattleState::Moving, settings.movingTime);
+    const TypedArray ice = dealIceDamage(_match);
+    _match.field().beginMoving(turn);
+    for (Fighter& fighter : _match.fighters()) {
+        fighter.weapon = {battle::NO_WEAPON_ID};
+        fighter.hasFired = false;
+        if (turn == 1)
+            continue;
+        fighter.energy =
+            std::min(fighter.energy + fighter.seat.energyPerTurn.value_or(settings.energyPerTurn), settings.maxEnergy);
+        fighter.drivetrain.setFuel(fighter.drivetrain.fuel() + settings.fuelPerTurn);
+    }
+    beginEpoch();
+    announce({{KEY_HERO_ICE_DAMAGE_ACTIONS, ice}});
+}
+
+void Referee::beginAiming() {
+    enter(BattleState::Aiming, _match.settings().aimingTime);
+    _match.field().beginAiming();
+    chooseScrambles(_match);
+    announce();
+}
+
+/// Whoever has not fired fires now, with their last aim and pick.
+void Referee::beginShooting() {
+    enter(BattleState::Shooting, 0);
+    _match.script().beforeState(_match);
+    applyScrambles(_match);
+    _watchers.clear();
+    for (Fighter& fighter : _match.fighters()) {
+        if (_match.isAlive(fighter))
+            playCard(fighter);
+        if (_match.isPresent(fighter) && !fighter.loadingState)
+            _watchers.insert(fighter.id());
+    }
+    _hasAudience = !_watchers.empty();
+
+    const std::vector<double> randoms = drawRandoms(_match.random());
+    const battle::ShotPlan plan = _match.field().planShots();
+    // Clients start from the world as it is now, but only the outcome tells how long they will need.
+    TypedObject change = announcement(shootingActions(_match, randoms, plan));
+    const battle::ShootingOutcome outcome = _match.field().resolveShooting(randoms, plan);
+    tally(outcome);
+    const Millis flight = outcome.ticks * SECOND_MS / battle::REFERENCE_FRAME_RATE;
+    _match.phase.deadline += flight;
+    change.put(KEY_BATTLE_STATE_TIME, change.getInt(KEY_BATTLE_STATE_TIME) + secondsUntil(flight, 0));
+    publish(std::move(change));
+}
+
+void Referee::playCard(Fighter& fighter) {
+    _match.field().setWeapon(fighter.id(), fighter.weapon);
+    if (fighter.weapon.id == battle::NO_WEAPON_ID)
+        return;
+    ++fighter.shots;
+    fighter.energy = std::max(0, fighter.energy - _match.costOf(fighter.weapon.id));
+    auto& deck = fighter.seat.deck;
+    if (const auto card = std::ranges::find(deck, fighter.weapon); card != deck.end())
+        std::rotate(card, card + 1, deck.end());
+}
+
+void Referee::tally(const battle::ShootingOutcome& outcome) {
+    for (const auto& hit : outcome.damages) {
+        Fighter* attacker = _match.find(hit.playerID);
+        if (!attacker || !hit.isTank || hit.amount <= 0 || attacker->team == hit.targetTeamID)
+            continue;
+        Fighter& target = *_match.find(hit.targetID);
+        attacker->damage += hit.amount;
+        target.lastAttacker = attacker->id();
+        target.lastHurtTurn = _match.phase.turn;
+    }
+}
+
+void Referee::beginScoring() {
+    enter(BattleState::Scoring, _match.settings().scoringTime);
+    tally(_match.field().explodeMinesUnderTanks());
+    const battle::ScoringOutcome outcome = _match.field().beginScoring();
+    for (const int id : outcome.killedIds) {
+        const Fighter& victim = *_match.find(id);
+        if (victim.lastHurtTurn == _match.phase.turn)
+            ++_match.find(victim.lastAttacker)->kills;
+    }
+    _match.scrambles.clear();
+    beginEpoch();
+    announce({{KEY_HERO_SCORE_ACTIONS, heroScoreActions(_match, outcome.revivedIds)}});
+}
+
+void Referee::finish(int winner) {
+    enter(BattleState::Finished, 0);
+    announce(_settle(winner).put(KEY_BATTLE_WINNER, winner));
+}
+
+void Referee::announce(TypedObject actions) {
+    _match.script().beforeState(_match);
+    publish(announcement(std::move(actions)));
+}
+
+TypedObject Referee::announcement(TypedObject actions) {
+    TypedObject change = stateChange(_match, std::move(actions));
+    if (!isFinished() && timeLeft() <= TIME_LIMIT_WARNING)
+        change.put(KEY_BATTLE_MATCH_REMAINING, secondsUntil(timeLeft(), 0));
+    return change;
+}
+
+void Referee::publish(TypedObject change) {
+    const bool asFields = _usesFieldForm && _match.phase.state != BattleState::Shooting;
+    _match.broadcast(CMD_BATTLE_CHANGE_STATE, asFields ? inFieldForm(change) : change);
+    _frames.push_back({_match.phase.turn, std::string(wireName(_match.phase.state)), std::move(change)});
+    _match.script().afterState(_match);
+}
+
+Millis Referee::timeLeft() const {
+    const Millis limit = _match.plan().timeLimit;
+    return limit > 0 ? _startedAt + limit - _match.now() : std::numeric_limits<Millis>::max();
+}
+
+/// The winning team or DRAW, once there is nothing left to fight for.
+std::optional<int> Referee::verdict(bool atTurnEnd) {
+    const std::vector<int> living = _match.field().livingTeams();
+    if (living.size() < 2)
+        return living.empty() ? DRAW : living.front();
+
+    // Nobody is made to watch bots settle a battle that no person can win any more.
+    const auto isPerson = [](const Fighter& fighter) { return !fighter.seat.isBot(); };
+    const auto canWin = [&](const Fighter& fighter) {
+        const bool isOut = fighter.departure == Departure::Surrendered || fighter.departure == Departure::Withdrawn;
+        return isPerson(fighter) && !isOut && std::ranges::count(living, fighter.team) > 0;
+    };
+    const bool isMoot =
+        std::ranges::any_of(_match.fighters(), isPerson) && std::ranges::none_of(_match.fighters(), canWin);
+    if (isMoot || (atTurnEnd && timeLeft() <= 0))
+        return strongestTeam();
+    return std::nullopt;
+}
+
+/// The team that has kept the largest share of its health.
+int Referee::strongestTeam() {
+    const std::size_t count = _match.plan().teams.size();
+    std::vector<double> shares(count);
+    std::vector<double> totals(count);
+    for (const Fighter& fighter : _match.fighters()) {
+        shares[static_cast<std::size_t>(fighter.team)] += _match.tank(fighter).health();
+        totals[static_cast<std::size_t>(fighter.team)] += _match.tank(fighter).maxHealth();
+    }
+    std::ranges::transform(shares, totals, shares.begin(), std::divides());
+    const auto best = std::ranges::max_element(shares);
+    return std::ranges::count(shares, *best) > 1 ? DRAW : static_cast<int>(best - shares.begin());
+}
+
+}  // namespace brannoc::localserver

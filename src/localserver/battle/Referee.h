@@ -1,0 +1,77 @@
+#pragma once
+
+// Takes one battle from state to state until it has a winner. It knows nothing of accounts, rooms or rewards.
+
+#include <set>
+
+#include "localserver/battle/BattleFrame.h"
+#include "localserver/battle/Match.h"
+#include "localserver/bots/BotPilot.h"
+
+namespace brannoc::localserver {
+
+class Referee {
+public:
+    static constexpr int DRAW = -1;
+    /// Pays out a battle that has ended, and gives the actions to announce with its winner.
+    using Settle = std::function<TypedObject(int winner)>;
+
+    Referee(int id, BattlePlan plan, Venue venue, std::uint64_t seed, Settle settle);
+
+    Match& match() { return _match; }
+    bool hasStarted() const { return _match.phase.state != battle::BattleState::None; }
+    bool isFinished() const { return _match.phase.state == battle::BattleState::Finished; }
+    const std::vector<BattleFrame>& frames() const { return _frames; }
+
+    /// Call it often: bots act and states end here.
+    void update();
+
+    /// The data from which a person's client builds its scene, at the start or in the middle of the battle.
+    TypedObject entryData(Fighter& fighter, bool resuming);
+    /// Every request from a person's scene shows that it is up, and brings it a state that it has missed.
+    void notePresence(Fighter& fighter);
+    void noteShotsSeen(const Fighter& fighter) { _watchers.erase(fighter.id()); }
+    void depart(Fighter& fighter, Departure how);
+    /// Ends the current state at the next update.
+    void hurry() { _isHurried = true; }
+    /// Announces states in the field form, where it can.
+    void useFieldForm() { _usesFieldForm = true; }
+
+private:
+    void awaitPlayers();
+    bool updateBots();
+    bool isOver(bool areBotsDone);
+    bool haveAllFired();
+    bool haveAllSeenTheShots();
+
+    void enter(battle::BattleState state, Millis duration);
+    void beginEpoch();
+    void beginMoving();
+    void beginAiming();
+    void beginShooting();
+    void beginScoring();
+    void finish(int winner);
+    void playCard(Fighter& fighter);
+    void tally(const battle::ShootingOutcome& outcome);
+
+    void announce(TypedObject actions = {});
+    TypedObject announcement(TypedObject actions);
+    void publish(TypedObject change);
+    Millis timeLeft() const;
+    std::optional<int> verdict(bool atTurnEnd);
+    int strongestTeam();
+
+    Match _match;
+    Settle _settle;
+    std::map<UserId, BotPilot> _pilots;
+    std::vector<BattleFrame> _frames;
+    std::set<UserId> _watchers;  // whose clients are still showing the shots
+    bool _hasAudience = false;
+    Millis _startedAt = 0;
+    Millis _countdownDueAt = 0;
+    std::optional<Millis> _allEnteredAt;
+    bool _isHurried = false;
+    bool _usesFieldForm = false;
+};
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,100 @@
+#include "localserver/battle/Settlement.h"
+
+#include <algorithm>
+
+#include "localserver/battle/Match.h"
+#include "localserver/player/Players.h"
+#include "platform/core/Numbers.h"
+
+namespace brannoc::localserver {
+namespace {
+
+int healthOf(Match& match, UserId user) {
+    return ceilToInt(match.field().tank(user).health());
+}
+
+Outcome outcomeOf(const Fighter& fighter, int winner) {
+    if (fighter.departure == Departure::Surrendered)
+        return Outcome::Loss;
+    return winner < 0 ? Outcome::Draw : winner == fighter.team ? Outcome::Win : Outcome::Loss;
+}
+
+int settleCoins(Players& players, Match& match, const BattleParticipant& participant) {
+    if (!match.plan().stakes.coins || participant.surrendered || participant.shots == 0)
+        return 0;
+    const BattleSettings& settings = match.settings();
+    const int coins = participant.outcome == Outcome::Win
+                          ? settings.winCoins + settings.winCoinsPerArena * players.arena(participant.user)
+                          : settings.otherCoins;
+    players.grant(participant.user, {{"coin", coins}});
+    return coins;
+}
+
+}  // namespace
+
+int settleMedals(Players& players, Match& match, Fighter& fighter, Outcome outcome) {
+    if (fighter.medals)
+        return *fighter.medals;
+    const Stakes& stakes = match.plan().stakes;
+    const BattleSettings& settings = match.settings();
+    const int duelLoss = std::min(settings.lossMedalsPerArena * players.arena(fighter.id()), settings.maxLossMedals);
+    const int loss = std::min(roundToInt(duelLoss * stakes.lossShare), players.get(fighter.id()).medals);
+
+    const int medals = outcome == Outcome::Win ? stakes.winMedals : outcome == Outcome::Loss ? -loss : 0;
+    players.grant(fighter.id(), {{"medal", medals}});
+    fighter.medals = medals;
+    return medals;
+}
+
+BattleReport settleBattle(Players& players, Match& match, int winner) {
+    const BattlePlan& plan = match.plan();
+    BattleReport report{.battleId = match.id(),
+                        .mode = plan.mode,
+                        .tutorial = plan.tutorial,
+                        .friendly = plan.friendly,
+                        .arena = plan.arena,
+                        .turns = match.phase.turn,
+                        .context = plan.context};
+    for (Fighter& fighter : match.fighters()) {
+        if (fighter.departure == Departure::Withdrawn)
+            continue;
+        BattleParticipant participant{.user = fighter.id(),
+                                      .name = fighter.seat.name,
+                                      .team = fighter.team,
+                                      .outcome = outcomeOf(fighter, winner),
+                                      .surrendered = fighter.departure == Departure::Surrendered,
+                                      .score = roundToInt(fighter.damage),
+                                      .damage = roundToInt(fighter.damage),
+                                      .kills = fighter.kills,
+                                      .shots = fighter.shots};
+        if (!participant.isBot()) {
+            participant.coins = settleCoins(players, match, participant);
+            participant.medals = settleMedals(players, match, fighter, participant.outcome);
+        }
+        report.participants.push_back(std::move(participant));
+    }
+    // As the result screen chooses it.
+    const auto best = std::ranges::max_element(report.participants, {}, [&](const BattleParticipant& participant) {
+        return participant.score + healthOf(match, participant.user);
+    });
+    if (best != report.participants.end())
+        best->mvp = true;
+    return report;
+}
+
+TypedObject resultActions(Match& match, const BattleReport& report) {
+    TypedArray stats;
+    TypedArray chests;
+    for (const BattleParticipant& participant : report.participants) {
+        stats.emplace_back(TypedObject{{KEY_PLAYER_ID, participant.user},
+                                       {KEY_SCORE, participant.score},
+                                       {KEY_HP, healthOf(match, participant.user)},
+                                       {KEY_COIN, participant.coins},
+                                       {KEY_MEDAL, participant.medals}});
+        if (!participant.chestResult.empty())
+            chests.emplace_back(TypedObject{{KEY_DB_USER_ID, participant.user}}.merge(participant.chestResult));
+    }
+    return TypedObject{{KEY_ADDED_STATS, stats}, {KEY_BATTLE_CHEST_RESULT, chests}}.merge(report.actions);
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,20 @@
+#pragma once
+
+// What a battle's end gives and takes.
+
+#include "localserver/frame/BattleReport.h"
+
+namespace brannoc::localserver {
+
+struct Fighter;
+class Match;
+class Players;
+
+/// Pays a person's medals, unless that has been done, and gives their number: negative for a loss.
+int settleMedals(Players& players, Match& match, Fighter& fighter, Outcome outcome);
+/// Pays everybody, and tells how they fared. `winner` is a team, or negative for a draw.
+BattleReport settleBattle(Players& players, Match& match, int winner);
+/// The report as the clients get it with the winner.
+TypedObject resultActions(Match& match, const BattleReport& report);
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,119 @@
+#include "localserver/bots/BotRoster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/config/GameConfig.h"
+#include "localserver/bots/WeaponRole.h"
+#include "localserver/player/Player.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
+
+namespace brannoc::localserver {
+namespace {
+
+using battle::CardKind;
+
+// Below 1, so that bots improve fastest over the first arenas.
+constexpr double SKILL_CURVE = 0.7;
+constexpr int MEDAL_SPREAD = 40;
+constexpr int HEROES_FROM_MEDALS = 100;
+constexpr double SKIN_CHANCE = 0.2;
+// A hand of four then always holds something that hurts.
+constexpr int MAX_SUPPORT_CARDS = 2;
+constexpr int CHEAP_ENERGY = 3;
+constexpr int MAX_DEAR_CARDS = 3;
+
+double averageLevel(const Seat& seat) {
+    double sum = seat.tank.base.level + seat.tank.cannon.level;
+    for (const battle::WeaponChoice& card : seat.deck)
+        sum += card.level;
+    return sum / static_cast<double>(seat.deck.size() + 2);
+}
+
+}  // namespace
+
+BotRoster::BotRoster(const battle::GameConfig& config, const Value& document, Random& random)
+    : _config(config),
+      _random(random),
+      _masterMedals(document["masterMedals"].asInt()),
+      _names(document["names"].asTexts()) {
+    _random.shuffle(_names);
+}
+
+double BotRoster::skillAt(int medals) const {
+    return std::pow(std::clamp(static_cast<double>(medals) / _masterMedals, 0.0, 1.0), SKILL_CURVE);
+}
+
+Seat BotRoster::recruit(int medals, int level) {
+    const int arena = _config.progress().getArenaForMedal(medals);
+    Seat seat{.user = -1 - static_cast<int>(_recruited),
+              .name = _names.at(_recruited % _names.size()),
+              // Never more, which could move the battle into an arena that the people have not reached.
+              .medals = medals - _random.integer(0, std::min(medals, MEDAL_SPREAD)),
+              .tank = {pickPart(CardKind::Base, arena, level), pickPart(CardKind::Cannon, arena, level),
+                       medals >= HEROES_FROM_MEDALS ? pickPart(CardKind::Hero, arena, level)
+                                                    : battle::PartChoice{battle::NO_HERO_ID}},
+              .deck = buildDeck(arena, level),
+              .bot = BotStyle{skillAt(medals)}};
+    ++_recruited;
+    return seat;
+}
+
+void BotRoster::fill(std::vector<std::vector<Seat>>& teams, const std::vector<int>& sizes) {
+    double medals = 0;
+    double levels = 0;
+    int seated = 0;
+    for (const auto& team : teams) {
+        for (const Seat& seat : team) {
+            medals += seat.medals;
+            levels += averageLevel(seat);
+            ++seated;
+            std::erase(_names, seat.name);
+        }
+    }
+    seated = std::max(seated, 1);
+    teams.resize(sizes.size());
+    for (std::size_t team = 0; team < teams.size(); ++team) {
+        while (std::ssize(teams[team]) < sizes[team])
+            teams[team].push_back(recruit(roundToInt(medals / seated), std::max(1, static_cast<int>(levels / seated))));
+    }
+}
+
+std::vector<std::string> BotRoster::unlocked(CardKind kind, int arena) const {
+    std::vector<std::string> ids;
+    for (const battle::CardDefinition& card : _config.cards()) {
+        if (card.kind == kind && card.isCollectible() && card.arena <= arena)
+            ids.push_back(card.id);
+    }
+    return ids;
+}
+
+std::vector<battle::WeaponChoice> BotRoster::buildDeck(int arena, int level) {
+    std::vector<std::string> ids = unlocked(CardKind::Weapon, arena);
+    _random.shuffle(ids);
+    std::vector<battle::WeaponChoice> deck;
+    int supportCards = 0;
+    int dearCards = 0;
+    for (const std::string& id : ids) {
+        const bool isSupport = roleOf(_config, id) != WeaponRole::Attack;
+        const bool isDear = _config.weapons().find(id)->energy > CHEAP_ENERGY;
+        if (deck.size() == DECK_SIZE || (isSupport && supportCards == MAX_SUPPORT_CARDS) ||
+            (isDear && dearCards == MAX_DEAR_CARDS))
+            continue;
+        supportCards += isSupport;
+        dearCards += isDear;
+        deck.push_back({id, level});
+    }
+    return deck;
+}
+
+battle::PartChoice BotRoster::pickPart(CardKind kind, int arena, int level) {
+    battle::PartChoice part{_random.pick(unlocked(kind, arena)), level};
+    const std::vector<std::string>& skins = _config.findCard(part.id, kind)->skins;
+    if (!skins.empty() && _random.chance(SKIN_CHANCE))
+        part.skin = _random.pick(skins);
+    return part;
+}
+
+}  // namespace brannoc::localserver

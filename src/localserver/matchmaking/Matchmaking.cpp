@@ -1,0 +1,223 @@
+#include "localserver/matchmaking/Matchmaking.h"
+
+#include <algorithm>
+
+#include "localserver/battle/Battles.h"
+#include "localserver/battle/Referee.h"
+#include "localserver/battle/Surrenders.h"
+#include "localserver/matchmaking/Attempts.h"
+#include "localserver/player/Residents.h"
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr char BOTS_ONLY_FAULT[] = "bots-only";
+constexpr char BATTLES_FULL_FAULT[] = "battles-full";
+constexpr char UNAVAILABLE[] = "battle_mode_unavailable";
+constexpr std::size_t MAX_ATTEMPT_ID_LENGTH = 96;
+
+using Teams = std::vector<std::vector<UserId>>;
+
+bool isQuickBattle(const BattlePlan& plan) {
+    return !plan.friendly && plan.tutorial.empty() && plan.context.empty();
+}
+
+/// Puts a party on the team with the fewest people that has room, so that people oppose each other.
+bool place(Teams& teams, const std::vector<int>& sizes, const std::vector<UserId>& party) {
+    std::vector<UserId>* best = nullptr;
+    for (std::size_t team = 0; team < teams.size(); ++team) {
+        const bool fits = std::ssize(teams[team]) + std::ssize(party) <= sizes[team];
+        if (fits && (!best || teams[team].size() < best->size()))
+            best = &teams[team];
+    }
+    if (best)
+        best->insert(best->end(), party.begin(), party.end());
+    return best != nullptr;
+}
+
+}  // namespace
+
+Matchmaking::Matchmaking(Server& server)
+    : Feature(server), _battles(feature<Battles>()), _attempts(feature<Attempts>()) {
+    handle(REQ_NEW_BATTLE, &Matchmaking::onNewBattle);
+    on(hooks().signedOut, &Matchmaking::stopSearching);
+    on(hooks().variablesSet, [this](UserId user, const TypedObject& variables) {
+        if (variables.getBool(USER_VAR_READY_FOR_MATCH_MAKING, true))
+            return;
+        stopSearching(user);
+        // The match may have crossed the cancellation on its way.
+        if (const Match* match = _battles.matchOf(user); match && isQuickBattle(match->plan()))
+            _battles.withdraw(user);
+    });
+    on(_attempts.closed, [this](UserId user, const Attempt&) { dequeue(user); });
+    on(_battles.opened, [this](Match& match) {
+        for (const Fighter& fighter : match.fighters())
+            dequeue(fighter.id());
+    });
+
+    faults().declare(BOTS_ONLY_FAULT, "Clients are told to search for bots alone.");
+    faults().declare(BATTLES_FULL_FAULT, "Matchmaking finds no room for a battle.");
+    on(hooks().statsAnswer, [this](UserId, TypedObject& stats) {
+        stats.put(KEY_SOLO_BOT_ONLY_MATCHMAKING, faults().isOn(BOTS_ONLY_FAULT));
+    });
+}
+
+void Matchmaking::enqueue(const std::string& modeId, std::vector<UserId> members) {
+    const GameMode* mode = _battles.settings().findMode(modeId);
+    require(mode && !members.empty() && std::ssize(members) <= std::ranges::max(mode->teamSizes), UNAVAILABLE);
+    for (const UserId member : members)
+        dequeue(member);
+    _queue.push_back({modeId, std::move(members)});
+    matchUp(*mode);
+}
+
+void Matchmaking::dequeue(UserId user) {
+    const Ticket* found = ticketOf(user);
+    if (!found)
+        return;
+    const Ticket ticket = *found;
+    _queue.erase(_queue.begin() + (found - _queue.data()));
+    for (const UserId member : ticket.members) {
+        if (member != user)
+            _attempts.close(member, AttemptState::Failed, "battle_party_broke_up");
+    }
+    announceCount(*_battles.settings().findMode(ticket.mode));
+}
+
+bool Matchmaking::isQueued(UserId user) const {
+    return std::ranges::any_of(_queue, [&](const Ticket& ticket) { return std::ranges::count(ticket.members, user); });
+}
+
+void Matchmaking::onNewBattle(const Request& request) {
+    const std::string mode = request.params.getString(KEY_BATTLE_GAME_MODE);
+    const std::string attemptId = request.params.getString(KEY_MATCHMAKING_ATTEMPT_ID);
+    require(attemptId.size() <= MAX_ATTEMPT_ID_LENGTH, UNAVAILABLE);
+    if (!attemptId.empty()) {
+        const Attempt* known = _attempts.find(request.user, attemptId);
+        if (known && (known->mode != mode || !known->isOpen() || known->state == AttemptState::Matched))
+            return _attempts.report(request.user, *known);
+    } else if (isRepeatOfAMatch(request.user, mode)) {
+        return;
+    }
+
+    try {
+        search(request, mode);
+    } catch (const Refusal&) {
+        // The client cannot leave its search screen until the attempt has ended too.
+        if (!attemptId.empty()) {
+            after(0, [this, user = request.user, attemptId] {
+                if (const Attempt* attempt = _attempts.current(user); attempt && attempt->id == attemptId)
+                    return _attempts.close(user, AttemptState::Failed);
+                _attempts.report(user, {.id = attemptId, .state = AttemptState::Failed});
+            });
+        }
+        throw;
+    }
+}
+
+void Matchmaking::search(const Request& request, const std::string& modeId) {
+    const UserId user = request.user;
+    feature<Surrenders>().requireUnblocked(user);
+    if (_diversions.contains(modeId)) {
+        dequeue(user);
+        return _diversions.at(modeId)(request);
+    }
+    const GameMode* mode = _battles.settings().findMode(modeId);
+    require(mode != nullptr, UNAVAILABLE);
+    if (faults().isOn(BATTLES_FULL_FAULT))
+        return send(user, CMD_MATCHMAKING_FAILED, {{KEY_MESSAGE, "No room for a battle"}});
+
+    const std::string attemptId = request.params.getString(KEY_MATCHMAKING_ATTEMPT_ID);
+    if (attemptId.empty()) {
+        _attempts.close(user, AttemptState::Superseded);
+    } else if (!_attempts.find(user, attemptId)) {
+        dequeue(user);
+        _attempts.open(user, attemptId, modeId);
+    }
+
+    const Ticket* ticket = ticketOf(user);
+    const bool isWaiting = ticket && ticket->mode == modeId;
+    if (!isWaiting && !request.params.getStrings(KEY_BUDDY_NAMES).empty()) {
+        require(_partyHandler != nullptr, UNAVAILABLE);
+        return _partyHandler(request);
+    }
+    if (const Attempt* attempt = _attempts.current(user))
+        _attempts.report(user, *attempt);
+    if (!isWaiting) {
+        dequeue(user);
+        _queue.push_back({modeId, {user}});
+    }
+    ticketOf(user)->acceptsBots |= request.params.getBool(KEY_BATTLE_INCLUDE_BOTS);
+    matchUp(*mode);
+}
+
+/// A request for bots can cross the battle that has just been found.
+bool Matchmaking::isRepeatOfAMatch(UserId user, const std::string& mode) {
+    Referee* referee = _battles.refereeOf(user);
+    if (!referee || referee->hasStarted())
+        return false;
+    Match& match = referee->match();
+    const Fighter& fighter = *match.find(user);
+    return match.plan().mode == mode && match.isPresent(fighter) && !fighter.hasEntered;
+}
+
+void Matchmaking::stopSearching(UserId user) {
+    dequeue(user);
+    searchStopped(user);
+}
+
+Matchmaking::Ticket* Matchmaking::ticketOf(UserId user) {
+    const auto found =
+        std::ranges::find_if(_queue, [&](const Ticket& ticket) { return std::ranges::count(ticket.members, user); });
+    return found == _queue.end() ? nullptr : &*found;
+}
+
+void Matchmaking::matchUp(const GameMode& mode) {
+    // Whoever has asked for bots is owed a battle now, and is seated first.
+    std::ranges::stable_partition(_queue, &Ticket::acceptsBots);
+    Teams teams(mode.teamSizes.size());
+    std::vector<Ticket> left;
+    int seated = 0;
+    bool acceptsBots = false;
+    for (const Ticket& ticket : _queue) {
+        if (ticket.mode == mode.id && place(teams, mode.teamSizes, ticket.members)) {
+            seated += static_cast<int>(ticket.members.size());
+            acceptsBots |= ticket.acceptsBots;
+        } else {
+            left.push_back(ticket);
+        }
+    }
+    announceCount(mode);
+    if (seated < mode.seats() && !acceptsBots)
+        return;
+    _queue = std::move(left);
+    startBattle(mode, teams);
+    announceCount(mode);
+}
+
+void Matchmaking::startBattle(const GameMode& mode, const Teams& teams) {
+    std::vector<std::vector<Seat>> seats;
+    for (const std::vector<UserId>& team : teams) {
+        seats.emplace_back();
+        for (const UserId user : team) {
+            Seat seat = feature<Residents>().contains(user) ? _battles.standIn(user) : _battles.seat(user);
+            if (const Attempt* attempt = _attempts.current(user))
+                seat.attemptId = attempt->id;
+            seats.back().push_back(std::move(seat));
+        }
+    }
+    _battles.start(_battles.plan(mode.id, std::move(seats)));
+}
+
+void Matchmaking::announceCount(const GameMode& mode) {
+    std::vector<UserId> waiting;
+    for (const Ticket& ticket : _queue) {
+        if (ticket.mode == mode.id)
+            waiting.insert(waiting.end(), ticket.members.begin(), ticket.members.end());
+    }
+    const int count = std::min(static_cast<int>(waiting.size()), mode.seats());
+    for (const UserId user : waiting)
+        send(user, CMD_UPDATE_READY_USER_COUNT, {{KEY_USER_COUNT, count}});
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,59 @@
+#pragma once
+
+// The queues of the ranked modes. People meet as soon as a battle is full; when one of them has waited long enough to
+// ask for bots, everybody waiting for that mode plays, with bots in the free seats.
+
+#include "localserver/Feature.h"
+
+namespace brannoc::localserver {
+
+class Attempts;
+class Battles;
+struct GameMode;
+
+class Matchmaking final : public Feature {
+public:
+    using Handler = std::function<void(const Request&)>;
+
+    explicit Matchmaking(Server& server);
+
+    /// Hands the battle requests for a mode with a queue of its own to its feature, once the surrender block is
+    /// checked.
+    void divert(std::string mode, Handler handler) { _diversions[std::move(mode)] = std::move(handler); }
+    /// Hands over the requests that name team-mates, unless that party is queued already. The request's attempt is
+    /// open, and has not been reported.
+    void setPartyHandler(Handler handler) { _partyHandler = std::move(handler); }
+
+    /// Queues people, and residents, who play on one team. Their open attempts go into the battle with them.
+    void enqueue(const std::string& mode, std::vector<UserId> members);
+    /// Takes a person out of the queue, with their party, whose attempts fail.
+    void dequeue(UserId user);
+    bool isQueued(UserId user) const;
+
+    /// A person has given up searching, for any mode: they said so or went offline.
+    Hook<UserId> searchStopped;
+
+private:
+    struct Ticket {
+        std::string mode;
+        std::vector<UserId> members;
+        bool acceptsBots = false;
+    };
+
+    void onNewBattle(const Request& request);
+    void search(const Request& request, const std::string& mode);
+    bool isRepeatOfAMatch(UserId user, const std::string& mode);
+    void stopSearching(UserId user);
+    Ticket* ticketOf(UserId user);
+    void matchUp(const GameMode& mode);
+    void startBattle(const GameMode& mode, const std::vector<std::vector<UserId>>& teams);
+    void announceCount(const GameMode& mode);
+
+    Battles& _battles;
+    Attempts& _attempts;
+    std::vector<Ticket> _queue;  // the longest waiting first
+    std::map<std::string, Handler> _diversions;
+    Handler _partyHandler;
+};
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,248 @@
+#include "localserver/battle/BattleFixture.h"
+
+#include "localserver/player/Players.h"
+
+namespace brannoc::localserver {
+namespace {
+
+using battle::BattleState;
+using Fight = BattleFixture;
+
+constexpr battle::Aim LOB{-0.8, 0.7};
+
+TEST_F(Fight, EveryModeIsPlayedToItsEndAndPaid) {
+    std::vector<BattleFrame> frames;
+    feature<Battles>().recorded.add([&](const BattleReport&, const auto& recorded) { frames = recorded; });
+    for (const auto& [id, mode] : feature<Battles>().settings().modes) {
+        SCOPED_TRACE(id);
+        Contender& ann = startAgainstBots(id, "medals=5000 cards=9");
+        const UserId user = ann.client.user();
+        const int coins = feature<Players>().get(user).coins;
+        EXPECT_EQ(std::ssize(ann.data.getObject(KEY_PLAYER_TANK_PARTS)), mode.seats());
+        command(concat("tanks ", user, " self autopilot=100"));
+        playUntil(ann, BattleState::Finished);
+
+        const int winner = ann.actions.getInt(KEY_BATTLE_WINNER);
+        const TypedObject result = resultOf(ann);
+        EXPECT_GT(result.getInt(KEY_SCORE), 0);
+        EXPECT_EQ(result.getInt(KEY_MEDAL) > 0, winner == 0);
+        EXPECT_EQ(result.getInt(KEY_MEDAL) < 0, winner > 0);
+        EXPECT_EQ(feature<Players>().get(user).medals, 5000 + result.getInt(KEY_MEDAL));
+        EXPECT_GE(feature<Players>().get(user).coins, coins + result.getInt(KEY_COIN));
+        ASSERT_EQ(std::ssize(frames), 2 + 4 * ann.turn);
+        EXPECT_EQ(frames.front().state, INIT_FRAME);
+        EXPECT_EQ(frames.back().payload.getObject(KEY_BATTLE_ACTIONS), ann.actions);
+    }
+}
+
+TEST_F(Fight, ATurnSpendsTheCardAndEndsEarlyOnceEverybodyHasFired) {
+    command("rig shuffle=off shoot=off drive=off");
+    Contender& ann = startAgainstBots();
+    const Millis began = server().now();
+    EXPECT_EQ(ann.pick("triple_shot").getString(KEY_CARTRIDGE_ID), "triple_shot");
+    EXPECT_EQ(refusalOf(ann.fire("triple_shot", LOB)), "");
+    playUntil(ann, BattleState::Shooting);
+    EXPECT_LT(server().now() - began, 3 * SECOND_MS);
+    EXPECT_EQ(ann.own(KEY_PLAYER_AIM_ANGLES).asDouble(), static_cast<float>(LOB.angle));
+
+    playUntil(ann, BattleState::Moving);
+    EXPECT_EQ(ann.own(KEY_CURRENT_ENERGIES).asInt(), 4 - 3 + 3);
+    EXPECT_EQ(ann.own(KEY_USER_DECKS).asStrings(),
+              (StringArray{"shell", "bouncer", "heavy_shell", "dart", "buckler", "triple_shot"}));
+
+    // An expired turn fires what was picked.
+    ann.pick("dart");
+    playUntil(ann, BattleState::Shooting);
+    EXPECT_EQ(ann.own(KEY_PLAYER_WEAPON_IDS).asObject().getString(KEY_CARTRIDGE_ID), "dart");
+}
+
+TEST_F(Fight, ForgedPicksAndShotsAreRefused) {
+    command("rig shuffle=off");
+    Contender& ann = startAgainstBots();
+    command("tanks me self energy=3");
+    EXPECT_EQ(refusalOf(ann.pick("supernova")), "battle_pick_unavailable");
+    EXPECT_EQ(refusalOf(ann.pick("dart")), "battle_pick_unavailable") << "it is not in the hand yet";
+    EXPECT_EQ(refusalOf(ann.pick("heavy_shell")), "battle_pick_too_costly");
+    EXPECT_EQ(refusalOf(ann.pick("shell")), "");
+
+    EXPECT_EQ(refusalOf(ann.fire("heavy_shell", LOB)), "weapon_mismatch");
+    EXPECT_EQ(refusalOf(ann.fire("shell", LOB, {{KEY_TURN_NO, 2}})), "wrong_turn");
+    EXPECT_EQ(refusalOf(ann.fire("shell", {-0.8, 1.5})), "invalid_aim");
+    EXPECT_EQ(refusalOf(ann.fire("shell", {battle::UNSET, 1})), "invalid_aim");
+    EXPECT_EQ(refusalOf(ann.fire("shell", LOB)), "");
+    EXPECT_EQ(refusalOf(ann.fire("shell", {-1, 1})), "not_allowed");
+    EXPECT_EQ(refusalOf(ann.pick("bouncer")), "battle_pick_too_late");
+    ann.send(REQ_BATTLE_CONTROL, {{KEY_CONTROL_POWER, 0.1F}, {KEY_CONTROL_REVISION, 99}});
+    EXPECT_EQ(matchOf(ann).field().tank(ann.client.user()).aimPower(), static_cast<float>(LOB.power));
+
+    ScriptedClient& eve = join("Eve");
+    EXPECT_EQ(refusalOf(eve.call(REQ_BATTLE_SURRENDER, {}, ann.room)), VAL_REASON_ROOM_REQUIRED);
+    EXPECT_EQ(refusalOf(eve.call(REQ_BATTLE_RECONNECT, {{KEY_ROOM_NAME, ann.room}})), VAL_REASON_ROOM_NOT_FOUND);
+}
+
+TEST_F(Fight, DrivingIsHeldToSpeedClockFuelAndState) {
+    Contender& ann = startAgainstBots();
+    const double start = ann.own(KEY_PLAYER_LOCATIONS).asDouble();
+    const auto correctionOf = [](const auto& ack) { return ack.value().getString(KEY_MOVEMENT_CORRECTION_REASON); };
+    advance(SECOND_MS);
+
+    const TypedObject honest = ann.drive(start + 60, 1010).value();
+    EXPECT_FALSE(honest.getBool(KEY_MOVEMENT_CORRECTED));
+    EXPECT_NEAR(honest.getInt(KEY_CURRENT_FUEL) - honest.getDouble(KEY_FUEL_REMAINDER), 79.8, 1e-9);
+    EXPECT_FALSE(ann.drive(start, 1010, {{KEY_MOVEMENT_SEQUENCE, 1}})) << "a repeat";
+    EXPECT_FALSE(ann.drive(start, 1010, {{KEY_MOVEMENT_EPOCH, 9}}));
+    EXPECT_FALSE(ann.drive(battle::UNSET, 1010));
+
+    EXPECT_EQ(correctionOf(ann.drive(start + 400, 1110)), "speed");
+    EXPECT_EQ(correctionOf(ann.drive(start + 400, 1200)), "recovery");
+    const auto hasty = ann.drive(start + 300, 4000, {{KEY_MOVEMENT_GENERATION, 1}});
+    EXPECT_EQ(correctionOf(hasty), "time");
+    EXPECT_LT(hasty->getDouble(KEY_POSITION), start + 100);
+
+    command("tanks me self fuel=0");
+    advance(SECOND_MS);
+    const auto dry = ann.drive(start, 900, {{KEY_MOVEMENT_GENERATION, 2}});
+    EXPECT_EQ(correctionOf(dry), "physical_limit");
+    EXPECT_EQ(dry->getDouble(KEY_POSITION), hasty->getDouble(KEY_POSITION));
+
+    command("tanks me self fuel=100");
+    playUntil(ann, BattleState::Aiming);
+    EXPECT_EQ(ann.own(KEY_PLAYER_LOCATIONS).asDouble(), dry->getDouble(KEY_POSITION));
+    EXPECT_EQ(correctionOf(ann.drive(start + 60, 900, {{KEY_MOVEMENT_GENERATION, 3}})), "physical_limit");
+}
+
+TEST_F(Fight, TheServersHeroesAct) {
+    command("rig shoot=off drive=off hero=hero_yeti");
+    Contender& ann = startAgainstBots("1v1", "hero=hero_spark");
+    const auto playTo = [&](Contender& person, int turn, BattleState state) {
+        while (person.turn < turn) {
+            playUntil(person, BattleState::Scoring);
+            playUntil(person, BattleState::Moving);
+        }
+        playUntil(person, state);
+    };
+    command("tanks me self energy=0");
+    playTo(ann, 2, BattleState::Scoring);
+    const int gain = ann.actions.getArray(KEY_HERO_SCORE_ACTIONS).at(0).asObject().getInt("energyDelta");
+    EXPECT_EQ(ann.own(KEY_CURRENT_ENERGIES).asInt(), 3 + gain);
+    playTo(ann, 3, BattleState::Moving);
+    EXPECT_EQ(ann.actions.getInts(KEY_HERO_FROZEN_TANK_IDS), std::vector{ann.client.user()});
+    EXPECT_EQ(ann.own(KEY_PLAYER_HEALTHS).asDouble(),
+              ann.data.getObject(KEY_PLAYER_HEALTHS).getDouble(concat(ann.client.user())) - 22);
+    advance(SECOND_MS);
+    EXPECT_TRUE(ann.drive(ann.own(KEY_PLAYER_LOCATIONS).asDouble() + 30, 600)->getBool(KEY_MOVEMENT_CORRECTED));
+
+    command("rig shoot=off drive=off hero=hero_hacker");
+    Contender& bob = startAgainstBots("1v1", "hero=hero_driver");
+    playTo(bob, 2, BattleState::Aiming);
+    const double x = bob.own(KEY_PLAYER_LOCATIONS).asDouble();
+    EXPECT_FALSE(bob.drive(x + 30, 500)->getBool(KEY_MOVEMENT_CORRECTED));
+    EXPECT_NEAR(bob.drive(x + 60, 1000)->getDouble(KEY_POSITION), x + 37, 1) << "the travel has run out";
+    playTo(bob, 3, BattleState::Aiming);
+    EXPECT_EQ(bob.actions.getArray(KEY_HERO_AIM_SCRAMBLES).size(), 1U);
+    bob.fire("none", LOB);
+    playUntil(bob, BattleState::Shooting);
+    EXPECT_NE(bob.own(KEY_PLAYER_AIM_POWERS).asDouble(), static_cast<float>(LOB.power));
+    EXPECT_NEAR(bob.own(KEY_PLAYER_AIM_POWERS).asDouble(), LOB.power, LOB.power * 0.05);
+}
+
+TEST_F(Fight, ItIsResumedInEveryState) {
+    command("rig shuffle=off shoot=off");
+    Contender* ann = &startAgainstBots();
+    const std::string room = ann->room;
+    const auto killAndAsk = [&] {
+        ann->client.disconnect();
+        ann = &_contenders.emplace_back(server(), connect());
+        ann->client.signIn("Player0");
+        ann->client.send(REQ_BATTLE_RECONNECT, {{KEY_ROOM_NAME, room}});
+    };
+    ann->pick("shell");
+    ann->fire("shell", LOB);
+    for (const BattleState state :
+         {BattleState::Moving, BattleState::Aiming, BattleState::Shooting, BattleState::Scoring}) {
+        playUntil(*ann, state);
+        const int revision = ann->revision;
+        killAndAsk();
+        ann->enter(CMD_RESET_BATTLE);
+        EXPECT_EQ(ann->state, state);
+        EXPECT_EQ(ann->own(KEY_CONTROL_REVISIONS).asInt(), revision);
+        EXPECT_TRUE(ann->data.getBool(KEY_CONTROL_FIRE));
+        EXPECT_EQ(ann->own(KEY_PLAYER_WEAPON_IDS).asObject().getString(KEY_CARTRIDGE_ID), "shell");
+    }
+
+    // The battle ends while the scene is loading, which hears nothing until it is up.
+    killAndAsk();
+    command("tanks me enemies health=0");
+    advance(5 * SECOND_MS);
+    ann->client.take(CMD_BATTLE_CHANGE_STATE);
+    ann->enter(CMD_RESET_BATTLE);
+    ann->follow();
+    EXPECT_EQ(ann->actions.optInt(KEY_BATTLE_WINNER), 0);
+
+    killAndAsk();
+    EXPECT_EQ(refusalOf(ann->client.take(CMD_REQUEST_REJECTED).value()), VAL_REASON_ROOM_NOT_FOUND);
+}
+
+TEST_F(Fight, SurrendersLoseAndThreeInARowBlock) {
+    Contender& ann = contender("Ann", "medals=400");
+    for (int count = 1; count <= 3; ++count) {
+        ann.search("1v1", true);
+        ann.enter();
+        ann.send(REQ_BATTLE_SURRENDER);
+        const TypedObject notice = ann.client.take(CMD_BATTLE_SURRENDER).value();
+        EXPECT_EQ(notice.getInt(KEY_CONSECUTIVE_SURRENDERS), count);
+        EXPECT_EQ(notice.getBool(KEY_SURRENDER_PENALTY_APPLIED), count == 3);
+        advance(SECOND_MS);
+        EXPECT_TRUE(feature<Battles>().running().empty());
+    }
+    EXPECT_EQ(feature<Players>().get(ann.client.user()).medals, 400 - 3 * 12);
+
+    ann.search("1v1", true);
+    const TypedObject rejection = ann.client.take(CMD_REQUEST_REJECTED).value();
+    EXPECT_EQ(refusalOf(rejection), "battle_entry_surrender_cooldown");
+    EXPECT_NEAR(rejection.getInt(KEY_COOLDOWN_REMAINING), 30 * 60, 2);
+    command("clock 30m");
+    EXPECT_EQ(ann.client.call(REQ_USER_STATS).getInt(KEY_CONSECUTIVE_SURRENDERS, -1), 0);
+    ann.search("1v1", true);
+    EXPECT_TRUE(ann.client.take(CMD_START_BATTLE));
+}
+
+TEST_F(Fight, TheTimeLimitGivesItToTheHealthier) {
+    command("rig shoot=off limit=30s health=200");
+    Contender& ann = startAgainstBots();
+    playUntil(ann, BattleState::Finished);
+    EXPECT_EQ(ann.turn, 2);
+    EXPECT_EQ(ann.actions.optInt(KEY_BATTLE_WINNER), 0);
+}
+
+TEST_F(Fight, AScriptHoldsTheTurnAndFiresForTheBot) {
+    struct Lesson : BattleScript {
+        bool holdsState(Match&) override { return isTalking; }
+        bool allowsWeapon(Match&, const Fighter&, const std::string& weapon) override { return weapon == "shell"; }
+        std::optional<battle::Shot> botShot(Match&, const Fighter&) override { return {{{"supernova"}, {-2, 0.25}}}; }
+        bool isTalking = true;
+    };
+    const auto lesson = std::make_shared<Lesson>();
+    Contender& ann = contender("Ann");
+    Battles& battles = feature<Battles>();
+    server().transact([&] {
+        BattlePlan plan = battles.plan("1v1", {{battles.seat(ann.client.user())}});
+        plan.shuffleDecks = plan.hasDeadlines = false;
+        plan.script = lesson;
+        battles.start(std::move(plan));
+    });
+    ann.enter();
+    playUntil(ann, BattleState::Moving);
+    EXPECT_NE(refusalOf(ann.pick("bouncer")), "");
+    ann.fire("none", LOB);
+    advance(MINUTE_MS);
+    EXPECT_EQ(matchOf(ann).phase.state, BattleState::Moving);
+
+    lesson->isTalking = false;
+    playUntil(ann, BattleState::Shooting);
+    EXPECT_EQ(ann.snapshot.getObject(KEY_PLAYER_WEAPON_IDS).getObject("-1").getString(KEY_CARTRIDGE_ID), "supernova");
+    EXPECT_EQ(ann.snapshot.getObject(KEY_PLAYER_AIM_POWERS).getDouble("-1"), 0.25);
+}
+
+}  // namespace
+}  // namespace brannoc::localserver
