@@ -22,6 +22,13 @@ std::string filterForFile(std::string_view path) {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end, so that the leak checker can tell its allocations from ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc == 3 && std::string_view(argv[1]) == "--file") {

@@ -24,7 +24,7 @@ TEST(ClientErrorDiagnostics, KeepsOnlyTheNewestHistory) {
 TEST(ClientErrorDiagnostics, AnErrorThrownOnKeepsItsRecord) {
     TestRuntime game;
     mark("Menu.init");
-    const UncaughtError error{"std::runtime_error", "Error # or Error #1009: no texture"};
+    const UncaughtError error{"runtime_error", "Error # or Error #1009: no texture"};
     ErrorRecord first;
     try {
         throw std::runtime_error(error.message);
