@@ -1,0 +1,35 @@
+#include "client/battle/view/result/KeshMapImpactMessage.h"
+
+#include "client/lang/TextManager.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+
+std::string keshMapImpactMessage(const std::optional<KeshMapImpact>& impact) {
+    using TextManager::getString;
+    constexpr char FAILED[] = "kesh_map_battle_result_failed";
+    if (!impact)
+        return getString(FAILED);
+    if (impact->pending)
+        return getString("kesh_map_battle_result_pending");
+    if (!impact->success) {
+        const std::string reason = getString(TextManager::hasString(impact->reasonCode) ? impact->reasonCode : FAILED);
+        return replaceFirst(getString("kesh_map_battle_result_failed_detail"), "###", reason);
+    }
+    if (impact->phase == "training")
+        return getString("kesh_map_ladder_training_result");
+    if (impact->resolutionReason == "clan_disbanded")
+        return getString("kesh_map_ladder_disbanded_result");
+
+    const std::string sector = impact->sectorCode.empty() ? getString("kesh_map_sector") : impact->sectorCode;
+    if (impact->resolutionReason == "home_recovery")
+        return replaceFirst(getString("kesh_map_ladder_comeback_result"), "{sector}", sector);
+    if (impact->captured) {
+        return replaceFirst(replaceFirst(getString("kesh_map_ladder_captured_result"), "{score}", impact->scoreAdded),
+                            "{sector}", sector);
+    }
+    return replaceFirst(replaceFirst(getString("kesh_map_battle_score_sent"), "###", impact->scoreAdded), "@@@",
+                        sector);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,11 @@
+#pragma once
+
+/// Tells the player what a battle did to the territory map.
+
+#include "client/server/model/LadderPayload.h"
+
+namespace brannoc {
+
+std::string keshMapImpactMessage(const std::optional<KeshMapImpact>& impact);
+
+}  // namespace brannoc

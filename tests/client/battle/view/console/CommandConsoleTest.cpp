@@ -1,0 +1,234 @@
+#include "client/battle/view/console/CommandConsole.h"
+
+#include "client/battle/view/BattleStage.h"
+#include "client/battle/view/console/EnergyIndicator.h"
+#include "client/battle/view/console/FuelIndicator.h"
+#include "client/battle/view/console/WeaponKit.h"
+#include "client/main/Canvas.h"
+#include "client/ui/general/Emote.h"
+#include "client/util/LocalStore.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+
+namespace brannoc {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const Texts DECK{"heavy_shell", "shell", "buckler", "air_strike", "bouncer", "dart"};
+
+class CommandConsoleTest : public BattleStage {
+protected:
+    CommandConsoleTest() {
+        LocalStore::saveValue(StoreKey::WeaponShortDesc, false);
+        open();
+    }
+
+    void open() {
+        console.disposeAndReset();
+        console = stage().addChild(make<CommandConsole>(4, DECK));
+        console->setX(-visibleCanvas().x);
+        console->updateEnergy(kit("buckler").energy(), false);
+        console->setMoveEnabled(true);
+        watcher.listen(*console, CHANGE_WEAPON, [this](const std::string& id) { heard.push_back(id); });
+        watcher.listen(*console, SEND_EMOTE, [this](const std::string& id) { heard.push_back(id); });
+        watcher.listen(*console, LOCKED_TARGET, [this] { heard.emplace_back("fire"); });
+    }
+
+    WeaponHand& hand() { return console->hand(); }
+    static WeaponKit& kit(std::string_view id) { return *stage().findChild<WeaponKit>(id); }
+    Texts take() { return std::exchange(heard, {}); }
+
+    Ref<CommandConsole> console;
+    Texts heard;
+};
+
+TEST_F(CommandConsoleTest, AChoiceIsPendingUntilTheServerAnswers) {
+    hand().selectAnAvailableWeapon();
+    EXPECT_EQ(take(), Texts{"shell"}) << "the first card costs too much";
+    hand().setConfirmedSelectedWeapon("shell");
+    hand().selectAnAvailableWeapon();
+    EXPECT_EQ(take(), Texts{});
+
+    tap("buckler");
+    EXPECT_TRUE(kit("buckler").isSelected());
+    hand().revertPendingWeaponSelection();
+    EXPECT_TRUE(kit("shell").isSelected());
+    EXPECT_FALSE(kit("buckler").isSelected());
+    tap("shell");
+    EXPECT_EQ(take(), (Texts{"buckler", "none"}));
+
+    tap("air_strike");
+    EXPECT_TRUE(hints("not_enough_energy"));
+    EXPECT_EQ(take(), Texts{});
+}
+
+TEST_F(CommandConsoleTest, TheNextCardRefillsTheFiredSlot) {
+    const Point slot = kit("shell").position();
+    hand().setConfirmedSelectedWeapon("shell");
+    console->setShootEnabled(false);
+    hand().onShoot();
+    advance(300);
+    EXPECT_EQ(kit("shell").alpha(), 0);
+
+    hand().setConfirmedSelectedWeapon("none");
+    hand().setHandOrder({"heavy_shell", "bouncer", "buckler", "air_strike", "dart", "shell"});
+    console->setShootEnabled(true);
+    EXPECT_EQ(kit("bouncer").alpha(), 0);
+    advance(500);
+    EXPECT_EQ(kit("bouncer").position(), slot);
+    EXPECT_EQ(kit("bouncer").alpha(), 1);
+    EXPECT_TRUE(kit("bouncer").canBeTouched());
+    EXPECT_FALSE(kit("shell").isVisible());
+
+    hand().setHandOrder({"dart", "rocket", "dart", "from_the_future"});
+    EXPECT_EQ(hand().handOrderSignature(), "dart|rocket|dart|from_the_future");
+}
+
+TEST_F(CommandConsoleTest, AFiredCardThatGetsNoNewOrderComesBack) {
+    hand().setConfirmedSelectedWeapon("shell");
+    console->setShootEnabled(false);
+    hand().onShoot();
+    advance(300);
+    console->setShootEnabled(true);
+    EXPECT_EQ(kit("shell").alpha(), 1);
+}
+
+TEST_F(CommandConsoleTest, FiringNothingTakesASecondTap) {
+    tap("fire_btn");
+    EXPECT_TRUE(hints("no_weapon_selected"));
+    tap("shell");
+    tap("shell");
+    tap("fire_btn");
+    EXPECT_EQ(take(), (Texts{"shell", "none"})) << "touching a card makes it warn again";
+    tap("fire_btn");
+    EXPECT_EQ(take(), Texts{"fire"});
+}
+
+TEST_F(CommandConsoleTest, APressOfFireIsLostBySlidingOffButNotByTheSquash) {
+    hand().setConfirmedSelectedWeapon("shell");
+    const Point middle = middleOf("fire_btn");
+    const Point edge = find("fire_btn")->stageBounds().topLeft() + Point(2, 2);
+
+    fingers().press(1, middle);
+    fingers().move(1, DESIGN_CENTER);
+    fingers().move(1, middle);
+    fingers().release(1, middle);
+    fingers().press(1, middle);
+    console->setFireButtonEnabled(false);
+    console->setFireButtonEnabled(true);
+    fingers().release(1, middle);
+    EXPECT_EQ(take(), Texts{});
+
+    fingers().press(1, edge);
+    advance(200);
+    tap("fire_btn");
+    EXPECT_EQ(take(), Texts{}) << "a second finger";
+    fingers().release(1, edge);
+    EXPECT_EQ(take(), Texts{"fire"});
+}
+
+TEST_F(CommandConsoleTest, TheHandleDrivesWhileHeldAndExplainsWhileDisabled) {
+    const Point grab = middleOf("move_handle") + Point(30, 0);
+    fingers().press(1, grab);
+    for (const auto& [dx, direction] : {std::pair{9, 0}, {11, 1}, {-900, -1}}) {
+        fingers().move(1, grab + Point(dx, -200));
+        EXPECT_EQ(console->moveDirection(), direction) << dx;
+    }
+    console->setMoveFrozen(true);
+    EXPECT_EQ(console->moveDirection(), -1);
+    console->setMoveEnabled(false);
+    EXPECT_EQ(console->moveDirection(), 0);
+    fingers().release(1, grab);
+
+    console->setAimingTravel({.active = true, .exhausted = true});
+    tap("move_handle");
+    EXPECT_TRUE(hints("not_moving_frozen_state"));
+    console->setMoveFrozen(false);
+    tap("move_handle");
+    EXPECT_TRUE(hints("not_moving_aiming_travel_used"));
+}
+
+TEST_F(CommandConsoleTest, OnlyTheGapsBetweenControlsLetTouchesThrough) {
+    console->setShootEnabled(false);
+    for (const char* name : {"fire_btn", "shell", "move_handle", "chat_btn"})
+        EXPECT_TRUE(console->contains(stage().pick(middleOf(name)))) << name;
+    EXPECT_EQ(stage().pick({330, 660}), &stage());
+    EXPECT_EQ(stage().pick({1550, 300}), &stage()) << "the closed emote picker";
+    console->showWeaponControls(false);
+    EXPECT_EQ(stage().pick(middleOf("shell")), &stage());
+}
+
+TEST_F(CommandConsoleTest, ATutorialMaskHidesAndRestores) {
+    console->showEmoteControls(false);
+    console->setTutorialControls(
+        TutorialControls{.fire = true, .weapon = true, .emote = true, .weaponEnabled = true, .weaponID = "buckler"},
+        true);
+    advance(300);
+    EXPECT_FALSE(find("move_handle")->isShown());
+    for (const char* name : {"shell", "buckler", "fire_btn"})
+        tap(name);
+    EXPECT_EQ(take(), Texts{"buckler"});
+
+    console->setTutorialControls(std::nullopt, true);
+    advance(300);
+    EXPECT_TRUE(find("move_handle")->canBeTouched());
+    EXPECT_FALSE(find("chat_btn")->isShown());
+    tap("fire_btn");
+    EXPECT_EQ(take(), Texts{"fire"});
+}
+
+TEST_F(CommandConsoleTest, GainedEnergyCountsAtOnceAndIsShownOnArrival) {
+    const std::string before = hand().energyIndicator().text();
+    console->updateEnergy(9);
+    EXPECT_TRUE(kit("air_strike").looksEnabled());
+    EXPECT_EQ(hand().energyIndicator().text(), before);
+    advance(1700);
+    EXPECT_EQ(hand().energyIndicator().text(), "9");
+}
+
+TEST_F(CommandConsoleTest, EmotesAreSortedByUseAndEndMuting) {
+    LocalStore::saveValue(StoreKey::BattleEmoteUsage, parseJson(R"({"userID": 7, "counts": {"emote_angry": 1}})"));
+    LocalStore::saveValue(StoreKey::MuteEmotes, true);
+    open();
+    EXPECT_EQ(stage().findChild<Emote>()->id(), "emote_angry");
+
+    for (const char* name : {"chat_btn", "emote_grin", "chat_btn", "emote_grin"})
+        tap(name);
+    EXPECT_EQ(take(), Texts{"emote_grin"}) << "the button rests";
+    EXPECT_EQ(stage().findChild<Emote>()->id(), "emote_grin") << "a tie keeps the owned order";
+    EXPECT_FALSE(LocalStore::readValue(StoreKey::MuteEmotes).asBool());
+    EXPECT_EQ(LocalStore::readValue(StoreKey::BattleEmoteUsage),
+              parseJson(R"({"7": {"emote_angry": 1, "emote_grin": 1}})"));
+}
+
+TEST_F(CommandConsoleTest, Gallery) {
+    const auto backdrop = stage().addChildAt(make<Image>(keshTexture("battle_bg_01")), 0);
+    backdrop->setSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+    LocalStore::saveValue(StoreKey::WeaponShortDesc, true);
+    for (const auto& [language, width] : {std::pair{"en", 1600}, {"fa", 1600}, {"de", 1280}}) {
+        speak(language);
+        stage().setScreenSize(width, DESIGN_HEIGHT);
+        stage().setStageSize(width, DESIGN_HEIGHT);
+        open();
+        EXPECT_GE(find("fuel_indicator")->stageBounds().x, find("move_handle")->stageBounds().right());
+        console->updateFuel(60, 100);
+        console->updateEnergy(4);
+        tap("chat_btn");
+        tap("shell");
+        advance(500);
+        shoot(concat("console-", language));
+
+        tap("chat_btn");
+        console->setShootEnabled(false);
+        console->setMoveEnabled(false);
+        console->setMoveFrozen(width < DESIGN_WIDTH);
+        console->setAimingTravel({.active = true, .ratio = 0.4});
+        advance(1500);
+        shoot(concat("console-locked-", language));
+    }
+}
+
+}  // namespace
+}  // namespace brannoc

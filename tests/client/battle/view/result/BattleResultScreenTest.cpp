@@ -1,0 +1,162 @@
+#include "client/battle/view/result/BattleResultScreen.h"
+
+#include "client/battle/view/BattleStage.h"
+#include "client/battle/view/result/KeshMapImpactMessage.h"
+#include "client/scene/MenuSceneData.h"
+#include "client/ui/menu/component/InputPanel.h"
+#include "client/ui/menu/component/ValueIndicator.h"
+#include "client/util/LocalStore.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/controls/Alert.h"
+#include "platform/controls/Button.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+
+namespace brannoc {
+namespace {
+
+constexpr int WE_WIN = 0;
+constexpr int THEY_WIN = 1;
+constexpr double SHOW_MS = 2800;
+
+class BattleResultScreenTest : public BattleStage {
+protected:
+    BattleResultScreenTest() {
+        watcher.listen(stage(), MISSION_REPORT, [this] { ++missionReports; });
+        watcher.listen(stage(), CHANGE_SCENE, [this](const SceneRequest& request) { requests.push_back(request); });
+    }
+
+    static BattleOutcome outcome(int winner, std::string gameMode = "1v1", int teamSize = 1) {
+        BattleOutcome made{.battleData = std::make_shared<BattleData>(), .result = {}, .myBattleID = MY_ID};
+        made.battleData->gameMode = std::move(gameMode);
+        made.battleData->teamsData.resize(2);
+        made.result.winnerTeamIndex = winner;
+        for (int seat = 0; seat < 2 * teamSize; ++seat) {
+            const int id = MY_ID + seat;
+            BattlePlayer& player = made.battleData->teamsData[seat / teamSize].emplace_back();
+            player.playerID = id;
+            player.playerName = seat == 0 ? "Ann" : concat("Iron Badger ", seat);
+            player.playerMedal = 120 + seat;
+            made.battleData->tankParts[id] = {
+                {"base_ranger"}, {"cannon_trooper"}, {seat % 2 ? "hero_owl" : "hero_none"}};
+            made.result.hps[id] = seat / teamSize == winner ? 215 : 0;
+            made.result.scores[id] = 1460 - 300 * seat;
+        }
+        made.result.addedCoins[MY_ID] = winner == WE_WIN ? 40 : 0;
+        made.result.addedMedals[MY_ID] = winner == WE_WIN ? 30 : -20;
+        return made;
+    }
+
+    void show(BattleOutcome shown) {
+        screen.disposeAndReset();
+        missionReports = 0;
+        screen = stage().addChild(make<BattleResultScreen>(std::move(shown)));
+        advance(SHOW_MS);
+    }
+
+    Ref<BattleResultScreen> screen;
+    int missionReports = 0;
+    std::vector<SceneRequest> requests;
+};
+
+TEST_F(BattleResultScreenTest, EachKindOfBattleGetsItsOwnParts) {
+    struct Case {
+        const char* what;
+        BattleOutcome outcome;
+        int missionReports;
+        bool medals;
+        bool mvp;
+        bool emotes;
+    };
+    BattleOutcome replay = outcome(WE_WIN);
+    replay.isReplay = true;
+    const Case cases[] = {
+        {"victory", outcome(WE_WIN), 1, true, true, true},
+        {"defeat", outcome(THEY_WIN), 0, true, true, true},
+        {"draw", outcome(BattleResult::DRAW), 0, true, true, true},
+        {"challenge", outcome(WE_WIN, "challenge"), 0, false, false, true},
+        {"map", outcome(WE_WIN, "kesh_map_clan_war"), 1, false, true, true},
+        {"replay", replay, 0, true, true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        show(each.outcome);
+        EXPECT_EQ(missionReports, each.missionReports);
+        EXPECT_EQ(find("result_medals") != nullptr, each.medals);
+        EXPECT_EQ(find("mvp_badge") != nullptr, each.mvp);
+        EXPECT_EQ(find("chat_btn") != nullptr, each.emotes);
+    }
+}
+
+TEST_F(BattleResultScreenTest, ContinueAsksForTheLobbyOnceWithTheGains) {
+    LocalStore::saveValue(StoreKey::LastBattleRoom, "battle_1");
+    show(outcome(WE_WIN));
+    advance(8000);
+    EXPECT_FALSE(find("chat_btn")) << "the time for emotes is over";
+    tap("continue_btn");
+    tap("continue_btn");
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& lobby = dynamic_cast<const MenuSceneData&>(*requests[0].sceneData);
+    EXPECT_EQ(lobby.addedCoins, 40);
+    EXPECT_EQ(lobby.addedMedals, 30);
+    EXPECT_TRUE(requests[0].waitForLobbyJoin);
+    EXPECT_TRUE(LocalStore::readValue(StoreKey::LastBattleRoom).isNull());
+}
+
+TEST_F(BattleResultScreenTest, WarPointsWaitForTheirOwnReservation) {
+    KeshMapImpact impact;
+    impact.playerId = MY_ID;
+    impact.reservationToken = "mine";
+    impact.pending = true;
+    BattleOutcome mapBattle = outcome(WE_WIN, "kesh_map_clan_war");
+    mapBattle.result.keshMapBattleResults = {impact};
+    show(mapBattle);
+    const ValueIndicator& points = *stage().findChild<ValueIndicator>("result_war_points");
+    EXPECT_EQ(points.text(), "...");
+    EXPECT_TRUE(hints("kesh_map_battle_result_pending"));
+
+    impact.pending = false;
+    impact.success = impact.captured = true;
+    impact.scoreAdded = 12;
+    impact.sectorCode = "B4";
+    KeshMapImpact other = impact;
+    other.reservationToken = "other";
+    other.scoreAdded = 99;
+    screen->onKeshMapImpactsUpdated({other, impact});
+    advance(1000);
+    EXPECT_EQ(points.text(), "+12");
+    EXPECT_FALSE(stage().findChild<Callout>());
+    EXPECT_EQ(keshMapImpactMessage(impact), "B4 captured! You earned 12 war points.");
+}
+
+TEST_F(BattleResultScreenTest, TheSecondWinAfterTrainingInvitesAReviewOnce) {
+    const auto invitesAfter = [this](int winner) {
+        show(outcome(winner));
+        return stage().findChild<Alert>();
+    };
+    EXPECT_FALSE(invitesAfter(WE_WIN));
+    Save::saveTutorialSteps(parseJson(R"({"tutorialBattle4": {"isPassed": true}})"));
+    EXPECT_FALSE(invitesAfter(WE_WIN));
+    EXPECT_FALSE(invitesAfter(THEY_WIN));
+    Alert* invitation = invitesAfter(WE_WIN);
+    ASSERT_TRUE(invitation);
+    invitation->buttonAt(1)->trigger();
+    EXPECT_TRUE(stage().findChild<InputPanel>());
+    EXPECT_FALSE(invitesAfter(WE_WIN));
+}
+
+TEST_F(BattleResultScreenTest, Gallery) {
+    stage().addChild(make<Image>(keshTexture("battle_bg_01")));
+    LocalStore::saveValue(StoreKey::SavedChests, std::vector{1, 1, 2, 1});
+    show(outcome(WE_WIN));
+    shoot("result-victory");
+    show(outcome(BattleResult::DRAW, "2v2", 2));
+    shoot("result-draw");
+    speak("fa");
+    show(outcome(THEY_WIN, "3v3", 3));
+    shoot("result-defeat-fa");
+}
+
+}  // namespace
+}  // namespace brannoc
