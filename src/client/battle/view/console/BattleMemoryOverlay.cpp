@@ -70,6 +70,7 @@ BattleMemoryOverlay::BattleMemoryOverlay(const HandMemorySetup& setup, BattlePre
         if (!tank)
             continue;
         const auto row = make<Sprite>();
+        row->setTouchable(false);
         tank->addMemoryWeaponRow(row);
         _rows[id] = {row};
         BattleHandMemory memory(

@@ -13,6 +13,7 @@
 #include "client/main/Canvas.h"
 #include "client/main/Root.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/GooglePlayReviewManager.h"
 #include "client/scene/MenuSceneData.h"
 #include "client/scene/entry/TeamFrame.h"
 #include "client/server/ServerManager.h"
@@ -265,6 +266,8 @@ void BattleResultScreen::onTapContinue() {
     if (std::exchange(_leaving, true))
         return;
     playSound("sfx_gui_click");
+    if (!_outcome.isTutorial && _outcome.tutorialName.empty() && !_outcome.isChallenge() && hasFinishedTraining())
+        GooglePlayReviewManager::instance().afterBattle();
     if (!_outcome.tutorialName.empty()) {
         ServerManager::instance().records().requestRecordEvent(concat("tut:", _outcome.tutorialName, ":resultPass"),
                                                                nameOf(_verdict));

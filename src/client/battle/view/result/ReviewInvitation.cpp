@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "client/ext/DeviceServices.h"
 #include "client/lang/TextManager.h"
 #include "client/main/BuildConfig.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/GooglePlayReviewManager.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/theme/KeshTheme.h"
+#include "client/util/Descriptor.h"
 #include "client/util/Save.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/controls/Alert.h"
@@ -42,6 +45,9 @@ void noteChoice(std::string_view choice) {
 
 void openStoreReview() {
     noteChoice("sure");
+    Review::initialize(market() == "none" ? std::string(Review::STORE_MYKET) : market(),
+                       Descriptor::application().packageID);
+    Review::bump();
 }
 
 void askForFeedback(Sprite& host) {
@@ -71,7 +77,7 @@ bool hasFinishedTraining() {
 }
 
 void offerReviewAfterWin(Sprite& host) {
-    if (market() == "googleplay" || Save::readAuxValue(REVIEW_PROMPTED_KEY).asBool())
+    if (GooglePlayReviewManager::isGooglePlay() || Save::readAuxValue(REVIEW_PROMPTED_KEY).asBool())
         return;
     const int wins = std::max(0, Save::readAuxValue(REVIEW_ELIGIBLE_WIN_COUNT_KEY).asInt()) + 1;
     Save::saveAuxValue(REVIEW_ELIGIBLE_WIN_COUNT_KEY, wins);
