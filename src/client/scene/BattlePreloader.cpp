@@ -57,6 +57,9 @@ constexpr double COUNT_LINES_ABOVE_BOTTOM = 4;
 constexpr double MODE_LINES_ABOVE_COUNT = 1.4;
 constexpr Point TIP_SIZE{DESIGN_WIDTH * 0.6, 40};
 constexpr double TIP_ABOVE_BOTTOM = 90;
+/// Room for the arrows at its ends.
+constexpr double TIP_SIDE_ROOM = 50;
+constexpr double TEXT_FADE_SECONDS = 0.5;
 
 int totalPlayersOf(std::string_view mode) {
     constexpr std::pair<std::string_view, int> CROWDS[] = {{VAL_GAME_MODE_2V2, 4},
@@ -139,7 +142,8 @@ void BattlePreloader::resizeViewport() {
     _backButton->setPosition(visible.x + MARGIN, visible.y + MARGIN);
     _playersTB->setPosition(visible.right() - MARGIN, visible.bottom() - COUNT_LINES_ABOVE_BOTTOM * TEXT_SIZE.y);
     _modeNameTB->setPosition(_playersTB->x(), _playersTB->y() - MODE_LINES_ABOVE_COUNT * TEXT_SIZE.y);
-    _tipLine->setPosition(DESIGN_CENTER.x - TIP_SIZE.x / 2, visible.bottom() - TIP_ABOVE_BOTTOM);
+    _tipLine->setScale(std::min(1.0, (visible.width - 2 * TIP_SIDE_ROOM) / TIP_SIZE.x));
+    _tipLine->setPosition(DESIGN_CENTER.x - TIP_SIZE.x * _tipLine->scale() / 2, visible.bottom() - TIP_ABOVE_BOTTOM);
 }
 
 void BattlePreloader::showPlayerCount(int count) {
@@ -270,6 +274,9 @@ void BattlePreloader::onReceiveBattleData(const BattleDataPtr& data) {
     _battleData = data;
     showPlayerCount(_totalPlayers);
     showBattleData(*data);
+    // They would show through the dim, among the players' names.
+    for (DisplayObject* const text : std::initializer_list<DisplayObject*>{_playersTB, _modeNameTB, _tipLine})
+        tween(*text, TEXT_FADE_SECONDS).fadeTo(0);
 }
 
 void BattlePreloader::onPresentationComplete() {
@@ -300,7 +307,9 @@ void BattlePreloader::finishEntryCancellation() {
     TelemetryManager::instance().battleCancel();
     _shouldAnnounceNotReady = false;
     cleanup();
-    gotoMenu();
+    // A refusal ends its attempt at once, but the player has yet to read it.
+    if (!_partingAlert)
+        gotoMenu();
 }
 
 void BattlePreloader::onTapExit() {
@@ -329,9 +338,9 @@ void BattlePreloader::cleanup() {
 }
 
 void BattlePreloader::showAlertThenLeave(std::string title, std::string message) {
-    const auto alert =
+    _partingAlert =
         Alert::show({.title = std::move(title), .message = std::move(message), .buttons = {{getString("ok")}}});
-    listen(*alert, REMOVED_FROM_STAGE, &BattlePreloader::gotoMenu);
+    listen(*_partingAlert, REMOVED_FROM_STAGE, &BattlePreloader::gotoMenu);
 }
 
 void BattlePreloader::gotoMenu() {

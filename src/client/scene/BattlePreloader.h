@@ -24,6 +24,8 @@ public:
     explicit BattlePreloader(MatchSearch search);
 
     void resizeViewport() override;
+    /// The search ends with the connection; a request for bots must not slip out on the next one.
+    void suspendForReconnect() override { _botWait.cancelAll(); }
 
     // A coordinated entry
     bool acceptsBattleEntry(std::string_view mode) const { return !_matchmakingClosed && mode == _search.modeID; }
@@ -77,6 +79,7 @@ private:
     Ref<TipLine> _tipLine;
     Ref<Button> _backButton;
     Ref<DisplayObject> _spinner;
+    Weak<DisplayObject> _partingAlert;
 };
 
 }  // namespace brannoc

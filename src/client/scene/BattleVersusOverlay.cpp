@@ -31,6 +31,12 @@ constexpr double LIGHTNING_FOOT = 50;
 
 }  // namespace
 
+void BattleVersusOverlay::resizeViewport() {
+    TeamScene::resizeViewport();
+    if (_mark)
+        placeVersusMark();
+}
+
 void BattleVersusOverlay::addOverlay() {
     const auto dim = addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT, COLOR_BLACK));
     dim->setAlpha(0);
@@ -40,7 +46,7 @@ void BattleVersusOverlay::addOverlay() {
 void BattleVersusOverlay::onAppearFinished() {
     addSpotlights();
     if (teamFrames().size() == 2) {
-        addVersusMark(frameContainer()->position());
+        addVersusMark();
         if (!isOneAgainstThree())
             addLightning(frameContainer()->position());
     }
@@ -63,24 +69,37 @@ void BattleVersusOverlay::addSpotlights() {
     }
 }
 
-void BattleVersusOverlay::addVersusMark(Point center) {
-    const auto mark = addChild(make<Sprite>());
-    mark->setName("versus_mark");
-    mark->setPosition(center);
+void BattleVersusOverlay::addVersusMark() {
+    _mark = addChild(make<Sprite>());
+    _mark->setName("versus_mark");
+    placeVersusMark();
 
-    const auto burst = mark->addChild(make<Image>(keshTexture("versus_burst")));
+    const auto burst = _mark->addChild(make<Image>(keshTexture("versus_burst")));
     burst->alignPivot();
     burst->setScale(BURST_SCALE);
     tween(*burst, COMPLETE_DELAY_SECONDS + 1).rotateTo(BURST_TURN);
 
     const auto text =
-        mark->addChild(make<TextBox>("VS", TextBoxFormat::title(MARK_TEXT_SIZE).centered().leftToRight()));
+        _mark->addChild(make<TextBox>("VS", TextBoxFormat::title(MARK_TEXT_SIZE).centered().leftToRight()));
     text->setX(-text->width() / 2);
     text->centerGlyphsVertically(0);
 
-    mark->setAlpha(0);
-    mark->setScale(MARK_START_SCALE);
-    tween(*mark, MARK_SECONDS).fadeTo(1).scaleTo(1).ease(Ease::OutBack);
+    _mark->setAlpha(0);
+    _mark->setScale(MARK_START_SCALE);
+    tween(*_mark, MARK_SECONDS).fadeTo(1).scaleTo(1).ease(Ease::OutBack);
+}
+
+/// In the gap between the teams, which is off centre when they differ in size.
+void BattleVersusOverlay::placeVersusMark() {
+    const TeamFrame& left = *teamFrames().front();
+    const TeamFrame& right = *teamFrames().back();
+    Point center = frameContainer()->position();
+    if (isOneAgainstThree()) {
+        const Point leftEnd = left.localTo(*this, {left.cardPositions().back(), 0});
+        const Point rightEnd = right.localTo(*this, {right.cardPositions().front(), 0});
+        center.x = (leftEnd.x + rightEnd.x) / 2;
+    }
+    _mark->setPosition(center);
 }
 
 void BattleVersusOverlay::addLightning(Point center) {

@@ -12,6 +12,7 @@ public:
     static constexpr double COMPLETE_DELAY_SECONDS = 3;
 
     void showBattleData(const BattleData& data) { showVersusScreen(data); }
+    void resizeViewport() override;
 
 protected:
     virtual void onPresentationComplete() { dispatch(COMPLETE); }
@@ -20,8 +21,11 @@ private:
     void addOverlay() override;
     void onAppearFinished() override;
     void addSpotlights();
-    void addVersusMark(Point center);
+    void addVersusMark();
+    void placeVersusMark();
     void addLightning(Point center);
+
+    Ref<Sprite> _mark;
 };
 
 }  // namespace brannoc
