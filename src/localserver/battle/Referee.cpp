@@ -22,6 +22,8 @@ constexpr Millis SHORTEST_STATE = 600;
 // A slow device shows the shots at half the speed, and then has this long to say so.
 constexpr int SLOWEST_PLAYBACK = 2;
 constexpr Millis PLAYBACK_GRACE = 3 * SECOND_MS;
+// Clients stop taking input when their count runs out, so they are given one that does not.
+constexpr Millis NO_DEADLINE = DAY_MS;
 // The clock appears for the last stretch only.
 constexpr Millis TIME_LIMIT_WARNING = 90 * SECOND_MS;
 constexpr std::size_t RANDOMS_PER_TURN = 67;
@@ -157,7 +159,7 @@ void Referee::enter(BattleState state, Millis duration) {
     Phase& phase = _match.phase;
     phase.state = state;
     phase.began = _match.now();
-    phase.deadline = phase.began + duration;
+    phase.deadline = phase.began + (_match.isOpenToShots() && !_match.plan().hasDeadlines ? NO_DEADLINE : duration);
     ++phase.serial;
     _isHurried = false;
 }

@@ -85,6 +85,7 @@ protected:
 
 TEST_F(Balance, ANewcomerCanWinAndAnIdlePlayerLoses) {
     const Record clumsy = play(20, [&] { return against(starter({.skill = 0.3})); });
+    RecordProperty("newcomerWins", concat(clumsy.winShare));
     EXPECT_GT(clumsy.winShare, 0.5);
     EXPECT_GT(clumsy.minutes, 2);
     EXPECT_LT(clumsy.minutes, 5);
@@ -105,18 +106,23 @@ TEST_F(Balance, MastersBeatNovicesAndStillNeedMinutesForEachOther) {
 }
 
 // For tuning the data, with --gtest_also_run_disabled_tests: how each mode goes, and how each weapon fares when it is
-// half of a deck.
+// half of a deck. SURVEY=1v3,seeker narrows it.
 TEST_F(Balance, DISABLED_Survey) {
+    const auto isWanted = [only = std::getenv("SURVEY")](const std::string& id) {
+        return !only || std::ranges::count(split(only, ","), id) > 0;
+    };
     const auto print = [](const std::string& what, const Record& record) {
         std::printf("%-18s wins %3.0f%%  %4.1f turns  %3.1f min\n", what.c_str(), record.winShare * 100, record.turns,
                     record.minutes);
     };
     for (const auto& [id, mode] : _settings.modes) {
+        if (!isWanted(id))
+            continue;
         for (const int medals : {0, 1500, 5000})
             print(concat(id, " at ", medals), play(20, [&, id = id] { return against(veteran(medals), id); }));
     }
     for (const battle::CardDefinition& card : _config->cards()) {
-        if (card.kind != battle::CardKind::Weapon || !card.isCollectible())
+        if (card.kind != battle::CardKind::Weapon || !card.isCollectible() || !isWanted(card.id))
             continue;
         print(card.id, play(40, [&] {
                   Seat seat = starter({.skill = 0.7});

@@ -215,6 +215,24 @@ TEST_F(Fight, TheTimeLimitGivesItToTheHealthier) {
     EXPECT_EQ(ann.actions.optInt(KEY_BATTLE_WINNER), 0);
 }
 
+TEST_F(Fight, TheFieldFormKeepsTheShotPlanInOnePiece) {
+    command("fault field-form");
+    Contender& ann = contender("Ann");
+    ann.search("1v1", true);
+    ann.enter();
+    advance(SECOND_MS);
+    const TypedObject moving = ann.client.take(CMD_BATTLE_CHANGE_STATE).value();
+    EXPECT_FALSE(moving.has(KEY_BATTLE_SNAPSHOT));
+    EXPECT_EQ(moving.missing({KEY_BATTLE_STATE_NAME, KEY_FUEL_BASELINES, KEY_USER_DECKS}), StringArray());
+    for (int state = 0; state < 2; ++state) {
+        command("hurry me");
+        advance(100);
+    }
+    ann.client.take(CMD_BATTLE_CHANGE_STATE);
+    const TypedObject shooting = ann.client.take(CMD_BATTLE_CHANGE_STATE).value();
+    EXPECT_EQ(shooting.getObject(KEY_BATTLE_ACTIONS).getArray(KEY_BATTLE_SHOT_PLAN).size(), 2U);
+}
+
 TEST_F(Fight, AScriptHoldsTheTurnAndFiresForTheBot) {
     struct Lesson : BattleScript {
         bool holdsState(Match&) override { return isTalking; }
