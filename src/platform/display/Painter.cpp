@@ -140,7 +140,7 @@ std::optional<Painter::Placed> Painter::place(const Texture& texture, std::span<
         _state.blendMode == BlendMode::Normal && leastAlpha == 1 && (!texture || texture.region().opaque);
     return Placed{static_cast<std::uint32_t>(first), additive ? BlendMode::Normal : _state.blendMode,
                   solid && (right - left) * (bottom - top) >= LARGE_AREA,
-                  isMinified(texture, vertices, matrix, _density)};
+                  _state.usesMipmaps && isMinified(texture, vertices, matrix, _density)};
 }
 
 void Painter::commit(const Texture& texture, const Placed& placed, std::size_t indexCount) {

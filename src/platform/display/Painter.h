@@ -37,6 +37,8 @@ public:
         /// In whole pixels of the target.
         Rect clip;
         std::optional<ColorMatrix> colorMatrix;
+        /// What is soft or fleeting can do without, and a software renderer draws it much faster then.
+        bool usesMipmaps = true;
     };
 
     /// Appends to `list`, for a target of that many pixels which shows a stage unit as `density` of them.

@@ -10,7 +10,7 @@ constexpr int LARGEST_SIDE = 4096;
 const std::set<std::string, std::less<>> STORES{"crucial", "kesh", "core", "terrain", "images", "shared"};
 const std::set<std::string, std::less<>> DECLARATIONS{"def", "table", "ramp", "paint"};
 const std::set<std::string, std::less<>> PICTURE_OPTIONS{"id",   "size",  "origin", "zoom", "opaque",
-                                                         "soft", "atlas", "for",    "if"};
+                                                         "soft", "atlas", "pages",  "for",  "if"};
 
 template <typename T>
 void declareOnce(std::map<std::string, T>& entries, const std::string& name, T entry) {
@@ -127,7 +127,9 @@ void ArtLibrary::collect(const Sheet& sheet, const Element& element, const Varia
                     collect(sheet, child, variables);
                 continue;
             }
-            Picture picture{substitute(element.get("id"), variables), sheet.store, &sheet, location, {}, {}};
+            Picture picture{substitute(element.get("id"), variables), sheet.store, &sheet, location, {}, {}, {}};
+            picture.group = element.get("pages", sheet.group);
+            requireName(picture.group);
             if (sheet.store == "terrain")
                 picture.atlas = substitute(element.get("atlas", sheet.group), variables);
             if (element.name == "pic") {

@@ -77,6 +77,7 @@ struct Picture {
     Location location;
     Drawing drawing;  // of an alias: that of its original
     std::string aliasOf;
+    std::string group;  // of pages: its sheet's, unless it names another
 };
 
 class ArtLibrary {

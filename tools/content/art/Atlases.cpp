@@ -99,7 +99,7 @@ std::vector<Page> layOut(const std::string& atlas, std::vector<Region> regions) 
         if (needsOwnPage(region.picture->drawing)) {
             pages.push_back({atlas + "." + region.picture->name, {region}, region.width(), region.height(), 0});
         } else {
-            groups[region.picture->sheet->group].push_back(std::move(region));
+            groups[region.picture->group].push_back(std::move(region));
         }
     }
     for (auto& [group, waiting] : groups) {

@@ -9,9 +9,11 @@
 #include "client/battle/view/effects/CannonSmoke.h"
 #include "client/battle/view/effects/Explosion.h"
 #include "client/battle/view/effects/TankExplosion.h"
+#include "client/ext/DeviceServices.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
 #include "client/manager/ParticleEffectsManager.h"
+#include "client/manager/UserData.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Text.h"
@@ -36,6 +38,8 @@ constexpr double UNIT_SHAKE_POWER = 60;
 
 constexpr int SMALLEST_RANGE = 2;
 constexpr int LARGE_EXPLOSION_RANGE = 35;
+/// Further ones are ever thinner: their smoke would only cover the others', at a cost for every pixel.
+constexpr int NUM_FULL_EXPLOSIONS = 2;
 constexpr Color FLASH_COLOR = 0xFFFF00;
 constexpr double FLASH_SECONDS = 0.066;
 
@@ -69,7 +73,8 @@ void BattleView::initialize() {
     for (Ref<Sprite>& each : _layers)
         each = addChild(make<Sprite>());
     addBoundaryGlows();
-    _explosionLight = addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT));
+    _explosionLight = addChild(make<Quad>(DESIGN_WIDTH + 2 * SHAKE_MARGIN, DESIGN_HEIGHT + 2 * SHAKE_MARGIN));
+    _explosionLight->setPosition(-SHAKE_MARGIN, -SHAKE_MARGIN);
     _explosionLight->setAlpha(0);
     listen(*this, RIP_LAND, [this] { shake(TOMBSTONE_SHAKE_SECONDS, TOMBSTONE_SHAKE_POWER); });
 }
@@ -160,7 +165,8 @@ void BattleView::addExplosionEffect(const battle::HitEffect& hit, std::uint32_t 
     if (BattleReplayContext::silent())
         return;
     const battle::HitEffect shown = withVisibleRange(hit);
-    _explosions.acquire(layer(FieldLayer::Effects), toPoint(hit.position)).start(shown, color);
+    const double density = std::min(1.0, NUM_FULL_EXPLOSIONS / static_cast<double>(_explosions.playing().size() + 1));
+    _explosions.acquire(layer(FieldLayer::Effects), toPoint(hit.position)).start(shown, color, density);
     if (shown.range >= LARGE_EXPLOSION_RANGE)
         flash(isOvercharged(hit.effectKey) ? OVERCHARGE_COLOR : FLASH_COLOR);
     shake(HIT_SHAKE_SECONDS, shown.range);
@@ -185,7 +191,7 @@ void BattleView::addUnitExplosion(Point position, battle::UnitExplosionSize size
 
 void BattleView::addCannonSmoke(Point muzzle, double angle, bool isOvercharged) {
     if (!BattleReplayContext::silent())
-        _cannonSmokes.acquire(layer(FieldLayer::Shots), muzzle).start(angle, isOvercharged);
+        _cannonSmokes.acquire(layer(FieldLayer::MuzzleSmoke), muzzle).start(angle, isOvercharged);
 }
 
 void BattleView::showCriticalDamageSkeleton() {
@@ -210,6 +216,8 @@ void BattleView::showCriticalDamageIcon(Point position) {
     tween(*icon, 0.5).rotateTo(randomBetween(-PI / 8, PI / 8)).ease(Ease::Out);
     tween(*icon, 1.5).fadeTo(0).ease(Ease::In).delay(0.5).thenDispose();
     addTransient(icon);
+    if (UserData::instance().vibrate())
+        Vibrate::vibrate();
 }
 
 void BattleView::onBulletHitBound(Point position, int scaleX) {

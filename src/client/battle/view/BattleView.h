@@ -29,6 +29,7 @@ enum class FieldLayer {
     Tanks,
     Badges,
     Labels,
+    MuzzleSmoke,
     Trails,
     Shots,  ///< bullets and shields
     Effects,

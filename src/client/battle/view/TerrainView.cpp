@@ -90,7 +90,8 @@ void TerrainView::movePoint(int index, Point position) {
     if (index < 0 || index >= std::ssize(_surface))
         return;
     const auto& [bone, prop] = _surface[index];
-    bone->x = position.x;
+    const int outward = index == 0 ? -1 : index == NUM_SURFACE_POINTS - 1 ? 1 : 0;
+    bone->x = position.x + outward * SHAKE_MARGIN;
     bone->y = position.y;
     if (!prop)
         return;

@@ -12,6 +12,8 @@ namespace brannoc {
 class Shape;
 
 inline constexpr Color OVERCHARGE_COLOR = 0x78F6FF;
+/// How far the camera may shake past the edges of the field.
+inline constexpr double SHAKE_MARGIN = 48;
 
 constexpr Point toPoint(battle::FieldPoint point) {
     return {point.x, point.y};

@@ -79,6 +79,7 @@ void ParticleSystem::paint(Painter& painter) {
     if (_config.blendMode != BlendMode::Normal) {
         painter.state().blendMode = _config.blendMode;
     }
+    painter.state().usesMipmaps = false;
     painter.drawQuads(_texture, _vertices);
 }
 

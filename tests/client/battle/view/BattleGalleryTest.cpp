@@ -28,6 +28,15 @@ protected:
         EXPECT_TRUE(_camera.capture().savePng(joinPath(folder, concat("battle-", name, ".png"))));
     }
 
+    /// Plays on, with a picture after each of these numbers of ticks.
+    void photographAt(const std::string& name, std::initializer_list<int> ticks) {
+        int played = 0;
+        for (const int tick : ticks) {
+            play(tick - std::exchange(played, tick));
+            photograph(concat(name, "-", tick));
+        }
+    }
+
     int numShown(FieldLayer layer) { return field().layer(layer).numChildren(); }
 
     /// The stand-in that a bullet without a picture flies as.
@@ -88,11 +97,19 @@ TEST_F(BattleGalleryTest, ATurnOfSixTanks) {
 
     fire();
     presenter().tank(1)->showAimUI(false);
-    int played = 0;
-    for (const int tick : {3, 50, 150, 230, 270}) {
-        play(tick - std::exchange(played, tick));
-        photograph(concat("volley-", tick));
+    photographAt("volley", {4, 30, 235, 280});
+}
+
+TEST_F(BattleGalleryTest, WhatWeaponsLeaveOnTheField) {
+    begin(3, 3);
+    const char* weapons[] = {"mortar_turret", "minefield", "heavy_shell", "ufo", "trencher", "rampart"};
+    for (int id = 1; id <= 6; ++id) {
+        arm(id, weapons[id - 1], id <= 3 ? 6 : 3);
+        tank(id).setAimAngle(id <= 3 ? -0.5 - id * 0.1 : -2.9 + id * 0.1);
+        tank(id).setAimPower(tank(id).aimPower() * (0.6 + id % 3 * 0.1));
     }
+    fire();
+    photographAt("aftermath", {150, 400});
 }
 
 TEST_F(BattleGalleryTest, StatusesAndADeath) {
@@ -116,11 +133,7 @@ TEST_F(BattleGalleryTest, StatusesAndADeath) {
 
     play(60);
     world().sync().forceUpdateHealths({{4, 0}});
-    int played = 0;
-    for (const int tick : {60, 85, 110, 300}) {
-        play(tick - std::exchange(played, tick));
-        photograph(concat("death-", tick));
-    }
+    photographAt("death", {60, 85, 110, 300});
 }
 
 }  // namespace

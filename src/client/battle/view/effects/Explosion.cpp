@@ -45,7 +45,7 @@ void Explosion::initialize() {
     _disc = addChild(fieldImage("explosion_flash"));
 }
 
-void Explosion::start(const battle::HitEffect& hit, std::uint32_t color) {
+void Explosion::start(const battle::HitEffect& hit, std::uint32_t color, double density) {
     const bool overcharged = isOvercharged(hit.effectKey);
     overcharged ? dressOvercharged(hit.range) : dressPlain(color);
     throwAlong(_smoke->config(), hit.range, hit.velocityX);
@@ -54,10 +54,10 @@ void Explosion::start(const battle::HitEffect& hit, std::uint32_t color) {
     _burst->setTexture(smokeTexture());
 
     const Emission& emission = overcharged ? OVERCHARGED : PLAIN;
-    emit(*_smoke, emission.smokeRate, emission.seconds);
+    emit(*_smoke, emission.smokeRate * density, emission.seconds);
     emit(*_sparks, emission.sparkRate, emission.seconds / 2);
     if (_burst->config().startColor.alpha > 0)
-        emit(*_burst, emission.burstRate, emission.seconds);
+        emit(*_burst, emission.burstRate * density, emission.seconds);
     flash(hit.range, overcharged);
 }
 

@@ -10,8 +10,8 @@ class Image;
 /// A hit: a flash as large as the crater, smoke, sparks, and a coloured burst thrown along the bullet's way.
 class Explosion final : public ParticleEffect {
 public:
-    /// `color` is the burst's, as 0xAARRGGBB.
-    void start(const battle::HitEffect& hit, std::uint32_t color);
+    /// `color` is the burst's, as 0xAARRGGBB. A `density` below 1 thins it and the smoke.
+    void start(const battle::HitEffect& hit, std::uint32_t color, double density);
 
 protected:
     void initialize() override;

@@ -43,6 +43,12 @@ void ParticleEffect::stop() {
     stopAnimations(*this);
 }
 
+void ParticleEffect::paint(Painter& painter) {
+    // One small flare would otherwise slow down all the smoke that shares its draw call.
+    painter.state().usesMipmaps = false;
+    Sprite::paint(painter);
+}
+
 void ParticleEffect::throwAlong(ParticleConfig& config, int range, double velocityX) {
     const battle::FieldPoint velocity{velocityX, UPWARD_VELOCITY};
     const double spread = std::max(0, range) / 2.0;

@@ -13,6 +13,8 @@ public:
     /// Ends it at once, without COMPLETE.
     virtual void stop();
 
+    void paint(Painter& painter) override;
+
 protected:
     Ref<ParticleSystem> addSystem(std::string_view configName, int capacity, Texture texture);
     void emit(ParticleSystem& system, double particlesPerSecond, double seconds);

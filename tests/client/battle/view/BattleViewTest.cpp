@@ -1,0 +1,145 @@
+#include "client/battle/view/BattleView.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/controller/BattleCheckpoint.h"
+#include "battle/controller/TerrainController.h"
+#include "client/battle/replay/BattleReplayContext.h"
+#include "client/battle/view/ShieldView.h"
+#include "client/battle/view/ShownBattle.h"
+#include "client/battle/view/TerrainView.h"
+#include "client/battle/view/effects/Explosion.h"
+#include "client/main/Canvas.h"
+#include "client/manager/ParticleEffectsManager.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+
+namespace brannoc {
+namespace {
+
+class BattleViewTest : public testing::Test, public ShownBattle {
+protected:
+    BattleViewTest() { begin(1); }
+
+    Point shown(Point onField) { return field().transform().apply(onField); }
+    double flashAlpha() { return field().children().back()->alpha(); }
+
+    int numEffects() {
+        return field().layer(FieldLayer::Effects).numChildren() + field().layer(FieldLayer::Overlay).numChildren();
+    }
+
+    void playEveryEffect() {
+        field().addExplosionEffect({{800, 400}, 50}, 0xFFFF2222);
+        field().addAbsorbEffect({{800, 400}, 0}, true);
+        field().addUnitExplosion({800, 400}, battle::UnitExplosionSize::Medium);
+        field().showCriticalDamageSkeleton();
+        field().showCriticalDamageSkeleton();
+        field().showCriticalDamageIcon({800, 400});
+        field().onBulletHitBound({160, 400}, -1);
+        field().showLightning({800, 400}, {800, 400});
+    }
+};
+
+TEST_F(BattleViewTest, FitsTheReachableGroundOnTheBottomEdge) {
+    stage().setStageSize(1280, 720);
+    field().fitScreen();
+    EXPECT_EQ(field().transform(), Matrix());
+
+    stage().setStageSize(960, 720);
+    field().fitScreen();
+    EXPECT_EQ(field().scale(), 0.75);
+    EXPECT_EQ(field().position(), Point(200, 180));
+}
+
+TEST_F(BattleViewTest, AZoomKeepsItsTargetOnScreenAndTheScreenInsideTheField) {
+    for (const double width : {960, 1280, 1600}) {
+        stage().setStageSize(width, 720);
+        for (const Point target : {Point(160, 560), Point(800, 400), Point(1440, 100)}) {
+            field().zoomOnPosition(target.x, target.y, 5);
+            play(30);
+            EXPECT_EQ(field().scale(), 2);
+            EXPECT_TRUE(visibleCanvas().contains(shown(target))) << width << " " << target.x;
+            EXPECT_TRUE(field().transform().apply(Rect(0, 0, 1600, 720)).contains(visibleCanvas()));
+        }
+    }
+}
+
+TEST_F(BattleViewTest, EveryHitShakesAndOnlyALargeOneFlashes) {
+    field().addExplosionEffect({{800, 400}, 34}, 0);
+    EXPECT_EQ(flashAlpha(), 0);
+    play();
+    EXPECT_NE(field().position(), Point());
+
+    field().addExplosionEffect({{800, 400}, 35}, 0);
+    EXPECT_EQ(flashAlpha(), 1);
+    play(24);
+    EXPECT_EQ(field().position(), Point());
+    EXPECT_EQ(flashAlpha(), 0);
+}
+
+TEST_F(BattleViewTest, EffectsEndAndAreReusedWithOrWithoutParticles) {
+    for (const bool hasParticles : {true, false}) {
+        ParticleEffectsManager::instance().setEnabled(hasParticles);
+        EXPECT_EQ(field().findChild<Sprite>("fog") != nullptr, hasParticles);
+        playEveryEffect();
+        EXPECT_EQ(numEffects(), 7);
+        const Ref<Explosion> first = field().findChild<Explosion>();
+        play(300);
+        EXPECT_EQ(numEffects(), 0);
+
+        field().addExplosionEffect({{0, 0}, 10}, 0);
+        EXPECT_EQ(field().findChild<Explosion>(), first.get());
+        play(300);
+    }
+}
+
+TEST_F(BattleViewTest, ASeekClearsEveryEffectAndStartsNone) {
+    const battle::BattleCheckpoint checkpoint = world().captureReplayState();
+    playEveryEffect();
+    field().showUserEmote(make<Quad>(10, 10), 1);
+    field().zoomOnPosition(300, 300, 1.5);
+    play(2);
+
+    const BattleReplayContext::Silence silence;
+    world().restoreReplayState(checkpoint);
+    playEveryEffect();
+    play(10);
+    EXPECT_EQ(numEffects(), 0);
+    EXPECT_EQ(field().transform(), Matrix());
+}
+
+TEST_F(BattleViewTest, TheDrawnGroundFollowsCratersAndTheServer) {
+    const auto expectSameGround = [&] {
+        for (int index = 1; index < battle::TerrainModel::NUM_SEGMENTS; ++index) {
+            const auto [x, y] = world().terrain().model().polygon().getVertex(index);
+            ASSERT_EQ(field().findChild<TerrainView>()->surfacePoint(index), Point(x, y));
+        }
+    };
+    const std::string untouched = world().terrain().getDataString();
+    world().terrain().explode(world().terrain().model().nearestVertex(800), 60, battle::DestructionMethod::Circle);
+    play();
+    ASSERT_NE(world().terrain().getDataString(), untouched);
+    expectSameGround();
+
+    world().terrain().forceUpdateData(untouched);
+    expectSameGround();
+
+    EXPECT_THROW(make<TerrainView>(2), std::runtime_error) << "its atlas is not loaded";
+}
+
+TEST_F(BattleViewTest, AShieldsArcIsCentredOnItsAim) {
+    EXPECT_EQ(degreesSpannedBy({300, 60}), 120);
+    EXPECT_EQ(degreesSpannedBy({0, 360}), 360);
+    EXPECT_EQ(degreesSpannedBy({20, 20}), 0);
+
+    battle::WeaponElementPropShield shield;
+    shield.shieldSegments = {{-45, 45}};
+    shield.shieldRadius = 80;
+    const auto view = make<ShieldView>(shield, 0, shield.graphicName);
+    DisplayObject& arc = *view->childAt(0);
+    for (const auto& [point, isCovered] : {std::pair{Point(70, 20), true}, {{70, -20}, true}, {{20, 70}, false}})
+        EXPECT_EQ(arc.hitTest(view->localTo(arc, point)) != nullptr, isCovered) << point.x << "," << point.y;
+}
+
+}  // namespace
+}  // namespace brannoc

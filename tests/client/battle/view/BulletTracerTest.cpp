@@ -1,0 +1,117 @@
+#include "client/battle/view/BulletTracer.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/config/GameConfig.h"
+#include "battle/controller/ShootingPhase.h"
+#include "battle/controller/TankCommands.h"
+#include "battle/controller/TracerControl.h"
+#include "client/battle/view/BulletView.h"
+#include "client/battle/view/ShieldView.h"
+#include "client/battle/view/ShotPreview.h"
+#include "client/battle/view/ShownBattle.h"
+#include "client/main/LoginConfigs.h"
+
+namespace brannoc {
+namespace {
+
+constexpr PreviewReach WHOLE_FLIGHT{600, 600};
+
+class BulletTracerTest : public testing::Test, public ShownBattle {
+protected:
+    BulletTracer& tracer() { return *presenter().tracer(); }
+
+    void aim(const std::string& weaponID, battle::Aim aim) {
+        arm(1, weaponID, 2);
+        world().commands().setTankAimAngle(1, aim.angle);
+        world().commands().setTankAimPower(1, aim.power);
+        world().tracer().setBulletTracerVisible(true);
+        play();
+    }
+
+    /// Where the first bullet is drawn after each of its ticks, when nothing scatters it.
+    std::vector<Point> flyForReal(int turn) {
+        enter(battle::BattleState::Shooting);
+        world().shooting().fireShotPlan(std::make_shared<battle::SyncedRandoms>(std::vector{0.5}), turn, {{false, 1}});
+        Ref<BulletView> bullet;
+        std::vector<Point> flight;
+        while (isShooting() && !(bullet && bullet->isDisposed())) {
+            play();
+            if (!bullet)
+                bullet = field().layer(FieldLayer::Shots).findChild<BulletView>();
+            if (bullet)
+                flight.push_back(bullet->position());
+        }
+        return flight;
+    }
+};
+
+TEST_F(BulletTracerTest, ThePreviewLiesOnThePathOfTheShot) {
+    for (const battle::WeaponDefinition& weapon : gameConfig().weapons().list(battle::WeaponList::Weapons)) {
+        if (weapon.family != battle::WeaponFamily::Shooter || weapon.behaviour.numElementsPerFire > 1)
+            continue;
+        for (const battle::Aim shot : {battle::Aim{-0.9, 0.55}, {-2.2, 0.6}}) {
+            SCOPED_TRACE(weapon.id + (shot.angle < -2 ? " at the wall" : ""));
+            begin(1);
+            aim(weapon.id, shot);
+            const ShotPreview preview = previewShot(world().units(), 1, WHOLE_FLIGHT);
+            const std::vector<Point> flight = flyForReal(1);
+
+            // The preview flies through tanks, so the real flight may be the shorter.
+            for (std::size_t dot = 1, tick = 0; dot < preview.path.size() && tick + 1 < flight.size();
+                 ++dot, tick += ShotPreview::TICKS_PER_DOT) {
+                ASSERT_LT(flight[tick].distanceTo({preview.path[dot].x, preview.path[dot].y}), 0.01) << dot;
+            }
+        }
+    }
+}
+
+TEST_F(BulletTracerTest, MarksWhereAShellLandsOnceItReachesThatFar) {
+    begin(1);
+    aim("shell", {-0.9, 0.55});
+    EXPECT_FALSE(tracer().predictTutorialImpact(-0.9, 0.55));
+    EXPECT_EQ(previewShot(world().units(), 1, {60, 60}).path.size(), 21U);
+
+    tracer().setTracerLen(300);
+    tracer().showTracer();
+    EXPECT_EQ(tracer().predictTutorialImpact(-0.9, 0.55), tracer().beatenPoint());
+    EXPECT_FALSE(tracer().predictTutorialImpact(NAN, 0.55));
+    EXPECT_LT(flyForReal(1).back().distanceTo(tracer().beatenPoint()), 5);
+}
+
+TEST_F(BulletTracerTest, FollowsTheOwlsShotIntoTheGround) {
+    begin(1, 1, "hero_owl");
+    int turn = 1;
+    while (tank(1).hero().activeTerrainPenetrationLen(turn) == 0)
+        ASSERT_LT(++turn, 10);
+    world().setBattleTurn(turn);
+    aim("shell", {-0.9, 0.55});
+
+    const ShotPreview preview = previewShot(world().units(), turn, {60, 60});
+    EXPECT_EQ(preview.end, ShotPreview::End::Burrowed);
+    EXPECT_LT(flyForReal(turn).back().distanceTo({preview.endPoint.x, preview.endPoint.y}), 5);
+}
+
+TEST_F(BulletTracerTest, KnowsDrillsSeekersAndShields) {
+    begin(1);
+    const Rect underground(0, tank(1).position().y + 25, 1600, 300);
+    aim("shell", {0.7, 0.6});
+    EXPECT_FALSE(tracer().hasDrillTrace());
+
+    aim("drill", {0.7, 0.6});
+    EXPECT_TRUE(tracer().drillTraceOverlaps(underground));
+    EXPECT_FALSE(tracer().drillTraceOverlaps({0, 0, 1600, 100}));
+    EXPECT_FALSE(tracer().predictTutorialImpact(0.7, 0.6));
+
+    aim("seeker", {-1.2, 0.9});
+    EXPECT_TRUE(previewShot(world().units(), 1, WHOLE_FLIGHT).homingPoint);
+
+    aim("buckler", {-1, 1});
+    EXPECT_TRUE(tracer().findChild<ShieldView>());
+    EXPECT_FALSE(tracer().drillTraceOverlaps(underground));
+    aim("none", {-1, 1});
+    EXPECT_FALSE(tracer().findChild<ShieldView>());
+}
+
+}  // namespace
+}  // namespace brannoc

@@ -1,0 +1,156 @@
+#include "client/battle/view/TankView.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/controller/BattleCheckpoint.h"
+#include "battle/controller/ServerSync.h"
+#include "battle/manager/TankManager.h"
+#include "client/battle/view/ShownBattle.h"
+#include "client/battle/view/TurretView.h"
+#include "client/battle/view/tank/TankReadout.h"
+#include "client/ui/text/TextBox.h"
+#include "platform/core/Numbers.h"
+#include "platform/display/Image.h"
+
+namespace brannoc {
+namespace {
+
+class TankViewTest : public testing::Test, public ShownBattle {
+protected:
+    TankViewTest() {
+        begin(1);
+        play(40);
+    }
+
+    TankView& view() { return *presenter().tank(2); }
+
+    DisplayObject* picture(std::string_view texture) {
+        return view().findChildIf([&](DisplayObject& each) {
+            const auto* image = dynamic_cast<Image*>(&each);
+            return image && image->texture().name() == texture;
+        });
+    }
+
+    bool shows(std::string_view texture) { return picture(texture) && picture(texture)->isShown(); }
+
+    bool showsText(std::string_view text) {
+        return field().findChildIf([&](DisplayObject& each) {
+            const auto* box = dynamic_cast<TextBox*>(&each);
+            return box && box->isShown() && box->text() == text;
+        });
+    }
+};
+
+TEST_F(TankViewTest, PendingDamageShowsInYellowAndForetellsADeath) {
+    const double health = tank(2).health();
+    tank(2).addHealthChange(-0.3 * health);
+    play(20);
+    EXPECT_NEAR(picture("health_bar_red")->scaleX(), 0.7, 1e-9);
+    EXPECT_EQ(picture("health_bar_yellow")->scaleX(), 1);
+    EXPECT_FALSE(shows("icon_tank_skull"));
+
+    tank(2).addHealthChange(-health);
+    EXPECT_TRUE(shows("icon_tank_skull"));
+    play(20);
+
+    tank(2).addHealthChange(2 * health);
+    play(20);
+    EXPECT_FALSE(shows("icon_tank_skull"));
+    EXPECT_EQ(picture("health_bar_red")->scaleX(), 1);
+
+    tank(2).setHealth(76.2);
+    play(40);
+    EXPECT_TRUE(showsText("77"));
+}
+
+TEST_F(TankViewTest, ADeathEndsInATombstoneWhichARevivalOrASeekTakesBack) {
+    int landings = 0;
+    field().listen(field(), RIP_LAND, [&] { ++landings; });
+    tank(2).setFrozen(true);
+    const battle::BattleCheckpoint alive = world().captureReplayState();
+    const auto expectAlive = [&](bool isAlive) {
+        for (const char* texture : {"base_scout_default", "health_bg_bar", "tank_ice_cube"})
+            EXPECT_EQ(shows(texture), isAlive) << texture;
+        EXPECT_NE(shows("tank_rip"), isAlive);
+    };
+
+    world().sync().forceUpdateHealths({{2, 0}});
+    play(90);
+    tank(2).reviveByHero();
+    tank(2).setHealth(50);
+    world().units().revive(tank(2));
+    play(200);
+    expectAlive(true);
+    EXPECT_EQ(view().parent(), &field().layer(FieldLayer::Tanks));
+    EXPECT_EQ(landings, 0);
+
+    world().sync().forceUpdateHealths({{2, 0}});
+    play(220);
+    expectAlive(false);
+    EXPECT_EQ(landings, 1);
+
+    const battle::BattleCheckpoint dead = world().captureReplayState();
+    world().restoreReplayState(alive);
+    expectAlive(true);
+    world().restoreReplayState(dead);
+    play(220);
+    expectAlive(false);
+    EXPECT_EQ(landings, 1);
+}
+
+TEST_F(TankViewTest, AVanishedTankTakesItsLabelsAlong) {
+    view().applyStealthVisual({.vanished = true, .alpha = 0, .animate = true});
+    play(30);
+    for (const FieldLayer layer : {FieldLayer::Labels, FieldLayer::Badges}) {
+        for (const DisplayObject* tag : field().layer(layer).children())
+            EXPECT_EQ(tag->alpha(), tag->position() == view().position() ? 0 : 1);
+    }
+}
+
+TEST_F(TankViewTest, TheBarrelTurnsTheShortWayAndKeepsToItsTimetable) {
+    view().showAimAngle(3);
+    view().turnAimToward(-3);
+    play();
+    EXPECT_NEAR(view().shownAimAngle(), 3 + (2 * PI - 6) * 0.05, 1e-9);
+
+    view().showAimAngle(0);
+    view().rotateAimWithin({.targetAngle = 1, .cutoffMs = uptimeMs()});
+    EXPECT_EQ(view().shownAimAngle(), 0) << "too late";
+
+    view().rotateAimWithin({.targetAngle = 1,
+                            .cutoffMs = uptimeMs() + 5000,
+                            .smooth = true,
+                            .motionElapsedMs = 300,
+                            .motionDurationMs = 600});
+    EXPECT_DOUBLE_EQ(view().shownAimAngle(), 0.5);
+    view().finishTimedAimRotation();
+    EXPECT_EQ(view().shownAimAngle(), 1);
+
+    view().rotateAimWithin({.fromAngle = 1, .targetAngle = 2, .durationMs = 9000, .cutoffMs = uptimeMs() + 100});
+    play(8);
+    EXPECT_EQ(view().shownAimAngle(), 2) << "hurried by the cutoff";
+}
+
+TEST_F(TankViewTest, TheLevelBadgeCountsOnlyRealParts) {
+    battle::TankScheme scheme = tank(2).scheme();
+    scheme.baseScheme.level = 3;
+    scheme.cannonScheme.level = 4;
+    EXPECT_EQ(averagePartLevel(scheme), 4);
+    scheme.baseScheme.level = scheme.cannonScheme.level = 0;
+    EXPECT_EQ(averagePartLevel(scheme), 0);
+}
+
+TEST_F(TankViewTest, ADeadTurretLeavesNothingBehind) {
+    const int labels = field().layer(FieldLayer::Labels).numChildren();
+    for (const char* kind : {"turretMortar", "turretLaser3"}) {
+        ASSERT_TRUE(world().units().addTurret({.turretID = kind, .ownerID = 1, .position = {700, 300}, .level = 1}));
+        play(2);
+        world().sync().forceUpdateTurretHealths({});
+        play(45);
+        EXPECT_FALSE(field().findChild<TurretView>()) << kind;
+        EXPECT_EQ(field().layer(FieldLayer::Labels).numChildren(), labels);
+    }
+}
+
+}  // namespace
+}  // namespace brannoc
