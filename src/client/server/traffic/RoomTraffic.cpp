@@ -25,7 +25,8 @@ RoomTraffic::RoomTraffic() {
 void RoomTraffic::joinRoom(const std::string& roomName) {
     _lastJoin.roomName = roomName;
     _lastJoin.attemptAtMs = wallMs();
-    if (isInRoom(roomName)) {
+    // A battle leaves the player in the lobby as well, and coming back from it must still leave its room.
+    if (lastJoinedRoom() == roomName) {
         publish(ROOM_JOIN, {.success = true, .roomName = roomName});
     } else if (hub().client()) {
         hub().client()->joinRoom(roomName);

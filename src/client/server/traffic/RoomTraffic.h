@@ -36,7 +36,7 @@ class RoomTraffic final : public Traffic {
 public:
     RoomTraffic();
 
-    /// Leaves the room joined last. If the player is in the room already, ROOM_JOIN is raised within this call.
+    /// Leaves the room joined last. If that is the room asked for, ROOM_JOIN is raised within this call.
     void joinRoom(const std::string& roomName);
 
     /// "" when there is none.
