@@ -1,4 +1,5 @@
 // The frames of a shooting phase in which six tanks fire the busiest weapons, at 1600 by 720.
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -58,14 +59,15 @@ void recordBattleFrames(benchmark::State& state) {
 }
 BENCHMARK(recordBattleFrames)->Unit(benchmark::kMillisecond)->Iterations(NUM_PHASES);
 
-/// The same with the driver's share, and reading the pixels back. Run it with SDL_VIDEODRIVER=offscreen.
+/// The same with the driver's share. Run it with SDL_VIDEODRIVER=offscreen.
 void drawBattleFrames(benchmark::State& state) {
     ShownBattle battle;
-    GlSurface surface("", 1, 1);
+    GlSurface surface("", stage().screenWidth(), stage().screenHeight());
     Frame frame;
     measurePhases(state, battle, FRAME_BUDGET_MS, [&] {
         stage().record(frame);
-        benchmark::DoNotOptimize(surface.renderer().capture(frame));
+        surface.renderer().render(frame);
+        glFinish();
         return surface.renderer().stats().drawCalls;
     });
 }
