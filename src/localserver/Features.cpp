@@ -8,6 +8,7 @@
 #include "localserver/battle/BattleCommands.h"
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Surrenders.h"
+#include "localserver/chests/Chests.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
 #include "localserver/operations/Operations.h"
@@ -45,6 +46,9 @@ void addFeatures(Server& server) {
     server.add<BattleCommands>();
     server.add<Attempts>();
     server.add<Matchmaking>();
+    server.add<ChestLoot>();
+    server.add<Inventory>();
+    server.add<Chests>();
 }
 
 }  // namespace brannoc::localserver

@@ -1,11 +1,47 @@
 #include "client/server/traffic/ChestTraffic.h"
 
 #include "client/manager/UserData.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Chests.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
+namespace {
+
+PlayerInventoryManager& inventory() {
+    return PlayerInventoryManager::instance();
+}
+
+WildCartridgeManager& wildCards() {
+    return WildCartridgeManager::instance();
+}
+
+bool goesThroughInventory(int slot) {
+    return isLobbyChestSlot(slot) && inventory().supported();
+}
+
+ChestUnlockResult readUnlock(const TypedObject& params) {
+    return {params.getBool(KEY_SUCCESS), params.getInt(KEY_CHEST_SLOT)};
+}
+
+ChestSkipResult readSkip(const TypedObject& params) {
+    return {readUnlock(params), params.getString(KEY_MESSAGE), params.getInt(KEY_GEM)};
+}
+
+MissionsRewardResult readMissionsReward(const TypedObject& params) {
+    return {.success = params.getBool(KEY_SUCCESS),
+            .slot = params.optInt(KEY_CHEST_SLOT),
+            .status = {.dayKey = params.optString(KEY_MISSION_DAY_KEY),
+                       .rewardClaimedToday = params.optBool(KEY_MISSIONS_REWARD_CLAIMED_TODAY),
+                       .resetAt = params.optLong(KEY_MISSIONS_RESET_AT),
+                       .arena = params.optInt(KEY_ARENA),
+                       .rewardTier = params.optInt(KEY_DAILY_MISSION_REWARD_TIER)}};
+}
+
+}  // namespace
 
 ChestTraffic& ServerManager::chests() {
     return service<ChestTraffic>();
@@ -13,10 +49,95 @@ ChestTraffic& ServerManager::chests() {
 
 ChestTraffic::ChestTraffic() {
     route(CMD_SET_USER_CHESTS, &ChestTraffic::onChests);
+    route(CMD_CHEST_REWARD, &ChestTraffic::onChestReward);
+    relay(CMD_CHEST_START_UNLOCK, CHEST_START_OPEN, readUnlock);
+    relay(CMD_CHEST_SKIP_UNLOCK, CHEST_SKIP_UNLOCK, readSkip);
+    relay(CMD_DAILY_MISSIONS_REWARD, RECEIVE_MISSIONS_REWARD_RESULT, readMissionsReward);
+    route(CMD_PLAYER_INVENTORY, [](const TypedObject& params) { inventory().receiveResult(params); });
+    // All that it carries is its snapshot, which is taken from every response as it arrives.
+    route(CMD_PLAYER_INVENTORY_CHANGED, [](const TypedObject&) {});
+    route(CMD_WILD_CARTRIDGE_CONVERT, [this](const TypedObject& params) {
+        if (wildCards().receiveConversion(params))
+            publish(UPDATE_USER_CARTRIDGES, {.success = true});
+    });
+
+    listen(hub(), hook::RESPONSE_ARRIVING, &ChestTraffic::onResponseArriving);
+    listen(hub(), hook::CARTRIDGES_ARRIVING, [](const hook::Arrival& cards) {
+        // Only stale balances make the list stale.
+        if (!wildCards().receiveState(cards.params) && UserData::instance().userID() > 0)
+            cards.refused = true;
+    });
+    listen(hub(), hook::AFTER_USER_CARTRIDGES, [] { wildCards().retry(); });
+    listen(hub(), hook::CONNECTION_ENDING, [] {
+        wildCards().connectionLost();
+        inventory().connectionLost();
+    });
 }
 
 void ChestTraffic::requestUserChests() {
     sendRequest(REQ_USER_CHESTS);
+}
+
+void ChestTraffic::requestChestUnlock(int slot, int userChestId) {
+    if (!goesThroughInventory(slot)) {
+        sendRequest(REQ_CHEST_UNLOCK, TypedObject{{KEY_CHEST_SLOT, slot}});
+    } else if (const InventoryChest* chest = findOrRefresh(slot, userChestId)) {
+        inventory().execute({INVENTORY_ACTION_START, chest->userChestId, slot});
+    }
+}
+
+void ChestTraffic::requestChestUnlockSkip(int slot, int userChestId, std::optional<int> maxGems) {
+    if (!goesThroughInventory(slot)) {
+        sendRequest(REQ_CHEST_SKIP_UNLOCK, TypedObject{{KEY_CHEST_SLOT, slot}});
+    } else if (const InventoryChest* chest = findOrRefresh(slot, userChestId)) {
+        inventory().execute({INVENTORY_ACTION_GEM_SKIP, chest->userChestId, slot, maxGems.value_or(chest->gemCost)});
+    }
+}
+
+void ChestTraffic::requestChestReward(int slot, int userChestId) {
+    TypedObject params{{KEY_CHEST_SLOT, slot}};
+    if (goesThroughInventory(slot)) {
+        const InventoryChest* chest = findOrRefresh(slot, userChestId);
+        if (!chest || !inventory().claimRequested(chest->userChestId))
+            return;
+        userChestId = chest->userChestId;
+        params.put("inventoryVersion", INVENTORY_VERSION);
+    }
+    if (userChestId > 0)
+        params.put("userChestId", userChestId);
+    sendRequest(REQ_CHEST_REWARD, params);
+}
+
+void ChestTraffic::requestDailyMissionsReward() {
+    sendRequest(REQ_DAILY_MISSIONS_REWARD);
+}
+
+bool ChestTraffic::requestPlayerInventory(const Value& intent) {
+    TypedObject params{{"action", intent["action"].asText()}};
+    if (intent["action"].asText() != INVENTORY_ACTION_STATE) {
+        params.merge({{"inventoryVersion", INVENTORY_VERSION},
+                      {"clientRequestId", intent["clientRequestId"].asText()},
+                      {"userChestId", intent["userChestId"].asInt()},
+                      {KEY_CHEST_SLOT, intent["slot"].asInt()},
+                      {"maxGems", intent["maxGems"].asInt()}});
+    }
+    return canReachLobby() && sendRequest(REQ_PLAYER_INVENTORY, params);
+}
+
+bool ChestTraffic::requestWildCartridgeConversion(const Value& pending) {
+    return canReachLobby() &&
+           sendRequest(REQ_WILD_CARTRIDGE_CONVERT, TypedObject{{"clientRequestId", pending["clientRequestId"].asText()},
+                                                               {KEY_CARTRIDGE_ID, pending["cartridgeId"].asText()},
+                                                               {"quantity", pending["quantity"].asInt()}});
+}
+
+const InventoryChest* ChestTraffic::findOrRefresh(int slot, int userChestId) {
+    for (const InventoryChest& chest : inventory().state()->chests) {
+        if (chest.slot == slot && (userChestId == 0 || chest.userChestId == userChestId))
+            return &chest;
+    }
+    requestUserChests();
+    return nullptr;
 }
 
 ChestRecord ChestTraffic::readChest(const TypedObject& record) const {
@@ -33,8 +154,45 @@ ChestRecord ChestTraffic::readChest(const TypedObject& record) const {
 void ChestTraffic::onChests(const TypedObject& params) {
     const auto chests =
         readList(params, KEY_USER_CHESTS, [this](const TypedObject& record) { return readChest(record); });
+    if (!params.has("data")) {
+        inventory().legacyServer();
+    } else if (inventory().receiveEnvelope(params, false)) {
+        inventory().retry();
+    } else {
+        return;
+    }
     UserData::instance().setChestData(chests);
     publish(UPDATE_USER_CHESTS, chests);
+}
+
+void ChestTraffic::onChestReward(const TypedObject& params) {
+    if (!params.getBool(KEY_SUCCESS, true)) {
+        requestUserChests();
+        hub().player().requestUserStats();
+        return;
+    }
+    wildCards().receiveState(params);
+    const ChestReward reward{.reward = params.getJson(KEY_CHEST_REWARD),
+                             .slot = params.getInt(KEY_CHEST_SLOT),
+                             .id = params.getInt(KEY_CHEST_ID),
+                             .userChestId = params.getInt("userChestId"),
+                             .conversions = params.getJson(KEY_CHEST_CONVERSIONS)};
+    if (inventory().acceptClaim(reward.userChestId)) {
+        publish(RECEIVED_CHEST_REWARD, reward);
+        UserData::instance().setChestOpen(reward.slot, reward.userChestId);
+    }
+    inventory().receiveEnvelope(params);
+}
+
+void ChestTraffic::onResponseArriving(const hook::Arrival& arrival) {
+    if (arrival.name == CMD_SET_USER_CHESTS || arrival.name == CMD_CHEST_REWARD)
+        return;
+    try {
+        inventory().receiveEnvelope(arrival.params);
+    } catch (const InvalidInventory&) {
+        if (arrival.name == CMD_PLAYER_INVENTORY || arrival.name == CMD_PLAYER_INVENTORY_CHANGED)
+            arrival.refused = true;
+    }
 }
 
 }  // namespace brannoc

@@ -1,0 +1,177 @@
+#include "client/manager/inventory/WildCartridgeManager.h"
+
+#include "client/manager/UserData.h"
+#include "client/manager/inventory/InventoryState.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+using battle::Rarity;
+
+constexpr char RESULT_UNKNOWN[] = "wild_result_unknown";
+constexpr char TEMPORARY_FAILURE[] = "wild_temporary_failure";
+
+std::map<Rarity, int> readBalances(const Value& source) {
+    const Value counts = source.isText() ? tryParseJson(source.asText()) : source;
+    std::map<Rarity, int> balances;
+    for (const Rarity rarity : battle::COLLECTIBLE_RARITIES) {
+        if (!isItemCount(counts[nameOf(rarity)]))
+            throw InvalidInventory("Invalid Wild balance");
+        balances[rarity] = counts[nameOf(rarity)].asInt();
+    }
+    return balances;
+}
+
+bool sendConversion(const Value& conversion) {
+    return ServerManager::instance().chests().requestWildCartridgeConversion(conversion);
+}
+
+}  // namespace
+
+WildCartridgeManager& WildCartridgeManager::instance() {
+    auto& manager = service<WildCartridgeManager>();
+    if (manager._journal.bindAccount()) {
+        manager._state = {};
+        manager._reason.clear();
+    }
+    return manager;
+}
+
+WildCartridgeManager::WildCartridgeManager()
+    : _journal(
+          {.storeName = "bq_wild_conversions", .idPrefix = "wild_", .send = sendConversion, .onUnanswered = [this] {
+               setReason(RESULT_UNKNOWN);
+           }}) {}
+
+int WildCartridgeManager::balance(Rarity rarity) const {
+    return _state.balances.contains(rarity) ? _state.balances.at(rarity) : 0;
+}
+
+bool WildCartridgeManager::unlocked() const {
+    return unlockLevel() > 0 && UserData::instance().getCurrentUserLevel() >= unlockLevel();
+}
+
+std::optional<WildConversion> WildCartridgeManager::pending() const {
+    if (!_journal.hasPending())
+        return std::nullopt;
+    return WildConversion{_journal.pending()["cartridgeId"].asText(), _journal.pending()["quantity"].asInt()};
+}
+
+void WildCartridgeManager::convert(const std::string& cartridgeId, Rarity rarity, int amount) {
+    using namespace WildCartridgeRules;
+    if (pending() || !ready() || !enabled() || rarity == Rarity::None || amount <= 0)
+        return;
+    const OwnedCard* card = UserData::instance().findCartridge(cartridgeId);
+    if (!card || amount != conversionAmount(balance(rarity), requiredCards(rarity, card->level), card->cards))
+        return setReason("wild_state_changed");
+    if (!_journal.record(
+            Value::object({{"cartridgeId", cartridgeId}, {"rarity", nameOf(rarity)}, {"quantity", amount}})))
+        return setReason("wild_storage_failed");
+    retry();
+}
+
+void WildCartridgeManager::retry() {
+    if (!_journal.isWaiting())
+        return;
+    _reason.clear();
+    _journal.send();
+    dispatch(CHANGE);
+}
+
+bool WildCartridgeManager::receiveState(const TypedObject& answer) {
+    return apply(answer.toValue());
+}
+
+void WildCartridgeManager::receiveUnified(const Value& inventory) {
+    Value balances = Value::object();
+    bool usable = false;
+    for (const Value& item : inventory["items"].items()) {
+        if (const auto rarity = WildCartridgeRules::rarityForRewardKey(item["id"].asText())) {
+            balances.set(nameOf(*rarity), item["quantity"]);
+            usable = item["usable"].asBool();
+        }
+    }
+    apply(Value::object({{KEY_WILD_CARTRIDGES, balances},
+                         {KEY_WILD_CARTRIDGES_REVISION, inventory["wildRevision"]},
+                         {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, inventory["wildUnlockLevel"].asInt()},
+                         {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, usable}}));
+}
+
+void WildCartridgeManager::receiveBattlePass(const Value& receipt) {
+    receiveChallenge(Value::object({{KEY_WILD_CARTRIDGES, receipt["wildCartridges"]},
+                                    {KEY_WILD_CARTRIDGES_REVISION, receipt["wildRevision"]},
+                                    {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, receipt["wildConversionUnlockLevel"]},
+                                    {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, receipt["wildConversionEnabled"]}}));
+}
+
+void WildCartridgeManager::receiveChallenge(const Value& data) {
+    if (data.has(KEY_WILD_CARTRIDGES) || data.has(KEY_WILD_CARTRIDGES_UNLOCK_LEVEL))
+        apply(Value(data).set(KEY_USER_CARTRIDGES, {}));
+}
+
+bool WildCartridgeManager::apply(const Value& keys) {
+    if (UserData::instance().userID() <= 0)
+        return false;
+    State next = _state;
+    if (keys.has(KEY_WILD_CARTRIDGES_UNLOCK_LEVEL)) {
+        next.unlockLevel = keys[KEY_WILD_CARTRIDGES_UNLOCK_LEVEL].asInt();
+        if (next.unlockLevel < 1)
+            throw InvalidInventory("Invalid Wild unlock level");
+    }
+    if (keys.has(KEY_WILD_CARTRIDGES)) {
+        next.revision = keys[KEY_WILD_CARTRIDGES_REVISION].asInt64();
+        if (!keys[KEY_WILD_CARTRIDGES_REVISION].isInteger() || next.revision < 1)
+            throw InvalidInventory("Invalid Wild revision");
+        if (next.revision < _state.revision)
+            return false;
+        next.balances = readBalances(keys[KEY_WILD_CARTRIDGES]);
+        next.ready = true;
+    } else if (keys.has(KEY_USER_CARTRIDGES) || keys.has(KEY_WILD_CARTRIDGES_UNLOCK_LEVEL)) {
+        next.ready = next.switchedOn = false;
+    }
+    next.switchedOn = keys[KEY_WILD_CARTRIDGES_CONVERSION_ENABLED].boolOr(next.switchedOn);
+    _state = std::move(next);
+    if (keys.has(KEY_USER_CARTRIDGES))
+        UserData::instance().setCartridges(parseOwnedCards(keys[KEY_USER_CARTRIDGES].asText()));
+    dispatch(CHANGE);
+    return true;
+}
+
+bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
+    if (!_journal.isPending(answer.getString("clientRequestId")))
+        return false;
+    const bool success = answer.getBool(KEY_SUCCESS);
+    WildConversionResult result{success, *pending(), std::nullopt,
+                                success ? "" : answer.getString(KEY_REASON_CODE, TEMPORARY_FAILURE)};
+    if (success) {
+        // While it still counts as in flight, so that no view takes the new state for an unanswered conversion.
+        receiveState(answer);
+        if (const Value done = answer.getJson("conversion"); done.isObject())
+            result.conversion = {done["quantity"].asInt(), done["level"].asInt(), done["cardsBefore"].asInt()};
+    }
+    if (result.reason == TEMPORARY_FAILURE) {
+        _journal.stopWaiting();
+    } else {
+        _journal.settle();
+    }
+    setReason(result.reason);
+    dispatch(WILD_CARTRIDGE_RESULT, result);
+    return success;
+}
+
+void WildCartridgeManager::connectionLost() {
+    _journal.stopWaiting();
+    setReason(pending() ? RESULT_UNKNOWN : _reason);
+}
+
+void WildCartridgeManager::setReason(std::string reason) {
+    _reason = std::move(reason);
+    dispatch(CHANGE);
+}
+
+}  // namespace brannoc

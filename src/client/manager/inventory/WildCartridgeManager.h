@@ -1,0 +1,91 @@
+#pragma once
+
+// The player's wild cards, and the journal of the one conversion that may be under way.
+// It raises CHANGE whenever the state, the journal or the reason has changed.
+
+#include "battle/config/Rarity.h"
+#include "client/util/OperationJournal.h"
+#include "platform/core/EventDispatcher.h"
+
+#include <map>
+
+namespace brannoc {
+
+class TypedObject;
+
+struct WildConversion {
+    std::string cartridgeId;
+    int quantity = 0;
+};
+
+struct WildConversionResult {
+    /// The card as it was when the server converted.
+    struct Receipt {
+        int quantity = 0;
+        int level = 0;
+        int cardsBefore = 0;
+    };
+
+    bool success = false;
+    WildConversion request;
+    std::optional<Receipt> conversion;
+    std::string reason;
+};
+/// Raised for an answer only, not for its absence.
+inline constexpr EventType<WildConversionResult> WILD_CARTRIDGE_RESULT{"wildCartridgeResult"};
+
+class WildCartridgeManager final : public EventDispatcher {
+public:
+    /// Turned to the current account, so do not keep the reference.
+    static WildCartridgeManager& instance();
+    WildCartridgeManager();
+
+    /// The balances are known.
+    bool ready() const { return _state.ready; }
+    int balance(battle::Rarity rarity) const;
+    /// Of the whole inventory; 0 until it is known.
+    int unlockLevel() const { return _state.unlockLevel; }
+    bool unlocked() const;
+    bool enabled() const { return _state.switchedOn && unlocked(); }
+
+    std::optional<WildConversion> pending() const;
+    bool inFlight() const { return _journal.inFlight(); }
+    /// The code of the last failure; empty after a success.
+    const std::string& reason() const { return _reason; }
+
+    /// The amount must be the one that the rules give.
+    void convert(const std::string& cartridgeId, battle::Rarity rarity, int amount);
+    /// Sends a pending conversion again, unless it is in flight.
+    void retry();
+
+    // The feeds. Each throws InvalidInventory for a state that makes no sense.
+
+    /// With the card list, if the answer has one. False when it is ignored, as one with older balances is.
+    bool receiveState(const TypedObject& answer);
+    void receiveUnified(const Value& inventory);
+    void receiveBattlePass(const Value& receipt);
+    /// An object with the keys of an answer.
+    void receiveChallenge(const Value& data);
+
+    /// True for a success of the pending conversion.
+    bool receiveConversion(const TypedObject& answer);
+    void connectionLost();
+
+private:
+    struct State {
+        std::map<battle::Rarity, int> balances;
+        std::int64_t revision = 0;
+        bool ready = false;
+        bool switchedOn = false;
+        int unlockLevel = 0;
+    };
+
+    bool apply(const Value& keys);
+    void setReason(std::string reason);
+
+    OperationJournal _journal;
+    State _state;
+    std::string _reason;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,32 @@
+#pragma once
+
+/// The overlay that celebrates a card's new level, and shows what has grown.
+
+#include "platform/display/Sprite.h"
+
+namespace brannoc {
+
+namespace battle {
+struct CardDefinition;
+}
+
+/// On entering the stage it reports the upgrade to the missions and the tutorial. A tap raises CLOSE, once.
+class CartridgeUpgradeScreen final : public Sprite {
+public:
+    /// For an id that the game data does not know it stays empty but for its backdrop: check first.
+    CartridgeUpgradeScreen(std::string cartridgeId, int newLevel, int addedXP = 0);
+
+    int addedXP() const { return _addedXP; }
+
+private:
+    void initialize() override;
+    void addCard(const battle::CardDefinition& card);
+    void addLevelText();
+    void addRows(const battle::CardDefinition& card);
+
+    std::string _cartridgeId;
+    int _newLevel;
+    int _addedXP;
+};
+
+}  // namespace brannoc

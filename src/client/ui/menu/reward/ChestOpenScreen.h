@@ -1,0 +1,76 @@
+#pragma once
+
+/// The overlay in which a chest bursts open and shoots out its rewards: one card for each tap, or all for a long press.
+
+#include "platform/core/Value.h"
+#include "platform/display/Sprite.h"
+
+namespace brannoc {
+
+class AnimatedSkeleton;
+class RewardCardReveal;
+class TapOrHold;
+class TextBox;
+
+struct CurrencyGain {
+    /// "gem", "coin", "xp" or "medal".
+    std::string currency;
+    int amount = 0;
+};
+/// Raised once, when the player dismisses the screen. Its owner then disposes it.
+inline constexpr EventType<std::vector<CurrencyGain>> CHEST_OPEN_COMPLETE{"chestOpenComplete"};
+inline constexpr EventType<> CHEST_SUMMARY_READY{"ready"};
+
+class ChestOpenScreen final : public Sprite {
+public:
+    /// Takes over the chest, which flies in from its position, read in this screen's units. The rewards and the
+    /// conversions are those of a `ChestReward`. Without an id, the skeleton's name tells the kind.
+    void addChest(Ref<AnimatedSkeleton> chest, const Value& rewards, const Value& conversions = {}, int chestID = 0);
+
+private:
+    /// A tap counts only in `Closed`, `CardShown` and `Ready`, and only if it began there.
+    enum class Phase { Entering, Closed, Unlocking, CardInFlight, CardShown, Summary, Ready, Completed };
+
+    struct Prize {
+        std::string key;
+        int amount = 0;
+        /// Set for the copies of a card at its top level.
+        std::optional<int> paidInCoins = {};
+    };
+
+    void listPrizes(const Value& rewards, const Value& conversions);
+    void buildTexts();
+    void onEntered();
+    void setPhase(Phase phase);
+    void onTap();
+    void open();
+    void launch();
+    RewardCardReveal& addCard(const Prize& prize);
+    void turn(RewardCardReveal& card, const Prize& prize);
+    void revealAll();
+    void beginSummary();
+    void showGrid(bool immediately);
+    void showPacketSummary();
+    void updateCounter();
+    void restartIdleTimer();
+
+    std::vector<Prize> _prizes;
+    std::vector<CurrencyGain> _gains;
+    int _convertedCoins = 0;
+    bool _isLuckyPacket = false;
+    Phase _phase = Phase::Entering;
+    bool _tapCounts = false;
+
+    /// One for each prize that has been launched.
+    std::vector<Ref<RewardCardReveal>> _cards;
+    Ref<TapOrHold> _overlay;
+    Ref<AnimatedSkeleton> _chest;
+    Ref<Sprite> _counter;
+    Ref<TextBox> _count;
+    Ref<TextBox> _prompt;
+    Ref<TextBox> _hint;
+    Ref<AnimatedSkeleton> _hand;
+    Timer _idleTimer;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,67 @@
+#pragma once
+
+/// The overlay for a reward that comes without a chest, and for choosing between rewards.
+
+#include "client/server/model/RewardItem.h"
+#include "platform/display/Sprite.h"
+
+namespace brannoc {
+
+class Backdrop;
+class RewardCardReveal;
+class RewardChoices;
+struct RewardCard;
+
+struct SkinPrize {
+    std::string cartridgeId;
+    std::string skin;
+};
+
+struct BoostPrize {
+    std::string itemId;
+    int amount = 0;
+};
+
+struct ChoicePick {
+    std::string id;
+    /// The card that was tapped.
+    DisplayObject* anchor = nullptr;
+};
+inline constexpr EventType<ChoicePick> CHOICE_PICKED{"choicePicked"};
+/// 0 for the first card, 1 for the second.
+inline constexpr EventType<int> CARTRIDGE_PICKED{"cartridgePicked"};
+
+/// Add it and call one of the `show` methods. It raises CLOSE, and never removes itself.
+class RewardScreen final : public Sprite {
+public:
+    // A tap anywhere closes these.
+    void showCurrencyReward(std::string_view currency, int amount);
+    void showBoostRewards(const std::vector<BoostPrize>& boosts);
+    void showSkinReward(const std::vector<SkinPrize>& skins);
+
+    /// It closes soon after the pick.
+    void showCartridgeChoices(std::string_view first, std::string_view second, int amount);
+
+    /// For a pop-up: its origin becomes the top left of the visible area. The choices start disabled, and a pick
+    /// disables them again; only the back button closes it.
+    void showChoices(std::vector<RewardOption> options);
+    void setChoicesState(bool enabled, std::string message = {}, bool pending = false);
+    /// After the viewport has changed.
+    void resizeChoices();
+
+private:
+    void initialize() override;
+    void addTitle(std::string_view key);
+    RewardCardReveal& addCard(RewardCard card, Point position);
+    void pickCartridge(RewardCardReveal& picked, RewardCardReveal& other, int index);
+    void burstOn(const DisplayObject& object);
+    void close();
+
+    Ref<Backdrop> _backdrop;
+    Ref<DisplayObject> _title;
+    Ref<RewardChoices> _choices;
+    Weak<DisplayObject> _burst;
+    bool _closed = false;
+};
+
+}  // namespace brannoc

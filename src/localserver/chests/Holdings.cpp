@@ -1,0 +1,157 @@
+#include "localserver/chests/Holdings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "localserver/startup/Welcome.h"
+#include "platform/core/Numbers.h"
+#include "protocol/Chests.h"
+
+namespace brannoc::localserver {
+namespace {
+
+using State = Chest::State;
+
+template <typename Test>
+Chest* findIf(std::vector<Chest>& chests, Test test) {
+    const auto found = std::ranges::find_if(chests, test);
+    return found == chests.end() ? nullptr : &*found;
+}
+
+bool takesBoosts(const Chest& chest) {
+    return isLobbyChestSlot(chest.slot) && chest.kind.id != CHEST_ID_TRAINING;
+}
+
+bool hasRunOut(const Chest& chest, Millis now) {
+    return chest.state == State::Unlocking && chest.finishAt <= now;
+}
+
+void requireLocked(const Chest& chest) {
+    require(chest.state != State::Ready, "chest_already_ready");
+    require(chest.state != State::Unlocking, "chest_already_unlocking");
+}
+
+}  // namespace
+
+const char* Chest::stateName() const {
+    if (state == State::Received)
+        return VAL_CHEST_STATE_RECEIVED;
+    return state == State::Unlocking ? VAL_CHEST_STATE_UNLOCKING : VAL_CHEST_STATE_READY;
+}
+
+const char* Chest::laneName() const {
+    return byCrew ? UNLOCK_LANE_CREW : UNLOCK_LANE_NORMAL;
+}
+
+int Chest::remainingSeconds(Millis now) const {
+    if (state == State::Ready)
+        return 0;
+    return state == State::Unlocking ? secondsUntil(finishAt, now) : unlockSeconds;
+}
+
+int Chest::gemCost(Millis now) const {
+    return state == State::Ready ? 0 : std::max(1, floorToInt(std::sqrt(remainingSeconds(now) / GEM_PER_SECOND)));
+}
+
+Chest* Holdings::find(int userChestId) {
+    return findIf(chests, [&](const Chest& chest) { return chest.id == userChestId; });
+}
+
+Chest* Holdings::findInSlot(int slot, int userChestId) {
+    return findIf(chests, [&](const Chest& chest) {
+        return chest.slot == slot && (userChestId == 0 || chest.id == userChestId);
+    });
+}
+
+bool Holdings::isQueued(const Chest& chest) const {
+    return std::ranges::count(nightShift, chest.id) > 0;
+}
+
+int Holdings::boostsOwned(const std::string& boost) const {
+    return boosts.contains(boost) ? boosts.at(boost) : 0;
+}
+
+int Holdings::boostsReserved(const std::string& boost) const {
+    return boost == BOOST_NIGHT_SHIFT && !nightShift.empty() && !nightShiftPaid ? 1 : 0;
+}
+
+bool Holdings::isDue(Millis now) const {
+    return std::ranges::any_of(chests, [&](const Chest& chest) { return hasRunOut(chest, now); });
+}
+
+void Holdings::settle(Millis now) {
+    while (Chest* chest = findIf(chests, [&](const Chest& each) { return hasRunOut(each, now); }))
+        finish(*chest, chest->finishAt);
+}
+
+void Holdings::start(Chest& chest, Millis now) {
+    requireLocked(chest);
+    require(!unlocking(false), "normal_lane_busy");
+    beginUnlocking(chest, false, now);
+}
+
+void Holdings::finish(Chest& chest, Millis now) {
+    chest.state = State::Ready;
+    chest.byCrew = false;
+    std::erase(nightShift, chest.id);
+    advanceQueue(now);
+}
+
+void Holdings::useExtraCrew(Chest& chest, Millis now) {
+    requireBoost(BOOST_EXTRA_CREW);
+    require(takesBoosts(chest), "chest_boost_target_ineligible");
+    requireLocked(chest);
+    require(unlocking(false), "normal_start_is_free");
+    require(!unlocking(true), "extra_crew_already_active");
+    --boosts[BOOST_EXTRA_CREW];
+    beginUnlocking(chest, true, now);
+}
+
+bool Holdings::useMasterKey(Chest& chest, Millis now) {
+    require(takesBoosts(chest), "chest_boost_target_ineligible");
+    if (chest.state == State::Ready)
+        return false;
+    requireBoost(BOOST_MASTER_KEY);
+    --boosts[BOOST_MASTER_KEY];
+    finish(chest, now);
+    return true;
+}
+
+void Holdings::beginNightShift(Millis now) {
+    require(nightShift.empty(), "night_shift_already_active");
+    requireBoost(BOOST_NIGHT_SHIFT);
+    for (int slot = 0; slot < LOBBY_CHEST_SLOTS; ++slot) {
+        if (const Chest* chest = findInSlot(slot); chest && takesBoosts(*chest) && chest->state == State::Received)
+            nightShift.push_back(chest->id);
+    }
+    if (!nightShift.empty() && !unlocking(false))
+        beginUnlocking(*find(nightShift.front()), false, now);
+    require(!nightShift.empty(), "night_shift_nothing_to_queue");
+    nightShiftPaid = false;
+}
+
+Chest* Holdings::unlocking(bool byCrew) {
+    return findIf(chests,
+                  [&](const Chest& chest) { return chest.state == State::Unlocking && chest.byCrew == byCrew; });
+}
+
+void Holdings::beginUnlocking(Chest& chest, bool byCrew, Millis at) {
+    chest.state = State::Unlocking;
+    chest.byCrew = byCrew;
+    chest.finishAt = at + chest.unlockSeconds * SECOND_MS;
+    std::erase(nightShift, chest.id);
+}
+
+void Holdings::advanceQueue(Millis at) {
+    if (nightShift.empty() || unlocking(false))
+        return;
+    if (!std::exchange(nightShiftPaid, true))
+        --boosts[BOOST_NIGHT_SHIFT];
+    beginUnlocking(*find(nightShift.front()), false, at);
+}
+
+void Holdings::requireBoost(const std::string& boost) const {
+    require(boostsOwned(boost) > boostsReserved(boost), "inventory_insufficient_items");
+}
+
+}  // namespace brannoc::localserver

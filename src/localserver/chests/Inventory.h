@@ -1,0 +1,39 @@
+#pragma once
+
+// Keeps every player's holdings, tells the client of them in snapshots, and carries out the operations that spend
+// boosts, gems and wild cards. Rewards name a boost as "boost_<id>".
+
+#include <set>
+
+#include "localserver/chests/Holdings.h"
+
+namespace brannoc::localserver {
+
+class Inventory final : public Feature {
+public:
+    explicit Inventory(Server& server);
+
+    // Both bring the holdings up to the present first.
+    const Holdings& get(UserId user);
+    Holdings& edit(UserId user);
+
+    /// Its "inventory" member alone is the value of KEY_PLAYER_INVENTORY.
+    Value snapshot(UserId user);
+    /// The snapshot under "data", to merge into an answer. Empty while the fault `legacy-chests` is on.
+    TypedObject envelope(UserId user);
+
+private:
+    TypedObject onRequest(const Request& request);
+    Value operate(const Request& request, const std::string& action);
+    TypedObject convertWildCards(const Request& request);
+    Value describeItems(UserId user);
+    bool isUnlocked(UserId user);
+    void grantBoost(UserId user, const std::string& boost, int amount);
+    void announceFinishedChests();
+
+    Players& _players = feature<Players>();
+    Documents<Holdings> _holdings{db(), "holdings"};
+    std::set<UserId> _online;
+};
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,54 @@
+#pragma once
+
+// The slots, kinds, boosts and operations of chests.
+
+#include <array>
+
+namespace brannoc {
+
+/// Slots 0 to 3 stand in the lobby and hold one chest each, which must be unlocked. The others hold rewards.
+inline constexpr int LOBBY_CHEST_SLOTS = 4;
+inline constexpr int CHEST_SLOT_LEVEL_UP = 4;
+inline constexpr int CHEST_SLOT_MEDAL_PATH = 5;
+inline constexpr int CHEST_SLOT_SHOP = 6;
+inline constexpr int CHEST_SLOT_LEADERBOARD = 7;
+inline constexpr int CHEST_SLOT_MISSIONS = 8;
+inline constexpr int CHEST_SLOT_DAILY_LOGIN = 9;
+inline constexpr int CHEST_SLOT_INBOX = 10;
+inline constexpr int CHEST_SLOT_MAP = 11;
+
+constexpr bool isLobbyChestSlot(int slot) {
+    return slot >= 0 && slot < LOBBY_CHEST_SLOTS;
+}
+
+/// No boost works on it.
+inline constexpr int CHEST_ID_TRAINING = 1;
+inline constexpr int CHEST_ID_LEVEL_UP = 100;
+/// The only kind that comes in grades.
+inline constexpr int CHEST_ID_DAILY = 101;
+inline constexpr int MAX_CHEST_GRADE = 6;
+
+/// A lucky packet holds just one of the rewards in its catalogue.
+constexpr bool isLuckyPacketId(int chestId) {
+    return chestId >= 400 && chestId <= 403;
+}
+inline constexpr char CHEST_TYPE_LUCKY_PACKET[] = "lucky_packet";
+
+// Each is also the action that uses it. As a reward it has the prefix.
+inline constexpr char BOOST_EXTRA_CREW[] = "extra_crew";
+inline constexpr char BOOST_NIGHT_SHIFT[] = "night_shift";
+inline constexpr char BOOST_MASTER_KEY[] = "master_key";
+inline constexpr std::array BOOST_IDS{+BOOST_EXTRA_CREW, +BOOST_NIGHT_SHIFT, +BOOST_MASTER_KEY};
+inline constexpr char BOOST_REWARD_PREFIX[] = "boost_";
+inline constexpr char WILD_REWARD_PREFIX[] = "wild_";
+
+inline constexpr int INVENTORY_VERSION = 1;
+inline constexpr char INVENTORY_ACTION_STATE[] = "state";
+inline constexpr char INVENTORY_ACTION_START[] = "start";
+inline constexpr char INVENTORY_ACTION_GEM_SKIP[] = "gem_skip";
+inline constexpr char INVENTORY_ACTION_END_NIGHT_SHIFT[] = "end_night_shift";
+
+inline constexpr char UNLOCK_LANE_NORMAL[] = "normal";
+inline constexpr char UNLOCK_LANE_CREW[] = "crew";
+
+}  // namespace brannoc
