@@ -84,7 +84,16 @@ void WildCartridgeManager::retry() {
 }
 
 bool WildCartridgeManager::receiveState(const TypedObject& answer) {
-    return apply(answer.toValue());
+    if (!apply(answer.toValue()))
+        return false;
+    if (const auto cards = answer.optString(KEY_USER_CARTRIDGES))
+        UserData::instance().setCartridges(parseOwnedCards(*cards));
+    dispatch(CHANGE);
+    return true;
+}
+
+bool WildCartridgeManager::receiveBalances(const TypedObject& answer) {
+    return receiveKeys(answer.toValue());
 }
 
 void WildCartridgeManager::receiveUnified(const Value& inventory) {
@@ -96,7 +105,7 @@ void WildCartridgeManager::receiveUnified(const Value& inventory) {
             usable = item["usable"].asBool();
         }
     }
-    apply(Value::object({{KEY_WILD_CARTRIDGES, balances},
+    receiveKeys(Value::object({{KEY_WILD_CARTRIDGES, balances},
                          {KEY_WILD_CARTRIDGES_REVISION, inventory["wildRevision"]},
                          {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, inventory["wildUnlockLevel"].asInt()},
                          {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, usable}}));
@@ -111,7 +120,14 @@ void WildCartridgeManager::receiveBattlePass(const Value& receipt) {
 
 void WildCartridgeManager::receiveChallenge(const Value& data) {
     if (data.has(KEY_WILD_CARTRIDGES) || data.has(KEY_WILD_CARTRIDGES_UNLOCK_LEVEL))
-        apply(Value(data).set(KEY_USER_CARTRIDGES, {}));
+        receiveKeys(data);
+}
+
+bool WildCartridgeManager::receiveKeys(const Value& keys) {
+    const bool applied = apply(keys);
+    if (applied)
+        dispatch(CHANGE);
+    return applied;
 }
 
 bool WildCartridgeManager::apply(const Value& keys) {
@@ -136,9 +152,6 @@ bool WildCartridgeManager::apply(const Value& keys) {
     }
     next.switchedOn = keys[KEY_WILD_CARTRIDGES_CONVERSION_ENABLED].boolOr(next.switchedOn);
     _state = std::move(next);
-    if (keys.has(KEY_USER_CARTRIDGES))
-        UserData::instance().setCartridges(parseOwnedCards(keys[KEY_USER_CARTRIDGES].asText()));
-    dispatch(CHANGE);
     return true;
 }
 

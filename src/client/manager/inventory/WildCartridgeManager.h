@@ -62,6 +62,8 @@ public:
 
     /// With the card list, if the answer has one. False when it is ignored, as one with older balances is.
     bool receiveState(const TypedObject& answer);
+    /// The same for an answer whose card list the hub is about to store.
+    bool receiveBalances(const TypedObject& answer);
     void receiveUnified(const Value& inventory);
     void receiveBattlePass(const Value& receipt);
     /// An object with the keys of an answer.
@@ -80,6 +82,7 @@ private:
         int unlockLevel = 0;
     };
 
+    bool receiveKeys(const Value& keys);
     bool apply(const Value& keys);
     void setReason(std::string reason);
 

@@ -1,13 +1,13 @@
 #include "client/scene/menu/DockCounts.h"
 
 #include "client/manager/UserData.h"
+#include "protocol/Chests.h"
 
 #include <algorithm>
 
 namespace brannoc {
 namespace {
 
-constexpr int BATTLE_CHEST_SLOTS = 4;
 
 template <class List, class Test>
 int countIf(const List& list, Test test) {
@@ -24,7 +24,7 @@ int countUpgradableWeapons() {
 int countReadyBattleChests() {
     const auto& chests = UserData::instance().chestData();
     const auto isReady = [](const ChestRecord& chest) {
-        return chest.state == ChestState::Ready && chest.slot >= 0 && chest.slot < BATTLE_CHEST_SLOTS;
+        return chest.state == ChestState::Ready && isLobbyChestSlot(chest.slot);
     };
     return chests ? countIf(*chests, isReady) : 0;
 }

@@ -2,9 +2,11 @@
 
 #include "client/manager/UserData.h"
 #include "client/scene/menu/DockCounts.h"
+#include "client/scene/menu/LevelUps.h"
 #include "client/scene/menu/PlayerStatus.h"
 #include "client/scene/menu/Promotions.h"
 #include "client/scene/menu/ReadyGate.h"
+#include "client/scene/menu/RewardOverlays.h"
 #include "client/scene/menu/TopBarActions.h"
 #include "client/scene/menu/TutorialSkip.h"
 #include "client/ui/menu/account/AccountRecovery.h"
@@ -27,6 +29,8 @@ void addScreens([[maybe_unused]] LobbyTable& lobby) {
 /// They are made, started and told of things in this order.
 void addFeatures(LobbyTable& lobby) {
     lobby.addFeature<PlayerStatus>();
+    lobby.addFeature<RewardOverlays>();
+    lobby.addFeature<LevelUps>();
     lobby.addFeature<TopBarActions>();
     lobby.addFeature<NameChangeDialog>();
     lobby.addFeature<EmailBinding>();
@@ -39,6 +43,7 @@ void addFeatures(LobbyTable& lobby) {
 void addAwaitedData(LobbyTable& lobby) {
     lobby.awaited.push_back({ReadyGate::CARTRIDGES, [] { return UserData::instance().hasCartridges(); }});
     lobby.awaited.push_back({ReadyGate::DATABASE_TIME});
+    lobby.awaited.push_back({ReadyGate::CHESTS, [] { return UserData::instance().chestData().has_value(); }});
 }
 
 void addDockBadges(LobbyTable& lobby) {

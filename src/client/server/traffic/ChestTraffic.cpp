@@ -64,7 +64,7 @@ ChestTraffic::ChestTraffic() {
     listen(hub(), hook::RESPONSE_ARRIVING, &ChestTraffic::onResponseArriving);
     listen(hub(), hook::CARTRIDGES_ARRIVING, [](const hook::Arrival& cards) {
         // Only stale balances make the list stale.
-        if (!wildCards().receiveState(cards.params) && UserData::instance().userID() > 0)
+        if (!wildCards().receiveBalances(cards.params) && UserData::instance().userID() > 0)
             cards.refused = true;
     });
     listen(hub(), hook::AFTER_USER_CARTRIDGES, [] { wildCards().retry(); });

@@ -1,22 +1,38 @@
 #include "client/ui/general/Sparkles.h"
 
 #include "client/main/Assets.h"
+#include "platform/core/Numbers.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/particles/ParticleSystem.h"
 
 namespace brannoc {
+namespace {
 
-void showSparkles(Sprite& parent, const Rect& area, const SparkleBurst& burst) {
+void emit(Sprite& parent, const Rect& area, const SparkleBurst& burst, const Texture& texture) {
     ParticleConfig config = ParticleConfig::read(assetsKesh().object(burst.config));
     config.spread = {area.width / 2, area.height / 2};
     config.rate = burst.perSecond;
     config.maxParticles = burst.maxParticles.value_or(config.maxParticles);
 
-    ParticleSystem& sparkles = *parent.addChild(make<ParticleSystem>(config, keshTexture(burst.texture)));
+    ParticleSystem& sparkles = *parent.addChild(make<ParticleSystem>(config, texture));
     sparkles.setEmitter(area.center());
     sparkles.listen(sparkles, COMPLETE, [&sparkles] { sparkles.dispose(); });
     sparkles.start(burst.seconds);
+}
+
+}  // namespace
+
+void showSparkles(Sprite& parent, const Rect& area, const SparkleBurst& burst) {
+    emit(parent, area, burst, keshTexture(burst.texture));
+}
+
+void showShower(Sprite& parent, const Rect& area, const Shower& shower) {
+    const std::vector<Texture> kinds = assetsKesh().textures(shower.textures);
+    for (const Texture& kind : kinds) {
+        const int share = ceilToInt(shower.particles / static_cast<double>(kinds.size()));
+        emit(parent, area, {shower.config, {}, shower.perSecond, shower.seconds, share}, kind);
+    }
 }
 
 }  // namespace brannoc

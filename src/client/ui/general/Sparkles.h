@@ -23,4 +23,17 @@ struct SparkleBurst {
 /// The area is in the parent's units.
 void showSparkles(Sprite& parent, const Rect& area, const SparkleBurst& burst = {});
 
+/// Several kinds of particle at once, which share a budget.
+struct Shower {
+    std::string_view config;
+    /// Every texture whose name begins with this is a kind.
+    std::string_view textures;
+    int particles = 100;
+    /// Of each kind.
+    double perSecond = 20;
+    double seconds = 1;
+};
+
+void showShower(Sprite& parent, const Rect& area, const Shower& shower);
+
 }  // namespace brannoc

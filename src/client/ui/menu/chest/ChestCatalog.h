@@ -34,13 +34,12 @@ public:
 
 private:
     void initialize() override;
-    void onAddedToStage() override;
     void onDispose() override;
     void addChest();
-    void addRewardList();
     void addButtons();
     void addBoostButton();
 
+    void updateBoostButton();
     void followInventory();
     void showReady(const InventoryChest& chest);
     void onInventoryResult(const InventoryResult& result);

@@ -11,6 +11,7 @@ class AnimatedSkeleton;
 class Button;
 class Image;
 class ImageButton;
+class LayoutGroup;
 class TextBox;
 
 /// A locked chest was tapped; with the seconds left if it is unlocking.
@@ -52,14 +53,17 @@ public:
 private:
     void initialize() override;
     void onDispose() override;
+    void addRibbon();
     void reset();
     void flyIn(AnimatedSkeleton& chest);
+    void land();
     void applyState(ChestState state);
     void setLook(std::string_view background, const char* buttonStyle, std::string_view labelKey);
     void setIdle(bool idle);
     void showBadge();
     void writeRibbon(std::optional<int> seconds);
     void startCountdown();
+    void showSecondsLeft();
     void onTick();
     void onTap();
 
@@ -75,8 +79,9 @@ private:
     Ref<Image> _placeholder;
     Weak<AnimatedSkeleton> _chest;
     Ref<Sprite> _ribbon;
+    Ref<LayoutGroup> _caption;
     Ref<TextBox> _status;
-    Ref<Image> _timerIcon;
+    Ref<DisplayObject> _timerIcon;
     Ref<Button> _button;
     Ref<DisplayObject> _badge;
 };

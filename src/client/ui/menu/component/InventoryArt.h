@@ -8,6 +8,11 @@
 
 namespace brannoc::InventoryArt {
 
+/// Of a boost, a stock of wild cards, or "chest_boosts" for all three boosts.
+Ref<DisplayObject> icon(std::string_view id, double size = 40);
+Ref<DisplayObject> art(std::string_view id, double width = 130, double height = 145);
+Ref<DisplayObject> frame(double width, double height);
+
 /// The texture fitted into the box, or a rectangle of that colour for an item that has no picture.
 Ref<DisplayObject> named(std::string_view texture, double width, double height, Color color = 0x315A83);
 

@@ -41,9 +41,9 @@ private:
     void load();
     void onLoaded(bool success);
     void refresh();
-    std::string statusKey(const Need& need) const;
-    void showStatus(const std::string& key);
-    void showConfirm(const Need& need, bool convertible);
+    std::string_view statusKey(const Need& card) const;
+    void showStatus(std::string_view key);
+    void showConfirm(const Need& card, bool convertible);
     void setFlowing(bool flowing);
 
     void onConfirm();

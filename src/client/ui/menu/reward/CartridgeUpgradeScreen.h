@@ -14,19 +14,17 @@ struct CardDefinition;
 class CartridgeUpgradeScreen final : public Sprite {
 public:
     /// For an id that the game data does not know it stays empty but for its backdrop: check first.
-    CartridgeUpgradeScreen(std::string cartridgeId, int newLevel, int addedXP = 0);
-
-    int addedXP() const { return _addedXP; }
+    CartridgeUpgradeScreen(std::string cartridgeId, int newLevel);
 
 private:
     void initialize() override;
     void addCard(const battle::CardDefinition& card);
     void addLevelText();
     void addRows(const battle::CardDefinition& card);
+    int formerLevel() const;
 
     std::string _cartridgeId;
     int _newLevel;
-    int _addedXP;
 };
 
 }  // namespace brannoc

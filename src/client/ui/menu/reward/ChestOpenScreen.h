@@ -8,9 +8,11 @@
 namespace brannoc {
 
 class AnimatedSkeleton;
+class Backdrop;
 class RewardCardReveal;
 class TapOrHold;
 class TextBox;
+class TextBoxFormat;
 
 struct CurrencyGain {
     /// "gem", "coin", "xp" or "medal".
@@ -31,26 +33,34 @@ private:
     /// A tap counts only in `Closed`, `CardShown` and `Ready`, and only if it began there.
     enum class Phase { Entering, Closed, Unlocking, CardInFlight, CardShown, Summary, Ready, Completed };
 
+    struct Conversion {
+        int cards = 0;
+        int coins = 0;
+    };
+
     struct Prize {
         std::string key;
         int amount = 0;
         /// Set for the copies of a card at its top level.
-        std::optional<int> paidInCoins = {};
+        std::optional<Conversion> conversion = {};
     };
 
     void listPrizes(const Value& rewards, const Value& conversions);
-    void buildTexts();
+    void addCounter();
+    TextBox& addText(const Rect& area, std::string text, const TextBoxFormat& format);
     void onEntered();
     void setPhase(Phase phase);
     void onTap();
     void open();
+    void onChestSettled();
     void launch();
     RewardCardReveal& addCard(const Prize& prize);
     void turn(RewardCardReveal& card, const Prize& prize);
     void revealAll();
-    void beginSummary();
+    Rect beginSummary();
     void showGrid(bool immediately);
     void showPacketSummary();
+    void complete();
     void updateCounter();
     void restartIdleTimer();
 
@@ -63,11 +73,11 @@ private:
 
     /// One for each prize that has been launched.
     std::vector<Ref<RewardCardReveal>> _cards;
-    Ref<TapOrHold> _overlay;
+    Ref<Backdrop> _backdrop;
+    Ref<TapOrHold> _press;
     Ref<AnimatedSkeleton> _chest;
     Ref<Sprite> _counter;
     Ref<TextBox> _count;
-    Ref<TextBox> _prompt;
     Ref<TextBox> _hint;
     Ref<AnimatedSkeleton> _hand;
     Timer _idleTimer;

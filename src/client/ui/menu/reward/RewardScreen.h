@@ -55,12 +55,12 @@ private:
     RewardCardReveal& addCard(RewardCard card, Point position);
     void pickCartridge(RewardCardReveal& picked, RewardCardReveal& other, int index);
     void burstOn(const DisplayObject& object);
+    void closeOnTapAfter(double seconds);
     void close();
 
     Ref<Backdrop> _backdrop;
     Ref<DisplayObject> _title;
     Ref<RewardChoices> _choices;
-    Weak<DisplayObject> _burst;
     bool _closed = false;
 };
 

@@ -6,6 +6,8 @@
 
 namespace brannoc {
 
+struct ChestReward;
+
 class BattleTabScreen : public MenuScreenAbstract {
 public:
     /// The lobby says so each time the tab has opened; until then ask `Menu::tutorialBattleStartAllowed`.
@@ -13,6 +15,8 @@ public:
     virtual void showGameModes(bool show) = 0;
     /// As if the battle button had been tapped.
     virtual void forcePressBattle() = 0;
+    /// Hands the chest of a lobby slot over to its opening, by bubbling CHEST_OPEN_START.
+    virtual void presentBattleChestReward(const ChestReward& reward) = 0;
 };
 
 class ShopTabScreen : public MenuScreenAbstract {

@@ -1,0 +1,300 @@
+#include "client/ui/menu/chest/ChestCatalog.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/manager/inventory/ChestBoostRules.h"
+#include "client/manager/inventory/ChestRewardRules.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/ui/general/ShinyButton.h"
+#include "client/ui/general/TwoLineButton.h"
+#include "client/ui/menu/chest/ChestArt.h"
+#include "client/ui/menu/chest/ChestRewardList.h"
+#include "client/ui/menu/chest/ChestSlot.h"
+#include "client/ui/menu/chest/DigitalRain.h"
+#include "client/ui/menu/component/InventoryArt.h"
+#include "client/ui/menu/inventory/ChestBoostCallout.h"
+#include "client/ui/menu/inventory/InventoryTexts.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "client/ui/theme/StyleNames.h"
+#include "client/util/StringUtil.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Callout.h"
+#include "platform/controls/LayoutGroup.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/display/Touch.h"
+#include "platform/display/Tween.h"
+#include "protocol/Chests.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr double PANE_WIDTH = 750;
+constexpr double PANE_HEIGHT = 470;
+constexpr Rect NAME_AREA{8, 0, 184, 32};
+constexpr Rect ARENA_AREA{8, 32, 184, 26};
+constexpr Point CHEST_CENTER{100, 155};
+constexpr double CHEST_HEIGHT = 150;
+constexpr Rect COUNTDOWN_AREA{20, 246, 160, 50};
+constexpr Rect LIST_AREA{225, 8, 505, 302};
+
+constexpr double BUTTONS_Y = 319;
+constexpr double BUTTON_WIDTH = 200;
+constexpr double START_BUTTON_X = PANE_WIDTH - 220;
+constexpr double INSTANT_BUTTON_X = PANE_WIDTH - 440;
+constexpr Rect BOOST_BUTTON_AREA{12, BUTTONS_Y, 176, 66};
+constexpr double BOOST_ICON_SIZE = 44;
+constexpr Color UNAFFORDABLE_COLOR = 0xFF5555;
+
+constexpr double APPEAR_SECONDS = 0.25;
+constexpr double POP_START_SCALE = 0.65;
+constexpr double TEXT_SLIDE = 14;
+constexpr double TEXT_DELAY = 0.08;
+constexpr double BUTTON_DELAY = 0.2;
+constexpr double TICK_INTERVAL_MS = 1000;
+constexpr double REFUSAL_SECONDS = 0.5;
+
+PlayerInventoryManager& inventory() {
+    return PlayerInventoryManager::instance();
+}
+
+std::string durationText(int seconds) {
+    return seconds <= 1 ? TextManager::getString("now") : StringUtil::formatCompactDuration(seconds);
+}
+
+void popIn(DisplayObject& object, double delay) {
+    const double scale = object.scale();
+    object.setScale(scale * POP_START_SCALE);
+    object.setAlpha(0);
+    tween(object, APPEAR_SECONDS).delay(delay).scaleTo(scale).fadeTo(1).ease(Ease::OutBack);
+}
+
+Ref<TextBox> makeSlidingText(const Rect& area, std::string text, const TextBoxFormat& format) {
+    const auto box = make<TextBox>(area.translated({0, -TEXT_SLIDE}), std::move(text), format.centered().singleLine().shrinkTo());
+    box->setAlpha(0);
+    tween(*box, APPEAR_SECONDS).delay(TEXT_DELAY).yTo(area.y).fadeTo(1).ease(Ease::Out);
+    return box;
+}
+
+Ref<TwoLineButton> makeAction(std::string_view skin, std::string_view titleKey, std::string value, double x) {
+    const auto button =
+        make<TwoLineButton>(keshTexture(skin), TextManager::getString(titleKey), std::move(value), BUTTON_WIDTH);
+    button->alignPivot();
+    button->setPosition(x + button->pivotX(), BUTTONS_Y + button->pivotY());
+    popIn(*button, BUTTON_DELAY);
+    return button;
+}
+
+}  // namespace
+
+ChestCatalog::ChestCatalog(ChestRecord record, int slotIndex, bool available, std::optional<int> price)
+    : CatalogPane("chest_catalogue", {.width = PANE_WIDTH, .height = PANE_HEIGHT}),
+      _record(std::move(record)),
+      _slotIndex(slotIndex),
+      _available(available),
+      _forSale(price.has_value()),
+      _price(price ? *price : ChestRewardRules::timeToGem(static_cast<double>(_record.remainingSeconds))) {}
+
+void ChestCatalog::initialize() {
+    addChest();
+    addChild(make<ChestRewardList>(_record.catalog, _record.chestId, LIST_AREA));
+    addButtons();
+    if (_forSale || !isLobbyChestSlot(_slotIndex))
+        return;
+    addBoostButton();
+    listen(inventory(), CHANGE, &ChestCatalog::followInventory);
+    listen(inventory(), INVENTORY_RESULT, &ChestCatalog::onInventoryResult);
+    listen(WildCartridgeManager::instance(), CHANGE, &ChestCatalog::followInventory);
+    listen(ServerManager::instance(), UPDATE_USER_BALANCES, &ChestCatalog::followInventory);
+    listen(*_boostButton, ADDED_TO_STAGE, &ChestCatalog::followInventory);
+    followInventory();
+}
+
+void ChestCatalog::onDispose() {
+    _boostCallout.disposeAndReset();
+    CatalogPane::onDispose();
+}
+
+void ChestCatalog::addChest() {
+    const auto chest = addChild(makeChestArt(_record.chestId));
+    chest->setScale(CHEST_HEIGHT / chest->declaredSize().y);
+    chest->setPosition(CHEST_CENTER);
+    chest->setAnimation("idle");
+    chest->play();
+    popIn(*chest, 0);
+
+    addChild(makeSlidingText(NAME_AREA, TextManager::getString(concat("chest_id_", _record.chestId)), TextBoxFormat::title(22)));
+    addChild(makeSlidingText(ARENA_AREA, concat(TextManager::getString("arena"), " ", StringUtil::getLocalDigits(_record.arena)),
+                             TextBoxFormat::body(16, KeshTheme::LIGHT_BLUE_TEXT_COLOR)));
+}
+
+void ChestCatalog::addButtons() {
+    const int seconds = static_cast<int>(_record.remainingSeconds);
+    _startButton = addChild(makeAction(_available ? "button_cyan_wireframe_up" : "button_gray_wireframe_up", "open_start",
+                                       durationText(seconds), START_BUTTON_X));
+    _startButton->setName("chest_catalogue_unlock_btn");
+    _startButton->setVisible(!_forSale);
+    listen(*_startButton, TRIGGERED, &ChestCatalog::onTapStart);
+
+    _instantButton = addChild(makeAction("button_purple_wireframe_up", "open_instant", "", INSTANT_BUTTON_X));
+    _instantButton->setName("chest_catalogue_instant_btn");
+    _instantButton->addIcon("icon_gem");
+    _instantButton->setVisible(_forSale || seconds > 1);
+    listen(*_instantButton, TRIGGERED, &ChestCatalog::onTapInstant);
+    setPrice(_price);
+}
+
+void ChestCatalog::addBoostButton() {
+    _boostButton = addChild(make<ShinyButton>(InventoryTexts::t("boost_short"), styles::SIMPLE_BUTTON));
+    _boostButton->setName("chest_catalogue_boost_btn");
+    _boostButton->setIcon(InventoryArt::icon("chest_boosts", BOOST_ICON_SIZE));
+    _boostButton->setSize(BOOST_BUTTON_AREA.width, BOOST_BUTTON_AREA.height);
+    _boostButton->setPosition(BOOST_BUTTON_AREA.topLeft());
+    listen(*_boostButton, TRIGGERED,
+           [this] { _boostCallout = ChestBoostCallout::open(*_boostButton, userChestId(), _slotIndex); });
+}
+
+void ChestCatalog::updateBoostButton() {
+    const bool usable = std::ranges::any_of(BOOST_IDS, [this](const char* boost) {
+        return ChestBoostRules::reason(inventory().state(), boost, userChestId()).empty();
+    });
+    _boostButton->setVisible(WildCartridgeManager::instance().unlocked());
+    _boostButton->setShineEnabled(usable && !inventory().pending());
+    if (!_boostButton->isShown() || !_boostButton->shineEnabled()) {
+        _boostButton->stopShine();
+    } else if (!_boostButton->isShining()) {
+        _boostButton->startShine();
+    }
+}
+
+void ChestCatalog::followInventory() {
+    updateBoostButton();
+    const InventoryChest* chest = inventory().chest(userChestId());
+    const bool idle = chest ? !inventory().pending() : !inventory().supported();
+    _startButton->setTouchable(idle);
+    _instantButton->setTouchable(idle);
+    if (!chest)
+        return;
+
+    _available = idle && chest->state == ChestState::Received && !inventory().state()->unlockingIn(UNLOCK_LANE_NORMAL);
+    if (chest->state == ChestState::Ready)
+        return showReady(*chest);
+    if (chest->state == ChestState::Unlocking) {
+        addTimer(inventory().remaining(*chest));
+        _finishAtMs = chest->finishAtMs;
+    } else {
+        _startButton->setText(TextManager::getString("open_start"), durationText(inventory().remaining(*chest)));
+    }
+    setPrice(chest->gemCost);
+}
+
+void ChestCatalog::showReady(const InventoryChest& chest) {
+    _ready = true;
+    _countdown.cancel();
+    _instantButton->setVisible(false);
+    _startButton->setText(TextManager::getString("chest_action_open"), TextManager::getString("now"));
+    _startButton->setVisible(true);
+    if (_countdownText)
+        _countdownText->setText(InventoryTexts::t("ready"));
+    if (!inventory().pending() && _finishAtMs && chest.finishAtMs == _finishAtMs)
+        requestOpening();
+}
+
+void ChestCatalog::onInventoryResult(const InventoryResult& result) {
+    const InventoryChest* keyed = ChestBoostRules::masterKeyReadyChest(inventory().state(), result);
+    const bool paidFor = result.success && result.intent.action == INVENTORY_ACTION_GEM_SKIP &&
+                         result.intent.userChestId == userChestId() && _ready;
+    if (paidFor || (keyed && keyed->userChestId == userChestId() && keyed->slot == _slotIndex))
+        requestOpening();
+}
+
+void ChestCatalog::setPrice(int gems) {
+    _price = gems;
+    _instantButton->setText(TextManager::getString("open_instant"), concat(gems));
+    _instantButton->setTextColors(COLOR_WHITE, gems > UserData::instance().gem() ? UNAFFORDABLE_COLOR : COLOR_WHITE);
+}
+
+void ChestCatalog::addTimer(int seconds) {
+    if (_countdownText)
+        return;
+    seconds = std::max(1, seconds);
+    _finishAtMs = inventory().nowMs() + seconds * std::int64_t{1000};
+    _countdown = every(TICK_INTERVAL_MS, [this] { onTick(); });
+    playSound("sfx_gui_unlocking");
+    _startButton->setVisible(false);
+
+    addBackChrome(make<DigitalRain>(LEFT_COLUMN_WIDTH, PANE_HEIGHT));
+    const auto plate = addChild(make<Image>(keshTexture("chest_catalog_item_bg")));
+    plate->setSize(COUNTDOWN_AREA.width, COUNTDOWN_AREA.height);
+    plate->setPosition(COUNTDOWN_AREA.topLeft());
+    _countdownText = addChild(make<TextBox>(COUNTDOWN_AREA.inflated(-8, -10), StringUtil::formatCompactDuration(seconds),
+                                            TextBoxFormat::title(22).centered().singleLine().shrinkTo()));
+}
+
+void ChestCatalog::onTick() {
+    const int seconds = inventory().secondsUntil(_finishAtMs.value_or(0));
+    _countdownText->setText(StringUtil::formatCompactDuration(seconds));
+    if (seconds > 0)
+        return;
+    _countdown.cancel();
+    inventory().supported() ? inventory().refresh() : requestOpening();
+}
+
+void ChestCatalog::requestOpening() {
+    if (isOnStage() && !std::exchange(_openRequested, true))
+        dispatch(CHEST_UNLOCKED);
+}
+
+void ChestCatalog::onTapStart() {
+    if (_ready)
+        return requestOpening();
+    if (_available && !inventory().pending()) {
+        dispatch(CHEST_UNLOCK_START);
+    } else {
+        Toast::show(TextManager::getString("already_unlocking_chest"), REFUSAL_SECONDS);
+        playSound("sfx_gui_deny");
+    }
+    bubble(TUTORIAL_START_CHEST_UNLOCK);
+}
+
+void ChestCatalog::onTapInstant() {
+    if (_price > UserData::instance().gem())
+        return showGemShortage();
+    dispatch(CHEST_UNLOCK_SKIP);
+    if (_forSale)
+        return;
+
+    const auto skip = [slot = _slotIndex, id = userChestId(), gems = _price] {
+        ServerManager::instance().chests().requestChestUnlockSkip(slot, id, gems);
+    };
+    if (const InventoryChest* chest = inventory().chest(userChestId()); chest && chest->isCrewChest()) {
+        ChestBoostCallout::confirm(*_instantButton, InventoryTexts::t("crew_ends"), skip);
+    } else {
+        skip();
+    }
+}
+
+void ChestCatalog::showGemShortage() {
+    playSound("sfx_gui_click");
+    const auto content = make<LayoutGroup>(VerticalLayout{.gap = 10, .hAlign = HAlign::Center});
+    content->addChild(make<TextBox>(TextManager::getString("gem_shortage"), TextBoxFormat::body(20)));
+    const auto shop = content->addChild(make<Button>(TextManager::getString("title_shop"), styles::SIMPLE_BUTTON));
+    listen(*shop, TRIGGERED, [this] {
+        playSound("sfx_gui_click_wet");
+        dispatch(SCREEN_REQUEST, {SCREEN_ID_SHOP});
+        dispatch(CLOSE);
+    });
+    Callout::show(content, *_instantButton);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,25 @@
+#pragma once
+
+/// A chest's catalogue: what is guaranteed, then what is possible, with amounts and chances.
+
+#include "platform/controls/ScrollContainer.h"
+
+namespace brannoc {
+
+class Value;
+struct RewardRow;
+
+class ChestRewardList final : public ScrollContainer {
+public:
+    ChestRewardList(const Value& catalog, int chestId, const Rect& area);
+
+private:
+    void addHeader(std::string_view key);
+    void addGroup(std::string_view headerKey, const std::vector<RewardRow>& rows);
+    void fadeIn(DisplayObject& line);
+
+    double _lineWidth;
+    int _lines = 0;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,114 @@
+#include "client/ui/menu/reward/CartridgeUpgradeScreen.h"
+
+#include "battle/config/GameConfig.h"
+#include "client/lang/TextManager.h"
+#include "client/main/Canvas.h"
+#include "client/main/LoginConfigs.h"
+#include "client/scene/SceneEvent.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/ui/general/Sparkles.h"
+#include "client/ui/menu/component/CatalogItem.h"
+#include "client/ui/menu/component/cartridge/CardDetailPages.h"
+#include "client/ui/menu/component/cartridge/CardStats.h"
+#include "client/ui/menu/component/cartridge/Cartridge.h"
+#include "client/ui/menu/reward/Backdrop.h"
+#include "client/ui/text/TextBox.h"
+#include "platform/core/Text.h"
+#include "platform/display/Tween.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr double STEP_SECONDS = 0.1;
+constexpr double ARMING_SECONDS = 0.2;
+constexpr double CONTENT_TOP = 230;
+constexpr double CARD_CENTER_X = 672;
+constexpr double CARD_START_SCALE = 0.68;
+constexpr double CARD_PEAK_SCALE = 1.02;
+constexpr double CARD_SCALE = 0.95;
+
+constexpr Rect LEVEL_AREA{CARD_CENTER_X - 250, 150, 500, 64};
+constexpr double LEVEL_DROP = 10;
+constexpr double LEVEL_DELAY = 0.05;
+constexpr int LEVEL_LETTER_MS = 25;
+
+constexpr double ROWS_LEFT = 810;
+constexpr double ROW_WIDTH = 300;
+constexpr double ROW_SCALE = 1.25;
+constexpr double ROW_STEP = 62 * ROW_SCALE;
+constexpr double FIRST_ROW_DELAY = 0.12;
+constexpr double ROW_INTERVAL = 0.4;
+constexpr double ROW_FADE_SECONDS = 0.08;
+constexpr double ROW_PULSE = 1.5;
+
+constexpr Rect SPARKLE_AREA{0, -36, DESIGN_WIDTH, DESIGN_HEIGHT * 0.6};
+constexpr Shower SPARKLES{.config = "sparkle_up", .textures = "particle_upgrade_", .particles = 50, .perSecond = 20};
+
+}  // namespace
+
+CartridgeUpgradeScreen::CartridgeUpgradeScreen(std::string cartridgeId, int newLevel)
+    : _cartridgeId(std::move(cartridgeId)), _newLevel(newLevel) {}
+
+void CartridgeUpgradeScreen::initialize() {
+    Backdrop& backdrop = *addChild(make<Backdrop>(STEP_SECONDS));
+    backdrop.armAfter(ARMING_SECONDS, [this, &backdrop] {
+        backdrop.cancelAll();
+        bubble(TUTORIAL_CARTRIDGE_UPGRADE_CLOSE);
+        dispatch(CLOSE);
+    });
+    showShower(*this, SPARKLE_AREA, SPARKLES);
+    if (const battle::CardDefinition* card = gameConfig().findCard(_cartridgeId)) {
+        addCard(*card);
+        addLevelText();
+        addRows(*card);
+    }
+    listenOnce(*this, ADDED_TO_STAGE, [this] {
+        bubble(TUTORIAL_CARTRIDGE_UPGRADE_OPEN);
+        bubble(MISSION_REPORT, {.category = MissionCategory::UpgradeCard, .key = _cartridgeId});
+    });
+}
+
+void CartridgeUpgradeScreen::addCard(const battle::CardDefinition& card) {
+    const auto view = addChild(make<Cartridge>(CardData{.id = card.id, .rarity = card.rarity, .level = formerLevel()}));
+    view->setTouchable(false);
+    view->alignPivot();
+    view->setPosition(CARD_CENTER_X, CONTENT_TOP + Cartridge::HEIGHT * CARD_SCALE / 2);
+    view->setScale(CARD_START_SCALE);
+    view->setAlpha(0);
+    const Tween grow = tween(*view, STEP_SECONDS).fadeTo(1).scaleTo(CARD_PEAK_SCALE).ease(Ease::Out);
+    grow.then(STEP_SECONDS).delay(STEP_SECONDS).scaleTo(CARD_SCALE).ease(Ease::OutBack);
+}
+
+void CartridgeUpgradeScreen::addLevelText() {
+    TextBox& text = *addChild(
+        make<TextBox>(LEVEL_AREA.translated({0, -LEVEL_DROP}), "", TextBoxFormat::title(48).centered().singleLine()));
+    text.setTouchable(false);
+    text.setAlpha(0);
+    tween(text, STEP_SECONDS).delay(LEVEL_DELAY).fadeTo(1).yTo(LEVEL_AREA.y).ease(Ease::Out).onStart([this, &text] {
+        text.tweenString(concat(TextManager::getString("level"), " ", _newLevel), {.frameDelayMs = LEVEL_LETTER_MS});
+    });
+}
+
+void CartridgeUpgradeScreen::addRows(const battle::CardDefinition& card) {
+    int index = 0;
+    for (const CardStat& stat : cardStats(card.properties, formerLevel(), gameConfig().upgrades())) {
+        if (!stat.next)
+            continue;
+        CatalogItem& row = *addChild(makeStatItem(stat));
+        row.setTouchable(false);
+        row.setWidth(ROW_WIDTH);
+        row.setScale(ROW_SCALE);
+        row.setPosition(ROWS_LEFT, CONTENT_TOP + index * ROW_STEP);
+        row.setAlpha(0);
+        const Tween fade = tween(row, ROW_FADE_SECONDS).fadeTo(1).ease(Ease::Out);
+        fade.delay(FIRST_ROW_DELAY + ROW_INTERVAL * index++).onStart([&row] { row.revealText(ROW_PULSE); });
+    }
+}
+
+int CartridgeUpgradeScreen::formerLevel() const {
+    return std::max(0, _newLevel - 1);
+}
+
+}  // namespace brannoc

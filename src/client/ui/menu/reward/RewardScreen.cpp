@@ -1,0 +1,152 @@
+#include "client/ui/menu/reward/RewardScreen.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Canvas.h"
+#include "client/manager/AudioManager.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/ui/general/Sparkles.h"
+#include "client/ui/menu/reward/Backdrop.h"
+#include "client/ui/menu/reward/RewardCardReveal.h"
+#include "client/ui/menu/reward/RewardChoices.h"
+#include "client/ui/text/TextBox.h"
+#include "platform/display/Touch.h"
+#include "platform/display/Tween.h"
+#include "protocol/Chests.h"
+
+namespace brannoc {
+namespace {
+
+constexpr Rect TITLE_AREA{0, 60, DESIGN_WIDTH, 50};
+constexpr double BOOST_SPACING = 290;
+constexpr double SKIN_SPACING = RewardCardReveal::WIDTH + 80;
+constexpr double SKIN_ROW_Y = DESIGN_HEIGHT * 0.45;
+constexpr double SKIN_FLIP_INTERVAL = 0.5;
+constexpr double OPTION_SPACING = DESIGN_WIDTH * 0.2;
+
+constexpr double DISMISS_SECONDS = 0.3;
+constexpr double DISMISSED_SCALE = 0.5;
+constexpr double PICK_SECONDS = 0.6;
+constexpr double PICKED_SCALE = 1.2;
+constexpr int BURST_PARTICLES = 80;
+
+Point placeInRow(std::size_t index, std::size_t count, double spacing, double y = DESIGN_CENTER.y) {
+    return {DESIGN_CENTER.x + (static_cast<double>(index) - (static_cast<double>(count) - 1) / 2) * spacing, y};
+}
+
+}  // namespace
+
+void RewardScreen::initialize() {
+    _backdrop = addChild(make<Backdrop>());
+    _backdrop->setName("medal_path_reward_bg");
+}
+
+void RewardScreen::showCurrencyReward(std::string_view currency, int amount) {
+    addCard(RewardCard::of(currency, amount), DESIGN_CENTER).reveal();
+    closeOnTapAfter(Backdrop::FADE_SECONDS);
+}
+
+void RewardScreen::showBoostRewards(const std::vector<BoostPrize>& boosts) {
+    for (std::size_t index = 0; index < boosts.size(); ++index) {
+        addCard(RewardCard::of(BOOST_REWARD_PREFIX + boosts[index].itemId, boosts[index].amount),
+                placeInRow(index, boosts.size(), BOOST_SPACING))
+            .reveal();
+    }
+    closeOnTapAfter(Backdrop::FADE_SECONDS);
+}
+
+void RewardScreen::showSkinReward(const std::vector<SkinPrize>& skins) {
+    playSound("sfx_gui_sparkling");
+    addTitle("cosmetics_prize");
+    for (std::size_t index = 0; index < skins.size(); ++index) {
+        RewardCardReveal& card = addCard(RewardCard::ofSkin(skins[index].cartridgeId, skins[index].skin),
+                                         placeInRow(index, skins.size(), SKIN_SPACING, SKIN_ROW_Y));
+        delayCall(SKIN_FLIP_INTERVAL * static_cast<double>(index), [&card] { card.reveal(); });
+    }
+    closeOnTapAfter(Backdrop::FADE_SECONDS);
+}
+
+void RewardScreen::showCartridgeChoices(std::string_view first, std::string_view second, int amount) {
+    addTitle("choose_one");
+    const auto addOption = [&](std::string_view id, std::size_t index) -> RewardCardReveal& {
+        RewardCard face = RewardCard::of(id, amount);
+        if (amount <= 0)
+            face.count.reset();
+        RewardCardReveal& card = addCard(std::move(face), placeInRow(index, 2, OPTION_SPACING));
+        card.setName(std::string(id));
+        card.setTouchable(true);
+        card.reveal();
+        return card;
+    };
+    RewardCardReveal& left = addOption(first, 0);
+    RewardCardReveal& right = addOption(second, 1);
+    listen(left, TAPPED, [this, &left, &right] { pickCartridge(left, right, 0); });
+    listen(right, TAPPED, [this, &left, &right] { pickCartridge(right, left, 1); });
+}
+
+void RewardScreen::showChoices(std::vector<RewardOption> options) {
+    _choices = addChild(make<RewardChoices>(std::move(options)));
+    listen(*_choices, CLOSE, [this] { dispatch(CLOSE); });
+    listen(*_choices, CHOICE_PICKED, [this](const ChoicePick& pick) {
+        burstOn(*pick.anchor);
+        dispatch(CHOICE_PICKED, pick);
+    });
+    resizeChoices();
+}
+
+void RewardScreen::setChoicesState(bool enabled, std::string message, bool pending) {
+    if (_choices)
+        _choices->setState(enabled, std::move(message), pending);
+}
+
+void RewardScreen::resizeChoices() {
+    if (!_choices)
+        return;
+    _backdrop->resize(fillWidth(), fillHeight());
+    _choices->resize(fillWidth(), fillHeight());
+}
+
+void RewardScreen::addTitle(std::string_view key) {
+    _title = addChild(make<TextBox>(TITLE_AREA, TextManager::getString(key), TextBoxFormat::title(36).centered()));
+    _title->setTouchable(false);
+}
+
+RewardCardReveal& RewardScreen::addCard(RewardCard card, Point position) {
+    RewardCardReveal& view = *addChild(make<RewardCardReveal>(std::move(card)));
+    view.setPosition(position);
+    view.setTouchable(false);
+    return view;
+}
+
+void RewardScreen::pickCartridge(RewardCardReveal& picked, RewardCardReveal& other, int index) {
+    playSound("sfx_gui_impact");
+    unlisten(picked);
+    unlisten(other);
+    picked.setTouchable(false);
+    other.setTouchable(false);
+    _title.disposeAndReset();
+    burstOn(picked);
+
+    tween(other, DISMISS_SECONDS).scaleTo(DISMISSED_SCALE).fadeTo(0).ease(Ease::Out);
+    closeOnTapAfter(DISMISS_SECONDS);
+    tween(picked, PICK_SECONDS / 2).scaleTo(PICKED_SCALE).ease(Ease::InOut).repeat(2).reverse();
+    tween(picked, PICK_SECONDS).xTo(DESIGN_CENTER.x).ease(Ease::InOut).onComplete([this] { close(); });
+    dispatch(CARTRIDGE_PICKED, index);
+}
+
+void RewardScreen::burstOn(const DisplayObject& object) {
+    const Point center = object.boundsIn(*this).center();
+    showSparkles(*this, {center.x, center.y, 0, 0}, {.config = "sparkle_burst", .maxParticles = BURST_PARTICLES});
+}
+
+void RewardScreen::closeOnTapAfter(double seconds) {
+    _backdrop->armAfter(seconds, [this] { close(); });
+}
+
+void RewardScreen::close() {
+    if (std::exchange(_closed, true))
+        return;
+    bubble(TUTORIAL_MEDAL_PATH_REWARD_CLOSE);
+    dispatch(CLOSE);
+}
+
+}  // namespace brannoc
