@@ -106,9 +106,9 @@ void WildCartridgeManager::receiveUnified(const Value& inventory) {
         }
     }
     receiveKeys(Value::object({{KEY_WILD_CARTRIDGES, balances},
-                         {KEY_WILD_CARTRIDGES_REVISION, inventory["wildRevision"]},
-                         {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, inventory["wildUnlockLevel"].asInt()},
-                         {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, usable}}));
+                               {KEY_WILD_CARTRIDGES_REVISION, inventory["wildRevision"]},
+                               {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, inventory["wildUnlockLevel"].asInt()},
+                               {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, usable}}));
 }
 
 void WildCartridgeManager::receiveBattlePass(const Value& receipt) {

@@ -8,7 +8,6 @@
 namespace brannoc {
 namespace {
 
-
 template <class List, class Test>
 int countIf(const List& list, Test test) {
     return static_cast<int>(std::count_if(list.begin(), list.end(), test));

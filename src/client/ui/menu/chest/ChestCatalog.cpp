@@ -80,7 +80,8 @@ void popIn(DisplayObject& object, double delay) {
 }
 
 Ref<TextBox> makeSlidingText(const Rect& area, std::string text, const TextBoxFormat& format) {
-    const auto box = make<TextBox>(area.translated({0, -TEXT_SLIDE}), std::move(text), format.centered().singleLine().shrinkTo());
+    const auto box =
+        make<TextBox>(area.translated({0, -TEXT_SLIDE}), std::move(text), format.centered().singleLine().shrinkTo());
     box->setAlpha(0);
     tween(*box, APPEAR_SECONDS).delay(TEXT_DELAY).yTo(area.y).fadeTo(1).ease(Ease::Out);
     return box;
@@ -133,15 +134,17 @@ void ChestCatalog::addChest() {
     chest->play();
     popIn(*chest, 0);
 
-    addChild(makeSlidingText(NAME_AREA, TextManager::getString(concat("chest_id_", _record.chestId)), TextBoxFormat::title(22)));
-    addChild(makeSlidingText(ARENA_AREA, concat(TextManager::getString("arena"), " ", StringUtil::getLocalDigits(_record.arena)),
+    addChild(makeSlidingText(NAME_AREA, TextManager::getString(concat("chest_id_", _record.chestId)),
+                             TextBoxFormat::title(22)));
+    addChild(makeSlidingText(ARENA_AREA,
+                             concat(TextManager::getString("arena"), " ", StringUtil::getLocalDigits(_record.arena)),
                              TextBoxFormat::body(16, KeshTheme::LIGHT_BLUE_TEXT_COLOR)));
 }
 
 void ChestCatalog::addButtons() {
     const int seconds = static_cast<int>(_record.remainingSeconds);
-    _startButton = addChild(makeAction(_available ? "button_cyan_wireframe_up" : "button_gray_wireframe_up", "open_start",
-                                       durationText(seconds), START_BUTTON_X));
+    _startButton = addChild(makeAction(_available ? "button_cyan_wireframe_up" : "button_gray_wireframe_up",
+                                       "open_start", durationText(seconds), START_BUTTON_X));
     _startButton->setName("chest_catalogue_unlock_btn");
     _startButton->setVisible(!_forSale);
     listen(*_startButton, TRIGGERED, &ChestCatalog::onTapStart);
@@ -237,8 +240,9 @@ void ChestCatalog::addTimer(int seconds) {
     const auto plate = addChild(make<Image>(keshTexture("chest_catalog_item_bg")));
     plate->setSize(COUNTDOWN_AREA.width, COUNTDOWN_AREA.height);
     plate->setPosition(COUNTDOWN_AREA.topLeft());
-    _countdownText = addChild(make<TextBox>(COUNTDOWN_AREA.inflated(-8, -10), StringUtil::formatCompactDuration(seconds),
-                                            TextBoxFormat::title(22).centered().singleLine().shrinkTo()));
+    _countdownText =
+        addChild(make<TextBox>(COUNTDOWN_AREA.inflated(-8, -10), StringUtil::formatCompactDuration(seconds),
+                               TextBoxFormat::title(22).centered().singleLine().shrinkTo()));
 }
 
 void ChestCatalog::onTick() {

@@ -161,7 +161,11 @@ void ChestSlot::wiggleChest() {
     if (!_chest || isTweening(*_chest))
         return;
     playSound("sfx_gui_lock");
-    tween(*_chest, WIGGLE_SECONDS).scaleTo(WIGGLE_SCALE.x, WIGGLE_SCALE.y).ease(Ease::Out).repeat(WIGGLE_PASSES).reverse();
+    tween(*_chest, WIGGLE_SECONDS)
+        .scaleTo(WIGGLE_SCALE.x, WIGGLE_SCALE.y)
+        .ease(Ease::Out)
+        .repeat(WIGGLE_PASSES)
+        .reverse();
 }
 
 AnimatedSkeleton* ChestSlot::getChest() const {

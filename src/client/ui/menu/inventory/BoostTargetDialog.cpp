@@ -87,8 +87,8 @@ void BoostTargetDialog::addSlots(Sprite& row, double width) {
     int index = 0;
     for (Target& target : _targets) {
         const auto captioned = row.addChild(make<LayoutGroup>(VerticalLayout{}));
-        captioned->addChild(BattlePassView::label(replaceFirst(t("slot"), "{slot}", StringUtil::getLocalDigits(index + 1)),
-                                                  slotWidth, CAPTION_HEIGHT, 18));
+        captioned->addChild(BattlePassView::label(
+            replaceFirst(t("slot"), "{slot}", StringUtil::getLocalDigits(index + 1)), slotWidth, CAPTION_HEIGHT, 18));
         target.slot = captioned->addChild(make<ChestSlot>(index++, slotWidth));
         const auto choose = [this, &target] { onSlotTapped(*target.slot); };
         listen(*target.slot, CHEST_OPEN_DETERMINE, choose);

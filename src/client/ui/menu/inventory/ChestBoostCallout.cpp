@@ -81,7 +81,8 @@ std::string question(const std::string& boost, const InventoryChest* chest) {
     if (!shift && chest && chest->isCrewChest())
         text += "\n" + t("crew_ends");
     if (chest && chest->state == ChestState::Unlocking)
-        text += "\n" + replaceFirst(t("remaining"), "{time}", StringUtil::formatCompactDuration(inventory().remaining(*chest)));
+        text += "\n" + replaceFirst(t("remaining"), "{time}",
+                                    StringUtil::formatCompactDuration(inventory().remaining(*chest)));
     return text;
 }
 
@@ -93,7 +94,8 @@ ChestBoostCallout::ChestBoostCallout(int userChestId, int slot)
 Ref<Callout> ChestBoostCallout::open(DisplayObject& source, int userChestId, int slot) {
     Weak<Callout>& shown = service<OpenBoostList>().callout;
     shown.disposeAndReset();
-    const auto callout = Callout::show(make<ChestBoostCallout>(userChestId, slot), source, {.sides = {Side::Top, Side::Right}});
+    const auto callout =
+        Callout::show(make<ChestBoostCallout>(userChestId, slot), source, {.sides = {Side::Top, Side::Right}});
     shown = callout;
     return callout;
 }
@@ -103,8 +105,9 @@ Ref<Callout> ChestBoostCallout::useItem(DisplayObject& anchor, const std::string
         return nullptr;
     const std::string reason = refusal(boost, userChestId);
     if (reason == SHIFT_IS_ACTIVE) {
-        return confirm(anchor, t("end_shift_confirm"), [] { inventory().execute({INVENTORY_ACTION_END_NIGHT_SHIFT}); },
-                       t("end_shift"));
+        return confirm(
+            anchor, t("end_shift_confirm"), [] { inventory().execute({INVENTORY_ACTION_END_NIGHT_SHIFT}); },
+            t("end_shift"));
     }
     if (!reason.empty()) {
         TextCallout::show(InventoryTexts::explain(reason), anchor);
@@ -116,7 +119,8 @@ Ref<Callout> ChestBoostCallout::useItem(DisplayObject& anchor, const std::string
     }
     const InventoryOperation operation =
         boost == BOOST_NIGHT_SHIFT ? InventoryOperation{boost} : InventoryOperation{boost, userChestId, slot};
-    return confirm(anchor, question(boost, inventory().chest(userChestId)), [operation] { inventory().execute(operation); });
+    return confirm(anchor, question(boost, inventory().chest(userChestId)),
+                   [operation] { inventory().execute(operation); });
 }
 
 Ref<Callout> ChestBoostCallout::confirm(DisplayObject& anchor, std::string message, std::function<void()> action,
@@ -124,7 +128,8 @@ Ref<Callout> ChestBoostCallout::confirm(DisplayObject& anchor, std::string messa
     const auto content = make<LayoutGroup>(VerticalLayout{.gap = CONFIRM_GAP, .hAlign = HAlign::Center});
     content->addChild(make<TextBox>(std::move(message), TextBoxFormat::body(18).centered()))->setWidth(CONFIRM_WIDTH);
     const auto buttons = content->addChild(make<LayoutGroup>(HorizontalLayout{.gap = CONFIRM_GAP}));
-    const auto accept = buttons->addChild(make<Button>(actionLabel.empty() ? t("use") : actionLabel, styles::POSITIVE_BUTTON));
+    const auto accept =
+        buttons->addChild(make<Button>(actionLabel.empty() ? t("use") : actionLabel, styles::POSITIVE_BUTTON));
     const auto cancel = buttons->addChild(make<Button>(TextManager::getString("cancel")));
     accept->setName("inventory_confirm_btn");
     accept->setWidth(CONFIRM_BUTTON_WIDTH);
@@ -163,7 +168,8 @@ void ChestBoostCallout::addRow(const std::string& boost) {
     row->setSize(WIDTH, ROW_HEIGHT);
     row->setBackgroundSkin(make<Image>(keshTexture("background_focused"), KeshTheme::FOCUS_INDICATOR_SCALE9_GRID));
     row->addChild(InventoryArt::icon(boost, ICON_SIZE))->setPosition(ICON_POSITION);
-    row->addChild(make<TextBox>(NAME_AREA, t(boost), TextBoxFormat::body(20).aligned(HAlign::Left).singleLine().shrinkTo()));
+    row->addChild(
+        make<TextBox>(NAME_AREA, t(boost), TextBoxFormat::body(20).aligned(HAlign::Left).singleLine().shrinkTo()));
     const auto count = row->addChild(
         make<TextBox>(COUNT_AREA, "", TextBoxFormat::title(22, COUNT_COLOR).leftToRight().aligned(HAlign::Left)));
 

@@ -32,7 +32,7 @@ constexpr double HEADER_ROOM = 72;
 constexpr double CARTRIDGE_WIDTH = 160;
 constexpr double CARD_SCALE = CARTRIDGE_WIDTH / Cartridge::WIDTH;
 /// From the middle of the wild card to the middle of the target.
-constexpr Rect FLOW_AREA{180, 24, 340, Cartridge::HEIGHT * CARD_SCALE};
+constexpr Rect FLOW_AREA{180, 24, 340, Cartridge::HEIGHT* CARD_SCALE};
 constexpr double FLOW_MARGIN = 15;
 constexpr Point CAPTION_SIZE{280, 34};
 constexpr double CAPTION_Y = FLOW_AREA.bottom() + 10;
@@ -89,7 +89,8 @@ void WildCartridgeDialog::initialize() {
 
     listen(wildCards(), CHANGE, &WildCartridgeDialog::refresh);
     listen(wildCards(), WILD_CARTRIDGE_RESULT, &WildCartridgeDialog::onResult);
-    listen(ServerManager::instance(), UPDATE_USER_CARTRIDGES, [this](const CartridgesUpdate& cards) { onLoaded(cards.success); });
+    listen(ServerManager::instance(), UPDATE_USER_CARTRIDGES,
+           [this](const CartridgesUpdate& cards) { onLoaded(cards.success); });
     listen(*this, ADDED_TO_STAGE, [this] {
         playSound("sfx_gui_select");
         refresh();
@@ -187,7 +188,8 @@ void WildCartridgeDialog::refresh() {
         return;
     }
     const Need card = need();
-    _balance->setText(withAmount("wild_balance", wild.ready() ? StringUtil::thousandSeparated(wild.balance(_rarity)) : "—"));
+    _balance->setText(
+        withAmount("wild_balance", wild.ready() ? StringUtil::thousandSeparated(wild.balance(_rarity)) : "—"));
     _target->setVisible(card.owned);
     if (card.owned)
         _target->setProgress({card.cards, card.required}, card.level);
@@ -304,7 +306,9 @@ void WildCartridgeDialog::showReceived(const WildConversionResult& result) {
     const Need card = need();
     if (!card.owned || !result.conversion || result.conversion->level != card.level)
         return;
-    const auto show = [this, card](double cards) { _target->setProgress({roundToInt(cards), card.required}, card.level); };
+    const auto show = [this, card](double cards) {
+        _target->setProgress({roundToInt(cards), card.required}, card.level);
+    };
     const int before = std::min(result.conversion->cardsBefore, card.cards);
     show(before);
     tween(*this, COUNT_UP_SECONDS).value(before, card.cards, show).ease([](double time) { return time * (2 - time); });

@@ -33,7 +33,8 @@ void WildTargetDialog::addTargets(const Rect& area) {
     _picker = addChild(make<CartridgeCollection>(false, TOP_PADDING));
     _picker->setPosition(area.topLeft());
     _picker->setClipContent(true);
-    _picker->resizeViewport(area.width, area.height, std::max(1, floorToInt((area.width - 2 * SIDE_PADDING) / COLUMN_WIDTH)));
+    _picker->resizeViewport(area.width, area.height,
+                            std::max(1, floorToInt((area.width - 2 * SIDE_PADDING) / COLUMN_WIDTH)));
     listen(*_picker, MY_SELECT, &WildTargetDialog::onChosen);
 }
 

@@ -33,7 +33,8 @@ BattlePassStatusIcon::BattlePassStatusIcon(RewardStatus kind, double size) : _si
     glyph.alignPivot();
     glyph.setPosition(_size / 2, _size / 2);
     if (kind == RewardStatus::Syncing)
-        listen(*this, ENTER_FRAME, [&glyph](double seconds) { glyph.setRotation(glyph.rotation() + 2 * PI * seconds); });
+        listen(*this, ENTER_FRAME,
+               [&glyph](double seconds) { glyph.setRotation(glyph.rotation() + 2 * PI * seconds); });
 }
 
 }  // namespace brannoc

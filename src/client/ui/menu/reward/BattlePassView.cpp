@@ -47,7 +47,8 @@ constexpr double BOOST_ART_HEIGHT = 195;
 constexpr int CURRENCY_VARIANTS = 5;
 
 std::string amountOf(int amount, std::string_view key) {
-    return concat(StringUtil::getLocalDigits(StringUtil::thousandSeparated(amount)), " ", t(ChestRewardRules::nameKey(key)));
+    return concat(StringUtil::getLocalDigits(StringUtil::thousandSeparated(amount)), " ",
+                  t(ChestRewardRules::nameKey(key)));
 }
 
 Ref<DisplayObject> centered(Ref<DisplayObject> picture) {
@@ -85,7 +86,8 @@ std::string rewardName(const RewardItem& reward) {
     }
     std::string name = t(concat("chest_id_", reward.chestId));
     if (reward.rewardTier > 0)
-        name += SEPARATOR + replaceAll(t("mission_summary_reward_grade"), "###", StringUtil::getLocalDigits(reward.rewardTier));
+        name += SEPARATOR +
+                replaceAll(t("mission_summary_reward_grade"), "###", StringUtil::getLocalDigits(reward.rewardTier));
     return name;
 }
 

@@ -142,7 +142,9 @@ void ChestOpenScreen::listPrizes(const Value& rewards, const Value& conversions)
         if (ChestRewardRules::isCurrency(key))
             _gains.push_back({key, amount.asInt()});
     }
-    std::ranges::stable_sort(_prizes, {}, [](const Prize& prize) { return prize.key == "gem" ? 0 : prize.key == "coin" ? 1 : 2; });
+    std::ranges::stable_sort(_prizes, {}, [](const Prize& prize) {
+        return prize.key == "gem" ? 0 : prize.key == "coin" ? 1 : 2;
+    });
 
     for (const Value& conversion : conversions.items()) {
         const std::string id = conversion["cartridgeId"].textOr("");
@@ -267,7 +269,8 @@ void ChestOpenScreen::turn(RewardCardReveal& card, const Prize& prize) {
         showConversionToast(prize.key, prize.conversion->cards, prize.conversion->coins);
     if (!_isLuckyPacket)
         return setPhase(Phase::CardShown);
-    listen(card, COMPLETE, [this] { _cards.size() < _prizes.size() ? setPhase(Phase::CardShown) : showPacketSummary(); });
+    listen(card, COMPLETE,
+           [this] { _cards.size() < _prizes.size() ? setPhase(Phase::CardShown) : showPacketSummary(); });
 }
 
 void ChestOpenScreen::revealAll() {
@@ -281,7 +284,7 @@ void ChestOpenScreen::revealAll() {
         removeTweens(*card);
         card->revealImmediately();
     }
-    _isLuckyPacket && _cards.size() == 1 ? showPacketSummary() : showGrid(true);
+    _isLuckyPacket&& _cards.size() == 1 ? showPacketSummary() : showGrid(true);
 }
 
 /// Gives the room for the cards, which a narrow screen cuts short.

@@ -28,9 +28,7 @@ constexpr Shower CONFETTI{.config = "confetti", .textures = "confetti", .particl
 }  // namespace
 
 void LevelUpScreen::initialize() {
-    addChild(make<Backdrop>())->armAfter(ARMING_SECONDS, [this] {
-        dispatch(COMPLETE);
-    });
+    addChild(make<Backdrop>())->armAfter(ARMING_SECONDS, [this] { dispatch(COMPLETE); });
     const auto addText = [this](const Rect& area, std::string_view key, int size) {
         addChild(make<TextBox>(area, TextManager::getString(key), TextBoxFormat::title(size).centered().singleLine()))
             ->setTouchable(false);

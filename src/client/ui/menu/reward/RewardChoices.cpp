@@ -43,7 +43,8 @@ void addItem(Sprite& face, const RewardItem& item, const Rect& cell) {
     if (item.isCurrency() || item.type == RewardItem::Type::Wild) {
         const auto card = face.addChild(make<RewardCardReveal>(RewardCard::of(item.key(), item.amount)));
         card->setFinalSummaryMode(true);
-        card->setScale(std::min({REWARD_CARD_MAX_SCALE, cell.width / REWARD_CARD_ROOM.x, cell.height / REWARD_CARD_ROOM.y}));
+        card->setScale(
+            std::min({REWARD_CARD_MAX_SCALE, cell.width / REWARD_CARD_ROOM.x, cell.height / REWARD_CARD_ROOM.y}));
         card->setPosition(cell.center());
         card->reveal();
         return;
@@ -103,7 +104,8 @@ void RewardChoices::addCards(double width, double height) {
     _buttons.clear();
     const int count = static_cast<int>(_options.size());
     const int columns = std::max(1, std::min(count, floorToInt(width / NARROWEST_COLUMN)));
-    const Point size(std::min(CARD_MAX_SIZE, (width - (columns - 1) * CARD_GAP) / columns), std::min(CARD_MAX_SIZE, height));
+    const Point size(std::min(CARD_MAX_SIZE, (width - (columns - 1) * CARD_GAP) / columns),
+                     std::min(CARD_MAX_SIZE, height));
     for (int index = 0; index < count; ++index) {
         const int row = index / columns;
         const double rowWidth = std::min(columns, count - row * columns) * (size.x + CARD_GAP) - CARD_GAP;
@@ -128,7 +130,8 @@ void RewardChoices::addCard(const RewardOption& option, const Rect& area) {
     face->setTouchable(false);
     const int count = static_cast<int>(option.items.size());
     if (count > 1)
-        face->addChild(make<Image>(keshTexture("battle_pass_reward_choice"), FRAME_GRID))->setSize(area.width, area.height);
+        face->addChild(make<Image>(keshTexture("battle_pass_reward_choice"), FRAME_GRID))
+            ->setSize(area.width, area.height);
     const int columns = ceilToInt(std::sqrt(count));
     for (int index = 0; index < count; ++index) {
         const int rows = (count + columns - 1) / columns;

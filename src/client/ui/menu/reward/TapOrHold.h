@@ -1,6 +1,7 @@
 #pragma once
 
-/// Tells a tap on a surface from a long press, and draws the ring that fills meanwhile. It follows one finger at a time.
+/// Tells a tap on a surface from a long press, and draws the ring that fills meanwhile. It follows one finger at a
+/// time.
 
 #include "platform/display/Sprite.h"
 
