@@ -16,6 +16,10 @@ set(BRANNOC_TEST_LABELS
     client/server=startup
     client/ui=toolkit
     client/ui/menu=lobby
+    client/manager/inventory=progression
+    client/ui/menu/chest=progression
+    client/ui/menu/reward=progression
+    localserver/chests=progression
     client/battle=battle
     client/scene/entry=battle
     client/server/battle=battle

@@ -67,6 +67,14 @@ void ShinyButton::startShine() {
     }
 }
 
+void ShinyButton::setShining(bool shining) {
+    if (!shining || !isShown()) {
+        stopShine();
+    } else if (!isShining()) {
+        startShine();
+    }
+}
+
 void ShinyButton::stopShine() {
     _shineLayer.disposeAndReset();
 }

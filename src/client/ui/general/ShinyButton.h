@@ -36,6 +36,8 @@ public:
     /// From the beginning, also when a sweep is under way.
     void startShine();
     void stopShine();
+    /// Leaves a sweep that is under way alone. A button that is not shown does not shine.
+    void setShining(bool shining);
     bool isShining() const { return _shineLayer != nullptr; }
 
 private:

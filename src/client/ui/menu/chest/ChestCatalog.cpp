@@ -172,12 +172,7 @@ void ChestCatalog::updateBoostButton() {
         return ChestBoostRules::reason(inventory().state(), boost, userChestId()).empty();
     });
     _boostButton->setVisible(WildCartridgeManager::instance().unlocked());
-    _boostButton->setShineEnabled(usable && !inventory().pending());
-    if (!_boostButton->isShown() || !_boostButton->shineEnabled()) {
-        _boostButton->stopShine();
-    } else if (!_boostButton->isShining()) {
-        _boostButton->startShine();
-    }
+    _boostButton->setShining(usable && !inventory().pending());
 }
 
 void ChestCatalog::followInventory() {

@@ -6,12 +6,17 @@
 #include "client/main/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/ui/general/ShinyButton.h"
 #include "client/ui/general/TwoLineButton.h"
+#include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/component/cartridge/CardDetailPages.h"
 #include "client/ui/menu/component/cartridge/CartridgeOptions.h"
+#include "client/ui/menu/inventory/WildCartridgeDialog.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "platform/controls/Button.h"
@@ -37,6 +42,11 @@ constexpr Rect PAGES_AREA{CatalogPane::LEFT_COLUMN_WIDTH, 10, 540, 300};
 
 constexpr double FOOTER_BOTTOM_PADDING = 30;
 constexpr double BUTTON_WIDTH = 180;
+constexpr double WILD_BUTTON_X = 20;
+constexpr double WILD_BUTTON_WIDTH = 160;
+constexpr double WILD_BUTTON_PADDING = 8;
+constexpr double WILD_ICON_SIZE = 30;
+constexpr int WILD_LABEL_SIZE = 18;
 constexpr double USE_BUTTON_X = 240;
 constexpr double UPGRADE_BUTTON_X = 530;
 constexpr Color COST_OUT_OF_REACH_COLOR = 0x9A9AB0;
@@ -90,11 +100,20 @@ CartridgeCatalog::CartridgeCatalog(const CardData& card, std::string_view titleK
     if (showUseButton) {
         addUseButton();
     }
+    addWildButton();
     refresh();
     playEntrance();
 
     listen(ServerManager::instance(), UPDATE_USER_STATS, &CartridgeCatalog::refresh);
     listen(ServerManager::instance(), UPDATE_USER_BALANCES, &CartridgeCatalog::refresh);
+    listen(ServerManager::instance(), UPDATE_USER_CARTRIDGES, &CartridgeCatalog::refresh);
+    listen(WildCartridgeManager::instance(), CHANGE, &CartridgeCatalog::refresh);
+    listen(*_wildButton, ADDED_TO_STAGE, &CartridgeCatalog::refreshWildButton);
+}
+
+void CartridgeCatalog::onDispose() {
+    _wildDialog.disposeAndReset();
+    CatalogPane::onDispose();
 }
 
 void CartridgeCatalog::addCardColumn(const CardData& card) {
@@ -132,6 +151,20 @@ void CartridgeCatalog::addUseButton() {
     });
 }
 
+void CartridgeCatalog::addWildButton() {
+    const battle::Rarity rarity = _card->data().rarity;
+    _wildButton = make<ShinyButton>(getString("wild_use"), styles::SIMPLE_BUTTON);
+    _wildButton->setName("cartridge_catalogue_wild_btn");
+    _wildButton->setIcon(InventoryArt::icon(WildCartridgeRules::rewardKey(rarity), WILD_ICON_SIZE));
+    _wildButton->setSize(WILD_BUTTON_WIDTH, _upgradeButton->height());
+    _wildButton->setPaddingLeft(WILD_BUTTON_PADDING);
+    _wildButton->setPaddingRight(WILD_BUTTON_PADDING);
+    KeshTheme::applyButtonTypography(*_wildButton, KeshTheme::titleFormat(WILD_LABEL_SIZE),
+                                     KeshTheme::titleFormat(WILD_LABEL_SIZE, KeshTheme::LIGHT_DISABLED_TEXT_COLOR));
+    placeInFooter(*_wildButton, WILD_BUTTON_X);
+    listen(*_wildButton, TRIGGERED, [this, rarity] { _wildDialog = WildCartridgeDialog::open(_card->id(), rarity); });
+}
+
 void CartridgeCatalog::placeInFooter(DisplayObject& button, double x) {
     button.alignPivot();
     button.setPosition(x + button.width() / 2, panelContentHeight() - FOOTER_BOTTOM_PADDING - button.height() / 2);
@@ -160,6 +193,18 @@ void CartridgeCatalog::refresh() {
     _upgradeButton->setTexture(keshTexture(hasCopies ? "button_green_wireframe_up" : "button_gray_wireframe_up"));
     _upgradeButton->setText(getString("upgrade_level"), concat(upgradeCost()));
     _upgradeButton->setTextColors(COLOR_WHITE, hasCopies ? affordability : COST_OUT_OF_REACH_COLOR);
+    refreshWildButton();
+}
+
+void CartridgeCatalog::refreshWildButton() {
+    const WildCartridgeManager& wild = WildCartridgeManager::instance();
+    const CardData& card = _card->data();
+    const bool offered = wild.unlocked() && !card.maxedOut() && card.rarity != battle::Rarity::None &&
+                         UserData::instance().findCartridge(card.id);
+    _wildButton->setVisible(offered);
+    _wildButton->setEnabled(offered && !card.upgradable() && (!wild.ready() || wild.enabled()));
+    _wildButton->setShining(_wildButton->isEnabled() && wild.ready() && !wild.pending() &&
+                            wild.balance(card.rarity) > 0);
 }
 
 int CartridgeCatalog::upgradeCost() const {

@@ -9,6 +9,7 @@ namespace brannoc {
 
 class CardDetailPages;
 class Cartridge;
+class ShinyButton;
 class TextBox;
 class TwoLineButton;
 
@@ -24,13 +25,16 @@ public:
     CartridgeCatalog(const CardData& card, std::string_view titleKey, bool showUseButton = false);
 
 private:
+    void onDispose() override;
     void addCardColumn(const CardData& card);
     void addUpgradeButton();
     void addUseButton();
+    void addWildButton();
     void placeInFooter(DisplayObject& button, double x);
     void playEntrance();
 
     void refresh();
+    void refreshWildButton();
     int upgradeCost() const;
     void onTapUpgrade();
     void offerShop();
@@ -41,6 +45,8 @@ private:
     Ref<CardDetailPages> _pages;
     Ref<Sprite> _footer;
     Ref<TwoLineButton> _upgradeButton;
+    Ref<ShinyButton> _wildButton;
+    Weak<DisplayObject> _wildDialog;
 };
 
 }  // namespace brannoc

@@ -8,9 +8,11 @@
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/component/cartridge/CardInspector.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
+#include "client/ui/menu/inventory/InventoryPanel.h"
 #include "client/ui/menu/screen/ViewportShades.h"
 #include "client/ui/menu/screen/weaponry/CardSwap.h"
 #include "client/ui/menu/screen/weaponry/PlayerDecks.h"
+#include "client/ui/menu/screen/weaponry/SectionTabs.h"
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
@@ -28,6 +30,8 @@ constexpr double DECK_SIDE_SHARE = 0.03;
 constexpr double DECK_VERTICAL_ROOM = 270;
 constexpr double DECK_DROP = 8;
 
+constexpr Insets INVENTORY_MARGINS{.top = 90, .right = 10, .bottom = 100};
+
 constexpr Point TAB_SIZE{40, 42};
 constexpr double TAB_GAP = 10;
 constexpr Point TABS_OFFSET{35, -25};
@@ -43,6 +47,9 @@ void MenuWeaponryScreen::setUp() {
     listen(*_collection, MY_DESELECT, &MenuWeaponryScreen::clearCandidate);
     addViewportShades(*this);
     addDeckTabs();
+    _inventory = make<InventoryPanel>();
+    _sections = addChild(make<SectionTabs>());
+    listen(*_sections, CHANGE, &MenuWeaponryScreen::onSectionChanged);
     _inspector = addChild(make<CardInspector>("weapon_upgrade"));
     listen(*_inspector, CANDIDATE_CARTRIDGE, &MenuWeaponryScreen::onCandidate);
 
@@ -77,11 +84,40 @@ void MenuWeaponryScreen::showSelectedDeck() {
 
     _collection->updateData({});
     refreshCollection(true);
+    showSection();
     resizeViewport();
 }
 
+void MenuWeaponryScreen::showDecks() {
+    _sections->select(false);
+}
+
+/// The inventory asks for its counts each time that it enters the stage.
+void MenuWeaponryScreen::showSection() {
+    const bool inventory = _sections->showsInventory();
+    _deck->setVisible(!inventory);
+    _deckTabs->setVisible(!inventory);
+    if (inventory) {
+        addChildAt(_inventory, 0);
+    } else {
+        _inventory->removeFromParent();
+    }
+}
+
+void MenuWeaponryScreen::onSectionChanged() {
+    const double scroll = std::exchange(_otherSectionScroll, _collection->verticalScrollPosition());
+    _swap.disposeAndReset();
+    _inspector->closeOptions();
+    _collection->deselectAll();
+    _deck->deselectAll();
+    clearCandidate();
+    showSection();
+    refreshCollection(false);
+    _collection->setVerticalScrollPosition(scroll);
+}
+
 void MenuWeaponryScreen::refreshCollection(bool incremental) {
-    const Deck decked = _deck->ids();
+    const Deck decked = _sections->showsInventory() ? Deck() : _deck->ids();
     _collection->updateData(UserData::instance().weaponCollectionData(),
                             {.excluded = {decked.begin(), decked.end()}, .incremental = incremental});
 }
@@ -95,6 +131,11 @@ void MenuWeaponryScreen::resizeViewport() {
     _deck->setPosition(room.center().x - _deck->width() / 2, room.center().y - _deck->height() / 2 + DECK_DROP);
     _deckTabs->setPosition(_deck->position() + TABS_OFFSET);
 
+    const Rect inventory = INVENTORY_MARGINS.inside(Extent{room.width, room.height}).translated(room.topLeft());
+    _inventory->setPosition(inventory.topLeft());
+    _inventory->resizeViewport(inventory.width, inventory.height);
+    _sections->setPosition(visible.x, visible.center().y - _sections->height() / 2);
+
     _collection->setPosition(DESIGN_CENTER.x, visible.y);
     _collection->resizeViewport(visible.width / 2, visible.height);
 }
@@ -106,12 +147,14 @@ void MenuWeaponryScreen::onCartridgesChanged() {
     refreshCollection(true);
 }
 
-Cartridge* MenuWeaponryScreen::getFirstUpgradableCart() const {
+Cartridge* MenuWeaponryScreen::getFirstUpgradableCart() {
+    showDecks();
     Cartridge* decked = _deck->getFirstUpgradableCart();
     return decked ? decked : _collection->getFirstUpgradableCart();
 }
 
-Cartridge* MenuWeaponryScreen::getFirstUnusedCart() const {
+Cartridge* MenuWeaponryScreen::getFirstUnusedCart() {
+    showDecks();
     return _collection->getFirstUnusedCart();
 }
 
@@ -160,7 +203,7 @@ void MenuWeaponryScreen::onCardSelected(Cartridge* card) {
         _deck->deselectAll();
         clearCandidate();
     }
-    _inspector->showOptions(*card, {.use = !isDecked});
+    _inspector->showOptions(*card, {.use = !isDecked && !_sections->showsInventory()});
 }
 
 void MenuWeaponryScreen::onCandidate(const CardData& card) {

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The lobby's weapons tab: one of the player's decks on the left, and the weapons outside it on the right.
+/// The lobby's weapons tab: one of the player's decks or the inventory on the left, and the other weapons on the right.
 
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 
@@ -10,6 +10,8 @@ class CardInspector;
 class CardSwap;
 class Cartridge;
 class CartridgeCollection;
+class InventoryPanel;
+class SectionTabs;
 class WeaponDeck;
 struct CardData;
 struct DeckUpdate;
@@ -20,15 +22,19 @@ public:
     void resizeViewport() override;
     void onCartridgesChanged() override;
 
-    // For the tutorial. The first looks in the deck before the collection.
-    Cartridge* getFirstUpgradableCart() const;
-    Cartridge* getFirstUnusedCart() const;
+    void showDecks();
+
+    // For the tutorial. Both turn to the decks; the first looks in the deck before the collection.
+    Cartridge* getFirstUpgradableCart();
+    Cartridge* getFirstUnusedCart();
     bool hasCandidateCartridge() const { return !_candidateID.empty(); }
 
 private:
     void setUp() override;
     void addDeckTabs();
     void showSelectedDeck();
+    void showSection();
+    void onSectionChanged();
     void refreshCollection(bool incremental);
     void onTapDeckTab(int index);
     void onDecksAnswered(const DeckUpdate& answer);
@@ -40,10 +46,14 @@ private:
 
     Ref<WeaponDeck> _deck;
     Ref<LayoutGroup> _deckTabs;
+    Ref<InventoryPanel> _inventory;
+    Ref<SectionTabs> _sections;
     Ref<CartridgeCollection> _collection;
     Ref<CardInspector> _inspector;
     Weak<CardSwap> _swap;
     int _activeDeckIndex = 0;
+    /// Where the collection stood in the section that is not showing.
+    double _otherSectionScroll = 0;
     std::string _candidateID;
     bool _isReloadingDecks = false;
 };

@@ -1,0 +1,81 @@
+#include "client/manager/UserData.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/chest/ChestArt.h"
+#include "client/ui/menu/chest/ChestCatalog.h"
+#include "client/ui/menu/chest/ChestSlot.h"
+
+namespace brannoc {
+namespace {
+
+class ChestViewsTest : public LobbyFixture {
+protected:
+    void enterWithChest(const std::string& options) {
+        enterLobby(options);
+        play("server chest $me 2\nwait 1s");
+    }
+    static ChestRecord record() { return UserData::instance().chestData()->front(); }
+
+    void showPane(std::optional<int> price = {}) {
+        const auto pane = make<ChestCatalog>(record(), 0, true, price);
+        pane->listen(*pane, CHEST_UNLOCK_START, [] { ServerManager::instance().chests().requestChestUnlock(0); });
+        pane->listen(*pane, CHEST_UNLOCKED, [this] { ++openings; });
+        pane->show();
+    }
+
+    int openings = 0;
+};
+
+TEST_F(ChestViewsTest, ThePaneOpensAChestWhoseCountdownItHasShown) {
+    enterWithChest("level=1");
+    showPane();
+    play(
+        "expect no chest_catalogue_boost_btn\ntap chest_catalogue_unlock_btn\nwait DigitalRain\nserver clock 19m\nwait "
+        "30s");
+    EXPECT_EQ(openings, 0);
+    play("wait 35s");
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(ChestViewsTest, GemsOpenAChestAtOnceButAPaneForSaleOnlyReportsTheTap) {
+    enterWithChest("gems=7");
+    showPane(8);
+    play("tap chest_catalogue_instant_btn\nwait @gem_shortage\nback\nback\nexpect no ChestCatalog");
+    showPane(7);
+    play("tap chest_catalogue_instant_btn\nwait 1s\nexpect gems = 7\nback");
+    showPane();
+    play("tap chest_catalogue_instant_btn\nwait gems = 2");
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(ChestViewsTest, AWonChestFliesInUnlessTheSlotMovesOn) {
+    enterWithChest("");
+    const auto slot = menu().addChild(make<ChestSlot>(0));
+    Sprite& carrier = Root::instance()->bondDisplayContainer();
+    for (const bool interrupted : {true, false}) {
+        const auto won = carrier.addChild(makeChestArt(2));
+        slot->setChestData(record(), true);
+        if (interrupted)
+            slot->clearSlot();
+        play("wait 2s");
+        EXPECT_EQ(carrier.numChildren(), 0);
+        EXPECT_EQ(slot->contains(won), !interrupted);
+    }
+}
+
+TEST_F(ChestViewsTest, WithoutAnInventoryTheSlotCountsDownByItself) {
+    play("server fault legacy-chests");
+    enterWithChest("");
+    ChestRecord unlocking = record();
+    unlocking.remainingSeconds = 3;
+    const auto slot = menu().addChild(make<ChestSlot>(0));
+    slot->setChestData(unlocking);
+    slot->setState(ChestState::Unlocking);
+    play("wait 2s");
+    EXPECT_EQ(record().state, ChestState::Unlocking);
+    play("wait 2s");
+    EXPECT_EQ(record().state, ChestState::Ready);
+}
+
+}  // namespace
+}  // namespace brannoc

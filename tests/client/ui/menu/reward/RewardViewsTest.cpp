@@ -1,0 +1,104 @@
+#include "client/scene/menu/RewardOverlays.h"
+#include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/reward/RewardScreen.h"
+#include "platform/controls/PopUps.h"
+#include "platform/core/Json.h"
+
+namespace brannoc {
+namespace {
+
+/// The overlays over a real lobby, with rewards that no roll can be relied on to give.
+class RewardViewsTest : public LobbyFixture {
+protected:
+    RewardViewsTest() { enterLobby("level=5"); }
+
+    RewardScreen& showReward() { return menu().feature<RewardOverlays>()->showReward(); }
+    void openChest(int id, std::string_view rewards, std::string_view conversions = "[]") {
+        menu().dispatch(CHEST_OPEN_START,
+                        {.chestID = id, .reward = parseJson(rewards), .conversions = parseJson(conversions)});
+        play("wait @tap_continue");
+    }
+};
+
+TEST_F(RewardViewsTest, AChestShootsItsCardsCurrenciesFirst) {
+    openChest(4, R"({"supernova": 1, "coin": 1500, "gem": 3})",
+              R"([{"cartridgeId": "dart", "cardAmount": 9, "coinAmount": 45}])");
+    play(R"(
+        drag 300,300 330,300
+        wait 3s
+        expect count RewardCardReveal 0
+        tap 300,300
+        wait RewardCardReveal/@gem
+        wait 1s
+        tap 300,300
+        tap 300,300
+        wait RewardCardReveal/@coin
+        expect no @new
+        tap 300,300
+        wait @new
+        wait 300ms
+        tap 300,300
+        wait @chest_card_to_coin_toast
+        wait 500ms
+        tap 300,300
+        wait @rewards_received
+        wait 1s
+        expect count RewardCardReveal 4
+        expect @chest_cards_converted_summary
+        tap 300,300
+        expect no ChestOpenScreen)");
+}
+
+TEST_F(RewardViewsTest, AHoldRevealsAllAndItsReleaseDoesNotClose) {
+    openChest(
+        5,
+        R"({"coin": 9, "gem": 9, "xp": 9, "medal": 9, "wild_epic": 2, "boost_night_shift": 1, "shell": 4, "drill": 2, "ufo": 1, "hero_owl": 3, "base_scout": 12})");
+    play("hold 300,300 1s\nexpect count RewardCardReveal 11\ntap 300,300\nexpect no ChestOpenScreen");
+
+    openChest(402, R"({"coin": 100})", R"([{"cartridgeId": "hydra", "cardAmount": 1, "coinAmount": 100}])");
+    play(R"(
+        tap 300,300
+        wait @chest_cards_converted_summary
+        expect count RewardCardReveal 1
+        expect no @rewards_received
+        tap 300,300
+        expect no ChestOpenScreen)");
+
+    openChest(400, "{}");
+    play("tap 300,300\nwait no ChestOpenScreen");
+}
+
+TEST_F(RewardViewsTest, PrizesCloseOnATapButAChoiceWaitsForItsPick) {
+    showReward().showBoostRewards({{"extra_crew", 2}, {"master_key", 1}});
+    play("wait @boost_master_key\nwait 1s\ntap 300,300\nexpect no RewardScreen");
+    showReward().showSkinReward({{"base_ranger", "gold"}, {"shell", "midnight"}});
+    play("wait @skin_midnight\nwait 1s\ntap 300,300\nexpect no RewardScreen");
+
+    std::vector<int> picks;
+    RewardScreen& screen = showReward();
+    screen.showCartridgeChoices("shell", "base_scout", 2);
+    screen.listen(screen, CARTRIDGE_PICKED, [&](int index) { picks.push_back(index); });
+    play("wait 2s\ntap 300,300\ntap RewardScreen/base_scout\ntap 640,360\nwait no RewardScreen");
+    EXPECT_EQ(picks, std::vector{1});
+}
+
+TEST_F(RewardViewsTest, ABundleIsPickedOnlyWhileTheChoicesAreEnabled) {
+    const RewardItem choice = RewardItem::read(parseJson(R"({"type": "choice", "options": [
+        {"id": "one", "items": [{"type": "chest", "chestId": 101, "rewardTier": 5}]},
+        {"id": "two", "items": [{"type": "wild", "rarity": "rare", "amount": 8}]},
+        {"id": "many", "items": [{"type": "coin", "amount": 2500}, {"type": "gem", "amount": 20},
+                                 {"type": "boost", "itemId": "master_key", "amount": 1}]}]})"));
+    std::vector<std::string> picks;
+    const auto screen = make<RewardScreen>();
+    screen->showChoices(choice.options);
+    screen->listen(*screen, CHOICE_PICKED, [&](const ChoicePick& pick) { picks.push_back(pick.id); });
+    popUps().add(screen);
+
+    play("wait 1s\ntap 800,360");
+    screen->setChoicesState(true);
+    play("tap many\ntap 800,360");
+    EXPECT_EQ(picks, std::vector<std::string>{"many"});
+}
+
+}  // namespace
+}  // namespace brannoc
