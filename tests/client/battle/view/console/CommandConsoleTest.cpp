@@ -10,6 +10,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
+#include "platform/display/render/Renderer.h"
+#include "platform/host/StageCamera.h"
 
 namespace brannoc {
 namespace {
@@ -201,6 +203,14 @@ TEST_F(CommandConsoleTest, EmotesAreSortedByUseAndEndMuting) {
     EXPECT_FALSE(LocalStore::readValue(StoreKey::MuteEmotes).asBool());
     EXPECT_EQ(LocalStore::readValue(StoreKey::BattleEmoteUsage),
               parseJson(R"({"7": {"emote_angry": 1, "emote_grin": 1}})"));
+}
+
+TEST_F(CommandConsoleTest, LeavesMostDrawCallsToTheShootingPhase) {
+    hand().setConfirmedSelectedWeapon("shell");
+    console->setShootEnabled(false);
+    StageCamera camera;
+    camera.capture();
+    EXPECT_LE(camera.stats().drawCalls, 9);
 }
 
 TEST_F(CommandConsoleTest, Gallery) {

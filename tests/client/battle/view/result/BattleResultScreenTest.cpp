@@ -5,6 +5,7 @@
 #include "client/scene/MenuSceneData.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/menu/component/ValueIndicator.h"
+#include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/controls/Alert.h"
@@ -102,6 +103,24 @@ TEST_F(BattleResultScreenTest, ContinueAsksForTheLobbyOnceWithTheGains) {
     EXPECT_EQ(lobby.addedMedals, 30);
     EXPECT_TRUE(requests[0].waitForLobbyJoin);
     EXPECT_TRUE(LocalStore::readValue(StoreKey::LastBattleRoom).isNull());
+}
+
+TEST_F(BattleResultScreenTest, TheWonChestNeedsAFreeSlotAndLeadsToTheLobby) {
+    BattleOutcome won = outcome(WE_WIN);
+    won.result.userChestArray = {{.userID = MY_ID, .chestID = 2}, {.userID = MY_ID + 1, .chestID = 3}};
+    show(won);
+    EXPECT_TRUE(stage().findChildIf([](DisplayObject& each) {
+        const auto* skeleton = dynamic_cast<AnimatedSkeleton*>(&each);
+        return skeleton && skeleton->skeletonName() == "chest2";
+    }));
+    shoot("result-chest");
+    tap("result_chest");
+    tap("continue_btn");
+    EXPECT_EQ(requests.size(), 1u);
+
+    LocalStore::saveValue(StoreKey::SavedChests, std::vector{1, 1, 2, 1});
+    show(won);
+    EXPECT_FALSE(find("result_chest"));
 }
 
 TEST_F(BattleResultScreenTest, WarPointsWaitForTheirOwnReservation) {
