@@ -47,15 +47,17 @@ Game::~Game() {
     killServer();
 }
 
-localserver::Server& Game::server() {
-    if (!_server) {
-        const localserver::ServerOptions options{
-            .dataFolder = joinPath(_folder.path(), "server"),
+localserver::ServerOptions Game::serverOptions() {
+    return {.dataFolder = joinPath(_folder.path(), "server"),
             .packageFolder = _device.packageFolder,
             .seed = _seed,
             .cheapPasswords = true,
             .onError = [this](const std::string& error) { noteFailure("server: " + error); }};
-        _server = std::make_unique<localserver::Server>(options, _clock);
+}
+
+localserver::Server& Game::server() {
+    if (!_server) {
+        _server = std::make_unique<localserver::Server>(serverOptions(), _clock);
         _network->attach(_server.get());
     }
     return *_server;

@@ -10,6 +10,7 @@ namespace brannoc::localserver {
 class MemoryNetwork;
 class ScriptedClient;
 class Server;
+struct ServerOptions;
 }  // namespace brannoc::localserver
 
 namespace brannoc::drive {
@@ -25,6 +26,7 @@ public:
     VirtualClock& clock() { return _clock; }
     localserver::MemoryNetwork& network() { return *_network; }
 
+    localserver::ServerOptions serverOptions();
     /// Started on first use.
     localserver::Server& server();
     /// Ends it without warning. It stays down until `server` is called again.

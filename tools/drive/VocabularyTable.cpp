@@ -3,6 +3,7 @@
 namespace brannoc::drive {
 
 // Each is a file in words/.
+void addBattleWords(Journey& journey);
 void addDeviceWords(Journey& journey);
 void addInputWords(Journey& journey);
 void addScreenWords(Journey& journey);
@@ -10,6 +11,7 @@ void addSearchWords(Journey& journey);
 void addServerWords(Journey& journey);
 
 void addVocabulary(Journey& journey) {
+    addBattleWords(journey);
     addDeviceWords(journey);
     addInputWords(journey);
     addScreenWords(journey);

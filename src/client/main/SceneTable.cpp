@@ -1,5 +1,6 @@
 #include "client/main/SceneTable.h"
 
+#include "client/scene/Battle.h"
 #include "client/scene/BattlePreloader.h"
 #include "client/scene/CartridgeCollectionScene.h"
 #include "client/scene/Menu.h"
@@ -14,6 +15,7 @@ Ref<SceneAbstract> makeScene(SceneName name, const std::shared_ptr<SceneData>& d
         case SceneName::Splash: return make<Splash>();
         case SceneName::Menu: return make<Menu>(data);
         case SceneName::BattlePreloader: return make<BattlePreloader>(dynamic_cast<const SearchData&>(*data).search);
+        case SceneName::Battle: return make<Battle>(data);
         case SceneName::Test: return make<TestScene>();
         case SceneName::TestCartridgeCollection: return make<CartridgeCollectionScene>();
         default: throw std::invalid_argument(concat("No such scene! ", nameOf(name)));

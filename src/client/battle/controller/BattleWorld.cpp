@@ -1,0 +1,97 @@
+#include "client/battle/controller/BattleWorld.h"
+
+#include <cmath>
+
+#include "battle/controller/TerrainController.h"
+#include "battle/manager/TankManager.h"
+#include "battle/model/BattleModel.h"
+#include "client/battle/view/BattleView.h"
+#include "client/battle/view/TankView.h"
+#include "client/main/LoginConfigs.h"
+#include "client/manager/AudioManager.h"
+#include "client/server/ServerManager.h"
+#include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleLogSequence.h"
+#include "client/server/battle/BattleStateLog.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/ui/general/Emote.h"
+#include "client/ui/menu/component/cartridge/CartridgeLevelRange.h"
+#include "client/util/LocalStore.h"
+#include "client/util/MyLogger.h"
+#include "client/util/SaveRoomLog.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+namespace {
+
+constexpr double TANK_ZOOM = 1.5;
+constexpr int SOUNDS_PER_EMOTE = 4;
+
+}  // namespace
+
+BattleWorld::BattleWorld(Sprite& scene, const BattleData& data, int myID)
+    : _myID(myID),
+      _view(scene.addChild(make<BattleView>())),
+      _presenter(*_view, ServerManager::instance().rooms().getBattleArena()),
+      _controller({loginConfigs().game, myID, &_presenter, this, this}, data.buildSetup()) {
+    _view->fitScreen();
+    listen(*_view, RIP_LAND, [this](battle::FieldPoint position) { _controller.onRipLand(position); });
+    setLevelRange(data.world.levelRange);
+    if (data.world.energies)
+        _controller.model().updateEnergies(*data.world.energies);
+    if (data.world.fuel)
+        _controller.model().updateFuels(data.world.fuel->fuels, data.world.fuel->maxFuel.value_or(0));
+}
+
+void BattleWorld::setLevelRange(const std::optional<BattleLevelRange>& range) {
+    _presenter.setLevelRange(range ? CartridgeLevelRange::forBattle(range->min, range->max)
+                                   : CartridgeLevelRange::forBattle());
+}
+
+void BattleWorld::showAimUI(bool shown) const {
+    myTankView().showAimUI(shown);
+}
+
+void BattleWorld::showTankIndicator(bool shown) const {
+    myTankView().showTankIndicator(shown);
+}
+
+void BattleWorld::showUserSurrender(int playerID) const {
+    if (TankView* const tank = tankView(playerID))
+        tank->showSurrenderIcon();
+}
+
+void BattleWorld::zoomOnTank(int playerID) {
+    if (const battle::TankController* const tank = _controller.units().getTankByID(playerID))
+        _view->zoomOnPosition(tank->x(), tank->position().y, TANK_ZOOM);
+}
+
+void BattleWorld::showEmote(int playerID, const std::string& emoteID) {
+    const battle::TankController* const tank = _controller.units().getTankByID(playerID);
+    if (!tank || LocalStore::readValue(StoreKey::MuteEmotes).asBool())
+        return;
+    playSound(concat("sfx_", emoteID, MathUtil::randomInt(1, SOUNDS_PER_EMOTE)));
+
+    const int direction = std::cos(tank->aimAngle()) > 0 ? 1 : -1;
+    const Ref<Emote> emote = make<Emote>(emoteID);
+    emote->setTouchable(false);
+    emote->alignPivot();
+    emote->setPosition(tank->x(), tank->position().y);
+    emote->setScaleX(direction);
+    _view->showUserEmote(emote, direction);
+}
+
+void BattleWorld::print(std::string_view line) {
+    MyLogger::print(line);
+}
+
+bool BattleWorld::shouldLogBattleDetails() const {
+    return Save::roomLoggingEnabled() && Save::isRoomLoggerOpen();
+}
+
+void BattleWorld::writeRoomLog(std::string_view line) {
+    logIndexed(line);
+}
+
+}  // namespace brannoc

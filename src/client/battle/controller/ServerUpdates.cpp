@@ -1,0 +1,160 @@
+#include "client/battle/controller/ServerUpdates.h"
+
+#include "battle/controller/HeroDirector.h"
+#include "battle/controller/ServerSync.h"
+#include "battle/controller/TankCommands.h"
+#include "battle/controller/TerrainController.h"
+#include "battle/model/BattleModel.h"
+#include "client/battle/controller/BattleHooks.h"
+#include "client/battle/controller/BattleSession.h"
+#include "client/battle/controller/BattleStart.h"
+#include "client/battle/controller/BattleWorld.h"
+#include "client/battle/controller/BotAimSchedule.h"
+#include "client/battle/controller/ControlChannel.h"
+#include "client/battle/controller/Driving.h"
+#include "client/battle/controller/HardLimitCountdown.h"
+#include "client/battle/controller/SnapshotApplier.h"
+#include "client/battle/controller/StateTimer.h"
+#include "client/battle/controller/SyncHealth.h"
+#include "client/battle/controller/TurnMachine.h"
+#include "client/battle/controller/WeaponPicker.h"
+#include "client/manager/UserData.h"
+#include "client/server/battle/BattleStateLog.h"
+#include "client/server/hub/LivenessWatch.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+using battle::BattleState;
+
+template <class Payload, class Handler>
+void ServerUpdates::on(const EventType<Payload>& event, Handler handler) {
+    _session.listen(ServerManager::instance(), event, [handler](const Payload& payload) { handler(payload); });
+}
+
+template <class T>
+battle::ByID<T> ServerUpdates::filtered(const ControlValues<T>& update) const {
+    return _session.snapshots().filterLocalControlValues(update.values, update.state.value_or(_session.state()));
+}
+
+void ServerUpdates::subscribe() {
+    subscribeToStates();
+    subscribeToWorld();
+    subscribeToPlayers();
+    on(COMMUNICATION_FOREGROUND, [this](bool foreground) { _session.syncHealth().setForeground(foreground); });
+    on(hook::TERRAIN_FOR_LOG,
+       [this](std::string& terrain) { terrain = _session.controller().terrain().getDataString(); });
+}
+
+void ServerUpdates::subscribeToStates() {
+    on(UPDATE_BATTLE_STATE_PAYLOAD, [this](const auto& payload) { onStatePayload(payload); });
+    on(UPDATE_BATTLE_STATE, [this](const auto& record) { onStateRecord(record); });
+    on(UPDATE_BATTLE_STATE_DURATION, [this](int seconds) { _session.timer().setDuration(seconds); });
+    on(UPDATE_RANDOM_NUMBER_ARRAY, [this](const auto& numbers) { _session.turns().setRandomNumbers(numbers); });
+    on(BATTLE_START_COUNTDOWN, [this](StartCountdown countdown) { _session.start().applyCountdown(countdown); });
+    on(UPDATE_BATTLE_WINNER, [this](const auto& result) { _session.hooks().onServerUpdateWinner(result); });
+}
+
+void ServerUpdates::subscribeToWorld() {
+    battle::BattleController& world = _session.controller();
+    SnapshotApplier& snapshots = _session.snapshots();
+    const SyncHealth& health = _session.syncHealth();
+
+    on(UPDATE_TERRAIN, [&](const auto& terrain) { snapshots.applyTerrainIfChanged(terrain); });
+    on(UPDATE_BATTLE_AIM_ANGLES, [&](const auto& angles) { world.sync().forceUpdateAimAngles(filtered(angles)); });
+    on(UPDATE_BATTLE_AIM_POWERS, [&](const auto& powers) { world.sync().forceUpdateAimPowers(filtered(powers)); });
+    on(UPDATE_BATTLE_LOCATIONS, [this](const auto& locations) { onLocations(locations); });
+    on(UPDATE_BATTLE_HEALTHS, [&](const auto& healths) {
+        _session.hooks().onServerUpdateHealth(healths);
+        health.noteHealthyCommunication();
+    });
+    on(UPDATE_BATTLE_TURRETS,
+       [&](const auto& list) { snapshots.reconcileTurretsIfChanged(list.records, list.source); });
+    on(UPDATE_BATTLE_MINES, [&](const auto& list) { snapshots.reconcileMinesIfChanged(list.records, list.source); });
+    on(UPDATE_BATTLE_TURRET_HEALTHS, [&](const auto& healths) { world.sync().forceUpdateTurretHealths(healths); });
+    on(UPDATE_BATTLE_WEAPONS, [&](const auto& weapons) {
+        world.sync().forceUpdateWeapons(filtered(weapons));
+        health.noteHealthyCommunication();
+    });
+    on(UPDATE_BATTLE_ENERGIES, [&](const auto& energies) { world.model().updateEnergies(energies); });
+    on(UPDATE_BATTLE_FUELS, [this](const auto& fuel) { _session.driving().applyFuel(fuel, {.allowRecovery = true}); });
+    on(UPDATE_BATTLE_USER_DECKS, [&](const auto& decks) {
+        _session.weapons().setDecks(decks);
+        health.noteHealthyCommunication();
+    });
+    on(HERO_SCORE_ACTION,
+       [&](const auto& list) { world.heroes().showHeroesScoreAction(list.records, "legacy_hero_action"); });
+    on(UPDATE_BATTLE_FROZEN_TANK_IDS, [this](const auto& ids) { _session.driving().setFrozenTankIds(ids); });
+    on(UPDATE_BATTLE_AIM_SCRAMBLES, [&](const auto& ids) { world.heroes().setAimScrambledTankIDs(ids.records); });
+}
+
+void ServerUpdates::subscribeToPlayers() {
+    on(UPDATE_BATTLE_CONTROL, [this](const auto& update) { _session.controls().onControlUpdate(update); });
+    on(BATTLE_MOVEMENT_ACK, [this](const auto& ack) { _session.driving().onMovementAck(ack); });
+    on(UPDATE_BATTLE_POSITIONS_DELTA, [this](const auto& delta) { _session.driving().onPositionsDelta(delta); });
+    on(UPDATE_BATTLE_TEAMMATE_WEAPON,
+       [this](const auto& picks) { _session.controller().commands().showSelectedWeapon(picks); });
+    on(BATTLE_WEAPON_SELECTED, [this](const auto& answer) { _session.weapons().onAnswer(answer); });
+    on(RECEIVE_BATTLE_EMOTE, [this](const auto& emote) { _session.hooks().onBattleEmote(emote); });
+    on(RECEIVE_BATTLE_SURRENDER, [this](const auto& surrender) { onUserSurrender(surrender); });
+    on(REQUEST_REJECTED, [this](const RequestRejection& rejection) {
+        if (rejection.request == REQ_BATTLE_WEAPON_SELECT)
+            _session.weapons().revert();
+    });
+}
+
+bool ServerUpdates::isStale(std::optional<int> movementEpoch) const {
+    return movementEpoch && *movementEpoch < _session.driving().epoch();
+}
+
+void ServerUpdates::onStatePayload(const BattleStatePayload& payload) {
+    const BattleSnapshot& snapshot = payload.snapshot;
+    if (isStale(snapshot.movementEpoch))
+        return;
+    _session.start().finish("state_payload");
+    _session.turns().announceTurn(payload.turn, payload.state);
+    _session.timer().setDuration(payload.duration);
+    if (payload.matchRemaining >= 0)
+        _session.hardLimit().setRemainingMs(payload.matchRemaining * 1000.0);
+    if (snapshot.movementEpoch)
+        _session.driving().beginEpoch(*snapshot.movementEpoch);
+    if (!isMovementPreviewState(payload.state) && payload.state != _session.state())
+        _session.driving().discardPredictions();
+
+    _session.botAim().accept(snapshot.botAimTiming);
+    _session.snapshots().apply(payload);
+    _session.hooks().changeState(payload.state);
+    _session.botAim().present(snapshot.botAimRotations);
+    if (payload.actions.result)
+        _session.hooks().onServerUpdateWinner(*payload.actions.result);
+    _session.syncHealth().noteHealthyCommunication();
+}
+
+void ServerUpdates::onStateRecord(const BattleStateRecord& record) {
+    if (isStale(record.movementEpoch))
+        return;
+    _session.start().finish("state_event");
+    _session.hardLimit().setRemainingMs(record.matchRemaining.value_or(-1) * 1000.0);
+    _session.snapshots().applyVanishedTankIds(record.vanishedTankIds, record.state);
+    if (record.movementEpoch)
+        _session.driving().beginEpoch(*record.movementEpoch);
+    _session.hooks().changeState(record.state);
+    _session.syncHealth().noteHealthyCommunication();
+}
+
+void ServerUpdates::onLocations(const battle::ByID<double>& locations) {
+    if (const auto mine = locations.find(_session.myID()); mine != locations.end())
+        _session.hooks().onMyAuthoritativePositionUpdated(mine->second);
+    _session.controller().sync().forceUpdateLocations(locations);
+    _session.syncHealth().noteHealthyCommunication();
+}
+
+void ServerUpdates::onUserSurrender(const BattleSurrender& surrender) {
+    if (surrender.userID == _session.myID())
+        UserData::instance().updateBattleAccessState(surrender.battleAccess);
+    _session.start().onUserSurrender(surrender.userID);
+    _session.world().showUserSurrender(surrender.userID);
+}
+
+}  // namespace brannoc

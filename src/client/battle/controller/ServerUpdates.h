@@ -1,0 +1,38 @@
+#pragma once
+
+/// Leads each of the hub's battle events to the collaborator that it concerns.
+
+#include "client/server/battle/BattleEvents.h"
+
+namespace brannoc {
+
+class BattleSession;
+struct RequestRejection;
+
+class ServerUpdates {
+public:
+    explicit ServerUpdates(BattleSession& session) : _session(session) {}
+
+    /// Until the session ends or is suspended.
+    void subscribe();
+
+private:
+    template <class Payload, class Handler>
+    void on(const EventType<Payload>& event, Handler handler);
+
+    void subscribeToStates();
+    void subscribeToWorld();
+    void subscribeToPlayers();
+    void onStatePayload(const BattleStatePayload& payload);
+    void onStateRecord(const BattleStateRecord& record);
+    void onLocations(const battle::ByID<double>& locations);
+    void onUserSurrender(const BattleSurrender& surrender);
+    bool isStale(std::optional<int> movementEpoch) const;
+
+    template <class T>
+    battle::ByID<T> filtered(const ControlValues<T>& update) const;
+
+    BattleSession& _session;
+};
+
+}  // namespace brannoc

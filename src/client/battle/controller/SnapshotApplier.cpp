@@ -1,0 +1,144 @@
+#include "client/battle/controller/SnapshotApplier.h"
+
+#include "battle/controller/HeroDirector.h"
+#include "battle/controller/ServerSync.h"
+#include "battle/controller/TerrainController.h"
+#include "battle/model/BattleModel.h"
+#include "client/battle/controller/BattleSession.h"
+#include "client/battle/controller/BattleWorld.h"
+#include "client/battle/controller/ControlChannel.h"
+#include "client/battle/controller/Driving.h"
+#include "client/battle/controller/TurnMachine.h"
+#include "client/battle/controller/WeaponPicker.h"
+#include "client/server/battle/BattleData.h"
+#include "protocol/Keys.h"
+
+namespace brannoc {
+
+using battle::BattleState;
+
+int SnapshotApplier::myID() const {
+    return _session.myID();
+}
+
+void SnapshotApplier::applyStartData() {
+    const BattleData& data = _session.data();
+    battle::HeroDirector& heroes = _session.controller().heroes();
+    _lastTurrets = data.source()[KEY_TURRET_DATA];
+    _lastMines = data.source()[KEY_MINE_DATA];
+    if (data.world.userDecks)
+        _session.weapons().setDecks(*data.world.userDecks);
+    if (data.frozenTankIds)
+        _session.driving().setFrozenTankIds(*data.frozenTankIds);
+    if (data.aimScrambledTankIds)
+        heroes.setAimScrambledTankIDs(*data.aimScrambledTankIds);
+    if (data.world.vanishedTankIds)
+        heroes.applyVanishedTankIds(*data.world.vanishedTankIds, false);
+}
+
+void SnapshotApplier::apply(const BattleStatePayload& payload) {
+    const auto& [turn, nextState, duration, snapshot, actions, matchRemaining] = payload;
+    _session.dispatch(SNAPSHOT_ARRIVING, &payload);
+    // A mine that was planted and set off within the turn leaves the server's list as it was, but not ours.
+    if (_session.state() == BattleState::Shooting)
+        forgetLists();
+
+    if (snapshot.levelRange)
+        _session.world().setLevelRange(snapshot.levelRange);
+    if (const auto& randoms = actions.randoms ? actions.randoms : snapshot.randoms)
+        _session.turns().setRandomNumbers(*randoms);
+    applyUnits(snapshot, nextState);
+    applySupplies(snapshot, nextState);
+    applyHeroActions(actions, nextState);
+    _session.turns().volley().shotPlan = actions.shotPlan.value_or(battle::ShotPlan());
+
+    // The moving state shows the energy itself, with its gain.
+    if (nextState != BattleState::Moving)
+        _session.weapons().showEnergy(false);
+    applyVanishedTankIds(snapshot.vanishedTankIds, nextState);
+}
+
+void SnapshotApplier::applyUnits(const BattleSnapshot& snapshot, BattleState nextState) {
+    battle::ServerSync& sync = _session.controller().sync();
+    if (snapshot.terrainData && !snapshot.healths)
+        applyTerrainIfChanged(*snapshot.terrainData);
+    if (snapshot.angles)
+        sync.forceUpdateAimAngles(filterLocalControlValues(*snapshot.angles, nextState));
+    if (snapshot.powers)
+        sync.forceUpdateAimPowers(filterLocalControlValues(*snapshot.powers, nextState));
+    if (snapshot.controlRevisions)
+        _session.controls().applyRevisions(*snapshot.controlRevisions);
+    if (snapshot.locations)
+        sync.forceUpdateLocations(*snapshot.locations);
+    if (snapshot.turrets)
+        reconcileTurretsIfChanged(*snapshot.turrets, snapshot.source[KEY_TURRET_DATA]);
+    if (snapshot.mines)
+        reconcileMinesIfChanged(*snapshot.mines, snapshot.source[KEY_MINE_DATA]);
+    if (snapshot.healths) {
+        sync.forceUpdateHealths(*snapshot.healths);
+        if (snapshot.terrainData)
+            applyTerrainIfChanged(*snapshot.terrainData);
+    }
+    if (snapshot.turretHealths)
+        sync.forceUpdateTurretHealths(*snapshot.turretHealths);
+}
+
+void SnapshotApplier::applySupplies(const BattleSnapshot& snapshot, BattleState nextState) {
+    if (snapshot.weapons) {
+        const auto weapons = filterLocalControlValues(*snapshot.weapons, nextState);
+        _session.controller().sync().forceUpdateWeapons(weapons);
+        if (const auto mine = weapons.find(myID()); mine != weapons.end() && !mine->second.id.empty())
+            _session.weapons().reconcile(mine->second.id);
+    }
+    if (snapshot.energies)
+        _session.controller().model().updateEnergies(*snapshot.energies);
+    if (snapshot.fuel)
+        _session.driving().applyFuel(*snapshot.fuel);
+    if (snapshot.userDecks)
+        _session.weapons().setDecks(*snapshot.userDecks);
+}
+
+void SnapshotApplier::applyHeroActions(const BattleActions& actions, BattleState nextState) {
+    battle::HeroDirector& heroes = _session.controller().heroes();
+    if (!actions.heroScoreActions.empty())
+        heroes.showHeroesScoreAction(actions.heroScoreActions, "strict_state_payload");
+    if (actions.frozenTankIds)
+        _session.driving().setFrozenTankIds(*actions.frozenTankIds);
+    if (actions.aimScrambledTankIds)
+        heroes.setAimScrambledTankIDs(*actions.aimScrambledTankIds);
+    if (actions.iceDamageActions && nextState == BattleState::Moving)
+        heroes.previewHeroIceDamage(*actions.iceDamageActions, _session.turn());
+}
+
+void SnapshotApplier::applyTerrainIfChanged(const std::string& terrainData) {
+    battle::BattleController& controller = _session.controller();
+    if (terrainData != controller.terrain().getDataString())
+        controller.sync().forceUpdateTerrain(terrainData);
+}
+
+void SnapshotApplier::reconcileTurretsIfChanged(const battle::ByID<battle::TurretRecord>& turrets,
+                                                const Value& source) {
+    if (source != _lastTurrets) {
+        _session.controller().sync().reconcileTurrets(turrets);
+        _lastTurrets = source;
+    }
+}
+
+void SnapshotApplier::reconcileMinesIfChanged(const battle::ByID<battle::MineModel>& mines, const Value& source) {
+    if (source != _lastMines) {
+        _session.controller().sync().reconcileMines(mines);
+        _lastMines = source;
+    }
+}
+
+void SnapshotApplier::applyVanishedTankIds(const std::optional<std::vector<int>>& tankIds,
+                                           BattleState nextState) const {
+    if (tankIds)
+        _session.controller().heroes().applyVanishedTankIds(*tankIds, true, nextState == BattleState::Shooting);
+}
+
+bool SnapshotApplier::preservesLocalControlValues(BattleState state) const {
+    return _session.isLive() && _session.state() != BattleState::None && isMovementPreviewState(state);
+}
+
+}  // namespace brannoc

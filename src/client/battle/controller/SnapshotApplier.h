@@ -1,0 +1,52 @@
+#pragma once
+
+/// Puts the server's word on the world into the battle, in a fixed order. While the player is still choosing, the
+/// player's own aim and weapon are left alone.
+
+#include "client/server/battle/BattleSnapshot.h"
+#include "platform/core/Event.h"
+
+namespace brannoc {
+
+class BattleSession;
+
+/// Raised on the session while the world is still as the client has worked it out.
+inline constexpr EventType<const BattleStatePayload*> SNAPSHOT_ARRIVING{"battleSnapshotArriving"};
+
+class SnapshotApplier {
+public:
+    explicit SnapshotApplier(BattleSession& session) : _session(session) {}
+
+    /// What the world was not built with.
+    void applyStartData();
+    /// Before the payload's state is entered.
+    void apply(const BattleStatePayload& payload);
+
+    void applyTerrainIfChanged(const std::string& terrainData);
+    // `source` is the list as it was sent; one that was applied last is not applied again.
+    void reconcileTurretsIfChanged(const battle::ByID<battle::TurretRecord>& turrets, const Value& source);
+    void reconcileMinesIfChanged(const battle::ByID<battle::MineModel>& mines, const Value& source);
+    /// The world has changed under us, so the next lists count even if they repeat the last ones.
+    void forgetLists() { _lastTurrets = _lastMines = {}; }
+    void applyVanishedTankIds(const std::optional<std::vector<int>>& tankIds, battle::BattleState nextState) const;
+
+    bool preservesLocalControlValues(battle::BattleState state) const;
+    template <class T>
+    battle::ByID<T> filterLocalControlValues(battle::ByID<T> values, battle::BattleState state) const {
+        if (preservesLocalControlValues(state))
+            values.erase(myID());
+        return values;
+    }
+
+private:
+    int myID() const;
+    void applyUnits(const BattleSnapshot& snapshot, battle::BattleState nextState);
+    void applySupplies(const BattleSnapshot& snapshot, battle::BattleState nextState);
+    void applyHeroActions(const BattleActions& actions, battle::BattleState nextState);
+
+    BattleSession& _session;
+    Value _lastTurrets;
+    Value _lastMines;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,275 @@
+#include "client/scene/Battle.h"
+
+#include <algorithm>
+
+#include "battle/controller/ServerSync.h"
+#include "client/battle/controller/BattleSession.h"
+#include "client/battle/controller/BattleWorld.h"
+#include "client/battle/controller/ControlChannel.h"
+#include "client/battle/controller/HandMemoryFeed.h"
+#include "client/battle/controller/InputManager.h"
+#include "client/battle/controller/StateTimer.h"
+#include "client/battle/controller/TurnMachine.h"
+#include "client/battle/view/BattleView.h"
+#include "client/battle/view/console/BattleMemoryOverlay.h"
+#include "client/battle/view/hud/BattleOptionsMenu.h"
+#include "client/battle/view/hud/StateIndicator.h"
+#include "client/battle/view/result/BattleResultScreen.h"
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/main/Canvas.h"
+#include "client/main/TerrainAssets.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/InterstitialAdManager.h"
+#include "client/manager/TelemetryManager.h"
+#include "client/manager/UserData.h"
+#include "client/scene/MenuSceneData.h"
+#include "client/server/battle/BattleEvents.h"
+#include "client/server/battle/BattleStateLog.h"
+#include "client/server/battle/BattleTraffic.h"
+#include "client/server/hub/HubDiagnostics.h"
+#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/ui/menu/screen/ScreenId.h"
+#include "client/util/LocalStore.h"
+#include "client/util/PlatformUtil.h"
+#include "client/util/SaveRoomLog.h"
+#include "client/util/StringUtil.h"
+#include "platform/controls/Alert.h"
+#include "platform/controls/Button.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/display/Tween.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+using TextManager::getString;
+
+constexpr const char* MUSIC = "music_battle_layer1";
+constexpr double OPTIONS_MARGIN = 20;
+constexpr double INDICATOR_TOP = 30;
+constexpr double OUTCOME_DELAY_SECONDS = 1.5;
+constexpr double INDICATOR_FADE_SECONDS = 0.5;
+
+std::shared_ptr<BattleData> requireBattleData(const std::shared_ptr<SceneData>& data) {
+    auto battleData = std::dynamic_pointer_cast<BattleData>(data);
+    if (!battleData)
+        throw std::invalid_argument("A battle scene needs battle data");
+    return battleData;
+}
+
+/// The sky is that of the player's own arena, whichever ground is fought on.
+Texture backgroundTexture() {
+    const Texture own =
+        assetsKesh().findTexture(TerrainAssets::getBattleBackgroundName(UserData::instance().currentArena()));
+    return own ? own : keshTexture(TerrainAssets::getBattleBackgroundName(1));
+}
+
+/// Somebody who gave up last time too is told what a run of surrenders costs.
+std::string surrenderQuestion() {
+    const BattleAccess& access = UserData::instance().battleAccess();
+    if (access.consecutiveSurrenders <= 0)
+        return getString("surrender_body");
+    const int number = std::min(access.consecutiveSurrenders + 1, access.surrenderLimit);
+    std::string warning =
+        replaceFirst(getString("surrender_penalty_warning"), "###", StringUtil::getLocalDigits(number));
+    warning = replaceFirst(warning, "@@@", StringUtil::getLocalDigits(access.surrenderLimit));
+    warning = replaceFirst(warning, "%%%", StringUtil::getLocalDigits(access.surrenderBlockMinutes));
+    return concat(getString("surrender_body"), "\n", warning);
+}
+
+}  // namespace
+
+Battle::Battle(const std::shared_ptr<SceneData>& data) : _data(requireBattleData(data)) {}
+
+void Battle::onAddedToStage() {
+    const Ref<Image> background = addBackgroundImage(backgroundTexture());
+    const int myID = chooseViewer();
+    if (_data->teamIndexOf(myID) < 0)
+        return handleInvalidBattleData(myID);
+
+    ensureBattleRoomLogger();
+    _session = make<BattleSession>(BattleSession::Setup{_data, myID, *this, *background, *this});
+    if (PlatformUtil::isDebugger())
+        _memoryOverlay = attachMemoryOverlay(*_session);
+    _optionsMenu = addChild(make<BattleOptionsMenu>());
+    addSurrenderButton();
+    listen(_session->input(), REQUEST_AIM_DATA, [this] { _optionsMenu->collapse(); });
+
+    beginBattle();
+    dispatch(READY);
+    AudioManager::instance().crossFadeMusic(MUSIC);
+}
+
+int Battle::chooseViewer() const {
+    return UserData::instance().userID();
+}
+
+void Battle::beginBattle() {
+    _session->goLive();
+}
+
+void Battle::handleInvalidBattleData(int myID) {
+    ServerManager& hub = ServerManager::instance();
+    Value teamIds = Value::array();
+    for (const auto& team : _data->teamsData) {
+        for (const BattlePlayer& player : team)
+            teamIds.push(player.playerID);
+    }
+    hub.records().requestRecordEvent("error", hub.diagnostics()
+                                                  .errorContext()
+                                                  .set("error", "battle_missing_self")
+                                                  .set("myId", myID)
+                                                  .set("teamIds", teamIds)
+                                                  .set("teamsCount", _data->teamsData.size())
+                                                  .set("isReconnectData", _data->isReconnectData)
+                                                  .set("gameMode", _data->gameMode));
+    hub.rooms().joinRoom(VAL_LOBBY_ROOM_NAME);
+    // However the alert goes, this scene has nothing else to offer.
+    const Ref<Alert> alert = Alert::show(
+        {.title = getString("error"), .message = getString("server_resp_error"), .buttons = {{getString("ok")}}});
+    listen(*alert, REMOVED_FROM_STAGE, [this] { leaveForLobby(nullptr); });
+}
+
+void Battle::onDispose() {
+    if (!_data->isReplay)
+        TelemetryManager::instance().battleEnd("scene_closed");
+    AudioManager::instance().stopSound(MUSIC);
+    _memoryOverlay.disposeAndReset();
+    if (_session)
+        _session->dispose();
+    Save::closeRoomLogger();
+}
+
+void Battle::update() {
+    _session->update();
+}
+
+void Battle::resizeViewport() {
+    const Rect visible = visibleCanvas();
+    _session->world().view().fitScreen();
+    _session->input().resizeViewport();
+    _session->indicator().setPosition(DESIGN_CENTER.x, visible.y + INDICATOR_TOP);
+    _optionsMenu->setPosition(visible.x + OPTIONS_MARGIN, visible.y + OPTIONS_MARGIN);
+    if (_resultScreen)
+        _resultScreen->resizeViewport();
+}
+
+void Battle::suspendForReconnect() {
+    if (_session)
+        _session->suspendForReconnect();
+}
+
+void Battle::onLeaving(SceneName next) {
+    if (_session && !isBattle(next))
+        _session->controls().release();
+}
+
+void Battle::changeState(battle::BattleState state) {
+    _session->turns().changeState(state);
+    if (state == battle::BattleState::Finished && _session->isLive())
+        _optionsMenu->setVisible(false);
+}
+
+void Battle::startStateTimer() {
+    _session->timer().start();
+}
+
+void Battle::onServerUpdateHealth(const battle::ByID<double>& healths) {
+    _session->controller().sync().forceUpdateHealths(healths);
+}
+
+void Battle::onBattleEmote(const BattleEmote& emote) {
+    if (_resultScreen) {
+        _resultScreen->showBattleEmote(emote.userID, emote.emoteID);
+    } else {
+        _session->world().showEmote(emote.userID, emote.emoteID);
+    }
+}
+
+void Battle::onServerUpdateWinner(const BattleResult& result) {
+    _isDecided = true;
+    _surrenderAlert.disposeAndReset();
+    _session->controls().silence();
+    _session->controls().release();
+    if (_session->isLive()) {
+        TelemetryManager::instance().battleEnd("result_received");
+        _optionsMenu->setVisible(false);
+    }
+    scheduleOutcome(
+        {.battleData = _data, .result = result, .myBattleID = _session->myID(), .isReplay = _data->isReplay});
+}
+
+void Battle::scheduleOutcome(BattleOutcome outcome) {
+    delayCall(OUTCOME_DELAY_SECONDS, [this, outcome = std::move(outcome)] { gotoBattleOutcome(outcome); });
+}
+
+void Battle::gotoBattleOutcome(BattleOutcome outcome) {
+    AudioManager::instance().setVolume(MUSIC, 0);
+    tween(_session->indicator(), INDICATOR_FADE_SECONDS).fadeTo(0);
+    _session->input().showCommandConsole(false);
+
+    const auto showResult = [this, outcome] { showBattleResult(outcome); };
+    const auto openShop = [this, outcome] { openShopAfterBattle(outcome); };
+    if (!canShowPostBattleInterstitial() ||
+        !InterstitialAdManager::instance().showIfReady(InterstitialAdManager::PLACEMENT_NORMAL_RESULT,
+                                                       guarded(showResult), guarded(openShop))) {
+        showResult();
+    }
+}
+
+bool Battle::canShowPostBattleInterstitial() const {
+    return !_data->isReplay;
+}
+
+void Battle::openShopAfterBattle(const BattleOutcome& outcome) {
+    const auto lobby = std::make_shared<MenuSceneData>();
+    lobby->startScreenID = SCREEN_ID_SHOP;
+    lobby->addedCoins = outcome.addedCoins();
+    lobby->addedMedals = outcome.addedMedals();
+    leaveForLobby(lobby);
+}
+
+void Battle::showBattleResult(BattleOutcome outcome) {
+    if (!_resultScreen)
+        _resultScreen = addChild(make<BattleResultScreen>(std::move(outcome)));
+}
+
+void Battle::addSurrenderButton() {
+    _optionsMenu
+        ->addButton(
+            "button_icon_surrender", [this] { onTapSurrender(); }, styles::SIMPLE_DANGER_BUTTON)
+        ->setName("surrender_btn");
+}
+
+void Battle::onTapSurrender() {
+    if (!_session || _isDecided || _surrenderAlert)
+        return;
+    playSound("sfx_gui_click");
+    _session->input().cancelTouches();
+    _surrenderAlert = Alert::show({.title = getString("surrender_title"),
+                                   .message = surrenderQuestion(),
+                                   .buttons = {{getString("surrender"), guarded([this] { onConfirmSurrender(); }),
+                                                styles::DANGER_BUTTON, "confirm_surrender_btn"},
+                                               {getString("cancel")}}});
+}
+
+void Battle::onConfirmSurrender() {
+    _isDecided = true;
+    playSound("sfx_gui_discard");
+    _session->controls().silence();
+    ServerManager::instance().battle().announceBattleSurrender();
+
+    const auto lobby = std::make_shared<MenuSceneData>();
+    lobby->postBattleInterstitialPlacement = InterstitialAdManager::PLACEMENT_SURRENDER;
+    leaveForLobby(lobby);
+}
+
+void Battle::leaveForLobby(std::shared_ptr<MenuSceneData> data) {
+    LocalStore::saveValue(StoreKey::LastBattleRoom, nullptr);
+    bubble(CHANGE_SCENE, {.sceneName = SceneName::Menu, .sceneData = std::move(data), .waitForLobbyJoin = true});
+}
+
+}  // namespace brannoc

@@ -1,0 +1,31 @@
+#pragma once
+
+/// The battle on the client's screen, as a journey or a test plays and checks it.
+
+#include <string>
+
+#include "battle/model/BattleRecords.h"
+
+namespace brannoc {
+class BattleSession;
+struct BattleSnapshot;
+}  // namespace brannoc
+
+namespace brannoc::drive {
+
+class Journey;
+
+/// Null outside a battle scene, and while the scene is changing.
+BattleSession* findBattle();
+/// Throws outside a battle.
+BattleSession& runningBattle();
+
+/// The best aim at the nearest enemy for the weapon that is loaded, from nothing but what the client knows.
+battle::Aim solveAim(BattleSession& session);
+/// Brings the player's aim there with a finger.
+void dragAim(Journey& journey, battle::Aim aim);
+
+/// Where the client's own outcome of a shooting phase differs from the server's; empty when they agree.
+std::string describeDisagreement(BattleSession& session, const BattleSnapshot& scoring);
+
+}  // namespace brannoc::drive
