@@ -20,6 +20,9 @@ set(BRANNOC_TEST_LABELS
     client/ui/menu/chest=progression
     client/ui/menu/reward=progression
     localserver/chests=progression
+    client/ui/menu/settings=replays
+    client/util/InboxLink=community
+    localserver/inbox=community
     client/battle=battle
     client/scene/entry=battle
     client/server/battle=battle

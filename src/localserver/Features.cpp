@@ -9,6 +9,8 @@
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Surrenders.h"
 #include "localserver/chests/Chests.h"
+#include "localserver/inbox/Inbox.h"
+#include "localserver/support/SupportDesk.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
 #include "localserver/operations/Operations.h"
@@ -49,6 +51,9 @@ void addFeatures(Server& server) {
     server.add<ChestLoot>();
     server.add<Inventory>();
     server.add<Chests>();
+
+    server.add<Inbox>();
+    server.add<SupportDesk>();
 }
 
 }  // namespace brannoc::localserver

@@ -4,6 +4,7 @@
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/GooglePlayReviewManager.h"
 #include "client/manager/ParticleEffectsManager.h"
+#include "client/manager/SupportManager.h"
 #include "client/server/ServerManager.h"
 #include "platform/core/Runtime.h"
 
@@ -14,6 +15,7 @@ void startServices() {
     GooglePlayReviewManager::instance();
     ParticleEffectsManager::instance();
     ServerManager::instance();
+    SupportManager::instance();
     service<ErrorReporter>();
 }
 

@@ -15,6 +15,7 @@ void ServerManager::startCollaborators() {
     battleEntry();
     chests();
     community();
+    inbox();
     invitations();
     player();
     progress();

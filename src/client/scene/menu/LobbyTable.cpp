@@ -7,7 +7,10 @@
 #include "client/scene/menu/Promotions.h"
 #include "client/scene/menu/ReadyGate.h"
 #include "client/scene/menu/RewardOverlays.h"
+#include "client/scene/menu/SupportNotice.h"
 #include "client/scene/menu/TopBarActions.h"
+#include "client/ui/menu/settings/SettingScreen.h"
+#include "client/ui/menu/support/MenuSupportScreen.h"
 #include "client/scene/menu/TutorialSkip.h"
 #include "client/ui/menu/account/AccountRecovery.h"
 #include "client/ui/menu/account/EmailBinding.h"
@@ -23,6 +26,7 @@ namespace {
 void addScreens([[maybe_unused]] LobbyTable& lobby) {
     // One line for each: `lobby.addScreen<ScreenClass>(SCREEN_ID_...);`
     lobby.addScreen<MenuGarageScreen>(SCREEN_ID_GARAGE);
+    lobby.addScreen<MenuSupportScreen>(SCREEN_ID_SUPPORT);
     lobby.addScreen<MenuWeaponryScreen>(SCREEN_ID_WEAPONRY);
 }
 
@@ -38,6 +42,7 @@ void addFeatures(LobbyTable& lobby) {
     lobby.addFeature<AccountRecovery>();
     lobby.addFeature<TutorialSkip>();
     lobby.addFeature<Promotions>();
+    lobby.addFeature<SupportNotice>();
 }
 
 void addAwaitedData(LobbyTable& lobby) {
@@ -59,6 +64,7 @@ LobbyTable describeLobby() {
     addFeatures(lobby);
     addAwaitedData(lobby);
     addDockBadges(lobby);
+    lobby.settingsScreen = [] { return make<SettingScreen>(); };
     return lobby;
 }
 

@@ -1,7 +1,6 @@
 #include "client/ui/menu/component/CatalogPane.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 #include "platform/controls/Button.h"
@@ -16,25 +15,12 @@ namespace {
 constexpr double OVERLAY_ALPHA = 0.9;
 constexpr double FADE_IN_SECONDS = 0.2;
 
-/// Made large and scaled down, for finer corners than its skin has.
-constexpr double CLOSE_BUTTON_SIZE = 90;
-constexpr double CLOSE_BUTTON_SCALE = 0.5;
-
-Ref<Button> makeCloseButton() {
-    const Ref<Button> button = make<Button>("", styles::SIMPLE_DANGER_BUTTON);
-    button->setName("catalogue_close_btn");
-    button->setIcon(keshTexture("icon_close"));
-    button->setSize(CLOSE_BUTTON_SIZE, CLOSE_BUTTON_SIZE);
-    button->setScale(CLOSE_BUTTON_SCALE);
-    return button;
-}
-
 }  // namespace
 
 CatalogPane::CatalogPane(std::string_view titleKey, CatalogPaneShape shape)
     : Panel(titleKey.empty() ? "" : TextManager::getString(titleKey)),
       _headerHeight(shape.headerHeight),
-      _closeButton(makeCloseButton()),
+      _closeButton(CatalogPaneHeader::makeCloseButton()),
       _overlay(makeOverlay(OVERLAY_ALPHA)) {
     const double titleStart =
         shape.titleStart.value_or(shape.styleName == styles::LEFT_RIGHT_PANEL ? LEFT_COLUMN_WIDTH : 0);

@@ -1,6 +1,8 @@
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 
+#include "client/main/Assets.h"
 #include "client/ui/text/TextBox.h"
+#include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
 
 #include <algorithm>
@@ -14,7 +16,20 @@ constexpr double ACTION_GAP = 12;
 constexpr double TITLE_TOP = 10;
 constexpr int TITLE_SIZE = 28;
 
+/// Made large and scaled down, for finer corners than its skin has.
+constexpr double CLOSE_BUTTON_SIZE = 90;
+constexpr double CLOSE_BUTTON_SCALE = 0.5;
+
 }  // namespace
+
+Ref<Button> CatalogPaneHeader::makeCloseButton() {
+    const Ref<Button> button = make<Button>("", styles::SIMPLE_DANGER_BUTTON);
+    button->setName("catalogue_close_btn");
+    button->setIcon(keshTexture("icon_close"));
+    button->setSize(CLOSE_BUTTON_SIZE, CLOSE_BUTTON_SIZE);
+    button->setScale(CLOSE_BUTTON_SCALE);
+    return button;
+}
 
 CatalogPaneHeader::CatalogPaneHeader(double titleStart, double height, Ref<Button> closeButton, Ref<Button> action)
     : _titleStart(titleStart), _closeButton(std::move(closeButton)), _action(std::move(action)) {

@@ -11,6 +11,8 @@ class TextBox;
 
 class CatalogPaneHeader final : public Control, public Titled {
 public:
+    static Ref<Button> makeCloseButton();
+
     /// `action` may be null.
     CatalogPaneHeader(double titleStart, double height, Ref<Button> closeButton, Ref<Button> action);
 

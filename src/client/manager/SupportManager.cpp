@@ -1,0 +1,331 @@
+#include "client/manager/SupportManager.h"
+
+#include "client/lang/TextManager.h"
+#include "client/manager/UserData.h"
+#include "client/server/traffic/SessionTraffic.h"
+#include "client/server/traffic/SupportTraffic.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/host/UrlOpener.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+constexpr double ANSWER_TIMEOUT_MS = 12'000;
+constexpr double POLL_MS = 15'000;
+constexpr double TOAST_SECONDS = 1.5;
+
+std::string base36(std::int64_t number) {
+    std::string digits;
+    do {
+        digits.insert(0, 1, "0123456789abcdefghijklmnopqrstuvwxyz"[number % 36]);
+    } while ((number /= 36) > 0);
+    return digits;
+}
+
+Value stamped(std::string_view action, Value fields) {
+    const auto chance = static_cast<std::int64_t>(randomUnit() * UINT32_MAX);
+    const std::string id = concat("support_", base36(wallMs()), "_", base36(chance), "_", base36(uptimeMs()));
+    return fields.set("action", action).set("schema", SUPPORT_SCHEMA).set("requestId", id);
+}
+
+}  // namespace
+
+SupportManager& SupportManager::instance() {
+    return service<SupportManager>();
+}
+
+SupportManager::SupportManager() {
+    auto& hub = ServerManager::instance();
+    listen(hub, CREDENTIALS_VALIDATION, &SupportManager::bind);
+    listen(hub, SIGNUP, &SupportManager::bind);
+    listen(hub, SUPPORT_RESULT, &SupportManager::onResult);
+    listen(hub, SUPPORT_CHANGED, &SupportManager::refresh);
+    listen(hub, SUPPORT_SESSION_RESET, &SupportManager::onSessionReset);
+    listen(hub, DISCONNECT, &SupportManager::onSessionReset);
+    bind();
+}
+
+bool SupportManager::nativeEnabled() const {
+    return _schema == SUPPORT_SCHEMA;
+}
+
+bool SupportManager::available() const {
+    return _online && nativeEnabled() && ServerManager::instance().isConnected();
+}
+
+void SupportManager::bind() {
+    auto& hub = ServerManager::instance();
+    const int id = hub.support().supportAccountId();
+    if (std::string scope = id > 0 ? concat(hub.serverTargetName(), ":", id) : ""; scope != _account.scope) {
+        _account = {std::move(scope)};
+        dispatch(SESSION_CHANGED);
+    }
+    _schema = hub.support().supportSchema();
+    _online = id > 0 && hub.isConnected();
+    dispatch(CHANGED);
+    available() ? sync() : dispatch(SESSION_CHANGED);
+}
+
+void SupportManager::onSessionReset() {
+    _online = false;
+    for (auto& [id, outstanding] : std::exchange(_requests, {})) {
+        outstanding.timeout.cancel();
+    }
+    _poll.cancel();
+    dispatch(SESSION_CHANGED);
+    dispatch(CHANGED);
+}
+
+void SupportManager::open(std::string purchaseCode) {
+    if (!available()) {
+        const std::string& link = UserData::instance().supportLink();
+        if (nativeEnabled() || !toLower(link).starts_with("https://") || !service<UrlOpener>().open(link)) {
+            Toast::show(TextManager::getString(nativeEnabled() ? "support_offline" : "support_unavailable"), TOAST_SECONDS);
+        }
+        return;
+    }
+    if (!hasPendingWrite()) {
+        _account.purchaseCode = std::move(purchaseCode);
+        _account.thread = {};
+    }
+    _account.error.clear();
+    _viewOpen = true;
+    dispatch(OPEN_REQUESTED);
+    loadTickets();
+    refresh();
+    _poll.cancel();
+    _poll = every(POLL_MS, [this] { refresh(); });
+}
+
+void SupportManager::closeView() {
+    _viewOpen = false;
+    _poll.cancel();
+}
+
+// Reads
+
+void SupportManager::refresh() {
+    sync();
+    refreshView();
+}
+
+void SupportManager::sync() {
+    request("sync");
+}
+
+void SupportManager::refreshView() {
+    if (_viewOpen) {
+        selectedId() != 0 ? requestNewMessages() : loadTickets(false, true);
+    }
+}
+
+void SupportManager::loadTickets(bool more, bool preserve) {
+    request("list", Value::object({{"beforeId", more ? _account.before : 0}, {"preserveHistory", preserve}}));
+}
+
+void SupportManager::select(std::int64_t id) {
+    if (hasPendingWrite()) {
+        return;
+    }
+    if (id != selectedId()) {
+        _account.thread = {id};
+    }
+    _account.error.clear();
+    request("thread", Value::object({{"ticketId", id}, {"afterSequence", 0}}));
+    dispatch(VIEW_CHANGED);
+}
+
+void SupportManager::back() {
+    _account.thread = {};
+    loadTickets();
+    dispatch(VIEW_CHANGED);
+}
+
+void SupportManager::requestNewMessages() {
+    const int newest = messages().empty() ? 0 : messages().back().sequence;
+    request("thread", Value::object({{"ticketId", selectedId()}, {"afterSequence", newest}}));
+}
+
+void SupportManager::loadMoreMessages() {
+    if (const int older = _account.thread.olderSequence; older > 0) {
+        request("thread", Value::object({{"ticketId", selectedId()}, {"beforeSequence", older}}));
+    }
+}
+
+void SupportManager::markRead(int sequence) {
+    if (_viewOpen && ticket() && sequence > ticket()->readSequence) {
+        request("read", Value::object({{"ticketId", selectedId()}, {"sequence", sequence}}));
+    }
+}
+
+void SupportManager::request(std::string_view action, Value fields) {
+    const auto isSame = [&](const auto& entry) {
+        return entry.second.payload["action"] == action && entry.second.payload["ticketId"] == fields["ticketId"];
+    };
+    if (available() && std::none_of(_requests.begin(), _requests.end(), isSame)) {
+        send(stamped(action, std::move(fields)));
+    }
+}
+
+// Writes
+
+std::string SupportManager::draftCategory() const {
+    return pendingCreate() ? _account.pendingWrite["category"].asText() : _account.draftCategory;
+}
+
+void SupportManager::create(const std::string& category, const std::string& body) {
+    if (std::count(SUPPORT_CATEGORIES.begin(), SUPPORT_CATEGORIES.end(), category) > 0) {
+        write("create", Value::object({{"category", category}, {"body", body}, {"purchaseCode", purchaseCode()}}));
+    }
+}
+
+void SupportManager::reply(const std::string& body) {
+    if (ticket()) {
+        write("reply", Value::object({{"ticketId", selectedId()}, {"version", ticket()->version}, {"body", body}}));
+    }
+}
+
+void SupportManager::changeStatus(std::string_view action) {
+    if (ticket()) {
+        write(action, Value::object({{"ticketId", selectedId()}, {"version", ticket()->version}}));
+    }
+}
+
+void SupportManager::write(std::string_view action, Value fields) {
+    if (!hasPendingWrite() && available()) {
+        _account.pendingWrite = stamped(action, std::move(fields));
+        retry();
+    }
+}
+
+void SupportManager::retry() {
+    if (hasPendingWrite() && !busy() && available()) {
+        _account.error.clear();
+        send(_account.pendingWrite);
+        dispatch(VIEW_CHANGED);
+    }
+}
+
+void SupportManager::send(const Value& payload) {
+    const std::string id = payload["requestId"].asText();
+    const auto onTimeout = [this, id] {
+        _requests.erase(id);
+        _account.error = TextManager::getString("support_timeout");
+        dispatch(VIEW_CHANGED);
+    };
+    _requests[id] = {payload, after(ANSWER_TIMEOUT_MS, onTimeout)};
+    ServerManager::instance().support().requestSupport(payload);
+}
+
+// Answers
+
+void SupportManager::onResult(const Value& answer) {
+    auto answered = _requests.extract(answer["requestId"].asText());
+    if (!answered) {
+        return;
+    }
+    answered.mapped().timeout.cancel();
+    const Value& asked = answered.mapped().payload;
+    const bool isWrite = asked["requestId"] == _account.pendingWrite["requestId"];
+    if (!answer["success"].asBool()) {
+        onFailure(answer, isWrite);
+        return;
+    }
+    _account.error.clear();
+    if (asked["action"] == "sync") {
+        _account.unread = answer["unreadTicketCount"].asInt();
+        dispatch(CHANGED);
+        return;
+    }
+    const SupportTicket answeredTicket = SupportTicket::read(answer["ticket"]);
+    const bool isSelected = selectedId() != 0 && answeredTicket.id == selectedId();
+    if (isWrite) {
+        settleWrite(answeredTicket);
+    } else if (asked["action"] == "list") {
+        takeTickets(asked, answer);
+    } else if (asked["action"] == "thread" && isSelected) {
+        takeThread(asked, answer);
+    } else if (asked["action"] == "read") {
+        if (auto& held = _account.thread.ticket; held && isSelected) {
+            held->readSequence = std::max(held->readSequence, answeredTicket.readSequence);
+        }
+        sync();
+    }
+    dispatch(VIEW_CHANGED);
+}
+
+void SupportManager::onFailure(const Value& answer, bool isWrite) {
+    const std::string reason = answer["reasonCode"].asText();
+    _account.error = TextManager::getString(reason.empty() ? "support_unavailable" : reason);
+    if (isWrite && answer["operationNotApplied"].isTrue()) {
+        _account.pendingWrite = {};
+    }
+    if (reason == "support_stale_ticket") {
+        refreshView();
+    }
+    dispatch(VIEW_CHANGED);
+}
+
+void SupportManager::takeTickets(const Value& asked, const Value& answer) {
+    std::vector<SupportTicket> page;
+    for (const Value& summary : answer["tickets"].items()) {
+        page.push_back(SupportTicket::read(summary));
+    }
+    std::vector<SupportTicket>& held = _account.tickets;
+    if (asked["preserveHistory"].isTrue() && held.size() > page.size()) {
+        std::erase_if(held, [&](const SupportTicket& old) {
+            return std::any_of(page.begin(), page.end(), [&](const SupportTicket& fresh) { return fresh.id == old.id; });
+        });
+        held.insert(held.begin(), page.begin(), page.end());
+        return;
+    }
+    if (asked["beforeId"].asInt64() == 0) {
+        held.clear();
+    }
+    held.insert(held.end(), page.begin(), page.end());
+    _account.before = answer["nextBeforeId"].asInt64();
+}
+
+void SupportManager::takeThread(const Value& asked, const Value& answer) {
+    Thread& thread = _account.thread;
+    if (const auto fresh = SupportTicket::read(answer["ticket"]); !thread.ticket || fresh.version >= thread.ticket->version) {
+        thread.ticket = fresh;
+    }
+    for (const Value& record : answer["messages"].items()) {
+        const SupportMessage message = SupportMessage::read(record);
+        const auto place = std::find_if(thread.messages.begin(), thread.messages.end(),
+                                        [&](const SupportMessage& held) { return held.sequence >= message.sequence; });
+        if (place == thread.messages.end() || place->sequence != message.sequence) {
+            thread.messages.insert(place, message);
+        }
+    }
+    if (asked["afterSequence"].asInt() == 0) {
+        thread.hasMore = answer["hasMore"].asBool();
+        thread.olderSequence = answer["nextBeforeSequence"].asInt();
+    }
+    if (answer["hasMoreNew"].asBool()) {
+        refreshView();
+    }
+}
+
+void SupportManager::settleWrite(const SupportTicket& answeredTicket) {
+    const Value written = std::exchange(_account.pendingWrite, {});
+    if (written.has("body")) {
+        _account.drafts.erase(written["ticketId"].asInt64());
+    }
+    if (written["action"] == "create") {
+        _account.thread = {answeredTicket.id};
+        _account.purchaseCode.clear();
+        _account.draftCategory.clear();
+    }
+    if (answeredTicket.id == selectedId()) {
+        _account.thread.ticket = answeredTicket;
+    }
+    sync();
+    requestNewMessages();
+}
+
+}  // namespace brannoc

@@ -1,0 +1,61 @@
+#include "client/server/model/InboxMessage.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+std::string withLineFeeds(const std::string& text) {
+    return replaceAll(replaceAll(text, "\r\n", "\n"), "\r", "\n");
+}
+
+InboxClanInvite readClanInvite(const TypedObject& message) {
+    return {.id = message.getLong(KEY_CLAN_INVITE_ID),
+            .status = message.getString(KEY_CLAN_INVITE_STATUS, message.getString(KEY_STATUS)),
+            .canAccept = message.getBool(KEY_CAN_ACCEPT, true),
+            .canReject = message.getBool(KEY_CAN_REJECT, true),
+            .clanName = message.getString(KEY_CLAN_NAME),
+            .badgeId = message.getString(KEY_CLAN_BADGE_ID, "default"),
+            .frameId = message.getString(KEY_CLAN_FRAME_ID, "default")};
+}
+
+}  // namespace
+
+InboxMessage InboxMessage::read(const TypedObject& message) {
+    const auto positive = [&](std::string_view key) { return std::max<std::int64_t>(0, message.getLong(key)); };
+    const bool invites = message.getString(KEY_MESSAGE_TYPE) == "clan_invite";
+    return {.campaignId = positive(KEY_CAMPAIGN_ID),
+            .title = withLineFeeds(message.getString(KEY_TITLE)),
+            .body = withLineFeeds(message.getString(KEY_BODY)),
+            .linkUrl = message.getString(KEY_LINK_URL),
+            .linkLabel = message.getString(KEY_LINK_LABEL),
+            .rewardCoin = std::max(0, message.getInt(KEY_REWARD_COIN)),
+            .rewardGem = std::max(0, message.getInt(KEY_REWARD_GEM)),
+            .rewardChestId = std::max(0, message.getInt(KEY_REWARD_CHEST_ID)),
+            .clanInvite = invites ? std::optional(readClanInvite(message)) : std::nullopt,
+            .receivedAt = positive(KEY_RECEIVED_AT) > 0 ? positive(KEY_RECEIVED_AT) : positive(KEY_CREATED_AT),
+            .expiresAt = positive(KEY_EXPIRES_AT),
+            .readAt = positive(KEY_READ_AT),
+            .claimedAt = positive(KEY_CLAIMED_AT)};
+}
+
+bool InboxMessage::isExpired() const {
+    return expiresAt > 0 && expiresAt <= wallMs();
+}
+
+bool InboxMessage::canResolveClanInvite() const {
+    return clanInvite && !isExpired() && clanInvite->id > 0 &&
+           (clanInvite->status.empty() || clanInvite->status == "pending") &&
+           (clanInvite->canAccept || clanInvite->canReject);
+}
+
+std::string InboxMessage::clanInviteStatusKey() const {
+    const std::string& status = clanInvite.value().status;
+    const bool settled = status == "accepted" || status == "rejected" || status == "cancelled" || status == "expired";
+    return "clan_invite_status_" + (settled ? status : isExpired() ? "expired" : "pending");
+}
+
+}  // namespace brannoc

@@ -1,0 +1,145 @@
+#include "client/ui/menu/inbox/InboxDetailPanel.h"
+
+#include "client/lang/LanguageLoader.h"
+#include "client/lang/TextManager.h"
+#include "client/server/model/InboxMessage.h"
+#include "client/ui/general/PriceLabel.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/StyleNames.h"
+#include "client/util/InboxLinkUtil.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Header.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/host/UrlOpener.h"
+
+
+namespace brannoc {
+namespace {
+
+using TextManager::getString;
+
+constexpr double WIDTH = 680;
+constexpr double MAX_HEIGHT = 600;
+constexpr double PADDING = 24;
+constexpr double CONTENT_WIDTH = WIDTH - 2 * PADDING;
+constexpr Extent BUTTON{260, 64};
+constexpr int REWARD_FONT_SIZE = 26;
+constexpr Color MUTED = 0xBBD6E6;
+constexpr double LINK_TOAST_SECONDS = 1;
+
+std::string formatDate(std::int64_t time) {
+    const DateTime local = localDateTime(time);
+    // Isolated, so that it keeps its order within right-to-left text.
+    return formatText("\u2066{} {:02}:{:02}\u2069", dateText(local), local.hour, local.minute);
+}
+
+std::string summarize(const InboxMessage& message) {
+    std::vector<std::string> parts;
+    if (message.isRead())
+        parts.push_back(getString("inbox_read"));
+    if (message.claimedAt > 0)
+        parts.push_back(getString("inbox_claimed"));
+    if (message.clanInvite)
+        parts.push_back(getString(message.clanInviteStatusKey()));
+    if (message.expiresAt > 0)
+        parts.push_back(concat(getString("inbox_expires"), " ", formatDate(message.expiresAt)));
+    return join(parts, "   ");
+}
+
+std::optional<InboxLink> safeLinkOf(const InboxMessage& message) {
+    try {
+        return InboxLinkUtil::normalize(Value::object({{"url", message.linkUrl}, {"label", message.linkLabel}}));
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+}
+
+Ref<LayoutGroup> makeRow(HAlign align) {
+    auto row = make<LayoutGroup>(HorizontalLayout{.gap = 24, .hAlign = align, .vAlign = VAlign::Center});
+    row->setWidth(CONTENT_WIDTH);
+    return row;
+}
+
+Ref<Button> makeButton(std::string label, const char* style, std::string name) {
+    auto button = make<Button>(std::move(label), style);
+    button->setName(std::move(name));
+    button->setSize(BUTTON.width, BUTTON.height);
+    return button;
+}
+
+}  // namespace
+
+void InboxDetailPanel::initialize() {
+    setWidth(WIDTH);
+    setMaxHeight(MAX_HEIGHT);
+    setPadding(PADDING);
+    setLayout(VerticalLayout{.gap = 18, .hAlign = HAlign::Center});
+    setHorizontalScrollPolicy(ScrollPolicy::Off);
+    setHeaderFactory([] {
+        auto header = make<Header>();
+        header->setTitleAlign(isRightToLeft() ? HAlign::Right : HAlign::Left);
+        return header;
+    });
+}
+
+void InboxDetailPanel::showMessage(const InboxMessage& message, State state) {
+    disposeChildren();
+    setTitle(message.title);
+    addText(message.body, 22, COLOR_WHITE);
+    if (!state.withdrawn && !message.isExpired())
+        addLink(message);
+    if (message.hasReward())
+        addRewards(message);
+    addText(summarize(message), 18, MUTED);
+    addButtons(message, state);
+}
+
+Point InboxDetailPanel::rewardEffectOrigin() const {
+    const DisplayObject& source = _claimButton ? static_cast<const DisplayObject&>(*_claimButton) : *this;
+    return source.localToGlobal(source.localBounds().center());
+}
+
+void InboxDetailPanel::addText(std::string text, double size, Color color) {
+    if (!text.empty())
+        addChild(make<TextBox>(CONTENT_WIDTH, 0, std::move(text), TextBoxFormat::body(size, color)))->autoSizeVertically();
+}
+
+void InboxDetailPanel::addLink(const InboxMessage& message) {
+    const auto link = safeLinkOf(message);
+    if (!link)
+        return;
+    const auto button = addChild(makeButton(link->label.empty() ? getString("inbox_open_link") : link->label, styles::SIMPLE_CALL_TO_ACTION_BUTTON, "inbox_link"));
+    button->setWidth(CONTENT_WIDTH);
+    listen(*button, TRIGGERED, [message, url = link->url] {
+        if (message.isExpired() || !service<UrlOpener>().open(url))
+            Toast::show(getString("inbox_link_open_failed"), LINK_TOAST_SECONDS);
+    });
+}
+
+void InboxDetailPanel::addRewards(const InboxMessage& message) {
+    const auto row = addChild(makeRow(HAlign::Left));
+    for (const auto& [currency, amount] : {std::pair{"coin", message.rewardCoin}, {"gem", message.rewardGem}}) {
+        // A gift is not a price: it is never red.
+        if (amount > 0)
+            row->addChild(make<PriceLabel>(Price{static_cast<double>(amount), currency}, REWARD_FONT_SIZE))->setColor(COLOR_WHITE);
+    }
+    if (const int chest = message.rewardChestId; chest > 0) {
+        const std::string key = concat("chest_id_", chest);
+        const std::string name = TextManager::hasString(key) ? getString(key) : concat(getString("inbox_chest"), " ", chest);
+        row->addChild(make<TextBox>(name, TextBoxFormat::title(REWARD_FONT_SIZE)));
+    }
+}
+
+void InboxDetailPanel::addButtons(const InboxMessage& message, State state) {
+    if (!message.canClaim())
+        return;
+    const auto row = addChild(makeRow(HAlign::Center));
+    _claimButton = row->addChild(makeButton(getString(state.claiming ? "inbox_claiming" : "claim"), styles::SIMPLE_CALL_TO_ACTION_BUTTON, "inbox_claim"));
+    _claimButton->setEnabled(!state.claiming);
+    listen(*_claimButton, TRIGGERED, [this] { dispatch(CLAIM_REQUESTED); });
+}
+
+}  // namespace brannoc

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/controls/Panel.h"
+
+namespace brannoc {
+
+class Button;
+struct InboxMessage;
+
+/// One message of the inbox in full: its text, its link, its reward and what can be done with it.
+class InboxDetailPanel final : public Panel {
+public:
+    static constexpr EventType<> CLAIM_REQUESTED{"inboxClaimRequested"};
+
+    struct State {
+        /// The message is no longer in the inbox, so its link is not offered.
+        bool withdrawn = false;
+        bool claiming = false;
+    };
+
+    void showMessage(const InboxMessage& message, State state);
+    /// On the stage: the middle of the claim button, or else of the panel.
+    Point rewardEffectOrigin() const;
+
+private:
+    void initialize() override;
+    void addText(std::string text, double size, Color color);
+    void addLink(const InboxMessage& message);
+    void addRewards(const InboxMessage& message);
+    void addButtons(const InboxMessage& message, State state);
+
+    Weak<Button> _claimButton;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,90 @@
+#include "client/ui/menu/settings/ProfileCard.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/main/ServerTargetResolver.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/ui/menu/settings/SettingsParts.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/StyleNames.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/Clipboard.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+
+namespace brannoc {
+namespace {
+
+using settings::COLUMN_WIDTH;
+using settings::CONTENT_WIDTH;
+using TextManager::getString;
+
+constexpr double HEIGHT = 124;
+constexpr double MARGIN = 20;
+constexpr double LINE_HEIGHT = 48;
+constexpr double FIRST_LINE = 10;
+constexpr double SECOND_LINE = 66;
+constexpr double LEFT_TEXT_WIDTH = COLUMN_WIDTH - LINE_HEIGHT - 3 * MARGIN;
+constexpr double RIGHT_X = CONTENT_WIDTH - COLUMN_WIDTH + MARGIN;
+constexpr double RIGHT_WIDTH = COLUMN_WIDTH - 2 * MARGIN;
+constexpr Color MUTED = 0xBBD6E6;
+
+std::string describeNameChanges() {
+    const NameChangeQuota& quota = UserData::instance().nameChanges();
+    const bool free = quota.freeRemaining > 0;
+    const std::string text = getString(free ? "profile_name_change_free_remaining" : "profile_name_change_paid_cost");
+    return replaceAll(replaceAll(replaceAll(text, "###", free ? quota.freeRemaining : quota.gemCost), "@@@", quota.freeLimit),
+                      "$$$", quota.gemCost);
+}
+
+}  // namespace
+
+void ProfileCard::initialize() {
+    addChild(settings::makeCard(CONTENT_WIDTH, HEIGHT));
+    addChild(make<Quad>(1, HEIGHT - 2 * MARGIN, MUTED, 0.3))->setPosition(CONTENT_WIDTH / 2, MARGIN);
+
+    const auto playerText = [](int size, Color color) { return TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine(); };
+    _playerName = addChild(make<TextBox>(Rect(MARGIN, FIRST_LINE, LEFT_TEXT_WIDTH, LINE_HEIGHT), "", playerText(32, COLOR_WHITE).shrinkTo(22)));
+    const auto edit = addIconButton("edit_name_btn", "icon_edit", FIRST_LINE);
+    edit->setEnabled(Save::isTutorialPassed("tutorialMenu4"));
+    listen(*edit, TRIGGERED, [this] {
+        playSound("sfx_gui_click");
+        bubble(CHANGE_USERNAME, {});
+    });
+
+    const std::string tag = UserData::instance().playerTag();
+    addChild(make<TextBox>(Rect(MARGIN, SECOND_LINE + 6, LEFT_TEXT_WIDTH, LINE_HEIGHT - 6), tag, playerText(24, MUTED)));
+    listen(*addIconButton("copy_tag_btn", "icon_copy", SECOND_LINE), TRIGGERED, [tag] {
+        service<Clipboard>().setText(tag);
+        Toast::show(getString("copied_to_clipboard"), 0.5);
+    });
+
+    addChild(make<TextBox>(Rect(RIGHT_X, FIRST_LINE + 8, RIGHT_WIDTH, LINE_HEIGHT - 8),
+                           concat(getString("server_target"), ": ", targetName(ServerTargetResolver::resolve().target)),
+                           TextBoxFormat::body(22).singleLine()));
+    _nameChangeStatus = addChild(make<TextBox>(Rect(RIGHT_X, SECOND_LINE - 4, RIGHT_WIDTH, LINE_HEIGHT + 8), "",
+                                               TextBoxFormat::body(20, MUTED).shrinkTo(17)));
+    refresh();
+}
+
+void ProfileCard::refresh() {
+    _playerName->setText(UserData::instance().username());
+    _nameChangeStatus->setText(describeNameChanges());
+}
+
+Ref<Button> ProfileCard::addIconButton(std::string name, std::string_view icon, double y) {
+    auto button = addChild(make<Button>("", styles::SIMPLE_BUTTON));
+    button->setName(std::move(name));
+    button->setIcon(keshTexture(icon));
+    button->setPadding(0);
+    button->setSize(LINE_HEIGHT, LINE_HEIGHT);
+    button->setPosition(COLUMN_WIDTH - MARGIN - LINE_HEIGHT, y);
+    return button;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,178 @@
+#include "localserver/inbox/Inbox.h"
+
+#include "localserver/chests/Chests.h"
+#include "platform/core/Numbers.h"
+#include "protocol/Chests.h"
+
+#include <algorithm>
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr char INVALID_CAMPAIGN[] = "inbox_invalid_campaign";
+
+std::vector<int> versionNumbers(const std::string& version) {
+    std::vector<int> numbers;
+    for (const std::string& part : split(version, "."))
+        numbers.push_back(toInt32(parseNumber(part)));
+    numbers.resize(std::max<std::size_t>(numbers.size(), 4));
+    return numbers;
+}
+
+bool lists(const Value& list, const Value& wanted) {
+    return std::ranges::count(list.items(), wanted) > 0;
+}
+
+bool isWithin(int number, const Value& least, const Value& most) {
+    return (!least.hasValue() || number >= least.asInt()) && (!most.hasValue() || number <= most.asInt());
+}
+
+InboxCampaign readCampaign(const TypedObject& params) {
+    InboxCampaign campaign{.defaultLanguage = params.getString(KEY_DEFAULT_LANGUAGE, "en"),
+                           .targetType = params.getString(KEY_TARGET_TYPE),
+                           .target = params.getObject(KEY_TARGET).toValue(),
+                           .coins = params.getInt(KEY_REWARD_COIN),
+                           .gems = params.getInt(KEY_REWARD_GEM),
+                           .chestId = params.getInt(KEY_REWARD_CHEST_ID),
+                           .startAt = params.getLong(KEY_START_AT),
+                           .expiresAt = params.getLong(KEY_EXPIRES_AT)};
+    const Value content = params.getObject(KEY_CONTENT).toValue();
+    for (const auto& [language, text] : content.members())
+        campaign.content[language] = {text["title"].asText(), text["body"].asText(), text["link"]["url"].asText(), text["link"]["label"].asText()};
+    require(lists(Value::array({"all", "users", "segment"}), campaign.targetType), INVALID_CAMPAIGN);
+    return campaign;
+}
+
+}  // namespace
+
+Inbox::Inbox(Server& server) : Feature(server) {
+    answer(REQ_INBOX_SYNC, CMD_INBOX_SYNC, &Inbox::sync);
+    answer(REQ_INBOX_MARK_READ, CMD_INBOX_UPDATE, &Inbox::markRead).echo({KEY_CAMPAIGN_ID});
+    answer(REQ_INBOX_CLAIM, CMD_INBOX_CLAIM, &Inbox::claim).echo({KEY_CAMPAIGN_ID});
+    answer(REQ_ADMIN_INBOX_CAMPAIGN, CMD_ADMIN_INBOX_CAMPAIGN, &Inbox::administer).echo({KEY_ACTION});
+    command("mail USER|all TITLE BODY [coin=N] [gem=N] [chest=ID] [link=URL] [for=7d]", "Sends a message to the inbox.", &Inbox::mail);
+}
+
+TypedObject Inbox::sync(const Request& request) {
+    TypedArray messages;
+    for (const int id : _campaigns.ids()) {
+        const InboxCampaign& campaign = _campaigns.get(id);
+        if (now() < campaign.startAt || now() >= campaign.expiresAt)
+            continue;
+        // A message stays with a player who has since left its segment.
+        if (_deliveries.get(request.user).contains(concat(id)) || reaches(campaign, request.user)) {
+            const auto delivery = _deliveries.edit(request.user).try_emplace(concat(id), Delivery{now()}).first;
+            messages.push_back(describe(request.user, id, delivery->second));
+        }
+    }
+    for (const Source& source : _sources)
+        source(request.user, messages);
+    return {{KEY_INBOX_MESSAGES, messages}};
+}
+
+TypedObject Inbox::markRead(const Request& request) {
+    Delivery& delivery = deliveryOf(request);
+    delivery.readAt = delivery.readAt > 0 ? delivery.readAt : now();
+    return {};
+}
+
+TypedObject Inbox::claim(const Request& request) {
+    markRead(request);
+    Delivery& delivery = deliveryOf(request);
+    const auto id = static_cast<int>(request.params.getLong(KEY_CAMPAIGN_ID));
+    const InboxCampaign& campaign = _campaigns.get(id);
+    require(now() < campaign.expiresAt, "inbox_expired");
+    require(delivery.claimedAt == 0, "inbox_already_claimed");
+    require(campaign.coins > 0 || campaign.gems > 0 || campaign.chestId > 0, "inbox_claim_failed");
+
+    delivery.claimedAt = now();
+    _players.grant(request.user, {{"coin", campaign.coins}, {"gem", campaign.gems}});
+    if (campaign.chestId > 0)
+        feature<Chests>().give(request.user, CHEST_SLOT_INBOX, campaign.chestId);
+    return {{KEY_MESSAGE, describe(request.user, id, delivery)}};
+}
+
+TypedObject Inbox::administer(const Request& request) {
+    _accounts.requireAdmin(request.user);
+    const std::string action = request.params.getString(KEY_ACTION);
+    require(action == "preview" || action == "create", INVALID_CAMPAIGN);
+    const InboxCampaign campaign = readCampaign(request.params);
+    const auto matches = std::ranges::count_if(_accounts.all(), [&](UserId user) { return reaches(campaign, user); });
+    return {{KEY_MATCH_COUNT, static_cast<int>(matches)}, {KEY_CAMPAIGN_ID, std::int64_t{action == "create" ? create(campaign) : 0}}};
+}
+
+std::string Inbox::mail(const Arguments& arguments) {
+    InboxCampaign campaign{.content = {{"en", {arguments.text(1), arguments.text(2), arguments.option("link")}}},
+                           .coins = arguments.numberOption("coin"),
+                           .gems = arguments.numberOption("gem"),
+                           .chestId = arguments.numberOption("chest"),
+                           .startAt = now(),
+                           .expiresAt = now() + Arguments::toDuration(arguments.option("for", "7d"))};
+    if (arguments.text(0) != "all") {
+        campaign.targetType = "users";
+        campaign.target = Value::object({{"userIds", std::vector{_accounts.named(arguments.text(0))}}});
+    }
+    return concat(create(std::move(campaign)));
+}
+
+int Inbox::create(InboxCampaign campaign) {
+    require(campaign.content.contains(campaign.defaultLanguage) && campaign.coins >= 0 && campaign.gems >= 0 &&
+                campaign.expiresAt > campaign.startAt &&
+                (campaign.chestId == 0 || feature<ChestLoot>().exists(campaign.chestId)),
+            INVALID_CAMPAIGN);
+    campaign.createdAt = now();
+    const auto id = static_cast<int>(db().nextId("inbox_campaign"));
+    _campaigns.edit(id) = std::move(campaign);
+    return id;
+}
+
+bool Inbox::reaches(const InboxCampaign& campaign, UserId user) {
+    const Account& account = _accounts.get(user);
+    const Value& target = campaign.target;
+    if (account.resident || campaign.targetType == "all")
+        return !account.resident;
+    if (campaign.targetType == "users") {
+        return lists(target["userIds"], user) ||
+               std::ranges::any_of(target["playerTags"].items(), [&](const Value& tag) { return _accounts.byTag(tag.asText()) == user; });
+    }
+    const Player& player = _players.get(user);
+    const auto allows = [&](std::string_view key, const Value& value) { return !target.has(key) || lists(target[key], value); };
+    const std::vector<int> version = versionNumbers(account.appVersion);
+    // Players' countries and leagues are not known here, so a segment that names them is empty.
+    return !target.has("countries") && !target.has("leagues") && allows("languages", account.language) &&
+           isWithin(player.medals, target["minMedal"], target["maxMedal"]) && isWithin(player.xp, target["minXp"], target["maxXp"]) &&
+           version >= versionNumbers(target["currentVersionMin"].asText()) &&
+           (!target.has("currentVersionMax") || version <= versionNumbers(target["currentVersionMax"].asText())) &&
+           (!target.has("finishedTutorial") || target["finishedTutorial"].isTrue() == account.tutorialFinished);
+}
+
+Inbox::Delivery& Inbox::deliveryOf(const Request& request) {
+    Deliveries& deliveries = _deliveries.edit(request.user);
+    const auto found = deliveries.find(concat(request.params.getLong(KEY_CAMPAIGN_ID)));
+    require(found != deliveries.end(), "inbox_not_found");
+    return found->second;
+}
+
+TypedObject Inbox::describe(UserId user, int campaignId, const Delivery& delivery) {
+    const InboxCampaign& campaign = _campaigns.get(campaignId);
+    const std::string& preferred = _accounts.get(user).language;
+    const std::string& language = campaign.content.contains(preferred) ? preferred : campaign.defaultLanguage;
+    const CampaignText& text = campaign.content.at(language);
+    return {{KEY_CAMPAIGN_ID, std::int64_t{campaignId}},
+            {KEY_TITLE, text.title},
+            {KEY_BODY, text.body},
+            {KEY_LANGUAGE, language},
+            {KEY_LINK_URL, text.linkUrl},
+            {KEY_LINK_LABEL, text.linkLabel},
+            {KEY_REWARD_COIN, campaign.coins},
+            {KEY_REWARD_GEM, campaign.gems},
+            {KEY_REWARD_CHEST_ID, campaign.chestId},
+            {KEY_CREATED_AT, campaign.createdAt},
+            {KEY_START_AT, campaign.startAt},
+            {KEY_EXPIRES_AT, campaign.expiresAt},
+            {KEY_RECEIVED_AT, delivery.receivedAt},
+            {KEY_READ_AT, delivery.readAt},
+            {KEY_CLAIMED_AT, delivery.claimedAt}};
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,57 @@
+#pragma once
+
+// Support tickets and their threads. The desk confirms each new ticket by itself; the operator does the rest.
+
+#include "localserver/Feature.h"
+#include "localserver/storage/Documents.h"
+
+namespace brannoc::localserver {
+
+class SupportDesk final : public Feature {
+public:
+    explicit SupportDesk(Server& server);
+
+private:
+    struct Message {
+        bool fromStaff = false;
+        std::string body;
+        Millis createdAt = 0;
+        STORED_FIELDS(fromStaff, body, createdAt)
+    };
+    struct Ticket {
+        bool isUnread() const;
+
+        int id = 0;
+        std::string category;
+        std::string purchaseCode;
+        std::string status;
+        int version = 0;
+        int readSequence = 0;
+        Millis changedAt = 0;
+        /// A message's sequence is its place here, from 1.
+        std::vector<Message> messages;
+        STORED_FIELDS(id, category, purchaseCode, status, version, readSequence, changedAt, messages)
+    };
+    /// A player's, oldest first.
+    using Tickets = std::vector<Ticket>;
+
+    TypedObject serveRequest(const Request& request);
+    Value read(UserId user, const Value& asked);
+    Value list(UserId user, int beforeId);
+    Value thread(const Ticket& ticket, const Value& asked) const;
+    int write(UserId user, const Value& asked);
+    int create(UserId user, const Value& asked);
+
+    Ticket& ticketOf(UserId user, int id);
+    void setStatus(Ticket& ticket, std::string status);
+    void answerAsStaff(UserId user, int id, std::string body, std::string status);
+    bool canReopen(const Ticket& ticket) const;
+    Value describe(const Ticket& ticket) const;
+
+    std::string listForOperator(const Arguments& arguments);
+    std::string answerForOperator(const Arguments& arguments);
+
+    Documents<Tickets> _tickets{db(), "support"};
+};
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,44 @@
+#include "client/ui/menu/settings/CampaignForm.h"
+
+#include "platform/core/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+using Form = CampaignForm;
+
+Form filledForm() {
+    Form form;
+    form.fields = {{Form::CONTENT, R"({"de": {"title": "T", "body": [" a ", "b"], "link": {"url": " https://a.com "}}})"},
+                   {Form::COINS, " 50 "}, {Form::GEMS, "0"}, {Form::CHEST, "0"}, {Form::DELAY, "0"}, {Form::DURATION, "60"}};
+    return form;
+}
+
+TEST(CampaignForm, CleansWhatTheOperatorTyped) {
+    Form form = filledForm();
+    form.targetMode = "users";
+    form.fields[Form::USERS] = "1001, abc\n#DEF";
+    const Campaign campaign = form.readCampaign();
+    EXPECT_EQ(campaign.defaultLanguage, "de");
+    EXPECT_EQ(campaign.rewardCoin, 50);
+    EXPECT_EQ(campaign.content["de"]["body"], "a\nb");
+    EXPECT_EQ(campaign.content["de"]["link"]["url"], "https://a.com");
+    EXPECT_EQ(toJson(campaign.target.criteria), R"({"userIds":[1001],"playerTags":["#abc","#DEF"]})");
+}
+
+TEST(CampaignForm, RefusesMistakesInsteadOfSendingSomethingElse) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {Form::CONTENT, "{"}, {Form::CONTENT, "{}"}, {Form::CONTENT, R"({"en": {"title": "T"}})"},
+        {Form::CONTENT, R"({"en": {"title": "T", "body": "B", "link": {"url": "http://a.com"}}})"},
+        {Form::COINS, "-1"}, {Form::GEMS, "4294967297"}, {Form::DURATION, "0"}};
+    for (const auto& [field, text] : mistakes) {
+        Form form = filledForm();
+        form.fields[field] = text;
+        EXPECT_THROW(form.readCampaign(), std::invalid_argument) << text;
+    }
+}
+
+}  // namespace
+}  // namespace brannoc
