@@ -10,7 +10,6 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/chests/Chests.h"
 #include "localserver/inbox/Inbox.h"
-#include "localserver/support/SupportDesk.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
 #include "localserver/operations/Operations.h"
@@ -19,6 +18,7 @@
 #include "localserver/player/Residents.h"
 #include "localserver/startup/LiveOpsSplash.h"
 #include "localserver/startup/Welcome.h"
+#include "localserver/support/SupportDesk.h"
 #include "localserver/telemetry/Telemetry.h"
 #include "localserver/transport/Tunnel.h"
 

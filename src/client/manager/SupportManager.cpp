@@ -83,7 +83,8 @@ void SupportManager::open(std::string purchaseCode) {
     if (!available()) {
         const std::string& link = UserData::instance().supportLink();
         if (nativeEnabled() || !toLower(link).starts_with("https://") || !service<UrlOpener>().open(link)) {
-            Toast::show(TextManager::getString(nativeEnabled() ? "support_offline" : "support_unavailable"), TOAST_SECONDS);
+            Toast::show(TextManager::getString(nativeEnabled() ? "support_offline" : "support_unavailable"),
+                        TOAST_SECONDS);
         }
         return;
     }
@@ -277,7 +278,8 @@ void SupportManager::takeTickets(const Value& asked, const Value& answer) {
     std::vector<SupportTicket>& held = _account.tickets;
     if (asked["preserveHistory"].isTrue() && held.size() > page.size()) {
         std::erase_if(held, [&](const SupportTicket& old) {
-            return std::any_of(page.begin(), page.end(), [&](const SupportTicket& fresh) { return fresh.id == old.id; });
+            return std::any_of(page.begin(), page.end(),
+                               [&](const SupportTicket& fresh) { return fresh.id == old.id; });
         });
         held.insert(held.begin(), page.begin(), page.end());
         return;
@@ -291,7 +293,8 @@ void SupportManager::takeTickets(const Value& asked, const Value& answer) {
 
 void SupportManager::takeThread(const Value& asked, const Value& answer) {
     Thread& thread = _account.thread;
-    if (const auto fresh = SupportTicket::read(answer["ticket"]); !thread.ticket || fresh.version >= thread.ticket->version) {
+    if (const auto fresh = SupportTicket::read(answer["ticket"]);
+        !thread.ticket || fresh.version >= thread.ticket->version) {
         thread.ticket = fresh;
     }
     for (const Value& record : answer["messages"].items()) {

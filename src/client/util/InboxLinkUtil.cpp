@@ -43,8 +43,11 @@ bool hasValidEscapes(const std::string& url) {
 }
 
 bool isPlainHttpsUrl(const std::string& url) {
-    const auto isAllowed = [](int letter) { return letter > ' ' && letter < 0x7F && !contains("\\<>\"'", std::string(1, char(letter))); };
-    if (url.size() > MAX_URL_LENGTH || !allOf(url, isAllowed) || !hasValidEscapes(url) || !toLower(url).starts_with(SCHEME)) {
+    const auto isAllowed = [](int letter) {
+        return letter > ' ' && letter < 0x7F && !contains("\\<>\"'", std::string(1, char(letter)));
+    };
+    if (url.size() > MAX_URL_LENGTH || !allOf(url, isAllowed) || !hasValidEscapes(url) ||
+        !toLower(url).starts_with(SCHEME)) {
         return false;
     }
     const std::string rest = url.substr(SCHEME.size());

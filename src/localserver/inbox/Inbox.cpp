@@ -38,7 +38,8 @@ InboxCampaign readCampaign(const TypedObject& params) {
                            .expiresAt = params.getLong(KEY_EXPIRES_AT)};
     const Value content = params.getObject(KEY_CONTENT).toValue();
     for (const auto& [language, text] : content.members())
-        campaign.content[language] = {text["title"].asText(), text["body"].asText(), text["link"]["url"].asText(), text["link"]["label"].asText()};
+        campaign.content[language] = {text["title"].asText(), text["body"].asText(), text["link"]["url"].asText(),
+                                      text["link"]["label"].asText()};
     require(lists(Value::array({"all", "users", "segment"}), campaign.targetType), INVALID_CAMPAIGN);
     return campaign;
 }
@@ -50,7 +51,8 @@ Inbox::Inbox(Server& server) : Feature(server) {
     answer(REQ_INBOX_MARK_READ, CMD_INBOX_UPDATE, &Inbox::markRead).echo({KEY_CAMPAIGN_ID});
     answer(REQ_INBOX_CLAIM, CMD_INBOX_CLAIM, &Inbox::claim).echo({KEY_CAMPAIGN_ID});
     answer(REQ_ADMIN_INBOX_CAMPAIGN, CMD_ADMIN_INBOX_CAMPAIGN, &Inbox::administer).echo({KEY_ACTION});
-    command("mail USER|all TITLE BODY [coin=N] [gem=N] [chest=ID] [link=URL] [for=7d]", "Sends a message to the inbox.", &Inbox::mail);
+    command("mail USER|all TITLE BODY [coin=N] [gem=N] [chest=ID] [link=URL] [for=7d]", "Sends a message to the inbox.",
+            &Inbox::mail);
 }
 
 TypedObject Inbox::sync(const Request& request) {
@@ -98,7 +100,8 @@ TypedObject Inbox::administer(const Request& request) {
     require(action == "preview" || action == "create", INVALID_CAMPAIGN);
     const InboxCampaign campaign = readCampaign(request.params);
     const auto matches = std::ranges::count_if(_accounts.all(), [&](UserId user) { return reaches(campaign, user); });
-    return {{KEY_MATCH_COUNT, static_cast<int>(matches)}, {KEY_CAMPAIGN_ID, std::int64_t{action == "create" ? create(campaign) : 0}}};
+    return {{KEY_MATCH_COUNT, static_cast<int>(matches)},
+            {KEY_CAMPAIGN_ID, std::int64_t{action == "create" ? create(campaign) : 0}}};
 }
 
 std::string Inbox::mail(const Arguments& arguments) {
@@ -133,14 +136,18 @@ bool Inbox::reaches(const InboxCampaign& campaign, UserId user) {
         return !account.resident;
     if (campaign.targetType == "users") {
         return lists(target["userIds"], user) ||
-               std::ranges::any_of(target["playerTags"].items(), [&](const Value& tag) { return _accounts.byTag(tag.asText()) == user; });
+               std::ranges::any_of(target["playerTags"].items(),
+                                   [&](const Value& tag) { return _accounts.byTag(tag.asText()) == user; });
     }
     const Player& player = _players.get(user);
-    const auto allows = [&](std::string_view key, const Value& value) { return !target.has(key) || lists(target[key], value); };
+    const auto allows = [&](std::string_view key, const Value& value) {
+        return !target.has(key) || lists(target[key], value);
+    };
     const std::vector<int> version = versionNumbers(account.appVersion);
     // Players' countries and leagues are not known here, so a segment that names them is empty.
     return !target.has("countries") && !target.has("leagues") && allows("languages", account.language) &&
-           isWithin(player.medals, target["minMedal"], target["maxMedal"]) && isWithin(player.xp, target["minXp"], target["maxXp"]) &&
+           isWithin(player.medals, target["minMedal"], target["maxMedal"]) &&
+           isWithin(player.xp, target["minXp"], target["maxXp"]) &&
            version >= versionNumbers(target["currentVersionMin"].asText()) &&
            (!target.has("currentVersionMax") || version <= versionNumbers(target["currentVersionMax"].asText())) &&
            (!target.has("finishedTutorial") || target["finishedTutorial"].isTrue() == account.tutorialFinished);

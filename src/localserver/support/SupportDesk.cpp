@@ -31,7 +31,8 @@ std::string bodyOf(const Value& asked) {
 }  // namespace
 
 bool SupportDesk::Ticket::isUnread() const {
-    return std::any_of(messages.begin() + readSequence, messages.end(), [](const Message& message) { return message.fromStaff; });
+    return std::any_of(messages.begin() + readSequence, messages.end(),
+                       [](const Message& message) { return message.fromStaff; });
 }
 
 SupportDesk::SupportDesk(Server& server) : Feature(server) {
@@ -47,10 +48,13 @@ TypedObject SupportDesk::serveRequest(const Request& request) {
     // Every check precedes the first change, so a refusal can travel inside the payload.
     try {
         require(asked["schema"] == SUPPORT_SCHEMA && !requestId.empty(), INVALID_REQUEST);
-        if (const Value& action = asked["action"]; action == "sync" || action == "list" || action == "thread" || action == "read") {
+        if (const Value& action = asked["action"];
+            action == "sync" || action == "list" || action == "thread" || action == "read") {
             result = read(request.user, asked);
         } else {
-            const int id = once(request, requestId, [&] { return TypedObject{{"id", write(request.user, asked)}}; }).getInt("id");
+            const int id = once(request, requestId, [&] {
+                               return TypedObject{{"id", write(request.user, asked)}};
+                           }).getInt("id");
             result = Value::object({{"ticket", describe(ticketOf(request.user, id))}});
         }
         result.set("success", true);
@@ -62,13 +66,15 @@ TypedObject SupportDesk::serveRequest(const Request& request) {
 
 Value SupportDesk::read(UserId user, const Value& asked) {
     if (asked["action"] == "sync")
-        return Value::object({{"unreadTicketCount", static_cast<int>(std::ranges::count_if(_tickets.get(user), &Ticket::isUnread))}});
+        return Value::object(
+            {{"unreadTicketCount", static_cast<int>(std::ranges::count_if(_tickets.get(user), &Ticket::isUnread))}});
     if (asked["action"] == "list")
         return list(user, asked["beforeId"].asInt());
     Ticket& ticket = ticketOf(user, asked["ticketId"].asInt());
     if (asked["action"] == "thread")
         return thread(ticket, asked);
-    ticket.readSequence = std::clamp(asked["sequence"].asInt(), ticket.readSequence, static_cast<int>(ticket.messages.size()));
+    ticket.readSequence =
+        std::clamp(asked["sequence"].asInt(), ticket.readSequence, static_cast<int>(ticket.messages.size()));
     return Value::object({{"ticket", describe(ticket)}});
 }
 
@@ -90,9 +96,16 @@ Value SupportDesk::thread(const Ticket& ticket, const Value& asked) const {
     std::vector<Value> page;
     for (int sequence = first; sequence <= last; ++sequence) {
         const Message& message = ticket.messages[static_cast<std::size_t>(sequence - 1)];
-        page.push_back(Value::object({{"sequence", sequence}, {"sender", message.fromStaff ? "staff" : "player"}, {"body", message.body}, {"createdAt", message.createdAt}}));
+        page.push_back(Value::object({{"sequence", sequence},
+                                      {"sender", message.fromStaff ? "staff" : "player"},
+                                      {"body", message.body},
+                                      {"createdAt", message.createdAt}}));
     }
-    return Value::object({{"ticket", describe(ticket)}, {"messages", page}, {"hasMore", first > 1}, {"nextBeforeSequence", first > 1 ? first : 0}, {"hasMoreNew", after > 0 && last < count}});
+    return Value::object({{"ticket", describe(ticket)},
+                          {"messages", page},
+                          {"hasMore", first > 1},
+                          {"nextBeforeSequence", first > 1 ? first : 0},
+                          {"hasMoreNew", after > 0 && last < count}});
 }
 
 int SupportDesk::write(UserId user, const Value& asked) {
@@ -112,7 +125,8 @@ int SupportDesk::write(UserId user, const Value& asked) {
 int SupportDesk::create(UserId user, const Value& asked) {
     const std::string category = asked["category"].asText();
     require(std::ranges::count(SUPPORT_CATEGORIES, category) > 0, INVALID_REQUEST);
-    const auto open = std::ranges::count_if(_tickets.get(user), [](const Ticket& ticket) { return ticket.status != RESOLVED; });
+    const auto open =
+        std::ranges::count_if(_tickets.get(user), [](const Ticket& ticket) { return ticket.status != RESOLVED; });
     require(open < MAX_OPEN_TICKETS, "support_too_many_tickets");
 
     Ticket ticket{.category = category,
@@ -178,7 +192,8 @@ std::string SupportDesk::listForOperator(const Arguments& arguments) {
 
 std::string SupportDesk::answerForOperator(const Arguments& arguments) {
     const bool resolves = Arguments::toFlag(arguments.option("resolve", "no"));
-    answerAsStaff(feature<Accounts>().named(arguments.text(0)), arguments.number(1), arguments.text(2), resolves ? RESOLVED : WAITING_PLAYER);
+    answerAsStaff(feature<Accounts>().named(arguments.text(0)), arguments.number(1), arguments.text(2),
+                  resolves ? RESOLVED : WAITING_PLAYER);
     return {};
 }
 

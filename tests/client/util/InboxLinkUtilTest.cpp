@@ -20,10 +20,12 @@ TEST(InboxLinkUtil, AcceptsPlainHttpsAddressesAndOnlyTrimsThem) {
 }
 
 TEST(InboxLinkUtil, RefusesEverythingElse) {
-    for (const char* url : {"", "http://example.com", "javascript:alert(1)", "https://", "https://bank.com@evil.com",
-                            "https://example.com:", "https://example.com:0", "https://example.com:65536", "https://a..b", "https://example.com.",
-                            "https://-a.com", "https://a_b.com", "https://[::1]/", "https://example.com/a b", "https://example.com/%zz",
-                            "https://example.com/%4", "https://example.com\\evil", "https://example.com/'", "https://exämple.com"})
+    for (const char* url :
+         {"", "http://example.com", "javascript:alert(1)", "https://", "https://bank.com@evil.com",
+          "https://example.com:", "https://example.com:0", "https://example.com:65536", "https://a..b",
+          "https://example.com.", "https://-a.com", "https://a_b.com", "https://[::1]/", "https://example.com/a b",
+          "https://example.com/%zz", "https://example.com/%4", "https://example.com\\evil", "https://example.com/'",
+          "https://exämple.com"})
         EXPECT_THROW(normalize(url), std::invalid_argument) << url;
     EXPECT_THROW(normalize("https://" + std::string(64, 'a') + ".com"), std::invalid_argument);
     EXPECT_THROW(normalize("https://a.com/" + std::string(2048, 'a')), std::invalid_argument);

@@ -7,11 +7,17 @@ class InboxTest : public ServerFixture {
 protected:
     TypedObject campaign(std::string_view action, const Value& segment) {
         const Value content = Value::object({{"en", Value::object({{"title", "Gift"}, {"body", "For you"}})}});
-        return {{KEY_ACTION, action}, {KEY_TARGET_TYPE, "segment"}, {KEY_TARGET, TypedObject::fromValue(segment)},
-                {KEY_CONTENT, TypedObject::fromValue(content)}, {KEY_REWARD_GEM, 5},
-                {KEY_START_AT, server().now()}, {KEY_EXPIRES_AT, server().now() + HOUR_MS}};
+        return {{KEY_ACTION, action},
+                {KEY_TARGET_TYPE, "segment"},
+                {KEY_TARGET, TypedObject::fromValue(segment)},
+                {KEY_CONTENT, TypedObject::fromValue(content)},
+                {KEY_REWARD_GEM, 5},
+                {KEY_START_AT, server().now()},
+                {KEY_EXPIRES_AT, server().now() + HOUR_MS}};
     }
-    static std::size_t messageCount(ScriptedClient& client) { return client.call(REQ_INBOX_SYNC).getArray(KEY_INBOX_MESSAGES).size(); }
+    static std::size_t messageCount(ScriptedClient& client) {
+        return client.call(REQ_INBOX_SYNC).getArray(KEY_INBOX_MESSAGES).size();
+    }
 };
 
 TEST_F(InboxTest, OnlyAnAdminReachesASegmentAndEachPlayerClaimsOnceInTime) {

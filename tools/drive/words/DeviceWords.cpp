@@ -1,5 +1,6 @@
 // The device, the account on it, and the life of the client.
 
+#include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "drive/Journey.h"
 #include "platform/core/Text.h"
@@ -74,6 +75,7 @@ void addFigures(Journey& journey) {
     journey.addProbe("gems", [] { return concat(UserData::instance().gem()); });
     journey.addProbe("coins", [] { return concat(UserData::instance().coin()); });
     journey.addProbe("xp", [] { return concat(UserData::instance().xp()); });
+    journey.addProbe("music", [] { return std::string(AudioManager::instance().muteMusic() ? "off" : "on"); });
     journey.addProbe("medals", [] { return concat(UserData::instance().medal()); });
     journey.addProbe("level", [] { return concat(UserData::instance().getCurrentUserLevel()); });
     journey.addProbe("name", [] { return UserData::instance().username(); });

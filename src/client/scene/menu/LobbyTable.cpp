@@ -9,8 +9,6 @@
 #include "client/scene/menu/RewardOverlays.h"
 #include "client/scene/menu/SupportNotice.h"
 #include "client/scene/menu/TopBarActions.h"
-#include "client/ui/menu/settings/SettingScreen.h"
-#include "client/ui/menu/support/MenuSupportScreen.h"
 #include "client/scene/menu/TutorialSkip.h"
 #include "client/ui/menu/account/AccountRecovery.h"
 #include "client/ui/menu/account/EmailBinding.h"
@@ -19,6 +17,8 @@
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 #include "client/ui/menu/screen/garage/MenuGarageScreen.h"
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
+#include "client/ui/menu/settings/SettingScreen.h"
+#include "client/ui/menu/support/MenuSupportScreen.h"
 
 namespace brannoc {
 namespace {

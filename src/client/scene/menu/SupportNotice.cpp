@@ -9,7 +9,8 @@ namespace brannoc {
 
 void SupportNotice::initialize() {
     listen(SupportManager::instance(), SupportManager::CHANGED, &SupportNotice::refresh);
-    listen(SupportManager::instance(), SupportManager::OPEN_REQUESTED, [this] { menu().feature<TopBarActions>()->openSupportScreen(); });
+    listen(SupportManager::instance(), SupportManager::OPEN_REQUESTED,
+           [this] { menu().feature<TopBarActions>()->openSupportScreen(); });
 }
 
 void SupportNotice::refresh() {

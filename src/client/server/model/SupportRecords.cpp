@@ -10,8 +10,9 @@ namespace {
 /// Milliseconds, or a text that begins with a date and time in UTC.
 std::int64_t readTime(const Value& time) {
     DateTime moment;
-    const bool isDate = time.isText() && std::sscanf(time.asText().c_str(), "%4d-%2d-%2d%*1[T ]%2d:%2d:%2d", &moment.year, &moment.month,
-                                                     &moment.day, &moment.hour, &moment.minute, &moment.second) == 6;
+    const bool isDate =
+        time.isText() && std::sscanf(time.asText().c_str(), "%4d-%2d-%2d%*1[T ]%2d:%2d:%2d", &moment.year,
+                                     &moment.month, &moment.day, &moment.hour, &moment.minute, &moment.second) == 6;
     return isDate ? utcEpochMs(moment) : time.asInt64();
 }
 
@@ -29,7 +30,8 @@ SupportTicket SupportTicket::read(const Value& ticket) {
 }
 
 SupportMessage SupportMessage::read(const Value& message) {
-    return {message["sequence"].asInt(), message["sender"] == "staff", message["body"].asText(), readTime(message["createdAt"])};
+    return {message["sequence"].asInt(), message["sender"] == "staff", message["body"].asText(),
+            readTime(message["createdAt"])};
 }
 
 }  // namespace brannoc

@@ -5,7 +5,6 @@
 #include "platform/core/Value.h"
 #include "protocol/Support.h"
 
-
 namespace brannoc {
 
 struct SupportTicket {

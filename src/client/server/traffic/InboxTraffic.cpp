@@ -24,7 +24,8 @@ CampaignResult readCampaignResult(const TypedObject& params) {
 }
 
 TypedObject campaignRequest(std::string_view action, const CampaignTarget& target) {
-    return {{KEY_ACTION, action}, {KEY_TARGET_TYPE, target.type}, {KEY_TARGET, TypedObject::fromValue(target.criteria)}};
+    return {
+        {KEY_ACTION, action}, {KEY_TARGET_TYPE, target.type}, {KEY_TARGET, TypedObject::fromValue(target.criteria)}};
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ bool InboxTraffic::requestAdminInboxPreview(const CampaignTarget& target) {
 
 bool InboxTraffic::requestAdminInboxCreate(const Campaign& campaign) {
     const std::int64_t serverTime = UserData::instance().databaseTimestamp();
-    const std::int64_t start = (serverTime > 0 ? serverTime : wallMs()) + std::max(0, campaign.delayMinutes) * MINUTE_MS;
+    const std::int64_t start =
+        (serverTime > 0 ? serverTime : wallMs()) + std::max(0, campaign.delayMinutes) * MINUTE_MS;
     return sendToZone(REQ_ADMIN_INBOX_CAMPAIGN,
                       campaignRequest("create", campaign.target)
                           .merge({{KEY_CONTENT, TypedObject::fromValue(campaign.content)},

@@ -1,5 +1,6 @@
 #include "client/ui/general/ChatBubble.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Calendar.h"
@@ -25,7 +26,8 @@ bool isRightToLeftLetter(char32_t letter) {
 
 /// What a player wrote runs in the direction of its own first letter.
 TextBoxFormat formatFor(const std::string& body) {
-    TextBoxFormat format = TextBoxFormat::body(20);
+    TextBoxFormat format = TextBoxFormat::global(20);
+    format.direction = isRightToLeft() ? TextDirection::RightToLeft : TextDirection::LeftToRight;
     const std::u32string letters = decodeUtf8(body);
     if (const auto first = std::ranges::find_if(letters, isLetter); first != letters.end())
         format.direction = isRightToLeftLetter(*first) ? TextDirection::RightToLeft : TextDirection::LeftToRight;
@@ -38,18 +40,22 @@ ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
     const double bubbleWidth = rowWidth * WIDTH_SHARE;
     const double textWidth = bubbleWidth - 2 * PADDING;
     const double left = line.isOwn ? rowWidth - bubbleWidth : 0;
-    const auto bubble = addChild(make<Image>(keshTexture(line.isOwn ? "chat_bubble_own" : "chat_bubble_other"), BUBBLE_GRID));
+    const auto bubble =
+        addChild(make<Image>(keshTexture(line.isOwn ? "chat_bubble_own" : "chat_bubble_other"), BUBBLE_GRID));
     bubble->setX(left);
 
     const Rect head{left + PADDING, PADDING / 2, textWidth - TIME_WIDTH, HEAD_HEIGHT};
-    addChild(make<TextBox>(head, line.sender, TextBoxFormat::global(18, line.senderColor).aligned(HAlign::Left).singleLine()));
+    addChild(make<TextBox>(head, line.sender,
+                           TextBoxFormat::global(18, line.senderColor).aligned(HAlign::Left).singleLine()));
     if (line.createdAt > 0) {
         const DateTime time = localDateTime(line.createdAt);
-        addChild(make<TextBox>(Rect{head.right(), head.y, TIME_WIDTH, HEAD_HEIGHT}, formatText("{:02}:{:02}", time.hour, time.minute),
+        addChild(make<TextBox>(Rect{head.right(), head.y, TIME_WIDTH, HEAD_HEIGHT},
+                               formatText("{:02}:{:02}", time.hour, time.minute),
                                TextBoxFormat::global(16, TIME_COLOR).aligned(HAlign::Right)));
     }
-    const auto body = addChild(make<TextBox>(Rect{head.x, head.bottom(), textWidth, 0}, replaceFirst(line.body, ZERO_WIDTH_NON_JOINER, " "),
-                                             formatFor(line.body)));
+    const auto body =
+        addChild(make<TextBox>(Rect{head.x, head.bottom(), textWidth, 0},
+                               replaceFirst(line.body, ZERO_WIDTH_NON_JOINER, " "), formatFor(line.body)));
     body->autoSizeVertically();
     bubble->setSize(bubbleWidth, head.bottom() + body->height() + PADDING);
     setSize(rowWidth, bubble->height());

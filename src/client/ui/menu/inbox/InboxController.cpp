@@ -51,12 +51,14 @@ Ref<Button> makeRow(const InboxMessage& message) {
     row->setName(concat(message.campaignId));
     row->setSize(ROW_WIDTH, ROW_HEIGHT);
     const auto addLine = [&](const std::string& text, const TextBoxFormat& format, double middle) {
-        const auto line = row->addChild(make<TextBox>(ROW_WIDTH - 2 * ROW_PADDING, LINE_HEIGHT, trimPreview(text), format));
+        const auto line =
+            row->addChild(make<TextBox>(ROW_WIDTH - 2 * ROW_PADDING, LINE_HEIGHT, trimPreview(text), format));
         line->setTouchable(false);
         line->setX(ROW_PADDING);
         line->centerGlyphsVertically(middle);
     };
-    addLine(message.title, TextBoxFormat::title(24).singleLine().shrinkTo(20), ROW_HEIGHT * (message.body.empty() ? 0.47 : 0.29));
+    addLine(message.title, TextBoxFormat::title(24).singleLine().shrinkTo(20),
+            ROW_HEIGHT * (message.body.empty() ? 0.47 : 0.29));
     if (!message.body.empty())
         addLine(message.body, TextBoxFormat::body(20).singleLine().shrinkTo(16), ROW_HEIGHT * 0.66);
     return row;
@@ -123,8 +125,9 @@ void InboxController::rebuildList() {
         return;
     _list->disposeChildren();
     if (_messages.empty()) {
-        const auto info = _list->addChild(make<TextBox>(ROW_WIDTH, LIST_HEIGHT * 0.7, getString(_syncPending ? "inbox_refreshing" : "inbox_no_messages"),
-                                                        TextBoxFormat::body(24).centered()));
+        const auto info = _list->addChild(make<TextBox>(
+            ROW_WIDTH, LIST_HEIGHT * 0.7, getString(_syncPending ? "inbox_refreshing" : "inbox_no_messages"),
+            TextBoxFormat::body(24).centered()));
         info->setVerticalAlign(VAlign::Center);
     }
     for (const InboxMessage& message : _messages)
@@ -200,12 +203,15 @@ void InboxController::handleUpdateResult(const InboxUpdate& answer) {
 void InboxController::handleClaimResult(const InboxUpdate& answer) {
     _claimPending = false;
     if (!answer.success) {
-        Toast::show(getString(answer.reasonCode.empty() ? "inbox_claim_failed" : answer.reasonCode), FAILURE_TOAST_SECONDS);
+        Toast::show(getString(answer.reasonCode.empty() ? "inbox_claim_failed" : answer.reasonCode),
+                    FAILURE_TOAST_SECONDS);
         return refreshDetailPanel();
     }
-    dispatch(REWARD_CLAIMED, {answer.updated ? answer.updated : _selected, _detail ? _detail->rewardEffectOrigin() : DESIGN_CENTER});
+    dispatch(REWARD_CLAIMED,
+             {answer.updated ? answer.updated : _selected, _detail ? _detail->rewardEffectOrigin() : DESIGN_CENTER});
     if (answer.updated && answer.updated->campaignId > 0) {
-        std::erase_if(_messages, [&](const InboxMessage& held) { return held.campaignId == answer.updated->campaignId; });
+        std::erase_if(_messages,
+                      [&](const InboxMessage& held) { return held.campaignId == answer.updated->campaignId; });
         _messages.push_back(*answer.updated);
         sortMessages();
     }

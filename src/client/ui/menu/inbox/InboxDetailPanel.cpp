@@ -15,7 +15,6 @@
 #include "platform/core/Text.h"
 #include "platform/host/UrlOpener.h"
 
-
 namespace brannoc {
 namespace {
 
@@ -104,14 +103,16 @@ Point InboxDetailPanel::rewardEffectOrigin() const {
 
 void InboxDetailPanel::addText(std::string text, double size, Color color) {
     if (!text.empty())
-        addChild(make<TextBox>(CONTENT_WIDTH, 0, std::move(text), TextBoxFormat::body(size, color)))->autoSizeVertically();
+        addChild(make<TextBox>(CONTENT_WIDTH, 0, std::move(text), TextBoxFormat::body(size, color)))
+            ->autoSizeVertically();
 }
 
 void InboxDetailPanel::addLink(const InboxMessage& message) {
     const auto link = safeLinkOf(message);
     if (!link)
         return;
-    const auto button = addChild(makeButton(link->label.empty() ? getString("inbox_open_link") : link->label, styles::SIMPLE_CALL_TO_ACTION_BUTTON, "inbox_link"));
+    const auto button = addChild(makeButton(link->label.empty() ? getString("inbox_open_link") : link->label,
+                                            styles::SIMPLE_CALL_TO_ACTION_BUTTON, "inbox_link"));
     button->setWidth(CONTENT_WIDTH);
     listen(*button, TRIGGERED, [message, url = link->url] {
         if (message.isExpired() || !service<UrlOpener>().open(url))
@@ -124,11 +125,13 @@ void InboxDetailPanel::addRewards(const InboxMessage& message) {
     for (const auto& [currency, amount] : {std::pair{"coin", message.rewardCoin}, {"gem", message.rewardGem}}) {
         // A gift is not a price: it is never red.
         if (amount > 0)
-            row->addChild(make<PriceLabel>(Price{static_cast<double>(amount), currency}, REWARD_FONT_SIZE))->setColor(COLOR_WHITE);
+            row->addChild(make<PriceLabel>(Price{static_cast<double>(amount), currency}, REWARD_FONT_SIZE))
+                ->setColor(COLOR_WHITE);
     }
     if (const int chest = message.rewardChestId; chest > 0) {
         const std::string key = concat("chest_id_", chest);
-        const std::string name = TextManager::hasString(key) ? getString(key) : concat(getString("inbox_chest"), " ", chest);
+        const std::string name =
+            TextManager::hasString(key) ? getString(key) : concat(getString("inbox_chest"), " ", chest);
         row->addChild(make<TextBox>(name, TextBoxFormat::title(REWARD_FONT_SIZE)));
     }
 }
@@ -137,7 +140,8 @@ void InboxDetailPanel::addButtons(const InboxMessage& message, State state) {
     if (!message.canClaim())
         return;
     const auto row = addChild(makeRow(HAlign::Center));
-    _claimButton = row->addChild(makeButton(getString(state.claiming ? "inbox_claiming" : "claim"), styles::SIMPLE_CALL_TO_ACTION_BUTTON, "inbox_claim"));
+    _claimButton = row->addChild(makeButton(getString(state.claiming ? "inbox_claiming" : "claim"),
+                                            styles::SIMPLE_CALL_TO_ACTION_BUTTON, "inbox_claim"));
     _claimButton->setEnabled(!state.claiming);
     listen(*_claimButton, TRIGGERED, [this] { dispatch(CLAIM_REQUESTED); });
 }

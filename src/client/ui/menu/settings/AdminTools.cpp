@@ -26,7 +26,8 @@ constexpr double CONTROL_HEIGHT = 48;
 constexpr double CONTENT_HEIGHT = 170;
 constexpr int TITLE_SIZE = 24;
 constexpr int NOTE_SIZE = 16;
-constexpr char HINT[] = R"(Body: text or lines. Optional "link": {"url": "https://example.com/news", "label": "Read more"})";
+constexpr char HINT[] =
+    R"(Body: text or lines. Optional "link": {"url": "https://example.com/news", "label": "Read more"})";
 constexpr char EXAMPLE_CONTENT[] = R"({"en": {"title": "Maintenance gift",
   "body": ["Thanks for your patience.", "Balance notes can go here."]},
  "fa": {"title": "Persian title", "body": "Persian body"}})";
@@ -89,7 +90,8 @@ void AdminTools::buildMessageSection() {
 
 void AdminTools::buildTargetSection() {
     addText(*this, "Target", TITLE_SIZE, ROW_WIDTH);
-    addModeButtons(*addRow(), _form.targetMode, {{"all", "All"}, {"users", "Specific"}, {"segment", "Segment"}}, share(3));
+    addModeButtons(*addRow(), _form.targetMode, {{"all", "All"}, {"users", "Specific"}, {"segment", "Segment"}},
+                   share(3));
     addField(*this, Form::USERS, ROW_WIDTH)->setMultiline(true);
     addSegmentFields(*addRow(), {Form::LANGUAGES, Form::COUNTRIES, Form::LEAGUES}, share(3));
     addSegmentFields(*addRow(), {Form::MIN_MEDAL, Form::MAX_MEDAL, Form::MIN_XP, Form::MAX_XP}, share(4));
@@ -101,11 +103,14 @@ void AdminTools::buildTargetSection() {
     InboxTraffic& inbox = ServerManager::instance().inbox();
     const auto actions = addRow();
     _submitButtons = {
-        addButton(*actions, "Preview Count", styles::SIMPLE_CALL_TO_ACTION_BUTTON, share(2), [this, &inbox] {
-            submit("Previewing target...", "preview", [&] { return inbox.requestAdminInboxPreview(_form.readTarget()); });
-        }),
+        addButton(*actions, "Preview Count", styles::SIMPLE_CALL_TO_ACTION_BUTTON, share(2),
+                  [this, &inbox] {
+                      submit("Previewing target...", "preview",
+                             [&] { return inbox.requestAdminInboxPreview(_form.readTarget()); });
+                  }),
         addButton(*actions, "Create Campaign", styles::SIMPLE_CALL_TO_ACTION_BUTTON, share(2), [this, &inbox] {
-            submit("Creating campaign...", "create", [&] { return inbox.requestAdminInboxCreate(_form.readCampaign()); });
+            submit("Creating campaign...", "create",
+                   [&] { return inbox.requestAdminInboxCreate(_form.readCampaign()); });
         })};
 }
 
@@ -155,7 +160,8 @@ void AdminTools::addSegmentFields(Sprite& row, std::initializer_list<const char*
     }
 }
 
-Ref<Button> AdminTools::addButton(Sprite& parent, std::string label, const char* style, double width, std::function<void()> action) {
+Ref<Button> AdminTools::addButton(Sprite& parent, std::string label, const char* style, double width,
+                                  std::function<void()> action) {
     auto button = parent.addChild(make<Button>(std::move(label), style));
     button->setSize(width, CONTROL_HEIGHT);
     listen(*button, TRIGGERED, std::move(action));
@@ -213,7 +219,8 @@ void AdminTools::onResult(const CampaignResult& result) {
         _status->setText(concat("Preview matched ", result.matchCount, " players."));
         Toast::show(concat("Matched ", result.matchCount, " players"), 0.8);
     } else if (result.action == "create") {
-        _status->setText(concat("Campaign created: ", result.campaignId, "\nCurrent preview count: ", result.matchCount));
+        _status->setText(
+            concat("Campaign created: ", result.campaignId, "\nCurrent preview count: ", result.matchCount));
         Toast::show("Inbox campaign created", 0.8);
     }
 }

@@ -13,8 +13,8 @@ class TextInput;
 /// Raised by the admin tools, for their owner to close them and show the prompt.
 inline constexpr EventType<> NO_ADS_PREVIEW_REQUESTED{"noAdsPreviewRequested"};
 
-/// The operators' pop-up: the inbox campaign builder, an MD5 tool, and a preview of the remove-ads prompt. Its texts are
-/// English in every language. Who may send a campaign is the server's decision.
+/// The operators' pop-up: the inbox campaign builder, an MD5 tool, and a preview of the remove-ads prompt. Its texts
+/// are English in every language. Who may send a campaign is the server's decision.
 class AdminTools final : public Panel {
 private:
     struct Mode {
@@ -37,7 +37,8 @@ private:
     Ref<TextInput> addField(Sprite& parent, const char* prompt, double width, std::string initial = {});
     void addLabelledFields(std::initializer_list<std::pair<const char*, const char*>> fields);
     void addSegmentFields(Sprite& row, std::initializer_list<const char*> prompts, double width);
-    Ref<Button> addButton(Sprite& parent, std::string label, const char* style, double width, std::function<void()> action);
+    Ref<Button> addButton(Sprite& parent, std::string label, const char* style, double width,
+                          std::function<void()> action);
     void addModeButtons(Sprite& row, std::string& chosen, std::initializer_list<Mode> modes, double width);
     void applyModes();
 

@@ -26,7 +26,12 @@ int toInt(const std::string& digits, std::string_view label) {
 }
 
 std::vector<std::string> tokensOf(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char letter) { return contains(",\t\r\n", {&letter, 1}); }, ' ');
+    std::replace_if(
+        text.begin(), text.end(),
+        [](char letter) {
+            return contains(",\t\r\n", {&letter, 1});
+        },
+        ' ');
     auto tokens = split(text, " ");
     std::erase(tokens, "");
     return tokens;
@@ -58,8 +63,10 @@ Value readContent(const std::string& json) {
         require(message["title"].isText() && !trim(message["title"].asText()).empty() && !body.empty(),
                 "Each language needs title and body");
         const auto link = InboxLinkUtil::normalize(message["link"]);
-        content.set(language, Value(message).set("body", body).set(
-                                  "link", link ? Value::object({{"url", link->url}, {"label", link->label}}) : Value()));
+        content.set(language,
+                    Value(message)
+                        .set("body", body)
+                        .set("link", link ? Value::object({{"url", link->url}, {"label", link->label}}) : Value()));
     }
     require(content.size() > 0, "Content JSON needs at least one language");
     return content;
@@ -86,14 +93,17 @@ Value readSegment(const Form& form) {
                                     std::pair{"leagues", form.text(Form::LEAGUES)}}) {
         segment.set(key, tokensOf(text).empty() ? Value() : tokensOf(text));
     }
-    for (const auto& [key, field] : {std::pair{"minMedal", Form::MIN_MEDAL}, {"maxMedal", Form::MAX_MEDAL},
-                                     {"minXp", Form::MIN_XP}, {"maxXp", Form::MAX_XP}}) {
+    for (const auto& [key, field] : {std::pair{"minMedal", Form::MIN_MEDAL},
+                                     {"maxMedal", Form::MAX_MEDAL},
+                                     {"minXp", Form::MIN_XP},
+                                     {"maxXp", Form::MAX_XP}}) {
         if (const std::string text = form.text(field); !text.empty()) {
             require(isDigits(text), concat(field, " must be a non-negative number"));
             segment.set(key, toInt(text, field));
         }
     }
-    for (const auto& [key, field] : {std::pair{"currentVersionMin", Form::MIN_VERSION}, {"currentVersionMax", Form::MAX_VERSION}}) {
+    for (const auto& [key, field] :
+         {std::pair{"currentVersionMin", Form::MIN_VERSION}, {"currentVersionMax", Form::MAX_VERSION}}) {
         segment.set(key, form.text(field).empty() ? Value() : form.text(field));
     }
     return segment.set("finishedTutorial", form.tutorialMode == "any" ? Value() : Value(form.tutorialMode == "yes"));
@@ -107,7 +117,9 @@ std::string CampaignForm::text(const std::string& field) const {
 }
 
 CampaignTarget CampaignForm::readTarget() const {
-    return {targetMode, targetMode == "users" ? readUsers(text(USERS)) : targetMode == "segment" ? readSegment(*this) : Value::object()};
+    return {targetMode, targetMode == "users"     ? readUsers(text(USERS))
+                        : targetMode == "segment" ? readSegment(*this)
+                                                  : Value::object()};
 }
 
 Campaign CampaignForm::readCampaign() const {

@@ -38,8 +38,9 @@ std::string describeNameChanges() {
     const NameChangeQuota& quota = UserData::instance().nameChanges();
     const bool free = quota.freeRemaining > 0;
     const std::string text = getString(free ? "profile_name_change_free_remaining" : "profile_name_change_paid_cost");
-    return replaceAll(replaceAll(replaceAll(text, "###", free ? quota.freeRemaining : quota.gemCost), "@@@", quota.freeLimit),
-                      "$$$", quota.gemCost);
+    return replaceAll(
+        replaceAll(replaceAll(text, "###", free ? quota.freeRemaining : quota.gemCost), "@@@", quota.freeLimit), "$$$",
+        quota.gemCost);
 }
 
 }  // namespace
@@ -48,8 +49,11 @@ void ProfileCard::initialize() {
     addChild(settings::makeCard(CONTENT_WIDTH, HEIGHT));
     addChild(make<Quad>(1, HEIGHT - 2 * MARGIN, MUTED, 0.3))->setPosition(CONTENT_WIDTH / 2, MARGIN);
 
-    const auto playerText = [](int size, Color color) { return TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine(); };
-    _playerName = addChild(make<TextBox>(Rect(MARGIN, FIRST_LINE, LEFT_TEXT_WIDTH, LINE_HEIGHT), "", playerText(32, COLOR_WHITE).shrinkTo(22)));
+    const auto playerText = [](int size, Color color) {
+        return TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine();
+    };
+    _playerName = addChild(make<TextBox>(Rect(MARGIN, FIRST_LINE, LEFT_TEXT_WIDTH, LINE_HEIGHT), "",
+                                         playerText(32, COLOR_WHITE).shrinkTo(22)));
     const auto edit = addIconButton("edit_name_btn", "icon_edit", FIRST_LINE);
     edit->setEnabled(Save::isTutorialPassed("tutorialMenu4"));
     listen(*edit, TRIGGERED, [this] {
@@ -58,7 +62,8 @@ void ProfileCard::initialize() {
     });
 
     const std::string tag = UserData::instance().playerTag();
-    addChild(make<TextBox>(Rect(MARGIN, SECOND_LINE + 6, LEFT_TEXT_WIDTH, LINE_HEIGHT - 6), tag, playerText(24, MUTED)));
+    addChild(
+        make<TextBox>(Rect(MARGIN, SECOND_LINE + 6, LEFT_TEXT_WIDTH, LINE_HEIGHT - 6), tag, playerText(24, MUTED)));
     listen(*addIconButton("copy_tag_btn", "icon_copy", SECOND_LINE), TRIGGERED, [tag] {
         service<Clipboard>().setText(tag);
         Toast::show(getString("copied_to_clipboard"), 0.5);

@@ -86,11 +86,13 @@ void SettingScreen::buildFrame() {
     _panel->setPosition(PANEL.center());
     _panel->setScale(std::min(1.0, fillWidth() / (PANEL.width + INSET)));
 
-    const auto background = _panel->addChild(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID));
+    const auto background =
+        _panel->addChild(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID));
     background->setSize(PANEL.width, OPENING_HEIGHT);
     background->setAlpha(0);
     tween(*background, OPENING_SECONDS).heightTo(PANEL.height).fadeTo(1).ease(Ease::OutBack);
-    const auto header = _panel->addChild(make<Image>(keshTexture("header_background"), KeshTheme::PANEL_HEADER_SCALE9_GRID));
+    const auto header =
+        _panel->addChild(make<Image>(keshTexture("header_background"), KeshTheme::PANEL_HEADER_SCALE9_GRID));
     header->setSize(PANEL.width - 8, HEADER_HEIGHT);
     header->setPosition(4, 4);
 
@@ -100,7 +102,8 @@ void SettingScreen::buildFrame() {
     _content->setHorizontalScrollPolicy(ScrollPolicy::Off);
     buildDiagnosticSpots();
 
-    const auto title = _panel->addChild(make<TextBox>(PANEL.width, HEADER_HEIGHT, getString("settings"), TextBoxFormat::title(32).centered()));
+    const auto title = _panel->addChild(
+        make<TextBox>(PANEL.width, HEADER_HEIGHT, getString("settings"), TextBoxFormat::title(32).centered()));
     title->setTouchable(false);
     title->centerGlyphsVertically(HEADER_HEIGHT / 2 + 2);
     const auto closeButton = _panel->addChild(onTap(makeCloseButton(), [this] { close(); }));
@@ -132,8 +135,10 @@ void SettingScreen::buildPreferences() {
         LocalStore::saveValue(StoreKey::NotificationsEnabled, on);
         NotificationManager::instance().onUserPreferenceChanged();
     });
-    add("particle_effects", ParticleEffectsManager::instance().enabled(), [](bool on) { ParticleEffectsManager::instance().setEnabled(on); });
-    add("drill_aim_fade", DrillAimFadeManager::instance().enabled(), [](bool on) { DrillAimFadeManager::instance().setEnabled(on); });
+    add("particle_effects", ParticleEffectsManager::instance().enabled(),
+        [](bool on) { ParticleEffectsManager::instance().setEnabled(on); });
+    add("drill_aim_fade", DrillAimFadeManager::instance().enabled(),
+        [](bool on) { DrillAimFadeManager::instance().setEnabled(on); });
 }
 
 void SettingScreen::buildRecoveryPaths() {
@@ -146,10 +151,11 @@ void SettingScreen::buildRecoveryPaths() {
     email->setEnabled(address.empty());
 
     _content->addChild(makeSectionHeader("profile_account_recovery_paths_section"));
-    _content->addChild(makeRecoveryRow("email", email, asking(RESTORE_ACCOUNT, getString("recover_by_email"), "icon_restore_by_email")));
-    _content->addChild(makeRecoveryRow("profile_password_recovery_path",
-                                       asking(SET_PASSWORD_ATTEMPT, getString("set_password"), "icon_password"),
-                                       asking(RECOVER_ACCOUNT_PASSWORD_ATTEMPT, getString("recover_by_password"), "icon_restore_by_password")));
+    _content->addChild(makeRecoveryRow(
+        "email", email, asking(RESTORE_ACCOUNT, getString("recover_by_email"), "icon_restore_by_email")));
+    _content->addChild(makeRecoveryRow(
+        "profile_password_recovery_path", asking(SET_PASSWORD_ATTEMPT, getString("set_password"), "icon_password"),
+        asking(RECOVER_ACCOUNT_PASSWORD_ATTEMPT, getString("recover_by_password"), "icon_restore_by_password")));
 }
 
 void SettingScreen::buildFurtherOptions() {
@@ -163,7 +169,8 @@ void SettingScreen::buildFurtherOptions() {
         }));
     }
     if (offersSupport()) {
-        grid->addChild(onTap(makeOptionButton(getString("support"), "icon_support"), [] { SupportManager::instance().open(); }));
+        grid->addChild(
+            onTap(makeOptionButton(getString("support"), "icon_support"), [] { SupportManager::instance().open(); }));
     }
 }
 
@@ -174,8 +181,8 @@ void SettingScreen::buildPrivilegedActions() {
     _content->addChild(makeSectionHeader("settings_privileged_actions_section"));
     const auto grid = _content->addChild(makeGrid());
     if (PlatformUtil::isDebugger()) {
-        const std::string label =
-            concat(getString("server_target"), ": ", ServerTargetResolver::getTargetLabel(ServerTargetResolver::resolve().target));
+        const std::string label = concat(getString("server_target"), ": ",
+                                         ServerTargetResolver::getTargetLabel(ServerTargetResolver::resolve().target));
         grid->addChild(onTap(makeOptionButton(label, "icon_database"), [this] { showServerTargetChooser(); }));
     }
     grid->addChild(onTap(makeOptionButton(getString("admin"), "icon_password", styles::SIMPLE_CALL_TO_ACTION_BUTTON),
@@ -183,7 +190,8 @@ void SettingScreen::buildPrivilegedActions() {
 }
 
 void SettingScreen::buildDiagnosticSpots() {
-    const std::array corners{Point(0, 0), Point(0, PANEL.height - SPOT_SIZE / 2), Point(PANEL.width - SPOT_SIZE, PANEL.height - SPOT_SIZE / 2)};
+    const std::array corners{Point(0, 0), Point(0, PANEL.height - SPOT_SIZE / 2),
+                             Point(PANEL.width - SPOT_SIZE, PANEL.height - SPOT_SIZE / 2)};
     for (int index = 0; const Point corner : corners) {
         const auto spot = _panel->addChild(make<Quad>(SPOT_SIZE, SPOT_SIZE, COLOR_BLACK, 0));
         spot->setName("log_spot");

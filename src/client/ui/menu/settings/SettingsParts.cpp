@@ -52,12 +52,14 @@ Ref<LayoutGroup> makeSectionHeader(std::string_view captionKey) {
     header->addChild(make<TextBox>(CONTENT_WIDTH, HEADER_HEIGHT - 6, TextManager::getString(captionKey),
                                    TextBoxFormat::title(24, ACCENT).singleLine()));
     header->addChild(make<Quad>(CONTENT_WIDTH, 1, ACCENT, 0.35))->setY(HEADER_HEIGHT - 3);
-    header->addChild(make<Quad>(ACCENT_WIDTH, 4, ACCENT))->setPosition(fromStart(0, ACCENT_WIDTH, CONTENT_WIDTH), HEADER_HEIGHT - 4);
+    header->addChild(make<Quad>(ACCENT_WIDTH, 4, ACCENT))
+        ->setPosition(fromStart(0, ACCENT_WIDTH, CONTENT_WIDTH), HEADER_HEIGHT - 4);
     return header;
 }
 
 Ref<LayoutGroup> makeGrid() {
-    auto grid = make<LayoutGroup>(FlowLayout{.hGap = COLUMN_GAP, .vGap = ROW_GAP, .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left});
+    auto grid = make<LayoutGroup>(
+        FlowLayout{.hGap = COLUMN_GAP, .vGap = ROW_GAP, .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left});
     grid->setWidth(CONTENT_WIDTH);
     return grid;
 }
@@ -74,7 +76,8 @@ Ref<Button> makeOptionButton(std::string label, std::string_view icon, const cha
     if (!icon.empty()) {
         button->setIcon(keshTexture(icon));
     }
-    KeshTheme::applyButtonTypography(*button, KeshTheme::titleFormat(SIZE, LIGHT_TEXT), KeshTheme::titleFormat(SIZE, 0x7D8C9C));
+    KeshTheme::applyButtonTypography(*button, KeshTheme::titleFormat(SIZE, LIGHT_TEXT),
+                                     KeshTheme::titleFormat(SIZE, 0x7D8C9C));
     return button;
 }
 
@@ -106,8 +109,10 @@ Ref<LayoutGroup> makeToggleCard(std::string_view labelKey, bool on, std::functio
     label->centerGlyphsVertically(ROW_HEIGHT / 2);
 
     const auto toggle = card->addChild(makeSwitch(on));
-    toggle->setPosition(fromStart(LABEL_WIDTH + 2 * CARD_PADDING, SWITCH_WIDTH, COLUMN_WIDTH), (ROW_HEIGHT - toggle->height()) / 2);
-    card->listen(*toggle, CHANGE, [onChange = std::move(onChange), &toggle = *toggle] { onChange(toggle.isSelected()); });
+    toggle->setPosition(fromStart(LABEL_WIDTH + 2 * CARD_PADDING, SWITCH_WIDTH, COLUMN_WIDTH),
+                        (ROW_HEIGHT - toggle->height()) / 2);
+    card->listen(*toggle, CHANGE,
+                 [onChange = std::move(onChange), &toggle = *toggle] { onChange(toggle.isSelected()); });
     return card;
 }
 

@@ -40,9 +40,12 @@ void MenuSupportScreen::setUp() {
 
     const auto top = _column->addChild(make<LayoutGroup>(HorizontalLayout{.gap = GAP, .vAlign = VAlign::Center}));
     top->setLayoutData({.percentWidth = 100});
-    listen(*top->addChild(makeButton(getString("back"), styles::BACK_BUTTON, "support_back")), TRIGGERED, &MenuSupportScreen::goBack);
-    top->addChild(make<TextBox>(getString("support"), TextBoxFormat::title(36).centered().singleLine()))->setLayoutData({.percentWidth = 100});
-    _newButton = top->addChild(makeButton("+ " + getString("support_new"), styles::SIMPLE_CALL_TO_ACTION_BUTTON, "support_new"));
+    listen(*top->addChild(makeButton(getString("back"), styles::BACK_BUTTON, "support_back")), TRIGGERED,
+           &MenuSupportScreen::goBack);
+    top->addChild(make<TextBox>(getString("support"), TextBoxFormat::title(36).centered().singleLine()))
+        ->setLayoutData({.percentWidth = 100});
+    _newButton =
+        top->addChild(makeButton("+ " + getString("support_new"), styles::SIMPLE_CALL_TO_ACTION_BUTTON, "support_new"));
     listen(*_newButton, TRIGGERED, &MenuSupportScreen::startTicket);
 
     _error = _column->addChild(make<TextBox>("", TextBoxFormat::body(20, SUPPORT_ERROR_COLOR).centered()));
@@ -97,7 +100,10 @@ void MenuSupportScreen::rebuildRows() {
     const double rowWidth = _column->width() - SCROLL_BAR_ROOM;
     _list->disposeChildren();
     if (_drawn->tickets.empty())
-        _list->addChild(make<TextBox>(rowWidth, DESIGN_HEIGHT / 2, getString("support_empty"), TextBoxFormat::body(26).centered()))->setVerticalAlign(VAlign::Center);
+        _list
+            ->addChild(make<TextBox>(rowWidth, DESIGN_HEIGHT / 2, getString("support_empty"),
+                                     TextBoxFormat::body(26).centered()))
+            ->setVerticalAlign(VAlign::Center);
     for (const SupportTicket& ticket : _drawn->tickets) {
         const auto row = _list->addChild(make<SupportTicketRow>(ticket, rowWidth));
         row->setEnabled(!_drawn->hasPendingWrite || ticket.id == _drawn->selectedId);

@@ -36,7 +36,8 @@ SupportManager& desk() {
 }
 
 Ref<LayoutGroup> makeRow() {
-    auto row = make<LayoutGroup>(HorizontalLayout{.gap = 10, .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left, .vAlign = VAlign::Center});
+    auto row = make<LayoutGroup>(HorizontalLayout{
+        .gap = 10, .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left, .vAlign = VAlign::Center});
     row->setLayoutData({.percentWidth = 100});
     return row;
 }
@@ -57,7 +58,8 @@ std::string currentTitle() {
 }  // namespace
 
 void SupportPanel::initialize() {
-    setSize(std::min(MAX_SIZE.width, fillWidth() - SCREEN_MARGIN), std::min(MAX_SIZE.height, fillHeight() - SCREEN_MARGIN));
+    setSize(std::min(MAX_SIZE.width, fillWidth() - SCREEN_MARGIN),
+            std::min(MAX_SIZE.height, fillHeight() - SCREEN_MARGIN));
     setOuterPadding(0);
     setPadding(PADDING);
     setLayout(VerticalLayout{.gap = GAP});
@@ -117,7 +119,8 @@ void SupportPanel::buildControlsRow() {
 
     _statusButton = _controlsRow->addChild(makeButton("support_status"));
     _statusButton->setLayoutData({.percentWidth = 100});
-    listen(*_statusButton, TRIGGERED, [] { desk().changeStatus(desk().ticket() && desk().ticket()->isResolved() ? "reopen" : "resolve"); });
+    listen(*_statusButton, TRIGGERED,
+           [] { desk().changeStatus(desk().ticket() && desk().ticket()->isResolved() ? "reopen" : "resolve"); });
 }
 
 void SupportPanel::buildComposeRow() {
@@ -168,7 +171,8 @@ void SupportPanel::renderMessages() {
         return;
     validate();
     const bool hadMessages = _drawn && !_drawn->messages.empty();
-    const bool prepended = hadMessages && !current.messages.empty() && current.messages.front().sequence < _drawn->messages.front().sequence;
+    const bool prepended = hadMessages && !current.messages.empty() &&
+                           current.messages.front().sequence < _drawn->messages.front().sequence;
     const bool sticks = current.ticketId != 0 && (!hadMessages || isAtEnd());
     const double position = _list->verticalScrollPosition();
     const double distanceToEnd = _list->maxVerticalScrollPosition() - position;
@@ -185,18 +189,24 @@ void SupportPanel::fillList() {
     const double rowWidth = actualWidth() - 2 * PADDING;
     _list->disposeChildren();
     if (_drawn->messages.empty()) {
-        const std::string text = _drawn->ticketId != 0 ? getString("support_loading") : trim(concat(getString("support_private_help"), "\n", desk().purchaseCode()));
+        const std::string text = _drawn->ticketId != 0
+                                     ? getString("support_loading")
+                                     : trim(concat(getString("support_private_help"), "\n", desk().purchaseCode()));
         _list->addChild(make<TextBox>(rowWidth, 0, text, TextBoxFormat::body(20)))->autoSizeVertically();
     }
     for (const SupportMessage& message : _drawn->messages) {
-        const ChatLine line{.sender = getString(message.fromStaff ? "support_staff" : "support_you"), .body = message.body, .createdAt = message.createdAt, .isOwn = !message.fromStaff};
+        const ChatLine line{.sender = getString(message.fromStaff ? "support_staff" : "support_you"),
+                            .body = message.body,
+                            .createdAt = message.createdAt,
+                            .isOwn = !message.fromStaff};
         _list->addChild(make<ChatBubble>(line, rowWidth))->setTouchable(false);
     }
 }
 
 void SupportPanel::updateSendButton() {
     const bool addressed = desk().selectedId() == 0 ? !desk().draftCategory().empty() : desk().ticket().has_value();
-    _sendButton->setEnabled(desk().available() && !desk().busy() && (desk().hasPendingWrite() || (addressed && !trim(_composer->text()).empty())));
+    _sendButton->setEnabled(desk().available() && !desk().busy() &&
+                            (desk().hasPendingWrite() || (addressed && !trim(_composer->text()).empty())));
 }
 
 void SupportPanel::send() {

@@ -44,8 +44,10 @@ SupportTicketRow::SupportTicketRow(const SupportTicket& ticket, double rowWidth)
     badge->setSize(badgeWidth, BADGE_HEIGHT);
     badge->setPosition(isRightToLeft() ? PADDING : rowWidth - PADDING - badgeWidth, (HEIGHT - BADGE_HEIGHT) / 2);
 
-    Rect line{isRightToLeft() ? badgeWidth + 2 * PADDING : PADDING, PADDING, innerWidth - badgeWidth - PADDING, LINE_HEIGHT};
-    addChild(make<TextBox>(line, (ticket.unread ? "● " : "") + ticket.reference, TextBoxFormat::title(24).singleLine().shrinkTo(18)));
+    Rect line{isRightToLeft() ? badgeWidth + 2 * PADDING : PADDING, PADDING, innerWidth - badgeWidth - PADDING,
+              LINE_HEIGHT};
+    addChild(make<TextBox>(line, (ticket.unread ? "● " : "") + ticket.reference,
+                           TextBoxFormat::title(24).singleLine().shrinkTo(18)));
     line.y += LINE_HEIGHT;
     addChild(make<TextBox>(line, onOneLine(ticket.preview), TextBoxFormat::body(20, MUTED).singleLine()));
 }

@@ -11,8 +11,13 @@ using Form = CampaignForm;
 
 Form filledForm() {
     Form form;
-    form.fields = {{Form::CONTENT, R"({"de": {"title": "T", "body": [" a ", "b"], "link": {"url": " https://a.com "}}})"},
-                   {Form::COINS, " 50 "}, {Form::GEMS, "0"}, {Form::CHEST, "0"}, {Form::DELAY, "0"}, {Form::DURATION, "60"}};
+    form.fields = {
+        {Form::CONTENT, R"({"de": {"title": "T", "body": [" a ", "b"], "link": {"url": " https://a.com "}}})"},
+        {Form::COINS, " 50 "},
+        {Form::GEMS, "0"},
+        {Form::CHEST, "0"},
+        {Form::DELAY, "0"},
+        {Form::DURATION, "60"}};
     return form;
 }
 
@@ -30,9 +35,13 @@ TEST(CampaignForm, CleansWhatTheOperatorTyped) {
 
 TEST(CampaignForm, RefusesMistakesInsteadOfSendingSomethingElse) {
     const std::pair<const char*, const char*> mistakes[] = {
-        {Form::CONTENT, "{"}, {Form::CONTENT, "{}"}, {Form::CONTENT, R"({"en": {"title": "T"}})"},
+        {Form::CONTENT, "{"},
+        {Form::CONTENT, "{}"},
+        {Form::CONTENT, R"({"en": {"title": "T"}})"},
         {Form::CONTENT, R"({"en": {"title": "T", "body": "B", "link": {"url": "http://a.com"}}})"},
-        {Form::COINS, "-1"}, {Form::GEMS, "4294967297"}, {Form::DURATION, "0"}};
+        {Form::COINS, "-1"},
+        {Form::GEMS, "4294967297"},
+        {Form::DURATION, "0"}};
     for (const auto& [field, text] : mistakes) {
         Form form = filledForm();
         form.fields[field] = text;
