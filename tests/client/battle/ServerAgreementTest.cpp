@@ -28,8 +28,7 @@ protected:
     }
 
     void beginDuel(const std::string& setting) {
-        journey.run(
-            concat("server set $me ", setting, "\nserver rig shuffle=off limit=1h skill=100 health=9000 ", setting, R"(
+        journey.run(concat("server set $me ", setting, "\nserver rig shuffle=off limit=1h skill=100 ", setting, R"(
             search 1v1
             wait scene SCENE_BATTLE 120s
             server tanks $me all energy=10
@@ -52,6 +51,10 @@ protected:
         journey.run(R"(
             if no state finished
               server tanks $me enemies health=0
+            end
+            wait continue_btn
+            if @review_title
+              back
             end
             tap continue_btn
             wait scene SCENE_MENU)");

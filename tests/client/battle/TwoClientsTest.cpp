@@ -21,6 +21,7 @@
 #include "drive/RunningBattle.h"
 #include "drive/Screen.h"
 #include "localserver/transport/ServerThread.h"
+#include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
@@ -49,10 +50,10 @@ void runUntil(const std::function<bool()>& condition) {
     }
 }
 
-Witness duel(DeviceFacts device, localserver::ListenOptions ports, std::uint64_t seed) {
+Witness duel(DeviceFacts device, localserver::ListenOptions ports, double powerShare) {
     const SystemClock clock;
     device.networkInterfaces.clear();
-    Runtime runtime(std::move(device), clock, seed);
+    Runtime runtime(std::move(device), clock, secureRandomSeed());
     useNetwork(makeSystemNetwork({"127.0.0.1"}));
     const localserver::ListenOptions packaged;
     BuildConfig::redirectTargets(concat(":", packaged.port), concat(":", ports.port));
@@ -66,7 +67,10 @@ Witness duel(DeviceFacts device, localserver::ListenOptions ports, std::uint64_t
     battle::BattleController& world = session.controller();
     Witness witness{.healthsBefore = getSnapshotHealths(world.units()),
                     .terrainBefore = world.terrain().getDataString()};
-    session.input().forceSetAimData(solveAim(session));
+    // Two equal shots would meet in the middle, so one of them falls short.
+    battle::Aim aim = solveAim(session);
+    aim.power *= powerShare;
+    session.input().forceSetAimData(aim);
     const Point fire = reachablePoint("fire_btn").value();
     stage().touches().press(0, fire);
     stage().touches().release(0, fire);
@@ -83,7 +87,8 @@ Witness duel(DeviceFacts device, localserver::ListenOptions ports, std::uint64_t
 
 TEST(TwoClients, SeeTheSameHealthsAndTerrain) {
     // With this many medals, nobody is given a bot soon.
-    const std::string options = "tutorial=done medals=9000";
+    const std::string options =
+        "tutorial=done medals=9000 deck=shell,triple_shot,bouncer,heavy_shell,dart,scatter_shot";
     Game accounts;
     accounts.createPlayer("Ann", options);
     const DeviceFacts annsDevice = accounts.device();
@@ -92,8 +97,8 @@ TEST(TwoClients, SeeTheSameHealthsAndTerrain) {
     accounts.killServer();
 
     const localserver::ServerThread server(accounts.serverOptions(), {.port = 0, .httpPort = 0, .httpsPort = 0});
-    auto annsDuel = std::async(std::launch::async, duel, annsDevice, server.listening(), 1);
-    auto bobsDuel = std::async(std::launch::async, duel, accounts.device(), server.listening(), 2);
+    auto annsDuel = std::async(std::launch::async, duel, annsDevice, server.listening(), 1.0);
+    auto bobsDuel = std::async(std::launch::async, duel, accounts.device(), server.listening(), 0.3);
     const Witness ann = annsDuel.get();
     const Witness bob = bobsDuel.get();
 

@@ -1,0 +1,64 @@
+// The whole game during the shooting phases of a 3v3 at 1600 by 720, console and traffic included.
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "client/battle/controller/BattleSession.h"
+#include "drive/Journey.h"
+#include "drive/RunningBattle.h"
+#include "platform/display/Stage.h"
+#include "platform/display/render/Renderer.h"
+#include "platform/host/GlSurface.h"
+
+namespace brannoc::drive {
+namespace {
+
+constexpr int NUM_PHASES = 4;
+
+double percentile99(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
+
+/// Run it with SDL_VIDEODRIVER=offscreen.
+void playBattleScene(benchmark::State& state) {
+    Journey journey;
+    journey.run(R"(
+        player tutorial=done level=10 cards=5 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
+        server rig skill=100 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
+        wait scene SCENE_MENU
+        search 3v3
+        wait scene SCENE_BATTLE 120s)");
+    GlSurface surface("", stage().screenWidth(), stage().screenHeight());
+    Frame frame;
+    std::vector<double> ownMs;
+    std::vector<double> totalMs;
+    int drawCalls = 0;
+
+    for (auto _ : state) {
+        journey.run("server tanks $me all energy=10 health=9000\nawait-turn\naim\ntap fire_btn\nwait state shooting");
+        while (runningBattle().state() == battle::BattleState::Shooting) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto elapsedMs = [start] {
+                return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            };
+            journey.game().tick();
+            stage().record(frame);
+            ownMs.push_back(elapsedMs());
+            surface.renderer().render(frame);
+            glFinish();
+            totalMs.push_back(elapsedMs());
+            drawCalls = std::max(drawCalls, surface.renderer().stats().drawCalls);
+        }
+    }
+    state.counters["frames"] = static_cast<double>(ownMs.size());
+    state.counters["ownP99Ms"] = percentile99(ownMs);
+    state.counters["totalP99Ms"] = percentile99(totalMs);
+    state.counters["drawCalls"] = drawCalls;
+}
+BENCHMARK(playBattleScene)->Unit(benchmark::kMillisecond)->Iterations(NUM_PHASES)->UseRealTime();
+
+}  // namespace
+}  // namespace brannoc::drive
