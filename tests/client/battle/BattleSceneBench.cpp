@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "client/battle/controller/BattleSession.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
+#include "localserver/Server.h"
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/host/GlSurface.h"
@@ -16,6 +18,12 @@ namespace brannoc::drive {
 namespace {
 
 constexpr int NUM_PHASES = 4;
+
+double threadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
 
 double percentile99(std::vector<double> times) {
     std::ranges::sort(times);
@@ -40,16 +48,18 @@ void playBattleScene(benchmark::State& state) {
     for (auto _ : state) {
         journey.run("server tanks $me all energy=10 health=9000\nawait-turn\naim\ntap fire_btn\nwait state shooting");
         while (runningBattle().state() == battle::BattleState::Shooting) {
+            // In the game the server has a thread of its own.
+            journey.game().clock().advance(TICK_MS);
+            journey.game().server().step();
             const auto start = std::chrono::steady_clock::now();
-            const auto elapsedMs = [start] {
-                return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            };
-            journey.game().tick();
+            const double cpuStart = threadCpuMs();
+            loop().tick();
             stage().record(frame);
-            ownMs.push_back(elapsedMs());
+            ownMs.push_back(threadCpuMs() - cpuStart);
             surface.renderer().render(frame);
             glFinish();
-            totalMs.push_back(elapsedMs());
+            totalMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             drawCalls = std::max(drawCalls, surface.renderer().stats().drawCalls);
         }
     }

@@ -25,6 +25,8 @@ namespace {
 constexpr Rect BACKGROUND_GRID{10, 10, 80, 80};
 constexpr double BACKGROUND_HEIGHT = 130;
 constexpr double BACKGROUND_ALPHA = 0.8;
+/// What the controls need even at their most compact. On a narrower screen the whole console shrinks.
+constexpr double NARROWEST_LAYOUT = 1280;
 constexpr double SIDE_INSET = 35;
 constexpr double BASELINE_HEIGHT = 85;
 // From the baseline.
@@ -107,6 +109,12 @@ void CommandConsole::onDispose() {
 void CommandConsole::resizeViewport() {
     _fireButton->reset();
     _moveHandle->cancelMovement();
+
+    // It shrinks toward the middle of the screen's foot, with its position left for the owner to slide.
+    const double shrink = std::min(1.0, fillWidth() / NARROWEST_LAYOUT);
+    const Point foot(DESIGN_CENTER.x, visibleCanvas().bottom());
+    setScale(shrink);
+    setPivot(foot.x - foot.x / shrink, foot.y - foot.y / shrink);
     layOut();
     _background->setY(visibleCanvas().bottom() - BACKGROUND_HEIGHT);
     _emotes->placePicker();
@@ -114,7 +122,7 @@ void CommandConsole::resizeViewport() {
 
 void CommandConsole::layOut() {
     const Rect visible = visibleCanvas();
-    const double inset = SIDE_INSET + std::max(0.0, visible.x);
+    const double inset = SIDE_INSET + std::max(0.0, (DESIGN_WIDTH - visible.width / scale()) / 2);
     const double baseline = visible.bottom() - BASELINE_HEIGHT;
     _moveHandle->setPosition(inset + _moveHandle->layoutWidth() / 2, baseline);
     _emotes->button().setY(baseline + EMOTE_Y);

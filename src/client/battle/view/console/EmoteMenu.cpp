@@ -6,6 +6,7 @@
 #include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "platform/display/ImageButton.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 
@@ -38,7 +39,10 @@ void EmoteMenu::setCompact(bool compact) {
 }
 
 void EmoteMenu::placePicker() {
-    const Rect visible = visibleCanvas();
+    // The console that holds the picker shrinks on a narrow screen.
+    const Sprite* const host = _picker->parent();
+    const Rect visible = host && host->scale() < 1 ? host->transformTo(nullptr).inverted().apply(stage().localBounds())
+                                                   : visibleCanvas();
     _picker->setHeight(visible.height);
     _picker->setPosition(visible.right() - _picker->width(), visible.y);
 }

@@ -61,6 +61,8 @@ constexpr Color WINNER_GLOW_ENEMY = 0xFF4C64;
 // From the bottom right corner of the visible area.
 constexpr Point CONTINUE_INSET{400, 120};
 constexpr Point EMOTE_INSET{10, 80};
+/// Clear of the rewards, on a narrow screen.
+constexpr double CONTINUE_LEFTMOST_X = 1030;
 constexpr double CONTINUE_START_WIDTH = 50;
 constexpr double CONTINUE_WIDTH = 250;
 constexpr double CONTINUE_GROW_SECONDS = 0.5;
@@ -251,7 +253,8 @@ void BattleResultScreen::resizeViewport() {
 void BattleResultScreen::placeControls() {
     const Point corner(visibleCanvas().right(), visibleCanvas().bottom());
     if (_continueButton)
-        _continueButton->setPosition(corner - CONTINUE_INSET);
+        _continueButton->setPosition(std::max(corner.x - CONTINUE_INSET.x, CONTINUE_LEFTMOST_X),
+                                     corner.y - CONTINUE_INSET.y);
     if (_emotes) {
         _emotes->button().setPosition(corner - EMOTE_INSET - Point(_emotes->button().width() / 2, 0));
         _emotes->placePicker();
