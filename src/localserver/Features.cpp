@@ -16,6 +16,11 @@
 #include "localserver/player/Collection.h"
 #include "localserver/player/PlayerCommands.h"
 #include "localserver/player/Residents.h"
+#include "localserver/progress/DailyLogin.h"
+#include "localserver/progress/GameModes.h"
+#include "localserver/progress/Loyalty.h"
+#include "localserver/progress/MedalPath.h"
+#include "localserver/progress/Missions.h"
 #include "localserver/startup/LiveOpsSplash.h"
 #include "localserver/startup/Welcome.h"
 #include "localserver/support/SupportDesk.h"
@@ -42,6 +47,12 @@ void addFeatures(Server& server) {
     server.add<Collection>();
     server.add<PlayerCommands>();
     server.add<Residents>();
+
+    server.add<GameModes>();
+    server.add<MedalPath>();
+    server.add<Missions>();
+    server.add<DailyLogin>();
+    server.add<Loyalty>();
 
     server.add<Surrenders>();
     server.add<Battles>();

@@ -2,16 +2,21 @@
 
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
+#include "client/main/ShopConfig.h"
 #include "client/manager/GooglePlayReviewManager.h"
 #include "client/manager/InterstitialAdManager.h"
 #include "client/manager/UserData.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
+#include "client/manager/missions/MissionManager.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/ui/menu/missions/MissionToast.h"
 #include "client/util/LocalStore.h"
 #include "client/util/MyLogger.h"
+#include "client/util/SaveTutorial.h"
 
 namespace brannoc {
 
@@ -34,7 +39,19 @@ LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
         UserData::instance().setChestData(chests);
         tellLobby(&LobbyScene::onRootReceiveChestData);
     });
-    listen(hub, UPDATE_USER_SHOP, [this] { tellLobby(&LobbyScene::onRootReceiveShopConfig); });
+    listen(hub, UPDATE_USER_SHOP, [this](const ShopUpdate& update) {
+        shopConfig() = update.shopConfig;
+        MonthlyLoyaltyManager::instance().applyShop();
+        tellLobby(&LobbyScene::onRootReceiveShopConfig);
+    });
+
+    listen(root, MISSION_REPORT,
+           [](const MissionReport& report) { MissionManager::instance().progressMission(report); });
+    listen(MissionManager::instance(), MISSION_COMPLETE, [](const Mission& mission) {
+        if (Save::isTutorialPassed("tutorialBattle4")) {
+            showMissionToast(mission);
+        }
+    });
 }
 
 void LobbyDataHandlers::onReceiveUserStats(UserStats& stats) {
@@ -44,6 +61,7 @@ void LobbyDataHandlers::onReceiveUserStats(UserStats& stats) {
     onReceiveUserBalances(stats);
     user.setMedal(stats.medal);
     user.setMedalAth(stats.medalAth);
+    MissionManager::instance().applyServerRewardStatus(stats.missions);
     user.updateBattleAccessState(stats.battleAccess);
     user.setSoloBotOnlyMatchmaking(stats.soloBotOnlyMatchmaking);
     if (stats.nameChanges) {
@@ -60,7 +78,9 @@ void LobbyDataHandlers::onReceiveUserBalances(Balances& balances) {
 }
 
 void LobbyDataHandlers::onReceiveUserCartridges(const CartridgesUpdate& update) {
-    if (!update.success) {
+    if (update.success) {
+        MissionManager::instance().checkMissions();
+    } else {
         MyLogger::print("Failed to get user cartridges...");
     }
     tellLobby(&LobbyScene::onRootReceiveUserCartridges);

@@ -5,6 +5,7 @@
 #include "client/manager/GooglePlayReviewManager.h"
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/SupportManager.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/ServerManager.h"
 #include "platform/core/Runtime.h"
 
@@ -15,6 +16,7 @@ void startServices() {
     GooglePlayReviewManager::instance();
     ParticleEffectsManager::instance();
     ServerManager::instance();
+    MonthlyLoyaltyManager::instance();
     SupportManager::instance();
     service<ErrorReporter>();
 }

@@ -10,6 +10,7 @@
 #include "client/main/startup/StartupWatchdog.h"
 #include "client/manager/InterstitialAdManager.h"
 #include "client/manager/UserData.h"
+#include "client/manager/missions/MissionManager.h"
 #include "client/scene/MenuSceneData.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -140,6 +141,7 @@ void LobbyEntry::initializeGame(const SceneRequest& firstScene) {
     UserData& user = UserData::instance();
     user.init(account.userID, account.username, account.playerTag, account.isAdmin, account.isTestUser);
     InterstitialAdManager::instance().clearEligibility();
+    MissionManager::instance().checkMissions();
     user.setLanguage(LocalStore::readValue(StoreKey::Language).asText());
     user.setVibrate(LocalStore::readValue(StoreKey::Vibrate).asBool());
     user.setOwnedEmotes(LocalStore::readValue(StoreKey::OwnedEmotes).asTexts());

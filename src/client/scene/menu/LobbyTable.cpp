@@ -1,8 +1,10 @@
 #include "client/scene/menu/LobbyTable.h"
 
 #include "client/manager/UserData.h"
+#include "client/scene/menu/DailyRewards.h"
 #include "client/scene/menu/DockCounts.h"
 #include "client/scene/menu/LevelUps.h"
+#include "client/scene/menu/LoyaltyNotices.h"
 #include "client/scene/menu/PlayerStatus.h"
 #include "client/scene/menu/Promotions.h"
 #include "client/scene/menu/ReadyGate.h"
@@ -15,7 +17,10 @@
 #include "client/ui/menu/account/NameChangeDialog.h"
 #include "client/ui/menu/account/PasswordDialog.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
+#include "client/ui/menu/screen/battle/MenuBattleScreen.h"
+#include "client/ui/menu/screen/gamemode/MenuGameModeScreen.h"
 #include "client/ui/menu/screen/garage/MenuGarageScreen.h"
+#include "client/ui/menu/screen/medalpath/MenuMedalPathScreen.h"
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "client/ui/menu/settings/SettingScreen.h"
 #include "client/ui/menu/support/MenuSupportScreen.h"
@@ -25,6 +30,9 @@ namespace {
 
 void addScreens([[maybe_unused]] LobbyTable& lobby) {
     // One line for each: `lobby.addScreen<ScreenClass>(SCREEN_ID_...);`
+    lobby.addScreen<MenuBattleScreen>(SCREEN_ID_BATTLE);
+    lobby.addScreen<MenuGameModeScreen>(SCREEN_ID_GAME_MODE);
+    lobby.addScreen<MenuMedalPathScreen>(SCREEN_ID_MEDAL_PATH);
     lobby.addScreen<MenuGarageScreen>(SCREEN_ID_GARAGE);
     lobby.addScreen<MenuSupportScreen>(SCREEN_ID_SUPPORT);
     lobby.addScreen<MenuWeaponryScreen>(SCREEN_ID_WEAPONRY);
@@ -40,6 +48,8 @@ void addFeatures(LobbyTable& lobby) {
     lobby.addFeature<EmailBinding>();
     lobby.addFeature<PasswordDialog>();
     lobby.addFeature<AccountRecovery>();
+    lobby.addFeature<DailyRewards>();
+    lobby.addFeature<LoyaltyNotices>();
     lobby.addFeature<TutorialSkip>();
     lobby.addFeature<Promotions>();
     lobby.addFeature<SupportNotice>();
@@ -47,6 +57,7 @@ void addFeatures(LobbyTable& lobby) {
 
 void addAwaitedData(LobbyTable& lobby) {
     lobby.awaited.push_back({ReadyGate::CARTRIDGES, [] { return UserData::instance().hasCartridges(); }});
+    lobby.awaited.push_back({ReadyGate::MEDAL_PATH});
     lobby.awaited.push_back({ReadyGate::DATABASE_TIME});
     lobby.awaited.push_back({ReadyGate::CHESTS, [] { return UserData::instance().chestData().has_value(); }});
 }

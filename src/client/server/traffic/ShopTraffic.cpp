@@ -1,6 +1,7 @@
 #include "client/server/traffic/ShopTraffic.h"
 
 #include "client/manager/UserData.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
@@ -32,6 +33,8 @@ ShopTraffic& ServerManager::shop() {
 
 ShopTraffic::ShopTraffic() {
     relay(REQ_USER_SHOP, UPDATE_USER_SHOP, readShop);  // the one answer that keeps its request's name
+    route(CMD_MONTHLY_LOYALTY,
+          [](const TypedObject& params) { MonthlyLoyaltyManager::instance().receive(params.toValue()); });
     route(CMD_MVP_PIGGY_BANK_STATE, &ShopTraffic::receivePiggyBank);
 }
 

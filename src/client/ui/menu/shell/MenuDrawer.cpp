@@ -22,9 +22,7 @@ MenuScreenAbstract* MenuDrawer::screen() const {
 }
 
 void MenuDrawer::showRootScreen() {
-    if (hasScreen(SCREEN_ID_BATTLE)) {
-        show(SCREEN_ID_BATTLE, {}, Transition::None);
-    }
+    show(SCREEN_ID_BATTLE, {}, Transition::None);
 }
 
 void MenuDrawer::slideScreen(const std::string& screenID, const ScreenProperties& properties) {

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the device keeps of one account's loyalty rewards, so that a claim is settled and announced exactly once.
+
+#include "platform/core/Value.h"
+
+#include <optional>
+#include <set>
+
+namespace brannoc {
+
+struct LoyaltyRecord {
+    struct Claim {
+        std::string month;
+        int expectedGems = 0;
+    };
+
+    static LoyaltyRecord load(std::string_view scope);
+    /// True only if it is now on disk.
+    bool save(std::string_view scope) const;
+
+    void markAllPresented();
+
+    /// Written before it is sent, and kept until the server has settled it.
+    std::optional<Claim> pending;
+    std::set<std::string> claimedMonths;
+    /// By claim id, in the order of their arrival.
+    Value receipts = Value::object();
+    std::set<std::string> presented;
+    bool accountExcluded = false;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,66 @@
+#include "client/manager/missions/Mission.h"
+
+#include "client/lang/TextManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/core/Value.h"
+
+namespace brannoc {
+namespace {
+
+constexpr std::size_t MISSIONS_A_DAY = 4;
+
+struct GoalRange {
+    MissionCategory category;
+    int least;
+    int most;
+};
+constexpr GoalRange CATEGORY_VALUE_RANGES[] = {
+    {MissionCategory::PlayBattle, 2, 5},  {MissionCategory::FireWeapon, 3, 7}, {MissionCategory::WinBattle, 1, 3},
+    {MissionCategory::UpgradeCard, 1, 2}, {MissionCategory::BuyPack, 1, 3},
+};
+
+}  // namespace
+
+Mission Mission::read(const Value& stored) {
+    return {static_cast<MissionCategory>(stored["category"].asInt()), stored["key"].asText(), stored["value"].asInt(),
+            stored["goal"].asInt(), stored["isComplete"].asBool()};
+}
+
+Value Mission::toValue() const {
+    return Value::object({{"category", static_cast<int>(category)},
+                          {"key", key},
+                          {"value", value},
+                          {"goal", goal},
+                          {"isComplete", isComplete}});
+}
+
+std::string Mission::label() const {
+    const std::string subject = concat("mission_subject_", static_cast<int>(category));
+    if (!TextManager::hasString(subject)) {
+        return "";
+    }
+    const std::string text = replaceFirst(TextManager::getString(subject), "###", goal);
+    return category == MissionCategory::FireWeapon
+               ? replaceFirst(text, "$$$", TextManager::getString("cartridge_" + key))
+               : text;
+}
+
+std::vector<Mission> drawMissions(const std::vector<std::string>& ownedWeapons) {
+    Random& random = Runtime::current().random();
+    std::vector<GoalRange> candidates(std::begin(CATEGORY_VALUE_RANGES), std::end(CATEGORY_VALUE_RANGES));
+    random.shuffle(candidates);
+
+    std::vector<Mission> missions;
+    for (const GoalRange& candidate : candidates) {
+        const bool needsWeapon = candidate.category == MissionCategory::FireWeapon;
+        if (missions.size() < MISSIONS_A_DAY && !(needsWeapon && ownedWeapons.empty())) {
+            missions.push_back({.category = candidate.category,
+                                .key = needsWeapon ? random.pick(ownedWeapons) : Mission::ANY_KEY,
+                                .goal = random.integer(candidate.least, candidate.most)});
+        }
+    }
+    return missions;
+}
+
+}  // namespace brannoc

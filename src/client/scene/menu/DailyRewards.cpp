@@ -1,0 +1,98 @@
+#include "client/scene/menu/DailyRewards.h"
+
+#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/scene/Menu.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/scene/menu/RewardOverlays.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/ui/menu/daily/RetentionRewardsPanel.h"
+#include "client/ui/menu/reward/RewardScreen.h"
+#include "client/util/MyLogger.h"
+#include "client/util/Save.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/core/Files.h"
+#include "protocol/Chests.h"
+
+namespace brannoc {
+namespace {
+
+constexpr Point CURRENCY_FLIGHT_START{DESIGN_CENTER.x, DESIGN_HEIGHT / 1.3};
+
+}  // namespace
+
+void DailyRewards::initialize() {
+    listen(ServerManager::instance(), RECEIVE_RETENTION_REWARD, &DailyRewards::onStatus);
+    listen(menu(), GET_RETENTION_REWARDS, &DailyRewards::openPanel);
+}
+
+void DailyRewards::requestStatus() {
+    if (Save::isTutorialPending("tutorialMenu4") || !Save::readAuxValue(Save::AUX_RETENTION_FINISHED).asBool()) {
+        ServerManager::instance().progress().requestRetentionReward(RetentionPurpose::Status);
+    }
+}
+
+void DailyRewards::onStatus(const RetentionRewards& status) {
+    _status = status;
+    menu().dispatch(TUTORIAL_RECEIVE_RETENTION_REWARDS);
+    if (status.isFinished) {
+        try {
+            Save::saveAuxValue(Save::AUX_RETENTION_FINISHED, true);
+        } catch (const FileError&) {
+            // The next lobby asks again.
+        }
+    }
+    if (status.prizeArray.size() > 0) {
+        presentPrizes(status.prizeArray.items());
+    }
+}
+
+void DailyRewards::openPanel() {
+    if (!_status) {
+        requestStatus();
+    } else if (!_panel) {
+        _panel = menu().addChild(make<RetentionRewardsPanel>(*_status));
+        listen(*_panel, CLOSE, [this] {
+            _panel.disposeAndReset();
+            menu().dispatch(TUTORIAL_DAILY_REWARD_PANEL_CLOSE);
+        });
+        menu().dispatch(TUTORIAL_DAILY_REWARD_PANEL_OPEN);
+    }
+}
+
+// Only the prizes of the first one's type are shown.
+void DailyRewards::presentPrizes(const std::vector<Value>& prizes) {
+    const std::string type = prizes.front()["type"].asText();
+    int total = 0;
+    std::vector<BoostPrize> boosts;
+    std::vector<SkinPrize> skins;
+    for (const Value& prize : prizes) {
+        if (prize["type"].asText() == type) {
+            total += prize["amount"].asInt();
+            boosts.push_back({prize["itemId"].asText(), prize["amount"].asInt()});
+            skins.push_back({prize["cartridgeId"].asText(), prize["skin"].asText()});
+        }
+    }
+
+    RewardOverlays& overlays = *menu().feature<RewardOverlays>();
+    PlayerTraffic& player = ServerManager::instance().player();
+    if (type == "coin" || type == "gem") {
+        overlays.showReward().showCurrencyReward(type, total);
+        menu().showStatEffects({type, total, CURRENCY_FLIGHT_START});
+    } else if (type == "boost") {
+        overlays.showReward().showBoostRewards(boosts);
+        PlayerInventoryManager::instance().refresh();
+    } else if (type == "skin") {
+        overlays.showReward().showSkinReward(skins);
+        player.requestUserCartridges();
+    } else if (type == "chest") {
+        overlays.claimChest(CHEST_SLOT_DAILY_LOGIN);
+    } else if (type == "cartridge") {
+        player.requestUserCartridges();
+    } else {
+        MyLogger::print("Retention prize unsupported in RewardScreen:", type);
+    }
+}
+
+}  // namespace brannoc

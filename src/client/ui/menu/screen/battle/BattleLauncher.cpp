@@ -1,0 +1,73 @@
+#include "client/ui/menu/screen/battle/BattleLauncher.h"
+
+#include "client/scene/entry/SearchData.h"
+#include "client/server/ServerManager.h"
+#include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/util/LocalStore.h"
+#include "client/util/MyLogger.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/core/Text.h"
+#include "platform/display/DisplayObject.h"
+
+namespace brannoc {
+namespace {
+
+constexpr const char* TUTORIAL_BATTLES[] = {"tutorialBattle1", "tutorialBattle2", "tutorialBattle4"};
+/// Lets the button's icon play before the cover closes.
+constexpr double SEARCH_DELAY_SECONDS = 0.2;
+
+}  // namespace
+
+void BattleLauncher::launch() {
+    _underWay = true;
+    for (const char* name : TUTORIAL_BATTLES) {
+        if (Save::isTutorialPending(name)) {
+            requestTutorialBattle(name);
+            return;
+        }
+    }
+    delayCall(SEARCH_DELAY_SECONDS, [this] {
+        _view.bubble(CHANGE_SCENE, searchRequest({.modeID = LocalStore::readValue(StoreKey::LastGameMode).asText()}));
+    });
+}
+
+void BattleLauncher::requestTutorialBattle(const std::string& name) {
+    _tutorialBattle = name;
+    record("lobbyReady", nullptr);
+    record("roomRequested", nullptr);
+
+    ServerManager& hub = ServerManager::instance();
+    listenOnce(hub, ROOM_JOIN, [this](const RoomJoin& join) { onRoomJoin(join); });
+    listen(hub, DISCONNECT, &BattleLauncher::abandon);
+    hub.battleEntry().announceTutorialRequest(Save::readTutorialSteps()[name]["gameMode"].asText(), name);
+}
+
+void BattleLauncher::onRoomJoin(const RoomJoin& join) {
+    if (!join.success) {
+        record("failure", Value::object({{"reason", "roomJoinFailed"},
+                                         {"detail", Value::object({{"success", false}, {"error", join.error}})}}));
+        MyLogger::print("Failed to join tutorial battle room.");
+        abandon();
+        return;
+    }
+    MyLogger::print("Joined the room: ", join.roomName);
+    record("roomJoined", nullptr);
+    listenOnce(ServerManager::instance(), RECEIVE_BATTLE_DATA, [this](const std::shared_ptr<BattleData>& data) {
+        record("battleDataReceived", nullptr);
+        _view.bubble(CHANGE_SCENE, {.sceneName = SceneName::BattleTutorial, .sceneData = data});
+    });
+}
+
+void BattleLauncher::abandon() {
+    cancelAll();
+    _underWay = false;
+}
+
+void BattleLauncher::record(std::string_view checkpoint, const Value& value) const {
+    ServerManager::instance().records().requestRecordEvent(concat("tut:", _tutorialBattle, ":", checkpoint), value);
+}
+
+}  // namespace brannoc

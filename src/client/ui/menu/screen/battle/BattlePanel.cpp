@@ -1,0 +1,177 @@
+#include "client/ui/menu/screen/battle/BattlePanel.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/ProgressTraffic.h"
+#include "client/ui/general/ShinyButton.h"
+#include "client/ui/menu/screen/battle/BattleIcon.h"
+#include "client/ui/menu/screen/battle/ChallengeButton.h"
+#include "client/ui/menu/screen/battle/TrainingProgress.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "client/ui/theme/StyleNames.h"
+#include "client/util/LocalStore.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/controls/Callout.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr double SIDE_PADDING = 24;
+constexpr double ROW_WIDTH = BattlePanel::WIDTH - 2 * SIDE_PADDING;
+constexpr double GAP = 10;
+constexpr Rect MODE_ROW{SIDE_PADDING, 10, ROW_WIDTH, 50};
+constexpr Rect BATTLE_ROW{SIDE_PADDING, 65, ROW_WIDTH, 72};
+constexpr double MODE_BUTTON_MAX_WIDTH = 190;
+
+constexpr Color BATTLE_LABEL_COLOR = 0x12062A;
+constexpr double ICON_FPS = 60;
+constexpr double SHINE_INTERVAL_SECONDS = 3;
+constexpr double LOCK_TOAST_SECONDS = 1.5;
+
+void setSpacing(Button& button, double padding, double gap) {
+    button.setPaddingLeft(padding);
+    button.setPaddingRight(padding);
+    button.setGap(gap);
+}
+
+std::string battleLockMessage() {
+    const int minutes = std::max(1, ceilToInt(UserData::instance().battleBlockRemainingSeconds() / 60.0));
+    return replaceFirst(TextManager::getString("battle_entry_surrender_cooldown"), "###", minutes);
+}
+
+}  // namespace
+
+void BattlePanel::initialize() {
+    setName("battle_button_group");
+    addChild(make<Image>(keshTexture("battle_box_bg")))->setTouchable(false);
+
+    const auto battleButton = addChild(make<ShinyButton>("", styles::CALL_TO_ACTION_STROKE_BUTTON));
+    battleButton->shine().interval = SHINE_INTERVAL_SECONDS;
+    battleButton->startShine();
+    _battleButton = battleButton;
+    _battleButton->setName("start_battle_btn");
+    KeshTheme::applyButtonTypography(*_battleButton, KeshTheme::titleFormat(32, BATTLE_LABEL_COLOR));
+    _battleIcon = make<BattleIcon>(ICON_FPS);
+    _battleButton->setIcon(_battleIcon);
+    listen(*_battleButton, TRIGGERED, &BattlePanel::pressBattle);
+    refreshBattleAccessState();
+    every(SECOND_MS, [this] { refreshBattleAccessState(); });
+
+    _challengeButton = addChild(make<ChallengeButton>());
+    showChallenge({});
+
+    addModeControls();
+    if (const int stage = TrainingProgress::currentStage(); stage < TrainingProgress::BATTLES) {
+        _training = addChild(make<TrainingProgress>(stage, ROW_WIDTH));
+        _training->setPosition(MODE_ROW.topLeft());
+    }
+    listen(ServerManager::instance(), UPDATE_GAME_MODES, &BattlePanel::onGameModes);
+}
+
+void BattlePanel::addModeControls() {
+    _modeButton = addChild(make<Button>(TextManager::getString("change_game_mode"), styles::SIMPLE_BUTTON));
+    _modeButton->setName("game_mode_button");
+    _modeButton->setIcon(keshTexture("icon_game_mode"));
+    _modeButton->setHeight(MODE_ROW.height);
+    _modeButton->setMaxWidth(MODE_BUTTON_MAX_WIDTH);
+    setSpacing(*_modeButton, 18, 10);
+    _modeButton->setPosition(MODE_ROW.right() - _modeButton->width(), MODE_ROW.y);
+
+    _modeRibbon = addChild(make<Button>("", styles::TRANSPARENT_BUTTON));
+    _modeRibbon->setShowsLabel(true);
+    _modeRibbon->setName("game_mode_ribbon");
+    KeshTheme::applyButtonTypography(*_modeRibbon, KeshTheme::titleFormat(24));
+    _modeRibbon->setPosition(MODE_ROW.topLeft());
+    _modeRibbon->setSize(ROW_WIDTH - _modeButton->width() - GAP, MODE_ROW.height);
+    refreshModeLabel();
+
+    for (Button* button : {_modeButton.get(), _modeRibbon.get()}) {
+        listen(*button, TRIGGERED, [this] {
+            playSound("sfx_gui_reload");
+            bubble(SCREEN_REQUEST, {SCREEN_ID_GAME_MODE});
+        });
+    }
+}
+
+void BattlePanel::setBattleEnabled(bool enabled) {
+    _battleButton->setEnabled(enabled);
+}
+
+void BattlePanel::pressBattle() {
+    if (!_battleButton->isEnabled() || _launcher.isUnderWay()) {
+        return;
+    }
+    refreshBattleAccessState();
+    if (UserData::instance().isBattleEntryBlocked()) {
+        playSound("sfx_gui_fail");
+        Toast::show(battleLockMessage(), LOCK_TOAST_SECONDS);
+        return;
+    }
+    playSound("sfx_gui_select");
+    _battleIcon->clash();
+    bubble(TUTORIAL_START_BATTLE);
+    _launcher.launch();
+}
+
+void BattlePanel::refreshBattleAccessState() {
+    _battleButton->setLabel(
+        TextManager::getString(UserData::instance().isBattleEntryBlocked() ? "battle_locked_button" : "title_battle"));
+}
+
+void BattlePanel::showGameModes(bool show) {
+    _modeRibbon->setVisible(show);
+    _modeButton->setVisible(show);
+    if (_training) {
+        _training->setVisible(!show);
+    }
+}
+
+void BattlePanel::showChallenge(const ChallengeEntry& entry) {
+    _challengeButton->show(entry);
+    _battleButton->setVisible(!entry.promoted);
+
+    const bool split = entry.accessible && !entry.promoted;
+    const double width = split ? (ROW_WIDTH - GAP) / 2 : ROW_WIDTH;
+    _battleButton->setPosition(BATTLE_ROW.topLeft());
+    _battleButton->setSize(width, BATTLE_ROW.height);
+    setSpacing(*_battleButton, split ? 10 : 20, split ? 8 : 12);
+    _challengeButton->setPosition(BATTLE_ROW.right() - width, BATTLE_ROW.y);
+    _challengeButton->setSize(width, BATTLE_ROW.height);
+    setSpacing(*_challengeButton, 10, 8);
+}
+
+void BattlePanel::refreshModeLabel() {
+    const std::string mode = LocalStore::readValue(StoreKey::LastGameMode).asText();
+    _modeRibbon->setLabel(
+        toUpper(concat(TextManager::getString("select_game_mode"), ": ", TextManager::getString("game_mode_" + mode))));
+}
+
+void BattlePanel::onGameModes(const GameModeRotation& rotation) {
+    if (!Save::isTutorialPassed("tutorialMenu4")) {
+        return;
+    }
+    unlisten(ServerManager::instance(), UPDATE_GAME_MODES);
+
+    const std::vector<std::string>& modes = rotation.modes;
+    const std::string chosen = LocalStore::readValue(StoreKey::LastGameMode).asText();
+    if (!modes.empty() && std::find(modes.begin(), modes.end(), chosen) == modes.end()) {
+        LocalStore::saveValue(StoreKey::LastGameMode, modes.front());
+        refreshModeLabel();
+    }
+    if (LocalStore::readValue(StoreKey::LastGameModes).asTexts() != modes && _modeRibbon->isShown()) {
+        TextCallout::show(TextManager::getString("new_game_modes"), *_modeRibbon, {.sides = {Side::Top}});
+    }
+}
+
+}  // namespace brannoc

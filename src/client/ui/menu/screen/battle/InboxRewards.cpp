@@ -1,0 +1,72 @@
+#include "client/ui/menu/screen/battle/InboxRewards.h"
+
+#include "client/lang/TextManager.h"
+#include "client/manager/AudioManager.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/ui/menu/chest/ChestArt.h"
+#include "client/ui/skeleton/AnimatedSkeleton.h"
+#include "platform/controls/Toast.h"
+#include "protocol/Chests.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr double CHEST_SCALE = 0.35;
+constexpr double NOT_FOUND_SECONDS = 0.9;
+
+}  // namespace
+
+void InboxRewards::present(const InboxReward& reward) {
+    for (const auto& [currency, amount] : {std::pair("coin", reward.coins), std::pair("gem", reward.gems)}) {
+        if (amount > 0) {
+            bubble(REQUEST_STATS_EFFECT, {.currency = currency, .amount = amount, .globalPosition = reward.origin});
+        }
+    }
+    if (reward.hasChest) {
+        _origin = reward.origin;
+        listen(ServerManager::instance(), UPDATE_USER_CHESTS, &InboxRewards::onChests);
+        ServerManager::instance().chests().requestUserChests();
+    }
+}
+
+void InboxRewards::onChests(const std::vector<ChestRecord>& chests) {
+    ServerManager& hub = ServerManager::instance();
+    unlisten(hub, UPDATE_USER_CHESTS);
+    const auto found = std::find_if(chests.begin(), chests.end(), [](const ChestRecord& chest) {
+        return chest.slot == CHEST_SLOT_INBOX && chest.state == ChestState::Ready;
+    });
+    if (found == chests.end()) {
+        Toast::show(TextManager::getString("inbox_chest_not_found"), NOT_FOUND_SECONDS);
+        return;
+    }
+    _chest.disposeAndReset();
+    _chest = addChild(makeChestArt(found->chestId));
+    _chest->setScale(CHEST_SCALE);
+    _chest->setPosition(globalToLocal(_origin));
+    _chest->setAnimation("idle", Playback::Loop);
+    _chest->play();
+
+    listen(hub, RECEIVED_CHEST_REWARD, &InboxRewards::onChestReward);
+    hub.chests().requestChestReward(CHEST_SLOT_INBOX);
+}
+
+void InboxRewards::onChestReward(const ChestReward& reward) {
+    if (reward.slot != CHEST_SLOT_INBOX) {
+        return;
+    }
+    ServerManager& hub = ServerManager::instance();
+    unlisten(hub, RECEIVED_CHEST_REWARD);
+    playSound("sfx_gui_unlock");
+    bubble(CHEST_OPEN_START, {.chest = std::exchange(_chest, nullptr).get(),
+                              .chestID = reward.id,
+                              .reward = reward.reward,
+                              .conversions = reward.conversions,
+                              .slot = reward.slot});
+    hub.chests().requestUserChests();
+}
+
+}  // namespace brannoc

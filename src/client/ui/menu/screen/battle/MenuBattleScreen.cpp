@@ -1,0 +1,255 @@
+#include "client/ui/menu/screen/battle/MenuBattleScreen.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/main/Canvas.h"
+#include "client/main/TerrainAssets.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/scene/Menu.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/ProgressTraffic.h"
+#include "client/ui/general/SmallBadge.h"
+#include "client/ui/menu/component/cartridge/TankSchemeUtil.h"
+#include "client/ui/menu/component/cartridge/TankVision.h"
+#include "client/ui/menu/screen/battle/BattlePanel.h"
+#include "client/ui/menu/screen/battle/ChestSlots.h"
+#include "client/ui/menu/screen/battle/InboxRewards.h"
+#include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
+#include "client/ui/menu/screen/medalpath/ArenaPane.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "client/ui/theme/StyleNames.h"
+#include "client/util/ClientErrorDiagnostics.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/controls/Button.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/AssetStore.h"
+#include "platform/display/Image.h"
+#include "platform/display/Touch.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr char DIAGNOSTIC_SCOPE[] = "MenuBattleScreen.initialize";
+
+constexpr double CENTER_WINDOW_WIDTH = 512;
+constexpr double CENTER_WINDOW_SHARE = 0.4;
+/// The centre column stands this far right of the middle on a screen at least `FULL_OFFSET_WIDTH` wide.
+constexpr double CENTER_CONTENT_OFFSET_X = 170;
+constexpr double FULL_OFFSET_WIDTH = 1280;
+constexpr double BATTLE_PANEL_BOTTOM_MARGIN = 154;
+
+constexpr double TANK_VISION_Y = 395;
+constexpr Extent TANK_SIZE{700, 550};
+constexpr double TANK_MAX_SCALE = 0.8;
+constexpr double TANK_SIDE_MARGIN = 24;
+constexpr double TANK_HEIGHT_SHARE = 0.68;
+constexpr double PLATFORM_TOP = 40;
+
+constexpr double GARAGE_BUTTON_TOP_MARGIN = 110;
+constexpr double GARAGE_BUTTON_HEIGHT = 50;
+constexpr double GARAGE_BUTTON_PADDING = 18;
+constexpr double GARAGE_STACK_GAP = 10;
+constexpr double BADGE_INSET = 4;
+
+/// What the top bars and the dock leave to the side columns.
+constexpr double COLUMNS_TOP_MARGIN = 78;
+constexpr double COLUMNS_BOTTOM_MARGIN = 112;
+constexpr double COLUMN_GAP = 20;
+constexpr double LEFT_MODAL_WIDTH = 500;
+constexpr double LEFT_MODAL_SIDE_MARGIN = 30;
+constexpr double LEFT_MODAL_GAP = 12;
+constexpr double SIDE_BUTTONS_MARGIN = 15;
+
+void enterPhase(const char* phase) {
+    ClientErrorDiagnostics::mark(concat(DIAGNOSTIC_SCOPE, ".", phase));
+}
+
+}  // namespace
+
+void MenuBattleScreen::setUp() {
+    try {
+        build();
+    } catch (...) {
+        _initializationFailed = true;
+        ClientErrorDiagnostics::captureCurrent(DIAGNOSTIC_SCOPE, true);
+        throw;
+    }
+}
+
+void MenuBattleScreen::build() {
+    enterPhase("backgrounds");
+    addBackgrounds();
+    enterPhase("tank");
+    addShowroom();
+    enterPhase("garage");
+    addGarageButton();
+
+    enterPhase("arena");
+    _leftColumn = addChild(make<LayoutGroup>(VerticalLayout{.gap = LEFT_MODAL_GAP, .hAlign = HAlign::Center}));
+    _leftColumn->setName("left_modal_stack");
+    _arenaPane = _leftColumn->addChild(make<ArenaPane>(UserData::instance().medal(), ArenaPane::Role::Main));
+    enterPhase("chests");
+    _chestSlots = _leftColumn->addChild(make<ChestSlots>());
+
+    enterPhase("buttons");
+    _battlePanel = addChild(make<BattlePanel>());
+    showGameModes(service<TutorialReveals>().showGameModes || Save::isTutorialPassed("tutorialMenu4"));
+    _sideButtons = addChild(make<SideButtonColumn>());
+    _inboxRewards = addChild(make<InboxRewards>());
+    _sideButtons->refresh();
+    setTutorialBattleStartAllowed(lobby()->tutorialBattleStartAllowed());
+    resizeViewport();
+
+    enterPhase("requests");
+    onMedalPathChanged();
+    ServerManager& hub = ServerManager::instance();
+    hub.chests().requestUserChests();
+    hub.progress().requestGameModes();
+    enterPhase("complete");
+}
+
+void MenuBattleScreen::addBackgrounds() {
+    Texture arena = assetsKesh().findTexture(TerrainAssets::getBattleBackgroundName(0));
+    if (!arena) {
+        arena = keshTexture(TerrainAssets::getBattleBackgroundName(1));
+    }
+    addChild(make<Image>(arena))->setFilter(ColorMatrix().brightness(0.2).saturation(0.2));
+    addChild(make<Image>(keshTexture("garage_bg")));
+}
+
+void MenuBattleScreen::addShowroom() {
+    _showroom = addChild(make<Sprite>());
+    _showroom->setName("tank_preview");
+    _showroom->setTouchGroup(true);
+    listen(*_showroom, TAPPED, &MenuBattleScreen::openGarage);
+
+    const auto platform = _showroom->addChild(make<Image>(keshTexture("tank_platform")));
+    platform->setPivot(platform->width() / 2, PLATFORM_TOP);
+
+    ServerManager& hub = ServerManager::instance();
+    listen(hub, EQUIPPED_TANK_CHANGED, &MenuBattleScreen::refreshTank);
+    listen(hub, UPDATE_USER_CARTRIDGES, &MenuBattleScreen::refreshTank);
+    listen(hub, DISCONNECT, &MenuBattleScreen::refreshTank);
+}
+
+void MenuBattleScreen::addGarageButton() {
+    _garageStack = addChild(make<LayoutGroup>(VerticalLayout{.gap = GARAGE_STACK_GAP}));
+    _garageButton = _garageStack->addChild(make<Button>(TextManager::getString("modify_tank"), styles::SIMPLE_BUTTON));
+    _garageButton->setName("garage_button");
+    KeshTheme::applyButtonTypography(*_garageButton, KeshTheme::titleFormat(20));
+    _garageButton->setIcon(keshTexture("icon_tank"));
+    _garageButton->setHeight(GARAGE_BUTTON_HEIGHT);
+    _garageButton->setPaddingLeft(GARAGE_BUTTON_PADDING);
+    _garageButton->setPaddingRight(GARAGE_BUTTON_PADDING);
+    _garageButton->setGap(GARAGE_STACK_GAP);
+    listen(*_garageButton, TRIGGERED, &MenuBattleScreen::openGarage);
+
+    _garageBadge = _garageButton->addChild(make<SmallBadge>(0));
+    onCartridgesChanged();
+}
+
+void MenuBattleScreen::refreshTank() {
+    const std::optional<battle::TankScheme> scheme = TankSchemeUtil::createEquippedScheme();
+    if (scheme && _tank) {
+        _tank->resetArt(*scheme);
+    } else if (scheme) {
+        _tank = _showroom->addChild(make<TankVision>(*scheme, LevelDisplay::None, true));
+    }
+    if (_tank) {
+        _tank->setVisible(scheme.has_value());
+    }
+    _garageButton->setEnabled(scheme.has_value());
+    _battlePanel->setBattleEnabled(scheme && _tutorialBattleStartAllowed);
+}
+
+void MenuBattleScreen::openGarage() {
+    if (_garageButton->isEnabled()) {
+        playSound("sfx_gui_select");
+        requestScreen(SCREEN_ID_GARAGE);
+    }
+}
+
+void MenuBattleScreen::resizeViewport() {
+    if (_initializationFailed) {
+        return;
+    }
+    const Rect visible = visibleCanvas();
+    const double centerWidth = std::min(CENTER_WINDOW_WIDTH, CENTER_WINDOW_SHARE * visible.width);
+    const double centerX = DESIGN_CENTER.x + CENTER_CONTENT_OFFSET_X * std::min(1.0, visible.width / FULL_OFFSET_WIDTH);
+    const double scale = centerWidth / CENTER_WINDOW_WIDTH;
+
+    _showroom->setPosition(centerX, TANK_VISION_Y);
+    _showroom->setScale(std::min({TANK_MAX_SCALE, std::max(1.0, centerWidth - TANK_SIDE_MARGIN) / TANK_SIZE.width,
+                                  TANK_HEIGHT_SHARE * visible.height / TANK_SIZE.height}));
+
+    const double panelLeft = centerX - BattlePanel::WIDTH * scale / 2;
+    _battlePanel->setScale(scale);
+    _battlePanel->setPosition(panelLeft, visible.bottom() - BattlePanel::HEIGHT * scale - BATTLE_PANEL_BOTTOM_MARGIN);
+    _garageStack->setScale(scale);
+    _garageStack->setPosition(panelLeft, visible.y + GARAGE_BUTTON_TOP_MARGIN);
+
+    const double top = visible.y + COLUMNS_TOP_MARGIN;
+    const double freeLeft = centerX + BattlePanel::WIDTH * scale / 2 + COLUMN_GAP;
+    const double freeRight = visible.right() - SIDE_BUTTONS_MARGIN;
+    _sideButtons->setPosition(std::min((freeLeft + freeRight) / 2, freeRight - SideButtonColumn::WIDTH / 2), top);
+
+    layOutLeftColumn(Rect::fromEdges(visible.x + LEFT_MODAL_SIDE_MARGIN, top, centerX - centerWidth / 2 - COLUMN_GAP,
+                                     visible.bottom() - COLUMNS_BOTTOM_MARGIN));
+}
+
+void MenuBattleScreen::layOutLeftColumn(const Rect& room) {
+    const double height = _leftColumn->actualHeight();
+    const double scale =
+        std::min({1.0, std::max(1.0, room.width) / LEFT_MODAL_WIDTH, std::max(1.0, room.height) / height});
+    _leftColumn->setScale(scale);
+    _leftColumn->setPosition(
+        room.x + std::max(0.0, (room.width - LEFT_MODAL_SIDE_MARGIN - LEFT_MODAL_WIDTH * scale) / 2),
+        room.y + std::max(0.0, (room.height - height * scale) / 2));
+}
+
+void MenuBattleScreen::onStatsChanged() {
+    _sideButtons->refresh();
+    _arenaPane->reset();
+    _battlePanel->refreshBattleAccessState();
+}
+
+void MenuBattleScreen::onCartridgesChanged() {
+    const std::vector<CollectionEntry>& parts = UserData::instance().tankCollectionData();
+    _garageBadge->updateValue(static_cast<int>(
+        std::count_if(parts.begin(), parts.end(), [](const CollectionEntry& part) { return part.upgradable; })));
+    _garageBadge->setPosition(_garageButton->width() - _garageBadge->width() / 2 - BADGE_INSET,
+                              BADGE_INSET - _garageBadge->height() / 2);
+}
+
+void MenuBattleScreen::onMedalPathChanged() {
+    _arenaPane->considerGiftStates(UserData::instance().medalPathRewards());
+}
+
+void MenuBattleScreen::onShopConfigChanged() {
+    _sideButtons->refresh();
+}
+
+void MenuBattleScreen::setTutorialBattleStartAllowed(bool allowed) {
+    _tutorialBattleStartAllowed = allowed;
+    refreshTank();
+}
+
+void MenuBattleScreen::showGameModes(bool show) {
+    _battlePanel->showGameModes(show);
+}
+
+void MenuBattleScreen::presentBattleChestReward(const ChestReward& reward) {
+    _chestSlots->presentReward(reward);
+}
+
+void MenuBattleScreen::forcePressBattle() {
+    _battlePanel->pressBattle();
+}
+
+}  // namespace brannoc

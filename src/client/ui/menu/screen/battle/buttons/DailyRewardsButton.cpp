@@ -1,0 +1,34 @@
+#include "client/ui/menu/screen/battle/buttons/DailyRewardsButton.h"
+
+#include "client/scene/Menu.h"
+#include "client/scene/menu/DailyRewards.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/server/ServerManager.h"
+
+namespace brannoc {
+
+void DailyRewardsButton::initialize() {
+    SideButton::initialize();
+    // The lobby's feature is older than any screen, so it has stored the answer by then.
+    listen(ServerManager::instance(), RECEIVE_RETENTION_REWARD, &DailyRewardsButton::refresh);
+}
+
+void DailyRewardsButton::refresh() {
+    const std::optional<RetentionRewards>& status = findAncestor<Menu>()->feature<DailyRewards>()->status();
+    if (!isTutorialFinished()) {
+        setLook(Tint::Gray);
+    } else if (status && status->canClaim) {
+        setLook(Tint::Green, Notice::Reward);
+    } else {
+        setLook(Tint::Blue);
+    }
+    setPresent(status && status->claimCount < static_cast<int>(status->rewards.size()));
+}
+
+void DailyRewardsButton::onTap() {
+    if (requireTutorial()) {
+        bubble(GET_RETENTION_REWARDS);
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,45 @@
+#include "client/ui/menu/screen/battle/buttons/LeaderboardButton.h"
+
+#include "client/manager/UserData.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/scene/menu/Unlocks.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "protocol/Chests.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+bool hasReadyLeaderboardReward() {
+    const auto& chests = UserData::instance().chestData();
+    return chests && std::any_of(chests->begin(), chests->end(), [](const ChestRecord& chest) {
+               return chest.slot == CHEST_SLOT_LEADERBOARD && chest.state == ChestState::Ready;
+           });
+}
+
+}  // namespace
+
+void LeaderboardButton::initialize() {
+    SideButton::initialize();
+    listen(ServerManager::instance(), UPDATE_USER_CHESTS, &LeaderboardButton::refresh);
+}
+
+void LeaderboardButton::refresh() {
+    if (UserData::instance().getCurrentUserLevel() < LEADERBOARD_UNLOCK_LEVEL) {
+        setLook(Tint::Gray);
+    } else if (hasReadyLeaderboardReward()) {
+        setLook(Tint::Green, Notice::Reward);
+    } else {
+        setLook(Tint::Blue);
+    }
+}
+
+void LeaderboardButton::onTap() {
+    if (requireLevel(LEADERBOARD_UNLOCK_LEVEL, *this)) {
+        bubble(SCREEN_REQUEST, {SCREEN_ID_LEADERBOARD});
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,167 @@
+#include "client/ui/menu/screen/medalpath/MenuMedalPathScreen.h"
+
+#include "battle/config/GameConfig.h"
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/main/Canvas.h"
+#include "client/main/LoginConfigs.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/scene/Menu.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/ProgressTraffic.h"
+#include "client/ui/menu/reward/RewardScreen.h"
+#include "client/ui/menu/screen/medalpath/ArenaCartridgePopup.h"
+#include "client/ui/menu/screen/medalpath/ArenaPane.h"
+#include "client/ui/menu/screen/medalpath/MedalGiftMarker.h"
+#include "client/ui/text/TextBox.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Toast.h"
+
+namespace brannoc {
+namespace {
+
+constexpr double HEADLINE_TOP = 84;
+constexpr Extent TITLE_SIZE{600, 52};
+constexpr double CLOSE_MARGIN = 30;
+constexpr Extent CLOSE_SIZE{66, 56};
+
+constexpr double PANE_GAP = 20;
+constexpr double ROW_PADDING = 30;
+/// The panes with the bars and the player's mark that hang below them.
+constexpr double ROW_HEIGHT = 440;
+constexpr double ROW_CENTER_Y = 382;
+constexpr double SCROLL_SECONDS = 1;
+
+constexpr int NO_CHOICE = -1;
+constexpr double FAILURE_SECONDS = 1.5;
+
+}  // namespace
+
+void MenuMedalPathScreen::setUp() {
+    _title = addChild(make<TextBox>(TITLE_SIZE.width, TITLE_SIZE.height, TextManager::getString("medal_path"),
+                                    TextBoxFormat::title(36).centered().singleLine().shrinkTo(20)));
+    _title->setName("viewport_title");
+
+    _row = addChild(make<ScrollContainer>(HorizontalLayout{.gap = PANE_GAP, .padding = {.horizontal = ROW_PADDING}}));
+    _row->setScrollPolicies(ScrollPolicy::On, ScrollPolicy::Off);
+    _row->setScrollBarMode(ScrollBarMode::None);
+    _row->setSnapScrollPositionsToPixels(true);
+
+    _closeButton = addChild(make<Button>("", styles::SIMPLE_DANGER_BUTTON));
+    _closeButton->setName("medal_path_close_btn");
+    _closeButton->setIcon(keshTexture("icon_close"));
+    _closeButton->setSize(CLOSE_SIZE.width, CLOSE_SIZE.height);
+    listen(*_closeButton, TRIGGERED, &MenuMedalPathScreen::close);
+
+    listen(ServerManager::instance(), MEDAL_PATH_REWARD_CLAIM, &MenuMedalPathScreen::onClaimAnswered);
+    listen(ServerManager::instance(), DISCONNECT, &MenuMedalPathScreen::rearmGifts);
+
+    resizeViewport();
+    addPanes();
+}
+
+void MenuMedalPathScreen::onDispose() {
+    _popup.disposeAndReset();
+}
+
+void MenuMedalPathScreen::addPanes() {
+    const std::vector<int>& thresholds = gameConfig().progress().arenaMedals;
+    for (std::size_t index = 0; index + 1 < thresholds.size(); ++index) {
+        const auto pane = _row->addChild(make<ArenaPane>(thresholds[index], ArenaPane::Role::Path));
+        listen(*pane, OPEN_CARTRIDGES, &MenuMedalPathScreen::showArenaCards);
+        listen(*pane, CLAIM_GIFT, &MenuMedalPathScreen::claim);
+        _panes.push_back(pane);
+    }
+    onMedalPathChanged();
+
+    _row->validate();
+    for (const Ref<ArenaPane>& pane : _panes) {
+        if (pane->isCurrent()) {
+            _row->scrollToPosition(pane->x() - ROW_PADDING, {}, SCROLL_SECONDS);
+        }
+    }
+}
+
+void MenuMedalPathScreen::resizeViewport() {
+    const Rect visible = visibleCanvas();
+    _title->setPosition(DESIGN_CENTER.x - TITLE_SIZE.width / 2, visible.y + HEADLINE_TOP);
+    _closeButton->setPosition(visible.right() - CLOSE_MARGIN - CLOSE_SIZE.width, visible.y + HEADLINE_TOP);
+    _row->setPosition(visible.x, ROW_CENTER_Y - ROW_HEIGHT / 2);
+    _row->setSize(visible.width, ROW_HEIGHT);
+}
+
+void MenuMedalPathScreen::onMedalPathChanged() {
+    for (const Ref<ArenaPane>& pane : _panes) {
+        pane->considerGiftStates(UserData::instance().medalPathRewards());
+    }
+}
+
+void MenuMedalPathScreen::showArenaCards(int arena) {
+    if (_popup) {
+        return;
+    }
+    _row->stopScrolling();
+    const auto popup = make<ArenaCartridgePopup>(arena);
+    _popup = popup;
+    listen(*popup, CLOSE, [this] { _popup.disposeAndReset(); });
+    popup->show();
+}
+
+void MenuMedalPathScreen::close() {
+    playSound("sfx_gui_ding");
+    setTouchable(false);
+    _closeButton->setEnabled(false);
+    _row->stopScrolling();
+    requestScreen(SCREEN_ID_BATTLE);
+}
+
+void MenuMedalPathScreen::claim(MedalGiftMarker* gift) {
+    playSound("sfx_gui_click");
+    if (gift->gift().type == battle::GiftType::Choice) {
+        offerChoice(*gift);
+    } else {
+        sendClaim(*gift, NO_CHOICE);
+    }
+    bubble(TUTORIAL_MEDAL_PATH_REWARD_TAP);
+}
+
+void MenuMedalPathScreen::offerChoice(MedalGiftMarker& gift) {
+    RewardScreen& screen = *lobby()->addChild(make<RewardScreen>());
+    screen.showCartridgeChoices(gift.gift().items.at(0), gift.gift().items.at(1), gift.gift().quantity);
+    listen(screen, CARTRIDGE_PICKED, [this, &gift](int choice) { sendClaim(gift, choice); });
+    screen.listen(screen, CLOSE, [&screen] { screen.dispose(); });
+    bubble(TUTORIAL_MEDAL_PATH_REWARD_OPEN);
+}
+
+void MenuMedalPathScreen::sendClaim(MedalGiftMarker& gift, int choice) {
+    if (!ServerManager::instance().isConnected()) {
+        return;
+    }
+    gift.setTouchable(false);
+    _requested.push_back(&gift);
+    ServerManager::instance().progress().requestMedalPathRewardClaim(gift.medal(), choice);
+}
+
+void MenuMedalPathScreen::onClaimAnswered(const MedalPathClaim& answer) {
+    if (answer.success) {
+        std::erase_if(_requested, [&](const Ref<MedalGiftMarker>& gift) { return gift->medal() == answer.medal; });
+        return;
+    }
+    playSound("sfx_gui_fail");
+    Toast::show(
+        TextManager::getString(TextManager::hasString(answer.messageId) ? answer.messageId : "server_resp_error"),
+        FAILURE_SECONDS);
+    rearmGifts();
+    // The refusal may mean that this list is out of date.
+    ServerManager::instance().progress().requestUserMedalPath();
+}
+
+void MenuMedalPathScreen::rearmGifts() {
+    for (const Ref<MedalGiftMarker>& gift : std::exchange(_requested, {})) {
+        gift->setTouchable(!gift->isClaimed());
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,54 @@
+#include "localserver/progress/DailyLogin.h"
+
+#include "localserver/chests/Chests.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "protocol/Chests.h"
+
+namespace brannoc::localserver {
+
+DailyLogin::DailyLogin(Server& server) : Feature(server) {
+    answer(REQ_RETENTION_REWARDS, CMD_RETENTION_REWARDS, &DailyLogin::respond);
+}
+
+// A claim that is not due is answered with the bare status, which puts the client right.
+TypedObject DailyLogin::respond(const Request& request) {
+    TypedArray prizes;
+    if (request.params.getString(KEY_PURPOSE) == "claim" && canClaim(request.user)) {
+        Series& series = _series.edit(request.user);
+        for (const Value& item : _days.items().at(series.claims).items())
+            prizes.push_back(TypedObject::fromValue(hand(request.user, item)));
+        series = {series.claims + 1, now() / DAY_MS};
+    }
+    const int claims = _series.get(request.user).claims;
+    return TypedObject{{KEY_PRIZE_ARRAY, prizes},
+                       {KEY_RETENTION_CLAIMS_COUNT, claims},
+                       {KEY_RETENTION_CAN_CLAIM, canClaim(request.user)},
+                       {KEY_IS_FINISHED, claims >= std::ssize(_days.items())}}
+        .putText(KEY_RETENTION_REWARDS, toJson(_days));
+}
+
+bool DailyLogin::canClaim(UserId user) {
+    const Series& series = _series.get(user);
+    return series.claims < std::ssize(_days.items()) && series.lastDay < now() / DAY_MS;
+}
+
+Value DailyLogin::hand(UserId user, Value item) {
+    const std::string type = item["type"].asText();
+    if (type == "chest") {
+        feature<Chests>().give(user, CHEST_SLOT_DAILY_LOGIN, item["id"].asInt());
+    } else if (type == "skin") {
+        _players.grant(user, {{concat("skin:", item["cartridge"].asText(), ":", item["skin"].asText())}});
+        item.set("cartridgeId", item["cartridge"]);
+    } else if (type == "cartridge") {
+        for (const Value& card : item["items"].items())
+            _players.grant(user, {{card["id"].asText(), card["qty"].asInt()}});
+    } else {
+        const std::string key = type == "boost" ? BOOST_REWARD_PREFIX + item["itemId"].asText() : type;
+        _players.grant(user, {{key, item["amount"].asInt()}});
+    }
+    return item;
+}
+
+}  // namespace brannoc::localserver

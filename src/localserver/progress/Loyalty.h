@@ -1,0 +1,44 @@
+#pragma once
+
+// Each month's free gems, for the days on which the player came in the month before. The first reward counts all
+// earlier days.
+
+#include "localserver/Feature.h"
+#include "localserver/player/Players.h"
+
+namespace brannoc::localserver {
+
+class Loyalty final : public Feature {
+public:
+    explicit Loyalty(Server& server);
+
+    /// Also the "monthlyLoyalty" of the shop's configuration. It brings its own page.
+    Value state(UserId user);
+
+private:
+    struct History {
+        std::int64_t lastDay = 0;
+        // By month, such as "2027-01".
+        std::map<std::string, int> days;
+        std::map<std::string, int> claimedGems;
+        STORED_FIELDS(lastDay, days, claimedGems)
+    };
+
+    TypedObject respond(const Request& request);
+    /// The reason code of a refusal, or nothing.
+    std::string_view claim(UserId user, const std::string& month, int expectedGems);
+    void countDay(UserId user);
+    int gemsDue(UserId user);
+    Value shopPage(UserId user);
+
+    /// The beginning of this month, or of one so many months on.
+    Millis monthStart(int offset = 0) const;
+
+    const Value& _rules = data("progression")["loyalty"];
+    Players& _players = feature<Players>();
+    Documents<History> _histories{db(), "loyalty"};
+    /// The client drops a state that is not later than the one it has.
+    Millis _lastStamp = 0;
+};
+
+}  // namespace brannoc::localserver

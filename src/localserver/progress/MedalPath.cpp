@@ -1,0 +1,62 @@
+#include "localserver/progress/MedalPath.h"
+
+#include "battle/config/GameConfig.h"
+#include "localserver/chests/Chests.h"
+#include "protocol/Chests.h"
+
+#include <algorithm>
+
+namespace brannoc::localserver {
+
+using battle::GiftType;
+using battle::MedalPathGift;
+
+MedalPath::MedalPath(Server& server) : Feature(server) {
+    answer(REQ_USER_MEDAL_PATH, CMD_USER_MEDAL_PATH, &MedalPath::list);
+    answer(REQ_CLAIM_MEDAL_PATH_REWARD, CMD_CLAIM_MEDAL_PATH_REWARD, &MedalPath::claim).echo({KEY_MEDAL});
+}
+
+bool MedalPath::isClaimed(UserId user, int medal) {
+    const std::vector<int>& claimed = _claims.get(user).medals;
+    return std::find(claimed.begin(), claimed.end(), medal) != claimed.end();
+}
+
+// The client takes the first gift that is not listed for the next to earn.
+TypedObject MedalPath::list(const Request& request) {
+    TypedArray states;
+    for (const MedalPathGift& gift : config().progress().medalPath) {
+        const bool claimed = isClaimed(request.user, gift.medal);
+        if (claimed || gift.medal <= _players.get(request.user).medals)
+            states.push_back(
+                TypedObject{{KEY_MEDAL, gift.medal}, {KEY_MEDAL_PATH_STATE, claimed ? "Claimed" : "Reached"}});
+    }
+    return {{KEY_MEDAL_PATH_REWARDS, states}};
+}
+
+TypedObject MedalPath::claim(const Request& request) {
+    const int medal = request.params.getInt(KEY_MEDAL);
+    const std::vector<MedalPathGift>& path = config().progress().medalPath;
+    const auto gift =
+        std::find_if(path.begin(), path.end(), [medal](const MedalPathGift& each) { return each.medal == medal; });
+    require(gift != path.end() && medal <= _players.get(request.user).medals, "gift_not_reached");
+    require(!isClaimed(request.user, medal), "reward_already_claimed");
+
+    _claims.edit(request.user).medals.push_back(medal);
+    hand(request.user, *gift, request.params.getInt(KEY_INDEX, -1));
+    return {};
+}
+
+void MedalPath::hand(UserId user, const MedalPathGift& gift, int choice) {
+    switch (gift.type) {
+        case GiftType::Coin:
+        case GiftType::Gem: _players.grant(user, {{gift.type == GiftType::Coin ? "coin" : "gem", gift.amount}}); break;
+        case GiftType::Chest: feature<Chests>().give(user, CHEST_SLOT_MEDAL_PATH, gift.chestID); break;
+        case GiftType::Choice:
+            require(choice >= 0 && choice < std::ssize(gift.items), "server_resp_error");
+            _players.grant(user, {{gift.items[choice], gift.quantity}});
+            break;
+        case GiftType::Unknown: throw Refusal("server_resp_error");
+    }
+}
+
+}  // namespace brannoc::localserver
