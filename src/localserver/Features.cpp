@@ -13,6 +13,7 @@
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
 #include "localserver/operations/Operations.h"
+#include "localserver/pass/BattlePass.h"
 #include "localserver/player/Collection.h"
 #include "localserver/player/PlayerCommands.h"
 #include "localserver/player/Residents.h"
@@ -62,6 +63,7 @@ void addFeatures(Server& server) {
     server.add<ChestLoot>();
     server.add<Inventory>();
     server.add<Chests>();
+    server.add<BattlePass>();
 
     server.add<Inbox>();
     server.add<SupportDesk>();

@@ -4,6 +4,7 @@
 #include "client/manager/UserData.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/SupportTraffic.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -17,13 +18,7 @@ constexpr double ANSWER_TIMEOUT_MS = 12'000;
 constexpr double POLL_MS = 15'000;
 constexpr double TOAST_SECONDS = 1.5;
 
-std::string base36(std::int64_t number) {
-    std::string digits;
-    do {
-        digits.insert(0, 1, "0123456789abcdefghijklmnopqrstuvwxyz"[number % 36]);
-    } while ((number /= 36) > 0);
-    return digits;
-}
+using StringUtil::base36;
 
 Value stamped(std::string_view action, Value fields) {
     const auto chance = static_cast<std::int64_t>(randomUnit() * UINT32_MAX);

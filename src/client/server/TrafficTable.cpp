@@ -13,6 +13,7 @@ void ServerManager::startCollaborators() {
     battle();
     battleDiagnostics();
     battleEntry();
+    battlePass();
     chests();
     community();
     inbox();

@@ -5,6 +5,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 
+#include <charconv>
 #include <algorithm>
 #include <cstdlib>
 
@@ -78,6 +79,11 @@ std::string thousandSeparated(double number, std::string_view separator) {
 std::string formatDigits(std::int64_t number, int length) {
     const std::string text = concat(number);
     return std::string(std::max(0, length - static_cast<int>(text.size())), '0') + text;
+}
+
+std::string base36(std::int64_t number) {
+    std::array<char, 16> digits{};
+    return {digits.data(), std::to_chars(digits.begin(), digits.end(), number, 36).ptr};
 }
 
 std::string getLocalDigits(const TextPiece& digits) {

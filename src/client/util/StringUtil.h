@@ -12,6 +12,8 @@ inline constexpr std::string_view THOUSAND_SEPARATOR = ",";
 std::string thousandSeparated(double number, std::string_view separator = THOUSAND_SEPARATOR);
 /// With zeros in front, to at least `length` characters.
 std::string formatDigits(std::int64_t number, int length);
+/// In lower case, for request tokens. The number must not be negative.
+std::string base36(std::int64_t number);
 /// A text or a number, with Persian digits when the language is Persian.
 std::string getLocalDigits(const TextPiece& digits);
 /// The integer that the text begins with, after white space; 0 when there is none.

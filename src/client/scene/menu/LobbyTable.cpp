@@ -22,6 +22,7 @@
 #include "client/ui/menu/screen/garage/MenuGarageScreen.h"
 #include "client/ui/menu/screen/medalpath/MenuMedalPathScreen.h"
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
+#include "client/ui/menu/screen/pass/MenuBattlePassScreen.h"
 #include "client/ui/menu/settings/SettingScreen.h"
 #include "client/ui/menu/support/MenuSupportScreen.h"
 
@@ -33,6 +34,7 @@ void addScreens([[maybe_unused]] LobbyTable& lobby) {
     lobby.addScreen<MenuBattleScreen>(SCREEN_ID_BATTLE);
     lobby.addScreen<MenuGameModeScreen>(SCREEN_ID_GAME_MODE);
     lobby.addScreen<MenuMedalPathScreen>(SCREEN_ID_MEDAL_PATH);
+    lobby.addScreen<MenuBattlePassScreen>(SCREEN_ID_BATTLE_PASS);
     lobby.addScreen<MenuGarageScreen>(SCREEN_ID_GARAGE);
     lobby.addScreen<MenuSupportScreen>(SCREEN_ID_SUPPORT);
     lobby.addScreen<MenuWeaponryScreen>(SCREEN_ID_WEAPONRY);

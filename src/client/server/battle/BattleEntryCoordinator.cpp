@@ -1,14 +1,13 @@
 #include "client/server/battle/BattleEntryCoordinator.h"
 
 #include "client/server/battle/BattleData.h"
+#include "client/util/StringUtil.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 namespace brannoc {
 namespace {
@@ -25,14 +24,9 @@ constexpr int LAST_PROBE_GRACE_MS = 3000;
 constexpr int RUNNING_DATA_LIFE_MS = 1000;
 constexpr int OPENING_DATA_LIFE_MS = 5000;
 
-std::string base36(std::int64_t number) {
-    std::array<char, 16> digits{};
-    return {digits.data(), std::to_chars(digits.begin(), digits.end(), number, 36).ptr};
-}
-
 std::string newAttemptId(int serial) {
     const int salt = floorToInt(randomUnit() * std::numeric_limits<int>::max());
-    return concat("entry-", base36(wallMs()), "-", serial, "-", base36(salt));
+    return concat("entry-", StringUtil::base36(wallMs()), "-", serial, "-", StringUtil::base36(salt));
 }
 
 bool isFinalState(std::string_view state) {

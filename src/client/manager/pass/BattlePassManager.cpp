@@ -1,0 +1,262 @@
+#include "client/manager/pass/BattlePassManager.h"
+
+#include "client/manager/UserData.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/manager/pass/BattlePassRules.h"
+#include "client/server/traffic/BattlePassTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/util/OperationJournal.h"
+#include "client/util/StringUtil.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/core/NamedStore.h"
+#include "protocol/BattlePass.h"
+#include "protocol/Literature.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+// The stored record's keys.
+constexpr char PRESENTATIONS[] = "presentations";
+constexpr char SEEN[] = "seen";
+constexpr char INTENT[] = "intent";
+
+ServerManager& hub() {
+    return ServerManager::instance();
+}
+
+}  // namespace
+
+BattlePassManager& BattlePassManager::instance() {
+    return service<BattlePassManager>();
+}
+
+BattlePassManager::BattlePassManager() : _store(NamedStore::open("bq_battle_pass")) {
+    listen(hub(), BATTLE_PASS, &BattlePassManager::onAnswer);
+    listen(hub(), DISCONNECT, &BattlePassManager::onDisconnect);
+    listen(hub(), ROOM_JOIN, &BattlePassManager::onRoomJoin);
+}
+
+void BattlePassManager::bindAccount() {
+    if (std::string scope = accountScope(); scope != _session.scope)
+        _session = {std::move(scope)};
+}
+
+// Seasons
+
+void BattlePassManager::enterMenu() {
+    bindAccount();
+    _session.pending.clear();
+    selectSeason(0);
+}
+
+void BattlePassManager::view(bool active) {
+    _viewing = active;
+    if (!active)
+        return;
+    bindAccount();
+    if (_session.selectedSeason != 0 || (!rewardsReady() && !_session.pending.contains(PASS_ACTION_STATE))) {
+        enterMenu();
+    } else if (rewardsReady()) {
+        resumeClaim();
+    }
+}
+
+void BattlePassManager::selectSeason(std::int64_t seasonId) {
+    _session.selectedSeason = seasonId;
+    _session.state.reset();
+    _session.rewards.clear();
+    _session.rewardsReady = false;
+    _session.pending.erase(PASS_ACTION_STATE);
+    const bool sent = request(PASS_ACTION_STATE, seasonId, [&](std::string_view token) { return hub().battlePass().requestState(seasonId, token); });
+    _session.reason = sent ? "" : PASS_UNAVAILABLE;
+    dispatch(CHANGE);
+}
+
+std::int64_t BattlePassManager::now() const {
+    return _session.clockOffset ? *_session.clockOffset + uptimeMs() : wallMs();
+}
+
+int BattlePassManager::claimableCount() const {
+    if (!rewardsReady() || !state() || !current() || state()->seasonId != current()->seasonId)
+        return 0;
+    return static_cast<int>(std::ranges::count_if(_session.rewards, [this](const PassPart& part) { return !locked(part) && part.reward.isValid(); }));
+}
+
+// Claims
+
+const PassPart* BattlePassManager::part(PassPlace place) const {
+    const auto found = std::ranges::find(_session.rewards, place, &PassPart::place);
+    return found == _session.rewards.end() ? nullptr : &*found;
+}
+
+bool BattlePassManager::locked(const PassPart& part) const {
+    return part.place.track == PassTrack::Premium && !(state() && state()->premium);
+}
+
+bool BattlePassManager::busy() const {
+    return record().has(INTENT) || _session.pending.contains(PASS_ACTION_CLAIM);
+}
+
+bool BattlePassManager::claim(const PassPart& part, const std::string& optionId) {
+    if (accountScope() != _session.scope || busy() || !state() || part.seasonId != state()->seasonId || locked(part) || !part.reward.isValid())
+        return false;
+    if (part.reward.options.empty() ? !optionId.empty() : !BattlePassRules::option(part.reward, optionId))
+        return false;
+
+    const Value intent = Value::object({{"rewardId", part.id}, {"optionId", optionId}, {"seasonId", part.seasonId}, {"reward", part.rewardJson}});
+    const bool stored = write(Value(record()).set(INTENT, intent));
+    _session.reason = stored ? "" : PASS_STORAGE_FAILED;
+    resumeClaim();
+    dispatch(CHANGE);
+    return stored;
+}
+
+void BattlePassManager::resumeClaim() {
+    const Value& intent = record()[INTENT];
+    if (!intent.isObject())
+        return;
+    const std::int64_t id = intent["rewardId"].asInt64();
+    request(PASS_ACTION_CLAIM, id, [&](std::string_view token) { return hub().battlePass().requestClaim(id, intent["optionId"].asText(), token); });
+}
+
+bool BattlePassManager::request(const char* action, std::int64_t id, const std::function<bool(std::string_view)>& send) {
+    if (_session.pending.contains(action) || UserData::instance().userID() <= 0)
+        return false;
+    const std::string token = concat("pass_", StringUtil::base36(++_serial), "_", StringUtil::base36(wallMs()));
+    if (!send(token))
+        return false;
+    _session.pending[action] = {token, id};
+    return true;
+}
+
+// Receipts
+
+std::optional<PassReceipt> BattlePassManager::presentation() const {
+    const Value& oldest = record()[PRESENTATIONS][0];
+    if (!oldest.isObject())
+        return {};
+    return PassReceipt{oldest["rewardId"].asInt64(), oldest["granted"], oldest["chestId"].asInt(), oldest["rewardTier"].asInt()};
+}
+
+bool BattlePassManager::isQueued(std::int64_t rewardId) const {
+    return std::ranges::any_of(record()[PRESENTATIONS].items(), [&](const Value& receipt) { return receipt["rewardId"] == rewardId; });
+}
+
+bool BattlePassManager::isKnown(std::int64_t rewardId) const {
+    return record()[SEEN].has(concat(rewardId)) || isQueued(rewardId);
+}
+
+void BattlePassManager::acknowledgePresentation(std::int64_t rewardId) {
+    if (record()[PRESENTATIONS][0]["rewardId"] != rewardId)
+        return;
+    Value changed = record();
+    std::vector<Value>& queue = changed.edit(PRESENTATIONS).editItems();
+    queue.erase(queue.begin());
+    changed.edit(SEEN).set(concat(rewardId), true);
+    if (!write(std::move(changed)))
+        _session.reason = PASS_STORAGE_FAILED;
+    dispatch(CHANGE);
+}
+
+const Value& BattlePassManager::record() const {
+    return std::as_const(_store).data()[_session.scope];
+}
+
+bool BattlePassManager::write(Value changed) {
+    Value former = record();
+    _store.data().set(_session.scope, std::move(changed));
+    if (_store.flush())
+        return true;
+    _store.data().set(_session.scope, std::move(former));
+    return false;
+}
+
+// The hub's events
+
+void BattlePassManager::onAnswer(const FeatureAnswer& answer) {
+    bindAccount();
+    const auto asked = _session.pending.find(answer.action);
+    if (asked == _session.pending.end() || asked->second.token != answer.token)
+        return;
+    const std::int64_t id = _session.pending.extract(asked).mapped().id;
+    _session.reason = !answer.success ? answer.reason : answer.action == PASS_ACTION_STATE ? acceptState(answer.data) : acceptReceipt(answer.data, id);
+    if (!reason().empty())
+        fail(answer.action);
+    dispatch(CHANGE);
+}
+
+std::string BattlePassManager::acceptState(const Value& data) {
+    std::optional<PassState> fresh = PassState::read(data);
+    const std::int64_t selected = _session.selectedSeason;
+    if (!fresh || (selected != 0 && (!fresh->available || fresh->seasonId != selected)))
+        return PASS_UNAVAILABLE;
+
+    _session.clockOffset = fresh->serverTime - uptimeMs();
+    _session.archive = fresh->archive;
+    _session.rewards = fresh->unclaimedRewards;
+    std::erase_if(_session.rewards, [this](const PassPart& part) { return isKnown(part.id); });
+    _session.rewardsReady = true;
+    if (selected == 0)
+        _session.current = fresh;
+    _session.state = std::move(fresh);
+    resumeClaim();
+    return {};
+}
+
+std::string BattlePassManager::acceptReceipt(const Value& receipt, std::int64_t rewardId) {
+    Value changed = record();
+    const Value intent = changed[INTENT];
+    const std::string optionId = intent["optionId"].asText();
+    if (!BattlePassRules::validReceipt(receipt) || receipt["rewardId"] != rewardId || receipt["selectedOption"].asText() != optionId)
+        return PASS_UNAVAILABLE;
+
+    if (!isKnown(rewardId)) {
+        const RewardItem chest = BattlePassRules::claimedChest(RewardItem::read(intent["reward"]), optionId);
+        changed.edit(PRESENTATIONS).push(Value::object({{"rewardId", rewardId}, {"granted", receipt["granted"]}, {"rewardTier", chest.rewardTier}, {"chestId", chest.chestId}}));
+    }
+    changed.erase(INTENT);
+    if (!write(std::move(changed)))
+        return PASS_STORAGE_FAILED;
+
+    std::erase_if(_session.rewards, [&](const PassPart& part) { return part.id == rewardId; });
+    WildCartridgeManager::instance().receiveBattlePass(receipt);
+    hub().player().requestUserStats();
+    hub().player().requestUserCartridges();
+    return {};
+}
+
+void BattlePassManager::fail(std::string_view action) {
+    if (action == PASS_ACTION_STATE) {
+        _session.rewardsReady = false;
+    } else if (reason() != PASS_UNAVAILABLE && reason() != PASS_STORAGE_FAILED && reason() != "not_authenticated") {
+        // A final refusal. Should the claim outlive a failed write, it is only refused again.
+        _store.data().edit(_session.scope).erase(INTENT);
+        static_cast<void>(_store.flush());
+    }
+}
+
+void BattlePassManager::onDisconnect() {
+    bindAccount();
+    const bool reloadDue = _session.reloadDue || _viewing || state() || current() || _session.pending.contains(PASS_ACTION_STATE);
+    _session = {.scope = _session.scope,
+                .reason = record().has(INTENT) ? PASS_RESULT_UNKNOWN : "",
+                .selectedSeason = _session.selectedSeason,
+                .clockOffset = _session.clockOffset,
+                .reloadDue = reloadDue};
+    dispatch(CHANGE);
+}
+
+void BattlePassManager::onRoomJoin(const RoomJoin& join) {
+    if (!join.success || join.roomName != VAL_LOBBY_ROOM_NAME || !_session.reloadDue || UserData::instance().userID() <= 0)
+        return;
+    bindAccount();
+    _session.reloadDue = false;
+    if (!_session.pending.contains(PASS_ACTION_STATE))
+        selectSeason(_session.selectedSeason);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,114 @@
+#pragma once
+
+/// The account's battle pass. A claim is on disk before it is sent and is sent again until it is settled, and its
+/// receipt stays on disk until it has been shown: so no reward is lost, and none is shown twice.
+
+#include "client/manager/pass/PassState.h"
+#include "platform/core/EventDispatcher.h"
+
+#include <map>
+
+namespace brannoc {
+
+class NamedStore;
+struct FeatureAnswer;
+struct RoomJoin;
+
+inline constexpr char PASS_STORAGE_FAILED[] = "battle_pass_storage_failed";
+inline constexpr char PASS_RESULT_UNKNOWN[] = "battle_pass_result_unknown";
+
+struct PassReceipt {
+    std::int64_t rewardId = 0;
+    /// Amounts by reward key.
+    Value granted;
+    /// 0 unless the claim yielded a single chest.
+    int chestId = 0;
+    int rewardTier = 0;
+};
+
+class BattlePassManager final : public EventDispatcher {
+public:
+    static constexpr EventType<> CHANGE{"battlePassChange"};
+
+    static BattlePassManager& instance();
+    BattlePassManager();
+
+    void bindAccount();
+    /// Forgets the requests under way, and loads the current season.
+    void enterMenu();
+    /// The pass screen is shown or hidden.
+    void view(bool active);
+    /// 0 is the current one.
+    void selectSeason(std::int64_t seasonId);
+
+    /// Of the selected season.
+    const std::optional<PassState>& state() const { return _session.state; }
+    /// That state, if it has a season to show.
+    const PassState* season() const { return state() && state()->available ? &*state() : nullptr; }
+    const std::optional<PassState>& current() const { return _session.current; }
+    const std::vector<PassArchiveEntry>& archive() const { return _session.archive; }
+    bool rewardsReady() const { return _session.rewardsReady; }
+    /// The code of the last failure.
+    const std::string& reason() const { return _session.reason; }
+    /// On the server's clock.
+    std::int64_t now() const;
+    bool visibleEntry() const { return !current() || current()->available || !archive().empty(); }
+    int claimableCount() const;
+
+    /// Null when nothing waits to be claimed there.
+    const PassPart* part(PassPlace place) const;
+    bool locked(const PassPart& part) const;
+    bool busy() const;
+    /// True once the claim is stored, whether or not it could be sent at once.
+    bool claim(const PassPart& part, const std::string& optionId = {});
+
+    /// The oldest receipt that has not been shown.
+    std::optional<PassReceipt> presentation() const;
+    bool isQueued(std::int64_t rewardId) const;
+    void acknowledgePresentation(std::int64_t rewardId);
+
+private:
+    struct Pending {
+        std::string token;
+        /// The season's or the reward's.
+        std::int64_t id = 0;
+    };
+    /// What is known of one account, and not stored.
+    struct Session {
+        std::string scope;
+        std::optional<PassState> state;
+        std::optional<PassState> current;
+        std::vector<PassArchiveEntry> archive;
+        std::vector<PassPart> rewards;
+        bool rewardsReady = false;
+        std::string reason;
+        /// By action.
+        std::map<std::string, Pending> pending;
+        std::int64_t selectedSeason = 0;
+        /// The server's time less this process's uptime.
+        std::optional<std::int64_t> clockOffset;
+        bool reloadDue = false;
+    };
+
+    const Value& record() const;
+    /// A record that cannot be written is not kept either.
+    bool write(Value changed);
+    bool isKnown(std::int64_t rewardId) const;
+    bool request(const char* action, std::int64_t id, const std::function<bool(std::string_view token)>& send);
+    void resumeClaim();
+
+    void onAnswer(const FeatureAnswer& answer);
+    // These give the code of their failure, or nothing.
+    std::string acceptState(const Value& data);
+    std::string acceptReceipt(const Value& receipt, std::int64_t rewardId);
+    void fail(std::string_view action);
+    void onDisconnect();
+    void onRoomJoin(const RoomJoin& join);
+
+    NamedStore& _store;
+    Session _session;
+    std::uint32_t _serial = 0;
+    bool _viewing = false;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,25 @@
+#pragma once
+
+/// The checks that the battle pass's answers must pass before anything acts on them. None of them throws.
+
+#include "client/server/model/RewardItem.h"
+
+namespace brannoc::BattlePassRules {
+
+/// The largest whole number that a JSON number holds exactly.
+inline constexpr std::int64_t MAX_INTEGER = 9'007'199'254'740'991;
+
+/// A whole number within the range; never a numeric text or a flag.
+bool integer(const Value& value, std::int64_t minimum = 0, std::int64_t maximum = MAX_INTEGER);
+
+/// A reward of an unknown type leaves a state valid: it is shown as needing an update.
+bool validState(const Value& state);
+bool validReceipt(const Value& receipt);
+bool validClanGiftReceipt(const Value& receipt);
+
+/// Null unless the reward is a choice with that option.
+const RewardOption* option(const RewardItem& reward, std::string_view optionId);
+/// The chest that is all that a claim yields; otherwise a reward whose chest id and grade are 0.
+RewardItem claimedChest(const RewardItem& reward, std::string_view optionId);
+
+}  // namespace brannoc::BattlePassRules

@@ -1,0 +1,26 @@
+#pragma once
+
+// The battle pass's one request, by which a clan's gifts are claimed as well.
+
+#include "client/server/hub/Traffic.h"
+#include "client/server/model/FeatureAnswer.h"
+
+namespace brannoc {
+
+inline constexpr EventType<FeatureAnswer> BATTLE_PASS{"BATTLE_PASS"};
+
+/// Each sender says whether its request left.
+class BattlePassTraffic final : public Traffic {
+public:
+    BattlePassTraffic();
+
+    /// 0 is the current season.
+    bool requestState(std::int64_t seasonId, std::string_view token);
+    bool requestClaim(std::int64_t rewardId, std::string_view optionId, std::string_view token);
+    bool requestClanGift(std::int64_t purchaseId, std::string_view token);
+
+private:
+    bool requestBattlePass(std::string_view action, TypedObject values, std::string_view token);
+};
+
+}  // namespace brannoc

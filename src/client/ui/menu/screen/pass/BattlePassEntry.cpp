@@ -1,0 +1,87 @@
+#include "client/ui/menu/screen/pass/BattlePassEntry.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/manager/pass/BattlePassManager.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/scene/menu/Unlocks.h"
+#include "client/ui/general/SmallBadge.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "client/ui/theme/StyleNames.h"
+#include "client/util/PresentationName.h"
+#include "platform/controls/Callout.h"
+#include "protocol/BattlePass.h"
+
+namespace brannoc {
+namespace {
+
+using TextManager::getString;
+
+constexpr double HEIGHT = 60;
+constexpr double PADDING = 18;
+constexpr double BADGE_INSET = 4;
+
+BattlePassManager& model() {
+    return BattlePassManager::instance();
+}
+
+/// Why the pass cannot be opened; empty when it can.
+std::string obstacle() {
+    const std::optional<PassState>& season = model().current();
+    if (!season || !season->available)
+        return getString(season ? PASS_UNAVAILABLE : "battle_pass_loading");
+    return UserData::instance().getCurrentUserLevel() < season->minimumLevel ? unlocksAtLevelText(season->minimumLevel) : "";
+}
+
+}  // namespace
+
+BattlePassEntry::BattlePassEntry() : ShinyButton("", styles::SIMPLE_PREMIUM_BUTTON) {}
+
+void BattlePassEntry::initialize() {
+    ShinyButton::initialize();
+    setName("battle_pass_button");
+    KeshTheme::applyButtonTypography(*this, KeshTheme::titleFormat(20));
+    setIcon(keshTexture("icon_ticket"));
+    setHorizontalAlign(HAlign::Left);
+    setHeight(HEIGHT);
+    setPaddingLeft(PADDING);
+    setPaddingRight(PADDING);
+    setGap(10);
+    _badge = addChild(make<SmallBadge>(0, "pink"));
+    listen(*this, TRIGGERED, &BattlePassEntry::open);
+    listen(model(), BattlePassManager::CHANGE, &BattlePassEntry::refresh);
+}
+
+void BattlePassEntry::onAddedToStage() {
+    ShinyButton::onAddedToStage();
+    model().enterMenu();
+}
+
+void BattlePassEntry::arrange() {
+    ShinyButton::arrange();
+    _badge->setPosition(actualWidth() - _badge->width() / 2 - BADGE_INSET, BADGE_INSET - _badge->height() / 2);
+}
+
+void BattlePassEntry::refresh() {
+    const std::optional<PassState>& season = model().current();
+    setPresent(model().visibleEntry());
+    setLabel(presentationName(season && season->available ? season->presentation : Value(), UserData::instance().language(), getString("battle_pass_title")));
+    _badge->updateValue(model().claimableCount());
+    setShining(model().claimableCount() > 0);
+    invalidate();
+}
+
+void BattlePassEntry::open() {
+    model().bindAccount();
+    if (const std::string reason = obstacle(); !reason.empty()) {
+        playSound("sfx_gui_click");
+        TextCallout::show(reason, *this);
+        return;
+    }
+    playSound("sfx_gui_select");
+    bubble(SCREEN_REQUEST, {SCREEN_ID_BATTLE_PASS});
+}
+
+}  // namespace brannoc

@@ -1,0 +1,86 @@
+#include "client/ui/menu/screen/pass/PassTexts.h"
+
+#include "client/manager/pass/BattlePassManager.h"
+#include "client/util/StringUtil.h"
+#include "platform/core/Calendar.h"
+#include "protocol/BattlePass.h"
+
+#include <algorithm>
+
+namespace brannoc::pass {
+namespace {
+
+using BattlePassView::t;
+
+constexpr std::array<std::string_view, 8> EXPLAINED_REASONS{PASS_RESULT_UNKNOWN, PASS_STORAGE_FAILED, PASS_BALANCE_LIMIT, PASS_UPDATE_REQUIRED,
+    PASS_CHOICE_CONFLICT, PASS_PREMIUM_REQUIRED, PASS_CHOICE_REQUIRED, PASS_CHOICE_INVALID};
+
+const BattlePassManager& model() {
+    return BattlePassManager::instance();
+}
+
+}  // namespace
+
+const RewardItem& rewardAt(PassPlace place) {
+    const PassPart* part = model().part(place);
+    return part ? part->reward : model().season()->rewardAt(place);
+}
+
+RewardStatus statusAt(PassPlace place) {
+    const PassState& season = *model().season();
+    return BattlePassView::rewardState(rewardAt(place), {.tierEarned = place.tier <= season.earnedTier,
+                                                         .trackOwned = place.track == PassTrack::Free || season.premium,
+                                                         .rewardsReady = model().rewardsReady(),
+                                                         .unclaimed = model().part(place) != nullptr});
+}
+
+std::string hintAt(PassPlace place) {
+    return BattlePassView::rewardHint(statusAt(place), place.tier <= model().season()->earnedTier);
+}
+
+RewardStatus laneStatus(int tier, PassTrack track) {
+    RewardStatus summary = RewardStatus::Claimed;
+    const auto count = std::ssize(model().season()->road.at(static_cast<std::size_t>(tier - 1)).lane(track));
+    for (int index = 0; index < count; ++index) {
+        const RewardStatus status = statusAt({tier, track, index});
+        if (status == RewardStatus::UpdateRequired)
+            return status;
+        if (status != RewardStatus::Claimed && summary != RewardStatus::Claimable)
+            summary = status;
+    }
+    return summary;
+}
+
+std::string errorText(const std::string& reason) {
+    return reason.empty() ? "" : t(std::ranges::count(EXPLAINED_REASONS, reason) > 0 ? reason : PASS_UNAVAILABLE);
+}
+
+std::string duration(std::int64_t milliseconds) {
+    const std::int64_t seconds = std::max<std::int64_t>(0, (milliseconds + SECOND_MS - 1) / SECOND_MS);
+    if (seconds * SECOND_MS >= DAY_MS)
+        return t("battle_pass_days", {{"days", (seconds * SECOND_MS + DAY_MS - 1) / DAY_MS}});
+    return StringUtil::getLocalDigits(formatText("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+}
+
+std::string modeNames(const std::vector<std::string>& modes) {
+    std::vector<std::string> names;
+    for (const std::string& mode : modes)
+        names.push_back(t("game_mode_" + mode));
+    return join(names, ", ");
+}
+
+std::string rulesText(const Value& earningRules) {
+    std::vector paragraphs{t("battle_pass_rules_body"), t("battle_pass_friendly_excluded")};
+    if (earningRules.isObject()) {
+        std::vector<std::string> kinds;
+        for (const std::string& kind : earningRules["eligibleKinds"].asTexts())
+            kinds.push_back(t("battle_pass_kind_" + (kind == "normal" || kind == "challenge" || kind == "kesh_map" ? kind : "other")));
+        paragraphs.push_back(join({t("battle_pass_earning", {{"complete", earningRules["completionXp"].asInt()}, {"win", earningRules["winXp"].asInt()}}),
+                                   t("battle_pass_eligible_modes", {{"modes", modeNames(earningRules["eligibleModes"].asTexts())}}),
+                                   t("battle_pass_eligible_kinds", {{"kinds", join(kinds, ", ")}})}, "\n"));
+    }
+    paragraphs.push_back(t("battle_pass_participation"));
+    return join(paragraphs, "\n\n");
+}
+
+}  // namespace brannoc::pass

@@ -1,0 +1,246 @@
+#include "localserver/pass/BattlePass.h"
+
+#include "localserver/accounts/Accounts.h"
+#include "platform/core/Json.h"
+#include "protocol/BattlePass.h"
+#include "protocol/Chests.h"
+
+#include <algorithm>
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr std::array TRACKS{"free", "premium"};
+constexpr int IDS_PER_TIER = 2 * PASS_MAX_LANE_REWARDS;
+constexpr int IDS_PER_SEASON = 10'000;
+constexpr char BROKEN_STATE_FAULT[] = "broken-pass";
+
+/// A reward's id says where it lies.
+struct Place {
+    static Place of(int id) {
+        return {id / IDS_PER_SEASON, id % IDS_PER_SEASON / IDS_PER_TIER, id % IDS_PER_SEASON % IDS_PER_TIER >= PASS_MAX_LANE_REWARDS, id % IDS_PER_SEASON % PASS_MAX_LANE_REWARDS};
+    }
+    int id() const { return season * IDS_PER_SEASON + tier * IDS_PER_TIER + premium * PASS_MAX_LANE_REWARDS + index; }
+    const Value& in(const Value& road) const { return road[static_cast<std::size_t>(tier - 1)][TRACKS[premium]][static_cast<std::size_t>(index)]; }
+
+    int season = 0;
+    int tier = 0;
+    bool premium = false;
+    int index = 0;
+};
+
+bool lists(const Value& list, std::string_view wanted) {
+    return std::ranges::count(list.items(), Value(wanted)) > 0;
+}
+
+std::string_view kindOf(const BattleReport& report) {
+    return report.mode == "challenge" ? "challenge" : report.mode.starts_with("kesh_map") ? "kesh_map" : "normal";
+}
+
+Value itemsOf(const Value& reward, const std::string& option) {
+    if (reward["type"] != "choice") {
+        require(option.empty(), PASS_CHOICE_INVALID);
+        return Value::array({reward});
+    }
+    require(!option.empty(), PASS_CHOICE_REQUIRED);
+    for (const Value& offered : reward["options"].items()) {
+        if (offered["id"] == option)
+            return offered["items"];
+    }
+    throw Refusal(PASS_CHOICE_INVALID);
+}
+
+}  // namespace
+
+BattlePass::BattlePass(Server& server) : Feature(server) {
+    answer(REQ_BATTLE_PASS, CMD_BATTLE_PASS, &BattlePass::serveAction).echo({"action", "token"});
+    addAction(PASS_ACTION_STATE, std::bind_front(&BattlePass::state, this));
+    addAction(PASS_ACTION_CLAIM, std::bind_front(&BattlePass::claim, this));
+    on(hooks().battleFinished, &BattlePass::onBattleFinished);
+    command("pass USER [xp=N] [premium=on]", "Adds pass XP, or grants this season's premium track. Gives the XP.", &BattlePass::adjust);
+    faults().declare(BROKEN_STATE_FAULT, "Sends a pass whose earned tiers disagree with its XP.");
+}
+
+TypedObject BattlePass::serveAction(const Request& request) {
+    const auto action = _actions.find(request.params.getString("action"));
+    require(action != _actions.end(), PASS_UPDATE_REQUIRED);
+    return {{"data", toJson(action->second(request))}};
+}
+
+// Earning
+
+int BattlePass::currentSeason() const {
+    return static_cast<int>(std::max<Millis>(0, now() - startOf(1)) / (startOf(2) - startOf(1))) + 1;
+}
+
+Millis BattlePass::startOf(int season) const {
+    return _rules["firstSeasonStartsAt"].asInt64() + (season - 1) * _rules["seasonDays"].asInt64() * DAY_MS;
+}
+
+int BattlePass::earnedTiers(int xp) const {
+    return static_cast<int>(std::ranges::count_if(_rules["road"].items(), [&](const Value& tier) { return (xp -= tier["xp"].asInt()) >= 0; }));
+}
+
+void BattlePass::addXp(Progress& progress, int xp) const {
+    std::int64_t total = 0;
+    for (const Value& tier : _rules["road"].items())
+        total += tier["xp"].asInt();
+    progress.xp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{progress.xp} + xp, progress.xp, std::max<std::int64_t>(total, progress.xp)));
+}
+
+void BattlePass::advanceMission(Progress& progress, const Value& mission) const {
+    int& count = progress.missions[mission["id"].asText()];
+    if (count < mission["target"].asInt() && ++count == mission["target"].asInt())
+        addXp(progress, mission["xp"].asInt());
+}
+
+void BattlePass::onBattleFinished(BattleReport& report) {
+    const Value& earning = _rules["earningRules"];
+    const std::string_view kind = kindOf(report);
+    if (!report.isRanked() || !lists(earning["eligibleKinds"], kind) || (kind == "normal" && !lists(earning["eligibleModes"], report.mode)))
+        return;
+    const int season = currentSeason();
+    for (const BattleParticipant& player : report.participants) {
+        if (player.isBot() || player.surrendered || _players.level(player.user) < _rules["minimumLevel"].asInt())
+            continue;
+        const bool won = player.outcome == Outcome::Win;
+        Progress& progress = _seasons.edit(player.user)[season];
+        addXp(progress, earning["completionXp"].asInt() + (won ? earning["winXp"].asInt() : 0));
+        advanceMission(progress, _rules["intro"]);
+        for (const Value& mission : _rules["missions"].items()) {
+            const bool released = now() >= startOf(season) + mission["releaseDay"].asInt() * DAY_MS;
+            if (released && (won || mission["metric"] == "battles") && (!mission.has("modes") || lists(mission["modes"], report.mode)))
+                advanceMission(progress, mission);
+        }
+    }
+}
+
+std::string BattlePass::adjust(const Arguments& arguments) {
+    const UserId user = feature<Accounts>().named(arguments.text(0));
+    Progress& progress = _seasons.edit(user)[currentSeason()];
+    addXp(progress, arguments.numberOption("xp"));
+    if (Arguments::toFlag(arguments.option("premium", "off")) && !std::exchange(progress.premium, true))
+        premiumGranted(user);
+    return concat(progress.xp);
+}
+
+// Claiming
+
+Value BattlePass::claim(const Request& request) {
+    const auto id = static_cast<int>(std::clamp<std::int64_t>(request.params.getLong("rewardId"), 0, INT32_MAX));
+    const std::string option = request.params.getString("optionId");
+    const Place place = Place::of(id);
+    Progress& progress = _seasons.edit(request.user)[place.season];
+    // Not "unavailable", under which the client would keep the claim and send it for ever.
+    require(place.tier >= 1 && place.tier <= earnedTiers(progress.xp) && place.in(_rules["road"]).isObject(), PASS_UPDATE_REQUIRED);
+    require(!place.premium || progress.premium, PASS_PREMIUM_REQUIRED);
+
+    const bool replayed = progress.claims.contains(id);
+    Claim& claim = progress.claims[id];
+    if (!replayed) {
+        claim.option = option;
+        const Value items = itemsOf(place.in(_rules["road"]), option);
+        for (const Value& item : items.items())
+            std::ranges::copy(grant(request.user, item), std::back_inserter(claim.granted));
+    }
+    require(claim.option == option, PASS_CHOICE_CONFLICT);
+
+    const TypedObject wild = _players.wildCardState(request.user);
+    return Value::object({{"rewardId", id},
+                          {"replayed", replayed},
+                          {"granted", toRewardMap(claim.granted)},
+                          {"selectedOption", claim.option},
+                          {"wildCartridges", parseJson(wild.getString(KEY_WILD_CARTRIDGES))},
+                          {"wildRevision", _players.get(request.user).wildRevision},
+                          {"wildConversionUnlockLevel", WILD_CARDS_UNLOCK_LEVEL},
+                          {"wildConversionEnabled", true}});
+}
+
+Rewards BattlePass::grant(UserId user, const Value& item) {
+    const std::string type = item["type"].asText();
+    if (type == "chest") {
+        Loot loot = _loot.open(user, {item["chestId"].asInt(), _players.arena(user), item["rewardTier"].asInt()});
+        for (const CardConversion& conversion : loot.conversions)
+            loot.rewards.push_back({"coin", conversion.coinAmount});
+        return loot.rewards;
+    }
+    const int amount = item["amount"].asInt();
+    const Player& player = _players.get(user);
+    require((type == "coin" ? player.coins : type == "gem" ? player.gems : 0) <= INT32_MAX - amount, PASS_BALANCE_LIMIT);
+    const Rewards rewards{{type == "boost" ? BOOST_REWARD_PREFIX + item["itemId"].asText() : type == "wild" ? WILD_REWARD_PREFIX + item["rarity"].asText() : type, amount}};
+    _players.grant(user, rewards);
+    return rewards;
+}
+
+// The state
+
+Value BattlePass::state(const Request& request) {
+    const Seasons& seasons = _seasons.get(request.user);
+    const std::int64_t asked = request.params.getLong("seasonId");
+    require(asked >= 0 && asked <= currentSeason(), PASS_UNAVAILABLE);
+    const int season = asked == 0 ? currentSeason() : static_cast<int>(asked);
+    const Progress progress = seasons.contains(season) ? seasons.at(season) : Progress();
+
+    Value archive = Value::array();
+    for (auto past = seasons.rbegin(); past != seasons.rend() && archive.size() < PASS_MAX_ARCHIVE; ++past) {
+        if (past->first < currentSeason())
+            archive.push(describeSeason(past->first, past->second));
+    }
+    Value road = _rules["road"];
+    int totalXp = 0;
+    for (int number = 0; Value& tier : road.editItems())
+        totalXp += tier.set("tier", ++number)["xp"].asInt();
+    Value missions = Value::array();
+    for (const Value& mission : _rules["missions"].items())
+        missions.push(describeMission(mission, season, progress));
+    const Value& names = _rules["seasonNames"];
+
+    return describeSeason(season, progress).merge(Value::object({
+        {"available", true}, {"enabled", true}, {"serverTime", now()}, {"archive", archive}, {"configRevision", 1},
+        {"minimumLevel", _rules["minimumLevel"]}, {"eligible", _players.level(request.user) >= _rules["minimumLevel"].asInt()},
+        {"premium", progress.premium}, {"xp", faults().isOn(BROKEN_STATE_FAULT) ? totalXp : progress.xp}, {"totalXp", totalXp}, {"road", road},
+        {"unclaimedRewards", unclaimedRewards(season, progress)}, {"intro", describeMission(_rules["intro"], season, progress)}, {"missions", missions},
+        {"presentation", Value::object({{"names", names[static_cast<std::size_t>(season - 1) % names.size()]}, {"defaultLanguage", "en"}})},
+        {"chestPreviews", chestPreviews(request.user)}, {"earningRules", _rules["earningRules"]}}));
+}
+
+Value BattlePass::describeSeason(int season, const Progress& progress) const {
+    return Value::object({{"seasonId", season}, {"seasonNumber", season}, {"startsAt", startOf(season)}, {"endsAt", startOf(season + 1)}, {"earnedTier", earnedTiers(progress.xp)}});
+}
+
+Value BattlePass::describeMission(const Value& mission, int season, const Progress& progress) const {
+    const auto found = progress.missions.find(mission["id"].asText());
+    const int count = found == progress.missions.end() ? 0 : found->second;
+    return Value(mission).set("progress", count).set("completed", count >= mission["target"].asInt()).set("releasesAt", startOf(season) + mission["releaseDay"].asInt() * DAY_MS);
+}
+
+Value BattlePass::unclaimedRewards(int season, const Progress& progress) const {
+    Value parts = Value::array();
+    const int end = Place{season, earnedTiers(progress.xp) + 1}.id();
+    for (int id = Place{season, 1}.id(); id < end; ++id) {
+        const Place place = Place::of(id);
+        if (const Value& reward = place.in(_rules["road"]); reward.isObject() && !progress.claims.contains(id)) {
+            parts.push(Value::object({{"id", id}, {"season_id", season}, {"tier", place.tier}, {"track", TRACKS[place.premium]}, {"part_index", place.index},
+                                      {"locked", place.premium && !progress.premium}, {"reward", reward}}));
+        }
+    }
+    return parts;
+}
+
+Value BattlePass::chestPreviews(UserId user) {
+    Value previews = Value::object();
+    for (const Value& tier : _rules["road"].items()) {
+        for (const char* track : TRACKS) {
+            for (const Value& reward : tier[track].items()) {
+                if (reward["type"] != "chest")
+                    continue;
+                const ChestKind kind{reward["chestId"].asInt(), _players.arena(user), reward["rewardTier"].asInt()};
+                Value& entry = previews.edit(concat(kind.id));
+                (kind.grade > 0 ? entry.edit("rewardTiers").edit(concat(kind.grade)) : entry).set("catalog", _loot.catalog(kind));
+            }
+        }
+    }
+    return previews;
+}
+
+}  // namespace brannoc::localserver
