@@ -20,6 +20,7 @@ set(BRANNOC_TEST_LABELS
     client/ui/menu/chest=progression
     client/ui/menu/reward=progression
     localserver/chests=progression
+    client/manager/pass=events
     client/ui/menu/settings=replays
     client/util/InboxLink=community
     localserver/inbox=community

@@ -22,7 +22,8 @@ bool isFitName(const std::string& name) {
 
 std::string presentationName(const Value& presentation, std::string_view language, std::string fallback) {
     const std::string id = normalizeLanguage(language);
-    for (const std::string& candidate : {id, split(id, "-").front(), normalizeLanguage(presentation["defaultLanguage"].asText()), std::string("en")}) {
+    for (const std::string& candidate :
+         {id, split(id, "-").front(), normalizeLanguage(presentation["defaultLanguage"].asText()), std::string("en")}) {
         const Value& name = presentation["names"][candidate];
         if (!candidate.empty() && name.isText() && isFitName(trim(name.asText())))
             return trim(name.asText());

@@ -5,8 +5,8 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 namespace brannoc::StringUtil {

@@ -18,10 +18,14 @@ constexpr char BROKEN_STATE_FAULT[] = "broken-pass";
 /// A reward's id says where it lies.
 struct Place {
     static Place of(int id) {
-        return {id / IDS_PER_SEASON, id % IDS_PER_SEASON / IDS_PER_TIER, id % IDS_PER_SEASON % IDS_PER_TIER >= PASS_MAX_LANE_REWARDS, id % IDS_PER_SEASON % PASS_MAX_LANE_REWARDS};
+        return {id / IDS_PER_SEASON, id % IDS_PER_SEASON / IDS_PER_TIER,
+                id % IDS_PER_SEASON % IDS_PER_TIER >= PASS_MAX_LANE_REWARDS,
+                id % IDS_PER_SEASON % PASS_MAX_LANE_REWARDS};
     }
     int id() const { return season * IDS_PER_SEASON + tier * IDS_PER_TIER + premium * PASS_MAX_LANE_REWARDS + index; }
-    const Value& in(const Value& road) const { return road[static_cast<std::size_t>(tier - 1)][TRACKS[premium]][static_cast<std::size_t>(index)]; }
+    const Value& in(const Value& road) const {
+        return road[static_cast<std::size_t>(tier - 1)][TRACKS[premium]][static_cast<std::size_t>(index)];
+    }
 
     int season = 0;
     int tier = 0;
@@ -57,7 +61,8 @@ BattlePass::BattlePass(Server& server) : Feature(server) {
     addAction(PASS_ACTION_STATE, std::bind_front(&BattlePass::state, this));
     addAction(PASS_ACTION_CLAIM, std::bind_front(&BattlePass::claim, this));
     on(hooks().battleFinished, &BattlePass::onBattleFinished);
-    command("pass USER [xp=N] [premium=on]", "Adds pass XP, or grants this season's premium track. Gives the XP.", &BattlePass::adjust);
+    command("pass USER [xp=N] [premium=on]", "Adds pass XP, or grants this season's premium track. Gives the XP.",
+            &BattlePass::adjust);
     faults().declare(BROKEN_STATE_FAULT, "Sends a pass whose earned tiers disagree with its XP.");
 }
 
@@ -78,14 +83,16 @@ Millis BattlePass::startOf(int season) const {
 }
 
 int BattlePass::earnedTiers(int xp) const {
-    return static_cast<int>(std::ranges::count_if(_rules["road"].items(), [&](const Value& tier) { return (xp -= tier["xp"].asInt()) >= 0; }));
+    return static_cast<int>(std::ranges::count_if(_rules["road"].items(),
+                                                  [&](const Value& tier) { return (xp -= tier["xp"].asInt()) >= 0; }));
 }
 
 void BattlePass::addXp(Progress& progress, int xp) const {
     std::int64_t total = 0;
     for (const Value& tier : _rules["road"].items())
         total += tier["xp"].asInt();
-    progress.xp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{progress.xp} + xp, progress.xp, std::max<std::int64_t>(total, progress.xp)));
+    progress.xp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{progress.xp} + xp, progress.xp,
+                                                            std::max<std::int64_t>(total, progress.xp)));
 }
 
 void BattlePass::advanceMission(Progress& progress, const Value& mission) const {
@@ -97,7 +104,8 @@ void BattlePass::advanceMission(Progress& progress, const Value& mission) const 
 void BattlePass::onBattleFinished(BattleReport& report) {
     const Value& earning = _rules["earningRules"];
     const std::string_view kind = kindOf(report);
-    if (!report.isRanked() || !lists(earning["eligibleKinds"], kind) || (kind == "normal" && !lists(earning["eligibleModes"], report.mode)))
+    if (!report.isRanked() || !lists(earning["eligibleKinds"], kind) ||
+        (kind == "normal" && !lists(earning["eligibleModes"], report.mode)))
         return;
     const int season = currentSeason();
     for (const BattleParticipant& player : report.participants) {
@@ -109,7 +117,8 @@ void BattlePass::onBattleFinished(BattleReport& report) {
         advanceMission(progress, _rules["intro"]);
         for (const Value& mission : _rules["missions"].items()) {
             const bool released = now() >= startOf(season) + mission["releaseDay"].asInt() * DAY_MS;
-            if (released && (won || mission["metric"] == "battles") && (!mission.has("modes") || lists(mission["modes"], report.mode)))
+            if (released && (won || mission["metric"] == "battles") &&
+                (!mission.has("modes") || lists(mission["modes"], report.mode)))
                 advanceMission(progress, mission);
         }
     }
@@ -132,7 +141,8 @@ Value BattlePass::claim(const Request& request) {
     const Place place = Place::of(id);
     Progress& progress = _seasons.edit(request.user)[place.season];
     // Not "unavailable", under which the client would keep the claim and send it for ever.
-    require(place.tier >= 1 && place.tier <= earnedTiers(progress.xp) && place.in(_rules["road"]).isObject(), PASS_UPDATE_REQUIRED);
+    require(place.tier >= 1 && place.tier <= earnedTiers(progress.xp) && place.in(_rules["road"]).isObject(),
+            PASS_UPDATE_REQUIRED);
     require(!place.premium || progress.premium, PASS_PREMIUM_REQUIRED);
 
     const bool replayed = progress.claims.contains(id);
@@ -166,8 +176,14 @@ Rewards BattlePass::grant(UserId user, const Value& item) {
     }
     const int amount = item["amount"].asInt();
     const Player& player = _players.get(user);
-    require((type == "coin" ? player.coins : type == "gem" ? player.gems : 0) <= INT32_MAX - amount, PASS_BALANCE_LIMIT);
-    const Rewards rewards{{type == "boost" ? BOOST_REWARD_PREFIX + item["itemId"].asText() : type == "wild" ? WILD_REWARD_PREFIX + item["rarity"].asText() : type, amount}};
+    require((type == "coin"  ? player.coins
+             : type == "gem" ? player.gems
+                             : 0) <= INT32_MAX - amount,
+            PASS_BALANCE_LIMIT);
+    const Rewards rewards{{type == "boost"  ? BOOST_REWARD_PREFIX + item["itemId"].asText()
+                           : type == "wild" ? WILD_REWARD_PREFIX + item["rarity"].asText()
+                                            : type,
+                           amount}};
     _players.grant(user, rewards);
     return rewards;
 }
@@ -188,30 +204,50 @@ Value BattlePass::state(const Request& request) {
     }
     Value road = _rules["road"];
     int totalXp = 0;
-    for (int number = 0; Value& tier : road.editItems())
+    for (int number = 0; Value & tier : road.editItems())
         totalXp += tier.set("tier", ++number)["xp"].asInt();
     Value missions = Value::array();
     for (const Value& mission : _rules["missions"].items())
         missions.push(describeMission(mission, season, progress));
     const Value& names = _rules["seasonNames"];
 
-    return describeSeason(season, progress).merge(Value::object({
-        {"available", true}, {"enabled", true}, {"serverTime", now()}, {"archive", archive}, {"configRevision", 1},
-        {"minimumLevel", _rules["minimumLevel"]}, {"eligible", _players.level(request.user) >= _rules["minimumLevel"].asInt()},
-        {"premium", progress.premium}, {"xp", faults().isOn(BROKEN_STATE_FAULT) ? totalXp : progress.xp}, {"totalXp", totalXp}, {"road", road},
-        {"unclaimedRewards", unclaimedRewards(season, progress)}, {"intro", describeMission(_rules["intro"], season, progress)}, {"missions", missions},
-        {"presentation", Value::object({{"names", names[static_cast<std::size_t>(season - 1) % names.size()]}, {"defaultLanguage", "en"}})},
-        {"chestPreviews", chestPreviews(request.user)}, {"earningRules", _rules["earningRules"]}}));
+    return describeSeason(season, progress)
+        .merge(Value::object(
+            {{"available", true},
+             {"enabled", true},
+             {"serverTime", now()},
+             {"archive", archive},
+             {"configRevision", 1},
+             {"minimumLevel", _rules["minimumLevel"]},
+             {"eligible", _players.level(request.user) >= _rules["minimumLevel"].asInt()},
+             {"premium", progress.premium},
+             {"xp", faults().isOn(BROKEN_STATE_FAULT) ? totalXp : progress.xp},
+             {"totalXp", totalXp},
+             {"road", road},
+             {"unclaimedRewards", unclaimedRewards(season, progress)},
+             {"intro", describeMission(_rules["intro"], season, progress)},
+             {"missions", missions},
+             {"presentation", Value::object({{"names", names[static_cast<std::size_t>(season - 1) % names.size()]},
+                                             {"defaultLanguage", "en"}})},
+             {"chestPreviews", chestPreviews(request.user)},
+             {"earningRules", _rules["earningRules"]}}));
 }
 
 Value BattlePass::describeSeason(int season, const Progress& progress) const {
-    return Value::object({{"seasonId", season}, {"seasonNumber", season}, {"startsAt", startOf(season)}, {"endsAt", startOf(season + 1)}, {"earnedTier", earnedTiers(progress.xp)}});
+    return Value::object({{"seasonId", season},
+                          {"seasonNumber", season},
+                          {"startsAt", startOf(season)},
+                          {"endsAt", startOf(season + 1)},
+                          {"earnedTier", earnedTiers(progress.xp)}});
 }
 
 Value BattlePass::describeMission(const Value& mission, int season, const Progress& progress) const {
     const auto found = progress.missions.find(mission["id"].asText());
     const int count = found == progress.missions.end() ? 0 : found->second;
-    return Value(mission).set("progress", count).set("completed", count >= mission["target"].asInt()).set("releasesAt", startOf(season) + mission["releaseDay"].asInt() * DAY_MS);
+    return Value(mission)
+        .set("progress", count)
+        .set("completed", count >= mission["target"].asInt())
+        .set("releasesAt", startOf(season) + mission["releaseDay"].asInt() * DAY_MS);
 }
 
 Value BattlePass::unclaimedRewards(int season, const Progress& progress) const {
@@ -220,8 +256,13 @@ Value BattlePass::unclaimedRewards(int season, const Progress& progress) const {
     for (int id = Place{season, 1}.id(); id < end; ++id) {
         const Place place = Place::of(id);
         if (const Value& reward = place.in(_rules["road"]); reward.isObject() && !progress.claims.contains(id)) {
-            parts.push(Value::object({{"id", id}, {"season_id", season}, {"tier", place.tier}, {"track", TRACKS[place.premium]}, {"part_index", place.index},
-                                      {"locked", place.premium && !progress.premium}, {"reward", reward}}));
+            parts.push(Value::object({{"id", id},
+                                      {"season_id", season},
+                                      {"tier", place.tier},
+                                      {"track", TRACKS[place.premium]},
+                                      {"part_index", place.index},
+                                      {"locked", place.premium && !progress.premium},
+                                      {"reward", reward}}));
         }
     }
     return parts;
@@ -236,7 +277,8 @@ Value BattlePass::chestPreviews(UserId user) {
                     continue;
                 const ChestKind kind{reward["chestId"].asInt(), _players.arena(user), reward["rewardTier"].asInt()};
                 Value& entry = previews.edit(concat(kind.id));
-                (kind.grade > 0 ? entry.edit("rewardTiers").edit(concat(kind.grade)) : entry).set("catalog", _loot.catalog(kind));
+                (kind.grade > 0 ? entry.edit("rewardTiers").edit(concat(kind.grade)) : entry)
+                    .set("catalog", _loot.catalog(kind));
             }
         }
     }

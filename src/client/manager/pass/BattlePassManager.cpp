@@ -8,9 +8,9 @@
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/OperationJournal.h"
 #include "client/util/StringUtil.h"
+#include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "platform/core/NamedStore.h"
 #include "protocol/BattlePass.h"
 #include "protocol/Literature.h"
 
@@ -71,7 +71,8 @@ void BattlePassManager::selectSeason(std::int64_t seasonId) {
     _session.rewards.clear();
     _session.rewardsReady = false;
     _session.pending.erase(PASS_ACTION_STATE);
-    const bool sent = request(PASS_ACTION_STATE, seasonId, [&](std::string_view token) { return hub().battlePass().requestState(seasonId, token); });
+    const bool sent = request(PASS_ACTION_STATE, seasonId,
+                              [&](std::string_view token) { return hub().battlePass().requestState(seasonId, token); });
     _session.reason = sent ? "" : PASS_UNAVAILABLE;
     dispatch(CHANGE);
 }
@@ -83,7 +84,8 @@ std::int64_t BattlePassManager::now() const {
 int BattlePassManager::claimableCount() const {
     if (!rewardsReady() || !state() || !current() || state()->seasonId != current()->seasonId)
         return 0;
-    return static_cast<int>(std::ranges::count_if(_session.rewards, [this](const PassPart& part) { return !locked(part) && part.reward.isValid(); }));
+    return static_cast<int>(std::ranges::count_if(
+        _session.rewards, [this](const PassPart& part) { return !locked(part) && part.reward.isValid(); }));
 }
 
 // Claims
@@ -102,12 +104,14 @@ bool BattlePassManager::busy() const {
 }
 
 bool BattlePassManager::claim(const PassPart& part, const std::string& optionId) {
-    if (accountScope() != _session.scope || busy() || !state() || part.seasonId != state()->seasonId || locked(part) || !part.reward.isValid())
+    if (accountScope() != _session.scope || busy() || !state() || part.seasonId != state()->seasonId || locked(part) ||
+        !part.reward.isValid())
         return false;
     if (part.reward.options.empty() ? !optionId.empty() : !BattlePassRules::option(part.reward, optionId))
         return false;
 
-    const Value intent = Value::object({{"rewardId", part.id}, {"optionId", optionId}, {"seasonId", part.seasonId}, {"reward", part.rewardJson}});
+    const Value intent = Value::object(
+        {{"rewardId", part.id}, {"optionId", optionId}, {"seasonId", part.seasonId}, {"reward", part.rewardJson}});
     const bool stored = write(Value(record()).set(INTENT, intent));
     _session.reason = stored ? "" : PASS_STORAGE_FAILED;
     resumeClaim();
@@ -120,10 +124,13 @@ void BattlePassManager::resumeClaim() {
     if (!intent.isObject())
         return;
     const std::int64_t id = intent["rewardId"].asInt64();
-    request(PASS_ACTION_CLAIM, id, [&](std::string_view token) { return hub().battlePass().requestClaim(id, intent["optionId"].asText(), token); });
+    request(PASS_ACTION_CLAIM, id, [&](std::string_view token) {
+        return hub().battlePass().requestClaim(id, intent["optionId"].asText(), token);
+    });
 }
 
-bool BattlePassManager::request(const char* action, std::int64_t id, const std::function<bool(std::string_view)>& send) {
+bool BattlePassManager::request(const char* action, std::int64_t id,
+                                const std::function<bool(std::string_view)>& send) {
     if (_session.pending.contains(action) || UserData::instance().userID() <= 0)
         return false;
     const std::string token = concat("pass_", StringUtil::base36(++_serial), "_", StringUtil::base36(wallMs()));
@@ -139,11 +146,13 @@ std::optional<PassReceipt> BattlePassManager::presentation() const {
     const Value& oldest = record()[PRESENTATIONS][0];
     if (!oldest.isObject())
         return {};
-    return PassReceipt{oldest["rewardId"].asInt64(), oldest["granted"], oldest["chestId"].asInt(), oldest["rewardTier"].asInt()};
+    return PassReceipt{oldest["rewardId"].asInt64(), oldest["granted"], oldest["chestId"].asInt(),
+                       oldest["rewardTier"].asInt()};
 }
 
 bool BattlePassManager::isQueued(std::int64_t rewardId) const {
-    return std::ranges::any_of(record()[PRESENTATIONS].items(), [&](const Value& receipt) { return receipt["rewardId"] == rewardId; });
+    return std::ranges::any_of(record()[PRESENTATIONS].items(),
+                               [&](const Value& receipt) { return receipt["rewardId"] == rewardId; });
 }
 
 bool BattlePassManager::isKnown(std::int64_t rewardId) const {
@@ -183,7 +192,9 @@ void BattlePassManager::onAnswer(const FeatureAnswer& answer) {
     if (asked == _session.pending.end() || asked->second.token != answer.token)
         return;
     const std::int64_t id = _session.pending.extract(asked).mapped().id;
-    _session.reason = !answer.success ? answer.reason : answer.action == PASS_ACTION_STATE ? acceptState(answer.data) : acceptReceipt(answer.data, id);
+    _session.reason = !answer.success                      ? answer.reason
+                      : answer.action == PASS_ACTION_STATE ? acceptState(answer.data)
+                                                           : acceptReceipt(answer.data, id);
     if (!reason().empty())
         fail(answer.action);
     dispatch(CHANGE);
@@ -211,12 +222,17 @@ std::string BattlePassManager::acceptReceipt(const Value& receipt, std::int64_t 
     Value changed = record();
     const Value intent = changed[INTENT];
     const std::string optionId = intent["optionId"].asText();
-    if (!BattlePassRules::validReceipt(receipt) || receipt["rewardId"] != rewardId || receipt["selectedOption"].asText() != optionId)
+    if (!BattlePassRules::validReceipt(receipt) || receipt["rewardId"] != rewardId ||
+        receipt["selectedOption"].asText() != optionId)
         return PASS_UNAVAILABLE;
 
     if (!isKnown(rewardId)) {
         const RewardItem chest = BattlePassRules::claimedChest(RewardItem::read(intent["reward"]), optionId);
-        changed.edit(PRESENTATIONS).push(Value::object({{"rewardId", rewardId}, {"granted", receipt["granted"]}, {"rewardTier", chest.rewardTier}, {"chestId", chest.chestId}}));
+        changed.edit(PRESENTATIONS)
+            .push(Value::object({{"rewardId", rewardId},
+                                 {"granted", receipt["granted"]},
+                                 {"rewardTier", chest.rewardTier},
+                                 {"chestId", chest.chestId}}));
     }
     changed.erase(INTENT);
     if (!write(std::move(changed)))
@@ -241,7 +257,8 @@ void BattlePassManager::fail(std::string_view action) {
 
 void BattlePassManager::onDisconnect() {
     bindAccount();
-    const bool reloadDue = _session.reloadDue || _viewing || state() || current() || _session.pending.contains(PASS_ACTION_STATE);
+    const bool reloadDue =
+        _session.reloadDue || _viewing || state() || current() || _session.pending.contains(PASS_ACTION_STATE);
     _session = {.scope = _session.scope,
                 .reason = record().has(INTENT) ? PASS_RESULT_UNKNOWN : "",
                 .selectedSeason = _session.selectedSeason,
@@ -251,7 +268,8 @@ void BattlePassManager::onDisconnect() {
 }
 
 void BattlePassManager::onRoomJoin(const RoomJoin& join) {
-    if (!join.success || join.roomName != VAL_LOBBY_ROOM_NAME || !_session.reloadDue || UserData::instance().userID() <= 0)
+    if (!join.success || join.roomName != VAL_LOBBY_ROOM_NAME || !_session.reloadDue ||
+        UserData::instance().userID() <= 0)
         return;
     bindAccount();
     _session.reloadDue = false;

@@ -25,7 +25,8 @@ bool hasType(const Value& reward) {
 }
 
 bool validSeason(const Value& season) {
-    return integer(season["seasonId"], 1) && integer(season["startsAt"], 1) && integer(season["endsAt"], season["startsAt"].asInt64() + 1) &&
+    return integer(season["seasonId"], 1) && integer(season["startsAt"], 1) &&
+           integer(season["endsAt"], season["startsAt"].asInt64() + 1) &&
            (!season.has("seasonNumber") || integer(season["seasonNumber"], 1));
 }
 
@@ -34,8 +35,8 @@ bool validGoal(const Value& goal) {
 }
 
 bool validMission(const Value& mission) {
-    return validGoal(mission) && mission["id"].isText() && (mission["metric"] == "battles" || mission["metric"] == "wins") &&
-           integer(mission["releasesAt"], 1);
+    return validGoal(mission) && mission["id"].isText() &&
+           (mission["metric"] == "battles" || mission["metric"] == "wins") && integer(mission["releasesAt"], 1);
 }
 
 /// The tiers are numbered in order, and agree with the state's XP and its count of earned tiers.
@@ -48,10 +49,12 @@ bool validRoad(const Value& state) {
             return false;
         sum += tier["xp"].asInt64();
         earned += state["xp"].asInt64() >= sum;
-        return isListOf(tier["free"], hasType, 1, PASS_MAX_LANE_REWARDS) && isListOf(tier["premium"], hasType, 1, PASS_MAX_LANE_REWARDS);
+        return isListOf(tier["free"], hasType, 1, PASS_MAX_LANE_REWARDS) &&
+               isListOf(tier["premium"], hasType, 1, PASS_MAX_LANE_REWARDS);
     };
-    return isListOf(state["road"], validTier, 1, PASS_MAX_TIERS) && integer(state["totalXp"], sum, std::min(sum, MAX_INTEGER)) &&
-           integer(state["xp"], 0, sum) && state["earnedTier"] == earned;
+    return isListOf(state["road"], validTier, 1, PASS_MAX_TIERS) &&
+           integer(state["totalXp"], sum, std::min(sum, MAX_INTEGER)) && integer(state["xp"], 0, sum) &&
+           state["earnedTier"] == earned;
 }
 
 bool validPart(const Value& part, const Value& state) {
@@ -59,8 +62,9 @@ bool validPart(const Value& part, const Value& state) {
     if (!integer(part["tier"], 1, state["earnedTier"].asInt64()) || (track != "free" && track != "premium"))
         return false;
     const Value& lane = state["road"][static_cast<std::size_t>(part["tier"].asInt() - 1)][track];
-    return integer(part["id"], 1) && part["season_id"] == state["seasonId"] && integer(part["part_index"], 0, std::ssize(lane.items()) - 1) &&
-           part["locked"].isBool() && hasType(part["reward"]);
+    return integer(part["id"], 1) && part["season_id"] == state["seasonId"] &&
+           integer(part["part_index"], 0, std::ssize(lane.items()) - 1) && part["locked"].isBool() &&
+           hasType(part["reward"]);
 }
 
 bool validParts(const Value& state) {
@@ -84,22 +88,26 @@ bool validState(const Value& state) {
         return false;
     if (state["available"].isFalse())
         return state["unclaimedRewards"] == Value::array();
-    return validSeason(state) && integer(state["configRevision"], 1) && integer(state["minimumLevel"], 1) && state["premium"].isBool() &&
-           state["eligible"].isBool() && validRoad(state) && validParts(state) && isListOf(state["missions"], validMission) && validGoal(state["intro"]);
+    return validSeason(state) && integer(state["configRevision"], 1) && integer(state["minimumLevel"], 1) &&
+           state["premium"].isBool() && state["eligible"].isBool() && validRoad(state) && validParts(state) &&
+           isListOf(state["missions"], validMission) && validGoal(state["intro"]);
 }
 
 bool validReceipt(const Value& receipt) {
     const Value& wild = receipt["wildCartridges"];
-    const bool validWildCards = wild.isAbsent() || (integer(receipt["wildRevision"], 1) && isAmount(wild["common"]) && isAmount(wild["rare"]) &&
-                                                    isAmount(wild["epic"]) && isAmount(wild["legendary"]));
+    const bool validWildCards =
+        wild.isAbsent() || (integer(receipt["wildRevision"], 1) && isAmount(wild["common"]) && isAmount(wild["rare"]) &&
+                            isAmount(wild["epic"]) && isAmount(wild["legendary"]));
     return integer(receipt["rewardId"], 1) && receipt["replayed"].isBool() && receipt["granted"].isObject() &&
            std::ranges::all_of(receipt["granted"].members(), isAmount, &Value::Member::value) && validWildCards &&
            integer(receipt["wildConversionUnlockLevel"], 1) && receipt["wildConversionEnabled"].isBool();
 }
 
 bool validClanGiftReceipt(const Value& receipt) {
-    return integer(receipt["purchaseId"], 1) && integer(receipt["coins"], 1, MAX_GIFT) && receipt["claimed"].isTrue() && receipt["replayed"].isBool() &&
-           receipt["granted"] == (receipt["replayed"].isTrue() ? Value(0) : receipt["coins"]) && isAmount(receipt["balance"]);
+    return integer(receipt["purchaseId"], 1) && integer(receipt["coins"], 1, MAX_GIFT) && receipt["claimed"].isTrue() &&
+           receipt["replayed"].isBool() &&
+           receipt["granted"] == (receipt["replayed"].isTrue() ? Value(0) : receipt["coins"]) &&
+           isAmount(receipt["balance"]);
 }
 
 const RewardOption* option(const RewardItem& reward, std::string_view optionId) {

@@ -14,7 +14,8 @@ std::vector<RewardItem> readLane(const Value& lane) {
 }
 
 PassPart readPart(const Value& part) {
-    const PassPlace place{part["tier"].asInt(), part["track"] == "free" ? PassTrack::Free : PassTrack::Premium, part["part_index"].asInt()};
+    const PassPlace place{part["tier"].asInt(), part["track"] == "free" ? PassTrack::Free : PassTrack::Premium,
+                          part["part_index"].asInt()};
     return {part["id"].asInt64(), part["season_id"].asInt64(), place, RewardItem::read(part["reward"]), part["reward"]};
 }
 
@@ -34,24 +35,26 @@ PassMission readMission(const Value& mission) {
 std::optional<PassState> PassState::read(const Value& state) {
     if (!BattlePassRules::validState(state))
         return {};
-    PassState result{.available = state["available"].isTrue(),
-                     .enabled = state["enabled"].isTrue(),
-                     .serverTime = state["serverTime"].asInt64(),
-                     .seasonId = state["seasonId"].asInt64(),
-                     .seasonNumber = state["seasonNumber"].asInt64(),
-                     .endsAt = state["endsAt"].asInt64(),
-                     .minimumLevel = static_cast<int>(std::min<std::int64_t>(state["minimumLevel"].asInt64(), INT32_MAX)),
-                     .premium = state["premium"].isTrue(),
-                     .eligible = state["eligible"].isTrue(),
-                     .xp = state["xp"].asInt64(),
-                     .totalXp = state["totalXp"].asInt64(),
-                     .earnedTier = state["earnedTier"].asInt(),
-                     .intro = readMission(state["intro"]),
-                     .presentation = state["presentation"],
-                     .chestPreviews = state["chestPreviews"],
-                     .earningRules = state["earningRules"]};
+    PassState result{
+        .available = state["available"].isTrue(),
+        .enabled = state["enabled"].isTrue(),
+        .serverTime = state["serverTime"].asInt64(),
+        .seasonId = state["seasonId"].asInt64(),
+        .seasonNumber = state["seasonNumber"].asInt64(),
+        .endsAt = state["endsAt"].asInt64(),
+        .minimumLevel = static_cast<int>(std::min<std::int64_t>(state["minimumLevel"].asInt64(), INT32_MAX)),
+        .premium = state["premium"].isTrue(),
+        .eligible = state["eligible"].isTrue(),
+        .xp = state["xp"].asInt64(),
+        .totalXp = state["totalXp"].asInt64(),
+        .earnedTier = state["earnedTier"].asInt(),
+        .intro = readMission(state["intro"]),
+        .presentation = state["presentation"],
+        .chestPreviews = state["chestPreviews"],
+        .earningRules = state["earningRules"]};
     for (const Value& entry : state["archive"].items())
-        result.archive.push_back({entry["seasonId"].asInt64(), entry["startsAt"].asInt64(), entry["seasonNumber"].asInt64(), entry["earnedTier"].asInt()});
+        result.archive.push_back({entry["seasonId"].asInt64(), entry["startsAt"].asInt64(),
+                                  entry["seasonNumber"].asInt64(), entry["earnedTier"].asInt()});
     for (const Value& tier : state["road"].items())
         result.road.push_back({tier["xp"].asInt64(), readLane(tier["free"]), readLane(tier["premium"])});
     for (const Value& part : state["unclaimedRewards"].items())
@@ -70,7 +73,9 @@ PassProgress PassState::progress() const {
 }
 
 const RewardItem& PassState::rewardAt(PassPlace place) const {
-    return road.at(static_cast<std::size_t>(place.tier - 1)).lane(place.track).at(static_cast<std::size_t>(place.index));
+    return road.at(static_cast<std::size_t>(place.tier - 1))
+        .lane(place.track)
+        .at(static_cast<std::size_t>(place.index));
 }
 
 const Value& PassState::chestPreview(const RewardItem& chest) const {

@@ -23,6 +23,7 @@
 #include "client/ui/menu/screen/medalpath/MenuMedalPathScreen.h"
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "client/ui/menu/screen/pass/MenuBattlePassScreen.h"
+#include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "client/ui/menu/settings/SettingScreen.h"
 #include "client/ui/menu/support/MenuSupportScreen.h"
 

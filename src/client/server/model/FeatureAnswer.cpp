@@ -10,7 +10,8 @@ FeatureAnswer FeatureAnswer::read(const TypedObject& params, std::string action,
     const bool accepted = params.getBool(KEY_SUCCESS);
     Value data = accepted ? tryParseJson(params.getString("data")) : Value();
     const std::string reason = accepted ? "" : params.getString(KEY_REASON_CODE);
-    return {!data.isAbsent(), std::move(action), params.getString("token"), reason.empty() ? std::string(fallbackReason) : reason, std::move(data)};
+    return {!data.isAbsent(), std::move(action), params.getString("token"),
+            reason.empty() ? std::string(fallbackReason) : reason, std::move(data)};
 }
 
 }  // namespace brannoc

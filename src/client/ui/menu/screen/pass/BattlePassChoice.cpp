@@ -13,7 +13,8 @@ BattlePassManager& model() {
 
 }  // namespace
 
-BattlePassChoice::BattlePassChoice(PassPlace place, Claim claim) : _place(place), _claim(std::move(claim)), _seasonId(model().season()->seasonId) {
+BattlePassChoice::BattlePassChoice(PassPlace place, Claim claim)
+    : _place(place), _claim(std::move(claim)), _seasonId(model().season()->seasonId) {
     if (const PassPart* part = model().part(place))
         _part = *part;
 }

@@ -24,21 +24,29 @@ constexpr char SEPARATOR[] = " · ";
 
 std::string titleOf(const PassMission& mission) {
     const std::string title = concat(t("battle_pass_week", {{"week", mission.releaseDay / 7 + 1}}), SEPARATOR,
-                                     t(mission.countsWins ? "battle_pass_mission_wins" : "battle_pass_mission_battles", {{"target", mission.target}}));
+                                     t(mission.countsWins ? "battle_pass_mission_wins" : "battle_pass_mission_battles",
+                                       {{"target", mission.target}}));
     return mission.modes.empty() ? title : concat(title, SEPARATOR, pass::modeNames(mission.modes));
 }
 
 std::string captionOf(const PassMission& mission, std::int64_t now) {
-    const std::string progress = t("battle_pass_mission_progress", {{"progress", mission.progress}, {"target", mission.target}, {"xp", mission.xp}});
+    const std::string progress = t("battle_pass_mission_progress",
+                                   {{"progress", mission.progress}, {"target", mission.target}, {"xp", mission.xp}});
     if (mission.completed)
         return concat(progress, SEPARATOR, t("battle_pass_xp_awarded"));
-    return mission.releasesAt <= now ? progress : concat(progress, SEPARATOR, t("battle_pass_releases", {{"time", pass::duration(mission.releasesAt - now)}}));
+    return mission.releasesAt <= now
+               ? progress
+               : concat(progress, SEPARATOR,
+                        t("battle_pass_releases", {{"time", pass::duration(mission.releasesAt - now)}}));
 }
 
 }  // namespace
 
 BattlePassDialog::BattlePassDialog(std::string_view titleKey)
-    : CatalogPane(titleKey, {.width = std::min(960.0, fillWidth() - 80), .height = std::min(580.0, fillHeight() - 90), .styleName = ""}) {}
+    : CatalogPane(
+          titleKey,
+          {.width = std::min(960.0, fillWidth() - 80), .height = std::min(580.0, fillHeight() - 90), .styleName = ""}) {
+}
 
 void BattlePassDialog::initialize() {
     _list = addChild(make<ScrollContainer>(VerticalLayout{.gap = 14, .hAlign = HAlign::Center}));
@@ -53,7 +61,8 @@ double BattlePassDialog::rowWidth() const {
 }
 
 void BattlePassDialog::addText(std::string text) {
-    _list->addChild(make<TextBox>(rowWidth(), 0, std::move(text), TextBoxFormat::body(22).centered()))->autoSizeVertically();
+    _list->addChild(make<TextBox>(rowWidth(), 0, std::move(text), TextBoxFormat::body(22).centered()))
+        ->autoSizeVertically();
 }
 
 Button& BattlePassDialog::addButton(std::string label, std::function<void(Button&)> action) {
@@ -99,7 +108,8 @@ void BattlePassMissions::render() {
 }
 
 Ref<TextBox> BattlePassMissions::addRow(const Row& row, std::string title) {
-    const auto group = list().addChild(make<LayoutGroup>(VerticalLayout{.gap = 4, .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left}));
+    const auto group = list().addChild(
+        make<LayoutGroup>(VerticalLayout{.gap = 4, .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left}));
     group->setTouchable(false);
     const auto check = group->addChild(make<Check>(std::move(title)));
     check->setMaxWidth(rowWidth());

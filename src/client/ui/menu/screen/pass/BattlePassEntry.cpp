@@ -32,7 +32,8 @@ std::string obstacle() {
     const std::optional<PassState>& season = model().current();
     if (!season || !season->available)
         return getString(season ? PASS_UNAVAILABLE : "battle_pass_loading");
-    return UserData::instance().getCurrentUserLevel() < season->minimumLevel ? unlocksAtLevelText(season->minimumLevel) : "";
+    return UserData::instance().getCurrentUserLevel() < season->minimumLevel ? unlocksAtLevelText(season->minimumLevel)
+                                                                             : "";
 }
 
 }  // namespace
@@ -67,7 +68,8 @@ void BattlePassEntry::arrange() {
 void BattlePassEntry::refresh() {
     const std::optional<PassState>& season = model().current();
     setPresent(model().visibleEntry());
-    setLabel(presentationName(season && season->available ? season->presentation : Value(), UserData::instance().language(), getString("battle_pass_title")));
+    setLabel(presentationName(season && season->available ? season->presentation : Value(),
+                              UserData::instance().language(), getString("battle_pass_title")));
     _badge->updateValue(model().claimableCount());
     setShining(model().claimableCount() > 0);
     invalidate();

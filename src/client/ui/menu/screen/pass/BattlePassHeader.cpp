@@ -32,7 +32,8 @@ BattlePassHeader::BattlePassHeader(double height) {
     shadow->setHeight(height);
 
     const double inner = _bannerWidth - 2 * MARGIN;
-    _seasonTitle = addChild(make<TextBox>(Rect{MARGIN, MARGIN, inner, TITLE_HEIGHT}, "", TextBoxFormat::title(30).centered().singleLine().shrinkTo(16)));
+    _seasonTitle = addChild(make<TextBox>(Rect{MARGIN, MARGIN, inner, TITLE_HEIGHT}, "",
+                                          TextBoxFormat::title(30).centered().singleLine().shrinkTo(16)));
     _seasonTitle->setShadow();
 
     const auto timeSkin = addChild(make<Image>(keshTexture("button_fake"), TIME_GRID));
@@ -41,9 +42,11 @@ BattlePassHeader::BattlePassHeader(double height) {
     const auto calendar = addChild(make<Image>(keshTexture("icon_calendar")));
     calendar->setPosition(MARGIN + TIME_PADDING, TIME_TOP + (TIME_HEIGHT - calendar->height()) / 2);
     const double timeX = calendar->x() + calendar->width() + 8;
-    _time = addChild(make<TextBox>(Rect{timeX, TIME_TOP, MARGIN + inner - TIME_PADDING - timeX, TIME_HEIGHT}, "", TextBoxFormat::body(18).centered().singleLine().shrinkTo()));
+    _time = addChild(make<TextBox>(Rect{timeX, TIME_TOP, MARGIN + inner - TIME_PADDING - timeX, TIME_HEIGHT}, "",
+                                   TextBoxFormat::body(18).centered().singleLine().shrinkTo()));
 
-    _progress = addChild(make<XPIndicator>(INDICATOR_WIDTH, "icon_pass_tier", "pass_indicator_bar", "pass_indicator_bg"));
+    _progress =
+        addChild(make<XPIndicator>(INDICATOR_WIDTH, "icon_pass_tier", "pass_indicator_bar", "pass_indicator_bg"));
     _progress->setScale(inner / _progress->width());
     const Rect bounds = _progress->bounds();
     _progress->setPosition(MARGIN - bounds.x, height - MARGIN - bounds.bottom());
@@ -60,7 +63,8 @@ void BattlePassHeader::show(const PassState& season) {
 }
 
 void BattlePassHeader::showTimeLeft(std::int64_t milliseconds) {
-    _time->setText(milliseconds > 0 ? t("battle_pass_time_left", {{"time", pass::duration(milliseconds)}}) : t("battle_pass_ended"));
+    _time->setText(milliseconds > 0 ? t("battle_pass_time_left", {{"time", pass::duration(milliseconds)}})
+                                    : t("battle_pass_ended"));
     _time->centerGlyphsVertically(TIME_TOP + TIME_HEIGHT / 2);
 }
 

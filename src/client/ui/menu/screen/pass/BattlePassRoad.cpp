@@ -76,16 +76,19 @@ void BattlePassRoad::placeTabs() {
     for (const Lane& lane : laneLayout()) {
         const bool premium = lane.track == PassTrack::Premium;
         const auto tab = _tabs->addChild(make<Sprite>());
-        const auto back = tab->addChild(make<Image>(keshTexture(premium ? "battle_pass_tab_premium" : "battle_pass_tab_free")));
+        const auto back =
+            tab->addChild(make<Image>(keshTexture(premium ? "battle_pass_tab_premium" : "battle_pass_tab_free")));
         const double margin = back->width() / 2;
-        const auto caption = tab->addChild(make<TextBox>(back->height() - 2 * margin, back->width(), toUpper(t(premium ? "battle_pass_premium" : "free")),
-                                                         TextBoxFormat::title(22).centered().singleLine().shrinkTo(12)));
+        const auto caption = tab->addChild(make<TextBox>(
+            back->height() - 2 * margin, back->width(), toUpper(t(premium ? "battle_pass_premium" : "free")),
+            TextBoxFormat::title(22).centered().singleLine().shrinkTo(12)));
         caption->setVerticalAlign(VAlign::Center);
         caption->setRotation(-std::numbers::pi / 2);
         caption->setY(back->height() - margin);
         const double scale = std::min(1.0, lane.height / back->height());
         tab->setScale(scale);
-        tab->setPosition(_view.width + TAB_OVERHANG - back->width() * scale, lane.y + (lane.height - back->height() * scale) / 2);
+        tab->setPosition(_view.width + TAB_OVERHANG - back->width() * scale,
+                         lane.y + (lane.height - back->height() * scale) / 2);
     }
 }
 
@@ -105,7 +108,9 @@ void BattlePassRoad::updateState() {
     const int earned = season().earnedTier;
     const auto [within, needed] = season().progress();
     const double from = earned > 0 ? centerOf(earned) : CONTENT_PADDING_LEFT;
-    _progressPosition = needed > 0 ? std::lerp(from, centerOf(earned + 1), static_cast<double>(within) / static_cast<double>(needed)) : from;
+    _progressPosition =
+        needed > 0 ? std::lerp(from, centerOf(earned + 1), static_cast<double>(within) / static_cast<double>(needed))
+                   : from;
 
     _extent->setWidth(_columnOffsets.back() + CONTENT_PADDING_RIGHT);
     _scroll->content().invalidate();
@@ -157,27 +162,39 @@ Ref<Sprite> BattlePassRoad::buildColumn(int tier) {
     const double lineWidth = tier == std::ssize(season().road) ? width / 2 : width;
     column->addChild(make<Quad>(lineWidth, LINE_THICKNESS, LINE_COLOR))->setY(lineY);
     if (_progressPosition > left)
-        column->addChild(make<Quad>(std::min(lineWidth, _progressPosition - left), LINE_THICKNESS, PROGRESS_COLOR))->setY(lineY);
+        column->addChild(make<Quad>(std::min(lineWidth, _progressPosition - left), LINE_THICKNESS, PROGRESS_COLOR))
+            ->setY(lineY);
     addMarker(*column, tier, width);
     for (const Lane& lane : laneLayout())
-        tierOf(tier).lane(lane.track).size() > MAX_TILES ? addLaneButton(*column, tier, lane, width) : addTrack(*column, tier, lane, width);
+        tierOf(tier).lane(lane.track).size() > MAX_TILES ? addLaneButton(*column, tier, lane, width)
+                                                         : addTrack(*column, tier, lane, width);
     return column;
 }
 
 void BattlePassRoad::addMarker(Sprite& column, int tier, double width) {
     const bool earned = tier <= season().earnedTier;
     const auto marker = column.addChild(make<Sprite>());
-    const auto back = marker->addChild(make<Image>(keshTexture(earned ? "battle_pass_tier_marker_reached" : "battle_pass_tier_marker_default")));
+    const auto back = marker->addChild(
+        make<Image>(keshTexture(earned ? "battle_pass_tier_marker_reached" : "battle_pass_tier_marker_default")));
     const double middle = back->height() / 2;
     marker->setName(concat("pass_marker_", tier));
     marker->setPosition((width - back->width()) / 2, laneLayout()[0].height + ROAD_HEIGHT / 2 - middle);
-    marker->addChild(make<TextBox>(Rect{5, 0, 38, back->height()}, StringUtil::getLocalDigits(tier), TextBoxFormat::title(20).centered().singleLine()))
+    marker
+        ->addChild(make<TextBox>(Rect{5, 0, 38, back->height()}, StringUtil::getLocalDigits(tier),
+                                 TextBoxFormat::title(20).centered().singleLine()))
         ->centerGlyphsVertically(middle);
-    marker->addChild(make<BattlePassStatusIcon>(earned ? RewardStatus::Unlocked : RewardStatus::Locked, STATUS_SIZE))->setPosition(49, middle - STATUS_SIZE / 2);
+    marker->addChild(make<BattlePassStatusIcon>(earned ? RewardStatus::Unlocked : RewardStatus::Locked, STATUS_SIZE))
+        ->setPosition(49, middle - STATUS_SIZE / 2);
 
-    const std::string standing = earned ? t("battle_pass_progress", {{"tier", season().earnedTier}, {"total", season().road.size()}, {"xp", season().xp}, {"max", season().totalXp}})
+    const std::string standing = earned ? t("battle_pass_progress", {{"tier", season().earnedTier},
+                                                                     {"total", season().road.size()},
+                                                                     {"xp", season().xp},
+                                                                     {"max", season().totalXp}})
                                         : t("battle_pass_unearned");
-    listen(*marker, TAPPED, [this, info = PassInfo{concat(t("battle_pass_tier", {{"tier", tier}}), "\n", standing), marker.get()}] { dispatch(INFO, info); });
+    listen(*marker, TAPPED,
+           [this, info = PassInfo{concat(t("battle_pass_tier", {{"tier", tier}}), "\n", standing), marker.get()}] {
+               dispatch(INFO, info);
+           });
 }
 
 void BattlePassRoad::addTrack(Sprite& column, int tier, const Lane& lane, double width) {
@@ -186,7 +203,8 @@ void BattlePassRoad::addTrack(Sprite& column, int tier, const Lane& lane, double
     const double artScale = std::clamp((_view.height - ROAD_HEIGHT) / (HEIGHT - ROAD_HEIGHT), 0.0, 1.0);
     for (int index = 0; index < count; ++index) {
         const PassPlace place{tier, lane.track, index};
-        const auto tile = column.addChild(make<BattlePassTile>(place, BattlePassTile::Look{{step - 4, lane.height - 6}, artScale, _currencyMaximums}));
+        const auto tile = column.addChild(make<BattlePassTile>(
+            place, BattlePassTile::Look{{step - 4, lane.height - 6}, artScale, _currencyMaximums}));
         tile->setPosition(11 + index * step, lane.y + 3);
         listen(*tile, TRIGGERED, [this, tap = PassTap{place, tile.get()}] { dispatch(REWARD, tap); });
     }
@@ -194,7 +212,9 @@ void BattlePassRoad::addTrack(Sprite& column, int tier, const Lane& lane, double
 
 void BattlePassRoad::addLaneButton(Sprite& column, int tier, const Lane& lane, double width) {
     const RewardStatus status = pass::laneStatus(tier, lane.track);
-    const auto button = column.addChild(BattlePassView::button(t("battle_pass_parts", {{"count", tierOf(tier).lane(lane.track).size()}}), width - 16, {}, lane.track == PassTrack::Premium));
+    const auto button = column.addChild(
+        BattlePassView::button(t("battle_pass_parts", {{"count", tierOf(tier).lane(lane.track).size()}}), width - 16,
+                               {}, lane.track == PassTrack::Premium));
     button->setName(concat("pass_lane_", tier));
     button->setPosition(8, lane.y + (lane.height - button->height()) / 2);
     if (status == RewardStatus::Claimable) {
@@ -206,7 +226,8 @@ void BattlePassRoad::addLaneButton(Sprite& column, int tier, const Lane& lane, d
         const auto badge = button->addChild(make<BattlePassStatusIcon>(status));
         badge->setPosition(button->width() - 4 - badge->width(), 2);
     }
-    listen(*button, TRIGGERED, [this, tap = PassTap{{tier, lane.track}, button.get(), true}] { dispatch(REWARD, tap); });
+    listen(*button, TRIGGERED,
+           [this, tap = PassTap{{tier, lane.track}, button.get(), true}] { dispatch(REWARD, tap); });
 }
 
 }  // namespace brannoc

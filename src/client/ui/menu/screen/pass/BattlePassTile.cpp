@@ -18,7 +18,7 @@ using Type = RewardItem::Type;
 constexpr Rect SKIN_GRID{20, 20, 10, 10};
 constexpr double PREMIUM_ART_SCALE = 0.36;
 constexpr double FREE_ART_SCALE = 0.26;
-constexpr double CHEST_ART_SCALE_MULTIPLIER = 1.15;
+constexpr double CHEST_ART_SCALE_MULTIPLIER = 2.3;
 constexpr double CARD_ART_SCALE_MULTIPLIER = 1.7;
 constexpr double CURRENCY_ART_SCALE_MULTIPLIER = 3.5;
 constexpr double CLAIM_ROOM = 50;
@@ -29,11 +29,13 @@ constexpr double COUNT_HEIGHT = 40;
 constexpr double ART_MARGIN = 4;
 
 double multiplierOf(const RewardItem& item) {
-    return item.type == Type::Chest ? CHEST_ART_SCALE_MULTIPLIER : item.type == Type::Wild ? CARD_ART_SCALE_MULTIPLIER : CURRENCY_ART_SCALE_MULTIPLIER;
+    return item.type == Type::Chest  ? CHEST_ART_SCALE_MULTIPLIER
+           : item.type == Type::Wild ? CARD_ART_SCALE_MULTIPLIER
+                                     : CURRENCY_ART_SCALE_MULTIPLIER;
 }
 
 Extent nativeSize(const RewardItem& item) {
-    return item.type == Type::Chest ? Extent{510, 400} : item.type == Type::Wild ? Extent{180, 235} : Extent{135, 121};
+    return item.type == Type::Chest ? Extent{230, 190} : item.type == Type::Wild ? Extent{180, 235} : Extent{135, 121};
 }
 
 Rect inset(const Rect& area, double padding) {
@@ -47,7 +49,8 @@ Rect cellOf(const Rect& area, std::size_t index, std::size_t count) {
     const double gap = std::min({8.0, area.width / (2 * columns), area.height / (2 * rows)});
     const Extent step{(area.width + gap) / columns, (area.height + gap) / rows};
     const auto place = static_cast<double>(index);
-    return {area.x + std::fmod(place, columns) * step.width, area.y + std::floor(place / columns) * step.height, step.width - gap, step.height - gap};
+    return {area.x + std::fmod(place, columns) * step.width, area.y + std::floor(place / columns) * step.height,
+            step.width - gap, step.height - gap};
 }
 
 Ref<TextBox> makeCaption(const Rect& area, std::string text, const TextBoxFormat& format) {
@@ -59,7 +62,8 @@ Ref<TextBox> makeCaption(const Rect& area, std::string text, const TextBoxFormat
 
 }  // namespace
 
-BattlePassTile::BattlePassTile(PassPlace place, Look look) : Button("", styles::TRANSPARENT_BUTTON), _place(place), _look(look) {}
+BattlePassTile::BattlePassTile(PassPlace place, Look look)
+    : Button("", styles::TRANSPARENT_BUTTON), _place(place), _look(look) {}
 
 void BattlePassTile::initialize() {
     const RewardItem& reward = pass::rewardAt(_place);
@@ -69,7 +73,10 @@ void BattlePassTile::initialize() {
     const auto [width, height] = _look.size;
     setName(concat("pass_", lane, "_", _place.tier));
     setSize(width, height);
-    setSkin(make<Image>(keshTexture(concat("battle_pass_reward_", claimable ? "ready" : status == RewardStatus::Claimed ? "claimed" : lane)), SKIN_GRID));
+    setSkin(make<Image>(keshTexture(concat("battle_pass_reward_", claimable                         ? "ready"
+                                                                  : status == RewardStatus::Claimed ? "claimed"
+                                                                                                    : lane)),
+                        SKIN_GRID));
 
     const double artHeight = std::max(1.0, claimable ? height - CLAIM_ROOM : height);
     if (reward.type == Type::Choice) {
@@ -77,8 +84,9 @@ void BattlePassTile::initialize() {
     } else {
         const std::string count = BattlePassView::rewardCount(reward);
         const double top = count.empty() ? 0 : COUNT_HEIGHT - CORNER_INSET;
-        addArt(reward, {0, top, width, artHeight - top}, claimable);
-        addChild(makeCaption({CORNER_ROOM, CORNER_INSET, width - 2 * CORNER_ROOM, COUNT_HEIGHT}, count, TextBoxFormat::title(28).leftToRight()));
+        addArt(reward, {0, top, width, artHeight - top});
+        addChild(makeCaption({CORNER_ROOM, CORNER_INSET, width - 2 * CORNER_ROOM, COUNT_HEIGHT}, count,
+                             TextBoxFormat::title(28).leftToRight()));
     }
     if (status != RewardStatus::Locked && status != RewardStatus::Syncing) {
         const auto badge = addChild(make<BattlePassStatusIcon>(status));
@@ -92,7 +100,8 @@ void BattlePassTile::addChoiceOptions(const RewardItem& choice, double height) {
     const double width = _look.size.width;
     const double padding = std::min({8.0, 0.05 * width, 0.05 * height});
     const double titleHeight = std::min(50.0, 0.32 * height);
-    addChild(makeCaption({CORNER_ROOM, 4, width - 2 * CORNER_ROOM, titleHeight - 8}, BattlePassView::t("battle_pass_choose_one"), TextBoxFormat::title(22)))
+    addChild(makeCaption({CORNER_ROOM, 4, width - 2 * CORNER_ROOM, titleHeight - 8},
+                         BattlePassView::t("battle_pass_choose_one"), TextBoxFormat::title(22)))
         ->setName("battle_pass_choice_title");
 
     const Rect area{padding, titleHeight, width - 2 * padding, height - titleHeight - padding};
@@ -110,7 +119,7 @@ void BattlePassTile::addChoiceOptions(const RewardItem& choice, double height) {
 void BattlePassTile::addChoiceArtwork(const RewardItem& item, Rect cell) {
     const std::string count = BattlePassView::rewardCount(item);
     const double band = count.empty() ? 0 : std::min(COUNT_HEIGHT, 0.28 * cell.height);
-    addArt(item, {cell.x, cell.y + band, cell.width, cell.height - band}, true);
+    addArt(item, {cell.x, cell.y + band, cell.width, cell.height - band});
     if (count.empty())
         return;
     const auto label = addChild(make<TextBox>(count, TextBoxFormat::title(28).leftToRight()));
@@ -119,10 +128,12 @@ void BattlePassTile::addChoiceArtwork(const RewardItem& item, Rect cell) {
     label->setPosition(cell.center().x - label->width() / 2, cell.y + (band - label->height()) / 2);
 }
 
-void BattlePassTile::addArt(const RewardItem& item, const Rect& area, bool fitted) {
-    double scale = (_place.track == PassTrack::Premium ? PREMIUM_ART_SCALE : FREE_ART_SCALE) * _look.artScale * multiplierOf(item);
-    if (const Extent native = nativeSize(item); fitted)
-        scale = std::min({scale, std::max(1.0, area.width - ART_MARGIN) / native.width, std::max(1.0, area.height - ART_MARGIN) / native.height});
+void BattlePassTile::addArt(const RewardItem& item, const Rect& area) {
+    double scale =
+        (_place.track == PassTrack::Premium ? PREMIUM_ART_SCALE : FREE_ART_SCALE) * _look.artScale * multiplierOf(item);
+    const Extent native = nativeSize(item);
+    scale = std::min({scale, std::max(1.0, area.width - ART_MARGIN) / native.width,
+                      std::max(1.0, area.height - ART_MARGIN) / native.height});
     const auto art = addChild(BattlePassView::art(item, _look.maximums));
     art->setScale(scale);
     art->setPosition(area.center());
@@ -130,7 +141,8 @@ void BattlePassTile::addArt(const RewardItem& item, const Rect& area, bool fitte
 
 void BattlePassTile::addClaimButton() {
     const auto [width, height] = _look.size;
-    const auto claim = addChild(BattlePassView::button(BattlePassView::t("battle_pass_claim"), std::min(MAX_CLAIM_WIDTH, width - 16), [this] { trigger(); }));
+    const auto claim = addChild(BattlePassView::button(BattlePassView::t("battle_pass_claim"),
+                                                       std::min(MAX_CLAIM_WIDTH, width - 16), [this] { trigger(); }));
     claim->setStyleName(styles::POSITIVE_BUTTON);
     claim->setName("battle_pass_reward_claim");
     claim->setEnabled(!BattlePassManager::instance().busy());

@@ -22,7 +22,7 @@ private:
     void initialize() override;
     void addChoiceOptions(const RewardItem& choice, double height);
     void addChoiceArtwork(const RewardItem& item, Rect cell);
-    void addArt(const RewardItem& item, const Rect& area, bool fitted);
+    void addArt(const RewardItem& item, const Rect& area);
     void addClaimButton();
 
     PassPlace _place;

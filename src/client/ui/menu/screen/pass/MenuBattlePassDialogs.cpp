@@ -22,8 +22,11 @@ BattlePassManager& model() {
 
 std::string describe(const PassArchiveEntry& entry) {
     const DateTime start = localDateTime(entry.startsAt);
-    const std::string text = t("battle_pass_archive_season", {{"date", concat(start.year, "/", start.month, "/", start.day)}, {"tier", entry.earnedTier}});
-    return entry.seasonNumber > 0 ? concat(t("battle_pass_season", {{"season", entry.seasonNumber}}), " · ", text) : text;
+    const std::string text =
+        t("battle_pass_archive_season",
+          {{"date", concat(start.year, "/", start.month, "/", start.day)}, {"tier", entry.earnedTier}});
+    return entry.seasonNumber > 0 ? concat(t("battle_pass_season", {{"season", entry.seasonNumber}}), " · ", text)
+                                  : text;
 }
 
 }  // namespace
@@ -64,8 +67,12 @@ void MenuBattlePassScreen::showArchive() {
 void MenuBattlePassScreen::showLaneList(int tier, PassTrack track) {
     playSound("sfx_gui_select");
     BattlePassDialog& dialog = openDialog(make<BattlePassDialog>("battle_pass_rewards"));
-    for (int index = 0; const RewardItem& reward : model().season()->road.at(static_cast<std::size_t>(tier - 1)).lane(track)) {
-        dialog.addButton(BattlePassView::rewardName(reward), [this, place = PassPlace{tier, track, index++}](Button& button) { showReward({place, &button}); });
+    for (int index = 0;
+         const RewardItem& reward : model().season()->road.at(static_cast<std::size_t>(tier - 1)).lane(track)) {
+        dialog.addButton(BattlePassView::rewardName(reward),
+                         [this, place = PassPlace{tier, track, index++}](Button& button) {
+                             showReward({place, &button});
+                         });
     }
 }
 

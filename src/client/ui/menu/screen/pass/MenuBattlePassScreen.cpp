@@ -55,8 +55,11 @@ std::string messageLine() {
 }
 
 bool isCurrencyReceipt(const PassReceipt& receipt) {
-    const auto isOther = [](const Value::Member& grant) { return grant.value.asInt() > 0 && grant.key != "coin" && grant.key != "gem"; };
-    return (receipt.granted["coin"].asInt() > 0 || receipt.granted["gem"].asInt() > 0) && std::ranges::none_of(receipt.granted.members(), isOther);
+    const auto isOther = [](const Value::Member& grant) {
+        return grant.value.asInt() > 0 && grant.key != "coin" && grant.key != "gem";
+    };
+    return (receipt.granted["coin"].asInt() > 0 || receipt.granted["gem"].asInt() > 0) &&
+           std::ranges::none_of(receipt.granted.members(), isOther);
 }
 
 }  // namespace
@@ -111,7 +114,8 @@ void MenuBattlePassScreen::buildFooter() {
             openDialog(make<BattlePassMissions>());
     });
     add("battle_pass_rules", "icon_rules", [this] {
-        openDialog(make<BattlePassDialog>("battle_pass_rules")).addText(pass::rulesText(model().state() ? model().state()->earningRules : Value()));
+        openDialog(make<BattlePassDialog>("battle_pass_rules"))
+            .addText(pass::rulesText(model().state() ? model().state()->earningRules : Value()));
     });
     _previous = add("battle_pass_previous", "", [this] { showArchive(); });
 }
@@ -211,8 +215,9 @@ void MenuBattlePassScreen::showReward(const PassTap& tap) {
         const std::string name = reward.isValid() ? BattlePassView::rewardName(reward) + "\n" : "";
         const bool hasDetails = (reward.type == RewardItem::Type::Chest || reward.type == RewardItem::Type::Choice) &&
                                 (place.track == PassTrack::Free || model().season()->premium);
-        showStatusCallout(name + (status == RewardStatus::Claimable ? t("battle_pass_claim_pending") : pass::hintAt(place)), *tap.anchor,
-                          hasDetails ? std::function<void()>([this, place] { showRewardDetails(place); }) : nullptr);
+        showStatusCallout(
+            name + (status == RewardStatus::Claimable ? t("battle_pass_claim_pending") : pass::hintAt(place)),
+            *tap.anchor, hasDetails ? std::function<void()>([this, place] { showRewardDetails(place); }) : nullptr);
     } else if (reward.type == RewardItem::Type::Choice) {
         showRewardDetails(place);
     } else {
@@ -228,7 +233,8 @@ bool MenuBattlePassScreen::claimReward(const PassPart& part, const std::string& 
     return accepted;
 }
 
-void MenuBattlePassScreen::showStatusCallout(std::string message, DisplayObject& anchor, std::function<void()> showDetails) {
+void MenuBattlePassScreen::showStatusCallout(std::string message, DisplayObject& anchor,
+                                             std::function<void()> showDetails) {
     _statusCallout.disposeAndReset();
     const double width = std::min(CALLOUT.width, fillWidth() - 100);
     const auto content = make<LayoutGroup>(VerticalLayout{.gap = 8});
@@ -248,7 +254,8 @@ void MenuBattlePassScreen::showClaimedCallout(DisplayObject& anchor) {
 
 void MenuBattlePassScreen::presentReceipt() {
     const std::optional<PassReceipt> receipt = model().presentation();
-    if (!_entered || _presenting || _dialog || _presentation || model().busy() || !receipt || model().reason() == PASS_STORAGE_FAILED)
+    if (!_entered || _presenting || _dialog || _presentation || model().busy() || !receipt ||
+        model().reason() == PASS_STORAGE_FAILED)
         return;
     if (receipt->chestId > 0) {
         openChest(*receipt);
@@ -264,7 +271,9 @@ void MenuBattlePassScreen::flyCurrencies(const PassReceipt& receipt) {
     finishPresentation(receipt.rewardId);
     for (const char* currency : {"coin", "gem"}) {
         if (const int amount = receipt.granted[currency].asInt(); amount > 0 && !model().isQueued(receipt.rewardId))
-            bubble(REQUEST_STATS_EFFECT, {.currency = currency, .amount = amount, .globalPosition = tapped ? std::optional(tapped.mapped()) : std::nullopt});
+            bubble(REQUEST_STATS_EFFECT, {.currency = currency,
+                                          .amount = amount,
+                                          .globalPosition = tapped ? std::optional(tapped.mapped()) : std::nullopt});
     }
 }
 
@@ -281,7 +290,9 @@ void MenuBattlePassScreen::openChest(const PassReceipt& receipt) {
 
 void MenuBattlePassScreen::showReceiptAlert(const PassReceipt& receipt) {
     playSound("sfx_gui_event");
-    _presentation = Alert::show({t("battle_pass_received"), BattlePassView::grantText(receipt.granted), {{t("battle_pass_continue"), [] { playSound("sfx_gui_click"); }}}});
+    _presentation = Alert::show({t("battle_pass_received"),
+                                 BattlePassView::grantText(receipt.granted),
+                                 {{t("battle_pass_continue"), [] { playSound("sfx_gui_click"); }}}});
     // Also when the back key takes it away.
     listen(*_presentation, REMOVED_FROM_STAGE, [this, id = receipt.rewardId] {
         _presenting = true;

@@ -12,7 +12,8 @@ namespace {
 
 using BattlePassView::t;
 
-constexpr std::array<std::string_view, 8> EXPLAINED_REASONS{PASS_RESULT_UNKNOWN, PASS_STORAGE_FAILED, PASS_BALANCE_LIMIT, PASS_UPDATE_REQUIRED,
+constexpr std::array<std::string_view, 8> EXPLAINED_REASONS{
+    PASS_RESULT_UNKNOWN,  PASS_STORAGE_FAILED,   PASS_BALANCE_LIMIT,   PASS_UPDATE_REQUIRED,
     PASS_CHOICE_CONFLICT, PASS_PREMIUM_REQUIRED, PASS_CHOICE_REQUIRED, PASS_CHOICE_INVALID};
 
 const BattlePassManager& model() {
@@ -74,10 +75,14 @@ std::string rulesText(const Value& earningRules) {
     if (earningRules.isObject()) {
         std::vector<std::string> kinds;
         for (const std::string& kind : earningRules["eligibleKinds"].asTexts())
-            kinds.push_back(t("battle_pass_kind_" + (kind == "normal" || kind == "challenge" || kind == "kesh_map" ? kind : "other")));
-        paragraphs.push_back(join({t("battle_pass_earning", {{"complete", earningRules["completionXp"].asInt()}, {"win", earningRules["winXp"].asInt()}}),
-                                   t("battle_pass_eligible_modes", {{"modes", modeNames(earningRules["eligibleModes"].asTexts())}}),
-                                   t("battle_pass_eligible_kinds", {{"kinds", join(kinds, ", ")}})}, "\n"));
+            kinds.push_back(t("battle_pass_kind_" +
+                              (kind == "normal" || kind == "challenge" || kind == "kesh_map" ? kind : "other")));
+        paragraphs.push_back(
+            join({t("battle_pass_earning",
+                    {{"complete", earningRules["completionXp"].asInt()}, {"win", earningRules["winXp"].asInt()}}),
+                  t("battle_pass_eligible_modes", {{"modes", modeNames(earningRules["eligibleModes"].asTexts())}}),
+                  t("battle_pass_eligible_kinds", {{"kinds", join(kinds, ", ")}})},
+                 "\n"));
     }
     paragraphs.push_back(t("battle_pass_participation"));
     return join(paragraphs, "\n\n");
