@@ -6,8 +6,6 @@
 #include "platform/net/GameServerClient.h"
 #include "protocol/Literature.h"
 
-#include <algorithm>
-
 namespace brannoc {
 
 RoomTraffic& ServerManager::rooms() {
@@ -35,12 +33,6 @@ void RoomTraffic::joinRoom(const std::string& roomName) {
 
 std::string RoomTraffic::lastJoinedRoom() const {
     return lastRoom() ? lastRoom()->name : "";
-}
-
-bool RoomTraffic::isInRoom(std::string_view roomName) const {
-    if (!hub().client())
-        return false;
-    return std::ranges::count(hub().client()->joinedRooms(), roomName, &Room::name) > 0;
 }
 
 int RoomTraffic::getBattleArena() const {

@@ -41,7 +41,6 @@ public:
 
     /// "" when there is none.
     std::string lastJoinedRoom() const;
-    bool isInRoom(std::string_view roomName) const;
     /// The arena of the room joined last; -1 when that is no battle.
     int getBattleArena() const;
     const JoinRecord& lastJoin() const { return _lastJoin; }
