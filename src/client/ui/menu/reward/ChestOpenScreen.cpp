@@ -184,16 +184,16 @@ void ChestOpenScreen::onEntered() {
                      TextBoxFormat::body(18, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered().singleLine());
 
     _press = addChild(make<TapOrHold>(*_backdrop));
-    listen(*_press, PRESS_BEGAN, [this] {
+    listen(*_press, TapOrHold::PRESS_BEGAN, [this] {
         _tapCounts = true;
         restartIdleTimer();
     });
-    listen(*_press, PRESS_ENDED, [this](bool tapped) {
+    listen(*_press, TapOrHold::PRESS_ENDED, [this](bool tapped) {
         restartIdleTimer();
         if (tapped && _tapCounts)
             onTap();
     });
-    listen(*_press, PRESS_HELD, &ChestOpenScreen::revealAll);
+    listen(*_press, TapOrHold::PRESS_HELD, &ChestOpenScreen::revealAll);
     setPhase(Phase::Closed);
 }
 

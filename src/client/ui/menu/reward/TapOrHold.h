@@ -10,13 +10,13 @@ namespace brannoc {
 class Shape;
 struct Touch;
 
-inline constexpr EventType<> PRESS_BEGAN{"pressBegan"};
-/// With whether it was a tap: not moved, not cancelled, and not held to the end.
-inline constexpr EventType<bool> PRESS_ENDED{"pressEnded"};
-inline constexpr EventType<> PRESS_HELD{"pressHeld"};
-
 class TapOrHold final : public Sprite {
 public:
+    static constexpr EventType<> PRESS_BEGAN{"pressBegan"};
+    /// With whether it was a tap: not moved, not cancelled, and not held to the end.
+    static constexpr EventType<bool> PRESS_ENDED{"pressEnded"};
+    static constexpr EventType<> PRESS_HELD{"pressHeld"};
+
     static constexpr double HOLD_DURATION = 0.5;
     static constexpr double HOLD_MOVE_TOLERANCE = 24;
     static constexpr double HOLD_PROGRESS_OFFSET = 80;

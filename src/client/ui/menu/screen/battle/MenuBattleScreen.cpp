@@ -19,6 +19,7 @@
 #include "client/ui/menu/screen/battle/InboxRewards.h"
 #include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/menu/screen/medalpath/ArenaPane.h"
+#include "client/ui/menu/screen/pass/BattlePassEntry.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/ClientErrorDiagnostics.h"
@@ -139,7 +140,8 @@ void MenuBattleScreen::addShowroom() {
 }
 
 void MenuBattleScreen::addGarageButton() {
-    _garageStack = addChild(make<LayoutGroup>(VerticalLayout{.gap = GARAGE_STACK_GAP}));
+    _garageStack = addChild(make<LayoutGroup>(VerticalLayout{.gap = GARAGE_STACK_GAP, .stretch = true}));
+    _garageStack->addChild(make<BattlePassEntry>());
     _garageButton = _garageStack->addChild(make<Button>(TextManager::getString("modify_tank"), styles::SIMPLE_BUTTON));
     _garageButton->setName("garage_button");
     KeshTheme::applyButtonTypography(*_garageButton, KeshTheme::titleFormat(20));
