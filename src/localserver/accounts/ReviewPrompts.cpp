@@ -16,6 +16,10 @@ constexpr char ACCEPTED[] = "accepted";
 ReviewPrompts::ReviewPrompts(Server& server) : Feature(server) {
     answer(REQ_REVIEW_STATE, CMD_REVIEW_STATE, &ReviewPrompts::update).echo({"action", "requestId"});
     on(hooks().statsAnswer, [this](UserId user, TypedObject& stats) { stats.put(KEY_REVIEW_STATE, describe(user)); });
+    command("review USER", "Tells how a player has answered the invitation to review the game.",
+            [this](const Arguments& arguments) {
+                return _reviews.get(feature<Accounts>().named(arguments.text(0))).choice;
+            });
 }
 
 TypedObject ReviewPrompts::update(const Request& request) {
