@@ -21,6 +21,10 @@ set(BRANNOC_TEST_LABELS
     client/ui/menu/reward=progression
     localserver/chests=progression
     client/manager/pass=events
+    localserver/progress=progression
+    client/manager/loyalty=progression
+    client/manager/missions=progression
+    client/ui/menu/screen/battle=progression
     client/ui/menu/settings=replays
     client/util/InboxLink=community
     localserver/inbox=community

@@ -5,6 +5,7 @@
 #include "client/main/Canvas.h"
 #include "client/main/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/Menu.h"
 #include "client/scene/SceneEvent.h"
@@ -57,6 +58,18 @@ void RewardOverlays::initialize() {
     listen(hub(), CARTRIDGE_UPGRADE, &RewardOverlays::onUpgrade);
     listen(hub(), PURCHASE_PACKAGE_SUCCESS, &RewardOverlays::onPurchase);
     listen(PlayerInventoryManager::instance(), INVENTORY_RESULT, &reportInventoryResult);
+}
+
+void RewardOverlays::onOpened() {
+    const auto& chests = UserData::instance().chestData();
+    if (!chests || menu().isRecoveryMandatory())
+        return;
+    for (const ChestRecord& chest : *chests) {
+        const bool isPrize = chest.slot == CHEST_SLOT_MEDAL_PATH || chest.slot == CHEST_SLOT_MISSIONS ||
+                             chest.slot == CHEST_SLOT_DAILY_LOGIN || chest.slot == CHEST_SLOT_INBOX;
+        if (isPrize && chest.state == ChestState::Ready)
+            return claimChest(chest.slot);
+    }
 }
 
 bool RewardOverlays::isBusy() const {

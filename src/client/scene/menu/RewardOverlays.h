@@ -27,6 +27,8 @@ public:
 
     /// Of the opening that runs, for those who hear TUTORIAL_CHEST_SCREEN_OPEN.
     int activeChestOpenSlot() const { return _activeSlot; }
+    /// Opens a prize chest whose opening was cut off by a crash or a lost connection.
+    void onOpened() override;
     bool isBusy() const override;
 
 private:

@@ -86,7 +86,7 @@ void MissionsPanel::addMission(const Mission& mission, double y) {
     bar->setValue(progress);
     row->addChild(make<TextBox>(Rect(0, BAR_Y, ROW_WIDTH, BAR_HEIGHT), concat(progress, "/", mission.goal),
                                 TextBoxFormat::title(18).leftToRight().centered().singleLine()))
-        ->setShadow();
+        ->setShadow(TextShadow::outline(2, COLOR_BLACK));
 }
 
 void MissionsPanel::addReward() {

@@ -61,7 +61,6 @@ void BattlePanel::initialize() {
     battleButton->startShine();
     _battleButton = battleButton;
     _battleButton->setName("start_battle_btn");
-    KeshTheme::applyButtonTypography(*_battleButton, KeshTheme::titleFormat(32, BATTLE_LABEL_COLOR));
     _battleIcon = make<BattleIcon>(ICON_FPS);
     _battleButton->setIcon(_battleIcon);
     listen(*_battleButton, TRIGGERED, &BattlePanel::pressBattle);
@@ -145,6 +144,8 @@ void BattlePanel::showChallenge(const ChallengeEntry& entry) {
     const double width = split ? (ROW_WIDTH - GAP) / 2 : ROW_WIDTH;
     _battleButton->setPosition(BATTLE_ROW.topLeft());
     _battleButton->setSize(width, BATTLE_ROW.height);
+    KeshTheme::applyButtonTypography(*_battleButton, KeshTheme::titleFormat(split ? 24 : 32, BATTLE_LABEL_COLOR));
+    KeshTheme::centerButtonContentVertically(*_battleButton);
     setSpacing(*_battleButton, split ? 10 : 20, split ? 8 : 12);
     _challengeButton->setPosition(BATTLE_ROW.right() - width, BATTLE_ROW.y);
     _challengeButton->setSize(width, BATTLE_ROW.height);

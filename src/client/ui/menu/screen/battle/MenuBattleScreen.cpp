@@ -147,6 +147,7 @@ void MenuBattleScreen::addGarageButton() {
     KeshTheme::applyButtonTypography(*_garageButton, KeshTheme::titleFormat(20));
     _garageButton->setIcon(keshTexture("icon_tank"));
     _garageButton->setHeight(GARAGE_BUTTON_HEIGHT);
+    KeshTheme::centerButtonContentVertically(*_garageButton);
     _garageButton->setPaddingLeft(GARAGE_BUTTON_PADDING);
     _garageButton->setPaddingRight(GARAGE_BUTTON_PADDING);
     _garageButton->setGap(GARAGE_STACK_GAP);

@@ -1,0 +1,98 @@
+#include "client/manager/missions/MissionManager.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/ui/menu/LobbyFixture.h"
+
+#include <set>
+
+namespace brannoc {
+namespace {
+
+class MissionsTest : public LobbyFixture {
+protected:
+    static std::vector<Mission> missions() { return MissionManager::instance().missions(); }
+
+    void report(const Mission& mission, int times) {
+        for (int count = 0; count < times; ++count)
+            menu().bubble(MISSION_REPORT, {mission.category, mission.key});
+    }
+
+    void completeAll() {
+        for (const Mission& mission : missions())
+            report(mission, mission.goal);
+    }
+};
+
+TEST_F(MissionsTest, DrawsFourKindsAndNeedsAWeaponToAskForShots) {
+    enterLobby();
+    for (int draw = 0; draw < 40; ++draw) {
+        const bool armed = draw % 2 == 0;
+        std::set<MissionCategory> kinds;
+        for (const Mission& mission :
+             drawMissions(armed ? std::vector<std::string>{"dart"} : std::vector<std::string>{})) {
+            kinds.insert(mission.category);
+            EXPECT_EQ(mission.key, mission.category == MissionCategory::FireWeapon ? "dart" : "any");
+        }
+        EXPECT_EQ(kinds.size(), 4u);
+        EXPECT_TRUE(armed || !kinds.contains(MissionCategory::FireWeapon));
+    }
+}
+
+TEST_F(MissionsTest, ProgressOutlastsARestartButNotTheDay) {
+    enterLobby();
+    menu().bubble(MISSION_REPORT, {MissionCategory::FireWeapon, "not_the_weapon"});
+    for (const Mission& mission : missions())
+        EXPECT_EQ(mission.value, 0);
+
+    report(missions().at(0), missions().at(0).goal + 2);
+    const std::vector<Mission> before = missions();
+    EXPECT_EQ(before[0].value, before[0].goal);
+    play("wait @mission_done*\nwait 3s\nrestart\nwait scene SCENE_MENU");
+    EXPECT_EQ(missions(), before);
+
+    play("server clock 1d\nrestart\nwait scene SCENE_MENU");
+    ASSERT_EQ(missions().size(), 4u);
+    EXPECT_EQ(missions()[0].value, 0);
+}
+
+TEST_F(MissionsTest, TheChestIsClaimedOnceAllAreDone) {
+    enterLobby("coins=0");
+    play(R"(expect missions_button/~additional_button_notice_red
+            tap missions_button
+            tap missions_claim_btn
+            wait @complete_missions
+            tap catalogue_close_btn
+            expect no missions_button/~additional_button_notice_red)");
+    completeAll();
+    play(R"(wait missions_button/~additional_button_notice_reward
+            wait 8s
+            tap missions_button
+            tap missions_claim_btn
+            wait @tap_continue
+            hold 400,300 1s
+            wait 500ms
+            tap 400,300
+            wait coins > 0
+            tap missions_button
+            wait @remaining_missions_time*
+            expect no missions_claim_btn)");
+}
+
+TEST_F(MissionsTest, ALostAnswerNeitherTrapsThePlayerNorTakesAnotherChest) {
+    enterLobby();
+    completeAll();
+    play(R"(tap missions_button
+            server drop cmd_chest_reward
+            tap missions_claim_btn
+            wait 1s
+            tap catalogue_close_btn
+            expect MissionsPanel)");
+    ServerManager::instance().dispatch(RECEIVED_CHEST_REWARD, {.slot = 7, .id = 2});
+    play(R"(wait @server_resp_error
+            expect no ChestOpenScreen
+            tap catalogue_close_btn
+            wait no MissionsPanel)");
+}
+
+}  // namespace
+}  // namespace brannoc

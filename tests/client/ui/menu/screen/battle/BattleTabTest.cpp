@@ -1,0 +1,78 @@
+#include "client/manager/UserData.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/ProgressTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/screen/battle/BattlePanel.h"
+#include "client/ui/menu/screen/battle/ChallengeButton.h"
+#include "client/ui/menu/screen/gamemode/MenuGameModeScreen.h"
+#include "client/util/SaveTutorial.h"
+
+namespace brannoc {
+namespace {
+
+using BattleTabTest = LobbyFixture;
+
+TEST_F(BattleTabTest, AFailedTutorialRequestRearmsTheBattleButton) {
+    enterLobby();
+    Value steps = Save::readTutorialSteps();
+    steps.edit("tutorialBattle2").set("isPassed", false);
+    Save::saveTutorialSteps(steps);
+    int launches = 0;
+    Owner watcher;
+    watcher.listen(menu(), TUTORIAL_START_BATTLE, [&] { ++launches; });
+
+    play("server fault silent\ntap start_battle_btn\ntap start_battle_btn\nwait 1s\nexpect scene SCENE_MENU");
+    EXPECT_EQ(launches, 1);
+    ServerManager::instance().dispatch(ROOM_JOIN, {.success = false});
+    play("tap start_battle_btn");
+    EXPECT_EQ(launches, 2);
+}
+
+TEST_F(BattleTabTest, ASurrenderBlockExplainsItselfAndRunsOut) {
+    enterLobby();
+    UserData::instance().updateBattleAccessState({.cooldownRemaining = 5});
+    play(R"(wait start_battle_btn/@battle_locked_button
+            tap start_battle_btn
+            wait @battle_entry_surrender_cooldown
+            wait start_battle_btn/@title_battle
+            tap start_battle_btn
+            wait scene SCENE_BATTLE_PRELOADER)");
+}
+
+TEST_F(BattleTabTest, ANewArenaBringsItsOwnGifts) {
+    enterLobby("medals=140");
+    play("expect count ArenaPane/@claim_reward 4\nserver set $me medals=160");
+    ServerManager::instance().player().requestUserStats();
+    play("wait ArenaPane/@arena_02\nexpect no ArenaPane/@claim_reward\nexpect count ArenaPane/@next_reward 1");
+}
+
+TEST_F(BattleTabTest, ARefusedUnlockLeavesTheChestLocked) {
+    play(R"(player tutorial=done
+            server fault legacy-chests
+            server chest $me 2
+            tap chest_slot0
+            server fault silent
+            tap chest_catalogue_unlock_btn)");
+    ServerManager::instance().dispatch(CHEST_START_OPEN, {.success = false, .slot = 0});
+    play("wait no ChestCatalog\nexpect chest_slot0/@chest_action_unlock\ntap chest_slot0\nwait ChestCatalog");
+}
+
+TEST_F(BattleTabTest, TheChallengeSharesTheBattleButtonsRowOrTakesIt) {
+    enterLobby();
+    BattlePanel& panel = *menu().findChild<BattlePanel>();
+    panel.showChallenge({.accessible = true, .hot = true, .missingLevel = 6});
+    play("tap challenge_button\nwait @unlocks_at_level\nexpect touchable start_battle_btn");
+    panel.showChallenge({.accessible = true, .promoted = true});
+    play("expect no start_battle_btn");
+}
+
+TEST(GameModeEntriesTest, ShowsEachKnownModeOnceWithThePreviewsLast) {
+    EXPECT_EQ(MenuGameModeScreen::entriesOf({{"2v2", "1v1", "2v2", "tag"}, {"1v3", "1v1"}}),
+              (std::vector<GameModeEntry>{{"2v2"}, {"1v1"}, {"1v3", true}}));
+}
+
+}  // namespace
+}  // namespace brannoc
