@@ -31,4 +31,7 @@ set(BRANNOC_TEST_LABELS
     client/battle=battle
     client/scene/entry=battle
     client/server/battle=battle
+    client/battle/replay=replays
+    client/server/replay=replays
+    localserver/replays=replays
 )

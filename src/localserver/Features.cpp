@@ -22,6 +22,8 @@
 #include "localserver/progress/Loyalty.h"
 #include "localserver/progress/MedalPath.h"
 #include "localserver/progress/Missions.h"
+#include "localserver/replays/DiagnosticReports.h"
+#include "localserver/replays/Replays.h"
 #include "localserver/startup/LiveOpsSplash.h"
 #include "localserver/startup/Welcome.h"
 #include "localserver/support/SupportDesk.h"
@@ -60,6 +62,8 @@ void addFeatures(Server& server) {
     server.add<BattleCommands>();
     server.add<Attempts>();
     server.add<Matchmaking>();
+    server.add<Replays>();
+    server.add<DiagnosticReports>();
     server.add<ChestLoot>();
     server.add<Inventory>();
     server.add<Chests>();

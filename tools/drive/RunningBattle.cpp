@@ -15,7 +15,7 @@
 #include "client/main/LoginConfigs.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
-#include "client/scene/Battle.h"
+#include "client/scene/BattleReplay.h"
 #include "client/server/battle/BattleData.h"
 #include "drive/Journey.h"
 #include "localserver/bots/Gunner.h"
@@ -66,6 +66,12 @@ BattleSession* findBattle() {
     Root* const root = Runtime::exists() ? Root::instance() : nullptr;
     auto* const scene = root ? dynamic_cast<Battle*>(root->scenes().currentScene()) : nullptr;
     return scene && root->scenes().isShowing(root->scenes().reserved().sceneName) ? scene->session() : nullptr;
+}
+
+ReplayPlayback& runningReplay() {
+    if (const auto* const scene = dynamic_cast<BattleReplay*>(&runningBattle().scene()))
+        return *scene->playback();
+    throw JourneyError("this battle is no replay");
 }
 
 BattleSession& runningBattle() {

@@ -8,6 +8,7 @@
 
 namespace brannoc {
 class BattleSession;
+class ReplayPlayback;
 struct BattleSnapshot;
 }  // namespace brannoc
 
@@ -19,6 +20,8 @@ class Journey;
 BattleSession* findBattle();
 /// Throws outside a battle.
 BattleSession& runningBattle();
+/// Throws outside a replay.
+ReplayPlayback& runningReplay();
 
 /// The best aim at the nearest enemy for the weapon that is loaded, from nothing but what the client knows.
 battle::Aim solveAim(BattleSession& session);

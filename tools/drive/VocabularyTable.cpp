@@ -6,6 +6,7 @@ namespace brannoc::drive {
 void addBattleWords(Journey& journey);
 void addDeviceWords(Journey& journey);
 void addInputWords(Journey& journey);
+void addReplayWords(Journey& journey);
 void addScreenWords(Journey& journey);
 void addSearchWords(Journey& journey);
 void addServerWords(Journey& journey);
@@ -14,6 +15,7 @@ void addVocabulary(Journey& journey) {
     addBattleWords(journey);
     addDeviceWords(journey);
     addInputWords(journey);
+    addReplayWords(journey);
     addScreenWords(journey);
     addSearchWords(journey);
     addServerWords(journey);

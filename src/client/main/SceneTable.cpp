@@ -2,10 +2,12 @@
 
 #include "client/scene/Battle.h"
 #include "client/scene/BattlePreloader.h"
+#include "client/scene/BattleReplay.h"
 #include "client/scene/CartridgeCollectionScene.h"
 #include "client/scene/Menu.h"
 #include "client/scene/Splash.h"
 #include "client/scene/TestScene.h"
+#include "client/server/replay/ReplayData.h"
 #include "platform/core/Text.h"
 
 namespace brannoc {
@@ -15,7 +17,10 @@ Ref<SceneAbstract> makeScene(SceneName name, const std::shared_ptr<SceneData>& d
         case SceneName::Splash: return make<Splash>();
         case SceneName::Menu: return make<Menu>(data);
         case SceneName::BattlePreloader: return make<BattlePreloader>(dynamic_cast<const SearchData&>(*data).search);
-        case SceneName::Battle: return make<Battle>(data);
+        case SceneName::Battle:
+            if (const auto replay = std::dynamic_pointer_cast<ReplayData>(data))
+                return make<BattleReplay>(replay);
+            return make<Battle>(data);
         case SceneName::Test: return make<TestScene>();
         case SceneName::TestCartridgeCollection: return make<CartridgeCollectionScene>();
         default: throw std::invalid_argument(concat("No such scene! ", nameOf(name)));

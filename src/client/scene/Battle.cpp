@@ -10,6 +10,7 @@
 #include "client/battle/controller/InputManager.h"
 #include "client/battle/controller/StateTimer.h"
 #include "client/battle/controller/TurnMachine.h"
+#include "client/battle/replay/BattleRecording.h"
 #include "client/battle/view/BattleView.h"
 #include "client/battle/view/console/BattleMemoryOverlay.h"
 #include "client/battle/view/hud/BattleOptionsMenu.h"
@@ -94,6 +95,8 @@ void Battle::onAddedToStage() {
     _session = make<BattleSession>(BattleSession::Setup{_data, myID, *this, *background, *this});
     if (PlatformUtil::isDebugger())
         _memoryOverlay = attachMemoryOverlay(*_session);
+    if (BattleRecording::isWantedFor(*_data))
+        _recording = make<BattleRecording>(*_session);
     _optionsMenu = addChild(make<BattleOptionsMenu>());
     addSurrenderButton();
     listen(_session->input(), REQUEST_AIM_DATA, [this] { _optionsMenu->collapse(); });
@@ -137,6 +140,7 @@ void Battle::onDispose() {
     if (!_data->isReplay)
         TelemetryManager::instance().battleEnd("scene_closed");
     AudioManager::instance().stopSound(MUSIC);
+    _recording.disposeAndReset();
     _memoryOverlay.disposeAndReset();
     if (_session)
         _session->dispose();
@@ -198,6 +202,8 @@ void Battle::onServerUpdateWinner(const BattleResult& result) {
         TelemetryManager::instance().battleEnd("result_received");
         _optionsMenu->setVisible(false);
     }
+    if (_recording)
+        _recording->onWinner(result);
     scheduleOutcome(
         {.battleData = _data, .result = result, .myBattleID = _session->myID(), .isReplay = _data->isReplay});
 }

@@ -10,6 +10,7 @@ namespace brannoc {
 
 class Alert;
 class BattleMemoryOverlay;
+class BattleRecording;
 class BattleResultScreen;
 class BattleSession;
 class ToggleMenu;
@@ -70,6 +71,7 @@ private:
     void onConfirmSurrender();
     void leaveForLobby(std::shared_ptr<MenuSceneData> data);
 
+    Ref<BattleRecording> _recording;
     Weak<Alert> _surrenderAlert;
     bool _isDecided = false;
 };

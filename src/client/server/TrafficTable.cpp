@@ -20,6 +20,7 @@ void ServerManager::startCollaborators() {
     invitations();
     player();
     progress();
+    replays();
     shop();
     support();
 }

@@ -282,7 +282,7 @@ TypedObject Referee::announcement(TypedObject actions) {
 void Referee::publish(TypedObject change) {
     const bool asFields = _usesFieldForm && _match.phase.state != BattleState::Shooting;
     _match.broadcast(CMD_BATTLE_CHANGE_STATE, asFields ? inFieldForm(change) : change);
-    _frames.push_back({_match.phase.turn, std::string(wireName(_match.phase.state)), std::move(change)});
+    _frames.push_back({_match.phase.turn, std::string(wireName(_match.phase.state)), std::move(change), _match.now()});
     _match.script().afterState(_match);
 }
 

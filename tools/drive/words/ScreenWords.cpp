@@ -6,6 +6,7 @@
 #include "client/scene/menu/LobbyEvents.h"
 #include "drive/Journey.h"
 #include "drive/Screen.h"
+#include "platform/controls/Control.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
@@ -102,6 +103,11 @@ void addScreenWords(Journey& journey) {
     journey.addCondition("scene", showsScene);
     journey.addCondition("touchable", [](Journey& self, Words target) {
         return self.started().isRunning() && reachablePoint(target[0]).has_value();
+    });
+    journey.addCondition("disabled", [](Journey&, Words target) {
+        const auto found = findAll(target[0]);
+        const auto* const control = found.empty() ? nullptr : dynamic_cast<const Control*>(found.front());
+        return control && !control->isEnabled();
     });
     journey.addCondition("count", [](Journey& self, Words arguments) {
         return self.started().isRunning() && std::ssize(findAll(arguments[0])) == toNumber(wordAt(arguments, 1));

@@ -33,6 +33,7 @@ constexpr int SOUNDS_PER_EMOTE = 4;
 BattleWorld::BattleWorld(Sprite& scene, const BattleData& data, int myID)
     : _myID(myID),
       _view(scene.addChild(make<BattleView>())),
+      _debugDrawer(*_view),
       _presenter(*_view, ServerManager::instance().rooms().getBattleArena()),
       _controller({loginConfigs().game, myID, &_presenter, this, this}, data.buildSetup()) {
     _view->fitScreen();

@@ -6,6 +6,7 @@
 #include "battle/interfaces/IBattleListener.h"
 #include "battle/interfaces/IBattleLog.h"
 #include "client/battle/view/BattlePresenter.h"
+#include "client/battle/view/DebugDrawer.h"
 
 namespace brannoc {
 
@@ -23,6 +24,7 @@ public:
     battle::BattleController& controller() { return _controller; }
     BattleView& view() const { return *_view; }
     BattlePresenter& presenter() { return _presenter; }
+    DebugDrawer& debugDrawer() { return _debugDrawer; }
     /// Null in a replay.
     BulletTracer* tracer() const { return _presenter.tracer(); }
     /// Null for an unknown player.
@@ -47,6 +49,7 @@ private:
 
     int _myID;
     Ref<BattleView> _view;
+    DebugDrawer _debugDrawer;
     BattlePresenter _presenter;
     battle::BattleController _controller;
 };

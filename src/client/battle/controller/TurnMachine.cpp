@@ -65,6 +65,11 @@ void TurnMachine::announceTurn(int turn, BattleState nextState) {
     _session.controller().setBattleTurn(_numTurns);
 }
 
+void TurnMachine::rewind(BattleState state, int turn) {
+    _state = state;
+    _numTurns = turn;
+}
+
 void TurnMachine::setRandomNumbers(std::vector<double> numbers) {
     _volley.randoms = std::make_shared<battle::SyncedRandoms>(std::move(numbers));
 }
@@ -116,6 +121,7 @@ void TurnMachine::enterMoving(bool isFirstState) {
     if (!keepsWeapon)
         weapons.confirm(battle::NO_WEAPON_ID);
 
+    _session.world().debugDrawer().clear();
     _session.world().showAimUI(_session.isLive());
     _session.world().showTankIndicator(true);
     _session.controller().heroes().proceedHeroesMoveAction(_numTurns);

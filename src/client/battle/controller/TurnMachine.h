@@ -40,6 +40,8 @@ public:
     int turn() const { return _numTurns; }
     /// The turn of the state that is entered next. Without this, each moving state counts one on.
     void announceTurn(int turn, battle::BattleState nextState);
+    /// For a replay that has put the world back: nothing is entered or left.
+    void rewind(battle::BattleState state, int turn);
     Volley& volley() { return _volley; }
     void setRandomNumbers(std::vector<double> numbers);
 

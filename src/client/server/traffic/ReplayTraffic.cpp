@@ -1,32 +1,77 @@
 #include "client/server/traffic/ReplayTraffic.h"
 
+#include "client/server/hub/ResponseRouter.h"
+#include "client/util/MyLogger.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
+namespace {
+
+ReplayList readReplayList(const TypedObject& params) {
+    return {params.getBool(KEY_SUCCESS),
+            readList(params, KEY_BATTLES, [](const TypedObject& each) { return ReplayRecord::read(each.toValue()); })};
+}
+
+}  // namespace
 
 ReplayTraffic& ServerManager::replays() {
     return service<ReplayTraffic>();
 }
 
-void ReplayTraffic::requestBattleReplayList(int limit, int beforeBattleId) {
+ReplayTraffic::ReplayTraffic() {
+    relay(CMD_BATTLE_REPLAY_LIST, RECEIVE_BATTLE_REPLAY_LIST, readReplayList);
+    route(CMD_BATTLE_REPLAY_OPEN, [this](const TypedObject& params) {
+        proceed([&] { _download.emplace(params, std::string(hub().serverTargetName())); });
+    });
+    route(CMD_BATTLE_REPLAY_CHUNK, [this](const TypedObject& params) {
+        proceed([&] {
+            if (!_download)
+                throw ReplayDownloadError("replay_chunk_response_invalid");
+            _download->addChunk(params);
+        });
+    });
+    listen(hub(), REQUEST_REJECTED, [this](const RequestRejection& rejection) {
+        if (rejection.request == REQ_BATTLE_REPLAY_OPEN || rejection.request == REQ_BATTLE_REPLAY_CHUNK)
+            _download.reset();
+    });
+}
+
+bool ReplayTraffic::requestBattleReplayList(int limit, int beforeBattleId) {
     TypedObject params;
     if (limit > 0)
         params.put(KEY_LIMIT, limit);
     if (beforeBattleId > 0)
         params.put(KEY_BEFORE_BATTLE_ID, beforeBattleId);
-    sendToZone(REQ_BATTLE_REPLAY_LIST, params);
+    return sendToZone(REQ_BATTLE_REPLAY_LIST, params);
 }
 
-void ReplayTraffic::requestBattleReplay(int battleId) {
-    sendToZone(REQ_BATTLE_REPLAY_OPEN, TypedObject{{KEY_BATTLE_ID, battleId}});
+bool ReplayTraffic::requestBattleReplay(int battleId) {
+    const bool sent = sendToZone(REQ_BATTLE_REPLAY_OPEN, TypedObject{{KEY_BATTLE_ID, battleId}});
+    if (sent)
+        _download.reset();
+    return sent;
 }
 
-bool ReplayTraffic::requestBattleReplayChunk(std::string_view downloadId, int chunkIndex) {
-    if (downloadId.empty() || chunkIndex < 0)
-        return false;
-    return sendToZone(REQ_BATTLE_REPLAY_CHUNK,
-                      TypedObject{{KEY_REPLAY_DOWNLOAD_ID, downloadId}, {KEY_REPLAY_CHUNK_INDEX, chunkIndex}});
+void ReplayTraffic::proceed(const std::function<void()>& take) {
+    std::shared_ptr<ReplayData> replay;
+    try {
+        take();
+        if (!_download->isComplete())
+            return requestBattleReplayChunk();
+        replay = _download->unpack();
+    } catch (const ReplayDownloadError& error) {
+        MyLogger::print("SERVER MAN ::: battle replay download failed:", error.what());
+    }
+    _download.reset();
+    publish(RECEIVE_BATTLE_REPLAY, replay);
+}
+
+void ReplayTraffic::requestBattleReplayChunk() const {
+    const TypedObject params{{KEY_REPLAY_DOWNLOAD_ID, _download->id()},
+                             {KEY_REPLAY_CHUNK_INDEX, _download->nextChunkIndex()}};
+    if (!sendToZone(REQ_BATTLE_REPLAY_CHUNK, params))
+        throw ReplayDownloadError("replay_chunk_request_invalid");
 }
 
 }  // namespace brannoc

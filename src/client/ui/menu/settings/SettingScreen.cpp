@@ -19,6 +19,7 @@
 #include "client/ui/menu/settings/AdminTools.h"
 #include "client/ui/menu/settings/LanguageChooser.h"
 #include "client/ui/menu/settings/ProfileCard.h"
+#include "client/ui/menu/settings/ReplayBrowser.h"
 #include "client/ui/menu/settings/SettingsParts.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
@@ -56,6 +57,7 @@ bool offersSupport() {
 }  // namespace
 
 void SettingScreen::initialize() {
+    _replays = make<ReplayBrowser>(*this);
     buildFrame();
     _content->addChild(makeSectionHeader("profile"));
     _profile = _content->addChild(make<ProfileCard>());
@@ -72,6 +74,7 @@ void SettingScreen::onAddedToStage() {
 }
 
 void SettingScreen::onDispose() {
+    _replays->dispose();
     _popUp.disposeAndReset();
 }
 
@@ -162,6 +165,7 @@ void SettingScreen::buildFurtherOptions() {
     _content->addChild(makeSectionHeader("profile_additional_options_section"));
     const auto grid = _content->addChild(makeGrid());
     grid->addChild(onTap(makeOptionButton(getString("language"), "icon_language"), [this] { showLanguageChooser(); }));
+    grid->addChild(_replays->makeListButton());
     if (GooglePlayReviewManager::isGooglePlay()) {
         grid->addChild(onTap(makeOptionButton(getString("googleplay_review_title"), ""), [] {
             playSound("sfx_gui_click");
@@ -187,6 +191,9 @@ void SettingScreen::buildPrivilegedActions() {
     }
     grid->addChild(onTap(makeOptionButton(getString("admin"), "icon_password", styles::SIMPLE_CALL_TO_ACTION_BUTTON),
                          [this] { showAdminTools(); }));
+    if (PlatformUtil::isDebugger()) {
+        grid->addChild(_replays->makeByIdButton());
+    }
 }
 
 void SettingScreen::buildDiagnosticSpots() {

@@ -6,6 +6,7 @@ namespace brannoc {
 
 class Button;
 class ProfileCard;
+class ReplayBrowser;
 class ScrollContainer;
 
 /// The lobby's settings overlay: the profile, the preferences, the ways to recover an account, and further options.
@@ -34,6 +35,7 @@ private:
     Ref<Sprite> _panel;
     Ref<ScrollContainer> _content;
     Ref<ProfileCard> _profile;
+    Ref<ReplayBrowser> _replays;
     /// The language chooser, the server chooser or the admin tools.
     Weak<DisplayObject> _popUp;
     std::size_t _diagnosticStep = 0;

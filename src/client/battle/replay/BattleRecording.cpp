@@ -1,0 +1,242 @@
+#include "client/battle/replay/BattleRecording.h"
+
+#include "battle/controller/BattleContext.h"
+#include "battle/controller/TerrainController.h"
+#include "battle/manager/Snapshots.h"
+#include "battle/manager/TankManager.h"
+#include "battle/model/BattleModel.h"
+#include "client/battle/controller/BattleSession.h"
+#include "client/battle/controller/BattleWorld.h"
+#include "client/battle/controller/SnapshotApplier.h"
+#include "client/battle/controller/TurnMachine.h"
+#include "client/battle/replay/ClientBattleReplayRecorder.h"
+#include "client/manager/UserData.h"
+#include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleEvents.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/util/PlatformUtil.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "protocol/Keys.h"
+#include "protocol/ReplayFormat.h"
+
+namespace brannoc {
+namespace {
+
+using battle::BattleState;
+
+constexpr double WRITE_DELAY_MS = 1000;
+
+template <class T, class Describe = std::identity>
+Value byId(const battle::ByID<T>& values, Describe describe = {}) {
+    Value map = Value::object();
+    for (const auto& [id, value] : values)
+        map.set(concat(id), describe(value));
+    return map;
+}
+
+Value describeWeapon(const battle::WeaponChoice& weapon) {
+    return Value::object({{KEY_CARTRIDGE_ID, weapon.id}, {KEY_LEVEL, weapon.level}});
+}
+
+Value describeImpact(const KeshMapImpact& impact) {
+    const Value record = newLadderPayload().merge(Value::object({{"userId", impact.playerId},
+                                                                 {"earnedScore", impact.scoreAdded},
+                                                                 {"resolvedTargetCode", impact.sectorCode},
+                                                                 {"reservationToken", impact.reservationToken},
+                                                                 {"reasonCode", impact.reasonCode},
+                                                                 {"phase", impact.phase},
+                                                                 {"resolutionReason", impact.resolutionReason},
+                                                                 {"success", impact.success},
+                                                                 {"pending", impact.pending},
+                                                                 {"duplicate", impact.duplicate},
+                                                                 {"captured", impact.captured}}));
+    return Value::object(
+        {{KEY_KESH_MAP_BATTLE_PLAYER_ID, impact.playerId}, {KEY_KESH_MAP_LADDER_PAYLOAD, toJson(record)}});
+}
+
+/// A player whom the result does not name gets zeros.
+Value describeResult(BattleResult result, const BattleTeams& teams) {
+    std::vector<Value> stats;
+    for (const auto& team : teams) {
+        for (const BattlePlayer& player : team) {
+            const int id = player.playerID;
+            stats.push_back(Value::object({{KEY_PLAYER_ID, id},
+                                           {KEY_COIN, result.addedCoins[id]},
+                                           {KEY_SCORE, result.scores[id]},
+                                           {KEY_HP, result.hps[id]},
+                                           {KEY_MEDAL, result.addedMedals[id]}}));
+        }
+    }
+    std::vector<Value> chests;
+    for (const WonChest& chest : result.userChestArray) {
+        chests.push_back(Value::object(
+            {{KEY_DB_USER_ID, chest.userID}, {KEY_CHEST_ID, chest.chestID}, {KEY_CHEST_SLOT, chest.slotIndex}}));
+    }
+    std::vector<Value> impacts;
+    for (const KeshMapImpact& impact : result.keshMapBattleResults)
+        impacts.push_back(describeImpact(impact));
+    return Value::object({{KEY_BATTLE_WINNER, result.winnerTeamIndex},
+                          {KEY_ADDED_STATS, stats},
+                          {KEY_BATTLE_CHEST_RESULT, chests},
+                          {KEY_KESH_MAP_BATTLE_RESULTS, impacts}});
+}
+
+}  // namespace
+
+bool BattleRecording::isWantedFor(const BattleData& data) {
+    return !data.isReplay && data.battleId > 0 && (PlatformUtil::isDebugger() || UserData::instance().isTestUser());
+}
+
+void BattleRecording::initialize() {
+    const BattleData& data = _session.data();
+    _recorder =
+        std::make_shared<ClientBattleReplayRecorder>(ServerManager::instance().rooms().lastJoinedRoom(), data.battleId);
+    _stateSeconds = data.duration;
+    if (data.aimScrambledTankIds)
+        _aimScrambles = data.source()[KEY_HERO_AIM_SCRAMBLES];
+    _recorder->captureFrame(0, replay::INIT_FRAME, describeStart());
+
+    _session.controller().context().setDiagnosticEventListener(
+        std::bind_front(&ClientBattleReplayRecorder::captureDiagnosticEvent, _recorder));
+    listen(_session, SNAPSHOT_ARRIVING, [this](const BattleStatePayload* payload) { onSnapshot(*payload); });
+    listen(_session, STATE_ENTERED, [this](StateChange change) { captureFrame(change.to, takePayload(change.to)); });
+    listen(_session.world(), ALL_EXPLODED, [this] { _scoring = describeOutcome(); });
+    listenToLooseUpdates();
+}
+
+void BattleRecording::onDispose() {
+    _recorder->persistSoon();
+}
+
+void BattleRecording::listenToLooseUpdates() {
+    ServerManager& hub = ServerManager::instance();
+    listen(hub, UPDATE_BATTLE_STATE_DURATION, [this](int seconds) { _stateSeconds = seconds; });
+    listen(hub, UPDATE_RANDOM_NUMBER_ARRAY, [this](const std::vector<double>& numbers) { _randoms = numbers; });
+    listen(hub, UPDATE_BATTLE_HEALTHS,
+           [this](const battle::ByID<double>& healths) { compareHealths(healths, "state_refresh", _session.state()); });
+    listen(hub, UPDATE_BATTLE_TURRET_HEALTHS,
+           [this](const battle::ByID<double>& healths) { compareTurretHealths(healths, _session.state()); });
+    listen(hub, UPDATE_BATTLE_AIM_SCRAMBLES,
+           [this](const Sourced<std::vector<int>>& list) { _aimScrambles = list.source; });
+    listen(hub, HERO_SCORE_ACTION, [this](const Sourced<std::vector<battle::HeroScoreAction>>& list) {
+        if (_scoring.hasValue())
+            _scoring.set(KEY_HERO_SCORE_ACTIONS, list.source);
+    });
+}
+
+void BattleRecording::onSnapshot(const BattleStatePayload& payload) {
+    const auto& [turn, state, duration, snapshot, actions, matchRemaining] = payload;
+    _stateSeconds = duration;
+    if (state == BattleState::Moving)
+        _moving = Value::object({{KEY_BATTLE_SNAPSHOT, snapshot.source}, {KEY_BATTLE_ACTIONS, actions.source}});
+    if (const auto& randoms = actions.randoms ? actions.randoms : snapshot.randoms)
+        _randoms = randoms;
+    if (actions.aimScrambledTankIds)
+        _aimScrambles = actions.source[KEY_HERO_AIM_SCRAMBLES];
+    if (_scoring.hasValue() && !actions.heroScoreActions.empty())
+        _scoring.set(KEY_HERO_SCORE_ACTIONS, actions.source[KEY_HERO_SCORE_ACTIONS]);
+    if (snapshot.healths)
+        compareHealths(*snapshot.healths, "strict_snapshot", state);
+    if (snapshot.turretHealths)
+        compareTurretHealths(*snapshot.turretHealths, state);
+}
+
+void BattleRecording::onWinner(const BattleResult& result) {
+    captureFrame(BattleState::Finished, describeResult(result, _session.data().teamsData));
+    _recorder->persistSoon(WRITE_DELAY_MS);
+}
+
+void BattleRecording::compareHealths(const battle::ByID<double>& healths, const char* source, BattleState state) {
+    _recorder->captureDiagnosticEvent(
+        "authoritative_health_update",
+        Value::object({{"source", source}, {"battleState", wireName(state)}, {"healths", byId(healths)}}),
+        _session.turn());
+    _recorder->captureHealthComparison(_session.turn(), wireName(state),
+                                       getPredictedSnapshotHealths(_session.controller().units()), healths, "tank");
+}
+
+void BattleRecording::compareTurretHealths(const battle::ByID<double>& healths, BattleState state) {
+    _recorder->captureHealthComparison(_session.turn(), wireName(state),
+                                       getPredictedSnapshotTurretHealths(_session.controller().units()), healths,
+                                       "turret");
+}
+
+void BattleRecording::captureFrame(BattleState state, Value payload) {
+    if (state != BattleState::None)
+        _recorder->captureFrame(_session.turn(), wireName(state), payload.set(KEY_HERO_AIM_SCRAMBLES, _aimScrambles));
+}
+
+Value BattleRecording::takePayload(BattleState state) {
+    const battle::TankManager& units = _session.controller().units();
+    Value payload = Value::object({{KEY_BATTLE_STATE_TIME, std::max(0, _stateSeconds)}});
+    switch (state) {
+        case BattleState::Moving: return payload.merge(std::exchange(_moving, {})).merge(describeSupplies());
+        case BattleState::Aiming: return payload.set(KEY_PLAYER_LOCATIONS, byId(getSnapshotLocations(units)));
+        case BattleState::Shooting: {
+            // The session's own numbers have been drawn from by now.
+            const auto received = std::exchange(_randoms, std::nullopt);
+            const auto randoms = received ? battle::SyncedRandoms(*received) : *_session.turns().volley().randoms;
+            return payload.set(KEY_PLAYER_LOCATIONS, byId(getSnapshotLocations(units)))
+                .set(KEY_PLAYER_AIM_ANGLES, byId(getSnapshotAimAngles(units)))
+                .set(KEY_PLAYER_AIM_POWERS, byId(getSnapshotAimPowers(units)))
+                .set(KEY_PLAYER_WEAPON_IDS, byId(getSnapshotWeapons(units), describeWeapon))
+                .set(KEY_BATTLE_RANDOMS, randoms.numbers())
+                .merge(describeSupplies());
+        }
+        case BattleState::Scoring:
+            return payload.merge(_scoring.hasValue() ? std::exchange(_scoring, {}) : describeOutcome())
+                .set(KEY_HERO_FROZEN_TANK_IDS, frozenTankIds());
+        default: return Value::object();
+    }
+}
+
+Value BattleRecording::describeStart() const {
+    Value start = Value::object({{KEY_HERO_FROZEN_TANK_IDS, frozenTankIds()}, {KEY_HERO_AIM_SCRAMBLES, _aimScrambles}});
+    for (const char* const key : {KEY_BATTLE_ID,
+                                  KEY_PLAYER_IDS,
+                                  KEY_PLAYER_TANK_PARTS,
+                                  KEY_PLAYER_AIM_ANGLES,
+                                  KEY_PLAYER_AIM_POWERS,
+                                  KEY_PLAYER_LOCATIONS,
+                                  KEY_BATTLE_TEAMS_DATA,
+                                  KEY_BATTLE_TERRAIN_DATA,
+                                  KEY_SHIELD_COLLISION_VERSION,
+                                  KEY_BATTLE_FRIENDLY_FIRE,
+                                  KEY_CURRENT_ENERGIES,
+                                  KEY_CURRENT_FUELS,
+                                  KEY_MAX_FUEL,
+                                  KEY_BOT_BEHAVIORS,
+                                  KEY_USER_DECKS,
+                                  KEY_BATTLE_LEVEL_MIN,
+                                  KEY_BATTLE_LEVEL_MAX,
+                                  KEY_HAND_SIZE,
+                                  KEY_BATTLE_GAME_MODE,
+                                  KEY_BATTLE_READY_TIMEOUT,
+                                  KEY_BATTLE_READY_REMAINING}) {
+        start.set(key, _session.data().source()[key]);
+    }
+    return start;
+}
+
+Value BattleRecording::describeOutcome() const {
+    battle::BattleController& world = _session.controller();
+    Value outcome = describeSupplies();
+    outcome.erase(KEY_CURRENT_ENERGIES);
+    return outcome.set(KEY_BATTLE_TERRAIN_DATA, world.terrain().getDataString())
+        .set(KEY_PLAYER_HEALTHS, byId(getPredictedSnapshotHealths(world.units())))
+        .set(KEY_TURRET_HEALTHS, byId(getPredictedSnapshotTurretHealths(world.units())));
+}
+
+Value BattleRecording::describeSupplies() const {
+    const battle::BattleModel& model = _session.controller().model();
+    return Value::object({{KEY_CURRENT_ENERGIES, byId(model.getSnapshotEnergies())},
+                          {KEY_CURRENT_FUELS, byId(model.getSnapshotFuels())},
+                          {KEY_MAX_FUEL, model.maxFuel()}});
+}
+
+Value BattleRecording::frozenTankIds() const {
+    return _session.controller().units().getFrozenTankIDs();
+}
+
+}  // namespace brannoc

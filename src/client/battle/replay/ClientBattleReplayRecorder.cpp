@@ -1,0 +1,190 @@
+#include "client/battle/replay/ClientBattleReplayRecorder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include "battle/model/BattleState.h"
+#include "client/manager/UserData.h"
+#include "client/util/MyLogger.h"
+#include "client/util/PlatformUtil.h"
+#include "client/util/Save.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/Owner.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "protocol/Keys.h"
+#include "protocol/ReplayFormat.h"
+
+namespace brannoc {
+namespace {
+
+using Recorder = ClientBattleReplayRecorder;
+
+constexpr std::size_t FRAME_OVERHEAD_CHARS = 64;
+constexpr int HEALTH_DECIMALS = 3;
+
+/// The timers of writes that outlast their battle.
+struct WaitingWrites : Owner {};
+
+std::string filePrefix(int battleID) {
+    return concat(Recorder::STORAGE_DIRECTORY, "/battle_", battleID, "_");
+}
+
+std::string toFileNamePart(std::string_view text) {
+    std::string part;
+    bool followsGap = false;
+    for (const unsigned char letter : text) {
+        const bool isSafe = (letter < 0x80 && std::isalnum(letter)) || letter == '_' || letter == '-';
+        if (isSafe || !followsGap)
+            part += isSafe ? static_cast<char>(letter) : '_';
+        followsGap = !isSafe;
+    }
+    return part;
+}
+
+/// The newest first.
+std::vector<std::string> listRecordings() {
+    std::vector<std::pair<std::filesystem::file_time_type, std::string>> files;
+    for (const std::string& name : listFolder(Runtime::current().dataPath(Recorder::STORAGE_DIRECTORY))) {
+        const std::string path = joinPath(Recorder::STORAGE_DIRECTORY, name);
+        const std::string fullPath = Runtime::current().dataPath(path);
+        std::error_code unreadable;
+        if (name.ends_with(".json") && !isFolder(fullPath))
+            files.emplace_back(std::filesystem::last_write_time(fullPath, unreadable), path);
+    }
+    std::ranges::sort(files, std::greater());
+    std::vector<std::string> paths;
+    for (auto& [time, path] : files)
+        paths.push_back(std::move(path));
+    return paths;
+}
+
+void pruneRecordings() {
+    const std::vector<std::string> paths = listRecordings();
+    for (std::size_t i = Recorder::MAX_LOCAL_FILES; i < paths.size(); ++i) {
+        Save::deleteFile(paths[i]);
+        if (Save::isFileSaved(paths[i]))
+            MyLogger::print("ClientBattleReplayRecorder ::: prune delete failed:", paths[i]);
+    }
+}
+
+}  // namespace
+
+Recorder::ClientBattleReplayRecorder(std::string roomName, int battleID)
+    : _roomName(roomName.empty() ? replay::UNKNOWN_ROOM : std::move(roomName)),
+      _battleID(battleID),
+      _lastCapturedState(replay::INIT_FRAME) {}
+
+std::optional<std::string> Recorder::findPersistedPath(int battleID) {
+    for (const std::string& path : listRecordings()) {
+        if (path.starts_with(filePrefix(battleID)))
+            return path;
+    }
+    return std::nullopt;
+}
+
+bool Recorder::admit(std::size_t chars, const Value& list, std::size_t maxItems) {
+    const bool fits = list.size() < maxItems && _estimatedChars + chars <= MAX_ESTIMATED_JSON_CHARS;
+    _estimatedChars += fits ? chars : 0;
+    _truncated |= !fits;
+    return fits;
+}
+
+void Recorder::captureFrame(int turn, std::string_view stateName, Value payload) {
+    if (battle::parseBattleState(stateName) == battle::BattleState::Finished) {
+        _isFinished = true;
+        if (const Value& last = _frames[_frames.size() - 1]; last[replay::STATE_NAME].asText() == stateName) {
+            if (!payload.has(KEY_BATTLE_WINNER) || last[replay::PAYLOAD].has(KEY_BATTLE_WINNER))
+                return;
+            _frames.editItems().pop_back();
+        }
+    }
+    if (!admit(toJson(payload).size() + stateName.size() + FRAME_OVERHEAD_CHARS, _frames, MAX_FRAMES))
+        return;
+    _frames.push(Value::object({{replay::SEQ, _frames.size() + 1},
+                                {replay::TURN, std::max(0, turn)},
+                                {replay::STATE_NAME, stateName},
+                                {replay::PAYLOAD, payload.set(KEY_BATTLE_STATE_NAME, stateName)}}));
+    _lastCapturedState = stateName;
+}
+
+void Recorder::captureDiagnosticEvent(std::string_view type, const Value& data, int turn) {
+    Value event = Value::object({{"type", type},
+                                 {replay::TURN, std::max(0, turn)},
+                                 {replay::STATE_NAME, _lastCapturedState},
+                                 {"at_ms", wallMs()},
+                                 {"data", data.hasValue() ? data : Value::object()}});
+    if (admit(toJson(event).size(), _diagnosticEvents, MAX_EVENTS))
+        _diagnosticEvents.push(std::move(event));
+}
+
+void Recorder::captureHealthComparison(int turn, std::string_view stateName, const battle::ByID<double>& predicted,
+                                       const battle::ByID<double>& authoritative, std::string_view unitType) {
+    Value differences = Value::array();
+    for (const auto& [id, health] : authoritative) {
+        const auto ours = predicted.find(id);
+        if (ours == predicted.end() || std::abs(health - ours->second) <= HEALTH_EPSILON)
+            continue;
+        differences.push(Value::object({{"id", id},
+                                        {"predicted", MathUtil::round(ours->second, HEALTH_DECIMALS)},
+                                        {"authoritative", MathUtil::round(health, HEALTH_DECIMALS)},
+                                        {"delta", MathUtil::round(health - ours->second, HEALTH_DECIMALS)}}));
+    }
+    if (differences.size() == 0)
+        return;
+    _divergenceCount += differences.size();
+    captureDiagnosticEvent("health_divergence",
+                           Value::object({{"compared_state", stateName.empty() ? "unknown" : stateName},
+                                          {"unit_type", unitType},
+                                          {"differences", differences}}),
+                           turn);
+}
+
+Value Recorder::buildReplayObject() const {
+    return Value::object({{"formatVersion", replay::FORMAT_VERSION},
+                          {"success", true},
+                          {"isReplay", true},
+                          {"recordingMode", "live"},
+                          {"isFinished", _isFinished},
+                          {"replayFrames", _frames},
+                          {"replayErrors", Value::array()},
+                          {"diagnosticEvents", _diagnosticEvents},
+                          {"divergenceCount", _divergenceCount},
+                          {"truncated", _truncated},
+                          {"roomName", _roomName},
+                          {"source", "client_battle_diagnostic"},
+                          {"generatedAtMs", wallMs()},
+                          {"client", Value::object({{"userId", UserData::instance().userID()},
+                                                    {"appVersion", PlatformUtil::appVersion()},
+                                                    {"platform", PlatformUtil::platform()},
+                                                    {"os", PlatformUtil::os()}})},
+                          {KEY_BATTLE_ID, _battleID},
+                          {"battleID", _battleID}});
+}
+
+void Recorder::persistSoon(double delayMs) {
+    if (_isPersisted || _frames.size() == 0 || (_persistTimeout.active() && delayMs > 0))
+        return;
+    _persistTimeout.cancel();
+    _persistTimeout = service<WaitingWrites>().after(delayMs, [self = shared_from_this()] { self->persist(); });
+}
+
+void Recorder::persist() {
+    _isPersisted = true;
+    const std::string path = concat(filePrefix(_battleID), toFileNamePart(_roomName), "_", wallMs(), ".json");
+    Save::saveStringAsync(
+        toJson(buildReplayObject()), path,
+        [path] {
+            pruneRecordings();
+            MyLogger::print("ClientBattleReplayRecorder ::: saved diagnostic:", path);
+        },
+        [path](const std::string& error) {
+            MyLogger::print("ClientBattleReplayRecorder ::: save failed:", path, error);
+        });
+}
+
+}  // namespace brannoc

@@ -1,0 +1,57 @@
+#pragma once
+
+/// A bounded record of one battle as this client saw it, in the frames of a replay, and the few files that are kept of
+/// such records.
+
+#include <memory>
+
+#include "battle/model/Battlefield.h"
+#include "platform/core/Binding.h"
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+/// Hold it in a shared pointer: a write that is waiting keeps it alive.
+class ClientBattleReplayRecorder : public std::enable_shared_from_this<ClientBattleReplayRecorder> {
+public:
+    static constexpr std::size_t MAX_FRAMES = 256;
+    static constexpr std::size_t MAX_EVENTS = 512;
+    static constexpr std::size_t MAX_ESTIMATED_JSON_CHARS = 512 << 10;
+    static constexpr std::size_t MAX_LOCAL_FILES = 3;
+    static constexpr const char* STORAGE_DIRECTORY = "battles/client_diagnostics";
+    static constexpr double HEALTH_EPSILON = 0.05;
+
+    ClientBattleReplayRecorder(std::string roomName, int battleID);
+
+    /// The newest file of a battle, in the application's storage.
+    static std::optional<std::string> findPersistedPath(int battleID);
+
+    /// Of several finished frames in a row, the first that names a winner is kept.
+    void captureFrame(int turn, std::string_view stateName, Value payload);
+    void captureDiagnosticEvent(std::string_view type, const Value& data, int turn);
+    void captureHealthComparison(int turn, std::string_view stateName, const battle::ByID<double>& predicted,
+                                 const battle::ByID<double>& authoritative, std::string_view unitType);
+
+    Value buildReplayObject() const;
+    /// Only the first write counts. A delay leaves one that is waiting alone; without one, it is brought forward.
+    void persistSoon(double delayMs = 0);
+
+private:
+    /// Counts the characters against the budget, if they and one more item fit.
+    bool admit(std::size_t chars, const Value& list, std::size_t maxItems);
+    void persist();
+
+    std::string _roomName;
+    int _battleID;
+    Value _frames = Value::array();
+    Value _diagnosticEvents = Value::array();
+    std::string _lastCapturedState;
+    std::size_t _estimatedChars = 0;
+    std::size_t _divergenceCount = 0;
+    bool _isFinished = false;
+    bool _truncated = false;
+    bool _isPersisted = false;
+    Timer _persistTimeout;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,28 @@
+#pragma once
+
+// A stored battle as the battle scene is opened with it: its start data, and the states that followed.
+
+#include "client/server/battle/BattleData.h"
+
+namespace brannoc {
+
+struct ReplayFrame {
+    /// Without one, each moving state counts a turn on.
+    std::optional<int> turn;
+    /// How long the state lasts. For shooting, it is the longest wait for the shots to land.
+    double seconds = 0;
+    BattleStatePayload payload;
+};
+
+struct ReplayData : BattleData {
+    /// From a download, or from a document of the client's own recorder.
+    static std::shared_ptr<ReplayData> read(const Value& document);
+
+    /// In order, and up to the battle's end. Frames of no known state are left out.
+    std::vector<ReplayFrame> frames;
+    int replayBattleId = 0;
+    std::string replayServerTarget;
+    bool capturedWithErrors = false;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,50 @@
+#pragma once
+
+// One replay on its way: it holds each chunk, and then the whole, to what the server announced.
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/net/TypedObject.h"
+
+namespace brannoc {
+
+struct ReplayData;
+
+/// Its message is the reason's code.
+struct ReplayDownloadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Every step throws a ReplayDownloadError for what it cannot accept.
+class ReplayDownload {
+public:
+    ReplayDownload(const TypedObject& openAnswer, std::string serverTarget);
+
+    const std::string& id() const { return _id; }
+    int nextChunkIndex() const { return _nextChunkIndex; }
+    bool isComplete() const { return _nextChunkIndex == _chunkCount; }
+
+    void addChunk(const TypedObject& answer);
+    std::shared_ptr<ReplayData> unpack() const;
+
+private:
+    std::string inflate() const;
+    bool isValidArtifact(const Value& artifact) const;
+
+    int _battleId;
+    std::string _serverTarget;
+    std::string _id;
+    std::int64_t _compressedBytes;
+    std::int64_t _uncompressedBytes;
+    std::string _checksum;
+    int _frameCount;
+    int _chunkCount;
+    int _chunkSize;
+    bool _capturedWithErrors;
+
+    int _nextChunkIndex = 0;
+    std::string _bytes;
+};
+
+}  // namespace brannoc

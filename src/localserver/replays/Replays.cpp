@@ -1,0 +1,158 @@
+#include "localserver/replays/Replays.h"
+
+#include <algorithm>
+
+#include "localserver/accounts/Accounts.h"
+#include "localserver/battle/Battles.h"
+#include "platform/core/Digest.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "platform/core/Zlib.h"
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr int LONGEST_LIST = 20;
+constexpr int CHUNK_BYTES = 16 << 10;
+constexpr std::size_t BOMB_BYTES = 16 << 20;
+constexpr char FAULT_DAMAGED[] = "replay-damaged";
+constexpr char FAULT_BOMB[] = "replay-bomb";
+
+int chunkCountOf(const std::string& bytes) {
+    return static_cast<int>((bytes.size() + CHUNK_BYTES - 1) / CHUNK_BYTES);
+}
+
+const char* resultName(Outcome outcome) {
+    return outcome == Outcome::Win ? "victory" : outcome == Outcome::Loss ? "defeat" : "draw";
+}
+
+Value describeTeams(const BattleReport& report) {
+    std::vector<Value> teams;
+    for (const BattleParticipant& player : report.participants) {
+        teams.resize(std::max<std::size_t>(teams.size(), player.team + 1), Value::array());
+        teams[player.team].push(Value::object({{"id", player.user}, {"username", player.name}}));
+    }
+    return teams;
+}
+
+Value buildArtifact(const BattleReport& report, const std::vector<BattleFrame>& frames) {
+    Value list = Value::array();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        Value payload = frames[i].payload.toValue();
+        // Most states end before their deadline, and a viewer should not sit through the rest.
+        if (frames[i].state != INIT_FRAME && i + 1 < frames.size())
+            payload.set(KEY_BATTLE_STATE_TIME, std::max(1, secondsUntil(frames[i + 1].began, frames[i].began)));
+        list.push(
+            Value::object({{replay::SEQ, i + 1}, {replay::TURN, frames[i].turn}, {replay::STATE_NAME, frames[i].state}})
+                .set(replay::PAYLOAD, std::move(payload)));
+    }
+    Value artifact = Value::object(
+        {{"formatVersion", replay::FORMAT_VERSION}, {"battleId", report.battleId}, {"frameCount", frames.size()}});
+    artifact.set("frames", std::move(list));
+    return artifact;
+}
+
+}  // namespace
+
+Replays::Replays(Server& server) : Feature(server) {
+    db().define(
+        "CREATE TABLE IF NOT EXISTS replays (battle INTEGER PRIMARY KEY, mode TEXT, started_at INTEGER, teams TEXT, "
+        "frames INTEGER, size INTEGER, data BLOB);"
+        "CREATE TABLE IF NOT EXISTS replay_players (user INTEGER, battle INTEGER, team INTEGER, result TEXT, "
+        "PRIMARY KEY (user, battle))");
+    answer(REQ_BATTLE_REPLAY_LIST, CMD_BATTLE_REPLAY_LIST, &Replays::list);
+    answer(REQ_BATTLE_REPLAY_OPEN, CMD_BATTLE_REPLAY_OPEN, &Replays::open);
+    answer(REQ_BATTLE_REPLAY_CHUNK, CMD_BATTLE_REPLAY_CHUNK, &Replays::sendChunk);
+    on(feature<Battles>().recorded, &Replays::record);
+    faults().declare(FAULT_DAMAGED, "A byte of each replay is changed on its way.");
+    faults().declare(FAULT_BOMB, "Replays inflate far beyond the size that is announced.");
+}
+
+void Replays::record(const BattleReport& report, const std::vector<BattleFrame>& frames) {
+    if (!report.tutorial.empty() || frames.size() > replay::MAX_FRAMES)
+        return;
+    const std::string text = toJson(buildArtifact(report, frames));
+    db().run("INSERT INTO replays VALUES (?, ?, ?, ?, ?, ?, ?)", report.battleId, report.mode, report.startedAt,
+             toJson(describeTeams(report)), frames.size(), text.size(), Blob{zlibCompress(text)});
+    for (const BattleParticipant& player : report.participants) {
+        if (!player.isBot()) {
+            db().run("INSERT INTO replay_players VALUES (?, ?, ?, ?)", player.user, report.battleId, player.team,
+                     resultName(player.outcome));
+        }
+    }
+}
+
+TypedObject Replays::list(const Request& request) {
+    const int limit = std::clamp(request.params.getInt(KEY_LIMIT, LONGEST_LIST), 1, LONGEST_LIST);
+    const int before = request.params.getInt(KEY_BEFORE_BATTLE_ID);
+    TypedArray battles;
+    for (const Row& row : db().query("SELECT battle, mode, started_at, teams, team, result FROM replay_players "
+                                     "JOIN replays USING (battle) WHERE user = ? AND (? OR battle < ?) "
+                                     "ORDER BY battle DESC LIMIT ?",
+                                     request.user, before <= 0, before, limit)) {
+        battles.emplace_back(TypedObject{{"battle_id", row.integer(0)},
+                                         {"game_mode", row.text(1)},
+                                         {"started_at_ms", row.int64(2)},
+                                         {"started_at", isoText(row.int64(2))},
+                                         {"teams", TypedValue::fromValue(parseJson(row.text(3)))},
+                                         {"viewer_team_index", row.integer(4)},
+                                         {"result", row.text(5)}});
+    }
+    return {{KEY_BATTLES, battles}};
+}
+
+void Replays::requireAccess(UserId user, int battleId) {
+    if (!db().first("SELECT 1 FROM replays WHERE battle = ?", battleId))
+        throw Rejection(VAL_REASON_BATTLE_REPLAY_NOT_FOUND);
+    if (!db().first("SELECT 1 FROM replay_players WHERE user = ? AND battle = ?", user, battleId) &&
+        !feature<Accounts>().get(user).admin) {
+        throw Rejection(VAL_REASON_BATTLE_REPLAY_FORBIDDEN);
+    }
+}
+
+TypedObject Replays::open(const Request& request) {
+    const int battleId = request.params.getInt(KEY_BATTLE_ID);
+    requireAccess(request.user, battleId);
+    const Row row = *db().first("SELECT frames, size, data FROM replays WHERE battle = ?", battleId);
+
+    Download& download = _downloads[request.user];
+    download = {concat(db().nextId("replay_download")),
+                faults().isOn(FAULT_BOMB) ? zlibCompress(std::string(BOMB_BYTES, ' ')) : row.text(2)};
+    const std::string checksum = md5Hex(download.bytes);
+    if (faults().isOn(FAULT_DAMAGED))
+        download.bytes[download.bytes.size() / 2] ^= 1;
+
+    return {{KEY_BATTLE_ID, battleId},
+            {KEY_REPLAY_DOWNLOAD_ID, download.id},
+            {KEY_REPLAY_FORMAT_VERSION, replay::FORMAT_VERSION},
+            {KEY_REPLAY_COMPRESSION, replay::COMPRESSION},
+            {KEY_REPLAY_COMPRESSED_BYTES, static_cast<std::int64_t>(download.bytes.size())},
+            {KEY_REPLAY_UNCOMPRESSED_BYTES, row.int64(1)},
+            {KEY_REPLAY_CHECKSUM_MD5, checksum},
+            {KEY_REPLAY_FRAME_COUNT, row.integer(0)},
+            {KEY_REPLAY_CHUNK_COUNT, chunkCountOf(download.bytes)},
+            {KEY_REPLAY_CHUNK_SIZE, CHUNK_BYTES},
+            {KEY_REPLAY_CAPTURED_WITH_ERRORS, false}};
+}
+
+TypedObject Replays::sendChunk(const Request& request) {
+    const auto found = _downloads.find(request.user);
+    if (found == _downloads.end() || found->second.id != request.params.getString(KEY_REPLAY_DOWNLOAD_ID))
+        throw Rejection("battle_replay_download_unknown");
+    const Download& download = found->second;
+    const int index = request.params.getInt(KEY_REPLAY_CHUNK_INDEX, -1);
+    const int count = chunkCountOf(download.bytes);
+    if (index < 0 || index >= count)
+        throw Rejection("battle_replay_chunk_invalid");
+
+    const std::string chunk = download.bytes.substr(static_cast<std::size_t>(index) * CHUNK_BYTES, CHUNK_BYTES);
+    TypedObject answer{{KEY_REPLAY_DOWNLOAD_ID, download.id},
+                       {KEY_REPLAY_CHUNK_INDEX, index},
+                       {KEY_REPLAY_CHUNK_COUNT, count},
+                       {KEY_REPLAY_CHUNK_DATA, ByteArray(chunk.begin(), chunk.end())}};
+    if (index == count - 1)
+        _downloads.erase(found);
+    return answer;
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "battle/controller/BattleController.h"
+#include "client/battle/controller/BattleSession.h"
+#include "client/battle/replay/ClientBattleReplayRecorder.h"
+#include "client/battle/replay/ReplayPlayback.h"
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/scene/SceneAbstract.h"
+#include "client/util/Save.h"
+#include "drive/Journey.h"
+#include "drive/RunningBattle.h"
+#include "protocol/Keys.h"
+
+namespace brannoc::drive {
+namespace {
+
+/// A test account that has just won a duel.
+class RecordedDuel : public testing::Test {
+protected:
+    void SetUp() override {
+        _journey.run(R"(
+            player tutorial=done test=on
+            wait scene SCENE_MENU
+            search 1v1
+            wait scene SCENE_BATTLE 120s
+            note-turns
+            await-turn
+            aim
+            tap fire_btn
+            check-outcome
+            server tanks $me enemies health=0
+            wait continue_btn
+            tap continue_btn
+            wait scene SCENE_MENU)");
+        _replay = ReplayData::read(Save::readObject(ClientBattleReplayRecorder::findPersistedPath(1).value()));
+    }
+
+    void watch() {
+        Root::instance()->scenes().request({.sceneName = SceneName::Battle, .sceneData = _replay});
+        _journey.run("wait scene SCENE_BATTLE");
+    }
+
+    Journey _journey;
+    std::shared_ptr<ReplayData> _replay;
+};
+
+TEST_F(RecordedDuel, TheClientsOwnRecordPlaysToTheSameEnd) {
+    _replay->capturedWithErrors = true;
+    watch();
+    _journey.run(R"(
+        expect @replay_captured_with_errors
+        wait state scoring 60s
+        check-turn
+        wait continue_btn)");
+    EXPECT_EQ(_replay->frames.back().payload.actions.result.value().winnerTeamIndex, 0);
+}
+
+TEST_F(RecordedDuel, AnOutsiderWatchesAsTheFirstPersonEvenBehindABot) {
+    Value document = Save::readObject(*ClientBattleReplayRecorder::findPersistedPath(1));
+    const int fighter = _replay->teamsData[0][0].playerID;
+    Value& teams = document.edit("replayFrames").editItems()[0].edit("payload_json").edit(KEY_BATTLE_TEAMS_DATA);
+    std::ranges::reverse(teams.editItems());
+    _journey.run("wipe\nplayer name=Bob tutorial=done\nstart\nwait scene SCENE_MENU");
+    _replay = ReplayData::read(document);
+    watch();
+    EXPECT_EQ(runningBattle().myID(), fighter);
+}
+
+TEST_F(RecordedDuel, WithoutFramesItShowsTheFieldAlone) {
+    _replay->frames.clear();
+    watch();
+    _journey.run("expect no replay_next_btn\nback\nwait scene SCENE_MENU");
+}
+
+TEST_F(RecordedDuel, TheTimelineDropsTheLeastUsedCheckpointButNeverTheFirst) {
+    watch();
+    const ReplayCheckpoint checkpoint{runningBattle().controller().captureReplayState()};
+    BattleReplayTimeline timeline(3 * checkpoint.byteSize());
+    for (const int index : {0, 2, 4, 4})
+        timeline.put(index, checkpoint);
+    EXPECT_TRUE(timeline.getCheckpoint(2));
+    timeline.put(7, checkpoint);
+
+    EXPECT_FALSE(timeline.getCheckpoint(4));
+    for (const auto& [index, nearest] : {std::pair{-1, -1}, {1, 0}, {5, 2}, {7, 7}})
+        EXPECT_EQ(timeline.nearest(index), nearest);
+}
+
+}  // namespace
+}  // namespace brannoc::drive
