@@ -9,6 +9,8 @@
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Surrenders.h"
 #include "localserver/chests/Chests.h"
+#include "localserver/clans/ClanAdmissions.h"
+#include "localserver/clans/ClanManagement.h"
 #include "localserver/inbox/Inbox.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
@@ -71,6 +73,10 @@ void addFeatures(Server& server) {
 
     server.add<Inbox>();
     server.add<SupportDesk>();
+
+    server.add<Clans>();
+    server.add<ClanAdmissions>();
+    server.add<ClanManagement>();
 }
 
 }  // namespace brannoc::localserver

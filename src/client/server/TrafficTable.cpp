@@ -15,6 +15,9 @@ void ServerManager::startCollaborators() {
     battleEntry();
     battlePass();
     chests();
+    clans();
+    clanChat();
+    clanDonations();
     community();
     inbox();
     invitations();

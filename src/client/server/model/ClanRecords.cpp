@@ -1,0 +1,81 @@
+#include "client/server/model/ClanRecords.h"
+
+#include "client/server/hub/ReadNested.h"
+#include "client/server/hub/Traffic.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+std::string normalizeTag(std::string_view tag) {
+    return tag.empty() || tag.starts_with('#') ? std::string(tag) : concat("#", tag);
+}
+
+ClanMember ClanMember::read(const TypedObject& params) {
+    return {.userId = params.getInt(KEY_DB_USER_ID),
+            .username = params.getString(KEY_DB_USERNAME),
+            .playerTag = params.getString(KEY_PLAYER_TAG),
+            .role = params.getString(KEY_CLAN_ROLE),
+            .accountLevel = params.getInt(KEY_ACCOUNT_LEVEL),
+            .medal = params.getInt(KEY_MEDAL),
+            .online = params.getBool(KEY_ONLINE)};
+}
+
+Clan Clan::read(const TypedObject& params) {
+    const std::string type = params.getString(KEY_CLAN_TYPE);
+    return {.id = params.getLong(KEY_CLAN_ID),
+            .tag = params.getString(KEY_CLAN_TAG),
+            .name = params.getString(KEY_CLAN_NAME),
+            .description = params.getString(KEY_CLAN_DESCRIPTION),
+            .badgeId = params.getString(KEY_CLAN_BADGE_ID),
+            .frameId = params.getString(KEY_CLAN_FRAME_ID),
+            .type = type.empty() ? CLAN_TYPE_OPEN : type,
+            .role = params.getString(KEY_CLAN_ROLE),
+            .adminName = params.getString(KEY_CLAN_ADMIN_NAME),
+            .memberCount = params.optInt(KEY_CLAN_MEMBER_COUNT),
+            .memberCap = params.optInt(KEY_CLAN_MEMBER_CAP),
+            .onlineCount = params.optInt(KEY_CLAN_ONLINE_COUNT),
+            .isFrozen = params.getBool(KEY_CLAN_IS_FROZEN),
+            .minMedals = params.getInt(KEY_CLAN_MIN_MEDALS),
+            .level = params.getInt(KEY_CLAN_LEVEL, 1),
+            .xp = params.getInt(KEY_CLAN_XP),
+            .ladderIdentity = params.getJson(KEY_KESH_MAP_LADDER_IDENTITY),
+            .members = readList(params, KEY_CLAN_MEMBERS, ClanMember::read)};
+}
+
+bool Clan::isJoinable() const {
+    return (type == CLAN_TYPE_OPEN || type == CLAN_TYPE_INVITE_ONLY) && !isFrozen &&
+           memberCount.value_or(0) < memberCap.value_or(0);
+}
+
+ClanJoinRequest ClanJoinRequest::read(const TypedObject& params) {
+    return {.id = params.getLong(KEY_CLAN_JOIN_REQUEST_ID),
+            .clanId = params.getLong(KEY_CLAN_ID),
+            .clanName = params.getString(KEY_CLAN_NAME),
+            .clanTag = params.getString(KEY_CLAN_TAG),
+            .applicant = ClanMember::read(params),
+            .expiresAt = params.getLong(KEY_EXPIRES_AT)};
+}
+
+ClanState ClanState::read(const TypedObject& params) {
+    ClanState state{Outcome::read(params)};
+    state.unlocked = params.getBool(KEY_UNLOCKED);
+    state.hasClan = params.getBool(KEY_HAS_CLAN);
+    state.requiredLevel = params.getInt(KEY_REQUIRED_LEVEL, CLAN_UNLOCK_LEVEL);
+    state.createCost = params.getInt(KEY_CLAN_CREATE_COST);
+    state.cooldownRemaining = params.getInt(KEY_COOLDOWN_REMAINING);
+    state.benefitsRemainingSeconds = params.getInt(KEY_CLAN_BENEFITS_REMAINING_SECONDS);
+    state.benefitsReceivedAtMs = uptimeMs();
+    state.benefitsWaitHours = params.getInt(KEY_CLAN_BENEFITS_WAIT_HOURS, DEFAULT_WAIT_HOURS);
+    state.role = params.getString(KEY_CLAN_ROLE);
+    state.chatEnabled = params.getBool(KEY_CHAT_ENABLED, true);
+    state.chatRestricted = params.getBool(KEY_CHAT_RESTRICTED);
+    state.chatUnreadCount = params.getInt(KEY_CHAT_UNREAD_COUNT);
+    state.clan = readNested(params, KEY_CLAN, Clan::read);
+    state.pendingJoinRequest = readNested(params, KEY_CLAN_JOIN_REQUEST, ClanJoinRequest::read);
+    state.joinRequests = readList(params, KEY_CLAN_JOIN_REQUESTS, ClanJoinRequest::read);
+    return state;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,89 @@
+#pragma once
+
+// Clans, their members and the ways into them. Texts that the server did not send are empty.
+
+#include "client/server/model/Outcome.h"
+#include "platform/core/Value.h"
+#include "protocol/Clans.h"
+
+namespace brannoc {
+
+/// With a "#" in front, unless it is empty.
+std::string normalizeTag(std::string_view tag);
+
+struct ClanMember {
+    static ClanMember read(const TypedObject& params);
+
+    int userId = 0;
+    std::string username;
+    std::string playerTag;
+    std::string role;
+    int accountLevel = 0;
+    int medal = 0;
+    bool online = false;
+};
+
+struct Clan {
+    static Clan read(const TypedObject& params);
+    bool isJoinable() const;
+
+    std::int64_t id = 0;
+    std::string tag;
+    std::string name;
+    std::string description;
+    std::string badgeId;
+    std::string frameId;
+    std::string type = CLAN_TYPE_OPEN;
+    /// The player's own, in this clan.
+    std::string role;
+    std::string adminName;
+    std::optional<int> memberCount;
+    std::optional<int> memberCap;
+    std::optional<int> onlineCount;
+    bool isFrozen = false;
+    int minMedals = 0;
+    int level = 1;
+    int xp = 0;
+    /// Its standing on the map's ladder: "currentGroup", "highestGroup", "championships" and "history".
+    Value ladderIdentity;
+    std::vector<ClanMember> members;
+};
+
+struct ClanJoinRequest {
+    static ClanJoinRequest read(const TypedObject& params);
+
+    std::int64_t id = 0;
+    std::int64_t clanId = 0;
+    std::string clanName;
+    std::string clanTag;
+    ClanMember applicant;
+    std::int64_t expiresAt = 0;
+};
+
+struct ClanState : Outcome {
+    static constexpr int DEFAULT_WAIT_HOURS = 24;
+
+    static ClanState read(const TypedObject& params);
+
+    bool unlocked = false;
+    bool hasClan = false;
+    int requiredLevel = CLAN_UNLOCK_LEVEL;
+    int createCost = 0;
+    /// Seconds until the player may join a clan again.
+    int cooldownRemaining = 0;
+    /// A new member's wait: what was left of it at this reading of `uptimeMs`, and its whole length.
+    int benefitsRemainingSeconds = 0;
+    std::int64_t benefitsReceivedAtMs = 0;
+    int benefitsWaitHours = DEFAULT_WAIT_HOURS;
+    std::string role;
+    bool chatEnabled = true;
+    bool chatRestricted = false;
+    int chatUnreadCount = 0;
+    std::optional<Clan> clan;
+    /// The player's own.
+    std::optional<ClanJoinRequest> pendingJoinRequest;
+    /// Those that wait for this clan's decision.
+    std::vector<ClanJoinRequest> joinRequests;
+};
+
+}  // namespace brannoc

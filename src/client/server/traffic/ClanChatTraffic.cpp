@@ -1,0 +1,78 @@
+#include "client/server/traffic/ClanChatTraffic.h"
+
+#include "client/manager/UserData.h"
+#include "client/manager/clan/ClanData.h"
+#include "client/server/hub/ReadNested.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+ClanChatAnswer readAnswer(const TypedObject& params) {
+    return {Outcome::read(params), params.getBool(KEY_CHAT_ENABLED, true),
+            params.getLong(KEY_CHAT_LAST_READ_MESSAGE_ID), readNested(params, KEY_MESSAGE, ClanChatMessage::read)};
+}
+
+}  // namespace
+
+ClanChatTraffic& ServerManager::clanChat() {
+    return service<ClanChatTraffic>();
+}
+
+ClanChatTraffic::ClanChatTraffic() {
+    route(CMD_CLAN_CHAT_HISTORY, &ClanChatTraffic::onHistory);
+    route(CMD_CLAN_CHAT_MESSAGE, &ClanChatTraffic::onMessage);
+    route(CMD_CLAN_CHAT_READ, &ClanChatTraffic::onRead);
+    relay(CMD_CLAN_CHAT_REPORT, CLAN_CHAT_REPORT, readAnswer);
+}
+
+void ClanChatTraffic::onHistory(const TypedObject& params) {
+    const ClanChatAnswer answer = readAnswer(params);
+    ClanData& data = ClanData::instance();
+    if (answer.success) {
+        data.chatMessages = readList(params, KEY_CHAT_MESSAGES, ClanChatMessage::read);
+        data.setUnreadCount(params.getInt(KEY_CHAT_UNREAD_COUNT, data.unreadCount()));
+    }
+    if (answer.success || !answer.chatEnabled)
+        data.chatEnabled = answer.chatEnabled;
+    publish(CLAN_CHAT_HISTORY, answer);
+}
+
+void ClanChatTraffic::onMessage(const TypedObject& params) {
+    const ClanChatAnswer answer = readAnswer(params);
+    ClanData& data = ClanData::instance();
+    if (answer.success && answer.chatMessage && data.applyChatMessage(*answer.chatMessage) &&
+        answer.chatMessage->senderUserId != UserData::instance().userID())
+        data.setUnreadCount(data.unreadCount() + 1);
+    publish(CLAN_CHAT_MESSAGE, answer);
+}
+
+void ClanChatTraffic::onRead(const TypedObject& params) {
+    const ClanChatAnswer answer = readAnswer(params);
+    if (answer.success)
+        ClanData::instance().setUnreadCount(0);
+    publish(CLAN_CHAT_READ, answer);
+}
+
+void ClanChatTraffic::requestClanChatHistory() {
+    sendRequest(REQ_CLAN_CHAT_HISTORY);
+}
+
+void ClanChatTraffic::requestClanChatSendText(std::string_view body) {
+    sendRequest(REQ_CLAN_CHAT_SEND, TypedObject{{KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_TEXT}, {KEY_BODY, body}});
+}
+
+void ClanChatTraffic::requestClanChatSendEmote(std::string_view emoteId) {
+    sendRequest(REQ_CLAN_CHAT_SEND, TypedObject{{KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_EMOTE}, {KEY_EMOTE_ID, emoteId}});
+}
+
+void ClanChatTraffic::requestClanChatReport(std::int64_t messageId) {
+    sendRequest(REQ_CLAN_CHAT_REPORT, TypedObject{{KEY_CHAT_MESSAGE_ID, messageId}});
+}
+
+void ClanChatTraffic::requestClanChatMarkRead(std::int64_t messageId) {
+    sendRequest(REQ_CLAN_CHAT_MARK_READ, TypedObject{{KEY_CHAT_MESSAGE_ID, messageId}});
+}
+
+}  // namespace brannoc

@@ -1,0 +1,38 @@
+#pragma once
+
+// The clan's chat. `ClanData` holds the messages by the time that an event is raised.
+
+#include "client/server/hub/Traffic.h"
+#include "client/server/model/ClanChatMessage.h"
+#include "client/server/model/Outcome.h"
+
+namespace brannoc {
+
+struct ClanChatAnswer : Outcome {
+    bool chatEnabled = true;
+    std::int64_t lastReadMessageId = 0;
+    std::optional<ClanChatMessage> chatMessage;
+};
+inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_HISTORY{"CLAN_CHAT_HISTORY"};
+/// Another member's message, or the answer to the player's own.
+inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_MESSAGE{"CLAN_CHAT_MESSAGE"};
+inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_REPORT{"CLAN_CHAT_REPORT"};
+inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_READ{"CLAN_CHAT_READ"};
+
+class ClanChatTraffic final : public Traffic {
+public:
+    ClanChatTraffic();
+
+    void requestClanChatHistory();
+    void requestClanChatSendText(std::string_view body);
+    void requestClanChatSendEmote(std::string_view emoteId);
+    void requestClanChatReport(std::int64_t messageId);
+    void requestClanChatMarkRead(std::int64_t messageId = 0);
+
+private:
+    void onHistory(const TypedObject& params);
+    void onMessage(const TypedObject& params);
+    void onRead(const TypedObject& params);
+};
+
+}  // namespace brannoc

@@ -1,0 +1,88 @@
+#include "client/server/traffic/ClanDonationTraffic.h"
+
+#include "client/manager/clan/ClanData.h"
+#include "client/server/hub/ReadNested.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+DonationBudget readBudget(const TypedObject& row) {
+    const int unspent = row.getInt(KEY_CLAN_DONATION_DAILY_CAP) - row.getInt(KEY_CLAN_DONATION_DAILY_WEIGHT_USED);
+    return {row.getString(KEY_CLAN_DONATION_RARITY), row.getInt(KEY_CLAN_DONATION_WEIGHT),
+            row.getInt(KEY_CLAN_DONATION_DAILY_REMAINING, unspent)};
+}
+
+DonationAnswer storeAnswer(const TypedObject& params) {
+    DonationAnswer answer{Outcome::read(params), readNested(params, KEY_CLAN_DONATION_REQUEST, DonationRequest::read),
+                          params.getInt(KEY_COOLDOWN_REMAINING), params.getInt(KEY_CLAN_DONATION_REWARD_XP),
+                          params.getString(KEY_CLAN_DONATION_REWARD_MESSAGE)};
+    if (answer.success && answer.request)
+        ClanData::instance().upsertDonationRequest(*answer.request);
+    return answer;
+}
+
+DonationNotification readNotification(const TypedObject& params) {
+    const auto readDonor = [](const TypedObject& donor) {
+        return DonationNotification::Donor{donor.getString(KEY_CLAN_DONATION_DONOR_USERNAME),
+                                           donor.getInt(KEY_CLAN_DONATION_AMOUNT)};
+    };
+    // A notification names no remaining amount.
+    DonationRequest request = DonationRequest::read(params);
+    request.completed = params.getString(KEY_CLAN_DONATION_STATUS) == "completed" ||
+                        request.donatedAmount >= std::max(1, request.targetAmount);
+    return {request, params.getLong(KEY_CLAN_DONATION_THROUGH_ID),
+            readList(params, KEY_CLAN_DONATION_DONORS, readDonor)};
+}
+
+DonationNotifications readNotifications(const TypedObject& params) {
+    return {Outcome::read(params), readList(params, KEY_CLAN_DONATION_NOTIFICATIONS, readNotification)};
+}
+
+}  // namespace
+
+ClanDonationTraffic& ServerManager::clanDonations() {
+    return service<ClanDonationTraffic>();
+}
+
+ClanDonationTraffic::ClanDonationTraffic() {
+    route(CMD_CLAN_DONATION_STATE, &ClanDonationTraffic::onState);
+    relay(CMD_CLAN_DONATION_REQUEST, CLAN_DONATION_REQUEST, storeAnswer);
+    relay(CMD_CLAN_DONATION_DONATE, CLAN_DONATION_DONATE, storeAnswer);
+    relay(CMD_CLAN_DONATION_NOTIFICATIONS, CLAN_DONATION_NOTIFICATIONS, readNotifications);
+    relay(CMD_CLAN_DONATION_NOTIFICATION_ACK, CLAN_DONATION_NOTIFICATION_ACK, Outcome::read);
+}
+
+void ClanDonationTraffic::onState(const TypedObject& params) {
+    const Outcome outcome = Outcome::read(params);
+    if (outcome.success) {
+        ClanData::instance().donationRequests = readList(params, KEY_CLAN_DONATION_REQUESTS, DonationRequest::read);
+        ClanData::instance().donationDailyUsage = readList(params, KEY_CLAN_DONATION_DAILY_USAGE, readBudget);
+    }
+    publish(CLAN_DONATION_STATE, outcome);
+}
+
+void ClanDonationTraffic::requestClanDonationState() {
+    sendRequest(REQ_CLAN_DONATION_STATE);
+}
+
+void ClanDonationTraffic::requestClanDonationCreate(std::string_view cartridgeId) {
+    sendRequest(REQ_CLAN_DONATION_REQUEST, TypedObject{{KEY_CARTRIDGE_ID, cartridgeId}});
+}
+
+void ClanDonationTraffic::requestClanDonationDonate(std::int64_t requestId, int amount) {
+    sendRequest(REQ_CLAN_DONATION_DONATE,
+                TypedObject{{KEY_CLAN_DONATION_ID, requestId}, {KEY_CLAN_DONATION_AMOUNT, amount}});
+}
+
+void ClanDonationTraffic::requestClanDonationNotifications() {
+    sendRequest(REQ_CLAN_DONATION_NOTIFICATIONS);
+}
+
+void ClanDonationTraffic::acknowledgeClanDonationNotification(std::int64_t requestId, std::int64_t throughDonationId) {
+    sendRequest(REQ_CLAN_DONATION_NOTIFICATION_ACK,
+                TypedObject{{KEY_CLAN_DONATION_ID, requestId}, {KEY_CLAN_DONATION_THROUGH_ID, throughDonationId}});
+}
+
+}  // namespace brannoc

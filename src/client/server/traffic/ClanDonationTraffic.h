@@ -1,0 +1,56 @@
+#pragma once
+
+// Asking the clan for cards, giving them, and hearing who gave.
+
+#include "client/server/hub/Traffic.h"
+#include "client/server/model/ClanChatMessage.h"
+#include "client/server/model/Outcome.h"
+
+namespace brannoc {
+
+/// The requests and the day's budgets are then in `ClanData`.
+inline constexpr EventType<Outcome> CLAN_DONATION_STATE{"CLAN_DONATION_STATE"};
+
+struct DonationAnswer : Outcome {
+    std::optional<DonationRequest> request;
+    /// Seconds until the player may ask again.
+    int cooldownRemaining = 0;
+    int rewardXp = 0;
+    std::string rewardMessage;
+};
+inline constexpr EventType<DonationAnswer> CLAN_DONATION_REQUEST{"CLAN_DONATION_REQUEST"};
+inline constexpr EventType<DonationAnswer> CLAN_DONATION_DONATE{"CLAN_DONATION_DONATE"};
+
+/// What has been given to one of the player's requests since the player was last told.
+struct DonationNotification {
+    struct Donor {
+        std::string username;
+        int amount = 0;
+    };
+
+    DonationRequest request;
+    std::int64_t throughDonationId = 0;
+    std::vector<Donor> donors;
+};
+
+struct DonationNotifications : Outcome {
+    std::vector<DonationNotification> notifications;
+};
+inline constexpr EventType<DonationNotifications> CLAN_DONATION_NOTIFICATIONS{"CLAN_DONATION_NOTIFICATIONS"};
+inline constexpr EventType<Outcome> CLAN_DONATION_NOTIFICATION_ACK{"CLAN_DONATION_NOTIFICATION_ACK"};
+
+class ClanDonationTraffic final : public Traffic {
+public:
+    ClanDonationTraffic();
+
+    void requestClanDonationState();
+    void requestClanDonationCreate(std::string_view cartridgeId);
+    void requestClanDonationDonate(std::int64_t requestId, int amount = 1);
+    void requestClanDonationNotifications();
+    void acknowledgeClanDonationNotification(std::int64_t requestId, std::int64_t throughDonationId);
+
+private:
+    void onState(const TypedObject& params);
+};
+
+}  // namespace brannoc

@@ -1,0 +1,204 @@
+#include "client/server/traffic/ClanTraffic.h"
+
+#include "client/manager/clan/ClanData.h"
+#include "client/server/hub/ReadNested.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+ClanList readClans(const TypedObject& params) {
+    return {Outcome::read(params), params.getString(KEY_QUERY), readList(params, KEY_CLANS, Clan::read)};
+}
+
+ClanProfile readProfile(const TypedObject& params) {
+    return {Outcome::read(params), readNested(params, KEY_CLAN, Clan::read)};
+}
+
+ClanBlacklist readBlacklist(const TypedObject& params) {
+    const auto readEntry = [](const TypedObject& entry) {
+        return BlacklistEntry{ClanMember::read(entry), entry.getString(KEY_BLACKLIST_SINCE)};
+    };
+    return {Outcome::read(params), params.getString(KEY_ACTION), params.getLong(KEY_CLAN_ID),
+            readList(params, KEY_BLACKLIST_ENTRIES, readEntry),
+            readNested(params, KEY_BLACKLIST_TARGET, ClanMember::read)};
+}
+
+ClanInviteAction readInviteAction(const TypedObject& params) {
+    const TypedObject& invite = params.getObject(KEY_CLAN_INVITE);
+    return {Outcome::read(params),
+            params.getString(KEY_ACTION),
+            params.getLong(KEY_CLAN_INVITE_ID),
+            params.getLong(KEY_CAMPAIGN_ID),
+            params.getInt(KEY_TARGET_USER_ID),
+            invite.getString(KEY_STATUS, invite.getString(KEY_CLAN_INVITE_STATUS))};
+}
+
+TypedObject clanNamed(std::int64_t id, std::string_view tag) {
+    if (id > 0)
+        return {{KEY_CLAN_ID, id}};
+    return tag.empty() ? TypedObject() : TypedObject{{KEY_CLAN_TAG, normalizeTag(tag)}};
+}
+
+TypedObject write(const ClanSettings& settings) {
+    return {{KEY_CLAN_DESCRIPTION, settings.description},
+            {KEY_CLAN_BADGE_ID, settings.badgeId},
+            {KEY_CLAN_FRAME_ID, settings.frameId},
+            {KEY_CLAN_TYPE, settings.type}};
+}
+
+TypedObject target(int userId) {
+    return {{KEY_TARGET_USER_ID, userId}};
+}
+
+}  // namespace
+
+ClanTraffic& ServerManager::clans() {
+    return service<ClanTraffic>();
+}
+
+ClanTraffic::ClanTraffic() {
+    route(CMD_CLAN_STATE, &ClanTraffic::onState);
+    route(CMD_CLAN_PRESENCE, &ClanTraffic::onPresence);
+    const auto routeList = [this](std::string_view response, EventType<ClanList> event, auto stored) {
+        route(response, [this, event, stored](const TypedObject& params) {
+            const ClanList list = readClans(params);
+            if (list.success)
+                ClanData::instance().*stored = list.clans;
+            publish(event, list);
+        });
+    };
+    routeList(CMD_CLAN_RECOMMENDED, CLAN_RECOMMENDED, &ClanData::recommended);
+    routeList(CMD_CLAN_SEARCH, CLAN_SEARCH, &ClanData::searchResults);
+    relay(CMD_CLAN_PROFILE, CLAN_PROFILE, readProfile);
+    relay(CMD_CLAN_BLACKLIST, CLAN_BLACKLIST, readBlacklist);
+    relay(CMD_CLAN_INVITE_SEND, CLAN_INVITE_SEND, readInviteAction);
+    relay(CMD_CLAN_INVITE_RESOLVE, CLAN_INVITE_RESOLVE, readInviteAction);
+    routeAction(CMD_CLAN_CREATE, CLAN_CREATE);
+    routeAction(CMD_CLAN_JOIN, CLAN_JOIN);
+    routeAction(CMD_CLAN_LEAVE, CLAN_LEAVE);
+    for (const char* response : {CMD_CLAN_UPDATE_SETTINGS, CMD_CLAN_RENAME, CMD_CLAN_PROMOTE, CMD_CLAN_DEMOTE,
+                                 CMD_CLAN_KICK, CMD_CLAN_TRANSFER_ADMIN, CMD_CLAN_DISBAND, CMD_CLAN_JOIN_REQUEST_LIST,
+                                 CMD_CLAN_JOIN_REQUEST_RESOLVE, CMD_CLAN_JOIN_REQUEST_CANCEL})
+        routeAction(response, CLAN_MANAGEMENT);
+}
+
+void ClanTraffic::onState(const TypedObject& params) {
+    const ClanState state = ClanState::read(params);
+    if (state.success)
+        ClanData::instance().setState(state);
+    publish(CLAN_STATE, state);
+}
+
+void ClanTraffic::onPresence(const TypedObject& params) {
+    const std::vector<int> online = params.getInts(KEY_CLAN_ONLINE_USER_IDS);
+    const ClanPresence presence{params.getLong(KEY_CLAN_ID),
+                                params.getInt(KEY_CLAN_ONLINE_COUNT, static_cast<int>(online.size())), online};
+    ClanData::instance().applyPresence(presence.clanId, presence.onlineCount, online);
+    publish(CLAN_PRESENCE, presence);
+}
+
+void ClanTraffic::routeAction(std::string_view response, const EventType<ClanAction>& event) {
+    route(response, [this, response, event](const TypedObject& params) {
+        const ClanAction action{Outcome::read(params),
+                                std::string(response),
+                                readNested(params, KEY_CLAN, Clan::read),
+                                readNested(params, KEY_CLAN_JOIN_REQUEST, ClanJoinRequest::read),
+                                params.optInt(KEY_GEM),
+                                params.getInt(KEY_COOLDOWN_REMAINING)};
+        if (action.success && response == CMD_CLAN_JOIN_REQUEST_LIST)
+            ClanData::instance().setJoinRequests(readList(params, KEY_CLAN_JOIN_REQUESTS, ClanJoinRequest::read));
+        publish(event, action);
+    });
+}
+
+void ClanTraffic::requestClanState() {
+    sendRequest(REQ_CLAN_STATE);
+}
+
+void ClanTraffic::requestClanRecommended() {
+    sendRequest(REQ_CLAN_RECOMMENDED);
+}
+
+void ClanTraffic::requestClanSearch(std::string_view query) {
+    sendRequest(REQ_CLAN_SEARCH, TypedObject{{KEY_QUERY, query}});
+}
+
+void ClanTraffic::requestClanProfile(std::int64_t clanId, std::string_view clanTag) {
+    sendRequest(REQ_CLAN_PROFILE, clanNamed(clanId, clanTag));
+}
+
+void ClanTraffic::requestClanCreate(std::string_view name, const ClanSettings& settings) {
+    sendRequest(REQ_CLAN_CREATE, write(settings).put(KEY_CLAN_NAME, name));
+}
+
+void ClanTraffic::requestClanJoin(std::int64_t clanId, std::string_view clanTag) {
+    sendRequest(REQ_CLAN_JOIN, clanNamed(clanId, clanTag));
+}
+
+void ClanTraffic::requestClanJoinRequestResolve(std::int64_t requestId, std::string_view action) {
+    sendRequest(REQ_CLAN_JOIN_REQUEST_RESOLVE,
+                TypedObject{{KEY_CLAN_JOIN_REQUEST_ID, requestId}, {KEY_ACTION, action}});
+}
+
+void ClanTraffic::requestClanJoinRequestCancel(std::int64_t requestId) {
+    sendRequest(REQ_CLAN_JOIN_REQUEST_CANCEL,
+                requestId > 0 ? TypedObject{{KEY_CLAN_JOIN_REQUEST_ID, requestId}} : TypedObject());
+}
+
+void ClanTraffic::requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag) {
+    TypedObject params;
+    if (targetUserId > 0)
+        params = target(targetUserId);
+    else if (!targetPlayerTag.empty())
+        params.put(KEY_TARGET_PLAYER_TAG, normalizeTag(targetPlayerTag));
+    sendRequest(REQ_CLAN_INVITE_SEND, params);
+}
+
+void ClanTraffic::requestClanInviteResolve(std::int64_t inviteId, std::string_view action) {
+    sendRequest(REQ_CLAN_INVITE_RESOLVE, TypedObject{{KEY_CLAN_INVITE_ID, inviteId}, {KEY_ACTION, action}});
+}
+
+void ClanTraffic::requestClanLeave() {
+    sendRequest(REQ_CLAN_LEAVE);
+}
+
+void ClanTraffic::requestClanUpdateSettings(const ClanSettings& settings) {
+    sendRequest(REQ_CLAN_UPDATE_SETTINGS, write(settings));
+}
+
+void ClanTraffic::requestClanRename(std::string_view name) {
+    sendRequest(REQ_CLAN_RENAME, TypedObject{{KEY_CLAN_NAME, name}});
+}
+
+void ClanTraffic::requestClanPromote(int targetUserId) {
+    sendRequest(REQ_CLAN_PROMOTE, target(targetUserId));
+}
+
+void ClanTraffic::requestClanDemote(int targetUserId) {
+    sendRequest(REQ_CLAN_DEMOTE, target(targetUserId));
+}
+
+void ClanTraffic::requestClanKick(int targetUserId) {
+    sendRequest(REQ_CLAN_KICK, target(targetUserId));
+}
+
+void ClanTraffic::requestClanTransferAdmin(int targetUserId) {
+    sendRequest(REQ_CLAN_TRANSFER_ADMIN, target(targetUserId));
+}
+
+void ClanTraffic::requestClanBlacklist(std::string_view action, int targetUserId, std::string_view tag) {
+    TypedObject params{{KEY_ACTION, action}};
+    if (targetUserId > 0)
+        params.merge(target(targetUserId));
+    if (!tag.empty())
+        params.put(KEY_TARGET_PLAYER_TAG, tag);
+    sendRequest(REQ_CLAN_BLACKLIST, params);
+}
+
+void ClanTraffic::requestClanDisband() {
+    sendRequest(REQ_CLAN_DISBAND);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,112 @@
+#pragma once
+
+// Finding, joining and running a clan. No request carries an id: a listener knows its answer by what it says.
+
+#include "client/server/hub/Traffic.h"
+#include "client/server/model/ClanRecords.h"
+
+namespace brannoc {
+
+inline constexpr EventType<ClanState> CLAN_STATE{"CLAN_STATE"};
+
+struct ClanPresence {
+    std::int64_t clanId = 0;
+    int onlineCount = 0;
+    std::vector<int> onlineUserIds;
+};
+inline constexpr EventType<ClanPresence> CLAN_PRESENCE{"CLAN_PRESENCE"};
+
+struct ClanList : Outcome {
+    std::string query;
+    std::vector<Clan> clans;
+};
+inline constexpr EventType<ClanList> CLAN_RECOMMENDED{"CLAN_RECOMMENDED"};
+inline constexpr EventType<ClanList> CLAN_SEARCH{"CLAN_SEARCH"};
+
+struct ClanProfile : Outcome {
+    std::optional<Clan> clan;
+};
+inline constexpr EventType<ClanProfile> CLAN_PROFILE{"CLAN_PROFILE"};
+
+struct ClanAction : Outcome {
+    /// The response's name.
+    std::string command;
+    std::optional<Clan> clan;
+    std::optional<ClanJoinRequest> joinRequest;
+    /// The balance after it.
+    std::optional<int> gem;
+    int cooldownRemaining = 0;
+};
+inline constexpr EventType<ClanAction> CLAN_CREATE{"CLAN_CREATE"};
+inline constexpr EventType<ClanAction> CLAN_JOIN{"CLAN_JOIN"};
+inline constexpr EventType<ClanAction> CLAN_LEAVE{"CLAN_LEAVE"};
+inline constexpr EventType<ClanAction> CLAN_MANAGEMENT{"CLAN_MANAGEMENT"};
+
+struct BlacklistEntry {
+    ClanMember player;
+    /// A date, as the server words it.
+    std::string createdAt;
+};
+
+struct ClanBlacklist : Outcome {
+    std::string action;
+    std::int64_t clanId = 0;
+    std::vector<BlacklistEntry> entries;
+    /// Whom a look-up found.
+    std::optional<ClanMember> target;
+};
+inline constexpr EventType<ClanBlacklist> CLAN_BLACKLIST{"CLAN_BLACKLIST"};
+
+struct ClanInviteAction : Outcome {
+    std::string action;
+    std::int64_t inviteId = 0;
+    std::int64_t campaignId = 0;
+    int targetUserId = 0;
+    /// Of the invitation, as it now is.
+    std::string status;
+};
+inline constexpr EventType<ClanInviteAction> CLAN_INVITE_SEND{"CLAN_INVITE_SEND"};
+inline constexpr EventType<ClanInviteAction> CLAN_INVITE_RESOLVE{"CLAN_INVITE_RESOLVE"};
+
+struct ClanSettings {
+    std::string description;
+    std::string badgeId = CLAN_DEFAULT_EMBLEM;
+    std::string frameId = CLAN_DEFAULT_EMBLEM;
+    std::string type = CLAN_TYPE_OPEN;
+};
+
+/// Where a sender takes an id and a tag, an id above 0 wins.
+class ClanTraffic final : public Traffic {
+public:
+    ClanTraffic();
+
+    void requestClanState();
+    void requestClanRecommended();
+    void requestClanSearch(std::string_view query);
+    void requestClanProfile(std::int64_t clanId, std::string_view clanTag = {});
+    void requestClanCreate(std::string_view name, const ClanSettings& settings);
+    void requestClanJoin(std::int64_t clanId, std::string_view clanTag = {});
+    /// "admit" or "decline".
+    void requestClanJoinRequestResolve(std::int64_t requestId, std::string_view action);
+    void requestClanJoinRequestCancel(std::int64_t requestId = 0);
+    void requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag = {});
+    /// "accept" or "reject".
+    void requestClanInviteResolve(std::int64_t inviteId, std::string_view action);
+    void requestClanLeave();
+    void requestClanUpdateSettings(const ClanSettings& settings);
+    void requestClanRename(std::string_view name);
+    void requestClanPromote(int targetUserId);
+    void requestClanDemote(int targetUserId);
+    void requestClanKick(int targetUserId);
+    void requestClanTransferAdmin(int targetUserId);
+    /// "list", "lookup" with a tag, or "add" or "remove" with an id.
+    void requestClanBlacklist(std::string_view action = "list", int targetUserId = 0, std::string_view tag = {});
+    void requestClanDisband();
+
+private:
+    void onState(const TypedObject& params);
+    void onPresence(const TypedObject& params);
+    void routeAction(std::string_view response, const EventType<ClanAction>& event);
+};
+
+}  // namespace brannoc

@@ -1,0 +1,49 @@
+#include "client/ui/menu/clan/ClanBadgeView.h"
+
+#include "client/main/Assets.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "protocol/Clans.h"
+
+#include <algorithm>
+#include <span>
+
+namespace brannoc {
+namespace {
+
+constexpr double BADGE_SHARE = 0.62;
+
+std::string_view listed(std::span<const std::string_view> ids, std::string_view id) {
+    return std::ranges::count(ids, id) > 0 ? id : CLAN_DEFAULT_EMBLEM;
+}
+
+}  // namespace
+
+ClanBadgeView::ClanBadgeView(double width, double height, std::string_view badgeId, std::string_view frameId) {
+    setSize(width, height);
+    setTouchable(false);
+    _frame = addChild(make<Image>(keshTexture(getFrameTextureName(frameId))));
+    _frame->setSize(width, height);
+    _badge = addChild(make<Image>(keshTexture(getTextureName(badgeId))));
+    _badge->alignPivot();
+    _badge->scaleToFit(width * BADGE_SHARE, height * BADGE_SHARE);
+    _badge->setPosition(width / 2, height * 0.47);
+}
+
+std::string ClanBadgeView::getTextureName(std::string_view badgeId) {
+    return concat("clan_icon_", listed(CLAN_BADGE_IDS, badgeId));
+}
+
+std::string ClanBadgeView::getFrameTextureName(std::string_view frameId) {
+    return concat("clan_frame_", listed(CLAN_FRAME_IDS, frameId));
+}
+
+void ClanBadgeView::setBadgeId(std::string_view id) {
+    _badge->setTexture(keshTexture(getTextureName(id)));
+}
+
+void ClanBadgeView::setFrameId(std::string_view id) {
+    _frame->setTexture(keshTexture(getFrameTextureName(id)));
+}
+
+}  // namespace brannoc

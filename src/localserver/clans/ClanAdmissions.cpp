@@ -1,0 +1,184 @@
+#include "localserver/clans/ClanAdmissions.h"
+
+#include "localserver/inbox/Inbox.h"
+
+#include <algorithm>
+
+namespace brannoc::localserver {
+namespace {
+
+/// Keeps the invitations' messages apart from the inbox's own.
+constexpr std::int64_t FIRST_CAMPAIGN_ID = 1'000'000'000;
+
+}  // namespace
+
+ClanAdmissions::ClanAdmissions(Server& server) : Feature(server) {
+    answer(REQ_CLAN_CREATE, CMD_CLAN_CREATE, &ClanAdmissions::create);
+    answer(REQ_CLAN_JOIN, CMD_CLAN_JOIN, [this](const Request& request) {
+        return join(request.user, _clans.named(request.params))
+                   ? TypedObject()
+                   : TypedObject{{KEY_REASON_CODE, CLAN_JOIN_REQUEST_PENDING}};
+    });
+    answer(REQ_CLAN_JOIN_REQUEST_RESOLVE, CMD_CLAN_JOIN_REQUEST_RESOLVE, &ClanAdmissions::resolveRequest);
+    answer(REQ_CLAN_JOIN_REQUEST_CANCEL, CMD_CLAN_JOIN_REQUEST_CANCEL, &ClanAdmissions::cancelRequest);
+    answer(REQ_CLAN_INVITE_SEND, CMD_CLAN_INVITE_SEND, &ClanAdmissions::invite).echo({KEY_TARGET_USER_ID});
+    answer(REQ_CLAN_INVITE_RESOLVE, CMD_CLAN_INVITE_RESOLVE, &ClanAdmissions::resolveInvite)
+        .echo({KEY_CLAN_INVITE_ID, KEY_ACTION});
+
+    on(_clans.stateAnswer, &ClanAdmissions::addRequests);
+    on(_clans.memberJoined, [this](ClanId, UserId user) { _requests.erase(user); });
+    feature<Inbox>().addSource([this](UserId user, TypedArray& messages) {
+        for (const auto& [id, invite] : _invites.get(user)) {
+            if (now() < invite.expiresAt && _clans.find(invite.clan))
+                messages.push_back(describeInvite(id, invite));
+        }
+    });
+}
+
+TypedObject ClanAdmissions::create(const Request& request) {
+    _clans.requireFree(request.user);
+    Clan draft{.name = _clans.checkedName(request.params.getString(KEY_CLAN_NAME))};
+    Clans::applySettings(draft, request.params);
+    Players& players = feature<Players>();
+    players.spendGems(request.user, _clans.rules()["createCost"].asInt());
+    return players.balances(request.user).put(KEY_CLAN, Clans::identity(_clans.found(request.user, draft)));
+}
+
+bool ClanAdmissions::join(UserId user, const Clan& clan) {
+    _clans.requireFree(user);
+    _clans.requireRoom(clan, user);
+    require(clan.type != CLAN_TYPE_CLOSED, "clan_closed");
+    if (clan.type == CLAN_TYPE_OPEN) {
+        _clans.admit(clan.id, user);
+        return true;
+    }
+    _requests.edit(user) = {db().nextId("clan_join_request"), clan.id,
+                            now() + _clans.rules()["joinRequestHours"].asInt() * HOUR_MS};
+    return false;
+}
+
+// Requests to join
+
+bool ClanAdmissions::hasRequest(UserId user) {
+    const JoinRequest* request = _requests.find(user);
+    return request && now() < request->expiresAt && _clans.find(request->clan);
+}
+
+std::vector<UserId> ClanAdmissions::applicants(ClanId clan) {
+    std::vector<UserId> users = _requests.ids();
+    std::erase_if(users, [&](UserId user) { return !hasRequest(user) || _requests.get(user).clan != clan; });
+    return users;
+}
+
+void ClanAdmissions::admitApplicant(ClanId clan, UserId user) {
+    _clans.requireRoom(*_clans.find(clan), user);
+    _clans.admit(clan, user);
+    _clans.pushState(user);
+}
+
+TypedObject ClanAdmissions::resolveRequest(const Request& request) {
+    const ClanId clan = _clans.requireLeader(request.user).id;
+    const std::string action = request.params.getString(KEY_ACTION);
+    require(action == "admit" || action == "decline", "clan_not_allowed");
+    for (const UserId user : applicants(clan)) {
+        if (_requests.get(user).id != request.params.getLong(KEY_CLAN_JOIN_REQUEST_ID))
+            continue;
+        TypedObject answer{{KEY_CLAN_JOIN_REQUEST, describeRequest(user)}};
+        if (action == "admit") {
+            admitApplicant(clan, user);
+            return answer.put(KEY_REASON_CODE, CLAN_JOIN_REQUEST_ADMITTED);
+        }
+        _requests.erase(user);
+        _clans.pushState(user);
+        return answer.put(KEY_REASON_CODE, CLAN_JOIN_REQUEST_DECLINED);
+    }
+    throw Refusal("clan_request_gone");
+}
+
+TypedObject ClanAdmissions::cancelRequest(const Request& request) {
+    require(hasRequest(request.user), "clan_request_gone");
+    TypedObject answer{{KEY_CLAN_JOIN_REQUEST, describeRequest(request.user)}};
+    _requests.erase(request.user);
+    return answer;
+}
+
+TypedObject ClanAdmissions::describeRequest(UserId user) {
+    const JoinRequest& request = _requests.get(user);
+    return _clans.describePlayer(user)
+        .merge(Clans::identity(*_clans.find(request.clan)))
+        .merge({{KEY_CLAN_JOIN_REQUEST_ID, request.id}, {KEY_EXPIRES_AT, request.expiresAt}});
+}
+
+void ClanAdmissions::addRequests(UserId user, TypedObject& state) {
+    if (hasRequest(user))
+        state.put(KEY_CLAN_JOIN_REQUEST, describeRequest(user));
+    if (!_clans.leads(user))
+        return;
+    TypedArray waiting;
+    for (const UserId applicant : applicants(_clans.membership(user).clan))
+        waiting.push_back(describeRequest(applicant));
+    state.put(KEY_CLAN_JOIN_REQUESTS, waiting);
+}
+
+// Invitations
+
+bool ClanAdmissions::isPending(const Invite& invite) {
+    return invite.status == "pending" && now() < invite.expiresAt && _clans.find(invite.clan);
+}
+
+bool ClanAdmissions::canInvite(UserId inviter, UserId target) {
+    return _clans.leads(inviter) && !_clans.clanOf(target) && !_clans.clanOf(inviter)->blacklist.contains(target);
+}
+
+TypedObject ClanAdmissions::invite(const Request& request) {
+    const Clan& clan = _clans.requireLeader(request.user);
+    const Account& target = _accounts.get(_accounts.targetOf(request.params));
+    require(!_clans.clanOf(target.id), "clan_already_member");
+    require(target.resident || feature<Players>().level(target.id) >= CLAN_UNLOCK_LEVEL, "clan_level_too_low");
+    _clans.requireRoom(clan, target.id);
+    auto& invites = _invites.edit(target.id);
+    std::erase_if(invites, [this](const auto& entry) { return now() >= entry.second.expiresAt; });
+    for (const auto& [id, earlier] : invites)
+        require(earlier.clan != clan.id || !isPending(earlier), "clan_invite_already_sent");
+
+    const std::int64_t id = db().nextId("clan_invite");
+    invites[id] = {clan.id, _accounts.get(request.user).name, target.resident ? "accepted" : "pending", now(),
+                   now() + _clans.rules()["inviteHours"].asInt() * HOUR_MS};
+    if (target.resident)
+        _clans.admit(clan.id, target.id);
+    return {
+        {KEY_TARGET_USER_ID, target.id}, {KEY_CLAN_INVITE_ID, id}, {KEY_CLAN_INVITE, describeInvite(id, invites[id])}};
+}
+
+TypedObject ClanAdmissions::resolveInvite(const Request& request) {
+    const std::int64_t id = request.params.getLong(KEY_CLAN_INVITE_ID);
+    const std::string action = request.params.getString(KEY_ACTION);
+    auto& invites = _invites.edit(request.user);
+    require(invites.contains(id) && isPending(invites[id]), "clan_request_gone");
+    require(action == "accept" || action == "reject", "clan_not_allowed");
+    Invite& invite = invites[id];
+    invite.status = action + "ed";
+    if (action == "accept") {
+        _clans.requireFree(request.user);
+        _clans.requireRoom(*_clans.find(invite.clan), request.user);
+        _clans.admit(invite.clan, request.user);
+    }
+    return {{KEY_CAMPAIGN_ID, FIRST_CAMPAIGN_ID + id}, {KEY_CLAN_INVITE, describeInvite(id, invite)}};
+}
+
+/// It is also its own message in the inbox, which counts as read: a pending invitation has a mark of its own there.
+TypedObject ClanAdmissions::describeInvite(std::int64_t id, const Invite& invite) {
+    const Clan& clan = *_clans.find(invite.clan);
+    return Clans::identity(clan).merge({{KEY_CLAN_INVITE_ID, id},
+                                        {KEY_CAMPAIGN_ID, FIRST_CAMPAIGN_ID + id},
+                                        {KEY_MESSAGE_TYPE, "clan_invite"},
+                                        {KEY_CLAN_INVITE_STATUS, invite.status},
+                                        {KEY_INVITER_NAME, invite.inviter},
+                                        {KEY_TITLE, clan.name},
+                                        {KEY_BODY, clan.description},
+                                        {KEY_CREATED_AT, invite.createdAt},
+                                        {KEY_READ_AT, invite.createdAt},
+                                        {KEY_EXPIRES_AT, invite.expiresAt}});
+}
+
+}  // namespace brannoc::localserver

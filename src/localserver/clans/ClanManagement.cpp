@@ -1,0 +1,134 @@
+#include "localserver/clans/ClanManagement.h"
+
+#include "platform/core/Calendar.h"
+
+#include <algorithm>
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr char NOT_ALLOWED[] = "clan_not_allowed";
+
+}  // namespace
+
+ClanManagement::ClanManagement(Server& server) : Feature(server) {
+    answer(REQ_CLAN_LEAVE, CMD_CLAN_LEAVE, &ClanManagement::leave);
+    answer(REQ_CLAN_DISBAND, CMD_CLAN_DISBAND, &ClanManagement::disband);
+    answer(REQ_CLAN_UPDATE_SETTINGS, CMD_CLAN_UPDATE_SETTINGS, &ClanManagement::updateSettings);
+    answer(REQ_CLAN_RENAME, CMD_CLAN_RENAME, &ClanManagement::rename);
+    answer(REQ_CLAN_PROMOTE, CMD_CLAN_PROMOTE,
+           [this](const Request& request) { return changeRank(request, CLAN_ROLE_MEMBER, CLAN_ROLE_OFFICER); });
+    answer(REQ_CLAN_DEMOTE, CMD_CLAN_DEMOTE,
+           [this](const Request& request) { return changeRank(request, CLAN_ROLE_OFFICER, CLAN_ROLE_MEMBER); });
+    answer(REQ_CLAN_TRANSFER_ADMIN, CMD_CLAN_TRANSFER_ADMIN, &ClanManagement::transfer);
+    answer(REQ_CLAN_KICK, CMD_CLAN_KICK, &ClanManagement::kick);
+    answer(REQ_CLAN_BLACKLIST, CMD_CLAN_BLACKLIST, &ClanManagement::blacklist).echo({KEY_ACTION});
+}
+
+/// A commander is followed by the senior officer, or else the senior member.
+TypedObject ClanManagement::leave(const Request& request) {
+    const ClanId id = _clans.requireMember(request.user).id;
+    const bool commanded = _clans.membership(request.user).role == CLAN_ROLE_ADMIN;
+    _clans.remove(request.user, "member_left");
+    if (const Clan* clan = _clans.find(id); clan && commanded) {
+        const auto officer = std::ranges::find_if(clan->members, [this](UserId user) { return _clans.leads(user); });
+        appoint(officer == clan->members.end() ? clan->members.front() : *officer, CLAN_ROLE_ADMIN);
+    }
+    return {};
+}
+
+TypedObject ClanManagement::disband(const Request& request) {
+    require(_clans.requireAdmin(request.user).members.size() == 1, "clan_not_alone");
+    return leave(request);
+}
+
+TypedObject ClanManagement::updateSettings(const Request& request) {
+    Clan& clan = _clans.edit(_clans.requireAdmin(request.user).id);
+    const std::string before = clan.description;
+    Clans::applySettings(clan, request.params);
+    if (clan.description != before)
+        _clans.happened(clan.id, "clan_description_changed");
+    return {};
+}
+
+TypedObject ClanManagement::rename(const Request& request) {
+    Clan& clan = _clans.edit(_clans.requireAdmin(request.user).id);
+    const std::string name = _clans.checkedName(request.params.getString(KEY_CLAN_NAME), clan.id);
+    if (name != clan.name) {
+        feature<Players>().spendGems(request.user, _clans.rules()["renameCost"].asInt());
+        clan.name = name;
+        _clans.happened(clan.id, "clan_renamed");
+    }
+    return feature<Players>().balances(request.user);
+}
+
+TypedObject ClanManagement::changeRank(const Request& request, std::string_view from, std::string_view to) {
+    _clans.requireAdmin(request.user);
+    const UserId target = comrade(request);
+    require(_clans.membership(target).role == from, NOT_ALLOWED);
+    appoint(target, to);
+    return {};
+}
+
+TypedObject ClanManagement::transfer(const Request& request) {
+    _clans.requireAdmin(request.user);
+    const UserId target = comrade(request);
+    _clans.setRole(request.user, CLAN_ROLE_OFFICER);
+    appoint(target, CLAN_ROLE_ADMIN);
+    return {};
+}
+
+TypedObject ClanManagement::kick(const Request& request) {
+    _clans.requireLeader(request.user);
+    const UserId target = comrade(request);
+    if (_clans.leads(target))
+        _clans.requireAdmin(request.user);
+    expel(target);
+    return {};
+}
+
+TypedObject ClanManagement::blacklist(const Request& request) {
+    const ClanId id = _clans.requireAdmin(request.user).id;
+    const std::string action = request.params.getString(KEY_ACTION);
+    TypedObject answer{{KEY_CLAN_ID, id}};
+    if (action == "list") {
+        TypedArray entries;
+        for (const auto& [user, since] : _clans.find(id)->blacklist) {
+            const DateTime date = utcDateTime(since);
+            entries.push_back(_accounts.identity(user).put(
+                KEY_BLACKLIST_SINCE, formatText("{}-{:02}-{:02}", date.year, date.month, date.day)));
+        }
+        return answer.put(KEY_BLACKLIST_ENTRIES, entries);
+    }
+    const UserId target = _accounts.get(_accounts.targetOf(request.params)).id;
+    require(target != request.user && (action == "lookup" || action == "add" || action == "remove"), NOT_ALLOWED);
+    if (action == "remove")
+        _clans.edit(id).blacklist.erase(target);
+    if (action == "add") {
+        _clans.edit(id).blacklist.emplace(target, now());
+        if (_clans.membership(target).clan == id)
+            expel(target);
+    }
+    return answer.put(KEY_BLACKLIST_TARGET, _accounts.identity(target));
+}
+
+UserId ClanManagement::comrade(const Request& request) {
+    const UserId target = request.params.getInt(KEY_TARGET_USER_ID);
+    require(target != request.user, NOT_ALLOWED);
+    require(_clans.membership(target).clan == _clans.requireMember(request.user).id, "clan_not_member");
+    return target;
+}
+
+void ClanManagement::appoint(UserId user, std::string_view role) {
+    _clans.setRole(user, role);
+    _clans.happened(_clans.membership(user).clan,
+                    (role == CLAN_ROLE_MEMBER ? "member_demoted:" : "member_promoted:") + _accounts.get(user).name);
+    _clans.pushState(user);
+}
+
+void ClanManagement::expel(UserId user) {
+    _clans.remove(user, "member_kicked");
+    _clans.pushState(user);
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,266 @@
+#include "localserver/clans/Clans.h"
+
+#include "localserver/battle/Battles.h"
+#include "platform/core/Numbers.h"
+
+#include <algorithm>
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr std::size_t MIN_NAME_LENGTH = 3;
+constexpr std::size_t MAX_NAME_LENGTH = 20;
+constexpr std::size_t MAX_DESCRIPTION_LENGTH = 200;
+constexpr std::size_t LIST_LENGTH = 30;
+constexpr char WAIT_FAULT[] = "clan-wait";
+
+/// Multiplying by an odd number shuffles the ids without making two alike.
+std::string tagFor(ClanId id) {
+    return formatText("#C{:06X}", id * 0x9E3779 % 0x1000000);
+}
+
+}  // namespace
+
+Clans::Clans(Server& server) : Feature(server) {
+    answer(REQ_CLAN_STATE, CMD_CLAN_STATE, [this](const Request& request) { return state(request.user); });
+    answer(REQ_CLAN_RECOMMENDED, CMD_CLAN_RECOMMENDED, [this](const Request&) { return search("", true); });
+    answer(REQ_CLAN_SEARCH, CMD_CLAN_SEARCH, [this](const Request& request) {
+        return search(request.params.getString(KEY_QUERY), false);
+    }).echo({KEY_QUERY});
+    answer(REQ_CLAN_PROFILE, CMD_CLAN_PROFILE, [this](const Request& request) {
+        const Clan& clan = named(request.params);
+        const Membership& own = membership(request.user);
+        return TypedObject{{KEY_CLAN, describe(clan, true).put(KEY_CLAN_ROLE, own.clan == clan.id ? own.role : "")}};
+    });
+
+    on(hooks().signedIn, [this](UserId user) { pushPresence(membership(user).clan); });
+    on(hooks().signedOut, [this](UserId user) { pushPresence(membership(user).clan, user); });
+    // So that the dock shows unread messages before the clan's screen has been opened.
+    on(hooks().lobbyJoined, [this](UserId user) {
+        if (clanOf(user))
+            pushState(user);
+    });
+    on(feature<Battles>().seating, [this](Seat& seat) {
+        if (const Clan* clan = clanOf(seat.user))
+            seat.profile.put("playerClanName", clan->name).put("playerClanTag", clan->tag);
+    });
+    command("clan USER NAME [role=officer]", "Puts a player into a clan, founding it if need be. Gives its tag.",
+            &Clans::enrol);
+    faults().declare(WAIT_FAULT, "Makes new members wait this many hours for a clan's benefits.");
+}
+
+const Clan& Clans::named(const TypedObject& params) {
+    if (const Clan* clan = find(params.getLong(KEY_CLAN_ID)))
+        return *clan;
+    for (const int id : all()) {
+        if (find(id)->tag == toUpper(params.getString(KEY_CLAN_TAG)))
+            return *find(id);
+    }
+    throw Refusal("clan_not_found");
+}
+
+// Rights and rules
+
+bool Clans::leads(UserId user) {
+    return clanOf(user) && membership(user).role != CLAN_ROLE_MEMBER;
+}
+
+const Clan& Clans::requireMember(UserId user) {
+    require(clanOf(user), "clan_not_member");
+    return *clanOf(user);
+}
+
+const Clan& Clans::requireLeader(UserId user) {
+    require(leads(user), "clan_not_allowed");
+    return *clanOf(user);
+}
+
+const Clan& Clans::requireAdmin(UserId user) {
+    require(membership(user).role == CLAN_ROLE_ADMIN, "clan_not_allowed");
+    return requireMember(user);
+}
+
+int Clans::benefitsWaitHours() {
+    const auto& forced = faults().value(WAIT_FAULT);
+    return forced ? toInt32(parseNumber(*forced)) : rules()["benefitsWaitHours"].asInt();
+}
+
+int Clans::benefitsWaitSeconds(UserId user) {
+    return secondsUntil(membership(user).joinedAt + benefitsWaitHours() * HOUR_MS, now());
+}
+
+std::string Clans::checkedName(std::string_view name, ClanId own) {
+    const std::string trimmed = trim(name);
+    const std::size_t length = utf16Length(trimmed);
+    require(length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH &&
+                std::ranges::none_of(trimmed, [](unsigned char letter) { return letter < ' '; }),
+            "clan_name_invalid");
+    for (const int id : all())
+        require(id == own || toLower(find(id)->name) != toLower(trimmed), "clan_name_taken");
+    return trimmed;
+}
+
+void Clans::applySettings(Clan& clan, const TypedObject& params) {
+    clan.description = params.getString(KEY_CLAN_DESCRIPTION, clan.description);
+    clan.badgeId = params.getString(KEY_CLAN_BADGE_ID, clan.badgeId);
+    clan.frameId = params.getString(KEY_CLAN_FRAME_ID, clan.frameId);
+    clan.type = params.getString(KEY_CLAN_TYPE, clan.type);
+    require(utf16Length(clan.description) <= MAX_DESCRIPTION_LENGTH, "clan_text_too_long");
+    require(std::ranges::count(CLAN_BADGE_IDS, clan.badgeId) && std::ranges::count(CLAN_FRAME_IDS, clan.frameId) &&
+                std::ranges::count(CLAN_TYPES, clan.type),
+            "clan_not_allowed");
+}
+
+void Clans::requireFree(UserId user) {
+    require(_accounts.get(user).resident || _players.level(user) >= CLAN_UNLOCK_LEVEL, "clan_level_too_low");
+    require(!clanOf(user), "clan_already_member");
+    if (const int wait = secondsUntil(membership(user).mayJoinAt, now()); wait > 0)
+        throw Refusal("clan_join_cooldown", {{KEY_COOLDOWN_REMAINING, wait}});
+}
+
+void Clans::requireRoom(const Clan& clan, UserId user) {
+    require(!clan.blacklist.contains(user), "clan_blacklisted");
+    require(std::ssize(clan.members) < rules()["memberCap"].asInt(), "clan_full");
+}
+
+// Changes
+
+const Clan& Clans::found(UserId founder, Clan draft) {
+    const ClanId id = db().nextId("clan");
+    draft.id = id;
+    draft.tag = tagFor(id);
+    draft.createdAt = now();
+    edit(id) = std::move(draft);
+    admit(id, founder, CLAN_ROLE_ADMIN);
+    return *find(id);
+}
+
+void Clans::admit(ClanId id, UserId user, std::string_view role) {
+    Clan& clan = edit(id);
+    clan.members.push_back(user);
+    _memberships.edit(user) = {id, std::string(role), now()};
+    memberJoined(id, user);
+    happened(id, clan.members.size() == 1 ? "clan_created" : "member_joined:" + _accounts.get(user).name);
+    pushPresence(id);
+}
+
+void Clans::remove(UserId user, std::string_view event) {
+    const ClanId id = requireMember(user).id;
+    std::erase(edit(id).members, user);
+    _memberships.edit(user) = {.mayJoinAt = now() + rules()["joinCooldownMinutes"].asInt() * MINUTE_MS};
+    memberLeft(id, user);
+    if (find(id)->members.empty()) {
+        disbanded(id);
+        return _clans.erase(id);
+    }
+    happened(id, concat(event, ":", _accounts.get(user).name));
+    pushPresence(id);
+}
+
+std::string Clans::enrol(const Arguments& arguments) {
+    const UserId user = _accounts.named(arguments.text(0));
+    require(!clanOf(user), "clan_already_member");
+    const std::vector<int> ids = all();
+    const auto same = std::ranges::find_if(ids, [&](int id) { return find(id)->name == arguments.text(1); });
+    if (same == ids.end())
+        found(user, {.name = checkedName(arguments.text(1))});
+    else
+        admit(*same, user, arguments.option("role") == CLAN_ROLE_OFFICER ? CLAN_ROLE_OFFICER : CLAN_ROLE_MEMBER);
+    pushState(user);
+    return clanOf(user)->tag;
+}
+
+// What clients are told
+
+TypedObject Clans::identity(const Clan& clan) {
+    return {{KEY_CLAN_ID, clan.id},
+            {KEY_CLAN_TAG, clan.tag},
+            {KEY_CLAN_NAME, clan.name},
+            {KEY_CLAN_BADGE_ID, clan.badgeId},
+            {KEY_CLAN_FRAME_ID, clan.frameId},
+            {KEY_CLAN_TYPE, clan.type}};
+}
+
+/// Half of the residents are about at any time.
+bool Clans::isOnline(UserId user) {
+    return _accounts.get(user).resident ? (user + now() / HOUR_MS) % 4 < 2 : sessions().isOnline(user);
+}
+
+TypedObject Clans::describePlayer(UserId user) {
+    return _accounts.identity(user).merge({{KEY_CLAN_ROLE, membership(user).role},
+                                           {KEY_ACCOUNT_LEVEL, _players.level(user)},
+                                           {KEY_MEDAL, _players.get(user).medals},
+                                           {KEY_ONLINE, isOnline(user)}});
+}
+
+TypedObject Clans::describe(const Clan& clan, bool withMembers) {
+    TypedObject record = identity(clan).merge({{KEY_CLAN_DESCRIPTION, clan.description},
+                                               {KEY_CLAN_MEMBER_COUNT, static_cast<int>(clan.members.size())},
+                                               {KEY_CLAN_MEMBER_CAP, rules()["memberCap"].asInt()},
+                                               {KEY_CLAN_LEVEL, 1 + clan.xp / rules()["xpPerLevel"].asInt()},
+                                               {KEY_CLAN_XP, clan.xp}});
+    describing(clan.id, record);
+    if (!withMembers)
+        return record;
+    TypedArray members;
+    int online = 0;
+    for (const UserId user : clan.members) {
+        members.push_back(describePlayer(user));
+        online += isOnline(user);
+        if (membership(user).role == CLAN_ROLE_ADMIN)
+            record.put(KEY_CLAN_ADMIN_NAME, _accounts.get(user).name);
+    }
+    return record.put(KEY_CLAN_MEMBERS, members).put(KEY_CLAN_ONLINE_COUNT, online);
+}
+
+TypedObject Clans::state(UserId user) {
+    const Clan* clan = clanOf(user);
+    const Membership& own = membership(user);
+    TypedObject answer{{KEY_SUCCESS, true},
+                       {KEY_UNLOCKED, clan || _players.level(user) >= CLAN_UNLOCK_LEVEL},
+                       {KEY_HAS_CLAN, clan != nullptr},
+                       {KEY_REQUIRED_LEVEL, CLAN_UNLOCK_LEVEL},
+                       {KEY_CLAN_CREATE_COST, rules()["createCost"].asInt()},
+                       {KEY_CLAN_RENAME_COST, rules()["renameCost"].asInt()},
+                       {KEY_COOLDOWN_REMAINING, secondsUntil(own.mayJoinAt, now())}};
+    if (clan)
+        answer.merge({{KEY_CLAN, describe(*clan, true).put(KEY_CLAN_ROLE, own.role)},
+                      {KEY_CLAN_ROLE, own.role},
+                      {KEY_CLAN_BENEFITS_REMAINING_SECONDS, benefitsWaitSeconds(user)},
+                      {KEY_CLAN_BENEFITS_WAIT_HOURS, benefitsWaitHours()}});
+    stateAnswer(user, answer);
+    return answer;
+}
+
+TypedObject Clans::search(std::string_view query, bool joinableOnly) {
+    const std::string wanted = toLower(trim(query));
+    TypedArray clans;
+    for (const int id : all()) {
+        const Clan& clan = *find(id);
+        const bool matches =
+            contains(toLower(clan.name), wanted) || toLower(clan.tag) == wanted || toLower(clan.tag) == "#" + wanted;
+        if (matches && clans.size() < LIST_LENGTH && (!joinableOnly || clan.type != CLAN_TYPE_CLOSED))
+            clans.push_back(describe(clan, false));
+    }
+    return {{KEY_CLANS, clans}};
+}
+
+void Clans::pushState(UserId user) {
+    if (sessions().isOnline(user))
+        send(user, CMD_CLAN_STATE, state(user));
+}
+
+void Clans::pushPresence(ClanId id, UserId leaving) {
+    const Clan* clan = find(id);
+    if (!clan)
+        return;
+    TypedArray online;
+    for (const UserId user : clan->members) {
+        if (user != leaving && isOnline(user))
+            online.push_back(user);
+    }
+    for (const UserId user : clan->members)
+        send(user, CMD_CLAN_PRESENCE, {{KEY_CLAN_ID, id}, {KEY_CLAN_ONLINE_USER_IDS, online}});
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,109 @@
+#pragma once
+
+// The register of clans: who is in which, in what role, and how a clan is described to clients (data/clans.json).
+
+#include "localserver/Feature.h"
+#include "localserver/accounts/Accounts.h"
+#include "localserver/player/Players.h"
+#include "protocol/Clans.h"
+
+namespace brannoc::localserver {
+
+using ClanId = std::int64_t;
+
+struct Clan {
+    ClanId id = 0;
+    /// With its "#".
+    std::string tag;
+    std::string name;
+    std::string description;
+    std::string badgeId = CLAN_DEFAULT_EMBLEM;
+    std::string frameId = CLAN_DEFAULT_EMBLEM;
+    std::string type = CLAN_TYPE_OPEN;
+    int xp = 0;
+    Millis createdAt = 0;
+    /// In the order in which they joined.
+    std::vector<UserId> members;
+    /// Since when each is kept out.
+    std::map<UserId, Millis> blacklist;
+    STORED_FIELDS(id, tag, name, description, badgeId, frameId, type, xp, createdAt, members, blacklist)
+};
+
+struct Membership {
+    /// 0 for none.
+    ClanId clan = 0;
+    std::string role;
+    Millis joinedAt = 0;
+    Millis mayJoinAt = 0;
+    STORED_FIELDS(clan, role, joinedAt, mayJoinAt)
+};
+
+class Clans final : public Feature {
+public:
+    explicit Clans(Server& server);
+
+    const Value& rules() const { return data("clans"); }
+    std::vector<int> all() { return _clans.ids(); }
+    const Clan* find(ClanId id) { return _clans.find(id); }
+    /// The one that a request names by KEY_CLAN_ID or KEY_CLAN_TAG; refuses any other.
+    const Clan& named(const TypedObject& params);
+    Clan& edit(ClanId id) { return _clans.edit(id); }
+
+    const Membership& membership(UserId user) { return _memberships.get(user); }
+    /// Null for a player without one.
+    const Clan* clanOf(UserId user) { return find(membership(user).clan); }
+    /// Whether the player is the commander or an officer.
+    bool leads(UserId user);
+    // Each gives the player's clan, or refuses.
+    const Clan& requireMember(UserId user);
+    const Clan& requireLeader(UserId user);
+    const Clan& requireAdmin(UserId user);
+    /// What is left of a new member's wait.
+    int benefitsWaitSeconds(UserId user);
+
+    /// Refuses a name that is unfit or another clan's, and gives it trimmed.
+    std::string checkedName(std::string_view name, ClanId own = 0);
+    /// Takes those that the request names; refuses what is unfit.
+    static void applySettings(Clan& clan, const TypedObject& params);
+    /// Refuses a player who is too new for clans, has one, or has just left one.
+    void requireFree(UserId user);
+    /// Refuses a full clan, and a player whom it keeps out.
+    void requireRoom(const Clan& clan, UserId user);
+
+    const Clan& found(UserId founder, Clan draft);
+    void admit(ClanId id, UserId user, std::string_view role = CLAN_ROLE_MEMBER);
+    /// `event` is what the chat is told. A clan ends with its last member.
+    void remove(UserId user, std::string_view event);
+    void setRole(UserId user, std::string_view role) { _memberships.edit(user).role = role; }
+
+    /// The id, tag, name, emblem and type.
+    static TypedObject identity(const Clan& clan);
+    TypedObject describePlayer(UserId user);
+    /// Sends the player's clan state unasked, after a change that somebody else made.
+    void pushState(UserId user);
+
+    Hook<ClanId, UserId> memberJoined;
+    Hook<ClanId, UserId> memberLeft;
+    Hook<ClanId> disbanded;
+    /// Something for the chat: a code, and perhaps a colon and a name.
+    Hook<ClanId, const std::string&> happened;
+    // Each listener adds its keys: to a clan's record, such as its ladder identity, or to a player's clan state.
+    Hook<ClanId, TypedObject&> describing;
+    Hook<UserId, TypedObject&> stateAnswer;
+
+private:
+    TypedObject state(UserId user);
+    TypedObject search(std::string_view query, bool joinableOnly);
+    TypedObject describe(const Clan& clan, bool withMembers);
+    bool isOnline(UserId user);
+    void pushPresence(ClanId id, UserId leaving = 0);
+    int benefitsWaitHours();
+    std::string enrol(const Arguments& arguments);
+
+    Accounts& _accounts = feature<Accounts>();
+    Players& _players = feature<Players>();
+    Documents<Clan> _clans{db(), "clan"};
+    Documents<Membership> _memberships{db(), "clan_membership"};
+};
+
+}  // namespace brannoc::localserver
