@@ -94,9 +94,7 @@ TypedObject ClanManagement::blacklist(const Request& request) {
     if (action == "list") {
         TypedArray entries;
         for (const auto& [user, since] : _clans.find(id)->blacklist) {
-            const DateTime date = utcDateTime(since);
-            entries.push_back(_accounts.identity(user).put(
-                KEY_BLACKLIST_SINCE, formatText("{}-{:02}-{:02}", date.year, date.month, date.day)));
+            entries.push_back(_accounts.identity(user).put(KEY_BLACKLIST_SINCE, dateText(utcDateTime(since))));
         }
         return answer.put(KEY_BLACKLIST_ENTRIES, entries);
     }

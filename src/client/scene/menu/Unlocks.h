@@ -2,13 +2,14 @@
 
 /// When the lobby's features open to a new player.
 
+#include "protocol/Clans.h"
+
 #include <string>
 
 namespace brannoc {
 
 inline constexpr int LEADERBOARD_UNLOCK_LEVEL = 3;
 inline constexpr int FRIEND_LIST_UNLOCK_LEVEL = 4;
-inline constexpr int CLAN_UNLOCK_LEVEL = 5;
 
 /// Once the last menu tutorial is passed.
 bool isShopUnlocked();

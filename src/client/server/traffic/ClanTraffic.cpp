@@ -27,12 +27,8 @@ ClanBlacklist readBlacklist(const TypedObject& params) {
 
 ClanInviteAction readInviteAction(const TypedObject& params) {
     const TypedObject& invite = params.getObject(KEY_CLAN_INVITE);
-    return {Outcome::read(params),
-            params.getString(KEY_ACTION),
-            params.getLong(KEY_CLAN_INVITE_ID),
-            params.getLong(KEY_CAMPAIGN_ID),
-            params.getInt(KEY_TARGET_USER_ID),
-            invite.getString(KEY_STATUS, invite.getString(KEY_CLAN_INVITE_STATUS))};
+    return {Outcome::read(params), params.getString(KEY_ACTION), params.getLong(KEY_CLAN_INVITE_ID),
+            params.getLong(KEY_CAMPAIGN_ID), invite.getString(KEY_STATUS, invite.getString(KEY_CLAN_INVITE_STATUS))};
 }
 
 TypedObject clanNamed(std::int64_t id, std::string_view tag) {
@@ -73,7 +69,6 @@ ClanTraffic::ClanTraffic() {
     routeList(CMD_CLAN_SEARCH, CLAN_SEARCH, &ClanData::searchResults);
     relay(CMD_CLAN_PROFILE, CLAN_PROFILE, readProfile);
     relay(CMD_CLAN_BLACKLIST, CLAN_BLACKLIST, readBlacklist);
-    relay(CMD_CLAN_INVITE_SEND, CLAN_INVITE_SEND, readInviteAction);
     relay(CMD_CLAN_INVITE_RESOLVE, CLAN_INVITE_RESOLVE, readInviteAction);
     routeAction(CMD_CLAN_CREATE, CLAN_CREATE);
     routeAction(CMD_CLAN_JOIN, CLAN_JOIN);
@@ -145,15 +140,6 @@ void ClanTraffic::requestClanJoinRequestResolve(std::int64_t requestId, std::str
 void ClanTraffic::requestClanJoinRequestCancel(std::int64_t requestId) {
     sendRequest(REQ_CLAN_JOIN_REQUEST_CANCEL,
                 requestId > 0 ? TypedObject{{KEY_CLAN_JOIN_REQUEST_ID, requestId}} : TypedObject());
-}
-
-void ClanTraffic::requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag) {
-    TypedObject params;
-    if (targetUserId > 0)
-        params = target(targetUserId);
-    else if (!targetPlayerTag.empty())
-        params.put(KEY_TARGET_PLAYER_TAG, normalizeTag(targetPlayerTag));
-    sendRequest(REQ_CLAN_INVITE_SEND, params);
 }
 
 void ClanTraffic::requestClanInviteResolve(std::int64_t inviteId, std::string_view action) {

@@ -61,11 +61,9 @@ struct ClanInviteAction : Outcome {
     std::string action;
     std::int64_t inviteId = 0;
     std::int64_t campaignId = 0;
-    int targetUserId = 0;
     /// Of the invitation, as it now is.
     std::string status;
 };
-inline constexpr EventType<ClanInviteAction> CLAN_INVITE_SEND{"CLAN_INVITE_SEND"};
 inline constexpr EventType<ClanInviteAction> CLAN_INVITE_RESOLVE{"CLAN_INVITE_RESOLVE"};
 
 struct ClanSettings {
@@ -89,7 +87,6 @@ public:
     /// "admit" or "decline".
     void requestClanJoinRequestResolve(std::int64_t requestId, std::string_view action);
     void requestClanJoinRequestCancel(std::int64_t requestId = 0);
-    void requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag = {});
     /// "accept" or "reject".
     void requestClanInviteResolve(std::int64_t inviteId, std::string_view action);
     void requestClanLeave();
