@@ -7,6 +7,7 @@ void addBattleWords(Journey& journey);
 void addDeviceWords(Journey& journey);
 void addInputWords(Journey& journey);
 void addReplayWords(Journey& journey);
+void addMonkeyWords(Journey& journey);
 void addScreenWords(Journey& journey);
 void addSearchWords(Journey& journey);
 void addServerWords(Journey& journey);
@@ -16,6 +17,7 @@ void addVocabulary(Journey& journey) {
     addDeviceWords(journey);
     addInputWords(journey);
     addReplayWords(journey);
+    addMonkeyWords(journey);
     addScreenWords(journey);
     addSearchWords(journey);
     addServerWords(journey);
