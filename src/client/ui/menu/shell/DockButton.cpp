@@ -4,6 +4,7 @@
 #include "client/main/Assets.h"
 #include "client/ui/general/SmallBadge.h"
 #include "client/ui/text/TextBox.h"
+#include "client/util/ClientErrorDiagnostics.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/display/ImageButton.h"
@@ -39,6 +40,7 @@ constexpr double BADGE_GAP = 4;
 }  // namespace
 
 DockButton::DockButton(const DockTab& tab) : _tab(tab) {
+    ClientErrorDiagnostics::mark(concat("DockButton.construct:", tab.screenID));
     setName(tab.icon);
     _button = addChild(make<ImageButton>(keshTexture(concat(RESTING.backgroundPrefix, tab.place)), tab.grid));
     _button->setScaleWhenDown(1);
@@ -60,11 +62,13 @@ DockButton::DockButton(const DockTab& tab) : _tab(tab) {
     _badge = addChild(make<SmallBadge>(0));
     _statusBadge = addChild(make<Image>());
     _statusBadge->setTouchable(false);
+    ClientErrorDiagnostics::mark(concat("DockButton.complete:", tab.screenID));
 }
 
 void DockButton::addLabel() {
     _label = addChild(make<TextBox>(TextManager::getString(_tab.labelKey),
                                     TextBoxFormat::title(LABEL_SIZE, RESTING.color).singleLine()));
+    ClientErrorDiagnostics::mark(concat("DockButton.text.validate:", _tab.screenID));
     _label->alignPivot(HAlign::Left, VAlign::Center);
     _label->setPosition(_icon->bounds().right() + LABEL_GAP, _icon->y());
     _label->setScale(RESTING.labelScale);

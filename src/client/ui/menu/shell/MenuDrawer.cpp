@@ -5,11 +5,13 @@
 #include "client/scene/TutorialEvents.h"
 #include "client/scene/menu/LobbyTable.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
+#include "client/util/ClientErrorDiagnostics.h"
 
 namespace brannoc {
 
 MenuDrawer::MenuDrawer(const LobbyTable& table) {
     setSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+    ClientErrorDiagnostics::mark("MenuDrawer.initialize.root_screen");
     for (const LobbyTable::ScreenEntry& entry : table.screens) {
         addScreen(entry.id, entry.make);
     }
@@ -22,7 +24,9 @@ MenuScreenAbstract* MenuDrawer::screen() const {
 }
 
 void MenuDrawer::showRootScreen() {
+    ClientErrorDiagnostics::mark("MenuDrawer.initialize.battle_screen");
     show(SCREEN_ID_BATTLE, {}, Transition::None);
+    ClientErrorDiagnostics::mark("MenuDrawer.initialize.complete");
 }
 
 void MenuDrawer::slideScreen(const std::string& screenID, const ScreenProperties& properties) {
