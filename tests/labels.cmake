@@ -27,6 +27,8 @@ set(BRANNOC_TEST_LABELS
     client/ui/menu/screen/battle=progression
     client/ui/menu/settings=replays
     client/util/InboxLink=community
+    localserver/clans=clans
+    client/manager/clan=clans
     localserver/inbox=community
     client/battle=battle
     client/scene/entry=battle

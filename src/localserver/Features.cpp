@@ -10,7 +10,9 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/chests/Chests.h"
 #include "localserver/clans/ClanAdmissions.h"
+#include "localserver/clans/ClanGifts.h"
 #include "localserver/clans/ClanManagement.h"
+#include "localserver/clans/ResidentClans.h"
 #include "localserver/inbox/Inbox.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
@@ -77,6 +79,10 @@ void addFeatures(Server& server) {
     server.add<Clans>();
     server.add<ClanAdmissions>();
     server.add<ClanManagement>();
+    server.add<ClanChat>();
+    server.add<ClanDonations>();
+    server.add<ResidentClans>();
+    server.add<ClanGifts>();
 }
 
 }  // namespace brannoc::localserver

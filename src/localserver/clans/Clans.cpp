@@ -118,9 +118,13 @@ void Clans::requireFree(UserId user) {
         throw Refusal("clan_join_cooldown", {{KEY_COOLDOWN_REMAINING, wait}});
 }
 
+bool Clans::hasRoom(const Clan& clan, UserId user) {
+    return !clan.blacklist.contains(user) && std::ssize(clan.members) < rules()["memberCap"].asInt();
+}
+
 void Clans::requireRoom(const Clan& clan, UserId user) {
     require(!clan.blacklist.contains(user), "clan_blacklisted");
-    require(std::ssize(clan.members) < rules()["memberCap"].asInt(), "clan_full");
+    require(hasRoom(clan, user), "clan_full");
 }
 
 // Changes

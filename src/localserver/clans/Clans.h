@@ -67,6 +67,7 @@ public:
     static void applySettings(Clan& clan, const TypedObject& params);
     /// Refuses a player who is too new for clans, has one, or has just left one.
     void requireFree(UserId user);
+    bool hasRoom(const Clan& clan, UserId user);
     /// Refuses a full clan, and a player whom it keeps out.
     void requireRoom(const Clan& clan, UserId user);
 

@@ -2,6 +2,9 @@
 
 #include "client/manager/UserData.h"
 #include "client/scene/menu/DailyRewards.h"
+#include "client/manager/clan/ClanData.h"
+#include "client/scene/menu/ClanNotices.h"
+#include "client/ui/menu/screen/battalion/MenuBattalionScreen.h"
 #include "client/scene/menu/DockCounts.h"
 #include "client/scene/menu/LevelUps.h"
 #include "client/scene/menu/LoyaltyNotices.h"
@@ -36,6 +39,7 @@ void addScreens([[maybe_unused]] LobbyTable& lobby) {
     lobby.addScreen<MenuGameModeScreen>(SCREEN_ID_GAME_MODE);
     lobby.addScreen<MenuMedalPathScreen>(SCREEN_ID_MEDAL_PATH);
     lobby.addScreen<MenuBattlePassScreen>(SCREEN_ID_BATTLE_PASS);
+    lobby.addScreen<MenuBattalionScreen>(SCREEN_ID_BATTALION);
     lobby.addScreen<MenuGarageScreen>(SCREEN_ID_GARAGE);
     lobby.addScreen<MenuSupportScreen>(SCREEN_ID_SUPPORT);
     lobby.addScreen<MenuWeaponryScreen>(SCREEN_ID_WEAPONRY);
@@ -56,6 +60,7 @@ void addFeatures(LobbyTable& lobby) {
     lobby.addFeature<TutorialSkip>();
     lobby.addFeature<Promotions>();
     lobby.addFeature<SupportNotice>();
+    lobby.addFeature<ClanNotices>();
 }
 
 void addAwaitedData(LobbyTable& lobby) {
@@ -66,6 +71,7 @@ void addAwaitedData(LobbyTable& lobby) {
 }
 
 void addDockBadges(LobbyTable& lobby) {
+    lobby.badges.push_back({.screenID = SCREEN_ID_BATTALION, .count = [] { return ClanData::instance().unreadCount(); }});
     lobby.badges.push_back({.screenID = SCREEN_ID_WEAPONRY, .count = countUpgradableWeapons});
     lobby.badges.push_back({.screenID = SCREEN_ID_BATTLE, .count = countReadyBattleChests});
 }

@@ -17,6 +17,7 @@ constexpr double PADDING = 14;
 constexpr double HEAD_HEIGHT = 28;
 constexpr double TIME_WIDTH = 70;
 constexpr Rect BUBBLE_GRID{18, 18, 12, 12};
+constexpr Color MUTED_COLOR = 0xA3A3A3;
 constexpr Color TIME_COLOR = 0xBBD6E6;
 constexpr char ZERO_WIDTH_NON_JOINER[] = "\u200C";
 
@@ -40,8 +41,8 @@ ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
     const double bubbleWidth = rowWidth * WIDTH_SHARE;
     const double textWidth = bubbleWidth - 2 * PADDING;
     const double left = line.isOwn ? rowWidth - bubbleWidth : 0;
-    const auto bubble =
-        addChild(make<Image>(keshTexture(line.isOwn ? "chat_bubble_own" : "chat_bubble_other"), BUBBLE_GRID));
+    const char* skin = line.isMuted ? "chat_bubble_muted" : line.isOwn ? "chat_bubble_own" : "chat_bubble_other";
+    const auto bubble = addChild(make<Image>(keshTexture(skin), BUBBLE_GRID));
     bubble->setX(left);
 
     const Rect head{left + PADDING, PADDING / 2, textWidth - TIME_WIDTH, HEAD_HEIGHT};
@@ -56,6 +57,8 @@ ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
     const auto body =
         addChild(make<TextBox>(Rect{head.x, head.bottom(), textWidth, 0},
                                replaceFirst(line.body, ZERO_WIDTH_NON_JOINER, " "), formatFor(line.body)));
+    if (line.isMuted)
+        body->setColor(MUTED_COLOR);
     body->autoSizeVertically();
     bubble->setSize(bubbleWidth, head.bottom() + body->height() + PADDING);
     setSize(rowWidth, bubble->height());

@@ -11,6 +11,8 @@ struct ChatLine {
     /// In milliseconds; 0 shows no time.
     std::int64_t createdAt = 0;
     bool isOwn = false;
+    /// Greyed, for a note that stands in place of a muted player's words.
+    bool isMuted = false;
 };
 
 /// One message of a conversation: a row with a speech bubble, at the right end for the player's own.

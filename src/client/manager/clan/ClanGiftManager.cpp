@@ -1,0 +1,66 @@
+#include "client/manager/clan/ClanGiftManager.h"
+
+#include "client/manager/UserData.h"
+#include "client/manager/clan/ClanData.h"
+#include "client/manager/pass/BattlePassRules.h"
+#include "client/server/traffic/BattlePassTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+
+ClanGiftManager& ClanGiftManager::instance() {
+    ClanGiftManager& manager = service<ClanGiftManager>();
+    manager.bindAccount();
+    return manager;
+}
+
+ClanGiftManager::ClanGiftManager() {
+    listen(ServerManager::instance(), BATTLE_PASS, &ClanGiftManager::onAnswer);
+    listen(ServerManager::instance(), DISCONNECT, [this] {
+        _token.clear();
+        dispatch(CHANGED, std::nullopt);
+    });
+}
+
+void ClanGiftManager::bindAccount() {
+    const std::string scope = concat(ServerManager::instance().serverTargetName(), "_", UserData::instance().userID());
+    if (std::exchange(_scope, scope) != scope) {
+        _token.clear();
+        ++_serial;
+    }
+}
+
+bool ClanGiftManager::claim(const ClanGift& gift) {
+    ServerManager& hub = ServerManager::instance();
+    if (busy() || !gift.isClaimable() || gift.purchaseId < 1 || !hub.isConnected() || UserData::instance().userID() <= 0)
+        return false;
+    _purchaseId = gift.purchaseId;
+    _token = concat("clan_gift_", ++_serial, "_", wallMs());
+    if (!hub.battlePass().requestClanGift(_purchaseId, _token)) {
+        fail("");
+        return false;
+    }
+    dispatch(CHANGED, std::nullopt);
+    return true;
+}
+
+void ClanGiftManager::onAnswer(const FeatureAnswer& answer) {
+    bindAccount();
+    if (!busy() || answer.action != CLAN_GIFT_ACTION || answer.token != _token)
+        return;
+    if (!answer.success || !BattlePassRules::validClanGiftReceipt(answer.data) || answer.data["purchaseId"].asInt64() != _purchaseId)
+        return fail(answer.reason);
+    _token.clear();
+    ClanData::instance().markClanGiftClaimed(_purchaseId);
+    ServerManager::instance().player().requestUserStats();
+    dispatch(CHANGED, ClanGiftOutcome{.success = true, .granted = answer.data["granted"].asInt()});
+}
+
+void ClanGiftManager::fail(const std::string& reason) {
+    _token.clear();
+    dispatch(CHANGED, ClanGiftOutcome{.reason = reason.empty() ? "battle_pass_unavailable" : reason});
+}
+
+}  // namespace brannoc

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/scene/menu/LobbyFeature.h"
+#include "client/server/traffic/ClanDonationTraffic.h"
+
+namespace brannoc {
+
+class ClanDonationNotificationAlert;
+
+/// Keeps the dock's count of unread clan messages fresh, and tells the player of the cards that they were given.
+class ClanNotices final : public LobbyFeature {
+public:
+    using LobbyFeature::LobbyFeature;
+
+    void start() override;
+    void onOpened() override;
+    bool isBusy() const override { return _alert != nullptr; }
+
+private:
+    void initialize() override;
+    void onDispose() override;
+    void onNotifications(const DonationNotifications& answer);
+    void showNext();
+    void acknowledge(const DonationNotification& notification);
+
+    std::vector<DonationNotification> _waiting;
+    Weak<ClanDonationNotificationAlert> _alert;
+    bool _opened = false;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,60 @@
+#include "client/ui/menu/clan/ClanDonationProgressCard.h"
+
+#include "battle/config/GameConfig.h"
+#include "client/main/Assets.h"
+#include "client/main/LoginConfigs.h"
+#include "client/ui/menu/clan/ClanKit.h"
+#include "client/ui/menu/component/cartridge/Cartridge.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/display/Image.h"
+
+#include <algorithm>
+
+namespace brannoc {
+
+using namespace ClanKit;
+
+namespace {
+
+constexpr double CARD_SCALE = 0.65;
+constexpr double PADDING = 16;
+constexpr double LINE_HEIGHT = 32;
+constexpr double BAR_HEIGHT = 24;
+constexpr double AMOUNT_WIDTH = 68;
+constexpr int TEXT_SIZE = 20;
+
+}  // namespace
+
+ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& request, double width, const DonationHeadings& headings)
+    : LayoutGroup(HorizontalLayout{.gap = PADDING, .padding = {.horizontal = PADDING, .vertical = 10}, .vAlign = VAlign::Center}) {
+    setWidth(width);
+    setBackgroundSkin(make<Image>(keshTexture("clan_donate_cartridge_bg"), KeshTheme::PANEL_TOP_BOTTOM_SCALE9_GRID));
+    const battle::Rarity rarity = request.rarity.empty() ? gameConfig().getCartridgeRarity(request.cartridgeId) : battle::parseRarity(request.rarity);
+    if (gameConfig().findCard(request.cartridgeId)) {
+        const auto card = addChild(make<Cartridge>(CardData{.id = request.cartridgeId, .rarity = rarity, .level = 1, .showLevel = false}));
+        card->setScale(CARD_SCALE);
+        card->setTouchable(false);
+    }
+
+    const double inner = width - Cartridge::WIDTH * CARD_SCALE - 3 * PADDING;
+    const auto column = addChild(makeColumn(8));
+    if (!headings.left.empty() || !headings.right.empty()) {
+        const auto row = column->addChild(makeRow(0));
+        row->addChild(makeLine({0, 0, inner * 0.45, LINE_HEIGHT}, headings.left, TextBoxFormat::global(TEXT_SIZE, headings.leftColor).aligned(HAlign::Left)));
+        row->addChild(makeLine({0, 0, inner * 0.55, LINE_HEIGHT}, headings.right, TextBoxFormat::body(TEXT_SIZE, request.completed ? INACTIVE_COLOR : INFO_COLOR).aligned(HAlign::Right)));
+    }
+
+    const int target = std::max(1, request.targetAmount);
+    const int donated = std::clamp(request.donatedAmount, 0, target);
+    const auto progress = column->addChild(makeRow(0));
+    const auto bar = progress->addChild(make<ProgressBar>());
+    bar->setSize(inner - AMOUNT_WIDTH, BAR_HEIGHT);
+    bar->setRange(0, target);
+    bar->setValue(donated);
+    progress->addChild(makeLine({0, 0, AMOUNT_WIDTH, LINE_HEIGHT}, concat(donated, "/", target), TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR)));
+    _actionRow = column->addChild(makeRow(8));
+    _actionRow->setWidth(inner);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "client/server/model/ClanChatMessage.h"
+#include "platform/controls/LayoutGroup.h"
+
+namespace brannoc {
+
+struct DonationHeadings {
+    std::string left;
+    std::string right;
+    Color leftColor = COLOR_WHITE;
+};
+
+/// The card that a donation request asks for, beside a bar of how much has been given.
+class ClanDonationProgressCard final : public LayoutGroup {
+public:
+    ClanDonationProgressCard(const DonationRequest& request, double width, const DonationHeadings& headings);
+
+    /// Empty, under the bar, for the owner's buttons and texts.
+    LayoutGroup& actionRow() const { return *_actionRow; }
+
+private:
+    Ref<LayoutGroup> _actionRow;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/ui/menu/component/CatalogPane.h"
+
+namespace brannoc {
+
+class Value;
+struct Clan;
+struct ClanProfile;
+
+/// Any clan's public profile. It asks for it by itself.
+class ClanProfilePane final : public CatalogPane {
+public:
+    explicit ClanProfilePane(std::string_view clanTag);
+
+private:
+    void initialize() override;
+    void onProfile(const ClanProfile& answer);
+
+    void showMessage(std::string_view key);
+    void addHeader(const Clan& clan);
+    void addTiles(const Clan& clan);
+    void addLadder(const Value& ladder);
+    void addMembers(const Clan& clan);
+    void addTitle(std::string_view key);
+    void addInfo(std::string_view key, const std::string& value);
+
+    std::string _tag;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,157 @@
+#include "client/ui/menu/screen/battalion/ClanBrowser.h"
+
+#include "client/main/Assets.h"
+#include "client/manager/UserData.h"
+#include "client/manager/clan/ClanData.h"
+#include "client/ui/general/TwoLineButton.h"
+#include "client/ui/menu/clan/ClanBadgeView.h"
+#include "client/ui/menu/clan/ClanPickers.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "client/util/StringUtil.h"
+#include "platform/display/Touch.h"
+
+namespace brannoc {
+
+using namespace ClanKit;
+
+namespace {
+
+constexpr double LIST_WIDTH = 860;
+constexpr double ROW_HEIGHT = 72;
+constexpr double ROW_PADDING = 20;
+constexpr Extent ROW_BADGE{50, 54};
+constexpr Extent ROW_BUTTON{180, 52};
+constexpr double SEARCH_BUTTON_WIDTH = 80;
+constexpr double LEFT_COLUMN_WIDTH = 360;
+constexpr double RIGHT_COLUMN_WIDTH = 420;
+constexpr double COLUMN_GAP = 54;
+constexpr double DESCRIPTION_HEIGHT = 128;
+constexpr double FORM_BUTTON_WIDTH = 180;
+constexpr Color SHORTAGE_COLOR = 0xFF5555;
+
+int createCost() {
+    const auto& state = ClanData::instance().state();
+    return state ? state->createCost : 0;
+}
+
+void placeAtEnd(LayoutGroup& row, const Ref<Button>& button) {
+    row.addChild(button)->setPosition(row.width() - ROW_PADDING - ROW_BUTTON.width, (ROW_HEIGHT - ROW_BUTTON.height) / 2);
+}
+
+}  // namespace
+
+void ClanBrowser::initialize() {
+    const double width = contentWidth(LIST_WIDTH);
+    const auto searchRow = addChild(makeRow());
+    _query = searchRow->addChild(makeInput("clan_join_search_prompt", width - SEARCH_BUTTON_WIDTH - CONTROL_GAP));
+    const auto searchButton = searchRow->addChild(make<Button>("", styles::SIMPLE_BUTTON));
+    searchButton->setName("clan_search");
+    searchButton->setIcon(keshTexture("icon_search"));
+    searchButton->setSize(SEARCH_BUTTON_WIDTH, CONTROL_HEIGHT);
+    listen(*searchButton, TRIGGERED, &ClanBrowser::search);
+    listen(*_query, ENTER_PRESSED, &ClanBrowser::search);
+
+    const auto buttons = addChild(makeRow());
+    buttons->addChild(makeButton("clan_find_clan", 0, [this] { find(); }));
+    buttons->addChild(makeButton("clan_create_clan", 0, [this] { screen().show<ClanCreateForm>(); }));
+    _heading = addChild(makeNote("", COLOR_WHITE, width));
+    const ClanData& data = ClanData::instance();
+    if (data.state() && data.state()->cooldownRemaining > 0)
+        addChild(makeNote(fill("clan_join_cooldown_time", formatCooldown(data.state()->cooldownRemaining)), WARNING_COLOR, width));
+    if (data.state() && data.state()->pendingJoinRequest)
+        addChild(createPendingJoinRequestPanel(*data.state()->pendingJoinRequest));
+    _list = addChild(makeScroller());
+
+    listen(hub(), CLAN_RECOMMENDED, [this](const ClanList& list) { showList("clan_recommended", list.clans); });
+    listen(hub(), CLAN_SEARCH, [this](const ClanList& list) { showList("clan_search_results", list.clans); });
+    showList("clan_recommended", data.recommended, "clan_finding_clan");
+    hub().clans().requestClanRecommended();
+}
+
+void ClanBrowser::search() {
+    showList("clan_search_results", {}, "clan_searching_clan");
+    hub().clans().requestClanSearch(_query->text());
+}
+
+void ClanBrowser::find() {
+    _query->setText("");
+    showList("clan_recommended", {}, "clan_finding_clan");
+    hub().clans().requestClanRecommended();
+}
+
+void ClanBrowser::showList(std::string_view headingKey, const std::vector<Clan>& clans, std::string_view noteKey) {
+    _heading->setText(getString(headingKey));
+    _list->disposeChildren();
+    if (clans.empty())
+        _list->addChild(makeNote(getString(noteKey.empty() ? "clan_not_found" : noteKey), INFO_COLOR, contentWidth(LIST_WIDTH)));
+    for (const Clan& clan : clans)
+        _list->addChild(createClanRow(clan));
+}
+
+Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
+    auto row = makeEntry(contentWidth(LIST_WIDTH), ROW_HEIGHT);
+    row->setName("clan_" + clan.name);
+    row->addChild(make<ClanBadgeView>(ROW_BADGE.width, ROW_BADGE.height, clan.badgeId, clan.frameId))->setPosition(ROW_PADDING, (ROW_HEIGHT - ROW_BADGE.height) / 2);
+    std::string details = concat(clan.memberCount.value_or(0), "/", clan.memberCap.value_or(0), SEPARATOR, localizedClanType(clan.type));
+    if (const Value& group = clan.ladderIdentity["currentGroup"]; group.hasValue())
+        details += SEPARATOR + replaceFirst(getString("kesh_map_ladder_group"), "{group}", StringUtil::getLocalDigits(group.asInt()));
+    const double left = ROW_PADDING + ROW_BADGE.width + CONTROL_GAP;
+    const double width = row->width() - left - ROW_BUTTON.width - 2 * ROW_PADDING;
+    row->addChild(makeLine({left, 4, width, 36}, clan.name, TextBoxFormat::global(24).aligned(HAlign::Left)));
+    row->addChild(makeLine({left, 38, width, 28}, details, TextBoxFormat::body(17, INFO_COLOR).aligned(HAlign::Left)));
+
+    const auto join = [this, id = clan.id, tag = clan.tag] {
+        screen().showStatus(getString("clan_joining"));
+        hub().clans().requestClanJoin(id, tag);
+    };
+    const auto button = makeButton(clan.type == CLAN_TYPE_INVITE_ONLY ? "clan_request_join" : "clan_join_clan", ROW_BUTTON.width, join, styles::SIMPLE_BUTTON, ROW_BUTTON.height);
+    button->setEnabled(clan.isJoinable());
+    placeAtEnd(*row, button);
+    return row;
+}
+
+Ref<LayoutGroup> ClanBrowser::createPendingJoinRequestPanel(const ClanJoinRequest& request) {
+    auto row = makeEntry(contentWidth(LIST_WIDTH), ROW_HEIGHT);
+    row->addChild(makeLine({ROW_PADDING, 0, row->width() - ROW_BUTTON.width - 3 * ROW_PADDING, ROW_HEIGHT}, concat(getString("clan_request_pending"), ": ", clanName(request.clanName), "  ", request.clanTag), TextBoxFormat::body(21, WARNING_COLOR)));
+    const auto cancel = [this, id = request.id] {
+        screen().showStatus(getString("clan_request_resolving"));
+        hub().clans().requestClanJoinRequestCancel(id);
+    };
+    placeAtEnd(*row, makeButton("clan_request_cancel", ROW_BUTTON.width, cancel, styles::SIMPLE_DANGER_BUTTON, ROW_BUTTON.height));
+    return row;
+}
+
+void ClanCreateForm::initialize() {
+    const auto columns = addChild(makeScroller())->addChild(make<LayoutGroup>(HorizontalLayout{.gap = COLUMN_GAP, .vAlign = VAlign::Center}));
+    const auto left = columns->addChild(makeColumn());
+    left->addChild(makeNote(getString("clan_badge_label"), COLOR_WHITE, LEFT_COLUMN_WIDTH));
+    _badge = left->addChild(make<ClanBadgePicker>());
+    left->addChild(makeNote(getString("clan_frame_label"), COLOR_WHITE, LEFT_COLUMN_WIDTH));
+    _frame = left->addChild(make<ClanFramePicker>());
+
+    const auto right = columns->addChild(makeColumn());
+    _name = right->addChild(makeInput("clan_name_prompt", RIGHT_COLUMN_WIDTH));
+    _description = right->addChild(makeInput("clan_description_prompt", RIGHT_COLUMN_WIDTH, DESCRIPTION_HEIGHT));
+    _name->setTextAlign(HAlign::Center);
+    _description->setTextAlign(HAlign::Center);
+
+    const auto buttons = right->addChild(makeRow());
+    const TwoLineLook look{.valueColor = UserData::instance().gem() < createCost() ? SHORTAGE_COLOR : COLOR_WHITE, .grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID};
+    const auto confirm = buttons->addChild(make<TwoLineButton>(keshTexture("button_simple_up_orange"), getString("clan_create"), concat(createCost()), FORM_BUTTON_WIDTH, look));
+    confirm->setName("clan_create");
+    confirm->addIcon("icon_gem", 28);
+    listen(*confirm, TRIGGERED, &ClanCreateForm::create);
+    buttons->addChild(makeButton("clan_cancel", FORM_BUTTON_WIDTH, [this] { screen().show<ClanBrowser>(); }, styles::SIMPLE_BUTTON, confirm->height()));
+}
+
+void ClanCreateForm::create() {
+    const std::string name = trim(_name->text());
+    if (name.empty())
+        return showToast(getString("clan_create_name_empty"));
+    if (UserData::instance().gem() < createCost())
+        return showToast(getString("not_enough_gems"));
+    showToast(getString("clan_creating"));
+    hub().clans().requestClanCreate(name, {_description->text(), _badge->selectedId(), _frame->selectedId()});
+}
+
+}  // namespace brannoc

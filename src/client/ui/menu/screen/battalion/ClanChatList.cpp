@@ -1,0 +1,109 @@
+#include "client/ui/menu/screen/battalion/ClanChatList.h"
+
+#include "client/main/Assets.h"
+#include "client/manager/UserData.h"
+#include "client/manager/clan/ClanData.h"
+#include "client/manager/clan/ClanGiftManager.h"
+#include "client/server/traffic/ClanChatTraffic.h"
+#include "client/ui/menu/clan/ClanKit.h"
+#include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "client/util/LocalStore.h"
+#include "platform/display/Image.h"
+
+#include <algorithm>
+
+namespace brannoc {
+
+using namespace ClanKit;
+
+namespace {
+
+constexpr double INSET = 10;
+constexpr double END_THRESHOLD = 60;
+
+std::string ownKey() {
+    return concat(UserData::instance().userID());
+}
+
+}  // namespace
+
+ClanChatList::ClanChatList(double width) : ScrollContainer(VerticalLayout{.gap = 8, .padding = {.top = 4, .bottom = 12}, .hAlign = HAlign::Center}), _rowWidth(width - 2 * INSET) {
+    setWidth(width);
+    setPadding(INSET);
+    setBackgroundSkin(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID));
+    setHorizontalScrollPolicy(ScrollPolicy::Off);
+    listen(*this, SCROLL_COMPLETE, [this] {
+        if (isNearEnd())
+            markRead();
+    });
+}
+
+bool ClanChatList::isNearEnd() {
+    return maxVerticalScrollPosition() - verticalScrollPosition() <= END_THRESHOLD;
+}
+
+void ClanChatList::refresh(bool jumpToEnd) {
+    const bool follows = jumpToEnd || (!isDragging() && isNearEnd());
+    const ClanData& data = ClanData::instance();
+    if (!data.isChatOpen())
+        return showNote(data.chatEnabled ? "clan_chat_restricted" : "clan_chat_disabled_regulation", WARNING_COLOR);
+    syncRows();
+    if (follows) {
+        setVerticalScrollPosition(maxVerticalScrollPosition());
+        markRead();
+    }
+}
+
+void ClanChatList::showNote(std::string_view key, Color color) {
+    disposeChildren();
+    addChild(makeNote(getString(key), color, _rowWidth));
+}
+
+void ClanChatList::syncRows() {
+    const std::vector<ClanChatMessage> messages = ClanData::instance().displayedChatMessages();
+    if (messages.empty())
+        return showNote("clan_chat_no_messages", INFO_COLOR);
+    const Value muted = LocalStore::readValue(StoreKey::ClanChatMutedUsers)[ownKey()];
+    std::vector<DisplayObject*> stale = children();
+    int index = 0;
+    for (const ClanChatMessage& message : messages) {
+        ChatRowState state = ChatRowState::of(message);
+        state.muted = message.isSpoken() && muted.has(concat(message.senderUserId));
+        state.canBlacklist = message.isSpoken() && message.senderUserId > 0 && ClanData::instance().isAdmin();
+        state.claimPending = message.gift && ClanGiftManager::instance().busy();
+        const auto kept = std::ranges::find_if(stale, [&](DisplayObject* child) {
+            const auto* row = dynamic_cast<ClanChatMessageRow*>(child);
+            return row && row->shown() == state;
+        });
+        if (kept == stale.end()) {
+            addChildAt(make<ClanChatMessageRow>(state, _rowWidth), index++);
+        } else {
+            setChildIndex(*kept, index++);
+            stale.erase(kept);
+        }
+    }
+    for (DisplayObject* child : stale)
+        child->dispose();
+}
+
+void ClanChatList::markRead() {
+    ClanData& data = ClanData::instance();
+    data.setUnreadCount(0);
+    if (const std::int64_t latest = data.latestChatMessageId(); latest > _lastRead) {
+        _lastRead = latest;
+        ServerManager::instance().clanChat().requestClanChatMarkRead(latest);
+    }
+}
+
+void ClanChatList::toggleMute(int userId) {
+    if (userId <= 0)
+        return;
+    Value accounts = LocalStore::readValue(StoreKey::ClanChatMutedUsers);
+    if (Value& muted = accounts.edit(ownKey()); !muted.erase(concat(userId)))
+        muted.set(concat(userId), true);
+    LocalStore::saveValue(StoreKey::ClanChatMutedUsers, accounts);
+    refresh();
+}
+
+}  // namespace brannoc

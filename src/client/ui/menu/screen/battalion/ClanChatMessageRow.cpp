@@ -1,0 +1,164 @@
+#include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
+
+#include "battle/config/GameConfig.h"
+#include "client/main/Assets.h"
+#include "client/main/LoginConfigs.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/ui/general/ChatBubble.h"
+#include "client/ui/general/Emote.h"
+#include "client/ui/general/TwoLineButton.h"
+#include "client/ui/menu/clan/ClanDonationProgressCard.h"
+#include "client/ui/menu/clan/ClanKit.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "client/util/StringUtil.h"
+#include "platform/controls/Callout.h"
+#include "platform/core/Calendar.h"
+#include "platform/display/Touch.h"
+
+#include <algorithm>
+
+namespace brannoc {
+
+using namespace ClanKit;
+
+namespace {
+
+constexpr double SIDE_PADDING = 10;
+constexpr double TAP_MOVE_TOLERANCE = 12;
+constexpr double EMOTE_SCALE = 0.75;
+constexpr Color SYSTEM_COLOR = 0x9FC5FF;
+constexpr double CLAIM_WIDTH = 140;
+constexpr double DONATE_WIDTH = 170;
+constexpr double ACTION_WIDTH = 200;
+constexpr double DIMMED_ALPHA = 0.7;
+
+std::string coinText(std::int64_t coins) {
+    return StringUtil::getLocalDigits(StringUtil::thousandSeparated(static_cast<double>(coins)));
+}
+
+std::string formatSystemMessage(const ClanChatMessage& message) {
+    if (!message.benefactor.empty() && message.giftCoins > 0)
+        return replaceAll(replaceAll(getString("clan_system_battle_pass_premium"), "{coins}", coinText(message.giftCoins)), "{name}", message.benefactor);
+    if (message.body.empty())
+        return getString("clan_updated");
+    const std::vector<std::string> parts = split(message.body, ":");
+    const std::string& code = parts.front();
+    if (code.starts_with("member_") && TextManager::hasString("clan_system_" + code))
+        return fill("clan_system_" + code, parts.size() > 1 ? parts[1] : "");
+    if (code == "clan_created")
+        return getString("clan_system_created");
+    if (code == "description_changed" || code == "clan_description_changed")
+        return getString("clan_system_description_changed");
+    return code == "clan_name_changed" || code == "clan_renamed" ? getString("clan_system_renamed") : message.body;
+}
+
+}  // namespace
+
+ChatRowState ChatRowState::of(const ClanChatMessage& message) {
+    ChatRowState state{message};
+    if (const OwnedCard* card = message.donation ? UserData::instance().findCartridge(message.donation->cartridgeId) : nullptr) {
+        state.copies = card->cards;
+        state.maxed = card->level >= gameConfig().upgrades().maxCartridgeLevel();
+    }
+    return state;
+}
+
+ClanChatMessageRow::ClanChatMessageRow(ChatRowState state, double width)
+    : LayoutGroup(HorizontalLayout{.gap = 8, .padding = {.horizontal = SIDE_PADDING}, .vAlign = VAlign::Center}), _state(std::move(state)), _width(width - 2 * SIDE_PADDING) {
+    setWidth(width);
+    const std::string& type = _state.message.type;
+    if (type == CHAT_TYPE_DONATION)
+        addDonationCard();
+    else if (type == CHAT_TYPE_SYSTEM)
+        addSystemLine();
+    else if (type == CHAT_TYPE_EMOTE && !_state.muted)
+        addEmote();
+    else
+        addBubble();
+
+    if (_state.message.isSpoken() && !isOwn()) {
+        listen(*this, TAPPED, [this](const Touch& touch) {
+            if (touch.distance() <= TAP_MOVE_TOLERANCE)
+                toggleActions(*findChild<TextBox>());
+        });
+    }
+}
+
+void ClanChatMessageRow::onDispose() {
+    _actions.disposeAndReset();
+}
+
+bool ClanChatMessageRow::isOwn() const {
+    return _state.message.senderUserId == UserData::instance().userID();
+}
+
+void ClanChatMessageRow::addBubble() {
+    const ClanChatMessage& message = _state.message;
+    const ChatLine line{.sender = playerName(message.senderUsername), .senderColor = senderColor(message.senderRole), .body = _state.muted ? getString("clan_chat_message_hidden") : message.body, .createdAt = message.createdAt, .isOwn = isOwn(), .isMuted = _state.muted};
+    addChild(make<ChatBubble>(line, _width));
+}
+
+void ClanChatMessageRow::addEmote() {
+    const ClanChatMessage& message = _state.message;
+    editLayout<HorizontalLayout>().hAlign = isOwn() ? HAlign::Right : HAlign::Left;
+    const auto column = addChild(makeColumn(0));
+    column->setTouchGroup(true);
+    column->addChild(make<TextBox>(playerName(message.senderUsername), TextBoxFormat::global(20, senderColor(message.senderRole)).singleLine()));
+    column->addChild(make<Emote>(message.emoteId))->setScale(EMOTE_SCALE);
+}
+
+void ClanChatMessageRow::addSystemLine() {
+    const ClanChatMessage& message = _state.message;
+    const DateTime time = localDateTime(message.createdAt);
+    const std::string clock = message.createdAt > 0 ? formatText("{:02}:{:02}  ", time.hour, time.minute) : "";
+    const auto line = addChild(make<TextBox>(_width - (message.gift ? CLAIM_WIDTH + 8 : 0), 0, clock + formatSystemMessage(message), TextBoxFormat::body(18, SYSTEM_COLOR).centered()));
+    line->autoSizeVertically();
+    if (!message.gift)
+        return;
+    const bool enabled = message.gift->isClaimable() && !_state.claimPending;
+    const auto claim = addChild(make<TwoLineButton>(keshTexture(enabled ? "button_simple_up_orange" : "button_simple_up_gray"), getString(message.gift->claimed ? "claimed" : "battle_pass_claim"), coinText(message.gift->coins), CLAIM_WIDTH, TwoLineLook{.grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID}));
+    claim->setName("clan_gift");
+    claim->addIcon("icon_coin", 24, true);
+    claim->setEnabled(enabled);
+    listen(*claim, TRIGGERED, [this, source = claim.get()] { raise(Wish::ClaimGift, source); });
+}
+
+void ClanChatMessageRow::addDonationCard() {
+    const ClanChatMessage& message = _state.message;
+    const DonationRequest request = message.donation.value_or(DonationRequest{.completed = true});
+    const DonationHeadings headings{playerName(request.ownerUsername.empty() ? message.senderUsername : request.ownerUsername), getString("clan_donation_request_static"), senderColor(request.ownerRole.empty() ? message.senderRole : request.ownerRole)};
+    const auto card = addChild(make<ClanDonationProgressCard>(request, _width, headings));
+    LayoutGroup& actions = card->actionRow();
+    if (request.completed) {
+        actions.addChild(makeNote(getString("clan_donation_completed"), INACTIVE_COLOR, actions.width()));
+        return;
+    }
+    if (request.ownerUserId == UserData::instance().userID())
+        return;
+    const bool canDonate = _state.copies && (*_state.copies > 0 || _state.maxed);
+    card->backgroundSkin()->setAlpha(canDonate ? 1 : DIMMED_ALPHA);
+    const std::string stock = _state.copies ? fill("clan_donation_you_have", *_state.copies) : getString("clan_donation_you_do_not_have");
+    actions.addChild(makeLine({0, 0, actions.width() - DONATE_WIDTH - 8, CONTROL_HEIGHT}, stock, TextBoxFormat::body(18, canDonate ? INFO_COLOR : INACTIVE_COLOR)));
+    actions.addChild(makeButton("clan_donation_donate", DONATE_WIDTH, [this] { raise(Wish::Donate, findChild<Button>()); }, styles::SIMPLE_POSITIVE_BUTTON))->setEnabled(canDonate);
+}
+
+void ClanChatMessageRow::toggleActions(DisplayObject& anchor) {
+    if (_actions)
+        return _actions.disposeAndReset();
+    const auto column = makeColumn(8);
+    const auto add = [&](std::string_view key, Wish wish, const char* style) { column->addChild(makeButton(key, ACTION_WIDTH, [this, wish] { raise(wish); }, style)); };
+    add("clan_chat_report", Wish::Report, styles::SIMPLE_DANGER_BUTTON);
+    add(_state.muted ? "clan_chat_unmute" : "clan_chat_mute", Wish::Mute, styles::SIMPLE_BUTTON);
+    if (_state.canBlacklist)
+        add("clan_blacklist", Wish::Blacklist, styles::SIMPLE_DANGER_BUTTON);
+    _actions = Callout::show(column, anchor, {.sides = {Side::Left, Side::Bottom, Side::Top}});
+}
+
+void ClanChatMessageRow::raise(Wish wish, DisplayObject* source) {
+    playSound("sfx_gui_click");
+    _actions.disposeAndReset();
+    bubble(ACTION, {wish, _state.message, source});
+}
+
+}  // namespace brannoc

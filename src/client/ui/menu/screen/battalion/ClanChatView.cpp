@@ -1,0 +1,245 @@
+#include "client/ui/menu/screen/battalion/ClanChatView.h"
+
+#include "client/main/Canvas.h"
+#include "client/manager/UserData.h"
+#include "client/manager/clan/ClanData.h"
+#include "client/manager/clan/ClanGiftManager.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/server/traffic/ClanChatTraffic.h"
+#include "client/server/traffic/ClanDonationTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/ui/menu/clan/ClanPickers.h"
+#include "client/ui/menu/screen/battalion/ClanChatList.h"
+#include "client/ui/menu/screen/battalion/ClanDonationPicker.h"
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+
+namespace brannoc {
+
+using namespace ClanKit;
+
+namespace {
+
+constexpr double COLUMN_GAP = 24;
+constexpr double CONTROLS_SHARE = 0.4;
+constexpr double EMOTE_PICKER_HEIGHT = 230;
+constexpr int SEND_COOLDOWN_MS = 3000;
+constexpr double COOLING_ALPHA = 0.55;
+constexpr double CONTROLS_REFRESH_MS = 250;
+
+double viewWidth() {
+    return fillWidth() - 2 * SCREEN_PADDING;
+}
+
+}  // namespace
+
+void ClanChatView::initialize() {
+    ClanGiftManager::instance().enterChat();
+    editLayout<VerticalLayout>().padding = {.top = SECTION_GAP, .bottom = BOTTOM_DOCK_HEIGHT + SECTION_GAP};
+    const double width = viewWidth() - COLUMN_GAP;
+    _split = addChild(make<LayoutGroup>(HorizontalLayout{.gap = COLUMN_GAP, .stretch = true}));
+    _split->setLayoutData({.percentHeight = 100});
+    _split->addChild(buildControls(width * CONTROLS_SHARE));
+    _list = _split->addChild(make<ClanChatList>(width * (1 - CONTROLS_SHARE)));
+
+    listen(*_list, ClanChatMessageRow::ACTION, &ClanChatView::onRowAction);
+    listen(hub(), CLAN_CHAT_HISTORY, [this](const ClanChatAnswer& answer) {
+        _list->setLastRead(answer.lastReadMessageId);
+        refresh(true);
+    });
+    listen(hub(), CLAN_CHAT_MESSAGE, &ClanChatView::onMessage);
+    listen(hub(), CLAN_CHAT_REPORT, [this](const ClanChatAnswer& answer) {
+        if (answer.success)
+            setStatus(getString("clan_chat_reported"), SUCCESS_COLOR);
+        else
+            setStatus(fill("clan_chat_report_failed", localizedReasonCode(answer.reasonCode)));
+    });
+    listen(hub(), CLAN_DONATION_STATE, [this] { refresh(); });
+    listen(hub(), UPDATE_USER_CARTRIDGES, [this] { refresh(); });
+    listen(hub(), CLAN_DONATION_REQUEST, &ClanChatView::onRequested);
+    listen(hub(), CLAN_DONATION_DONATE, &ClanChatView::onDonated);
+    listen(ClanGiftManager::instance(), ClanGiftManager::CHANGED, &ClanChatView::onGiftChange);
+    every(CONTROLS_REFRESH_MS, [this] { refreshControls(); });
+}
+
+Ref<LayoutGroup> ClanChatView::buildControls(double width) {
+    auto column = makeColumn(CONTROL_GAP);
+    _input = column->addChild(makeInput("clan_chat_message_prompt", width));
+    _input->setMaxChars(CLAN_CHAT_MAX_LENGTH);
+    listen(*_input, ENTER_PRESSED, &ClanChatView::sendText);
+    const auto buttons = column->addChild(makeRow());
+    const double half = (width - CONTROL_GAP) / 2;
+    _sendButton = buttons->addChild(makeButton("clan_chat_send", half, [this] { sendText(); }));
+    _emoteButton = buttons->addChild(makeButton("clan_chat_emotes", half, [this] { _emotes->setPresent(!_emotes->isVisible()); }));
+    _requestButton = column->addChild(makeButton("clan_donation_request", width, [this] { showDonationPicker(); }, styles::SIMPLE_CALL_TO_ACTION_BUTTON));
+    _status = column->addChild(makeNote("", ERROR_COLOR, width));
+    _status->setPresent(false);
+    _emotes = column->addChild(make<ClanEmotePicker>(UserData::instance().ownedEmotes(), width, EMOTE_PICKER_HEIGHT));
+    _emotes->setPresent(false);
+    listen(*_emotes, ClanEmotePicker::PICKED, [this](const std::string& id) {
+        hub().clanChat().requestClanChatSendEmote(id);
+        _emotes->setPresent(false);
+        beginSendCooldown();
+    });
+    return column;
+}
+
+void ClanChatView::enter() {
+    hub().clanChat().requestClanChatHistory();
+    hub().clanDonations().requestClanDonationState();
+    // The list finds its end only once the body has given this view its size.
+    findAncestor<Control>()->validate();
+    refresh(true);
+}
+
+void ClanChatView::refresh(bool jumpToEnd) {
+    refreshControls();
+    if (!_picker)
+        _list->refresh(jumpToEnd);
+}
+
+void ClanChatView::refreshControls() {
+    const bool open = ClanData::instance().isChatOpen();
+    const bool maySend = open && uptimeMs() >= screen().chatMemory().maySendAt;
+    _input->setEnabled(open);
+    _sendButton->setEnabled(maySend);
+    _emoteButton->setEnabled(maySend);
+    _emotes->setTouchable(maySend);
+    _requestButton->setEnabled(open);
+    _requestButton->setAlpha(donationCooldown() > 0 ? COOLING_ALPHA : 1);
+}
+
+void ClanChatView::setStatus(const std::string& text, Color color) {
+    _status->setText(text);
+    _status->setColor(color);
+    _status->setPresent(true);
+}
+
+// Talking
+
+void ClanChatView::sendText() {
+    const std::string text = trim(_input->text());
+    if (text.empty() || !_sendButton->isEnabled())
+        return;
+    hub().clanChat().requestClanChatSendText(text);
+    _input->setText("");
+    beginSendCooldown();
+}
+
+void ClanChatView::beginSendCooldown() {
+    screen().chatMemory().maySendAt = uptimeMs() + SEND_COOLDOWN_MS;
+    refreshControls();
+}
+
+void ClanChatView::onMessage(const ClanChatAnswer& answer) {
+    if (!answer.success)
+        return setStatus(localizedReasonCode(answer.reasonCode));
+    refresh(answer.chatMessage && answer.chatMessage->isSpoken() && answer.chatMessage->senderUserId == UserData::instance().userID());
+}
+
+void ClanChatView::onRowAction(const ClanChatMessageRow::Action& action) {
+    using Wish = ClanChatMessageRow::Wish;
+    const ClanChatMessage& message = action.message;
+    switch (action.wish) {
+    case Wish::Report:
+        return hub().clanChat().requestClanChatReport(message.id);
+    case Wish::Mute:
+        return _list->toggleMute(message.senderUserId);
+    case Wish::Blacklist:
+        return screen().changeBlacklist({.message = fill("clan_blacklist_add_confirm", playerName(message.senderUsername)), .labelKey = "clan_blacklist", .danger = true}, "add", message.senderUserId, true);
+    case Wish::Donate:
+        return donate(*message.donation, *action.source);
+    case Wish::ClaimGift:
+        _giftOrigin = action.source->stageBounds().center();
+        ClanGiftManager::instance().claim(*message.gift);
+    }
+}
+
+// Donations and gifts
+
+int ClanChatView::donationCooldown() const {
+    std::int64_t end = screen().chatMemory().mayAskAt;
+    for (const DonationRequest& request : ClanData::instance().donationRequests) {
+        if (request.ownerUserId == UserData::instance().userID())
+            end = std::max(end, request.cooldownEndsAt);
+    }
+    return secondsUntil(end);
+}
+
+void ClanChatView::showDonationPicker() {
+    if (screen().showBenefitsCallout(*_requestButton))
+        return;
+    if (const int cooldown = donationCooldown(); cooldown > 0) {
+        const std::string text = localizedReasonCode(CLAN_DONATION_COOLDOWN, cooldown);
+        showToast(text);
+        return setStatus(text, WARNING_COLOR);
+    }
+    _split->setPresent(false);
+    _picker = addChild(make<ClanDonationPicker>(viewWidth(), actualHeight() - SECTION_GAP));
+    listen(*_picker, CLOSE, &ClanChatView::closeDonationPicker);
+    listen(*_picker, ClanDonationPicker::PICKED, [this](const std::string& cardId) {
+        hub().clanDonations().requestClanDonationCreate(cardId);
+        closeDonationPicker();
+        setStatus(getString("clan_donation_requesting"), INFO_COLOR);
+    });
+}
+
+void ClanChatView::closeDonationPicker() {
+    _picker.disposeAndReset();
+    _split->setPresent(true);
+    validate();
+    refresh(true);
+}
+
+void ClanChatView::onRequested(const DonationAnswer& answer) {
+    if (answer.cooldownRemaining > 0)
+        screen().chatMemory().mayAskAt = wallMs() + std::int64_t{answer.cooldownRemaining} * 1000;
+    if (!answer.success)
+        return setStatus(fill("clan_donation_failed", localizedReasonCode(answer.reasonCode, answer.cooldownRemaining)));
+    setStatus(getString("clan_donation_requested"), SUCCESS_COLOR);
+    enter();
+}
+
+void ClanChatView::donate(const DonationRequest& request, DisplayObject& button) {
+    if (request.id == 0 || screen().showBenefitsCallout(button))
+        return;
+    if (const std::string limit = ClanData::instance().donationCapReason(request); !limit.empty()) {
+        showToast(getString(limit));
+        return setStatus(getString(limit));
+    }
+    _donationOrigins[request.id] = button.stageBounds().center();
+    hub().clanDonations().requestClanDonationDonate(request.id);
+    setStatus(getString("clan_donation_donating"), INFO_COLOR);
+}
+
+void ClanChatView::onDonated(const DonationAnswer& answer) {
+    refresh();
+    if (answer.reasonCode == CLAN_DONATION_MEMBER_LIMIT || answer.reasonCode == CLAN_DONATION_DAILY_CAP) {
+        hub().clanDonations().requestClanDonationState();
+        showToast(getString(answer.reasonCode));
+        return setStatus(getString(answer.reasonCode));
+    }
+    if (!answer.success)
+        return setStatus(fill("clan_donation_failed", localizedReasonCode(answer.reasonCode, donationCooldown())));
+
+    setStatus(answer.rewardMessage.empty() ? getString("clan_donation_donated") : answer.rewardMessage, SUCCESS_COLOR);
+    hub().player().requestUserCartridges();
+    hub().player().requestUserStats();
+    hub().clanDonations().requestClanDonationState();
+    StatsEffect effect{.currency = "xp", .amount = answer.rewardXp, .mode = StatsEffect::Mode::Rise};
+    if (const auto origin = _donationOrigins.extract(answer.request ? answer.request->id : 0))
+        effect.globalPosition = origin.mapped();
+    if (answer.rewardXp > 0)
+        bubble(REQUEST_STATS_EFFECT, effect);
+}
+
+void ClanChatView::onGiftChange(const std::optional<ClanGiftOutcome>& outcome) {
+    refresh();
+    if (outcome && !outcome->success)
+        setStatus(getString(outcome->reason == "battle_pass_balance_limit" ? outcome->reason : "clan_pass_gift_failed"));
+    else if (outcome && outcome->granted > 0)
+        bubble(REQUEST_STATS_EFFECT, {.currency = "coin", .amount = outcome->granted, .globalPosition = _giftOrigin});
+}
+
+}  // namespace brannoc

@@ -1,0 +1,257 @@
+#include "client/ui/menu/screen/battalion/MenuBattalionScreen.h"
+
+#include "client/main/Assets.h"
+#include "client/main/Canvas.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/manager/clan/ClanData.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/ui/menu/screen/battalion/ClanAdminViews.h"
+#include "client/ui/menu/screen/battalion/ClanBrowser.h"
+#include "client/ui/menu/screen/battalion/ClanChatView.h"
+#include "client/ui/menu/screen/battalion/ClanOverview.h"
+#include "client/util/StringUtil.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+using namespace ClanKit;
+
+namespace {
+
+constexpr double BODY_OVERHANG = 4;
+constexpr double BODY_TOP_PADDING = 20;
+constexpr Rect BODY_GRID{20, 20, 23, 24};
+constexpr double SHADE_HEIGHT = 150;
+constexpr Color SHADE_COLOR = 0x090216;
+constexpr double NOTE_WIDTH = 760;
+constexpr double ANSWER_BUTTON_WIDTH = 200;
+
+ClanTraffic& clans() {
+    return ServerManager::instance().clans();
+}
+
+std::string failureText(const Outcome& outcome) {
+    return fill("clan_action_failed", localizedReasonCode(outcome.reasonCode));
+}
+
+void reloadAfterAction() {
+    clans().requestClanState();
+    ServerManager::instance().player().requestUserStats();
+}
+
+}  // namespace
+
+BattalionView::BattalionView(MenuBattalionScreen& screen) : LayoutGroup(VerticalLayout{.gap = SECTION_GAP, .padding = {.top = BODY_TOP_PADDING}, .hAlign = HAlign::Center}), _screen(screen) {
+    setLayoutData({.top = 0, .right = 0, .bottom = 0, .left = 0});
+}
+
+Ref<Button> BattalionView::makeCancelButton() {
+    return makeButton("clan_cancel", ANSWER_BUTTON_WIDTH, [this] { _screen.refreshClanState(); });
+}
+
+void MenuBattalionScreen::setUp() {
+    setLayout(FreeLayout{});
+    addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT, 0x111827, 0.35));
+    _body = addChild(make<LayoutGroup>(AnchorLayout{}));
+    _body->setBackgroundSkin(make<Image>(keshTexture("leaderboard_bg"), BODY_GRID));
+    _header = addChild(make<BattalionHeader>());
+    const auto shade = addChild(make<Quad>(DESIGN_WIDTH, SHADE_HEIGHT));
+    shade->setName(BOTTOM_SHADE);
+    shade->setVerticalGradient(SHADE_COLOR, 0, SHADE_COLOR, 1);
+    shade->setTouchable(false);
+    resizeViewport();
+
+    ServerManager& hub = ServerManager::instance();
+    listen(*_header, BattalionHeader::TAB_TAPPED, &MenuBattalionScreen::onTab);
+    listen(hub, CLAN_STATE, &MenuBattalionScreen::onClanState);
+    listen(hub, CLAN_PROFILE, &MenuBattalionScreen::onClanProfile);
+    listen(hub, CLAN_CREATE, &MenuBattalionScreen::onClanCreated);
+    listen(hub, CLAN_BLACKLIST, &MenuBattalionScreen::onClanBlacklist);
+    for (const auto& event : {CLAN_JOIN, CLAN_LEAVE, CLAN_MANAGEMENT})
+        listen(hub, event, &MenuBattalionScreen::onClanAction);
+
+    _header->showMessage(getString("clan_title"), getString("clan_loading"), INFO_COLOR);
+    showStatus(getString("clan_loading"));
+    clans().requestClanState();
+}
+
+void MenuBattalionScreen::update() {
+    _header->refresh();
+}
+
+void MenuBattalionScreen::resizeViewport() {
+    const Rect visible = visibleCanvas();
+    _header->setPosition(visible.topLeft());
+    _header->resize(visible.width);
+    _body->setPosition(visible.x, visible.y + BattalionHeader::HEIGHT);
+    _body->setSize(visible.width, visible.height - BattalionHeader::HEIGHT + BODY_OVERHANG);
+}
+
+// The views that all others share
+
+void MenuBattalionScreen::showStatus(const std::string& message, Color color) {
+    const auto view = show<BattalionView>();
+    view->addChild(makeNote(message, color, contentWidth(NOTE_WIDTH)));
+    // Without a clan there are no tabs that lead on from a failure.
+    if (color == ERROR_COLOR)
+        view->addChild(makeButton("ok", ANSWER_BUTTON_WIDTH, [this] { refreshClanState(); }));
+}
+
+void MenuBattalionScreen::showConfirmation(const ClanConfirmation& confirmation) {
+    const auto view = show<BattalionView>();
+    view->addChild(makeNote(confirmation.message, WARNING_COLOR, contentWidth(NOTE_WIDTH)));
+    const auto buttons = view->addChild(makeRow());
+    const auto confirm = [this, confirmation] {
+        showStatus(getString(confirmation.statusKey));
+        confirmation.send();
+    };
+    buttons->addChild(makeButton(confirmation.labelKey, ANSWER_BUTTON_WIDTH, confirm, confirmation.danger ? styles::SIMPLE_DANGER_BUTTON : styles::SIMPLE_BUTTON));
+    buttons->addChild(makeButton("clan_cancel", ANSWER_BUTTON_WIDTH, [this] { refreshClanState(); }));
+}
+
+void MenuBattalionScreen::refreshClanState() {
+    _blacklist.reset();
+    showStatus(getString("clan_refreshing"));
+    clans().requestClanState();
+}
+
+// Choosing the view
+
+void MenuBattalionScreen::onClanState(const ClanState& state) {
+    if (state.success && keepsBlacklist())
+        return _header->showClan(*ClanData::instance().clan(), _tab);
+    _blacklist.reset();
+    if (!state.success) {
+        _header->showMessage(getString("clan_title"), getString("clan_unavailable"), ERROR_COLOR);
+        showStatus(getString("clan_unavailable"), ERROR_COLOR);
+    } else if (!state.unlocked) {
+        const std::string level = StringUtil::getLocalDigits(state.requiredLevel);
+        _header->showMessage(fill("clan_unlock_title", level), fill("clan_unlock_subtitle", level), INFO_COLOR);
+        showStatus(fill("clan_unlock_subtitle", level));
+    } else if (state.hasClan && state.clan) {
+        showTab();
+    } else {
+        showBrowser(state);
+    }
+}
+
+void MenuBattalionScreen::showBrowser(const ClanState& state) {
+    const bool waiting = state.cooldownRemaining > 0;
+    _header->showMessage(getString("clan_join_title"), getString(waiting ? "clan_join_cooldown" : "clan_join_available"), waiting ? WARNING_COLOR : INFO_COLOR);
+    show<ClanBrowser>();
+}
+
+void MenuBattalionScreen::showTab() {
+    const Clan* clan = ClanData::instance().clan();
+    if (!clan)
+        return;
+    _header->showClan(*clan, _tab);
+    if (_tab == ClanTab::Overview)
+        show<ClanOverview>(*clan);
+    else if (ClanChatView* chat = shown<ClanChatView>())
+        chat->enter();
+    else
+        show<ClanChatView>()->enter();
+}
+
+void MenuBattalionScreen::onTab(ClanTab tab) {
+    if (tab == _tab && !_blacklist)
+        return;
+    playSound("sfx_gui_click");
+    _blacklist.reset();
+    _tab = tab;
+    showTab();
+}
+
+void MenuBattalionScreen::onClanProfile(const ClanProfile& answer) {
+    if (!answer.success || !answer.clan || answer.clan->id != ClanData::instance().clanId() || _blacklist)
+        return;
+    _header->showClan(*answer.clan, _tab);
+    if (shown<ClanOverview>())
+        show<ClanOverview>(*answer.clan);
+}
+
+// The answers to actions
+
+void MenuBattalionScreen::onClanAction(const ClanAction& action) {
+    if (!action.success)
+        return showStatus(failureText(action), ERROR_COLOR);
+    const std::int64_t requestId = action.joinRequest ? action.joinRequest->id : 0;
+    if (action.command == CMD_CLAN_JOIN_REQUEST_CANCEL) {
+        showToast(getString("clan_request_cancelled"));
+        ClanData::instance().clearPendingJoinRequest(requestId);
+    } else if (action.command == CMD_CLAN_JOIN_REQUEST_RESOLVE) {
+        showToast(getString(action.reasonCode == CLAN_JOIN_REQUEST_ADMITTED ? "clan_request_admitted" : "clan_request_declined"));
+        ClanData::instance().removeJoinRequest(requestId);
+    } else if (action.reasonCode == CLAN_JOIN_REQUEST_PENDING) {
+        showToast(getString("clan_request_sent"));
+    } else if (action.reasonCode == CLAN_JOIN_REQUEST_DECLINED) {
+        showToast(getString("clan_request_declined"));
+    }
+    reloadAfterAction();
+}
+
+void MenuBattalionScreen::onClanCreated(const ClanAction& action) {
+    if (!action.success)
+        return showToast(failureText(action));
+    if (action.gem.value_or(-1) >= 0)
+        UserData::instance().setGem(*action.gem);
+    reloadAfterAction();
+}
+
+// The blacklist
+
+bool MenuBattalionScreen::keepsBlacklist() const {
+    const ClanData& data = ClanData::instance();
+    return _blacklist && data.clan() && data.isAdmin() && data.clanId() == _blacklist->clanId;
+}
+
+void MenuBattalionScreen::showBlacklist() {
+    if (!ClanData::instance().isAdmin())
+        return;
+    _blacklist = {ClanData::instance().clanId()};
+    showStatus(getString("clan_loading"));
+    clans().requestClanBlacklist();
+}
+
+void MenuBattalionScreen::lookUpForBlacklist(const std::string& tag) {
+    if (tag.empty())
+        return;
+    showStatus(getString("clan_loading"));
+    clans().requestClanBlacklist("lookup", 0, tag);
+}
+
+void MenuBattalionScreen::changeBlacklist(ClanConfirmation confirmation, std::string action, int userId, bool fromChat) {
+    const BlacklistMode mode{ClanData::instance().clanId(), fromChat};
+    if (fromChat)
+        _blacklist = mode;
+    confirmation.send = [this, mode, action, userId] {
+        _blacklist = mode;
+        clans().requestClanBlacklist(action, userId);
+    };
+    showConfirmation(confirmation);
+}
+
+void MenuBattalionScreen::onClanBlacklist(const ClanBlacklist& answer) {
+    if (!keepsBlacklist() || (answer.clanId > 0 && answer.clanId != _blacklist->clanId))
+        return;
+    if (_blacklist->fromChat) {
+        if (answer.action == "list" || answer.action == "lookup")
+            return;
+        showToast(answer.success ? getString("clan_updated") : localizedReasonCode(answer.reasonCode));
+        refreshClanState();
+    } else if (!answer.success || answer.action == "list") {
+        show<ClanBlacklistView>(answer);
+    } else if (answer.action == "lookup" && answer.target) {
+        const std::string player = concat(answer.target->username, " ", answer.target->playerTag);
+        changeBlacklist({.message = fill("clan_blacklist_add_confirm", player), .danger = true}, "add", answer.target->userId);
+    } else {
+        clans().requestClanState();
+        clans().requestClanBlacklist();
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,47 @@
+#include "localserver/clans/ClanGifts.h"
+
+#include "localserver/pass/BattlePass.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace brannoc::localserver {
+
+ClanGifts::ClanGifts(Server& server) : Feature(server) {
+    on(feature<BattlePass>().premiumGranted, &ClanGifts::offer);
+    feature<BattlePass>().addAction(CLAN_GIFT_ACTION, std::bind_front(&ClanGifts::claim, this));
+    feature<ClanChat>().setPayload(CHAT_TYPE_SYSTEM, std::bind_front(&ClanGifts::payload, this));
+}
+
+void ClanGifts::offer(UserId buyer) {
+    const Clan* clan = _clans.clanOf(buyer);
+    if (!clan)
+        return;
+    const std::int64_t id = db().nextId("clan_gift");
+    _gifts.edit(id) = {clan->id, feature<Accounts>().get(buyer).name, _clans.rules()["giftCoins"].asInt(), clan->members};
+    feature<ClanChat>().post(clan->id, {.type = CHAT_TYPE_SYSTEM, .subject = id});
+}
+
+bool ClanGifts::isFor(const Gift& gift, UserId user) {
+    return _clans.membership(user).clan == gift.clan && std::ranges::count(gift.recipients, user) > 0;
+}
+
+Value ClanGifts::claim(const Request& request) {
+    const std::int64_t id = request.params.getLong("purchaseId");
+    require(isFor(_gifts.get(id), request.user), "clan_pass_gift_failed");
+    Gift& gift = _gifts.edit(id);
+    const bool replayed = !gift.claimed.insert(request.user).second;
+    const int granted = replayed ? 0 : gift.coins;
+    Players& players = feature<Players>();
+    require(players.get(request.user).coins <= std::numeric_limits<int>::max() - granted, "battle_pass_balance_limit");
+    players.grant(request.user, {{"coin", granted}});
+    return Value::object({{"purchaseId", id}, {"coins", gift.coins}, {"claimed", true}, {"replayed", replayed}, {"granted", granted}, {"balance", players.get(request.user).coins}});
+}
+
+Value ClanGifts::payload(std::int64_t id, UserId viewer) {
+    const Gift& gift = _gifts.get(id);
+    const bool claimed = gift.claimed.contains(viewer);
+    return Value::object({{"event", CHAT_EVENT_PREMIUM_PASS}, {"coins", gift.coins}, {"targetUsername", gift.buyer}, {"clanGift", Value::object({{"purchaseId", id}, {"coins", gift.coins}, {"canClaim", !claimed && isFor(gift, viewer)}, {"claimed", claimed}})}});
+}
+
+}  // namespace brannoc::localserver

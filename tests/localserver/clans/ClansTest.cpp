@@ -1,0 +1,92 @@
+#include "localserver/ServerFixture.h"
+#include "localserver/clans/Clans.h"
+
+namespace brannoc::localserver {
+namespace {
+
+class ClansTest : public ServerFixture {
+protected:
+    ClansTest() {
+        command("fault quiet-clans");
+        for (const char* name : {"Ann", "Bob", "Cem"})
+            command(concat("clan ", name, " Gunners"));
+    }
+
+    static TypedObject target(ScriptedClient& client) { return {{KEY_TARGET_USER_ID, client.user()}}; }
+    int copies(ScriptedClient& client) { return feature<Players>().get(client.user()).card("shell").copies; }
+
+    ScriptedClient& ann = join("Ann", "level=5 gems=500");
+    ScriptedClient& bob = join("Bob", "level=5 gems=500");
+    ScriptedClient& cem = join("Cem", "level=5");
+};
+
+TEST_F(ClansTest, RefusesWhatARoleDoesNotAllow) {
+    const TypedObject forged = target(cem).put(KEY_CLAN_NAME, "Mine Now").put(KEY_ACTION, "add");
+    for (const char* request : {REQ_CLAN_KICK, REQ_CLAN_PROMOTE, REQ_CLAN_DEMOTE, REQ_CLAN_TRANSFER_ADMIN, REQ_CLAN_RENAME, REQ_CLAN_UPDATE_SETTINGS, REQ_CLAN_BLACKLIST, REQ_CLAN_DISBAND, REQ_CLAN_INVITE_SEND, REQ_CLAN_JOIN_REQUEST_RESOLVE})
+        EXPECT_EQ(refusalOf(bob.call(request, forged)), "clan_not_allowed") << request;
+
+    ann.call(REQ_CLAN_PROMOTE, target(bob));
+    EXPECT_EQ(refusalOf(bob.call(REQ_CLAN_KICK, target(ann))), "clan_not_allowed");
+    EXPECT_EQ(refusalOf(bob.call(REQ_CLAN_KICK, target(cem))), "");
+    EXPECT_EQ(refusalOf(cem.call(REQ_CLAN_CHAT_HISTORY)), "clan_not_member");
+    EXPECT_EQ(refusalOf(ann.call(REQ_CLAN_KICK, target(cem))), "clan_not_member");
+}
+
+TEST_F(ClansTest, AlwaysHasOneCommander) {
+    EXPECT_EQ(refusalOf(ann.call(REQ_CLAN_DISBAND)), "clan_not_alone");
+    ann.call(REQ_CLAN_TRANSFER_ADMIN, target(cem));
+    EXPECT_EQ(refusalOf(ann.call(REQ_CLAN_TRANSFER_ADMIN, target(bob))), "clan_not_allowed");
+    EXPECT_EQ(refusalOf(cem.call(REQ_CLAN_LEAVE)), "");
+    EXPECT_EQ(feature<Clans>().membership(ann.user()).role, CLAN_ROLE_ADMIN);
+}
+
+TEST_F(ClansTest, ABlacklistedPlayerReturnsOnlyWhenForgiven) {
+    const TypedObject clan{{KEY_CLAN_ID, feature<Clans>().membership(ann.user()).clan}};
+    ann.call(REQ_CLAN_BLACKLIST, target(bob).put(KEY_ACTION, "add"));
+    EXPECT_EQ(refusalOf(bob.call(REQ_CLAN_JOIN, clan)), "clan_join_cooldown");
+    command("clock 1h");
+    EXPECT_EQ(refusalOf(bob.call(REQ_CLAN_JOIN, clan)), "clan_blacklisted");
+
+    ann.call(REQ_CLAN_BLACKLIST, target(bob).put(KEY_ACTION, "remove"));
+    ann.call(REQ_CLAN_INVITE_SEND, target(bob));
+    const TypedObject inbox = bob.call(REQ_INBOX_SYNC);
+    const TypedObject accept{{KEY_CLAN_INVITE_ID, inbox.getArray(KEY_INBOX_MESSAGES).at(0).asObject().getLong(KEY_CLAN_INVITE_ID)}, {KEY_ACTION, "accept"}};
+    EXPECT_EQ(refusalOf(cem.call(REQ_CLAN_INVITE_RESOLVE, accept)), "clan_request_gone");
+    EXPECT_EQ(refusalOf(bob.call(REQ_CLAN_INVITE_RESOLVE, accept)), "");
+    EXPECT_EQ(feature<Clans>().membership(bob.user()).role, CLAN_ROLE_MEMBER);
+}
+
+TEST_F(ClansTest, DonatedCardsMoveOnceAndWithinTheLimits) {
+    command("grant Bob shell=9");
+    const int asked = copies(ann);
+    const int held = copies(bob);
+    const TypedObject card{{KEY_CARTRIDGE_ID, "shell"}};
+    const std::int64_t id = ann.call(REQ_CLAN_DONATION_REQUEST, card).getObject(KEY_CLAN_DONATION_REQUEST).getLong(KEY_CLAN_DONATION_ID);
+    const auto donate = [&](ScriptedClient& donor, int amount) { return refusalOf(donor.call(REQ_CLAN_DONATION_DONATE, {{KEY_CLAN_DONATION_ID, id}, {KEY_CLAN_DONATION_AMOUNT, amount}})); };
+
+    EXPECT_EQ(refusalOf(ann.call(REQ_CLAN_DONATION_REQUEST, card)), CLAN_DONATION_COOLDOWN);
+    EXPECT_EQ(donate(ann, 1), "clan_not_allowed");
+    EXPECT_EQ(donate(bob, -3), "clan_not_allowed");
+    EXPECT_EQ(donate(bob, 4), "");
+    EXPECT_EQ(donate(bob, 1), CLAN_DONATION_MEMBER_LIMIT);
+    EXPECT_EQ(copies(ann), asked + 4);
+    EXPECT_EQ(copies(bob), held - 4);
+
+    const TypedArray news = ann.call(REQ_CLAN_DONATION_NOTIFICATIONS).getArray(KEY_CLAN_DONATION_NOTIFICATIONS);
+    ann.call(REQ_CLAN_DONATION_NOTIFICATION_ACK, news.at(0).asObject());
+    EXPECT_TRUE(ann.call(REQ_CLAN_DONATION_NOTIFICATIONS).getArray(KEY_CLAN_DONATION_NOTIFICATIONS).empty());
+}
+
+TEST_F(ClansTest, AGiftPaysEachMemberOfItsDayOnce) {
+    command("pass Ann premium=on");
+    ScriptedClient& late = join("Dan", "level=5");
+    command("clan Dan Gunners");
+    const TypedObject claim{{"action", CLAN_GIFT_ACTION}, {"token", "t"}, {"purchaseId", 1}};
+    EXPECT_EQ(bob.call(REQ_BATTLE_PASS, claim).getJson("data")["granted"].asInt(), 500);
+    EXPECT_EQ(bob.call(REQ_BATTLE_PASS, claim).getJson("data")["granted"], Value(0));
+    EXPECT_EQ(refusalOf(late.call(REQ_BATTLE_PASS, claim)), "clan_pass_gift_failed");
+}
+
+}  // namespace
+
+}  // namespace brannoc::localserver
