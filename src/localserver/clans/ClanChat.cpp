@@ -15,7 +15,8 @@ constexpr char RESTRICTED_FAULT[] = "clan-chat-restricted";
 }  // namespace
 
 ClanChat::ClanChat(Server& server) : Feature(server) {
-    db().define("CREATE TABLE IF NOT EXISTS clan_messages (id INTEGER PRIMARY KEY AUTOINCREMENT, clan INTEGER, "
+    db().define(
+        "CREATE TABLE IF NOT EXISTS clan_messages (id INTEGER PRIMARY KEY AUTOINCREMENT, clan INTEGER, "
         "type TEXT, sender INTEGER, body TEXT, subject INTEGER, created_at INTEGER);"
         "CREATE INDEX IF NOT EXISTS clan_messages_by_clan ON clan_messages (clan, id);"
         "CREATE TABLE IF NOT EXISTS clan_reports (message INTEGER, reporter INTEGER, sender INTEGER, body TEXT, "
@@ -26,7 +27,8 @@ ClanChat::ClanChat(Server& server) : Feature(server) {
     answer(REQ_CLAN_CHAT_MARK_READ, CMD_CLAN_CHAT_READ, &ClanChat::markRead);
 
     on(_clans.stateAnswer, [this](UserId user, TypedObject& state) { state.merge(status(user)); });
-    on(_clans.happened, [this](ClanId clan, const std::string& code) { post(clan, {.type = CHAT_TYPE_SYSTEM, .body = code}); });
+    on(_clans.happened,
+       [this](ClanId clan, const std::string& code) { post(clan, {.type = CHAT_TYPE_SYSTEM, .body = code}); });
     on(_clans.memberJoined, [this](ClanId clan, UserId user) { _lastRead.edit(user) = newestId(clan); });
     on(_clans.disbanded, [this](ClanId clan) { db().run("DELETE FROM clan_messages WHERE clan = ?", clan); });
     command("chat-reports", "Lists the clan messages that players have reported.", &ClanChat::listReports);
@@ -40,7 +42,8 @@ void ClanChat::requireOpen() {
 }
 
 std::int64_t ClanChat::store(ClanId clan, const Message& message) {
-    return db().insert("INSERT INTO clan_messages VALUES (NULL, ?, ?, ?, ?, ?, ?)", clan, message.type, message.sender, message.body, message.subject, now());
+    return db().insert("INSERT INTO clan_messages VALUES (NULL, ?, ?, ?, ?, ?, ?)", clan, message.type, message.sender,
+                       message.body, message.subject, now());
 }
 
 void ClanChat::push(ClanId clan, std::int64_t messageId, UserId except) {
@@ -57,9 +60,12 @@ void ClanChat::erase(std::int64_t messageId) {
 /// The newest messages, and any older one that holds a gift which the player may still claim.
 TypedObject ClanChat::history(const Request& request) {
     const ClanId clan = _clans.requireMember(request.user).id;
-    const std::int64_t lastOmitted = db().number("SELECT id FROM clan_messages WHERE clan = ? ORDER BY id DESC LIMIT 1 OFFSET ?", clan, HISTORY_LENGTH);
+    const std::int64_t lastOmitted = db().number(
+        "SELECT id FROM clan_messages WHERE clan = ? ORDER BY id DESC LIMIT 1 OFFSET ?", clan, HISTORY_LENGTH);
     TypedArray messages;
-    for (const Row& row : db().query("SELECT id FROM clan_messages WHERE clan = ? AND (id > ? OR subject > 0) ORDER BY id", clan, lastOmitted)) {
+    for (const Row& row :
+         db().query("SELECT id FROM clan_messages WHERE clan = ? AND (id > ? OR subject > 0) ORDER BY id", clan,
+                    lastOmitted)) {
         const TypedObject message = describe(row.int64(0), request.user);
         if (row.int64(0) > lastOmitted || message.getJson(KEY_CHAT_PAYLOAD_JSON)["clanGift"]["canClaim"].isTrue())
             messages.push_back(message);
@@ -79,7 +85,9 @@ TypedObject ClanChat::say(const Request& request) {
         require(message.type == CHAT_TYPE_TEXT && !message.body.empty(), "clan_not_allowed");
         require(utf16Length(message.body) <= CLAN_CHAT_MAX_LENGTH, "clan_text_too_long");
     }
-    const Millis last = db().number("SELECT created_at FROM clan_messages WHERE clan = ? AND sender = ? AND subject = 0 ORDER BY id DESC LIMIT 1", clan, request.user);
+    const Millis last = db().number(
+        "SELECT created_at FROM clan_messages WHERE clan = ? AND sender = ? AND subject = 0 ORDER BY id DESC LIMIT 1",
+        clan, request.user);
     require(now() - last >= SEND_INTERVAL, "clan_chat_too_fast");
     const std::int64_t id = store(clan, message);
     push(clan, id, request.user);
@@ -88,9 +96,12 @@ TypedObject ClanChat::say(const Request& request) {
 
 TypedObject ClanChat::report(const Request& request) {
     const std::int64_t id = request.params.getLong(KEY_CHAT_MESSAGE_ID);
-    const auto message = db().first("SELECT sender, body FROM clan_messages WHERE id = ? AND clan = ? AND sender NOT IN (0, ?)", id, _clans.requireMember(request.user).id, request.user);
+    const auto message =
+        db().first("SELECT sender, body FROM clan_messages WHERE id = ? AND clan = ? AND sender NOT IN (0, ?)", id,
+                   _clans.requireMember(request.user).id, request.user);
     require(message.has_value(), "clan_not_allowed");
-    return {{KEY_REPORT_ID, db().insert("INSERT OR REPLACE INTO clan_reports VALUES (?, ?, ?, ?)", id, request.user, message->integer(0), message->text(1))}};
+    return {{KEY_REPORT_ID, db().insert("INSERT OR REPLACE INTO clan_reports VALUES (?, ?, ?, ?)", id, request.user,
+                                        message->integer(0), message->text(1))}};
 }
 
 TypedObject ClanChat::markRead(const Request& request) {
@@ -110,16 +121,27 @@ std::string ClanChat::listReports(const Arguments&) {
 
 TypedObject ClanChat::status(UserId user) {
     const std::int64_t mark = _lastRead.get(user);
-    const auto unread = db().number("SELECT count(*) FROM clan_messages WHERE clan = ? AND id > ? AND sender != ?", _clans.membership(user).clan, mark, user);
-    return {{KEY_CHAT_ENABLED, !faults().isOn(DISABLED_FAULT)}, {KEY_CHAT_RESTRICTED, faults().isOn(RESTRICTED_FAULT)}, {KEY_CHAT_UNREAD_COUNT, static_cast<int>(unread)}, {KEY_CHAT_LAST_READ_MESSAGE_ID, mark}};
+    const auto unread = db().number("SELECT count(*) FROM clan_messages WHERE clan = ? AND id > ? AND sender != ?",
+                                    _clans.membership(user).clan, mark, user);
+    return {{KEY_CHAT_ENABLED, !faults().isOn(DISABLED_FAULT)},
+            {KEY_CHAT_RESTRICTED, faults().isOn(RESTRICTED_FAULT)},
+            {KEY_CHAT_UNREAD_COUNT, static_cast<int>(unread)},
+            {KEY_CHAT_LAST_READ_MESSAGE_ID, mark}};
 }
 
 TypedObject ClanChat::describe(std::int64_t messageId, UserId viewer) {
-    const Row row = db().first("SELECT type, sender, body, subject, created_at FROM clan_messages WHERE id = ?", messageId).value();
+    const Row row =
+        db().first("SELECT type, sender, body, subject, created_at FROM clan_messages WHERE id = ?", messageId).value();
     const std::string& type = row.text(0);
-    TypedObject message{{KEY_CHAT_MESSAGE_ID, messageId}, {KEY_CHAT_MESSAGE_TYPE, type}, {type == CHAT_TYPE_EMOTE ? KEY_EMOTE_ID : KEY_BODY, row.text(2)}, {KEY_CHAT_CREATED_AT, row.int64(4)}};
+    TypedObject message{{KEY_CHAT_MESSAGE_ID, messageId},
+                        {KEY_CHAT_MESSAGE_TYPE, type},
+                        {type == CHAT_TYPE_EMOTE ? KEY_EMOTE_ID : KEY_BODY, row.text(2)},
+                        {KEY_CHAT_CREATED_AT, row.int64(4)}};
     if (const Account* sender = feature<Accounts>().find(row.integer(1)))
-        message.merge({{KEY_SENDER_USER_ID, sender->id}, {KEY_SENDER_USERNAME, sender->name}, {KEY_SENDER_PLAYER_TAG, sender->tag}, {KEY_SENDER_ROLE, _clans.membership(sender->id).role}});
+        message.merge({{KEY_SENDER_USER_ID, sender->id},
+                       {KEY_SENDER_USERNAME, sender->name},
+                       {KEY_SENDER_PLAYER_TAG, sender->tag},
+                       {KEY_SENDER_ROLE, _clans.membership(sender->id).role}});
     if (row.int64(3) > 0)
         message.put(KEY_CHAT_PAYLOAD_JSON, toJson(_payloads.at(type)(row.int64(3), viewer)));
     return message;

@@ -15,7 +15,8 @@ ClanDonations::ClanDonations(Server& server) : Feature(server) {
     answer(REQ_CLAN_DONATION_REQUEST, CMD_CLAN_DONATION_REQUEST, &ClanDonations::create);
     answer(REQ_CLAN_DONATION_DONATE, CMD_CLAN_DONATION_DONATE, &ClanDonations::donate);
     answer(REQ_CLAN_DONATION_NOTIFICATIONS, CMD_CLAN_DONATION_NOTIFICATIONS, &ClanDonations::notifications);
-    answer(REQ_CLAN_DONATION_NOTIFICATION_ACK, CMD_CLAN_DONATION_NOTIFICATION_ACK, &ClanDonations::acknowledge).echo({KEY_CLAN_DONATION_ID, KEY_CLAN_DONATION_THROUGH_ID});
+    answer(REQ_CLAN_DONATION_NOTIFICATION_ACK, CMD_CLAN_DONATION_NOTIFICATION_ACK, &ClanDonations::acknowledge)
+        .echo({KEY_CLAN_DONATION_ID, KEY_CLAN_DONATION_THROUGH_ID});
     _chat.setPayload(CHAT_TYPE_DONATION, std::bind_front(&ClanDonations::payload, this));
     on(_clans.memberLeft, [this](ClanId, UserId user) { closeRequestsOf(user); });
 }
@@ -35,7 +36,13 @@ std::int64_t ClanDonations::ask(UserId user, const std::string& card) {
     const std::int64_t id = db().nextId("clan_donation");
     const std::string rarity(nameOf(config().getCartridgeRarity(card)));
     const ClanId clan = _clans.membership(user).clan;
-    _appeals.edit(id) = {.clan = clan, .owner = user, .card = card, .rarity = rarity, .target = rules()["rarities"][rarity]["target"].asInt(), .message = _chat.store(clan, {.type = CHAT_TYPE_DONATION, .sender = user, .subject = id}), .createdAt = now()};
+    _appeals.edit(id) = {.clan = clan,
+                         .owner = user,
+                         .card = card,
+                         .rarity = rarity,
+                         .target = rules()["rarities"][rarity]["target"].asInt(),
+                         .message = _chat.store(clan, {.type = CHAT_TYPE_DONATION, .sender = user, .subject = id}),
+                         .createdAt = now()};
     _members.edit(user).mayAskAt = now() + rules()["cooldownMinutes"].asInt() * MINUTE_MS;
     _chat.push(clan, get(id).message);
     return id;
@@ -89,7 +96,10 @@ TypedObject ClanDonations::state(const Request& request) {
         requests.push_back(describe(id, request.user));
     TypedArray usage;
     for (const auto& [rarity, rule] : rules()["rarities"].members())
-        usage.push_back(TypedObject{{KEY_CLAN_DONATION_RARITY, rarity}, {KEY_CLAN_DONATION_DAILY_CAP, rules()["dailyCap"].asInt()}, {KEY_CLAN_DONATION_DAILY_REMAINING, budget(request.user)}, {KEY_CLAN_DONATION_WEIGHT, rule["weight"].asInt()}});
+        usage.push_back(TypedObject{{KEY_CLAN_DONATION_RARITY, rarity},
+                                    {KEY_CLAN_DONATION_DAILY_CAP, rules()["dailyCap"].asInt()},
+                                    {KEY_CLAN_DONATION_DAILY_REMAINING, budget(request.user)},
+                                    {KEY_CLAN_DONATION_WEIGHT, rule["weight"].asInt()}});
     return {{KEY_CLAN_DONATION_REQUESTS, requests}, {KEY_CLAN_DONATION_DAILY_USAGE, usage}};
 }
 
@@ -98,14 +108,18 @@ TypedObject ClanDonations::create(const Request& request) {
     _clans.requireMember(user);
     _chat.requireOpen();
     require(_clans.benefitsWaitSeconds(user) == 0, "clan_benefits_wait");
-    const auto cooldown = [&] { return TypedObject{{KEY_COOLDOWN_REMAINING, secondsUntil(_members.get(user).mayAskAt, now())}}; };
+    const auto cooldown = [&] {
+        return TypedObject{{KEY_COOLDOWN_REMAINING, secondsUntil(_members.get(user).mayAskAt, now())}};
+    };
     if (!mayAsk(user))
         throw Refusal(CLAN_DONATION_COOLDOWN, cooldown());
     const std::string id = request.params.getString(KEY_CARTRIDGE_ID);
     const battle::CardDefinition* card = config().findCard(id);
-    require(card && _players.get(user).cards.contains(id) && rules()["rarities"].has(nameOf(card->rarity)), "clan_not_allowed");
+    require(card && _players.get(user).cards.contains(id) && rules()["rarities"].has(nameOf(card->rarity)),
+            "clan_not_allowed");
     require(card->arena <= _players.arena(user), "clan_donation_arena_locked");
-    require(_players.get(user).card(id).level < config().upgrades().maxCartridgeLevel(), "clan_donation_request_max_level");
+    require(_players.get(user).card(id).level < config().upgrades().maxCartridgeLevel(),
+            "clan_donation_request_max_level");
     const TypedObject made = describe(ask(user, id), user);
     return cooldown().put(KEY_CLAN_DONATION_REQUEST, made);
 }
@@ -135,7 +149,10 @@ TypedObject ClanDonations::donate(const Request& request) {
     const int xp = amount * rule["xp"].asInt();
     _players.grant(user, {{"coin", coins}, {"xp", xp}});
     give(user, id, amount);
-    return {{KEY_CLAN_DONATION_REQUEST, describe(id, user)}, {KEY_CLAN_DONATION_AMOUNT, amount}, {KEY_CLAN_DONATION_REWARD_COIN, coins}, {KEY_CLAN_DONATION_REWARD_XP, xp}};
+    return {{KEY_CLAN_DONATION_REQUEST, describe(id, user)},
+            {KEY_CLAN_DONATION_AMOUNT, amount},
+            {KEY_CLAN_DONATION_REWARD_COIN, coins},
+            {KEY_CLAN_DONATION_REWARD_XP, xp}};
 }
 
 TypedObject ClanDonations::notifications(const Request& request) {
@@ -149,8 +166,12 @@ TypedObject ClanDonations::notifications(const Request& request) {
             ++amounts[*donor];
         TypedArray donors;
         for (const auto& [donor, amount] : amounts)
-            donors.push_back(TypedObject{{KEY_CLAN_DONATION_DONOR_USER_ID, donor}, {KEY_CLAN_DONATION_DONOR_USERNAME, feature<Accounts>().get(donor).name}, {KEY_CLAN_DONATION_AMOUNT, amount}});
-        news.push_back(describe(id, request.user).putLong(KEY_CLAN_DONATION_THROUGH_ID, appeal.given()).put(KEY_CLAN_DONATION_DONORS, donors));
+            donors.push_back(TypedObject{{KEY_CLAN_DONATION_DONOR_USER_ID, donor},
+                                         {KEY_CLAN_DONATION_DONOR_USERNAME, feature<Accounts>().get(donor).name},
+                                         {KEY_CLAN_DONATION_AMOUNT, amount}});
+        news.push_back(describe(id, request.user)
+                           .putLong(KEY_CLAN_DONATION_THROUGH_ID, appeal.given())
+                           .put(KEY_CLAN_DONATION_DONORS, donors));
     }
     return {{KEY_CLAN_DONATION_NOTIFICATIONS, news}};
 }
@@ -159,7 +180,8 @@ TypedObject ClanDonations::acknowledge(const Request& request) {
     const std::int64_t id = request.params.getLong(KEY_CLAN_DONATION_ID);
     require(_appeals.has(id) && get(id).owner == request.user, "clan_request_gone");
     Appeal& appeal = _appeals.edit(id);
-    appeal.acknowledged = std::clamp(request.params.getInt(KEY_CLAN_DONATION_THROUGH_ID), appeal.acknowledged, appeal.given());
+    appeal.acknowledged =
+        std::clamp(request.params.getInt(KEY_CLAN_DONATION_THROUGH_ID), appeal.acknowledged, appeal.given());
     forgetIfSettled(id);
     return {};
 }
@@ -168,16 +190,45 @@ TypedObject ClanDonations::acknowledge(const Request& request) {
 
 TypedObject ClanDonations::describe(std::int64_t id, UserId viewer) {
     const Value record = payload(id, viewer);
-    static constexpr std::pair<const char*, const char*> FIELDS[] = {{KEY_CLAN_DONATION_ID, "id"}, {KEY_CLAN_DONATION_OWNER_USER_ID, "ownerUserId"}, {KEY_CLAN_DONATION_OWNER_USERNAME, "ownerUsername"}, {KEY_CLAN_DONATION_OWNER_ROLE, "ownerRole"}, {KEY_CARTRIDGE_ID, "cartridgeId"}, {KEY_CLAN_DONATION_RARITY, "rarity"}, {KEY_CLAN_DONATION_TARGET_AMOUNT, "targetAmount"}, {KEY_CLAN_DONATION_DONATED_AMOUNT, "donatedAmount"}, {KEY_CLAN_DONATION_REMAINING_AMOUNT, "remainingAmount"}, {KEY_CLAN_DONATION_DONOR_DONATED_AMOUNT, "donorDonatedAmount"}, {KEY_CLAN_DONATION_MEMBER_LIMIT, "maxDonationPerMember"}, {KEY_CLAN_DONATION_STATUS, "status"}};
+    static constexpr std::pair<const char*, const char*> FIELDS[] = {
+        {KEY_CLAN_DONATION_ID, "id"},
+        {KEY_CLAN_DONATION_OWNER_USER_ID, "ownerUserId"},
+        {KEY_CLAN_DONATION_OWNER_USERNAME, "ownerUsername"},
+        {KEY_CLAN_DONATION_OWNER_ROLE, "ownerRole"},
+        {KEY_CARTRIDGE_ID, "cartridgeId"},
+        {KEY_CLAN_DONATION_RARITY, "rarity"},
+        {KEY_CLAN_DONATION_TARGET_AMOUNT, "targetAmount"},
+        {KEY_CLAN_DONATION_DONATED_AMOUNT, "donatedAmount"},
+        {KEY_CLAN_DONATION_REMAINING_AMOUNT, "remainingAmount"},
+        {KEY_CLAN_DONATION_DONOR_DONATED_AMOUNT, "donorDonatedAmount"},
+        {KEY_CLAN_DONATION_MEMBER_LIMIT, "maxDonationPerMember"},
+        {KEY_CLAN_DONATION_STATUS, "status"}};
     TypedObject described;
     for (const auto& [key, field] : FIELDS)
         described.put(key, TypedValue::fromValue(record[std::string_view(field)]));
-    return described.merge({{KEY_CLAN_DONATION_ID, id}, {KEY_CHAT_MESSAGE_ID, get(id).message}, {KEY_CLAN_DONATION_CREATED_AT, get(id).createdAt}, {KEY_CLAN_DONATION_COOLDOWN_ENDS_AT, record["cooldownEndsAt"].asInt64()}});
+    return described.merge({{KEY_CLAN_DONATION_ID, id},
+                            {KEY_CHAT_MESSAGE_ID, get(id).message},
+                            {KEY_CLAN_DONATION_CREATED_AT, get(id).createdAt},
+                            {KEY_CLAN_DONATION_COOLDOWN_ENDS_AT, record["cooldownEndsAt"].asInt64()}});
 }
 
 Value ClanDonations::payload(std::int64_t id, UserId viewer) {
     const Appeal& appeal = get(id);
-    return Value::object({{"id", id}, {"ownerUserId", appeal.owner}, {"ownerUsername", feature<Accounts>().get(appeal.owner).name}, {"ownerRole", _clans.membership(appeal.owner).role}, {"cartridgeId", appeal.card}, {"rarity", appeal.rarity}, {"targetAmount", appeal.target}, {"donatedAmount", appeal.given()}, {"remainingAmount", appeal.target - appeal.given()}, {"donorDonatedAmount", appeal.given(viewer)}, {"maxDonationPerMember", rules()["rarities"][appeal.rarity]["perMember"].asInt()}, {"status", appeal.open ? "open" : "completed"}, {"cooldownEndsAt", _members.get(appeal.owner).mayAskAt}, {"createdAt", appeal.createdAt}, {"chatMessageId", appeal.message}});
+    return Value::object({{"id", id},
+                          {"ownerUserId", appeal.owner},
+                          {"ownerUsername", feature<Accounts>().get(appeal.owner).name},
+                          {"ownerRole", _clans.membership(appeal.owner).role},
+                          {"cartridgeId", appeal.card},
+                          {"rarity", appeal.rarity},
+                          {"targetAmount", appeal.target},
+                          {"donatedAmount", appeal.given()},
+                          {"remainingAmount", appeal.target - appeal.given()},
+                          {"donorDonatedAmount", appeal.given(viewer)},
+                          {"maxDonationPerMember", rules()["rarities"][appeal.rarity]["perMember"].asInt()},
+                          {"status", appeal.open ? "open" : "completed"},
+                          {"cooldownEndsAt", _members.get(appeal.owner).mayAskAt},
+                          {"createdAt", appeal.createdAt},
+                          {"chatMessageId", appeal.message}});
 }
 
 }  // namespace brannoc::localserver

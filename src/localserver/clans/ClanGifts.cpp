@@ -18,7 +18,8 @@ void ClanGifts::offer(UserId buyer) {
     if (!clan)
         return;
     const std::int64_t id = db().nextId("clan_gift");
-    _gifts.edit(id) = {clan->id, feature<Accounts>().get(buyer).name, _clans.rules()["giftCoins"].asInt(), clan->members};
+    _gifts.edit(id) = {clan->id, feature<Accounts>().get(buyer).name, _clans.rules()["giftCoins"].asInt(),
+                       clan->members};
     feature<ClanChat>().post(clan->id, {.type = CHAT_TYPE_SYSTEM, .subject = id});
 }
 
@@ -35,13 +36,24 @@ Value ClanGifts::claim(const Request& request) {
     Players& players = feature<Players>();
     require(players.get(request.user).coins <= std::numeric_limits<int>::max() - granted, "battle_pass_balance_limit");
     players.grant(request.user, {{"coin", granted}});
-    return Value::object({{"purchaseId", id}, {"coins", gift.coins}, {"claimed", true}, {"replayed", replayed}, {"granted", granted}, {"balance", players.get(request.user).coins}});
+    return Value::object({{"purchaseId", id},
+                          {"coins", gift.coins},
+                          {"claimed", true},
+                          {"replayed", replayed},
+                          {"granted", granted},
+                          {"balance", players.get(request.user).coins}});
 }
 
 Value ClanGifts::payload(std::int64_t id, UserId viewer) {
     const Gift& gift = _gifts.get(id);
     const bool claimed = gift.claimed.contains(viewer);
-    return Value::object({{"event", CHAT_EVENT_PREMIUM_PASS}, {"coins", gift.coins}, {"targetUsername", gift.buyer}, {"clanGift", Value::object({{"purchaseId", id}, {"coins", gift.coins}, {"canClaim", !claimed && isFor(gift, viewer)}, {"claimed", claimed}})}});
+    return Value::object({{"event", CHAT_EVENT_PREMIUM_PASS},
+                          {"coins", gift.coins},
+                          {"targetUsername", gift.buyer},
+                          {"clanGift", Value::object({{"purchaseId", id},
+                                                      {"coins", gift.coins},
+                                                      {"canClaim", !claimed && isFor(gift, viewer)},
+                                                      {"claimed", claimed}})}});
 }
 
 }  // namespace brannoc::localserver

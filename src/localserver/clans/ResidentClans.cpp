@@ -34,7 +34,13 @@ void ResidentClans::seed() {
     };
     std::vector<ClanId> founded;
     for (const Value& clan : _clans.rules()["residentClans"].items())
-        founded.push_back(_clans.found(take(), {.name = clan["name"].asText(), .description = clan["description"].asText(), .badgeId = clan["badge"].asText(), .frameId = clan["frame"].asText(), .type = clan["type"].asText()}).id);
+        founded.push_back(_clans
+                              .found(take(), {.name = clan["name"].asText(),
+                                              .description = clan["description"].asText(),
+                                              .badgeId = clan["badge"].asText(),
+                                              .frameId = clan["frame"].asText(),
+                                              .type = clan["type"].asText()})
+                              .id);
     for (int seat = 1; seat < _clans.rules()["residentsPerClan"].asInt(); ++seat) {
         for (const ClanId clan : founded)
             _clans.admit(clan, take(), seat == 1 ? CLAN_ROLE_OFFICER : CLAN_ROLE_MEMBER);
@@ -53,7 +59,8 @@ void ResidentClans::act() {
             if (_clans.hasRoom(clan, user))
                 _admissions.admitApplicant(id, user);
         }
-        const auto person = std::ranges::find_if(clan.members, [this](UserId user) { return sessions().isOnline(user); });
+        const auto person =
+            std::ranges::find_if(clan.members, [this](UserId user) { return sessions().isOnline(user); });
         if (person == clan.members.end())
             continue;
         donate(residents, id);
@@ -69,7 +76,8 @@ void ResidentClans::greet(ClanId clan, UserId newcomer) {
     after(2 * SECOND_MS, [this, clan] {
         const Clan* found = _clans.find(clan);
         if (const auto residents = found ? residentsOf(*found) : std::vector<UserId>(); !residents.empty())
-            feature<ClanChat>().post(clan, {.type = CHAT_TYPE_EMOTE, .sender = residents.front(), .body = "emote_grin"});
+            feature<ClanChat>().post(clan,
+                                     {.type = CHAT_TYPE_EMOTE, .sender = residents.front(), .body = "emote_grin"});
     });
 }
 
@@ -87,7 +95,8 @@ void ResidentClans::donate(const std::vector<UserId>& residents, ClanId clan) {
 /// For a card that the person can spare, unless they can still give to an earlier request.
 void ResidentClans::askForCards(const std::vector<UserId>& residents, UserId person) {
     for (const int id : _donations.openRequests(_clans.membership(person).clan)) {
-        if (_donations.get(id).owner != person && _donations.mayGive(person, id) && now() - _donations.get(id).createdAt < DAY_MS)
+        if (_donations.get(id).owner != person && _donations.mayGive(person, id) &&
+            now() - _donations.get(id).createdAt < DAY_MS)
             return;
     }
     const auto asker = std::ranges::find_if(residents, [this](UserId user) { return _donations.mayAsk(user); });
@@ -102,10 +111,12 @@ void ResidentClans::askForCards(const std::vector<UserId>& residents, UserId per
 
 void ResidentClans::apply(const Clan& clan) {
     const std::vector<UserId>& earlier = _applied.get(clan.id);
-    if (clan.type == CLAN_TYPE_CLOSED || std::ssize(earlier) >= APPLICANTS_PER_CLAN || now() < clan.createdAt + (std::ssize(earlier) + 1) * APPLICANT_INTERVAL)
+    if (clan.type == CLAN_TYPE_CLOSED || std::ssize(earlier) >= APPLICANTS_PER_CLAN ||
+        now() < clan.createdAt + (std::ssize(earlier) + 1) * APPLICANT_INTERVAL)
         return;
     for (const UserId user : feature<Residents>().all()) {
-        if (!_clans.clanOf(user) && _clans.membership(user).mayJoinAt <= now() && _clans.hasRoom(clan, user) && std::ranges::count(earlier, user) == 0) {
+        if (!_clans.clanOf(user) && _clans.membership(user).mayJoinAt <= now() && _clans.hasRoom(clan, user) &&
+            std::ranges::count(earlier, user) == 0) {
             _applied.edit(clan.id).push_back(user);
             _admissions.join(user, clan);
             return;

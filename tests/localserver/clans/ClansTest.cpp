@@ -22,7 +22,9 @@ protected:
 
 TEST_F(ClansTest, RefusesWhatARoleDoesNotAllow) {
     const TypedObject forged = target(cem).put(KEY_CLAN_NAME, "Mine Now").put(KEY_ACTION, "add");
-    for (const char* request : {REQ_CLAN_KICK, REQ_CLAN_PROMOTE, REQ_CLAN_DEMOTE, REQ_CLAN_TRANSFER_ADMIN, REQ_CLAN_RENAME, REQ_CLAN_UPDATE_SETTINGS, REQ_CLAN_BLACKLIST, REQ_CLAN_DISBAND, REQ_CLAN_INVITE_SEND, REQ_CLAN_JOIN_REQUEST_RESOLVE})
+    for (const char* request : {REQ_CLAN_KICK, REQ_CLAN_PROMOTE, REQ_CLAN_DEMOTE, REQ_CLAN_TRANSFER_ADMIN,
+                                REQ_CLAN_RENAME, REQ_CLAN_UPDATE_SETTINGS, REQ_CLAN_BLACKLIST, REQ_CLAN_DISBAND,
+                                REQ_CLAN_INVITE_SEND, REQ_CLAN_JOIN_REQUEST_RESOLVE})
         EXPECT_EQ(refusalOf(bob.call(request, forged)), "clan_not_allowed") << request;
 
     ann.call(REQ_CLAN_PROMOTE, target(bob));
@@ -50,7 +52,9 @@ TEST_F(ClansTest, ABlacklistedPlayerReturnsOnlyWhenForgiven) {
     ann.call(REQ_CLAN_BLACKLIST, target(bob).put(KEY_ACTION, "remove"));
     ann.call(REQ_CLAN_INVITE_SEND, target(bob));
     const TypedObject inbox = bob.call(REQ_INBOX_SYNC);
-    const TypedObject accept{{KEY_CLAN_INVITE_ID, inbox.getArray(KEY_INBOX_MESSAGES).at(0).asObject().getLong(KEY_CLAN_INVITE_ID)}, {KEY_ACTION, "accept"}};
+    const TypedObject accept{
+        {KEY_CLAN_INVITE_ID, inbox.getArray(KEY_INBOX_MESSAGES).at(0).asObject().getLong(KEY_CLAN_INVITE_ID)},
+        {KEY_ACTION, "accept"}};
     EXPECT_EQ(refusalOf(cem.call(REQ_CLAN_INVITE_RESOLVE, accept)), "clan_request_gone");
     EXPECT_EQ(refusalOf(bob.call(REQ_CLAN_INVITE_RESOLVE, accept)), "");
     EXPECT_EQ(feature<Clans>().membership(bob.user()).role, CLAN_ROLE_MEMBER);
@@ -61,8 +65,12 @@ TEST_F(ClansTest, DonatedCardsMoveOnceAndWithinTheLimits) {
     const int asked = copies(ann);
     const int held = copies(bob);
     const TypedObject card{{KEY_CARTRIDGE_ID, "shell"}};
-    const std::int64_t id = ann.call(REQ_CLAN_DONATION_REQUEST, card).getObject(KEY_CLAN_DONATION_REQUEST).getLong(KEY_CLAN_DONATION_ID);
-    const auto donate = [&](ScriptedClient& donor, int amount) { return refusalOf(donor.call(REQ_CLAN_DONATION_DONATE, {{KEY_CLAN_DONATION_ID, id}, {KEY_CLAN_DONATION_AMOUNT, amount}})); };
+    const std::int64_t id =
+        ann.call(REQ_CLAN_DONATION_REQUEST, card).getObject(KEY_CLAN_DONATION_REQUEST).getLong(KEY_CLAN_DONATION_ID);
+    const auto donate = [&](ScriptedClient& donor, int amount) {
+        return refusalOf(
+            donor.call(REQ_CLAN_DONATION_DONATE, {{KEY_CLAN_DONATION_ID, id}, {KEY_CLAN_DONATION_AMOUNT, amount}}));
+    };
 
     EXPECT_EQ(refusalOf(ann.call(REQ_CLAN_DONATION_REQUEST, card)), CLAN_DONATION_COOLDOWN);
     EXPECT_EQ(donate(ann, 1), "clan_not_allowed");

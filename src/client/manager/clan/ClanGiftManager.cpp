@@ -34,7 +34,8 @@ void ClanGiftManager::bindAccount() {
 
 bool ClanGiftManager::claim(const ClanGift& gift) {
     ServerManager& hub = ServerManager::instance();
-    if (busy() || !gift.isClaimable() || gift.purchaseId < 1 || !hub.isConnected() || UserData::instance().userID() <= 0)
+    if (busy() || !gift.isClaimable() || gift.purchaseId < 1 || !hub.isConnected() ||
+        UserData::instance().userID() <= 0)
         return false;
     _purchaseId = gift.purchaseId;
     _token = concat("clan_gift_", ++_serial, "_", wallMs());
@@ -50,7 +51,8 @@ void ClanGiftManager::onAnswer(const FeatureAnswer& answer) {
     bindAccount();
     if (!busy() || answer.action != CLAN_GIFT_ACTION || answer.token != _token)
         return;
-    if (!answer.success || !BattlePassRules::validClanGiftReceipt(answer.data) || answer.data["purchaseId"].asInt64() != _purchaseId)
+    if (!answer.success || !BattlePassRules::validClanGiftReceipt(answer.data) ||
+        answer.data["purchaseId"].asInt64() != _purchaseId)
         return fail(answer.reason);
     _token.clear();
     ClanData::instance().markClanGiftClaimed(_purchaseId);

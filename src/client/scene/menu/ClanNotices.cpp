@@ -58,7 +58,8 @@ void ClanNotices::acknowledge(const DonationNotification& notification) {
     ServerManager& hub = ServerManager::instance();
     _alert.disposeAndReset();
     if (notification.request.id != 0 && notification.throughDonationId != 0)
-        hub.clanDonations().acknowledgeClanDonationNotification(notification.request.id, notification.throughDonationId);
+        hub.clanDonations().acknowledgeClanDonationNotification(notification.request.id,
+                                                                notification.throughDonationId);
     hub.player().requestUserCartridges();
 
     // What came in meanwhile repeats the donors just shown, so the server is asked for the rest.

@@ -1,10 +1,9 @@
 #include "client/scene/menu/LobbyTable.h"
 
 #include "client/manager/UserData.h"
-#include "client/scene/menu/DailyRewards.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/scene/menu/ClanNotices.h"
-#include "client/ui/menu/screen/battalion/MenuBattalionScreen.h"
+#include "client/scene/menu/DailyRewards.h"
 #include "client/scene/menu/DockCounts.h"
 #include "client/scene/menu/LevelUps.h"
 #include "client/scene/menu/LoyaltyNotices.h"
@@ -20,11 +19,11 @@
 #include "client/ui/menu/account/NameChangeDialog.h"
 #include "client/ui/menu/account/PasswordDialog.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
+#include "client/ui/menu/screen/battalion/MenuBattalionScreen.h"
 #include "client/ui/menu/screen/battle/MenuBattleScreen.h"
 #include "client/ui/menu/screen/gamemode/MenuGameModeScreen.h"
 #include "client/ui/menu/screen/garage/MenuGarageScreen.h"
 #include "client/ui/menu/screen/medalpath/MenuMedalPathScreen.h"
-#include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "client/ui/menu/screen/pass/MenuBattlePassScreen.h"
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "client/ui/menu/settings/SettingScreen.h"
@@ -71,7 +70,8 @@ void addAwaitedData(LobbyTable& lobby) {
 }
 
 void addDockBadges(LobbyTable& lobby) {
-    lobby.badges.push_back({.screenID = SCREEN_ID_BATTALION, .count = [] { return ClanData::instance().unreadCount(); }});
+    lobby.badges.push_back(
+        {.screenID = SCREEN_ID_BATTALION, .count = [] { return ClanData::instance().unreadCount(); }});
     lobby.badges.push_back({.screenID = SCREEN_ID_WEAPONRY, .count = countUpgradableWeapons});
     lobby.badges.push_back({.screenID = SCREEN_ID_BATTLE, .count = countReadyBattleChests});
 }

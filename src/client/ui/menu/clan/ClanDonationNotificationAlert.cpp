@@ -24,14 +24,18 @@ constexpr std::size_t SHOWN_DONORS = 5;
 
 Ref<LayoutGroup> makeDonorRow(const DonationNotification::Donor& donor, double width) {
     auto row = makeRow(0);
-    row->addChild(makeLine({0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username, TextBoxFormat::global(20).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left)));
-    row->addChildAt(makeLine({0, 0, AMOUNT_WIDTH, DONOR_HEIGHT}, concat("+", std::max(0, donor.amount)), TextBoxFormat::global(20, SUCCESS_COLOR)), isRightToLeft() ? 0 : 1);
+    row->addChild(makeLine({0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
+                           TextBoxFormat::global(20).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left)));
+    row->addChildAt(makeLine({0, 0, AMOUNT_WIDTH, DONOR_HEIGHT}, concat("+", std::max(0, donor.amount)),
+                             TextBoxFormat::global(20, SUCCESS_COLOR)),
+                    isRightToLeft() ? 0 : 1);
     return row;
 }
 
 }  // namespace
 
-ClanDonationNotificationAlert::ClanDonationNotificationAlert(const DonationNotification& notification) : Panel(getString("clan_donation_notification_title")) {
+ClanDonationNotificationAlert::ClanDonationNotificationAlert(const DonationNotification& notification)
+    : Panel(getString("clan_donation_notification_title")) {
     const double width = std::min(MAX_WIDTH, fillWidth() - 2 * MARGIN);
     setName(KeshTheme::POPUP_NAME_NO_OVERLAY_CLOSE);
     setMaxHeight(fillHeight() - 2 * MARGIN);
@@ -39,9 +43,14 @@ ClanDonationNotificationAlert::ClanDonationNotificationAlert(const DonationNotif
     setLayout(VerticalLayout{.gap = CONTROL_GAP, .hAlign = HAlign::Center});
 
     const DonationRequest& request = notification.request;
-    addChild(make<ClanDonationProgressCard>(request, width - 2 * MARGIN, DonationHeadings{getString("cartridge_" + request.cartridgeId), getString(request.completed ? "clan_donation_notification_completed" : "clan_donation_notification_received")}));
+    addChild(make<ClanDonationProgressCard>(
+        request, width - 2 * MARGIN,
+        DonationHeadings{getString("cartridge_" + request.cartridgeId),
+                         getString(request.completed ? "clan_donation_notification_completed"
+                                                     : "clan_donation_notification_received")}));
     const auto donors = addChild(make<ScrollContainer>(VerticalLayout{}));
-    donors->setSize(width - 3 * MARGIN, DONOR_HEIGHT * static_cast<double>(std::clamp<std::size_t>(notification.donors.size(), 1, SHOWN_DONORS)));
+    donors->setSize(width - 3 * MARGIN, DONOR_HEIGHT * static_cast<double>(std::clamp<std::size_t>(
+                                                           notification.donors.size(), 1, SHOWN_DONORS)));
     for (const DonationNotification::Donor& donor : notification.donors)
         donors->addChild(makeDonorRow(donor, width - 3 * MARGIN));
     addChild(makeButton("ok", 240, [this] {

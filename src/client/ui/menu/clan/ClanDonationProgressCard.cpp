@@ -26,13 +26,17 @@ constexpr int TEXT_SIZE = 20;
 
 }  // namespace
 
-ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& request, double width, const DonationHeadings& headings)
-    : LayoutGroup(HorizontalLayout{.gap = PADDING, .padding = {.horizontal = PADDING, .vertical = 10}, .vAlign = VAlign::Center}) {
+ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& request, double width,
+                                                   const DonationHeadings& headings)
+    : LayoutGroup(HorizontalLayout{
+          .gap = PADDING, .padding = {.horizontal = PADDING, .vertical = 10}, .vAlign = VAlign::Center}) {
     setWidth(width);
     setBackgroundSkin(make<Image>(keshTexture("clan_donate_cartridge_bg"), KeshTheme::PANEL_TOP_BOTTOM_SCALE9_GRID));
-    const battle::Rarity rarity = request.rarity.empty() ? gameConfig().getCartridgeRarity(request.cartridgeId) : battle::parseRarity(request.rarity);
+    const battle::Rarity rarity = request.rarity.empty() ? gameConfig().getCartridgeRarity(request.cartridgeId)
+                                                         : battle::parseRarity(request.rarity);
     if (gameConfig().findCard(request.cartridgeId)) {
-        const auto card = addChild(make<Cartridge>(CardData{.id = request.cartridgeId, .rarity = rarity, .level = 1, .showLevel = false}));
+        const auto card = addChild(
+            make<Cartridge>(CardData{.id = request.cartridgeId, .rarity = rarity, .level = 1, .showLevel = false}));
         card->setScale(CARD_SCALE);
         card->setTouchable(false);
     }
@@ -41,8 +45,11 @@ ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& reques
     const auto column = addChild(makeColumn(8));
     if (!headings.left.empty() || !headings.right.empty()) {
         const auto row = column->addChild(makeRow(0));
-        row->addChild(makeLine({0, 0, inner * 0.45, LINE_HEIGHT}, headings.left, TextBoxFormat::global(TEXT_SIZE, headings.leftColor).aligned(HAlign::Left)));
-        row->addChild(makeLine({0, 0, inner * 0.55, LINE_HEIGHT}, headings.right, TextBoxFormat::body(TEXT_SIZE, request.completed ? INACTIVE_COLOR : INFO_COLOR).aligned(HAlign::Right)));
+        row->addChild(makeLine({0, 0, inner * 0.45, LINE_HEIGHT}, headings.left,
+                               TextBoxFormat::global(TEXT_SIZE, headings.leftColor).aligned(HAlign::Left)));
+        row->addChild(makeLine(
+            {0, 0, inner * 0.55, LINE_HEIGHT}, headings.right,
+            TextBoxFormat::body(TEXT_SIZE, request.completed ? INACTIVE_COLOR : INFO_COLOR).aligned(HAlign::Right)));
     }
 
     const int target = std::max(1, request.targetAmount);
@@ -52,7 +59,8 @@ ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& reques
     bar->setSize(inner - AMOUNT_WIDTH, BAR_HEIGHT);
     bar->setRange(0, target);
     bar->setValue(donated);
-    progress->addChild(makeLine({0, 0, AMOUNT_WIDTH, LINE_HEIGHT}, concat(donated, "/", target), TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR)));
+    progress->addChild(makeLine({0, 0, AMOUNT_WIDTH, LINE_HEIGHT}, concat(donated, "/", target),
+                                TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR)));
     _actionRow = column->addChild(makeRow(8));
     _actionRow->setWidth(inner);
 }

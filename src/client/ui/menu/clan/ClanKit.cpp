@@ -35,15 +35,22 @@ Texture entryTexture(bool online) {
 
 }  // namespace
 
-std::string fill(std::string_view key, const TextPiece& value) { return replaceFirst(getString(key), "###", value); }
+std::string fill(std::string_view key, const TextPiece& value) {
+    return replaceFirst(getString(key), "###", value);
+}
 
-std::string localizedRole(std::string_view role) { return textOr(concat("clan_role_", role.empty() ? CLAN_ROLE_MEMBER : role), role); }
+std::string localizedRole(std::string_view role) {
+    return textOr(concat("clan_role_", role.empty() ? CLAN_ROLE_MEMBER : role), role);
+}
 
-std::string localizedClanType(std::string_view type) { return textOr(concat("clan_type_", type), type); }
+std::string localizedClanType(std::string_view type) {
+    return textOr(concat("clan_type_", type), type);
+}
 
 std::string localizedReasonCode(std::string_view code, int cooldownSeconds) {
     if (code == CLAN_DONATION_COOLDOWN)
-        return cooldownSeconds > 0 ? fill(code, formatCooldown(cooldownSeconds)) : getString("clan_donation_request_failed");
+        return cooldownSeconds > 0 ? fill(code, formatCooldown(cooldownSeconds))
+                                   : getString("clan_donation_request_failed");
     return textOr(std::string(code.empty() ? "clan_unknown_error" : code), code);
 }
 
@@ -51,22 +58,37 @@ std::string formatCooldown(int seconds) {
     if (seconds <= 0)
         return getString("clan_cooldown_ready");
     const int minutes = ceilToInt(seconds / 60.0);
-    return minutes < 60 ? fill("clan_cooldown_minutes", minutes) : fill("clan_cooldown_hours", ceilToInt(minutes / 60.0));
+    return minutes < 60 ? fill("clan_cooldown_minutes", minutes)
+                        : fill("clan_cooldown_hours", ceilToInt(minutes / 60.0));
 }
 
-int secondsUntil(std::int64_t wallTimeMs) { return wallTimeMs > wallMs() ? ceilToInt(static_cast<double>(wallTimeMs - wallMs()) / 1000) : 0; }
+int secondsUntil(std::int64_t wallTimeMs) {
+    return wallTimeMs > wallMs() ? ceilToInt(static_cast<double>(wallTimeMs - wallMs()) / 1000) : 0;
+}
 
-std::string playerName(const std::string& name) { return name.empty() ? getString("clan_player") : name; }
+std::string playerName(const std::string& name) {
+    return name.empty() ? getString("clan_player") : name;
+}
 
-std::string clanName(const std::string& name) { return name.empty() ? getString("clan_single") : name; }
+std::string clanName(const std::string& name) {
+    return name.empty() ? getString("clan_single") : name;
+}
 
-Color roleColor(std::string_view role) { return role == CLAN_ROLE_ADMIN ? 0xE2C724 : role == CLAN_ROLE_OFFICER ? 0x0EED7A : 0x65C4E5; }
+Color roleColor(std::string_view role) {
+    return role == CLAN_ROLE_ADMIN ? 0xE2C724 : role == CLAN_ROLE_OFFICER ? 0x0EED7A : 0x65C4E5;
+}
 
-Color senderColor(std::string_view role) { return role == CLAN_ROLE_ADMIN ? 0xFFD166 : role == CLAN_ROLE_OFFICER ? 0x65C4E5 : 0xFFFFFF; }
+Color senderColor(std::string_view role) {
+    return role == CLAN_ROLE_ADMIN ? 0xFFD166 : role == CLAN_ROLE_OFFICER ? 0x65C4E5 : 0xFFFFFF;
+}
 
-void showToast(std::string message) { Toast::show(std::move(message), TOAST_SECONDS); }
+void showToast(std::string message) {
+    Toast::show(std::move(message), TOAST_SECONDS);
+}
 
-double contentWidth(double most) { return std::min(most, fillWidth() - 4 * SCREEN_PADDING); }
+double contentWidth(double most) {
+    return std::min(most, fillWidth() - 4 * SCREEN_PADDING);
+}
 
 Ref<TextBox> makeLine(const Rect& area, std::string text, const TextBoxFormat& format) {
     auto line = make<TextBox>(area, std::move(text), format.singleLine().shrinkTo(format.size * 2 / 3));
@@ -82,7 +104,8 @@ Ref<TextBox> makeNote(std::string text, Color color, double width) {
     return note;
 }
 
-Ref<Button> makeButton(std::string_view key, double width, std::function<void()> action, const char* style, double height) {
+Ref<Button> makeButton(std::string_view key, double width, std::function<void()> action, const char* style,
+                       double height) {
     auto button = make<Button>(getString(key), style);
     button->setName(std::string(key));
     button->setHeight(height);
@@ -100,12 +123,17 @@ Ref<TextInput> makeInput(std::string_view promptKey, double width, double height
     return input;
 }
 
-Ref<LayoutGroup> makeRow(double gap) { return make<LayoutGroup>(HorizontalLayout{.gap = gap, .hAlign = HAlign::Center, .vAlign = VAlign::Center}); }
+Ref<LayoutGroup> makeRow(double gap) {
+    return make<LayoutGroup>(HorizontalLayout{.gap = gap, .hAlign = HAlign::Center, .vAlign = VAlign::Center});
+}
 
-Ref<LayoutGroup> makeColumn(double gap) { return make<LayoutGroup>(VerticalLayout{.gap = gap, .hAlign = HAlign::Center}); }
+Ref<LayoutGroup> makeColumn(double gap) {
+    return make<LayoutGroup>(VerticalLayout{.gap = gap, .hAlign = HAlign::Center});
+}
 
 Ref<ScrollContainer> makeScroller(double gap, double paddingBottom) {
-    auto scroller = make<ScrollContainer>(VerticalLayout{.gap = gap, .padding = {.all = 4, .bottom = paddingBottom}, .hAlign = HAlign::Center});
+    auto scroller = make<ScrollContainer>(
+        VerticalLayout{.gap = gap, .padding = {.all = 4, .bottom = paddingBottom}, .hAlign = HAlign::Center});
     scroller->setHorizontalScrollPolicy(ScrollPolicy::Off);
     scroller->setScrollBarMode(ScrollBarMode::None);
     scroller->setLayoutData({.percentWidth = 100, .percentHeight = 100});
@@ -121,8 +149,11 @@ Ref<LayoutGroup> makeEntry(double width, double height) {
 
 Ref<Button> makeProfileButton(const ClanMember& member, double width, double height, std::function<void()> open) {
     auto button = make<Button>("", styles::TRANSPARENT_BUTTON);
-    const auto skin = make<Image>(entryTexture(ClanData::instance().isOnline(member.userId)), KeshTheme::LIST_ENTRY_SCALE9_GRID);
-    skin->listen(ServerManager::instance(), CLAN_PRESENCE, [image = skin.get(), id = member.userId] { image->setTexture(entryTexture(ClanData::instance().isOnline(id))); });
+    const auto skin =
+        make<Image>(entryTexture(ClanData::instance().isOnline(member.userId)), KeshTheme::LIST_ENTRY_SCALE9_GRID);
+    skin->listen(ServerManager::instance(), CLAN_PRESENCE, [image = skin.get(), id = member.userId] {
+        image->setTexture(entryTexture(ClanData::instance().isOnline(id)));
+    });
     button->setSkin(skin);
     button->setName("member_" + member.username);
     button->setSize(width, height);
@@ -136,10 +167,14 @@ Ref<Button> makeMemberRow(const ClanMember& member, double width, double height,
     auto row = makeProfileButton(member, width, height, std::move(open));
     const double textWidth = width - 2 * ROW_PADDING - MEDAL_WIDTH;
     const double tagWidth = 130;
-    row->addChild(makeLine({ROW_PADDING, 6, textWidth, 44}, playerName(member.username), TextBoxFormat::global(28).aligned(HAlign::Left)));
-    row->addChild(makeLine({ROW_PADDING, height - 40, tagWidth, 30}, member.playerTag, TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
-    row->addChild(makeLine({ROW_PADDING + tagWidth, height - 40, 180, 30}, localizedRole(member.role), TextBoxFormat::body(18, roleColor(member.role)).aligned(HAlign::Left)));
-    const auto medals = row->addChild(make<ValueIndicator>("icon_medal", MEDAL_WIDTH, SCORE_COLOR, "text_ribbon_bg_yellow"));
+    row->addChild(makeLine({ROW_PADDING, 6, textWidth, 44}, playerName(member.username),
+                           TextBoxFormat::global(28).aligned(HAlign::Left)));
+    row->addChild(makeLine({ROW_PADDING, height - 40, tagWidth, 30}, member.playerTag,
+                           TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
+    row->addChild(makeLine({ROW_PADDING + tagWidth, height - 40, 180, 30}, localizedRole(member.role),
+                           TextBoxFormat::body(18, roleColor(member.role)).aligned(HAlign::Left)));
+    const auto medals =
+        row->addChild(make<ValueIndicator>("icon_medal", MEDAL_WIDTH, SCORE_COLOR, "text_ribbon_bg_yellow"));
     medals->setShowZeroAsDash(true);
     medals->updateValueInstantly(member.medal);
     medals->setTouchable(false);

@@ -58,7 +58,8 @@ Ref<TextBox> makeLine(const Rect& area, std::string text, const TextBoxFormat& f
 /// A centred text that wraps.
 Ref<TextBox> makeNote(std::string text, Color color, double width);
 /// Without a width it is as wide as its label. It is named after its key.
-Ref<Button> makeButton(std::string_view key, double width, std::function<void()> action, const char* style = styles::SIMPLE_BUTTON, double height = CONTROL_HEIGHT);
+Ref<Button> makeButton(std::string_view key, double width, std::function<void()> action,
+                       const char* style = styles::SIMPLE_BUTTON, double height = CONTROL_HEIGHT);
 /// It is named after the key of its prompt.
 Ref<TextInput> makeInput(std::string_view promptKey, double width, double height = CONTROL_HEIGHT);
 Ref<LayoutGroup> makeRow(double gap = CONTROL_GAP);

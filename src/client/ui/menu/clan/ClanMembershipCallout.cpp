@@ -14,11 +14,13 @@ constexpr double MAX_WIDTH = 520;
 Ref<TextCallout> ClanMembershipCallout::show(std::string message, DisplayObject& anchor) {
     if (!anchor.isOnStage())
         return nullptr;
-    return TextCallout::show(std::move(message), anchor, {.styleName = styles::TEXT_INPUT_ERROR_CALLOUT, .maxWidth = MAX_WIDTH});
+    return TextCallout::show(std::move(message), anchor,
+                             {.styleName = styles::TEXT_INPUT_ERROR_CALLOUT, .maxWidth = MAX_WIDTH});
 }
 
 std::string ClanMembershipCallout::message(std::string_view noticeKey, int waitHours, int secondsLeft) {
-    return ClanKit::fill(noticeKey, StringUtil::getLocalDigits(waitHours)) + "\n" + ClanKit::fill("clan_membership_time_remaining", StringUtil::formatMembershipWait(secondsLeft));
+    return ClanKit::fill(noticeKey, StringUtil::getLocalDigits(waitHours)) + "\n" +
+           ClanKit::fill("clan_membership_time_remaining", StringUtil::formatMembershipWait(secondsLeft));
 }
 
 }  // namespace brannoc

@@ -27,8 +27,10 @@ constexpr double EMOTE_SCALE = 0.5;
 
 }  // namespace
 
-ClanEmblemPicker::ClanEmblemPicker(std::span<const std::string_view> ids, std::string (*textureName)(std::string_view), double pictureSize, std::string_view selected)
-    : LayoutGroup(TiledRowsLayout{.columns = 4, .hGap = 10, .vGap = 8, .squareTiles = false}), _pictureSize(pictureSize) {
+ClanEmblemPicker::ClanEmblemPicker(std::span<const std::string_view> ids, std::string (*textureName)(std::string_view),
+                                   double pictureSize, std::string_view selected)
+    : LayoutGroup(TiledRowsLayout{.columns = 4, .hGap = 10, .vGap = 8, .squareTiles = false}),
+      _pictureSize(pictureSize) {
     setWidth(PICKER_WIDTH);
     for (const std::string_view id : ids) {
         const auto button = addChild(make<Button>("", styles::TRANSPARENT_BUTTON));
@@ -61,9 +63,11 @@ void ClanEmblemPicker::select(std::string_view id) {
     }
 }
 
-ClanBadgePicker::ClanBadgePicker(std::string_view selected) : ClanEmblemPicker(CLAN_BADGE_IDS, ClanBadgeView::getTextureName, BADGE_SIZE, selected) {}
+ClanBadgePicker::ClanBadgePicker(std::string_view selected)
+    : ClanEmblemPicker(CLAN_BADGE_IDS, ClanBadgeView::getTextureName, BADGE_SIZE, selected) {}
 
-ClanFramePicker::ClanFramePicker(std::string_view selected) : ClanEmblemPicker(CLAN_FRAME_IDS, ClanBadgeView::getFrameTextureName, FRAME_SIZE, selected) {}
+ClanFramePicker::ClanFramePicker(std::string_view selected)
+    : ClanEmblemPicker(CLAN_FRAME_IDS, ClanBadgeView::getFrameTextureName, FRAME_SIZE, selected) {}
 
 ClanEmotePicker::ClanEmotePicker(const std::vector<std::string>& emoteIds, double width, double height)
     : ScrollContainer(TiledRowsLayout{.columns = width < FOUR_COLUMN_WIDTH ? 3 : 4, .gap = 10, .padding = {10}}) {

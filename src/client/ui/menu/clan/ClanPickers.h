@@ -18,7 +18,8 @@ public:
     void select(std::string_view id);
 
 protected:
-    ClanEmblemPicker(std::span<const std::string_view> ids, std::string (*textureName)(std::string_view), double pictureSize, std::string_view selected);
+    ClanEmblemPicker(std::span<const std::string_view> ids, std::string (*textureName)(std::string_view),
+                     double pictureSize, std::string_view selected);
 
 private:
     struct Tile {

@@ -36,7 +36,8 @@ Ref<LayoutGroup> makeTile(std::string_view key, const std::string& value) {
     tile->setSize(TILE.width, TILE.height);
     const double top = TILE.height - RIBBON_HEIGHT;
     tile->addChild(makeLine({0, 0, TILE.width, top}, getString(key), TextBoxFormat::body(16, DETAIL_COLOR).centered()));
-    const auto ribbon = tile->addChild(make<Image>(keshTexture("text_ribbon_bg_blue"), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
+    const auto ribbon =
+        tile->addChild(make<Image>(keshTexture("text_ribbon_bg_blue"), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
     ribbon->setSize(TILE.width, RIBBON_HEIGHT);
     ribbon->setY(top);
     tile->addChild(makeLine({10, top, TILE.width - 20, RIBBON_HEIGHT}, value, TextBoxFormat::global(22)));
@@ -45,7 +46,8 @@ Ref<LayoutGroup> makeTile(std::string_view key, const std::string& value) {
 
 }  // namespace
 
-ClanProfilePane::ClanProfilePane(std::string_view clanTag) : CatalogPane("", {.width = 900, .height = 510, .styleName = "", .headerHeight = 0}), _tag(normalizeTag(clanTag)) {}
+ClanProfilePane::ClanProfilePane(std::string_view clanTag)
+    : CatalogPane("", {.width = 900, .height = 510, .styleName = "", .headerHeight = 0}), _tag(normalizeTag(clanTag)) {}
 
 void ClanProfilePane::initialize() {
     setLayout(VerticalLayout{.gap = SECTION_GAP, .padding = {.vertical = SECTION_GAP}, .hAlign = HAlign::Center});
@@ -66,7 +68,8 @@ void ClanProfilePane::onProfile(const ClanProfile& answer) {
     addHeader(clan);
     addTiles(clan);
     addTitle("clan_overview");
-    addChild(makeNote(clan.description.empty() ? getString("clan_no_description") : clan.description, INFO_COLOR, WIDTH));
+    addChild(
+        makeNote(clan.description.empty() ? getString("clan_no_description") : clan.description, INFO_COLOR, WIDTH));
     if (clan.ladderIdentity.isObject())
         addLadder(clan.ladderIdentity);
     if (clan.minMedals > 0)
@@ -83,21 +86,28 @@ void ClanProfilePane::addHeader(const Clan& clan) {
     const auto header = addChild(makeEntry(WIDTH, HEADER_HEIGHT));
     header->addChild(make<ClanBadgeView>(62, 66, clan.badgeId, clan.frameId))->setPosition(20, 13);
     header->addChild(makeLine({96, 8, 440, 44}, clanName(clan.name), TextBoxFormat::global(28).aligned(HAlign::Left)));
-    header->addChild(makeLine({96, 52, 440, 28}, normalizeTag(clan.tag), TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
-    const Color color = clan.type == CLAN_TYPE_OPEN ? Color(0x66FF99) : clan.type == CLAN_TYPE_CLOSED ? Color(0xFFDD66) : INFO_COLOR;
-    header->addChild(makeLine({WIDTH - 240, 14, 200, 32}, localizedClanType(clan.type), TextBoxFormat::body(20, color).aligned(HAlign::Right)));
-    header->addChild(makeLine({WIDTH - 240, 46, 200, 32}, headCount(clan), TextBoxFormat::global(20, color).aligned(HAlign::Right)));
+    header->addChild(makeLine({96, 52, 440, 28}, normalizeTag(clan.tag),
+                              TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
+    const Color color = clan.type == CLAN_TYPE_OPEN     ? Color(0x66FF99)
+                        : clan.type == CLAN_TYPE_CLOSED ? Color(0xFFDD66)
+                                                        : INFO_COLOR;
+    header->addChild(makeLine({WIDTH - 240, 14, 200, 32}, localizedClanType(clan.type),
+                              TextBoxFormat::body(20, color).aligned(HAlign::Right)));
+    header->addChild(
+        makeLine({WIDTH - 240, 46, 200, 32}, headCount(clan), TextBoxFormat::global(20, color).aligned(HAlign::Right)));
 }
 
 void ClanProfilePane::addTiles(const Clan& clan) {
-    const auto grid = addChild(make<LayoutGroup>(TiledRowsLayout{.columns = 3, .hGap = 30, .vGap = 8, .squareTiles = false}));
+    const auto grid =
+        addChild(make<LayoutGroup>(TiledRowsLayout{.columns = 3, .hGap = 30, .vGap = 8, .squareTiles = false}));
     grid->setWidth(WIDTH);
     grid->addChild(makeTile("clan_members_label", headCount(clan)));
     grid->addChild(makeTile("level", getLocalDigits(clan.level)));
     grid->addChild(makeTile("xp", getLocalDigits(clan.xp)));
     grid->addChild(makeTile("clan_type_label", localizedClanType(clan.type)));
     grid->addChild(makeTile("clan_role_admin", clan.adminName.empty() ? "--" : clan.adminName));
-    const auto badge = grid->addChild(makeTile("clan_badge_label", ""))->addChild(make<ClanBadgeView>(38, 40, clan.badgeId, clan.frameId));
+    const auto badge = grid->addChild(makeTile("clan_badge_label", ""))
+                           ->addChild(make<ClanBadgeView>(38, 40, clan.badgeId, clan.frameId));
     badge->setPosition((TILE.width - badge->width()) / 2, TILE.height - (RIBBON_HEIGHT + badge->height()) / 2);
 }
 
@@ -107,8 +117,10 @@ void ClanProfilePane::addLadder(const Value& ladder) {
     addInfo("kesh_map_ladder_best_group", figure(ladder["highestGroup"]));
     addInfo("kesh_map_ladder_titles", getLocalDigits(ladder["championships"].asInt()));
     for (const Value& season : ladder["history"].items()) {
-        std::string line = replaceFirst(getString("kesh_map_ladder_history_row"), "{season}", figure(season["seasonNumber"]));
-        line = replaceFirst(replaceFirst(line, "{group}", figure(season["group"])), "{position}", figure(season["position"]));
+        std::string line =
+            replaceFirst(getString("kesh_map_ladder_history_row"), "{season}", figure(season["seasonNumber"]));
+        line = replaceFirst(replaceFirst(line, "{group}", figure(season["group"])), "{position}",
+                            figure(season["position"]));
         addChild(makeNote(line, DETAIL_COLOR, WIDTH));
     }
 }

@@ -39,13 +39,19 @@ struct TabEntry {
     const char* name;
     const char* key;
 };
-constexpr TabEntry TABS[] = {{ClanTab::Overview, "clanView_overview", "clan_overview"}, {ClanTab::Chat, "clanView_chat", "clan_chat"}};
+constexpr TabEntry TABS[] = {{ClanTab::Overview, "clanView_overview", "clan_overview"},
+                             {ClanTab::Chat, "clanView_chat", "clan_chat"}};
 
-Ref<LayoutGroup> makePill(std::string_view color, std::string_view labelKey, const std::string& value, std::string_view dot = {}) {
-    auto pill = make<LayoutGroup>(HorizontalLayout{.gap = 8, .padding = {.horizontal = 12}, .hAlign = HAlign::Center, .vAlign = VAlign::Center});
+Ref<LayoutGroup> makePill(std::string_view color, std::string_view labelKey, const std::string& value,
+                          std::string_view dot = {}) {
+    auto pill = make<LayoutGroup>(
+        HorizontalLayout{.gap = 8, .padding = {.horizontal = 12}, .hAlign = HAlign::Center, .vAlign = VAlign::Center});
     pill->setHeight(PILL_HEIGHT);
-    pill->setBackgroundSkin(make<Image>(keshTexture(concat("text_ribbon_bg_", color)), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
-    const auto add = [&](Ref<DisplayObject> part) { pill->addChildAt(part, isRightToLeft() ? 0 : pill->numChildren()); };
+    pill->setBackgroundSkin(
+        make<Image>(keshTexture(concat("text_ribbon_bg_", color)), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
+    const auto add = [&](Ref<DisplayObject> part) {
+        pill->addChildAt(part, isRightToLeft() ? 0 : pill->numChildren());
+    };
     if (!dot.empty())
         add(make<Image>(keshTexture(dot)));
     if (!labelKey.empty())
@@ -64,7 +70,8 @@ int waitMinutes() {
 
 std::string benefitsWarningMessage() {
     const ClanData& data = ClanData::instance();
-    return ClanMembershipCallout::message("clan_membership_benefits_notice", data.state()->benefitsWaitHours, data.benefitsRemainingSeconds());
+    return ClanMembershipCallout::message("clan_membership_benefits_notice", data.state()->benefitsWaitHours,
+                                          data.benefitsRemainingSeconds());
 }
 
 std::string chatLabel() {
@@ -135,7 +142,8 @@ void BattalionHeader::rebuild() {
     glow->setColor(KeshTheme::LIGHT_BLUE_TEXT_COLOR);
     glow->setAlpha(_clan ? 0.26 : 0.16);
     glow->setTouchable(false);
-    addChild(make<ClanBadgeView>(BADGE.width, BADGE.height, _clan ? _clan->badgeId : "", _clan ? _clan->frameId : ""))->setPosition(SCREEN_PADDING, (HEIGHT - BADGE.height) / 2);
+    addChild(make<ClanBadgeView>(BADGE.width, BADGE.height, _clan ? _clan->badgeId : "", _clan ? _clan->frameId : ""))
+        ->setPosition(SCREEN_PADDING, (HEIGHT - BADGE.height) / 2);
     const auto separator = addChild(make<Image>(keshTexture("header_separator")));
     separator->setWidth(_width);
     separator->setY(HEIGHT - separator->height() / 2);
@@ -144,19 +152,23 @@ void BattalionHeader::rebuild() {
         return addIdentity(*_clan, addTabs() - 16 - TEXT_LEFT);
     const double width = _width - TEXT_LEFT - SCREEN_PADDING;
     addChild(makeLine({TEXT_LEFT, 8, width, 46}, _title, TextBoxFormat::title(30).aligned(HAlign::Left)));
-    addChild(makeLine({TEXT_LEFT, 54, width, 34}, _message, TextBoxFormat::body(20, _messageColor).aligned(HAlign::Left)));
+    addChild(
+        makeLine({TEXT_LEFT, 54, width, 34}, _message, TextBoxFormat::body(20, _messageColor).aligned(HAlign::Left)));
 }
 
 void BattalionHeader::addIdentity(const Clan& clan, double width) {
     const auto first = addChild(makeRow(10));
-    first->addChild(make<TextBox>(clanName(clan.name), TextBoxFormat::global(30).singleLine()))->setMaxWidth(MAX_NAME_WIDTH);
+    first->addChild(make<TextBox>(clanName(clan.name), TextBoxFormat::global(30).singleLine()))
+        ->setMaxWidth(MAX_NAME_WIDTH);
     if (!clan.tag.empty())
         first->addChild(makePill("purple", "", clan.tag));
     if (clan.onlineCount)
-        first->addChild(makePill("green", "clan_online", countText(clan.onlineCount), *clan.onlineCount > 0 ? "buddy_status_green" : "buddy_status_gray"));
+        first->addChild(makePill("green", "clan_online", countText(clan.onlineCount),
+                                 *clan.onlineCount > 0 ? "buddy_status_green" : "buddy_status_gray"));
     const auto second = addChild(makeRow(8));
     second->addChild(makePill("blue", "clan_type_label", localizedClanType(clan.type)));
-    second->addChild(makePill("blue", "clan_members_label", countText(clan.memberCount) + "/" + countText(clan.memberCap)));
+    second->addChild(
+        makePill("blue", "clan_members_label", countText(clan.memberCount) + "/" + countText(clan.memberCap)));
     if (!clan.adminName.empty())
         second->addChild(makePill("purple", "clan_role_admin", clan.adminName));
     for (const auto& [row, middle] : {std::pair(first, 31), std::pair(second, 72)}) {
@@ -175,7 +187,8 @@ double BattalionHeader::addTabs() {
         listen(*warning, TRIGGERED, [this, anchor = warning.get()] { showBenefitsCallout(*anchor); });
     }
     for (const TabEntry& entry : TABS) {
-        const auto tab = row->addChild(make<ToggleButton>(entry.tab == ClanTab::Chat ? chatLabel() : getString(entry.key)));
+        const auto tab =
+            row->addChild(make<ToggleButton>(entry.tab == ClanTab::Chat ? chatLabel() : getString(entry.key)));
         tab->setName(entry.name);
         tab->setSize(std::min(TAB.width, _width * TABS_SHARE / std::size(TABS)), TAB.height);
         tab->setTogglesOnTap(false);

@@ -42,7 +42,8 @@ ClanSettingsForm::ClanSettingsForm(MenuBattalionScreen& screen, const Clan& clan
     right->addChild(makeNote(getString("clan_type_prompt"), COLOR_WHITE, FORM_WIDTH));
     const auto types = right->addChild(makeRow(TYPE_GAP));
     for (const std::string_view type : CLAN_TYPES) {
-        _typeButtons.push_back(types->addChild(makeButton(concat("clan_type_", type), (FORM_WIDTH - 2 * TYPE_GAP) / 3, [this, type] { selectType(type); })));
+        _typeButtons.push_back(types->addChild(makeButton(concat("clan_type_", type), (FORM_WIDTH - 2 * TYPE_GAP) / 3,
+                                                          [this, type] { selectType(type); })));
         _typeButtons.back()->setName(typeButtonName(type));
     }
     selectType(clan.type);
@@ -60,7 +61,8 @@ ClanSettingsForm::ClanSettingsForm(MenuBattalionScreen& screen, const Clan& clan
 void ClanSettingsForm::selectType(std::string_view type) {
     _type = type;
     for (const Ref<Button>& button : _typeButtons)
-        button->setStyleName(button->name() == typeButtonName(type) ? styles::SIMPLE_CALL_TO_ACTION_BUTTON : styles::SIMPLE_BUTTON);
+        button->setStyleName(button->name() == typeButtonName(type) ? styles::SIMPLE_CALL_TO_ACTION_BUTTON
+                                                                    : styles::SIMPLE_BUTTON);
 }
 
 ClanRenameForm::ClanRenameForm(MenuBattalionScreen& screen, const Clan& clan) : BattalionView(screen) {
@@ -77,11 +79,14 @@ ClanRenameForm::ClanRenameForm(MenuBattalionScreen& screen, const Clan& clan) : 
 }
 
 ClanBlacklistView::ClanBlacklistView(MenuBattalionScreen& screen, const ClanBlacklist& answer) : BattalionView(screen) {
-    addChild(makeNote(getString("clan_blacklist") + (answer.success ? concat(" (", answer.entries.size(), ")") : ""), COLOR_WHITE, LIST_WIDTH));
+    addChild(makeNote(getString("clan_blacklist") + (answer.success ? concat(" (", answer.entries.size(), ")") : ""),
+                      COLOR_WHITE, LIST_WIDTH));
     const auto tools = addChild(makeRow());
-    const auto tag = tools->addChild(makeInput("clan_blacklist_tag_prompt", LIST_WIDTH - 2 * (BUTTON_WIDTH + CONTROL_GAP)));
+    const auto tag =
+        tools->addChild(makeInput("clan_blacklist_tag_prompt", LIST_WIDTH - 2 * (BUTTON_WIDTH + CONTROL_GAP)));
     tag->setMaxChars(MAX_TAG_LENGTH);
-    tools->addChild(makeButton("clan_blacklist_add", BUTTON_WIDTH, [&screen, tag] { screen.lookUpForBlacklist(trim(tag->text())); }));
+    tools->addChild(makeButton("clan_blacklist_add", BUTTON_WIDTH,
+                               [&screen, tag] { screen.lookUpForBlacklist(trim(tag->text())); }));
     tools->addChild(makeCancelButton());
     if (!answer.success) {
         addChild(makeNote(localizedReasonCode(answer.reasonCode), ERROR_COLOR, LIST_WIDTH));
@@ -97,9 +102,15 @@ ClanBlacklistView::ClanBlacklistView(MenuBattalionScreen& screen, const ClanBlac
 
 Ref<LayoutGroup> ClanBlacklistView::createEntryRow(const BlacklistEntry& entry) {
     auto row = makeEntry(LIST_WIDTH, ENTRY_HEIGHT);
-    row->addChild(makeLine({ENTRY_PADDING, 0, LIST_WIDTH - REMOVE_BUTTON.width - 3 * ENTRY_PADDING, ENTRY_HEIGHT}, concat(entry.player.username, " ", entry.player.playerTag, "  ", entry.createdAt), TextBoxFormat::global(21, INFO_COLOR).aligned(HAlign::Left)));
-    const auto remove = [this, id = entry.player.userId] { screen().changeBlacklist({.message = getString("clan_blacklist_remove_confirm")}, "remove", id); };
-    row->addChild(makeButton("clan_blacklist_remove", REMOVE_BUTTON.width, remove, styles::SMALL_BUTTON, REMOVE_BUTTON.height))->setPosition(LIST_WIDTH - ENTRY_PADDING - REMOVE_BUTTON.width, (ENTRY_HEIGHT - REMOVE_BUTTON.height) / 2);
+    row->addChild(makeLine({ENTRY_PADDING, 0, LIST_WIDTH - REMOVE_BUTTON.width - 3 * ENTRY_PADDING, ENTRY_HEIGHT},
+                           concat(entry.player.username, " ", entry.player.playerTag, "  ", entry.createdAt),
+                           TextBoxFormat::global(21, INFO_COLOR).aligned(HAlign::Left)));
+    const auto remove = [this, id = entry.player.userId] {
+        screen().changeBlacklist({.message = getString("clan_blacklist_remove_confirm")}, "remove", id);
+    };
+    row->addChild(
+           makeButton("clan_blacklist_remove", REMOVE_BUTTON.width, remove, styles::SMALL_BUTTON, REMOVE_BUTTON.height))
+        ->setPosition(LIST_WIDTH - ENTRY_PADDING - REMOVE_BUTTON.width, (ENTRY_HEIGHT - REMOVE_BUTTON.height) / 2);
     return row;
 }
 

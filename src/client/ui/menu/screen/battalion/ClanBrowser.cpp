@@ -35,7 +35,8 @@ int createCost() {
 }
 
 void placeAtEnd(LayoutGroup& row, const Ref<Button>& button) {
-    row.addChild(button)->setPosition(row.width() - ROW_PADDING - ROW_BUTTON.width, (ROW_HEIGHT - ROW_BUTTON.height) / 2);
+    row.addChild(button)->setPosition(row.width() - ROW_PADDING - ROW_BUTTON.width,
+                                      (ROW_HEIGHT - ROW_BUTTON.height) / 2);
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ void ClanBrowser::initialize() {
     _heading = addChild(makeNote("", COLOR_WHITE, width));
     const ClanData& data = ClanData::instance();
     if (data.state() && data.state()->cooldownRemaining > 0)
-        addChild(makeNote(fill("clan_join_cooldown_time", formatCooldown(data.state()->cooldownRemaining)), WARNING_COLOR, width));
+        addChild(makeNote(fill("clan_join_cooldown_time", formatCooldown(data.state()->cooldownRemaining)),
+                          WARNING_COLOR, width));
     if (data.state() && data.state()->pendingJoinRequest)
         addChild(createPendingJoinRequestPanel(*data.state()->pendingJoinRequest));
     _list = addChild(makeScroller());
@@ -83,7 +85,8 @@ void ClanBrowser::showList(std::string_view headingKey, const std::vector<Clan>&
     _heading->setText(getString(headingKey));
     _list->disposeChildren();
     if (clans.empty())
-        _list->addChild(makeNote(getString(noteKey.empty() ? "clan_not_found" : noteKey), INFO_COLOR, contentWidth(LIST_WIDTH)));
+        _list->addChild(
+            makeNote(getString(noteKey.empty() ? "clan_not_found" : noteKey), INFO_COLOR, contentWidth(LIST_WIDTH)));
     for (const Clan& clan : clans)
         _list->addChild(createClanRow(clan));
 }
@@ -91,10 +94,13 @@ void ClanBrowser::showList(std::string_view headingKey, const std::vector<Clan>&
 Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     auto row = makeEntry(contentWidth(LIST_WIDTH), ROW_HEIGHT);
     row->setName("clan_" + clan.name);
-    row->addChild(make<ClanBadgeView>(ROW_BADGE.width, ROW_BADGE.height, clan.badgeId, clan.frameId))->setPosition(ROW_PADDING, (ROW_HEIGHT - ROW_BADGE.height) / 2);
-    std::string details = concat(clan.memberCount.value_or(0), "/", clan.memberCap.value_or(0), SEPARATOR, localizedClanType(clan.type));
+    row->addChild(make<ClanBadgeView>(ROW_BADGE.width, ROW_BADGE.height, clan.badgeId, clan.frameId))
+        ->setPosition(ROW_PADDING, (ROW_HEIGHT - ROW_BADGE.height) / 2);
+    std::string details =
+        concat(clan.memberCount.value_or(0), "/", clan.memberCap.value_or(0), SEPARATOR, localizedClanType(clan.type));
     if (const Value& group = clan.ladderIdentity["currentGroup"]; group.hasValue())
-        details += SEPARATOR + replaceFirst(getString("kesh_map_ladder_group"), "{group}", StringUtil::getLocalDigits(group.asInt()));
+        details += SEPARATOR + replaceFirst(getString("kesh_map_ladder_group"), "{group}",
+                                            StringUtil::getLocalDigits(group.asInt()));
     const double left = ROW_PADDING + ROW_BADGE.width + CONTROL_GAP;
     const double width = row->width() - left - ROW_BUTTON.width - 2 * ROW_PADDING;
     row->addChild(makeLine({left, 4, width, 36}, clan.name, TextBoxFormat::global(24).aligned(HAlign::Left)));
@@ -104,7 +110,8 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
         screen().showStatus(getString("clan_joining"));
         hub().clans().requestClanJoin(id, tag);
     };
-    const auto button = makeButton(clan.type == CLAN_TYPE_INVITE_ONLY ? "clan_request_join" : "clan_join_clan", ROW_BUTTON.width, join, styles::SIMPLE_BUTTON, ROW_BUTTON.height);
+    const auto button = makeButton(clan.type == CLAN_TYPE_INVITE_ONLY ? "clan_request_join" : "clan_join_clan",
+                                   ROW_BUTTON.width, join, styles::SIMPLE_BUTTON, ROW_BUTTON.height);
     button->setEnabled(clan.isJoinable());
     placeAtEnd(*row, button);
     return row;
@@ -112,17 +119,23 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
 
 Ref<LayoutGroup> ClanBrowser::createPendingJoinRequestPanel(const ClanJoinRequest& request) {
     auto row = makeEntry(contentWidth(LIST_WIDTH), ROW_HEIGHT);
-    row->addChild(makeLine({ROW_PADDING, 0, row->width() - ROW_BUTTON.width - 3 * ROW_PADDING, ROW_HEIGHT}, concat(getString("clan_request_pending"), ": ", clanName(request.clanName), "  ", request.clanTag), TextBoxFormat::body(21, WARNING_COLOR)));
+    row->addChild(
+        makeLine({ROW_PADDING, 0, row->width() - ROW_BUTTON.width - 3 * ROW_PADDING, ROW_HEIGHT},
+                 concat(getString("clan_request_pending"), ": ", clanName(request.clanName), "  ", request.clanTag),
+                 TextBoxFormat::body(21, WARNING_COLOR)));
     const auto cancel = [this, id = request.id] {
         screen().showStatus(getString("clan_request_resolving"));
         hub().clans().requestClanJoinRequestCancel(id);
     };
-    placeAtEnd(*row, makeButton("clan_request_cancel", ROW_BUTTON.width, cancel, styles::SIMPLE_DANGER_BUTTON, ROW_BUTTON.height));
+    placeAtEnd(*row, makeButton("clan_request_cancel", ROW_BUTTON.width, cancel, styles::SIMPLE_DANGER_BUTTON,
+                                ROW_BUTTON.height));
     return row;
 }
 
 void ClanCreateForm::initialize() {
-    const auto columns = addChild(makeScroller())->addChild(make<LayoutGroup>(HorizontalLayout{.gap = COLUMN_GAP, .vAlign = VAlign::Center}));
+    const auto columns =
+        addChild(makeScroller())
+            ->addChild(make<LayoutGroup>(HorizontalLayout{.gap = COLUMN_GAP, .vAlign = VAlign::Center}));
     const auto left = columns->addChild(makeColumn());
     left->addChild(makeNote(getString("clan_badge_label"), COLOR_WHITE, LEFT_COLUMN_WIDTH));
     _badge = left->addChild(make<ClanBadgePicker>());
@@ -136,12 +149,17 @@ void ClanCreateForm::initialize() {
     _description->setTextAlign(HAlign::Center);
 
     const auto buttons = right->addChild(makeRow());
-    const TwoLineLook look{.valueColor = UserData::instance().gem() < createCost() ? SHORTAGE_COLOR : COLOR_WHITE, .grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID};
-    const auto confirm = buttons->addChild(make<TwoLineButton>(keshTexture("button_simple_up_orange"), getString("clan_create"), concat(createCost()), FORM_BUTTON_WIDTH, look));
+    const TwoLineLook look{.valueColor = UserData::instance().gem() < createCost() ? SHORTAGE_COLOR : COLOR_WHITE,
+                           .grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID};
+    const auto confirm =
+        buttons->addChild(make<TwoLineButton>(keshTexture("button_simple_up_orange"), getString("clan_create"),
+                                              concat(createCost()), FORM_BUTTON_WIDTH, look));
     confirm->setName("clan_create");
     confirm->addIcon("icon_gem", 28);
     listen(*confirm, TRIGGERED, &ClanCreateForm::create);
-    buttons->addChild(makeButton("clan_cancel", FORM_BUTTON_WIDTH, [this] { screen().show<ClanBrowser>(); }, styles::SIMPLE_BUTTON, confirm->height()));
+    buttons->addChild(makeButton(
+        "clan_cancel", FORM_BUTTON_WIDTH, [this] { screen().show<ClanBrowser>(); }, styles::SIMPLE_BUTTON,
+        confirm->height()));
 }
 
 void ClanCreateForm::create() {

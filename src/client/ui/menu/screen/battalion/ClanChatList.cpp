@@ -28,7 +28,9 @@ std::string ownKey() {
 
 }  // namespace
 
-ClanChatList::ClanChatList(double width) : ScrollContainer(VerticalLayout{.gap = 8, .padding = {.top = 4, .bottom = 12}, .hAlign = HAlign::Center}), _rowWidth(width - 2 * INSET) {
+ClanChatList::ClanChatList(double width)
+    : ScrollContainer(VerticalLayout{.gap = 8, .padding = {.top = 4, .bottom = 12}, .hAlign = HAlign::Center}),
+      _rowWidth(width - 2 * INSET) {
     setWidth(width);
     setPadding(INSET);
     setBackgroundSkin(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID));

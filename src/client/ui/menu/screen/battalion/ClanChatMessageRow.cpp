@@ -39,7 +39,9 @@ std::string coinText(std::int64_t coins) {
 
 std::string formatSystemMessage(const ClanChatMessage& message) {
     if (!message.benefactor.empty() && message.giftCoins > 0)
-        return replaceAll(replaceAll(getString("clan_system_battle_pass_premium"), "{coins}", coinText(message.giftCoins)), "{name}", message.benefactor);
+        return replaceAll(
+            replaceAll(getString("clan_system_battle_pass_premium"), "{coins}", coinText(message.giftCoins)), "{name}",
+            message.benefactor);
     if (message.body.empty())
         return getString("clan_updated");
     const std::vector<std::string> parts = split(message.body, ":");
@@ -57,7 +59,8 @@ std::string formatSystemMessage(const ClanChatMessage& message) {
 
 ChatRowState ChatRowState::of(const ClanChatMessage& message) {
     ChatRowState state{message};
-    if (const OwnedCard* card = message.donation ? UserData::instance().findCartridge(message.donation->cartridgeId) : nullptr) {
+    if (const OwnedCard* card =
+            message.donation ? UserData::instance().findCartridge(message.donation->cartridgeId) : nullptr) {
         state.copies = card->cards;
         state.maxed = card->level >= gameConfig().upgrades().maxCartridgeLevel();
     }
@@ -65,7 +68,9 @@ ChatRowState ChatRowState::of(const ClanChatMessage& message) {
 }
 
 ClanChatMessageRow::ClanChatMessageRow(ChatRowState state, double width)
-    : LayoutGroup(HorizontalLayout{.gap = 8, .padding = {.horizontal = SIDE_PADDING}, .vAlign = VAlign::Center}), _state(std::move(state)), _width(width - 2 * SIDE_PADDING) {
+    : LayoutGroup(HorizontalLayout{.gap = 8, .padding = {.horizontal = SIDE_PADDING}, .vAlign = VAlign::Center}),
+      _state(std::move(state)),
+      _width(width - 2 * SIDE_PADDING) {
     setWidth(width);
     const std::string& type = _state.message.type;
     if (type == CHAT_TYPE_DONATION)
@@ -95,7 +100,12 @@ bool ClanChatMessageRow::isOwn() const {
 
 void ClanChatMessageRow::addBubble() {
     const ClanChatMessage& message = _state.message;
-    const ChatLine line{.sender = playerName(message.senderUsername), .senderColor = senderColor(message.senderRole), .body = _state.muted ? getString("clan_chat_message_hidden") : message.body, .createdAt = message.createdAt, .isOwn = isOwn(), .isMuted = _state.muted};
+    const ChatLine line{.sender = playerName(message.senderUsername),
+                        .senderColor = senderColor(message.senderRole),
+                        .body = _state.muted ? getString("clan_chat_message_hidden") : message.body,
+                        .createdAt = message.createdAt,
+                        .isOwn = isOwn(),
+                        .isMuted = _state.muted};
     addChild(make<ChatBubble>(line, _width));
 }
 
@@ -104,7 +114,8 @@ void ClanChatMessageRow::addEmote() {
     editLayout<HorizontalLayout>().hAlign = isOwn() ? HAlign::Right : HAlign::Left;
     const auto column = addChild(makeColumn(0));
     column->setTouchGroup(true);
-    column->addChild(make<TextBox>(playerName(message.senderUsername), TextBoxFormat::global(20, senderColor(message.senderRole)).singleLine()));
+    column->addChild(make<TextBox>(playerName(message.senderUsername),
+                                   TextBoxFormat::global(20, senderColor(message.senderRole)).singleLine()));
     column->addChild(make<Emote>(message.emoteId))->setScale(EMOTE_SCALE);
 }
 
@@ -112,12 +123,17 @@ void ClanChatMessageRow::addSystemLine() {
     const ClanChatMessage& message = _state.message;
     const DateTime time = localDateTime(message.createdAt);
     const std::string clock = message.createdAt > 0 ? formatText("{:02}:{:02}  ", time.hour, time.minute) : "";
-    const auto line = addChild(make<TextBox>(_width - (message.gift ? CLAIM_WIDTH + 8 : 0), 0, clock + formatSystemMessage(message), TextBoxFormat::body(18, SYSTEM_COLOR).centered()));
+    const auto line =
+        addChild(make<TextBox>(_width - (message.gift ? CLAIM_WIDTH + 8 : 0), 0, clock + formatSystemMessage(message),
+                               TextBoxFormat::body(18, SYSTEM_COLOR).centered()));
     line->autoSizeVertically();
     if (!message.gift)
         return;
     const bool enabled = message.gift->isClaimable() && !_state.claimPending;
-    const auto claim = addChild(make<TwoLineButton>(keshTexture(enabled ? "button_simple_up_orange" : "button_simple_up_gray"), getString(message.gift->claimed ? "claimed" : "battle_pass_claim"), coinText(message.gift->coins), CLAIM_WIDTH, TwoLineLook{.grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID}));
+    const auto claim = addChild(make<TwoLineButton>(
+        keshTexture(enabled ? "button_simple_up_orange" : "button_simple_up_gray"),
+        getString(message.gift->claimed ? "claimed" : "battle_pass_claim"), coinText(message.gift->coins), CLAIM_WIDTH,
+        TwoLineLook{.grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID}));
     claim->setName("clan_gift");
     claim->addIcon("icon_coin", 24, true);
     claim->setEnabled(enabled);
@@ -127,7 +143,10 @@ void ClanChatMessageRow::addSystemLine() {
 void ClanChatMessageRow::addDonationCard() {
     const ClanChatMessage& message = _state.message;
     const DonationRequest request = message.donation.value_or(DonationRequest{.completed = true});
-    const DonationHeadings headings{playerName(request.ownerUsername.empty() ? message.senderUsername : request.ownerUsername), getString("clan_donation_request_static"), senderColor(request.ownerRole.empty() ? message.senderRole : request.ownerRole)};
+    const DonationHeadings headings{
+        playerName(request.ownerUsername.empty() ? message.senderUsername : request.ownerUsername),
+        getString("clan_donation_request_static"),
+        senderColor(request.ownerRole.empty() ? message.senderRole : request.ownerRole)};
     const auto card = addChild(make<ClanDonationProgressCard>(request, _width, headings));
     LayoutGroup& actions = card->actionRow();
     if (request.completed) {
@@ -138,16 +157,25 @@ void ClanChatMessageRow::addDonationCard() {
         return;
     const bool canDonate = _state.copies && (*_state.copies > 0 || _state.maxed);
     card->backgroundSkin()->setAlpha(canDonate ? 1 : DIMMED_ALPHA);
-    const std::string stock = _state.copies ? fill("clan_donation_you_have", *_state.copies) : getString("clan_donation_you_do_not_have");
-    actions.addChild(makeLine({0, 0, actions.width() - DONATE_WIDTH - 8, CONTROL_HEIGHT}, stock, TextBoxFormat::body(18, canDonate ? INFO_COLOR : INACTIVE_COLOR)));
-    actions.addChild(makeButton("clan_donation_donate", DONATE_WIDTH, [this] { raise(Wish::Donate, findChild<Button>()); }, styles::SIMPLE_POSITIVE_BUTTON))->setEnabled(canDonate);
+    const std::string stock =
+        _state.copies ? fill("clan_donation_you_have", *_state.copies) : getString("clan_donation_you_do_not_have");
+    actions.addChild(makeLine({0, 0, actions.width() - DONATE_WIDTH - 8, CONTROL_HEIGHT}, stock,
+                              TextBoxFormat::body(18, canDonate ? INFO_COLOR : INACTIVE_COLOR)));
+    actions
+        .addChild(makeButton(
+            "clan_donation_donate", DONATE_WIDTH, [this] { raise(Wish::Donate, findChild<Button>()); },
+            styles::SIMPLE_POSITIVE_BUTTON))
+        ->setEnabled(canDonate);
 }
 
 void ClanChatMessageRow::toggleActions(DisplayObject& anchor) {
     if (_actions)
         return _actions.disposeAndReset();
     const auto column = makeColumn(8);
-    const auto add = [&](std::string_view key, Wish wish, const char* style) { column->addChild(makeButton(key, ACTION_WIDTH, [this, wish] { raise(wish); }, style)); };
+    const auto add = [&](std::string_view key, Wish wish, const char* style) {
+        column->addChild(makeButton(
+            key, ACTION_WIDTH, [this, wish] { raise(wish); }, style));
+    };
     add("clan_chat_report", Wish::Report, styles::SIMPLE_DANGER_BUTTON);
     add(_state.muted ? "clan_chat_unmute" : "clan_chat_mute", Wish::Mute, styles::SIMPLE_BUTTON);
     if (_state.canBlacklist)

@@ -71,8 +71,10 @@ Ref<LayoutGroup> ClanChatView::buildControls(double width) {
     const auto buttons = column->addChild(makeRow());
     const double half = (width - CONTROL_GAP) / 2;
     _sendButton = buttons->addChild(makeButton("clan_chat_send", half, [this] { sendText(); }));
-    _emoteButton = buttons->addChild(makeButton("clan_chat_emotes", half, [this] { _emotes->setPresent(!_emotes->isVisible()); }));
-    _requestButton = column->addChild(makeButton("clan_donation_request", width, [this] { showDonationPicker(); }, styles::SIMPLE_CALL_TO_ACTION_BUTTON));
+    _emoteButton =
+        buttons->addChild(makeButton("clan_chat_emotes", half, [this] { _emotes->setPresent(!_emotes->isVisible()); }));
+    _requestButton = column->addChild(makeButton(
+        "clan_donation_request", width, [this] { showDonationPicker(); }, styles::SIMPLE_CALL_TO_ACTION_BUTTON));
     _status = column->addChild(makeNote("", ERROR_COLOR, width));
     _status->setPresent(false);
     _emotes = column->addChild(make<ClanEmotePicker>(UserData::instance().ownedEmotes(), width, EMOTE_PICKER_HEIGHT));
@@ -135,24 +137,26 @@ void ClanChatView::beginSendCooldown() {
 void ClanChatView::onMessage(const ClanChatAnswer& answer) {
     if (!answer.success)
         return setStatus(localizedReasonCode(answer.reasonCode));
-    refresh(answer.chatMessage && answer.chatMessage->isSpoken() && answer.chatMessage->senderUserId == UserData::instance().userID());
+    refresh(answer.chatMessage && answer.chatMessage->isSpoken() &&
+            answer.chatMessage->senderUserId == UserData::instance().userID());
 }
 
 void ClanChatView::onRowAction(const ClanChatMessageRow::Action& action) {
     using Wish = ClanChatMessageRow::Wish;
     const ClanChatMessage& message = action.message;
     switch (action.wish) {
-    case Wish::Report:
-        return hub().clanChat().requestClanChatReport(message.id);
-    case Wish::Mute:
-        return _list->toggleMute(message.senderUserId);
-    case Wish::Blacklist:
-        return screen().changeBlacklist({.message = fill("clan_blacklist_add_confirm", playerName(message.senderUsername)), .labelKey = "clan_blacklist", .danger = true}, "add", message.senderUserId, true);
-    case Wish::Donate:
-        return donate(*message.donation, *action.source);
-    case Wish::ClaimGift:
-        _giftOrigin = action.source->stageBounds().center();
-        ClanGiftManager::instance().claim(*message.gift);
+        case Wish::Report: return hub().clanChat().requestClanChatReport(message.id);
+        case Wish::Mute: return _list->toggleMute(message.senderUserId);
+        case Wish::Blacklist:
+            return screen().changeBlacklist(
+                {.message = fill("clan_blacklist_add_confirm", playerName(message.senderUsername)),
+                 .labelKey = "clan_blacklist",
+                 .danger = true},
+                "add", message.senderUserId, true);
+        case Wish::Donate: return donate(*message.donation, *action.source);
+        case Wish::ClaimGift:
+            _giftOrigin = action.source->stageBounds().center();
+            ClanGiftManager::instance().claim(*message.gift);
     }
 }
 
@@ -196,7 +200,8 @@ void ClanChatView::onRequested(const DonationAnswer& answer) {
     if (answer.cooldownRemaining > 0)
         screen().chatMemory().mayAskAt = wallMs() + std::int64_t{answer.cooldownRemaining} * 1000;
     if (!answer.success)
-        return setStatus(fill("clan_donation_failed", localizedReasonCode(answer.reasonCode, answer.cooldownRemaining)));
+        return setStatus(
+            fill("clan_donation_failed", localizedReasonCode(answer.reasonCode, answer.cooldownRemaining)));
     setStatus(getString("clan_donation_requested"), SUCCESS_COLOR);
     enter();
 }
@@ -237,7 +242,8 @@ void ClanChatView::onDonated(const DonationAnswer& answer) {
 void ClanChatView::onGiftChange(const std::optional<ClanGiftOutcome>& outcome) {
     refresh();
     if (outcome && !outcome->success)
-        setStatus(getString(outcome->reason == "battle_pass_balance_limit" ? outcome->reason : "clan_pass_gift_failed"));
+        setStatus(
+            getString(outcome->reason == "battle_pass_balance_limit" ? outcome->reason : "clan_pass_gift_failed"));
     else if (outcome && outcome->granted > 0)
         bubble(REQUEST_STATS_EFFECT, {.currency = "coin", .amount = outcome->granted, .globalPosition = _giftOrigin});
 }

@@ -26,19 +26,28 @@ constexpr double CONFIRMATION_WIDTH = 360;
 std::vector<CollectionEntry> requestableCards() {
     std::vector<CollectionEntry> cards = UserData::instance().weaponCollectionData();
     std::ranges::copy(UserData::instance().tankCollectionData(), std::back_inserter(cards));
-    std::erase_if(cards, [](const CollectionEntry& card) { return !card.owned || card.rarity == Rarity::None || card.rarity == Rarity::Legendary; });
-    std::ranges::sort(cards, {}, [](const CollectionEntry& card) { return std::tuple(-static_cast<int>(card.rarity), -card.level, toLower(card.id)); });
+    std::erase_if(cards, [](const CollectionEntry& card) {
+        return !card.owned || card.rarity == Rarity::None || card.rarity == Rarity::Legendary;
+    });
+    std::ranges::sort(cards, {}, [](const CollectionEntry& card) {
+        return std::tuple(-static_cast<int>(card.rarity), -card.level, toLower(card.id));
+    });
     return cards;
 }
 
 }  // namespace
 
-ClanDonationPicker::ClanDonationPicker(double width, double height) : LayoutGroup(VerticalLayout{.gap = 8, .hAlign = HAlign::Center}) {
+ClanDonationPicker::ClanDonationPicker(double width, double height)
+    : LayoutGroup(VerticalLayout{.gap = 8, .hAlign = HAlign::Center}) {
     setSize(width, height);
     const auto bar = addChild(makeRow());
-    bar->addChild(makeButton("clan_cancel", BACK_WIDTH, [this] { dispatch(CLOSE); }, styles::BACK_BUTTON));
-    _filter = bar->addChild(make<CartridgeCategoryFilter>(std::vector{CardKind::Weapon, CardKind::Base, CardKind::Cannon, CardKind::Hero}));
-    bar->addChildAt(makeLine({0, 0, width - BACK_WIDTH - _filter->width() - 2 * CONTROL_GAP, CONTROL_HEIGHT}, getString("clan_donation_picker_title"), TextBoxFormat::title(24).centered()), 1);
+    bar->addChild(makeButton(
+        "clan_cancel", BACK_WIDTH, [this] { dispatch(CLOSE); }, styles::BACK_BUTTON));
+    _filter = bar->addChild(
+        make<CartridgeCategoryFilter>(std::vector{CardKind::Weapon, CardKind::Base, CardKind::Cannon, CardKind::Hero}));
+    bar->addChildAt(makeLine({0, 0, width - BACK_WIDTH - _filter->width() - 2 * CONTROL_GAP, CONTROL_HEIGHT},
+                             getString("clan_donation_picker_title"), TextBoxFormat::title(24).centered()),
+                    1);
     _notice = addChild(makeNote(getString("clan_donation_no_eligible"), WARNING_COLOR, width));
     _grid = addChild(make<CartridgeCollection>(false, 10.0));
     _grid->resizeViewport(width, height - bar->height() - 8);
@@ -69,11 +78,14 @@ void ClanDonationPicker::showCards(bool oneByOne) {
 void ClanDonationPicker::confirm(Cartridge* card) {
     _confirmation.disposeAndReset();
     const auto content = makeColumn();
-    content->addChild(makeNote(fill("clan_donation_request_confirm", card->data().name()), COLOR_WHITE, CONFIRMATION_WIDTH));
+    content->addChild(
+        makeNote(fill("clan_donation_request_confirm", card->data().name()), COLOR_WHITE, CONFIRMATION_WIDTH));
     const auto buttons = content->addChild(makeRow());
     const double width = (CONFIRMATION_WIDTH - CONTROL_GAP) / 2;
     buttons->addChild(makeButton("clan_cancel", width, [this] { _confirmation->close(); }));
-    buttons->addChild(makeButton("clan_donation_request_short", width, [this, id = card->id()] { dispatch(PICKED, id); }, styles::SIMPLE_POSITIVE_BUTTON));
+    buttons->addChild(makeButton(
+        "clan_donation_request_short", width, [this, id = card->id()] { dispatch(PICKED, id); },
+        styles::SIMPLE_POSITIVE_BUTTON));
     const auto callout = Callout::show(content, *card);
     _confirmation = callout;
     listen(*callout, CLOSE, [this] { _grid->deselectAll(); });

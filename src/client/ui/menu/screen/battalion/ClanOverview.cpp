@@ -27,9 +27,11 @@ auto memberOrder(const ClanMember& member) {
 
 }  // namespace
 
-ClanOverview::ClanOverview(MenuBattalionScreen& screen, const Clan& clan) : BattalionView(screen), _role(ClanData::instance().currentRole()) {
+ClanOverview::ClanOverview(MenuBattalionScreen& screen, const Clan& clan)
+    : BattalionView(screen), _role(ClanData::instance().currentRole()) {
     const double width = contentWidth(LIST_WIDTH);
-    addChild(makeNote(clan.description.empty() ? getString("clan_no_description") : clan.description, INFO_COLOR, contentWidth(DESCRIPTION_WIDTH)));
+    addChild(makeNote(clan.description.empty() ? getString("clan_no_description") : clan.description, INFO_COLOR,
+                      contentWidth(DESCRIPTION_WIDTH)));
     addClanActions(clan);
     const auto list = addChild(makeScroller());
     if (_role == CLAN_ROLE_ADMIN || _role == CLAN_ROLE_OFFICER) {
@@ -52,30 +54,41 @@ ClanOverview::ClanOverview(MenuBattalionScreen& screen, const Clan& clan) : Batt
 void ClanOverview::addClanActions(const Clan& clan) {
     const auto row = addChild(makeRow());
     const double width = std::min(180.0, contentWidth(LIST_WIDTH) / 5.8);
-    const ClanConfirmation leave{fill("clan_leave_confirm", clanName(clan.name)), [] { hub().clans().requestClanLeave(); }, "clan_leave_clan", true, "clan_leaving"};
-    row->addChild(makeButton("clan_leave_clan", width * 1.45, [this, leave] { screen().showConfirmation(leave); }, styles::SIMPLE_DANGER_BUTTON));
+    const ClanConfirmation leave{fill("clan_leave_confirm", clanName(clan.name)),
+                                 [] { hub().clans().requestClanLeave(); }, "clan_leave_clan", true, "clan_leaving"};
+    row->addChild(makeButton(
+        "clan_leave_clan", width * 1.45, [this, leave] { screen().showConfirmation(leave); },
+        styles::SIMPLE_DANGER_BUTTON));
     if (_role != CLAN_ROLE_ADMIN)
         return;
     row->addChild(makeButton("clan_rename", width, [this, clan] { screen().show<ClanRenameForm>(clan); }));
     row->addChild(makeButton("clan_settings", width, [this, clan] { screen().show<ClanSettingsForm>(clan); }));
     row->addChild(makeButton("clan_blacklist", width, [this] { screen().showBlacklist(); }));
     const ClanConfirmation disband{getString("clan_disband_confirm"), [] { hub().clans().requestClanDisband(); }};
-    row->addChild(makeButton("clan_disband", width, [this, disband] { screen().showConfirmation(disband); }, styles::SIMPLE_DANGER_BUTTON))->setEnabled(clan.memberCount.value_or(0) <= 1);
+    row->addChild(makeButton(
+                      "clan_disband", width, [this, disband] { screen().showConfirmation(disband); },
+                      styles::SIMPLE_DANGER_BUTTON))
+        ->setEnabled(clan.memberCount.value_or(0) <= 1);
 }
 
 Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& request) {
     const double width = contentWidth(LIST_WIDTH);
     const ClanMember& applicant = request.applicant;
     auto row = makeEntry(width, REQUEST_HEIGHT);
-    std::string details = concat(applicant.playerTag, applicant.playerTag.empty() ? "" : SEPARATOR, getString("level"), " ", applicant.accountLevel, SEPARATOR, applicant.medal, " ", getString("clan_medals"));
+    std::string details =
+        concat(applicant.playerTag, applicant.playerTag.empty() ? "" : SEPARATOR, getString("level"), " ",
+               applicant.accountLevel, SEPARATOR, applicant.medal, " ", getString("clan_medals"));
     if (const int seconds = secondsUntil(request.expiresAt); seconds > 0)
         details += SEPARATOR + formatCooldown(seconds);
     const double textWidth = width - 2 * ANSWER_WIDTH - 3 * ROW_PADDING;
-    row->addChild(makeLine({ROW_PADDING, 6, textWidth, 42}, playerName(applicant.username), TextBoxFormat::global(27).aligned(HAlign::Left)));
-    row->addChild(makeLine({ROW_PADDING, 48, textWidth, 30}, details, TextBoxFormat::body(18, DETAIL_COLOR).aligned(HAlign::Left)));
+    row->addChild(makeLine({ROW_PADDING, 6, textWidth, 42}, playerName(applicant.username),
+                           TextBoxFormat::global(27).aligned(HAlign::Left)));
+    row->addChild(makeLine({ROW_PADDING, 48, textWidth, 30}, details,
+                           TextBoxFormat::body(18, DETAIL_COLOR).aligned(HAlign::Left)));
 
     const auto answers = row->addChild(makeRow(8));
-    for (const auto& [action, style] : {std::pair("admit", styles::SMALL_POSITIVE_BUTTON), std::pair("decline", styles::SMALL_DANGER_BUTTON)}) {
+    for (const auto& [action, style] :
+         {std::pair("admit", styles::SMALL_POSITIVE_BUTTON), std::pair("decline", styles::SMALL_DANGER_BUTTON)}) {
         const auto resolve = [this, id = request.id, action = action] {
             screen().showStatus(getString("clan_request_resolving"));
             hub().clans().requestClanJoinRequestResolve(id, action);
@@ -87,7 +100,8 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
 }
 
 Ref<Button> ClanOverview::createMemberRow(const ClanMember& member) {
-    auto row = makeMemberRow(member, contentWidth(LIST_WIDTH), MEMBER_HEIGHT, [this, member] { screen().openProfile(member); });
+    auto row = makeMemberRow(member, contentWidth(LIST_WIDTH), MEMBER_HEIGHT,
+                             [this, member] { screen().openProfile(member); });
     const auto actions = row->addChild(makeRow(8));
     addMemberActions(*actions, member);
     actions->setPosition(row->width() - ROW_PADDING - actions->width(), ACTION_TOP);
@@ -97,25 +111,34 @@ Ref<Button> ClanOverview::createMemberRow(const ClanMember& member) {
 void ClanOverview::addMemberActions(LayoutGroup& row, const ClanMember& member) {
     const int id = member.userId;
     const bool commands = _role == CLAN_ROLE_ADMIN && member.role != CLAN_ROLE_ADMIN;
-    const auto add = [&](std::string_view key, const char* style, std::function<void()> action) { row.addChild(makeButton(key, 0, std::move(action), style, ACTION_HEIGHT)); };
+    const auto add = [&](std::string_view key, const char* style, std::function<void()> action) {
+        row.addChild(makeButton(key, 0, std::move(action), style, ACTION_HEIGHT));
+    };
     const auto atOnce = [this, id](void (ClanTraffic::*request)(int)) {
         return [this, id, request] {
             screen().showStatus(getString("clan_updating_member"));
             (hub().clans().*request)(id);
         };
     };
-    const auto confirmed = [this](const ClanConfirmation& confirmation) { return [this, confirmation] { screen().showConfirmation(confirmation); }; };
+    const auto confirmed = [this](const ClanConfirmation& confirmation) {
+        return [this, confirmation] { screen().showConfirmation(confirmation); };
+    };
 
     if (commands && member.role == CLAN_ROLE_MEMBER)
         add("clan_promote", styles::SMALL_PREMIUM_BUTTON, atOnce(&ClanTraffic::requestClanPromote));
     if (commands && member.role == CLAN_ROLE_OFFICER)
         add("clan_demote", styles::SMALL_BUTTON, atOnce(&ClanTraffic::requestClanDemote));
     if (commands)
-        add("clan_transfer", styles::SMALL_CALL_TO_ACTION_BUTTON, confirmed({fill("clan_transfer_confirm", playerName(member.username)), [id] { hub().clans().requestClanTransferAdmin(id); }, "clan_transfer", true}));
+        add("clan_transfer", styles::SMALL_CALL_TO_ACTION_BUTTON,
+            confirmed({fill("clan_transfer_confirm", playerName(member.username)),
+                       [id] { hub().clans().requestClanTransferAdmin(id); }, "clan_transfer", true}));
     if (commands || (_role == CLAN_ROLE_OFFICER && member.role == CLAN_ROLE_MEMBER))
-        add("clan_kick", styles::SMALL_DANGER_BUTTON, confirmed({getString("clan_kick_confirm"), [id] { hub().clans().requestClanKick(id); }}));
+        add("clan_kick", styles::SMALL_DANGER_BUTTON,
+            confirmed({getString("clan_kick_confirm"), [id] { hub().clans().requestClanKick(id); }}));
     if (commands)
-        add("clan_kick_blacklist", styles::SMALL_DANGER_BUTTON, [this, id] { screen().changeBlacklist({.message = getString("clan_kick_blacklist_confirm"), .danger = true}, "add", id); });
+        add("clan_kick_blacklist", styles::SMALL_DANGER_BUTTON, [this, id] {
+            screen().changeBlacklist({.message = getString("clan_kick_blacklist_confirm"), .danger = true}, "add", id);
+        });
 }
 
 }  // namespace brannoc

@@ -44,7 +44,9 @@ void reloadAfterAction() {
 
 }  // namespace
 
-BattalionView::BattalionView(MenuBattalionScreen& screen) : LayoutGroup(VerticalLayout{.gap = SECTION_GAP, .padding = {.top = BODY_TOP_PADDING}, .hAlign = HAlign::Center}), _screen(screen) {
+BattalionView::BattalionView(MenuBattalionScreen& screen)
+    : LayoutGroup(VerticalLayout{.gap = SECTION_GAP, .padding = {.top = BODY_TOP_PADDING}, .hAlign = HAlign::Center}),
+      _screen(screen) {
     setLayoutData({.top = 0, .right = 0, .bottom = 0, .left = 0});
 }
 
@@ -108,7 +110,8 @@ void MenuBattalionScreen::showConfirmation(const ClanConfirmation& confirmation)
         showStatus(getString(confirmation.statusKey));
         confirmation.send();
     };
-    buttons->addChild(makeButton(confirmation.labelKey, ANSWER_BUTTON_WIDTH, confirm, confirmation.danger ? styles::SIMPLE_DANGER_BUTTON : styles::SIMPLE_BUTTON));
+    buttons->addChild(makeButton(confirmation.labelKey, ANSWER_BUTTON_WIDTH, confirm,
+                                 confirmation.danger ? styles::SIMPLE_DANGER_BUTTON : styles::SIMPLE_BUTTON));
     buttons->addChild(makeButton("clan_cancel", ANSWER_BUTTON_WIDTH, [this] { refreshClanState(); }));
 }
 
@@ -140,7 +143,9 @@ void MenuBattalionScreen::onClanState(const ClanState& state) {
 
 void MenuBattalionScreen::showBrowser(const ClanState& state) {
     const bool waiting = state.cooldownRemaining > 0;
-    _header->showMessage(getString("clan_join_title"), getString(waiting ? "clan_join_cooldown" : "clan_join_available"), waiting ? WARNING_COLOR : INFO_COLOR);
+    _header->showMessage(getString("clan_join_title"),
+                         getString(waiting ? "clan_join_cooldown" : "clan_join_available"),
+                         waiting ? WARNING_COLOR : INFO_COLOR);
     show<ClanBrowser>();
 }
 
@@ -184,7 +189,8 @@ void MenuBattalionScreen::onClanAction(const ClanAction& action) {
         showToast(getString("clan_request_cancelled"));
         ClanData::instance().clearPendingJoinRequest(requestId);
     } else if (action.command == CMD_CLAN_JOIN_REQUEST_RESOLVE) {
-        showToast(getString(action.reasonCode == CLAN_JOIN_REQUEST_ADMITTED ? "clan_request_admitted" : "clan_request_declined"));
+        showToast(getString(action.reasonCode == CLAN_JOIN_REQUEST_ADMITTED ? "clan_request_admitted"
+                                                                            : "clan_request_declined"));
         ClanData::instance().removeJoinRequest(requestId);
     } else if (action.reasonCode == CLAN_JOIN_REQUEST_PENDING) {
         showToast(getString("clan_request_sent"));
@@ -224,7 +230,8 @@ void MenuBattalionScreen::lookUpForBlacklist(const std::string& tag) {
     clans().requestClanBlacklist("lookup", 0, tag);
 }
 
-void MenuBattalionScreen::changeBlacklist(ClanConfirmation confirmation, std::string action, int userId, bool fromChat) {
+void MenuBattalionScreen::changeBlacklist(ClanConfirmation confirmation, std::string action, int userId,
+                                          bool fromChat) {
     const BlacklistMode mode{ClanData::instance().clanId(), fromChat};
     if (fromChat)
         _blacklist = mode;
@@ -247,7 +254,8 @@ void MenuBattalionScreen::onClanBlacklist(const ClanBlacklist& answer) {
         show<ClanBlacklistView>(answer);
     } else if (answer.action == "lookup" && answer.target) {
         const std::string player = concat(answer.target->username, " ", answer.target->playerTag);
-        changeBlacklist({.message = fill("clan_blacklist_add_confirm", player), .danger = true}, "add", answer.target->userId);
+        changeBlacklist({.message = fill("clan_blacklist_add_confirm", player), .danger = true}, "add",
+                        answer.target->userId);
     } else {
         clans().requestClanState();
         clans().requestClanBlacklist();
