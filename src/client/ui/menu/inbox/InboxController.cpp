@@ -3,6 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
+#include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/InboxTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/inbox/InboxDetailPanel.h"
@@ -31,6 +32,7 @@ constexpr double LINE_HEIGHT = 32;
 constexpr std::size_t PREVIEW_LENGTH = 88;
 constexpr double FAILURE_TOAST_SECONDS = 0.9;
 constexpr double CLAIMED_TOAST_SECONDS = 0.7;
+constexpr double RESOLVED_TOAST_SECONDS = 0.75;
 
 ServerManager& hub() {
     return ServerManager::instance();
@@ -70,6 +72,7 @@ void InboxController::initialize() {
     listen(hub(), INBOX_SYNC_RESULT, &InboxController::handleSyncResult);
     listen(hub(), INBOX_UPDATE_RESULT, &InboxController::handleUpdateResult);
     listen(hub(), INBOX_CLAIM_RESULT, &InboxController::handleClaimResult);
+    listen(hub(), CLAN_INVITE_RESOLVE, &InboxController::handleClanInviteResolveResult);
 }
 
 bool InboxController::hasUnreadMessages() const {
@@ -117,7 +120,7 @@ void InboxController::closePopup() {
 void InboxController::closeDetailPopup() {
     _detail.disposeAndReset();
     _selected.reset();
-    _claimPending = false;
+    _claimPending = _resolvePending = false;
 }
 
 void InboxController::rebuildList() {
@@ -138,6 +141,7 @@ void InboxController::openMessage(const InboxMessage& message) {
     _selected = message;
     _detail = popUps().add(make<InboxDetailPanel>());
     listen(*_detail, InboxDetailPanel::CLAIM_REQUESTED, &InboxController::claim);
+    listen(*_detail, InboxDetailPanel::INVITE_ANSWERED, &InboxController::resolveInvite);
     refreshDetailPanel();
     if (!message.isRead())
         hub().inbox().requestInboxMarkRead(message.campaignId);
@@ -149,7 +153,7 @@ void InboxController::refreshDetailPanel() {
     const InboxMessage* listed = find(_selected->campaignId);
     if (listed)
         _selected = *listed;
-    _detail->showMessage(*_selected, {.withdrawn = !listed, .claiming = _claimPending});
+    _detail->showMessage(*_selected, {.withdrawn = !listed, .claiming = _claimPending, .resolving = _resolvePending});
 }
 
 void InboxController::refreshViews() {
@@ -164,6 +168,14 @@ void InboxController::claim() {
     _claimPending = true;
     refreshDetailPanel();
     hub().inbox().requestInboxClaim(_selected->campaignId);
+}
+
+void InboxController::resolveInvite(bool accept) {
+    if (_resolvePending || !_selected || !_selected->canResolveClanInvite())
+        return;
+    _resolvePending = true;
+    hub().clans().requestClanInviteResolve(_selected->clanInvite->id, accept ? "accept" : "reject");
+    refreshDetailPanel();
 }
 
 // The list, and the server's answers
@@ -218,6 +230,18 @@ void InboxController::handleClaimResult(const InboxUpdate& answer) {
     refreshViews();
     hub().player().requestUserStats();
     Toast::show(getString("inbox_reward_claimed"), CLAIMED_TOAST_SECONDS);
+}
+
+void InboxController::handleClanInviteResolveResult(const ClanInviteAction& answer) {
+    _resolvePending = false;
+    if (answer.success) {
+        hub().inbox().requestInboxSync();
+        hub().clans().requestClanState();
+        Toast::show(getString(answer.action == "accept" ? "clan_invite_accepted" : "clan_invite_rejected"), RESOLVED_TOAST_SECONDS);
+    } else {
+        Toast::show(getString(answer.reasonCode.empty() ? "clan_invite_resolve_failed" : answer.reasonCode), FAILURE_TOAST_SECONDS);
+    }
+    refreshDetailPanel();
 }
 
 }  // namespace brannoc

@@ -8,6 +8,7 @@ namespace brannoc {
 
 class InboxDetailPanel;
 class Panel;
+struct ClanInviteAction;
 struct InboxSync;
 struct InboxUpdate;
 
@@ -39,6 +40,7 @@ private:
     void handleSyncResult(const InboxSync& answer);
     void handleUpdateResult(const InboxUpdate& answer);
     void handleClaimResult(const InboxUpdate& answer);
+    void handleClanInviteResolveResult(const ClanInviteAction& answer);
 
     InboxMessage* find(std::int64_t campaignId);
     void sortMessages();
@@ -48,6 +50,7 @@ private:
     void refreshDetailPanel();
     void closeDetailPopup();
     void claim();
+    void resolveInvite(bool accept);
 
     /// Newest first.
     std::vector<InboxMessage> _messages;
@@ -57,6 +60,7 @@ private:
     std::optional<InboxMessage> _selected;
     bool _syncPending = false;
     bool _claimPending = false;
+    bool _resolvePending = false;
 };
 
 }  // namespace brannoc

@@ -4,6 +4,7 @@
 #include "client/lang/TextManager.h"
 #include "client/server/model/InboxMessage.h"
 #include "client/ui/general/PriceLabel.h"
+#include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/InboxLinkUtil.h"
@@ -25,6 +26,7 @@ constexpr double MAX_HEIGHT = 600;
 constexpr double PADDING = 24;
 constexpr double CONTENT_WIDTH = WIDTH - 2 * PADDING;
 constexpr Extent BUTTON{260, 64};
+constexpr Extent CLAN_BADGE{81, 85};
 constexpr int REWARD_FONT_SIZE = 26;
 constexpr Color MUTED = 0xBBD6E6;
 constexpr double LINK_TOAST_SECONDS = 1;
@@ -90,6 +92,8 @@ void InboxDetailPanel::showMessage(const InboxMessage& message, State state) {
     addText(message.body, 22, COLOR_WHITE);
     if (!state.withdrawn && !message.isExpired())
         addLink(message);
+    if (message.clanInvite && !message.clanInvite->clanName.empty())
+        addClan(*message.clanInvite);
     if (message.hasReward())
         addRewards(message);
     addText(summarize(message), 18, MUTED);
@@ -120,6 +124,12 @@ void InboxDetailPanel::addLink(const InboxMessage& message) {
     });
 }
 
+void InboxDetailPanel::addClan(const InboxClanInvite& invite) {
+    const auto row = addChild(makeRow(HAlign::Center));
+    row->addChild(make<ClanBadgeView>(CLAN_BADGE.width, CLAN_BADGE.height, invite.badgeId, invite.frameId));
+    row->addChild(make<TextBox>(invite.clanName, TextBoxFormat::global(REWARD_FONT_SIZE)));
+}
+
 void InboxDetailPanel::addRewards(const InboxMessage& message) {
     const auto row = addChild(makeRow(HAlign::Left));
     for (const auto& [currency, amount] : {std::pair{"coin", message.rewardCoin}, {"gem", message.rewardGem}}) {
@@ -137,13 +147,22 @@ void InboxDetailPanel::addRewards(const InboxMessage& message) {
 }
 
 void InboxDetailPanel::addButtons(const InboxMessage& message, State state) {
-    if (!message.canClaim())
+    if (!message.canClaim() && !message.canResolveClanInvite())
         return;
     const auto row = addChild(makeRow(HAlign::Center));
-    _claimButton = row->addChild(makeButton(getString(state.claiming ? "inbox_claiming" : "claim"),
-                                            styles::SIMPLE_CALL_TO_ACTION_BUTTON, "inbox_claim"));
-    _claimButton->setEnabled(!state.claiming);
-    listen(*_claimButton, TRIGGERED, [this] { dispatch(CLAIM_REQUESTED); });
+    const auto add = [&](const char* labelKey, const char* style, const char* name, bool busy, std::function<void()> action) {
+        auto button = row->addChild(makeButton(getString(labelKey), style, name));
+        button->setEnabled(!busy);
+        listen(*button, TRIGGERED, std::move(action));
+        return button;
+    };
+    if (message.canClaim()) {
+        _claimButton = add(state.claiming ? "inbox_claiming" : "claim", styles::SIMPLE_CALL_TO_ACTION_BUTTON, "inbox_claim", state.claiming, [this] { dispatch(CLAIM_REQUESTED); });
+    }
+    if (message.canResolveClanInvite()) {
+        add("clan_invite_reject", styles::SIMPLE_DANGER_BUTTON, "reject", state.resolving, [this] { dispatch(INVITE_ANSWERED, false); });
+        add(state.resolving ? "clan_invite_resolving" : "clan_invite_accept", styles::SIMPLE_CALL_TO_ACTION_BUTTON, "accept", state.resolving, [this] { dispatch(INVITE_ANSWERED, true); });
+    }
 }
 
 }  // namespace brannoc

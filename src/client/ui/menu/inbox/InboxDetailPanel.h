@@ -5,17 +5,21 @@
 namespace brannoc {
 
 class Button;
+struct InboxClanInvite;
 struct InboxMessage;
 
 /// One message of the inbox in full: its text, its link, its reward and what can be done with it.
 class InboxDetailPanel final : public Panel {
 public:
     static constexpr EventType<> CLAIM_REQUESTED{"inboxClaimRequested"};
+    /// With whether it is accepted.
+    static constexpr EventType<bool> INVITE_ANSWERED{"inboxInviteAnswered"};
 
     struct State {
         /// The message is no longer in the inbox, so its link is not offered.
         bool withdrawn = false;
         bool claiming = false;
+        bool resolving = false;
     };
 
     void showMessage(const InboxMessage& message, State state);
@@ -26,6 +30,7 @@ private:
     void initialize() override;
     void addText(std::string text, double size, Color color);
     void addLink(const InboxMessage& message);
+    void addClan(const InboxClanInvite& invite);
     void addRewards(const InboxMessage& message);
     void addButtons(const InboxMessage& message, State state);
 
