@@ -237,9 +237,11 @@ void InboxController::handleClanInviteResolveResult(const ClanInviteAction& answ
     if (answer.success) {
         hub().inbox().requestInboxSync();
         hub().clans().requestClanState();
-        Toast::show(getString(answer.action == "accept" ? "clan_invite_accepted" : "clan_invite_rejected"), RESOLVED_TOAST_SECONDS);
+        Toast::show(getString(answer.action == "accept" ? "clan_invite_accepted" : "clan_invite_rejected"),
+                    RESOLVED_TOAST_SECONDS);
     } else {
-        Toast::show(getString(answer.reasonCode.empty() ? "clan_invite_resolve_failed" : answer.reasonCode), FAILURE_TOAST_SECONDS);
+        Toast::show(getString(answer.reasonCode.empty() ? "clan_invite_resolve_failed" : answer.reasonCode),
+                    FAILURE_TOAST_SECONDS);
     }
     refreshDetailPanel();
 }

@@ -150,18 +150,22 @@ void InboxDetailPanel::addButtons(const InboxMessage& message, State state) {
     if (!message.canClaim() && !message.canResolveClanInvite())
         return;
     const auto row = addChild(makeRow(HAlign::Center));
-    const auto add = [&](const char* labelKey, const char* style, const char* name, bool busy, std::function<void()> action) {
+    const auto add = [&](const char* labelKey, const char* style, const char* name, bool busy,
+                         std::function<void()> action) {
         auto button = row->addChild(makeButton(getString(labelKey), style, name));
         button->setEnabled(!busy);
         listen(*button, TRIGGERED, std::move(action));
         return button;
     };
     if (message.canClaim()) {
-        _claimButton = add(state.claiming ? "inbox_claiming" : "claim", styles::SIMPLE_CALL_TO_ACTION_BUTTON, "inbox_claim", state.claiming, [this] { dispatch(CLAIM_REQUESTED); });
+        _claimButton = add(state.claiming ? "inbox_claiming" : "claim", styles::SIMPLE_CALL_TO_ACTION_BUTTON,
+                           "inbox_claim", state.claiming, [this] { dispatch(CLAIM_REQUESTED); });
     }
     if (message.canResolveClanInvite()) {
-        add("clan_invite_reject", styles::SIMPLE_DANGER_BUTTON, "reject", state.resolving, [this] { dispatch(INVITE_ANSWERED, false); });
-        add(state.resolving ? "clan_invite_resolving" : "clan_invite_accept", styles::SIMPLE_CALL_TO_ACTION_BUTTON, "accept", state.resolving, [this] { dispatch(INVITE_ANSWERED, true); });
+        add("clan_invite_reject", styles::SIMPLE_DANGER_BUTTON, "reject", state.resolving,
+            [this] { dispatch(INVITE_ANSWERED, false); });
+        add(state.resolving ? "clan_invite_resolving" : "clan_invite_accept", styles::SIMPLE_CALL_TO_ACTION_BUTTON,
+            "accept", state.resolving, [this] { dispatch(INVITE_ANSWERED, true); });
     }
 }
 
