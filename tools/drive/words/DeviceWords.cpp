@@ -1,6 +1,9 @@
 // The device, the account on it, and the life of the client.
 
 #include "client/manager/AudioManager.h"
+#include "client/manager/DrillAimFadeManager.h"
+#include "client/manager/NotificationManager.h"
+#include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/UserData.h"
 #include "drive/Journey.h"
 #include "platform/core/Text.h"
@@ -75,7 +78,15 @@ void addFigures(Journey& journey) {
     journey.addProbe("gems", [] { return concat(UserData::instance().gem()); });
     journey.addProbe("coins", [] { return concat(UserData::instance().coin()); });
     journey.addProbe("xp", [] { return concat(UserData::instance().xp()); });
-    journey.addProbe("music", [] { return std::string(AudioManager::instance().muteMusic() ? "off" : "on"); });
+    const auto addSwitch = [&](const char* name, bool (*isOn)()) {
+        journey.addProbe(name, [isOn] { return std::string(isOn() ? "on" : "off"); });
+    };
+    addSwitch("sound", [] { return !AudioManager::instance().muteSounds(); });
+    addSwitch("music", [] { return !AudioManager::instance().muteMusic(); });
+    addSwitch("vibration", [] { return UserData::instance().vibrate(); });
+    addSwitch("notifications", NotificationManager::isUserPreferenceEnabled);
+    addSwitch("particle_effects", [] { return ParticleEffectsManager::instance().enabled(); });
+    addSwitch("drill_aim_fade", [] { return DrillAimFadeManager::instance().enabled(); });
     journey.addProbe("medals", [] { return concat(UserData::instance().medal()); });
     journey.addProbe("level", [] { return concat(UserData::instance().getCurrentUserLevel()); });
     journey.addProbe("name", [] { return UserData::instance().username(); });
