@@ -30,6 +30,9 @@ set(BRANNOC_TEST_LABELS
     localserver/clans=clans
     client/manager/clan=clans
     localserver/inbox=community
+    localserver/friends=community
+    localserver/leagues=community
+    client/manager/Community=community
     client/battle=battle
     client/scene/entry=battle
     client/server/battle=battle

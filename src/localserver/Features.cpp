@@ -13,6 +13,14 @@
 #include "localserver/clans/ClanGifts.h"
 #include "localserver/clans/ClanManagement.h"
 #include "localserver/clans/ResidentClans.h"
+#include "localserver/friends/FriendRequests.h"
+#include "localserver/friends/FriendlyBattles.h"
+#include "localserver/friends/Friends.h"
+#include "localserver/friends/Gatherings.h"
+#include "localserver/friends/Parties.h"
+#include "localserver/leagues/Leagues.h"
+#include "localserver/profiles/Achievements.h"
+#include "localserver/profiles/Profiles.h"
 #include "localserver/inbox/Inbox.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
@@ -71,6 +79,15 @@ void addFeatures(Server& server) {
     server.add<ChestLoot>();
     server.add<Inventory>();
     server.add<Chests>();
+
+    server.add<Profiles>();
+    server.add<Achievements>();
+    server.add<Leagues>();
+    server.add<Friends>();
+    server.add<FriendRequests>();
+    server.add<Gatherings>();
+    server.add<FriendlyBattles>();
+    server.add<Parties>();
     server.add<BattlePass>();
 
     server.add<Inbox>();

@@ -34,6 +34,10 @@ bool hasString(std::string_view id) {
     return service<Texts>().byKey.contains(std::string(id));
 }
 
+std::string getStringOr(std::string_view id, std::string_view fallbackId) {
+    return getString(hasString(id) ? id : fallbackId);
+}
+
 void setJSON(const Value& dictionary) {
     if (!dictionary.isObject())
         throw std::invalid_argument("Error ::: Invalid Json.");

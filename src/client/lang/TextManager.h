@@ -16,6 +16,7 @@ namespace TextManager {
 std::string getString(std::string_view id);
 /// For keys that may well be missing, such as a server's reason codes.
 bool hasString(std::string_view id);
+std::string getStringOr(std::string_view id, std::string_view fallbackId);
 
 /// Both throw unless given an object.
 void setJSON(const Value& dictionary);

@@ -1,5 +1,6 @@
 #include "client/main/SceneSwitcher.h"
 
+#include "client/main/InvitationPrompts.h"
 #include "client/main/LiveOpsSplashManager.h"
 #include "client/main/Root.h"
 #include "client/main/SceneTable.h"
@@ -22,7 +23,7 @@
 
 namespace brannoc {
 
-SceneSwitcher::SceneSwitcher(Root& root) : _root(root) {
+SceneSwitcher::SceneSwitcher(Root& root) : _root(root), _invitations(std::make_unique<InvitationPrompts>(*this)) {
     listen(loop(), ENTER_FRAME, &SceneSwitcher::update);
 }
 
@@ -218,6 +219,7 @@ void SceneSwitcher::activateCurrentScene() {
     }
     _updating = true;
     _battleEntry.onSceneActivated();
+    _invitations->presentPendingRankedInvite();
 }
 
 void SceneSwitcher::initializeScene(SceneAbstract& scene) {
@@ -257,6 +259,7 @@ void SceneSwitcher::update() {
 void SceneSwitcher::resizeViewport() {
     if (_sceneInitialized) {
         _scene->resizeViewport();
+        _friendlyBattleEntry.resizeViewport();
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "client/main/BattleEntryDrain.h"
+#include "client/main/FriendlyBattleEntry.h"
 #include "client/main/SceneAssetLoader.h"
 #include "client/scene/SceneAbstract.h"
 
 namespace brannoc {
 
+class InvitationPrompts;
 class Root;
 class SceneTransition;
 class Splash;
@@ -49,6 +51,7 @@ public:
     bool canReplaceSceneData() const { return _assets.isLoading() || _awaitsFreshData; }
     void replaceSceneData(std::shared_ptr<SceneData> data);
 
+    const FriendlyBattleEntry& friendlyBattleEntry() const { return _friendlyBattleEntry; }
     const Change& lastChange() const { return _lastChange; }
     Value getErrorDiagnosticContext() const;
 
@@ -68,6 +71,8 @@ private:
     Root& _root;
     SceneAssetLoader _assets;
     BattleEntryDrain _battleEntry{*this};
+    FriendlyBattleEntry _friendlyBattleEntry{*this};
+    std::unique_ptr<InvitationPrompts> _invitations;
     Ref<SceneTransition> _cover;
 
     Ref<SceneAbstract> _scene;

@@ -2,6 +2,8 @@
 
 #include "client/main/ErrorReporter.h"
 #include "client/manager/AnalyticsManager.h"
+#include "client/manager/BuddyManager.h"
+#include "client/manager/UsernameModerationManager.h"
 #include "client/manager/GooglePlayReviewManager.h"
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/SupportManager.h"
@@ -18,6 +20,8 @@ void startServices() {
     ServerManager::instance();
     MonthlyLoyaltyManager::instance();
     SupportManager::instance();
+    BuddyManager::instance();
+    UsernameModerationManager::instance();
     service<ErrorReporter>();
 }
 

@@ -28,6 +28,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
+#include "protocol/Friends.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -133,11 +134,12 @@ void BattlePreloader::addViews() {
     _backButton = addChild(make<Button>(getString("cancel"), styles::DANGER_BACK_BUTTON));
     _backButton->setName("search_back_btn");
     _backButton->setWidth(BACK_BUTTON_WIDTH);
-    listen(*_backButton, TRIGGERED, &BattlePreloader::onTapExit);
+    listen(*_backButton, TRIGGERED, &BattlePreloader::onTapBack);
 }
 
 void BattlePreloader::resizeViewport() {
     BattleVersusOverlay::resizeViewport();
+    placePartyViews();
     const Rect visible = visibleCanvas();
     _backButton->setPosition(visible.x + MARGIN, visible.y + MARGIN);
     _playersTB->setPosition(visible.right() - MARGIN, visible.bottom() - COUNT_LINES_ABOVE_BOTTOM * TEXT_SIZE.y);
@@ -177,6 +179,8 @@ void BattlePreloader::prepareServerRequest() {
 
     if (_search.cameByInvite) {
         _radar->startSweep();
+    } else if (maxPartyGuests(_search.modeID) > 0) {
+        addRankedPartyMenu();
     } else {
         startNormalFlow();
     }
@@ -200,6 +204,7 @@ void BattlePreloader::announce(bool includeBots) const {
     if (hub.rooms().lastJoinedRoom() == VAL_LOBBY_ROOM_NAME) {
         hub.battleEntry().announceBattleRequest({.gameMode = _search.modeID,
                                                  .includeBots = includeBots,
+.teamMates = _teamMates,
                                                  .keshMapDeckIndex = isKeshMapMode() ? getKeshMapDeckIndex() : 0});
     }
 }
@@ -271,6 +276,7 @@ void BattlePreloader::onReceiveBattleData(const BattleDataPtr& data) {
         return;
     _shouldAnnounceNotReady = false;
     cleanup();
+    closePartyViews();
     _battleData = data;
     showPlayerCount(_totalPlayers);
     showBattleData(*data);
@@ -290,6 +296,7 @@ void BattlePreloader::updateEntryLock() {
         return;
     if (entry.locked()) {
         using enum BattleEntryCoordinator::Phase;
+        closePartyViews();
         _radar->startSweep();
         if (entry.phase() == Pending || entry.phase() == Accepting)
             _playersTB->setText(getString("ranked_party_pending"));

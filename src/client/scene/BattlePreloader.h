@@ -12,6 +12,7 @@
 namespace brannoc {
 
 class Button;
+class PartyPanel;
 class Radar;
 class TextBox;
 class TipLine;
@@ -33,6 +34,11 @@ public:
     void updateEntryLock();
     void presentBattleEntry(const std::shared_ptr<BattleData>& data);
     void finishEntryCancellation();
+
+    // How the invitation of a ranked party has fared
+    void markRankedPartyPending();
+    void makePrepared();
+    void handleRankedPartyFailed();
 
 private:
     void onAddedToStage() override;
@@ -59,6 +65,13 @@ private:
     void onRequestRejected(const RequestRejection& rejection);
     void onReceiveBattleData(const std::shared_ptr<BattleData>& data);
 
+    // In BattlePreloaderParty.cpp
+    void addRankedPartyMenu();
+    void openPartyPanel();
+    void closePartyViews();
+    void placePartyViews();
+    void onTapBack();
+
     void onTapExit();
     void cleanup();
     void showAlertThenLeave(std::string title, std::string message);
@@ -72,6 +85,11 @@ private:
     bool _presentsCoordinatedEntry = false;
     /// Owns the timers that lead up to the request for bots, and the one that waits for their battle.
     Owner _botWait;
+
+    /// The tags of the friends who are invited.
+    std::vector<std::string> _teamMates;
+    Weak<DisplayObject> _partyMenu;
+    Weak<PartyPanel> _partyPanel;
 
     Ref<Radar> _radar;
     Ref<TextBox> _playersTB;

@@ -19,6 +19,7 @@ void ServerManager::startCollaborators() {
     clanChat();
     clanDonations();
     community();
+    friends();
     inbox();
     invitations();
     player();

@@ -137,7 +137,7 @@ void resetAccountState() {
     deleteFile(TUTORIAL_FILE);
     Value values = readObject(AUX_FILE);
     for (const char* property :
-         {AUX_EMAIL, AUX_TEMP_EMAIL, AUX_TEMP_PASSWORD, AUX_RETENTION_FINISHED, "lastSeenLeaderboardRank"})
+         {AUX_EMAIL, AUX_TEMP_EMAIL, AUX_TEMP_PASSWORD, AUX_RETENTION_FINISHED, AUX_LAST_SEEN_LEADERBOARD_RANK})
         values.set(property, nullptr);
     saveString(toJson(values, AUX_INDENT), AUX_FILE);
 }

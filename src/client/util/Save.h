@@ -31,6 +31,7 @@ inline constexpr const char* AUX_TEMP_EMAIL = "tempEmail";
 inline constexpr const char* AUX_TEMP_PASSWORD = "tempPassword";
 /// The account has collected its last daily login reward.
 inline constexpr const char* AUX_RETENTION_FINISHED = "retentionIsFinished";
+inline constexpr const char* AUX_LAST_SEEN_LEADERBOARD_RANK = "lastSeenLeaderboardRank";
 
 /// A member of "auxData.json", or null.
 Value readAuxValue(std::string_view property);

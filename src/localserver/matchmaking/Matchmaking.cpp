@@ -118,6 +118,8 @@ void Matchmaking::onNewBattle(const Request& request) {
 void Matchmaking::search(const Request& request, const std::string& modeId) {
     const UserId user = request.user;
     feature<Surrenders>().requireUnblocked(user);
+    if (!isQueued(user) && !_attempts.current(user))
+        searchBegun(user);
     if (_diversions.contains(modeId)) {
         dequeue(user);
         return _diversions.at(modeId)(request);

@@ -30,6 +30,8 @@ public:
     void dequeue(UserId user);
     bool isQueued(UserId user) const;
 
+    /// A person who was not in a queue, or in a party that is forming, asks for a match.
+    Hook<UserId> searchBegun;
     /// A person has given up searching, for any mode: they said so or went offline.
     Hook<UserId> searchStopped;
 

@@ -3,14 +3,21 @@
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/scene/entry/SearchData.h"
+#include "protocol/Friends.h"
 #include "drive/Journey.h"
 
 namespace brannoc::drive {
 
 void addSearchWords(Journey& journey) {
-    journey.addCommand("search", [](Journey& running, Words arguments) {
+    const auto open = [](Journey& running, Words arguments) {
         running.run("wait scene SCENE_MENU");
         Root::instance()->scenes().request(searchRequest({.modeID = wordAt(arguments, 0)}));
+    };
+    journey.addCommand("offer", open);
+    journey.addCommand("search", [open](Journey& running, Words arguments) {
+        open(running, arguments);
+        if (maxPartyGuests(arguments[0]) > 0)
+            running.run("tap quick_play_btn");
     });
 }
 

@@ -1,5 +1,8 @@
 #include "client/scene/menu/LobbyTable.h"
 
+#include "client/ui/menu/profile/UserProfilePane.h"
+#include "client/ui/menu/screen/leaderboard/MenuLeaderboardScreen.h"
+#include "client/ui/menu/screen/leaderboard/MenuOverallLeaderboardScreen.h"
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/scene/menu/ClanNotices.h"
@@ -40,6 +43,8 @@ void addScreens([[maybe_unused]] LobbyTable& lobby) {
     lobby.addScreen<MenuBattlePassScreen>(SCREEN_ID_BATTLE_PASS);
     lobby.addScreen<MenuBattalionScreen>(SCREEN_ID_BATTALION);
     lobby.addScreen<MenuGarageScreen>(SCREEN_ID_GARAGE);
+    lobby.addScreen<MenuLeaderboardScreen>(SCREEN_ID_LEADERBOARD);
+    lobby.addScreen<MenuOverallLeaderboardScreen>(SCREEN_ID_OVERALL_LEADERBOARD);
     lobby.addScreen<MenuSupportScreen>(SCREEN_ID_SUPPORT);
     lobby.addScreen<MenuWeaponryScreen>(SCREEN_ID_WEAPONRY);
 }
@@ -85,6 +90,7 @@ LobbyTable describeLobby() {
     addAwaitedData(lobby);
     addDockBadges(lobby);
     lobby.settingsScreen = [] { return make<SettingScreen>(); };
+    lobby.ownProfilePane = [] { return make<UserProfilePane>("", UserData::instance().userID()); };
     return lobby;
 }
 

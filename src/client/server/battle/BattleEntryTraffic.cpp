@@ -161,11 +161,6 @@ void BattleEntryTraffic::announceEntryChange(const EntryChange& change) {
 
 /// Unlike `sendRequest`, it leaves a request from outside the lobby to the server, whose refusal the player gets to
 /// see.
-void BattleEntryTraffic::sendToLobbyOrZone(std::string_view request, const TypedObject& params) const {
-    if (GameServerClient* const client = hub().client())
-        client->sendRequest(request, params, client->findRoom(VAL_LOBBY_ROOM_NAME) ? VAL_LOBBY_ROOM_NAME : "");
-}
-
 void BattleEntryTraffic::onStartBattle(const TypedObject& params) {
     logBattleStateSnapshot(params.toValue(), StateLogKind::Init);
     checkTeams(CMD_START_BATTLE, params);

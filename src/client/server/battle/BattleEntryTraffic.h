@@ -73,7 +73,6 @@ private:
     void announceEntryChange(const EntryChange& change) override;
 
     void configure(int protocol);
-    void sendToLobbyOrZone(std::string_view request, const TypedObject& params) const;
 
     void onStartBattle(const TypedObject& params);
     void onResetBattle(const TypedObject& params);

@@ -39,6 +39,11 @@ bool Traffic::sendRequest(std::string_view request, const std::optional<TypedObj
     return true;
 }
 
+void Traffic::sendToLobbyOrZone(std::string_view request, const TypedObject& params) const {
+    if (GameServerClient* const client = hub().client())
+        client->sendRequest(request, params, client->findRoom(VAL_LOBBY_ROOM_NAME) ? VAL_LOBBY_ROOM_NAME : "");
+}
+
 bool Traffic::sendToZone(std::string_view request, const std::optional<TypedObject>& params) const {
     if (!_hub.isConnected())
         return false;

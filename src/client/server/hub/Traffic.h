@@ -57,6 +57,8 @@ protected:
     /// To the lobby. Without a connection, or from outside the lobby, it is dropped with a log line.
     bool sendRequest(std::string_view request, const std::optional<TypedObject>& params = {}) const;
     bool sendToZone(std::string_view request, const std::optional<TypedObject>& params = {}) const;
+    /// To the lobby if the client knows of one, without asking whether the player is in it.
+    void sendToLobbyOrZone(std::string_view request, const TypedObject& params) const;
     /// Whether `sendRequest` would send.
     bool canReachLobby() const { return lobbyObstacle().empty(); }
 

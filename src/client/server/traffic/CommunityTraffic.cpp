@@ -1,8 +1,8 @@
 #include "client/server/traffic/CommunityTraffic.h"
 
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Text.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -59,7 +59,7 @@ void CommunityTraffic::requestUserProfile(std::string_view targetPlayerTag, int 
     if (targetUserId > 0) {
         params.put(KEY_TARGET_USER_ID, targetUserId);
     } else if (!targetPlayerTag.empty()) {
-        params.put(KEY_TARGET_PLAYER_TAG, concat(targetPlayerTag.starts_with('#') ? "" : "#", targetPlayerTag));
+        params.put(KEY_TARGET_PLAYER_TAG, StringUtil::normalizePlayerTag(targetPlayerTag));
     }
     sendRequest(REQ_USER_PROFILE, params);
 }

@@ -4,36 +4,85 @@
 #include "protocol/Literature.h"
 
 namespace brannoc {
+namespace {
+
+FriendResult readResult(const TypedObject& params) {
+    return {Outcome::read(params), FriendRequest::read(params)};
+}
+
+}  // namespace
 
 FriendTraffic& ServerManager::friends() {
     return service<FriendTraffic>();
 }
 
-void FriendTraffic::requestFriendRequestAccept(std::string_view buddyName) {
-    answerFriendRequest(REQ_FRIEND_REQUEST_ACCEPT, buddyName);
+template <class Record>
+void FriendTraffic::relayList(std::string_view response, const EventType<SocialList<Record>>& event, std::string_view key) {
+    route(response, [this, event, key](const TypedObject& params) {
+        const bool success = params.getBool(KEY_SUCCESS);
+        publish(event, {success, success ? readList(params, key, Record::read) : std::vector<Record>()});
+    });
 }
 
-void FriendTraffic::requestFriendRequestDecline(std::string_view buddyName) {
-    answerFriendRequest(REQ_FRIEND_REQUEST_DECLINE, buddyName);
+FriendTraffic::FriendTraffic() {
+    relayList(CMD_FRIEND_LIST, FRIEND_LIST, KEY_FRIENDS);
+    relayList(CMD_FRIEND_BLOCK_LIST, FRIEND_BLOCK_LIST, KEY_BLOCKED_USERS);
+    relayList(CMD_FRIEND_REQUEST_LIST, FRIEND_REQUEST_LIST, KEY_FRIEND_REQUESTS);
+    relay(CMD_FRIEND_PRESENCE, FRIEND_PRESENCE, FriendRecord::read);
+    relay(CMD_FRIEND_PROFILE_UPDATED, FRIEND_PROFILE_UPDATED, FriendRecord::read);
+    relay(CMD_FRIEND_REMOVE, FRIEND_REMOVE_RESULT, readResult);
+    relay(CMD_FRIEND_BLOCK, FRIEND_BLOCK_RESULT, readResult);
+    relay(CMD_FRIEND_REQUEST, FRIEND_REQUEST_UPDATE, readResult);
 }
 
-void FriendTraffic::requestFriendRequestCancel(std::string_view buddyName) {
-    answerFriendRequest(REQ_FRIEND_REQUEST_CANCEL, buddyName);
+bool FriendTraffic::requestFriendList() {
+    return sendRequest(REQ_FRIEND_LIST);
+}
+
+void FriendTraffic::requestFriendBlockList() {
+    sendRequest(REQ_FRIEND_BLOCK_LIST);
 }
 
 void FriendTraffic::requestFriendRequestList() {
     sendRequest(REQ_FRIEND_REQUEST_LIST);
 }
 
-void FriendTraffic::answerFriendRequest(std::string_view request, std::string_view buddyName) {
-    if (buddyName.empty())
-        return;
-    const TypedObject params{{KEY_BUDDY_NAME, buddyName}};
-    if (canReachLobby()) {
-        sendRequest(request, params);
-    } else {
-        sendToZone(request, params);
-    }
+void FriendTraffic::requestFriendRemove(std::string_view buddyName) {
+    changeFriend(REQ_FRIEND_REMOVE, buddyName);
+}
+
+void FriendTraffic::requestFriendBlock(std::string_view buddyName) {
+    changeFriend(REQ_FRIEND_BLOCK, buddyName);
+}
+
+void FriendTraffic::requestFriendUnblock(std::string_view buddyName) {
+    changeFriend(REQ_FRIEND_UNBLOCK, buddyName);
+}
+
+void FriendTraffic::requestFriendRequestSend(std::string_view buddyName) {
+    changeRequest(REQ_FRIEND_REQUEST_SEND, buddyName);
+}
+
+void FriendTraffic::requestFriendRequestAccept(std::string_view buddyName) {
+    changeRequest(REQ_FRIEND_REQUEST_ACCEPT, buddyName);
+}
+
+void FriendTraffic::requestFriendRequestDecline(std::string_view buddyName) {
+    changeRequest(REQ_FRIEND_REQUEST_DECLINE, buddyName);
+}
+
+void FriendTraffic::requestFriendRequestCancel(std::string_view buddyName) {
+    changeRequest(REQ_FRIEND_REQUEST_CANCEL, buddyName);
+}
+
+void FriendTraffic::changeFriend(std::string_view request, std::string_view buddyName) {
+    if (!buddyName.empty())
+        sendRequest(request, TypedObject{{KEY_BUDDY_NAME, buddyName}});
+}
+
+void FriendTraffic::changeRequest(std::string_view request, std::string_view buddyName) {
+    if (!buddyName.empty())
+        sendToLobbyOrZone(request, {{KEY_BUDDY_NAME, buddyName}});
 }
 
 }  // namespace brannoc

@@ -1,9 +1,22 @@
 #include "client/server/traffic/InvitationTraffic.h"
 
+#include "client/server/battle/BattleEntryTraffic.h"
 #include "platform/core/Runtime.h"
+#include "platform/net/GameServerClient.h"
+#include "protocol/Friends.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
+namespace {
+
+BattleInviteResult readInviteResult(const TypedObject& params) {
+    BattleInviteResult result{Outcome::read(params)};
+    if (!result.success && params.has(KEY_BATTLE_BLOCKED_UNTIL))
+        result.battleAccess = BattleAccess::read(params);
+    return result;
+}
+
+}  // namespace
 
 InvitationTraffic& ServerManager::invitations() {
     return service<InvitationTraffic>();
@@ -13,6 +26,63 @@ InvitationTraffic::InvitationTraffic() {
     listenToClient(notice::INVITATION, &InvitationTraffic::onInvitation);
     listenToClient(notice::INVITATION_REPLY,
                    [this](const notice::InvitationReply& reply) { publish(BUDDY_INVITATION_REPLY, reply); });
+    relay(CMD_BUDDY_BATTLE_INVITE, BUDDY_BATTLE_INVITE_RESULT, readInviteResult);
+    route(CMD_RANKED_TEAM_INVITE, &InvitationTraffic::onPartyUpdate);
+    listen(hub(), hook::RANKED_ACCEPTANCE_UNANSWERED, &InvitationTraffic::retryRankedAcceptance);
+}
+
+void InvitationTraffic::requestBuddyBattleInvite(std::string_view gameMode, const std::vector<std::string>& buddyNames, int inviteTimeout) {
+    if (gameMode == VAL_GAME_MODE_CHALLENGE || entryCoordinator().owns())
+        return;
+    publish(hook::BATTLE_ANNOUNCING);
+    TypedObject params;
+    if (!gameMode.empty())
+        params.putText(KEY_BATTLE_GAME_MODE, std::string(gameMode));
+    if (buddyNames.size() == 1) {
+        params.put(KEY_BUDDY_NAME, buddyNames.front());
+    } else if (!buddyNames.empty()) {
+        params.put(KEY_BUDDY_NAMES, buddyNames);
+    }
+    if (inviteTimeout > 0)
+        params.put(KEY_INVITE_TIMEOUT, inviteTimeout);
+    sendToLobbyOrZone(REQ_BUDDY_BATTLE_INVITE, params);
+}
+
+void InvitationTraffic::replyToInvitation(const notice::Invitation& invitation, bool accept, std::string_view reason) {
+    if (!hub().client())
+        return;
+    TypedObject params;
+    if (!reason.empty())
+        params.put(KEY_REASON, reason).put(KEY_REASON_CODE, reason);
+
+    if (BattleEntryCoordinator& entry = entryCoordinator(); accept && entry.enabled()) {
+        const TypedObject& offer = invitation.params;
+        if (offer.getString(KEY_INVITE_TYPE) == VAL_INVITE_TYPE_RANKED_TEAMPLAY) {
+            const std::string attemptId = entry.accept(offer.getString(KEY_BATTLE_GAME_MODE), offer.getString(KEY_PARTY_TOKEN));
+            if (attemptId.empty())
+                return;
+            _rankedAcceptance = {invitation, attemptId};
+            params.put(KEY_MATCHMAKING_ATTEMPT_ID, attemptId);
+        } else if (entry.owns()) {
+            return;
+        }
+    }
+    hub().client()->replyToInvitation(invitation, accept, params);
+}
+
+// No attempt outlives its connection, and no id is used twice, so an acceptance of the past is never repeated.
+void InvitationTraffic::retryRankedAcceptance() {
+    if (_rankedAcceptance && _rankedAcceptance->attemptId == entryCoordinator().attemptId() && hub().isConnected()) {
+        hub().client()->replyToInvitation(_rankedAcceptance->invitation, true, {{KEY_MATCHMAKING_ATTEMPT_ID, _rankedAcceptance->attemptId}});
+    }
+}
+
+void InvitationTraffic::onPartyUpdate(const TypedObject& params) {
+    const PartyProgress progress{params.getBool(KEY_SUCCESS), params.getString(KEY_ACTION), params.getString(KEY_PARTY_TOKEN),
+                                 params.getBool(KEY_MATCHMAKING_LOCKED), params.getString(KEY_MATCHMAKING_ATTEMPT_ID)};
+    if (entryCoordinator().receiveParty(progress)) {
+        publish(RANKED_PARTY_INVITATION, {Outcome::read(params), progress.success && progress.actionKey == PARTY_QUEUED, params.getString(KEY_BATTLE_GAME_MODE)});
+    }
 }
 
 void InvitationTraffic::onInvitation(const notice::Invitation& invitation) {

@@ -3,6 +3,8 @@
 // Invitations to friendly battles and ranked parties.
 
 #include "client/server/hub/Traffic.h"
+#include "client/server/model/BattleAccess.h"
+#include "client/server/model/Outcome.h"
 #include "platform/net/ClientNotices.h"
 
 namespace brannoc {
@@ -26,12 +28,40 @@ inline constexpr EventType<BattleInvitation> RANKED_PARTY_INVITATION_RECEIVED{"R
 /// Somebody has answered the player's invitation.
 inline constexpr EventType<notice::InvitationReply> BUDDY_INVITATION_REPLY{"BUDDY_INVITATION_REPLY"};
 
+/// The player's friendly battle is being arranged, or has come to nothing.
+struct BattleInviteResult : Outcome {
+    /// When surrenders are the reason.
+    std::optional<BattleAccess> battleAccess;
+};
+inline constexpr EventType<BattleInviteResult> BUDDY_BATTLE_INVITE_RESULT{"BUDDY_BATTLE_INVITE_RESULT"};
+
+struct PartyUpdate : Outcome {
+    /// Everybody has accepted. Until then a successful party is pending.
+    bool queued = false;
+    std::string gameMode;
+};
+/// Only while it concerns the player's attempt.
+inline constexpr EventType<PartyUpdate> RANKED_PARTY_INVITATION{"RANKED_PARTY_INVITATION"};
+
 class InvitationTraffic final : public Traffic {
 public:
     InvitationTraffic();
 
+    /// Dropped for challenges, and while the player has an attempt. Without a time-out the server chooses one.
+    void requestBuddyBattleInvite(std::string_view gameMode, const std::vector<std::string>& buddyNames, int inviteTimeout = 0);
+    /// An acceptance is dropped when another attempt is in its way. `reason` is a locale key.
+    void replyToInvitation(const notice::Invitation& invitation, bool accept, std::string_view reason = {});
+
 private:
     void onInvitation(const notice::Invitation& invitation);
+    void onPartyUpdate(const TypedObject& params);
+    void retryRankedAcceptance();
+
+    struct Acceptance {
+        notice::Invitation invitation;
+        std::string attemptId;
+    };
+    std::optional<Acceptance> _rankedAcceptance;
 };
 
 }  // namespace brannoc

@@ -1,6 +1,7 @@
 #include "client/battle/view/result/ParticipantCard.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/ui/general/ReportButton.h"
 #include "client/battle/view/console/HudArt.h"
 #include "client/main/Assets.h"
 #include "client/main/LoginConfigs.h"
@@ -47,7 +48,6 @@ constexpr Point MEDALS_POSITION{-215, -410};
 constexpr double MEDALS_WIDTH = 100;
 constexpr double MEDALS_SCALE = 2;
 constexpr Point REPORT_POSITION{160, 10};
-constexpr double REPORT_SIZE = 50;
 constexpr double REPORT_SCALE = 2;
 
 // The badge comes down like a stamp, rattles, and settles on the background's corner.
@@ -84,7 +84,7 @@ ParticipantCard::ParticipantCard(const Participant& participant)
     addNames(participant);
     addMedals(participant.player.playerMedal);
     if (participant.allowReports && !_isMe)
-        addReportButton();
+        addReportButton(participant.player);
 }
 
 void ParticipantCard::addTank(const Participant& participant) {
@@ -135,16 +135,10 @@ void ParticipantCard::addMedals(int medals) {
     indicator->updateValue(medals);
 }
 
-void ParticipantCard::addReportButton() {
-    _reportButton = addChild(make<Button>());
-    _reportButton->setName("report_btn");
-    _reportButton->setSkin(make<Quad>(REPORT_SIZE, REPORT_SIZE, COLOR_BLACK, 0));
-    _reportButton->setIcon(keshTexture("icon_user_report"));
-    _reportButton->setPadding(0);
-    _reportButton->setSize(REPORT_SIZE, REPORT_SIZE);
-    _reportButton->setScale(REPORT_SCALE);
-    _reportButton->setPosition(REPORT_POSITION);
-    _reportButton->setVisible(false);
+void ParticipantCard::addReportButton(const BattlePlayer& player) {
+    const auto button = addChild(make<ReportButton>(ReportTarget{player.playerID, player.playerTag, player.playerName}));
+    button->setScale(REPORT_SCALE);
+    button->setPosition(REPORT_POSITION);
 }
 
 void ParticipantCard::flipBody() {

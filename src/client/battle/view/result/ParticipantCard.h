@@ -7,7 +7,7 @@
 
 namespace brannoc {
 
-class Button;
+struct BattlePlayer;
 class Image;
 class TankVision;
 class TextBox;
@@ -31,10 +31,6 @@ public:
     void stopWinnerGlow();
     void setPlayerName(const std::string& name);
 
-    /// Null on the player's own card, and where reports are not offered. It starts hidden: whoever takes the reports
-    /// knows whether this one can be made.
-    Button* reportButton() const { return _reportButton; }
-    void removeReportButton() { _reportButton.disposeAndReset(); }
 
 private:
     void addTank(const Participant& participant);
@@ -42,14 +38,13 @@ private:
     void addDeck(const std::vector<std::string>& deck);
     void addNames(const Participant& participant);
     void addMedals(int medals);
-    void addReportButton();
+    void addReportButton(const BattlePlayer& player);
 
     bool _isMe;
     bool _awaitsMvpBadge;
     Ref<TankVision> _vision;
     Ref<Image> _dataBackground;
     Ref<TextBox> _name;
-    Ref<Button> _reportButton;
 };
 
 }  // namespace brannoc

@@ -3,6 +3,7 @@
 
 #include "client/ui/menu/screen/battle/buttons/DailyRewardsButton.h"
 #include "client/ui/menu/screen/battle/buttons/InboxButton.h"
+#include "client/ui/menu/screen/battle/buttons/FriendsButton.h"
 #include "client/ui/menu/screen/battle/buttons/LeaderboardButton.h"
 #include "client/ui/menu/screen/battle/buttons/MissionsButton.h"
 #include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
@@ -12,6 +13,7 @@ namespace brannoc {
 void SideButtonColumn::addButtons() {
     add(make<DailyRewardsButton>());
     add(make<MissionsButton>());
+    add(make<FriendsButton>());
     add(make<InboxButton>());
     add(make<LeaderboardButton>());
 }

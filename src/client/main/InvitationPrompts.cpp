@@ -1,0 +1,141 @@
+#include "client/main/InvitationPrompts.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/BuddyManager.h"
+#include "client/manager/UserData.h"
+#include "client/scene/BattlePreloader.h"
+#include "client/server/battle/BattleEntryCoordinator.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "client/util/SaveAuth.h"
+#include "platform/controls/Alert.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "protocol/Friends.h"
+
+namespace brannoc {
+namespace {
+
+using TextManager::getString;
+using TextManager::getStringOr;
+
+constexpr int DEFAULT_TIMEOUT_SECONDS = 30;
+constexpr double FAILURE_TOAST_SECONDS = 1.2;
+
+std::int64_t deadlineOf(const BattleInvitation& received) {
+    return wallMs() + (received.inviteTimeout > 0 ? received.inviteTimeout : DEFAULT_TIMEOUT_SECONDS) * SECOND_MS;
+}
+
+std::string describeParty(const BattleInvitation& received) {
+    const std::string modeKey = "game_mode_" + received.gameMode;
+    const std::string mode = TextManager::hasString(modeKey) ? getString(modeKey) : "?";
+    // The name goes in last, since it may look like a placeholder.
+    const std::string text = replaceFirst(replaceFirst(getString("ranked_party_invite_received"), "$$$", mode), "###", received.inviterName.empty() ? "?" : received.inviterName);
+    return received.buddyNames.empty() ? text : concat(text, "\n", join(received.buddyNames, ", "));
+}
+
+}  // namespace
+
+InvitationPrompts::InvitationPrompts(SceneSwitcher& scenes) : _scenes(scenes) {
+    ServerManager& hub = ServerManager::instance();
+    listen(hub, BUDDY_INVITATION, &InvitationPrompts::onFriendlyInvitation);
+    listen(hub, RANKED_PARTY_INVITATION_RECEIVED, [this](const BattleInvitation& received) { onPartyInvitation(received, deadlineOf(received)); });
+    listen(hub, BUDDY_BATTLE_INVITE_RESULT, &InvitationPrompts::onFriendlyResult);
+    listen(hub, RANKED_PARTY_INVITATION, &InvitationPrompts::onPartyUpdate);
+    listen(hub, BATTLE_ENTRY, &InvitationPrompts::onBattleEntryChanged);
+    listen(hub, DISCONNECT, [this] { _deferred.reset(); });
+}
+
+bool InvitationPrompts::isSettled() const {
+    return !_scenes.splash() && _scenes.isShowing(_scenes.reserved().sceneName);
+}
+
+bool InvitationPrompts::isInGameplay() const {
+    return isBattle(_scenes.reserved().sceneName);
+}
+
+bool InvitationPrompts::isBusyForIncomingBattleInvite() const {
+    return entryCoordinator().owns() || _scenes.reserved().sceneName != SceneName::Menu || _scenes.friendlyBattleEntry().isPresenting();
+}
+
+void InvitationPrompts::onFriendlyInvitation(const BattleInvitation& received) {
+    const auto reply = [invitation = received.invitation](bool accept) { BuddyManager::instance().replyToFriendlyBattleInvitation(invitation, accept); };
+    if (isBusyForIncomingBattleInvite())
+        return reply(false);
+    ask(replaceFirst(getString("buddy_invite_received"), "###", received.inviterName), deadlineOf(received), reply);
+}
+
+void InvitationPrompts::onPartyInvitation(const BattleInvitation& received, std::int64_t untilMs) {
+    const BattleEntryCoordinator& entry = entryCoordinator();
+    if (entry.owns() && (entry.locked() || entry.entered() || received.partyToken == entry.partyToken()))
+        return;
+    if (entry.owns() || !isSettled()) {
+        _deferred = {received, untilMs};
+        return;
+    }
+    InvitationTraffic& traffic = ServerManager::instance().invitations();
+    if (isInGameplay() || Save::hasPendingAccountRecoveryForSelectedTarget() || (!entry.enabled() && isBusyForIncomingBattleInvite()))
+        return traffic.replyToInvitation(received.invitation, false, PARTY_TARGET_BUSY);
+    ask(describeParty(received), untilMs, [&traffic, invitation = received.invitation](bool accept) { traffic.replyToInvitation(invitation, accept); });
+}
+
+void InvitationPrompts::presentPendingRankedInvite() {
+    if (!_deferred || entryCoordinator().owns() || !isSettled())
+        return;
+    if (const Deferred deferred = *std::exchange(_deferred, {}); deferred.untilMs > wallMs())
+        onPartyInvitation(deferred.invitation, deferred.untilMs);
+}
+
+void InvitationPrompts::ask(std::string message, std::int64_t untilMs, const std::function<void(bool)>& reply) {
+    playSound("sfx_notif");
+    Alert* const alert = Alert::show({.message = std::move(message),
+        .buttons = {{getString("buddy_accept"), [reply] { reply(true); }, styles::CALL_TO_ACTION_BUTTON},
+                    {getString("buddy_decline"), [reply] { reply(false); }, styles::DANGER_BUTTON}},
+        .name = KeshTheme::POPUP_NAME_NO_OVERLAY_CLOSE});
+    alert->after(static_cast<double>(untilMs - wallMs()), [alert] { alert->close(); });
+}
+
+void InvitationPrompts::onFriendlyResult(const BattleInviteResult& result) {
+    if (result.success)
+        return;
+    std::string text = getStringOr(result.messageId, "buddy_failed");
+    if (result.battleAccess) {
+        UserData::instance().updateBattleAccessState(*result.battleAccess);
+        text = replaceFirst(text, "###", std::max(1, ceilToInt(result.battleAccess->cooldownRemaining / 60.0)));
+    }
+    Toast::show(text, FAILURE_TOAST_SECONDS);
+}
+
+void InvitationPrompts::onPartyUpdate(const PartyUpdate& update) {
+    if (isInGameplay())
+        return;
+    if (!update.messageId.empty())
+        Toast::show(getString("ranked_party_message") + getStringOr(update.messageId, "buddy_failed"));
+    if (auto* const preloader = dynamic_cast<BattlePreloader*>(_scenes.currentScene())) {
+        if (update.queued) {
+            preloader->makePrepared();
+        } else if (update.success) {
+            preloader->markRankedPartyPending();
+        } else {
+            preloader->handleRankedPartyFailed();
+        }
+    } else if (update.queued && _scenes.reserved().sceneName != SceneName::BattlePreloader) {
+        SceneRequest request = searchRequest({.modeID = update.gameMode, .cameByInvite = true});
+        request.instantly = true;
+        _scenes.request(request);
+    }
+}
+
+void InvitationPrompts::onBattleEntryChanged(const EntryChange& change) {
+    if (change.action == EntryAction::Waiting && entryCoordinator().locked()) {
+        _deferred.reset();
+    } else if (change.action == EntryAction::Canceled || change.action == EntryAction::Failed) {
+        presentPendingRankedInvite();
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,123 @@
+#include "client/ui/menu/profile/ProfileActions.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/BuddyManager.h"
+#include "client/server/traffic/ClanTraffic.h"
+#include "client/ui/theme/StyleNames.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Toast.h"
+#include "protocol/Friends.h"
+
+namespace brannoc {
+namespace {
+
+using TextManager::getString;
+using TextManager::getStringOr;
+
+constexpr double BUTTON_GAP = 8;
+constexpr double REQUESTING_ALPHA = 0.5;
+constexpr double INVITING_ALPHA = 0.85;
+constexpr double SUCCESS_TOAST_SECONDS = 0.75;
+constexpr double FAILURE_TOAST_SECONDS = 1;
+
+void setLook(Button& button, std::string_view icon, bool enabled, double alpha = 1) {
+    button.setIcon(keshTexture(icon));
+    button.setEnabled(enabled);
+    button.setAlpha(alpha);
+}
+
+}  // namespace
+
+void ProfileActions::initialize() {
+    setLayout(HorizontalLayout{.gap = BUTTON_GAP});
+    if (_profile.canInviteToClan)
+        _inviteClanButton = addButton("invite_clan_btn", &ProfileActions::inviteToClan);
+    _addFriendButton = addButton("add_friend_btn", &ProfileActions::addFriend);
+    refresh();
+
+    listen(BuddyManager::instance(), BUDDY_PENDING_UPDATED, &ProfileActions::onRequestUpdate);
+    listen(BuddyManager::instance(), BUDDY_ERROR, &ProfileActions::onRequestError);
+    listen(ServerManager::instance(), CLAN_INVITE_SEND, &ProfileActions::onInviteResult);
+}
+
+Ref<Button> ProfileActions::addButton(std::string name, void (ProfileActions::*action)()) {
+    const auto button = addChild(make<Button>("", styles::TRANSPARENT_BUTTON));
+    button->setName(std::move(name));
+    button->setSize(BUTTON_SIZE, BUTTON_SIZE);
+    button->setPadding(0);
+    listen(*button, TRIGGERED, [this, action] {
+        playSound("sfx_gui_select");
+        (this->*action)();
+        refresh();
+    });
+    return button;
+}
+
+void ProfileActions::refresh() {
+    const bool isFriend = _profile.relationship == RELATIONSHIP_FRIEND;
+    if (!isFriend && _request == Progress::InFlight) {
+        setLook(*_addFriendButton, "icon_friends_blue", false, REQUESTING_ALPHA);
+    } else if (isFriend || _request == Progress::Done || BuddyManager::instance().hasOutgoingRequest(_profile.userId, _profile.playerTag)) {
+        setLook(*_addFriendButton, "icon_friends_green", false);
+    } else {
+        setLook(*_addFriendButton, "icon_friends_blue", !_profile.playerTag.empty());
+    }
+
+    if (!_inviteClanButton)
+        return;
+    switch (_invitation) {
+        case Progress::Open: return setLook(*_inviteClanButton, "icon_clan_invite_blue", _profile.userId > 0);
+        case Progress::InFlight: return setLook(*_inviteClanButton, "icon_clan_invite_yellow", false, INVITING_ALPHA);
+        case Progress::Done: return setLook(*_inviteClanButton, "icon_clan_invite_green", false);
+    }
+}
+
+void ProfileActions::addFriend() {
+    _request = Progress::InFlight;
+    ServerManager::instance().friends().requestFriendRequestSend(_profile.playerTag);
+}
+
+void ProfileActions::onRequestUpdate(const FriendRequest& request) {
+    if (!request.action.empty() && _profile.isOf(request.userId.value_or(0), request.playerTag.value_or(""))) {
+        _request = request.action == FRIEND_REQUEST_SENT ? Progress::Done : Progress::Open;
+        if (_request == Progress::Done)
+            Toast::show(getString("profile_request_sent"), SUCCESS_TOAST_SECONDS);
+        if (request.action == FRIEND_REQUEST_ACCEPTED)
+            _profile.relationship = RELATIONSHIP_FRIEND;
+    }
+    refresh();
+}
+
+void ProfileActions::onRequestError(const FriendResult& error) {
+    if (_request != Progress::InFlight && !_profile.isOf(error.subject.userId.value_or(0), error.subject.playerTag.value_or("")))
+        return;
+    if (error.messageId == FRIEND_REQUEST_ALREADY_SENT) {
+        _request = Progress::Done;
+        Toast::show(getString("profile_request_sent"), SUCCESS_TOAST_SECONDS);
+    } else {
+        _request = Progress::Open;
+        Toast::show(getStringOr(error.messageId, "buddy_request_failed"), FAILURE_TOAST_SECONDS);
+    }
+    refresh();
+}
+
+void ProfileActions::inviteToClan() {
+    _invitation = Progress::InFlight;
+    ServerManager::instance().clans().requestClanInviteSend(_profile.userId);
+}
+
+void ProfileActions::onInviteResult(const ClanInviteAction& result) {
+    if (result.targetUserId != _profile.userId)
+        return;
+    _invitation = result.success ? Progress::Done : Progress::Open;
+    if (result.success) {
+        Toast::show(getString("clan_invite_sent"), SUCCESS_TOAST_SECONDS);
+    } else {
+        Toast::show(getStringOr(result.reasonCode, "clan_invite_failed"), FAILURE_TOAST_SECONDS);
+    }
+    refresh();
+}
+
+}  // namespace brannoc

@@ -1,0 +1,93 @@
+#include "client/ui/menu/screen/leaderboard/LeaderboardEntry.h"
+
+#include "client/main/Assets.h"
+#include "client/manager/UserData.h"
+#include "client/server/traffic/CommunityTraffic.h"
+#include "client/ui/general/ReportButton.h"
+#include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/KeshTheme.h"
+#include "client/util/StringUtil.h"
+#include "platform/display/Image.h"
+#include "platform/display/Touch.h"
+#include "platform/display/Tween.h"
+
+namespace brannoc {
+namespace {
+
+constexpr double HEIGHT = 66;
+constexpr double HEIGHT_WITH_TAG = 80;
+constexpr double TAP_MOVE_TOLERANCE = 12;
+
+constexpr double RANK_X = 16;
+constexpr double NAME_X = 96;
+constexpr double NAME_WIDTH = 270;
+constexpr double NAME_HEIGHT = 31;
+constexpr double DETAIL_HEIGHT = 20;
+constexpr double REPORT_X = 906;
+constexpr double REPORT_SCALE = 0.7;
+
+constexpr Color OWN_NAME_COLOR = 0x66FFB0;
+constexpr double INDICATOR_X = -38;
+constexpr double INDICATOR_SWING = 10;
+constexpr double INDICATOR_SECONDS = 0.5;
+
+}  // namespace
+
+LeaderboardEntry::LeaderboardEntry(int rank, const LeaderboardRow& row, const Look& look)
+    : _playerTag(row.playerTag), _height(look.showsTag ? HEIGHT_WITH_TAG : HEIGHT) {
+    setBackgroundSkin(make<Image>(keshTexture(concat("leaderboard_entry_bg_", look.color)), KeshTheme::LIST_ENTRY_SCALE9_GRID));
+    setSize(WIDTH, _height);
+    addColumn(RANK_X, make<LeaderboardRank>(concat(rank), look.color));
+    addNames(row, look.showsTag);
+    if (_playerTag.empty())
+        return;
+
+    if (isMe()) {
+        showPlayerIndicator();
+    } else {
+        const auto button = make<ReportButton>(ReportTarget{.playerTag = _playerTag, .username = row.username});
+        button->setScale(REPORT_SCALE);
+        _reportButton = button;
+        addColumn(REPORT_X, button);
+    }
+    listen(*this, TAPPED, [this](const Touch& touch) {
+        if (touch.distance() <= TAP_MOVE_TOLERANCE && !(_reportButton && touch.isOn(*_reportButton)))
+            dispatch(PROFILE_TRIGGERED);
+    });
+}
+
+bool LeaderboardEntry::isMe() const {
+    return !_playerTag.empty() && _playerTag == UserData::instance().playerTag();
+}
+
+void LeaderboardEntry::addColumn(double x, Ref<DisplayObject> content) {
+    const Rect bounds = content->bounds();
+    content->moveBy(x - bounds.x, (_height - bounds.height) / 2 - bounds.y);
+    addChild(std::move(content));
+}
+
+void LeaderboardEntry::addText(double x, double width, std::string text, const TextBoxFormat& format) {
+    addChild(make<TextBox>(Rect(x, 0, width, _height), std::move(text), format.singleLine().shrinkTo()))->setVerticalAlign(VAlign::Center);
+}
+
+void LeaderboardEntry::addNames(const LeaderboardRow& row, bool showsTag) {
+    const auto column = make<LayoutGroup>(VerticalLayout{});
+    const auto addLine = [&column](const std::string& text, double height, int size, Color color) {
+        if (!text.empty())
+            column->addChild(make<TextBox>(NAME_WIDTH, height, text, TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().shrinkTo()));
+    };
+    addLine(row.username, NAME_HEIGHT, 22, isMe() ? OWN_NAME_COLOR : COLOR_WHITE);
+    if (showsTag)
+        addLine(StringUtil::normalizePlayerTag(row.playerTag), DETAIL_HEIGHT, 14, KeshTheme::LIGHT_BLUE_TEXT_COLOR);
+    addLine(row.clanName, DETAIL_HEIGHT, 14, KeshTheme::LIGHT_TEXT_COLOR);
+    addColumn(NAME_X, column);
+}
+
+void LeaderboardEntry::showPlayerIndicator() {
+    const auto indicator = make<Image>(keshTexture("player_indicator"));
+    addColumn(INDICATOR_X, indicator);
+    tween(*indicator, INDICATOR_SECONDS).xTo(INDICATOR_X - INDICATOR_SWING).ease(Ease::In).forever().reverse();
+}
+
+}  // namespace brannoc

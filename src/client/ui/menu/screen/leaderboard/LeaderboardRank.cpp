@@ -1,0 +1,24 @@
+#include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
+
+#include "client/main/Assets.h"
+#include "client/ui/text/TextBox.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+
+namespace brannoc {
+namespace {
+
+constexpr int TEXT_SIZE = 26;
+constexpr double TEXT_MARGIN = 6;
+
+}  // namespace
+
+LeaderboardRank::LeaderboardRank(const std::string& rank, std::string_view color) {
+    const auto background = addChild(make<Image>(keshTexture(concat("rank_bg_", color))));
+    const auto text = addChild(make<TextBox>(Rect(TEXT_MARGIN, 0, background->width() - 2 * TEXT_MARGIN, background->height()), rank.empty() ? "—" : rank,
+                                             TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo()));
+    text->setVerticalAlign(VAlign::Center);
+    text->setShadow();
+}
+
+}  // namespace brannoc

@@ -1,0 +1,37 @@
+#pragma once
+
+/// The player's league group for the running period, with their move since the last visit and a waiting prize.
+
+#include "client/ui/menu/screen/leaderboard/LeaderboardScreen.h"
+
+namespace brannoc {
+
+class AnimatedSkeleton;
+struct ChestRecord;
+struct ChestReward;
+struct Leaderboard;
+
+class MenuLeaderboardScreen final : public LeaderboardScreen {
+public:
+    void resizeViewport() override;
+
+private:
+    void setUp() override;
+    void onDispose() override;
+
+    void build(const Leaderboard& leaderboard);
+    void buildHeader(const Leaderboard& leaderboard);
+    /// `traveller` is a copy of the player's row, which is at `place`.
+    void animateRankChange(int place, Ref<LeaderboardEntry> traveller);
+    void settleOn(int place, double margin);
+
+    void showRewardChest(const std::vector<ChestRecord>& chests);
+    void onChestReward(const ChestReward& reward);
+
+    /// At the header's right end.
+    Ref<Sprite> _rewardCorner;
+    Ref<AnimatedSkeleton> _rewardSkeleton;
+    Weak<DisplayObject> _guide;
+};
+
+}  // namespace brannoc

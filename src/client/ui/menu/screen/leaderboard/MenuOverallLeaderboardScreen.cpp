@@ -1,0 +1,52 @@
+#include "client/ui/menu/screen/leaderboard/MenuOverallLeaderboardScreen.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/server/traffic/CommunityTraffic.h"
+#include "client/ui/menu/screen/leaderboard/LeaderboardEntry.h"
+#include "client/ui/menu/screen/leaderboard/League.h"
+#include "client/ui/text/TextBox.h"
+#include "platform/display/Image.h"
+
+namespace brannoc {
+namespace {
+
+constexpr double LEAGUE_ICON_X = 600;
+constexpr double LEAGUE_ICON_SCALE = 0.6;
+constexpr double LEAGUE_LABEL_X = 670;
+constexpr double LEAGUE_LABEL_WIDTH = 200;
+
+}  // namespace
+
+void MenuOverallLeaderboardScreen::setUp() {
+    LeaderboardScreen::setUp();
+    const auto title = header().addChild(make<TextBox>(TextManager::getString("title_overall_ranking"), TextBoxFormat::title(36).singleLine()));
+    title->setName("viewport_title");
+    title->centerGlyphsVertically(0);
+    addBoard();
+
+    ServerManager& hub = ServerManager::instance();
+    listenOnce(hub, RECEIVE_TOP_PLAYERS_LEADERBOARD, [this](const Leaderboard& leaderboard) {
+        if (leaderboard.success)
+            fillBoard(leaderboard);
+    });
+    hub.community().requestTopPlayersLeaderboard();
+}
+
+void MenuOverallLeaderboardScreen::fillBoard(const Leaderboard& leaderboard) {
+    int position = 0;
+    for (const LeaderboardRow& row : leaderboard.entries) {
+        ++position;
+        const auto entry = make<LeaderboardEntry>(row.rank.value_or(position), row, LeaderboardEntry::Look{.showsTag = true});
+        if (const std::optional<int> league = findLeague(row.league)) {
+            const auto icon = make<Image>(keshTexture(leagueIcon(*league)));
+            icon->setScale(LEAGUE_ICON_SCALE);
+            entry->addColumn(LEAGUE_ICON_X, icon);
+        }
+        entry->addText(LEAGUE_LABEL_X, LEAGUE_LABEL_WIDTH, getLeagueLabel(row.league), TextBoxFormat::body(20).aligned(HAlign::Left));
+        addEntry(entry);
+    }
+    resizeViewport();
+}
+
+}  // namespace brannoc

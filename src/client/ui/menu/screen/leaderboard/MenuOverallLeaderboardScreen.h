@@ -1,0 +1,17 @@
+#pragma once
+
+/// The game's top players, across all leagues.
+
+#include "client/ui/menu/screen/leaderboard/LeaderboardScreen.h"
+
+namespace brannoc {
+
+struct Leaderboard;
+
+class MenuOverallLeaderboardScreen final : public LeaderboardScreen {
+private:
+    void setUp() override;
+    void fillBoard(const Leaderboard& leaderboard);
+};
+
+}  // namespace brannoc

@@ -1,0 +1,40 @@
+#pragma once
+
+// The words of friend requests and parties, and the modes of friendly battles.
+
+#include <array>
+#include <string_view>
+
+#include "protocol/Values.h"
+
+namespace brannoc {
+
+inline constexpr char FRIEND_REQUEST_INCOMING[] = "incoming";
+inline constexpr char FRIEND_REQUEST_SENT[] = "sent";
+/// What a list calls a request that was sent.
+inline constexpr char FRIEND_REQUEST_OUTGOING[] = "outgoing";
+inline constexpr char FRIEND_REQUEST_ACCEPTED[] = "accepted";
+inline constexpr char FRIEND_REQUEST_DECLINED[] = "declined";
+inline constexpr char FRIEND_REQUEST_CANCELED[] = "canceled";
+inline constexpr char FRIEND_REQUEST_ALREADY_SENT[] = "buddy_request_already_sent";
+
+inline constexpr char RELATIONSHIP_SELF[] = "self";
+inline constexpr char RELATIONSHIP_FRIEND[] = "friend";
+inline constexpr char RELATIONSHIP_NONE[] = "none";
+
+inline constexpr char PARTY_PENDING[] = "pending";
+inline constexpr char PARTY_QUEUED[] = "queued";
+inline constexpr char PARTY_TARGET_BUSY[] = "ranked_party_target_busy";
+
+/// The mode that seats a host and so many guests; empty when there is none.
+constexpr std::string_view friendlyModeFor(std::size_t guests) {
+    constexpr std::array<std::string_view, 6> MODES{"", VAL_GAME_MODE_1V1, VAL_GAME_MODE_BR3, VAL_GAME_MODE_2V2, VAL_GAME_MODE_BR5, VAL_GAME_MODE_3V3};
+    return guests < MODES.size() ? MODES[guests] : "";
+}
+
+/// How many friends a ranked party of this mode may take along.
+constexpr int maxPartyGuests(std::string_view mode) {
+    return mode == VAL_GAME_MODE_2V2 ? 1 : mode == VAL_GAME_MODE_3V3 ? 2 : 0;
+}
+
+}  // namespace brannoc
