@@ -28,7 +28,8 @@ inline constexpr char PARTY_TARGET_BUSY[] = "ranked_party_target_busy";
 
 /// The mode that seats a host and so many guests; empty when there is none.
 constexpr std::string_view friendlyModeFor(std::size_t guests) {
-    constexpr std::array<std::string_view, 6> MODES{"", VAL_GAME_MODE_1V1, VAL_GAME_MODE_BR3, VAL_GAME_MODE_2V2, VAL_GAME_MODE_BR5, VAL_GAME_MODE_3V3};
+    constexpr std::array<std::string_view, 6> MODES{
+        "", VAL_GAME_MODE_1V1, VAL_GAME_MODE_BR3, VAL_GAME_MODE_2V2, VAL_GAME_MODE_BR5, VAL_GAME_MODE_3V3};
     return guests < MODES.size() ? MODES[guests] : "";
 }
 

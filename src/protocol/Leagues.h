@@ -8,14 +8,16 @@
 namespace brannoc {
 
 /// The lowest first.
-inline constexpr std::array<std::string_view, 10> LEAGUE_NAMES{"ancient", "classical", "medieval", "renaissance",
-    "industrial", "modern", "cyber", "neo", "galactic", "eternal"};
+inline constexpr std::array<std::string_view, 10> LEAGUE_NAMES{
+    "ancient", "classical", "medieval", "renaissance", "industrial", "modern", "cyber", "neo", "galactic", "eternal"};
 inline constexpr int TOP_LEAGUE = static_cast<int>(LEAGUE_NAMES.size()) - 1;
 
 /// Places count from 0, and leagues by their index.
 struct LeagueGroup {
     /// Whether the place is among the leaders, who rise and may earn a chest.
-    constexpr bool leads(int place, int score) const { return score > 0 && place < static_cast<int>(promotionRatio * size); }
+    constexpr bool leads(int place, int score) const {
+        return score > 0 && place < static_cast<int>(promotionRatio * size);
+    }
 
     constexpr int leagueAfter(int place, int score) const {
         if (leads(place, score) && league < TOP_LEAGUE)

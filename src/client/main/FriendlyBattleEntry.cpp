@@ -25,7 +25,8 @@ void FriendlyBattleEntry::resizeViewport() {
 
 void FriendlyBattleEntry::onBattleData(const std::shared_ptr<BattleData>& data) {
     BuddyManager& buddies = BuddyManager::instance();
-    if (!data->tutorialBattleName.empty() || (data->gameMode != VAL_GAME_MODE_CHALLENGE && !buddies.isFriendlyBattlePending()))
+    if (!data->tutorialBattleName.empty() ||
+        (data->gameMode != VAL_GAME_MODE_CHALLENGE && !buddies.isFriendlyBattlePending()))
         return;
     buddies.clearFriendlyBattlePending();
     const SceneName target = _scenes.reserved().sceneName;

@@ -34,7 +34,8 @@ std::string describeParty(const BattleInvitation& received) {
     const std::string modeKey = "game_mode_" + received.gameMode;
     const std::string mode = TextManager::hasString(modeKey) ? getString(modeKey) : "?";
     // The name goes in last, since it may look like a placeholder.
-    const std::string text = replaceFirst(replaceFirst(getString("ranked_party_invite_received"), "$$$", mode), "###", received.inviterName.empty() ? "?" : received.inviterName);
+    const std::string text = replaceFirst(replaceFirst(getString("ranked_party_invite_received"), "$$$", mode), "###",
+                                          received.inviterName.empty() ? "?" : received.inviterName);
     return received.buddyNames.empty() ? text : concat(text, "\n", join(received.buddyNames, ", "));
 }
 
@@ -43,7 +44,8 @@ std::string describeParty(const BattleInvitation& received) {
 InvitationPrompts::InvitationPrompts(SceneSwitcher& scenes) : _scenes(scenes) {
     ServerManager& hub = ServerManager::instance();
     listen(hub, BUDDY_INVITATION, &InvitationPrompts::onFriendlyInvitation);
-    listen(hub, RANKED_PARTY_INVITATION_RECEIVED, [this](const BattleInvitation& received) { onPartyInvitation(received, deadlineOf(received)); });
+    listen(hub, RANKED_PARTY_INVITATION_RECEIVED,
+           [this](const BattleInvitation& received) { onPartyInvitation(received, deadlineOf(received)); });
     listen(hub, BUDDY_BATTLE_INVITE_RESULT, &InvitationPrompts::onFriendlyResult);
     listen(hub, RANKED_PARTY_INVITATION, &InvitationPrompts::onPartyUpdate);
     listen(hub, BATTLE_ENTRY, &InvitationPrompts::onBattleEntryChanged);
@@ -59,11 +61,14 @@ bool InvitationPrompts::isInGameplay() const {
 }
 
 bool InvitationPrompts::isBusyForIncomingBattleInvite() const {
-    return entryCoordinator().owns() || _scenes.reserved().sceneName != SceneName::Menu || _scenes.friendlyBattleEntry().isPresenting();
+    return entryCoordinator().owns() || _scenes.reserved().sceneName != SceneName::Menu ||
+           _scenes.friendlyBattleEntry().isPresenting();
 }
 
 void InvitationPrompts::onFriendlyInvitation(const BattleInvitation& received) {
-    const auto reply = [invitation = received.invitation](bool accept) { BuddyManager::instance().replyToFriendlyBattleInvitation(invitation, accept); };
+    const auto reply = [invitation = received.invitation](bool accept) {
+        BuddyManager::instance().replyToFriendlyBattleInvitation(invitation, accept);
+    };
     if (isBusyForIncomingBattleInvite())
         return reply(false);
     ask(replaceFirst(getString("buddy_invite_received"), "###", received.inviterName), deadlineOf(received), reply);
@@ -78,9 +83,11 @@ void InvitationPrompts::onPartyInvitation(const BattleInvitation& received, std:
         return;
     }
     InvitationTraffic& traffic = ServerManager::instance().invitations();
-    if (isInGameplay() || Save::hasPendingAccountRecoveryForSelectedTarget() || (!entry.enabled() && isBusyForIncomingBattleInvite()))
+    if (isInGameplay() || Save::hasPendingAccountRecoveryForSelectedTarget() ||
+        (!entry.enabled() && isBusyForIncomingBattleInvite()))
         return traffic.replyToInvitation(received.invitation, false, PARTY_TARGET_BUSY);
-    ask(describeParty(received), untilMs, [&traffic, invitation = received.invitation](bool accept) { traffic.replyToInvitation(invitation, accept); });
+    ask(describeParty(received), untilMs,
+        [&traffic, invitation = received.invitation](bool accept) { traffic.replyToInvitation(invitation, accept); });
 }
 
 void InvitationPrompts::presentPendingRankedInvite() {
@@ -92,10 +99,11 @@ void InvitationPrompts::presentPendingRankedInvite() {
 
 void InvitationPrompts::ask(std::string message, std::int64_t untilMs, const std::function<void(bool)>& reply) {
     playSound("sfx_notif");
-    Alert* const alert = Alert::show({.message = std::move(message),
-        .buttons = {{getString("buddy_accept"), [reply] { reply(true); }, styles::CALL_TO_ACTION_BUTTON},
-                    {getString("buddy_decline"), [reply] { reply(false); }, styles::DANGER_BUTTON}},
-        .name = KeshTheme::POPUP_NAME_NO_OVERLAY_CLOSE});
+    Alert* const alert =
+        Alert::show({.message = std::move(message),
+                     .buttons = {{getString("buddy_accept"), [reply] { reply(true); }, styles::CALL_TO_ACTION_BUTTON},
+                                 {getString("buddy_decline"), [reply] { reply(false); }, styles::DANGER_BUTTON}},
+                     .name = KeshTheme::POPUP_NAME_NO_OVERLAY_CLOSE});
     alert->after(static_cast<double>(untilMs - wallMs()), [alert] { alert->close(); });
 }
 

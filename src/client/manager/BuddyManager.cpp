@@ -1,9 +1,9 @@
 #include "client/manager/BuddyManager.h"
 
+#include "client/server/model/ClanRecords.h"
 #include "client/server/traffic/InvitationTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
-#include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Friends.h"
 
@@ -40,7 +40,8 @@ void BuddyData::apply(const FriendRecord& record) {
     isBlocked = record.isBlockedByMe.value_or(isBlocked);
     clanName = record.clanName.value_or(clanName);
     clanTag = record.clanTag.value_or(clanTag);
-    if (record.presenceRevision ? *record.presenceRevision < presenceRevision : presenceRevision >= 0 && record.tellsPresence())
+    if (record.presenceRevision ? *record.presenceRevision < presenceRevision
+                                : presenceRevision >= 0 && record.tellsPresence())
         return;
 
     presenceRevision = record.presenceRevision.value_or(presenceRevision);
@@ -75,7 +76,8 @@ BuddyManager::BuddyManager() {
     listen(hub, FRIEND_BLOCK_RESULT, &BuddyManager::onResult);
     listen(hub, FRIEND_REQUEST_UPDATE, &BuddyManager::onRequestUpdate);
     listen(hub, FRIEND_REQUEST_LIST, &BuddyManager::onRequestList);
-    listen(hub, BUDDY_BATTLE_INVITE_RESULT, [this](const BattleInviteResult& result) { _state.friendlyBattlePending = result.success; });
+    listen(hub, BUDDY_BATTLE_INVITE_RESULT,
+           [this](const BattleInviteResult& result) { _state.friendlyBattlePending = result.success; });
 }
 
 const BuddyData* BuddyManager::getBuddyById(int userId) const {
@@ -84,9 +86,10 @@ const BuddyData* BuddyManager::getBuddyById(int userId) const {
 }
 
 bool BuddyManager::hasOutgoingRequest(int userId, std::string_view playerTag) const {
-    const std::string tag = StringUtil::normalizePlayerTag(playerTag);
+    const std::string tag = normalizeTag(playerTag);
     return std::ranges::any_of(_state.outgoing, [&](const FriendRequest& request) {
-        return (userId > 0 && request.userId == userId) || (!tag.empty() && StringUtil::normalizePlayerTag(request.playerTag.value_or("")) == tag);
+        return (userId > 0 && request.userId == userId) ||
+               (!tag.empty() && normalizeTag(request.playerTag.value_or("")) == tag);
     });
 }
 
@@ -218,7 +221,8 @@ void BuddyManager::onRequestUpdate(const FriendResult& result) {
         upsert(_state.incoming, request);
     } else if (action == FRIEND_REQUEST_SENT) {
         upsert(_state.outgoing, request);
-    } else if (action == FRIEND_REQUEST_ACCEPTED || action == FRIEND_REQUEST_DECLINED || action == FRIEND_REQUEST_CANCELED) {
+    } else if (action == FRIEND_REQUEST_ACCEPTED || action == FRIEND_REQUEST_DECLINED ||
+               action == FRIEND_REQUEST_CANCELED) {
         for (std::vector<FriendRequest>* const requests : {&_state.incoming, &_state.outgoing}) {
             if (const auto settled = findRequest(*requests, request); settled != requests->end())
                 requests->erase(settled);

@@ -17,7 +17,8 @@ constexpr double RESULT_TOAST_SECONDS = 0.9;
 
 bool isSelf(const ReportTarget& target) {
     const UserData& user = UserData::instance();
-    return (user.userID() > 0 && user.userID() == target.userID) || (!target.playerTag.empty() && target.playerTag == user.playerTag());
+    return (user.userID() > 0 && user.userID() == target.userID) ||
+           (!target.playerTag.empty() && target.playerTag == user.playerTag());
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ bool UsernameModerationManager::isReportingAvailable() const {
 }
 
 bool UsernameModerationManager::canReport(const ReportTarget& target) const {
-    return isReportingAvailable() && !target.key().empty() && !isSelf(target) && !isReportPending(target) && !isReported(target);
+    return isReportingAvailable() && !target.key().empty() && !isSelf(target) && !isReportPending(target) &&
+           !isReported(target);
 }
 
 bool UsernameModerationManager::requestUsernameReport(const ReportTarget& target) {
@@ -58,7 +60,8 @@ bool UsernameModerationManager::requestUsernameReport(const ReportTarget& target
         return false;
     }
     _pending.insert(target.key());
-    ServerManager::instance().community().requestReportUsername({target.userID, target.playerTag, target.username, REASON});
+    ServerManager::instance().community().requestReportUsername(
+        {target.userID, target.playerTag, target.username, REASON});
     dispatch(REPORT_STATUS_CHANGED);
     return true;
 }
@@ -90,7 +93,9 @@ void UsernameModerationManager::onResult(const UsernameReportResult& result) {
         _reported.insert({answered, idKey, tagKey});
         _reported.erase("");
     }
-    Toast::show(TextManager::getStringOr(result.messageId, result.success ? "username_report_submitted" : "server_resp_error"), RESULT_TOAST_SECONDS);
+    Toast::show(
+        TextManager::getStringOr(result.messageId, result.success ? "username_report_submitted" : "server_resp_error"),
+        RESULT_TOAST_SECONDS);
     dispatch(REPORT_STATUS_CHANGED);
 }
 

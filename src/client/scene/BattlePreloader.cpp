@@ -204,7 +204,7 @@ void BattlePreloader::announce(bool includeBots) const {
     if (hub.rooms().lastJoinedRoom() == VAL_LOBBY_ROOM_NAME) {
         hub.battleEntry().announceBattleRequest({.gameMode = _search.modeID,
                                                  .includeBots = includeBots,
-.teamMates = _teamMates,
+                                                 .teamMates = _teamMates,
                                                  .keshMapDeckIndex = isKeshMapMode() ? getKeshMapDeckIndex() : 0});
     }
 }

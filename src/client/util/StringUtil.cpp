@@ -142,10 +142,6 @@ std::string generateRandomString(int length) {
     return randomText(ALPHANUMERICS, std::max(0, length));
 }
 
-std::string normalizePlayerTag(std::string_view tag) {
-    return concat(tag.empty() || tag.starts_with('#') ? "" : "#", tag);
-}
-
 std::string generateGuestName() {
     return "Guest-" + randomText(CAPITALS_AND_DIGITS, 9);
 }

@@ -32,8 +32,6 @@ std::string formatSecondsAsText(int durationSeconds, std::string_view days = "Da
 /// Letters and digits, fit for a password.
 std::string generateRandomString(int length = 10);
 std::string generateGuestName();
-/// With its "#", unless it is empty.
-std::string normalizePlayerTag(std::string_view tag);
 
 /// Trimmed, with the domain in lower case and its common typos corrected.
 std::string normalizeEmailAddress(std::string_view text);

@@ -15,12 +15,17 @@ constexpr Millis RESIDENT_DELAY = 2 * SECOND_MS;
 }  // namespace
 
 FriendRequests::FriendRequests(Server& server) : Feature(server), _friends(feature<Friends>()) {
-    db().define("CREATE TABLE IF NOT EXISTS friend_requests (sender INTEGER, receiver INTEGER, sent_at INTEGER, PRIMARY KEY (sender, receiver))");
-    answer(REQ_FRIEND_REQUEST_LIST, CMD_FRIEND_REQUEST_LIST, [this](const Request& request) { return list(request.user); });
+    db().define(
+        "CREATE TABLE IF NOT EXISTS friend_requests (sender INTEGER, receiver INTEGER, sent_at INTEGER, PRIMARY KEY "
+        "(sender, receiver))");
+    answer(REQ_FRIEND_REQUEST_LIST, CMD_FRIEND_REQUEST_LIST,
+           [this](const Request& request) { return list(request.user); });
     answer(REQ_FRIEND_REQUEST_SEND, CMD_FRIEND_REQUEST, &FriendRequests::ask);
-    for (const auto& [name, action] : {std::pair(+REQ_FRIEND_REQUEST_ACCEPT, +FRIEND_REQUEST_ACCEPTED), std::pair(+REQ_FRIEND_REQUEST_DECLINE, +FRIEND_REQUEST_DECLINED),
+    for (const auto& [name, action] : {std::pair(+REQ_FRIEND_REQUEST_ACCEPT, +FRIEND_REQUEST_ACCEPTED),
+                                       std::pair(+REQ_FRIEND_REQUEST_DECLINE, +FRIEND_REQUEST_DECLINED),
                                        std::pair(+REQ_FRIEND_REQUEST_CANCEL, +FRIEND_REQUEST_CANCELED)}) {
-        answer(name, CMD_FRIEND_REQUEST, [this, action = action](const Request& request) { return settle(request, action); });
+        answer(name, CMD_FRIEND_REQUEST,
+               [this, action = action](const Request& request) { return settle(request, action); });
     }
 
     on(hooks().lobbyJoined, [this](UserId user) { send(user, CMD_FRIEND_REQUEST_LIST, list(user)); });
@@ -46,7 +51,9 @@ TypedObject FriendRequests::ask(const Request& request) {
         return settle(request, FRIEND_REQUEST_ACCEPTED);
     if (isWaiting(user, other))
         throw Refusal(FRIEND_REQUEST_ALREADY_SENT, feature<Accounts>().identity(other));
-    require(hasRoom(user) && db().number("SELECT COUNT(*) FROM friend_requests WHERE sender = ?", user) < MAX_OPEN_REQUESTS, "buddy_list_full");
+    require(
+        hasRoom(user) && db().number("SELECT COUNT(*) FROM friend_requests WHERE sender = ?", user) < MAX_OPEN_REQUESTS,
+        "buddy_list_full");
 
     db().run("INSERT INTO friend_requests VALUES (?, ?, ?)", user, other, now());
     send(other, CMD_FRIEND_REQUEST, update(user, FRIEND_REQUEST_INCOMING));
@@ -56,7 +63,8 @@ TypedObject FriendRequests::ask(const Request& request) {
 
 TypedObject FriendRequests::settle(const Request& request, std::string_view action) {
     const UserId other = _friends.find(request.params.getString(KEY_BUDDY_NAME));
-    const auto [sender, receiver] = action == FRIEND_REQUEST_CANCELED ? std::pair(request.user, other) : std::pair(other, request.user);
+    const auto [sender, receiver] =
+        action == FRIEND_REQUEST_CANCELED ? std::pair(request.user, other) : std::pair(other, request.user);
     require(isWaiting(sender, receiver), "buddy_request_gone");
     require(action != FRIEND_REQUEST_ACCEPTED || (hasRoom(sender) && hasRoom(receiver)), "buddy_list_full");
     close(sender, receiver, action);
@@ -90,15 +98,20 @@ bool FriendRequests::hasRoom(UserId user) {
 }
 
 TypedObject FriendRequests::update(UserId other, std::string_view action) {
-    return feature<Accounts>().identity(other).merge({{KEY_SUCCESS, true}, {KEY_ACTION, action}, {KEY_TIMESTAMP, isoText(now())}});
+    return feature<Accounts>().identity(other).merge(
+        {{KEY_SUCCESS, true}, {KEY_ACTION, action}, {KEY_TIMESTAMP, isoText(now())}});
 }
 
 TypedObject FriendRequests::list(UserId user) {
     TypedArray requests;
-    for (const Row& row : db().query("SELECT sender, receiver, sent_at FROM friend_requests WHERE ? IN (sender, receiver) ORDER BY rowid", user)) {
+    for (const Row& row : db().query(
+             "SELECT sender, receiver, sent_at FROM friend_requests WHERE ? IN (sender, receiver) ORDER BY rowid",
+             user)) {
         const bool outgoing = row.integer(0) == user;
-        requests.push_back(feature<Accounts>().identity(row.integer(outgoing ? 1 : 0))
-                               .merge({{KEY_ACTION, outgoing ? FRIEND_REQUEST_OUTGOING : FRIEND_REQUEST_INCOMING}, {KEY_TIMESTAMP, isoText(row.int64(2))}}));
+        requests.push_back(feature<Accounts>()
+                               .identity(row.integer(outgoing ? 1 : 0))
+                               .merge({{KEY_ACTION, outgoing ? FRIEND_REQUEST_OUTGOING : FRIEND_REQUEST_INCOMING},
+                                       {KEY_TIMESTAMP, isoText(row.int64(2))}}));
     }
     return {{KEY_SUCCESS, true}, {KEY_FRIEND_REQUESTS, requests}};
 }

@@ -25,13 +25,15 @@ TypedObject FriendlyBattles::invite(const Request& request) {
     const std::string mode(friendlyModeFor(names.size()));
     require(!mode.empty() && request.params.getString(KEY_BATTLE_GAME_MODE, mode) == mode, "buddy_unknown_game_mode");
 
-    const Gathering& opened = feature<Gatherings>().open(request.user, mode, names, {},
+    const Gathering& opened = feature<Gatherings>().open(
+        request.user, mode, names, {},
         {.accepted = [](const Gathering&, const InvitationReply&) {},
          .complete = [this](const Gathering& gathering) { start(gathering); },
-         .failed = [this](const Gathering& gathering, std::string_view reason) {
-             for (const UserId user : gathering.present)
-                 callOff(user, reason);
-         },
+         .failed =
+             [this](const Gathering& gathering, std::string_view reason) {
+                 for (const UserId user : gathering.present)
+                     callOff(user, reason);
+             },
          .tooLate = [this](const InvitationReply& reply, std::string_view reason) { callOff(reply.invitee, reason); }});
     return {{KEY_ROOM_NAME, opened.token}, {KEY_INVITE_TIMEOUT, Gatherings::TIMEOUT_SECONDS}, {KEY_BUDDY_NAMES, names}};
 }

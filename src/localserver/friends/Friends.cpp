@@ -10,10 +10,12 @@
 namespace brannoc::localserver {
 
 Friends::Friends(Server& server) : Feature(server) {
-    db().define("CREATE TABLE IF NOT EXISTS friendships (user INTEGER, friend INTEGER, PRIMARY KEY (user, friend));"
-                "CREATE TABLE IF NOT EXISTS blocks (user INTEGER, blocked INTEGER, PRIMARY KEY (user, blocked))");
+    db().define(
+        "CREATE TABLE IF NOT EXISTS friendships (user INTEGER, friend INTEGER, PRIMARY KEY (user, friend));"
+        "CREATE TABLE IF NOT EXISTS blocks (user INTEGER, blocked INTEGER, PRIMARY KEY (user, blocked))");
     answer(REQ_FRIEND_LIST, CMD_FRIEND_LIST, [this](const Request& request) { return friendList(request.user); });
-    answer(REQ_FRIEND_BLOCK_LIST, CMD_FRIEND_BLOCK_LIST, [this](const Request& request) { return blockList(request.user); });
+    answer(REQ_FRIEND_BLOCK_LIST, CMD_FRIEND_BLOCK_LIST,
+           [this](const Request& request) { return blockList(request.user); });
     answer(REQ_FRIEND_REMOVE, CMD_FRIEND_REMOVE, &Friends::remove);
     answer(REQ_FRIEND_BLOCK, CMD_FRIEND_BLOCK, [this](const Request& request) { return setBlocked(request, true); });
     answer(REQ_FRIEND_UNBLOCK, CMD_FRIEND_BLOCK, [this](const Request& request) { return setBlocked(request, false); });
@@ -83,7 +85,9 @@ std::string_view Friends::obstacleToInviting(UserId host, UserId guest) {
 }
 
 void Friends::announceProfile(UserId user) {
-    for (const Row& row : db().query("SELECT friend FROM friendships WHERE user = ? UNION SELECT user FROM blocks WHERE blocked = ?", user, user))
+    for (const Row& row :
+         db().query("SELECT friend FROM friendships WHERE user = ? UNION SELECT user FROM blocks WHERE blocked = ?",
+                    user, user))
         send(row.integer(0), CMD_FRIEND_PROFILE_UPDATED, describe(row.integer(0), user));
 }
 
@@ -101,7 +105,9 @@ TypedObject Friends::setBlocked(const Request& request, bool blocked) {
     const UserId user = request.user;
     const UserId other = find(request.params.getString(KEY_BUDDY_NAME));
     require(other != user, "buddy_error");
-    db().run(blocked ? "INSERT OR IGNORE INTO blocks VALUES (?, ?)" : "DELETE FROM blocks WHERE user = ? AND blocked = ?", user, other);
+    db().run(
+        blocked ? "INSERT OR IGNORE INTO blocks VALUES (?, ?)" : "DELETE FROM blocks WHERE user = ? AND blocked = ?",
+        user, other);
     if (blocked)
         blockAdded(user, other);
     send(user, CMD_FRIEND_LIST, friendList(user));
@@ -127,14 +133,18 @@ TypedObject Friends::blockList(UserId user) {
 
 TypedObject Friends::describe(UserId viewer, UserId user) {
     // A client keeps what a record leaves out, so having no battalion is said in so many words.
-    return TypedObject{{KEY_CLAN_NAME, ""}, {KEY_CLAN_TAG, ""}, {KEY_IS_BLOCKED_BY_ME, blocks(viewer, user)}}.merge(feature<Profiles>().card(user));
+    return TypedObject{{KEY_CLAN_NAME, ""}, {KEY_CLAN_TAG, ""}, {KEY_IS_BLOCKED_BY_ME, blocks(viewer, user)}}.merge(
+        feature<Profiles>().card(user));
 }
 
 TypedObject Friends::presence(UserId viewer, UserId user) {
     // To those whom they have blocked, a player is never there.
     const bool online = !blocks(user, viewer) && (sessions().isOnline(user) || feature<Residents>().contains(user));
     const Match* const match = online ? feature<Battles>().matchOf(user) : nullptr;
-    TypedObject state{{KEY_DB_USER_ID, user}, {KEY_ONLINE, online}, {KEY_IN_BATTLE, match != nullptr}, {KEY_PRESENCE_REVISION, ++_presenceRevision}};
+    TypedObject state{{KEY_DB_USER_ID, user},
+                      {KEY_ONLINE, online},
+                      {KEY_IN_BATTLE, match != nullptr},
+                      {KEY_PRESENCE_REVISION, ++_presenceRevision}};
     if (match)
         state.put(KEY_MODE, match->plan().mode).put(KEY_ARENA, match->plan().arena);
     return state;

@@ -36,7 +36,8 @@ public:
 
     /// Invites the friends of these names or tags, or refuses if any of them cannot be invited. `invitation` gets the
     /// keys that both kinds share.
-    const Gathering& open(UserId host, std::string mode, const StringArray& guests, TypedObject invitation, Handlers handlers);
+    const Gathering& open(UserId host, std::string mode, const StringArray& guests, TypedObject invitation,
+                          Handlers handlers);
     /// The one that the user is present in, or null.
     const Gathering* of(UserId user) const;
     /// Calls off the one that the user is present in.

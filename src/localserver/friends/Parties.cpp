@@ -25,8 +25,10 @@ void Parties::invite(const Request& request) {
     try {
         const StringArray guests = request.params.getStrings(KEY_BUDDY_NAMES);
         require(std::ssize(guests) <= maxPartyGuests(attempt->mode), "buddy_unknown_game_mode");
-        const Gathering& party = feature<Gatherings>().open(leader, attempt->mode, guests, {{KEY_INVITE_TYPE, VAL_INVITE_TYPE_RANKED_TEAMPLAY}},
-            {std::bind_front(&Parties::admit, this), std::bind_front(&Parties::enqueue, this), std::bind_front(&Parties::disband, this), std::bind_front(&Parties::turnAway, this)});
+        const Gathering& party = feature<Gatherings>().open(
+            leader, attempt->mode, guests, {{KEY_INVITE_TYPE, VAL_INVITE_TYPE_RANKED_TEAMPLAY}},
+            {std::bind_front(&Parties::admit, this), std::bind_front(&Parties::enqueue, this),
+             std::bind_front(&Parties::disband, this), std::bind_front(&Parties::turnAway, this)});
         tell(leader, party, false);
     } catch (const Refusal& refusal) {
         // Unlike a rejection, this leaves the leader where they can choose somebody else.
@@ -65,12 +67,17 @@ void Parties::turnAway(const InvitationReply& reply, std::string_view reason) {
     const std::string attemptId = reply.params.getString(KEY_MATCHMAKING_ATTEMPT_ID);
     // One that is known is a repeat, and its party may well be in the queue.
     const Attempt* const known = _attempts.find(reply.invitee, attemptId);
-    _attempts.report(reply.invitee, known ? *known : Attempt{.id = attemptId, .state = AttemptState::Failed, .reason = std::string(reason)});
+    _attempts.report(
+        reply.invitee,
+        known ? *known : Attempt{.id = attemptId, .state = AttemptState::Failed, .reason = std::string(reason)});
 }
 
 void Parties::tell(UserId user, const Gathering& party, bool queued) {
-    TypedObject update{{KEY_SUCCESS, true}, {KEY_ACTION, queued ? PARTY_QUEUED : PARTY_PENDING}, {KEY_BATTLE_GAME_MODE, party.mode},
-                       {KEY_PARTY_TOKEN, party.token}, {KEY_INVITE_TIMEOUT, Gatherings::TIMEOUT_SECONDS}};
+    TypedObject update{{KEY_SUCCESS, true},
+                       {KEY_ACTION, queued ? PARTY_QUEUED : PARTY_PENDING},
+                       {KEY_BATTLE_GAME_MODE, party.mode},
+                       {KEY_PARTY_TOKEN, party.token},
+                       {KEY_INVITE_TIMEOUT, Gatherings::TIMEOUT_SECONDS}};
     if (Attempt* const attempt = _attempts.current(user)) {
         attempt->state = queued ? AttemptState::Queued : AttemptState::Pending;
         attempt->locked |= queued;
@@ -81,7 +88,8 @@ void Parties::tell(UserId user, const Gathering& party, bool queued) {
 }
 
 void Parties::tellLeaderOfFailure(UserId leader, std::string_view reason) {
-    send(leader, CMD_RANKED_TEAM_INVITE, failure(reason).put(KEY_MATCHMAKING_ATTEMPT_ID, _attempts.current(leader)->id));
+    send(leader, CMD_RANKED_TEAM_INVITE,
+         failure(reason).put(KEY_MATCHMAKING_ATTEMPT_ID, _attempts.current(leader)->id));
     _attempts.close(leader, AttemptState::Failed, std::string(reason));
 }
 

@@ -26,11 +26,13 @@ std::int64_t periodAt(Millis moment) {
 }  // namespace
 
 Leagues::Leagues(Server& server) : Feature(server) {
-    db().define("CREATE TABLE IF NOT EXISTS league_members (user INTEGER PRIMARY KEY, league INTEGER NOT NULL, "
-                "period INTEGER NOT NULL, score INTEGER NOT NULL)");
+    db().define(
+        "CREATE TABLE IF NOT EXISTS league_members (user INTEGER PRIMARY KEY, league INTEGER NOT NULL, "
+        "period INTEGER NOT NULL, score INTEGER NOT NULL)");
     answer(REQ_USER_LEADERBOARD, CMD_UPDATE_USER_LEADERBOARD, &Leagues::answerGroup);
     answer(REQ_TOP_PLAYERS_LEADERBOARD, CMD_UPDATE_TOP_PLAYERS_LEADERBOARD, &Leagues::answerTopPlayers);
-    command("league USER [name=LEAGUE] [score=N]", "Sets a player's league, or their score of this week.", &Leagues::setStanding);
+    command("league USER [name=LEAGUE] [score=N]", "Sets a player's league, or their score of this week.",
+            &Leagues::setStanding);
 
     on(hooks().started, &Leagues::endPeriodIfDue);
     on(hooks().clockAdvanced, &Leagues::endPeriodIfDue);
@@ -42,7 +44,9 @@ Leagues::Leagues(Server& server) : Feature(server) {
         }
     });
     on(feature<Profiles>().honouring, &Leagues::describeHistory);
-    on(feature<Profiles>().filling, [this](UserId viewer, UserId user, TypedObject& profile) { profile.put(KEY_LEADERBOARD_LEAGUE, leagueSeenBy(viewer, user)); });
+    on(feature<Profiles>().filling, [this](UserId viewer, UserId user, TypedObject& profile) {
+        profile.put(KEY_LEADERBOARD_LEAGUE, leagueSeenBy(viewer, user));
+    });
 }
 
 TypedObject Leagues::answerGroup(const Request& request) {
@@ -53,8 +57,10 @@ TypedObject Leagues::answerGroup(const Request& request) {
     TypedArray entries;
     for (const Standing& standing : standings(league, period, static_cast<double>(now() - start) / PERIOD_MS))
         entries.push_back(feature<Profiles>().card(standing.user).put(KEY_LEADERBOARD_SCORE, standing.score));
-    return {{KEY_LEADERBOARD_LEAGUE, LEAGUE_NAMES.at(league)}, {KEY_LEADERBOARD_GROUP_ID, league + 1},
-            {KEY_REM_TIME, secondsUntil(start + PERIOD_MS, now())}, {KEY_LEADERBOARD_ENTRIES, entries}};
+    return {{KEY_LEADERBOARD_LEAGUE, LEAGUE_NAMES.at(league)},
+            {KEY_LEADERBOARD_GROUP_ID, league + 1},
+            {KEY_REM_TIME, secondsUntil(start + PERIOD_MS, now())},
+            {KEY_LEADERBOARD_ENTRIES, entries}};
 }
 
 TypedObject Leagues::answerTopPlayers(const Request& request) {
@@ -62,7 +68,10 @@ TypedObject Leagues::answerTopPlayers(const Request& request) {
     users.resize(std::min(users.size(), TOP_PLAYERS));
     TypedArray entries;
     for (const UserId user : users) {
-        entries.push_back(feature<Profiles>().card(user).put(KEY_INDEX, static_cast<int>(entries.size()) + 1).put(KEY_LEADERBOARD_LEAGUE, leagueSeenBy(request.user, user)));
+        entries.push_back(feature<Profiles>()
+                              .card(user)
+                              .put(KEY_INDEX, static_cast<int>(entries.size()) + 1)
+                              .put(KEY_LEADERBOARD_LEAGUE, leagueSeenBy(request.user, user)));
     }
     return {{KEY_LEADERBOARD_ENTRIES, entries}};
 }
@@ -75,9 +84,14 @@ void Leagues::describeHistory(UserId user, TypedObject& achievements) {
         if (found == history.leagues.end())
             continue;
         const Record& record = found->second;
-        records.push_back(TypedObject{{KEY_LEADERBOARD_LEAGUE, league}, {KEY_BEST_RANK, record.bestRank}, {KEY_BEST_SCORE, record.bestScore},
-            {KEY_CHAMPIONSHIPS, record.championships}, {KEY_TOP_THREE_FINISHES, record.topThree}, {KEY_TOP_TEN_FINISHES, record.topTen},
-            {KEY_CYCLES_COMPLETED, record.cycles}, {KEY_RECORDED_SINCE, isoText(record.since)}});
+        records.push_back(TypedObject{{KEY_LEADERBOARD_LEAGUE, league},
+                                      {KEY_BEST_RANK, record.bestRank},
+                                      {KEY_BEST_SCORE, record.bestScore},
+                                      {KEY_CHAMPIONSHIPS, record.championships},
+                                      {KEY_TOP_THREE_FINISHES, record.topThree},
+                                      {KEY_TOP_TEN_FINISHES, record.topTen},
+                                      {KEY_CYCLES_COMPLETED, record.cycles},
+                                      {KEY_RECORDED_SINCE, isoText(record.since)}});
     }
     achievements.put(KEY_LEAGUE_RECORDS, records);
 }
@@ -90,13 +104,17 @@ std::string Leagues::setStanding(const Arguments& arguments) {
     require(league != LEAGUE_NAMES.end(), "There is no such league.");
     const int held = static_cast<int>(db().number("SELECT score FROM league_members WHERE user = ?", user));
     const int score = std::max(0, arguments.numberOption("score", held));
-    db().run("UPDATE league_members SET league = ?, score = ? WHERE user = ?", league - LEAGUE_NAMES.begin(), score, user);
+    db().run("UPDATE league_members SET league = ?, score = ? WHERE user = ?", league - LEAGUE_NAMES.begin(), score,
+             user);
     return concat(*league, " ", score);
 }
 
 void Leagues::addScore(UserId user, int score) {
     endPeriodIfDue();
-    db().run("INSERT INTO league_members VALUES (?, 0, ?, ?) ON CONFLICT (user) DO UPDATE SET score = score + excluded.score", user, periodAt(now()), score);
+    db().run(
+        "INSERT INTO league_members VALUES (?, 0, ?, ?) ON CONFLICT (user) DO UPDATE SET score = score + "
+        "excluded.score",
+        user, periodAt(now()), score);
 }
 
 int Leagues::leagueOf(UserId person) {
@@ -118,7 +136,8 @@ std::string_view Leagues::leagueSeenBy(UserId viewer, UserId user) {
 }
 
 int Leagues::firstRival(int league) const {
-    const int spare = static_cast<int>(feature<Residents>().all().size()) - data("community")["league"]["rivals"].asInt();
+    const int spare =
+        static_cast<int>(feature<Residents>().all().size()) - data("community")["league"]["rivals"].asInt();
     return league * spare / TOP_LEAGUE;
 }
 
@@ -144,7 +163,8 @@ std::vector<Leagues::Standing> Leagues::standings(int league, std::int64_t perio
 void Leagues::endPeriodIfDue() {
     const std::int64_t current = periodAt(now());
     std::map<int, std::vector<Standing>> groups;
-    for (const Row& row : db().query("SELECT league, MIN(period) FROM league_members WHERE period < ? GROUP BY league", current))
+    for (const Row& row :
+         db().query("SELECT league, MIN(period) FROM league_members WHERE period < ? GROUP BY league", current))
         groups[row.integer(0)] = standings(row.integer(0), row.int64(1), 1);
     for (const auto& [league, group] : groups)
         settle(league, group);
@@ -157,15 +177,25 @@ void Leagues::settle(int league, const std::vector<Standing>& group) {
         const auto [user, score] = group[place];
         if (feature<Residents>().contains(user))
             continue;
-        db().run("UPDATE league_members SET league = ?, period = ?, score = 0 WHERE user = ?", zones.leagueAfter(place, score), periodAt(now()), user);
+        db().run("UPDATE league_members SET league = ?, period = ?, score = 0 WHERE user = ?",
+                 zones.leagueAfter(place, score), periodAt(now()), user);
         if (score == 0)
             continue;
 
         const int rank = place + 1;
-        Record& record = _histories.edit(user).leagues.try_emplace(std::string(LEAGUE_NAMES.at(league)), Record{.bestRank = rank, .since = now()}).first->second;
-        record = {std::min(record.bestRank, rank), std::max(record.bestScore, score), record.championships + (rank == 1), record.topThree + (rank <= 3),
-                  record.topTen + (rank <= 10), record.cycles + 1, record.since};
-        if (zones.leads(place, score) && place < std::ssize(rules.leaderRewards) && rules.leaderRewards[place].type == battle::GiftType::Chest) {
+        Record& record =
+            _histories.edit(user)
+                .leagues.try_emplace(std::string(LEAGUE_NAMES.at(league)), Record{.bestRank = rank, .since = now()})
+                .first->second;
+        record = {std::min(record.bestRank, rank),
+                  std::max(record.bestScore, score),
+                  record.championships + (rank == 1),
+                  record.topThree + (rank <= 3),
+                  record.topTen + (rank <= 10),
+                  record.cycles + 1,
+                  record.since};
+        if (zones.leads(place, score) && place < std::ssize(rules.leaderRewards) &&
+            rules.leaderRewards[place].type == battle::GiftType::Chest) {
             feature<Chests>().give(user, CHEST_SLOT_LEADERBOARD, rules.leaderRewards[place].chestID);
             send(user, CMD_SET_USER_CHESTS, feature<Chests>().list(user));
         }

@@ -11,7 +11,9 @@ protected:
     static TypedObject presence(bool online, std::optional<std::int64_t> revision) {
         return TypedObject{{KEY_DB_USER_ID, 5}, {KEY_ONLINE, online}}.putIf(KEY_PRESENCE_REVISION, revision);
     }
-    void list(const TypedObject& record) { respond(CMD_FRIEND_LIST, {{KEY_SUCCESS, true}, {KEY_FRIENDS, TypedArray{record}}}); }
+    void list(const TypedObject& record) {
+        respond(CMD_FRIEND_LIST, {{KEY_SUCCESS, true}, {KEY_FRIENDS, TypedArray{record}}});
+    }
     bool isOnline() const { return store.getBuddyById(5)->isOnline; }
 
     BuddyManager& store = BuddyManager::instance();
@@ -48,7 +50,8 @@ TEST_F(BuddyManagerTest, TheNewestPresenceWinsInWhateverOrderItComes) {
 
 TEST_F(BuddyManagerTest, RequestsAreKeptOnceAndMatchedWithOrWithoutTheHash) {
     const auto update = [this](const char* action) {
-        respond(CMD_FRIEND_REQUEST, {{KEY_SUCCESS, true}, {KEY_ACTION, action}, {KEY_DB_USER_ID, 12}, {KEY_PLAYER_TAG, "#AB"}});
+        respond(CMD_FRIEND_REQUEST,
+                {{KEY_SUCCESS, true}, {KEY_ACTION, action}, {KEY_DB_USER_ID, 12}, {KEY_PLAYER_TAG, "#AB"}});
     };
     for (const char* const action : {"incoming", "incoming", "sent"})
         update(action);

@@ -21,7 +21,8 @@ protected:
         return latest;
     }
     static void lead(ScriptedClient& leader, const char* mode, const StringArray& guests) {
-        leader.send(REQ_NEW_BATTLE, {{KEY_BATTLE_GAME_MODE, mode}, {KEY_MATCHMAKING_ATTEMPT_ID, "lead"}, {KEY_BUDDY_NAMES, guests}});
+        leader.send(REQ_NEW_BATTLE,
+                    {{KEY_BATTLE_GAME_MODE, mode}, {KEY_MATCHMAKING_ATTEMPT_ID, "lead"}, {KEY_BUDDY_NAMES, guests}});
     }
 
     ScriptedClient& ann = join("Ann");

@@ -12,7 +12,8 @@ TEST(LeagueGroup, ZonesFollowPlaceScoreAndTheEndsOfTheTable) {
         int league, place, score, after;
     } cases[] = {{3, 2, 5, 4}, {3, 3, 5, 3}, {3, 6, 5, 2}, {3, 0, 0, 2}, {0, 6, 0, 0}, {TOP_LEAGUE, 0, 5, TOP_LEAGUE}};
     for (const auto& each : cases)
-        EXPECT_EQ((LeagueGroup{each.league, 7, 0.5, 0.2}.leagueAfter(each.place, each.score)), each.after) << each.place;
+        EXPECT_EQ((LeagueGroup{each.league, 7, 0.5, 0.2}.leagueAfter(each.place, each.score)), each.after)
+            << each.place;
 }
 
 using LeaguesTest = ServerFixture;

@@ -3,8 +3,8 @@
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/scene/entry/SearchData.h"
-#include "protocol/Friends.h"
 #include "drive/Journey.h"
+#include "protocol/Friends.h"
 
 namespace brannoc::drive {
 

@@ -35,7 +35,8 @@ void PartyPanel::initialize() {
     setBackgroundSkin(make<Image>(keshTexture("flat_panel_bg"), KeshTheme::FLAT_PANEL_SCALE9_GRID));
     setLayout(VerticalLayout{.gap = ROW_GAP, .padding = {PADDING}, .hAlign = HAlign::Center});
 
-    _list = addChild(make<ScrollContainer>(VerticalLayout{.gap = ROW_GAP, .padding = {.top = LIST_PADDING, .bottom = LIST_PADDING}, .hAlign = HAlign::Center}));
+    _list = addChild(make<ScrollContainer>(VerticalLayout{
+        .gap = ROW_GAP, .padding = {.top = LIST_PADDING, .bottom = LIST_PADDING}, .hAlign = HAlign::Center}));
     _list->setLayoutData({.percentWidth = 100, .percentHeight = 100});
     _list->setHorizontalScrollPolicy(ScrollPolicy::Off);
     _status = _list->addChild(make<TextBox>("", TextBoxFormat::body(24).centered()));
@@ -60,7 +61,8 @@ void PartyPanel::initialize() {
 
 void PartyPanel::fitInto(const Rect& visible) {
     setPosition(visible.x + OFFSET.x, visible.y + OFFSET.y);
-    setSize(std::clamp(visible.width - 2 * OFFSET.x, 1.0, SIZE.x), std::clamp(visible.height - 2 * OFFSET.y, 1.0, SIZE.y));
+    setSize(std::clamp(visible.width - 2 * OFFSET.x, 1.0, SIZE.x),
+            std::clamp(visible.height - 2 * OFFSET.y, 1.0, SIZE.y));
 }
 
 void PartyPanel::showPending() {
@@ -95,7 +97,10 @@ void PartyPanel::refreshRows() {
 
 void PartyPanel::refreshLoadState() {
     const BuddyManager& store = BuddyManager::instance();
-    const std::string_view status = store.isListLoading() ? "loading" : store.listLoadFailed() ? "buddy_list_load_failed" : store.buddies().empty() ? "buddy_empty" : "";
+    const std::string_view status = store.isListLoading()     ? "loading"
+                                    : store.listLoadFailed()  ? "buddy_list_load_failed"
+                                    : store.buddies().empty() ? "buddy_empty"
+                                                              : "";
     _status->setPresent(!status.empty());
     _status->setText(status.empty() ? "" : getString(status));
     _retryButton->setPresent(store.listLoadFailed());

@@ -25,9 +25,16 @@ void PlayerIdentity::merge(const PlayerIdentity& other) {
 }
 
 FriendRecord FriendRecord::read(const TypedObject& params) {
-    return {PlayerIdentity::read(params), params.optString(KEY_CLAN_NAME), params.optString(KEY_CLAN_TAG),
-            params.optBool(KEY_ONLINE), params.optBool(KEY_IN_BATTLE), params.optString(KEY_MODE), params.optInt(KEY_ARENA),
-            params.optString(KEY_LAST_SEEN_AT), params.optLong(KEY_PRESENCE_REVISION), params.optBool(KEY_IS_BLOCKED_BY_ME)};
+    return {PlayerIdentity::read(params),
+            params.optString(KEY_CLAN_NAME),
+            params.optString(KEY_CLAN_TAG),
+            params.optBool(KEY_ONLINE),
+            params.optBool(KEY_IN_BATTLE),
+            params.optString(KEY_MODE),
+            params.optInt(KEY_ARENA),
+            params.optString(KEY_LAST_SEEN_AT),
+            params.optLong(KEY_PRESENCE_REVISION),
+            params.optBool(KEY_IS_BLOCKED_BY_ME)};
 }
 
 FriendRequest FriendRequest::read(const TypedObject& params) {

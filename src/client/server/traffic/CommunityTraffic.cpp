@@ -1,7 +1,7 @@
 #include "client/server/traffic/CommunityTraffic.h"
 
 #include "client/server/hub/HubDiagnostics.h"
-#include "client/util/StringUtil.h"
+#include "client/server/model/ClanRecords.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
 
@@ -41,6 +41,16 @@ UsernameReportResult readReportResult(const TypedObject& params) {
             params.optLong(KEY_USERNAME_REPORT_BLOCKED_UNTIL)};
 }
 
+ClanInviteResult readClanInviteResult(const TypedObject& params) {
+    return {Outcome::read(params), params.getInt(KEY_TARGET_USER_ID)};
+}
+
+TypedObject targetParams(int userId, std::string_view playerTag) {
+    if (userId > 0)
+        return {{KEY_TARGET_USER_ID, userId}};
+    return playerTag.empty() ? TypedObject() : TypedObject{{KEY_TARGET_PLAYER_TAG, normalizeTag(playerTag)}};
+}
+
 }  // namespace
 
 CommunityTraffic& ServerManager::community() {
@@ -52,16 +62,15 @@ CommunityTraffic::CommunityTraffic() {
     relay(CMD_UPDATE_USER_LEADERBOARD, RECEIVE_USER_LEADERBOARD, readLeaderboard);
     route(CMD_UPDATE_TOP_PLAYERS_LEADERBOARD, &CommunityTraffic::onTopPlayers);
     relay(CMD_REPORT_USERNAME, REPORT_USERNAME_RESULT, readReportResult);
+    relay(CMD_CLAN_INVITE_SEND, CLAN_INVITE_SEND, readClanInviteResult);
 }
 
 void CommunityTraffic::requestUserProfile(std::string_view targetPlayerTag, int targetUserId) {
-    TypedObject params;
-    if (targetUserId > 0) {
-        params.put(KEY_TARGET_USER_ID, targetUserId);
-    } else if (!targetPlayerTag.empty()) {
-        params.put(KEY_TARGET_PLAYER_TAG, StringUtil::normalizePlayerTag(targetPlayerTag));
-    }
-    sendRequest(REQ_USER_PROFILE, params);
+    sendRequest(REQ_USER_PROFILE, targetParams(targetUserId, targetPlayerTag));
+}
+
+void CommunityTraffic::requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag) {
+    sendRequest(REQ_CLAN_INVITE_SEND, targetParams(targetUserId, targetPlayerTag));
 }
 
 void CommunityTraffic::requestUserLeaderboard() {

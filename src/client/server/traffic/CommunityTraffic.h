@@ -51,12 +51,19 @@ struct UsernameReportResult : Outcome {
 };
 inline constexpr EventType<UsernameReportResult> REPORT_USERNAME_RESULT{"REPORT_USERNAME_RESULT"};
 
+struct ClanInviteResult : Outcome {
+    int targetUserId = 0;
+};
+inline constexpr EventType<ClanInviteResult> CLAN_INVITE_SEND{"CLAN_INVITE_SEND"};
+
 class CommunityTraffic final : public Traffic {
 public:
     CommunityTraffic();
 
     /// An id wins over a tag; with neither, the server answers for the player.
     void requestUserProfile(std::string_view targetPlayerTag = {}, int targetUserId = 0);
+    /// Into the player's own battalion.
+    void requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag = {});
     void requestUserLeaderboard();
     void requestTopPlayersLeaderboard();
     void requestReportUsername(const UsernameReport& report);

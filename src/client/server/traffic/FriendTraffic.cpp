@@ -17,7 +17,8 @@ FriendTraffic& ServerManager::friends() {
 }
 
 template <class Record>
-void FriendTraffic::relayList(std::string_view response, const EventType<SocialList<Record>>& event, std::string_view key) {
+void FriendTraffic::relayList(std::string_view response, const EventType<SocialList<Record>>& event,
+                              std::string_view key) {
     route(response, [this, event, key](const TypedObject& params) {
         const bool success = params.getBool(KEY_SUCCESS);
         publish(event, {success, success ? readList(params, key, Record::read) : std::vector<Record>()});

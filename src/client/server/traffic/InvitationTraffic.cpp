@@ -31,7 +31,8 @@ InvitationTraffic::InvitationTraffic() {
     listen(hub(), hook::RANKED_ACCEPTANCE_UNANSWERED, &InvitationTraffic::retryRankedAcceptance);
 }
 
-void InvitationTraffic::requestBuddyBattleInvite(std::string_view gameMode, const std::vector<std::string>& buddyNames, int inviteTimeout) {
+void InvitationTraffic::requestBuddyBattleInvite(std::string_view gameMode, const std::vector<std::string>& buddyNames,
+                                                 int inviteTimeout) {
     if (gameMode == VAL_GAME_MODE_CHALLENGE || entryCoordinator().owns())
         return;
     publish(hook::BATTLE_ANNOUNCING);
@@ -58,7 +59,8 @@ void InvitationTraffic::replyToInvitation(const notice::Invitation& invitation, 
     if (BattleEntryCoordinator& entry = entryCoordinator(); accept && entry.enabled()) {
         const TypedObject& offer = invitation.params;
         if (offer.getString(KEY_INVITE_TYPE) == VAL_INVITE_TYPE_RANKED_TEAMPLAY) {
-            const std::string attemptId = entry.accept(offer.getString(KEY_BATTLE_GAME_MODE), offer.getString(KEY_PARTY_TOKEN));
+            const std::string attemptId =
+                entry.accept(offer.getString(KEY_BATTLE_GAME_MODE), offer.getString(KEY_PARTY_TOKEN));
             if (attemptId.empty())
                 return;
             _rankedAcceptance = {invitation, attemptId};
@@ -73,15 +75,18 @@ void InvitationTraffic::replyToInvitation(const notice::Invitation& invitation, 
 // No attempt outlives its connection, and no id is used twice, so an acceptance of the past is never repeated.
 void InvitationTraffic::retryRankedAcceptance() {
     if (_rankedAcceptance && _rankedAcceptance->attemptId == entryCoordinator().attemptId() && hub().isConnected()) {
-        hub().client()->replyToInvitation(_rankedAcceptance->invitation, true, {{KEY_MATCHMAKING_ATTEMPT_ID, _rankedAcceptance->attemptId}});
+        hub().client()->replyToInvitation(_rankedAcceptance->invitation, true,
+                                          {{KEY_MATCHMAKING_ATTEMPT_ID, _rankedAcceptance->attemptId}});
     }
 }
 
 void InvitationTraffic::onPartyUpdate(const TypedObject& params) {
-    const PartyProgress progress{params.getBool(KEY_SUCCESS), params.getString(KEY_ACTION), params.getString(KEY_PARTY_TOKEN),
-                                 params.getBool(KEY_MATCHMAKING_LOCKED), params.getString(KEY_MATCHMAKING_ATTEMPT_ID)};
+    const PartyProgress progress{params.getBool(KEY_SUCCESS), params.getString(KEY_ACTION),
+                                 params.getString(KEY_PARTY_TOKEN), params.getBool(KEY_MATCHMAKING_LOCKED),
+                                 params.getString(KEY_MATCHMAKING_ATTEMPT_ID)};
     if (entryCoordinator().receiveParty(progress)) {
-        publish(RANKED_PARTY_INVITATION, {Outcome::read(params), progress.success && progress.actionKey == PARTY_QUEUED, params.getString(KEY_BATTLE_GAME_MODE)});
+        publish(RANKED_PARTY_INVITATION, {Outcome::read(params), progress.success && progress.actionKey == PARTY_QUEUED,
+                                          params.getString(KEY_BATTLE_GAME_MODE)});
     }
 }
 

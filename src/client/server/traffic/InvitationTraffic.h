@@ -48,7 +48,8 @@ public:
     InvitationTraffic();
 
     /// Dropped for challenges, and while the player has an attempt. Without a time-out the server chooses one.
-    void requestBuddyBattleInvite(std::string_view gameMode, const std::vector<std::string>& buddyNames, int inviteTimeout = 0);
+    void requestBuddyBattleInvite(std::string_view gameMode, const std::vector<std::string>& buddyNames,
+                                  int inviteTimeout = 0);
     /// An acceptance is dropped when another attempt is in its way. `reason` is a locale key.
     void replyToInvitation(const notice::Invitation& invitation, bool accept, std::string_view reason = {});
 

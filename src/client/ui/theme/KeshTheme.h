@@ -37,7 +37,7 @@ inline constexpr Rect PANEL_LEFT_RIGHT_SCALE9_GRID{200, 26, 40, 90};  // panel_b
 inline constexpr Rect PROGRESS_BAR_SCALE9_GRID{12, 12, 6, 6};         // progressbar_*
 inline constexpr Rect TEXT_RIBBON_SCALE9_GRID{5, 5, 115, 20};         // text_ribbon_bg*
 inline constexpr Rect LIST_ENTRY_SCALE9_GRID{30, 30, 200, 1};         // leaderboard_entry_bg_*
-inline constexpr Rect FLAT_PANEL_SCALE9_GRID{30, 30, 200, 1};  // flat_panel_bg
+inline constexpr Rect FLAT_PANEL_SCALE9_GRID{30, 30, 200, 1};         // flat_panel_bg
 
 /// A pop-up of this name stays when its overlay is tapped.
 inline constexpr const char* POPUP_NAME_NO_OVERLAY_CLOSE = "no_overlay_close";

@@ -1,11 +1,11 @@
 #include "client/battle/view/result/ParticipantCard.h"
 
 #include "battle/config/GameConfig.h"
-#include "client/ui/general/ReportButton.h"
 #include "client/battle/view/console/HudArt.h"
 #include "client/main/Assets.h"
 #include "client/main/LoginConfigs.h"
 #include "client/scene/entry/Participant.h"
+#include "client/ui/general/ReportButton.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/menu/component/cartridge/TankVision.h"
@@ -136,7 +136,8 @@ void ParticipantCard::addMedals(int medals) {
 }
 
 void ParticipantCard::addReportButton(const BattlePlayer& player) {
-    const auto button = addChild(make<ReportButton>(ReportTarget{player.playerID, player.playerTag, player.playerName}));
+    const auto button =
+        addChild(make<ReportButton>(ReportTarget{player.playerID, player.playerTag, player.playerName}));
     button->setScale(REPORT_SCALE);
     button->setPosition(REPORT_POSITION);
 }

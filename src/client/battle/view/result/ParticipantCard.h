@@ -31,7 +31,6 @@ public:
     void stopWinnerGlow();
     void setPlayerName(const std::string& name);
 
-
 private:
     void addTank(const Participant& participant);
     void addStats(const ParticipantStats& stats, std::string_view side);

@@ -18,7 +18,8 @@ constexpr double NOTE_MARGIN = 6;
 
 }  // namespace
 
-BuddyList::BuddyList(double rowWidth) : ScrollContainer(VerticalLayout{.gap = GAP, .hAlign = HAlign::Center}), _rowWidth(rowWidth) {
+BuddyList::BuddyList(double rowWidth)
+    : ScrollContainer(VerticalLayout{.gap = GAP, .hAlign = HAlign::Center}), _rowWidth(rowWidth) {
     setHorizontalScrollPolicy(ScrollPolicy::Off);
     _friends = addChild(make<LayoutGroup>(VerticalLayout{.gap = GAP}));
     _requests = addChild(make<LayoutGroup>(VerticalLayout{.gap = GAP}));
@@ -42,7 +43,8 @@ void BuddyList::addRows(std::vector<BuddyData> users, bool areBlocked, const std
     std::ranges::sort(users, {}, [](const BuddyData& user) { return std::pair(!user.isOnline, toLower(user.name)); });
     for (const BuddyData& user : users) {
         BuddyRow* const row = _friends->addChild(make<BuddyRow>(user, _rowWidth, areBlocked));
-        listen(*row, BuddyRow::PROFILE_CHOSEN, [this, row] { _profiles.open(row->buddy().playerTag, row->buddy().id); });
+        listen(*row, BuddyRow::PROFILE_CHOSEN,
+               [this, row] { _profiles.open(row->buddy().playerTag, row->buddy().id); });
         listen(*row, CHANGE, [this, row] {
             if (row->isSelected()) {
                 _selection[row->buddy().id] = row->buddy().name;
@@ -82,12 +84,15 @@ std::vector<std::string> BuddyList::selectedNames() const {
 }
 
 void BuddyList::addHeading(LayoutGroup& section, std::string_view key) const {
-    section.addChild(make<TextBox>(_rowWidth, HEADING_HEIGHT, TextManager::getString(key), TextBoxFormat::title(22).centered().singleLine().shrinkTo()))
+    section
+        .addChild(make<TextBox>(_rowWidth, HEADING_HEIGHT, TextManager::getString(key),
+                                TextBoxFormat::title(22).centered().singleLine().shrinkTo()))
         ->setVerticalAlign(VAlign::Bottom);
 }
 
 void BuddyList::addNote(LayoutGroup& section, std::string_view key) const {
-    const auto note = section.addChild(make<TextBox>(TextManager::getString(key), TextBoxFormat::body(17, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered()));
+    const auto note = section.addChild(make<TextBox>(
+        TextManager::getString(key), TextBoxFormat::body(17, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered()));
     note->setWidth(_rowWidth);
     note->setPaddingBottom(NOTE_MARGIN);
 }

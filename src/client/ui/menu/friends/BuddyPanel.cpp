@@ -54,7 +54,9 @@ void dressAsCard(Control& card, const Rect& area) {
 void shareInvitation() {
     playSound("sfx_gui_select");
     const UserData& user = UserData::instance();
-    std::string text = "\U0001F6E1\uFE0F " + replaceFirst(getString("buddy_invite_share_text"), "###", user.playerTag().empty() ? user.username() : user.playerTag());
+    std::string text =
+        "\U0001F6E1\uFE0F " + replaceFirst(getString("buddy_invite_share_text"), "###",
+                                           user.playerTag().empty() ? user.username() : user.playerTag());
     if (const std::string storePage = BuildConfig::data()["marketURL"].asText(); !storePage.empty())
         text += "\n" + storePage;
     if (!Share::isSupported() || !Share::shareText(text, "\u2694\uFE0F " + getString("buddy_invite_share_subject"))) {
@@ -77,10 +79,12 @@ void BuddyPanel::initialize() {
     listen(store, BUDDY_ERROR, [this](const FriendResult& error) {
         setInvitationPending(false);
         const bool hasOnlyWords = error.messageId.empty() && !error.message.empty();
-        Toast::show(hasOnlyWords ? error.message : TextManager::getStringOr(error.messageId, "buddy_error"), ERROR_SECONDS);
+        Toast::show(hasOnlyWords ? error.message : TextManager::getStringOr(error.messageId, "buddy_error"),
+                    ERROR_SECONDS);
     });
     ServerManager& hub = ServerManager::instance();
-    listen(hub, BUDDY_BATTLE_INVITE_RESULT, [this](const BattleInviteResult& result) { setInvitationPending(result.success); });
+    listen(hub, BUDDY_BATTLE_INVITE_RESULT,
+           [this](const BattleInviteResult& result) { setInvitationPending(result.success); });
     listen(hub, BUDDY_INVITATION_REPLY, [] { Toast::show(getString("buddy_reply_received"), NOTICE_SECONDS); });
 }
 
@@ -105,7 +109,8 @@ Ref<Button> BuddyPanel::createHeaderAction() {
 }
 
 void BuddyPanel::addActionsCard() {
-    const auto card = addChild(make<LayoutGroup>(VerticalLayout{.gap = ACTION_GAP, .padding = {CARD_PADDING}, .vAlign = VAlign::Center, .stretch = true}));
+    const auto card = addChild(make<LayoutGroup>(
+        VerticalLayout{.gap = ACTION_GAP, .padding = {CARD_PADDING}, .vAlign = VAlign::Center, .stretch = true}));
     dressAsCard(*card, ACTIONS_CARD);
     const double width = ACTIONS_CARD.width - 2 * CARD_PADDING;
 
@@ -113,10 +118,12 @@ void BuddyPanel::addActionsCard() {
     listen(*_input, ENTER_PRESSED, &BuddyPanel::addFriend);
     _addButton = card->addChild(make<Button>(getString("buddy_add")));
     listen(*_addButton, TRIGGERED, &BuddyPanel::addFriend);
-    listen(*card->addChild(make<Button>(getString("buddy_invite"), styles::COSMETICS_BUTTON)), TRIGGERED, [] { shareInvitation(); });
+    listen(*card->addChild(make<Button>(getString("buddy_invite"), styles::COSMETICS_BUTTON)), TRIGGERED,
+           [] { shareInvitation(); });
 
     card->addChild(make<Quad>(width, DIVIDER_HEIGHT, KeshTheme::LIGHT_BLUE_TEXT_COLOR, DIVIDER_ALPHA));
-    _modeLine = card->addChild(make<TextBox>(width, MODE_LINE_HEIGHT, "", TextBoxFormat::body(20).centered().singleLine().shrinkTo()));
+    _modeLine = card->addChild(
+        make<TextBox>(width, MODE_LINE_HEIGHT, "", TextBoxFormat::body(20).centered().singleLine().shrinkTo()));
     _battleButton = card->addChild(make<Button>(getString("buddy_friendly_battle"), styles::CALL_TO_ACTION_BUTTON));
     listen(*_battleButton, TRIGGERED, &BuddyPanel::inviteToBattle);
 }
@@ -147,12 +154,22 @@ void BuddyPanel::attempt(std::string_view phase, const std::function<void()>& wo
     } catch (...) {
         const UncaughtError error = describeCurrentException();
         const BuddyManager& store = BuddyManager::instance();
-        const Value context = Value::object({{"component", "BuddyPanel"}, {"phase", phase},
-            {"friendCount", store.buddies().size()}, {"blockedCount", store.blockedUsers().size()},
-            {"incomingRequestCount", store.incomingRequests().size()}, {"outgoingRequestCount", store.outgoingRequests().size()},
-            {"stageWidth", isOnStage() ? fillWidth() : 0}, {"stageHeight", isOnStage() ? fillHeight() : 0},
-            {"panelWidth", PANE_SIZE.x}, {"panelHeight", PANE_SIZE.y}, {"panelX", x()}, {"panelY", y()}});
-        ServerManager::instance().records().requestRecordEvent("error", Value::object({{"type", error.type}, {"id", 0}, {"code", 0}, {"message", error.message}, {"context", context}}));
+        const Value context = Value::object({{"component", "BuddyPanel"},
+                                             {"phase", phase},
+                                             {"friendCount", store.buddies().size()},
+                                             {"blockedCount", store.blockedUsers().size()},
+                                             {"incomingRequestCount", store.incomingRequests().size()},
+                                             {"outgoingRequestCount", store.outgoingRequests().size()},
+                                             {"stageWidth", isOnStage() ? fillWidth() : 0},
+                                             {"stageHeight", isOnStage() ? fillHeight() : 0},
+                                             {"panelWidth", PANE_SIZE.x},
+                                             {"panelHeight", PANE_SIZE.y},
+                                             {"panelX", x()},
+                                             {"panelY", y()}});
+        ServerManager::instance().records().requestRecordEvent(
+            "error",
+            Value::object(
+                {{"type", error.type}, {"id", 0}, {"code", 0}, {"message", error.message}, {"context", context}}));
         dispatch(CLOSE);
     }
 }
@@ -169,7 +186,8 @@ void BuddyPanel::addFriend() {
 
 void BuddyPanel::updateModeLine() {
     const std::string_view mode = friendlyModeFor(_list->selectedNames().size());
-    _modeLine->setText(concat(getString("select_game_mode"), ": ", mode.empty() ? "-" : getString(concat("game_mode_", mode))));
+    _modeLine->setText(
+        concat(getString("select_game_mode"), ": ", mode.empty() ? "-" : getString(concat("game_mode_", mode))));
 }
 
 void BuddyPanel::inviteToBattle() {

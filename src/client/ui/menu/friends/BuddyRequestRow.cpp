@@ -3,10 +3,10 @@
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/server/model/ClanRecords.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"
-#include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
 #include "platform/display/Image.h"
 
@@ -30,15 +30,20 @@ std::string labelOf(const FriendRequest& request) {
 
 BuddyRequestRow::BuddyRequestRow(const FriendRequest& request, double width, bool isIncoming)
     : LayoutGroup(HorizontalLayout{.gap = GAP, .padding = {.right = MARGIN, .left = MARGIN}, .vAlign = VAlign::Center}),
-      _playerTag(StringUtil::normalizePlayerTag(request.playerTag.value_or(""))) {
-    setBackgroundSkin(make<Image>(keshTexture(isIncoming ? "leaderboard_entry_bg_yellow" : "leaderboard_entry_bg_gray"), KeshTheme::LIST_ENTRY_SCALE9_GRID));
+      _playerTag(normalizeTag(request.playerTag.value_or(""))) {
+    setBackgroundSkin(make<Image>(keshTexture(isIncoming ? "leaderboard_entry_bg_yellow" : "leaderboard_entry_bg_gray"),
+                                  KeshTheme::LIST_ENTRY_SCALE9_GRID));
     setSize(width, HEIGHT);
-    addChild(make<TextBox>(labelOf(request), TextBoxFormat::global(20).aligned(HAlign::Left).singleLine()))->setLayoutData({.percentWidth = 100});
+    addChild(make<TextBox>(labelOf(request), TextBoxFormat::global(20).aligned(HAlign::Left).singleLine()))
+        ->setLayoutData({.percentWidth = 100});
     if (isIncoming) {
-        addButton("buddy_accept", styles::SMALL_POSITIVE_BUTTON, "sfx_gui_select", &FriendTraffic::requestFriendRequestAccept);
-        addButton("buddy_decline", styles::SMALL_DANGER_BUTTON, "sfx_gui_cancel", &FriendTraffic::requestFriendRequestDecline);
+        addButton("buddy_accept", styles::SMALL_POSITIVE_BUTTON, "sfx_gui_select",
+                  &FriendTraffic::requestFriendRequestAccept);
+        addButton("buddy_decline", styles::SMALL_DANGER_BUTTON, "sfx_gui_cancel",
+                  &FriendTraffic::requestFriendRequestDecline);
     } else {
-        addButton("buddy_cancel_request", styles::SMALL_DANGER_BUTTON, "sfx_gui_cancel", &FriendTraffic::requestFriendRequestCancel);
+        addButton("buddy_cancel_request", styles::SMALL_DANGER_BUTTON, "sfx_gui_cancel",
+                  &FriendTraffic::requestFriendRequestCancel);
     }
 }
 

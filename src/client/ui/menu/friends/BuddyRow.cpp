@@ -23,7 +23,8 @@ constexpr double UNAVAILABLE_TOAST_SECONDS = 0.9;
 
 }  // namespace
 
-BuddyRow::BuddyRow(BuddyData buddy, double width, bool isBlockedRow) : BuddyRowPlain(std::move(buddy), width, OPTIONS_WIDTH), _isBlockedRow(isBlockedRow) {
+BuddyRow::BuddyRow(BuddyData buddy, double width, bool isBlockedRow)
+    : BuddyRowPlain(std::move(buddy), width, OPTIONS_WIDTH), _isBlockedRow(isBlockedRow) {
     _optionsButton = addChild(make<Button>("", styles::TRANSPARENT_BUTTON));
     _optionsButton->setName("buddy_options_btn");
     _optionsButton->setIcon(keshTexture("icon_more"));
@@ -50,7 +51,8 @@ void BuddyRow::showOptions() {
     if (_options)
         return _options.disposeAndReset();
     const auto menu = make<LayoutGroup>(VerticalLayout{.gap = ENTRY_GAP});
-    const auto addEntry = [&](std::string_view key, std::string_view icon, const char* style, std::function<void()> action) {
+    const auto addEntry = [&](std::string_view key, std::string_view icon, const char* style,
+                              std::function<void()> action) {
         const auto entry = menu->addChild(make<Button>(getString(key), style));
         entry->setIcon(keshTexture(icon));
         entry->setSize(ENTRY_SIZE.x, ENTRY_SIZE.y);
@@ -62,7 +64,8 @@ void BuddyRow::showOptions() {
     addEntry("profile", "friend_icon_info", styles::SIMPLE_BUTTON, [this] { dispatch(PROFILE_CHOSEN); });
     if (!_isBlockedRow)
         addEntry("buddy_remove", "friend_icon_remove", styles::SIMPLE_DANGER_BUTTON, [this] { confirmRemoval(); });
-    addEntry(buddy().isBlocked ? "buddy_unblock" : "buddy_block", "friend_icon_block", styles::SIMPLE_DANGER_BUTTON, [this] { toggleBlock(); });
+    addEntry(buddy().isBlocked ? "buddy_unblock" : "buddy_block", "friend_icon_block", styles::SIMPLE_DANGER_BUTTON,
+             [this] { toggleBlock(); });
     _options = Callout::show(menu, *_optionsButton, {.sides = {Side::Left, Side::Bottom, Side::Top}});
 }
 

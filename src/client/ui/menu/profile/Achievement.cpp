@@ -51,7 +51,8 @@ void addOutlook(Achievement& badge, const Value& nextThreshold, bool isAtTop) {
 Achievement withDate(Achievement badge, const Value& record) {
     if (const std::string since = record[KEY_RECORDED_SINCE].asText(); !since.empty()) {
         const bool isDate = utf16Length(since) >= DATE_LENGTH;
-        badge.lines.push_back(stat("recorded_since", isDate ? StringUtil::getLocalDigits(cutToLength(since, DATE_LENGTH)) : since));
+        badge.lines.push_back(
+            stat("recorded_since", isDate ? StringUtil::getLocalDigits(cutToLength(since, DATE_LENGTH)) : since));
     }
     return badge;
 }
@@ -69,13 +70,18 @@ MaybeAchievement readLeague(const Value& record) {
     if (!league)
         return {};
     const int bestRank = record[KEY_BEST_RANK].asInt();
-    Achievement badge{.icon = leagueIcon(*league), .tier = leagueTier(*league, bestRank), .title = leagueName(*league),
+    Achievement badge{.icon = leagueIcon(*league),
+                      .tier = leagueTier(*league, bestRank),
+                      .title = leagueName(*league),
                       .lines = {stat("best_rank", rankText(bestRank))},
-                      .champion = record[KEY_CHAMPIONSHIPS].asInt() > 0, .eternal = bestRank == 1 && league == TOP_LEAGUE};
+                      .champion = record[KEY_CHAMPIONSHIPS].asInt() > 0,
+                      .eternal = bestRank == 1 && league == TOP_LEAGUE};
     if (record[KEY_BEST_SCORE].asInt() > 0)
         badge.lines.push_back(count("best_score", record[KEY_BEST_SCORE]));
-    badge.lines.insert(badge.lines.end(), {count("championships", record[KEY_CHAMPIONSHIPS]), count("top_three_finishes", record[KEY_TOP_THREE_FINISHES]),
-        count("top_ten_finishes", record[KEY_TOP_TEN_FINISHES]), count("cycles_completed", record[KEY_CYCLES_COMPLETED])});
+    badge.lines.insert(badge.lines.end(), {count("championships", record[KEY_CHAMPIONSHIPS]),
+                                           count("top_three_finishes", record[KEY_TOP_THREE_FINISHES]),
+                                           count("top_ten_finishes", record[KEY_TOP_TEN_FINISHES]),
+                                           count("cycles_completed", record[KEY_CYCLES_COMPLETED])});
     if (record[KEY_PARTIAL_HISTORY].asBool())
         badge.lines.push_back(word("partial_history"));
     return withDate(std::move(badge), record);
@@ -86,16 +92,21 @@ MaybeAchievement readBattles(const Value& record, std::string icon) {
     if (id.empty())
         return {};
     const int tier = record[KEY_WIN_TIER].asInt();
-    Achievement badge{.icon = std::move(icon), .tier = tier, .title = word(id + "_name"),
-        .lines = {tierLine("tier", tier), count("wins", record[KEY_WINS]), count("battles", record[KEY_BATTLES]), count("losses", record[KEY_LOSSES]),
-                  count("draws", record[KEY_DRAWS]), count("best_streak", record[KEY_BEST_WIN_STREAK]),
-                  count("current_streak", record[KEY_CURRENT_WIN_STREAK]), tierLine("streak_tier", record[KEY_STREAK_TIER].asInt())}};
+    Achievement badge{.icon = std::move(icon),
+                      .tier = tier,
+                      .title = word(id + "_name"),
+                      .lines = {tierLine("tier", tier), count("wins", record[KEY_WINS]),
+                                count("battles", record[KEY_BATTLES]), count("losses", record[KEY_LOSSES]),
+                                count("draws", record[KEY_DRAWS]), count("best_streak", record[KEY_BEST_WIN_STREAK]),
+                                count("current_streak", record[KEY_CURRENT_WIN_STREAK]),
+                                tierLine("streak_tier", record[KEY_STREAK_TIER].asInt())}};
     addOutlook(badge, record[KEY_WIN_NEXT_THRESHOLD], tier >= record[KEY_WIN_MAX_TIER].intOr(DEFAULT_MAX_TIER));
     return withDate(std::move(badge), record);
 }
 
 MaybeAchievement readMode(const Value& record) {
-    for (const char* const mode : {VAL_GAME_MODE_1V1, VAL_GAME_MODE_2V2, VAL_GAME_MODE_3V3, VAL_GAME_MODE_BR3, VAL_GAME_MODE_BR5}) {
+    for (const char* const mode :
+         {VAL_GAME_MODE_1V1, VAL_GAME_MODE_2V2, VAL_GAME_MODE_3V3, VAL_GAME_MODE_BR3, VAL_GAME_MODE_BR5}) {
         if (record[KEY_MODE].asText() == mode)
             return readBattles(record, concat("achievement_mode_", mode));
     }
@@ -104,7 +115,6 @@ MaybeAchievement readMode(const Value& record) {
 
 MaybeAchievement readHonor(const Value& honor) {
     const std::string id = honor[KEY_ACHIEVEMENT_ID].asText();
-    std::string icon = "achievement_" + id;
     std::string value;
     if (id == "service_anniversary") {
         value = concat(localNumber(honor[KEY_YEARS_COMPLETED]), " ", word("years"));
@@ -113,14 +123,16 @@ MaybeAchievement readHonor(const Value& honor) {
     } else if (id == "emote_collector") {
         value = count("emotes_owned", honor[KEY_EMOTES_OWNED]);
     } else if (id == "battle_mvp") {
-        icon = "mvp_badge";
         value = count("mvp_awards", honor[KEY_MVP_COUNT]);
     } else {
         return {};
     }
     const int tier = honor[KEY_TIER].asInt();
     const int maxTier = honor[KEY_MAX_TIER].intOr(DEFAULT_MAX_TIER);
-    Achievement badge{.icon = icon, .tier = tier, .title = word(id + "_name"), .lines = {tierLine("tier", tier), value}};
+    Achievement badge{.icon = "achievement_" + id,
+                      .tier = tier,
+                      .title = word(id + "_name"),
+                      .lines = {tierLine("tier", tier), value}};
     addOutlook(badge, honor[KEY_NEXT_THRESHOLD], maxTier > 0 && tier >= maxTier);
     return withDate(std::move(badge), honor);
 }
@@ -129,7 +141,9 @@ MaybeAchievement readChallengeHonor(const Value& honor) {
     const std::string id = honor["id"].asText();
     if (id != "challenge_best_run" && id != "challenge_champion" && id != "challenge_podium")
         return {};
-    return Achievement{.icon = "achievement_" + id, .tier = 1, .title = word(id + "_name"),
+    return Achievement{.icon = "achievement_" + id,
+                       .tier = 1,
+                       .title = word(id + "_name"),
                        .lines = {replaceFirst(word(id + "_value"), "{value}", localNumber(honor["value"]))}};
 }
 

@@ -46,7 +46,8 @@ Ref<Button> makeBadge(const Achievement& achievement) {
 
 }  // namespace
 
-AchievementGrid::AchievementGrid(const std::vector<Achievement>& achievements) : LayoutGroup(FlowLayout{.gap = BADGE_GAP, .hAlign = HAlign::Center}) {
+AchievementGrid::AchievementGrid(const std::vector<Achievement>& achievements)
+    : LayoutGroup(FlowLayout{.gap = BADGE_GAP, .hAlign = HAlign::Center}) {
     setWidth(BADGES_PER_ROW * (BADGE_SIZE + BADGE_GAP));
     for (const Achievement& achievement : achievements) {
         Button* const badge = addChild(makeBadge(achievement));
@@ -56,9 +57,11 @@ AchievementGrid::AchievementGrid(const std::vector<Achievement>& achievements) :
 
 void AchievementGrid::showDetails(const Achievement& achievement, DisplayObject& badge) {
     const auto column = make<LayoutGroup>(VerticalLayout{});
-    column->addChild(make<TextBox>(DETAILS_WIDTH, TITLE_HEIGHT, achievement.title, TextBoxFormat::title(24, TITLE_COLOR).centered().singleLine().shrinkTo()));
+    column->addChild(make<TextBox>(DETAILS_WIDTH, TITLE_HEIGHT, achievement.title,
+                                   TextBoxFormat::title(24, TITLE_COLOR).centered().singleLine().shrinkTo()));
     for (const std::string& line : achievement.lines)
-        column->addChild(make<TextBox>(DETAILS_WIDTH, LINE_HEIGHT, line, TextBoxFormat::body(16).singleLine().shrinkTo()));
+        column->addChild(
+            make<TextBox>(DETAILS_WIDTH, LINE_HEIGHT, line, TextBoxFormat::body(16).singleLine().shrinkTo()));
     _details.disposeAndReset();
     _details = Callout::show(column, badge);
 }

@@ -1,6 +1,6 @@
 #include "client/ui/menu/profile/PlayerProfile.h"
 
-#include "client/util/StringUtil.h"
+#include "client/server/model/ClanRecords.h"
 #include "protocol/Literature.h"
 
 #include <algorithm>
@@ -36,31 +36,31 @@ std::vector<battle::PartChoice> readDeck(std::vector<Value> cards) {
 PlayerProfile PlayerProfile::read(const Value& profile) {
     const Value& showcase = profile[KEY_SHOWCASE];
     PlayerProfile result{.userId = profile[KEY_DB_USER_ID].asInt(),
-        .playerTag = StringUtil::normalizePlayerTag(profile[KEY_PLAYER_TAG].asText()),
-        .username = profile[KEY_DB_USERNAME].asText(),
-        .relationship = profile[KEY_RELATIONSHIP].asText(),
-        .canInviteToClan = profile[KEY_CAN_INVITE_TO_CLAN].asBool(),
-        .clanName = profile[KEY_CLAN_NAME].asText(),
-        .clanTag = profile[KEY_CLAN_TAG].asText(),
-        .clanBadgeId = profile[KEY_CLAN_BADGE_ID].textOr("default"),
-        .league = profile[KEY_LEADERBOARD_LEAGUE].asText(),
-        .inBattle = profile[KEY_IN_BATTLE].asBool(),
-        .online = profile[KEY_ONLINE].asBool(),
-        .medals = profile[KEY_MEDAL].asInt(),
-        .level = profile[KEY_LEVEL].intOr(1),
-        .battlesWon = profile[KEY_BATTLES_WON].asInt(),
-        .totalDonations = profile[KEY_TOTAL_DONATIONS].asInt(),
-        .arena = profile[KEY_ARENA].intOr(1),
-        .rank = profile[KEY_INDEX].asInt(),
-        .achievements = readAchievements(profile[KEY_ACHIEVEMENTS]),
-        .deck = readDeck(showcase[KEY_DECK].items())};
+                         .playerTag = normalizeTag(profile[KEY_PLAYER_TAG].asText()),
+                         .username = profile[KEY_DB_USERNAME].asText(),
+                         .relationship = profile[KEY_RELATIONSHIP].asText(),
+                         .canInviteToClan = profile[KEY_CAN_INVITE_TO_CLAN].asBool(),
+                         .clanName = profile[KEY_CLAN_NAME].asText(),
+                         .clanTag = profile[KEY_CLAN_TAG].asText(),
+                         .clanBadgeId = profile[KEY_CLAN_BADGE_ID].textOr("default"),
+                         .league = profile[KEY_LEADERBOARD_LEAGUE].asText(),
+                         .inBattle = profile[KEY_IN_BATTLE].asBool(),
+                         .online = profile[KEY_ONLINE].asBool(),
+                         .medals = profile[KEY_MEDAL].asInt(),
+                         .level = profile[KEY_LEVEL].intOr(1),
+                         .battlesWon = profile[KEY_BATTLES_WON].asInt(),
+                         .totalDonations = profile[KEY_TOTAL_DONATIONS].asInt(),
+                         .arena = profile[KEY_ARENA].intOr(1),
+                         .rank = profile[KEY_INDEX].asInt(),
+                         .achievements = readAchievements(profile[KEY_ACHIEVEMENTS]),
+                         .deck = readDeck(showcase[KEY_DECK].items())};
     if (const Value& parts = showcase[KEY_TANK]; !parts.items().empty())
         result.tank = {findPart(parts, "base"), findPart(parts, "cannon"), findPart(parts, "hero")};
     return result;
 }
 
 bool PlayerProfile::isOf(int otherId, std::string_view otherTag) const {
-    return (userId > 0 && otherId == userId) || (!playerTag.empty() && StringUtil::normalizePlayerTag(otherTag) == playerTag);
+    return (userId > 0 && otherId == userId) || (!playerTag.empty() && normalizeTag(otherTag) == playerTag);
 }
 
 }  // namespace brannoc

@@ -4,7 +4,7 @@
 #include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/BuddyManager.h"
-#include "client/server/traffic/ClanTraffic.h"
+#include "client/server/traffic/CommunityTraffic.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Toast.h"
@@ -59,7 +59,8 @@ void ProfileActions::refresh() {
     const bool isFriend = _profile.relationship == RELATIONSHIP_FRIEND;
     if (!isFriend && _request == Progress::InFlight) {
         setLook(*_addFriendButton, "icon_friends_blue", false, REQUESTING_ALPHA);
-    } else if (isFriend || _request == Progress::Done || BuddyManager::instance().hasOutgoingRequest(_profile.userId, _profile.playerTag)) {
+    } else if (isFriend || _request == Progress::Done ||
+               BuddyManager::instance().hasOutgoingRequest(_profile.userId, _profile.playerTag)) {
         setLook(*_addFriendButton, "icon_friends_green", false);
     } else {
         setLook(*_addFriendButton, "icon_friends_blue", !_profile.playerTag.empty());
@@ -91,7 +92,8 @@ void ProfileActions::onRequestUpdate(const FriendRequest& request) {
 }
 
 void ProfileActions::onRequestError(const FriendResult& error) {
-    if (_request != Progress::InFlight && !_profile.isOf(error.subject.userId.value_or(0), error.subject.playerTag.value_or("")))
+    if (_request != Progress::InFlight &&
+        !_profile.isOf(error.subject.userId.value_or(0), error.subject.playerTag.value_or("")))
         return;
     if (error.messageId == FRIEND_REQUEST_ALREADY_SENT) {
         _request = Progress::Done;
@@ -105,10 +107,10 @@ void ProfileActions::onRequestError(const FriendResult& error) {
 
 void ProfileActions::inviteToClan() {
     _invitation = Progress::InFlight;
-    ServerManager::instance().clans().requestClanInviteSend(_profile.userId);
+    ServerManager::instance().community().requestClanInviteSend(_profile.userId);
 }
 
-void ProfileActions::onInviteResult(const ClanInviteAction& result) {
+void ProfileActions::onInviteResult(const ClanInviteResult& result) {
     if (result.targetUserId != _profile.userId)
         return;
     _invitation = result.success ? Progress::Done : Progress::Open;

@@ -8,7 +8,7 @@
 namespace brannoc {
 
 class Button;
-struct ClanInviteAction;
+struct ClanInviteResult;
 struct FriendRequest;
 struct FriendResult;
 
@@ -29,7 +29,7 @@ private:
     void onRequestUpdate(const FriendRequest& request);
     void onRequestError(const FriendResult& error);
     void inviteToClan();
-    void onInviteResult(const ClanInviteAction& result);
+    void onInviteResult(const ClanInviteResult& result);
 
     PlayerProfile _profile;
     Progress _request = Progress::Open;

@@ -51,8 +51,10 @@ ProfileHeader::ProfileHeader(const PlayerProfile& profile, double width) {
         icon->setPosition(left, (height - icon->height()) / 2);
         left += LEAGUE_ICON_SIZE.x + ICON_GAP;
     }
-    addChild(make<TextBox>(Rect(left, TOP_MARGIN, TEXT_WIDTH, NAME_HEIGHT), profile.username, nameFormat(30, COLOR_WHITE)));
-    addChild(make<TextBox>(Rect(left, TOP_MARGIN + NAME_HEIGHT, TEXT_WIDTH, LINE_HEIGHT), profile.playerTag, nameFormat(17, KeshTheme::LIGHT_BLUE_TEXT_COLOR)));
+    addChild(
+        make<TextBox>(Rect(left, TOP_MARGIN, TEXT_WIDTH, NAME_HEIGHT), profile.username, nameFormat(30, COLOR_WHITE)));
+    addChild(make<TextBox>(Rect(left, TOP_MARGIN + NAME_HEIGHT, TEXT_WIDTH, LINE_HEIGHT), profile.playerTag,
+                           nameFormat(17, KeshTheme::LIGHT_BLUE_TEXT_COLOR)));
     if (!profile.clanName.empty())
         addClan(profile, left);
     addStatus(profile, width - SIDE_MARGIN);
@@ -64,7 +66,8 @@ void ProfileHeader::addClan(const PlayerProfile& profile, double left) {
     badge->scaleToFit(LINE_HEIGHT, LINE_HEIGHT);
     badge->setPosition(left, CLAN_TOP);
 
-    const auto name = addChild(make<TextBoxButton>(TEXT_WIDTH, LINE_HEIGHT, profile.clanName, nameFormat(18, CLAN_COLOR)));
+    const auto name =
+        addChild(make<TextBoxButton>(TEXT_WIDTH, LINE_HEIGHT, profile.clanName, nameFormat(18, CLAN_COLOR)));
     name->setName("profile_clan_btn");
     name->setPosition(left + LINE_HEIGHT + ICON_GAP / 2, CLAN_TOP);
     name->setTouchable(!profile.clanTag.empty());
@@ -77,7 +80,8 @@ void ProfileHeader::addClan(const PlayerProfile& profile, double left) {
 void ProfileHeader::addStatus(const PlayerProfile& profile, double right) {
     const char* const key = profile.inBattle ? "buddy_in_battle" : profile.online ? "buddy_online" : "buddy_offline";
     const Color color = profile.inBattle ? IN_BATTLE_COLOR : profile.online ? ONLINE_COLOR : OFFLINE_COLOR;
-    addChild(make<TextBox>(Rect(right - STATUS_WIDTH, TOP_MARGIN, STATUS_WIDTH, LINE_HEIGHT), TextManager::getString(key),
+    addChild(make<TextBox>(Rect(right - STATUS_WIDTH, TOP_MARGIN, STATUS_WIDTH, LINE_HEIGHT),
+                           TextManager::getString(key),
                            TextBoxFormat::body(18, color).aligned(HAlign::Right).singleLine().shrinkTo()));
     if (profile.relationship != RELATIONSHIP_SELF) {
         const auto actions = addChild(make<ProfileActions>(profile));

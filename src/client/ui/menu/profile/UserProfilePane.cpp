@@ -2,6 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/main/LoginConfigs.h"
+#include "client/server/model/ClanRecords.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
@@ -43,7 +44,8 @@ constexpr double CARD_SCALE = 0.52;
 constexpr double CARD_GAP = 12;
 
 Ref<TextBox> makeMessage(std::string text) {
-    const auto message = make<TextBox>(CONTENT_WIDTH, MESSAGE_HEIGHT, std::move(text), TextBoxFormat::body(24).centered().shrinkTo());
+    const auto message =
+        make<TextBox>(CONTENT_WIDTH, MESSAGE_HEIGHT, std::move(text), TextBoxFormat::body(24).centered().shrinkTo());
     message->setVerticalAlign(VAlign::Center);
     return message;
 }
@@ -54,9 +56,11 @@ Ref<LayoutGroup> makeStatistics(const PlayerProfile& profile) {
     const auto addTile = [&tiles](std::string_view labelKey, std::string_view icon, std::string_view color) {
         const auto tile = tiles->addChild(make<LayoutGroup>());
         tile->setSize(TILE_SIZE.x, TILE_SIZE.y);
-        tile->addChild(make<TextBox>(TILE_SIZE.x, TILE_LABEL_HEIGHT, getString(labelKey),
-                                     TextBoxFormat::body(16, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered().singleLine().shrinkTo()));
-        const auto ribbon = tile->addChild(make<ValueIndicator>(icon, RIBBON_WIDTH, COLOR_WHITE, concat("text_ribbon_bg_", color)));
+        tile->addChild(make<TextBox>(
+            TILE_SIZE.x, TILE_LABEL_HEIGHT, getString(labelKey),
+            TextBoxFormat::body(16, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered().singleLine().shrinkTo()));
+        const auto ribbon =
+            tile->addChild(make<ValueIndicator>(icon, RIBBON_WIDTH, COLOR_WHITE, concat("text_ribbon_bg_", color)));
         ribbon->setPosition((TILE_SIZE.x - RIBBON_WIDTH) / 2, RIBBON_TOP);
         ribbon->setShowZeroAsDash(true);
         return ribbon;
@@ -65,7 +69,8 @@ Ref<LayoutGroup> makeStatistics(const PlayerProfile& profile) {
     addTile("level", "icon_level", "green")->updateValueInstantly(profile.level);
     addTile("profile_battles_won", "dock_icon_battle", "red")->updateValueInstantly(profile.battlesWon);
     addTile("profile_total_donations", "icon_donation", "blue")->updateValueInstantly(profile.totalDonations);
-    addTile("arena", "", "blue")->updateText(concat(getString("arena"), " ", StringUtil::getLocalDigits(profile.arena)));
+    addTile("arena", "", "blue")
+        ->updateText(concat(getString("arena"), " ", StringUtil::getLocalDigits(profile.arena)));
     addTile("profile_league", "", "blue")->updateText(profile.league.empty() ? "--" : getLeagueLabel(profile.league));
     addTile("profile_rank", "", "blue")->updateText(rankText(profile.rank));
     return tiles;
@@ -85,7 +90,8 @@ bool makeKnown(battle::PartChoice& part, CardKind kind) {
 Ref<DisplayObject> makeTankPreview(battle::TankParts parts) {
     if (parts.hero.id.empty())
         parts.hero.id = "hero_none";
-    if (!makeKnown(parts.base, CardKind::Base) || !makeKnown(parts.cannon, CardKind::Cannon) || !makeKnown(parts.hero, CardKind::Hero))
+    if (!makeKnown(parts.base, CardKind::Base) || !makeKnown(parts.cannon, CardKind::Cannon) ||
+        !makeKnown(parts.hero, CardKind::Hero))
         return makeMessage(getString("profile_no_showcase"));
     const auto tank = make<TankVision>(gameConfig().buildTankScheme(parts), LevelDisplay::Components);
     tank->hideGround();
@@ -98,7 +104,10 @@ Ref<DisplayObject> makeDeckPreview(const std::vector<battle::PartChoice>& deck) 
     const auto row = make<LayoutGroup>(HorizontalLayout{.gap = CARD_GAP});
     row->setTouchable(false);
     for (const battle::PartChoice& card : deck) {
-        const CardData data{.id = card.id, .rarity = gameConfig().getCartridgeRarity(card.id), .level = card.level, .selectedSkin = card.skin};
+        const CardData data{.id = card.id,
+                            .rarity = gameConfig().getCartridgeRarity(card.id),
+                            .level = card.level,
+                            .selectedSkin = card.skin};
         row->addChild(make<Cartridge>(data))->setScale(CARD_SCALE);
     }
     return row;
@@ -108,10 +117,12 @@ Ref<DisplayObject> makeDeckPreview(const std::vector<battle::PartChoice>& deck) 
 
 UserProfilePane::UserProfilePane(std::string_view targetPlayerTag, int targetUserId)
     : CatalogPane("", {.width = PANE_SIZE.x, .height = PANE_SIZE.y, .styleName = "", .headerHeight = 0}),
-      _targetPlayerTag(StringUtil::normalizePlayerTag(targetPlayerTag)), _targetUserId(targetUserId) {}
+      _targetPlayerTag(normalizeTag(targetPlayerTag)),
+      _targetUserId(targetUserId) {}
 
 void UserProfilePane::initialize() {
-    _sections = addChild(make<ScrollContainer>(VerticalLayout{.gap = SECTION_GAP, .padding = {.bottom = SECTION_GAP}, .hAlign = HAlign::Center}));
+    _sections = addChild(make<ScrollContainer>(
+        VerticalLayout{.gap = SECTION_GAP, .padding = {.bottom = SECTION_GAP}, .hAlign = HAlign::Center}));
     _sections->setPosition(MARGIN);
     _sections->setSize(CONTENT_WIDTH, PANE_SIZE.y - 2 * MARGIN.y);
     _sections->setHorizontalScrollPolicy(ScrollPolicy::Off);
@@ -155,7 +166,8 @@ void UserProfilePane::renderProfile(const PlayerProfile& profile) {
 
 void UserProfilePane::addSection(std::string_view titleKey, Ref<DisplayObject> body) {
     const auto heading = _sections->addChild(make<LayoutGroup>(VerticalLayout{.gap = RULE_HEIGHT}));
-    heading->addChild(make<TextBox>(CONTENT_WIDTH, TITLE_HEIGHT, getString(titleKey), TextBoxFormat::title(22).centered().singleLine().shrinkTo()));
+    heading->addChild(make<TextBox>(CONTENT_WIDTH, TITLE_HEIGHT, getString(titleKey),
+                                    TextBoxFormat::title(22).centered().singleLine().shrinkTo()));
     heading->addChild(make<Quad>(CONTENT_WIDTH, RULE_HEIGHT, KeshTheme::LIGHT_BLUE_TEXT_COLOR, RULE_ALPHA));
     _sections->addChild(std::move(body));
 }

@@ -2,12 +2,13 @@
 
 #include "client/main/Assets.h"
 #include "client/manager/UserData.h"
+#include "client/server/model/ClanRecords.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/ui/general/ReportButton.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
-#include "client/util/StringUtil.h"
+#include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
@@ -36,7 +37,8 @@ constexpr double INDICATOR_SECONDS = 0.5;
 
 LeaderboardEntry::LeaderboardEntry(int rank, const LeaderboardRow& row, const Look& look)
     : _playerTag(row.playerTag), _height(look.showsTag ? HEIGHT_WITH_TAG : HEIGHT) {
-    setBackgroundSkin(make<Image>(keshTexture(concat("leaderboard_entry_bg_", look.color)), KeshTheme::LIST_ENTRY_SCALE9_GRID));
+    setBackgroundSkin(
+        make<Image>(keshTexture(concat("leaderboard_entry_bg_", look.color)), KeshTheme::LIST_ENTRY_SCALE9_GRID));
     setSize(WIDTH, _height);
     addColumn(RANK_X, make<LeaderboardRank>(concat(rank), look.color));
     addNames(row, look.showsTag);
@@ -68,18 +70,21 @@ void LeaderboardEntry::addColumn(double x, Ref<DisplayObject> content) {
 }
 
 void LeaderboardEntry::addText(double x, double width, std::string text, const TextBoxFormat& format) {
-    addChild(make<TextBox>(Rect(x, 0, width, _height), std::move(text), format.singleLine().shrinkTo()))->setVerticalAlign(VAlign::Center);
+    addChild(make<TextBox>(Rect(x, 0, width, _height), std::move(text), format.singleLine().shrinkTo()))
+        ->setVerticalAlign(VAlign::Center);
 }
 
 void LeaderboardEntry::addNames(const LeaderboardRow& row, bool showsTag) {
     const auto column = make<LayoutGroup>(VerticalLayout{});
     const auto addLine = [&column](const std::string& text, double height, int size, Color color) {
         if (!text.empty())
-            column->addChild(make<TextBox>(NAME_WIDTH, height, text, TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().shrinkTo()));
+            column->addChild(
+                make<TextBox>(NAME_WIDTH, height, text,
+                              TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().shrinkTo()));
     };
     addLine(row.username, NAME_HEIGHT, 22, isMe() ? OWN_NAME_COLOR : COLOR_WHITE);
     if (showsTag)
-        addLine(StringUtil::normalizePlayerTag(row.playerTag), DETAIL_HEIGHT, 14, KeshTheme::LIGHT_BLUE_TEXT_COLOR);
+        addLine(normalizeTag(row.playerTag), DETAIL_HEIGHT, 14, KeshTheme::LIGHT_BLUE_TEXT_COLOR);
     addLine(row.clanName, DETAIL_HEIGHT, 14, KeshTheme::LIGHT_TEXT_COLOR);
     addColumn(NAME_X, column);
 }

@@ -28,7 +28,8 @@ void LeaderboardScreen::onDispose() {
 }
 
 void LeaderboardScreen::addBoard() {
-    _board = addChildAt(make<ScrollContainer>(VerticalLayout{.gap = ROW_GAP, .padding = BOARD_PADDING, .hAlign = HAlign::Center}), 0);
+    _board = addChildAt(
+        make<ScrollContainer>(VerticalLayout{.gap = ROW_GAP, .padding = BOARD_PADDING, .hAlign = HAlign::Center}), 0);
     _board->setBackgroundSkin(make<Image>(keshTexture("leaderboard_bg"), BOARD_GRID));
     _board->setHorizontalScrollPolicy(ScrollPolicy::Off);
     _board->setScrollBarMode(ScrollBarMode::None);

@@ -27,7 +27,9 @@ Ref<LayoutGroup> getLeagueBadge(int league, bool isOwn) {
     const auto badge = make<LayoutGroup>();
     const auto icon = badge->addChild(make<Image>(keshTexture(leagueIcon(league))));
     const auto format = TextBoxFormat::body(30, isOwn ? OWN_LEAGUE_COLOR : KeshTheme::LIGHT_BLUE_TEXT_COLOR);
-    badge->addChild(make<TextBox>(Rect(NAME_X, 0, NAME_WIDTH, icon->height()), leagueName(league), format.aligned(HAlign::Left).singleLine().shrinkTo()))
+    badge
+        ->addChild(make<TextBox>(Rect(NAME_X, 0, NAME_WIDTH, icon->height()), leagueName(league),
+                                 format.aligned(HAlign::Left).singleLine().shrinkTo()))
         ->setVerticalAlign(VAlign::Center);
     return badge;
 }
@@ -41,7 +43,8 @@ LeagueGuide::LeagueGuide(std::optional<int> playerLeague) {
     setMaxWidth(MAX_SIZE.x);
     setMaxHeight(MAX_SIZE.y);
 
-    addChild(make<TextBox>(TextManager::getString("leaderboard_desc"), TextBoxFormat::body(20).centered()))->setWidth(TEXT_WIDTH);
+    addChild(make<TextBox>(TextManager::getString("leaderboard_desc"), TextBoxFormat::body(20).centered()))
+        ->setWidth(TEXT_WIDTH);
     for (int league = 0; league <= TOP_LEAGUE; ++league)
         addChild(getLeagueBadge(league, league == playerLeague));
 }

@@ -73,20 +73,26 @@ void addPrize(LeaderboardEntry& entry, int chestId) {
 Ref<LeaderboardEntry> makeEntry(const Leaderboard& leaderboard, int place) {
     const battle::LeaderboardConfig& config = gameConfig().progress().leaderboardConfig;
     const std::optional<int> league = findLeague(leaderboard.league);
-    const LeagueGroup group{league.value_or(0), static_cast<int>(leaderboard.entries.size()), config.promotionRatio, config.demotionRatio};
+    const LeagueGroup group{league.value_or(0), static_cast<int>(leaderboard.entries.size()), config.promotionRatio,
+                            config.demotionRatio};
     const LeaderboardRow& row = leaderboard.entries[place];
     const int next = league ? group.leagueAfter(place, row.score) : group.league;
     const bool rises = next > group.league;
     const bool stays = next == group.league;
 
-    const auto entry = make<LeaderboardEntry>(place + 1, row, LeaderboardEntry::Look{.color = stays ? "blue" : rises ? "green" : "red"});
+    const auto entry = make<LeaderboardEntry>(place + 1, row,
+                                              LeaderboardEntry::Look{.color = stays   ? "blue"
+                                                                              : rises ? "green"
+                                                                                      : "red"});
     if (!stays) {
-        entry->addText(LeaderboardEntry::COLUMNS_LEFT, ZONE_TEXT_WIDTH, concat(getString(rises ? "league_promotion" : "league_demotion"), " ", leagueName(next)),
+        entry->addText(LeaderboardEntry::COLUMNS_LEFT, ZONE_TEXT_WIDTH,
+                       concat(getString(rises ? "league_promotion" : "league_demotion"), " ", leagueName(next)),
                        TextBoxFormat::body(18).centered());
     }
     entry->addColumn(SCORE_ICON_X, make<Image>(keshTexture("icon_positive_medal")));
     entry->addText(SCORE_X, SCORE_WIDTH, concat(row.score), TextBoxFormat::title(24).aligned(HAlign::Left));
-    if (group.leads(place, row.score) && place < std::ssize(config.leaderRewards) && config.leaderRewards[place].type == battle::GiftType::Chest)
+    if (group.leads(place, row.score) && place < std::ssize(config.leaderRewards) &&
+        config.leaderRewards[place].type == battle::GiftType::Chest)
         addPrize(*entry, config.leaderRewards[place].chestID);
     return entry;
 }
@@ -165,10 +171,14 @@ void MenuLeaderboardScreen::buildHeader(const Leaderboard& leaderboard) {
         line->centerGlyphsVertically(y);
         return line;
     };
-    const std::string time = StringUtil::formatSecondsAsText(static_cast<int>(leaderboard.remainingTime), getString("time_unit_days"), getString("time_unit_hours"),
-                                                             getString("time_unit_minutes"), getString("time_unit_seconds"));
-    const auto title = addLine("viewport_title", concat(getString("title_leaderboard"), " | ", time, " ", getString("time_left")), TextBoxFormat::title(26), TITLE_Y);
-    addLine("viewport_subtitle", getLeagueLabel(leaderboard.league), TextBoxFormat::body(26, KeshTheme::LIGHT_BLUE_TEXT_COLOR), SUBTITLE_Y);
+    const std::string time = StringUtil::formatSecondsAsText(
+        static_cast<int>(leaderboard.remainingTime), getString("time_unit_days"), getString("time_unit_hours"),
+        getString("time_unit_minutes"), getString("time_unit_seconds"));
+    const auto title =
+        addLine("viewport_title", concat(getString("title_leaderboard"), " | ", time, " ", getString("time_left")),
+                TextBoxFormat::title(26), TITLE_Y);
+    addLine("viewport_subtitle", getLeagueLabel(leaderboard.league),
+            TextBoxFormat::body(26, KeshTheme::LIGHT_BLUE_TEXT_COLOR), SUBTITLE_Y);
 
     const auto info = header().addChild(make<ImageButton>(keshTexture("info_button")));
     info->setName("viewport_league_info");
@@ -203,7 +213,8 @@ void MenuLeaderboardScreen::animateRankChange(int place, Ref<LeaderboardEntry> t
             flashRival(*board()->childAt(passed += step));
     };
     travel(0);
-    const double seconds = std::min(MAX_TRAVEL_SECONDS, TRAVEL_BASE_SECONDS + TRAVEL_SECONDS_PER_ROW * std::abs(start - place));
+    const double seconds =
+        std::min(MAX_TRAVEL_SECONDS, TRAVEL_BASE_SECONDS + TRAVEL_SECONDS_PER_ROW * std::abs(start - place));
     tween(*traveller, seconds).value(0, 1, travel).ease(Ease::InOut).thenDispose().onComplete([this, own, place] {
         own->setVisible(true);
         board()->setEnabled(true);
@@ -242,7 +253,11 @@ void MenuLeaderboardScreen::onChestReward(const ChestReward& reward) {
     if (reward.slot != CHEST_SLOT_LEADERBOARD)
         return;
     UserData::instance().setChestOpen(reward.slot, reward.userChestId);
-    bubble(CHEST_OPEN_START, {.chest = std::exchange(_rewardSkeleton, nullptr), .chestID = reward.id, .reward = reward.reward, .conversions = reward.conversions, .slot = reward.slot});
+    bubble(CHEST_OPEN_START, {.chest = std::exchange(_rewardSkeleton, nullptr),
+                              .chestID = reward.id,
+                              .reward = reward.reward,
+                              .conversions = reward.conversions,
+                              .slot = reward.slot});
 }
 
 }  // namespace brannoc

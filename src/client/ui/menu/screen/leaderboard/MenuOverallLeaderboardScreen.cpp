@@ -20,7 +20,8 @@ constexpr double LEAGUE_LABEL_WIDTH = 200;
 
 void MenuOverallLeaderboardScreen::setUp() {
     LeaderboardScreen::setUp();
-    const auto title = header().addChild(make<TextBox>(TextManager::getString("title_overall_ranking"), TextBoxFormat::title(36).singleLine()));
+    const auto title = header().addChild(
+        make<TextBox>(TextManager::getString("title_overall_ranking"), TextBoxFormat::title(36).singleLine()));
     title->setName("viewport_title");
     title->centerGlyphsVertically(0);
     addBoard();
@@ -37,13 +38,15 @@ void MenuOverallLeaderboardScreen::fillBoard(const Leaderboard& leaderboard) {
     int position = 0;
     for (const LeaderboardRow& row : leaderboard.entries) {
         ++position;
-        const auto entry = make<LeaderboardEntry>(row.rank.value_or(position), row, LeaderboardEntry::Look{.showsTag = true});
+        const auto entry =
+            make<LeaderboardEntry>(row.rank.value_or(position), row, LeaderboardEntry::Look{.showsTag = true});
         if (const std::optional<int> league = findLeague(row.league)) {
             const auto icon = make<Image>(keshTexture(leagueIcon(*league)));
             icon->setScale(LEAGUE_ICON_SCALE);
             entry->addColumn(LEAGUE_ICON_X, icon);
         }
-        entry->addText(LEAGUE_LABEL_X, LEAGUE_LABEL_WIDTH, getLeagueLabel(row.league), TextBoxFormat::body(20).aligned(HAlign::Left));
+        entry->addText(LEAGUE_LABEL_X, LEAGUE_LABEL_WIDTH, getLeagueLabel(row.league),
+                       TextBoxFormat::body(20).aligned(HAlign::Left));
         addEntry(entry);
     }
     resizeViewport();

@@ -2,8 +2,8 @@
 // and special offer.
 
 #include "client/ui/menu/screen/battle/buttons/DailyRewardsButton.h"
-#include "client/ui/menu/screen/battle/buttons/InboxButton.h"
 #include "client/ui/menu/screen/battle/buttons/FriendsButton.h"
+#include "client/ui/menu/screen/battle/buttons/InboxButton.h"
 #include "client/ui/menu/screen/battle/buttons/LeaderboardButton.h"
 #include "client/ui/menu/screen/battle/buttons/MissionsButton.h"
 #include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
