@@ -13,6 +13,7 @@ namespace brannoc {
 namespace {
 
 constexpr double WIDTH_SHARE = 0.78;
+constexpr double MAX_WIDTH = 620;
 constexpr double PADDING = 14;
 constexpr double HEAD_HEIGHT = 28;
 constexpr double TIME_WIDTH = 70;
@@ -35,10 +36,19 @@ TextBoxFormat formatFor(const std::string& body) {
     return format.aligned(format.direction == TextDirection::RightToLeft ? HAlign::Right : HAlign::Left);
 }
 
+/// With a little to spare, so that rounding cannot wrap the last word.
+double naturalWidth(const std::string& text, const TextBoxFormat& format) {
+    return make<TextBox>(text, format.singleLine())->width() + 2;
+}
+
 }  // namespace
 
 ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
-    const double bubbleWidth = rowWidth * WIDTH_SHARE;
+    const std::string text = replaceFirst(line.body, ZERO_WIDTH_NON_JOINER, " ");
+    const TextBoxFormat nameFormat = TextBoxFormat::global(18, line.senderColor).aligned(HAlign::Left).singleLine();
+    const double wanted =
+        std::max(naturalWidth(text, formatFor(text)), naturalWidth(line.sender, nameFormat) + TIME_WIDTH);
+    const double bubbleWidth = std::min({wanted + 2 * PADDING, rowWidth * WIDTH_SHARE, MAX_WIDTH});
     const double textWidth = bubbleWidth - 2 * PADDING;
     const double left = line.isOwn ? rowWidth - bubbleWidth : 0;
     const char* skin = line.isMuted ? "chat_bubble_muted" : line.isOwn ? "chat_bubble_own" : "chat_bubble_other";
@@ -46,17 +56,14 @@ ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
     bubble->setX(left);
 
     const Rect head{left + PADDING, PADDING / 2, textWidth - TIME_WIDTH, HEAD_HEIGHT};
-    addChild(make<TextBox>(head, line.sender,
-                           TextBoxFormat::global(18, line.senderColor).aligned(HAlign::Left).singleLine()));
+    addChild(make<TextBox>(head, line.sender, nameFormat));
     if (line.createdAt > 0) {
         const DateTime time = localDateTime(line.createdAt);
         addChild(make<TextBox>(Rect{head.right(), head.y, TIME_WIDTH, HEAD_HEIGHT},
                                formatText("{:02}:{:02}", time.hour, time.minute),
                                TextBoxFormat::global(16, TIME_COLOR).aligned(HAlign::Right)));
     }
-    const auto body =
-        addChild(make<TextBox>(Rect{head.x, head.bottom(), textWidth, 0},
-                               replaceFirst(line.body, ZERO_WIDTH_NON_JOINER, " "), formatFor(line.body)));
+    const auto body = addChild(make<TextBox>(Rect{head.x, head.bottom(), textWidth, 0}, text, formatFor(text)));
     if (line.isMuted)
         body->setColor(MUTED_COLOR);
     body->autoSizeVertically();

@@ -122,7 +122,7 @@ Ref<LayoutGroup> ClanBrowser::createPendingJoinRequestPanel(const ClanJoinReques
     row->addChild(
         makeLine({ROW_PADDING, 0, row->width() - ROW_BUTTON.width - 3 * ROW_PADDING, ROW_HEIGHT},
                  concat(getString("clan_request_pending"), ": ", clanName(request.clanName), "  ", request.clanTag),
-                 TextBoxFormat::body(21, WARNING_COLOR)));
+                 TextBoxFormat::global(21, WARNING_COLOR).aligned(HAlign::Left)));
     const auto cancel = [this, id = request.id] {
         screen().showStatus(getString("clan_request_resolving"));
         hub().clans().requestClanJoinRequestCancel(id);

@@ -14,6 +14,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/controls/Callout.h"
 #include "platform/core/Calendar.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 
 #include <algorithm>
@@ -83,6 +84,8 @@ ClanChatMessageRow::ClanChatMessageRow(ChatRowState state, double width)
         addBubble();
 
     if (_state.message.isSpoken() && !isOwn()) {
+        // The whole row takes the tap.
+        setBackgroundSkin(make<Quad>(1, 1, COLOR_BLACK, 0));
         listen(*this, TAPPED, [this](const Touch& touch) {
             if (touch.distance() <= TAP_MOVE_TOLERANCE)
                 toggleActions(*findChild<TextBox>());

@@ -16,6 +16,7 @@ constexpr double DESCRIPTION_WIDTH = 900;
 constexpr double MEMBER_HEIGHT = 92;
 constexpr double REQUEST_HEIGHT = 88;
 constexpr double ROW_PADDING = 24;
+constexpr double TAG_WIDTH = 130;
 constexpr double ACTION_HEIGHT = 32;
 constexpr double ACTION_TOP = 50;
 constexpr double ANSWER_WIDTH = 120;
@@ -75,15 +76,16 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
     const double width = contentWidth(LIST_WIDTH);
     const ClanMember& applicant = request.applicant;
     auto row = makeEntry(width, REQUEST_HEIGHT);
-    std::string details =
-        concat(applicant.playerTag, applicant.playerTag.empty() ? "" : SEPARATOR, getString("level"), " ",
-               applicant.accountLevel, SEPARATOR, applicant.medal, " ", getString("clan_medals"));
+    std::string details = concat(getString("level"), " ", applicant.accountLevel, SEPARATOR, applicant.medal, " ",
+                                 getString("clan_medals"));
     if (const int seconds = secondsUntil(request.expiresAt); seconds > 0)
         details += SEPARATOR + formatCooldown(seconds);
     const double textWidth = width - 2 * ANSWER_WIDTH - 3 * ROW_PADDING;
     row->addChild(makeLine({ROW_PADDING, 6, textWidth, 42}, playerName(applicant.username),
                            TextBoxFormat::global(27).aligned(HAlign::Left)));
-    row->addChild(makeLine({ROW_PADDING, 48, textWidth, 30}, details,
+    row->addChild(makeLine({ROW_PADDING, 48, TAG_WIDTH, 30}, applicant.playerTag,
+                           TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
+    row->addChild(makeLine({ROW_PADDING + TAG_WIDTH, 48, textWidth - TAG_WIDTH, 30}, details,
                            TextBoxFormat::body(18, DETAIL_COLOR).aligned(HAlign::Left)));
 
     const auto answers = row->addChild(makeRow(8));
