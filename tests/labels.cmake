@@ -3,6 +3,7 @@ set(BRANNOC_TEST_LABELS
     platform=toolkit
     platform/core=ground
     platform/net=startup
+    platform/host/UrlOpener=startup
     tools=toolkit
     protocol=startup
     battle=simulation

@@ -6,7 +6,7 @@
 namespace brannoc {
 namespace {
 
-constexpr std::string_view SCHEMES[] = {"http://", "https://", "mailto:", "market://", "bazaar://", "myket://"};
+constexpr std::string_view SCHEMES[] = {"http://", "https://", "market://", "bazaar://", "myket://"};
 
 bool isAllowed(std::string url) {
     if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return std::iscntrl(c); }))

@@ -6,7 +6,6 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/host/TickPacer.h"
-#include "platform/host/UrlOpener.h"
 #include "support/TestRuntime.h"
 
 namespace brannoc {
@@ -44,13 +43,6 @@ TEST(WindowTest, TicksSixtyTimesASecondOnAnyDisplay) {
         EXPECT_NEAR(ticks, 600, 2) << refreshRate;
         EXPECT_LE(pacer.takeTicks(60'000), TickPacer::MAX_TICKS_AT_ONCE);
     }
-}
-
-TEST(WindowTest, OpensWebLinksButNoFiles) {
-    UrlOpener opener;
-    EXPECT_TRUE(opener.open("HTTPS://example.org/a"));
-    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "", "http://a\nb"})
-        EXPECT_FALSE(opener.open(url)) << url;
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ void ResponseRouter::add(std::string_view response, Route handler) {
         throw std::logic_error(concat("Two routes for ", response));
 }
 
+StringArray ResponseRouter::responses() const {
+    StringArray names;
+    for (const auto& [name, route] : _routes)
+        names.push_back(name);
+    return names;
+}
+
 void ResponseRouter::onExtensionMessage(const notice::Response& response) {
     HubDiagnostics& diagnostics = hub().diagnostics();
     const auto& [name, params] = response;

@@ -28,6 +28,8 @@ public:
 
     /// Throws when the name has a route already.
     void add(std::string_view response, Route handler);
+    /// The names that have a route.
+    StringArray responses() const;
     void onExtensionMessage(const notice::Response& response);
 
 private:

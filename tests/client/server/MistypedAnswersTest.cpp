@@ -1,0 +1,56 @@
+#include "client/server/HubFixture.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "platform/core/Files.h"
+#include "platform/core/Text.h"
+#include "protocol/Literature.h"
+
+#include <limits>
+
+namespace brannoc {
+namespace {
+
+/// Every quoted text of the protocol's key list, so that a new key is covered from its first day.
+StringArray protocolKeys() {
+    const StringArray pieces = split(readFile(PROTOCOL_KEYS_HEADER), "\"");
+    StringArray keys;
+    for (std::size_t i = 1; i < pieces.size(); i += 2)
+        keys.push_back(pieces[i]);
+    return keys;
+}
+
+using MistypedAnswers = HubFixture;
+
+// A route may throw, which ends that one answer. What this looks for is a crash, a hang or a sanitizer's report.
+TEST_F(MistypedAnswers, EndNothingButThemselves) {
+    const StringArray keys = protocolKeys();
+    ASSERT_NE(std::ranges::count(keys, KEY_GEM), 0);
+
+    const TypedArray values{nullptr,
+                            -1,
+                            std::numeric_limits<int>::max(),
+                            std::numeric_limits<std::int64_t>::min(),
+                            1e300,
+                            std::numeric_limits<double>::quiet_NaN(),
+                            "\xff{",
+                            "[[],{},-1]",
+                            TypedArray{1, TypedObject{}, TypedArray{}},
+                            TypedObject{{"-1", 1e300}, {"x", TypedObject{}}}};
+    for (const TypedValue& value : values) {
+        TypedObject params;
+        for (const std::string& key : keys)
+            params.put(key, value);
+        params.put(KEY_SUCCESS, true);
+        for (const std::string& response : hub.router().responses())
+            respond(response, params);
+        takeUncaughtErrors();
+    }
+
+    trace(UPDATE_USER_EMOTES);
+    respond(CMD_UPDATE_USER_EMOTES, {{KEY_SUCCESS, true}});
+    EXPECT_EQ(heard, StringArray{"UPDATE_USER_EMOTES"});
+    EXPECT_TRUE(hub.isConnected());
+}
+
+}  // namespace
+}  // namespace brannoc
