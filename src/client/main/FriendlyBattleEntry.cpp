@@ -1,14 +1,24 @@
 #include "client/main/FriendlyBattleEntry.h"
 
+#include "client/main/Canvas.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/manager/BuddyManager.h"
 #include "client/scene/BattleVersusOverlay.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "platform/controls/PopUps.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Tween.h"
 #include "protocol/Values.h"
 
 namespace brannoc {
+namespace {
+
+/// The lobby is too busy a picture for the versus screen's own dim.
+constexpr double VEIL_ALPHA = 0.7;
+constexpr double VEIL_SECONDS = 0.3;
+
+}  // namespace
 
 FriendlyBattleEntry::FriendlyBattleEntry(SceneSwitcher& scenes) : _scenes(scenes) {
     listen(ServerManager::instance(), RECEIVE_BATTLE_DATA, &FriendlyBattleEntry::onBattleData);
@@ -39,6 +49,9 @@ void FriendlyBattleEntry::onBattleData(const std::shared_ptr<BattleData>& data) 
     popUps().disposeAll();
     SceneAbstract& scene = *_scenes.currentScene();
     scene.setTouchable(false);
+    const auto veil = scene.addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT, COLOR_BLACK));
+    veil->setAlpha(0);
+    tween(*veil, VEIL_SECONDS).fadeTo(VEIL_ALPHA);
     _overlay = scene.addChild(make<BattleVersusOverlay>());
     listen(*_overlay, COMPLETE, openBattle);
     _overlay->showBattleData(*data);

@@ -23,7 +23,7 @@ constexpr double PADDING = 20;
 constexpr double ROW_WIDTH = SIZE.x - 2 * PADDING;
 constexpr double ROW_GAP = 10;
 constexpr double LIST_PADDING = 6;
-constexpr double BUTTON_WIDTH = 240;
+constexpr double BUTTON_WIDTH = 300;
 
 void askForAChoice() {
     Toast::show(getString("buddy_select"), 1);

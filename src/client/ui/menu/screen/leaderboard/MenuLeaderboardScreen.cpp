@@ -51,8 +51,8 @@ constexpr double ZONE_TEXT_WIDTH = 300;
 constexpr double SCORE_ICON_X = 700;
 constexpr double SCORE_X = 745;
 constexpr double SCORE_WIDTH = 85;
-constexpr double PRIZE_X = 836;
-constexpr double PRIZE_HEIGHT = 50;
+constexpr double PRIZE_X = 862;
+constexpr double PRIZE_SCALE = 0.24;
 
 // How far below the board's top the player's row is kept.
 constexpr double TRAVEL_MARGIN = 120;
@@ -66,8 +66,10 @@ constexpr double FLASH_SECONDS = 0.15;
 
 void addPrize(LeaderboardEntry& entry, int chestId) {
     const auto chest = makeChestArt(chestId);
-    chest->setScale(PRIZE_HEIGHT / chest->height());
-    entry.addColumn(PRIZE_X, chest);
+    // By its origin, since its bounds include effects that are not showing.
+    chest->setScale(PRIZE_SCALE);
+    chest->setPosition(PRIZE_X, entry.height() / 2);
+    entry.addChild(chest);
 }
 
 Ref<LeaderboardEntry> makeEntry(const Leaderboard& leaderboard, int place) {
