@@ -4,6 +4,7 @@
 #include "client/main/LiveOpsSplashManager.h"
 #include "client/main/Root.h"
 #include "client/main/SceneTable.h"
+#include "client/main/SlowConnectionIcon.h"
 #include "client/main/startup/ConnectionAlerts.h"
 #include "client/main/startup/GateAlert.h"
 #include "client/main/startup/LobbyEntry.h"
@@ -170,6 +171,7 @@ void SceneSwitcher::retireCurrentScene() {
     _retiring = false;
 
     loop().animations().purge();
+    _root.slowConnectionIcon().refresh();
     if (_cover) {
         _cover->resumeLoadingSpinner();
     }

@@ -10,10 +10,10 @@ public:
     void startWatching();
     /// Hides it until the next warning.
     void reset();
-
-private:
+    /// Shows and pulses it as the warnings say. A scene change stops the pulse, perhaps while it is see-through.
     void refresh();
 
+private:
     bool _transportSlow = false;
     bool _battleSyncSlow = false;
 };

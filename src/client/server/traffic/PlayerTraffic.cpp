@@ -133,7 +133,8 @@ void PlayerTraffic::requestUserTankUpdate(const EquippedTank& tank) {
 
 std::optional<EquippedTank> PlayerTraffic::equippedTank() const {
     const ZoneUser* const self = hub().client() ? hub().client()->mySelf() : nullptr;
-    if (!self || !std::ranges::all_of(TANK_VARIABLES, [&](std::string_view name) { return self->variables.has(name); }))
+    if (!self || !std::ranges::all_of(TANK_VARIABLES,
+                                      [&](std::string_view name) { return !self->variables.getString(name).empty(); }))
         return std::nullopt;
     return EquippedTank{self->variables.getString(USER_VAR_TANK_BASE), self->variables.getString(USER_VAR_TANK_CANNON),
                         self->variables.getString(USER_VAR_TANK_HERO)};
