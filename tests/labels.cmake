@@ -34,6 +34,9 @@ set(BRANNOC_TEST_LABELS
     localserver/friends=community
     localserver/leagues=community
     client/manager/Community=community
+    client/manager/billing=shop
+    client/ui/menu/screen/shop=shop
+    localserver/shop=shop
     client/battle=battle
     client/scene/entry=battle
     client/server/battle=battle

@@ -41,6 +41,8 @@
 #include "localserver/support/SupportDesk.h"
 #include "localserver/telemetry/Telemetry.h"
 #include "localserver/transport/Tunnel.h"
+#include "localserver/shop/Purchases.h"
+#include "localserver/shop/Referrals.h"
 
 namespace brannoc::localserver {
 
@@ -88,6 +90,10 @@ void addFeatures(Server& server) {
     server.add<Gatherings>();
     server.add<FriendlyBattles>();
     server.add<Parties>();
+    server.add<ShopCatalog>();
+    server.add<PiggyBanks>();
+    server.add<Purchases>();
+    server.add<Referrals>();
     server.add<BattlePass>();
 
     server.add<Inbox>();

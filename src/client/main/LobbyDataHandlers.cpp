@@ -17,6 +17,7 @@
 #include "client/util/LocalStore.h"
 #include "client/util/MyLogger.h"
 #include "client/util/SaveTutorial.h"
+#include "client/manager/billing/ShopOfferAttention.h"
 
 namespace brannoc {
 
@@ -42,6 +43,7 @@ LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
     listen(hub, UPDATE_USER_SHOP, [this](const ShopUpdate& update) {
         shopConfig() = update.shopConfig;
         MonthlyLoyaltyManager::instance().applyShop();
+        ShopOfferAttention::instance().applyShop();
         tellLobby(&LobbyScene::onRootReceiveShopConfig);
     });
 

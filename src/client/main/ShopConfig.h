@@ -10,4 +10,11 @@ namespace brannoc {
 /// Absent before the first answer.
 Value& shopConfig();
 
+/// Both are absent when there is none. A pack is given its page's "pageId" and "state" unless it has its own.
+const Value& findShopPage(std::string_view pageId);
+Value findShopPackage(std::string_view sku);
+
+/// Until the next configuration.
+void markShopPackageSoldOut(std::string_view sku);
+
 }  // namespace brannoc

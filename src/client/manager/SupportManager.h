@@ -30,6 +30,8 @@ public:
     /// Without an in-game desk it opens the account's support page. A purchase code is attached to the next new ticket.
     void open(std::string purchaseCode = {});
     void closeView();
+    /// Asks the desk what is new.
+    void sync();
 
     const std::vector<SupportTicket>& tickets() const { return _account.tickets; }
     bool hasMoreTickets() const { return _account.before > 0; }
@@ -92,7 +94,6 @@ private:
     void bind();
     void onSessionReset();
     void refresh();
-    void sync();
     void refreshView();
     void requestNewMessages();
     void request(std::string_view action, Value fields = Value::object());

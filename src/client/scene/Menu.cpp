@@ -24,6 +24,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
+#include "client/main/ShopConfig.h"
 
 #include <algorithm>
 
@@ -279,6 +280,7 @@ Value Menu::getErrorDiagnosticContext() const {
         {"pendingData", _gate->pending()},
         {"onStage", isOnStage()},
         {"hasDrawer", _drawer != nullptr},
+        {"hasShopConfig", shopConfig().hasValue()},
         {"hasDock", _dock != nullptr},
         {"hasHud", _topBars != nullptr},
         {"activeScreen", currentScreen() ? Value(_drawer->activeScreenId()) : nullptr},

@@ -155,8 +155,7 @@ TypedObject Players::stats(UserId user) {
     TypedObject stats = balances(user).merge({{KEY_MEDAL, player.medals},
                                               {KEY_MEDAL_ATH, player.mostMedals},
                                               {KEY_ARENA, arena(user)},
-                                              {KEY_TOTAL_BATTLES, player.battles},
-                                              {KEY_INTERSTITIAL_ADS_DISABLED, false}});
+                                              {KEY_TOTAL_BATTLES, player.battles}});
     hooks().statsAnswer(user, stats);
     return stats;
 }

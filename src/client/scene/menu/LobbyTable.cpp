@@ -31,6 +31,9 @@
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "client/ui/menu/settings/SettingScreen.h"
 #include "client/ui/menu/support/MenuSupportScreen.h"
+#include "client/main/ShopConfig.h"
+#include "client/scene/menu/ShopNotices.h"
+#include "client/ui/menu/screen/shop/MenuShopScreen.h"
 
 namespace brannoc {
 namespace {
@@ -45,6 +48,7 @@ void addScreens([[maybe_unused]] LobbyTable& lobby) {
     lobby.addScreen<MenuGarageScreen>(SCREEN_ID_GARAGE);
     lobby.addScreen<MenuLeaderboardScreen>(SCREEN_ID_LEADERBOARD);
     lobby.addScreen<MenuOverallLeaderboardScreen>(SCREEN_ID_OVERALL_LEADERBOARD);
+    lobby.addScreen<MenuShopScreen>(SCREEN_ID_SHOP);
     lobby.addScreen<MenuSupportScreen>(SCREEN_ID_SUPPORT);
     lobby.addScreen<MenuWeaponryScreen>(SCREEN_ID_WEAPONRY);
 }
@@ -61,6 +65,7 @@ void addFeatures(LobbyTable& lobby) {
     lobby.addFeature<AccountRecovery>();
     lobby.addFeature<DailyRewards>();
     lobby.addFeature<LoyaltyNotices>();
+    lobby.addFeature<ShopNotices>();
     lobby.addFeature<TutorialSkip>();
     lobby.addFeature<Promotions>();
     lobby.addFeature<SupportNotice>();
@@ -71,12 +76,14 @@ void addAwaitedData(LobbyTable& lobby) {
     lobby.awaited.push_back({ReadyGate::CARTRIDGES, [] { return UserData::instance().hasCartridges(); }});
     lobby.awaited.push_back({ReadyGate::MEDAL_PATH});
     lobby.awaited.push_back({ReadyGate::DATABASE_TIME});
+    lobby.awaited.push_back({ReadyGate::SHOP, [] { return shopConfig().hasValue(); }});
     lobby.awaited.push_back({ReadyGate::CHESTS, [] { return UserData::instance().chestData().has_value(); }});
 }
 
 void addDockBadges(LobbyTable& lobby) {
     lobby.badges.push_back(
         {.screenID = SCREEN_ID_BATTALION, .count = [] { return ClanData::instance().unreadCount(); }});
+    lobby.badges.push_back({.screenID = SCREEN_ID_SHOP, .count = countFreeShopPacks, .status = shopStatusBadge});
     lobby.badges.push_back({.screenID = SCREEN_ID_WEAPONRY, .count = countUpgradableWeapons});
     lobby.badges.push_back({.screenID = SCREEN_ID_BATTLE, .count = countReadyBattleChests});
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 namespace {
@@ -36,6 +37,27 @@ ShopTraffic::ShopTraffic() {
     route(CMD_MONTHLY_LOYALTY,
           [](const TypedObject& params) { MonthlyLoyaltyManager::instance().receive(params.toValue()); });
     route(CMD_MVP_PIGGY_BANK_STATE, &ShopTraffic::receivePiggyBank);
+    route(CMD_PURCHASE, [this](const TypedObject& params) { publish(PURCHASE_UPDATE, params.toValue()); });
+    route(CMD_SHOP_REFERRAL, &ShopTraffic::receiveReferral);
+}
+
+void ShopTraffic::requestShopReferral(std::string_view action, std::string_view referrerPlayerTag) {
+    if (action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW)
+        return _socialFollow.claimNow();
+    TypedObject params{{KEY_ACTION, action}};
+    if (!referrerPlayerTag.empty())
+        params.put(KEY_REFERRER_PLAYER_TAG, referrerPlayerTag);
+    if (action == REFERRAL_ACTION_SET_REFERRER)
+        params.put(KEY_DEVICE_ID, PlatformUtil::getDeviceId());
+    sendToZone(REQ_SHOP_REFERRAL, params);
+}
+
+void ShopTraffic::receiveReferral(const TypedObject& params) {
+    const ReferralResult result{params.getBool(KEY_SUCCESS), params.getString(KEY_ACTION), params.getString(KEY_REASON_CODE), params.getInt(KEY_GRANTED_GEMS)};
+    const bool isSettled = result.success || result.reasonCode == SOCIAL_FOLLOW_ALREADY_CLAIMED || result.reasonCode == SOCIAL_FOLLOW_UNAVAILABLE;
+    if (result.action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW && isSettled)
+        _socialFollow.clear();
+    publish(SHOP_REFERRAL_RESULT, result);
 }
 
 void ShopTraffic::requestUserShop() {

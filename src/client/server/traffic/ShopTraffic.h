@@ -6,6 +6,7 @@
 #include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/model/PurchasedPackage.h"
 #include "platform/core/Value.h"
+#include "client/server/traffic/SocialFollowClaim.h"
 
 namespace brannoc {
 
@@ -17,6 +18,17 @@ inline constexpr EventType<PurchasedPackage> PURCHASE_PACKAGE_SUCCESS{"purchaseP
 
 /// The state that `UserData` holds by then; nothing when the player has no bank.
 inline constexpr EventType<std::optional<MvpPiggyBankState>> MVP_PIGGY_BANK_STATE{"MVP_PIGGY_BANK_STATE"};
+
+/// An answer to a purchase action, or the server's own word on a purchase, whole.
+inline constexpr EventType<Value> PURCHASE_UPDATE{"PURCHASE_UPDATE"};
+
+struct ReferralResult {
+    bool success = false;
+    std::string action;
+    std::string reasonCode;
+    int grantedGems = 0;
+};
+inline constexpr EventType<ReferralResult> SHOP_REFERRAL_RESULT{"shopReferralResult"};
 
 class ShopTraffic final : public Traffic {
 public:
@@ -35,6 +47,14 @@ public:
     /// Whether it was sent. An empty month asks for the current one.
     bool requestMonthlyLoyalty(std::string_view action, std::string_view requestId, std::string_view month = {},
                                int expectedGems = -1);
+
+    void requestShopReferral(std::string_view action, std::string_view referrerPlayerTag = {});
+    SocialFollowClaim& socialFollow() { return _socialFollow; }
+
+private:
+    void receiveReferral(const TypedObject& params);
+
+    SocialFollowClaim _socialFollow;
 };
 
 }  // namespace brannoc

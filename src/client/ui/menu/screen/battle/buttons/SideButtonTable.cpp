@@ -7,6 +7,8 @@
 #include "client/ui/menu/screen/battle/buttons/LeaderboardButton.h"
 #include "client/ui/menu/screen/battle/buttons/MissionsButton.h"
 #include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
+#include "client/ui/menu/screen/battle/buttons/PiggyBankButton.h"
+#include "client/ui/menu/screen/battle/buttons/SpecialOfferButton.h"
 
 namespace brannoc {
 
@@ -16,6 +18,8 @@ void SideButtonColumn::addButtons() {
     add(make<FriendsButton>());
     add(make<InboxButton>());
     add(make<LeaderboardButton>());
+    add(make<PiggyBankButton>());
+    add(make<SpecialOfferButton>());
 }
 
 }  // namespace brannoc

@@ -1,0 +1,21 @@
+#pragma once
+// Reports the course of a purchase, under its request id.
+
+#include <string_view>
+
+namespace brannoc {
+
+class Value;
+
+namespace BillingTelemetry {
+
+void intent(const Value& pack, std::string_view purpose);
+void context(std::string_view request, const Value& pack, std::string_view purpose);
+void reviewShown(std::string_view request, const Value& quote);
+void confirmed(std::string_view request, const Value& pack);
+void status(std::string_view request, const Value& purchase);
+void dismissed(std::string_view request, std::string_view phase);
+
+}  // namespace BillingTelemetry
+
+}  // namespace brannoc

@@ -1,0 +1,91 @@
+#pragma once
+// Carries out every purchase as a journaled exchange: "prepare" brings a quote, "start" pays it, and the completion is
+// presented once and acknowledged. Whatever is cut short is learnt from the server's "recover", never started again.
+
+#include "client/manager/billing/PurchaseJournal.h"
+#include "platform/core/EventDispatcher.h"
+
+namespace brannoc {
+
+/// One request at a time is in the foreground, where the player watches it. Listeners may call back into it.
+class PurchaseCoordinator final : public EventDispatcher {
+public:
+    /// All but the first release the foreground. After `Pending` the outcome is still to come.
+    enum class Reason { Prepared, Completed, Failed, Dismissed, Pending, Disconnected, Reconnected };
+    struct State {
+        std::string requestId;
+        Reason reason;
+        /// With `Prepared`.
+        Value quote = {};
+    };
+    struct Result {
+        std::string requestId;
+        /// The completion, or whatever told of the failure.
+        Value eventData;
+    };
+    static constexpr EventType<State> STATE{"purchaseState"};
+    /// These two are raised for background requests too.
+    static constexpr EventType<Result> COMPLETE{"purchaseComplete"};
+    static constexpr EventType<Result> FAILED{"purchaseFailed"};
+
+    static PurchaseCoordinator& instance();
+    PurchaseCoordinator();
+
+    /// Completions are presented only between these two, while the lobby is up.
+    void activate();
+    void suspendPresentation() { _presentationReady = false; }
+
+    /// The request's id, or nothing when it could not be opened.
+    std::optional<std::string> begin(const Value& pack, std::string_view purpose, std::int64_t context);
+    void confirm(const std::string& id);
+    void dismiss(const std::string& id);
+
+private:
+    struct Foreground {
+        std::string id;
+        std::string scope;
+    };
+    struct Recovery {
+        std::string scope;
+        std::int64_t cursor = 0;
+    };
+
+    void resume();
+    void synchronize();
+    void recover(std::int64_t cursor = 0);
+    /// Keeps one copy of each request in flight; false when it cannot leave.
+    bool send(std::string_view action, const std::string& subject, const Value& fields);
+    void sendStart(const std::string& id, PurchaseRecord& record);
+    void abandon(const std::string& id, PurchaseRecord& record);
+    void abandonStaleRequests(const std::string& except = {});
+    std::optional<std::string> walletRetry(const Value& pack, std::string_view purpose, std::int64_t context);
+
+    void onServer(const Value& answer);
+    void onRefusal(const std::string& id, const std::string& action, const Value& answer);
+    void onRecoveryPage(const Value& page);
+    void onQuote(const std::string& id, PurchaseRecord& record, const Value& answer);
+    void onStarted(const std::string& id, PurchaseRecord& record, const Value& answer);
+    void takeIn(const Value& purchase);
+    void merge(const Value& purchase);
+    void followStatus(const std::string& id, PurchaseRecord& record);
+    void queueEvent(const Value& event);
+    void deliverEvents();
+
+    /// Moves the record on and flushes; fails the request when that cannot be written.
+    bool commit(const std::string& id, PurchaseRecord& record, PurchasePhase phase);
+    void leaveToRecovery(PurchaseRecord& record);
+    void fail(const std::string& id, Value data);
+    void release(const std::string& id, Reason reason);
+    void releaseForeground(Reason reason);
+    bool isForeground(const std::string& id) const;
+    PurchaseRecord* find(const std::string& id);
+    std::string requestFor(const Value& answer);
+
+    PurchaseJournal _journal;
+    std::optional<Foreground> _foreground;
+    std::optional<Recovery> _recovery;
+    std::set<std::string> _sent;
+    bool _presentationReady = false;
+};
+
+}  // namespace brannoc

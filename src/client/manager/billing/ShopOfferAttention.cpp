@@ -1,0 +1,112 @@
+#include "client/manager/billing/ShopOfferAttention.h"
+
+#include "client/main/ShopConfig.h"
+#include "client/manager/UserData.h"
+#include "client/manager/billing/PurchaseJournal.h"
+#include "client/server/ServerManager.h"
+#include "client/util/LocalStore.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Json.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
+
+namespace brannoc {
+
+namespace {
+
+constexpr std::size_t MAX_SEEN = 256;
+
+std::string currentScope() {
+    const bool known = UserData::instance().userID() > 0 && ServerManager::instance().serverTarget();
+    return known ? PurchaseJournal::scopeKey() : "";
+}
+
+/// JSON in which the order of neither members nor items counts.
+std::string canonicalText(const Value& value) {
+    if (!value.isArray() && !value.isObject())
+        return toJson(value);
+    std::vector<std::string> parts;
+    for (const Value& item : value.items())
+        parts.push_back(canonicalText(item));
+    for (const auto& [name, member] : value.members())
+        parts.push_back(concat(toJson(name), ":", canonicalText(member)));
+    std::ranges::sort(parts);
+    return value.isArray() ? concat("[", join(parts, ","), "]") : concat("{", join(parts, ","), "}");
+}
+
+double lifetimeMs(const Value& pack) {
+    if (pack["remainingSeconds"].hasValue())
+        return std::max(0.0, pack["remainingSeconds"].asNumber() * SECOND_MS);
+    const std::int64_t end = pack["expirationTs"].asInt64();
+    return end > 0 ? static_cast<double>(end - wallMs()) : INFINITE;
+}
+
+}  // namespace
+
+ShopOfferAttention& ShopOfferAttention::instance() {
+    return service<ShopOfferAttention>();
+}
+
+bool ShopOfferAttention::isOffersPage(std::string_view pageId) {
+    return pageId == "special_offers" || pageId == "special_offer";
+}
+
+std::string ShopOfferAttention::offerIdentity(const Value& pack) {
+    if (pack["specialOfferId"].asNumber() > 0)
+        return "id:" + pack["specialOfferId"].asText();
+    const std::string sku = pack["sku"].asText();
+    const double end = pack["expirationTs"].asNumber();
+    return !sku.empty() && end > 0 ? "legacy:" + toJson(Value::array({sku, end, canonicalText(pack["contents"])})) : "";
+}
+
+std::string ShopOfferAttention::scope() const {
+    return _scope == currentScope() ? _scope : "";
+}
+
+void ShopOfferAttention::applyShop() {
+    if (_scope != currentScope()) {
+        _scope = currentScope();
+        _seen = LocalStore::readValue(StoreKey::ShopOfferViewState)[_scope].asTexts();
+    }
+    _offers.clear();
+    for (const Value& page : shopConfig()["shopPages"].items()) {
+        if (!isOffersPage(page["pageId"].asText()))
+            continue;
+        for (const Value& pack : page["packages"].items()) {
+            if (const std::string identity = offerIdentity(pack); !identity.empty() && !pack["soldOut"].asBool())
+                _offers[identity] = {pack["sku"].asText(), static_cast<double>(uptimeMs()) + lifetimeMs(pack)};
+        }
+    }
+    dispatch(CHANGE);
+}
+
+bool ShopOfferAttention::isUnseen(const std::string& identity) const {
+    const auto offer = _offers.find(identity);
+    return offer != _offers.end() && static_cast<double>(uptimeMs()) < offer->second.deadline &&
+           !findShopPackage(offer->second.sku)["soldOut"].asBool() && std::ranges::count(_seen, identity) == 0;
+}
+
+bool ShopOfferAttention::hasUnseenOffers() const {
+    return !scope().empty() && std::ranges::any_of(_offers, [this](const auto& offer) { return isUnseen(offer.first); });
+}
+
+void ShopOfferAttention::markSeen(const std::vector<std::string>& identities, const std::string& presentedScope) {
+    if (presentedScope.empty() || presentedScope != scope())
+        return;
+    const std::size_t before = _seen.size();
+    for (const std::string& identity : identities) {
+        if (isUnseen(identity))
+            _seen.push_back(identity);
+    }
+    if (_seen.size() == before)
+        return;
+    if (_seen.size() > MAX_SEEN)
+        _seen.erase(_seen.begin(), _seen.end() - MAX_SEEN);
+    LocalStore::saveValue(StoreKey::ShopOfferViewState, LocalStore::readValue(StoreKey::ShopOfferViewState).set(_scope, _seen));
+    dispatch(CHANGE);
+}
+
+}  // namespace brannoc

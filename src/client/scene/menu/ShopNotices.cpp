@@ -1,0 +1,75 @@
+#include "client/scene/menu/ShopNotices.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/ShopConfig.h"
+#include "client/manager/billing/PurchaseCoordinator.h"
+#include "client/manager/billing/ShopOfferAttention.h"
+#include "client/scene/Menu.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/scene/menu/Unlocks.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/ShopTraffic.h"
+#include "client/ui/menu/shell/Dock.h"
+#include "platform/controls/Toast.h"
+#include "protocol/Chests.h"
+#include "protocol/Shop.h"
+
+namespace brannoc {
+
+namespace {
+
+constexpr double TOAST_SECONDS = 0.75;
+
+}  // namespace
+
+int countFreeShopPacks() {
+    int count = 0;
+    for (const Value& page : shopConfig()["shopPages"].items()) {
+        for (const Value& pack : page["packages"].items())
+            count += pack["price"].optionalNumber() == 0.0 && !pack["soldOut"].asBool();
+    }
+    return count;
+}
+
+std::string shopStatusBadge() {
+    if (shopConfig()["shopAttention"]["active"].isTrue())
+        return "shop_dock_sale_badge";
+    return ShopOfferAttention::instance().hasUnseenOffers() && isShopUnlocked() ? "shop_dock_offer_badge" : "";
+}
+
+void ShopNotices::initialize() {
+    listen(ServerManager::instance(), SHOP_REFERRAL_RESULT, &ShopNotices::onReferralResult);
+    listen(ServerManager::instance(), RECEIVED_CHEST_REWARD, [this](const ChestReward& reward) {
+        if (reward.slot == CHEST_SLOT_SHOP)
+            menu().bubble(CHEST_OPEN_START, {.chestID = reward.id, .reward = reward.reward, .conversions = reward.conversions, .slot = reward.slot});
+    });
+}
+
+// Not earlier, or a recovered purchase would be presented behind the cover.
+void ShopNotices::onOpened() {
+    _isOpen = true;
+    listen(ShopOfferAttention::instance(), CHANGE, [this] { menu().dock().updateBadges(); });
+    PurchaseCoordinator::instance().activate();
+}
+
+void ShopNotices::onShopConfig() {
+    if (_isOpen)
+        PurchaseCoordinator::instance().activate();
+}
+
+void ShopNotices::onDispose() {
+    PurchaseCoordinator::instance().suspendPresentation();
+}
+
+void ShopNotices::onReferralResult(const ReferralResult& result) {
+    if (!result.success || !result.action.starts_with("claim_"))
+        return;
+    const bool isFollow = result.action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW;
+    Toast::show(TextManager::getString(isFollow ? "social_follow_claim_success" : "referral_claim_success"), TOAST_SECONDS);
+    ServerManager::instance().player().requestUserStats();
+    if (result.grantedGems > 0)
+        menu().showStatEffects({"gem", result.grantedGems});
+}
+
+}  // namespace brannoc

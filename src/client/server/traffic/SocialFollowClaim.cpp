@@ -1,0 +1,83 @@
+#include "client/server/traffic/SocialFollowClaim.h"
+
+#include "client/manager/UserData.h"
+#include "client/server/traffic/SessionTraffic.h"
+#include "client/util/LocalStore.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+#include "protocol/Shop.h"
+
+namespace brannoc {
+
+namespace {
+
+constexpr double RETRY_MS = 10'000;
+
+}  // namespace
+
+SocialFollowClaim::SocialFollowClaim() {
+    if (const Value stored = LocalStore::readValue(StoreKey::PendingSocialFollow); stored["ready"].isTrue()) {
+        _userId = stored["userId"].asInt();
+        _serverTarget = stored["serverTarget"].asText();
+        _ready = true;
+    }
+    listen(Runtime::current(), DEACTIVATE, [this] {
+        if (_userId > 0) {
+            _inBackground = _ready = true;
+            save();
+        }
+    });
+    listen(Runtime::current(), ACTIVATE, [this] {
+        _inBackground = false;
+        flush();
+    });
+    listen(hub(), hook::AFTER_CREDENTIALS_VALIDATION, &SocialFollowClaim::flush);
+    listen(hub(), hook::AFTER_ROOM_JOIN, &SocialFollowClaim::flush);
+    listen(hub(), hook::CONNECTION_ENDING, [this] { _retry.cancel(); });
+}
+
+void SocialFollowClaim::beginVisit() {
+    _inBackground = false;
+    remember(false);
+}
+
+void SocialFollowClaim::claimNow() {
+    remember(true);
+    flush();
+}
+
+void SocialFollowClaim::clear() {
+    _userId = -1;
+    _serverTarget.clear();
+    _ready = false;
+    save();
+}
+
+void SocialFollowClaim::remember(bool ready) {
+    _userId = UserData::instance().userID();
+    _serverTarget = hub().serverTargetName();
+    _ready = ready;
+    save();
+}
+
+void SocialFollowClaim::save() {
+    _retry.cancel();
+    const Value claim = Value::object({{"userId", _userId}, {"serverTarget", _serverTarget}, {"ready", _ready}});
+    LocalStore::saveValue(StoreKey::PendingSocialFollow, _userId > 0 ? claim : Value(nullptr));
+    LocalStore::flushNow();
+}
+
+void SocialFollowClaim::flush() {
+    const std::optional<int> user = hub().session().authenticatedUserId();
+    if (!_ready || _inBackground || !user || !hub().isConnected() || !hub().session().isLoggedIn())
+        return;
+    if (*user != _userId || _serverTarget != hub().serverTargetName())
+        return clear();
+    if (canReachLobby()) {
+        _retry.cancel();
+        _retry = after(RETRY_MS, [this] { flush(); });
+        sendToZone(REQ_SHOP_REFERRAL, TypedObject{{KEY_ACTION, REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW}});
+    }
+}
+
+}  // namespace brannoc

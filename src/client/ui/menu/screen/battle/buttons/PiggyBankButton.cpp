@@ -1,0 +1,72 @@
+#include "client/ui/menu/screen/battle/buttons/PiggyBankButton.h"
+
+#include "client/manager/UserData.h"
+#include "client/server/traffic/ShopTraffic.h"
+#include "client/ui/menu/screen/shop/PiggyBankPopup.h"
+#include "client/ui/menu/screen/shop/ShopPurchaseController.h"
+#include "platform/controls/PopUps.h"
+#include "platform/controls/Toast.h"
+#include "platform/display/Touch.h"
+#include "platform/net/TypedObject.h"
+
+namespace brannoc {
+
+namespace {
+
+using Phase = MvpPiggyBankState::Phase;
+
+const std::optional<MvpPiggyBankState>& playersBank() {
+    return UserData::instance().mvpPiggyBankState();
+}
+
+bool hasBank() {
+    return playersBank() && playersBank()->enabled && playersBank()->eligible && playersBank()->state != Phase::Inactive;
+}
+
+}  // namespace
+
+void PiggyBankButton::initialize() {
+    SideButton::initialize();
+    listen(ServerManager::instance(), MVP_PIGGY_BANK_STATE, &PiggyBankButton::onState);
+
+    _purchases = make<ShopPurchaseController>();
+    listen(*_purchases, ShopPurchaseController::PENDING_CHANGED, [this](bool pending) {
+        if (_popup)
+            _popup->setPending(pending);
+    });
+    listen(*_purchases, ShopPurchaseController::SUCCEEDED, [this](const ShopPurchaseController::Success& success) {
+        if (const auto bank = MvpPiggyBankState::read(TypedObject::fromValue(success.completion)); bank && _popup)
+            _popup->updateState(*bank);
+    });
+    listen(*_purchases, ShopPurchaseController::FAILED, [](const ShopPurchaseController::Failure& failure) {
+        Toast::show(failure.toastText);
+        ServerManager::instance().shop().requestMvpPiggyBankState();
+    });
+}
+
+void PiggyBankButton::onDispose() {
+    _purchases->dispose();
+    _popup.disposeAndReset();
+}
+
+void PiggyBankButton::refresh() {
+    setPresent(hasBank());
+    const bool calls = hasBank() && (playersBank()->canPurchase || playersBank()->state == Phase::Grace || playersBank()->state == Phase::Full);
+    calls ? startGlow() : stopGlow();
+}
+
+void PiggyBankButton::onState() {
+    refresh();
+    if (_popup && playersBank())
+        _popup->updateState(*playersBank());
+}
+
+void PiggyBankButton::onTap() {
+    if (_popup || !hasBank())
+        return;
+    ServerManager::instance().shop().requestMvpPiggyBankState();
+    _popup = popUps().add(make<PiggyBankPopup>(*playersBank()));
+    listen(*_popup, TRIGGERED, [this] { _purchases->startContextPurchase(_popup->state()); });
+}
+
+}  // namespace brannoc

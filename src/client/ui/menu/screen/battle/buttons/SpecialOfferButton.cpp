@@ -1,0 +1,84 @@
+#include "client/ui/menu/screen/battle/buttons/SpecialOfferButton.h"
+
+#include "client/main/ShopConfig.h"
+#include "client/manager/billing/ShopOfferAttention.h"
+#include "client/ui/menu/screen/shop/ShopPurchaseController.h"
+#include "client/ui/menu/screen/shop/SpecialOfferModal.h"
+#include "platform/controls/PopUps.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/Touch.h"
+
+namespace brannoc {
+
+namespace {
+
+/// It outlasts the battle tab, so that the same offer does not glow again.
+struct VisitedOffer {
+    std::string sku;
+};
+
+bool isActive(const Value& offer) {
+    return !offer["sku"].asText().empty() && !offer["soldOut"].asBool() && offer["remainingSeconds"].intOr(1) > 0;
+}
+
+std::string lastActiveOffer() {
+    std::string sku;
+    for (const Value& page : shopConfig()["shopPages"].items()) {
+        if (!ShopOfferAttention::isOffersPage(page["pageId"].asText()))
+            continue;
+        for (const Value& offer : page["packages"].items()) {
+            if (isActive(offer))
+                sku = offer["sku"].asText();
+        }
+        break;
+    }
+    return sku;
+}
+
+}  // namespace
+
+void SpecialOfferButton::initialize() {
+    SideButton::initialize();
+    _purchases = make<ShopPurchaseController>();
+    listen(*_purchases, ShopPurchaseController::SUCCEEDED, [this](const ShopPurchaseController::Success& success) { onBought(success.sku); });
+    listen(*_purchases, ShopPurchaseController::FAILED, [](const ShopPurchaseController::Failure& failure) { Toast::show(failure.toastText); });
+}
+
+void SpecialOfferButton::onDispose() {
+    _purchases->dispose();
+    _modal.disposeAndReset();
+}
+
+void SpecialOfferButton::refresh() {
+    _sku = isTutorialFinished() ? lastActiveOffer() : "";
+    setPresent(!_sku.empty());
+    setEnabled(true);
+    !_sku.empty() && _sku != service<VisitedOffer>().sku ? startGlow() : stopGlow();
+
+    // One that has just been bought stays, to show that.
+    if (_modal && !_modal->tile().isSoldOut() && !isActive(findShopPackage(_modal->tile().package().sku)))
+        _modal.disposeAndReset();
+}
+
+void SpecialOfferButton::onTap() {
+    const Value offer = findShopPackage(_sku);
+    if (_modal || !isActive(offer))
+        return refresh();
+    service<VisitedOffer>().sku = _sku;
+    stopGlow();
+    _modal = popUps().add(make<SpecialOfferModal>(offer));
+    listen(*_modal, TRIGGERED, [this, offer] { _purchases->startSoftPurchase(offer); });
+}
+
+void SpecialOfferButton::onBought(const std::string& sku) {
+    markShopPackageSoldOut(sku);
+    if (_modal && _modal->tile().package().sku == sku)
+        _modal->tile().setSoldOut();
+    if (sku == _sku) {
+        setEnabled(false);
+        stopGlow();
+    }
+}
+
+}  // namespace brannoc

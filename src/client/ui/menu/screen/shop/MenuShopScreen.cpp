@@ -1,0 +1,246 @@
+#include "client/ui/menu/screen/shop/MenuShopScreen.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Canvas.h"
+#include "client/main/ShopConfig.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/SupportManager.h"
+#include "client/manager/UserData.h"
+#include "client/manager/billing/ShopOfferAttention.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
+#include "client/scene/Menu.h"
+#include "client/server/model/ChestRecord.h"
+#include "client/server/traffic/ShopTraffic.h"
+#include "client/ui/general/PurchaseConfirmTooltip.h"
+#include "client/ui/menu/chest/ChestCatalog.h"
+#include "client/ui/menu/screen/shop/PurchasePendingOverlay.h"
+#include "client/ui/menu/screen/shop/ShopPageRow.h"
+#include "client/ui/menu/screen/shop/ShopPriceTransitionPage.h"
+#include "client/ui/menu/screen/shop/ShopReferrals.h"
+#include "platform/controls/Toast.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Chests.h"
+#include "protocol/Keys.h"
+
+namespace brannoc {
+
+namespace {
+
+using Kind = ShopPackage::Kind;
+
+/// The top bars above the row, and the dock below it.
+constexpr double BAR_HEIGHT = 70;
+constexpr std::int64_t SEEN_CHECK_MS = 200;
+constexpr double EXPIRED_TOAST_SECONDS = 0.9;
+constexpr double SUPPORT_TOAST_SECONDS = 1.3;
+
+}  // namespace
+
+void MenuShopScreen::initialize() {
+    _row = addChild(make<ShopPageRow>());
+    resizeViewport();
+    listen(*_row, ShopPage::PACK_TAPPED, &MenuShopScreen::onPackTapped);
+
+    _purchases = make<ShopPurchaseController>();
+    listen(*_purchases, ShopPurchaseController::SUCCEEDED, &MenuShopScreen::onPurchaseSucceeded);
+    listen(*_purchases, ShopPurchaseController::FAILED, [](const ShopPurchaseController::Failure& failure) { Toast::show(failure.toastText); });
+    listen(*_purchases, ShopPurchaseController::PENDING_CHANGED, [this](bool pending) {
+        _purchasePending = pending;
+        refreshPurchaseOverlay();
+    });
+    _referrals = make<ShopReferrals>();
+    listen(*_referrals, ShopReferrals::CLAIMED, &MenuShopScreen::onReferralClaimed);
+
+    listen(MonthlyLoyaltyManager::instance(), MONTHLY_LOYALTY_CHANGE, &MenuShopScreen::refreshLoyaltyPage);
+    listen(*this, ADDED_TO_STAGE, [] { SupportManager::instance().sync(); });
+}
+
+void MenuShopScreen::onDispose() {
+    MonthlyLoyaltyManager::instance().deactivateShop();
+    _purchases->dispose();
+    _referrals->dispose();
+    _chestRecovery.stop();
+    _confirmation.disposeAndReset();
+    _pendingOverlay.disposeAndReset();
+    _chestCatalog.disposeAndReset();
+}
+
+void MenuShopScreen::resizeViewport() {
+    const Rect visible = visibleCanvas();
+    _row->setPosition(visible.x, visible.y + BAR_HEIGHT);
+    _row->setSize(visible.width, std::max(1.0, visible.height - 2 * BAR_HEIGHT));
+}
+
+void MenuShopScreen::onActivated() {
+    buildIfNeeded();
+    if (_isBuilt)
+        _row->refreshOfferPages();
+    MonthlyLoyaltyManager::instance().activateShop();
+    _chestRecovery.start();
+}
+
+void MenuShopScreen::buildIfNeeded() {
+    if (_isBuilt || !shopConfig().hasValue() || !isOnStage())
+        return;
+    _isBuilt = true;
+    _row->addPagesStaggered();
+    syncPriceTransition();
+}
+
+void MenuShopScreen::onShopConfigChanged() {
+    if (!_isBuilt)
+        return buildIfNeeded();
+    syncPriceTransition();
+    if (std::exchange(_pricesExpired, false)) {
+        _row->refreshAllPages();
+        refreshPurchaseOverlay();
+    } else {
+        refreshLoyaltyPage();
+        _row->refreshOfferPages();
+        if (!_stalePageId.empty())
+            _row->refreshPage(std::exchange(_stalePageId, {}));
+    }
+}
+
+void MenuShopScreen::refreshLoyaltyPage() {
+    if (_isBuilt)
+        _row->refreshPage(MONTHLY_LOYALTY);
+}
+
+void MenuShopScreen::syncPriceTransition() {
+    const Value& transition = shopConfig()["priceTransition"];
+    if (!transition["active"].asBool()) {
+        _priceDeadline.reset();
+        return _row->setNotice(nullptr);
+    }
+    _priceDeadline = wallMs() + std::max(0, transition["remainingSeconds"].asInt()) * SECOND_MS;
+    const auto notice = make<ShopPriceTransitionPage>(transition);
+    listen(*notice, ShopPriceTransitionPage::EXPIRED, &MenuShopScreen::onPriceTransitionExpired);
+    _row->setNotice(notice);
+}
+
+void MenuShopScreen::onPriceTransitionExpired() {
+    if (std::exchange(_pricesExpired, true))
+        return;
+    _confirmation.disposeAndReset();
+    _row->setActive(false);
+    Toast::show(TextManager::getString("price_transition_expired"), EXPIRED_TOAST_SECONDS);
+    ServerManager::instance().shop().requestUserShop();
+}
+
+void MenuShopScreen::update() {
+    if (!_isBuilt || !_row->isEnabled() || uptimeMs() < _nextSeenCheck)
+        return;
+    _nextSeenCheck = uptimeMs() + SEEN_CHECK_MS;
+    if (ShopOfferAttention::instance().hasUnseenOffers())
+        _row->markOffersSeen();
+}
+
+void MenuShopScreen::onShopDockTriggered() {
+    _chestRecovery.start();
+    _row->scrollToNextPage();
+}
+
+void MenuShopScreen::onShopChestOpenComplete(int slot) {
+    if (slot == CHEST_SLOT_SHOP)
+        _chestRecovery.onOpeningComplete();
+}
+
+void MenuShopScreen::openSupport() {
+    if (_confirmation || _pendingOverlay) {
+        Toast::show(TextManager::getString("support_finish_purchase"), SUPPORT_TOAST_SECONDS);
+    } else {
+        SupportManager::instance().open();
+    }
+}
+
+void MenuShopScreen::onPackTapped(ShopPack* pack) {
+    playSound("sfx_gui_click_wet");
+    if (_priceDeadline && wallMs() >= *_priceDeadline)
+        onPriceTransitionExpired();
+
+    const ShopPackage& package = pack->package();
+    if (package.kind == Kind::Loyalty) {
+        MonthlyLoyaltyManager::instance().claim(package.record);
+    } else if (package.isReferral()) {
+        _referrals->onTap(package, overlayHost());
+    } else if (package.kind == Kind::Chest) {
+        showChest(package);
+    } else {
+        askToConfirm(*pack);
+    }
+}
+
+void MenuShopScreen::askToConfirm(const ShopPack& pack) {
+    _confirmation.disposeAndReset();
+    const Point center = pack.boundsIn(overlayHost()).intersection(visibleCanvas()).center();
+    _confirmation = overlayHost().addChild(make<PurchaseConfirmTooltip>(center, TextManager::getString("confirm"), pack.package().price.value_or(Price{})));
+    listen(*_confirmation, CANCEL, [this] { _confirmation.disposeAndReset(); });
+    listen(*_confirmation, CONFIRM, [this, record = pack.package().record] {
+        playSound("sfx_gui_click");
+        _purchases->startSoftPurchase(record);
+        _confirmation.disposeAndReset();
+    });
+}
+
+void MenuShopScreen::showChest(const ShopPackage& package) {
+    _chestRecovery.stop();
+    const Value& content = package.record["contents"][std::size_t{0}];
+    ChestRecord chest;
+    chest.slot = CHEST_SLOT_SHOP;
+    chest.chestId = content["itemId"].asInt();
+    chest.arena = UserData::instance().currentArena();
+    chest.catalog = parseChestCatalog(TypedObject::fromValue(content[KEY_CHEST_CATALOG])).value_or(Value::object());
+
+    _chestCatalog.disposeAndReset();
+    _chestCatalog = make<ChestCatalog>(chest, CHEST_SLOT_SHOP, true, package.record["price"].asInt());
+    listen(*_chestCatalog, CLOSE, [this] { _chestCatalog.disposeAndReset(); });
+    listen(*_chestCatalog, CHEST_UNLOCK_SKIP, [this, record = package.record] {
+        _chestRecovery.stop();
+        _purchases->startSoftPurchase(record);
+        _chestCatalog.disposeAndReset();
+    });
+    _chestCatalog->show();
+}
+
+void MenuShopScreen::onPurchaseSucceeded(const ShopPurchaseController::Success& success) {
+    for (ShopPack* pack : _row->packs()) {
+        if (success.isOneTimeOffer && pack->package().sku == success.sku)
+            pack->setSoldOut();
+    }
+}
+
+void MenuShopScreen::onReferralClaimed(Kind kind) {
+    for (ShopPack* pack : _row->packs()) {
+        if (pack->package().kind != kind)
+            continue;
+        _stalePageId = pack->package().record["pageId"].asText();
+        if (kind != Kind::ReferredPlayers)
+            pack->setSoldOut();
+    }
+    ServerManager::instance().shop().requestUserShop();
+}
+
+void MenuShopScreen::setPurchasePendingSuspended(bool suspended) {
+    _overlaySuspended = suspended;
+    refreshPurchaseOverlay();
+}
+
+void MenuShopScreen::refreshPurchaseOverlay() {
+    const bool blocks = _purchasePending && !_overlaySuspended;
+    _row->setActive(!blocks && !_pricesExpired);
+    if (!blocks) {
+        _pendingOverlay.disposeAndReset();
+    } else if (!_pendingOverlay) {
+        _pendingOverlay = overlayHost().addChild(make<PurchasePendingOverlay>("purchase_pending_message"));
+        listen(*_pendingOverlay, CLOSE, [this] { _purchases->cancelPendingPurchase(); });
+    }
+}
+
+Sprite& MenuShopScreen::overlayHost() {
+    return lobby() ? static_cast<Sprite&>(*lobby()) : *this;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,46 @@
+#include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
+
+#include "client/lang/TextManager.h"
+#include "client/ui/general/WidgetEvents.h"
+#include "client/ui/menu/component/CatalogPaneHeader.h"
+#include "client/util/StringUtil.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Header.h"
+#include "platform/core/Text.h"
+#include "platform/core/Value.h"
+#include "platform/display/Touch.h"
+
+namespace brannoc {
+
+namespace {
+
+constexpr double CLOSE_SIZE = 45;
+
+std::string describeQuote(const Value& quote) {
+    const std::string titleKey = quote["titleID"].asText();
+    std::vector<std::string> lines{titleKey.empty() ? quote["name"].textOr(quote["sku"].asText()) : TextManager::getString(titleKey)};
+    for (const Value& item : quote["contents"].items()) {
+        const Value& nameKey = item["itemType"] == "currency" ? item["itemId"] : item["itemType"];
+        const double quantity = item["quantity"].asBool() ? item["quantity"].asNumber() : 1;
+        lines.push_back(concat(StringUtil::thousandSeparated(quantity), " ", TextManager::getString(nameKey.asText())));
+    }
+    lines.push_back(concat(quote["price"].asText(), " ", TextManager::getString(quote["currency"].asText())));
+    return join(lines, "\n");
+}
+
+}  // namespace
+
+PaymentChoiceAlert::PaymentChoiceAlert(const Value& quote) : Alert({.title = TextManager::getString("confirm"), .message = describeQuote(quote)}) {}
+
+void PaymentChoiceAlert::initialize() {
+    setButtons({{.label = TextManager::getString("confirm"), .action = [this] { dispatch(CONFIRM); }, .name = "review_confirm_btn"}});
+    setHeaderFactory([this] {
+        const auto header = make<Header>();
+        const Ref<Button> close = header->addRightItem(CatalogPaneHeader::makeCloseButton());
+        close->setScale(CLOSE_SIZE / close->actualWidth());
+        listen(*close, TRIGGERED, [this] { dispose(); });
+        return header;
+    });
+}
+
+}  // namespace brannoc

@@ -1,0 +1,61 @@
+#include "client/ui/menu/screen/shop/ShopChestRecovery.h"
+
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/util/MyLogger.h"
+#include "protocol/Chests.h"
+
+#include <algorithm>
+
+namespace brannoc {
+
+namespace {
+
+constexpr double TIMEOUT_SECONDS = 20;
+
+}  // namespace
+
+ShopChestRecovery::ShopChestRecovery() {
+    listen(ServerManager::instance(), UPDATE_USER_CHESTS, [this](const std::vector<ChestRecord>& chests) { onChests(chests); });
+    listen(ServerManager::instance(), RECEIVED_CHEST_REWARD, [this](const ChestReward& reward) {
+        if (reward.slot == CHEST_SLOT_SHOP && _stage == Stage::Claiming) {
+            _timeout.cancel();
+            _stage = Stage::Opening;
+        }
+    });
+}
+
+void ShopChestRecovery::start() {
+    if (_stage == Stage::Stopped || _stage == Stage::Listing)
+        list();
+}
+
+void ShopChestRecovery::stop() {
+    _timeout.cancel();
+    _stage = Stage::Stopped;
+}
+
+void ShopChestRecovery::onOpeningComplete() {
+    if (_stage == Stage::Opening)
+        list();
+}
+
+void ShopChestRecovery::list() {
+    _stage = Stage::Listing;
+    ServerManager::instance().chests().requestUserChests();
+}
+
+void ShopChestRecovery::onChests(const std::vector<ChestRecord>& chests) {
+    if (_stage != Stage::Listing)
+        return;
+    const auto isWaiting = [](const ChestRecord& chest) { return chest.slot == CHEST_SLOT_SHOP && chest.state == ChestState::Ready; };
+    if (std::ranges::none_of(chests, isWaiting))
+        return stop();
+    _stage = Stage::Claiming;
+    _timeout = delayCall(TIMEOUT_SECONDS, [this] {
+        MyLogger::print("Shop chest recovery timed out.");
+        stop();
+    });
+    ServerManager::instance().chests().requestChestReward(CHEST_SLOT_SHOP);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,62 @@
+#pragma once
+/// One pack of the shop's configuration, as its views need it.
+
+#include "client/ui/general/PriceLabel.h"
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+struct ShopDiscount {
+    /// Above 0 and below 1, from either a fraction or a whole percentage.
+    std::optional<double> fraction() const;
+    /// What the price was before, if that can be told.
+    std::optional<double> originalPrice(double price) const;
+    /// Empty for a type that has none.
+    std::string badgeText() const;
+
+    std::string type = {};
+    double value = 0;
+    double statedOriginalPrice = 0;
+    bool previewOldPrice = true;
+};
+
+struct ShopItem {
+    std::string type;
+    std::string id;
+    std::string graphicID;
+    std::optional<double> quantity;
+    Color quantityColor = COLOR_WHITE;
+};
+
+struct ShopPackage {
+    enum class Kind { Plain, Chest, Loyalty, Referrer, ReferredPlayers, SocialFollow };
+
+    static ShopPackage read(const Value& record);
+
+    bool isReferral() const { return kind >= Kind::Referrer; }
+    /// False only for the reward of invited players while none is due.
+    bool isClaimable() const;
+    /// A social-follow pack is meant for one server target.
+    bool isAllowedForActiveServer() const;
+    /// To show crossed out.
+    std::optional<Price> oldPrice() const;
+
+    /// Whole, for the purchase and for what only one flow reads.
+    Value record = {};
+    Kind kind = Kind::Plain;
+    std::string sku = {};
+    std::string title = {};
+    std::string subtitle = {};
+    std::string progressText = {};
+    std::optional<Price> price = {};
+    std::optional<ShopDiscount> discount = {};
+    std::vector<ShopItem> contents = {};
+    bool soldOut = false;
+    std::optional<int> remainingSeconds = {};
+    std::string background = {};
+    bool hasRibbon = false;
+    /// 0 for as high as its content.
+    double panelHeight = 0;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,144 @@
+#include "client/ui/menu/screen/shop/ShopPageRow.h"
+
+#include "client/main/Canvas.h"
+#include "client/main/ShopConfig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brannoc {
+
+namespace {
+
+constexpr double SIDE_PADDING = 30;
+constexpr double PAGE_STAGGER_SECONDS = 0.25;
+constexpr double SCROLL_SECONDS = 0.4;
+
+std::vector<std::string> configuredPageIds() {
+    std::vector<std::string> ids;
+    for (const Value& page : shopConfig()["shopPages"].items())
+        ids.push_back(page["pageId"].asText());
+    return ids;
+}
+
+}  // namespace
+
+ShopPageRow::ShopPageRow() : ScrollContainer(HorizontalLayout{.gap = 20, .padding = {.horizontal = SIDE_PADDING}, .stretch = true}) {
+    setScrollPolicies(ScrollPolicy::Auto, ScrollPolicy::Off);
+    setScrollBarMode(ScrollBarMode::None);
+    setSnapScrollPositionsToPixels(true);
+    listen(*this, BEGIN_INTERACTION, [this] { _scrollTarget = nullptr; });
+    listen(*this, SCROLL_COMPLETE, [this] { _scrollTarget = nullptr; });
+}
+
+void ShopPageRow::addPagesStaggered() {
+    double delay = 0;
+    for (const std::string& id : configuredPageIds()) {
+        delayCall(delay, [this, id] {
+            if (!page(id))
+                addPage(id, true);
+        });
+        delay += PAGE_STAGGER_SECONDS;
+    }
+}
+
+void ShopPageRow::addPage(const std::string& pageId, bool animated) {
+    const Value& record = findShopPage(pageId);
+    if (record.isAbsent())
+        return;
+    int index = _notice ? 1 : 0;
+    for (const std::string& earlier : configuredPageIds()) {
+        if (earlier == pageId)
+            break;
+        if (const ShopPage* shown = page(earlier))
+            index = childIndex(shown) + 1;
+    }
+    addChildAt(make<ShopPage>(record, height(), animated), index);
+}
+
+void ShopPageRow::refreshPage(const std::string& pageId) {
+    ShopPage* const old = page(pageId);
+    if (old)
+        old->dispose();
+    addPage(pageId, !old);
+}
+
+void ShopPageRow::refreshOfferPages() {
+    for (const char* id : {"special_offers", "special_offer"}) {
+        if (!page(id) || page(id)->record() != findShopPage(id))
+            refreshPage(id);
+    }
+}
+
+void ShopPageRow::refreshAllPages() {
+    for (ShopPage* each : pages())
+        each->dispose();
+    for (const std::string& id : configuredPageIds())
+        addPage(id, false);
+}
+
+void ShopPageRow::setNotice(Ref<DisplayObject> notice) {
+    _notice.disposeAndReset();
+    if (notice)
+        _notice = addChildAt(notice, 0);
+}
+
+std::vector<ShopPage*> ShopPageRow::pages() const {
+    std::vector<ShopPage*> pages;
+    for (DisplayObject* child : children()) {
+        if (auto* each = dynamic_cast<ShopPage*>(child))
+            pages.push_back(each);
+    }
+    return pages;
+}
+
+std::vector<ShopPack*> ShopPageRow::packs() const {
+    std::vector<ShopPack*> packs;
+    for (const ShopPage* each : pages())
+        std::ranges::copy(each->packs(), std::back_inserter(packs));
+    return packs;
+}
+
+void ShopPageRow::markOffersSeen() {
+    for (const DisplayObject* each = this; each; each = each->parent()) {
+        if (!each->isVisible() || each->alpha() < 1)
+            return;
+    }
+    const Rect screen(0, 0, fillWidth(), fillHeight());
+    for (const ShopPage* each : pages())
+        each->markOffersSeen(stageBounds().intersection(screen));
+}
+
+void ShopPageRow::setActive(bool active) {
+    if (!active) {
+        stopScrolling();
+        _scrollTarget = nullptr;
+    }
+    setTouchable(active);
+    setEnabled(active);
+}
+
+double ShopPageRow::positionOf(const DisplayObject& page) {
+    return std::clamp(page.x() - SIDE_PADDING, 0.0, maxHorizontalScrollPosition());
+}
+
+void ShopPageRow::scrollToNextPage() {
+    if (!isEnabled() || maxHorizontalScrollPosition() <= 0 || numChildren() < 2)
+        return;
+    std::vector<DisplayObject*> stops;
+    for (int index = 0; index < numChildren() - 1; ++index) {
+        if (stops.empty() || positionOf(*childAt(index)) - positionOf(*stops.back()) >= 1)
+            stops.push_back(childAt(index));
+    }
+    const auto distance = [this](const DisplayObject* stop) { return std::abs(positionOf(*stop) - horizontalScrollPosition()); };
+    auto current = std::ranges::find(stops, _scrollTarget.get());
+    if (current == stops.end())
+        current = std::ranges::min_element(stops, {}, distance);
+    DisplayObject* const next = current + 1 == stops.end() ? stops.front() : *(current + 1);
+
+    stopScrolling();
+    _scrollTarget = distance(next) >= 1 ? next : nullptr;
+    scrollToPosition(positionOf(*next), {}, SCROLL_SECONDS);
+}
+
+}  // namespace brannoc

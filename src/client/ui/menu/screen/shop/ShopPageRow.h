@@ -1,0 +1,41 @@
+#pragma once
+/// The shop's pages side by side, in the order of its configuration, behind the notice of a price change.
+
+#include "client/ui/menu/screen/shop/ShopPage.h"
+#include "platform/controls/ScrollContainer.h"
+
+namespace brannoc {
+
+class ShopPageRow final : public ScrollContainer {
+public:
+    ShopPageRow();
+
+    /// Brings the pages in one after the other, so that no frame stalls.
+    void addPagesStaggered();
+    /// Adds, rebuilds or removes it, as the configuration has it now.
+    void refreshPage(const std::string& pageId);
+    /// The same, unless its record is unchanged.
+    void refreshOfferPages();
+    void refreshAllPages();
+    /// Takes the place of the former one; null for none.
+    void setNotice(Ref<DisplayObject> notice);
+
+    std::vector<ShopPack*> packs() const;
+    void markOffersSeen();
+
+    /// Off, it neither moves nor takes touches.
+    void setActive(bool active);
+    /// Round and round, but never to the last.
+    void scrollToNextPage();
+
+private:
+    ShopPage* page(std::string_view pageId) const { return dynamic_cast<ShopPage*>(childByName(pageId)); }
+    std::vector<ShopPage*> pages() const;
+    void addPage(const std::string& pageId, bool animated);
+    double positionOf(const DisplayObject& page);
+
+    Weak<DisplayObject> _notice;
+    Weak<DisplayObject> _scrollTarget;
+};
+
+}  // namespace brannoc

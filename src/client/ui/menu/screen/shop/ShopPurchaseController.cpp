@@ -1,0 +1,154 @@
+#include "client/ui/menu/screen/shop/ShopPurchaseController.h"
+
+#include "client/main/ShopConfig.h"
+#include "client/manager/billing/BillingTelemetry.h"
+#include "client/manager/billing/PurchaseFeedbackFormatter.h"
+#include "client/manager/billing/ShopOfferAttention.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
+#include "client/server/model/MvpPiggyBankState.h"
+#include "client/ui/general/WidgetEvents.h"
+#include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
+#include "platform/controls/PopUps.h"
+#include "platform/core/Json.h"
+#include "protocol/Keys.h"
+#include "protocol/Shop.h"
+
+namespace brannoc {
+
+namespace {
+
+using Reason = PurchaseCoordinator::Reason;
+
+/// Nothing for contents that cannot be compared.
+std::optional<std::multiset<std::string>> rewardIdentities(const Value& contents) {
+    if (!contents.isArray())
+        return std::nullopt;
+    std::multiset<std::string> identities;
+    for (const Value& item : contents.items()) {
+        const Value quantity = item["quantity"].numberOr(1);
+        if (!item.has("itemType") || !item.has("itemId") || !quantity.isInteger() || quantity.asNumber() <= 0)
+            return std::nullopt;
+        const std::string skin = item["itemType"] == "skin" ? item["graphicID"].asText() : "";
+        identities.insert(toJson(Value::array({item["itemType"].asText(), item["itemId"].asText(), quantity, skin})));
+    }
+    return identities;
+}
+
+bool isOneTimeOffer(const Value& bought, const Value& pack) {
+    const Value listed = findShopPackage(pack["sku"].asText());
+    return bought["packageType"] == PACKAGE_DAILY_DEAL || bought["packageType"] == PACKAGE_SPECIAL_OFFER ||
+           ShopOfferAttention::isOffersPage(pack["pageId"].textOr(listed["pageId"].asText()));
+}
+
+}  // namespace
+
+bool ShopPurchaseController::needsReview(const Value& pack, const Value& quote) {
+    const auto rewards = rewardIdentities(pack["contents"]);
+    return quote["packageType"] == PURPOSE_PIGGY_BANK || pack["price"].asNumber() != quote["price"].asNumber() ||
+           pack["currency"].asText() != quote["currency"].asText() || !rewards || rewards != rewardIdentities(quote["contents"]);
+}
+
+void ShopPurchaseController::initialize() {
+    PurchaseCoordinator& coordinator = PurchaseCoordinator::instance();
+    listen(coordinator, PurchaseCoordinator::STATE, &ShopPurchaseController::onState);
+    listen(coordinator, PurchaseCoordinator::COMPLETE, &ShopPurchaseController::onComplete);
+    listen(coordinator, PurchaseCoordinator::FAILED, &ShopPurchaseController::onFailed);
+}
+
+bool ShopPurchaseController::startSoftPurchase(const Value& pack) {
+    return begin(pack, PURPOSE_SHOP_PACKAGE, 0);
+}
+
+bool ShopPurchaseController::startContextPurchase(const MvpPiggyBankState& bank) {
+    return bank.bankId != 0 && bank.canPurchase &&
+           begin(Value::object({{"sku", bank.sku}, {"price", bank.price}, {"currency", bank.currency}}), PURPOSE_PIGGY_BANK, bank.bankId);
+}
+
+bool ShopPurchaseController::begin(const Value& pack, std::string_view purpose, std::int64_t context) {
+    if (pack["packageType"] == MONTHLY_LOYALTY || isDisposed() || !_foregroundId.empty())
+        return false;
+    BillingTelemetry::intent(pack, purpose);
+    const std::optional<std::string> id = PurchaseCoordinator::instance().begin(pack, purpose, context);
+    if (!id) {
+        reportFailure(Value::object({{"reason", "purchase_not_ready"}}), pack, true);
+        return false;
+    }
+    _requests[*id] = {pack};
+    _foregroundId = *id;
+    dispatch(PENDING_CHANGED, true);
+    return true;
+}
+
+void ShopPurchaseController::onState(const PurchaseCoordinator::State& state) {
+    if (state.requestId == _foregroundId) {
+        if (state.reason == Reason::Prepared)
+            return reviewQuote(state.requestId, state.quote);
+        _foregroundId.clear();
+        dispatch(PENDING_CHANGED, false);
+    }
+    if (state.reason != Reason::Prepared && state.reason != Reason::Pending)
+        forgetRequest(state.requestId);
+}
+
+void ShopPurchaseController::reviewQuote(const std::string& id, const Value& quote) {
+    if (!quote.hasValue())
+        return cancelRequest(id);
+    Request& request = _requests.at(id);
+    if (!needsReview(request.pack, quote))
+        return PurchaseCoordinator::instance().confirm(id);
+
+    PaymentChoiceAlert& alert = *popUps().add(make<PaymentChoiceAlert>(quote));
+    request.review = &alert;
+    listen(alert, REMOVED_FROM_STAGE, [this, id] { cancelRequest(id); });
+    // The coordinator refuses this once the request has left the foreground, as it does with the account or the connection.
+    listen(alert, CONFIRM, [this, id, &alert] {
+        unlisten(alert);
+        PurchaseCoordinator::instance().confirm(id);
+    });
+    BillingTelemetry::reviewShown(id, quote);
+}
+
+void ShopPurchaseController::onComplete(const PurchaseCoordinator::Result& result) {
+    if (!_requests.contains(result.requestId))
+        return;
+    const Value pack = _requests.at(result.requestId).pack;
+    const Value& bought = result.eventData[KEY_SHOP_PACKAGE_DATA];
+    const bool foreground = result.requestId == _foregroundId;
+    forgetRequest(result.requestId);
+    dispatch(SUCCEEDED, {bought["sku"].asText(), result.eventData, foreground, isOneTimeOffer(bought, pack)});
+}
+
+void ShopPurchaseController::onFailed(const PurchaseCoordinator::Result& result) {
+    if (!_requests.contains(result.requestId))
+        return;
+    reportFailure(result.eventData, _requests.at(result.requestId).pack, result.requestId == _foregroundId);
+    forgetRequest(result.requestId);
+}
+
+void ShopPurchaseController::reportFailure(const Value& failure, const Value& pack, bool foreground) {
+    dispatch(FAILED, {pack["sku"].asText(), PurchaseFeedbackFormatter::buildFailureToast(failure, pack), foreground});
+}
+
+void ShopPurchaseController::cancelPendingPurchase() {
+    while (!_requests.empty())
+        cancelRequest(std::string(_requests.begin()->first));
+}
+
+void ShopPurchaseController::cancelRequest(const std::string& id) {
+    if (_requests.contains(id)) {
+        forgetRequest(id);
+        PurchaseCoordinator::instance().dismiss(id);
+    }
+}
+
+void ShopPurchaseController::forgetRequest(const std::string& id) {
+    auto request = _requests.extract(id);
+    if (request)
+        request.mapped().review.disposeAndReset();
+    if (id == _foregroundId) {
+        _foregroundId.clear();
+        dispatch(PENDING_CHANGED, false);
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,61 @@
+#pragma once
+/// What a view that sells things holds: it opens purchases, has a changed quote reviewed, and tells the view how they go.
+
+#include "client/manager/billing/PurchaseCoordinator.h"
+#include "platform/core/Object.h"
+
+namespace brannoc {
+
+class PaymentChoiceAlert;
+struct MvpPiggyBankState;
+
+/// Disposing it gives up whatever the player has not confirmed.
+class ShopPurchaseController final : public Object {
+public:
+    struct Success {
+        std::string sku;
+        Value completion;
+        bool foreground = false;
+        bool isOneTimeOffer = false;
+    };
+    struct Failure {
+        std::string sku;
+        std::string toastText;
+        bool foreground = false;
+    };
+    static constexpr EventType<Success> SUCCEEDED{"purchaseSucceeded"};
+    static constexpr EventType<Failure> FAILED{"purchaseFailed"};
+    /// Whether the player is being held for a purchase.
+    static constexpr EventType<bool> PENDING_CHANGED{"purchasePendingChanged"};
+
+    /// Whether the quote is anything but the same rewards, in any order, at the same price.
+    static bool needsReview(const Value& pack, const Value& quote);
+
+    /// Both say whether a request was opened.
+    bool startSoftPurchase(const Value& pack);
+    bool startContextPurchase(const MvpPiggyBankState& bank);
+    void cancelPendingPurchase();
+
+private:
+    struct Request {
+        Value pack;
+        Weak<PaymentChoiceAlert> review = {};
+    };
+
+    void initialize() override;
+    void onDispose() override { cancelPendingPurchase(); }
+    bool begin(const Value& pack, std::string_view purpose, std::int64_t context);
+    void onState(const PurchaseCoordinator::State& state);
+    void onComplete(const PurchaseCoordinator::Result& result);
+    void onFailed(const PurchaseCoordinator::Result& result);
+    void reportFailure(const Value& failure, const Value& pack, bool foreground);
+    void reviewQuote(const std::string& id, const Value& quote);
+    void cancelRequest(const std::string& id);
+    void forgetRequest(const std::string& id);
+
+    std::map<std::string, Request> _requests;
+    /// Empty while all of them go on in the background.
+    std::string _foregroundId;
+};
+
+}  // namespace brannoc

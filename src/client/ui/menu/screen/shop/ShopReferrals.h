@@ -1,0 +1,34 @@
+#pragma once
+/// What the referral packs do: naming who invited the player, claiming the rewards, and sharing the player's own tag.
+
+#include "client/ui/menu/screen/shop/ShopPackage.h"
+
+namespace brannoc {
+
+class InputPanel;
+struct ReferralResult;
+
+class ShopReferrals final : public Object {
+public:
+    /// The reward of this kind of pack has been taken.
+    static constexpr EventType<ShopPackage::Kind> CLAIMED{"referralClaimed"};
+    /// " #ab c1 " is "ABC1".
+    static std::string normalizeTag(std::string_view text);
+
+    ShopReferrals();
+
+    /// An input, if one is needed, is added to the host.
+    void onTap(const ShopPackage& pack, Sprite& host);
+
+private:
+    void onDispose() override;
+    void askForReferrer(Sprite& host);
+    void request(std::string_view action, std::string_view tag = {});
+    void onResult(const ReferralResult& result);
+    void onRefusal(const ReferralResult& result);
+
+    bool _inFlight = false;
+    Weak<InputPanel> _input;
+};
+
+}  // namespace brannoc

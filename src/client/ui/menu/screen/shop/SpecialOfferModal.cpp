@@ -1,0 +1,27 @@
+#include "client/ui/menu/screen/shop/SpecialOfferModal.h"
+
+#include "client/manager/AudioManager.h"
+#include "client/server/ServerManager.h"
+#include "platform/display/Touch.h"
+#include "platform/display/Tween.h"
+
+namespace brannoc {
+
+namespace {
+
+constexpr double FADE_SECONDS = 0.18;
+
+}  // namespace
+
+SpecialOfferModal::SpecialOfferModal(const Value& offer) : _tile(addChild(make<ShopPack>(ShopPackage::read(offer)))) {
+    listen(*_tile, TRIGGERED, [this] {
+        playSound("sfx_gui_click_wet");
+        dispatch(TRIGGERED);
+    });
+    listen(ServerManager::instance(), CONNECTION, [this] { _tile->panel().refreshPrice(); });
+    listen(ServerManager::instance(), DISCONNECT, [this] { _tile->panel().refreshPrice(); });
+    setAlpha(0);
+    tween(*this, FADE_SECONDS).fadeTo(1).ease(Ease::Out);
+}
+
+}  // namespace brannoc

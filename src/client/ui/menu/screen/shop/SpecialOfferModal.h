@@ -1,0 +1,19 @@
+#pragma once
+/// One special offer alone, as a pop-up.
+
+#include "client/ui/menu/screen/shop/ShopPack.h"
+
+namespace brannoc {
+
+/// It raises TRIGGERED when the player wants the offer.
+class SpecialOfferModal final : public Sprite {
+public:
+    explicit SpecialOfferModal(const Value& offer);
+
+    ShopPack& tile() const { return *_tile; }
+
+private:
+    Ref<ShopPack> _tile;
+};
+
+}  // namespace brannoc

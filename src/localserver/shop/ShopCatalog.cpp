@@ -1,0 +1,210 @@
+#include "localserver/shop/ShopCatalog.h"
+
+#include "battle/config/GameConfig.h"
+#include "localserver/accounts/Accounts.h"
+#include "localserver/chests/ChestLoot.h"
+#include "localserver/chests/Chests.h"
+#include "localserver/progress/Loyalty.h"
+#include "localserver/shop/Referrals.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "protocol/Chests.h"
+#include "protocol/Shop.h"
+
+#include <algorithm>
+
+namespace brannoc::localserver {
+
+namespace {
+
+constexpr char NO_ADS[] = "no_ads";
+constexpr int FULL_PRICE = 100;
+/// Spreads the seeds of the days over the players.
+constexpr std::uint64_t SEEDS_PER_DAY = 1'000'003;
+
+Value singleItem(std::string_view type, std::string_view id, Value more = Value::object()) {
+    return Value::array({more.set("itemType", type).set("itemId", id)});
+}
+
+bool isOneTime(const Value& pack) {
+    return pack["packageType"] == PACKAGE_DAILY_DEAL || pack["packageType"] == PACKAGE_SPECIAL_OFFER;
+}
+
+std::string rewardKeyOf(const Value& item) {
+    const std::string id = item["itemId"].asText();
+    if (item["itemType"] == "skin")
+        return concat("skin:", id, ":", item["graphicID"].asText());
+    return item["itemType"] == "chest_boost" ? BOOST_REWARD_PREFIX + id : id;
+}
+
+}  // namespace
+
+ShopCatalog::ShopCatalog(Server& server) : Feature(server) {
+    answer(REQ_USER_SHOP, REQ_USER_SHOP, &ShopCatalog::describe);
+    _players.addRewardKind(NO_ADS, [this](UserId user, const std::string&, int) { _customers.edit(user).adsRemoved = true; });
+    on(hooks().statsAnswer, [this](UserId user, TypedObject& stats) { stats.put(KEY_INTERSTITIAL_ADS_DISABLED, _customers.get(user).adsRemoved); });
+    command("prices PERCENT [in=DURATION]", "Sets the shop's prices, at once or after a countdown that players see.", &ShopCatalog::setPrices);
+}
+
+std::string ShopCatalog::setPrices(const Arguments& arguments) {
+    const int percent = arguments.number(0);
+    require(percent > 0 && percent <= 10 * FULL_PRICE, "PERCENT is 1 to 1000");
+    const PriceLevel level{pricePercent(), percent, now() + Arguments::toDuration(arguments.option("in", "0s"))};
+    _priceLevel.edit("all") = level;
+    return {};
+}
+
+int ShopCatalog::pricePercent() {
+    return now() < priceLevel().changesAt ? priceLevel().before : priceLevel().after;
+}
+
+bool ShopCatalog::hasTakenEffect(const std::string& campaignId) {
+    return parseInteger(campaignId).value_or(now() + 1) <= now();
+}
+
+TypedObject ShopCatalog::describe(const Request& request) {
+    Value shop = Value::object({{"shopPages", pages(request.user).push(feature<Referrals>().page(request))},
+                                {"monthlyLoyalty", feature<Loyalty>().state(request.user)},
+                                {"shopAttention", Value::object({{"active", pricePercent() < FULL_PRICE}})}});
+    if (const int seconds = secondsUntil(priceLevel().changesAt, now()); seconds > 0)
+        shop.set("priceTransition", Value::object({{"active", true}, {"remainingSeconds", seconds}}));
+    return {{KEY_SHOP_CONFIG_DATA, TypedObject::fromValue(shop)}};
+}
+
+Value ShopCatalog::pages(UserId user) {
+    Value result = Value::array();
+    for (Value page : _rules["pages"].items()) {
+        const std::string id = page["pageId"].asText();
+        if (page.has("stores") && std::ranges::count(page["stores"].asTexts(), toLower(feature<Accounts>().get(user).store)) == 0)
+            continue;
+        if (id == "special_offers") {
+            page.set("packages", specialOffers(user));
+        } else if (id == "daily_deals") {
+            page.set("packages", dailyDeals(user));
+        } else if (id == "shop_cosmetics") {
+            page.set("packages", cosmetics(user));
+        }
+        for (Value& pack : page.edit("packages").editItems())
+            finish(user, pack.set("pageId", id).set("bgColor", pack["bgColor"].textOr(page["pageColor"].asText())));
+        if (page["packages"].size() > 0)
+            result.push(std::move(page));
+    }
+    return result;
+}
+
+// Each is there for one period, under a sku of that period. They take turns.
+Value ShopCatalog::specialOffers(UserId user) {
+    const Millis period = _rules["offerHours"].asInt() * HOUR_MS;
+    const std::int64_t turn = now() / period;
+    const Value& offers = _rules["offers"];
+    Value pack = offers[static_cast<std::size_t>(turn) % offers.size()];
+    pack.merge(Value::object({{"sku", concat("offer_", turn)}, {"specialOfferId", turn + 1}, {"remainingSeconds", secondsUntil((turn + 1) * period, now())}}));
+
+    Value packs = Value::array({pack});
+    if (!_customers.get(user).bought.contains(_rules["starterOffer"]["sku"].asText()))
+        packs.push(_rules["starterOffer"]);
+    for (Value& each : packs.editItems())
+        each.set("packageType", PACKAGE_SPECIAL_OFFER).set("hasRibbon", true);
+    return packs;
+}
+
+Value ShopCatalog::dailyDeals(UserId user) {
+    const std::int64_t day = now() / DAY_MS;
+    Random dice(static_cast<std::uint64_t>(day) * SEEDS_PER_DAY + static_cast<std::uint64_t>(user));
+    std::set<std::string> taken;
+    Value packs = Value::array();
+    int position = 0;
+    for (const Value& slot : _rules["dailyDeals"].items()) {
+        ++position;
+        Value pack = slot.has("rarity") ? cardDeal(user, slot, dice, taken) : slot;
+        if (pack.hasValue()) {
+            packs.push(pack.merge(Value::object({{"sku", concat("deal_", day, "_", position)}, {"packageType", PACKAGE_DAILY_DEAL}, {"positionIndex", position}, {"hasHeader", true}})));
+        }
+    }
+    return packs;
+}
+
+Value ShopCatalog::cardDeal(UserId user, const Value& slot, Random& dice, std::set<std::string>& taken) {
+    const battle::Rarity rarity = battle::parseRarity(slot["rarity"].asText());
+    std::vector<std::string> ids;
+    for (const battle::CardDefinition& card : config().cards()) {
+        if (card.rarity == rarity && card.arena <= _players.arena(user) && !taken.contains(card.id))
+            ids.push_back(card.id);
+    }
+    if (ids.empty())
+        return {};
+    const std::string id = *taken.insert(dice.pick(ids)).first;
+    return Value::object({{"titleID", "cartridge_" + id}, {"subtitleID", slot["rarity"]}, {"bgColor", slot["bgColor"]}, {"price", slot["price"]}, {"currency", "coin"},
+                          {"contents", singleItem("cartridge", id, Value::object({{"quantity", slot["quantity"]}}))}});
+}
+
+// The first few that the player lacks: skins of the cards that they own, and emotes.
+Value ShopCatalog::cosmetics(UserId user) {
+    const Value& rules = _rules["cosmetics"];
+    const Player& player = _players.get(user);
+    Value packs = Value::array();
+    const auto add = [&](const std::string& sku, const std::string& title, const Value& price, const Value& contents) {
+        packs.push(Value::object({{"sku", sku}, {"packageType", PACKAGE_SPECIAL_OFFER}, {"titleID", title}, {"hasHeader", true}, {"price", price}, {"currency", "gem"}, {"contents", contents}}));
+    };
+    const auto shelf = static_cast<std::size_t>(rules["shown"].asInt());
+    for (const battle::CardDefinition& card : config().cards()) {
+        for (const std::string& skin : card.skins) {
+            if (packs.size() < shelf && player.cards.contains(card.id) && std::ranges::count(player.card(card.id).skins, skin) == 0)
+                add(concat("skin_", card.id, "_", skin), "cartridge_" + card.id, rules["skinPrice"], singleItem("skin", card.id, Value::object({{"graphicID", skin}})));
+        }
+    }
+    const std::size_t skins = packs.size();
+    for (const Value& emote : data("emotes")["emotes"].items()) {
+        const std::string id = emote["id"].asText();
+        if (packs.size() < skins + shelf && std::ranges::count(player.emotes, id) == 0)
+            add(id, "emote", rules["emotePrices"][emote["rarity"].asText()], singleItem("emote", id));
+    }
+    return packs;
+}
+
+void ShopCatalog::finish(UserId user, Value& pack) {
+    const int listPrice = pack["price"].asInt();
+    const int percent = pricePercent();
+    pack.set("price", ceilToInt(listPrice * percent / static_cast<double>(FULL_PRICE)));
+    if (percent < FULL_PRICE && listPrice > 0)
+        pack.set("discount", Value::object({{"type", "discount_percent"}, {"value", (FULL_PRICE - percent) / static_cast<double>(FULL_PRICE)}, {"originalPrice", listPrice}}));
+    if (now() < priceLevel().changesAt)
+        pack.set("priceTransitionCampaignId", concat(priceLevel().changesAt));
+    pack.set("soldOut", _customers.get(user).bought.contains(pack["sku"].asText()));
+    for (Value& item : pack.edit("contents").editItems()) {
+        if (item["itemType"] == "chest")
+            item.set(KEY_CHEST_CATALOG, feature<ChestLoot>().catalogObject({item["itemId"].asInt(), _players.arena(user)}).toValue());
+    }
+}
+
+Value ShopCatalog::offer(UserId user, const std::string& sku) {
+    require(!_customers.get(user).bought.contains(sku), "offer_context_conflict");
+    const Value shown = pages(user);
+    for (const Value& page : shown.items()) {
+        for (const Value& pack : page["packages"].items()) {
+            if (pack["sku"].asText() == sku)
+                return pack;
+        }
+    }
+    throw Refusal("offer_unavailable");
+}
+
+void ShopCatalog::markSold(UserId user, const Value& pack) {
+    if (isOneTime(pack))
+        _customers.edit(user).bought.insert(pack["sku"].asText());
+}
+
+Value ShopCatalog::grant(UserId user, const Value& contents) {
+    Value granted = contents;
+    for (Value& item : granted.editItems()) {
+        if (item["itemType"] == "chest") {
+            item.set("userChestId", feature<Chests>().give(user, CHEST_SLOT_SHOP, item["itemId"].asInt()));
+        } else {
+            _players.grant(user, {{rewardKeyOf(item), item["quantity"].intOr(1)}});
+        }
+    }
+    return granted;
+}
+
+}  // namespace brannoc::localserver

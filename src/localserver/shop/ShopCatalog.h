@@ -1,0 +1,55 @@
+#pragma once
+// What the shop sells to each player today (data/shop.json), at what price, and what is sold out.
+
+#include "localserver/Feature.h"
+#include "localserver/player/Players.h"
+
+#include <set>
+
+namespace brannoc::localserver {
+
+class ShopCatalog final : public Feature {
+public:
+    explicit ShopCatalog(Server& server);
+
+    /// The pack as the player sees it now. Refuses one that is not on sale, or no longer.
+    Value offer(UserId user, const std::string& sku);
+    /// Whether the prices have changed since a pack was shown with this campaign's id.
+    bool hasTakenEffect(const std::string& campaignId);
+    void markSold(UserId user, const Value& pack);
+    /// Gives the contents again, each chest with its "userChestId".
+    Value grant(UserId user, const Value& contents);
+
+private:
+    struct Customer {
+        /// The skus of the one-time packs.
+        std::set<std::string> bought;
+        bool adsRemoved = false;
+        STORED_FIELDS(bought, adsRemoved)
+    };
+    /// In percent of the list prices.
+    struct PriceLevel {
+        int before = 100;
+        int after = 100;
+        Millis changesAt = 0;
+        STORED_FIELDS(before, after, changesAt)
+    };
+
+    TypedObject describe(const Request& request);
+    Value pages(UserId user);
+    Value dailyDeals(UserId user);
+    Value cardDeal(UserId user, const Value& slot, Random& dice, std::set<std::string>& taken);
+    Value specialOffers(UserId user);
+    Value cosmetics(UserId user);
+    void finish(UserId user, Value& pack);
+    const PriceLevel& priceLevel() { return _priceLevel.get("all"); }
+    int pricePercent();
+    std::string setPrices(const Arguments& arguments);
+
+    const Value& _rules = data("shop");
+    Players& _players = feature<Players>();
+    Documents<Customer> _customers{db(), "shop_customer"};
+    Documents<PriceLevel> _priceLevel{db(), "shop_prices"};
+};
+
+}  // namespace brannoc::localserver

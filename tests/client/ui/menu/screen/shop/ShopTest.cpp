@@ -1,0 +1,85 @@
+#include "client/manager/billing/PurchaseFeedbackFormatter.h"
+#include "client/manager/billing/ShopOfferAttention.h"
+#include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/screen/shop/PiggyBankPopup.h"
+#include "client/ui/menu/screen/shop/ShopPackage.h"
+#include "client/ui/menu/screen/shop/ShopPurchaseController.h"
+#include "localserver/Server.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+
+namespace {
+
+using ShopTest = LobbyFixture;
+
+TEST_F(ShopTest, APercentageMayBeWholeOrAFraction) {
+    enterLobby();
+    for (const double value : {0.25, 25.0}) {
+        const ShopDiscount discount{.type = "discount_percent", .value = value};
+        EXPECT_EQ(discount.originalPrice(75), 100);
+        EXPECT_TRUE(discount.badgeText().starts_with("%25\n"));
+    }
+    EXPECT_EQ((ShopDiscount{"discount_percent", 0.3}.originalPrice(70)), 100);
+    EXPECT_FALSE((ShopDiscount{"discount_percent", 100}.originalPrice(70)));
+    EXPECT_FALSE((ShopDiscount{"discount_value", 1}.originalPrice(70)));
+}
+
+TEST_F(ShopTest, NamingAReferrerClaimsTheRewardAtOnce) {
+    enterLobby("level=5 gems=0");
+    play("other Bob");
+    const std::string tag = parseJson(game().server().command("show Bob"))["tag"].asText();
+    play("tap dock_icon_shop\nwait 3s\ntap referral_referrer\ntap InputPanel/TextInput\ntype \" " + toLower(tag) + " \"\nkey enter");
+    play("wait gems = 25\nwait referral_referrer/@claimed\nexpect no InputPanel");
+}
+
+TEST_F(ShopTest, TheLoyaltyGemsAreClaimedFromTheLastPage) {
+    enterLobby("level=5 gems=0");
+    play("server clock 31d\nrestart\nwait scene SCENE_MENU\ntap dock_icon_shop\nwait 3s\ntap ShopPage#-1/ShopPack\nwait gems = 5\nwait no monthly_loyalty");
+}
+
+TEST_F(ShopTest, AChestThatWasBoughtAndNeverOpenedOpensInTheShop) {
+    enterLobby("level=5");
+    play("server chest me 2 slot=6\nserver chest me 3 slot=6\ntap dock_icon_shop");
+    play("repeat 2\nwait @tap_continue\nhold 400,300 2s\nwait 500ms\ntap 400,300\nwait 1s\nend\nwait 2s\nexpect no ChestOpenScreen");
+}
+
+TEST(ShopRulesTest, OnlyTheSameRewardsAtTheSamePriceGoUnreviewed) {
+    const Value pack = parseJson(R"({"price":5,"currency":"gem","contents":[{"itemType":"chest","itemId":2},{"itemType":"currency","itemId":"coin","quantity":9}]})");
+    const std::pair<const char*, bool> changes[] = {
+        {R"({"contents":[{"itemType":"currency","itemId":"coin","quantity":"9"},{"itemType":"chest","itemId":"2","quantity":1}]})", false},
+        {R"({"contents":[{"itemType":"chest","itemId":2},{"itemType":"currency","itemId":"coin","quantity":8}]})", true},
+        {R"({"contents":null})", true}, {R"({"price":6})", true}, {R"({"currency":"coin"})", true}, {R"({"packageType":"mvp_piggy_bank"})", true},
+    };
+    for (const auto& [change, reviewed] : changes)
+        EXPECT_EQ(ShopPurchaseController::needsReview(pack, Value(pack).merge(parseJson(change))), reviewed) << change;
+}
+
+TEST(ShopRulesTest, AFailureIsExplainedByItsMostDefiniteField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"key_reason_code":"INSUFFICIENT_FUNDS "})", "purchase_insufficient_funds"},
+        {R"({"key_reason_code":"new","message":"insufficient_funds"})", "purchase_fail"},
+        {R"({"message":"quote_expired","key_status":"canceled"})", "purchase_quote_expired"},
+        {R"({"key_status":"on_hold","fulfillmentState":"needs_resolution"})", "purchase_requires_support"},
+    };
+    for (const auto& [failure, key] : cases)
+        EXPECT_EQ(PurchaseFeedbackFormatter::reasonKey(parseJson(failure)), key);
+}
+
+TEST(ShopRulesTest, AnOfferKeepsItsIdentityWhateverTheOrderOfItsContents) {
+    const auto identity = [](const char* json) { return ShopOfferAttention::offerIdentity(parseJson(json)); };
+    EXPECT_EQ(identity(R"({"sku":"a","expirationTs":9,"contents":[{"a":1,"b":2},3]})"), identity(R"({"sku":"a","expirationTs":9,"contents":[3,{"b":2,"a":1}]})"));
+    EXPECT_EQ(identity(R"({"sku":"a","specialOfferId":12})"), "id:12");
+    EXPECT_EQ(identity(R"({"sku":"a","specialOfferId":0})"), "");
+}
+
+TEST(ShopRulesTest, ThePiggyBanksTimeShowsItsTwoLargestUnits) {
+    EXPECT_EQ(PiggyBankPopup::formatRemaining(59'000), "0m");
+    EXPECT_EQ(PiggyBankPopup::formatRemaining(7'170'000), "1h 59m");
+    EXPECT_EQ(PiggyBankPopup::formatRemaining(26 * 3'600'000), "1d 2h");
+}
+
+}  // namespace
+
+}  // namespace brannoc

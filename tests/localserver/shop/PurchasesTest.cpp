@@ -1,0 +1,90 @@
+#include "localserver/ServerFixture.h"
+#include "localserver/shop/Purchases.h"
+#include "localserver/shop/Referrals.h"
+#include "protocol/Shop.h"
+
+namespace brannoc::localserver {
+
+namespace {
+
+class PurchasesTest : public ServerFixture {
+protected:
+    static TypedObject prepare(ScriptedClient& buyer, const char* id, const char* sku, std::int64_t bank = 0) {
+        return buyer.call(REQ_PURCHASE, {{"action", "prepare"}, {KEY_CLIENT_REQUEST_ID, id}, {KEY_SHOP_SKU, sku}, {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
+                                         {KEY_PAYMENT_PURPOSE, bank != 0 ? PURPOSE_PIGGY_BANK : PURPOSE_SHOP_PACKAGE}, {KEY_CONTEXT_ID, bank}});
+    }
+    static std::string start(ScriptedClient& buyer, const TypedObject& quote) {
+        return refusalOf(buyer.call(REQ_PURCHASE, {{"action", "start"}, {KEY_PURCHASE_ATTEMPT_TOKEN, quote[KEY_PURCHASE_ATTEMPT_TOKEN]}, {"quoteRevision", quote["quoteRevision"]}}));
+    }
+    int gems(ScriptedClient& player) { return player.call(REQ_USER_STATS).getInt(KEY_GEM); }
+};
+
+TEST_F(PurchasesTest, AOneTimeOfferIsPaidOnceAndOnlyByWhoWasQuoted) {
+    ScriptedClient& ann = join("Ann", "gems=200");
+    const TypedObject first = prepare(ann, "a", "offer_starter");
+    const TypedObject second = prepare(ann, "b", "offer_starter");
+    EXPECT_EQ(start(join("Bob", "gems=200"), first), "purchase_not_found");
+    EXPECT_EQ(start(ann, first), "");
+    EXPECT_EQ(start(ann, first), "");
+    EXPECT_EQ(start(ann, second), "offer_context_conflict");
+    EXPECT_EQ(refusalOf(prepare(ann, "a", "coins_1")), "request_id_conflict");
+
+    const TypedObject stale = prepare(ann, "c", "coins_1");
+    command("clock 10m");
+    EXPECT_EQ(start(ann, stale), "quote_expired");
+    EXPECT_EQ(gems(ann), 150);
+}
+
+TEST_F(PurchasesTest, EverythingOnSaleCanBeBought) {
+    ScriptedClient& ann = join("Ann", "level=5 gems=90000 coins=90000");
+    for (int turn = 0; turn < 3; ++turn) {
+        command("clock 2d");
+        const Value shop = ann.call(REQ_USER_SHOP).toValue()[KEY_SHOP_CONFIG_DATA];
+        for (const Value& page : shop["shopPages"].items()) {
+            for (const Value& pack : page["packages"].items()) {
+                const std::string sku = pack["sku"].asText();
+                if (page["pageId"] != "referrals") {
+                    EXPECT_EQ(start(ann, prepare(ann, concat(turn, sku).c_str(), sku.c_str())), "") << sku;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PurchasesTest, APiggyBankFillsLingersAndMakesWayForTheNext) {
+    ScriptedClient& ann = join("Ann", "level=3 gems=200");
+    const auto bank = [&] { return TypedObject(ann.call(REQ_MVP_PIGGY_BANK_STATE).getObject(KEY_MVP_PIGGY_BANK)); };
+    const std::int64_t id = bank().getLong("bankId");
+    EXPECT_EQ(refusalOf(prepare(ann, "a", "bank", id)), "threshold_not_reached");
+    command("piggy Ann 99");
+    EXPECT_EQ(bank().getInt("currentCoins"), bank().getInt("capacityCoins"));
+    command("clock 80h");
+    EXPECT_EQ(bank().getString("state"), "Grace");
+    command("clock 20h");
+    EXPECT_EQ(refusalOf(prepare(ann, "b", "bank", id)), "bank_ineligible");
+    command("clock 12h");
+    EXPECT_EQ(refusalOf(prepare(ann, "c", "bank", id)), "bank_not_found");
+    EXPECT_EQ(bank().getInt("currentCoins"), 0);
+}
+
+TEST_F(PurchasesTest, AReferralPaysOnceForEachDevice) {
+    ScriptedClient& ann = join("Ann", "level=3 gems=0");
+    ScriptedClient& bob = join("Bob", "level=3 gems=0");
+    const std::string tag = ann.call(REQ_USER_SHOP).toValue()[KEY_SHOP_CONFIG_DATA]["shopPages"].items().back()["state"]["playerTag"].asText();
+    const auto ask = [&](ScriptedClient& player, const char* action) {
+        return refusalOf(player.call(REQ_SHOP_REFERRAL, {{KEY_ACTION, action}, {KEY_REFERRER_PLAYER_TAG, tag}, {KEY_DEVICE_ID, "phone"}}));
+    };
+    EXPECT_EQ(ask(ann, REFERRAL_ACTION_SET_REFERRER), "referral_self_not_allowed");
+    EXPECT_EQ(ask(bob, REFERRAL_ACTION_CLAIM_REFERRER), "referral_referrer_missing");
+    EXPECT_EQ(ask(bob, REFERRAL_ACTION_SET_REFERRER), "");
+    EXPECT_EQ(ask(join("Cat", "level=3"), REFERRAL_ACTION_SET_REFERRER), "referral_device_already_used");
+    EXPECT_EQ(ask(bob, REFERRAL_ACTION_CLAIM_REFERRER), "");
+    EXPECT_EQ(ask(bob, REFERRAL_ACTION_CLAIM_REFERRER), "referral_reward_already_claimed");
+    EXPECT_EQ(ask(ann, REFERRAL_ACTION_CLAIM_REFERRED_PLAYERS), "");
+    EXPECT_EQ(ask(ann, REFERRAL_ACTION_CLAIM_REFERRED_PLAYERS), "referral_no_pending_referred_players");
+    EXPECT_EQ(gems(ann), 20);
+}
+
+}  // namespace
+
+}  // namespace brannoc::localserver
