@@ -36,13 +36,13 @@
 #include "localserver/progress/Missions.h"
 #include "localserver/replays/DiagnosticReports.h"
 #include "localserver/replays/Replays.h"
+#include "localserver/shop/Purchases.h"
+#include "localserver/shop/Referrals.h"
 #include "localserver/startup/LiveOpsSplash.h"
 #include "localserver/startup/Welcome.h"
 #include "localserver/support/SupportDesk.h"
 #include "localserver/telemetry/Telemetry.h"
 #include "localserver/transport/Tunnel.h"
-#include "localserver/shop/Purchases.h"
-#include "localserver/shop/Referrals.h"
 
 namespace brannoc::localserver {
 

@@ -6,6 +6,7 @@
 #include "client/manager/GooglePlayReviewManager.h"
 #include "client/manager/InterstitialAdManager.h"
 #include "client/manager/UserData.h"
+#include "client/manager/billing/ShopOfferAttention.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/manager/missions/MissionManager.h"
 #include "client/server/ServerManager.h"
@@ -17,7 +18,6 @@
 #include "client/util/LocalStore.h"
 #include "client/util/MyLogger.h"
 #include "client/util/SaveTutorial.h"
-#include "client/manager/billing/ShopOfferAttention.h"
 
 namespace brannoc {
 

@@ -19,7 +19,8 @@ Value& shopConfig() {
 
 const Value& findShopPage(std::string_view pageId) {
     const Value& pages = shopConfig()["shopPages"];
-    const auto page = std::ranges::find_if(pages.items(), [pageId](const Value& each) { return each["pageId"].asText() == pageId; });
+    const auto page =
+        std::ranges::find_if(pages.items(), [pageId](const Value& each) { return each["pageId"].asText() == pageId; });
     return pages[static_cast<std::size_t>(page - pages.items().begin())];
 }
 

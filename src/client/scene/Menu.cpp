@@ -2,6 +2,7 @@
 
 #include "client/main/Assets.h"
 #include "client/main/LoginConfigs.h"
+#include "client/main/ShopConfig.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/manager/UserData.h"
@@ -24,7 +25,6 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
-#include "client/main/ShopConfig.h"
 
 #include <algorithm>
 

@@ -9,7 +9,9 @@
 namespace brannoc::localserver {
 
 PiggyBanks::PiggyBanks(Server& server) : Feature(server) {
-    answer(REQ_MVP_PIGGY_BANK_STATE, CMD_MVP_PIGGY_BANK_STATE, [this](const Request& request) { return TypedObject{{KEY_MVP_PIGGY_BANK, state(request.user)}}; });
+    answer(REQ_MVP_PIGGY_BANK_STATE, CMD_MVP_PIGGY_BANK_STATE, [this](const Request& request) {
+        return TypedObject{{KEY_MVP_PIGGY_BANK, state(request.user)}};
+    });
     on(hooks().statsAnswer, [this](UserId user, TypedObject& stats) { stats.put(KEY_MVP_PIGGY_BANK, state(user)); });
     on(hooks().battleFinished, [this](BattleReport& report) {
         for (const BattleParticipant& each : report.participants) {
@@ -30,12 +32,18 @@ Millis PiggyBanks::duration(std::string_view rule) const {
 
 const PiggyBanks::Bank& PiggyBanks::current(UserId user) {
     const int level = _players.level(user);
-    const auto reached = std::ranges::count_if(_rules["tiers"].items(), [level](const Value& tier) { return tier["level"].asInt() <= level; });
+    const auto reached = std::ranges::count_if(_rules["tiers"].items(),
+                                               [level](const Value& tier) { return tier["level"].asInt() <= level; });
     if (reached > 0 && now() >= _banks.get(user).cooldownEndsAt) {
         const Millis fillingEnd = now() + duration("fillingHours");
         const Millis graceEnd = fillingEnd + duration("graceHours");
-        _banks.edit(user) = {.id = db().nextId("piggy_bank"), .tier = static_cast<int>(reached) - 1, .level = level, .startedAt = now(),
-                             .fillingEndsAt = fillingEnd, .graceEndsAt = graceEnd, .cooldownEndsAt = graceEnd + duration("cooldownHours")};
+        _banks.edit(user) = {.id = db().nextId("piggy_bank"),
+                             .tier = static_cast<int>(reached) - 1,
+                             .level = level,
+                             .startedAt = now(),
+                             .fillingEndsAt = fillingEnd,
+                             .graceEndsAt = graceEnd,
+                             .cooldownEndsAt = graceEnd + duration("cooldownHours")};
     }
     return _banks.get(user);
 }
@@ -68,15 +76,30 @@ std::string_view PiggyBanks::phaseOf(const Bank& bank) const {
 TypedObject PiggyBanks::state(UserId user) {
     const Bank& bank = current(user);
     const Value& tier = tierOf(bank);
-    return {{"enabled", true}, {"eligible", bank.id != 0}, {"state", phaseOf(bank)},
+    return {{"enabled", true},
+            {"eligible", bank.id != 0},
+            {"state", phaseOf(bank)},
             {"canPurchase", phaseOf(bank) != "Cooldown" && coinsIn(bank) >= threshold(bank)},
-            {"bankId", bank.id}, {"tierId", bank.tier + 1}, {"accountLevel", _players.level(user)},
-            {"minAccountLevel", _rules["tiers"].items().at(0)["level"].asInt()}, {"accountLevelAtActivation", bank.level},
-            {"currentCoins", coinsIn(bank)}, {"capacityCoins", tier["coins"].asInt()}, {"badgeProgress", bank.broken ? 0 : bank.badges},
-            {"requiredMvpBadgesToFill", tier["badges"].asInt()}, {"purchaseThresholdCoins", threshold(bank)},
-            {"purchaseThresholdPercent", _rules["thresholdPercent"].asInt()}, {"price", tier["price"].asInt()}, {"currency", "gem"},
-            {"sku", PURPOSE_PIGGY_BANK}, {"discount", TypedObject::fromValue(_rules["discount"])}, {"serverTime", now()},
-            {"startedAt", bank.startedAt}, {"fillingEndsAt", bank.fillingEndsAt}, {"graceEndsAt", bank.graceEndsAt}, {"cooldownEndsAt", bank.cooldownEndsAt}};
+            {"bankId", bank.id},
+            {"tierId", bank.tier + 1},
+            {"accountLevel", _players.level(user)},
+            {"minAccountLevel", _rules["tiers"].items().at(0)["level"].asInt()},
+            {"accountLevelAtActivation", bank.level},
+            {"currentCoins", coinsIn(bank)},
+            {"capacityCoins", tier["coins"].asInt()},
+            {"badgeProgress", bank.broken ? 0 : bank.badges},
+            {"requiredMvpBadgesToFill", tier["badges"].asInt()},
+            {"purchaseThresholdCoins", threshold(bank)},
+            {"purchaseThresholdPercent", _rules["thresholdPercent"].asInt()},
+            {"price", tier["price"].asInt()},
+            {"currency", "gem"},
+            {"sku", PURPOSE_PIGGY_BANK},
+            {"discount", TypedObject::fromValue(_rules["discount"])},
+            {"serverTime", now()},
+            {"startedAt", bank.startedAt},
+            {"fillingEndsAt", bank.fillingEndsAt},
+            {"graceEndsAt", bank.graceEndsAt},
+            {"cooldownEndsAt", bank.cooldownEndsAt}};
 }
 
 Value PiggyBanks::offer(UserId user, std::int64_t bankId) {
@@ -86,8 +109,12 @@ Value PiggyBanks::offer(UserId user, std::int64_t bankId) {
     require(phaseOf(bank) != "Cooldown", "bank_ineligible");
     require(coinsIn(bank) >= threshold(bank), "threshold_not_reached");
     const Value coins = Value::object({{"itemType", "currency"}, {"itemId", "coin"}, {"quantity", coinsIn(bank)}});
-    return Value::object({{"packageType", PURPOSE_PIGGY_BANK}, {"sku", PURPOSE_PIGGY_BANK}, {"titleID", "mvp_piggy_bank_title"},
-                          {"price", tierOf(bank)["price"]}, {"currency", "gem"}, {"contents", Value::array({coins})}});
+    return Value::object({{"packageType", PURPOSE_PIGGY_BANK},
+                          {"sku", PURPOSE_PIGGY_BANK},
+                          {"titleID", "mvp_piggy_bank_title"},
+                          {"price", tierOf(bank)["price"]},
+                          {"currency", "gem"},
+                          {"contents", Value::array({coins})}});
 }
 
 void PiggyBanks::markSold(UserId user) {

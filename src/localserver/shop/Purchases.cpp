@@ -23,14 +23,18 @@ constexpr char FAULT_STUCK[] = "purchase-stuck";
 }  // namespace
 
 Purchases::Purchases(Server& server) : Feature(server) {
-    db().define("CREATE TABLE IF NOT EXISTS purchases (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, request_id TEXT NOT NULL,"
-                " token TEXT NOT NULL UNIQUE, settled INTEGER NOT NULL, body TEXT NOT NULL, UNIQUE (user_id, request_id))");
-    answer(REQ_PURCHASE, CMD_PURCHASE, &Purchases::respond).echo({"action", KEY_CLIENT_REQUEST_ID, KEY_PURCHASE_ATTEMPT_TOKEN, "telemetryRequestId"});
+    db().define(
+        "CREATE TABLE IF NOT EXISTS purchases (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, request_id TEXT NOT "
+        "NULL,"
+        " token TEXT NOT NULL UNIQUE, settled INTEGER NOT NULL, body TEXT NOT NULL, UNIQUE (user_id, request_id))");
+    answer(REQ_PURCHASE, CMD_PURCHASE, &Purchases::respond)
+        .echo({"action", KEY_CLIENT_REQUEST_ID, KEY_PURCHASE_ATTEMPT_TOKEN, "telemetryRequestId"});
     faults().declare(FAULT_PENDING, "A purchase is paid at once, and its rewards follow five seconds later.");
     faults().declare(FAULT_STUCK, "A purchase is paid, and its rewards wait for the command `deliver`.");
-    command("deliver USER", "Grants the rewards of a player's purchases that are stuck.", [this](const Arguments& arguments) {
-        return concat(deliver(feature<Accounts>().named(arguments.text(0)), Stage::Stuck), " delivered");
-    });
+    command("deliver USER", "Grants the rewards of a player's purchases that are stuck.",
+            [this](const Arguments& arguments) {
+                return concat(deliver(feature<Accounts>().named(arguments.text(0)), Stage::Stuck), " delivered");
+            });
 }
 
 TypedObject Purchases::respond(const Request& request) {
@@ -61,9 +65,12 @@ Value Purchases::prepare(UserId user, const TypedObject& params) {
                          .purpose = params.getString(KEY_PAYMENT_PURPOSE),
                          .context = params.getLong(KEY_CONTEXT_ID),
                          .quote = {}};
-    require(!asked.requestId.empty() && asked.requestId.size() <= MAX_REQUEST_ID && params.getString(KEY_PAYMENT_PROVIDER) == PAYMENT_PROVIDER_WALLET, "invalid_purchase_request");
+    require(!asked.requestId.empty() && asked.requestId.size() <= MAX_REQUEST_ID &&
+                params.getString(KEY_PAYMENT_PROVIDER) == PAYMENT_PROVIDER_WALLET,
+            "invalid_purchase_request");
     Purchase purchase = byRequestId(user, asked.requestId).value_or(asked);
-    require(purchase.sku == asked.sku && purchase.purpose == asked.purpose && purchase.context == asked.context, "request_id_conflict");
+    require(purchase.sku == asked.sku && purchase.purpose == asked.purpose && purchase.context == asked.context,
+            "request_id_conflict");
 
     if (purchase.stage == Stage::Quoted) {
         require(!_catalog.hasTakenEffect(params.getString(KEY_PRICE_TRANSITION_CAMPAIGN_ID)), "price_changed");
@@ -80,7 +87,8 @@ Value Purchases::prepare(UserId user, const TypedObject& params) {
 Value Purchases::quoteFor(const Purchase& purchase) {
     const bool isBank = purchase.purpose == PURPOSE_PIGGY_BANK;
     require(isBank || purchase.purpose == PURPOSE_SHOP_PACKAGE, "unknown_product_kind");
-    const Value pack = isBank ? _banks.offer(purchase.user, purchase.context) : _catalog.offer(purchase.user, purchase.sku);
+    const Value pack =
+        isBank ? _banks.offer(purchase.user, purchase.context) : _catalog.offer(purchase.user, purchase.sku);
     Value quote = Value::object();
     for (const std::string_view field : {"packageType", "sku", "titleID", "price", "currency", "contents"})
         quote.set(field, pack[field]);
@@ -90,12 +98,14 @@ Value Purchases::quoteFor(const Purchase& purchase) {
 }
 
 Value Purchases::start(UserId user, const TypedObject& params) {
-    std::optional<Purchase> purchase = read(db().first("SELECT body FROM purchases WHERE user_id = ? AND token = ?", user, params.getString(KEY_PURCHASE_ATTEMPT_TOKEN)));
+    std::optional<Purchase> purchase = read(db().first("SELECT body FROM purchases WHERE user_id = ? AND token = ?",
+                                                       user, params.getString(KEY_PURCHASE_ATTEMPT_TOKEN)));
     require(purchase.has_value(), "purchase_not_found");
     if (purchase->stage != Stage::Quoted)
         return describe(*purchase);
     require(!hasExpired(*purchase), "quote_expired");
-    require(params.getInt("quoteRevision") == purchase->revision && quoteFor(*purchase) == purchase->quote, "quote_changed");
+    require(params.getInt("quoteRevision") == purchase->revision && quoteFor(*purchase) == purchase->quote,
+            "quote_changed");
 
     pay(*purchase);
     if (faults().isOn(FAULT_STUCK)) {
@@ -134,7 +144,8 @@ int Purchases::deliver(UserId user, Stage stage) {
         if (Purchase purchase = *read(row); purchase.stage == stage) {
             complete(purchase);
             save(purchase);
-            send(user, CMD_PURCHASE, TypedObject::fromValue(describe(purchase).set("action", "update").set(KEY_SUCCESS, true)));
+            send(user, CMD_PURCHASE,
+                 TypedObject::fromValue(describe(purchase).set("action", "update").set(KEY_SUCCESS, true)));
             ++delivered;
         }
     }
@@ -153,8 +164,13 @@ Value Purchases::abandon(UserId user, const TypedObject& params) {
 
 Value Purchases::recover(UserId user, std::int64_t cursor) {
     deliver(user, Stage::Paid);  // their timer may have ended with the server
-    const std::vector<Row> rows = db().query("SELECT body FROM purchases WHERE user_id = ? AND NOT settled AND id > ? ORDER BY id LIMIT ?", user, cursor, RECOVERY_PAGE);
-    Value page = Value::object({{"requestCursor", cursor}, {"hasMore", rows.size() == RECOVERY_PAGE}, {"purchases", Value::array()}, {"events", Value::array()}});
+    const std::vector<Row> rows =
+        db().query("SELECT body FROM purchases WHERE user_id = ? AND NOT settled AND id > ? ORDER BY id LIMIT ?", user,
+                   cursor, RECOVERY_PAGE);
+    Value page = Value::object({{"requestCursor", cursor},
+                                {"hasMore", rows.size() == RECOVERY_PAGE},
+                                {"purchases", Value::array()},
+                                {"events", Value::array()}});
     for (const Row& row : rows) {
         const Purchase purchase = *read(row);
         const Value described = describe(purchase);
@@ -168,7 +184,8 @@ Value Purchases::recover(UserId user, std::int64_t cursor) {
 }
 
 Value Purchases::acknowledge(UserId user, std::int64_t eventId) {
-    std::optional<Purchase> purchase = read(db().first("SELECT body FROM purchases WHERE user_id = ? AND id = ?", user, eventId));
+    std::optional<Purchase> purchase =
+        read(db().first("SELECT body FROM purchases WHERE user_id = ? AND id = ?", user, eventId));
     if (purchase && purchase->stage == Stage::Completed) {
         purchase->acknowledged = true;
         save(*purchase);
@@ -181,19 +198,31 @@ Value Purchases::describe(const Purchase& purchase) const {
         const char* status;
         const char* fulfillment;
     };
-    constexpr Words BY_STAGE[] = {{"created", "not_started"}, {"pending", "pending"}, {"on_hold", "needs_resolution"}, {"completed", "granted"}, {"canceled", "not_started"}};
+    constexpr Words BY_STAGE[] = {{"created", "not_started"},
+                                  {"pending", "pending"},
+                                  {"on_hold", "needs_resolution"},
+                                  {"completed", "granted"},
+                                  {"canceled", "not_started"}};
     const Words& words = BY_STAGE[static_cast<int>(purchase.stage)];
     const bool paid = purchase.stage != Stage::Quoted && purchase.stage != Stage::Canceled;
 
-    Value state = Value::object({{KEY_CLIENT_REQUEST_ID, purchase.requestId}, {KEY_PURCHASE_ATTEMPT_TOKEN, purchase.token}, {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
-        {KEY_SHOP_SKU, purchase.sku}, {"ownerUserId", purchase.user}, {KEY_STATUS, hasExpired(purchase) ? "expired" : words.status},
-        {"launchState", paid ? "launched" : "not_started"}, {"paymentState", paid ? "verified" : "awaiting_evidence"}, {"fulfillmentState", words.fulfillment},
-        {KEY_SUPPORT_CODE, paid ? Value(concat("P", purchase.id)) : Value()}});
+    Value state = Value::object({{KEY_CLIENT_REQUEST_ID, purchase.requestId},
+                                 {KEY_PURCHASE_ATTEMPT_TOKEN, purchase.token},
+                                 {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
+                                 {KEY_SHOP_SKU, purchase.sku},
+                                 {"ownerUserId", purchase.user},
+                                 {KEY_STATUS, hasExpired(purchase) ? "expired" : words.status},
+                                 {"launchState", paid ? "launched" : "not_started"},
+                                 {"paymentState", paid ? "verified" : "awaiting_evidence"},
+                                 {"fulfillmentState", words.fulfillment},
+                                 {KEY_SUPPORT_CODE, paid ? Value(concat("P", purchase.id)) : Value()}});
     if (purchase.stage != Stage::Completed)
         return state.set("quote", purchase.quote).set("quoteRevision", purchase.revision);
 
     Value completion = state;
-    completion.set("eventId", purchase.id).set(KEY_SHOP_PACKAGE_DATA, purchase.quote).set(KEY_PURCHASE_REPLAY, purchase.acknowledged);
+    completion.set("eventId", purchase.id)
+        .set(KEY_SHOP_PACKAGE_DATA, purchase.quote)
+        .set(KEY_PURCHASE_REPLAY, purchase.acknowledged);
     if (purchase.purpose == PURPOSE_PIGGY_BANK)
         completion.set(KEY_MVP_PIGGY_BANK, _banks.state(purchase.user).toValue());
     return state.set("completion", completion);
@@ -209,7 +238,8 @@ std::optional<Purchases::Purchase> Purchases::byRequestId(UserId user, const std
 
 void Purchases::save(const Purchase& purchase) {
     const bool settled = purchase.acknowledged || purchase.stage == Stage::Canceled || hasExpired(purchase);
-    db().run("INSERT OR REPLACE INTO purchases VALUES (?, ?, ?, ?, ?, ?)", purchase.id, purchase.user, purchase.requestId, purchase.token, settled, toJson(toValue(purchase)));
+    db().run("INSERT OR REPLACE INTO purchases VALUES (?, ?, ?, ?, ?, ?)", purchase.id, purchase.user,
+             purchase.requestId, purchase.token, settled, toJson(toValue(purchase)));
 }
 
 }  // namespace brannoc::localserver

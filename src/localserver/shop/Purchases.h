@@ -29,7 +29,8 @@ private:
         int revision = 0;
         Millis expiresAt = 0;
         bool acknowledged = false;
-        STORED_FIELDS(id, user, requestId, token, sku, purpose, context, stage, quote, revision, expiresAt, acknowledged)
+        STORED_FIELDS(id, user, requestId, token, sku, purpose, context, stage, quote, revision, expiresAt,
+                      acknowledged)
     };
 
     TypedObject respond(const Request& request);
@@ -45,7 +46,9 @@ private:
     /// Completes those that are paid for, and tells the player.
     int deliver(UserId user, Stage stage);
     Value describe(const Purchase& purchase) const;
-    bool hasExpired(const Purchase& purchase) const { return purchase.stage == Stage::Quoted && now() >= purchase.expiresAt; }
+    bool hasExpired(const Purchase& purchase) const {
+        return purchase.stage == Stage::Quoted && now() >= purchase.expiresAt;
+    }
     static std::optional<Purchase> read(const std::optional<Row>& row);
     std::optional<Purchase> byRequestId(UserId user, const std::string& requestId);
     void save(const Purchase& purchase);

@@ -15,28 +15,42 @@ constexpr std::size_t MAX_DEVICE_ID = 128;
 
 /// Only a pack that can be claimed with a tap, or has been, has a price: the dock counts whatever is free.
 Value gemPack(std::string_view type, std::string_view art, int gems, bool isDue, bool soldOut) {
-    const Value item = Value::object({{"itemType", "currency"}, {"itemId", "gem"}, {"graphicID", art}, {"quantity", gems}});
-    return Value::object({{"sku", type}, {"packageType", type}, {"titleID", concat(type, "_pack")}, {"subtitleID", concat(type, "_hint")}, {"bgColor", "green"},
-        {"hasHeader", true}, {"price", isDue || soldOut ? 0 : -1}, {"currency", "gem"}, {"soldOut", soldOut}, {"contents", Value::array({item})}});
+    const Value item =
+        Value::object({{"itemType", "currency"}, {"itemId", "gem"}, {"graphicID", art}, {"quantity", gems}});
+    return Value::object({{"sku", type},
+                          {"packageType", type},
+                          {"titleID", concat(type, "_pack")},
+                          {"subtitleID", concat(type, "_hint")},
+                          {"bgColor", "green"},
+                          {"hasHeader", true},
+                          {"price", isDue || soldOut ? 0 : -1},
+                          {"currency", "gem"},
+                          {"soldOut", soldOut},
+                          {"contents", Value::array({item})}});
 }
 
 }  // namespace
 
 Referrals::Referrals(Server& server) : Feature(server) {
     answer(REQ_SHOP_REFERRAL, CMD_SHOP_REFERRAL, &Referrals::respond).echo({KEY_ACTION});
-    serve(CHANNEL_PATH, [](const WebRequest&) { return WebResponse{.body = "Thanks for dropping by! Your gems are waiting in Brannoc."}; });
-    faults().declare(FAULT_SHARED_DEVICE, "Accounts on one device may name each other as referrers.");
-    command("refer USER REFERRER", "Has one player name another as their referrer.", [this](const Arguments& arguments) {
-        link(_accounts.named(arguments.text(0)), _accounts.named(arguments.text(1)));
-        return std::string();
+    serve(CHANNEL_PATH, [](const WebRequest&) {
+        return WebResponse{.body = "Thanks for dropping by! Your gems are waiting in Brannoc."};
     });
+    faults().declare(FAULT_SHARED_DEVICE, "Accounts on one device may name each other as referrers.");
+    command("refer USER REFERRER", "Has one player name another as their referrer.",
+            [this](const Arguments& arguments) {
+                link(_accounts.named(arguments.text(0)), _accounts.named(arguments.text(1)));
+                return std::string();
+            });
 }
 
 Value Referrals::state(UserId user) {
     const Standing& standing = _standings.get(user);
-    return Value::object({{"canSetReferrer", standing.referrer == 0}, {"canClaimReferrer", standing.referrer != 0 && !standing.referrerClaimed},
-        {"canClaimReferredPlayers", standing.referred > standing.referredClaimed}, {"playerTag", _accounts.get(user).tag},
-        {"referredPlayerProgressText", concat(standing.referred, "/", rule("maxReferred"))}});
+    return Value::object({{"canSetReferrer", standing.referrer == 0},
+                          {"canClaimReferrer", standing.referrer != 0 && !standing.referrerClaimed},
+                          {"canClaimReferredPlayers", standing.referred > standing.referredClaimed},
+                          {"playerTag", _accounts.get(user).tag},
+                          {"referredPlayerProgressText", concat(standing.referred, "/", rule("maxReferred"))}});
 }
 
 Value Referrals::page(const Request& request) {
@@ -44,12 +58,18 @@ Value Referrals::page(const Request& request) {
     const Value current = state(request.user);
     const int waiting = standing.referred - standing.referredClaimed;
 
-    Value referred = gemPack(PACKAGE_REFERRED_PLAYERS, "shop_item_invite", rule("referredGems") * std::max(1, waiting), waiting > 0, standing.referredClaimed >= rule("maxReferred"));
+    Value referred = gemPack(PACKAGE_REFERRED_PLAYERS, "shop_item_invite", rule("referredGems") * std::max(1, waiting),
+                             waiting > 0, standing.referredClaimed >= rule("maxReferred"));
     referred.set("referredPlayerPendingCount", waiting).set("claimProgressText", current["referredPlayerProgressText"]);
     Value follow = gemPack(PACKAGE_SOCIAL_FOLLOW, "shop_item_follow", rule("followGems"), true, standing.followed);
-    follow.set("clientTarget", data("shop")["referrals"]["followTarget"]).set("actionUrl", server().web().httpsUrl(request.session, CHANNEL_PATH));
-    const Value referrer = gemPack(PACKAGE_REFERRER, "shop_item_referrer", rule("referrerGems"), standing.referrer != 0, standing.referrerClaimed);
-    return Value::object({{"pageId", "referrals"}, {"pageColor", "green"}, {"state", current}, {"packages", Value::array({referrer, referred, follow})}});
+    follow.set("clientTarget", data("shop")["referrals"]["followTarget"])
+        .set("actionUrl", server().web().httpsUrl(request.session, CHANNEL_PATH));
+    const Value referrer = gemPack(PACKAGE_REFERRER, "shop_item_referrer", rule("referrerGems"), standing.referrer != 0,
+                                   standing.referrerClaimed);
+    return Value::object({{"pageId", "referrals"},
+                          {"pageColor", "green"},
+                          {"state", current},
+                          {"packages", Value::array({referrer, referred, follow})}});
 }
 
 TypedObject Referrals::respond(const Request& request) {

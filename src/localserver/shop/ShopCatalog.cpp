@@ -1,7 +1,6 @@
 #include "localserver/shop/ShopCatalog.h"
 
 #include "battle/config/GameConfig.h"
-#include "localserver/accounts/Accounts.h"
 #include "localserver/chests/ChestLoot.h"
 #include "localserver/chests/Chests.h"
 #include "localserver/progress/Loyalty.h"
@@ -42,9 +41,17 @@ std::string rewardKeyOf(const Value& item) {
 
 ShopCatalog::ShopCatalog(Server& server) : Feature(server) {
     answer(REQ_USER_SHOP, REQ_USER_SHOP, &ShopCatalog::describe);
-    _players.addRewardKind(NO_ADS, [this](UserId user, const std::string&, int) { _customers.edit(user).adsRemoved = true; });
-    on(hooks().statsAnswer, [this](UserId user, TypedObject& stats) { stats.put(KEY_INTERSTITIAL_ADS_DISABLED, _customers.get(user).adsRemoved); });
-    command("prices PERCENT [in=DURATION]", "Sets the shop's prices, at once or after a countdown that players see.", &ShopCatalog::setPrices);
+    _players.addRewardKind(NO_ADS,
+                           [this](UserId user, const std::string&, int) { _customers.edit(user).adsRemoved = true; });
+    on(hooks().statsAnswer, [this](UserId user, TypedObject& stats) {
+        stats.put(KEY_INTERSTITIAL_ADS_DISABLED, _customers.get(user).adsRemoved);
+    });
+    on(hooks().eventRecorded, [this](UserId user, const std::string& property, const Value&) {
+        if (property == "interstitial_ad" && user != 0)
+            _customers.edit(user).seesAds = true;
+    });
+    command("prices PERCENT [in=DURATION]", "Sets the shop's prices, at once or after a countdown that players see.",
+            &ShopCatalog::setPrices);
 }
 
 std::string ShopCatalog::setPrices(const Arguments& arguments) {
@@ -76,7 +83,7 @@ Value ShopCatalog::pages(UserId user) {
     Value result = Value::array();
     for (Value page : _rules["pages"].items()) {
         const std::string id = page["pageId"].asText();
-        if (page.has("stores") && std::ranges::count(page["stores"].asTexts(), toLower(feature<Accounts>().get(user).store)) == 0)
+        if (id == "shop_ad_free" && !_customers.get(user).seesAds)
             continue;
         if (id == "special_offers") {
             page.set("packages", specialOffers(user));
@@ -99,7 +106,9 @@ Value ShopCatalog::specialOffers(UserId user) {
     const std::int64_t turn = now() / period;
     const Value& offers = _rules["offers"];
     Value pack = offers[static_cast<std::size_t>(turn) % offers.size()];
-    pack.merge(Value::object({{"sku", concat("offer_", turn)}, {"specialOfferId", turn + 1}, {"remainingSeconds", secondsUntil((turn + 1) * period, now())}}));
+    pack.merge(Value::object({{"sku", concat("offer_", turn)},
+                              {"specialOfferId", turn + 1},
+                              {"remainingSeconds", secondsUntil((turn + 1) * period, now())}}));
 
     Value packs = Value::array({pack});
     if (!_customers.get(user).bought.contains(_rules["starterOffer"]["sku"].asText()))
@@ -119,7 +128,10 @@ Value ShopCatalog::dailyDeals(UserId user) {
         ++position;
         Value pack = slot.has("rarity") ? cardDeal(user, slot, dice, taken) : slot;
         if (pack.hasValue()) {
-            packs.push(pack.merge(Value::object({{"sku", concat("deal_", day, "_", position)}, {"packageType", PACKAGE_DAILY_DEAL}, {"positionIndex", position}, {"hasHeader", true}})));
+            packs.push(pack.merge(Value::object({{"sku", concat("deal_", day, "_", position)},
+                                                 {"packageType", PACKAGE_DAILY_DEAL},
+                                                 {"positionIndex", position},
+                                                 {"hasHeader", true}})));
         }
     }
     return packs;
@@ -135,7 +147,11 @@ Value ShopCatalog::cardDeal(UserId user, const Value& slot, Random& dice, std::s
     if (ids.empty())
         return {};
     const std::string id = *taken.insert(dice.pick(ids)).first;
-    return Value::object({{"titleID", "cartridge_" + id}, {"subtitleID", slot["rarity"]}, {"bgColor", slot["bgColor"]}, {"price", slot["price"]}, {"currency", "coin"},
+    return Value::object({{"titleID", "cartridge_" + id},
+                          {"subtitleID", slot["rarity"]},
+                          {"bgColor", slot["bgColor"]},
+                          {"price", slot["price"]},
+                          {"currency", "coin"},
                           {"contents", singleItem("cartridge", id, Value::object({{"quantity", slot["quantity"]}}))}});
 }
 
@@ -145,13 +161,21 @@ Value ShopCatalog::cosmetics(UserId user) {
     const Player& player = _players.get(user);
     Value packs = Value::array();
     const auto add = [&](const std::string& sku, const std::string& title, const Value& price, const Value& contents) {
-        packs.push(Value::object({{"sku", sku}, {"packageType", PACKAGE_SPECIAL_OFFER}, {"titleID", title}, {"hasHeader", true}, {"price", price}, {"currency", "gem"}, {"contents", contents}}));
+        packs.push(Value::object({{"sku", sku},
+                                  {"packageType", PACKAGE_SPECIAL_OFFER},
+                                  {"titleID", title},
+                                  {"hasHeader", true},
+                                  {"price", price},
+                                  {"currency", "gem"},
+                                  {"contents", contents}}));
     };
     const auto shelf = static_cast<std::size_t>(rules["shown"].asInt());
     for (const battle::CardDefinition& card : config().cards()) {
         for (const std::string& skin : card.skins) {
-            if (packs.size() < shelf && player.cards.contains(card.id) && std::ranges::count(player.card(card.id).skins, skin) == 0)
-                add(concat("skin_", card.id, "_", skin), "cartridge_" + card.id, rules["skinPrice"], singleItem("skin", card.id, Value::object({{"graphicID", skin}})));
+            if (packs.size() < shelf && player.cards.contains(card.id) &&
+                std::ranges::count(player.card(card.id).skins, skin) == 0)
+                add(concat("skin_", card.id, "_", skin), "cartridge_" + card.id, rules["skinPrice"],
+                    singleItem("skin", card.id, Value::object({{"graphicID", skin}})));
         }
     }
     const std::size_t skins = packs.size();
@@ -168,13 +192,16 @@ void ShopCatalog::finish(UserId user, Value& pack) {
     const int percent = pricePercent();
     pack.set("price", ceilToInt(listPrice * percent / static_cast<double>(FULL_PRICE)));
     if (percent < FULL_PRICE && listPrice > 0)
-        pack.set("discount", Value::object({{"type", "discount_percent"}, {"value", (FULL_PRICE - percent) / static_cast<double>(FULL_PRICE)}, {"originalPrice", listPrice}}));
+        pack.set("discount", Value::object({{"type", "discount_percent"},
+                                            {"value", (FULL_PRICE - percent) / static_cast<double>(FULL_PRICE)},
+                                            {"originalPrice", listPrice}}));
     if (now() < priceLevel().changesAt)
         pack.set("priceTransitionCampaignId", concat(priceLevel().changesAt));
     pack.set("soldOut", _customers.get(user).bought.contains(pack["sku"].asText()));
     for (Value& item : pack.edit("contents").editItems()) {
         if (item["itemType"] == "chest")
-            item.set(KEY_CHEST_CATALOG, feature<ChestLoot>().catalogObject({item["itemId"].asInt(), _players.arena(user)}).toValue());
+            item.set(KEY_CHEST_CATALOG,
+                     feature<ChestLoot>().catalogObject({item["itemId"].asInt(), _players.arena(user)}).toValue());
     }
 }
 

@@ -24,8 +24,10 @@ private:
     struct Customer {
         /// The skus of the one-time packs.
         std::set<std::string> bought;
+        /// Only then is their removal on sale: many builds show none.
+        bool seesAds = false;
         bool adsRemoved = false;
-        STORED_FIELDS(bought, adsRemoved)
+        STORED_FIELDS(bought, seesAds, adsRemoved)
     };
     /// In percent of the list prices.
     struct PriceLevel {

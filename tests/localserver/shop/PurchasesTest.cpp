@@ -10,11 +10,17 @@ namespace {
 class PurchasesTest : public ServerFixture {
 protected:
     static TypedObject prepare(ScriptedClient& buyer, const char* id, const char* sku, std::int64_t bank = 0) {
-        return buyer.call(REQ_PURCHASE, {{"action", "prepare"}, {KEY_CLIENT_REQUEST_ID, id}, {KEY_SHOP_SKU, sku}, {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
-                                         {KEY_PAYMENT_PURPOSE, bank != 0 ? PURPOSE_PIGGY_BANK : PURPOSE_SHOP_PACKAGE}, {KEY_CONTEXT_ID, bank}});
+        return buyer.call(REQ_PURCHASE, {{"action", "prepare"},
+                                         {KEY_CLIENT_REQUEST_ID, id},
+                                         {KEY_SHOP_SKU, sku},
+                                         {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
+                                         {KEY_PAYMENT_PURPOSE, bank != 0 ? PURPOSE_PIGGY_BANK : PURPOSE_SHOP_PACKAGE},
+                                         {KEY_CONTEXT_ID, bank}});
     }
     static std::string start(ScriptedClient& buyer, const TypedObject& quote) {
-        return refusalOf(buyer.call(REQ_PURCHASE, {{"action", "start"}, {KEY_PURCHASE_ATTEMPT_TOKEN, quote[KEY_PURCHASE_ATTEMPT_TOKEN]}, {"quoteRevision", quote["quoteRevision"]}}));
+        return refusalOf(buyer.call(REQ_PURCHASE, {{"action", "start"},
+                                                   {KEY_PURCHASE_ATTEMPT_TOKEN, quote[KEY_PURCHASE_ATTEMPT_TOKEN]},
+                                                   {"quoteRevision", quote["quoteRevision"]}}));
     }
     int gems(ScriptedClient& player) { return player.call(REQ_USER_STATS).getInt(KEY_GEM); }
 };
@@ -70,9 +76,14 @@ TEST_F(PurchasesTest, APiggyBankFillsLingersAndMakesWayForTheNext) {
 TEST_F(PurchasesTest, AReferralPaysOnceForEachDevice) {
     ScriptedClient& ann = join("Ann", "level=3 gems=0");
     ScriptedClient& bob = join("Bob", "level=3 gems=0");
-    const std::string tag = ann.call(REQ_USER_SHOP).toValue()[KEY_SHOP_CONFIG_DATA]["shopPages"].items().back()["state"]["playerTag"].asText();
+    const std::string tag = ann.call(REQ_USER_SHOP)
+                                .toValue()[KEY_SHOP_CONFIG_DATA]["shopPages"]
+                                .items()
+                                .back()["state"]["playerTag"]
+                                .asText();
     const auto ask = [&](ScriptedClient& player, const char* action) {
-        return refusalOf(player.call(REQ_SHOP_REFERRAL, {{KEY_ACTION, action}, {KEY_REFERRER_PLAYER_TAG, tag}, {KEY_DEVICE_ID, "phone"}}));
+        return refusalOf(player.call(REQ_SHOP_REFERRAL,
+                                     {{KEY_ACTION, action}, {KEY_REFERRER_PLAYER_TAG, tag}, {KEY_DEVICE_ID, "phone"}}));
     };
     EXPECT_EQ(ask(ann, REFERRAL_ACTION_SET_REFERRER), "referral_self_not_allowed");
     EXPECT_EQ(ask(bob, REFERRAL_ACTION_CLAIM_REFERRER), "referral_referrer_missing");

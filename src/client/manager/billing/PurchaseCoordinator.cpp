@@ -74,7 +74,8 @@ void PurchaseCoordinator::resume() {
     synchronize();
 }
 
-std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::string_view purpose, std::int64_t context) {
+std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::string_view purpose,
+                                                      std::int64_t context) {
     if (pack["packageType"] == MONTHLY_LOYALTY || pack["sku"].asText().empty() || !isSessionReady() || _foreground)
         return std::nullopt;
 
@@ -88,8 +89,13 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
         _sent.erase("prepare:" + id);
         _sent.erase("start:" + id);
     } else {
-        record.args = Value::object({{KEY_CLIENT_REQUEST_ID, id}, {KEY_SHOP_SKU, pack["sku"].asText()}, {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
-            {KEY_PAYMENT_PURPOSE, purpose}, {KEY_CONTEXT_ID, context}, {KEY_PRICE_TRANSITION_CAMPAIGN_ID, pack["priceTransitionCampaignId"].optionalText()}});
+        record.args =
+            Value::object({{KEY_CLIENT_REQUEST_ID, id},
+                           {KEY_SHOP_SKU, pack["sku"].asText()},
+                           {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
+                           {KEY_PAYMENT_PURPOSE, purpose},
+                           {KEY_CONTEXT_ID, context},
+                           {KEY_PRICE_TRANSITION_CAMPAIGN_ID, pack["priceTransitionCampaignId"].optionalText()}});
     }
     record.phase = Phase::Prepare;
     record.confirmed = false;
@@ -111,11 +117,12 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
 }
 
 // Asked for under its old id, a purchase whose outcome was never learnt is answered with its real state.
-std::optional<std::string> PurchaseCoordinator::walletRetry(const Value& pack, std::string_view purpose, std::int64_t context) {
+std::optional<std::string> PurchaseCoordinator::walletRetry(const Value& pack, std::string_view purpose,
+                                                            std::int64_t context) {
     for (const auto& [id, record] : _journal.scope().requests) {
         if ((record.confirmed || record.walletExecutionRequested) && record.purchase.hasValue() && !record.isFinal() &&
-            record.args[KEY_SHOP_SKU].asText() == pack["sku"].asText() && record.args[KEY_PAYMENT_PURPOSE].asText() == purpose &&
-            record.args[KEY_CONTEXT_ID].asInt64() == context) {
+            record.args[KEY_SHOP_SKU].asText() == pack["sku"].asText() &&
+            record.args[KEY_PAYMENT_PURPOSE].asText() == purpose && record.args[KEY_CONTEXT_ID].asInt64() == context) {
             return id;
         }
     }
@@ -133,7 +140,8 @@ void PurchaseCoordinator::confirm(const std::string& id) {
 }
 
 void PurchaseCoordinator::sendStart(const std::string& id, PurchaseRecord& record) {
-    const Value fields = Value::object({{KEY_PURCHASE_ATTEMPT_TOKEN, record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN]}, {"quoteRevision", record.purchase["quoteRevision"]}});
+    const Value fields = Value::object({{KEY_PURCHASE_ATTEMPT_TOKEN, record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN]},
+                                        {"quoteRevision", record.purchase["quoteRevision"]}});
     if (!send("start", id, fields)) {
         leaveToRecovery(record);
         fail(id, because("not_authenticated"));
@@ -155,7 +163,8 @@ void PurchaseCoordinator::dismiss(const std::string& id) {
 void PurchaseCoordinator::abandon(const std::string& id, PurchaseRecord& record) {
     record.phase = Phase::Abandon;
     if (_journal.flush())
-        send("abandon", id, Value(record.args).set(KEY_PURCHASE_ATTEMPT_TOKEN, record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN]));
+        send("abandon", id,
+             Value(record.args).set(KEY_PURCHASE_ATTEMPT_TOKEN, record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN]));
 }
 
 void PurchaseCoordinator::abandonStaleRequests(const std::string& except) {
@@ -180,7 +189,8 @@ void PurchaseCoordinator::synchronize() {
 
 void PurchaseCoordinator::recover(std::int64_t cursor) {
     const std::string scope = PurchaseJournal::scopeKey();
-    if ((!_recovery || _recovery->scope != scope) && send("recover", concat(cursor), Value::object({{"cursor", cursor}})))
+    if ((!_recovery || _recovery->scope != scope) &&
+        send("recover", concat(cursor), Value::object({{"cursor", cursor}})))
         _recovery = Recovery{scope, cursor};
 }
 
@@ -211,7 +221,8 @@ void PurchaseCoordinator::onServer(const Value& answer) {
     }
 
     if (PurchaseRecord* record = find(id)) {
-        const bool settled = record->phase == Phase::Completed || record->phase == Phase::Failed || record->phase == Phase::Resolution;
+        const bool settled =
+            record->phase == Phase::Completed || record->phase == Phase::Failed || record->phase == Phase::Resolution;
         if (settled && answer[KEY_STATUS] != "completed")
             return;
         if (action == "prepare")
@@ -233,7 +244,8 @@ void PurchaseCoordinator::onRefusal(const std::string& id, const std::string& ac
     const std::string code = answer[KEY_REASON_CODE].asText();
     if (action == "prepare" || action == "start") {
         if (record) {
-            record->phase = code == "purchase_retry_required" || code == "not_authenticated" ? Phase::Recovered : Phase::Failed;
+            record->phase =
+                code == "purchase_retry_required" || code == "not_authenticated" ? Phase::Recovered : Phase::Failed;
             _journal.flush();
         }
         fail(id, answer);
@@ -246,7 +258,8 @@ void PurchaseCoordinator::onRefusal(const std::string& id, const std::string& ac
 }
 
 void PurchaseCoordinator::onRecoveryPage(const Value& page) {
-    if (!_recovery || _recovery->scope != PurchaseJournal::scopeKey() || page["requestCursor"].optionalInt64() != _recovery->cursor)
+    if (!_recovery || _recovery->scope != PurchaseJournal::scopeKey() ||
+        page["requestCursor"].optionalInt64() != _recovery->cursor)
         return;
     _sent.erase(concat("recover:", _recovery->cursor));
     _recovery.reset();
@@ -304,11 +317,15 @@ void PurchaseCoordinator::merge(const Value& purchase) {
     PurchaseRecord& record = _journal.scope().requests[id];
     queueEvent(purchase["completion"]);
     queueEvent(purchase);
-    if ((record.isFinal() && purchase[KEY_STATUS] != "completed") || !PurchaseRecoveryPolicy::supersedes(purchase, record.purchase))
+    if ((record.isFinal() && purchase[KEY_STATUS] != "completed") ||
+        !PurchaseRecoveryPolicy::supersedes(purchase, record.purchase))
         return;
 
-    const auto differs = [&](std::string_view state) { return record.purchase[state].asText() != purchase[state].asText(); };
-    if (!record.purchase.hasValue() || differs("paymentState") || differs("fulfillmentState") || differs("settlementState"))
+    const auto differs = [&](std::string_view state) {
+        return record.purchase[state].asText() != purchase[state].asText();
+    };
+    if (!record.purchase.hasValue() || differs("paymentState") || differs("fulfillmentState") ||
+        differs("settlementState"))
         BillingTelemetry::status(id, purchase);
     record.purchase = purchase;
     followStatus(id, record);
@@ -380,7 +397,8 @@ void PurchaseCoordinator::leaveToRecovery(PurchaseRecord& record) {
 void PurchaseCoordinator::fail(const std::string& id, Value data) {
     if (const PurchaseRecord* record = find(id)) {
         const Value& known = record->purchase.hasValue() ? record->purchase : record->args;
-        data.merge(Value::object({{KEY_SUPPORT_CODE, known[KEY_SUPPORT_CODE]}, {KEY_PAYMENT_PROVIDER, known[KEY_PAYMENT_PROVIDER]}}));
+        data.merge(Value::object(
+            {{KEY_SUPPORT_CODE, known[KEY_SUPPORT_CODE]}, {KEY_PAYMENT_PROVIDER, known[KEY_PAYMENT_PROVIDER]}}));
     }
     dispatch(FAILED, {id, std::move(data)});
     release(id, Reason::Failed);

@@ -26,7 +26,8 @@ constexpr ReasonText REASON_KEYS[] = {
     {"price_transition_purchase_stale", "price_changed quote_changed"},
     {"purchase_quote_expired", "quote_expired purchase_window_expired purchase_not_launchable expired"},
     {"purchase_not_found", "purchase_not_found"},
-    {"purchase_product_unavailable", "package_not_found offer_unavailable bank_not_found bank_ineligible use_loyalty_claim"},
+    {"purchase_product_unavailable",
+     "package_not_found offer_unavailable bank_not_found bank_ineligible use_loyalty_claim"},
     {"purchase_already_owned", "bank_already_purchased offer_context_conflict"},
     {"purchase_bank_threshold_not_reached", "threshold_not_reached"},
     {"purchase_prerequisite_missing", "skin_prerequisite_missing"},
@@ -34,7 +35,10 @@ constexpr ReasonText REASON_KEYS[] = {
     {"purchase_processing_retry", "pending processing"},
     {"purchase_rewards_pending", "fulfillment_pending"},
     {"purchase_canceled", "canceled cancelled"},
-    {"purchase_offer_invalid", "invalid_purchase_request unknown_purchase_action unknown_product_kind unsupported_currency invalid_price invalid_wallet_price invalid_rewards invalid_reward invalid_reward_quantity invalid_reward_currency reward_overflow cartridge_not_found chest_not_found unsupported_reward"},
+    {"purchase_offer_invalid",
+     "invalid_purchase_request unknown_purchase_action unknown_product_kind unsupported_currency invalid_price "
+     "invalid_wallet_price invalid_rewards invalid_reward invalid_reward_quantity invalid_reward_currency "
+     "reward_overflow cartridge_not_found chest_not_found unsupported_reward"},
     {"purchase_requires_support", "request_id_conflict"},
 };
 
@@ -81,7 +85,8 @@ std::string_view PurchaseFeedbackFormatter::reasonKey(const Value& failure) {
 std::string PurchaseFeedbackFormatter::buildFailureToast(const Value& failure, const Value& pack) {
     std::string text = TextManager::getString(reasonKey(failure));
     if (isPricedForWallet(pack) || isPricedForWallet(failure["quote"]) ||
-        firstCode(failure, {KEY_PAYMENT_PROVIDER, "provider", "paymentProvider", "gateway"}) == PAYMENT_PROVIDER_WALLET) {
+        firstCode(failure, {KEY_PAYMENT_PROVIDER, "provider", "paymentProvider", "gateway"}) ==
+            PAYMENT_PROVIDER_WALLET) {
         text += "\n" + TextManager::getString("purchase_gateway_wallet");
     }
     if (const std::string code = failure[KEY_SUPPORT_CODE].asText(); !code.empty())

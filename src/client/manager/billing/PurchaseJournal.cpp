@@ -16,12 +16,15 @@ namespace {
 constexpr char STORE_NAME[] = "bq_purchases_v2";
 constexpr int RANDOM_DIGITS = 32;
 /// In the order of `PurchasePhase`.
-constexpr std::array<std::string_view, 11> PHASE_NAMES{"prepare", "prepared", "start", "launched", "recovered", "abandon", "completed", "failed", "resolution", "canceled", "expired"};
+constexpr std::array<std::string_view, 11> PHASE_NAMES{"prepare",    "prepared", "start",     "launched",
+                                                       "recovered",  "abandon",  "completed", "failed",
+                                                       "resolution", "canceled", "expired"};
 
 PurchaseRecord readRecord(const Value& stored) {
     const auto name = std::ranges::find(PHASE_NAMES, stored["phase"].asText());
     return {.args = stored["args"],
-            .phase = name == PHASE_NAMES.end() ? PurchasePhase::Recovered : static_cast<PurchasePhase>(name - PHASE_NAMES.begin()),
+            .phase = name == PHASE_NAMES.end() ? PurchasePhase::Recovered
+                                               : static_cast<PurchasePhase>(name - PHASE_NAMES.begin()),
             .confirmed = stored["confirmed"].asBool(),
             .walletExecutionRequested = stored["walletExecutionRequested"].asBool(),
             .abandonRefused = stored["abandonRefused"].asBool(),
@@ -41,11 +44,17 @@ PurchaseJournal::Scope readScope(const Value& stored) {
 }
 
 Value writeScope(const PurchaseJournal::Scope& scope) {
-    Value stored = Value::object({{"requests", Value::object()}, {"events", Value::object()}, {"seen", Value::object()}});
+    Value stored =
+        Value::object({{"requests", Value::object()}, {"events", Value::object()}, {"seen", Value::object()}});
     for (const auto& [id, record] : scope.requests) {
-        stored.edit("requests").set(id, Value::object({{"args", record.args}, {"phase", nameOf(record.phase)}, {"confirmed", record.confirmed},
-            {"walletExecutionRequested", record.walletExecutionRequested}, {"abandonRefused", record.abandonRefused},
-            {"original", record.original}, {"purchase", record.purchase}}));
+        stored.edit("requests")
+            .set(id, Value::object({{"args", record.args},
+                                    {"phase", nameOf(record.phase)},
+                                    {"confirmed", record.confirmed},
+                                    {"walletExecutionRequested", record.walletExecutionRequested},
+                                    {"abandonRefused", record.abandonRefused},
+                                    {"original", record.original},
+                                    {"purchase", record.purchase}}));
     }
     for (const auto& [id, event] : scope.events)
         stored.edit("events").set(id, event);

@@ -9,7 +9,19 @@
 namespace brannoc {
 
 /// The last five are final: only a completion leads out of them.
-enum class PurchasePhase { Prepare, Prepared, Start, Launched, Recovered, Abandon, Completed, Failed, Resolution, Canceled, Expired };
+enum class PurchasePhase {
+    Prepare,
+    Prepared,
+    Start,
+    Launched,
+    Recovered,
+    Abandon,
+    Completed,
+    Failed,
+    Resolution,
+    Canceled,
+    Expired
+};
 
 std::string_view nameOf(PurchasePhase phase);
 

@@ -22,8 +22,11 @@ bool isFreshQuote(const Value& purchase) {
 bool PurchaseRecoveryPolicy::supersedes(const Value& next, const Value& previous) {
     if (!previous.hasValue() || next[KEY_STATUS] == "completed")
         return true;
-    const auto loses = [&](std::string_view field, const char* state) { return previous[field] == state && next[field] != state; };
-    if (!next.hasValue() || loses(KEY_STATUS, "completed") || loses("paymentState", "verified") || loses("fulfillmentState", "needs_resolution"))
+    const auto loses = [&](std::string_view field, const char* state) {
+        return previous[field] == state && next[field] != state;
+    };
+    if (!next.hasValue() || loses(KEY_STATUS, "completed") || loses("paymentState", "verified") ||
+        loses("fulfillmentState", "needs_resolution"))
         return false;
     return !hasEndedUnpaid(previous) || hasEndedUnpaid(next) || next["paymentState"] == "verified";
 }

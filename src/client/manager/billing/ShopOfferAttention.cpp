@@ -90,7 +90,8 @@ bool ShopOfferAttention::isUnseen(const std::string& identity) const {
 }
 
 bool ShopOfferAttention::hasUnseenOffers() const {
-    return !scope().empty() && std::ranges::any_of(_offers, [this](const auto& offer) { return isUnseen(offer.first); });
+    return !scope().empty() &&
+           std::ranges::any_of(_offers, [this](const auto& offer) { return isUnseen(offer.first); });
 }
 
 void ShopOfferAttention::markSeen(const std::vector<std::string>& identities, const std::string& presentedScope) {
@@ -105,7 +106,8 @@ void ShopOfferAttention::markSeen(const std::vector<std::string>& identities, co
         return;
     if (_seen.size() > MAX_SEEN)
         _seen.erase(_seen.begin(), _seen.end() - MAX_SEEN);
-    LocalStore::saveValue(StoreKey::ShopOfferViewState, LocalStore::readValue(StoreKey::ShopOfferViewState).set(_scope, _seen));
+    LocalStore::saveValue(StoreKey::ShopOfferViewState,
+                          LocalStore::readValue(StoreKey::ShopOfferViewState).set(_scope, _seen));
     dispatch(CHANGE);
 }
 

@@ -1,5 +1,6 @@
 #include "client/scene/menu/LobbyTable.h"
 
+#include "client/main/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/scene/menu/ClanNotices.h"
@@ -11,6 +12,7 @@
 #include "client/scene/menu/Promotions.h"
 #include "client/scene/menu/ReadyGate.h"
 #include "client/scene/menu/RewardOverlays.h"
+#include "client/scene/menu/ShopNotices.h"
 #include "client/scene/menu/SupportNotice.h"
 #include "client/scene/menu/TopBarActions.h"
 #include "client/scene/menu/TutorialSkip.h"
@@ -28,12 +30,10 @@
 #include "client/ui/menu/screen/leaderboard/MenuOverallLeaderboardScreen.h"
 #include "client/ui/menu/screen/medalpath/MenuMedalPathScreen.h"
 #include "client/ui/menu/screen/pass/MenuBattlePassScreen.h"
+#include "client/ui/menu/screen/shop/MenuShopScreen.h"
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "client/ui/menu/settings/SettingScreen.h"
 #include "client/ui/menu/support/MenuSupportScreen.h"
-#include "client/main/ShopConfig.h"
-#include "client/scene/menu/ShopNotices.h"
-#include "client/ui/menu/screen/shop/MenuShopScreen.h"
 
 namespace brannoc {
 namespace {

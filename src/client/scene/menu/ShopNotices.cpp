@@ -42,7 +42,10 @@ void ShopNotices::initialize() {
     listen(ServerManager::instance(), SHOP_REFERRAL_RESULT, &ShopNotices::onReferralResult);
     listen(ServerManager::instance(), RECEIVED_CHEST_REWARD, [this](const ChestReward& reward) {
         if (reward.slot == CHEST_SLOT_SHOP)
-            menu().bubble(CHEST_OPEN_START, {.chestID = reward.id, .reward = reward.reward, .conversions = reward.conversions, .slot = reward.slot});
+            menu().bubble(CHEST_OPEN_START, {.chestID = reward.id,
+                                             .reward = reward.reward,
+                                             .conversions = reward.conversions,
+                                             .slot = reward.slot});
     });
 }
 
@@ -66,7 +69,8 @@ void ShopNotices::onReferralResult(const ReferralResult& result) {
     if (!result.success || !result.action.starts_with("claim_"))
         return;
     const bool isFollow = result.action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW;
-    Toast::show(TextManager::getString(isFollow ? "social_follow_claim_success" : "referral_claim_success"), TOAST_SECONDS);
+    Toast::show(TextManager::getString(isFollow ? "social_follow_claim_success" : "referral_claim_success"),
+                TOAST_SECONDS);
     ServerManager::instance().player().requestUserStats();
     if (result.grantedGems > 0)
         menu().showStatEffects({"gem", result.grantedGems});

@@ -5,8 +5,8 @@
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/model/PurchasedPackage.h"
-#include "platform/core/Value.h"
 #include "client/server/traffic/SocialFollowClaim.h"
+#include "platform/core/Value.h"
 
 namespace brannoc {
 

@@ -20,7 +20,9 @@ protected:
     void SetUp() override { enterLobby("level=5 gems=100 coins=0"); }
 
     static PurchaseCoordinator& coordinator() { return PurchaseCoordinator::instance(); }
-    static std::optional<std::string> begin() { return coordinator().begin(findShopPackage("coins_1"), PURPOSE_SHOP_PACKAGE, 0); }
+    static std::optional<std::string> begin() {
+        return coordinator().begin(findShopPackage("coins_1"), PURPOSE_SHOP_PACKAGE, 0);
+    }
 
     std::string quoted() {
         const std::string id = begin().value();
@@ -88,7 +90,8 @@ TEST_F(PurchaseTest, ACompletionThatIsRepeatedIsNotShownAgain) {
     countPresentations();
     const std::string id = quoted();
     Owner killer;
-    killer.listen(coordinator(), PurchaseCoordinator::COMPLETE, [] { ServerManager::instance().forceResetConnection(); });
+    killer.listen(coordinator(), PurchaseCoordinator::COMPLETE,
+                  [] { ServerManager::instance().forceResetConnection(); });
     coordinator().confirm(id);
     play("wait 500ms");
     killer.cancelAll();
@@ -139,7 +142,8 @@ TEST(PurchaseRecoveryPolicyTest, ALateAnswerNeverUndoesAFurtherOne) {
         {R"({"fulfillmentState":"needs_resolution"})", R"({"key_status":"pending"})", false},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(PurchaseRecoveryPolicy::supersedes(parseJson(each.next), parseJson(each.previous)), each.supersedes) << each.previous << each.next;
+        EXPECT_EQ(PurchaseRecoveryPolicy::supersedes(parseJson(each.next), parseJson(each.previous)), each.supersedes)
+            << each.previous << each.next;
 }
 
 }  // namespace

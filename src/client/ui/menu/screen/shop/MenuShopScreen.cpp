@@ -24,6 +24,8 @@
 #include "protocol/Chests.h"
 #include "protocol/Keys.h"
 
+#include <algorithm>
+
 namespace brannoc {
 
 namespace {
@@ -32,6 +34,8 @@ using Kind = ShopPackage::Kind;
 
 /// The top bars above the row, and the dock below it.
 constexpr double BAR_HEIGHT = 70;
+/// Keeps the confirmation whole over a pack that is partly off the screen.
+constexpr double CONFIRM_MARGIN = 100;
 constexpr std::int64_t SEEN_CHECK_MS = 200;
 constexpr double EXPIRED_TOAST_SECONDS = 0.9;
 constexpr double SUPPORT_TOAST_SECONDS = 1.3;
@@ -45,7 +49,8 @@ void MenuShopScreen::initialize() {
 
     _purchases = make<ShopPurchaseController>();
     listen(*_purchases, ShopPurchaseController::SUCCEEDED, &MenuShopScreen::onPurchaseSucceeded);
-    listen(*_purchases, ShopPurchaseController::FAILED, [](const ShopPurchaseController::Failure& failure) { Toast::show(failure.toastText); });
+    listen(*_purchases, ShopPurchaseController::FAILED,
+           [](const ShopPurchaseController::Failure& failure) { Toast::show(failure.toastText); });
     listen(*_purchases, ShopPurchaseController::PENDING_CHANGED, [this](bool pending) {
         _purchasePending = pending;
         refreshPurchaseOverlay();
@@ -175,8 +180,10 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
 
 void MenuShopScreen::askToConfirm(const ShopPack& pack) {
     _confirmation.disposeAndReset();
-    const Point center = pack.boundsIn(overlayHost()).intersection(visibleCanvas()).center();
-    _confirmation = overlayHost().addChild(make<PurchaseConfirmTooltip>(center, TextManager::getString("confirm"), pack.package().price.value_or(Price{})));
+    Point center = pack.boundsIn(overlayHost()).center();
+    center.x = std::clamp(center.x, visibleCanvas().x + CONFIRM_MARGIN, visibleCanvas().right() - CONFIRM_MARGIN);
+    _confirmation = overlayHost().addChild(make<PurchaseConfirmTooltip>(center, TextManager::getString("confirm"),
+                                                                        pack.package().price.value_or(Price{})));
     listen(*_confirmation, CANCEL, [this] { _confirmation.disposeAndReset(); });
     listen(*_confirmation, CONFIRM, [this, record = pack.package().record] {
         playSound("sfx_gui_click");

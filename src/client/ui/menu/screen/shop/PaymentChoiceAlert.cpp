@@ -18,7 +18,8 @@ constexpr double CLOSE_SIZE = 45;
 
 std::string describeQuote(const Value& quote) {
     const std::string titleKey = quote["titleID"].asText();
-    std::vector<std::string> lines{titleKey.empty() ? quote["name"].textOr(quote["sku"].asText()) : TextManager::getString(titleKey)};
+    std::vector<std::string> lines{titleKey.empty() ? quote["name"].textOr(quote["sku"].asText())
+                                                    : TextManager::getString(titleKey)};
     for (const Value& item : quote["contents"].items()) {
         const Value& nameKey = item["itemType"] == "currency" ? item["itemId"] : item["itemType"];
         const double quantity = item["quantity"].asBool() ? item["quantity"].asNumber() : 1;
@@ -30,10 +31,13 @@ std::string describeQuote(const Value& quote) {
 
 }  // namespace
 
-PaymentChoiceAlert::PaymentChoiceAlert(const Value& quote) : Alert({.title = TextManager::getString("confirm"), .message = describeQuote(quote)}) {}
+PaymentChoiceAlert::PaymentChoiceAlert(const Value& quote)
+    : Alert({.title = TextManager::getString("confirm"), .message = describeQuote(quote)}) {}
 
 void PaymentChoiceAlert::initialize() {
-    setButtons({{.label = TextManager::getString("confirm"), .action = [this] { dispatch(CONFIRM); }, .name = "review_confirm_btn"}});
+    setButtons({{.label = TextManager::getString("confirm"),
+                 .action = [this] { dispatch(CONFIRM); },
+                 .name = "review_confirm_btn"}});
     setHeaderFactory([this] {
         const auto header = make<Header>();
         const Ref<Button> close = header->addRightItem(CatalogPaneHeader::makeCloseButton());

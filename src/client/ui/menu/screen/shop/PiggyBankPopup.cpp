@@ -51,10 +51,10 @@ constexpr Color DETAIL_COLOR = 0xB5F4FF;
 
 std::string_view bodyKey(const MvpPiggyBankState& bank) {
     switch (bank.state) {
-    case Phase::Grace: return "mvp_piggy_bank_body_grace";
-    case Phase::Full: return "mvp_piggy_bank_body_full";
-    case Phase::Cooldown: return "mvp_piggy_bank_body_cooldown";
-    default: return bank.canPurchase ? "mvp_piggy_bank_body_ready" : "mvp_piggy_bank_body_threshold";
+        case Phase::Grace: return "mvp_piggy_bank_body_grace";
+        case Phase::Full: return "mvp_piggy_bank_body_full";
+        case Phase::Cooldown: return "mvp_piggy_bank_body_cooldown";
+        default: return bank.canPurchase ? "mvp_piggy_bank_body_ready" : "mvp_piggy_bank_body_threshold";
     }
 }
 
@@ -63,7 +63,8 @@ std::string priceText(const MvpPiggyBankState& bank) {
         return {};
     if (*bank.price == 0)
         return getString("free");
-    return trim(concat(thousandSeparated(*bank.price), " ", TextManager::hasString(bank.currency) ? getString(bank.currency) : bank.currency));
+    return trim(concat(thousandSeparated(*bank.price), " ",
+                       TextManager::hasString(bank.currency) ? getString(bank.currency) : bank.currency));
 }
 
 }  // namespace
@@ -79,14 +80,18 @@ std::string PiggyBankPopup::formatRemaining(std::int64_t milliseconds) {
 
 void PiggyBankPopup::initialize() {
     _width = std::min(PANEL_WIDTH, fillWidth() - SCREEN_MARGIN);
-    const ShopPackage frame{.title = getString("mvp_piggy_bank_title"), .background = "shop_item_bg_dark_purple_ribbon", .hasRibbon = true, .panelHeight = PANEL_HEIGHT};
+    const ShopPackage frame{.title = getString("mvp_piggy_bank_title"),
+                            .background = "shop_item_bg_dark_purple_ribbon",
+                            .hasRibbon = true,
+                            .panelHeight = PANEL_HEIGHT};
     addChild(make<ShopPackPanel>(frame, false, _width));
     const auto art = addChild(make<Image>(keshTexture("mvp_piggy_bank_art")));
     art->setScale(ART_SCALE);
     art->setPosition((_width - art->width()) / 2, ART_TOP);
 
     const Rect line(TEXT_MARGIN, LINES_TOP, _width - 2 * TEXT_MARGIN, LINE_HEIGHT);
-    _coins = addLine({line.x, COINS_TOP, line.width, BAR.y - COINS_TOP - MARKER_INSET}, TextBoxFormat::title(24).leftToRight());
+    _coins = addLine({line.x, COINS_TOP, line.width, BAR.y - COINS_TOP - MARKER_INSET},
+                     TextBoxFormat::title(24).leftToRight());
     _bar = addChild(make<ProgressBar>());
     _bar->setPosition(BAR.topLeft());
     _bar->setSize(_width - 2 * BAR.x, BAR.height);
@@ -97,7 +102,8 @@ void PiggyBankPopup::initialize() {
     _body = addLine(line.translated({0, 2 * LINE_HEIGHT}), TextBoxFormat::body(17));
     addDiscount();
 
-    _button = addChild(make<TwoLineButton>(keshTexture("button_simple_up_blue"), "", "", BUTTON_WIDTH, TwoLineLook{.grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID}));
+    _button = addChild(make<TwoLineButton>(keshTexture("button_simple_up_blue"), "", "", BUTTON_WIDTH,
+                                           TwoLineLook{.grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID}));
     _button->setName("piggy_bank_break_btn");
     _button->setPosition((_width - BUTTON_WIDTH) / 2, BUTTON_TOP);
     listen(*_button, TRIGGERED, [this](Event& event) {
@@ -149,8 +155,10 @@ void PiggyBankPopup::setPending(bool pending) {
 void PiggyBankPopup::refreshProgress() {
     const int capacity = std::max(1, _state.capacityCoins);
     const int threshold = _state.purchaseThresholdCoins;
-    _coins->setText(concat(thousandSeparated(_state.currentCoins), " / ", thousandSeparated(capacity), " ", getString("mvp_piggy_bank_coins")));
-    const std::string badges = replaceFirst(getString("mvp_piggy_bank_badges"), "###", thousandSeparated(_state.badgeProgress));
+    _coins->setText(concat(thousandSeparated(_state.currentCoins), " / ", thousandSeparated(capacity), " ",
+                           getString("mvp_piggy_bank_coins")));
+    const std::string badges =
+        replaceFirst(getString("mvp_piggy_bank_badges"), "###", thousandSeparated(_state.badgeProgress));
     _badges->setText(replaceFirst(badges, "@@@", thousandSeparated(std::max(1, _state.requiredMvpBadgesToFill))));
     _bar->setRange(0, capacity);
     _bar->setValue(_state.currentCoins);
@@ -170,9 +178,12 @@ std::int64_t PiggyBankPopup::millisecondsLeft() const {
 }
 
 void PiggyBankPopup::refreshTimer() {
-    const char* const key = _state.state == Phase::Cooldown ? "mvp_piggy_bank_next_time" : _state.state == Phase::Grace ? "mvp_piggy_bank_last_chance_time" : "mvp_piggy_bank_time_left";
+    const char* const key = _state.state == Phase::Cooldown ? "mvp_piggy_bank_next_time"
+                            : _state.state == Phase::Grace  ? "mvp_piggy_bank_last_chance_time"
+                                                            : "mvp_piggy_bank_time_left";
     // Isolated from left to right, or a right-to-left sentence would tear the digits from their units.
-    _timer->setText(replaceFirst(getString(key), "###", concat("\u2066", formatRemaining(millisecondsLeft()), "\u2069")));
+    _timer->setText(
+        replaceFirst(getString(key), "###", concat("\u2066", formatRemaining(millisecondsLeft()), "\u2069")));
 }
 
 void PiggyBankPopup::onSecond() {
@@ -185,7 +196,9 @@ void PiggyBankPopup::refreshButton() {
     _button->setVisible(_state.state != Phase::Cooldown);
     if (_oldPrice)
         _oldPrice->setVisible(_button->isVisible());
-    _button->setTexture(keshTexture(concat("button_simple_up_", _pending ? "gray" : _state.canPurchase ? "green" : "blue")));
+    _button->setTexture(keshTexture(concat("button_simple_up_", _pending             ? "gray"
+                                                                : _state.canPurchase ? "green"
+                                                                                     : "blue")));
     _button->setEnabled(!_pending);
     _button->setText(getString(_pending ? "purchase_pending_message" : "mvp_piggy_bank_break"), priceText(_state));
 }
@@ -194,7 +207,9 @@ void PiggyBankPopup::onPurchase() {
     if (_state.canPurchase) {
         dispatch(TRIGGERED);
     } else if (_state.currentCoins < _state.purchaseThresholdCoins) {
-        Toast::show(replaceFirst(getString("mvp_piggy_bank_break_locked"), "###", thousandSeparated(_state.purchaseThresholdCoins)), TOAST_SECONDS);
+        Toast::show(replaceFirst(getString("mvp_piggy_bank_break_locked"), "###",
+                                 thousandSeparated(_state.purchaseThresholdCoins)),
+                    TOAST_SECONDS);
     } else {
         Toast::show(getString("mvp_piggy_bank_break_unavailable"), TOAST_SECONDS);
     }

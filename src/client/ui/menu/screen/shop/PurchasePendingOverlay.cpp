@@ -44,15 +44,20 @@ PurchasePendingOverlay::PurchasePendingOverlay(std::string_view messageKey) {
     panel->setPosition(DESIGN_CENTER);
     panel->setAlpha(0);
     tween(*panel, FADE_SECONDS).fadeTo(1);
-    const auto body = panel->addChild(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID));
+    const auto body =
+        panel->addChild(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID));
     body->setSize(width, PANEL_HEIGHT);
     body->setPosition(-width / 2, -PANEL_HEIGHT / 2);
 
     const auto spinner = panel->addChild(make<Image>(keshTexture("loading_circle")));
     spinner->alignPivot();
     spinner->setY(SPINNER_Y);
-    tween(*spinner, TURN_SECONDS).value(0, 2 * PI, [spinner = spinner.get()](double angle) { spinner->setRotation(angle); }).ease(Ease::Linear).forever();
-    panel->addChild(make<TextBox>(Rect(TEXT_MARGIN - width / 2, TEXT_TOP, width - 2 * TEXT_MARGIN, TEXT_HEIGHT), TextManager::getString(messageKey), TextBoxFormat::body(18).centered().shrinkTo(12)));
+    tween(*spinner, TURN_SECONDS)
+        .value(0, 2 * PI, [spinner = spinner.get()](double angle) { spinner->setRotation(angle); })
+        .ease(Ease::Linear)
+        .forever();
+    panel->addChild(make<TextBox>(Rect(TEXT_MARGIN - width / 2, TEXT_TOP, width - 2 * TEXT_MARGIN, TEXT_HEIGHT),
+                                  TextManager::getString(messageKey), TextBoxFormat::body(18).centered().shrinkTo(12)));
 
     const Ref<Button> close = panel->addChild(CatalogPaneHeader::makeCloseButton());
     close->setScale(CLOSE_SIZE / close->actualWidth());

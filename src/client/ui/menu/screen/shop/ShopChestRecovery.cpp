@@ -15,7 +15,8 @@ constexpr double TIMEOUT_SECONDS = 20;
 }  // namespace
 
 ShopChestRecovery::ShopChestRecovery() {
-    listen(ServerManager::instance(), UPDATE_USER_CHESTS, [this](const std::vector<ChestRecord>& chests) { onChests(chests); });
+    listen(ServerManager::instance(), UPDATE_USER_CHESTS,
+           [this](const std::vector<ChestRecord>& chests) { onChests(chests); });
     listen(ServerManager::instance(), RECEIVED_CHEST_REWARD, [this](const ChestReward& reward) {
         if (reward.slot == CHEST_SLOT_SHOP && _stage == Stage::Claiming) {
             _timeout.cancel();
@@ -47,7 +48,9 @@ void ShopChestRecovery::list() {
 void ShopChestRecovery::onChests(const std::vector<ChestRecord>& chests) {
     if (_stage != Stage::Listing)
         return;
-    const auto isWaiting = [](const ChestRecord& chest) { return chest.slot == CHEST_SLOT_SHOP && chest.state == ChestState::Ready; };
+    const auto isWaiting = [](const ChestRecord& chest) {
+        return chest.slot == CHEST_SLOT_SHOP && chest.state == ChestState::Ready;
+    };
     if (std::ranges::none_of(chests, isWaiting))
         return stop();
     _stage = Stage::Claiming;

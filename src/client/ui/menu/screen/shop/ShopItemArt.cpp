@@ -21,18 +21,24 @@ constexpr double ART_HEIGHT = 140;
 constexpr double CHEST_HEIGHT = 145;
 constexpr double CHEST_ROOM = 190;
 constexpr double CHEST_SPEED = 0.5;
+constexpr double QUANTITY_WIDTH = 96;
 constexpr double QUANTITY_HEIGHT = 36;
+constexpr TextShadow QUANTITY_OUTLINE = TextShadow::outline(2, 0x12062A);
 constexpr int DISPLAY_LEVEL = 11;
 constexpr Rect GIFT_GRID{20, 40, 40, 20};
 constexpr double GIFT_HEADER_HEIGHT = 40;
 constexpr double GIFT_ICON_SIZE = 18;
-constexpr double BADGE_TEXT_WIDTH = 58;
+constexpr double BADGE_TEXT_WIDTH = 54;
 
 Ref<DisplayObject> makeCard(const ShopItem& item) {
     const std::optional<CardData> known = CardData::ofPlayer(item.id);
     if (!known)
         return make<Image>(keshTexture("shop_item_unknown"));
-    const CardData card{.id = item.id, .rarity = known->rarity, .level = DISPLAY_LEVEL, .ownedSkins = {"default", item.graphicID}, .showLevel = false};
+    const CardData card{.id = item.id,
+                        .rarity = known->rarity,
+                        .level = DISPLAY_LEVEL,
+                        .ownedSkins = {"default", item.graphicID},
+                        .showLevel = false};
     return make<Cartridge>(item.type == "skin" ? card.asSkin(item.graphicID) : card);
 }
 
@@ -72,16 +78,21 @@ Ref<DisplayObject> ShopItemArt::item(const ShopItem& item) {
         picture->setPosition(ART_WIDTH / 2, ART_HEIGHT / 2);
     }
     if (item.quantity) {
-        const auto format = TextBoxFormat::title(26, item.quantityColor).centered().singleLine().leftToRight().shrinkTo();
-        holder->addChild(make<TextBox>(holder->width(), QUANTITY_HEIGHT, StringUtil::thousandSeparated(*item.quantity) + "×", format))->setShadow();
+        const Rect area((holder->width() - QUANTITY_WIDTH) / 2, 0, QUANTITY_WIDTH, QUANTITY_HEIGHT);
+        const auto format =
+            TextBoxFormat::title(26, item.quantityColor).centered().singleLine().leftToRight().shrinkTo();
+        holder->addChild(make<TextBox>(area, StringUtil::thousandSeparated(*item.quantity) + "×", format))
+            ->setShadow(QUANTITY_OUTLINE);
     }
     return holder;
 }
 
 Ref<LayoutGroup> ShopItemArt::giftBox() {
-    const auto box = make<LayoutGroup>(HorizontalLayout{.gap = 5, .padding = {.all = 10, .top = GIFT_HEADER_HEIGHT}, .hAlign = HAlign::Center});
+    const auto box = make<LayoutGroup>(
+        HorizontalLayout{.gap = 5, .padding = {.all = 10, .top = GIFT_HEADER_HEIGHT}, .hAlign = HAlign::Center});
     box->setBackgroundSkin(make<Image>(keshTexture("free_gift_panel"), GIFT_GRID));
-    const auto header = box->addChild(make<LayoutGroup>(HorizontalLayout{.gap = 4, .hAlign = HAlign::Center, .vAlign = VAlign::Center}));
+    const auto header = box->addChild(
+        make<LayoutGroup>(HorizontalLayout{.gap = 4, .hAlign = HAlign::Center, .vAlign = VAlign::Center}));
     header->setIncludeInLayout(false);
     header->setHeight(GIFT_HEADER_HEIGHT);
     header->addChild(make<Image>(keshTexture("gift_icon")))->scaleToFit(GIFT_ICON_SIZE, GIFT_ICON_SIZE);
@@ -94,7 +105,8 @@ Ref<DisplayObject> ShopItemArt::discountBadge(const ShopDiscount& discount) {
     const auto badge = make<Sprite>();
     badge->setTouchable(false);
     badge->addChild(make<Image>(keshTexture("sales_badge")))->alignPivot();
-    const auto text = badge->addChild(make<TextBox>(discount.badgeText(), TextBoxFormat::title(13).centered().leftToRight()));
+    const auto text =
+        badge->addChild(make<TextBox>(discount.badgeText(), TextBoxFormat::title(13).centered().leftToRight()));
     text->alignPivot();
     text->setScale(std::min(1.0, BADGE_TEXT_WIDTH / std::max(1.0, text->width())));
     text->setShadow();

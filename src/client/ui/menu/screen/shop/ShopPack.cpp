@@ -51,7 +51,8 @@ void ShopPack::setSoldOut() {
 }
 
 void ShopPack::refreshTouchable() {
-    const bool isBeingClaimed = package().kind == ShopPackage::Kind::Loyalty && MonthlyLoyaltyManager::instance().pending();
+    const bool isBeingClaimed =
+        package().kind == ShopPackage::Kind::Loyalty && MonthlyLoyaltyManager::instance().pending();
     setTouchable(!isSoldOut() && !isBeingClaimed);
 }
 

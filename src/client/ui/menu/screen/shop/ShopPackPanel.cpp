@@ -61,7 +61,8 @@ void ShopPackPanel::initialize() {
     _background->setScaleWhenDown(1);
     listen(*_background, TRIGGERED, [this] { dispatch(TRIGGERED); });
 
-    _column = addChild(make<LayoutGroup>(VerticalLayout{.gap = variantOf(_package).gap, .hAlign = HAlign::Center, .vAlign = VAlign::Bottom}));
+    _column = addChild(make<LayoutGroup>(
+        VerticalLayout{.gap = variantOf(_package).gap, .hAlign = HAlign::Center, .vAlign = VAlign::Bottom}));
     _column->setTouchable(false);
     addSubtitle();
     if (!_package.progressText.empty())
@@ -82,14 +83,16 @@ void ShopPackPanel::addSubtitle() {
         _subtitle->setWidth(SUMMARY_WIDTH);
     } else {
         const Variant& variant = variantOf(_package);
-        _subtitle = make<TextBox>(std::max(_size.x, variant.minWidth) - variant.padding.width(), _package.remainingSeconds ? COUNTDOWN_HEIGHT : SUBTITLE_HEIGHT,
-                                  _package.subtitle, subtitleFormat().singleLine().shrinkTo());
+        _subtitle = make<TextBox>(std::max(_size.x, variant.minWidth) - variant.padding.width(),
+                                  _package.remainingSeconds ? COUNTDOWN_HEIGHT : SUBTITLE_HEIGHT, _package.subtitle,
+                                  subtitleFormat().singleLine().shrinkTo());
     }
     _column->addChild(_subtitle);
 }
 
 void ShopPackPanel::addItems() {
-    _items = _column->addChild(make<LayoutGroup>(HorizontalLayout{.gap = 5, .hAlign = HAlign::Center, .vAlign = VAlign::Center}));
+    _items = _column->addChild(
+        make<LayoutGroup>(HorizontalLayout{.gap = 5, .hAlign = HAlign::Center, .vAlign = VAlign::Center}));
     Ref<LayoutGroup> giftBox;
     for (const ShopItem& item : _package.contents) {
         const bool isGift = _groupCartridges && item.type == "cartridge";
@@ -103,21 +106,25 @@ void ShopPackPanel::settleSize() {
     const Variant& variant = variantOf(_package);
     const double top = variant.padding.top + HEADER_HEIGHT + variant.gap;
     const double needed = top + _column->height() + variant.padding.bottom;
-    _size = {std::max({_size.x, variant.minWidth, _column->width() + variant.padding.width()}), _size.y > 0 ? _size.y : needed};
+    _size = {std::max({_size.x, variant.minWidth, _column->width() + variant.padding.width()}),
+             _size.y > 0 ? _size.y : needed};
     if (needed > _size.y && _items->height() > needed - _size.y)
         _items->setScale(1 - (needed - _size.y) / _items->height());
 
     _background->setSize(_size.x, _size.y);
     _column->setPosition(variant.padding.left, top);
     _column->setSize(_size.x - variant.padding.width(), _size.y - top - variant.padding.bottom);
-    const auto title = addChild(make<TextBox>(Rect(variant.padding.left, variant.padding.top, _column->width(), HEADER_HEIGHT), _package.title,
-                                              TextBoxFormat::title(18).centered().singleLine().shrinkTo()));
+    const auto title =
+        addChild(make<TextBox>(Rect(variant.padding.left, variant.padding.top, _column->width(), HEADER_HEIGHT),
+                               _package.title, TextBoxFormat::title(18).centered().singleLine().shrinkTo()));
     title->centerGlyphsVertically(variant.padding.top + HEADER_HEIGHT / 2);
     title->setTouchable(false);
 }
 
 void ShopPackPanel::setCountdownText(const std::string& text) {
-    _subtitle->setFormat((text.empty() ? subtitleFormat() : TextBoxFormat::body(18).centered().leftToRight()).singleLine().shrinkTo());
+    _subtitle->setFormat(
+        (text.empty() ? subtitleFormat() : TextBoxFormat::body(18).centered().leftToRight()).singleLine().shrinkTo());
+    _subtitle->setShadow(text.empty() ? TextShadow{.alpha = 0} : TextShadow{});
     _subtitle->setText(text.empty() ? _package.subtitle : text);
 }
 

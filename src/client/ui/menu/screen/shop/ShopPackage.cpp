@@ -19,7 +19,9 @@ namespace {
 using Kind = ShopPackage::Kind;
 
 Kind kindOf(const Value& record) {
-    const auto is = [&](const char* slotType, const char* packageType) { return record["slotType"] == slotType || record["packageType"] == packageType; };
+    const auto is = [&](const char* slotType, const char* packageType) {
+        return record["slotType"] == slotType || record["packageType"] == packageType;
+    };
     if (record["packageType"] == MONTHLY_LOYALTY)
         return Kind::Loyalty;
     if (is("social_follow", PACKAGE_SOCIAL_FOLLOW))
@@ -87,21 +89,25 @@ ShopPackage ShopPackage::read(const Value& record) {
     if (pack.kind == Kind::Loyalty) {
         pack.subtitle = LoyaltyTexts::summary(record);
         if (pack.price)
-            pack.price->freeTextKey = MonthlyLoyaltyManager::instance().pending() ? "monthly_loyalty_claiming" : "monthly_loyalty_claim";
+            pack.price->freeTextKey =
+                MonthlyLoyaltyManager::instance().pending() ? "monthly_loyalty_claiming" : "monthly_loyalty_claim";
     }
     if (const Value& discount = record["discount"]; discount.isObject()) {
-        pack.discount = ShopDiscount{discount["type"].textOr(discount["discount_type"].asText()), discount["value"].numberOr(0),
-                                     discount["originalPrice"].numberOr(0), discount["previewOldPrice"].boolOr(true)};
+        pack.discount =
+            ShopDiscount{discount["type"].textOr(discount["discount_type"].asText()), discount["value"].numberOr(0),
+                         discount["originalPrice"].numberOr(0), discount["previewOldPrice"].boolOr(true)};
     }
     for (const Value& item : record["contents"].items()) {
-        pack.contents.push_back({item["itemType"].asText(), item["itemId"].asText(), item["graphicID"].asText(), item["quantity"].optionalNumber(),
+        pack.contents.push_back({item["itemType"].asText(), item["itemId"].asText(), item["graphicID"].asText(),
+                                 item["quantity"].optionalNumber(),
                                  toUint32(item["quantityColor"].numberOr(COLOR_WHITE))});
     }
     return pack;
 }
 
 bool ShopPackage::isClaimable() const {
-    return kind != Kind::ReferredPlayers || record["state"]["canClaimReferredPlayers"].boolOr(record["referredPlayerPendingCount"].asInt() > 0);
+    return kind != Kind::ReferredPlayers ||
+           record["state"]["canClaimReferredPlayers"].boolOr(record["referredPlayerPendingCount"].asInt() > 0);
 }
 
 bool ShopPackage::isAllowedForActiveServer() const {
@@ -109,7 +115,8 @@ bool ShopPackage::isAllowedForActiveServer() const {
         return true;
     const std::optional<ServerTarget> connected = ServerManager::instance().serverTarget();
     const ServerTarget active = connected ? *connected : ServerTargetResolver::resolve().target;
-    const bool mirrorsServer1 = active == ServerTarget::Test || (active == ServerTarget::Local && PlatformUtil::isDebugger());
+    const bool mirrorsServer1 =
+        active == ServerTarget::Test || (active == ServerTarget::Local && PlatformUtil::isDebugger());
     const std::optional<ServerTarget> meant = parseServerTarget(record["clientTarget"].asText());
     return meant == active || (meant == ServerTarget::Server1 && mirrorsServer1);
 }

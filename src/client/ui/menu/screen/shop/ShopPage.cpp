@@ -19,7 +19,7 @@ constexpr Rect FRAME_GRID{10, 32, 20, 30};
 constexpr double SIDE_PADDING = 20;
 constexpr double HEADER_HEIGHT = 32;
 constexpr double TILE_GAP = 5;
-constexpr double TILE_WIDTH = 190;
+constexpr double TILE_WIDTH = 210;
 constexpr double MIN_PACK_HEIGHT = 150;
 constexpr double MAX_PACK_HEIGHT = 250;
 /// The header, and a margin below the packs.
@@ -27,7 +27,9 @@ constexpr double FRAME_HEIGHT = 50;
 constexpr double PACK_STAGGER_SECONDS = 0.05;
 constexpr double FADE_SECONDS = 0.2;
 
-constexpr std::pair<std::string_view, Color> HEADER_COLORS[] = {{"blue", 0xC2E5FF}, {"green", 0xC7FFC2}, {"orange", 0xFFDFC2}, {"pink", 0xFFC2FE}, {"purple", 0xE4C2FF}, {"yellow", 0xFFFCC2}};
+constexpr std::pair<std::string_view, Color> HEADER_COLORS[] = {{"blue", 0xC2E5FF},   {"green", 0xC7FFC2},
+                                                                {"orange", 0xFFDFC2}, {"pink", 0xFFC2FE},
+                                                                {"purple", 0xE4C2FF}, {"yellow", 0xFFFCC2}};
 
 std::optional<Color> headerColor(std::string_view name) {
     for (const auto& [each, color] : HEADER_COLORS) {
@@ -44,29 +46,37 @@ Ref<DisplayObject> ShopPage::makeFrame(std::string_view color) {
 }
 
 ShopPage::ShopPage(Value record, double rowHeight, bool animated)
-    : LayoutGroup(VerticalLayout{.padding = {.horizontal = SIDE_PADDING, .top = HEADER_HEIGHT}, .hAlign = HAlign::Center, .vAlign = VAlign::Center}),
-      _record(std::move(record)), _rowHeight(rowHeight), _animated(animated),
-      _isOffersPage(ShopOfferAttention::isOffersPage(_record["pageId"].asText())), _offerScope(ShopOfferAttention::instance().scope()) {}
+    : LayoutGroup(VerticalLayout{.padding = {.horizontal = SIDE_PADDING, .top = HEADER_HEIGHT},
+                                 .hAlign = HAlign::Center,
+                                 .vAlign = VAlign::Center}),
+      _record(std::move(record)),
+      _rowHeight(rowHeight),
+      _animated(animated),
+      _isOffersPage(ShopOfferAttention::isOffersPage(_record["pageId"].asText())),
+      _offerScope(ShopOfferAttention::instance().scope()) {}
 
 void ShopPage::initialize() {
     setName(_record["pageId"].asText());
     const std::string color = _record["pageColor"].asText();
     setBackgroundSkin(makeFrame(color));
-    const auto header = addFrontChrome(make<TextBox>(TextManager::getString(name()), TextBoxFormat::body(14, headerColor(color).value_or(COLOR_WHITE))));
+    const auto header = addFrontChrome(make<TextBox>(
+        TextManager::getString(name()), TextBoxFormat::body(14, headerColor(color).value_or(COLOR_WHITE))));
     header->setX(SIDE_PADDING);
     header->centerGlyphsVertically(HEADER_HEIGHT / 2);
     setMinWidth(header->width() + 2 * SIDE_PADDING);
 
     const int rows = std::max(1, _record["numRows"].intOr(2));
-    _tiles = addChild(make<LayoutGroup>(_isOffersPage ? Layout(HorizontalLayout{.gap = TILE_GAP, .vAlign = VAlign::Center})
-                                                       : Layout(TiledColumnsLayout{.rows = rows, .gap = TILE_GAP, .squareTiles = false})));
+    _tiles = addChild(make<LayoutGroup>(
+        _isOffersPage ? Layout(HorizontalLayout{.gap = TILE_GAP, .vAlign = VAlign::Center})
+                      : Layout(TiledColumnsLayout{.rows = rows, .gap = TILE_GAP, .squareTiles = false})));
     std::vector<Value> records = _record["packages"].items();
     if (name() == "daily_deals")
         std::ranges::stable_sort(records, {}, [](const Value& pack) { return pack["positionIndex"].asInt(); });
 
     double delay = 0;
     for (const Value& record : records) {
-        ShopPackage package = ShopPackage::read(Value::object({{"pageId", name()}, {"state", _record["state"]}}).merge(record));
+        ShopPackage package =
+            ShopPackage::read(Value::object({{"pageId", name()}, {"state", _record["state"]}}).merge(record));
         if (rows > 1 && package.panelHeight <= 0)
             package.panelHeight = std::clamp((_rowHeight - FRAME_HEIGHT) / rows, MIN_PACK_HEIGHT, MAX_PACK_HEIGHT);
         if (!package.isAllowedForActiveServer())
@@ -106,7 +116,8 @@ void ShopPage::markOffersSeen(const Rect& visibleArea) const {
     for (const ShopPack* pack : packs()) {
         const Rect whole = pack->stageBounds();
         const Rect shown = whole.intersection(visibleArea);
-        if (pack->alpha() >= 1 && !pack->isSoldOut() && !shown.isEmpty() && 2 * shown.width * shown.height >= whole.width * whole.height)
+        if (pack->alpha() >= 1 && !pack->isSoldOut() && !shown.isEmpty() &&
+            2 * shown.width * shown.height >= whole.width * whole.height)
             identities.push_back(ShopOfferAttention::offerIdentity(pack->package().record));
     }
     ShopOfferAttention::instance().markSeen(identities, _offerScope);

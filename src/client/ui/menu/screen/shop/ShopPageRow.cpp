@@ -11,6 +11,8 @@ namespace brannoc {
 namespace {
 
 constexpr double SIDE_PADDING = 30;
+constexpr double TOP_GAP = 4;
+constexpr double DOCK_GAP = 18;
 constexpr double PAGE_STAGGER_SECONDS = 0.25;
 constexpr double SCROLL_SECONDS = 0.4;
 
@@ -23,7 +25,9 @@ std::vector<std::string> configuredPageIds() {
 
 }  // namespace
 
-ShopPageRow::ShopPageRow() : ScrollContainer(HorizontalLayout{.gap = 20, .padding = {.horizontal = SIDE_PADDING}, .stretch = true}) {
+ShopPageRow::ShopPageRow()
+    : ScrollContainer(HorizontalLayout{
+          .gap = 20, .padding = {.horizontal = SIDE_PADDING, .top = TOP_GAP, .bottom = DOCK_GAP}, .stretch = true}) {
     setScrollPolicies(ScrollPolicy::Auto, ScrollPolicy::Off);
     setScrollBarMode(ScrollBarMode::None);
     setSnapScrollPositionsToPixels(true);
@@ -130,7 +134,9 @@ void ShopPageRow::scrollToNextPage() {
         if (stops.empty() || positionOf(*childAt(index)) - positionOf(*stops.back()) >= 1)
             stops.push_back(childAt(index));
     }
-    const auto distance = [this](const DisplayObject* stop) { return std::abs(positionOf(*stop) - horizontalScrollPosition()); };
+    const auto distance = [this](const DisplayObject* stop) {
+        return std::abs(positionOf(*stop) - horizontalScrollPosition());
+    };
     auto current = std::ranges::find(stops, _scrollTarget.get());
     if (current == stops.end())
         current = std::ranges::min_element(stops, {}, distance);

@@ -23,11 +23,15 @@ std::string ShopPriceTransitionPage::formatRemaining(int seconds) {
 }
 
 ShopPriceTransitionPage::ShopPriceTransitionPage(const Value& transition)
-    : LayoutGroup(VerticalLayout{.gap = 24, .padding = {.horizontal = 28, .vertical = 24}, .hAlign = HAlign::Center, .vAlign = VAlign::Center}),
+    : LayoutGroup(VerticalLayout{.gap = 24,
+                                 .padding = {.horizontal = 28, .vertical = 24},
+                                 .hAlign = HAlign::Center,
+                                 .vAlign = VAlign::Center}),
       _secondsLeft(std::max(0, transition["remainingSeconds"].asInt())) {
     setBackgroundSkin(ShopPage::makeFrame("yellow"));
     addLine(TextManager::getString(transition["titleId"].textOr("price_transition_title")), TextBoxFormat::title(24));
-    addLine(TextManager::getString(transition["bodyId"].textOr("price_transition_body")), TextBoxFormat::body(17, BODY_COLOR));
+    addLine(TextManager::getString(transition["bodyId"].textOr("price_transition_body")),
+            TextBoxFormat::body(17, BODY_COLOR));
     _time = addLine(formatRemaining(_secondsLeft), TextBoxFormat::title(28).leftToRight());
     _timer = _secondsLeft > 0 ? every(SECOND_MS, [this] { countDown(); }) : delayCall(0, [this] { countDown(); });
 }

@@ -45,7 +45,8 @@ bool isOneTimeOffer(const Value& bought, const Value& pack) {
 bool ShopPurchaseController::needsReview(const Value& pack, const Value& quote) {
     const auto rewards = rewardIdentities(pack["contents"]);
     return quote["packageType"] == PURPOSE_PIGGY_BANK || pack["price"].asNumber() != quote["price"].asNumber() ||
-           pack["currency"].asText() != quote["currency"].asText() || !rewards || rewards != rewardIdentities(quote["contents"]);
+           pack["currency"].asText() != quote["currency"].asText() || !rewards ||
+           rewards != rewardIdentities(quote["contents"]);
 }
 
 void ShopPurchaseController::initialize() {
@@ -61,7 +62,8 @@ bool ShopPurchaseController::startSoftPurchase(const Value& pack) {
 
 bool ShopPurchaseController::startContextPurchase(const MvpPiggyBankState& bank) {
     return bank.bankId != 0 && bank.canPurchase &&
-           begin(Value::object({{"sku", bank.sku}, {"price", bank.price}, {"currency", bank.currency}}), PURPOSE_PIGGY_BANK, bank.bankId);
+           begin(Value::object({{"sku", bank.sku}, {"price", bank.price}, {"currency", bank.currency}}),
+                 PURPOSE_PIGGY_BANK, bank.bankId);
 }
 
 bool ShopPurchaseController::begin(const Value& pack, std::string_view purpose, std::int64_t context) {
@@ -100,7 +102,8 @@ void ShopPurchaseController::reviewQuote(const std::string& id, const Value& quo
     PaymentChoiceAlert& alert = *popUps().add(make<PaymentChoiceAlert>(quote));
     request.review = &alert;
     listen(alert, REMOVED_FROM_STAGE, [this, id] { cancelRequest(id); });
-    // The coordinator refuses this once the request has left the foreground, as it does with the account or the connection.
+    // The coordinator refuses this once the request has left the foreground, as it does with the account or the
+    // connection.
     listen(alert, CONFIRM, [this, id, &alert] {
         unlisten(alert);
         PurchaseCoordinator::instance().confirm(id);

@@ -1,5 +1,6 @@
 #pragma once
-/// What a view that sells things holds: it opens purchases, has a changed quote reviewed, and tells the view how they go.
+/// What a view that sells things holds: it opens purchases, has a changed quote reviewed, and tells the view how they
+/// go.
 
 #include "client/manager/billing/PurchaseCoordinator.h"
 #include "platform/core/Object.h"

@@ -84,10 +84,13 @@ void showInformation(const ShopPackage& pack) {
     const Value& state = pack.record["state"];
     const std::string tag = state["playerTag"].textOr(UserData::instance().playerTag());
     std::string message = replaceFirst(getString("referral_info_body"), "###", tag);
-    const std::string progress = pack.progressText.empty() ? state["referredPlayerProgressText"].asText() : pack.progressText;
+    const std::string progress =
+        pack.progressText.empty() ? state["referredPlayerProgressText"].asText() : pack.progressText;
     if (!progress.empty())
         message += "\n" + replaceFirst(getString("referral_progress"), "###", progress);
-    Alert::show({.title = getString("referrals"), .message = message, .buttons = {{getString("referral_share"), [tag] { shareTag(tag); }}, {getString("ok")}}});
+    Alert::show({.title = getString("referrals"),
+                 .message = message,
+                 .buttons = {{getString("referral_share"), [tag] { shareTag(tag); }}, {getString("ok")}}});
 }
 
 }  // namespace
@@ -131,8 +134,14 @@ void ShopReferrals::onTap(const ShopPackage& pack, Sprite& host) {
 void ShopReferrals::askForReferrer(Sprite& host) {
     if (_input)
         return;
-    _input = host.addChild(make<InputPanel>(false, InputPanelConfig{.titleKey = "referral_referrer_title", .promptKey = "referral_referrer_prompt",
-        .descriptionKey = "referral_referrer_desc", .useDefaultWhenEmpty = false, .minLength = MIN_TAG_LENGTH, .maxLength = MAX_TAG_LENGTH, .fieldWidth = FIELD_WIDTH, .validate = validateTag}));
+    _input = host.addChild(make<InputPanel>(false, InputPanelConfig{.titleKey = "referral_referrer_title",
+                                                                    .promptKey = "referral_referrer_prompt",
+                                                                    .descriptionKey = "referral_referrer_desc",
+                                                                    .useDefaultWhenEmpty = false,
+                                                                    .minLength = MIN_TAG_LENGTH,
+                                                                    .maxLength = MAX_TAG_LENGTH,
+                                                                    .fieldWidth = FIELD_WIDTH,
+                                                                    .validate = validateTag}));
     listen(*_input, CLOSE, [this] { _input.disposeAndReset(); });
     listen(*_input, SUBMIT, [this](const std::string& text) {
         const std::string tag = normalizeTag(text);
@@ -156,7 +165,8 @@ void ShopReferrals::onResult(const ReferralResult& result) {
     } else if (result.action == REFERRAL_ACTION_CLAIM_REFERRER) {
         dispatch(CLAIMED, Kind::Referrer);
     } else {
-        dispatch(CLAIMED, result.action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW ? Kind::SocialFollow : Kind::ReferredPlayers);
+        dispatch(CLAIMED,
+                 result.action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW ? Kind::SocialFollow : Kind::ReferredPlayers);
     }
 }
 

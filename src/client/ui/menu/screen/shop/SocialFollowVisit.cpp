@@ -19,7 +19,9 @@ constexpr char RUBIKA_ANDROID_PACKAGE[] = "app.rbmain.a";
 constexpr double TOAST_SECONDS = 0.9;
 
 void recordStage(std::string_view stage, const Value& details = nullptr) {
-    ServerManager::instance().records().requestRecordEvent("social_follow_launch", Value::object({{"stage", stage}, {"details", details}, {"launcherVersion", "rubika-context-v3"}}));
+    ServerManager::instance().records().requestRecordEvent(
+        "social_follow_launch",
+        Value::object({{"stage", stage}, {"details", details}, {"launcherVersion", "rubika-context-v3"}}));
 }
 
 bool openInMessenger(const std::string& url) {
@@ -53,8 +55,10 @@ void visit(const std::string& url) {
 void offerSocialFollowVisit(const std::string& url) {
     if (!url.starts_with("https://"))
         return reportFailure();
-    Alert::show({.title = TextManager::getString("social_follow_title"), .message = TextManager::getString("social_follow_prompt"),
-                 .buttons = {{TextManager::getString("social_follow_action"), [url] { visit(url); }}, {TextManager::getString("cancel")}}});
+    Alert::show({.title = TextManager::getString("social_follow_title"),
+                 .message = TextManager::getString("social_follow_prompt"),
+                 .buttons = {{TextManager::getString("social_follow_action"), [url] { visit(url); }},
+                             {TextManager::getString("cancel")}}});
 }
 
 }  // namespace brannoc

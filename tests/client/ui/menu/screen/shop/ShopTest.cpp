@@ -30,27 +30,38 @@ TEST_F(ShopTest, NamingAReferrerClaimsTheRewardAtOnce) {
     enterLobby("level=5 gems=0");
     play("other Bob");
     const std::string tag = parseJson(game().server().command("show Bob"))["tag"].asText();
-    play("tap dock_icon_shop\nwait 3s\ntap referral_referrer\ntap InputPanel/TextInput\ntype \" " + toLower(tag) + " \"\nkey enter");
+    play("tap dock_icon_shop\nwait 3s\ntap referral_referrer\ntap InputPanel/TextInput\ntype \" " + toLower(tag) +
+         " \"\nkey enter");
     play("wait gems = 25\nwait referral_referrer/@claimed\nexpect no InputPanel");
 }
 
 TEST_F(ShopTest, TheLoyaltyGemsAreClaimedFromTheLastPage) {
     enterLobby("level=5 gems=0");
-    play("server clock 31d\nrestart\nwait scene SCENE_MENU\ntap dock_icon_shop\nwait 3s\ntap ShopPage#-1/ShopPack\nwait gems = 5\nwait no monthly_loyalty");
+    play(
+        "server clock 31d\nrestart\nwait scene SCENE_MENU\ntap dock_icon_shop\nwait 3s\ntap ShopPage#-1/ShopPack\nwait "
+        "gems = 5\nwait no monthly_loyalty");
 }
 
 TEST_F(ShopTest, AChestThatWasBoughtAndNeverOpenedOpensInTheShop) {
     enterLobby("level=5");
     play("server chest me 2 slot=6\nserver chest me 3 slot=6\ntap dock_icon_shop");
-    play("repeat 2\nwait @tap_continue\nhold 400,300 2s\nwait 500ms\ntap 400,300\nwait 1s\nend\nwait 2s\nexpect no ChestOpenScreen");
+    play(
+        "repeat 2\nwait @tap_continue\nhold 400,300 2s\nwait 500ms\ntap 400,300\nwait 1s\nend\nwait 2s\nexpect no "
+        "ChestOpenScreen");
 }
 
 TEST(ShopRulesTest, OnlyTheSameRewardsAtTheSamePriceGoUnreviewed) {
-    const Value pack = parseJson(R"({"price":5,"currency":"gem","contents":[{"itemType":"chest","itemId":2},{"itemType":"currency","itemId":"coin","quantity":9}]})");
+    const Value pack = parseJson(
+        R"({"price":5,"currency":"gem","contents":[{"itemType":"chest","itemId":2},{"itemType":"currency","itemId":"coin","quantity":9}]})");
     const std::pair<const char*, bool> changes[] = {
-        {R"({"contents":[{"itemType":"currency","itemId":"coin","quantity":"9"},{"itemType":"chest","itemId":"2","quantity":1}]})", false},
-        {R"({"contents":[{"itemType":"chest","itemId":2},{"itemType":"currency","itemId":"coin","quantity":8}]})", true},
-        {R"({"contents":null})", true}, {R"({"price":6})", true}, {R"({"currency":"coin"})", true}, {R"({"packageType":"mvp_piggy_bank"})", true},
+        {R"({"contents":[{"itemType":"currency","itemId":"coin","quantity":"9"},{"itemType":"chest","itemId":"2","quantity":1}]})",
+         false},
+        {R"({"contents":[{"itemType":"chest","itemId":2},{"itemType":"currency","itemId":"coin","quantity":8}]})",
+         true},
+        {R"({"contents":null})", true},
+        {R"({"price":6})", true},
+        {R"({"currency":"coin"})", true},
+        {R"({"packageType":"mvp_piggy_bank"})", true},
     };
     for (const auto& [change, reviewed] : changes)
         EXPECT_EQ(ShopPurchaseController::needsReview(pack, Value(pack).merge(parseJson(change))), reviewed) << change;
@@ -69,7 +80,8 @@ TEST(ShopRulesTest, AFailureIsExplainedByItsMostDefiniteField) {
 
 TEST(ShopRulesTest, AnOfferKeepsItsIdentityWhateverTheOrderOfItsContents) {
     const auto identity = [](const char* json) { return ShopOfferAttention::offerIdentity(parseJson(json)); };
-    EXPECT_EQ(identity(R"({"sku":"a","expirationTs":9,"contents":[{"a":1,"b":2},3]})"), identity(R"({"sku":"a","expirationTs":9,"contents":[3,{"b":2,"a":1}]})"));
+    EXPECT_EQ(identity(R"({"sku":"a","expirationTs":9,"contents":[{"a":1,"b":2},3]})"),
+              identity(R"({"sku":"a","expirationTs":9,"contents":[3,{"b":2,"a":1}]})"));
     EXPECT_EQ(identity(R"({"sku":"a","specialOfferId":12})"), "id:12");
     EXPECT_EQ(identity(R"({"sku":"a","specialOfferId":0})"), "");
 }

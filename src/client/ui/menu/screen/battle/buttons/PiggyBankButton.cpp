@@ -20,7 +20,8 @@ const std::optional<MvpPiggyBankState>& playersBank() {
 }
 
 bool hasBank() {
-    return playersBank() && playersBank()->enabled && playersBank()->eligible && playersBank()->state != Phase::Inactive;
+    return playersBank() && playersBank()->enabled && playersBank()->eligible &&
+           playersBank()->state != Phase::Inactive;
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ void PiggyBankButton::onDispose() {
 
 void PiggyBankButton::refresh() {
     setPresent(hasBank());
-    const bool calls = hasBank() && (playersBank()->canPurchase || playersBank()->state == Phase::Grace || playersBank()->state == Phase::Full);
+    const bool calls = hasBank() && (playersBank()->canPurchase || playersBank()->state == Phase::Grace ||
+                                     playersBank()->state == Phase::Full);
     calls ? startGlow() : stopGlow();
 }
 

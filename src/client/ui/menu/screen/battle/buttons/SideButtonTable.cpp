@@ -6,8 +6,8 @@
 #include "client/ui/menu/screen/battle/buttons/InboxButton.h"
 #include "client/ui/menu/screen/battle/buttons/LeaderboardButton.h"
 #include "client/ui/menu/screen/battle/buttons/MissionsButton.h"
-#include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/menu/screen/battle/buttons/PiggyBankButton.h"
+#include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/menu/screen/battle/buttons/SpecialOfferButton.h"
 
 namespace brannoc {

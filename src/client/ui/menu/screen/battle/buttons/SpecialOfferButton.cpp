@@ -41,8 +41,10 @@ std::string lastActiveOffer() {
 void SpecialOfferButton::initialize() {
     SideButton::initialize();
     _purchases = make<ShopPurchaseController>();
-    listen(*_purchases, ShopPurchaseController::SUCCEEDED, [this](const ShopPurchaseController::Success& success) { onBought(success.sku); });
-    listen(*_purchases, ShopPurchaseController::FAILED, [](const ShopPurchaseController::Failure& failure) { Toast::show(failure.toastText); });
+    listen(*_purchases, ShopPurchaseController::SUCCEEDED,
+           [this](const ShopPurchaseController::Success& success) { onBought(success.sku); });
+    listen(*_purchases, ShopPurchaseController::FAILED,
+           [](const ShopPurchaseController::Failure& failure) { Toast::show(failure.toastText); });
 }
 
 void SpecialOfferButton::onDispose() {
