@@ -12,6 +12,7 @@
 #include "localserver/clans/ClanAdmissions.h"
 #include "localserver/clans/ClanGifts.h"
 #include "localserver/clans/ClanManagement.h"
+#include "localserver/clans/ClanProfiles.h"
 #include "localserver/clans/ResidentClans.h"
 #include "localserver/friends/FriendRequests.h"
 #include "localserver/friends/FriendlyBattles.h"
@@ -106,6 +107,7 @@ void addFeatures(Server& server) {
     server.add<ClanDonations>();
     server.add<ResidentClans>();
     server.add<ClanGifts>();
+    server.add<ClanProfiles>();
 }
 
 }  // namespace brannoc::localserver

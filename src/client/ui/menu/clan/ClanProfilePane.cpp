@@ -131,7 +131,8 @@ void ClanProfilePane::addMembers(const Clan& clan) {
         addChild(makeNote(getString("clan_no_members"), INFO_COLOR, WIDTH));
     for (std::size_t i = 0; i < clan.members.size() && i < SHOWN_MEMBERS; ++i) {
         const ClanMember& member = clan.members[i];
-        addChild(makeMemberRow(member, WIDTH, MEMBER_HEIGHT, [] {}));
+        addChild(makeMemberRow(member, WIDTH, MEMBER_HEIGHT,
+                               [this, member] { _profiles.open(member.playerTag, member.userId); }));
     }
 }
 

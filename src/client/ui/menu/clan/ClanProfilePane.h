@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/menu/component/CatalogPane.h"
+#include "client/ui/menu/profile/ProfileOpener.h"
 
 namespace brannoc {
 
@@ -15,6 +16,7 @@ public:
 
 private:
     void initialize() override;
+    void onDispose() override { _profiles.close(); }
     void onProfile(const ClanProfile& answer);
 
     void showMessage(std::string_view key);
@@ -26,6 +28,7 @@ private:
     void addInfo(std::string_view key, const std::string& value);
 
     std::string _tag;
+    ProfileOpener _profiles;
 };
 
 }  // namespace brannoc

@@ -4,6 +4,7 @@
 #include "client/main/LoginConfigs.h"
 #include "client/server/model/ClanRecords.h"
 #include "client/server/traffic/CommunityTraffic.h"
+#include "client/ui/menu/clan/ClanProfilePane.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/component/cartridge/TankVision.h"
@@ -150,9 +151,19 @@ bool UserProfilePane::isExpectedProfile(const PlayerProfile& profile) const {
     return _targetPlayerTag.empty() || profile.playerTag.empty() || profile.playerTag == _targetPlayerTag;
 }
 
+void UserProfilePane::openClan(const std::string& clanTag) {
+    if (_clanPane)
+        return;
+    const auto pane = make<ClanProfilePane>(clanTag);
+    _clanPane = pane;
+    listen(*pane, CLOSE, [this] { _clanPane.disposeAndReset(); });
+    pane->show();
+}
+
 void UserProfilePane::renderProfile(const PlayerProfile& profile) {
     _sections->disposeChildren();
-    _sections->addChild(make<ProfileHeader>(profile, CONTENT_WIDTH));
+    listen(*_sections->addChild(make<ProfileHeader>(profile, CONTENT_WIDTH)), CLAN_TRIGGERED,
+           &UserProfilePane::openClan);
     _sections->addChild(makeStatistics(profile));
     if (!profile.achievements.empty())
         addSection("profile_achievements", make<AchievementGrid>(profile.achievements));

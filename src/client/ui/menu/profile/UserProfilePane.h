@@ -16,6 +16,8 @@ public:
 
 private:
     void initialize() override;
+    void onDispose() override { _clanPane.disposeAndReset(); }
+    void openClan(const std::string& clanTag);
     void onProfile(const ProfileResult& result);
     bool isExpectedProfile(const PlayerProfile& profile) const;
     void renderProfile(const PlayerProfile& profile);
@@ -24,6 +26,7 @@ private:
     std::string _targetPlayerTag;
     int _targetUserId;
     Ref<ScrollContainer> _sections;
+    Weak<CatalogPane> _clanPane;
 };
 
 }  // namespace brannoc

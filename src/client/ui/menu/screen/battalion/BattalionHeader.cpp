@@ -163,7 +163,7 @@ void BattalionHeader::addIdentity(const Clan& clan, double width) {
     if (!clan.tag.empty())
         first->addChild(makePill("purple", "", clan.tag));
     if (clan.onlineCount)
-        first->addChild(makePill("green", "clan_online", countText(clan.onlineCount),
+        first->addChild(makePill("green", "buddy_online", countText(clan.onlineCount),
                                  *clan.onlineCount > 0 ? "buddy_status_green" : "buddy_status_gray"));
     const auto second = addChild(makeRow(8));
     second->addChild(makePill("blue", "clan_type_label", localizedClanType(clan.type)));

@@ -77,7 +77,7 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
     const ClanMember& applicant = request.applicant;
     auto row = makeEntry(width, REQUEST_HEIGHT);
     std::string details = concat(getString("level"), " ", applicant.accountLevel, SEPARATOR, applicant.medal, " ",
-                                 getString("clan_medals"));
+                                 getString("profile_medals"));
     if (const int seconds = secondsUntil(request.expiresAt); seconds > 0)
         details += SEPARATOR + formatCooldown(seconds);
     const double textWidth = width - 2 * ANSWER_WIDTH - 3 * ROW_PADDING;

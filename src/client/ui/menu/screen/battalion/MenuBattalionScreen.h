@@ -2,6 +2,7 @@
 
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/ui/menu/clan/ClanKit.h"
+#include "client/ui/menu/profile/ProfileOpener.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 #include "client/ui/menu/screen/battalion/BattalionHeader.h"
 
@@ -39,7 +40,7 @@ public:
 
     /// Points out a new member's wait, if it is still running, and says whether it is.
     bool showBenefitsCallout(DisplayObject& anchor) { return _header->showBenefitsCallout(anchor); }
-    void openProfile(const ClanMember& member) { (void)member; }
+    void openProfile(const ClanMember& member) { _profiles.open(member.playerTag, member.userId); }
     ClanChatMemory& chatMemory() { return _chatMemory; }
 
     // The blacklist takes several requests, and stays on screen through clan states.
@@ -58,6 +59,7 @@ private:
     };
 
     void setUp() override;
+    void onDispose() override { _profiles.close(); }
 
     void onClanState(const ClanState& state);
     void onClanAction(const ClanAction& action);
@@ -79,6 +81,7 @@ private:
     ClanTab _tab = ClanTab::Chat;
     std::optional<BlacklistMode> _blacklist;
     ClanChatMemory _chatMemory;
+    ProfileOpener _profiles;
 };
 
 /// The base of what the screen shows under its header: a centred column that fills the body.

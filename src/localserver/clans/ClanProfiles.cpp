@@ -1,0 +1,20 @@
+#include "localserver/clans/ClanProfiles.h"
+
+#include "localserver/clans/ClanAdmissions.h"
+#include "localserver/clans/ClanDonations.h"
+#include "localserver/profiles/Profiles.h"
+
+namespace brannoc::localserver {
+
+ClanProfiles::ClanProfiles(Server& server) : Feature(server) {
+    on(feature<Profiles>().describing, [this](UserId user, TypedObject& card) {
+        if (const Clan* clan = feature<Clans>().clanOf(user))
+            card.merge(Clans::identity(*clan));
+    });
+    on(feature<Profiles>().filling, [this](UserId viewer, UserId user, TypedObject& profile) {
+        profile.put(KEY_CAN_INVITE_TO_CLAN, feature<ClanAdmissions>().canInvite(viewer, user));
+        profile.put(KEY_TOTAL_DONATIONS, feature<ClanDonations>().totalGiven(user));
+    });
+}
+
+}  // namespace brannoc::localserver
