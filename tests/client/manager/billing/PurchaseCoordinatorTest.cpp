@@ -127,6 +127,16 @@ TEST_F(PurchaseTest, NothingIsSentWhileTheJournalCannotBeWritten) {
     expectBought(0);
 }
 
+TEST_F(PurchaseTest, ADealThatSoldOutBehindItsTileSaysSo) {
+    play("tap dock_icon_shop\nwait 3s");
+    const Value gift = findShopPage("daily_deals")["packages"].items().at(0);
+    const std::string id = coordinator().begin(gift, PURPOSE_SHOP_PACKAGE, 0).value();
+    play("wait 500ms");
+    coordinator().confirm(id);
+    play("wait gems = 103\ntap daily_deals/ShopPack#1\ntap purchase_confirm_btn");
+    play("wait @purchase_already_owned*\nexpect gems = 103");
+}
+
 TEST(PurchaseRecoveryPolicyTest, ALateAnswerNeverUndoesAFurtherOne) {
     const struct {
         const char* previous;
