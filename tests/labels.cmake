@@ -22,6 +22,8 @@ set(BRANNOC_TEST_LABELS
     client/ui/menu/reward=progression
     localserver/chests=progression
     client/manager/pass=events
+    client/manager/challenge=events
+    localserver/challenge=events
     localserver/progress=progression
     client/manager/loyalty=progression
     client/manager/missions=progression

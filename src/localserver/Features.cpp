@@ -1,5 +1,9 @@
 // The table of features. Each stands below those that its constructor uses, and hears hooks in this order.
 
+#include "localserver/challenge/ChallengeBanner.h"
+#include "localserver/challenge/ChallengeBoard.h"
+#include "localserver/challenge/ChallengeQueue.h"
+#include "localserver/challenge/Challenges.h"
 #include "localserver/accounts/AccountSettings.h"
 #include "localserver/accounts/Moderation.h"
 #include "localserver/accounts/Recovery.h"
@@ -96,6 +100,10 @@ void addFeatures(Server& server) {
     server.add<Purchases>();
     server.add<Referrals>();
     server.add<BattlePass>();
+    server.add<ChallengeBanner>();
+    server.add<Challenges>();
+    server.add<ChallengeQueue>();
+    server.add<ChallengeBoard>();
 
     server.add<Inbox>();
     server.add<SupportDesk>();

@@ -1,5 +1,7 @@
 #include "client/scene/BattlePreloader.h"
 
+#include "client/manager/challenge/ChallengeManager.h"
+#include "client/ui/menu/screen/challenge/ChallengeTexts.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
@@ -148,6 +150,20 @@ void BattlePreloader::resizeViewport() {
     _tipLine->setPosition(DESIGN_CENTER.x - TIP_SIZE.x * _tipLine->scale() / 2, visible.bottom() - TIP_ABOVE_BOTTOM);
 }
 
+void BattlePreloader::update() {
+    BattleVersusOverlay::update();
+    if (!isChallenge())
+        return;
+    const ChallengeManager& challenge = ChallengeManager::instance();
+    _backButton->setEnabled(!challenge.starting() && !_battleData);
+    if (_matchmakingClosed || challenge.isEngaged())
+        return;
+    if (challenge.reason().empty())
+        return onTapExit();
+    cleanup();
+    showAlertThenLeave(challenge.eventName(), ChallengeTexts::failure(challenge));
+}
+
 void BattlePreloader::showPlayerCount(int count) {
     _playersTB->setText(concat(getString("num_players"), " ", count, "/", _totalPlayers));
 }
@@ -190,6 +206,8 @@ void BattlePreloader::startNormalFlow() {
     _radar->startSweep();
     if (isChallenge()) {
         _shouldAnnounceNotReady = false;
+        ChallengeManager::instance().setReturnToChallenge();
+        ChallengeManager::instance().search();
     } else if (isKeshMapMode()) {
         announce(false);
     } else {
@@ -272,8 +290,14 @@ void BattlePreloader::onRequestRejected(const RequestRejection& rejection) {
 }
 
 void BattlePreloader::onReceiveBattleData(const BattleDataPtr& data) {
-    if (_matchmakingClosed)
+    if (_matchmakingClosed) {
+        // A challenge match that crossed the cancellation stands, and to stay away would cost the run a life.
+        if (isChallenge() && data->gameMode == _search.modeID && !_battleData) {
+            _battleData = data;
+            onPresentationComplete();
+        }
         return;
+    }
     _shouldAnnounceNotReady = false;
     cleanup();
     closePartyViews();
@@ -329,6 +353,8 @@ void BattlePreloader::onTapExit() {
         }
         return;
     }
+    if (isChallenge() && (_matchmakingClosed || ChallengeManager::instance().starting()))
+        return;
     TelemetryManager::instance().battleCancel();
     playSound("sfx_gui_cancel");
     cleanup();
@@ -338,6 +364,8 @@ void BattlePreloader::onTapExit() {
 void BattlePreloader::cleanup() {
     _matchmakingClosed = true;
     _botWait.cancelAll();
+    if (isChallenge())
+        ChallengeManager::instance().cancel();
     if (std::exchange(_shouldAnnounceNotReady, false) && !isCoordinated())
         ServerManager::instance().battleEntry().announceNotReady();
     if (_backButton)
@@ -351,6 +379,8 @@ void BattlePreloader::showAlertThenLeave(std::string title, std::string message)
 }
 
 void BattlePreloader::gotoMenu() {
+    if (isChallenge() && _battleData)
+        return;
     const auto data = std::make_shared<MenuSceneData>();
     if (isChallenge()) {
         data->startScreenID = SCREEN_ID_CHALLENGE;

@@ -24,6 +24,7 @@ class BattlePreloader final : public BattleVersusOverlay {
 public:
     explicit BattlePreloader(MatchSearch search);
 
+    void update() override;
     void resizeViewport() override;
     /// The search ends with the connection; a request for bots must not slip out on the next one.
     void suspendForReconnect() override { _botWait.cancelAll(); }

@@ -14,6 +14,7 @@ void ServerManager::startCollaborators() {
     battleDiagnostics();
     battleEntry();
     battlePass();
+    challenges();
     chests();
     clans();
     clanChat();

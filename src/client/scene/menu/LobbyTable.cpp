@@ -1,6 +1,8 @@
 #include "client/scene/menu/LobbyTable.h"
 
 #include "client/main/ShopConfig.h"
+#include "client/scene/menu/ChallengeReturn.h"
+#include "client/ui/menu/screen/challenge/MenuChallengeScreen.h"
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/scene/menu/ClanNotices.h"
@@ -45,6 +47,7 @@ void addScreens([[maybe_unused]] LobbyTable& lobby) {
     lobby.addScreen<MenuMedalPathScreen>(SCREEN_ID_MEDAL_PATH);
     lobby.addScreen<MenuBattlePassScreen>(SCREEN_ID_BATTLE_PASS);
     lobby.addScreen<MenuBattalionScreen>(SCREEN_ID_BATTALION);
+    lobby.addScreen<MenuChallengeScreen>(SCREEN_ID_CHALLENGE);
     lobby.addScreen<MenuGarageScreen>(SCREEN_ID_GARAGE);
     lobby.addScreen<MenuLeaderboardScreen>(SCREEN_ID_LEADERBOARD);
     lobby.addScreen<MenuOverallLeaderboardScreen>(SCREEN_ID_OVERALL_LEADERBOARD);
@@ -67,6 +70,7 @@ void addFeatures(LobbyTable& lobby) {
     lobby.addFeature<LoyaltyNotices>();
     lobby.addFeature<ShopNotices>();
     lobby.addFeature<TutorialSkip>();
+    lobby.addFeature<ChallengeReturn>();
     lobby.addFeature<Promotions>();
     lobby.addFeature<SupportNotice>();
     lobby.addFeature<ClanNotices>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/manager/challenge/ChallengeManager.h"
 #include "client/battle/view/console/ConsoleEvents.h"
 #include "client/battle/view/console/EmoteMenu.h"
 #include "client/battle/view/console/EmotePickerList.h"
@@ -101,6 +102,8 @@ void BattleResultScreen::onAddedToStage() {
     if (_outcome.isReplayResult())
         return;
     ServerManager::instance().player().requestUserStats();
+    if (_outcome.isChallenge())
+        ChallengeManager::instance().setReturnToChallenge();
     if (countsForMissions())
         bubble(MISSION_REPORT, {.category = MissionCategory::WinBattle, .key = _outcome.battleData->gameMode});
 }

@@ -1,5 +1,7 @@
 #include "client/ui/menu/screen/battle/MenuBattleScreen.h"
 
+#include "client/manager/challenge/ChallengeManager.h"
+#include "client/ui/menu/screen/battle/ChallengeButton.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
@@ -112,7 +114,33 @@ void MenuBattleScreen::build() {
     ServerManager& hub = ServerManager::instance();
     hub.chests().requestUserChests();
     hub.progress().requestGameModes();
+    followChallenge();
     enterPhase("complete");
+}
+
+void MenuBattleScreen::onDispose() {
+    ChallengeManager::instance().setMenuView(false);
+    BattleTabScreen::onDispose();
+}
+
+void MenuBattleScreen::followChallenge() {
+    ChallengeManager& challenge = ChallengeManager::instance();
+    challenge.loadSummary();
+    listen(challenge, ChallengeManager::CHANGE, &MenuBattleScreen::showChallenge);
+    listen(challenge, ChallengeManager::CLOCK, &MenuBattleScreen::showChallenge);
+    showChallenge();
+}
+
+void MenuBattleScreen::showChallenge() {
+    ChallengeManager& challenge = ChallengeManager::instance();
+    challenge.setMenuView(true);
+    const bool eligible = challenge.levelEligible();
+    const std::optional<HotHour> hotHour = challenge.hotHour();
+    _battlePanel->showChallenge(
+        {.accessible = challenge.accessible(),
+         .promoted = challenge.open() && eligible && challenge.overview()->participation.attempts == 0,
+         .hot = hotHour && challenge.now() >= hotHour->startsAt,
+         .missingLevel = eligible ? std::nullopt : std::optional(challenge.minimumLevel())});
 }
 
 void MenuBattleScreen::addBackgrounds() {

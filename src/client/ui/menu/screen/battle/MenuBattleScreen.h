@@ -35,11 +35,14 @@ public:
 
 private:
     void setUp() override;
+    void onDispose() override;
     void build();
     void addBackgrounds();
     void addShowroom();
     void addGarageButton();
 
+    void followChallenge();
+    void showChallenge();
     void refreshTank();
     void openGarage();
     void layOutLeftColumn(const Rect& room);

@@ -1,0 +1,140 @@
+#include "client/manager/challenge/ChallengeBannerManager.h"
+
+#include "client/util/MyLogger.h"
+#include "platform/core/Digest.h"
+#include "platform/core/Files.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/Bitmap.h"
+#include "platform/net/Fetch.h"
+
+namespace brannoc {
+namespace {
+
+constexpr int TIMEOUT_MS = 15'000;
+constexpr int BACK_OFF_MS = 30'000;
+constexpr char IMAGE_SUFFIX[] = ".img";
+constexpr char DOWNLOAD_SUFFIX[] = ".download";
+
+std::string cacheFolder() {
+    return Runtime::current().dataPath("liveops/challenge-banners");
+}
+
+/// Throws the reason why these bytes are not the banner.
+Bitmap decodeBanner(const BannerManifest& manifest, std::string_view bytes) {
+    if (!manifest.describes(bytes))
+        throw std::runtime_error("download_invalid");
+    std::optional<Bitmap> bitmap = Bitmap::decode(bytes);
+    if (!bitmap || bitmap->width != manifest.width || bitmap->height != manifest.height)
+        throw std::runtime_error(bitmap ? "invalid_dimensions" : "ioError");
+    return std::move(*bitmap);
+}
+
+void storeAlone(const std::string& folder, const std::string& key, std::string_view bytes) {
+    const std::string temporary = joinPath(folder, key + DOWNLOAD_SUFFIX);
+    writeFile(temporary, bytes);
+    if (!moveFile(temporary, joinPath(folder, key + IMAGE_SUFFIX)))
+        throw std::runtime_error("cache promotion failed");
+    for (const std::string& name : listFolder(folder)) {
+        const std::string stem = name.substr(0, key.size());
+        if (stem != key && isMd5Hex(stem) && (name == stem + IMAGE_SUFFIX || name == stem + DOWNLOAD_SUFFIX))
+            removeFile(joinPath(folder, name));
+    }
+}
+
+const char* reasonOf(HttpError error) {
+    switch (error) {
+        case HttpError::TooLarge: return "download_too_large";
+        case HttpError::Timeout: return "timeout";
+        case HttpError::Security: return "securityError";
+        default: return "ioError";
+    }
+}
+
+}  // namespace
+
+ChallengeBannerManager& ChallengeBannerManager::instance() {
+    return service<ChallengeBannerManager>();
+}
+
+void ChallengeBannerManager::select(std::string_view server, std::int64_t occurrenceId, const Value& manifest) {
+    const std::optional<BannerManifest> banner = BannerManifest::read(manifest);
+    const std::string key =
+        banner && !server.empty() && occurrenceId > 0
+            ? md5Hex(concat(server, "|", occurrenceId, "|", banner->revision, "|", banner->checksumMd5, "|",
+                            banner->contentLength, "|", banner->width, "x", banner->height))
+            : "";
+    if (key == _key && (_picture || !_retryAt || uptimeMs() < *_retryAt))
+        return;
+    _work = std::make_unique<Owner>();
+    _retryAt.reset();
+    _manifest = banner.value_or(BannerManifest{});
+    if (std::exchange(_key, key) != key)
+        setPicture({});
+    if (!_key.empty())
+        readCache();
+}
+
+void ChallengeBannerManager::readCache() {
+    const std::string path = joinPath(cacheFolder(), _key + IMAGE_SUFFIX);
+    armTimeout();
+    load([path] { return readFile(path); },
+         [this, path](const std::string& error) {
+             if (error.empty())
+                 return;
+             removeFile(path);
+             download();
+         });
+}
+
+void ChallengeBannerManager::download() {
+    armTimeout();
+    fetch(*_work, {.url = _manifest.url, .maxBytes = static_cast<std::size_t>(_manifest.contentLength)},
+          [this](HttpResult& result) { onDownloaded(result); });
+}
+
+void ChallengeBannerManager::onDownloaded(HttpResult& result) {
+    if (!result.ok())
+        return fail(reasonOf(result.error));
+    const auto bytes = std::make_shared<const std::string>(std::move(result.body));
+    load([bytes] { return *bytes; },
+         [this, bytes](const std::string& error) { error.empty() ? writeCache(*bytes) : fail(error); });
+}
+
+void ChallengeBannerManager::load(std::function<std::string()> source, std::function<void(const std::string&)> done) {
+    const auto bitmap = std::make_shared<Bitmap>();
+    loop().runInBackground(
+        *_work, [bitmap, source, manifest = _manifest] { *bitmap = decodeBanner(manifest, source()); },
+        [this, bitmap, done](const std::string& error) {
+            _timeout.cancel();
+            if (error.empty())
+                setPicture(Texture::fromBitmap(std::move(*bitmap)));
+            done(error);
+        });
+}
+
+void ChallengeBannerManager::writeCache(std::string bytes) {
+    loop().runInBackground(
+        *_work, [folder = cacheFolder(), key = _key, bytes = std::move(bytes)] { storeAlone(folder, key, bytes); },
+        [this](const std::string& error) {
+            if (!error.empty())
+                fail("cache_write_failed: " + error);
+        });
+}
+
+void ChallengeBannerManager::setPicture(Texture picture) {
+    _picture = std::move(picture);
+    dispatch(CHANGE);
+}
+
+void ChallengeBannerManager::armTimeout() {
+    _timeout = _work->after(TIMEOUT_MS, [this] { fail("timeout"); });
+}
+
+void ChallengeBannerManager::fail(const std::string& reason) {
+    MyLogger::print("CHALLENGE BANNER ::: using fallback/cache", reason);
+    _retryAt = uptimeMs() + BACK_OFF_MS;
+    _work.reset();
+}
+
+}  // namespace brannoc

@@ -1,0 +1,47 @@
+#pragma once
+
+// Turns a banner's manifest into a picture, from the cache or else by download. Only the selected banner stays cached,
+// and no failure reaches the player.
+
+#include "client/manager/challenge/BannerManifest.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/display/Texture.h"
+
+namespace brannoc {
+
+struct HttpResult;
+
+class ChallengeBannerManager final : public EventDispatcher {
+public:
+    static constexpr EventType<> CHANGE{"challengeBannerChange"};
+
+    static ChallengeBannerManager& instance();
+
+    /// Without a server, an occurrence or a sound manifest, none is selected. Selecting the same banner again only
+    /// retries one that failed a while ago.
+    void select(std::string_view server, std::int64_t occurrenceId, const Value& manifest);
+    /// Missing until the selected banner is ready.
+    const Texture& picture() const { return _picture; }
+
+private:
+    void readCache();
+    void download();
+    void onDownloaded(HttpResult& result);
+    void writeCache(std::string bytes);
+    /// Tests and decodes what `source` gives, off the loop, and shows it. `done` hears why not, or "".
+    void load(std::function<std::string()> source, std::function<void(const std::string& error)> done);
+    void setPicture(Texture picture);
+    void armTimeout();
+    void fail(const std::string& reason);
+
+    std::string _key;
+    BannerManifest _manifest;
+    Texture _picture;
+    /// On the uptime clock. Only after a failure.
+    std::optional<std::int64_t> _retryAt;
+    /// Owns the step that is under way.
+    std::unique_ptr<Owner> _work;
+    Timer _timeout;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,343 @@
+#include "client/manager/challenge/ChallengeManager.h"
+
+#include "client/lang/TextManager.h"
+#include "client/manager/UserData.h"
+#include "client/manager/challenge/ChallengeBannerManager.h"
+#include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/util/OperationJournal.h"
+#include "client/util/PlatformUtil.h"
+#include "client/util/PresentationName.h"
+#include "platform/core/NamedStore.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Challenge.h"
+#include "protocol/Values.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+using enum ChallengeAction;
+
+constexpr double CLOCK_INTERVAL_MS = 1000;
+constexpr int MAX_SETTLEMENT_DELAY_MS = 60'000;
+
+}  // namespace
+
+ChallengeManager& ChallengeManager::instance() {
+    return service<ChallengeManager>();
+}
+
+ChallengeManager::ChallengeManager() : _store(NamedStore::open("challengeOperations")) {
+    ServerManager& hub = ServerManager::instance();
+    listen(hub, CHALLENGE, &ChallengeManager::onAnswer);
+    listen(hub, DISCONNECT, &ChallengeManager::onDisconnect);
+    listen(hub, ROOM_JOIN, &ChallengeManager::onRoomJoin);
+    listen(hub, hook::BATTLE_ANNOUNCING, &ChallengeManager::cancel);
+    listen(hub, hook::BATTLE_DATA_ARRIVING, &ChallengeManager::onBattleData);
+    if (!PlatformUtil::isDesktop()) {
+        listen(Runtime::current(), ACTIVATE, [this] { onForegroundChanged(true); });
+        listen(Runtime::current(), DEACTIVATE, [this] { onForegroundChanged(false); });
+    }
+}
+
+void ChallengeManager::bindAccount() {
+    std::string scope = accountScope();
+    if (scope == _account.scope)
+        return;
+    _account = {.scope = std::move(scope), .receivedAt = uptimeMs()};
+    _link = {};
+    _channel.clear();
+    ChallengeBannerManager::instance().select({}, 0, {});
+}
+
+void ChallengeManager::refresh() {
+    bindAccount();
+    send(State);
+}
+
+void ChallengeManager::loadSummary() {
+    bindAccount();
+    send(Summary);
+}
+
+void ChallengeManager::reload() {
+    refresh();
+    loadRewards();
+}
+
+void ChallengeManager::setActiveView(bool shown) {
+    _activeView = shown;
+    updateClock();
+}
+
+void ChallengeManager::setMenuView(bool shown) {
+    _menuView = shown;
+    updateClock();
+}
+
+// What the player may do
+
+std::int64_t ChallengeManager::now() const {
+    return _account.serverAt + uptimeMs() - _account.receivedAt;
+}
+
+bool ChallengeManager::levelEligible() const {
+    return enabled() && UserData::instance().getCurrentUserLevel() >= minimumLevel();
+}
+
+std::string ChallengeManager::eventName() const {
+    return presentationName(overview() ? overview()->presentation : Value(), UserData::instance().language(),
+                            TextManager::getString("challenge_title"));
+}
+
+const ChallengeRun* ChallengeManager::run() const {
+    if (!state())
+        return nullptr;
+    const auto found = std::ranges::find(state()->runs, state()->participation.activeRunId, &ChallengeRun::id);
+    return found == state()->runs.end() ? nullptr : &*found;
+}
+
+const ChallengeRun* ChallengeManager::displayRun() const {
+    if (!state() || run())
+        return run();
+    const auto found = std::ranges::find(state()->runs, state()->occurrenceId, &ChallengeRun::occurrenceId);
+    return found == state()->runs.end() ? nullptr : &*found;
+}
+
+int ChallengeManager::entryPrice() const {
+    return state() && state()->participation.attempts > 0 ? state()->rules.retryGems : 0;
+}
+
+bool ChallengeManager::canPlay() const {
+    return state() && open() && state()->occurrenceId == overview()->occurrenceId && levelEligible() && !isEngaged() &&
+           !state()->matchUnresolved && !busy(Enter);
+}
+
+bool ChallengeManager::canEnter() const {
+    return canPlay() && !run() && !busy(State) && state()->entryEnabled && now() < state()->entryClosesAt();
+}
+
+bool ChallengeManager::canQueue() const {
+    return canPlay() && run() && !busy(Queue) && !busy(Cancel) && state()->matchmakingEnabled;
+}
+
+// Requests and answers
+
+bool ChallengeManager::send(ChallengeAction action, TypedObject values, int attempts) {
+    if (busy(action))
+        return false;
+    if (!_channel.send(action, {.values = std::move(values), .attempts = attempts})) {
+        fail(action, CHALLENGE_UNAVAILABLE);
+        notify();
+        return false;
+    }
+    updateClock();
+    return true;
+}
+
+void ChallengeManager::fail(ChallengeAction action, std::string reason) {
+    _account.reason = std::move(reason);
+    _account.reasonAction = action;
+}
+
+void ChallengeManager::notify() {
+    dispatch(CHANGE);
+    updateClock();
+}
+
+void ChallengeManager::onAnswer(const ChallengeAnswer& answer) {
+    bindAccount();
+    if (answer.kind == Changed)
+        return onPush(answer.data);
+    const std::optional<ChallengeChannel::Request> asked = _channel.take(answer);
+    if (!asked && (answer.kind != Queue || _link.queueToken.empty() || answer.token != _link.queueToken))
+        return;
+
+    if (!answer.success) {
+        onRefusal(answer);
+    } else {
+        if (_account.reasonAction == answer.kind) {
+            _account.reason.clear();
+            _account.reasonAction.reset();
+        }
+        if (!accept(answer.kind, answer.data, asked ? asked->values : TypedObject()))
+            fail(answer.kind, CHALLENGE_UNAVAILABLE);
+    }
+    notify();
+}
+
+void ChallengeManager::onRefusal(const ChallengeAnswer& answer) {
+    if (answer.kind == Queue || answer.kind == Heartbeat) {
+        cancel();
+        _link.queueToken.clear();
+    }
+    if (answer.reason != CHALLENGE_SEARCH_CANCELLED)
+        fail(answer.kind, answer.reason == CHALLENGE_NO_OPPONENT ? "no_proper_opponent_found" : answer.reason);
+    if (answer.reason != CHALLENGE_UNAVAILABLE)
+        forgetOperation(answer.kind);
+}
+
+bool ChallengeManager::accept(ChallengeAction action, const Value& data, const TypedObject& asked) {
+    switch (action) {
+        case Summary: return acceptSummary(data);
+        case State: return acceptState(data);
+        case Enter: return acceptEntry(data);
+        case Rewards: return acceptRewards(data);
+        case Claim: return acceptClaim(data, asked.getLong("rewardId"));
+        case Leaderboard: return acceptLeaderboard(data);
+        default: return acceptTicket(action, data);
+    }
+}
+
+bool ChallengeManager::acceptSummary(const Value& data) {
+    const std::optional<ChallengeSummary> summary = ChallengeSummary::read(data);
+    if (summary && summary->serverTime >= _account.serverAt)
+        adopt(*summary);
+    return summary.has_value();
+}
+
+bool ChallengeManager::acceptState(const Value& data) {
+    std::optional<ChallengeState> fresh = ChallengeState::read(data);
+    if (!fresh)
+        return false;
+    if (fresh->serverTime < _account.serverAt) {
+        if (_activeView)
+            send(State);
+        return true;
+    }
+    const bool wasUnresolved = state() && state()->matchUnresolved;
+    _link.state = std::move(fresh);
+    adopt(*state());
+    if (enabled()) {
+        dropOutdatedEntry();
+    } else {
+        _link.searching = false;
+    }
+    followSettlement(wasUnresolved);
+    if (enabled() && !isEngaged())
+        resendJournal();
+    return true;
+}
+
+void ChallengeManager::onPush(const Value& data) {
+    std::optional<ChallengeSummary> push = ChallengeSummary::read(data);
+    if (!push || push->serverTime < _account.serverAt)
+        return;
+    const bool isSameOccurrence = push->occurrenceId == (overview() ? overview()->occurrenceId : 0);
+    if (overview() && isSameOccurrence)
+        push->participation = overview()->participation;
+    if (state() && state()->occurrenceId == push->occurrenceId)
+        _link.state->amend(*push);
+    adopt(*push);
+    if (_activeView && !isSameOccurrence)
+        reload();
+    notify();
+}
+
+void ChallengeManager::adopt(const ChallengeSummary& summary) {
+    _link.summary = summary;
+    setServerTime(summary.serverTime);
+    _link.boundaryAt = summary.nextBoundary(now());
+    ChallengeBannerManager::instance().select(ServerManager::instance().serverTargetName(), summary.occurrenceId,
+                                              summary.presentation["banner"]);
+}
+
+void ChallengeManager::setServerTime(std::int64_t time) {
+    _account.serverAt = time;
+    _account.receivedAt = uptimeMs();
+}
+
+void ChallengeManager::followSettlement(bool wasUnresolved) {
+    if (enabled() && state()->matchUnresolved) {
+        _link.settlementPollAt = uptimeMs() + _account.settlementDelayMs;
+        _account.settlementDelayMs = std::min(2 * _account.settlementDelayMs, MAX_SETTLEMENT_DELAY_MS);
+        return;
+    }
+    _link.settlementPollAt = 0;
+    _account.settlementDelayMs = FIRST_SETTLEMENT_DELAY_MS;
+    if (enabled() && (std::exchange(_account.rescanWhenSettled, false) || wasUnresolved))
+        loadRewards();
+}
+
+// The connection and the application
+
+void ChallengeManager::onDisconnect() {
+    _link = {};
+    _channel.clear();
+    ChallengeBannerManager::instance().select({}, 0, {});
+    fail(State, CHALLENGE_UNAVAILABLE);
+    notify();
+}
+
+void ChallengeManager::onRoomJoin(const RoomJoin& join) {
+    if (!join.success || join.roomName != VAL_LOBBY_ROOM_NAME)
+        return;
+    bindAccount();
+    if (_activeView && !starting()) {
+        reload();
+    } else {
+        loadSummary();
+    }
+}
+
+void ChallengeManager::onForegroundChanged(bool foreground) {
+    if (!foreground)
+        cancel();
+    const bool returns = !std::exchange(_foreground, foreground) && foreground;
+    updateClock();
+    if (!returns || starting())
+        return;
+    if (_activeView) {
+        reload();
+    } else if (_menuView) {
+        loadSummary();
+    }
+}
+
+// The clock
+
+void ChallengeManager::updateClock() {
+    const bool needed = _activeView || _menuView || searching() || !_channel.isIdle();
+    if (!needed || !_foreground || !ServerManager::instance().isConnected()) {
+        _clock.cancel();
+    } else if (!_clock.active()) {
+        _clock = every(CLOCK_INTERVAL_MS, [this] {
+            tick();
+            updateClock();
+        });
+    }
+}
+
+void ChallengeManager::tick() {
+    if (!ServerManager::instance().isConnected())
+        return;
+    if (accountScope() != _account.scope)
+        return bindAccount();
+
+    tendSearch();
+    for (const ChallengeAction action : _channel.takeTimedOut()) {
+        if (action == Queue || action == Heartbeat)
+            cancel();
+        fail(action, "challenge_transport_pending");
+        notify();
+    }
+    for (auto& [action, request] : _channel.takeDueRetries())
+        send(action, std::move(request.values), request.attempts);
+    if (!_activeView && !_menuView)
+        return;
+
+    if (_activeView && !isEngaged() && !busy(State) && _link.settlementPollAt != 0 &&
+        uptimeMs() >= _link.settlementPollAt) {
+        _link.settlementPollAt = 0;
+        send(State);
+    }
+    if (!isEngaged() && _link.boundaryAt != 0 && now() >= _link.boundaryAt) {
+        _link.boundaryAt = 0;
+        send(_activeView ? State : Summary);
+    }
+    dispatch(CLOCK);
+}
+
+}  // namespace brannoc

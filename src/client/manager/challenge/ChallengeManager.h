@@ -1,0 +1,189 @@
+#pragma once
+
+// The client's model of the challenge event. The server decides everything; this keeps its last answers, estimates its
+// clock, and says what the player may do. An entry or a claim is on disk before it leaves, and goes out again with the
+// next state until it is answered.
+//
+// The search is in ChallengeSearch.cpp; entries, chests and the board are in ChallengeOperations.cpp.
+
+#include "client/manager/challenge/ChallengeChannel.h"
+#include "client/manager/challenge/ChallengeRecords.h"
+
+#include <set>
+
+namespace brannoc {
+
+class NamedStore;
+struct BattleData;
+struct RoomJoin;
+
+class ChallengeManager final : public EventDispatcher {
+public:
+    static constexpr EventType<> CHANGE{"challengeChange"};
+    /// Once a second, while a view is shown.
+    static constexpr EventType<> CLOCK{"challengeClock"};
+    /// There is a `presentation`.
+    static constexpr EventType<> CLAIM_READY{"challengeClaimReady"};
+
+    static ChallengeManager& instance();
+    ChallengeManager();
+
+    /// Forgets everything if the account is another one.
+    void bindAccount();
+    void refresh();
+    void loadSummary();
+    /// The challenge screen is shown.
+    void setActiveView(bool shown);
+    /// The battle tab is shown.
+    void setMenuView(bool shown);
+
+    bool busy(ChallengeAction action) const { return _channel.busy(action); }
+    /// The text key of the last failure; empty for none.
+    const std::string& reason() const { return _account.reason; }
+
+    // The event
+    /// The server's time, as estimated.
+    std::int64_t now() const;
+    const ChallengeState* state() const { return _link.state ? &*_link.state : nullptr; }
+    /// The latest summary, push or state.
+    const ChallengeSummary* overview() const { return _link.summary ? &*_link.summary : nullptr; }
+    bool enabled() const { return overview() && overview()->enabled; }
+    bool open() const { return overview() && overview()->isOpen(now()); }
+    bool resultsOpen() const { return overview() && overview()->showsResults(now()); }
+    bool accessible() const { return open() || resultsOpen(); }
+    std::optional<HotHour> hotHour() const { return overview() ? overview()->hotHour(now()) : std::nullopt; }
+    int minimumLevel() const { return enabled() ? overview()->rules.minimumLevel : 0; }
+    bool levelEligible() const;
+    std::string eventName() const;
+
+    // Runs
+    const ChallengeRun* run() const;
+    /// The active run, or else the latest of this occurrence.
+    const ChallengeRun* displayRun() const;
+    int entryPrice() const;
+    bool canEnter() const;
+    bool pendingEntry() const;
+    void enter();
+
+    // The search
+    bool canQueue() const;
+    bool searching() const { return _link.searching; }
+    /// From the match until the lobby is back.
+    bool starting() const { return _link.starting; }
+    bool isEngaged() const { return searching() || starting(); }
+    void search();
+    void cancel();
+    /// The next lobby opens on the challenge screen.
+    void setReturnToChallenge() { _account.returnToChallenge = true; }
+    /// For the lobby, once it is ready. True if it should show the challenge screen.
+    bool returnedToMenu();
+
+    // Chests
+    void loadRewards();
+    /// Of the last complete scan.
+    const std::vector<ChallengeReward>& rewards() const { return _account.rewards; }
+    bool rewardScanComplete() const { return _account.scan.complete; }
+    void claim(std::int64_t rewardId);
+    /// The answer to a claim whose chest has yet to be shown, with "chestId" and "reward". No claim starts meanwhile.
+    const Value& presentation() const;
+    Value consumePresentation();
+
+    // The board
+    /// Offers the stored board at once, and asks for the current one.
+    void loadLeaderboard(std::int64_t occurrenceId);
+    /// A new object after every change.
+    const std::shared_ptr<const ChallengeLeaderboard>& leaderboard() const { return _account.leaderboard; }
+    std::int64_t leaderboardEvent() const { return _account.leaderboardEvent; }
+
+private:
+    static constexpr int FIRST_SETTLEMENT_DELAY_MS = 2000;
+
+    /// What ends with the connection. Times are the uptime's unless said otherwise.
+    struct Link {
+        std::optional<ChallengeState> state;
+        std::optional<ChallengeSummary> summary;
+        std::int64_t boundaryAt = 0;  // server time
+        std::int64_t settlementPollAt = 0;
+        bool searching = false;
+        bool starting = false;
+        std::string ticketId;
+        /// The server answers the request that joined the queue again when the wait is over.
+        std::string queueToken;
+        std::int64_t searchingSince = 0;
+        std::int64_t heartbeatAt = 0;
+        std::int64_t queueExpiresAt = 0;  // server time
+    };
+    struct RewardScan {
+        bool complete = false;
+        bool again = false;
+        std::int64_t cursor = 0;
+        std::vector<ChallengeReward> found;
+    };
+    /// What ends with the account.
+    struct Account {
+        std::string scope;
+        std::int64_t receivedAt = 0;
+        std::int64_t serverAt = 0;
+        std::string reason = {};
+        std::optional<ChallengeAction> reasonAction = {};
+        bool returnToChallenge = false;
+        int settlementDelayMs = FIRST_SETTLEMENT_DELAY_MS;
+        bool rescanWhenSettled = false;
+        RewardScan scan = {};
+        std::vector<ChallengeReward> rewards = {};
+        std::set<std::int64_t> claimed = {};
+        std::shared_ptr<const ChallengeLeaderboard> leaderboard = {};
+        std::int64_t leaderboardEvent = 0;
+    };
+
+    bool send(ChallengeAction action, TypedObject values = {}, int attempts = 0);
+    void fail(ChallengeAction action, std::string reason);
+    void notify();
+    void reload();
+    bool canPlay() const;
+
+    void onAnswer(const ChallengeAnswer& answer);
+    void onRefusal(const ChallengeAnswer& answer);
+    void onPush(const Value& data);
+    void onDisconnect();
+    void onRoomJoin(const RoomJoin& join);
+    void onForegroundChanged(bool foreground);
+    void onBattleData(const std::shared_ptr<BattleData>& data);
+
+    // Each says whether the data could be used.
+    bool accept(ChallengeAction action, const Value& data, const TypedObject& asked);
+    bool acceptSummary(const Value& data);
+    bool acceptState(const Value& data);
+    bool acceptEntry(const Value& data);
+    bool acceptRewards(const Value& page);
+    bool acceptClaim(const Value& data, std::int64_t rewardId);
+    bool acceptLeaderboard(const Value& data);
+    bool acceptTicket(ChallengeAction action, const Value& data);
+
+    void adopt(const ChallengeSummary& summary);
+    void setServerTime(std::int64_t time);
+    void followSettlement(bool wasUnresolved);
+    void dropOutdatedEntry();
+    void resendJournal();
+    void forgetOperation(ChallengeAction action);
+    void startBattle();
+
+    void updateClock();
+    void tick();
+    void tendSearch();
+
+    const Value& journal() const;
+    /// Absent erases. False if the disk refuses; the change then stays in memory.
+    bool writeJournal(std::initializer_list<Value::Member> changes);
+
+    NamedStore& _store;
+    ChallengeChannel _channel;
+    Account _account;
+    Link _link;
+    Timer _clock;
+    bool _activeView = false;
+    bool _menuView = false;
+    bool _foreground = true;
+};
+
+}  // namespace brannoc

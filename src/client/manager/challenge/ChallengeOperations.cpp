@@ -1,0 +1,208 @@
+// What the challenge manager keeps in its journal: entries, claims and the last board.
+
+#include "client/manager/challenge/ChallengeManager.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/util/StringUtil.h"
+#include "platform/core/NamedStore.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "protocol/Challenge.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+using enum ChallengeAction;
+
+constexpr char STORAGE_FAILED[] = "challenge_storage_failed";
+
+// The keys of an account's record.
+constexpr char ENTRY_ID[] = "entryId";
+constexpr char ENTRY_EVENT[] = "entryEvent";
+constexpr char CLAIM_ID[] = "claimId";
+constexpr char PRESENTATION[] = "presentation";
+constexpr char BOARD[] = "challengeBoard";
+
+std::string makeEntryId() {
+    return concat("challenge_", StringUtil::base36(wallMs()), "_",
+                  StringUtil::base36(toInt64(randomUnit() * INT32_MAX)));
+}
+
+}  // namespace
+
+const Value& ChallengeManager::journal() const {
+    return std::as_const(_store).data()[_account.scope];
+}
+
+bool ChallengeManager::writeJournal(std::initializer_list<Value::Member> changes) {
+    for (const auto& [key, value] : changes)
+        _store.data().edit(_account.scope).set(key, value);
+    return _store.flush();
+}
+
+void ChallengeManager::resendJournal() {
+    if (pendingEntry())
+        enter();
+    if (journal().has(CLAIM_ID))
+        claim(journal()[CLAIM_ID].asInt64());
+}
+
+void ChallengeManager::forgetOperation(ChallengeAction action) {
+    if (action == Enter) {
+        writeJournal({{ENTRY_ID, {}}, {ENTRY_EVENT, {}}});
+    } else if (action == Claim) {
+        writeJournal({{CLAIM_ID, {}}});
+    }
+}
+
+// Entries
+
+bool ChallengeManager::pendingEntry() const {
+    return journal().has(ENTRY_ID);
+}
+
+void ChallengeManager::enter() {
+    bindAccount();
+    if (busy(Enter) || (!pendingEntry() && !canEnter()))
+        return;
+    if (!pendingEntry() && !writeJournal({{ENTRY_EVENT, state()->occurrenceId}, {ENTRY_ID, makeEntryId()}})) {
+        forgetOperation(Enter);
+        _account.reason = STORAGE_FAILED;
+        return notify();
+    }
+    if (send(Enter, {{"requestId", journal()[ENTRY_ID].asText()}, {"occurrenceId", journal()[ENTRY_EVENT].asInt64()}})) {
+        _account.reason.clear();
+        notify();
+    }
+}
+
+void ChallengeManager::dropOutdatedEntry() {
+    if (!pendingEntry() || journal()[ENTRY_EVENT].asInt64() == state()->occurrenceId)
+        return;
+    forgetOperation(Enter);
+    _account.reason = CHALLENGE_EVENT_CHANGED;
+    // It may have been paid for.
+    ServerManager::instance().player().requestUserStats();
+}
+
+bool ChallengeManager::acceptEntry(const Value& data) {
+    const ChallengeRun entered = ChallengeRun::read(data["run"]);
+    if (entered.id <= 0 || !data.has("participation") || !areChallengeBalances(data["balances"]))
+        return false;
+    forgetOperation(Enter);
+    if (const std::int64_t time = data["serverTime"].asInt64(); time >= _account.serverAt)
+        setServerTime(time);
+
+    if (state() && state()->occurrenceId == entered.occurrenceId) {
+        std::vector<ChallengeRun>& runs = _link.state->runs;
+        if (const auto known = std::ranges::find(runs, entered.id, &ChallengeRun::id); known != runs.end()) {
+            *known = entered;
+        } else {
+            runs.insert(runs.begin(), entered);
+        }
+        _link.state->participation = ChallengeParticipation::read(data["participation"]);
+        if (overview()->occurrenceId == entered.occurrenceId)
+            _link.summary->participation = state()->participation;
+    } else if (_activeView) {
+        send(State);
+    }
+    ServerManager::instance().challenges().applyChallengeBalances(data["balances"]);
+    _account.reason.clear();
+    return true;
+}
+
+// Chests
+
+void ChallengeManager::loadRewards() {
+    if (busy(Rewards)) {
+        _account.scan.again = true;
+        return;
+    }
+    _account.scan = {};
+    send(Rewards, {{"afterId", _account.scan.cursor}});
+}
+
+bool ChallengeManager::acceptRewards(const Value& page) {
+    if (!page.isArray())
+        return false;
+    RewardScan& scan = _account.scan;
+    for (const Value& record : page.items())
+        scan.found.push_back(ChallengeReward::read(record));
+    if (page.size() == CHALLENGE_REWARD_PAGE && scan.found.back().id > scan.cursor) {
+        scan.cursor = scan.found.back().id;
+        send(Rewards, {{"afterId", scan.cursor}});
+        return true;
+    }
+    _account.rewards = std::exchange(scan.found, {});
+    std::erase_if(_account.rewards,
+                  [this](const ChallengeReward& reward) { return _account.claimed.contains(reward.id); });
+    scan.complete = true;
+    if (scan.again)
+        loadRewards();
+    return true;
+}
+
+void ChallengeManager::claim(std::int64_t rewardId) {
+    if (isEngaged() || busy(Claim) || presentation().hasValue() || journal()[CLAIM_ID].int64Or(rewardId) != rewardId)
+        return;
+    if (writeJournal({{CLAIM_ID, rewardId}})) {
+        send(Claim, {{"rewardId", rewardId}});
+    } else {
+        _account.reason = STORAGE_FAILED;
+    }
+    notify();
+}
+
+bool ChallengeManager::acceptClaim(const Value& data, std::int64_t rewardId) {
+    if (!data["reward"].hasValue() || data["rewardId"].asInt64() != rewardId || data["chestId"].asInt() <= 0 ||
+        !areChallengeBalances(data["balances"]))
+        return false;
+    _account.claimed.insert(rewardId);
+    writeJournal({{PRESENTATION, data}, {CLAIM_ID, {}}});
+    std::erase_if(_account.rewards, [&](const ChallengeReward& reward) { return reward.id == rewardId; });
+
+    ServerManager& hub = ServerManager::instance();
+    hub.challenges().applyChallengeBalances(data["balances"]);
+    hub.player().requestUserCartridges();
+    dispatch(CLAIM_READY);
+    _account.reason.clear();
+    return true;
+}
+
+const Value& ChallengeManager::presentation() const {
+    return journal()[PRESENTATION];
+}
+
+Value ChallengeManager::consumePresentation() {
+    Value shown = presentation();
+    writeJournal({{PRESENTATION, {}}});
+    return shown;
+}
+
+// The board
+
+void ChallengeManager::loadLeaderboard(std::int64_t occurrenceId) {
+    if (busy(Leaderboard))
+        return;
+    _account.leaderboardEvent = occurrenceId;
+    const std::optional<ChallengeLeaderboard> stored = ChallengeLeaderboard::read(journal()[BOARD]);
+    _account.leaderboard =
+        stored && stored->occurrenceId == occurrenceId ? std::make_shared<ChallengeLeaderboard>(*stored) : nullptr;
+    send(Leaderboard, {{"occurrenceId", occurrenceId}});
+    notify();
+}
+
+bool ChallengeManager::acceptLeaderboard(const Value& data) {
+    std::optional<ChallengeLeaderboard> board = ChallengeLeaderboard::read(data);
+    if (!board || board->occurrenceId != leaderboardEvent())
+        return false;
+    if (leaderboard())
+        board->measureAgainst(*leaderboard());
+    _account.leaderboard = std::make_shared<ChallengeLeaderboard>(std::move(*board));
+    writeJournal({{BOARD, data}});
+    return true;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,116 @@
+#pragma once
+
+// What the server says about the challenge. Times are milliseconds on its clock; a `read` gives nothing for data that
+// cannot be used.
+
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+struct ChallengeRules {
+    bool operator==(const ChallengeRules&) const = default;
+
+    int minimumLevel = 0;
+    int retryGems = 0;
+    int entryCutoffMinutes = 0;
+    /// The chest for each win. Wins beyond it take the last.
+    std::vector<int> chestRoad;
+};
+
+struct ChallengeParticipation {
+    static ChallengeParticipation read(const Value& data);
+
+    std::int64_t activeRunId = 0;
+    int attempts = 0;
+};
+
+struct ChallengeRun {
+    static ChallengeRun read(const Value& data);
+
+    std::int64_t id = 0;
+    std::int64_t occurrenceId = 0;
+    int wins = 0;
+    int losses = 0;
+    /// "active", or how it ended.
+    std::string status;
+    int attemptNumber = 0;
+};
+
+struct HotHour {
+    std::int64_t startsAt = 0;
+    std::int64_t endsAt = 0;
+};
+
+struct ChallengeSummary {
+    static std::optional<ChallengeSummary> read(const Value& data);
+
+    bool isOpen(std::int64_t now) const { return enabled && now >= startsAt && now < endsAt; }
+    bool showsResults(std::int64_t now) const { return enabled && now >= endsAt && now < resultsEndsAt; }
+    std::int64_t entryClosesAt() const;
+    /// The one that runs or is yet to come, if it lies within the play window and matches can be found.
+    std::optional<HotHour> hotHour(std::int64_t now) const;
+    /// The next moment at which the server has something else to say; 0 for none.
+    std::int64_t nextBoundary(std::int64_t now) const;
+
+    bool enabled = false;
+    std::int64_t serverTime = 0;
+    std::int64_t occurrenceId = 0;
+    std::int64_t startsAt = 0;
+    std::int64_t endsAt = 0;
+    std::int64_t resultsEndsAt = 0;
+    std::int64_t nextStartsAt = 0;
+    bool finalized = false;
+    ChallengeRules rules;
+    bool entryEnabled = false;
+    bool matchmakingEnabled = false;
+    Value presentation;
+    std::optional<HotHour> announcedHotHour;
+    ChallengeParticipation participation;
+};
+
+struct ChallengeState : ChallengeSummary {
+    static std::optional<ChallengeState> read(const Value& data);
+
+    /// Takes over what a push for the same occurrence says.
+    void amend(const ChallengeSummary& push);
+
+    std::vector<ChallengeRun> runs;
+    /// A battle has been played, and the server has yet to settle it.
+    bool matchUnresolved = false;
+};
+
+struct ChallengeReward {
+    static ChallengeReward read(const Value& data);
+    bool operator==(const ChallengeReward&) const = default;
+
+    std::int64_t id = 0;
+    int winNumber = 0;
+    int chestId = 0;
+    bool claimed = false;
+};
+
+struct ChallengeStanding {
+    int userId = 0;
+    int rank = 0;
+    std::string username;
+    int wins = 0;
+    int losses = 0;
+    /// Places gained since the board was last seen.
+    int rankDelta = 0;
+};
+
+struct ChallengeLeaderboard {
+    static std::optional<ChallengeLeaderboard> read(const Value& data);
+
+    void measureAgainst(const ChallengeLeaderboard& earlier);
+
+    std::int64_t occurrenceId = 0;
+    bool finalized = false;
+    std::int64_t endsAt = 0;
+    std::vector<ChallengeStanding> entries;
+    std::optional<ChallengeStanding> ownEntry;
+};
+
+bool areChallengeBalances(const Value& balances);
+
+}  // namespace brannoc

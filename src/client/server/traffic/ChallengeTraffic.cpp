@@ -1,0 +1,71 @@
+#include "client/server/traffic/ChallengeTraffic.h"
+
+#include "client/manager/inventory/InventoryState.h"
+#include "client/manager/TelemetryManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/server/battle/BattleEntryCoordinator.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "protocol/Challenge.h"
+#include "protocol/Literature.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+using enum ChallengeAction;
+using WireName = std::pair<ChallengeAction, std::string_view>;
+
+constexpr WireName WIRE_NAMES[] = {{Summary, "summary"},
+                                   {State, "state"},
+                                   {Enter, "enter"},
+                                   {Rewards, "rewards"},
+                                   {Claim, "claim"},
+                                   {Leaderboard, "leaderboard"},
+                                   {Queue, "queue_join"},
+                                   {Cancel, "queue_cancel"},
+                                   {Heartbeat, "queue_heartbeat"},
+                                   {Changed, "changed"}};
+
+}  // namespace
+
+ChallengeTraffic& ServerManager::challenges() {
+    return service<ChallengeTraffic>();
+}
+
+ChallengeTraffic::ChallengeTraffic() {
+    for (const WireName& each : WIRE_NAMES) {
+        route(concat(CHALLENGE_RESPONSE_PREFIX, each.second),
+              [this, each](const TypedObject& params) { onAnswer(each.first, each.second, params); });
+    }
+}
+
+bool ChallengeTraffic::requestChallenge(ChallengeAction action, TypedObject values, std::string_view token) {
+    if (((action == Enter || action == Queue) && entryCoordinator().owns()) || !canReachLobby())
+        return false;
+    if (action == Queue)
+        TelemetryManager::instance().battleAttempt(VAL_GAME_MODE_CHALLENGE, VAL_GAME_MODE_CHALLENGE);
+    const std::string_view name = std::ranges::find(WIRE_NAMES, action, &WireName::first)->second;
+    return sendRequest(concat(CHALLENGE_REQUEST_PREFIX, name), values.put("token", token));
+}
+
+void ChallengeTraffic::applyChallengeBalances(const Value& balances) {
+    publish(UPDATE_USER_BALANCES,
+            {.gem = balances["gem"].asInt(), .coin = balances["coin"].asInt(), .xp = balances["xp"].asInt()});
+}
+
+void ChallengeTraffic::onAnswer(ChallengeAction action, std::string_view name, const TypedObject& params) {
+    ChallengeAnswer answer{FeatureAnswer::read(params, std::string(name), CHALLENGE_UNAVAILABLE), action};
+    if (answer.success && action == Claim) {
+        try {
+            WildCartridgeManager::instance().receiveChallenge(answer.data);
+        } catch (const InvalidInventory&) {
+            answer.success = false;
+        }
+    }
+    publish(CHALLENGE, std::move(answer));
+}
+
+}  // namespace brannoc

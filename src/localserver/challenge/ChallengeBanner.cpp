@@ -1,0 +1,51 @@
+#include "localserver/challenge/ChallengeBanner.h"
+
+#include "platform/core/Digest.h"
+#include "platform/core/Files.h"
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr char PATH[] = "/liveops/challenge-banner";
+constexpr char FAULT[] = "challenge-banner";
+
+}  // namespace
+
+ChallengeBanner::ChallengeBanner(Server& server)
+    : Feature(server),
+      _picture(tryReadFile(joinPath(server.options().packageFolder, data("challenge")["banner"]["file"].asText()))
+                   .value_or("")),
+      _checksum(md5Hex(_picture)) {
+    serve(PATH, [this](const WebRequest&) { return download(); });
+    command("challenge-banner", "Counts the banner's downloads since the server started.",
+            [this](const Arguments&) { return concat("downloads=", _downloads); });
+    faults().declare(FAULT, "The challenge's banner arrives `damaged` or `oversized`.");
+}
+
+Value ChallengeBanner::manifest(const Session& session) const {
+    if (_picture.empty())
+        return {};
+    const Value& banner = data("challenge")["banner"];
+    return Value::object({{"enabled", true},
+                          {"revision", banner["revision"]},
+                          {"url", server().web().httpsUrl(session, PATH)},
+                          {"contentLength", _picture.size()},
+                          {"checksumMd5", _checksum},
+                          {"width", banner["width"]},
+                          {"height", banner["height"]}});
+}
+
+WebResponse ChallengeBanner::download() {
+    if (_picture.empty())
+        return {.status = WebResponse::NOT_FOUND};
+    ++_downloads;
+    std::string body = _picture;
+    if (faults().value(FAULT) == "oversized") {
+        body += _picture;
+    } else if (faults().isOn(FAULT)) {
+        ++body[body.size() / 2];
+    }
+    return {std::move(body), "image/png"};
+}
+
+}  // namespace brannoc::localserver
