@@ -1,9 +1,5 @@
 // The table of features. Each stands below those that its constructor uses, and hears hooks in this order.
 
-#include "localserver/challenge/ChallengeBanner.h"
-#include "localserver/challenge/ChallengeBoard.h"
-#include "localserver/challenge/ChallengeQueue.h"
-#include "localserver/challenge/Challenges.h"
 #include "localserver/accounts/AccountSettings.h"
 #include "localserver/accounts/Moderation.h"
 #include "localserver/accounts/Recovery.h"
@@ -12,6 +8,10 @@
 #include "localserver/battle/BattleCommands.h"
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Surrenders.h"
+#include "localserver/challenge/ChallengeBanner.h"
+#include "localserver/challenge/ChallengeBoard.h"
+#include "localserver/challenge/ChallengeQueue.h"
+#include "localserver/challenge/Challenges.h"
 #include "localserver/chests/Chests.h"
 #include "localserver/clans/ClanAdmissions.h"
 #include "localserver/clans/ClanGifts.h"

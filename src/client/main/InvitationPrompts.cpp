@@ -5,6 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/BuddyManager.h"
 #include "client/manager/UserData.h"
+#include "client/manager/challenge/ChallengeManager.h"
 #include "client/scene/BattlePreloader.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
 #include "client/ui/theme/KeshTheme.h"
@@ -62,7 +63,7 @@ bool InvitationPrompts::isInGameplay() const {
 
 bool InvitationPrompts::isBusyForIncomingBattleInvite() const {
     return entryCoordinator().owns() || _scenes.reserved().sceneName != SceneName::Menu ||
-           _scenes.friendlyBattleEntry().isPresenting();
+           _scenes.friendlyBattleEntry().isPresenting() || ChallengeManager::instance().isEngaged();
 }
 
 void InvitationPrompts::onFriendlyInvitation(const BattleInvitation& received) {
@@ -83,8 +84,8 @@ void InvitationPrompts::onPartyInvitation(const BattleInvitation& received, std:
         return;
     }
     InvitationTraffic& traffic = ServerManager::instance().invitations();
-    if (isInGameplay() || Save::hasPendingAccountRecoveryForSelectedTarget() ||
-        (!entry.enabled() && isBusyForIncomingBattleInvite()))
+    if (isInGameplay() || ChallengeManager::instance().isEngaged() ||
+        Save::hasPendingAccountRecoveryForSelectedTarget() || (!entry.enabled() && isBusyForIncomingBattleInvite()))
         return traffic.replyToInvitation(received.invitation, false, PARTY_TARGET_BUSY);
     ask(describeParty(received), untilMs,
         [&traffic, invitation = received.invitation](bool accept) { traffic.replyToInvitation(invitation, accept); });

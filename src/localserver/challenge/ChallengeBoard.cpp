@@ -3,6 +3,7 @@
 #include "localserver/accounts/Accounts.h"
 #include "localserver/challenge/Challenges.h"
 #include "localserver/player/Residents.h"
+#include "localserver/profiles/Profiles.h"
 #include "protocol/Challenge.h"
 
 #include <algorithm>
@@ -21,6 +22,9 @@ constexpr int LONGEST_PAUSE_MINUTES = 10 * 60;
 
 ChallengeBoard::ChallengeBoard(Server& server) : Feature(server) {
     answer(REQ_CHALLENGE_LEADERBOARD, CMD_CHALLENGE_LEADERBOARD, &ChallengeBoard::leaderboard).echo({"token"});
+    on(feature<Profiles>().honouring, [this](UserId user, TypedObject& achievements) {
+        achievements.put(KEY_CHALLENGE_RECORD, TypedObject::fromValue(honours(user)));
+    });
 }
 
 TypedObject ChallengeBoard::leaderboard(const Request& request) {

@@ -62,8 +62,8 @@ Challenges::Challenges(Server& server) : Feature(server), _players(feature<Playe
             &Challenges::setSwitches);
     command("challenge-until hot|results|final|next", "How far `clock` must move to reach that part of the challenge.",
             &Challenges::timeUntil);
-    command("challenge-run USER [wins=N] [losses=N]", "Adds results to a player's active run, and shows the latest run.",
-            &Challenges::addResults);
+    command("challenge-run USER [wins=N] [losses=N]",
+            "Adds results to a player's active run, and shows the latest run.", &Challenges::addResults);
 }
 
 // State
@@ -253,8 +253,8 @@ TypedObject Challenges::rewards(const Request& request) {
 
 TypedObject Challenges::claim(const Request& request) {
     const std::int64_t id = request.params.getLong("rewardId");
-    const std::optional<Row> reward =
-        db().first("SELECT chest, doubled, contents FROM challenge_rewards WHERE id = ? AND user = ?", id, request.user);
+    const std::optional<Row> reward = db().first(
+        "SELECT chest, doubled, contents FROM challenge_rewards WHERE id = ? AND user = ?", id, request.user);
     require(reward.has_value(), "challenge_reward_missing");
     const std::string contents =
         reward->isNull(2) ? openChest(request.user, reward->integer(0), reward->flag(1)) : reward->text(2);
@@ -283,8 +283,9 @@ std::string Challenges::setSwitches(const Arguments& arguments) {
     Switches& switches = _switches.edit(SWITCHES);
     for (const auto& [name, value] : arguments.options()) {
         require(name == "enabled" || name == "entry" || name == "matchmaking", "No such switch: " + name);
-        (name == "enabled" ? switches.enabled : name == "entry" ? switches.entry : switches.matchmaking) =
-            Arguments::toFlag(value);
+        (name == "enabled" ? switches.enabled
+         : name == "entry" ? switches.entry
+                           : switches.matchmaking) = Arguments::toFlag(value);
     }
     announce(true);
     return concat("Occurrence ", occurrence().id, ": enabled=", switches.enabled, " entry=", switches.entry,

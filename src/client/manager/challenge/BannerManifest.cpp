@@ -60,7 +60,8 @@ bool jpegDimensionsMatch(std::string_view bytes, int width, int height) {
         const std::int64_t length = numberAt(bytes, at, 2);
         if (length < 2 || at + length > bytes.size())
             return false;
-        const bool isFrameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool isFrameHeader =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (isFrameHeader)
             return length >= SHORTEST_FRAME_HEADER && numberAt(bytes, at + 3, 2) == height &&
                    numberAt(bytes, at + 5, 2) == width;

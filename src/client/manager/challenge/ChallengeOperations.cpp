@@ -72,7 +72,8 @@ void ChallengeManager::enter() {
         _account.reason = STORAGE_FAILED;
         return notify();
     }
-    if (send(Enter, {{"requestId", journal()[ENTRY_ID].asText()}, {"occurrenceId", journal()[ENTRY_EVENT].asInt64()}})) {
+    if (send(Enter,
+             {{"requestId", journal()[ENTRY_ID].asText()}, {"occurrenceId", journal()[ENTRY_EVENT].asInt64()}})) {
         _account.reason.clear();
         notify();
     }

@@ -1,7 +1,7 @@
 #include "client/server/traffic/ChallengeTraffic.h"
 
-#include "client/manager/inventory/InventoryState.h"
 #include "client/manager/TelemetryManager.h"
+#include "client/manager/inventory/InventoryState.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
 #include "client/server/traffic/PlayerTraffic.h"
@@ -18,15 +18,9 @@ namespace {
 using enum ChallengeAction;
 using WireName = std::pair<ChallengeAction, std::string_view>;
 
-constexpr WireName WIRE_NAMES[] = {{Summary, "summary"},
-                                   {State, "state"},
-                                   {Enter, "enter"},
-                                   {Rewards, "rewards"},
-                                   {Claim, "claim"},
-                                   {Leaderboard, "leaderboard"},
-                                   {Queue, "queue_join"},
-                                   {Cancel, "queue_cancel"},
-                                   {Heartbeat, "queue_heartbeat"},
+constexpr WireName WIRE_NAMES[] = {{Summary, "summary"},  {State, "state"},         {Enter, "enter"},
+                                   {Rewards, "rewards"},  {Claim, "claim"},         {Leaderboard, "leaderboard"},
+                                   {Queue, "queue_join"}, {Cancel, "queue_cancel"}, {Heartbeat, "queue_heartbeat"},
                                    {Changed, "changed"}};
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/manager/challenge/ChallengeManager.h"
 #include "client/battle/view/console/ConsoleEvents.h"
 #include "client/battle/view/console/EmoteMenu.h"
 #include "client/battle/view/console/EmotePickerList.h"
@@ -15,6 +14,7 @@
 #include "client/main/Root.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/GooglePlayReviewManager.h"
+#include "client/manager/challenge/ChallengeManager.h"
 #include "client/scene/MenuSceneData.h"
 #include "client/scene/entry/TeamFrame.h"
 #include "client/server/ServerManager.h"

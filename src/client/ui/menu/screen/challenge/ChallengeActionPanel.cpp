@@ -35,6 +35,7 @@ constexpr double STATUS_MIN_HEIGHT = 50;
 constexpr double BUTTON_WIDTH = 360;
 constexpr double CONTINUE_HEIGHT = 72;
 constexpr double PRICE_CENTER_SHARE = 0.65;
+constexpr TwoLineLook ENTRY_LOOK{.titleColor = COLOR_BLACK, .valueColor = COLOR_BLACK, .titleSize = 16};
 constexpr double CALLOUT_GAP = 12;
 
 ChallengeManager& challenge() {
@@ -46,7 +47,8 @@ ChallengeManager& challenge() {
 void ChallengeActionPanel::initialize() {
     const Texture box = keshTexture("battle_box_bg");
     _background = addChild(make<Image>(box, Rect(BORDER, BORDER, box.width() - 2 * BORDER, box.height() - 2 * BORDER)));
-    _status = addChild(make<TextBox>(Rect(PADDING.x, PADDING.y, STATUS_WIDTH, 0), "", TextBoxFormat::body(17).centered()));
+    _status =
+        addChild(make<TextBox>(Rect(PADDING.x, PADDING.y, STATUS_WIDTH, 0), "", TextBoxFormat::body(17).centered()));
     _status->setName("challenge_status");
     _status->autoSizeVertically();
     _hotHour = addChild(make<ChallengeHotHourView>());
@@ -61,7 +63,8 @@ void ChallengeActionPanel::initialize() {
         return button;
     };
     const auto makeEntry = [](std::string value) {
-        return make<TwoLineButton>(keshTexture("button_regular_up_orange"), text("new_attempt"), value, BUTTON_WIDTH);
+        return make<TwoLineButton>(keshTexture("button_regular_up_orange"), text("new_attempt"), value, BUTTON_WIDTH,
+                                   ENTRY_LOOK);
     };
     _continue = addAction(make<Button>("", styles::CALL_TO_ACTION_STROKE_BUTTON), "challenge_continue");
     _continue->setSize(BUTTON_WIDTH, CONTINUE_HEIGHT);
@@ -105,6 +108,8 @@ void ChallengeActionPanel::updatePrice() {
         return;
     _price.disposeAndReset();
     _price = _paidEntry->overlay().addChild(make<PriceLabel>(Price{static_cast<double>(price), "gem"}, 22));
+    if (shown.second)
+        _price->setColor(ENTRY_LOOK.valueColor);
     _price->alignPivot();
     _price->setPosition(BUTTON_WIDTH / 2, _paidEntry->localBounds().height * PRICE_CENTER_SHARE);
 }

@@ -87,8 +87,9 @@ ChallengeDetailsPane::Contents ChallengeDetailsPane::describe() const {
         const bool loading = model.reason().empty() && model.busy(ChallengeAction::Leaderboard);
         return {loading ? text("loading") : ChallengeTexts::failure(model)};
     }
-    const char* phase =
-        board->finalized ? "final_ranking" : model.now() >= board->endsAt ? "finalizing_ranking" : "live_ranking";
+    const char* phase = board->finalized               ? "final_ranking"
+                        : model.now() >= board->endsAt ? "finalizing_ranking"
+                                                       : "live_ranking";
     return {concat(text(phase), " · ", text("profile_achievement_allocated")), board};
 }
 
@@ -121,8 +122,9 @@ void ChallengeDetailsPane::render() {
 
 TextBox& ChallengeDetailsPane::addText(const std::string& text, double top, bool centered) {
     const TextBoxFormat format = TextBoxFormat::body(18);
-    TextBox& box = *_body->addChild(make<TextBox>(Rect(0, top, _body->width() - SCROLL_BAR_ROOM, 0),
-                                                  StringUtil::getLocalDigits(text), centered ? format.centered() : format));
+    TextBox& box =
+        *_body->addChild(make<TextBox>(Rect(0, top, _body->width() - SCROLL_BAR_ROOM, 0),
+                                       StringUtil::getLocalDigits(text), centered ? format.centered() : format));
     box.autoSizeVertically();
     return box;
 }

@@ -25,7 +25,8 @@ ChallengeHotHourView::ChallengeHotHourView() {
     setTouchable(false);
     setVisible(false);
     _bar = addChild(make<Quad>(1, HEIGHT, BAR_COLOR));
-    _label = addChild(make<TextBox>(1, HEIGHT, "", TextBoxFormat::body(20, TEXT_COLOR).centered().singleLine().shrinkTo()));
+    _label =
+        addChild(make<TextBox>(1, HEIGHT, "", TextBoxFormat::body(20, TEXT_COLOR).centered().singleLine().shrinkTo()));
     _flame = addChild(make<FrameClip>(assetsKesh().textures("fire_flame_"), FLAME_FPS));
     _flame->setScale(FLAME_SCALE);
     _flame->setY((HEIGHT - _flame->height()) / 2);

@@ -34,7 +34,8 @@ constexpr double FADE_SECONDS = 0.65;
 ChallengeLeaderboardEntry::ChallengeLeaderboardEntry(const ChallengeStanding& entry, double rowWidth, bool own)
     : Button("", styles::QUIET_BUTTON), _rowWidth(rowWidth) {
     setName(concat(entry.userId));
-    setSkin(make<Image>(keshTexture(own ? "leaderboard_entry_bg_green" : "leaderboard_entry_bg_blue"), BACKGROUND_GRID));
+    setSkin(
+        make<Image>(keshTexture(own ? "leaderboard_entry_bg_green" : "leaderboard_entry_bg_blue"), BACKGROUND_GRID));
     setSize(rowWidth, HEIGHT);
     addRank(entry.rank, own);
 
@@ -44,15 +45,17 @@ ChallengeLeaderboardEntry::ChallengeLeaderboardEntry(const ChallengeStanding& en
         box->setTouchable(false);
         return box;
     };
-    addText({120, std::max(100.0, rowWidth - 450)}, entry.username, TextBoxFormat::global(23, own ? OWN_COLOR : COLOR_WHITE));
+    addText({120, std::max(100.0, rowWidth - 450)}, entry.username,
+            TextBoxFormat::global(23, own ? OWN_COLOR : COLOR_WHITE));
     const std::string score =
         replaceFirst(replaceFirst(ChallengeTexts::text("score"), "{wins}", entry.wins), "{losses}", entry.losses);
     addText({rowWidth - 320, 220}, StringUtil::getLocalDigits(score), TextBoxFormat::body(19));
     if (entry.rankDelta == 0)
         return;
     const bool rose = entry.rankDelta > 0;
-    const auto movement = addText({rowWidth - 95, 80}, StringUtil::getLocalDigits(concat(rose ? "+" : "", entry.rankDelta)),
-                                  TextBoxFormat::body(20, rose ? RISE_COLOR : FALL_COLOR).leftToRight());
+    const auto movement =
+        addText({rowWidth - 95, 80}, StringUtil::getLocalDigits(concat(rose ? "+" : "", entry.rankDelta)),
+                TextBoxFormat::body(20, rose ? RISE_COLOR : FALL_COLOR).leftToRight());
     if (own) {
         movement->setAlpha(0.25);
         tween(*movement, FADE_SECONDS).fadeTo(1);

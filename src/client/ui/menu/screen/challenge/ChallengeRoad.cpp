@@ -71,8 +71,9 @@ void ChallengeRoad::addMarker(Sprite& track, int position) {
     const std::string icon =
         concat("catalog_icon_chest", reward ? reward->chestId : _shown.chests[std::min(position, length - 1)]);
 
-    const auto marker = track.addChild(make<MedalGiftMarker>(
-        battle::MedalPathGift{.medal = position + 1}, reward || reached ? "medal_path_gift_reached" : "medal_path_gift_next"));
+    const auto marker =
+        track.addChild(make<MedalGiftMarker>(battle::MedalPathGift{.medal = position + 1},
+                                             reward || reached ? "medal_path_gift_reached" : "medal_path_gift_next"));
     marker->addIcon(assetsKesh().findTexture(icon) ? icon : "chest_placeholder");
     marker->setPosition(x, BAR_Y);
     marker->setTouchable(false);
@@ -90,8 +91,9 @@ void ChallengeRoad::addMarker(Sprite& track, int position) {
     } else if (reached && _shown.scanComplete) {
         marker->setClaimed();
     }
-    track.addChild(make<TextBox>(Rect(x - STEP / 2, CAPTION_Y, STEP, CAPTION_HEIGHT), StringUtil::getLocalDigits(caption),
-                                 TextBoxFormat::body(17, reward ? CLAIMABLE_COLOR : COLOR_WHITE).centered().shrinkTo()));
+    track.addChild(
+        make<TextBox>(Rect(x - STEP / 2, CAPTION_Y, STEP, CAPTION_HEIGHT), StringUtil::getLocalDigits(caption),
+                      TextBoxFormat::body(17, reward ? CLAIMABLE_COLOR : COLOR_WHITE).centered().shrinkTo()));
 }
 
 const ChallengeReward* ChallengeRoad::rewardAt(int position) const {

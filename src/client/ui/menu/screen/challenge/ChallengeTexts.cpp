@@ -70,7 +70,7 @@ std::string failure(const ChallengeManager& challenge) {
 std::string title(const ChallengeManager& challenge) {
     std::string line = challenge.eventName();
     if (const ChallengeState* state = challenge.state(); state && state->enabled) {
-        const auto [label, target] = challenge.resultsOpen()             ? std::pair{"results_end_in", state->resultsEndsAt}
+        const auto [label, target] = challenge.resultsOpen() ? std::pair{"results_end_in", state->resultsEndsAt}
                                      : challenge.now() < state->startsAt ? std::pair{"starts_in", state->startsAt}
                                                                          : std::pair{"ends_in", state->endsAt};
         line += concat(SEPARATOR, text(label), " ", countdown(target - challenge.now()));

@@ -15,6 +15,7 @@
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/controls/ToggleButton.h"
+#include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 #include "protocol/Challenge.h"
@@ -96,8 +97,8 @@ void MenuChallengeScreen::addHeader() {
         playSound("sfx_gui_cancel");
         requestScreen(SCREEN_ID_BATTLE);
     });
-    _title = addChild(make<TextBox>(TITLE_MAX_WIDTH, TITLE_HEIGHT, "",
-                                    TextBoxFormat::title(28).centered().singleLine().shrinkTo()));
+    _title = addChild(
+        make<TextBox>(TITLE_MAX_WIDTH, TITLE_HEIGHT, "", TextBoxFormat::title(28).centered().singleLine().shrinkTo()));
 
     _headerButtons = addChild(make<LayoutGroup>(HorizontalLayout{.gap = MARGIN.y}));
     const auto addButton = [this](const char* name, std::string_view texture, Tab tab) {
@@ -121,9 +122,10 @@ void MenuChallengeScreen::addLossMarks() {
     _defeats->setTouchable(false);
     _defeats->addChild(make<TextBox>(Rect(-DEFEATS_LABEL.width / 2, 0, DEFEATS_LABEL.width, DEFEATS_LABEL.height),
                                      text("defeat"), TextBoxFormat::title(20).centered().singleLine()));
+    const double boxWidth = keshTexture("check_danger_up").width();
     for (int loss = 0; loss < CHALLENGE_MAX_LOSSES; ++loss) {
         const auto mark = _defeats->addChild(make<Check>("", styles::DANGER_CHECK));
-        mark->setPosition((loss - (CHALLENGE_MAX_LOSSES - 1) / 2.0) * LOSS_MARK_STEP - mark->width() / 2, LOSS_MARKS_TOP);
+        mark->setPosition((loss - (CHALLENGE_MAX_LOSSES - 1) / 2.0) * LOSS_MARK_STEP - boxWidth / 2, LOSS_MARKS_TOP);
         _lossMarks.push_back(mark);
     }
 }
@@ -145,8 +147,8 @@ void MenuChallengeScreen::resizeViewport() {
     _defeats->setPosition(DESIGN_CENTER.x, _bannerRoom.bottom() + DEFEATS_BELOW_BANNER);
     _road->setPosition(visible.x, _bannerRoom.bottom() + ROAD_BELOW_BANNER);
     _road->setSize(visible.width, ChallengeRoad::HEIGHT);
-    _actions->fitInto(
-        Rect::fromEdges(content.x, _road->y() + ChallengeRoad::HEIGHT + ACTIONS_GAP, content.right(), content.bottom()));
+    _actions->fitInto(Rect::fromEdges(content.x, _road->y() + ChallengeRoad::HEIGHT + ACTIONS_GAP, content.right(),
+                                      content.bottom()));
 }
 
 void MenuChallengeScreen::updateBanner() {
@@ -159,8 +161,8 @@ void MenuChallengeScreen::updateBanner() {
 void MenuChallengeScreen::fitBanner() {
     if (!_banner->texture())
         return;
-    _banner->setScale(std::min(_bannerRoom.width / _banner->texture().width(),
-                               _bannerRoom.height / _banner->texture().height()));
+    _banner->setScale(
+        std::min(_bannerRoom.width / _banner->texture().width(), _bannerRoom.height / _banner->texture().height()));
     _banner->alignPivot();
     _banner->setPosition(_bannerRoom.center());
 }

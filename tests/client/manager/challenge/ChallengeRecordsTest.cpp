@@ -1,0 +1,68 @@
+#include "client/manager/challenge/ChallengeRecords.h"
+
+#include "client/manager/challenge/BannerManifest.h"
+#include "platform/core/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+using namespace std::string_literals;
+
+Value changed(const char* base, const char* changes) {
+    return parseJson(base).merge(parseJson(changes));
+}
+
+constexpr char STATE[] = R"({"enabled": true, "serverTime": 10, "occurrenceId": 7, "startsAt": 0, "endsAt": 100,
+    "resultsEndsAt": 200, "rules": {"chestRoad": [2]}, "availability": {"matchmaking_enabled": true}, "runs": [],
+    "hotHour": {"enabled": true, "startsAt": 40, "endsAt": 50}})";
+
+TEST(ChallengeRecordsTest, AStateNeedsItsScheduleRoadAndRuns) {
+    EXPECT_TRUE(ChallengeState::read(parseJson(STATE)));
+    EXPECT_TRUE(ChallengeState::read(parseJson(R"({"enabled": false, "serverTime": 1})")));
+    for (const char* fault : {R"({"serverTime": "soon"})", R"({"endsAt": {}})", R"({"rules": {"chestRoad": []}})",
+                              R"({"availability": null})", R"({"runs": 1})"})
+        EXPECT_FALSE(ChallengeState::read(changed(STATE, fault))) << fault;
+}
+
+TEST(ChallengeRecordsTest, OnlyASoundHotHourIsABoundary) {
+    const ChallengeSummary summary = ChallengeSummary::read(parseJson(STATE)).value();
+    for (const auto& [now, next] : {std::pair{10, 40}, {40, 50}, {50, 100}, {100, 200}, {200, 0}})
+        EXPECT_EQ(summary.nextBoundary(now), next) << now;
+    for (const char* fault :
+         {R"({"hotHour": {"enabled": "true", "startsAt": 40, "endsAt": 50}})",
+          R"({"hotHour": {"enabled": true, "startsAt": 40, "endsAt": 101}})", R"({"availability": {}})"})
+        EXPECT_EQ(ChallengeSummary::read(changed(STATE, fault))->nextBoundary(10), 100) << fault;
+}
+
+TEST(ChallengeRecordsTest, RanksMoveAgainstTheEarlierBoard) {
+    ChallengeLeaderboard board{.entries = {{.userId = 1, .rank = 9}, {.userId = 2, .rank = 10}}};
+    board.measureAgainst({.ownEntry = ChallengeStanding{.userId = 1, .rank = 12}});
+    EXPECT_EQ(board.entries[0].rankDelta, 3);
+    EXPECT_EQ(board.entries[1].rankDelta, 0);
+}
+
+TEST(ChallengeBannerTest, AManifestMustBeSoundInEveryField) {
+    constexpr char MANIFEST[] = R"({"enabled": true, "revision": 1, "url": "HTTPS://host/a@b.png", "contentLength": 9,
+        "checksumMd5": "0123456789ABCDEF0123456789abcdef", "width": 2400, "height": 600})";
+    EXPECT_TRUE(BannerManifest::read(parseJson(MANIFEST)));
+    for (const char* fault : {R"({"height": 599})", R"({"width": 2404, "height": 601})", R"({"url": "http://host/a"})",
+                              R"({"url": "https://me@host/a"})", R"({"url": "https://host/a b"})",
+                              R"({"contentLength": 2097153})", R"({"revision": 1.5})", R"({"checksumMd5": "../x"})"})
+        EXPECT_FALSE(BannerManifest::read(changed(MANIFEST, fault))) << fault;
+}
+
+TEST(ChallengeBannerTest, SizesAreReadFromTheHeaders) {
+    const std::string png = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x02"s;
+    const std::string frame = "\xFF\xFF\xC2\0\x08\x08\0\x02\0\x08\0"s;
+    for (const std::string& image : {png, "\xFF\xD8\xFF\xE0\0\x03z"s + frame}) {
+        EXPECT_TRUE(imageDimensionsMatch(image, 8, 2));
+        EXPECT_FALSE(imageDimensionsMatch(image, 2, 8));
+        EXPECT_FALSE(imageDimensionsMatch(image.substr(0, image.size() - 1), 8, 2));
+    }
+    EXPECT_FALSE(imageDimensionsMatch("\xFF\xD8\xFF\xDA\0\x02"s + frame, 8, 2));
+}
+
+}  // namespace
+}  // namespace brannoc
