@@ -32,6 +32,8 @@ set(BRANNOC_TEST_LABELS
     client/util/InboxLink=community
     localserver/clans=clans
     client/manager/clan=clans
+    client/scene/tutorial=tutorial
+    localserver/tutorial=tutorial
     localserver/inbox=community
     localserver/friends=community
     localserver/leagues=community

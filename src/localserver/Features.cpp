@@ -48,6 +48,7 @@
 #include "localserver/support/SupportDesk.h"
 #include "localserver/telemetry/Telemetry.h"
 #include "localserver/transport/Tunnel.h"
+#include "localserver/tutorial/Tutorials.h"
 
 namespace brannoc::localserver {
 
@@ -99,6 +100,7 @@ void addFeatures(Server& server) {
     server.add<PiggyBanks>();
     server.add<Purchases>();
     server.add<Referrals>();
+    server.add<Tutorials>();
     server.add<BattlePass>();
     server.add<ChallengeBanner>();
     server.add<Challenges>();

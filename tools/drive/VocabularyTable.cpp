@@ -11,6 +11,7 @@ void addMonkeyWords(Journey& journey);
 void addScreenWords(Journey& journey);
 void addSearchWords(Journey& journey);
 void addServerWords(Journey& journey);
+void addTutorialWords(Journey& journey);
 
 void addVocabulary(Journey& journey) {
     addBattleWords(journey);
@@ -21,6 +22,7 @@ void addVocabulary(Journey& journey) {
     addScreenWords(journey);
     addSearchWords(journey);
     addServerWords(journey);
+    addTutorialWords(journey);
 }
 
 }  // namespace brannoc::drive

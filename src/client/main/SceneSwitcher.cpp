@@ -10,10 +10,12 @@
 #include "client/main/startup/LobbyEntry.h"
 #include "client/main/startup/StartupFlow.h"
 #include "client/main/startup/StartupWatchdog.h"
+#include "client/main/startup/TutorialEntry.h"
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/scene/SceneTransition.h"
 #include "client/scene/Splash.h"
+#include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/util/ClientErrorDiagnostics.h"
@@ -188,6 +190,9 @@ void SceneSwitcher::createScene() {
     _awaitsFreshData = _battleEntry.refreshIfStale(_reserved.sceneData.get());
     if (_awaitsFreshData) {
         return;
+    }
+    if (const auto* battle = dynamic_cast<const BattleData*>(_reserved.sceneData.get())) {
+        TutorialEntry::recordCheckpoint(battle->tutorialBattleName, "assetsLoaded");
     }
     _scene = makeScene(_reserved.sceneName, _reserved.sceneData);
     _sceneName = _reserved.sceneName;

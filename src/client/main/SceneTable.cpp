@@ -7,6 +7,7 @@
 #include "client/scene/Menu.h"
 #include "client/scene/Splash.h"
 #include "client/scene/TestScene.h"
+#include "client/scene/tutorial/battle/BattleTutorial.h"
 #include "client/server/replay/ReplayData.h"
 #include "platform/core/Text.h"
 
@@ -21,6 +22,7 @@ Ref<SceneAbstract> makeScene(SceneName name, const std::shared_ptr<SceneData>& d
             if (const auto replay = std::dynamic_pointer_cast<ReplayData>(data))
                 return make<BattleReplay>(replay);
             return make<Battle>(data);
+        case SceneName::BattleTutorial: return make<BattleTutorial>(data);
         case SceneName::Test: return make<TestScene>();
         case SceneName::TestCartridgeCollection: return make<CartridgeCollectionScene>();
         default: throw std::invalid_argument(concat("No such scene! ", nameOf(name)));

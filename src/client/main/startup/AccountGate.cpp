@@ -13,6 +13,7 @@
 #include "client/main/startup/StartupWatchdog.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
+#include "client/scene/tutorial/TutorialSection.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/util/LocalStore.h"
 #include "client/util/PlatformUtil.h"
@@ -137,6 +138,7 @@ void AccountGate::onSignup(const SignupResult& result) {
     LocalStore::saveValue(StoreKey::Language, LanguageLoader::instance().currentLanguageId());
     LocalStore::saveValue(StoreKey::SessionCount, 1);
     seedTutorialProgress();
+    TutorialEntry::recordCheckpoint(TUTORIAL_BATTLE_1, "signupSuccess");
     _root.lobbyEntry().joinLobby();
 }
 

@@ -89,7 +89,8 @@ void BattleResumption::onReceiveBattleReconnectData(const BattleDataPtr& data) {
     _dataWait.cancel();
     _root.watchdog().clear();
     _pendingRoom.clear();
-    _root.lobbyEntry().initializeGame({.sceneName = SceneName::Battle, .sceneData = data});
+    const SceneName scene = data->tutorialBattleName.empty() ? SceneName::Battle : SceneName::BattleTutorial;
+    _root.lobbyEntry().initializeGame({.sceneName = scene, .sceneData = data});
 }
 
 void BattleResumption::onRequestRejected(const RequestRejection& rejection) {

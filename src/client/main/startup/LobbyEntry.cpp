@@ -96,6 +96,10 @@ void LobbyEntry::followRoute() {
         resumeAfterReconnect();
         return;
     }
+    if (std::string battle = TutorialEntry::dueBattle(); _route == Route::FirstScene && !battle.empty()) {
+        _tutorial.start(std::move(battle));
+        return;
+    }
     const auto data = std::make_shared<MenuSceneData>();
     data->startRecoverAccount = data->mandatoryAccountRecovery = _route == Route::MandatoryRecovery;
     initializeGameAndGotoMenu(data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/main/startup/TutorialEntry.h"
 #include "client/scene/SceneEvent.h"
 #include "platform/core/Owner.h"
 
@@ -9,6 +10,7 @@ class Root;
 
 /// Where a proven account goes once it stands in the lobby's room.
 enum class Route {
+    /// The tutorial battle that is due, or else the lobby.
     FirstScene,
     /// The lobby, locked until the account that was set aside is recovered.
     MandatoryRecovery,
@@ -19,7 +21,9 @@ enum class Route {
 /// Brings a proven account into the room "Lobby", and from there into the game.
 class LobbyEntry final {
 public:
-    explicit LobbyEntry(Root& root) : _root(root) {}
+    explicit LobbyEntry(Root& root) : _root(root), _tutorial(root) {}
+
+    const TutorialEntry& tutorial() const { return _tutorial; }
 
     void setRoute(Route route) { _route = route; }
     Route route() const { return _route; }
@@ -39,6 +43,7 @@ private:
     void resumeAfterReconnect();
 
     Root& _root;
+    TutorialEntry _tutorial;
     Route _route = Route::FirstScene;
 };
 

@@ -4,6 +4,7 @@
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/main/startup/ConnectionAlerts.h"
+#include "client/main/startup/LobbyEntry.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/scene/Splash.h"
 #include "client/server/ServerManager.h"
@@ -47,6 +48,7 @@ void StartupWatchdog::onTimeout(int timeoutMs) {
     trace("phase_timeout", Value::object({{"phase", _phase}, {"timeoutMs", timeoutMs}}));
     recordError(
         Value::object({{"error", "startup_stuck"}, {"timeoutMs", timeoutMs}, {"phaseStartedAtMs", _phaseStartedAtMs}}));
+    _root.lobbyEntry().tutorial().recordTimeout(_phase, timeoutMs);
     setSplashLoadingText("startup_timeout_message");
     _root.alerts().showStartupRecoveryAlert(formatConnectionAlertMessage("startup_timeout_message"),
                                             TextManager::getString("connection_error"), _phase == "connect");

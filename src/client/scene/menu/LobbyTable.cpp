@@ -19,6 +19,7 @@
 #include "client/scene/menu/SupportNotice.h"
 #include "client/scene/menu/TopBarActions.h"
 #include "client/scene/menu/TutorialSkip.h"
+#include "client/scene/tutorial/menu/MenuTutorialController.h"
 #include "client/ui/menu/account/AccountRecovery.h"
 #include "client/ui/menu/account/EmailBinding.h"
 #include "client/ui/menu/account/NameChangeDialog.h"
@@ -73,6 +74,7 @@ void addFeatures(LobbyTable& lobby) {
     lobby.addFeature<ShopNotices>();
     lobby.addFeature<TutorialSkip>();
     lobby.addFeature<ChallengeReturn>();
+    lobby.addFeature<MenuTutorialController>();
     lobby.addFeature<Promotions>();
     lobby.addFeature<SupportNotice>();
     lobby.addFeature<ClanNotices>();

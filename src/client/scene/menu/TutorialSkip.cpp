@@ -35,12 +35,23 @@ void TutorialSkip::clearButton() {
     _button.disposeAndReset();
 }
 
+Ref<Button> TutorialSkip::makeButton(std::function<void()> skip) {
+    const auto button = make<Button>(TextManager::getString("skip_tutorial"), styles::SIMPLE_GRAY_BUTTON);
+    button->setName(BUTTON_NAME);
+    button->setWidth(BUTTON_WIDTH);
+    button->listen(*button, TRIGGERED, [skip = std::move(skip)] {
+        playSound("sfx_gui_click");
+        Alert::show({.title = TextManager::getString("skip_tutorial_title"),
+                     .message = TextManager::getString("skip_tutorial_warning"),
+                     .buttons = {{TextManager::getString("skip_tutorial_confirm"), skip, styles::DANGER_BUTTON},
+                                 {TextManager::getString("skip_tutorial_cancel")}}});
+    });
+    return button;
+}
+
 void TutorialSkip::reveal() {
-    _button = menu().addChild(make<Button>(TextManager::getString("skip_tutorial"), styles::SIMPLE_GRAY_BUTTON));
-    _button->setName("skip_tutorial_btn");
-    _button->setWidth(BUTTON_WIDTH);
+    _button = menu().addChild(makeButton(guarded([this] { skip(); })));
     placeButton();
-    listen(*_button, TRIGGERED, &TutorialSkip::askToSkip);
     listen(stage(), STAGE_RESIZED, &TutorialSkip::placeButton);
 }
 
@@ -48,15 +59,6 @@ void TutorialSkip::placeButton() {
     if (_button) {
         _button->setPosition(Point(visibleCanvas().right(), visibleCanvas().y) + BUTTON_OFFSET);
     }
-}
-
-void TutorialSkip::askToSkip() {
-    playSound("sfx_gui_click");
-    Alert::show({.title = TextManager::getString("skip_tutorial_title"),
-                 .message = TextManager::getString("skip_tutorial_warning"),
-                 .buttons = {{TextManager::getString("skip_tutorial_confirm"), guarded([this] { skip(); }),
-                              styles::DANGER_BUTTON},
-                             {TextManager::getString("skip_tutorial_cancel")}}});
 }
 
 void TutorialSkip::skip() {

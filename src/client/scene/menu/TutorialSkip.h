@@ -17,7 +17,12 @@ class TutorialSkip final : public LobbyFeature {
 public:
     static constexpr double REVEAL_SECONDS = 4;
 
+    static constexpr char BUTTON_NAME[] = "skip_tutorial_btn";
+
     using LobbyFeature::LobbyFeature;
+
+    /// It asks before it calls `skip`, which should be guarded.
+    static Ref<Button> makeButton(std::function<void()> skip);
 
     /// Shows the button after a while. Asking again for the same step does not start the wait anew.
     void scheduleButton(const std::string& stepToken);
@@ -26,7 +31,6 @@ public:
 private:
     void reveal();
     void placeButton();
-    void askToSkip();
     void skip();
 
     std::string _stepToken;

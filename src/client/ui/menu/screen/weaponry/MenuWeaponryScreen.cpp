@@ -79,6 +79,7 @@ void MenuWeaponryScreen::showSelectedDeck() {
 
     _deck.disposeAndReset();
     _deck = addChildAt(make<WeaponDeck>(PlayerDecks::selectedDeck()), childIndex(_deckTabs));
+    _deck->setName("weapon_deck");
     listen(*_deck, MY_SELECT, &MenuWeaponryScreen::onCardSelected);
     listen(*_deck, REPLACE_CART, &MenuWeaponryScreen::replaceWithCandidate);
 

@@ -1,0 +1,121 @@
+#include "client/main/startup/TutorialEntry.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Root.h"
+#include "client/main/startup/ConnectionAlerts.h"
+#include "client/main/startup/GateAlert.h"
+#include "client/main/startup/LobbyEntry.h"
+#include "client/main/startup/StartupFlow.h"
+#include "client/main/startup/StartupWatchdog.h"
+#include "client/scene/tutorial/TutorialSection.h"
+#include "client/server/ServerManager.h"
+#include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/battle/BattleEvents.h"
+#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/util/MyLogger.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+namespace {
+
+/// "join_lobby" gives "JoinLobby".
+std::string toEventNameSuffix(std::string_view phase) {
+    std::string suffix;
+    for (const std::string& word : split(phase, "_")) {
+        if (!word.empty())
+            suffix += toUpper(word.substr(0, 1)) + word.substr(1);
+    }
+    return suffix;
+}
+
+Value failedJoin(const std::string& error) {
+    return Value::object({{"success", false}, {"error", error}});
+}
+
+}  // namespace
+
+std::string TutorialEntry::dueBattle() {
+    for (const std::string_view section :
+         {TUTORIAL_BATTLE_1, TUTORIAL_MENU_1, TUTORIAL_BATTLE_2, TUTORIAL_MENU_2, TUTORIAL_BATTLE_4}) {
+        if (Save::isTutorialPending(section))
+            return section.starts_with("tutorialBattle") ? std::string(section) : "";
+    }
+    return "";
+}
+
+void TutorialEntry::start(std::string name) {
+    _name = std::move(name);
+    _root.watchdog().setSplashLoadingText("startup_joining_lobby");
+    _root.watchdog().start("join_lobby");
+    const auto onFailed = [this](const std::string& error) {
+        recordFailure("lobbyJoinFailed", failedJoin(error));
+        _root.lobbyEntry().handleLobbyJoinFailure(error, "onLobbyReadyForTutorialBattle");
+    };
+    waitForLobbyJoin(
+        _root.startup().waits(), [this] { requestBattle(); }, onFailed);
+}
+
+void TutorialEntry::requestBattle() {
+    ServerManager& hub = ServerManager::instance();
+    recordCheckpoint(_name, "lobbyReady");
+    _root.lobbyEntry().sendCrucialServerRequests();
+
+    const std::string gameMode = Save::readTutorialSteps()[_name]["gameMode"].asText();
+    _root.watchdog().setSplashLoadingText("startup_starting_tutorial");
+    _root.watchdog().start("join_tutorial_room");
+    log("client_send_request", Value::object({{"gameMode", gameMode}, {"serverTarget", hub.serverTargetName()}}));
+    recordCheckpoint(_name, "roomRequested");
+    hub.battleEntry().announceTutorialRequest(gameMode, _name);
+    _root.startup().waits().listenOnce(hub, ROOM_JOIN, [this](const RoomJoin& join) { onRoomJoin(join); });
+    log("client_room_join_listener_added");
+}
+
+void TutorialEntry::onRoomJoin(const RoomJoin& join) {
+    StartupWatchdog& watchdog = _root.watchdog();
+    log("client_room_join_event", Value::object({{"success", join.success}, {"roomName", join.roomName}}));
+    watchdog.clear();
+    if (!join.success) {
+        watchdog.trace("join_tutorial_room_failed", Value::object({{"error", join.error}}));
+        recordFailure("roomJoinFailed", failedJoin(join.error));
+        MyLogger::print("Failed to join tutorial battle room.");
+        _root.alerts().showStartupAlert(TextManager::getString("error"), TextManager::getString("server_full_message"),
+                                        {exitButton()});
+        return;
+    }
+
+    watchdog.trace("join_tutorial_room_success", Value::object({{"room", join.roomName}}));
+    recordCheckpoint(_name, "roomJoined");
+    watchdog.setSplashLoadingText("startup_joining_tutorial");
+    watchdog.start("receive_tutorial_battle_data", STARTUP_TIMEOUT_LONG_MS);
+    _root.startup().waits().listenOnce(
+        ServerManager::instance(), RECEIVE_BATTLE_DATA, [this](const BattleDataPtr& data) {
+            log("client_receive_tutorial_battle_data",
+                Value::object({{"tutorialBattleName", data->tutorialBattleName}}));
+            _root.watchdog().clear();
+            recordCheckpoint(data->tutorialBattleName.empty() ? _name : data->tutorialBattleName, "battleDataReceived");
+            _root.lobbyEntry().initializeGame({.sceneName = SceneName::BattleTutorial, .sceneData = data});
+        });
+}
+
+void TutorialEntry::recordCheckpoint(std::string_view name, std::string_view checkpoint, const Value& value) {
+    ServerManager& hub = ServerManager::instance();
+    if (!name.empty() && hub.isConnected())
+        hub.records().requestRecordEvent(concat("tut:", name, ":", checkpoint), value);
+}
+
+void TutorialEntry::recordTimeout(std::string_view phase, int timeoutMs) const {
+    recordFailure("timeout" + toEventNameSuffix(phase), Value::object({{"timeoutMs", timeoutMs}}));
+}
+
+void TutorialEntry::recordFailure(std::string_view reason, const Value& detail) const {
+    recordCheckpoint(_name, "failure", Value::object({{"reason", reason}, {"detail", detail}}));
+}
+
+void TutorialEntry::log(std::string_view event, Value fields) const {
+    MyLogger::print("TUTORIAL FLOW :::", event,
+                    fields.set("tutorialName", _name).set("startupAttemptId", _root.watchdog().attemptId()));
+}
+
+}  // namespace brannoc

@@ -1,0 +1,43 @@
+#include "client/scene/tutorial/DialogueScreen.h"
+
+#include "client/main/Canvas.h"
+#include "client/manager/AudioManager.h"
+#include "client/scene/tutorial/DialoguePane.h"
+#include "client/scene/tutorial/TutorialDimOverlay.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Touch.h"
+#include "platform/display/Tween.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr double FADE_SECONDS = 0.3;
+constexpr double SIDE_MARGIN = 150;
+constexpr double BOTTOM_MARGIN = 80;
+/// On a narrow screen the margins give way, or the text would have no room.
+constexpr double NARROWEST_PANE = 880;
+
+}  // namespace
+
+DialogueScreen::DialogueScreen(const Speech& speech, std::function<void()> onTrigger) {
+    const auto dim = addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT, COLOR_BLACK));
+    dim->setAlpha(0);
+    tween(*dim, FADE_SECONDS).fadeTo(TutorialDimOverlay::ALPHA).ease(Ease::Out);
+
+    const double width = std::max(NARROWEST_PANE, fillWidth() - 2 * SIDE_MARGIN);
+    const auto pane = addChild(make<DialoguePane>(speech, static_cast<int>(width)));
+    pane->setPosition(DESIGN_CENTER.x - width / 2, visibleCanvas().bottom() - BOTTOM_MARGIN);
+    pane->setTouchable(false);
+    pane->addArrow();
+
+    listen(*dim, TAPPED, [this, onTrigger = std::move(onTrigger)] {
+        const auto action = onTrigger;
+        playSound("sfx_gui_event");
+        dispose();
+        action();
+    });
+}
+
+}  // namespace brannoc

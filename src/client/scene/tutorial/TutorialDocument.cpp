@@ -1,0 +1,81 @@
+#include "client/scene/tutorial/TutorialDocument.h"
+
+#include <algorithm>
+
+#include "client/main/Assets.h"
+#include "client/scene/tutorial/TutorialSection.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/display/AssetStore.h"
+
+namespace brannoc {
+namespace {
+
+using Records = std::vector<Value>;
+
+auto defines(std::string_view type, std::string_view subject) {
+    return [=](const Value& step) {
+        const Value& definition = step["definitionOfDone"];
+        return definition["definitionType"].asText() == type && definition["actionSubject"].asText() == subject;
+    };
+}
+
+auto flagged(std::string_view flag) {
+    return [=](const Value& step) { return step[flag].isTrue(); };
+}
+
+void addInventoryWait(Records& steps, const Records& packaged) {
+    const auto close = std::ranges::find_if(steps, defines("close_panel", "chest_rewards"));
+    const auto wait = std::ranges::find_if(packaged, defines("menu_event", "cartridge_result"));
+    if (close == steps.end() || wait == packaged.end() || std::ranges::any_of(steps, flagged("chestInventoryWait")))
+        return;
+    Value added = *wait;
+    if (std::any_of(close + 1, steps.end(), flagged("isPassed")))
+        added.set("isPassed", true);
+    steps.insert(close + 1, std::move(added));
+}
+
+void addChestIntro(Records& steps, const Records& packaged) {
+    if (std::ranges::none_of(steps, flagged("battleChestIntro")) && std::ranges::none_of(steps, flagged("isPassed")))
+        std::ranges::copy_if(packaged, std::inserter(steps, steps.begin()), flagged("battleChestIntro"));
+}
+
+void freeRewardWait(Records& steps, const Records& packaged) {
+    const auto isWait = defines("menu_event", "medal_path_reward_result");
+    const auto stored = std::ranges::find_if(steps, isWait);
+    const auto current = std::ranges::find_if(packaged, isWait);
+    if (stored != steps.end() && current != packaged.end() && (*stored)["disableRest"].isTrue() &&
+        !(*current)["disableRest"].isTrue())
+        stored->set("disableRest", false);
+}
+
+void refreshAimDialogue(Records& steps, const Records& packaged) {
+    if (steps.size() > 1 && packaged.size() > 1 && packaged[1].has("dialogue"))
+        steps[1].set("dialogue", packaged[1]["dialogue"]);
+}
+
+constexpr std::pair<const char*, void (*)(Records&, const Records&)> MIGRATIONS[] = {
+    {TUTORIAL_BATTLE_1, refreshAimDialogue},
+    {TUTORIAL_MENU_1, addInventoryWait},
+    {TUTORIAL_MENU_2, addChestIntro},
+    {TUTORIAL_MENU_2, freeRewardWait}};
+
+}  // namespace
+
+Value migrateTutorialSteps(Value stored, const Value& packaged) {
+    for (const auto& [section, migrate] : MIGRATIONS) {
+        const std::string_view name = section;
+        if (!stored[name]["isPassed"].isTrue() && !stored[name]["steps"].items().empty())
+            migrate(stored.edit(name).edit("steps").editItems(), packaged[name]["steps"].items());
+    }
+    return stored;
+}
+
+void loadTutorialSteps() {
+    const Value& packaged = assetsKesh().object("tutorial_steps");
+    const Value stored = Save::readTutorialSteps();
+    Value current = stored.hasValue() ? migrateTutorialSteps(stored, packaged) : packaged;
+    if (current != stored)
+        Save::saveTutorialSteps(std::move(current), true);
+}
+
+}  // namespace brannoc

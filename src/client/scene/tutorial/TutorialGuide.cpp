@@ -1,0 +1,57 @@
+#include "client/scene/tutorial/TutorialGuide.h"
+
+#include "client/main/Assets.h"
+#include "client/main/Canvas.h"
+#include "client/scene/tutorial/DialoguePane.h"
+#include "client/scene/tutorial/TutorialDimOverlay.h"
+#include "client/scene/tutorial/TutorialStep.h"
+#include "client/ui/skeleton/AnimatedSkeleton.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Tween.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr double DIALOGUE_SCALE = 0.65;
+constexpr double DIALOGUE_MARGIN = 24;
+constexpr double FADE_SECONDS = 0.25;
+
+}  // namespace
+
+TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target) : _rotation(step.rotation) {
+    setTouchable(false);
+    if (step.hasDim)
+        addChild(make<TutorialDimOverlay>(target));
+    if (!step.dialogue)
+        return;
+
+    const auto pane = addChild(make<DialoguePane>(step.dialogue->speech, step.dialogue->width));
+    const Rect room = visibleCanvas().inflated(-DIALOGUE_MARGIN, 0);
+    const double rightmost = room.right() - pane->paneWidth() * DIALOGUE_SCALE;
+    pane->setScale(DIALOGUE_SCALE);
+    pane->setPosition(std::max(room.x, std::min(step.dialogue->position.x, rightmost)), step.dialogue->position.y);
+}
+
+AnimatedSkeleton& TutorialGuide::addPointer(const TutorialPointer& pointer, DisplayObject* anchor) {
+    AnimatedSkeleton& skeleton = *addChild(make<AnimatedSkeleton>("kesh", pointer.skeleton, assetsKesh()));
+    skeleton.setName("tutorial_pointer_" + pointer.animation);
+    skeleton.setAnimation(pointer.animation, Playback::Loop);
+    skeleton.play();
+    skeleton.setPosition(pointer.position);
+    skeleton.setRotation(_rotation);
+    skeleton.setAlpha(0);
+    tween(skeleton, FADE_SECONDS).fadeTo(1);
+
+    if (anchor) {
+        listen(stage(), PRE_RENDER, [this, &skeleton, anchor = Weak<DisplayObject>(anchor)] {
+            skeleton.setVisible(anchor && anchor->isOnStage() && isOnStage());
+            if (skeleton.isVisible())
+                skeleton.setPosition(anchor->boundsIn(*this).center());
+        });
+    }
+    return skeleton;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,26 @@
+#pragma once
+
+/// All that an animation step puts on screen: the dim, the mentor's remark above it, and the pointers on top.
+
+#include "platform/display/Sprite.h"
+
+namespace brannoc {
+
+class AnimatedSkeleton;
+struct TutorialPointer;
+struct TutorialStep;
+
+/// It stands in canvas coordinates, and takes no touches: on a narrow screen the remark may cover the target.
+class TutorialGuide final : public Sprite {
+public:
+    /// The dim's hole is around `target`, if there is one.
+    TutorialGuide(const TutorialStep& step, DisplayObject* target);
+
+    /// It loops, and stays on the middle of its anchor; without one it stands at its own position.
+    AnimatedSkeleton& addPointer(const TutorialPointer& pointer, DisplayObject* anchor = nullptr);
+
+private:
+    double _rotation;
+};
+
+}  // namespace brannoc

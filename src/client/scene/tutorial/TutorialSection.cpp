@@ -1,0 +1,97 @@
+#include "client/scene/tutorial/TutorialSection.h"
+
+#include <algorithm>
+
+#include "client/manager/AnalyticsManager.h"
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/RecordTraffic.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+namespace {
+
+Value withoutBlock(Value record) {
+    if (record.has("isBlocked"))
+        record.set("isBlocked", false);
+    record.erase("blockReason");
+    record.erase("blockDetail");
+    return record;
+}
+
+}  // namespace
+
+TutorialSection::TutorialSection(std::string name) : _name(std::move(name)) {
+    const Value document = Save::readTutorialSteps();
+    for (const Value& record : document[_name]["steps"].items())
+        _steps.push_back(TutorialStep::read(record, static_cast<int>(_steps.size())));
+}
+
+bool TutorialSection::isPending() const {
+    return Save::isTutorialPending(_name);
+}
+
+void TutorialSection::pass(bool completed) {
+    if (!isPending())
+        return;
+    Value document = Save::readTutorialSteps();
+    document.edit(_name).set("isPassed", true);
+    Save::saveTutorialSteps(std::move(document), true);
+
+    AnalyticsManager::instance().logTutorialSectionComplete(_name);
+    if (completed)
+        AnalyticsManager::instance().logTutorialSectionEnd(_name);
+}
+
+const TutorialStep* TutorialSection::find(Done type, std::string_view subject) const {
+    const auto found = std::ranges::find_if(_steps, [&](const TutorialStep& step) { return step.is(type, subject); });
+    return found == _steps.end() ? nullptr : &*found;
+}
+
+const TutorialStep* TutorialSection::firstUnpassed() const {
+    const auto found = std::ranges::find(_steps, false, &TutorialStep::isPassed);
+    return found == _steps.end() ? nullptr : &*found;
+}
+
+void TutorialSection::setPassed(const TutorialStep& step, bool passed) {
+    store(step, withoutBlock(step.source).set("isPassed", passed));
+}
+
+void TutorialSection::passStepsBefore(const TutorialStep& end) {
+    for (int index = 0; index < end.index; ++index)
+        setPassed(_steps[static_cast<std::size_t>(index)]);
+}
+
+void TutorialSection::setBlock(const TutorialStep& step, const StepBlock& block) {
+    store(step,
+          Value(step.source).set("isBlocked", true).set("blockReason", block.reason).set("blockDetail", block.detail));
+}
+
+void TutorialSection::clearBlock(const TutorialStep& step) {
+    store(step, withoutBlock(step.source));
+}
+
+void TutorialSection::store(const TutorialStep& step, Value record) {
+    if (record == step.source)
+        return;
+    const auto index = static_cast<std::size_t>(step.index);
+    _steps[index].isPassed = record["isPassed"].isTrue();
+    _steps[index].source = record;
+
+    Value document = Save::readTutorialSteps();
+    if (index < document[_name]["steps"].size()) {
+        document.edit(_name).edit("steps").editItems()[index] = std::move(record);
+        Save::saveTutorialSteps(std::move(document));
+    }
+}
+
+void TutorialSection::record(std::string_view checkpoint, const Value& value) const {
+    ServerManager::instance().records().requestRecordEvent(concat("tut:", _name, ":", checkpoint), value);
+}
+
+void TutorialSection::recordEnd(std::string_view outcome, int stepIndex) const {
+    ServerManager::instance().records().requestRecordEvent(
+        "tut:tutorialEnd", Value::object({{"outcome", outcome}, {"section", _name}, {"step", stepIndex}}));
+}
+
+}  // namespace brannoc

@@ -1,0 +1,61 @@
+#pragma once
+
+/// One section of the stored tutorial document: its steps, and the player's progress through them.
+
+#include "client/scene/tutorial/TutorialStep.h"
+
+namespace brannoc {
+
+inline constexpr char TUTORIAL_BATTLE_1[] = "tutorialBattle1";
+inline constexpr char TUTORIAL_MENU_1[] = "tutorialMenu1";
+inline constexpr char TUTORIAL_BATTLE_2[] = "tutorialBattle2";
+inline constexpr char TUTORIAL_MENU_2[] = "tutorialMenu2";
+inline constexpr char TUTORIAL_BATTLE_4[] = "tutorialBattle4";
+inline constexpr char TUTORIAL_MENU_4[] = "tutorialMenu4";
+/// The hint at the leagues.
+inline constexpr char TUTORIAL_MENU_6[] = "tutorialMenu6";
+
+/// Why a step cannot be shown yet.
+struct StepBlock {
+    std::string reason;
+    std::optional<std::string> detail = {};
+};
+
+/// Each change is made to the stored document as it then stands, so that what others wrote meanwhile is kept. Steps
+/// stay where they are for as long as the section lives.
+class TutorialSection {
+public:
+    using Done = TutorialStep::Done;
+
+    explicit TutorialSection(std::string name);
+
+    const std::string& name() const { return _name; }
+    /// Stored, and not passed.
+    bool isPending() const;
+    /// Also tells analytics, if it was pending. A section that was cut short is not reported to have ended.
+    void pass(bool completed = true);
+
+    const std::vector<TutorialStep>& steps() const { return _steps; }
+    // These give null when there is no such step.
+    const TutorialStep* find(Done type, std::string_view subject) const;
+    const TutorialStep* firstUnpassed() const;
+
+    /// Also lifts the step's block.
+    void setPassed(const TutorialStep& step, bool passed = true);
+    void passStepsBefore(const TutorialStep& end);
+    void setBlock(const TutorialStep& step, const StepBlock& block);
+    void clearBlock(const TutorialStep& step);
+
+    /// Sends the server "tut:<section>:<checkpoint>".
+    void record(std::string_view checkpoint, const Value& value = nullptr) const;
+    /// Sends the server how and where the whole tutorial ended.
+    void recordEnd(std::string_view outcome, int stepIndex) const;
+
+private:
+    void store(const TutorialStep& step, Value record);
+
+    std::string _name;
+    std::vector<TutorialStep> _steps;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,55 @@
+#include "client/scene/tutorial/menu/LeagueHint.h"
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/manager/AnalyticsManager.h"
+#include "client/manager/UserData.h"
+#include "client/scene/tutorial/TutorialSection.h"
+#include "client/scene/tutorial/menu/LobbyFacts.h"
+#include "client/ui/text/TextBox.h"
+#include "client/util/MyLogger.h"
+#include "client/util/SaveTutorial.h"
+#include "client/util/StringUtil.h"
+#include "platform/controls/Callout.h"
+#include "platform/controls/LayoutGroup.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+
+namespace brannoc {
+namespace {
+
+constexpr int LEAGUES_LEVEL = 3;
+constexpr double SILENCE_CHANCE = 0.333;
+constexpr double GAP = 10;
+constexpr Point TEXT_SIZE{300, 120};
+constexpr Color TEXT_COLOR = 0x65C4E5;
+
+}  // namespace
+
+void showLevelUpHintForLeagues(Menu& menu) {
+    if (UserData::instance().getCurrentUserLevel() >= LEAGUES_LEVEL)
+        return TutorialSection(TUTORIAL_MENU_6).pass();
+    DisplayObject* const button = findNamed(menu, "leaderboard_button");
+    if (!button)
+        return MyLogger::print("TutorialMenu6 leaderboard button is unavailable");
+
+    Value document = Save::readTutorialSteps();
+    if (!document[TUTORIAL_MENU_6]["isShowed"].isTrue()) {
+        document.edit(TUTORIAL_MENU_6).set("isShowed", true);
+        Save::saveTutorialSteps(std::move(document), true);
+    } else if (randomUnit() < SILENCE_CHANCE) {
+        return;
+    }
+
+    const auto row = make<LayoutGroup>(HorizontalLayout{.gap = GAP, .vAlign = VAlign::Center});
+    row->addChild(make<Image>(keshTexture("npc_mentor_icon")));
+    const std::string text =
+        replaceFirst(TextManager::getString("tut_level_up_to_4"), "###", StringUtil::getLocalDigits(LEAGUES_LEVEL));
+    row->addChild(make<TextBox>(TEXT_SIZE.x, TEXT_SIZE.y, text, TextBoxFormat::body(18, TEXT_COLOR)))
+        ->autoSizeVertically();
+    Callout::show(row, *button, {.sides = {Side::Left, Side::Top}});
+    AnalyticsManager::instance().logTutorialSectionStart(TUTORIAL_MENU_6);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,122 @@
+#include "client/scene/tutorial/menu/MenuTutorialOverlay.h"
+
+#include <algorithm>
+
+#include "client/scene/Menu.h"
+#include "client/scene/TutorialEvents.h"
+#include "client/scene/tutorial/TutorialGuide.h"
+#include "client/scene/tutorial/menu/LobbyFacts.h"
+#include "client/ui/skeleton/AnimatedSkeleton.h"
+#include "client/util/MyLogger.h"
+#include "platform/controls/ScrollContainer.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/Stage.h"
+
+namespace brannoc {
+namespace {
+
+using Location = TutorialStep::Location;
+
+/// Lets the weaponry's cards settle.
+constexpr double CARD_DELAY_SECONDS = 0.3;
+/// A card below this is scrolled up.
+constexpr double LOWEST_CARD_Y = 400;
+/// A tapped button often goes before the server's answer completes its step.
+constexpr std::int64_t LOST_TARGET_PATIENCE_MS = 1500;
+
+void scrollIntoView(DisplayObject& card) {
+    if (auto* list = card.findAncestor<ScrollContainer>(); list && card.y() > LOWEST_CARD_Y)
+        list->setVerticalScrollPosition(card.y() - card.height() / 2);
+}
+
+}  // namespace
+
+std::optional<StepBlock> MenuTutorialOverlay::show(const TutorialStep& step) {
+    clear();
+    _step = step;
+    if (auto block = findTargets()) {
+        MyLogger::print("Tutorial overlay missing target:", block->detail.value_or(block->reason));
+        return block;
+    }
+    gate();
+    delayCall(step.delay + (step.location == Location::WeaponCard ? CARD_DELAY_SECONDS : 0), [this] { addGuide(); });
+    return std::nullopt;
+}
+
+void MenuTutorialOverlay::hideGuide() {
+    cancelAll();
+    _guide.disposeAndReset();
+    _lostAtMs.reset();
+}
+
+void MenuTutorialOverlay::clear() {
+    hideGuide();
+    _gate.makeAllTouchable();
+}
+
+std::optional<StepBlock> MenuTutorialOverlay::findTargets() {
+    std::vector<Weak<DisplayObject>> found;
+    const bool wantsCard = _step.location == Location::WeaponCard;
+    for (const std::string& name : _step.targets) {
+        found.emplace_back(wantsCard ? findWeaponCard(_menu, name) : findNamed(_menu, name));
+        if (!found.back())
+            return wantsCard ? StepBlock{"missing_" + name} : StepBlock{"missing_target", name};
+    }
+    _targets = std::move(found);
+    return std::nullopt;
+}
+
+/// Pop-ups stand on the stage, outside the lobby.
+Sprite& MenuTutorialOverlay::rootOf(const DisplayObject* target) const {
+    return !target || _menu.contains(target) ? static_cast<Sprite&>(_menu) : stage();
+}
+
+void MenuTutorialOverlay::gate() {
+    _gate.makeAllTouchable();
+    if (!_step.disableRest || _step.isSoftNavigation())
+        return;
+    DisplayObject* const target = _targets.empty() ? nullptr : _targets.back().get();
+    _gate.makeUntouchableBut(rootOf(target), target);
+    if (target && _step.location == Location::WeaponCard)
+        scrollIntoView(*target);
+}
+
+void MenuTutorialOverlay::addGuide() {
+    DisplayObject* const last = _targets.empty() ? nullptr : _targets.back().get();
+    Sprite& root = rootOf(last);
+    _guide = root.addChild(make<TutorialGuide>(_step, last));
+    _guide->setTransform(_menu.transformTo(&root));
+
+    for (std::size_t index = 0; index < _step.pointers.size(); ++index) {
+        const TutorialPointer& pointer = _step.pointers[index];
+        if (_step.location == Location::Coordinates) {
+            AnimatedSkeleton& skeleton = _guide->addPointer(pointer);
+            skeleton.setAnimation(pointer.animation);
+            listenOnce(skeleton, SKELETON_PLAYED, [this] { _menu.dispatch(TUTORIAL_ANIMATION_COMPLETE); });
+        } else if (index < _targets.size() && _targets[index]) {
+            DisplayObject* const anchor = pointer.anchor.empty() ? nullptr : findNamed(_menu, pointer.anchor);
+            _guide->addPointer(pointer, anchor ? anchor : _targets[index].get());
+        }
+    }
+    listen(*_guide, ENTER_FRAME, &MenuTutorialOverlay::watchTargets);
+}
+
+/// Screens rebuild their views when data arrives, and the back key closes pop-ups unannounced.
+void MenuTutorialOverlay::watchTargets() {
+    if (std::ranges::all_of(_targets, [](const DisplayObject* target) { return target && target->isOnStage(); }))
+        return;
+    _guide->setVisible(false);
+    _lostAtMs = _lostAtMs.value_or(uptimeMs());
+
+    const std::optional<StepBlock> block = findTargets();
+    if (!block) {
+        hideGuide();
+        gate();
+        addGuide();
+    } else if (uptimeMs() - *_lostAtMs >= LOST_TARGET_PATIENCE_MS) {
+        hideGuide();
+        dispatch(TARGET_LOST, *block);
+    }
+}
+
+}  // namespace brannoc

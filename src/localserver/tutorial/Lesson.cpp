@@ -1,0 +1,188 @@
+#include "localserver/tutorial/Lesson.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/controller/TankController.h"
+#include "localserver/battle/Match.h"
+#include "localserver/bots/Gunner.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "protocol/Keys.h"
+#include "protocol/Responses.h"
+#include "protocol/Tutorial.h"
+
+namespace brannoc::localserver {
+namespace {
+
+using battle::BattleState;
+
+// In the order of `Lesson::Interaction`.
+constexpr std::string_view INTERACTIONS[] = {"none", "dialogue",      "aim_target", "aim_parameters",
+                                             "move", "select_weapon", "fire"};
+
+// A bad shot falls so short that it is down before the pupil's shell, which it could otherwise meet, comes by.
+constexpr double BAD_SHOT_RANGE = 170;
+
+Fighter& pupilOf(Match& match) {
+    return match.fighters().front();
+}
+
+}  // namespace
+
+Lesson::Lesson(std::string name, const Value& steps) : _name(std::move(name)) {
+    for (const Value& record : steps.items()) {
+        Step step = readStep(record);
+        if (step.enemyWeapon.empty() && !_steps.empty()) {
+            step.enemyWeapon = _steps.back().enemyWeapon;
+            step.enemyMisses = _steps.back().enemyMisses;
+        }
+        _steps.push_back(std::move(step));
+    }
+}
+
+Lesson::Step Lesson::readStep(const Value& record) {
+    const Value& done = record["definitionOfDone"];
+    const std::string name =
+        record.has("onTrigger") ? "dialogue" : done["actionSubject"].textOr(done["definitionType"].asText());
+    const auto* const found = std::ranges::find(INTERACTIONS, name);
+    return {.turn = record["criteria"]["turnNum"].asInt(),
+            .state = battle::parseBattleState(record["criteria"]["state"].asText()),
+            .interaction =
+                found == std::end(INTERACTIONS) ? Interaction::None : static_cast<Interaction>(found - INTERACTIONS),
+            .allowedWeapon = record["disableWeaponsBut"].asText(),
+            .distance = done["distance"].numberOr(0),
+            .enemyWeapon = record["forcedEnemyWeapon"].asText(),
+            .enemyMisses = record["forcedEnemyBadAiming"].asBool()};
+}
+
+void Lesson::describe(Match&, TypedObject& data) {
+    data.put(KEY_TUTORIAL_CONFIG_VERSION, TUTORIAL_PROTOCOL_VERSION);
+    if (_active)
+        data.merge(stepState());
+}
+
+void Lesson::onArrived(Match& match, Fighter& pupil) {
+    if (_active)
+        match.send(pupil, CMD_TUTORIAL_STEP_STATE, stepState());
+}
+
+bool Lesson::holdsState(Match&) {
+    return _active && !awaits(Interaction::None);
+}
+
+bool Lesson::endsState(Match& match) {
+    return match.phase.state == BattleState::Moving && _next < _steps.size() &&
+           _steps[_next].turn == match.phase.turn && _steps[_next].state == BattleState::Aiming;
+}
+
+bool Lesson::allowsWeapon(Match&, const Fighter&, const std::string& weapon) {
+    return !_active || _steps[*_active].allowedWeapon.empty() || _steps[*_active].allowedWeapon == weapon;
+}
+
+bool Lesson::allowsFire(Match& match, const Fighter&) {
+    return awaits(Interaction::Fire) || !holdsState(match);
+}
+
+void Lesson::onWeaponSelected(Match& match, Fighter& pupil) {
+    if (awaits(Interaction::SelectWeapon) && pupil.weapon.id != battle::NO_WEAPON_ID)
+        close(match);
+}
+
+void Lesson::onMoved(Match& match, Fighter& pupil) {
+    if (!awaits(Interaction::Move))
+        return;
+    // Whoever has spent the tank going to and fro has learnt to drive too.
+    if (hasDrivenFarEnough(match.tank(pupil).x() - _startX, _steps[*_active].distance) ||
+        pupil.drivetrain.wholeFuel() <= 1)
+        close(match);
+}
+
+void Lesson::onFired(Match& match, Fighter&) {
+    if (awaits(Interaction::Fire))
+        close(match);
+}
+
+std::optional<battle::Shot> Lesson::botShot(Match& match, const Fighter& bot) {
+    if (_next == 0 || _steps[_next - 1].enemyWeapon.empty())
+        return std::nullopt;
+    const Step& step = _steps[_next - 1];
+    const battle::WeaponChoice weapon{step.enemyWeapon};
+    const battle::FieldPoint mark = match.tank(pupilOf(match)).position();
+    const double shortOfIt = match.tank(bot).x() + std::copysign(BAD_SHOT_RANGE, mark.x - match.tank(bot).x());
+    Gunner gunner(match.field(), bot.id());
+    return battle::Shot{weapon, (step.enemyMisses ? gunner.lob(weapon, shortOfIt) : gunner.attack(weapon, mark)).aim};
+}
+
+void Lesson::takeCompletion(Match& match, Fighter& pupil, const TypedObject& params) {
+    const std::string request = params.getString(KEY_TUTORIAL_REQUEST_ID);
+    TypedObject result{{KEY_TUTORIAL_REQUEST_ID, request}};
+    if (!request.empty() && request == _acceptedRequest)
+        return match.send(pupil, CMD_TUTORIAL_STEP_RESULT, result.put(KEY_SUCCESS, true));
+    const auto reject = [&](std::string_view reason) {
+        match.send(pupil, CMD_TUTORIAL_STEP_RESULT, result.put(KEY_SUCCESS, false).put(KEY_REASON, reason));
+    };
+
+    const auto isCurrent = [&](const char* key) { return params.getString(key) == activation().getString(key); };
+    if (!_active || !isCurrent(KEY_TUTORIAL_STEP_ID) || !isCurrent(KEY_TUTORIAL_ACTIVATION_ID))
+        return reject("stale_step");
+
+    if (awaits(Interaction::AimTarget) || awaits(Interaction::AimParameters)) {
+        const battle::Aim aim{params.getDouble(KEY_CONTROL_ANGLE, NOT_A_NUMBER),
+                              params.getDouble(KEY_CONTROL_POWER, NOT_A_NUMBER)};
+        if (!(std::abs(aim.angle) <= 4 * PI && aim.power >= 0 && aim.power <= 1)) {
+            reject("invalid_aim");
+            return activate(match, *_active);
+        }
+        match.aim(pupil, aim, pupil.controlRevision);
+    } else if (!awaits(Interaction::Dialogue)) {
+        return reject("wrong_interaction");
+    }
+    _acceptedRequest = request;
+    close(match, std::move(result));
+}
+
+void Lesson::activateDueStep(Match& match) {
+    const Phase& phase = match.phase;
+    // Only the operator can hurry a battle past its steps.
+    if (holdsState(match) && _steps[*_active].turn < phase.turn)
+        _active.reset();
+    while (_next < _steps.size() && _steps[_next].turn < phase.turn)
+        ++_next;
+    if (!holdsState(match) && _next < _steps.size() && _steps[_next].turn == phase.turn &&
+        _steps[_next].state == phase.state)
+        activate(match, _next++);
+}
+
+void Lesson::activate(Match& match, std::size_t index) {
+    _active = index;
+    ++_activations;
+    _startX = match.tank(pupilOf(match)).x();
+    match.broadcast(CMD_TUTORIAL_STEP_STATE, stepState());
+}
+
+void Lesson::close(Match& match, TypedObject result) {
+    match.broadcast(CMD_TUTORIAL_STEP_RESULT, result.merge(activation()).put(KEY_SUCCESS, true));
+    // Reading costs the player none of the turn.
+    if (awaits(Interaction::Dialogue) && match.phase.state == BattleState::Moving)
+        match.phase.deadline = std::max(match.phase.deadline, match.now() + match.settings().movingTime);
+    _active.reset();
+    activateDueStep(match);
+}
+
+TypedObject Lesson::activation() const {
+    return {{KEY_TUTORIAL_STEP_ID, concat(_name, ":", TUTORIAL_STEP_MARK, _active.value())},
+            {KEY_TUTORIAL_ACTIVATION_ID, concat("activation", _activations)}};
+}
+
+TypedObject Lesson::stepState() const {
+    const Step& step = _steps[_active.value()];
+    TypedObject state = activation();
+    state.put(KEY_TUTORIAL_CONFIG_VERSION, TUTORIAL_PROTOCOL_VERSION)
+        .put(KEY_TUTORIAL_INTERACTION, INTERACTIONS[static_cast<std::size_t>(step.interaction)]);
+    if (!step.allowedWeapon.empty())
+        state.put(KEY_TUTORIAL_ALLOWED_WEAPON, step.allowedWeapon);
+    return state;
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,66 @@
+#pragma once
+
+// Takes the one person of a tutorial battle through a section of the tutorial document, which the client shows.
+
+#include "localserver/battle/BattleScript.h"
+
+#include "battle/model/BattleState.h"
+#include "platform/core/Value.h"
+#include "platform/net/TypedObject.h"
+
+namespace brannoc::localserver {
+
+/// A step is activated in the turn and state that it names, and holds that state until it is done. One that asks for
+/// nothing holds nothing, and stays active until the next is due: a section ends in one, so that a client that comes
+/// back always learns which controls to show.
+class Lesson final : public BattleScript {
+public:
+    Lesson(std::string name, const Value& steps);
+
+    /// The client says that a dialogue was read or an aim reached. Saying so again changes nothing.
+    void takeCompletion(Match& match, Fighter& pupil, const TypedObject& params);
+
+    void describe(Match& match, TypedObject& data) override;
+    void onArrived(Match& match, Fighter& pupil) override;
+    void afterState(Match& match) override { activateDueStep(match); }
+    bool holdsState(Match& match) override;
+    bool endsState(Match& match) override;
+    bool allowsWeapon(Match& match, const Fighter& pupil, const std::string& weapon) override;
+    bool allowsFire(Match& match, const Fighter& pupil) override;
+    void onWeaponSelected(Match& match, Fighter& pupil) override;
+    void onMoved(Match& match, Fighter& pupil) override;
+    void onFired(Match& match, Fighter& pupil) override;
+    std::optional<battle::Shot> botShot(Match& match, const Fighter& bot) override;
+
+private:
+    enum class Interaction { None, Dialogue, AimTarget, AimParameters, Move, SelectWeapon, Fire };
+
+    struct Step {
+        int turn = 0;
+        battle::BattleState state = battle::BattleState::None;
+        Interaction interaction = Interaction::None;
+        std::string allowedWeapon;
+        double distance = 0;
+        /// These two last until a later step names another weapon.
+        std::string enemyWeapon;
+        bool enemyMisses = false;
+    };
+
+    static Step readStep(const Value& record);
+    bool awaits(Interaction interaction) const { return _active && _steps[*_active].interaction == interaction; }
+    void activateDueStep(Match& match);
+    void activate(Match& match, std::size_t index);
+    void close(Match& match, TypedObject result = {});
+    TypedObject activation() const;
+    TypedObject stepState() const;
+
+    std::string _name;
+    std::vector<Step> _steps;
+    std::optional<std::size_t> _active;
+    std::size_t _next = 0;
+    int _activations = 0;
+    double _startX = 0;
+    std::string _acceptedRequest;
+};
+
+}  // namespace brannoc::localserver

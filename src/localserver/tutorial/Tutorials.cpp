@@ -1,0 +1,92 @@
+#include "localserver/tutorial/Tutorials.h"
+
+#include <algorithm>
+
+#include "battle/config/ArenaConfig.h"
+#include "localserver/battle/Battles.h"
+#include "localserver/battle/Match.h"
+#include "localserver/chests/Chests.h"
+#include "localserver/tutorial/Lesson.h"
+
+namespace brannoc::localserver {
+namespace {
+
+// The clients' own copy, seen from the data folder: both ends must count the same steps.
+constexpr char DOCUMENT[] = "../asset/crucial/tutorial_steps";
+// Clients translate a name that holds "Enemy".
+constexpr char ENEMY_NAME[] = "Enemy Tank";
+
+void arrange(Seat& seat, const Value& stage) {
+    seat.x = stage["x"].optionalNumber();
+    seat.health = stage["health"].optionalNumber();
+    if (stage.has("angle"))
+        seat.aim = {stage["angle"].asNumber(), stage["power"].asNumber()};
+    if (!stage.has("deck"))
+        return;
+
+    std::vector<battle::WeaponChoice> deck;
+    for (const std::string& id : stage["deck"].asTexts()) {
+        const auto own = std::ranges::find(seat.deck, id, &battle::WeaponChoice::id);
+        deck.push_back(own == seat.deck.end() ? battle::WeaponChoice{id} : *own);
+    }
+    seat.deck = std::move(deck);
+}
+
+}  // namespace
+
+Tutorials::Tutorials(Server& server) : Feature(server), _battles(feature<Battles>()) {
+    handle(REQ_TUTORIAL_BATTLE, &Tutorials::start);
+    handle(REQ_TUTORIAL_STEP_COMPLETE, &Tutorials::completeStep);
+    on(hooks().battleFinished, &Tutorials::reward);
+}
+
+void Tutorials::start(const Request& request) {
+    const std::string name = request.params.getString(KEY_TUTORIAL_BATTLE_NAME);
+    const Value& stage = data("tutorial")[name];
+    require(stage.isObject(), "battle_mode_unavailable");
+    const Value& section = data(DOCUMENT)[name];
+
+    BattlePlan plan = _battles.plan(section["gameMode"].asText(), {{_battles.seat(request.user)}});
+    plan.kind = "tutorial";
+    plan.tutorial = name;
+    plan.stakes = {};
+    plan.terrain = battle::buildTerrainData(data("arenas")["terrains"][stage["terrain"].asText()].asNumbers());
+    plan.shuffleDecks = false;
+    plan.timeLimit = 0;
+    plan.hasDeadlines = stage["timed"].asBool();
+    plan.script = std::make_shared<Lesson>(name, section["steps"]);
+
+    Seat& enemy = plan.teams.back().front();
+    enemy.name = ENEMY_NAME;
+    enemy.bot = BotStyle{.drives = stage["enemy"]["drives"].asBool()};
+    arrange(enemy, stage["enemy"]);
+    arrange(plan.teams.front().front(), stage["pupil"]);
+    _battles.start(std::move(plan));
+}
+
+void Tutorials::completeStep(const Request& request) {
+    Match& match = _battles.matchFor(request);
+    if (auto* lesson = dynamic_cast<Lesson*>(&match.script()))
+        lesson->takeCompletion(match, *match.find(request.user), request.params);
+}
+
+// Whoever wins, since the lobby's next lesson needs the prize; but only once.
+void Tutorials::reward(BattleReport& report) {
+    if (report.tutorial.empty())
+        return;
+    BattleParticipant& pupil = report.participants.front();
+    if (pupil.isBot() || pupil.surrendered)
+        return;
+    std::vector<std::string>& rewarded = _records.edit(pupil.user).rewarded;
+    if (std::ranges::count(rewarded, report.tutorial) > 0)
+        return;
+    rewarded.push_back(report.tutorial);
+
+    const Value& prize = data("tutorial")[report.tutorial]["prize"];
+    pupil.coins = prize["coins"].asInt();
+    pupil.medals = prize["medals"].asInt();
+    feature<Players>().grant(pupil.user, {{"coin", pupil.coins}, {"medal", pupil.medals}});
+    feature<Chests>().award(pupil, prize["chest"].asInt());
+}
+
+}  // namespace brannoc::localserver

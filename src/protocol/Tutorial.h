@@ -1,0 +1,19 @@
+#pragma once
+
+// What both ends of a tutorial battle agree on.
+
+#include <string_view>
+
+namespace brannoc {
+
+inline constexpr int TUTORIAL_PROTOCOL_VERSION = 2;
+/// A step's id ends in this and the step's index in its section.
+inline constexpr std::string_view TUTORIAL_STEP_MARK = "step";
+
+/// Whether a drive, to either side, completes a step that asks for a distance.
+constexpr bool hasDrivenFarEnough(double driven, double distance) {
+    constexpr double LENIENCY = 20;
+    return (driven < 0 ? -driven : driven) > distance - LENIENCY;
+}
+
+}  // namespace brannoc

@@ -1,0 +1,110 @@
+// A newcomer, who does what the tutorial shows and nothing else.
+
+#include "client/battle/controller/BattleSession.h"
+#include "client/battle/controller/WeaponPicker.h"
+#include "client/util/SaveTutorial.h"
+#include "drive/Journey.h"
+#include "drive/RunningBattle.h"
+#include "drive/Screen.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/DisplayObject.h"
+
+namespace brannoc::drive {
+namespace {
+
+constexpr double PATIENCE_MS = 40'000;
+constexpr double READING_MS = 1200;
+constexpr double DRAG_MS = 1200;
+constexpr double DRIVE_MS = 4000;
+constexpr Point AIM_DRAG{220, -220};
+constexpr Point DRIVE_DRAG{400, 0};
+
+struct Cue {
+    const char* target;
+    void (*follow)(Journey& journey, DisplayObject& shown);
+};
+
+void tapMiddle(Journey& journey, DisplayObject& shown) {
+    journey.tap(shown.stageBounds().center());
+}
+
+void tapUnderHand(Journey& journey, DisplayObject& hand) {
+    journey.tap(hand.localToGlobal());
+}
+
+/// The way the hand shows; and back, if that was too far all along.
+void dragAimAlong(Journey& journey, DisplayObject& hand) {
+    const Point start = hand.localToGlobal();
+    const Weak<DisplayObject> waiting = &hand;
+    journey.touch(start, start + AIM_DRAG, DRAG_MS);
+    journey.game().advance(READING_MS);
+    if (waiting)
+        journey.touch(start + AIM_DRAG, start - AIM_DRAG * 0.5, DRAG_MS);
+}
+
+void driveAlong(Journey& journey, DisplayObject& hand) {
+    journey.touch(hand.localToGlobal(), hand.localToGlobal() + DRIVE_DRAG, DRIVE_MS);
+}
+
+void takeFreeShot(Journey& journey, DisplayObject&) {
+    dragAim(journey, solveAim(runningBattle()));
+    if (const auto button = reachablePoint("fire_btn"))
+        journey.tap(*button);
+}
+
+void tapContinue(Journey& journey, DisplayObject& button) {
+    if (const auto point = reachablePoint(button))
+        journey.tap(*point);
+}
+
+void tapRewardOrChoice(Journey& journey, DisplayObject& screen) {
+    const auto choice = reachablePoint("RewardScreen/RewardCardReveal");
+    journey.tap(choice.value_or(screen.stageBounds().center()));
+}
+
+// The first that is on screen counts. The later ones are screens that explain themselves.
+constexpr Cue CUES[] = {{"DialogueScreen", tapMiddle},          {"tutorial_pointer_tap", tapUnderHand},
+                        {"tutorial_pointer_aim", dragAimAlong}, {"tutorial_pointer_drag_right", driveAlong},
+                        {"ChestOpenScreen", tapMiddle},         {"CartridgeUpgradeScreen", tapMiddle},
+                        {"RewardScreen", tapRewardOrChoice},    {"input_confirm_btn", tapContinue},
+                        {"continue_btn", tapContinue}};
+constexpr Cue FREE_SHOT{"fire_btn", takeFreeShot};
+
+const Cue* findCue() {
+    for (const Cue& cue : CUES) {
+        if (!findAll(cue.target).empty())
+            return &cue;
+    }
+    return findBattle() && findBattle()->weapons().canFinishTurn() && reachablePoint(FREE_SHOT.target) ? &FREE_SHOT
+                                                                                                       : nullptr;
+}
+
+/// Waits until something has been on screen long enough to be read.
+void awaitCue(Journey& journey, Words) {
+    if (!journey.started().waitFor(PATIENCE_MS, [] { return findCue() != nullptr; }))
+        throw JourneyError("nothing shows the player what to do");
+    journey.game().advance(READING_MS);
+}
+
+void follow(Journey& journey, Words arguments) {
+    awaitCue(journey, {});
+    if (!arguments.empty()) {
+        int& taken = service<std::map<std::string, int>>()[arguments[0]];
+        journey.run(formatText("shot {}-{:02}", arguments[0], ++taken));
+    }
+    if (const Cue* cue = findCue())
+        cue->follow(journey, *findAll(cue->target).front());
+}
+
+}  // namespace
+
+void addTutorialWords(Journey& journey) {
+    journey.addCommand("await-cue", awaitCue);
+    journey.addCommand("follow", follow);
+    journey.addCondition("passed", [](Journey& running, Words section) {
+        return running.started().isRunning() && Save::isTutorialPassed(wordAt(section, 0));
+    });
+}
+
+}  // namespace brannoc::drive
