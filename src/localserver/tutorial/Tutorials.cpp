@@ -6,11 +6,13 @@
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Match.h"
 #include "localserver/chests/Chests.h"
+#include "localserver/frame/Faults.h"
 #include "localserver/tutorial/Lesson.h"
 
 namespace brannoc::localserver {
 namespace {
 
+constexpr char TUTORIALS_FULL_FAULT[] = "tutorials-full";
 // The clients' own copy, seen from the data folder: both ends must count the same steps.
 constexpr char DOCUMENT[] = "../asset/crucial/tutorial_steps";
 // Clients translate a name that holds "Enemy".
@@ -38,12 +40,15 @@ Tutorials::Tutorials(Server& server) : Feature(server), _battles(feature<Battles
     handle(REQ_TUTORIAL_BATTLE, &Tutorials::start);
     handle(REQ_TUTORIAL_STEP_COMPLETE, &Tutorials::completeStep);
     on(hooks().battleFinished, &Tutorials::reward);
+    faults().declare(TUTORIALS_FULL_FAULT, "There is no room for a tutorial battle.");
 }
 
 void Tutorials::start(const Request& request) {
     const std::string name = request.params.getString(KEY_TUTORIAL_BATTLE_NAME);
     const Value& stage = data("tutorial")[name];
     require(stage.isObject(), "battle_mode_unavailable");
+    if (faults().isOn(TUTORIALS_FULL_FAULT))
+        return send(request.user, CMD_MATCHMAKING_FAILED, {{KEY_MESSAGE, "No room for a battle"}});
     const Value& section = data(DOCUMENT)[name];
 
     BattlePlan plan = _battles.plan(section["gameMode"].asText(), {{_battles.seat(request.user)}});
