@@ -23,6 +23,7 @@ void ServerManager::startCollaborators() {
     friends();
     inbox();
     invitations();
+    keshMap();
     player();
     progress();
     replays();

@@ -2,22 +2,17 @@
 
 #include "platform/core/Json.h"
 #include "protocol/Keys.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
-namespace {
-
-constexpr std::string_view FORMAT = "clan_ladder_v1";
-constexpr int PROTOCOL_VERSION = 2;
-
-}  // namespace
 
 Value newLadderPayload() {
-    return Value::object({{"format", FORMAT}, {"protocolVersion", PROTOCOL_VERSION}});
+    return Value::object({{"format", LADDER_FORMAT}, {"protocolVersion", LADDER_PROTOCOL_VERSION}});
 }
 
 Value parseKeshMapResponse(const Value& answer) {
     Value document = tryParseJson(answer[KEY_KESH_MAP_LADDER_PAYLOAD].asText());
-    if (document["format"].asText() != FORMAT || document["protocolVersion"].asInt() != PROTOCOL_VERSION)
+    if (document["format"].asText() != LADDER_FORMAT || document["protocolVersion"].asInt() != LADDER_PROTOCOL_VERSION)
         return Value::object({{"success", false}, {"reasonCode", "kesh_map_update_required"}});
 
     document.set("success", answer[KEY_SUCCESS].boolOr(document["success"].boolOr(true)));

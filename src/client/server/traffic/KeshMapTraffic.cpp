@@ -1,0 +1,167 @@
+#include "client/server/traffic/KeshMapTraffic.h"
+
+#include <algorithm>
+
+#include "client/manager/map/KeshMapData.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+constexpr double STATE_PATIENCE_MS = 10'000;
+constexpr std::size_t REMEMBERED_IMPACTS = 32;
+
+Value recordOf(const TypedObject& params) {
+    return parseKeshMapResponse(params.toValue());
+}
+
+WarDeckAnswer readDecks(const TypedObject& params) {
+    const Value answer = params.toValue();
+    const Value record = parseKeshMapResponse(answer);
+    if (!record.has("format"))
+        return {LadderAnswer::read(record)};
+
+    std::vector<WarDeck> decks;
+    for (const Value& deck : answer[KEY_KESH_MAP_DECKS].items()) {
+        decks.push_back({deck[KEY_KESH_MAP_DECK_INDEX].asInt(), deck[KEY_KESH_MAP_DECK_NAME].asText(),
+                         deck[KEY_KESH_MAP_DECK].asTexts(), deck[KEY_KESH_MAP_DECK_READY].asBool(),
+                         deck[KEY_KESH_MAP_DECK_USED_TODAY].asBool(), deck[KEY_KESH_MAP_DECK_IN_USE].asBool()});
+    }
+    return {{answer[KEY_SUCCESS].asBool(), answer[KEY_REASON_CODE].asText(), record["requestId"].asInt()}, decks};
+}
+
+}  // namespace
+
+KeshMapTraffic& ServerManager::keshMap() {
+    return service<KeshMapTraffic>();
+}
+
+KeshMapTraffic::KeshMapTraffic() {
+    route(CMD_KESH_MAP_STATE, &KeshMapTraffic::onState);
+    route(CMD_KESH_MAP_BATTLE_RESULT, &KeshMapTraffic::onBattleResult);
+    routeSnapshot(CMD_KESH_MAP_SECTOR_DETAIL, KESH_MAP_SECTOR_DETAIL);
+    routeSnapshot(CMD_KESH_MAP_SET_TARGET_MODE, KESH_MAP_SET_TARGET_MODE);
+    routeSnapshot(CMD_KESH_MAP_SET_MANUAL_TARGET, KESH_MAP_SET_MANUAL_TARGET);
+    routeSnapshot(CMD_KESH_MAP_SET_PRIORITY_TARGET, KESH_MAP_SET_PRIORITY_TARGET);
+    relay(CMD_KESH_MAP_BATTALION_CONTRIBUTIONS, KESH_MAP_BATTALION_CONTRIBUTIONS, recordOf);
+    relay(CMD_KESH_MAP_LEADERBOARDS, KESH_MAP_LEADERBOARDS, recordOf);
+    route(CMD_KESH_MAP_GET_DECKS, [this](const TypedObject& params) {
+        const WarDeckAnswer answer = readDecks(params);
+        KeshMapData::instance().applyDeckResponse(answer);
+        publish(KESH_MAP_GET_DECKS, answer);
+    });
+    route(CMD_KESH_MAP_SAVE_DECK, [this](const TypedObject& params) {
+        const WarDeckAnswer answer = readDecks(params);
+        if (answer.success)
+            KeshMapData::instance().applyDeckResponse(answer);
+        publish(KESH_MAP_SAVE_DECK, answer);
+    });
+    route(CMD_KESH_MAP_UPDATE, [this](const TypedObject& params) {
+        const Value push = recordOf(params);
+        if (KeshMapData::instance().needsRefresh(push))
+            requestKeshMapState();
+        publish(KESH_MAP_UPDATE, LadderAnswer::read(push));
+    });
+    route(CMD_KESH_MAP_CLAIM_REWARD, [this](const TypedObject& params) {
+        const Value record = recordOf(params);
+        publish(KESH_MAP_CLAIM_REWARD, {LadderAnswer::read(record), params.getInt(KEY_CHEST_ID, record["chestId"].asInt())});
+        requestKeshMapState();
+    });
+    listen(hub(), hook::CONNECTION_ENDING, [this](const hook::ConnectionEnd& end) {
+        if (!end.lost)
+            return;
+        _stateRequestedAt.reset();
+        _refreshAgain = false;
+        KeshMapData::instance().reset();
+    });
+}
+
+void KeshMapTraffic::routeSnapshot(std::string_view response, const EventType<LadderAnswer>& event) {
+    route(response, [this, &event](const TypedObject& params) {
+        const Value record = recordOf(params);
+        KeshMapData::instance().mergeResponse(LadderSnapshot::read(record));
+        publish(event, LadderAnswer::read(record));
+    });
+}
+
+void KeshMapTraffic::onState(const TypedObject& params) {
+    _stateRequestedAt.reset();
+    const Value record = recordOf(params);
+    KeshMapData::instance().setState(LadderSnapshot::read(record));
+    publish(KESH_MAP_STATE, LadderAnswer::read(record));
+    if (std::exchange(_refreshAgain, false))
+        requestKeshMapState();
+}
+
+void KeshMapTraffic::onBattleResult(const TypedObject& params) {
+    const std::vector<KeshMapImpact> impacts = parseKeshMapBattleResults(params.toValue()[KEY_KESH_MAP_BATTLE_RESULTS]);
+    for (const KeshMapImpact& impact : impacts) {
+        if (!impact.success || impact.reservationToken.empty())
+            continue;
+        const auto known = std::ranges::find(_impacts, impact.reservationToken, &KeshMapImpact::reservationToken);
+        (known != _impacts.end() ? *known : _impacts.emplace_back()) = impact;
+    }
+    while (_impacts.size() > REMEMBERED_IMPACTS)
+        _impacts.pop_front();
+    publish(KESH_MAP_BATTLE_IMPACT_UPDATED, impacts);
+}
+
+std::optional<KeshMapImpact> KeshMapTraffic::recoveredKeshMapImpact(std::string_view token) const {
+    const auto known = std::ranges::find(_impacts, token, &KeshMapImpact::reservationToken);
+    return known != _impacts.end() ? std::optional(*known) : std::nullopt;
+}
+
+int KeshMapTraffic::sendLadderRequest(std::string_view request, const Value& members) {
+    const KeshMapData& map = KeshMapData::instance();
+    Value document = newLadderPayload();
+    document.merge(members).set("requestId", ++_serial);
+    document.set("seasonId", map.season() ? map.season()->id : "").set("groupId", map.group() ? map.group()->id : "");
+    sendRequest(request, TypedObject{{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(document)}});
+    return _serial;
+}
+
+void KeshMapTraffic::requestKeshMapState() {
+    const auto now = static_cast<double>(uptimeMs());
+    if (_stateRequestedAt && now - *_stateRequestedAt < STATE_PATIENCE_MS) {
+        _refreshAgain = true;
+        return;
+    }
+    _stateRequestedAt = now;
+    sendLadderRequest(REQ_KESH_MAP_STATE);
+}
+
+void KeshMapTraffic::requestKeshMapSetTargetMode(std::string_view targetMode) {
+    sendLadderRequest(REQ_KESH_MAP_SET_TARGET_MODE, Value::object({{"targetMode", targetMode}}));
+}
+
+void KeshMapTraffic::requestKeshMapSetManualTarget(std::string_view sectorCode) {
+    sendLadderRequest(REQ_KESH_MAP_SET_MANUAL_TARGET, Value::object({{"sectorCode", sectorCode}}));
+}
+
+void KeshMapTraffic::requestKeshMapSetPriorityTarget(std::string_view sectorCode) {
+    sendLadderRequest(REQ_KESH_MAP_SET_PRIORITY_TARGET, Value::object({{"sectorCode", sectorCode}}));
+}
+
+void KeshMapTraffic::requestKeshMapGetDecks() {
+    sendLadderRequest(REQ_KESH_MAP_GET_DECKS);
+}
+
+void KeshMapTraffic::requestKeshMapSaveDeck(int deckIndex, const std::vector<std::string>& deck, std::string_view deckName) {
+    sendLadderRequest(REQ_KESH_MAP_SAVE_DECK, Value::object({{"deckIndex", deckIndex}, {"deckName", deckName}, {"slots", deck}}));
+}
+
+void KeshMapTraffic::requestKeshMapClaimReward(std::string_view rewardId) {
+    sendLadderRequest(REQ_KESH_MAP_CLAIM_REWARD, Value::object({{"rewardId", rewardId}}));
+}
+
+void KeshMapTraffic::requestKeshMapBattalionContributions() {
+    sendLadderRequest(REQ_KESH_MAP_BATTALION_CONTRIBUTIONS);
+}
+
+int KeshMapTraffic::requestKeshMapLeaderboards(std::string_view scope) {
+    return sendLadderRequest(REQ_KESH_MAP_LEADERBOARDS, Value::object({{"scope", scope}}));
+}
+
+}  // namespace brannoc

@@ -1,0 +1,63 @@
+#pragma once
+
+// The territory map's requests. Their answers are in `KeshMapData` by the time that their events are raised.
+
+#include <deque>
+
+#include "client/server/hub/Traffic.h"
+#include "client/server/model/LadderPayload.h"
+#include "client/server/model/LadderSnapshot.h"
+
+namespace brannoc {
+
+inline constexpr EventType<LadderAnswer> KESH_MAP_STATE{"KESH_MAP_STATE"};
+inline constexpr EventType<LadderAnswer> KESH_MAP_SECTOR_DETAIL{"KESH_MAP_SECTOR_DETAIL"};
+inline constexpr EventType<LadderAnswer> KESH_MAP_SET_TARGET_MODE{"KESH_MAP_SET_TARGET_MODE"};
+inline constexpr EventType<LadderAnswer> KESH_MAP_SET_MANUAL_TARGET{"KESH_MAP_SET_MANUAL_TARGET"};
+inline constexpr EventType<LadderAnswer> KESH_MAP_SET_PRIORITY_TARGET{"KESH_MAP_SET_PRIORITY_TARGET"};
+inline constexpr EventType<LadderAnswer> KESH_MAP_GET_DECKS{"KESH_MAP_GET_DECKS"};
+inline constexpr EventType<LadderAnswer> KESH_MAP_SAVE_DECK{"KESH_MAP_SAVE_DECK"};
+inline constexpr EventType<LadderAnswer> KESH_MAP_UPDATE{"KESH_MAP_UPDATE"};
+
+struct MapRewardClaim : LadderAnswer {
+    int chestId = 0;
+};
+inline constexpr EventType<MapRewardClaim> KESH_MAP_CLAIM_REWARD{"KESH_MAP_CLAIM_REWARD"};
+
+/// Its "members" have "rank", "userId", "username", "playerTag", "role", "score" and "battleCount".
+inline constexpr EventType<Value> KESH_MAP_BATTALION_CONTRIBUTIONS{"KESH_MAP_BATTALION_CONTRIBUTIONS"};
+inline constexpr EventType<Value> KESH_MAP_LEADERBOARDS{"KESH_MAP_LEADERBOARDS"};
+inline constexpr EventType<std::vector<KeshMapImpact>> KESH_MAP_BATTLE_IMPACT_UPDATED{"keshMapBattleImpactUpdated"};
+
+class KeshMapTraffic final : public Traffic {
+public:
+    KeshMapTraffic();
+
+    /// All wishes made while one is under way are served by one more request after its answer.
+    void requestKeshMapState();
+    void requestKeshMapSetTargetMode(std::string_view targetMode);
+    void requestKeshMapSetManualTarget(std::string_view sectorCode);
+    void requestKeshMapSetPriorityTarget(std::string_view sectorCode);
+    void requestKeshMapGetDecks();
+    void requestKeshMapSaveDeck(int deckIndex, const std::vector<std::string>& deck, std::string_view deckName = {});
+    void requestKeshMapClaimReward(std::string_view rewardId);
+    void requestKeshMapBattalionContributions();
+    /// Gives the id that the answer will carry.
+    int requestKeshMapLeaderboards(std::string_view scope);
+
+    /// A battle's settled impact, if that came apart from its result.
+    std::optional<KeshMapImpact> recoveredKeshMapImpact(std::string_view token) const;
+
+private:
+    int sendLadderRequest(std::string_view request, const Value& members = {});
+    void routeSnapshot(std::string_view response, const EventType<LadderAnswer>& event);
+    void onState(const TypedObject& params);
+    void onBattleResult(const TypedObject& params);
+
+    int _serial = 0;
+    std::optional<double> _stateRequestedAt;
+    bool _refreshAgain = false;
+    std::deque<KeshMapImpact> _impacts;
+};
+
+}  // namespace brannoc
