@@ -25,6 +25,7 @@
 #include "localserver/friends/Parties.h"
 #include "localserver/inbox/Inbox.h"
 #include "localserver/leagues/Leagues.h"
+#include "localserver/ladder/LadderRequests.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
 #include "localserver/operations/Operations.h"
@@ -118,6 +119,9 @@ void addFeatures(Server& server) {
     server.add<ResidentClans>();
     server.add<ClanGifts>();
     server.add<ClanProfiles>();
+    server.add<Ladder>();
+    server.add<WarBattles>();
+    server.add<LadderRequests>();
 }
 
 }  // namespace brannoc::localserver

@@ -19,6 +19,7 @@
 #include "client/scene/entry/TeamFrame.h"
 #include "client/server/ServerManager.h"
 #include "client/server/battle/BattleTraffic.h"
+#include "client/server/traffic/KeshMapTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/general/ShinyButton.h"
@@ -101,7 +102,11 @@ void BattleResultScreen::onAddedToStage() {
     playSound(concat("sfx_outcome_", nameOf(_verdict)));
     if (_outcome.isReplayResult())
         return;
-    ServerManager::instance().player().requestUserStats();
+    ServerManager& hub = ServerManager::instance();
+    hub.player().requestUserStats();
+    listen(hub, KESH_MAP_BATTLE_IMPACT_UPDATED, &BattleResultScreen::onKeshMapImpactsUpdated);
+    if (const auto recovered = _impact ? hub.keshMap().recoveredKeshMapImpact(_impact->reservationToken) : std::nullopt)
+        _impact = recovered;
     if (_outcome.isChallenge())
         ChallengeManager::instance().setReturnToChallenge();
     if (countsForMissions())
@@ -208,6 +213,8 @@ void BattleResultScreen::addRewards() {
 }
 
 void BattleResultScreen::checkKeshMapImpact() {
+    if (_impact)
+        ServerManager::instance().keshMap().requestKeshMapState();
     if (_impact && !_impact->success)
         _rewards->explainImpact();
 }
@@ -223,6 +230,7 @@ void BattleResultScreen::onKeshMapImpactsUpdated(const std::vector<KeshMapImpact
     _impact = *settled;
     if (_rewards)
         _rewards->showSettledImpact(*settled);
+    ServerManager::instance().keshMap().requestKeshMapState();
 }
 
 void BattleResultScreen::addContinueButton() {

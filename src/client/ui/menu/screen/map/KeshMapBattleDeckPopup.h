@@ -1,0 +1,37 @@
+#pragma once
+
+/// Shows the war decks before a map battle, and picks the first that can fight.
+
+#include "client/server/model/LadderSnapshot.h"
+#include "platform/controls/LayoutGroup.h"
+
+namespace brannoc {
+
+class Button;
+class TextBox;
+
+class KeshMapBattleDeckPopup final : public LayoutGroup {
+public:
+    // Both carry the deck's index.
+    static constexpr EventType<int> EDIT_DECK{"keshMapEditDeck"};
+    static constexpr EventType<int> START_BATTLE{"keshMapStartBattle"};
+
+    KeshMapBattleDeckPopup();
+
+    /// From the snapshot store.
+    void updateState();
+
+private:
+    void addDecks();
+    void addArrow(const Rect& card);
+
+    Ref<Sprite> _row;
+    Ref<TextBox> _hours;
+    Ref<TextBox> _message;
+    Ref<Button> _start;
+    /// 0 for none.
+    int _selectedDeckIndex = 0;
+    std::optional<std::vector<WarDeck>> _shownDecks;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,133 @@
+#include "client/ui/menu/screen/map/MapRewardChest.h"
+
+#include <algorithm>
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
+#include "client/manager/map/KeshMapData.h"
+#include "client/scene/menu/LobbyEvents.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/KeshMapTraffic.h"
+#include "client/ui/menu/chest/ChestArt.h"
+#include "client/ui/menu/screen/map/MapTexts.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/StyleNames.h"
+#include "client/util/StringUtil.h"
+#include "platform/controls/Button.h"
+#include "platform/core/Log.h"
+#include "platform/display/AssetStore.h"
+#include "protocol/Chests.h"
+
+namespace brannoc {
+namespace {
+
+using TextManager::getString;
+
+constexpr Point CHEST_CENTER{-54, 52};
+constexpr double CHEST_SCALE = 0.24;
+constexpr Rect BUTTON{-308, 4, 200, 92};
+constexpr Rect COUNT{-448, 4, 132, 92};
+
+}  // namespace
+
+MapRewardChest::MapRewardChest() {
+    ServerManager& hub = ServerManager::instance();
+    listen(hub, KESH_MAP_CLAIM_REWARD, &MapRewardChest::onClaimAnswered);
+    listen(hub, RECEIVED_CHEST_REWARD, &MapRewardChest::onChestReward);
+    listen(hub, UPDATE_USER_CHESTS, [this](const std::vector<ChestRecord>& chests) {
+        const auto waiting = std::ranges::find_if(chests, [](const ChestRecord& chest) { return chest.slot == CHEST_SLOT_MAP && chest.state != ChestState::Opened; });
+        _waitingChestId = waiting != chests.end() ? waiting->chestId : 0;
+        _isRequesting = false;
+        refresh();
+    });
+}
+
+double MapRewardChest::room() const {
+    return _button ? -COUNT.x : 0;
+}
+
+void MapRewardChest::refresh() {
+    const std::vector<MapReward>& rewards = KeshMapData::instance().state().pendingRewards;
+    const int chestId = _waitingChestId > 0 || rewards.empty() ? _waitingChestId : rewards.front().chestId;
+    const std::string signature = concat(_waitingChestId, "|", chestId, "|", rewards.size());
+    if (std::exchange(_signature, signature) != signature) {
+        disposeChildren();
+        _chest = nullptr;
+        _button = nullptr;
+        if (chestId > 0)
+            build(chestId, static_cast<int>(rewards.size()) + (_waitingChestId > 0));
+        dispatch(CHANGE);
+    }
+    if (_button)
+        _button->setEnabled(_chest && !_isRequesting);
+}
+
+void MapRewardChest::build(int chestId, int count) {
+    std::string label = getString("kesh_map_reward_assets_missing");
+    if (assetsKesh().object(concat("chest", chestId)).isObject()) {
+        _chest = addChild(makeChestArt(chestId));
+        _chest->setScale(CHEST_SCALE);
+        _chest->setPosition(CHEST_CENTER);
+        _chest->setAnimation("idle", Playback::Loop);
+        _chest->play();
+        const std::string nameKey = concat("chest_id_", chestId);
+        label = concat(getString(_waitingChestId > 0 ? "kesh_map_reward_open" : "kesh_map_reward_claim"), " ", getString(TextManager::hasString(nameKey) ? nameKey : "kesh_map_reward_chest"));
+    } else {
+        printLine("Kesh Map reward chest assets missing:", chestId);
+    }
+    _button = addChild(make<Button>(label, styles::SIMPLE_CALL_TO_ACTION_BUTTON));
+    _button->setName("map_reward_btn");
+    _button->setWordWrap(true);
+    _button->setPosition(BUTTON.topLeft());
+    _button->setSize(BUTTON.width, BUTTON.height);
+    listen(*_button, TRIGGERED, &MapRewardChest::onPressed);
+    addChild(make<TextBox>(COUNT, concat(getString("kesh_map_rewards_remaining"), " ", StringUtil::getLocalDigits(count)), TextBoxFormat::body(17, MapTexts::PLAIN).centered()))->setVerticalAlign(VAlign::Center);
+}
+
+void MapRewardChest::onPressed() {
+    const std::vector<MapReward>& rewards = KeshMapData::instance().state().pendingRewards;
+    if (_waitingChestId > 0)
+        ServerManager::instance().chests().requestChestReward(CHEST_SLOT_MAP);
+    else if (!rewards.empty() && !rewards.front().id.empty())
+        ServerManager::instance().keshMap().requestKeshMapClaimReward(rewards.front().id);
+    else
+        return;
+    playSound("sfx_gui_click_wet");
+    _isRequesting = true;
+    refresh();
+}
+
+void MapRewardChest::onClaimAnswered(const MapRewardClaim& claim) {
+    ChestTraffic& chests = ServerManager::instance().chests();
+    _isRequesting = claim.success;
+    if (claim.success) {
+        _waitingChestId = claim.chestId;
+        chests.requestChestReward(CHEST_SLOT_MAP);
+    } else {
+        if (claim.reasonCode == "kesh_map_chest_slot_occupied")
+            chests.requestUserChests();
+        MapTexts::refuse(MapTexts::filled("kesh_map_reward_claim_failed", "###", MapTexts::reason(claim.reasonCode)));
+    }
+    refresh();
+}
+
+void MapRewardChest::onChestReward(const ChestReward& reward) {
+    if (reward.slot != CHEST_SLOT_MAP)
+        return;
+    _isRequesting = false;
+    if (!_chest) {
+        MapTexts::toast(getString("kesh_map_reward_assets_missing"));
+        return ServerManager::instance().chests().requestUserChests();
+    }
+    UserData::instance().setChestOpen(CHEST_SLOT_MAP);
+    _waitingChestId = 0;
+    // The opening takes the chest over, and this must not dispose it with the rest.
+    parent()->adoptInPlace(*_chest);
+    bubble(CHEST_OPEN_START, {.chest = std::exchange(_chest, nullptr), .chestID = reward.id, .reward = reward.reward, .conversions = reward.conversions, .slot = CHEST_SLOT_MAP});
+    _signature.clear();
+    refresh();
+}
+
+}  // namespace brannoc

@@ -1,0 +1,92 @@
+#include "client/ui/menu/screen/map/MapTexts.h"
+
+#include "client/lang/TextManager.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/map/KeshMapData.h"
+#include "client/util/StringUtil.h"
+#include "platform/controls/Toast.h"
+
+namespace brannoc::MapTexts {
+namespace {
+
+using TextManager::getString;
+
+constexpr double TOAST_SECONDS = 0.5;
+constexpr int DAY_SECONDS = 86'400;
+
+std::string withWait(std::string_view key) {
+    return filled(key, "###", StringUtil::formatMembershipWait(KeshMapData::instance().entryMembershipWaitSeconds()));
+}
+
+}  // namespace
+
+std::string filled(std::string_view key, std::string_view placeholder, const TextPiece& value) {
+    return replaceFirst(getString(key), placeholder, StringUtil::getLocalDigits(value));
+}
+
+std::string reason(std::string_view code) {
+    return getString(code.empty() ? "kesh_map_unavailable" : TextManager::hasString(code) ? code : "kesh_map_error_generic");
+}
+
+std::string countdown(double milliseconds) {
+    const int seconds = milliseconds > 0 ? static_cast<int>(std::min(milliseconds / 1000, 1e9)) : 0;
+    const std::string clock = StringUtil::formatSecondsToHHMMSS(seconds % DAY_SECONDS);
+    return seconds >= DAY_SECONDS ? concat(seconds / DAY_SECONDS, "d ", clock) : clock;
+}
+
+std::string warWindow() {
+    const KeshMapData& map = KeshMapData::instance();
+    if (!map.season())
+        return getString("kesh_map_loading");
+    if (map.entryMembershipWaitSeconds() > 0)
+        return withWait("clan_membership_available_in");
+    if (map.phase() == "settling")
+        return getString("kesh_map_ladder_settling");
+    if (map.warWindowActive())
+        return filled("kesh_map_war_active_timer", "###", countdown(map.season()->windowEndMs - map.serverNowMs()));
+    return filled("kesh_map_war_opens_timer", "###", countdown(map.season()->windowStartMs - map.serverNowMs()));
+}
+
+std::string membershipNotice() {
+    return concat(filled("kesh_map_membership_benefits_notice", "###", KeshMapData::instance().entryMembershipWaitHours()), "\n", withWait("clan_membership_time_remaining"));
+}
+
+std::string battleObstacle() {
+    const KeshMapData& map = KeshMapData::instance();
+    if (!map.hasState())
+        return getString("kesh_map_loading");
+    if (!map.state().success)
+        return reason(map.state().reasonCode);
+    if (!map.player().hasClan())
+        return getString("kesh_map_no_battalion");
+    if (map.entryMembershipWaitSeconds() > 0)
+        return withWait("clan_membership_available_in");
+    if (map.player().waitingNextSeason && map.phase() != LADDER_PHASE_TRAINING)
+        return getString("kesh_map_ladder_waiting");
+    if (!map.player().admissionEnabled)
+        return getString("kesh_map_battle_entry_disabled");
+    if (!map.warWindowActive())
+        return getString("kesh_map_war_closed");
+    if (!map.canBattle())
+        return getString("kesh_map_no_valid_target");
+    return map.deckState() && !map.deckState()->success ? reason(map.deckState()->reasonCode) : "";
+}
+
+std::string battleObstacle(const WarDeck* deck) {
+    if (std::string obstacle = battleObstacle(); !obstacle.empty())
+        return obstacle;
+    if (!deck || !deck->ready)
+        return getString("kesh_map_deck_incomplete_client");
+    return deck->inUse ? getString("kesh_map_deck_in_use") : deck->usedToday ? getString("kesh_map_deck_used_today") : "";
+}
+
+void toast(const std::string& message) {
+    Toast::show(message, TOAST_SECONDS);
+}
+
+void refuse(const std::string& message) {
+    playSound("sfx_gui_fail");
+    toast(message);
+}
+
+}  // namespace brannoc::MapTexts

@@ -1,0 +1,244 @@
+#include "client/ui/menu/screen/map/MenuMapScreen.h"
+
+#include <cmath>
+
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
+#include "client/main/Canvas.h"
+#include "client/manager/AudioManager.h"
+#include "client/manager/map/KeshMapData.h"
+#include "client/scene/entry/SearchData.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/KeshMapTraffic.h"
+#include "client/ui/general/MenuButton.h"
+#include "client/ui/menu/screen/map/KeshMapBattleDeckPopup.h"
+#include "client/ui/menu/screen/map/KeshMapBoard.h"
+#include "client/ui/menu/screen/map/KeshMapSectorPanel.h"
+#include "client/ui/menu/screen/map/MapHeader.h"
+#include "client/ui/menu/screen/map/MapRewardChest.h"
+#include "client/ui/menu/screen/map/MapTargetControl.h"
+#include "client/ui/menu/screen/map/MapTexts.h"
+#include "client/ui/menu/screen/map/MembershipNotice.h"
+#include "client/ui/text/TextBox.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/PopUps.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "protocol/Values.h"
+
+namespace brannoc {
+namespace {
+
+using TextManager::getString;
+
+constexpr Rect BACKDROP_GRID{2, 30, 59, 4};
+constexpr double STANDINGS_ROOM = 108;
+constexpr double MARGIN = 20;
+constexpr Point MESSAGE{780, 90};
+constexpr double MESSAGE_TOP = 160;
+constexpr double PANEL_HEIGHT = 400;
+constexpr double SHADE_HEIGHT = 150;
+constexpr Color SHADE_COLOR = 0x090216;
+constexpr double PICKER_OVERLAY_ALPHA = 0.86;
+
+}  // namespace
+
+void MenuMapScreen::setUp() {
+    _backdrop = addChild(make<Image>(keshTexture("leaderboard_bg"), BACKDROP_GRID));
+    _body = addChild(make<Sprite>());
+    const auto shade = addChild(make<Quad>(visibleCanvas().width, SHADE_HEIGHT));
+    shade->setVerticalGradient(SHADE_COLOR, 0, SHADE_COLOR, 1);
+    shade->setName(BOTTOM_SHADE);
+    shade->setTouchable(false);
+
+    _targets = addChild(make<MapTargetControl>());
+    listen(*_targets, CHANGE, &MenuMapScreen::render);
+    listen(*_targets, MapTargetControl::STATE_STALE, &MenuMapScreen::requestState);
+    listen(*_targets, MapTargetControl::BATTLE_PRESSED, &MenuMapScreen::onBattlePressed);
+    _header = addChild(make<MapHeader>());
+    _separator = addChild(make<Image>(keshTexture("header_separator")));
+    _reward = addChild(make<MapRewardChest>());
+    listen(*_reward, CHANGE, &MenuMapScreen::render);
+
+    const auto standings = addChild(make<MenuButton>());
+    standings->setName("map_standings_btn");
+    standings->setStateSkins("additional_button_bg");
+    standings->setIcon("icon_top_players");
+    listen(*standings, TRIGGERED, [this] {
+        playSound("sfx_gui_click");
+        requestScreen(SCREEN_ID_KESH_MAP_LEADERBOARDS);
+    });
+    _standingsButton = standings;
+
+    ServerManager& hub = ServerManager::instance();
+    listen(hub, KESH_MAP_STATE, &MenuMapScreen::onState);
+    listen(hub, KESH_MAP_SECTOR_DETAIL, &MenuMapScreen::onState);
+    listen(hub, KESH_MAP_GET_DECKS, &MenuMapScreen::render);
+    listen(hub, KESH_MAP_SAVE_DECK, &MenuMapScreen::render);
+    _mapIdentity = KeshMapData::instance().mapIdentity();
+    _wantsPicker = properties().openBattleDeckPicker;
+    requestState();
+    hub.keshMap().requestKeshMapGetDecks();
+    hub.chests().requestUserChests();
+    resizeViewport();
+}
+
+void MenuMapScreen::onDispose() {
+    _picker.disposeAndReset();
+}
+
+void MenuMapScreen::resizeViewport() {
+    if (std::exchange(_visible, visibleCanvas()) == visibleCanvas())
+        return;
+    _bodyArea = Rect::fromEdges(_visible.x, _visible.y + MapHeader::HEIGHT, _visible.right(), _visible.bottom());
+    _backdrop->setPosition(_bodyArea.topLeft());
+    _backdrop->setSize(_bodyArea.width, _bodyArea.height);
+    _body->setPosition(_bodyArea.topLeft());
+    _targets->setPosition(_bodyArea.x + MARGIN, _bodyArea.y + MARGIN);
+    _header->setPosition(_visible.topLeft());
+    _separator->setPosition(_bodyArea.x, _bodyArea.y - _separator->height() / 2);
+    _separator->setWidth(_bodyArea.width);
+    _reward->setPosition(_visible.right() - STANDINGS_ROOM, _visible.y);
+    _standingsButton->setPosition(_visible.right() - STANDINGS_ROOM / 2, _visible.y + MapHeader::HEIGHT / 2);
+    _message.clear();
+    render();
+}
+
+void MenuMapScreen::update() {
+    const KeshMapData& map = KeshMapData::instance();
+    if (_wantsPicker)
+        showPicker();
+    watchDeadlines();
+    const double second = std::floor(map.serverNowMs() / 1000);
+    if (_board && std::exchange(_lastSecond, second) != second)
+        render();
+}
+
+/// The map is read again once when a new member's wait ends, and once when a war window does.
+void MenuMapScreen::watchDeadlines() {
+    const KeshMapData& map = KeshMapData::instance();
+    if (_membershipRefreshAtMs > 0 && map.serverNowMs() >= _membershipRefreshAtMs && !_isAwaitingState) {
+        _membershipRefreshAtMs = 0;
+        requestState();
+    }
+    const double windowEnd = _board && map.season() ? map.season()->windowEndMs : 0;
+    if (windowEnd > 0 && windowEnd <= map.serverNowMs() && std::exchange(_expiredWindowEndMs, windowEnd) != windowEnd)
+        requestState();
+}
+
+void MenuMapScreen::requestState() {
+    if (!std::exchange(_isAwaitingState, true))
+        ServerManager::instance().keshMap().requestKeshMapState();
+}
+
+void MenuMapScreen::onState(const LadderAnswer& answer) {
+    const KeshMapData& map = KeshMapData::instance();
+    _isAwaitingState = false;
+    _hasFreshState = true;
+    if (answer.success) {
+        _membershipRefreshAtMs = map.entryMembershipWaitSeconds() > 0 ? map.player().entryMembershipReadyAtMs : 0;
+        const bool isAnotherMap = std::exchange(_mapIdentity, map.mapIdentity()) != map.mapIdentity();
+        if (isAnotherMap)
+            _board.disposeAndReset();
+        _targets->syncWithState(isAnotherMap);
+    }
+    render();
+}
+
+void MenuMapScreen::render() {
+    const KeshMapData& map = KeshMapData::instance();
+    _reward->refresh();
+    if (!_hasFreshState || !map.hasState())
+        renderMessage(getString("kesh_map_loading"), MapTexts::PLAIN);
+    else if (!map.state().success)
+        renderMessage(MapTexts::reason(map.state().reasonCode), MapTexts::FAILURE);
+    else if (!map.player().hasClan())
+        renderMessage(getString("kesh_map_no_battalion"), MapTexts::WARNING);
+    else if (!map.group())
+        renderMessage(getString("kesh_map_ladder_waiting"), MapTexts::WARNING, map.phase() == LADDER_PHASE_TRAINING);
+    else
+        renderBoard();
+    if (_picker)
+        _picker->updateState();
+}
+
+double MenuMapScreen::headerWidth() const {
+    return _visible.width - STANDINGS_ROOM - _reward->room();
+}
+
+void MenuMapScreen::renderMessage(const std::string& message, Color color, bool offersBattle) {
+    _header->showMessage(message, headerWidth());
+    _targets->setVisible(false);
+    const std::string signature = concat(message, static_cast<int>(offersBattle));
+    if (std::exchange(_message, signature) == signature)
+        return;
+    _body->disposeChildren();
+    const double width = std::min(MESSAGE.x, _bodyArea.width - 2 * MARGIN);
+    _body->addChild(make<TextBox>(Rect((_bodyArea.width - width) / 2, MESSAGE_TOP, width, MESSAGE.y), message, TextBoxFormat::body(21, color).centered()));
+    if (offersBattle) {
+        Button* battle = _body->addChild(MapTargetControl::makeBattleButton()).get();
+        battle->setPosition((_bodyArea.width - MapTargetControl::WIDTH) / 2, MESSAGE_TOP + MESSAGE.y);
+        listen(*battle, TRIGGERED, [this, battle] { onBattlePressed(battle); });
+    }
+}
+
+void MenuMapScreen::renderBoard() {
+    _message.clear();
+    if (!_board || !_board->fitsSnapshot() || _board->localBounds() != Rect(0, 0, _bodyArea.width, _bodyArea.height)) {
+        const auto zoom = _board ? std::optional(_board->zoom()) : std::nullopt;
+        _body->disposeChildren();
+        _board = _body->addChild(make<KeshMapBoard>(_bodyArea.width, _bodyArea.height, zoom));
+        listen(*_board, KeshMapBoard::SECTOR_TAPPED, [this](const std::string& code) { _targets->onSectorTapped(code); });
+    }
+    _header->showBoard(headerWidth());
+    _targets->setVisible(true);
+    _targets->refresh();
+    _board->refresh(_targets->isChoosing());
+
+    _panel.disposeAndReset();
+    if (const MapSector* sector = KeshMapData::instance().selectedSector()) {
+        _panel = _body->addChild(make<KeshMapSectorPanel>(*sector, _board->lookOf(*sector), PANEL_HEIGHT));
+        _panel->setPosition(_bodyArea.width - KeshMapSectorPanel::WIDTH - MARGIN, MARGIN);
+    }
+}
+
+void MenuMapScreen::onBattlePressed(Button* button) {
+    if (!explainMembershipWait(*button))
+        showPicker();
+}
+
+void MenuMapScreen::showPicker() {
+    if (!_hasFreshState || !KeshMapData::instance().hasState())
+        return;
+    _wantsPicker = false;
+    if (_targets->isChoosing() || _picker)
+        return;
+
+    const auto picker = make<KeshMapBattleDeckPopup>();
+    const Ref<Button> overlay = makeOverlay(PICKER_OVERLAY_ALPHA);
+    picker->setScale(fillScale());
+    _picker = popUps().add(picker, {.overlay = overlay});
+    listen(*overlay, TRIGGERED, [this] {
+        playSound("sfx_gui_cancel");
+        _picker.disposeAndReset();
+    });
+    listen(*picker, KeshMapBattleDeckPopup::START_BATTLE, &MenuMapScreen::startBattle);
+    listen(*picker, KeshMapBattleDeckPopup::EDIT_DECK, [this](int deckIndex) {
+        playSound("sfx_gui_select");
+        _picker.disposeAndReset();
+        requestScreen(SCREEN_ID_KESH_MAP_DECKS, {.deckIndex = deckIndex, .returnToBattlePicker = true});
+    });
+    playSound("sfx_gui_click");
+}
+
+void MenuMapScreen::startBattle(int deckIndex) {
+    if (const std::string obstacle = MapTexts::battleObstacle(KeshMapData::instance().deckByIndex(deckIndex)); !obstacle.empty()) {
+        MapTexts::refuse(obstacle);
+        return render();
+    }
+    _picker.disposeAndReset();
+    playSound("sfx_gui_select");
+    bubble(CHANGE_SCENE, searchRequest({.modeID = VAL_GAME_MODE_KESH_MAP_CLAN_WAR, .keshMapDeckIndex = deckIndex, .returnMenuScreenID = SCREEN_ID_MAP}));
+}
+
+}  // namespace brannoc

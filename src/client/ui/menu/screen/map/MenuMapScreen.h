@@ -1,0 +1,63 @@
+#pragma once
+
+/// The lobby's screen of the clans' territory map.
+
+#include "client/server/model/LadderSnapshot.h"
+#include "client/ui/menu/screen/MenuScreenAbstract.h"
+#include "platform/display/Color.h"
+
+namespace brannoc {
+
+class Button;
+class KeshMapBattleDeckPopup;
+class KeshMapBoard;
+class MapHeader;
+class MapRewardChest;
+class MapTargetControl;
+
+class MenuMapScreen final : public MenuScreenAbstract {
+public:
+    void update() override;
+    void resizeViewport() override;
+
+private:
+    void setUp() override;
+    void onDispose() override;
+
+    void requestState();
+    void onState(const LadderAnswer& answer);
+    void watchDeadlines();
+
+    void render();
+    void renderMessage(const std::string& message, Color color, bool offersBattle = false);
+    void renderBoard();
+    double headerWidth() const;
+
+    void onBattlePressed(Button* button);
+    void showPicker();
+    void startBattle(int deckIndex);
+
+    Rect _visible;
+    Rect _bodyArea;
+    Ref<DisplayObject> _backdrop;
+    Ref<DisplayObject> _separator;
+    Ref<DisplayObject> _standingsButton;
+    Ref<Sprite> _body;
+    Ref<MapHeader> _header;
+    Ref<MapRewardChest> _reward;
+    Ref<MapTargetControl> _targets;
+    Weak<KeshMapBoard> _board;
+    Weak<DisplayObject> _panel;
+    Weak<KeshMapBattleDeckPopup> _picker;
+
+    std::string _message;
+    std::string _mapIdentity;
+    bool _hasFreshState = false;
+    bool _isAwaitingState = false;
+    bool _wantsPicker = false;
+    double _membershipRefreshAtMs = 0;
+    double _expiredWindowEndMs = 0;
+    double _lastSecond = -1;
+};
+
+}  // namespace brannoc

@@ -1,0 +1,172 @@
+#include "localserver/ladder/Ladder.h"
+
+#include <algorithm>
+
+#include "platform/core/Json.h"
+#include "protocol/Ladder.h"
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr char CURRENT[] = "current";
+
+}  // namespace
+
+int LadderSeason::groupOf(ClanId clan) const {
+    const auto found = std::ranges::find_if(groups, [clan](const WarBoard& board) { return board.find(clan); });
+    return found != groups.end() ? static_cast<int>(found - groups.begin()) : -1;
+}
+
+Ladder::Ladder(Server& server) : Feature(server) {
+    on(_clans.describing, &Ladder::addIdentity);
+    on(_clans.disbanded, [this](ClanId clan) {
+        if (const int group = _season.get(CURRENT).groupOf(clan); group >= 0) {
+            WarBoard& board = _season.edit(CURRENT).groups[group];
+            board.find(clan)->active = false;
+            ++board.revision;
+        }
+    });
+    command("end-season", "Ends the territory map's season now.", [this](const Arguments&) {
+        season();
+        startNext(_season.edit(CURRENT));
+        return concat("season ", season().number);
+    });
+}
+
+TypedObject Ladder::envelope(Value document) {
+    document.set("format", LADDER_FORMAT).set("protocolVersion", LADDER_PROTOCOL_VERSION);
+    return {{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(document)}};
+}
+
+const LadderSeason& Ladder::season() {
+    const LadderSeason& current = _season.get(CURRENT);
+    if (now() >= current.endsAt)
+        startNext(_season.edit(CURRENT));
+    for (const ClanId clan : _clans.all()) {
+        if (current.groupOf(clan) < 0)
+            seat(_season.edit(CURRENT), *_clans.find(clan));
+    }
+    if (now() >= current.residentsMovedAt + rules()["residentMoveHours"].asInt() * HOUR_MS)
+        moveResidents(_season.edit(CURRENT));
+    return current;
+}
+
+const WarBoard& Ladder::boardOf(UserId user) {
+    const Clan* clan = _clans.clanOf(user);
+    require(clan != nullptr, "kesh_map_no_battalion");
+    const LadderSeason& current = season();
+    return current.groups.at(current.groupOf(clan->id));
+}
+
+WarBoard& Ladder::editBoardOf(UserId user) {
+    announce(boardOf(user));
+    LadderSeason& current = _season.edit(CURRENT);
+    return current.groups.at(current.groupOf(_clans.membership(user).clan));
+}
+
+Warrior& Ladder::warrior(UserId user) {
+    const int number = season().number;
+    const ClanId clan = _clans.membership(user).clan;
+    Warrior& warrior = _warriors.edit(user);
+    if (warrior.season != number || warrior.clan != clan)
+        warrior = {.clan = clan, .season = number, .prizes = warrior.prizes};
+    return warrior;
+}
+
+/// Residents leave seats free, so that a player's new clan finds rivals.
+void Ladder::seat(LadderSeason& season, const Clan& clan) {
+    const bool resident = isResident(clan.id);
+    const std::size_t seats = resident ? static_cast<std::size_t>(rules()["residentClansPerGroup"].asInt()) : WarBoard::SEATS;
+    const auto free = std::ranges::find_if(season.groups, [seats](const WarBoard& board) { return board.contenders.size() < seats; });
+    WarBoard& board = free != season.groups.end() ? *free : season.groups.emplace_back();
+    board.seat(clan.id, clan.name);
+    for (int moves = resident ? rules()["residentOpeningMoves"].asInt() : 0; moves > 0; --moves)
+        move(board, clan.id);
+}
+
+void Ladder::startNext(LadderSeason& season) {
+    std::vector<std::vector<Contender>> rankings;
+    for (int group = 0; group < std::ssize(season.groups); ++group) {
+        payOut(season, group);
+        announce(season.groups[group]);
+        std::vector<Contender> ranking = season.groups[group].ranking();
+        std::erase_if(ranking, [](const Contender& each) { return !each.active; });
+        if (!ranking.empty())
+            rankings.push_back(std::move(ranking));
+    }
+    season = {season.number + 1, now() + rules()["seasonDays"].asInt() * DAY_MS, now(), {},
+              rankings.empty() ? std::vector<Contender>() : rankings.front()};
+
+    for (std::size_t group = 1; group < rankings.size(); ++group) {
+        if (rankings[group - 1].size() > 1)
+            std::swap(rankings[group - 1].back(), rankings[group].front());
+    }
+    for (const std::vector<Contender>& ranking : rankings) {
+        WarBoard& board = season.groups.emplace_back();
+        for (const Contender& contender : ranking)
+            board.seat(contender.clan, _clans.find(contender.clan)->name);
+    }
+}
+
+/// A chest by the clan's rank, to each member who has fought for it.
+void Ladder::payOut(const LadderSeason& season, int group) {
+    int rank = 0;
+    for (const Contender& contender : season.groups[group].ranking()) {
+        if (!contender.active)
+            continue;
+        const int chestId = rules()["chestsByRank"][static_cast<std::size_t>(rank++)].asInt();
+        _histories.edit(contender.clan).placings.push_back({season.number, group + 1, rank});
+        for (const UserId member : _clans.find(contender.clan)->members) {
+            const Warrior& warrior = _warriors.get(member);
+            if (warrior.season == season.number && warrior.clan == contender.clan && warrior.battles > 0)
+                _warriors.edit(member).prizes.push_back({season.number, chestId});
+        }
+    }
+}
+
+void Ladder::moveResidents(LadderSeason& season) {
+    const Millis interval = rules()["residentMoveHours"].asInt() * HOUR_MS;
+    for (; season.residentsMovedAt + interval <= now(); season.residentsMovedAt += interval) {
+        for (WarBoard& board : season.groups) {
+            for (const Contender& contender : board.contenders) {
+                if (isResident(contender.clan))
+                    move(board, contender.clan);
+            }
+        }
+    }
+}
+
+/// Residents win two battles of three.
+void Ladder::move(WarBoard& board, ClanId clan) {
+    const bool wins = random().next() % 3 != 0;
+    board.strike(clan, board.autoTarget(clan), rules()[wins ? std::string_view("winPoints") : "lossPoints"].asInt());
+}
+
+bool Ladder::isResident(ClanId id) {
+    const Clan* clan = _clans.find(id);
+    return clan && !clan->members.empty() && feature<Accounts>().get(clan->members.front()).resident;
+}
+
+void Ladder::announce(const WarBoard& board) {
+    const TypedObject push = envelope(Value::object({{"refreshRequired", true}}));
+    for (const UserId user : sessions().onlineUsers()) {
+        if (board.find(_clans.membership(user).clan))
+            send(user, CMD_KESH_MAP_UPDATE, push);
+    }
+}
+
+void Ladder::addIdentity(ClanId clan, TypedObject& record) {
+    const int group = season().groupOf(clan) + 1;
+    const std::vector<Placing>& placings = _histories.get(clan).placings;
+    int highest = group;
+    int championships = 0;
+    for (const Placing& placing : placings) {
+        highest = std::min(highest, placing.group);
+        championships += placing.group == 1 && placing.position == 1;
+    }
+    record.put(KEY_KESH_MAP_LADDER_IDENTITY,
+               toJson(Value::object({{"currentGroup", group}, {"highestGroup", highest}, {"championships", championships},
+                                     {"history", toValue(std::vector(placings.rbegin(), placings.rend()))}})));
+}
+
+}  // namespace brannoc::localserver

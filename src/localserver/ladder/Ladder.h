@@ -1,0 +1,90 @@
+#pragma once
+
+// The ladder's seasons: it seats clans in groups, plays the residents' moves, and at a season's end pays out and lets
+// each group's winner change places with the last of the group above (data/ladder.json).
+
+#include "localserver/clans/Clans.h"
+#include "localserver/ladder/WarBoard.h"
+
+namespace brannoc::localserver {
+
+struct LadderSeason {
+    /// The group's position, counted from 0; -1 for a clan that has none.
+    int groupOf(ClanId clan) const;
+
+    int number = 0;
+    Millis endsAt = 0;
+    Millis residentsMovedAt = 0;
+    std::vector<WarBoard> groups;
+    /// The first group's ranking in the season before.
+    std::vector<Contender> champions;
+    STORED_FIELDS(number, endsAt, residentsMovedAt, groups, champions)
+};
+
+struct SeasonPrize {
+    int season = 0;
+    int chestId = 0;
+    STORED_FIELDS(season, chestId)
+};
+
+/// A player's part in the war.
+struct Warrior {
+    /// `sector::NONE` leaves the choice to the board.
+    int target() const { return aimsByHand ? manualTarget : sector::NONE; }
+
+    // What they have done for this clan in this season.
+    ClanId clan = 0;
+    int season = 0;
+    int score = 0;
+    int battles = 0;
+    bool aimsByHand = false;
+    int manualTarget = sector::NONE;
+    std::vector<SeasonPrize> prizes;
+    STORED_FIELDS(clan, season, score, battles, aimsByHand, manualTarget, prizes)
+};
+
+class Ladder final : public Feature {
+public:
+    explicit Ladder(Server& server);
+
+    /// An answer that carries this document.
+    static TypedObject envelope(Value document);
+
+    const Value& rules() const { return data("ladder"); }
+    /// Brought up to date: every clan has a seat, and whatever was due has happened.
+    const LadderSeason& season();
+    /// Refuses a player without a clan.
+    const WarBoard& boardOf(UserId user);
+    /// The same to change. Everybody on it is told.
+    WarBoard& editBoardOf(UserId user);
+    /// Its tally and target start afresh in another season or clan.
+    Warrior& warrior(UserId user);
+
+private:
+    struct Placing {
+        int seasonNumber = 0;
+        int group = 0;
+        int position = 0;
+        STORED_FIELDS(seasonNumber, group, position)
+    };
+    struct History {
+        std::vector<Placing> placings;
+        STORED_FIELDS(placings)
+    };
+
+    void seat(LadderSeason& season, const Clan& clan);
+    void startNext(LadderSeason& season);
+    void payOut(const LadderSeason& season, int group);
+    void moveResidents(LadderSeason& season);
+    void move(WarBoard& board, ClanId clan);
+    bool isResident(ClanId clan);
+    void announce(const WarBoard& board);
+    void addIdentity(ClanId clan, TypedObject& record);
+
+    Clans& _clans = feature<Clans>();
+    Documents<LadderSeason> _season{db(), "ladder_season"};
+    Documents<Warrior> _warriors{db(), "ladder_warrior"};
+    Documents<History> _histories{db(), "ladder_history"};
+};
+
+}  // namespace brannoc::localserver

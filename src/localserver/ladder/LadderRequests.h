@@ -1,0 +1,41 @@
+#pragma once
+
+// Answers the territory map's requests, each of which carries a JSON document and gets one back.
+
+#include "localserver/ladder/WarBattles.h"
+
+namespace brannoc::localserver {
+
+class LadderRequests final : public Feature {
+public:
+    explicit LadderRequests(Server& server);
+
+private:
+    using Action = Value (LadderRequests::*)(UserId user, const Value& asked);
+
+    /// A refusal carries a document as well, so that the client can tell which request it ends.
+    void answerDocument(std::string_view request, std::string_view response, Action action, bool withDecks = false);
+    TypedArray typedDecks(UserId user);
+
+    Value state(UserId user, const Value& asked);
+    Value setTargetMode(UserId user, const Value& asked);
+    Value setManualTarget(UserId user, const Value& asked);
+    Value setPriorityTarget(UserId user, const Value& asked);
+    Value getDecks(UserId user, const Value& asked);
+    Value saveDeck(UserId user, const Value& asked);
+    Value claimReward(UserId user, const Value& asked);
+    Value contributions(UserId user, const Value& asked);
+    Value standings(UserId user, const Value& asked);
+
+    int legalTarget(UserId user, const Value& asked);
+    Value describeSeason();
+    Value describePlayer(UserId user, const WarBoard& board);
+    Value describeClan(const Contender& contender);
+    Value describeRanking(int group, ClanId own);
+
+    Clans& _clans = feature<Clans>();
+    Ladder& _ladder = feature<Ladder>();
+    WarBattles& _wars = feature<WarBattles>();
+};
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,115 @@
+#include "localserver/ladder/WarBattles.h"
+
+#include <algorithm>
+
+#include "localserver/battle/Battles.h"
+#include "localserver/battle/Match.h"
+#include "localserver/matchmaking/Matchmaking.h"
+
+namespace brannoc::localserver {
+namespace {
+
+constexpr std::size_t MAX_DECK_NAME_BYTES = 64;
+constexpr char INVALID_DECK[] = "kesh_map_save_deck_failed";
+
+}  // namespace
+
+WarBattles::WarBattles(Server& server) : Feature(server) {
+    feature<Matchmaking>().divert(VAL_GAME_MODE_KESH_MAP_CLAN_WAR, [this](const Request& request) { enter(request); });
+    on(hooks().battleFinished, &WarBattles::settle);
+}
+
+std::vector<WarBattles::DeckStatus> WarBattles::decks(UserId user) {
+    const Match* match = feature<Battles>().matchOf(user);
+    const int fighting = match ? match->plan().context.getInt(KEY_KESH_MAP_DECK_INDEX) : 0;
+    std::vector<DeckStatus> list;
+    for (const StoredDeck& deck : _armouries.get(user).decks) {
+        const int index = static_cast<int>(list.size()) + 1;
+        list.push_back({index, deck.name, deck.slots, _players.isValidDeck(user, deck.slots), deck.usedOnDay == now() / DAY_MS, index == fighting});
+    }
+    return list;
+}
+
+void WarBattles::save(UserId user, int index, std::string name, Deck slots) {
+    require(index >= 1 && index <= WAR_DECK_COUNT && slots.size() <= WAR_DECK_SIZE && name.size() <= MAX_DECK_NAME_BYTES, INVALID_DECK);
+    const std::vector<DeckStatus> held = decks(user);
+    require(!held[index - 1].inUse, "kesh_map_deck_in_use");
+    require(!held[index - 1].usedToday, "kesh_map_deck_used_today");
+    for (const std::string& card : slots) {
+        if (card.empty())
+            continue;
+        require(_players.get(user).cards.contains(card) && std::ranges::count(slots, card) == 1, INVALID_DECK);
+        for (const DeckStatus& other : held)
+            require(other.index == index || std::ranges::count(other.slots, card) == 0, "kesh_map_deck_duplicate_cartridge_across_decks");
+    }
+    slots.resize(WAR_DECK_SIZE);
+    _armouries.edit(user).decks[index - 1] = {std::move(name), std::move(slots)};
+}
+
+void WarBattles::enter(const Request& request) {
+    const UserId user = request.user;
+    Battles& battles = feature<Battles>();
+    if (const Match* match = battles.matchOf(user); match && match->plan().mode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR)
+        throw Rejection("kesh_map_battle_in_progress", {{KEY_ROOM_NAME, match->room()}});
+
+    const int target = targetOf(user);
+    const int index = request.params.getInt(KEY_KESH_MAP_DECK_INDEX);
+    require(_clans.benefitsWaitSeconds(user) == 0 && index >= 1 && index <= WAR_DECK_COUNT, "kesh_map_battle_entry_failed");
+    const DeckStatus deck = decks(user)[index - 1];
+    require(deck.ready, "kesh_map_deck_incomplete_client");
+    require(!deck.usedToday, "kesh_map_deck_used_today");
+
+    Seat seat = battles.seat(user);
+    seat.deck = _players.weapons(user, deck.slots);
+    BattlePlan plan = battles.plan("1v1", {{std::move(seat)}});
+    plan.mode = VAL_GAME_MODE_KESH_MAP_CLAN_WAR;
+    plan.kind = "kesh_map";
+    plan.stakes = {.coins = true};
+    plan.context = {{KEY_KESH_MAP_DECK_INDEX, index}, {KEY_CLAN_ID, _clans.membership(user).clan}, {KEY_KESH_MAP_BATTLE_SECTOR_ID, target}};
+    battles.start(std::move(plan));
+}
+
+int WarBattles::targetOf(UserId user) {
+    const WarBoard& board = _ladder.boardOf(user);
+    const Warrior& warrior = _ladder.warrior(user);
+    return std::ranges::count(board.legalTargets(warrior.clan), warrior.target()) > 0 ? warrior.target() : board.autoTarget(warrior.clan);
+}
+
+void WarBattles::settle(BattleReport& report) {
+    if (report.mode != VAL_GAME_MODE_KESH_MAP_CLAN_WAR)
+        return;
+    TypedArray impacts;
+    for (const BattleParticipant& fighter : report.participants) {
+        if (fighter.isBot())
+            continue;
+        _armouries.edit(fighter.user).decks.at(report.context.getInt(KEY_KESH_MAP_DECK_INDEX) - 1).usedOnDay = now() / DAY_MS;
+        Value impact = strike(fighter, report.context);
+        impact.set("userId", fighter.user).set("reservationToken", concat(report.battleId));
+        impacts.emplace_back(Ladder::envelope(std::move(impact)));
+    }
+    report.actions.put(KEY_KESH_MAP_BATTLE_RESULTS, std::move(impacts));
+}
+
+Value WarBattles::strike(const BattleParticipant& fighter, const TypedObject& context) {
+    const ClanId clan = context.getLong(KEY_CLAN_ID);
+    if (_clans.membership(fighter.user).clan != clan)
+        return Value::object({{"success", false}, {"reasonCode", "kesh_map_no_battalion"}});
+
+    // The front may have moved during the battle.
+    WarBoard& board = _ladder.editBoardOf(fighter.user);
+    const int admitted = context.getInt(KEY_KESH_MAP_BATTLE_SECTOR_ID);
+    const int target = std::ranges::count(board.legalTargets(clan), admitted) > 0 ? admitted : board.autoTarget(clan);
+    const Value& rules = _ladder.rules();
+    const int points = fighter.outcome == Outcome::Win ? rules["winPoints"].asInt() : fighter.surrendered ? 0 : rules["lossPoints"].asInt();
+    const bool captured = board.strike(clan, target, points);
+    const int bonus = captured && sector::isLandmark(target) ? points * (rules["landmarkFactor"].asInt() - 1) : 0;
+    board.find(clan)->score += bonus;
+
+    Warrior& warrior = _ladder.warrior(fighter.user);
+    warrior.score += points + bonus;
+    ++warrior.battles;
+    return Value::object({{"earnedScore", points + bonus}, {"admittedTargetCode", sector::code(admitted)},
+                          {"resolvedTargetCode", sector::code(target)}, {"phase", "war"}, {"captured", captured}});
+}
+
+}  // namespace brannoc::localserver
