@@ -33,6 +33,10 @@
 #include "client/ui/menu/screen/garage/MenuGarageScreen.h"
 #include "client/ui/menu/screen/leaderboard/MenuLeaderboardScreen.h"
 #include "client/ui/menu/screen/leaderboard/MenuOverallLeaderboardScreen.h"
+#include "client/ui/menu/screen/map/MapWarBadge.h"
+#include "client/ui/menu/screen/map/MenuKeshMapDeckScreen.h"
+#include "client/ui/menu/screen/map/MenuKeshMapLeaderboardScreen.h"
+#include "client/ui/menu/screen/map/MenuMapScreen.h"
 #include "client/ui/menu/screen/medalpath/MenuMedalPathScreen.h"
 #include "client/ui/menu/screen/pass/MenuBattlePassScreen.h"
 #include "client/ui/menu/screen/shop/MenuShopScreen.h"
@@ -47,6 +51,9 @@ void addScreens([[maybe_unused]] LobbyTable& lobby) {
     // One line for each: `lobby.addScreen<ScreenClass>(SCREEN_ID_...);`
     lobby.addScreen<MenuBattleScreen>(SCREEN_ID_BATTLE);
     lobby.addScreen<MenuGameModeScreen>(SCREEN_ID_GAME_MODE);
+    lobby.addScreen<MenuMapScreen>(SCREEN_ID_MAP);
+    lobby.addScreen<MenuKeshMapDeckScreen>(SCREEN_ID_KESH_MAP_DECKS);
+    lobby.addScreen<MenuKeshMapLeaderboardScreen>(SCREEN_ID_KESH_MAP_LEADERBOARDS);
     lobby.addScreen<MenuMedalPathScreen>(SCREEN_ID_MEDAL_PATH);
     lobby.addScreen<MenuBattlePassScreen>(SCREEN_ID_BATTLE_PASS);
     lobby.addScreen<MenuBattalionScreen>(SCREEN_ID_BATTALION);
@@ -92,6 +99,7 @@ void addDockBadges(LobbyTable& lobby) {
     lobby.badges.push_back(
         {.screenID = SCREEN_ID_BATTALION, .count = [] { return ClanData::instance().unreadCount(); }});
     lobby.badges.push_back({.screenID = SCREEN_ID_SHOP, .count = countFreeShopPacks, .status = shopStatusBadge});
+    lobby.badges.push_back({.screenID = SCREEN_ID_MAP, .status = mapWarBadge});
     lobby.badges.push_back({.screenID = SCREEN_ID_WEAPONRY, .count = countUpgradableWeapons});
     lobby.badges.push_back({.screenID = SCREEN_ID_BATTLE, .count = countReadyBattleChests});
 }

@@ -8,7 +8,7 @@
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
-#include "platform/core/Log.h"
+#include ""
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 

@@ -16,7 +16,7 @@
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
-#include "platform/core/Log.h"
+#include ""
 #include "platform/display/AssetStore.h"
 #include "protocol/Chests.h"
 

@@ -216,7 +216,6 @@ void MenuMapScreen::showPicker() {
 
     const auto picker = make<KeshMapBattleDeckPopup>();
     const Ref<Button> overlay = makeOverlay(PICKER_OVERLAY_ALPHA);
-    picker->setScale(fillScale());
     _picker = popUps().add(picker, {.overlay = overlay});
     listen(*overlay, TRIGGERED, [this] {
         playSound("sfx_gui_cancel");
