@@ -76,8 +76,10 @@ Warrior& Ladder::warrior(UserId user) {
 /// Residents leave seats free, so that a player's new clan finds rivals.
 void Ladder::seat(LadderSeason& season, const Clan& clan) {
     const bool resident = isResident(clan.id);
-    const std::size_t seats = resident ? static_cast<std::size_t>(rules()["residentClansPerGroup"].asInt()) : WarBoard::SEATS;
-    const auto free = std::ranges::find_if(season.groups, [seats](const WarBoard& board) { return board.contenders.size() < seats; });
+    const std::size_t seats =
+        resident ? static_cast<std::size_t>(rules()["residentClansPerGroup"].asInt()) : WarBoard::SEATS;
+    const auto free =
+        std::ranges::find_if(season.groups, [seats](const WarBoard& board) { return board.contenders.size() < seats; });
     WarBoard& board = free != season.groups.end() ? *free : season.groups.emplace_back();
     board.seat(clan.id, clan.name);
     for (int moves = resident ? rules()["residentOpeningMoves"].asInt() : 0; moves > 0; --moves)
@@ -94,7 +96,10 @@ void Ladder::startNext(LadderSeason& season) {
         if (!ranking.empty())
             rankings.push_back(std::move(ranking));
     }
-    season = {season.number + 1, now() + rules()["seasonDays"].asInt() * DAY_MS, now(), {},
+    season = {season.number + 1,
+              now() + rules()["seasonDays"].asInt() * DAY_MS,
+              now(),
+              {},
               rankings.empty() ? std::vector<Contender>() : rankings.front()};
 
     for (std::size_t group = 1; group < rankings.size(); ++group) {
@@ -165,7 +170,9 @@ void Ladder::addIdentity(ClanId clan, TypedObject& record) {
         championships += placing.group == 1 && placing.position == 1;
     }
     record.put(KEY_KESH_MAP_LADDER_IDENTITY,
-               toJson(Value::object({{"currentGroup", group}, {"highestGroup", highest}, {"championships", championships},
+               toJson(Value::object({{"currentGroup", group},
+                                     {"highestGroup", highest},
+                                     {"championships", championships},
                                      {"history", toValue(std::vector(placings.rbegin(), placings.rend()))}})));
 }
 

@@ -14,8 +14,12 @@ constexpr int PODIUM = 3;
 Value describeSectors(const WarBoard& board) {
     Value sectors = Value::array();
     for (int index = 0; index < sector::COUNT; ++index) {
-        sectors.push(Value::object({{"code", sector::code(index)}, {"q", sector::q(index)}, {"r", sector::r(index)},
-                                    {"type", sector::type(index)}, {"ownerClanId", board.owners[index]}, {"defense", board.defense[index]}}));
+        sectors.push(Value::object({{"code", sector::code(index)},
+                                    {"q", sector::q(index)},
+                                    {"r", sector::r(index)},
+                                    {"type", sector::type(index)},
+                                    {"ownerClanId", board.owners[index]},
+                                    {"defense", board.defense[index]}}));
     }
     for (const Contender& contender : board.contenders)
         sectors.editItems()[contender.home].set("originalHomeClanId", contender.clan);
@@ -37,11 +41,13 @@ LadderRequests::LadderRequests(Server& server) : Feature(server) {
     answerDocument(REQ_KESH_MAP_STATE, CMD_KESH_MAP_STATE, &LadderRequests::state);
     answerDocument(REQ_KESH_MAP_SET_TARGET_MODE, CMD_KESH_MAP_SET_TARGET_MODE, &LadderRequests::setTargetMode);
     answerDocument(REQ_KESH_MAP_SET_MANUAL_TARGET, CMD_KESH_MAP_SET_MANUAL_TARGET, &LadderRequests::setManualTarget);
-    answerDocument(REQ_KESH_MAP_SET_PRIORITY_TARGET, CMD_KESH_MAP_SET_PRIORITY_TARGET, &LadderRequests::setPriorityTarget);
+    answerDocument(REQ_KESH_MAP_SET_PRIORITY_TARGET, CMD_KESH_MAP_SET_PRIORITY_TARGET,
+                   &LadderRequests::setPriorityTarget);
     answerDocument(REQ_KESH_MAP_GET_DECKS, CMD_KESH_MAP_GET_DECKS, &LadderRequests::getDecks, true);
     answerDocument(REQ_KESH_MAP_SAVE_DECK, CMD_KESH_MAP_SAVE_DECK, &LadderRequests::saveDeck, true);
     answerDocument(REQ_KESH_MAP_CLAIM_REWARD, CMD_KESH_MAP_CLAIM_REWARD, &LadderRequests::claimReward);
-    answerDocument(REQ_KESH_MAP_BATTALION_CONTRIBUTIONS, CMD_KESH_MAP_BATTALION_CONTRIBUTIONS, &LadderRequests::contributions);
+    answerDocument(REQ_KESH_MAP_BATTALION_CONTRIBUTIONS, CMD_KESH_MAP_BATTALION_CONTRIBUTIONS,
+                   &LadderRequests::contributions);
     answerDocument(REQ_KESH_MAP_LEADERBOARDS, CMD_KESH_MAP_LEADERBOARDS, &LadderRequests::standings);
 }
 
@@ -50,7 +56,9 @@ void LadderRequests::answerDocument(std::string_view name, std::string_view resp
         const Value asked = request.params.getJson(KEY_KESH_MAP_LADDER_PAYLOAD);
         const Value echo = Value::object({{"requestId", asked["requestId"].asInt()}});
         try {
-            require(asked["format"].asText() == LADDER_FORMAT && asked["protocolVersion"].asInt() == LADDER_PROTOCOL_VERSION, "kesh_map_update_required");
+            require(asked["format"].asText() == LADDER_FORMAT &&
+                        asked["protocolVersion"].asInt() == LADDER_PROTOCOL_VERSION,
+                    "kesh_map_update_required");
             TypedObject result = Ladder::envelope((this->*action)(request.user, asked).merge(echo));
             if (withDecks)
                 result.put(KEY_KESH_MAP_MAX_DECKS, WAR_DECK_COUNT).put(KEY_KESH_MAP_DECKS, typedDecks(request.user));
@@ -65,22 +73,32 @@ void LadderRequests::answerDocument(std::string_view name, std::string_view resp
 TypedArray LadderRequests::typedDecks(UserId user) {
     TypedArray decks;
     for (const WarBattles::DeckStatus& deck : _wars.decks(user)) {
-        decks.emplace_back(TypedObject{{KEY_KESH_MAP_DECK_INDEX, deck.index}, {KEY_KESH_MAP_DECK_NAME, deck.name},
-                                       {KEY_KESH_MAP_DECK, TypedArray(deck.slots.begin(), deck.slots.end())}, {KEY_KESH_MAP_DECK_READY, deck.ready},
-                                       {KEY_KESH_MAP_DECK_USED_TODAY, deck.usedToday}, {KEY_KESH_MAP_DECK_IN_USE, deck.inUse}});
+        decks.emplace_back(TypedObject{{KEY_KESH_MAP_DECK_INDEX, deck.index},
+                                       {KEY_KESH_MAP_DECK_NAME, deck.name},
+                                       {KEY_KESH_MAP_DECK, TypedArray(deck.slots.begin(), deck.slots.end())},
+                                       {KEY_KESH_MAP_DECK_READY, deck.ready},
+                                       {KEY_KESH_MAP_DECK_USED_TODAY, deck.usedToday},
+                                       {KEY_KESH_MAP_DECK_IN_USE, deck.inUse}});
     }
     return decks;
 }
 
 Value LadderRequests::state(UserId user, const Value&) {
     const LadderSeason& season = _ladder.season();
-    Value snapshot = Value::object({{"season", describeSeason()}, {"serverNowMs", now()}, {"decks", toValue(_wars.decks(user))},
+    Value snapshot = Value::object({{"season", describeSeason()},
+                                    {"serverNowMs", now()},
+                                    {"decks", toValue(_wars.decks(user))},
                                     {"entryMembershipWaitHours", _clans.rules()["benefitsWaitHours"]}});
     for (const SeasonPrize& prize : _ladder.warrior(user).prizes)
         snapshot.edit("pendingRewards").push(Value::object({{"id", concat(prize.season)}, {"chestId", prize.chestId}}));
     for (int rank = 1; rank <= std::min<int>(PODIUM, static_cast<int>(season.champions.size())); ++rank) {
         const Contender& champion = season.champions[rank - 1];
-        snapshot.edit("previousChampions").push(Value::object({{"seasonId", season.number - 1}, {"clanId", champion.clan}, {"rank", rank}, {"name", champion.name}, {"score", champion.score}}));
+        snapshot.edit("previousChampions")
+            .push(Value::object({{"seasonId", season.number - 1},
+                                 {"clanId", champion.clan},
+                                 {"rank", rank},
+                                 {"name", champion.name},
+                                 {"score", champion.score}}));
     }
     const int group = season.groupOf(_clans.membership(user).clan);
     if (group < 0)
@@ -90,7 +108,9 @@ Value LadderRequests::state(UserId user, const Value&) {
     Value clans = Value::array();
     for (const Contender& contender : board.contenders)
         clans.push(describeClan(contender));
-    snapshot.set("group", Value::object({{"id", group + 1}, {"index", group + 1}, {"revision", board.revision}, {"clans", clans}}));
+    snapshot.set(
+        "group",
+        Value::object({{"id", group + 1}, {"index", group + 1}, {"revision", board.revision}, {"clans", clans}}));
     return snapshot.set("player", describePlayer(user, board)).set("sectors", describeSectors(board));
 }
 
@@ -98,27 +118,42 @@ Value LadderRequests::state(UserId user, const Value&) {
 Value LadderRequests::describeSeason() {
     const LadderSeason& season = _ladder.season();
     const Millis day = now() / DAY_MS;
-    return Value::object({{"id", season.number}, {"number", season.number}, {"state", "active"}, {"phase", "war"},
-                          {"endMs", season.endsAt}, {"windowStartMs", day * DAY_MS},
-                          {"windowEndMs", std::min((day + 1) * DAY_MS, season.endsAt)}, {"windowOpen", true}, {"dayKey", concat(day)},
-                          {"dailyWindows", Value::array({Value::object({{"start", "00:00"}, {"end", "24:00"}})})}, {"timeZone", "UTC"}});
+    return Value::object({{"id", season.number},
+                          {"number", season.number},
+                          {"state", "active"},
+                          {"phase", "war"},
+                          {"endMs", season.endsAt},
+                          {"windowStartMs", day * DAY_MS},
+                          {"windowEndMs", std::min((day + 1) * DAY_MS, season.endsAt)},
+                          {"windowOpen", true},
+                          {"dayKey", concat(day)},
+                          {"dailyWindows", Value::array({Value::object({{"start", "00:00"}, {"end", "24:00"}})})},
+                          {"timeZone", "UTC"}});
 }
 
 Value LadderRequests::describePlayer(UserId user, const WarBoard& board) {
     const Warrior& warrior = _ladder.warrior(user);
     const Contender& contender = *board.find(warrior.clan);
     const int wait = _clans.benefitsWaitSeconds(user);
-    return Value::object({{"clanId", warrior.clan}, {"canBattle", wait == 0}, {"admissionEnabled", true},
-                          {"comebackLocked", board.isLocked(warrior.clan)}, {"canSetPriority", _clans.leads(user)},
-                          {"targetMode", warrior.aimsByHand ? TARGET_MODE_MANUAL : TARGET_MODE_AUTO},
-                          {"manualTargetCode", warrior.manualTarget == sector::NONE ? "" : sector::code(warrior.manualTarget)},
-                          {"priorityTargetCodes", codesOf({contender.priority})}, {"originalHomeCode", sector::code(contender.home)},
-                          {"legalTargetCodes", codesOf(board.legalTargets(warrior.clan))},
-                          {"entryMembershipReadyAtMs", wait > 0 ? now() + wait * SECOND_MS : 0}});
+    return Value::object(
+        {{"clanId", warrior.clan},
+         {"canBattle", wait == 0},
+         {"admissionEnabled", true},
+         {"comebackLocked", board.isLocked(warrior.clan)},
+         {"canSetPriority", _clans.leads(user)},
+         {"targetMode", warrior.aimsByHand ? TARGET_MODE_MANUAL : TARGET_MODE_AUTO},
+         {"manualTargetCode", warrior.manualTarget == sector::NONE ? "" : sector::code(warrior.manualTarget)},
+         {"priorityTargetCodes", codesOf({contender.priority})},
+         {"originalHomeCode", sector::code(contender.home)},
+         {"legalTargetCodes", codesOf(board.legalTargets(warrior.clan))},
+         {"entryMembershipReadyAtMs", wait > 0 ? now() + wait * SECOND_MS : 0}});
 }
 
 Value LadderRequests::describeClan(const Contender& contender) {
-    Value record = Value::object({{"id", contender.clan}, {"name", contender.name}, {"active", contender.active}, {"originalHomeCode", sector::code(contender.home)}});
+    Value record = Value::object({{"id", contender.clan},
+                                  {"name", contender.name},
+                                  {"active", contender.active},
+                                  {"originalHomeCode", sector::code(contender.home)}});
     if (const Clan* clan = _clans.find(contender.clan))
         record.set("name", clan->name).set("tag", clan->tag).set("badge", clan->badgeId).set("frame", clan->frameId);
     return record;
@@ -137,7 +172,8 @@ Value LadderRequests::setTargetMode(UserId user, const Value& asked) {
     const WarBoard& board = _ladder.boardOf(user);
     Warrior& warrior = _ladder.warrior(user);
     warrior.aimsByHand = asked["targetMode"].asText() == TARGET_MODE_MANUAL;
-    require(!warrior.aimsByHand || std::ranges::count(board.legalTargets(warrior.clan), warrior.manualTarget) > 0, "kesh_map_manual_target_required");
+    require(!warrior.aimsByHand || std::ranges::count(board.legalTargets(warrior.clan), warrior.manualTarget) > 0,
+            "kesh_map_manual_target_required");
     return state(user, asked);
 }
 
@@ -187,22 +223,32 @@ Value LadderRequests::contributions(UserId user, const Value&) {
     for (const UserId member : members) {
         const Account& account = feature<Accounts>().get(member);
         const Warrior& warrior = _ladder.warrior(member);
-        rows.push(Value::object({{"rank", rows.size() + 1}, {"userId", member}, {"username", account.name}, {"playerTag", account.tag},
-                                 {"role", _clans.membership(member).role}, {"score", warrior.score}, {"battleCount", warrior.battles}}));
+        rows.push(Value::object({{"rank", rows.size() + 1},
+                                 {"userId", member},
+                                 {"username", account.name},
+                                 {"playerTag", account.tag},
+                                 {"role", _clans.membership(member).role},
+                                 {"score", warrior.score},
+                                 {"battleCount", warrior.battles}}));
     }
     return Value::object({{"members", rows}});
 }
 
 Value LadderRequests::describeRanking(int group, ClanId own) {
     const std::vector<WarBoard>& groups = _ladder.season().groups;
-    const auto actives = [](const WarBoard& board) { return std::ranges::count(board.contenders, true, &Contender::active); };
+    const auto actives = [](const WarBoard& board) {
+        return std::ranges::count(board.contenders, true, &Contender::active);
+    };
     const WarBoard& board = groups[group];
     Value entries = Value::array();
     for (const Contender& contender : board.ranking()) {
         const int rank = static_cast<int>(entries.size()) + 1;
         Value entry = describeClan(contender);
-        entry.merge(Value::object({{"rank", rank}, {"isOwn", contender.clan == own}, {"earnedScore", contender.score},
-                                   {"ownedSectors", board.ownedBy(contender.clan)}, {"podium", group == 0 && rank <= PODIUM}}));
+        entry.merge(Value::object({{"rank", rank},
+                                   {"isOwn", contender.clan == own},
+                                   {"earnedScore", contender.score},
+                                   {"ownedSectors", board.ownedBy(contender.clan)},
+                                   {"podium", group == 0 && rank <= PODIUM}}));
         if (rank == 1 && group == 0)
             entry.set("movement", "title");
         else if (rank == 1 && actives(groups[group - 1]) > 1)
@@ -221,13 +267,15 @@ Value LadderRequests::standings(UserId user, const Value& asked) {
     if (asked["scope"].asText() != LADDER_SCOPE_TOP) {
         const int group = season.groupOf(own);
         result.set("scope", LADDER_SCOPE_GROUP);
-        return group < 0 ? result.set("status", "no_clan") : result.set("group", Value::object({{"clans", describeRanking(group, own)}}));
+        return group < 0 ? result.set("status", "no_clan")
+                         : result.set("group", Value::object({{"clans", describeRanking(group, own)}}));
     }
 
     std::vector<Value> entries;
     for (int group = 0; group < std::ssize(season.groups); ++group) {
         const Value ranking = describeRanking(group, own);
-        std::ranges::copy_if(ranking.items(), std::back_inserter(entries), [](const Value& entry) { return entry["active"].asBool(); });
+        std::ranges::copy_if(ranking.items(), std::back_inserter(entries),
+                             [](const Value& entry) { return entry["active"].asBool(); });
     }
     std::ranges::stable_sort(entries, std::greater(), [](const Value& entry) { return entry["earnedScore"].asInt(); });
     int rank = 0;

@@ -25,13 +25,16 @@ std::vector<WarBattles::DeckStatus> WarBattles::decks(UserId user) {
     std::vector<DeckStatus> list;
     for (const StoredDeck& deck : _armouries.get(user).decks) {
         const int index = static_cast<int>(list.size()) + 1;
-        list.push_back({index, deck.name, deck.slots, _players.isValidDeck(user, deck.slots), deck.usedOnDay == now() / DAY_MS, index == fighting});
+        list.push_back({index, deck.name, deck.slots, _players.isValidDeck(user, deck.slots),
+                        deck.usedOnDay == now() / DAY_MS, index == fighting});
     }
     return list;
 }
 
 void WarBattles::save(UserId user, int index, std::string name, Deck slots) {
-    require(index >= 1 && index <= WAR_DECK_COUNT && slots.size() <= WAR_DECK_SIZE && name.size() <= MAX_DECK_NAME_BYTES, INVALID_DECK);
+    require(
+        index >= 1 && index <= WAR_DECK_COUNT && slots.size() <= WAR_DECK_SIZE && name.size() <= MAX_DECK_NAME_BYTES,
+        INVALID_DECK);
     const std::vector<DeckStatus> held = decks(user);
     require(!held[index - 1].inUse, "kesh_map_deck_in_use");
     require(!held[index - 1].usedToday, "kesh_map_deck_used_today");
@@ -40,7 +43,8 @@ void WarBattles::save(UserId user, int index, std::string name, Deck slots) {
             continue;
         require(_players.get(user).cards.contains(card) && std::ranges::count(slots, card) == 1, INVALID_DECK);
         for (const DeckStatus& other : held)
-            require(other.index == index || std::ranges::count(other.slots, card) == 0, "kesh_map_deck_duplicate_cartridge_across_decks");
+            require(other.index == index || std::ranges::count(other.slots, card) == 0,
+                    "kesh_map_deck_duplicate_cartridge_across_decks");
     }
     slots.resize(WAR_DECK_SIZE);
     _armouries.edit(user).decks[index - 1] = {std::move(name), std::move(slots)};
@@ -54,7 +58,8 @@ void WarBattles::enter(const Request& request) {
 
     const int target = targetOf(user);
     const int index = request.params.getInt(KEY_KESH_MAP_DECK_INDEX);
-    require(_clans.benefitsWaitSeconds(user) == 0 && index >= 1 && index <= WAR_DECK_COUNT, "kesh_map_battle_entry_failed");
+    require(_clans.benefitsWaitSeconds(user) == 0 && index >= 1 && index <= WAR_DECK_COUNT,
+            "kesh_map_battle_entry_failed");
     const DeckStatus deck = decks(user)[index - 1];
     require(deck.ready, "kesh_map_deck_incomplete_client");
     require(!deck.usedToday, "kesh_map_deck_used_today");
@@ -65,14 +70,17 @@ void WarBattles::enter(const Request& request) {
     plan.mode = VAL_GAME_MODE_KESH_MAP_CLAN_WAR;
     plan.kind = "kesh_map";
     plan.stakes = {.coins = true};
-    plan.context = {{KEY_KESH_MAP_DECK_INDEX, index}, {KEY_CLAN_ID, _clans.membership(user).clan}, {KEY_KESH_MAP_BATTLE_SECTOR_ID, target}};
+    plan.context = {{KEY_KESH_MAP_DECK_INDEX, index},
+                    {KEY_CLAN_ID, _clans.membership(user).clan},
+                    {KEY_KESH_MAP_BATTLE_SECTOR_ID, target}};
     battles.start(std::move(plan));
 }
 
 int WarBattles::targetOf(UserId user) {
     const WarBoard& board = _ladder.boardOf(user);
     const Warrior& warrior = _ladder.warrior(user);
-    return std::ranges::count(board.legalTargets(warrior.clan), warrior.target()) > 0 ? warrior.target() : board.autoTarget(warrior.clan);
+    return std::ranges::count(board.legalTargets(warrior.clan), warrior.target()) > 0 ? warrior.target()
+                                                                                      : board.autoTarget(warrior.clan);
 }
 
 void WarBattles::settle(BattleReport& report) {
@@ -82,7 +90,8 @@ void WarBattles::settle(BattleReport& report) {
     for (const BattleParticipant& fighter : report.participants) {
         if (fighter.isBot())
             continue;
-        _armouries.edit(fighter.user).decks.at(report.context.getInt(KEY_KESH_MAP_DECK_INDEX) - 1).usedOnDay = now() / DAY_MS;
+        _armouries.edit(fighter.user).decks.at(report.context.getInt(KEY_KESH_MAP_DECK_INDEX) - 1).usedOnDay =
+            now() / DAY_MS;
         Value impact = strike(fighter, report.context);
         impact.set("userId", fighter.user).set("reservationToken", concat(report.battleId));
         impacts.emplace_back(Ladder::envelope(std::move(impact)));
@@ -100,7 +109,9 @@ Value WarBattles::strike(const BattleParticipant& fighter, const TypedObject& co
     const int admitted = context.getInt(KEY_KESH_MAP_BATTLE_SECTOR_ID);
     const int target = std::ranges::count(board.legalTargets(clan), admitted) > 0 ? admitted : board.autoTarget(clan);
     const Value& rules = _ladder.rules();
-    const int points = fighter.outcome == Outcome::Win ? rules["winPoints"].asInt() : fighter.surrendered ? 0 : rules["lossPoints"].asInt();
+    const int points = fighter.outcome == Outcome::Win ? rules["winPoints"].asInt()
+                       : fighter.surrendered           ? 0
+                                                       : rules["lossPoints"].asInt();
     const bool captured = board.strike(clan, target, points);
     const int bonus = captured && sector::isLandmark(target) ? points * (rules["landmarkFactor"].asInt() - 1) : 0;
     board.find(clan)->score += bonus;
@@ -108,8 +119,11 @@ Value WarBattles::strike(const BattleParticipant& fighter, const TypedObject& co
     Warrior& warrior = _ladder.warrior(fighter.user);
     warrior.score += points + bonus;
     ++warrior.battles;
-    return Value::object({{"earnedScore", points + bonus}, {"admittedTargetCode", sector::code(admitted)},
-                          {"resolvedTargetCode", sector::code(target)}, {"phase", "war"}, {"captured", captured}});
+    return Value::object({{"earnedScore", points + bonus},
+                          {"admittedTargetCode", sector::code(admitted)},
+                          {"resolvedTargetCode", sector::code(target)},
+                          {"phase", "war"},
+                          {"captured", captured}});
 }
 
 }  // namespace brannoc::localserver

@@ -9,8 +9,9 @@ namespace brannoc::localserver {
 namespace {
 
 constexpr std::array HOMES{22, 147, 27, 142, 81, 88};
-constexpr std::pair<int, std::string_view> LANDMARKS[] = {
-    {84, "citadel"}, {85, "citadel"}, {52, "radar"}, {117, "radar"}, {57, "refinery"}, {112, "refinery"}, {14, "mine"}, {155, "mine"}};
+constexpr std::pair<int, std::string_view> LANDMARKS[] = {{84, "citadel"}, {85, "citadel"},  {52, "radar"},
+                                                          {117, "radar"},  {57, "refinery"}, {112, "refinery"},
+                                                          {14, "mine"},    {155, "mine"}};
 
 constexpr int NEUTRAL_DEFENSE = 100;
 constexpr int LANDMARK_DEFENSE = 200;
@@ -105,7 +106,8 @@ std::vector<int> WarBoard::legalTargets(std::int64_t clan) const {
 int WarBoard::autoTarget(std::int64_t clan) const {
     const Contender& contender = *find(clan);
     return std::ranges::min(legalTargets(clan), {}, [&](int index) {
-        return std::tuple(index != contender.priority, owners[index] == clan, defense[index], sector::distance(contender.home, index));
+        return std::tuple(index != contender.priority, owners[index] == clan, defense[index],
+                          sector::distance(contender.home, index));
     });
 }
 

@@ -81,11 +81,14 @@ bool KeshMapData::needsRefresh(const Value& push) const {
     const auto textDiffers = [&](std::string_view key, const std::string& held) {
         return !push[key].asText().empty() && push[key].asText() != held;
     };
-    const auto flagDiffers = [&](std::string_view key, bool held) { return push.has(key) && push[key].asBool() != held; };
+    const auto flagDiffers = [&](std::string_view key, bool held) {
+        return push.has(key) && push[key].asBool() != held;
+    };
     return push["seasonId"].asText() != season()->id || push["groupId"].asText() != group()->id ||
            textDiffers("phase", phase()) || textDiffers("dayKey", season()->dayKey) ||
            flagDiffers("windowOpen", season()->windowOpen) ||
-           (_state.player && (textDiffers("clanId", player().clanId) || flagDiffers("admissionEnabled", player().admissionEnabled))) ||
+           (_state.player &&
+            (textDiffers("clanId", player().clanId) || flagDiffers("admissionEnabled", player().admissionEnabled))) ||
            !push["revision"].hasValue() || compareDecimal(push["revision"].asText(), group()->revision) > 0;
 }
 
@@ -140,7 +143,8 @@ int KeshMapData::colorIndex(std::string_view clanId) const {
     const MapClan* owner = clanId == "0" ? nullptr : clanById(clanId);
     if (!owner)
         return 0;
-    return 1 + static_cast<int>(std::ranges::count_if(clans(), [&](const MapClan& clan) { return clan.originalHomeCode < owner->originalHomeCode; }));
+    return 1 + static_cast<int>(std::ranges::count_if(
+                   clans(), [&](const MapClan& clan) { return clan.originalHomeCode < owner->originalHomeCode; }));
 }
 
 const MapSector* KeshMapData::sectorByCode(std::string_view code) const {

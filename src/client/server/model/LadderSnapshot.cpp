@@ -16,27 +16,46 @@ std::pair<std::string, std::string> readWindow(const Value& window) {
 }
 
 MapSeason readSeason(const Value& season) {
-    return {season["id"].asText(), season["number"].asInt(), season["state"].asText(), season["phase"].asText(),
-            season["endMs"].numberOr(0), season["windowStartMs"].asNumber(), season["windowEndMs"].numberOr(0),
-            season["windowOpen"].asBool(), season["dayKey"].asText(), readAll(season["dailyWindows"], readWindow),
+    return {season["id"].asText(),
+            season["number"].asInt(),
+            season["state"].asText(),
+            season["phase"].asText(),
+            season["endMs"].numberOr(0),
+            season["windowStartMs"].asNumber(),
+            season["windowEndMs"].numberOr(0),
+            season["windowOpen"].asBool(),
+            season["dayKey"].asText(),
+            readAll(season["dailyWindows"], readWindow),
             season["timeZone"].asText()};
 }
 
 MapClan readClan(const Value& clan) {
-    return {clan["id"].asText(), clan["name"].asText(), clan["badge"].asText(), clan["frame"].asText(),
-            clan["active"].asBool(), clan["originalHomeCode"].asText()};
+    return {clan["id"].asText(),    clan["name"].asText(),   clan["badge"].asText(),
+            clan["frame"].asText(), clan["active"].asBool(), clan["originalHomeCode"].asText()};
 }
 
 MapSector readSector(const Value& sector) {
-    return {sector["code"].asText(), sector["q"].asInt(), sector["r"].asInt(), sector["type"].asText(),
-            sector["ownerClanId"].asText(), sector["originalHomeClanId"].asText(), sector["defense"].asInt()};
+    return {sector["code"].asText(),
+            sector["q"].asInt(),
+            sector["r"].asInt(),
+            sector["type"].asText(),
+            sector["ownerClanId"].asText(),
+            sector["originalHomeClanId"].asText(),
+            sector["defense"].asInt()};
 }
 
 MapPlayer readPlayer(const Value& player) {
-    return {player["clanId"].asText(), player["canBattle"].asBool(), player["waitingNextSeason"].asBool(),
-            player["comebackLocked"].asBool(), player["admissionEnabled"].asBool(), player["canSetPriority"].asBool(),
-            player["targetMode"].asText(), player["manualTargetCode"].asText(), player["originalHomeCode"].asText(),
-            player["priorityTargetCodes"].asTexts(), player["legalTargetCodes"].asTexts(),
+    return {player["clanId"].asText(),
+            player["canBattle"].asBool(),
+            player["waitingNextSeason"].asBool(),
+            player["comebackLocked"].asBool(),
+            player["admissionEnabled"].asBool(),
+            player["canSetPriority"].asBool(),
+            player["targetMode"].asText(),
+            player["manualTargetCode"].asText(),
+            player["originalHomeCode"].asText(),
+            player["priorityTargetCodes"].asTexts(),
+            player["legalTargetCodes"].asTexts(),
             player["entryMembershipReadyAtMs"].numberOr(0)};
 }
 
@@ -49,8 +68,8 @@ MapChampion readChampion(const Value& champion) {
 }
 
 WarDeck readDeck(const Value& deck) {
-    return {deck["index"].asInt(), deck["name"].asText(), deck["slots"].asTexts(), deck["ready"].asBool(),
-            deck["usedToday"].asBool(), deck["inUse"].asBool()};
+    return {deck["index"].asInt(),  deck["name"].asText(),      deck["slots"].asTexts(),
+            deck["ready"].asBool(), deck["usedToday"].asBool(), deck["inUse"].asBool()};
 }
 
 }  // namespace
@@ -69,7 +88,8 @@ LadderSnapshot LadderSnapshot::read(const Value& record) {
     if (record["season"].isObject())
         snapshot.season = readSeason(record["season"]);
     if (const Value& group = record["group"]; group.isObject())
-        snapshot.group = {group["id"].asText(), group["index"].asInt(), group["revision"].asText(), readAll(group["clans"], readClan)};
+        snapshot.group = {group["id"].asText(), group["index"].asInt(), group["revision"].asText(),
+                          readAll(group["clans"], readClan)};
     if (record["player"].isObject())
         snapshot.player = readPlayer(record["player"]);
     if (record["decks"].isArray())

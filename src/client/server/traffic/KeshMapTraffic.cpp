@@ -66,7 +66,8 @@ KeshMapTraffic::KeshMapTraffic() {
     });
     route(CMD_KESH_MAP_CLAIM_REWARD, [this](const TypedObject& params) {
         const Value record = recordOf(params);
-        publish(KESH_MAP_CLAIM_REWARD, {LadderAnswer::read(record), params.getInt(KEY_CHEST_ID, record["chestId"].asInt())});
+        publish(KESH_MAP_CLAIM_REWARD,
+                {LadderAnswer::read(record), params.getInt(KEY_CHEST_ID, record["chestId"].asInt())});
         requestKeshMapState();
     });
     listen(hub(), hook::CONNECTION_ENDING, [this](const hook::ConnectionEnd& end) {
@@ -148,8 +149,10 @@ void KeshMapTraffic::requestKeshMapGetDecks() {
     sendLadderRequest(REQ_KESH_MAP_GET_DECKS);
 }
 
-void KeshMapTraffic::requestKeshMapSaveDeck(int deckIndex, const std::vector<std::string>& deck, std::string_view deckName) {
-    sendLadderRequest(REQ_KESH_MAP_SAVE_DECK, Value::object({{"deckIndex", deckIndex}, {"deckName", deckName}, {"slots", deck}}));
+void KeshMapTraffic::requestKeshMapSaveDeck(int deckIndex, const std::vector<std::string>& deck,
+                                            std::string_view deckName) {
+    sendLadderRequest(REQ_KESH_MAP_SAVE_DECK,
+                      Value::object({{"deckIndex", deckIndex}, {"deckName", deckName}, {"slots", deck}}));
 }
 
 void KeshMapTraffic::requestKeshMapClaimReward(std::string_view rewardId) {

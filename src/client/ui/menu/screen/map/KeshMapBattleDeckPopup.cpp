@@ -57,16 +57,22 @@ Ref<Sprite> makeDeckIdentifier(int index, const WarDeck& deck, bool selected) {
     art->setAlpha(!deck.ready || deck.usedToday ? UNAVAILABLE_ALPHA : selected ? 1 : UNSELECTED_ALPHA);
     art->addChild(make<Image>(keshTexture("deck_identifier")));
     const auto first = deck.ready && !deck.cards.empty() ? CardData::ofPlayer(deck.cards.front()) : std::nullopt;
-    const auto card = art->addChild(make<Cartridge>(first.value_or(CardData{.id = "unknown_weapon", .textKey = "kesh_map_deck_status_incomplete", .showLevel = false})));
+    const auto card = art->addChild(make<Cartridge>(first.value_or(
+        CardData{.id = "unknown_weapon", .textKey = "kesh_map_deck_status_incomplete", .showLevel = false})));
     card->setScale(CARD_SCALE);
     card->setPosition((DECK.x - card->width()) / 2, (ART_HEIGHT - card->height()) / 2);
 
-    const char* status = deck.inUse ? "kesh_map_deck_in_use" : deck.usedToday ? "kesh_map_deck_used_today" : deck.ready ? "kesh_map_deck_ready" : "kesh_map_deck_status_incomplete";
+    const char* status = deck.inUse       ? "kesh_map_deck_in_use"
+                         : deck.usedToday ? "kesh_map_deck_used_today"
+                         : deck.ready     ? "kesh_map_deck_ready"
+                                          : "kesh_map_deck_status_incomplete";
     const Color statusColor = deck.usedToday ? 0xFF9D42 : deck.ready ? 0x58FF8A : MapTexts::WARNING;
     const Rect line(0, ART_HEIGHT, DECK.x, LINE_HEIGHT);
-    view->addChild(make<TextBox>(line, concat(getString("kesh_map_war_deck"), " ", StringUtil::getLocalDigits(index)),
-                                 TextBoxFormat::title(32, selected ? LIGHT_BLUE_TEXT_COLOR : COLOR_WHITE).centered().singleLine().shrinkTo()));
-    view->addChild(make<TextBox>(line.translated({0, LINE_HEIGHT}), getString(status), TextBoxFormat::body(26, statusColor).centered().singleLine().shrinkTo(15)));
+    view->addChild(make<TextBox>(
+        line, concat(getString("kesh_map_war_deck"), " ", StringUtil::getLocalDigits(index)),
+        TextBoxFormat::title(32, selected ? LIGHT_BLUE_TEXT_COLOR : COLOR_WHITE).centered().singleLine().shrinkTo()));
+    view->addChild(make<TextBox>(line.translated({0, LINE_HEIGHT}), getString(status),
+                                 TextBoxFormat::body(26, statusColor).centered().singleLine().shrinkTo(15)));
     view->setTouchGroup(true);
     return view;
 }
@@ -85,10 +91,12 @@ std::string battleHours(const std::optional<MapSeason>& season) {
 KeshMapBattleDeckPopup::KeshMapBattleDeckPopup() {
     const double width = std::min(PANEL.x, visibleCanvas().width - 2 * PADDING);
     const auto addText = [&](double top, double height, std::string text, const TextBoxFormat& format) {
-        return addChild(make<TextBox>(Rect(PADDING, top, width - 2 * PADDING, height), std::move(text), format.centered().shrinkTo(16)));
+        return addChild(make<TextBox>(Rect(PADDING, top, width - 2 * PADDING, height), std::move(text),
+                                      format.centered().shrinkTo(16)));
     };
     setSize(width, PANEL.y);
-    addChild(make<Image>(keshTexture("panel_background_top_bottom"), KeshTheme::PANEL_TOP_BOTTOM_SCALE9_GRID))->setSize(width, PANEL.y);
+    addChild(make<Image>(keshTexture("panel_background_top_bottom"), KeshTheme::PANEL_TOP_BOTTOM_SCALE9_GRID))
+        ->setSize(width, PANEL.y);
     addText(18, 44, getString("kesh_map_decks_title"), TextBoxFormat::title(30).singleLine());
     _row = addChild(make<Sprite>());
     _hours = addText(HOURS_TOP, 32, "", TextBoxFormat::body(21, LIGHT_BLUE_TEXT_COLOR).singleLine().leftToRight());
@@ -119,7 +127,10 @@ void KeshMapBattleDeckPopup::updateState() {
     const std::string obstacle = MapTexts::battleObstacle();
     const std::string noDeck = getString(map.deckState() ? "kesh_map_no_available_battle_deck" : "kesh_map_loading");
     _hours->setText(battleHours(map.season()));
-    _message->setText(selected > 0 ? obstacle : obstacle.empty() ? noDeck : hasDecks ? concat(noDeck, "\n", obstacle) : obstacle);
+    _message->setText(selected > 0       ? obstacle
+                      : obstacle.empty() ? noDeck
+                      : hasDecks         ? concat(noDeck, "\n", obstacle)
+                                         : obstacle);
     _start->setEnabled(selected > 0 && (obstacle.empty() || map.entryMembershipWaitSeconds() > 0));
 }
 

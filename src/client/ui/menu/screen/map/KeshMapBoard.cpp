@@ -5,10 +5,10 @@
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/manager/map/KeshMapData.h"
+#include "client/server/hub/HubDiagnostics.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
-#include ""
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 
@@ -68,12 +68,15 @@ KeshMapBoard::KeshMapBoard(double width, double height, std::optional<double> zo
         return;
     }
     printLine("Kesh Map layout unavailable or does not match the server sectors");
-    addChild(make<TextBox>(localBounds(), TextManager::getString("kesh_map_unavailable"), TextBoxFormat::body(21, MapTexts::FAILURE).centered()));
+    addChild(make<TextBox>(localBounds(), TextManager::getString("kesh_map_unavailable"),
+                           TextBoxFormat::body(21, MapTexts::FAILURE).centered()));
 }
 
 void KeshMapBoard::build(std::optional<double> zoom) {
     const Rect window = localBounds();
-    const double fit = std::clamp(std::min((window.width - FIT_INSETS.x) / _layout->width, (window.height - FIT_INSETS.y) / _layout->height), MIN_FIT_SCALE, 1.0);
+    const double fit = std::clamp(
+        std::min((window.width - FIT_INSETS.x) / _layout->width, (window.height - FIT_INSETS.y) / _layout->height),
+        MIN_FIT_SCALE, 1.0);
     const Point covered(std::max(window.width, _layout->width * fit), std::max(window.height, _layout->height * fit));
     Point size(covered.x + 2 * SIDE_MARGIN, std::max(window.height, _layout->height * fit + VERTICAL_ALLOWANCE));
 
@@ -108,8 +111,11 @@ void KeshMapBoard::addChampions(double scale) {
         const bool known = champion != _champions.end();
         const std::string score = known && champion->score ? concat(*champion->score) : "???";
         const Rect line(sun.x, sun.y, SUN_LABEL.x, SUN_LABEL.y);
-        labels->addChild(make<TextBox>(line, known && !champion->name.empty() ? champion->name : "???", TextBoxFormat::global(15, SUN_TEXT_COLOR).centered().singleLine().shrinkTo()));
-        labels->addChild(make<TextBox>(line.translated({0, SUN_LABEL.y}), concat(TextManager::getString("kesh_map_champion_score"), " ", score), TextBoxFormat::body(13, SUN_TEXT_COLOR).centered().singleLine().shrinkTo()));
+        labels->addChild(make<TextBox>(line, known && !champion->name.empty() ? champion->name : "???",
+                                       TextBoxFormat::global(15, SUN_TEXT_COLOR).centered().singleLine().shrinkTo()));
+        labels->addChild(make<TextBox>(line.translated({0, SUN_LABEL.y}),
+                                       concat(TextManager::getString("kesh_map_champion_score"), " ", score),
+                                       TextBoxFormat::body(13, SUN_TEXT_COLOR).centered().singleLine().shrinkTo()));
     }
 }
 
@@ -179,8 +185,10 @@ void KeshMapBoard::addClanMarker(const MapClan& clan) {
     if (!owned.empty()) {
         middle = middle * (1.0 / static_cast<double>(owned.size()));
         code = std::ranges::min(owned, {}, [&](const MapSector* sector) {
-            return std::tuple(sector->isLandmark(), std::round(_layout->sectors.at(sector->code).center.distanceTo(middle) * 100), sector->code);
-        })->code;
+                   return std::tuple(sector->isLandmark(),
+                                     std::round(_layout->sectors.at(sector->code).center.distanceTo(middle) * 100),
+                                     sector->code);
+               })->code;
     }
     if (!_layout->sectors.contains(code))
         return;
@@ -188,10 +196,15 @@ void KeshMapBoard::addClanMarker(const MapClan& clan) {
     const SectorShape& shape = _layout->sectors.at(code);
     const double side = std::min(shape.box.width, shape.box.height);
     const Texture badge = keshTexture(ClanBadgeView::getTextureName(clan.badge));
-    addOverlay(badge, shape.center, Point(side, side) * BADGE_SHARE)->setAlpha(!clan.active ? 0.4 : owned.empty() ? 0.65 : 1);
+    addOverlay(badge, shape.center, Point(side, side) * BADGE_SHARE)
+        ->setAlpha(!clan.active    ? 0.4
+                   : owned.empty() ? 0.65
+                                   : 1);
     const double width = side * NAME_WIDTH_SHARE;
     const Rect line(shape.center.x - width / 2, shape.center.y + side * NAME_DROP_SHARE, width, NAME_SIZE + 12);
-    _overlays->addChild(make<TextBox>(line, clan.name, TextBoxFormat::global(NAME_SIZE).centered().singleLine().shrinkTo()))->setShadow();
+    _overlays
+        ->addChild(make<TextBox>(line, clan.name, TextBoxFormat::global(NAME_SIZE).centered().singleLine().shrinkTo()))
+        ->setShadow();
 }
 
 void KeshMapBoard::shadeCells() {
@@ -199,7 +212,9 @@ void KeshMapBoard::shadeCells() {
     const MapSector* selected = map.selectedSector();
     for (const auto& [code, cell] : _cells) {
         const bool isSelected = selected && selected->code == code;
-        cell->setAlpha(isSelected || code == _pressed ? 1 : _choosingTarget && !map.legal(code) ? INVALID_TARGET_ALPHA : CELL_ALPHA);
+        cell->setAlpha(isSelected || code == _pressed        ? 1
+                       : _choosingTarget && !map.legal(code) ? INVALID_TARGET_ALPHA
+                                                             : CELL_ALPHA);
         cell->setFilter(isSelected ? Filter(ColorMatrix().brightness(HIGHLIGHT)) : Filter());
     }
 }
@@ -213,7 +228,8 @@ std::string KeshMapBoard::sectorAt(Point point) const {
     if (!_layout)
         return "";
     const Point onPlane = localTo(*_plane, point);
-    const auto top = std::find_if(_layout->sectors.rbegin(), _layout->sectors.rend(), [&](const auto& entry) { return entry.second.contains(onPlane); });
+    const auto top = std::find_if(_layout->sectors.rbegin(), _layout->sectors.rend(),
+                                  [&](const auto& entry) { return entry.second.contains(onPlane); });
     return top != _layout->sectors.rend() ? top->first : "";
 }
 

@@ -11,7 +11,12 @@ constexpr std::size_t LOOKS = 7;
 
 std::optional<SectorShape> readShape(const AssetStore& assets, const Value& entry, const KeshMapLayout& layout) {
     const Rect box(entry["x"].asNumber(), entry["y"].asNumber(), entry["width"].asNumber(), entry["height"].asNumber());
-    SectorShape shape{entry["q"].asInt(), entry["r"].asInt(), box, {entry["center_x"].asNumber(), entry["center_y"].asNumber()}, {}, {}};
+    SectorShape shape{entry["q"].asInt(),
+                      entry["r"].asInt(),
+                      box,
+                      {entry["center_x"].asNumber(), entry["center_y"].asNumber()},
+                      {},
+                      {}};
     for (const Value& point : entry["polygon"].items())
         shape.polygon.emplace_back(point[0].asNumber(), point[1].asNumber());
     for (const std::string& name : entry["textures"].asTexts()) {
@@ -54,7 +59,8 @@ std::optional<KeshMapLayout> KeshMapLayout::load(const AssetStore& assets, const
     std::set<std::string_view> seen;
     for (const MapSector& sector : sectors) {
         const auto found = layout.sectors.find(sector.code);
-        if (found == layout.sectors.end() || !seen.insert(sector.code).second || found->second.q != sector.q || found->second.r != sector.r)
+        if (found == layout.sectors.end() || !seen.insert(sector.code).second || found->second.q != sector.q ||
+            found->second.r != sector.r)
             return std::nullopt;
     }
     return layout;

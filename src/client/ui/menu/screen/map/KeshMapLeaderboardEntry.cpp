@@ -35,7 +35,9 @@ std::string movementText(const Value& entry, bool inGroup) {
         return entry["isOwn"].asBool() ? getString("kesh_map_board_your_clan") : "";
     if (movement == "up" || movement == "down")
         return MapTexts::filled("kesh_map_board_" + movement, "{group}", entry["destinationGroup"].asText());
-    return getString(movement == "title" ? "kesh_map_board_title_lead" : entry["podium"].asBool() ? "kesh_map_board_podium" : "kesh_map_board_stay");
+    return getString(movement == "title"        ? "kesh_map_board_title_lead"
+                     : entry["podium"].asBool() ? "kesh_map_board_podium"
+                                                : "kesh_map_board_stay");
 }
 
 }  // namespace
@@ -44,11 +46,13 @@ KeshMapLeaderboardEntry::KeshMapLeaderboardEntry(const Value& entry, double widt
     const bool isOwn = entry["isOwn"].asBool();
     const std::string movement = inGroup && !entry["active"].isFalse() ? entry["movement"].asText() : "";
     const std::string color = movement == "up" ? "green" : movement == "down" ? "red" : "blue";
-    addChild(make<Image>(keshTexture("leaderboard_entry_bg_" + color), KeshTheme::LIST_ENTRY_SCALE9_GRID))->setSize(width, ROW_HEIGHT);
+    addChild(make<Image>(keshTexture("leaderboard_entry_bg_" + color), KeshTheme::LIST_ENTRY_SCALE9_GRID))
+        ->setSize(width, ROW_HEIGHT);
     const auto rank = addChild(make<LeaderboardRank>(StringUtil::getLocalDigits(entry["rank"].asText()), color));
     rank->setPosition(PADDING, (ROW_HEIGHT - rank->height()) / 2);
     const double badgeX = PADDING + rank->width() + GAP;
-    addChild(make<ClanBadgeView>(BADGE, BADGE, entry["badge"].asText(), entry["frame"].asText()))->setPosition(badgeX, (ROW_HEIGHT - BADGE) / 2);
+    addChild(make<ClanBadgeView>(BADGE, BADGE, entry["badge"].asText(), entry["frame"].asText()))
+        ->setPosition(badgeX, (ROW_HEIGHT - BADGE) / 2);
 
     const double left = badgeX + BADGE + GAP;
     const double scoreWidth = std::clamp((width - left) * 0.3, 160.0, 220.0);
@@ -56,14 +60,20 @@ KeshMapLeaderboardEntry::KeshMapLeaderboardEntry(const Value& entry, double widt
     const double scoreX = width - PADDING - scoreWidth;
     const double statusX = scoreX - GAP - statusWidth;
     const auto addLine = [this](const Rect& area, std::string text, const TextBoxFormat& format) {
-        addChild(make<TextBox>(area, std::move(text), format.singleLine().shrinkTo(12)))->setVerticalAlign(VAlign::Center);
+        addChild(make<TextBox>(area, std::move(text), format.singleLine().shrinkTo(12)))
+            ->setVerticalAlign(VAlign::Center);
     };
-    addLine({left, 4, statusX - left, 32}, entry["name"].textOr(getString("kesh_map_leaderboard_unknown_battalion")), TextBoxFormat::global(22, isOwn ? 0x66FFB0 : 0xDDDDDD).aligned(HAlign::Left));
-    addLine({left, SECOND_LINE, statusX - left, 22}, entry["tag"].asText(), TextBoxFormat::body(15, MapTexts::PLAIN).aligned(HAlign::Left).leftToRight());
+    addLine({left, 4, statusX - left, 32}, entry["name"].textOr(getString("kesh_map_leaderboard_unknown_battalion")),
+            TextBoxFormat::global(22, isOwn ? 0x66FFB0 : 0xDDDDDD).aligned(HAlign::Left));
+    addLine({left, SECOND_LINE, statusX - left, 22}, entry["tag"].asText(),
+            TextBoxFormat::body(15, MapTexts::PLAIN).aligned(HAlign::Left).leftToRight());
     addLine({statusX, 0, statusWidth, ROW_HEIGHT}, movementText(entry, inGroup), TextBoxFormat::body(19).centered());
-    addLine({scoreX, 4, scoreWidth, 32}, StringUtil::getLocalDigits(entry["earnedScore"].textOr("0")), TextBoxFormat::title(24).centered());
+    addLine({scoreX, 4, scoreWidth, 32}, StringUtil::getLocalDigits(entry["earnedScore"].textOr("0")),
+            TextBoxFormat::title(24).centered());
     addLine({scoreX, SECOND_LINE, scoreWidth, 22},
-            inGroup && entry["active"].isTrue() ? MapTexts::filled("kesh_map_board_sectors", "{sectors}", entry["ownedSectors"].asText()) : getString("kesh_map_board_score"),
+            inGroup && entry["active"].isTrue()
+                ? MapTexts::filled("kesh_map_board_sectors", "{sectors}", entry["ownedSectors"].asText())
+                : getString("kesh_map_board_score"),
             TextBoxFormat::body(15, MapTexts::PLAIN).centered());
 
     setAlpha(entry["active"].isFalse() ? DISBANDED_ALPHA : 1);

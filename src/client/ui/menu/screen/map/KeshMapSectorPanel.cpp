@@ -44,15 +44,18 @@ void addLine(Sprite& panel, const Rect& area, const std::string& text, const Tex
 
 KeshMapSectorPanel::KeshMapSectorPanel(const MapSector& sector, const Texture& terrain, double height) {
     const KeshMapData& map = KeshMapData::instance();
-    addChild(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID))->setSize(WIDTH, height);
-    addLine(*this, inRow(0, PADDING, ROW_WIDTH - PICTURE.x - GAP, TITLE_HEIGHT), concat(getString("kesh_map_sector"), " ", sector.code), TextBoxFormat::title(30).aligned(edge(true)));
+    addChild(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID))
+        ->setSize(WIDTH, height);
+    addLine(*this, inRow(0, PADDING, ROW_WIDTH - PICTURE.x - GAP, TITLE_HEIGHT),
+            concat(getString("kesh_map_sector"), " ", sector.code), TextBoxFormat::title(30).aligned(edge(true)));
     const Texture landmark = KeshMapBoard::landmarkOf(sector);
     addPicture(landmark ? landmark : terrain, PICTURE);
     addPicture(KeshMapBoard::markerOf(sector), {ICON, ICON});
     _nextRow = PADDING + TITLE_HEIGHT + GAP;
 
     if (const MapClan* owner = map.clanById(sector.ownerClanId)) {
-        addChild(make<ClanBadgeView>(ICON, ICON, owner->badge, owner->frame))->setPosition(inRow(ROW_WIDTH - ICON, _nextRow + (ROW_HEIGHT - ICON) / 2, ICON, ICON).topLeft());
+        addChild(make<ClanBadgeView>(ICON, ICON, owner->badge, owner->frame))
+            ->setPosition(inRow(ROW_WIDTH - ICON, _nextRow + (ROW_HEIGHT - ICON) / 2, ICON, ICON).topLeft());
         addRow("kesh_map_owner", owner->name, COLOR_WHITE, ICON + GAP);
     } else {
         addRow("kesh_map_owner", getString("kesh_map_neutral"), COLOR_WHITE);
@@ -62,9 +65,11 @@ KeshMapSectorPanel::KeshMapSectorPanel(const MapSector& sector, const Texture& t
         addRow("kesh_map_ladder_home", founder->name, HOME_COLOR);
 
     const std::string refusal = map.targetRefusal(sector.code);
-    const char* hint = sector.ownerClanId == map.player().clanId ? "kesh_map_ladder_reinforce_hint" : "kesh_map_ladder_attack_hint";
-    addChild(make<TextBox>(inRow(0, _nextRow + GAP, ROW_WIDTH, height - _nextRow - PADDING), getString(refusal.empty() ? hint : refusal),
-                           TextBoxFormat::body(21, refusal.empty() ? MapTexts::GOOD : MapTexts::WARNING).aligned(edge(true))));
+    const char* hint =
+        sector.ownerClanId == map.player().clanId ? "kesh_map_ladder_reinforce_hint" : "kesh_map_ladder_attack_hint";
+    addChild(make<TextBox>(
+        inRow(0, _nextRow + GAP, ROW_WIDTH, height - _nextRow - PADDING), getString(refusal.empty() ? hint : refusal),
+        TextBoxFormat::body(21, refusal.empty() ? MapTexts::GOOD : MapTexts::WARNING).aligned(edge(true))));
 }
 
 void KeshMapSectorPanel::addPicture(const Texture& texture, Point box) {
@@ -77,8 +82,10 @@ void KeshMapSectorPanel::addPicture(const Texture& texture, Point box) {
 }
 
 void KeshMapSectorPanel::addRow(std::string_view titleKey, const std::string& value, Color color, double valueInset) {
-    addLine(*this, inRow(0, _nextRow, LABEL_WIDTH, ROW_HEIGHT), getString(titleKey), TextBoxFormat::body(21, KeshTheme::LIGHT_BLUE_TEXT_COLOR).aligned(edge(true)));
-    addLine(*this, inRow(LABEL_WIDTH, _nextRow, ROW_WIDTH - LABEL_WIDTH - valueInset, ROW_HEIGHT), value, TextBoxFormat::global(21, color).aligned(edge(false)));
+    addLine(*this, inRow(0, _nextRow, LABEL_WIDTH, ROW_HEIGHT), getString(titleKey),
+            TextBoxFormat::body(21, KeshTheme::LIGHT_BLUE_TEXT_COLOR).aligned(edge(true)));
+    addLine(*this, inRow(LABEL_WIDTH, _nextRow, ROW_WIDTH - LABEL_WIDTH - valueInset, ROW_HEIGHT), value,
+            TextBoxFormat::global(21, color).aligned(edge(false)));
     _nextRow += ROW_HEIGHT + GAP;
 }
 

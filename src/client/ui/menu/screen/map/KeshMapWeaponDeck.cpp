@@ -44,8 +44,11 @@ KeshMapWeaponDeck::KeshMapWeaponDeck(int deckIndex) {
             dispatch(MY_SELECT, selected);
         });
     }
-    const auto format = [](int size) { return TextBoxFormat::body(size, KeshTheme::LIGHT_BLUE_TEXT_COLOR).singleLine().shrinkTo(16); };
-    addChild(make<TextBox>(TITLE, concat(getString("kesh_map_war_deck"), " ", deckIndex), format(26).aligned(HAlign::Right)));
+    const auto format = [](int size) {
+        return TextBoxFormat::body(size, KeshTheme::LIGHT_BLUE_TEXT_COLOR).singleLine().shrinkTo(16);
+    };
+    addChild(make<TextBox>(TITLE, concat(getString("kesh_map_war_deck"), " ", deckIndex),
+                           format(26).aligned(HAlign::Right)));
     addChild(make<TextBox>(LABEL, getString("average_energy"), format(32)));
     _average = addChild(make<TextBox>(AVERAGE, "", format(32).centered()));
     _status = addChild(make<TextBox>(STATUS, "", format(24)));

@@ -43,7 +43,8 @@ struct Metric {
 
 Ref<TextBox> makeLine(const std::string& text, const TextBoxFormat& format, double maxWidth, bool isFixed = false) {
     const double natural = make<TextBox>(text, format.singleLine())->width() + 2;
-    const auto line = make<TextBox>(isFixed ? maxWidth : std::min(natural, maxWidth), ROW_HEIGHT, text, format.centered().singleLine().shrinkTo(MIN_TEXT_SIZE));
+    const auto line = make<TextBox>(isFixed ? maxWidth : std::min(natural, maxWidth), ROW_HEIGHT, text,
+                                    format.centered().singleLine().shrinkTo(MIN_TEXT_SIZE));
     line->setVerticalAlign(VAlign::Center);
     return line;
 }
@@ -56,12 +57,14 @@ Ref<Sprite> makeMetric(const Metric& metric) {
     }
     if (!metric.labelKey.empty())
         parts.push_back(makeLine(getString(metric.labelKey), TextBoxFormat::body(14, LABEL_COLOR), metric.labelWidth));
-    parts.push_back(makeLine(metric.value, TextBoxFormat::body(metric.valueSize), metric.valueWidth, metric.labelKey.empty()));
+    parts.push_back(
+        makeLine(metric.value, TextBoxFormat::body(metric.valueSize), metric.valueWidth, metric.labelKey.empty()));
     if (isRightToLeft())
         std::ranges::reverse(parts);
 
     const auto group = make<Sprite>();
-    const auto ribbon = group->addChild(make<Image>(keshTexture(concat("text_ribbon_bg_", metric.color)), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
+    const auto ribbon = group->addChild(
+        make<Image>(keshTexture(concat("text_ribbon_bg_", metric.color)), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
     double x = PADDING;
     for (const Ref<DisplayObject>& part : parts) {
         group->addChild(part)->setPosition(x, (ROW_HEIGHT - part->height()) / 2);
@@ -79,7 +82,8 @@ double widthOf(const std::vector<Ref<DisplayObject>>& row) {
 }
 
 void addRow(Sprite& header, const std::vector<Ref<DisplayObject>>& row, double top, double room) {
-    const double gap = std::clamp(std::floor((room - widthOf(row)) / std::max(1.0, static_cast<double>(row.size()) - 1)), TIGHT_GAP, GAP);
+    const double gap = std::clamp(
+        std::floor((room - widthOf(row)) / std::max(1.0, static_cast<double>(row.size()) - 1)), TIGHT_GAP, GAP);
     double x = ROWS_LEFT;
     for (const Ref<DisplayObject>& part : row) {
         header.addChild(part)->setPosition(x, top);
@@ -89,8 +93,10 @@ void addRow(Sprite& header, const std::vector<Ref<DisplayObject>>& row, double t
 
 std::string seasonTimeLeft(const KeshMapData& map) {
     const int seconds = static_cast<int>(std::clamp((map.season()->endMs - map.serverNowMs()) / 1000, 0.0, 1e9));
-    return MapTexts::filled("kesh_map_season_time_left", "###",
-                            StringUtil::formatSecondsAsText(seconds, getString("time_unit_days"), getString("time_unit_hours"), getString("time_unit_minutes"), getString("time_unit_seconds")));
+    return MapTexts::filled(
+        "kesh_map_season_time_left", "###",
+        StringUtil::formatSecondsAsText(seconds, getString("time_unit_days"), getString("time_unit_hours"),
+                                        getString("time_unit_minutes"), getString("time_unit_seconds")));
 }
 
 }  // namespace
@@ -105,30 +111,39 @@ bool MapHeader::changesTo(std::string summary) {
 
 void MapHeader::showMessage(const std::string& message, double width) {
     if (changesTo(concat(message, "|", width)))
-        addChild(makeLine(message, TextBoxFormat::title(26), width - EMBLEM.x))->setPosition(EMBLEM.x, (HEIGHT - ROW_HEIGHT) / 2);
+        addChild(makeLine(message, TextBoxFormat::title(26), width - EMBLEM.x))
+            ->setPosition(EMBLEM.x, (HEIGHT - ROW_HEIGHT) / 2);
 }
 
 void MapHeader::showBoard(double width) {
     const KeshMapData& map = KeshMapData::instance();
     const MapClan* clan = map.ownClan();
-    const std::string title = concat(clan ? clan->name : getString("kesh_map_title"), " · ", MapTexts::filled("kesh_map_ladder_group", "{group}", map.group()->index));
+    const std::string title = concat(clan ? clan->name : getString("kesh_map_title"), " · ",
+                                     MapTexts::filled("kesh_map_ladder_group", "{group}", map.group()->index));
     const std::string mode = getString(concat("kesh_map_target_mode_", map.targetMode()));
     const std::string target = map.currentTarget() ? map.currentTarget()->code : getString("kesh_map_target_mode_auto");
     if (!changesTo(concat(map.mapIdentity(), title, mode, target, width, "|", std::floor(map.serverNowMs() / 1000))))
         return;
 
     if (clan)
-        addChild(make<ClanBadgeView>(EMBLEM.width, EMBLEM.height, clan->badge, clan->frame))->setPosition(EMBLEM.topLeft());
+        addChild(make<ClanBadgeView>(EMBLEM.width, EMBLEM.height, clan->badge, clan->frame))
+            ->setPosition(EMBLEM.topLeft());
     const double room = std::max(0.0, width - ROWS_LEFT);
     std::vector<Ref<DisplayObject>> first;
     if (map.season()) {
-        first.push_back(makeMetric({"blue", StringUtil::getLocalDigits(map.season()->number), 44, 18, "kesh_map_season", 72}));
+        first.push_back(
+            makeMetric({"blue", StringUtil::getLocalDigits(map.season()->number), 44, 18, "kesh_map_season", 72}));
         first.push_back(makeMetric({"blue", seasonTimeLeft(map), 195}));
     }
-    first.insert(first.begin(), makeLine(title, TextBoxFormat::title(26), std::max(1.0, room - widthOf(first) - 2 * TIGHT_GAP)));
+    first.insert(first.begin(),
+                 makeLine(title, TextBoxFormat::title(26), std::max(1.0, room - widthOf(first) - 2 * TIGHT_GAP)));
     addRow(*this, first, FIRST_ROW, room);
     addRow(*this,
-           {makeMetric({.color = map.canBattle() ? "green" : "yellow", .value = MapTexts::warWindow(), .valueWidth = 270, .valueSize = 15, .hasDot = true}),
+           {makeMetric({.color = map.canBattle() ? "green" : "yellow",
+                        .value = MapTexts::warWindow(),
+                        .valueWidth = 270,
+                        .valueSize = 15,
+                        .hasDot = true}),
             makeMetric({"purple", mode, 110, 16, "kesh_map_target_mode", 115}),
             makeMetric({"purple", target, 120, 16, "kesh_map_current_target", 125})},
            SECOND_ROW, room);

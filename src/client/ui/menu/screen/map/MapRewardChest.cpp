@@ -8,6 +8,7 @@
 #include "client/manager/UserData.h"
 #include "client/manager/map/KeshMapData.h"
 #include "client/scene/menu/LobbyEvents.h"
+#include "client/server/hub/HubDiagnostics.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/ui/menu/chest/ChestArt.h"
@@ -16,7 +17,6 @@
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
-#include ""
 #include "platform/display/AssetStore.h"
 #include "protocol/Chests.h"
 
@@ -37,7 +37,9 @@ MapRewardChest::MapRewardChest() {
     listen(hub, KESH_MAP_CLAIM_REWARD, &MapRewardChest::onClaimAnswered);
     listen(hub, RECEIVED_CHEST_REWARD, &MapRewardChest::onChestReward);
     listen(hub, UPDATE_USER_CHESTS, [this](const std::vector<ChestRecord>& chests) {
-        const auto waiting = std::ranges::find_if(chests, [](const ChestRecord& chest) { return chest.slot == CHEST_SLOT_MAP && chest.state != ChestState::Opened; });
+        const auto waiting = std::ranges::find_if(chests, [](const ChestRecord& chest) {
+            return chest.slot == CHEST_SLOT_MAP && chest.state != ChestState::Opened;
+        });
         _waitingChestId = waiting != chests.end() ? waiting->chestId : 0;
         _isRequesting = false;
         refresh();
@@ -73,7 +75,8 @@ void MapRewardChest::build(int chestId, int count) {
         _chest->setAnimation("idle", Playback::Loop);
         _chest->play();
         const std::string nameKey = concat("chest_id_", chestId);
-        label = concat(getString(_waitingChestId > 0 ? "kesh_map_reward_open" : "kesh_map_reward_claim"), " ", getString(TextManager::hasString(nameKey) ? nameKey : "kesh_map_reward_chest"));
+        label = concat(getString(_waitingChestId > 0 ? "kesh_map_reward_open" : "kesh_map_reward_claim"), " ",
+                       getString(TextManager::hasString(nameKey) ? nameKey : "kesh_map_reward_chest"));
     } else {
         printLine("Kesh Map reward chest assets missing:", chestId);
     }
@@ -83,7 +86,10 @@ void MapRewardChest::build(int chestId, int count) {
     _button->setPosition(BUTTON.topLeft());
     _button->setSize(BUTTON.width, BUTTON.height);
     listen(*_button, TRIGGERED, &MapRewardChest::onPressed);
-    addChild(make<TextBox>(COUNT, concat(getString("kesh_map_rewards_remaining"), " ", StringUtil::getLocalDigits(count)), TextBoxFormat::body(17, MapTexts::PLAIN).centered()))->setVerticalAlign(VAlign::Center);
+    addChild(make<TextBox>(COUNT,
+                           concat(getString("kesh_map_rewards_remaining"), " ", StringUtil::getLocalDigits(count)),
+                           TextBoxFormat::body(17, MapTexts::PLAIN).centered()))
+        ->setVerticalAlign(VAlign::Center);
 }
 
 void MapRewardChest::onPressed() {
@@ -125,7 +131,11 @@ void MapRewardChest::onChestReward(const ChestReward& reward) {
     _waitingChestId = 0;
     // The opening takes the chest over, and this must not dispose it with the rest.
     parent()->adoptInPlace(*_chest);
-    bubble(CHEST_OPEN_START, {.chest = std::exchange(_chest, nullptr), .chestID = reward.id, .reward = reward.reward, .conversions = reward.conversions, .slot = CHEST_SLOT_MAP});
+    bubble(CHEST_OPEN_START, {.chest = std::exchange(_chest, nullptr),
+                              .chestID = reward.id,
+                              .reward = reward.reward,
+                              .conversions = reward.conversions,
+                              .slot = CHEST_SLOT_MAP});
     _signature.clear();
     refresh();
 }

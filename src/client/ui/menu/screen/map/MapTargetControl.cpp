@@ -27,8 +27,9 @@ constexpr double BATTLE_ICON_GAP = 12;
 
 /// Refusals that mean the snapshot is out of date.
 constexpr std::string_view REFRESH_REASONS[] = {
-    "kesh_map_not_connected", "kesh_map_sector_not_found", "kesh_map_target_invalid", "kesh_map_ladder_comeback", "kesh_map_no_battalion",
-    "kesh_map_admin_required", "kesh_map_no_active_season", "kesh_map_group_not_active", "kesh_map_manual_target_required"};
+    "kesh_map_not_connected",    "kesh_map_sector_not_found", "kesh_map_target_invalid",
+    "kesh_map_ladder_comeback",  "kesh_map_no_battalion",     "kesh_map_admin_required",
+    "kesh_map_no_active_season", "kesh_map_group_not_active", "kesh_map_manual_target_required"};
 
 KeshMapData& mapData() {
     return KeshMapData::instance();
@@ -62,8 +63,9 @@ MapTargetControl::MapTargetControl() : LayoutGroup(VerticalLayout{.gap = GAP}) {
 
 void MapTargetControl::refresh() {
     const KeshMapData& map = mapData();
-    const std::string signature = concat(map.targetMode(), codeOf(map.currentTarget()), "|", isChoosing() ? codeOf(map.selectedSector()) : "", "|",
-                                         static_cast<int>(_choosing), static_cast<int>(_pending), static_cast<int>(map.player().canSetPriority));
+    const std::string signature = concat(
+        map.targetMode(), codeOf(map.currentTarget()), "|", isChoosing() ? codeOf(map.selectedSector()) : "", "|",
+        static_cast<int>(_choosing), static_cast<int>(_pending), static_cast<int>(map.player().canSetPriority));
     if (std::exchange(_signature, signature) == signature)
         return;
     disposeChildren();
@@ -72,17 +74,22 @@ void MapTargetControl::refresh() {
 
     if (map.player().comebackLocked) {
         addText(getString("kesh_map_home_target_locked"), MapTexts::WARNING);
-        addText(concat(getString("kesh_map_current_target"), " ", map.currentTarget() ? map.currentTarget()->code : getString("kesh_map_no_target")), MapTexts::PLAIN);
+        addText(concat(getString("kesh_map_current_target"), " ",
+                       map.currentTarget() ? map.currentTarget()->code : getString("kesh_map_no_target")),
+                MapTexts::PLAIN);
     } else {
         addModeRows();
     }
     const Ref<Button> battle = makeBattleButton();
-    addButton(battle, "map_battle_btn", BATTLE_HEIGHT, [this, button = battle.get()] { dispatch(BATTLE_PRESSED, button); });
+    addButton(battle, "map_battle_btn", BATTLE_HEIGHT,
+              [this, button = battle.get()] { dispatch(BATTLE_PRESSED, button); });
 }
 
 void MapTargetControl::addChoiceRows() {
     const MapSector* candidate = mapData().selectedSector();
-    addText(getString(_choosing == Kind::Priority ? "kesh_map_priority_target_picker_instruction" : "kesh_map_manual_target_picker_instruction"), MapTexts::PLAIN);
+    addText(getString(_choosing == Kind::Priority ? "kesh_map_priority_target_picker_instruction"
+                                                  : "kesh_map_manual_target_picker_instruction"),
+            MapTexts::PLAIN);
     if (candidate)
         addText(replaceFirst(getString("kesh_map_target_candidate"), "###", candidate->code), MapTexts::GOOD);
     else
@@ -115,7 +122,8 @@ void MapTargetControl::addModeRows() {
         });
     };
     if (map.targetMode() == TARGET_MODE_MANUAL)
-        addChooser(map.currentTarget() ? "kesh_map_change_manual_target" : "kesh_map_choose_manual_target", "map_target_btn", Kind::Manual);
+        addChooser(map.currentTarget() ? "kesh_map_change_manual_target" : "kesh_map_choose_manual_target",
+                   "map_target_btn", Kind::Manual);
     if (map.player().canSetPriority)
         addChooser("kesh_map_set_priority_target", "map_priority_btn", Kind::Priority);
 }
@@ -127,7 +135,8 @@ void MapTargetControl::addText(const std::string& text, Color color) {
     row->setTouchable(false);
 }
 
-void MapTargetControl::addButton(const Ref<Button>& button, std::string name, double height, std::function<void()> action) {
+void MapTargetControl::addButton(const Ref<Button>& button, std::string name, double height,
+                                 std::function<void()> action) {
     addChild(button)->setName(std::move(name));
     button->setSize(WIDTH, height);
     button->setEnabled(_pending == Kind::None);
@@ -162,7 +171,9 @@ void MapTargetControl::beginChoice(Kind kind) {
     if (_pending != Kind::None || player.comebackLocked || !map.group())
         return;
     _choosing = kind;
-    const std::string first = kind == Kind::Manual ? player.manualTargetCode : player.priorityTargetCodes.empty() ? "" : player.priorityTargetCodes.front();
+    const std::string first = kind == Kind::Manual                 ? player.manualTargetCode
+                              : player.priorityTargetCodes.empty() ? ""
+                                                                   : player.priorityTargetCodes.front();
     map.selectSector(map.legal(first) ? first : "");
     dispatch(CHANGE);
 }
@@ -197,13 +208,16 @@ void MapTargetControl::beginRequest(Kind kind) {
 void MapTargetControl::onAnswer(Kind kind, const LadderAnswer& answer) {
     if (_pending == kind)
         _pending = Kind::None;
-    const char* const subject = kind == Kind::Mode ? "kesh_map_target_mode" : kind == Kind::Manual ? "kesh_map_manual_target" : "kesh_map_priority_target";
+    const char* const subject = kind == Kind::Mode     ? "kesh_map_target_mode"
+                                : kind == Kind::Manual ? "kesh_map_manual_target"
+                                                       : "kesh_map_priority_target";
     if (answer.success) {
         MapTexts::toast(getString(concat(subject, kind == Kind::Mode ? "_updated" : "_saved")));
         if (_choosing == kind)
             _choosing = Kind::None;
     } else {
-        MapTexts::refuse(MapTexts::filled(concat(subject, "_request_failed"), "###", MapTexts::reason(answer.reasonCode)));
+        MapTexts::refuse(
+            MapTexts::filled(concat(subject, "_request_failed"), "###", MapTexts::reason(answer.reasonCode)));
         if (kind == Kind::Mode && answer.reasonCode == "kesh_map_manual_target_required")
             beginChoice(Kind::Manual);
         if (std::ranges::count(REFRESH_REASONS, answer.reasonCode) > 0)
@@ -218,7 +232,8 @@ void MapTargetControl::syncWithState(bool isAnotherMap) {
         _pending = Kind::None;
     if (!isChoosing())
         return;
-    if (isAnotherMap || !map.group() || map.player().comebackLocked || (_choosing == Kind::Priority && !map.player().canSetPriority))
+    if (isAnotherMap || !map.group() || map.player().comebackLocked ||
+        (_choosing == Kind::Priority && !map.player().canSetPriority))
         _choosing = Kind::None;
     if (!isChoosing() || !map.legal(codeOf(map.selectedSector())))
         map.selectSector("");

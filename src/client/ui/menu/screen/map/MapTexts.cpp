@@ -25,7 +25,9 @@ std::string filled(std::string_view key, std::string_view placeholder, const Tex
 }
 
 std::string reason(std::string_view code) {
-    return getString(code.empty() ? "kesh_map_unavailable" : TextManager::hasString(code) ? code : "kesh_map_error_generic");
+    return getString(code.empty()                   ? "kesh_map_unavailable"
+                     : TextManager::hasString(code) ? code
+                                                    : "kesh_map_error_generic");
 }
 
 std::string countdown(double milliseconds) {
@@ -48,7 +50,9 @@ std::string warWindow() {
 }
 
 std::string membershipNotice() {
-    return concat(filled("kesh_map_membership_benefits_notice", "###", KeshMapData::instance().entryMembershipWaitHours()), "\n", withWait("clan_membership_time_remaining"));
+    return concat(
+        filled("kesh_map_membership_benefits_notice", "###", KeshMapData::instance().entryMembershipWaitHours()), "\n",
+        withWait("clan_membership_time_remaining"));
 }
 
 std::string battleObstacle() {
@@ -77,7 +81,9 @@ std::string battleObstacle(const WarDeck* deck) {
         return obstacle;
     if (!deck || !deck->ready)
         return getString("kesh_map_deck_incomplete_client");
-    return deck->inUse ? getString("kesh_map_deck_in_use") : deck->usedToday ? getString("kesh_map_deck_used_today") : "";
+    return deck->inUse       ? getString("kesh_map_deck_in_use")
+           : deck->usedToday ? getString("kesh_map_deck_used_today")
+                             : "";
 }
 
 void toast(const std::string& message) {

@@ -48,7 +48,8 @@ std::vector<std::vector<std::string>> decksAsShown() {
 }  // namespace
 
 void MenuKeshMapDeckScreen::setUp() {
-    _deckIndex = properties().deckIndex > 0 ? properties().deckIndex : LocalStore::readValue(StoreKey::KeshMapDeckIndex).asInt();
+    _deckIndex =
+        properties().deckIndex > 0 ? properties().deckIndex : LocalStore::readValue(StoreKey::KeshMapDeckIndex).asInt();
     if (_deckIndex < 1 || _deckIndex > WAR_DECK_COUNT)
         _deckIndex = 1;
 
@@ -113,7 +114,8 @@ void MenuKeshMapDeckScreen::onDecks(const LadderAnswer& answer) {
 }
 
 void MenuKeshMapDeckScreen::onSaved(const LadderAnswer& answer) {
-    Toast::show(answer.success ? TextManager::getString("kesh_map_deck_saved") : MapTexts::reason(answer.reasonCode), NOTICE_SECONDS);
+    Toast::show(answer.success ? TextManager::getString("kesh_map_deck_saved") : MapTexts::reason(answer.reasonCode),
+                NOTICE_SECONDS);
     showDeck(decksAsShown()[_deckIndex - 1]);
     if (!std::exchange(_isReloading, !answer.success) && !answer.success)
         ServerManager::instance().keshMap().requestKeshMapGetDecks();

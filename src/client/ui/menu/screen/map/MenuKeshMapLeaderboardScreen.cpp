@@ -56,11 +56,13 @@ void MenuKeshMapLeaderboardScreen::requestStandings(std::string_view scope) {
 }
 
 void MenuKeshMapLeaderboardScreen::onStandings(const Value& answer) {
-    if (_pendingRequestId == 0 || answer["requestId"].asInt() != _pendingRequestId || (answer["success"].asBool() && answer["scope"].asText() != _scope))
+    if (_pendingRequestId == 0 || answer["requestId"].asInt() != _pendingRequestId ||
+        (answer["success"].asBool() && answer["scope"].asText() != _scope))
         return;
     _pendingRequestId = 0;
     const std::optional<MapSeason>& known = KeshMapData::instance().season();
-    const bool isOutdated = known && answer.has("season") && KeshMapData::compareDecimal(answer["season"]["id"].asText(), known->id) < 0;
+    const bool isOutdated =
+        known && answer.has("season") && KeshMapData::compareDecimal(answer["season"]["id"].asText(), known->id) < 0;
     _answer = isOutdated ? Value() : answer;
     render();
 }
@@ -75,8 +77,12 @@ void MenuKeshMapLeaderboardScreen::render() {
     if (const std::string key = statusKey(); key.empty()) {
         addList();
     } else {
-        const Color color = _pendingRequestId != 0 ? MapTexts::PLAIN : _answer["success"].asBool() ? MapTexts::WARNING : MapTexts::FAILURE;
-        _view->addChild(make<TextBox>(Rect(SIDE_PADDING, 2 * HEADER_HEIGHT, _visible.width - 2 * SIDE_PADDING, HEADER_HEIGHT), getString(key), TextBoxFormat::body(24, color).centered()));
+        const Color color = _pendingRequestId != 0        ? MapTexts::PLAIN
+                            : _answer["success"].asBool() ? MapTexts::WARNING
+                                                          : MapTexts::FAILURE;
+        _view->addChild(
+            make<TextBox>(Rect(SIDE_PADDING, 2 * HEADER_HEIGHT, _visible.width - 2 * SIDE_PADDING, HEADER_HEIGHT),
+                          getString(key), TextBoxFormat::body(24, color).centered()));
     }
     addHeader();
 }
@@ -95,7 +101,8 @@ void MenuKeshMapLeaderboardScreen::addHeader() {
 
     double x = _visible.width - BACK.x;
     for (const std::string_view scope : {std::string_view(LADDER_SCOPE_TOP), std::string_view(LADDER_SCOPE_GROUP)}) {
-        const auto tab = _view->addChild(make<ToggleButton>(getString(concat("kesh_map_board_", scope)), styles::SIMPLE_TOGGLE_BUTTON));
+        const auto tab = _view->addChild(
+            make<ToggleButton>(getString(concat("kesh_map_board_", scope)), styles::SIMPLE_TOGGLE_BUTTON));
         tab->setPosition(x -= TAB_WIDTH + GAP, BACK.y);
         tab->setSize(TAB_WIDTH, BACK.height);
         tab->setTogglesOnTap(false);
@@ -114,11 +121,18 @@ void MenuKeshMapLeaderboardScreen::addHeader() {
     info->setPosition(x -= INFO_ROOM, (HEADER_HEIGHT - info->height()) / 2);
     listen(*info, TRIGGERED, [this, info] {
         playSound("sfx_gui_click");
-        TextCallout::show(_scope == LADDER_SCOPE_TOP ? getString("kesh_map_board_top_info") : concat(getString("kesh_map_ladder_ranking_rule"), "\n", getString("kesh_map_board_provisional")), *info, {.maxWidth = INFO_WIDTH});
+        TextCallout::show(_scope == LADDER_SCOPE_TOP ? getString("kesh_map_board_top_info")
+                                                     : concat(getString("kesh_map_ladder_ranking_rule"), "\n",
+                                                              getString("kesh_map_board_provisional")),
+                          *info, {.maxWidth = INFO_WIDTH});
     });
     if (_answer["success"].asBool() && _answer.has("season")) {
-        _view->addChild(make<TextBox>(Rect::fromEdges(BACK.right(), BACK.y, x, BACK.bottom()), MapTexts::filled("kesh_map_board_season", "{season}", _answer["season"]["number"].asText()),
-                                      TextBoxFormat::title(30).centered().singleLine().shrinkTo()))->setVerticalAlign(VAlign::Center);
+        _view
+            ->addChild(make<TextBox>(
+                Rect::fromEdges(BACK.right(), BACK.y, x, BACK.bottom()),
+                MapTexts::filled("kesh_map_board_season", "{season}", _answer["season"]["number"].asText()),
+                TextBoxFormat::title(30).centered().singleLine().shrinkTo()))
+            ->setVerticalAlign(VAlign::Center);
     }
 }
 
@@ -142,7 +156,8 @@ std::string MenuKeshMapLeaderboardScreen::statusKey() const {
 void MenuKeshMapLeaderboardScreen::addList() {
     const bool pinsOwnClan = _scope == LADDER_SCOPE_TOP && _answer["ownClan"].isObject();
     const double bottom = _visible.height - (pinsOwnClan ? PINNED_HEIGHT + DOCK_CLEARANCE : 0);
-    const auto list = _view->addChild(make<ScrollContainer>(VerticalLayout{.gap = GAP, .padding = {.top = TOP_PADDING, .bottom = HEADER_HEIGHT}, .hAlign = HAlign::Center}));
+    const auto list = _view->addChild(make<ScrollContainer>(VerticalLayout{
+        .gap = GAP, .padding = {.top = TOP_PADDING, .bottom = HEADER_HEIGHT}, .hAlign = HAlign::Center}));
     list->setScrollBarMode(ScrollBarMode::None);
     list->setSnapScrollPositionsToPixels(true);
     list->setY(HEADER_HEIGHT);
@@ -150,13 +165,16 @@ void MenuKeshMapLeaderboardScreen::addList() {
     for (const Value& entry : entries().items())
         list->addChild(makeRow(entry));
     if (pinsOwnClan) {
-        _view->addChild(make<TextBox>(Rect(SIDE_PADDING, bottom + GAP, _visible.width - 2 * SIDE_PADDING, PINNED_LABEL_HEIGHT), getString("kesh_map_board_your_clan"), TextBoxFormat::body(21, 0x66FFB0)));
+        _view->addChild(
+            make<TextBox>(Rect(SIDE_PADDING, bottom + GAP, _visible.width - 2 * SIDE_PADDING, PINNED_LABEL_HEIGHT),
+                          getString("kesh_map_board_your_clan"), TextBoxFormat::body(21, 0x66FFB0)));
         _view->addChild(makeRow(_answer["ownClan"]))->setPosition(SIDE_PADDING, bottom + GAP + PINNED_LABEL_HEIGHT);
     }
 }
 
 Ref<Sprite> MenuKeshMapLeaderboardScreen::makeRow(const Value& entry) {
-    const auto row = make<KeshMapLeaderboardEntry>(entry, _visible.width - 2 * SIDE_PADDING, _scope == LADDER_SCOPE_GROUP);
+    const auto row =
+        make<KeshMapLeaderboardEntry>(entry, _visible.width - 2 * SIDE_PADDING, _scope == LADDER_SCOPE_GROUP);
     if (const std::string tag = entry["tag"].asText(); !tag.empty() && !entry["active"].isFalse())
         listen(*row, TAPPED, [this, tag] { openProfile(tag); });
     return row;

@@ -174,7 +174,8 @@ void MenuMapScreen::renderMessage(const std::string& message, Color color, bool 
         return;
     _body->disposeChildren();
     const double width = std::min(MESSAGE.x, _bodyArea.width - 2 * MARGIN);
-    _body->addChild(make<TextBox>(Rect((_bodyArea.width - width) / 2, MESSAGE_TOP, width, MESSAGE.y), message, TextBoxFormat::body(21, color).centered()));
+    _body->addChild(make<TextBox>(Rect((_bodyArea.width - width) / 2, MESSAGE_TOP, width, MESSAGE.y), message,
+                                  TextBoxFormat::body(21, color).centered()));
     if (offersBattle) {
         Button* battle = _body->addChild(MapTargetControl::makeBattleButton()).get();
         battle->setPosition((_bodyArea.width - MapTargetControl::WIDTH) / 2, MESSAGE_TOP + MESSAGE.y);
@@ -188,7 +189,8 @@ void MenuMapScreen::renderBoard() {
         const auto zoom = _board ? std::optional(_board->zoom()) : std::nullopt;
         _body->disposeChildren();
         _board = _body->addChild(make<KeshMapBoard>(_bodyArea.width, _bodyArea.height, zoom));
-        listen(*_board, KeshMapBoard::SECTOR_TAPPED, [this](const std::string& code) { _targets->onSectorTapped(code); });
+        listen(*_board, KeshMapBoard::SECTOR_TAPPED,
+               [this](const std::string& code) { _targets->onSectorTapped(code); });
     }
     _header->showBoard(headerWidth());
     _targets->setVisible(true);
@@ -231,13 +233,16 @@ void MenuMapScreen::showPicker() {
 }
 
 void MenuMapScreen::startBattle(int deckIndex) {
-    if (const std::string obstacle = MapTexts::battleObstacle(KeshMapData::instance().deckByIndex(deckIndex)); !obstacle.empty()) {
+    if (const std::string obstacle = MapTexts::battleObstacle(KeshMapData::instance().deckByIndex(deckIndex));
+        !obstacle.empty()) {
         MapTexts::refuse(obstacle);
         return render();
     }
     _picker.disposeAndReset();
     playSound("sfx_gui_select");
-    bubble(CHANGE_SCENE, searchRequest({.modeID = VAL_GAME_MODE_KESH_MAP_CLAN_WAR, .keshMapDeckIndex = deckIndex, .returnMenuScreenID = SCREEN_ID_MAP}));
+    bubble(CHANGE_SCENE, searchRequest({.modeID = VAL_GAME_MODE_KESH_MAP_CLAN_WAR,
+                                        .keshMapDeckIndex = deckIndex,
+                                        .returnMenuScreenID = SCREEN_ID_MAP}));
 }
 
 }  // namespace brannoc

@@ -41,7 +41,8 @@ void PanZoomView::place(Point anchor, Point at, double wanted) {
     const double scale = std::clamp(wanted, minZoom(), MAX_ZOOM);
     const Point position = at - anchor * scale;
     _content->setScale(scale);
-    _content->setPosition(clampAxis(position.x, _size.x * scale, _window.width), clampAxis(position.y, _size.y * scale, _window.height));
+    _content->setPosition(clampAxis(position.x, _size.x * scale, _window.width),
+                          clampAxis(position.y, _size.y * scale, _window.height));
 }
 
 Point PanZoomView::focus() const {
