@@ -1,8 +1,6 @@
 #include "client/scene/menu/LobbyTable.h"
 
 #include "client/main/ShopConfig.h"
-#include "client/scene/menu/ChallengeReturn.h"
-#include "client/ui/menu/screen/challenge/MenuChallengeScreen.h"
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/scene/menu/ChallengeReturn.h"

@@ -24,9 +24,9 @@ namespace brannoc {
 namespace {
 
 constexpr Rect CLOSE_AREA{20, 80, 66, 56};
-constexpr Point DECK_SIZE_WITH_ROOM{872, 900};
+constexpr Point DECK_SIZE_WITH_ROOM{872, 980};
 constexpr Point DECK_CENTER{380, 290};
-constexpr double DECK_DROP = 20;
+constexpr double DECK_DROP = 0;
 constexpr double NOTICE_SECONDS = 0.8;
 
 /// All war decks in their order, with a hole wherever a weapon has appeared before.
