@@ -87,12 +87,12 @@ void Ladder::seat(LadderSeason& season, const Clan& clan) {
 }
 
 void Ladder::startNext(LadderSeason& season) {
-    std::vector<std::vector<Contender>> rankings;
+    std::vector<std::vector<SeatedClan>> rankings;
     for (int group = 0; group < std::ssize(season.groups); ++group) {
         payOut(season, group);
         announce(season.groups[group]);
-        std::vector<Contender> ranking = season.groups[group].ranking();
-        std::erase_if(ranking, [](const Contender& each) { return !each.active; });
+        std::vector<SeatedClan> ranking = season.groups[group].ranking();
+        std::erase_if(ranking, [](const SeatedClan& each) { return !each.active; });
         if (!ranking.empty())
             rankings.push_back(std::move(ranking));
     }
@@ -100,15 +100,15 @@ void Ladder::startNext(LadderSeason& season) {
               now() + rules()["seasonDays"].asInt() * DAY_MS,
               now(),
               {},
-              rankings.empty() ? std::vector<Contender>() : rankings.front()};
+              rankings.empty() ? std::vector<SeatedClan>() : rankings.front()};
 
     for (std::size_t group = 1; group < rankings.size(); ++group) {
         if (rankings[group - 1].size() > 1)
             std::swap(rankings[group - 1].back(), rankings[group].front());
     }
-    for (const std::vector<Contender>& ranking : rankings) {
+    for (const std::vector<SeatedClan>& ranking : rankings) {
         WarBoard& board = season.groups.emplace_back();
-        for (const Contender& contender : ranking)
+        for (const SeatedClan& contender : ranking)
             board.seat(contender.clan, _clans.find(contender.clan)->name);
     }
 }
@@ -116,7 +116,7 @@ void Ladder::startNext(LadderSeason& season) {
 /// A chest by the clan's rank, to each member who has fought for it.
 void Ladder::payOut(const LadderSeason& season, int group) {
     int rank = 0;
-    for (const Contender& contender : season.groups[group].ranking()) {
+    for (const SeatedClan& contender : season.groups[group].ranking()) {
         if (!contender.active)
             continue;
         const int chestId = rules()["chestsByRank"][static_cast<std::size_t>(rank++)].asInt();
@@ -133,7 +133,7 @@ void Ladder::moveResidents(LadderSeason& season) {
     const Millis interval = rules()["residentMoveHours"].asInt() * HOUR_MS;
     for (; season.residentsMovedAt + interval <= now(); season.residentsMovedAt += interval) {
         for (WarBoard& board : season.groups) {
-            for (const Contender& contender : board.contenders) {
+            for (const SeatedClan& contender : board.contenders) {
                 if (isResident(contender.clan))
                     move(board, contender.clan);
             }

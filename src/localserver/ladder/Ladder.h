@@ -17,7 +17,7 @@ struct LadderSeason {
     Millis residentsMovedAt = 0;
     std::vector<WarBoard> groups;
     /// The first group's ranking in the season before.
-    std::vector<Contender> champions;
+    std::vector<SeatedClan> champions;
     STORED_FIELDS(number, endsAt, residentsMovedAt, groups, champions)
 };
 

@@ -21,7 +21,7 @@ Value describeSectors(const WarBoard& board) {
                                     {"ownerClanId", board.owners[index]},
                                     {"defense", board.defense[index]}}));
     }
-    for (const Contender& contender : board.contenders)
+    for (const SeatedClan& contender : board.contenders)
         sectors.editItems()[contender.home].set("originalHomeClanId", contender.clan);
     return sectors;
 }
@@ -92,7 +92,7 @@ Value LadderRequests::state(UserId user, const Value&) {
     for (const SeasonPrize& prize : _ladder.warrior(user).prizes)
         snapshot.edit("pendingRewards").push(Value::object({{"id", concat(prize.season)}, {"chestId", prize.chestId}}));
     for (int rank = 1; rank <= std::min<int>(PODIUM, static_cast<int>(season.champions.size())); ++rank) {
-        const Contender& champion = season.champions[rank - 1];
+        const SeatedClan& champion = season.champions[rank - 1];
         snapshot.edit("previousChampions")
             .push(Value::object({{"seasonId", season.number - 1},
                                  {"clanId", champion.clan},
@@ -106,7 +106,7 @@ Value LadderRequests::state(UserId user, const Value&) {
 
     const WarBoard& board = season.groups[group];
     Value clans = Value::array();
-    for (const Contender& contender : board.contenders)
+    for (const SeatedClan& contender : board.contenders)
         clans.push(describeClan(contender));
     snapshot.set(
         "group",
@@ -133,7 +133,7 @@ Value LadderRequests::describeSeason() {
 
 Value LadderRequests::describePlayer(UserId user, const WarBoard& board) {
     const Warrior& warrior = _ladder.warrior(user);
-    const Contender& contender = *board.find(warrior.clan);
+    const SeatedClan& contender = *board.find(warrior.clan);
     const int wait = _clans.benefitsWaitSeconds(user);
     return Value::object(
         {{"clanId", warrior.clan},
@@ -149,7 +149,7 @@ Value LadderRequests::describePlayer(UserId user, const WarBoard& board) {
          {"entryMembershipReadyAtMs", wait > 0 ? now() + wait * SECOND_MS : 0}});
 }
 
-Value LadderRequests::describeClan(const Contender& contender) {
+Value LadderRequests::describeClan(const SeatedClan& contender) {
     Value record = Value::object({{"id", contender.clan},
                                   {"name", contender.name},
                                   {"active", contender.active},
@@ -237,11 +237,11 @@ Value LadderRequests::contributions(UserId user, const Value&) {
 Value LadderRequests::describeRanking(int group, ClanId own) {
     const std::vector<WarBoard>& groups = _ladder.season().groups;
     const auto actives = [](const WarBoard& board) {
-        return std::ranges::count(board.contenders, true, &Contender::active);
+        return std::ranges::count(board.contenders, true, &SeatedClan::active);
     };
     const WarBoard& board = groups[group];
     Value entries = Value::array();
-    for (const Contender& contender : board.ranking()) {
+    for (const SeatedClan& contender : board.ranking()) {
         const int rank = static_cast<int>(entries.size()) + 1;
         Value entry = describeClan(contender);
         entry.merge(Value::object({{"rank", rank},

@@ -30,7 +30,7 @@ private:
     int legalTarget(UserId user, const Value& asked);
     Value describeSeason();
     Value describePlayer(UserId user, const WarBoard& board);
-    Value describeClan(const Contender& contender);
+    Value describeClan(const SeatedClan& contender);
     Value describeRanking(int group, ClanId own);
 
     Clans& _clans = feature<Clans>();

@@ -75,13 +75,13 @@ void WarBoard::seat(std::int64_t clan, std::string name) {
     ++revision;
 }
 
-const Contender* WarBoard::find(std::int64_t clan) const {
-    const auto found = std::ranges::find(contenders, clan, &Contender::clan);
+const SeatedClan* WarBoard::find(std::int64_t clan) const {
+    const auto found = std::ranges::find(contenders, clan, &SeatedClan::clan);
     return found != contenders.end() ? &*found : nullptr;
 }
 
-Contender* WarBoard::find(std::int64_t clan) {
-    return const_cast<Contender*>(std::as_const(*this).find(clan));
+SeatedClan* WarBoard::find(std::int64_t clan) {
+    return const_cast<SeatedClan*>(std::as_const(*this).find(clan));
 }
 
 int WarBoard::ownedBy(std::int64_t clan) const {
@@ -104,7 +104,7 @@ std::vector<int> WarBoard::legalTargets(std::int64_t clan) const {
 }
 
 int WarBoard::autoTarget(std::int64_t clan) const {
-    const Contender& contender = *find(clan);
+    const SeatedClan& contender = *find(clan);
     return std::ranges::min(legalTargets(clan), {}, [&](int index) {
         return std::tuple(index != contender.priority, owners[index] == clan, defense[index],
                           sector::distance(contender.home, index));
@@ -112,7 +112,7 @@ int WarBoard::autoTarget(std::int64_t clan) const {
 }
 
 bool WarBoard::strike(std::int64_t clan, int target, int points) {
-    Contender& contender = *find(clan);
+    SeatedClan& contender = *find(clan);
     contender.score += points;
     ++revision;
     if (owners[target] == clan) {
@@ -129,9 +129,9 @@ bool WarBoard::strike(std::int64_t clan, int target, int points) {
     return true;
 }
 
-std::vector<Contender> WarBoard::ranking() const {
-    std::vector<Contender> ranked = contenders;
-    std::ranges::stable_sort(ranked, std::greater(), [this](const Contender& each) {
+std::vector<SeatedClan> WarBoard::ranking() const {
+    std::vector<SeatedClan> ranked = contenders;
+    std::ranges::stable_sort(ranked, std::greater(), [this](const SeatedClan& each) {
         return std::tuple(each.active, each.score, ownedBy(each.clan));
     });
     return ranked;

@@ -25,7 +25,7 @@ bool isLandmark(int index);
 
 }  // namespace sector
 
-struct Contender {
+struct SeatedClan {
     std::int64_t clan = 0;
     int home = 0;
     int score = 0;
@@ -41,8 +41,8 @@ struct WarBoard {
 
     /// Gives the clan a home, and the neutral ground around it. There must be a free seat.
     void seat(std::int64_t clan, std::string name);
-    Contender* find(std::int64_t clan);
-    const Contender* find(std::int64_t clan) const;
+    SeatedClan* find(std::int64_t clan);
+    const SeatedClan* find(std::int64_t clan) const;
     int ownedBy(std::int64_t clan) const;
     /// A clan without land must win back its home first.
     bool isLocked(std::int64_t clan) const { return ownedBy(clan) == 0; }
@@ -53,10 +53,10 @@ struct WarBoard {
     /// Reinforces an own sector or wears down another; true when that falls.
     bool strike(std::int64_t clan, int target, int points);
     /// Best first: by score, then by land. Disbanded clans come last.
-    std::vector<Contender> ranking() const;
+    std::vector<SeatedClan> ranking() const;
 
     int revision = 1;
-    std::vector<Contender> contenders;
+    std::vector<SeatedClan> contenders;
     std::vector<std::int64_t> owners = std::vector<std::int64_t>(sector::COUNT);
     std::vector<int> defense;
     STORED_FIELDS(revision, contenders, owners, defense)

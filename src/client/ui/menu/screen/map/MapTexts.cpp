@@ -49,12 +49,6 @@ std::string warWindow() {
     return filled("kesh_map_war_opens_timer", "###", countdown(map.season()->windowStartMs - map.serverNowMs()));
 }
 
-std::string membershipNotice() {
-    return concat(
-        filled("kesh_map_membership_benefits_notice", "###", KeshMapData::instance().entryMembershipWaitHours()), "\n",
-        withWait("clan_membership_time_remaining"));
-}
-
 std::string battleObstacle() {
     const KeshMapData& map = KeshMapData::instance();
     if (!map.hasState())

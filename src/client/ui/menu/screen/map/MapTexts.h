@@ -19,7 +19,6 @@ std::string reason(std::string_view code);
 /// "02:03:00", or "1d 02:03:00" from a day on.
 std::string countdown(double milliseconds);
 std::string warWindow();
-std::string membershipNotice();
 /// Why the player cannot fight at all just now; empty when nothing stands in the way.
 std::string battleObstacle();
 /// The same for one deck, which may be null.

@@ -2,13 +2,18 @@
 
 #include "client/manager/AudioManager.h"
 #include "client/manager/map/KeshMapData.h"
-#include "client/ui/menu/screen/map/MapTexts.h"
+#include "client/ui/menu/clan/ClanMembershipCallout.h"
 
 namespace brannoc {
 namespace {
 
-constexpr double MAX_WIDTH = 520;
 constexpr double REFRESH_MS = 250;
+
+std::string notice() {
+    const KeshMapData& map = KeshMapData::instance();
+    return ClanMembershipCallout::message("kesh_map_membership_benefits_notice", map.entryMembershipWaitHours(),
+                                          map.entryMembershipWaitSeconds());
+}
 
 }  // namespace
 
@@ -16,11 +21,11 @@ bool explainMembershipWait(DisplayObject& anchor) {
     if (KeshMapData::instance().entryMembershipWaitSeconds() == 0)
         return false;
     playSound("sfx_gui_fail");
-    if (TextCallout* callout = TextCallout::show(MapTexts::membershipNotice(), anchor, {.maxWidth = MAX_WIDTH}).get()) {
+    if (TextCallout* callout = ClanMembershipCallout::show(notice(), anchor).get()) {
         callout->every(REFRESH_MS, [callout] {
             if (KeshMapData::instance().entryMembershipWaitSeconds() == 0)
                 return callout->close();
-            callout->setText(MapTexts::membershipNotice());
+            callout->setText(notice());
         });
     }
     return true;
