@@ -36,6 +36,8 @@ constexpr double BUTTON_WIDTH = 360;
 constexpr double CONTINUE_HEIGHT = 72;
 constexpr double PRICE_CENTER_SHARE = 0.65;
 constexpr TwoLineLook ENTRY_LOOK{.titleColor = COLOR_BLACK, .valueColor = COLOR_BLACK, .titleSize = 16};
+/// The usual red cannot be read on orange.
+constexpr Color UNAFFORDABLE_COLOR = 0x98163F;
 constexpr double CALLOUT_GAP = 12;
 
 ChallengeManager& challenge() {
@@ -108,8 +110,7 @@ void ChallengeActionPanel::updatePrice() {
         return;
     _price.disposeAndReset();
     _price = _paidEntry->overlay().addChild(make<PriceLabel>(Price{static_cast<double>(price), "gem"}, 22));
-    if (shown.second)
-        _price->setColor(ENTRY_LOOK.valueColor);
+    _price->setColor(shown.second ? ENTRY_LOOK.valueColor : UNAFFORDABLE_COLOR);
     _price->alignPivot();
     _price->setPosition(BUTTON_WIDTH / 2, _paidEntry->localBounds().height * PRICE_CENTER_SHARE);
 }
