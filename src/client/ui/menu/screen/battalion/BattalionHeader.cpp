@@ -40,7 +40,8 @@ struct TabEntry {
     const char* key;
 };
 constexpr TabEntry TABS[] = {{ClanTab::Overview, "clanView_overview", "clan_overview"},
-                             {ClanTab::Chat, "clanView_chat", "clan_chat"}};
+                             {ClanTab::Chat, "clanView_chat", "clan_chat"},
+                             {ClanTab::MapWars, "clanView_map_wars", "clan_map_wars"}};
 
 Ref<LayoutGroup> makePill(std::string_view color, std::string_view labelKey, const std::string& value,
                           std::string_view dot = {}) {

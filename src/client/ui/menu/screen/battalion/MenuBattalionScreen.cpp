@@ -9,6 +9,7 @@
 #include "client/ui/menu/screen/battalion/ClanAdminViews.h"
 #include "client/ui/menu/screen/battalion/ClanBrowser.h"
 #include "client/ui/menu/screen/battalion/ClanChatView.h"
+#include "client/ui/menu/screen/battalion/ClanContributions.h"
 #include "client/ui/menu/screen/battalion/ClanOverview.h"
 #include "client/util/StringUtil.h"
 #include "platform/display/Image.h"
@@ -156,6 +157,8 @@ void MenuBattalionScreen::showTab() {
     _header->showClan(*clan, _tab);
     if (_tab == ClanTab::Overview)
         show<ClanOverview>(*clan);
+    else if (_tab == ClanTab::MapWars)
+        show<ClanContributions>();
     else if (ClanChatView* chat = shown<ClanChatView>())
         chat->enter();
     else

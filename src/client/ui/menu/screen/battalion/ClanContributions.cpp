@@ -1,0 +1,106 @@
+#include "client/ui/menu/screen/battalion/ClanContributions.h"
+
+#include "client/lang/LanguageLoader.h"
+#include "client/server/traffic/KeshMapTraffic.h"
+#include "client/util/StringUtil.h"
+#include "platform/core/Numbers.h"
+
+namespace brannoc {
+
+using namespace ClanKit;
+using StringUtil::getLocalDigits;
+
+namespace {
+
+constexpr double LIST_WIDTH = 1080;
+constexpr double HEADER_HEIGHT = 36;
+constexpr double ROW_HEIGHT = 92;
+constexpr Extent REFRESH_BUTTON{170, 46};
+
+enum class Column { Rank, Player, Score, Battles };
+
+/// The columns are mirrored in a right-to-left language.
+Ref<TextBox> makeCell(Column column, double rowWidth, double top, double height, const std::string& text,
+                      const TextBoxFormat& format) {
+    const std::pair<double, double> spans[] = {
+        {16, 64}, {96, rowWidth - 416}, {rowWidth - 310, 160}, {rowWidth - 150, 150}};
+    const auto [left, width] = spans[static_cast<int>(column)];
+    const HAlign start = isRightToLeft() ? HAlign::Right : HAlign::Left;
+    return makeLine({isRightToLeft() ? rowWidth - left - width : left, top, width, height}, text,
+                    format.aligned(column == Column::Player ? start : HAlign::Center));
+}
+
+}  // namespace
+
+void ClanContributions::initialize() {
+    _width = contentWidth(LIST_WIDTH);
+    const auto bar = addChild(makeRow());
+    bar->addChild(makeLine({0, 0, _width - REFRESH_BUTTON.width - CONTROL_GAP, CONTROL_HEIGHT},
+                           getString("kesh_map_contributions_title"),
+                           TextBoxFormat::title(24).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left)));
+    _refresh = bar->addChildAt(makeButton(
+                                   "kesh_map_contributions_refresh", REFRESH_BUTTON.width, [this] { request(); },
+                                   styles::SIMPLE_BUTTON, REFRESH_BUTTON.height),
+                               isRightToLeft() ? 0 : 1);
+    _list = addChild(makeScroller());
+    listen(hub(), KESH_MAP_BATTALION_CONTRIBUTIONS, &ClanContributions::onAnswer);
+    showNote(getString("kesh_map_loading"), INFO_COLOR);
+    request();
+}
+
+void ClanContributions::request() {
+    _refresh->setEnabled(false);
+    hub().keshMap().requestKeshMapBattalionContributions();
+}
+
+void ClanContributions::onAnswer(const Value& answer) {
+    _refresh->setEnabled(true);
+    if (!answer["success"].asBool()) {
+        const std::string code = answer["reasonCode"].asText();
+        return showNote(getString(TextManager::hasString(code) ? code : "kesh_map_error_generic"), ERROR_COLOR);
+    }
+    if (answer["members"].items().empty())
+        return showNote(getString("kesh_map_contributions_empty"), WARNING_COLOR);
+    _list->disposeChildren();
+    _list->addChild(createHeader());
+    for (const Value& entry : answer["members"].items())
+        _list->addChild(createRow(entry));
+}
+
+void ClanContributions::showNote(const std::string& text, Color color) {
+    _list->disposeChildren();
+    _list->addChild(makeNote(text, color, _width));
+}
+
+Ref<LayoutGroup> ClanContributions::createHeader() const {
+    auto header = make<LayoutGroup>();
+    header->setSize(_width, HEADER_HEIGHT);
+    const auto add = [&](Column column, const std::string& text) {
+        header->addChild(makeCell(column, _width, 0, HEADER_HEIGHT, text, TextBoxFormat::body(18, DETAIL_COLOR)));
+    };
+    add(Column::Rank, "#");
+    add(Column::Player, getString("kesh_map_contributions_player"));
+    add(Column::Score, getString("kesh_map_contributions_score"));
+    add(Column::Battles, getString("kesh_map_contributions_battles"));
+    return header;
+}
+
+Ref<Button> ClanContributions::createRow(const Value& entry) {
+    const ClanMember member{entry["userId"].asInt(), entry["username"].asText(),
+                            normalizeTag(entry["playerTag"].asText()), entry["role"].asText()};
+    auto row = makeProfileButton(member, _width, ROW_HEIGHT, [this, member] { screen().openProfile(member); });
+    const auto addFigure = [&](Column column, double value, Color color) {
+        row->addChild(makeCell(column, _width, 0, ROW_HEIGHT, getLocalDigits(value), TextBoxFormat::title(27, color)));
+    };
+    addFigure(Column::Rank, entry["rank"].asInt(), SCORE_COLOR);
+    addFigure(Column::Score, entry["score"].isNumber() ? entry["score"].asNumber() : 0, SCORE_COLOR);
+    addFigure(Column::Battles, entry["battleCount"].asInt(), INFO_COLOR);
+    row->addChild(makeCell(Column::Player, _width, 6, 44, playerName(member.username), TextBoxFormat::global(27)));
+    row->addChild(
+        makeCell(Column::Player, _width, 52, 30,
+                 concat(member.playerTag, member.playerTag.empty() ? "" : "  ·  ", localizedRole(member.role)),
+                 TextBoxFormat::global(18, roleColor(member.role))));
+    return row;
+}
+
+}  // namespace brannoc
