@@ -64,6 +64,7 @@ void MenuBattalionScreen::setUp() {
     const auto shade = addChild(make<Quad>(DESIGN_WIDTH, SHADE_HEIGHT));
     shade->setName(BOTTOM_SHADE);
     shade->setVerticalGradient(SHADE_COLOR, 0, SHADE_COLOR, 1);
+    shade->alignPivot(HAlign::Left, VAlign::Bottom);
     shade->setTouchable(false);
     resizeViewport();
 
