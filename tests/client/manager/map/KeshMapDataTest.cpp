@@ -1,0 +1,53 @@
+#include "client/manager/map/KeshMapData.h"
+
+#include <gtest/gtest.h>
+
+#include "client/ui/menu/screen/map/MapTexts.h"
+#include "support/TestRuntime.h"
+
+namespace brannoc {
+namespace {
+
+class KeshMapDataTest : public testing::Test, public TestRuntime {
+protected:
+    void offer(int requestId, const char* season, const char* revision) {
+        map.setState(
+            LadderSnapshot::read(Value::object({{"success", true},
+                                                {"requestId", requestId},
+                                                {"season", Value::object({{"id", season}})},
+                                                {"group", Value::object({{"id", 1}, {"revision", revision}})}})));
+    }
+
+    KeshMapData& map = KeshMapData::instance();
+};
+
+TEST_F(KeshMapDataTest, DropsOlderRequestsSeasonsRevisionsAndDecks) {
+    offer(5, "10", "100");
+    offer(4, "11", "1");
+    offer(6, "9", "200");
+    offer(7, "10", "99");
+    EXPECT_EQ(map.state().requestId, 5);
+    map.applyDeckResponse({{true, "", 4}, std::vector<WarDeck>(1)});
+    EXPECT_TRUE(map.decks().empty());
+
+    offer(8, "11", "1");
+    EXPECT_EQ(map.state().requestId, 8);
+    map.setState({{false, "kesh_map_update_required", 0}});
+    EXPECT_FALSE(map.season());
+}
+
+TEST_F(KeshMapDataTest, RefreshesOnlyForNews) {
+    offer(1, "10", "100");
+    Value push = Value::object({{"success", true}, {"refreshRequired", true}, {"seasonId", 10}, {"groupId", 1}});
+    EXPECT_FALSE(map.needsRefresh(push.set("revision", 100)));
+    EXPECT_TRUE(map.needsRefresh(push.set("revision", 101)));
+    EXPECT_FALSE(map.needsRefresh(push.set("seasonId", 9)));
+}
+
+TEST_F(KeshMapDataTest, TheCountdownKeepsWholeDays) {
+    EXPECT_EQ(MapTexts::countdown(26 * 3'600'000), "1d 02:00:00");
+    EXPECT_EQ(MapTexts::countdown(-5), "00:00:00");
+}
+
+}  // namespace
+}  // namespace brannoc
