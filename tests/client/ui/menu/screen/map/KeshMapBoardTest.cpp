@@ -1,0 +1,49 @@
+#include "client/ui/menu/screen/map/KeshMapBoard.h"
+
+#include <gtest/gtest.h>
+
+#include "client/main/Assets.h"
+#include "client/manager/map/KeshMapData.h"
+#include "client/ui/theme/ThemedStage.h"
+#include "platform/display/AssetStore.h"
+#include "platform/display/Stage.h"
+
+namespace brannoc {
+
+TEST(KeshMapBoardTest, TellsTapsFromDragsAndPinches) {
+    ThemedStage scene;
+    KeshMapData& map = KeshMapData::instance();
+    map.setState(LadderSnapshot::read(
+        Value::object({{"success", true}, {"sectors", assetsKesh().object("kesh_map_layout")["sectors"]}})));
+    const auto board = stage().addChild(make<KeshMapBoard>(1600, 620, 1.0));
+    std::vector<std::string> taps;
+    board->listen(*board, KeshMapBoard::SECTOR_TAPPED, [&](const std::string& code) { taps.push_back(code); });
+    const auto touch = [&](int id, TouchPhase phase, double x) {
+        Touch finger;
+        finger.id = id;
+        finger.phase = phase;
+        finger.position = {x, 310};
+        board->dispatch(TOUCH, finger);
+    };
+
+    for (const double slip : {9, 10}) {
+        touch(0, TouchPhase::Began, 800);
+        touch(0, TouchPhase::Moved, 800 + slip);
+        touch(0, TouchPhase::Ended, 800 + slip);
+    }
+    touch(0, TouchPhase::Began, 700);
+    touch(1, TouchPhase::Began, 800);
+    touch(1, TouchPhase::Moved, 820);
+    EXPECT_NEAR(board->zoom(), 1.2, 1e-9);
+    touch(1, TouchPhase::Moved, 1200);
+    EXPECT_EQ(board->zoom(), 1.65);
+    touch(1, TouchPhase::Ended, 1200);
+    touch(0, TouchPhase::Ended, 700);
+    EXPECT_EQ(taps, std::vector<std::string>{"S085"});
+
+    std::vector<MapSector> moved = map.sectors();
+    ++moved.back().q;
+    EXPECT_FALSE(KeshMapLayout::load(assetsKesh(), moved));
+}
+
+}  // namespace brannoc
