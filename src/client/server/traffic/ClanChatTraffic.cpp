@@ -44,7 +44,7 @@ void ClanChatTraffic::onMessage(const TypedObject& params) {
     ClanData& data = ClanData::instance();
     if (answer.success && answer.chatMessage && data.applyChatMessage(*answer.chatMessage) &&
         answer.chatMessage->senderUserId != UserData::instance().userID())
-        data.setUnreadCount(data.unreadCount() + 1);
+        data.setUnreadCount(std::min(data.unreadCount(), INT32_MAX - 1) + 1);
     publish(CLAN_CHAT_MESSAGE, answer);
 }
 
