@@ -34,8 +34,8 @@ double percentile99(std::vector<double> times) {
 void playBattleScene(benchmark::State& state) {
     Journey journey;
     journey.run(R"(
-        player tutorial=done level=10 cards=5 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
-        server rig skill=100 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
+        player tutorial=done level=10 cards=9 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
+        server rig skill=0 health=20000 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
         wait scene SCENE_MENU
         search 3v3
         wait scene SCENE_BATTLE 120s)");
