@@ -41,8 +41,8 @@ bool isMeant(const std::string& whom, const Fighter& user, const Fighter& fighte
 BattleCommands::BattleCommands(Server& server) : Feature(server), _battles(feature<Battles>()) {
     command("rig [SETTING=VALUE...]",
             "Rigs every battle from now on; without settings, stops. arena=N, terrain=NAME, shuffle=off, "
-            "deadlines=off, limit=TIME; for the bots: skill=0..100, drive=off, shoot=off, deck=A,B,..., hero=ID, "
-            "health=N.",
+            "deadlines=off, limit=TIME, scoring=TIME; for the bots: skill=0..100, drive=off, shoot=off, "
+            "deck=A,B,..., hero=ID, health=N.",
             &BattleCommands::setRigging);
     command("battles", "Prints the running battles as JSON.", &BattleCommands::list);
     command("tanks USER self|allies|enemies|all SETTING=VALUE...",
@@ -80,6 +80,8 @@ void BattleCommands::rig(BattlePlan& plan, const Arguments::Options& rigging) {
             plan.hasDeadlines = Arguments::toFlag(value);
         } else if (name == "limit") {
             plan.timeLimit = Arguments::toDuration(value);
+        } else if (name == "scoring") {
+            plan.scoringTime = Arguments::toDuration(value);
         } else {
             for (Seat* bot : botsOf(plan))
                 rigBot(*bot, name, value);

@@ -63,8 +63,9 @@ struct BattlePlan {
     bool friendlyFire = true;
     bool shuffleDecks = true;
 
-    Millis timeLimit = 0;      // 0: none
-    bool hasDeadlines = true;  // without them, a turn waits until every person has fired
+    Millis timeLimit = 0;               // 0: none
+    bool hasDeadlines = true;           // without them, a turn waits until every person has fired
+    std::optional<Millis> scoringTime;  // replaces the usual one
     std::shared_ptr<BattleScript> script;
 };
 

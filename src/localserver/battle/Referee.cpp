@@ -249,7 +249,7 @@ void Referee::tally(const battle::ShootingOutcome& outcome) {
 }
 
 void Referee::beginScoring() {
-    enter(BattleState::Scoring, _match.settings().scoringTime);
+    enter(BattleState::Scoring, _match.plan().scoringTime.value_or(_match.settings().scoringTime));
     tally(_match.field().explodeMinesUnderTanks());
     const battle::ScoringOutcome outcome = _match.field().beginScoring();
     for (const int id : outcome.killedIds) {
