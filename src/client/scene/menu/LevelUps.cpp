@@ -53,8 +53,9 @@ void LevelUps::initialize() {
     listen(menu(), TUTORIAL_CHEST_SCREEN_CLOSE, &LevelUps::onChests);
 }
 
+/// A chest that waits in the top bar is what the player should be looking at.
 bool LevelUps::isBusy() const {
-    return _screen != nullptr;
+    return _screen != nullptr || _button != nullptr;
 }
 
 void LevelUps::onBalances(const Balances& balances) {

@@ -70,6 +70,7 @@ void SettingScreen::initialize() {
 void SettingScreen::onAddedToStage() {
     if (Menu* menu = findAncestor<Menu>()) {
         _profile->listen(*menu, ACCOUNT_DETAILS_CHANGED, &ProfileCard::refresh);
+        listen(*menu, ACCOUNT_DETAILS_CHANGED, &SettingScreen::showBoundEmail);
     }
 }
 
@@ -148,17 +149,24 @@ void SettingScreen::buildRecoveryPaths() {
     const auto asking = [this](const EventType<>& request, std::string label, std::string_view icon) {
         return onTap(makeOptionButton(std::move(label), icon), [this, request] { bubble(request); });
     };
-    const std::string address = Save::readAuxValue(Save::AUX_EMAIL).asText();
-    const auto email = address.empty() ? asking(BIND_EMAIL, getString("bind_email"), "icon_email")
-                                       : makeOptionButton(address, "icon_verified_email");
-    email->setEnabled(address.empty());
+    _emailButton = asking(BIND_EMAIL, "", "");
+    _emailButton->setName("bind_email_btn");
+    showBoundEmail();
 
     _content->addChild(makeSectionHeader("profile_account_recovery_paths_section"));
     _content->addChild(makeRecoveryRow(
-        "email", email, asking(RESTORE_ACCOUNT, getString("recover_by_email"), "icon_restore_by_email")));
+        "email", _emailButton, asking(RESTORE_ACCOUNT, getString("recover_by_email"), "icon_restore_by_email")));
     _content->addChild(makeRecoveryRow(
         "profile_password_recovery_path", asking(SET_PASSWORD_ATTEMPT, getString("set_password"), "icon_password"),
         asking(RECOVER_ACCOUNT_PASSWORD_ATTEMPT, getString("recover_by_password"), "icon_restore_by_password")));
+}
+
+/// Once an address is bound, the button shows it instead of offering to bind one.
+void SettingScreen::showBoundEmail() {
+    const std::string address = Save::readAuxValue(Save::AUX_EMAIL).asText();
+    _emailButton->setLabel(address.empty() ? getString("bind_email") : address);
+    _emailButton->setIcon(keshTexture(address.empty() ? "icon_email" : "icon_verified_email"));
+    _emailButton->setEnabled(address.empty());
 }
 
 void SettingScreen::buildFurtherOptions() {

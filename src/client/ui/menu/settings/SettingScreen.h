@@ -20,6 +20,7 @@ private:
     void buildFrame();
     void buildPreferences();
     void buildRecoveryPaths();
+    void showBoundEmail();
     void buildFurtherOptions();
     void buildPrivilegedActions();
     void buildDiagnosticSpots();
@@ -35,6 +36,7 @@ private:
     Ref<Sprite> _panel;
     Ref<ScrollContainer> _content;
     Ref<ProfileCard> _profile;
+    Ref<Button> _emailButton;
     Ref<ReplayBrowser> _replays;
     /// The language chooser, the server chooser or the admin tools.
     Weak<DisplayObject> _popUp;

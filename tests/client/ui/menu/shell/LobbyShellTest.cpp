@@ -177,5 +177,24 @@ TEST_F(LobbyShellTest, TheSkipButtonComesAfterAStepHasLastedAWhile) {
     EXPECT_EQ(skips, 1);
 }
 
+TEST_F(LobbyShellTest, TheReviewWaitsForAnIdlePlayerOnTheBattleTab) {
+    enterLobby();
+    useProbesFor({SCREEN_ID_GARAGE});
+    // The note about new game modes goes at the first touch.
+    play("wait 1s\ntap 1500,600\nwait 1s");
+    EXPECT_TRUE(menu().canPresentReviewInvitation());
+
+    request(SCREEN_ID_GARAGE);
+    EXPECT_FALSE(menu().canPresentReviewInvitation());
+    request(SCREEN_ID_BATTLE);
+    play("tap settings_btn\nwait 1s");
+    EXPECT_FALSE(menu().canPresentReviewInvitation());
+    play("tap close_btn\nwait 1s");
+    EXPECT_TRUE(menu().canPresentReviewInvitation());
+
+    play("server chest $me 100 slot=4\nwait level_up_chest_btn");
+    EXPECT_FALSE(menu().canPresentReviewInvitation());
+}
+
 }  // namespace
 }  // namespace brannoc
