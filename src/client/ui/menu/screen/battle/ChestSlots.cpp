@@ -84,12 +84,16 @@ void ChestSlots::onChests(const std::vector<ChestRecord>& chests) {
     bool allLocked = true;
 
     for (const ChestRecord& chest : chests) {
-        if (!isLobbyChestSlot(chest.slot) || chest.state == ChestState::Opened) {
+        if (!isLobbyChestSlot(chest.slot)) {
             continue;
         }
+        // An opened chest still holds its slot until the server clears it, so the result screen finds it full.
         const bool isNew = saved[chest.slot] != chest.chestId;
         current[chest.slot] = chest.chestId;
         anyNew = anyNew || isNew;
+        if (chest.state == ChestState::Opened) {
+            continue;
+        }
         allLocked = allLocked && chest.state == ChestState::Received;
         lastFilled = _slots[chest.slot];
         lastFilled->setChestData(chest, isNew);

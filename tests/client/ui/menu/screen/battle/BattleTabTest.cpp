@@ -1,6 +1,8 @@
+#include "client/main/Root.h"
 #include "client/manager/UserData.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/server/ServerManager.h"
+#include "client/server/model/ChestRecord.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
@@ -8,6 +10,7 @@
 #include "client/ui/menu/screen/battle/BattlePanel.h"
 #include "client/ui/menu/screen/battle/ChallengeButton.h"
 #include "client/ui/menu/screen/gamemode/MenuGameModeScreen.h"
+#include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
 
 namespace brannoc {
@@ -58,6 +61,30 @@ TEST_F(BattleTabTest, ARefusedUnlockLeavesTheChestLocked) {
             tap chest_catalogue_unlock_btn)");
     ServerManager::instance().dispatch(CHEST_START_OPEN, {.success = false, .slot = 0});
     play("wait no ChestCatalog\nexpect chest_slot0/@chest_action_unlock\ntap chest_slot0\nwait ChestCatalog");
+}
+
+// What each slot held is remembered, opened chests too, so that a won chest knows whether it has a place.
+TEST_F(BattleTabTest, TheSlotsRememberWhatEachHeld) {
+    enterLobby();
+    play("wait 1s");
+    LocalStore::saveValue(StoreKey::SavedChests, std::vector{-1, 7, -1, -1});
+    const auto chest = [](int slot, int id, ChestState state) {
+        return ChestRecord{.slot = slot, .chestId = id, .state = state};
+    };
+    const std::vector<ChestRecord> chests{chest(1, 7, ChestState::Received), chest(3, 12, ChestState::Received),
+                                          chest(2, 5, ChestState::Opened), chest(7, 9, ChestState::Ready)};
+    ServerManager::instance().dispatch(UPDATE_USER_CHESTS, chests);
+    EXPECT_EQ(LocalStore::readValue(StoreKey::SavedChests).asInts(), (std::vector{-1, 7, 5, 12}));
+    play("expect chest_slot1/@chest_action_unlock\nexpect chest_slot2/@chest_action_empty");
+
+    // Nothing new: a chest that the result screen left behind has no slot to go to.
+    Root::instance()->bondDisplayContainer().addChild(make<Sprite>());
+    ServerManager::instance().dispatch(UPDATE_USER_CHESTS, chests);
+    EXPECT_EQ(Root::instance()->bondDisplayContainer().numChildren(), 0);
+
+    ServerManager::instance().dispatch(UPDATE_USER_CHESTS, std::vector<ChestRecord>{});
+    EXPECT_EQ(LocalStore::readValue(StoreKey::SavedChests).asInts(), (std::vector{-1, -1, -1, -1}));
+    play("expect count @chest_action_empty 4");
 }
 
 TEST_F(BattleTabTest, TheChallengeSharesTheBattleButtonsRowOrTakesIt) {
