@@ -18,6 +18,9 @@ namespace brannoc::drive {
 namespace {
 
 constexpr int NUM_PHASES = 4;
+constexpr double OWN_BUDGET_MS = 2;
+constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
+constexpr int MAX_DRAW_CALLS = 40;
 
 double threadCpuMs() {
     timespec time{};
@@ -25,9 +28,9 @@ double threadCpuMs() {
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
-double percentile99(std::vector<double> times) {
+double percentile(std::vector<double> times, int percent) {
     std::ranges::sort(times);
-    return times[times.size() * 99 / 100];
+    return times[times.size() * percent / 100];
 }
 
 /// Run it with SDL_VIDEODRIVER=offscreen.
@@ -42,6 +45,7 @@ void playBattleScene(benchmark::State& state) {
     GlSurface surface("", stage().screenWidth(), stage().screenHeight());
     Frame frame;
     std::vector<double> ownMs;
+    std::vector<double> drawMs;
     std::vector<double> totalMs;
     int drawCalls = 0;
 
@@ -56,17 +60,25 @@ void playBattleScene(benchmark::State& state) {
             loop().tick();
             stage().record(frame);
             ownMs.push_back(threadCpuMs() - cpuStart);
+            const auto drawStart = std::chrono::steady_clock::now();
             surface.renderer().render(frame);
             glFinish();
-            totalMs.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            const auto end = std::chrono::steady_clock::now();
+            drawMs.push_back(std::chrono::duration<double, std::milli>(end - drawStart).count());
+            totalMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             drawCalls = std::max(drawCalls, surface.renderer().stats().drawCalls);
         }
     }
+    const double ownP99 = percentile(ownMs, 99);
+    const double totalP99 = percentile(totalMs, 99);
     state.counters["frames"] = static_cast<double>(ownMs.size());
-    state.counters["ownP99Ms"] = percentile99(ownMs);
-    state.counters["totalP99Ms"] = percentile99(totalMs);
+    state.counters["ownP99Ms"] = ownP99;
+    state.counters["drawMedianMs"] = percentile(drawMs, 50);
+    state.counters["totalMedianMs"] = percentile(totalMs, 50);
+    state.counters["totalP99Ms"] = totalP99;
     state.counters["drawCalls"] = drawCalls;
+    const bool within = ownP99 <= OWN_BUDGET_MS && totalP99 <= FRAME_BUDGET_MS && drawCalls <= MAX_DRAW_CALLS;
+    state.SetLabel(within ? "within budget" : "OVER BUDGET");
 }
 BENCHMARK(playBattleScene)->Unit(benchmark::kMillisecond)->Iterations(NUM_PHASES)->UseRealTime();
 

@@ -2,17 +2,20 @@
 
 #include "client/battle/view/BattleStage.h"
 #include "client/battle/view/result/KeshMapImpactMessage.h"
+#include "client/ext/DeviceServices.h"
 #include "client/scene/MenuSceneData.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/util/LocalStore.h"
+#include "client/util/Save.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
+#include "platform/host/ExtensionHost.h"
 
 namespace brannoc {
 namespace {
@@ -163,6 +166,17 @@ TEST_F(BattleResultScreenTest, TheSecondWinAfterTrainingInvitesAReviewOnce) {
     invitation->buttonAt(1)->trigger();
     EXPECT_TRUE(stage().findChild<InputPanel>());
     EXPECT_FALSE(invitesAfter(WE_WIN));
+
+    // Another installation says yes, and is sent to its store.
+    Save::saveAuxValue("reviewPrompted", false);
+    invitation = invitesAfter(WE_WIN);
+    ASSERT_TRUE(invitation);
+    invitation->buttonAt(0)->trigger();
+    std::vector<std::string> calls;
+    for (const ExtensionCall& call : ExtensionHost::instance().context(Review::EXTENSION_ID)->calls())
+        calls.push_back(call.function + (call.arguments.empty() ? "" : " " + call.arguments[0].asText()));
+    EXPECT_EQ(calls, (std::vector<std::string>{"init myket", "bump"}));
+    EXPECT_FALSE(stage().findChild<InputPanel>());
 }
 
 TEST_F(BattleResultScreenTest, Gallery) {
