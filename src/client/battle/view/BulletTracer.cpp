@@ -29,12 +29,15 @@ constexpr double ZONE_PULSE_SECONDS = 0.5;
 constexpr double ZONE_MOVE_SECONDS = 0.1;
 constexpr double OWL_ZONE_SCALE = 0.7;
 
-// The first account of a server is its developer's, who is shown where shots land from further away.
+// The first account of a server is its developer's, who is shown where shots land from further away. An id alone
+// proves nothing: the server must also have named the account an administrator.
 constexpr int DEVELOPER_USER_ID = 1;
 constexpr int DEVELOPER_EXTRA_TICKS = 200;
 
 int searchTicks(int tracerLen) {
-    return tracerLen + (UserData::instance().userID() == DEVELOPER_USER_ID ? DEVELOPER_EXTRA_TICKS : 0);
+    const UserData& user = UserData::instance();
+    const bool isDeveloper = user.userID() == DEVELOPER_USER_ID && user.isAdmin();
+    return tracerLen + (isDeveloper ? DEVELOPER_EXTRA_TICKS : 0);
 }
 
 bool segmentCrosses(Point from, Point to, const Rect& rect) {

@@ -11,6 +11,7 @@
 #include "client/battle/view/ShotPreview.h"
 #include "client/battle/view/ShownBattle.h"
 #include "client/main/LoginConfigs.h"
+#include "client/manager/UserData.h"
 
 namespace brannoc {
 namespace {
@@ -71,6 +72,16 @@ TEST_F(BulletTracerTest, MarksWhereAShellLandsOnceItReachesThatFar) {
     aim("shell", {-0.9, 0.55});
     EXPECT_FALSE(tracer().predictTutorialImpact(-0.9, 0.55));
     EXPECT_EQ(previewShot(world().units(), 1, {60, 60}).path.size(), 21U);
+
+    // The first account searches further than its dots reach, once the server has made it an administrator.
+    UserData& user = UserData::instance();
+    const int userID = user.userID();
+    for (const bool isAdmin : {false, true}) {
+        user.init(1, "Dev", "#DEV", isAdmin);
+        tracer().showTracer();
+        EXPECT_EQ(tracer().beatenPoint() != Point(), isAdmin) << isAdmin;
+    }
+    user.init(userID, "Ann", "#ANN");
 
     tracer().setTracerLen(300);
     tracer().showTracer();
