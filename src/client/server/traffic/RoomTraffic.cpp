@@ -52,8 +52,10 @@ void RoomTraffic::onRoomJoin(const Room& room) {
     recordResult("success:" + room.name);
     LocalStore::saveValue(StoreKey::LastJoinedRoom, room.name);
     if (room.name != VAL_LOBBY_ROOM_NAME) {
-        // Joining the lobby leaves this alone: only the end of the battle clears it.
+        // Joining the lobby leaves this alone: only the end of the battle clears it. It is written at once, for a
+        // client that dies before the battle begins must still find its way back.
         LocalStore::saveValue(StoreKey::LastBattleRoom, room.name);
+        LocalStore::flushNow();
         TelemetryManager::instance().battleStage("room_join");
     }
     publish(ROOM_JOIN, {.success = true, .roomName = room.name});
