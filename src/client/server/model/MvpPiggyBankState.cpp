@@ -32,8 +32,8 @@ std::optional<MvpPiggyBankState> MvpPiggyBankState::read(const TypedObject& para
         return std::nullopt;
     const TypedObject& bank = params.getObject(KEY_MVP_PIGGY_BANK);
     return MvpPiggyBankState{
-        .enabled = bank.getBool("enabled"),
-        .eligible = bank.getBool("eligible"),
+        .enabled = bank.getBool("enabled", true),
+        .eligible = bank.getBool("eligible", true),
         .canPurchase = bank.getBool("canPurchase"),
         .state = parsePhase(bank.getString("state")),
         .bankId = bank.getLong("bankId"),

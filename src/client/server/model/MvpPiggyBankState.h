@@ -21,8 +21,9 @@ struct MvpPiggyBankState {
     /// The bank of an answer that carries one.
     static std::optional<MvpPiggyBankState> read(const TypedObject& params);
 
-    bool enabled = false;
-    bool eligible = false;
+    /// Both hold when the server leaves them out.
+    bool enabled = true;
+    bool eligible = true;
     bool canPurchase = false;
     Phase state = Phase::Filling;
     std::int64_t bankId = 0;
