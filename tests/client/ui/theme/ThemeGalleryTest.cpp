@@ -15,6 +15,7 @@
 #include "platform/controls/ToggleButton.h"
 #include "platform/controls/ToggleSwitch.h"
 #include "platform/core/Text.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 
 namespace brannoc {
@@ -118,6 +119,8 @@ TEST_P(ThemeGalleryTest, Inputs) {
     const auto wrong = show<TextInput>();
     wrong->setErrorText(word("error"));
     wrong->setFocus();
+    // Room for its error callout, which stands to its right.
+    show<Quad>(150, 1)->setAlpha(0);
     show<PageIndicator>(4);
     for (const double value : {0.02, 0.6, 1.0})
         show<ProgressBar>()->setValue(value);
