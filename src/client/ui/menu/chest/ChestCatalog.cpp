@@ -192,6 +192,9 @@ void ChestCatalog::followInventory() {
         _finishAtMs = chest->finishAtMs;
     } else {
         _startButton->setText(TextManager::getString("open_start"), durationText(inventory().remaining(*chest)));
+        // A chest that has gone back to waiting can be started again.
+        if (chest->state == ChestState::Received && !inventory().pending())
+            _startButton->setVisible(true);
     }
     setPrice(chest->gemCost);
 }

@@ -142,8 +142,9 @@ void ChestOpenScreen::listPrizes(const Value& rewards, const Value& conversions)
         if (ChestRewardRules::isCurrency(key))
             _gains.push_back({key, amount.asInt()});
     }
+    // Whatever is made of gems comes first, then whatever is made of coins, and the rest as the map lists it.
     std::ranges::stable_sort(_prizes, {}, [](const Prize& prize) {
-        return prize.key == "gem" ? 0 : prize.key == "coin" ? 1 : 2;
+        return prize.key.find("gem") != std::string::npos ? 0 : prize.key.find("coin") != std::string::npos ? 1 : 2;
     });
 
     for (const Value& conversion : conversions.items()) {
