@@ -1,4 +1,4 @@
-// Frames of a grid with every weapon in it: while it fills, and while it scrolls.
+// Frames of a grid with every weapon in it: while it fills, when it is made anew at once, and while it scrolls.
 
 #include "client/ui/menu/component/cartridge/CardStage.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace brannoc {
 namespace {
@@ -16,8 +17,12 @@ class CollectionFrames : public CardStage {
 public:
     CollectionFrames() { grid->resizeViewport(800, 720); }
 
-    void run() {
+    /// One frame, with what the player's action does in it.
+    void run(const std::function<void()>& action = {}) {
         const auto start = std::chrono::steady_clock::now();
+        if (action) {
+            action();
+        }
         tick();
         stage().record(_frame);
         worstMs = std::max(worstMs,
@@ -42,6 +47,16 @@ void CollectionOpening(benchmark::State& state) {
     state.counters["worst_ms"] = frames.worstMs;
 }
 BENCHMARK(CollectionOpening)->Unit(benchmark::kMillisecond);
+
+// As the garage does when the filter changes, and the weaponry when a section does.
+void CollectionRebuilding(benchmark::State& state) {
+    CollectionFrames frames;
+    for ([[maybe_unused]] auto each : state) {
+        frames.run([&] { frames.grid->updateData(frames.weapons(), {.recreate = true}); });
+    }
+    state.counters["worst_ms"] = frames.worstMs;
+}
+BENCHMARK(CollectionRebuilding)->Unit(benchmark::kMillisecond);
 
 void CollectionScrolling(benchmark::State& state) {
     CollectionFrames frames;

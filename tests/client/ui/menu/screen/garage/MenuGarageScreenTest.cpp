@@ -1,0 +1,95 @@
+// The garage against answers that the local server would not give: a refused part, and a screen that goes while its
+// pop-ups are open.
+
+#include "client/ui/menu/screen/garage/MenuGarageScreen.h"
+
+#include "client/lang/LanguageLoader.h"
+#include "client/main/Assets.h"
+#include "client/server/HubFixture.h"
+#include "client/ui/menu/component/cartridge/CardStage.h"
+#include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
+#include "client/ui/menu/component/cartridge/CartridgeCollection.h"
+#include "client/ui/menu/component/cartridge/SkinSelectionPanel.h"
+#include "client/ui/menu/component/cartridge/TankVision.h"
+#include "platform/display/AssetStore.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "protocol/Literature.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+class MenuGarageScreenTest : public HubFixture {
+protected:
+    MenuGarageScreenTest() {
+        assetsKesh().loadNow("asset/kesh");
+        LanguageLoader::instance().init();
+        tick(2);
+        CardStage::ownEveryCard();
+        std::vector<OwnedCard> cards = UserData::instance().cartridges();
+        std::ranges::find(cards, "base_bulwark", &OwnedCard::id)->ownedSkins.push_back("gold");
+        UserData::instance().setCartridges(std::move(cards));
+        deliver(wire::Kind::Variables, {{wire::VARIABLES, TypedObject{{USER_VAR_TANK_BASE, "base_ranger"},
+                                                                      {USER_VAR_TANK_CANNON, "cannon_trooper"},
+                                                                      {USER_VAR_TANK_HERO, "hero_none"}}}});
+        screen = stage().addChild(make<MenuGarageScreen>());
+        tick();
+    }
+
+    /// Picks a card in the grid, and taps one of the options that it offers.
+    void choose(std::string_view card, std::string_view option) {
+        screen->findChild<CartridgeCollection>()->selectSpecific(card);
+        advance(1000);
+        const DisplayObject* chosen =
+            screen->findChildIf([option](const DisplayObject& each) { return each.name() == option; });
+        ASSERT_NE(chosen, nullptr) << option;
+        const Point button = chosen->stageBounds().center();
+        stage().touches().press(0, button);
+        tick();
+        stage().touches().release(0, button);
+        tick();
+    }
+
+    bool showsBase(std::string_view texture) const {
+        return screen->findChild<TankVision>()->findChildIf([&](DisplayObject& part) {
+            const auto* image = dynamic_cast<Image*>(&part);
+            return image && image->texture().name() == texture;
+        });
+    }
+
+    Ref<MenuGarageScreen> screen;
+};
+
+TEST_F(MenuGarageScreenTest, ARefusedPartGivesWayToTheEquippedOne) {
+    ASSERT_TRUE(showsBase("base_ranger_default"));
+    choose("base_bulwark", "cartridge_option_use_btn");
+    EXPECT_EQ(takeRequests(REQ_UPDATE_USER_TANK).size(), 1u);
+    EXPECT_TRUE(showsBase("base_bulwark_default"));
+
+    respond(CMD_UPDATE_USER_TANK, {{KEY_SUCCESS, false}, {KEY_REASON_CODE, "invalid_tank"}});
+    EXPECT_TRUE(showsBase("base_ranger_default"));
+    EXPECT_FALSE(showsBase("base_bulwark_default"));
+}
+
+TEST_F(MenuGarageScreenTest, ItsPopUpsEndWithIt) {
+    choose("base_bulwark", "cartridge_option_info_btn");
+    const Weak<CartridgeCatalog> catalogue = stage().findChild<CartridgeCatalog>();
+    ASSERT_TRUE(catalogue);
+    screen->dispose();
+    tick();
+    EXPECT_FALSE(catalogue);
+
+    screen = stage().addChild(make<MenuGarageScreen>());
+    tick();
+    choose("base_bulwark", "cartridge_option_skin_btn");
+    const Weak<SkinSelectionPanel> skins = stage().findChild<SkinSelectionPanel>();
+    ASSERT_TRUE(skins);
+    screen->dispose();
+    tick();
+    EXPECT_FALSE(skins);
+}
+
+}  // namespace
+}  // namespace brannoc
