@@ -4,6 +4,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/util/SaveAuth.h"
@@ -66,6 +67,22 @@ TEST_F(LobbyTrafficTest, ADamagedCatalogueLosesNoChest) {
     EXPECT_EQ(lists[0][2].catalog["chances"]["gem"].asInt(), 1);
     EXPECT_FALSE(lists[0][3].catalog.has("chances"));
     EXPECT_EQ(takeRequests(REQ_RECORD_EVENT).size(), 1u);
+}
+
+TEST_F(LobbyTrafficTest, ADailyRewardIsShownEvenWithoutItsCalendar) {
+    const auto& statuses = collect(RECEIVE_RETENTION_REWARD);
+    const TypedArray prizes{TypedObject{{"type", "gem"}, {"amount", 10}}};
+    for (const TypedValue& calendar : TypedArray{"", "[[{\"type\":"}) {
+        respond(CMD_RETENTION_REWARDS, {{KEY_SUCCESS, true},
+                                        {KEY_PRIZE_ARRAY, prizes},
+                                        {KEY_RETENTION_CLAIMS_COUNT, 3},
+                                        {KEY_RETENTION_REWARDS, calendar}});
+    }
+    ASSERT_EQ(statuses.size(), 2u);
+    for (const RetentionRewards& status : statuses) {
+        EXPECT_EQ(status.prizeArray.items().at(0)["amount"].asInt(), 10);
+        EXPECT_FALSE(status.rewards.isArray());
+    }
 }
 
 TEST_F(LobbyTrafficTest, PasswordsTravelOnlyAsDigests) {

@@ -19,7 +19,7 @@ MedalPathClaim readMedalPathClaim(const TypedObject& params) {
 
 RetentionRewards readRetentionRewards(const TypedObject& params) {
     return {.prizeArray = TypedValue(params.getArray(KEY_PRIZE_ARRAY)).toValue(),
-            .rewards = parseJson(params.getString(KEY_RETENTION_REWARDS)),
+            .rewards = tryParseJson(params.getString(KEY_RETENTION_REWARDS)),
             .claimCount = params.getInt(KEY_RETENTION_CLAIMS_COUNT),
             .canClaim = params.getBool(KEY_RETENTION_CAN_CLAIM),
             .isFinished = params.getBool(KEY_IS_FINISHED)};

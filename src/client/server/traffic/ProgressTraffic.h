@@ -21,7 +21,7 @@ enum class RetentionPurpose { Status, Claim };
 struct RetentionRewards {
     /// What a claim has just granted: objects with a "type" and an "amount".
     Value prizeArray;
-    /// The calendar of rewards.
+    /// The calendar of rewards: its days, each a list of prizes. Absent when the answer has none that can be read.
     Value rewards;
     int claimCount = 0;
     bool canClaim = false;

@@ -1,6 +1,8 @@
+#include "client/manager/UserData.h"
 #include "client/manager/missions/MissionManager.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 
 #include <set>
@@ -53,6 +55,27 @@ TEST_F(MissionsTest, ProgressOutlastsARestartButNotTheDay) {
     play("server clock 1d\nrestart\nwait scene SCENE_MENU");
     ASSERT_EQ(missions().size(), 4u);
     EXPECT_EQ(missions()[0].value, 0);
+}
+
+// The chest's arena and tier come from the server, or else from the player's medals; the tier stays within the chests'.
+TEST_F(MissionsTest, TheChestsArenaAndTierFallBackOnTheMedals) {
+    enterLobby("medals=140");
+    MissionManager& manager = MissionManager::instance();
+    const std::string day = manager.currentMissionDayKey();
+    const int playersArena = UserData::instance().currentArena();
+    struct Case {
+        std::optional<int> arena, tier;
+        int expectedArena, expectedTier;
+    };
+    for (const Case& each : {Case{5, std::nullopt, 5, 3}, Case{0, 9, playersArena, 6}, Case{11, 0, 11, 6},
+                             Case{std::nullopt, std::nullopt, playersArena, (playersArena + 1) / 2}}) {
+        ASSERT_TRUE(manager.applyServerRewardStatus(
+            {.dayKey = day, .rewardClaimedToday = false, .arena = each.arena, .rewardTier = each.tier}));
+        EXPECT_EQ(manager.rewardArena(), each.expectedArena);
+        EXPECT_EQ(manager.rewardTier(), each.expectedTier);
+    }
+    EXPECT_FALSE(manager.applyServerRewardStatus({.dayKey = "", .rewardClaimedToday = true}));
+    EXPECT_FALSE(manager.hasClaimedReward());
 }
 
 TEST_F(MissionsTest, TheChestIsClaimedOnceAllAreDone) {

@@ -22,7 +22,8 @@ void DailyRewardsButton::refresh() {
     } else {
         setLook(Tint::Blue);
     }
-    setPresent(status && status->claimCount < static_cast<int>(status->rewards.size()));
+    // Without a calendar it cannot tell that every day is claimed.
+    setPresent(status && !(status->rewards.isArray() && status->claimCount >= std::ssize(status->rewards.items())));
 }
 
 void DailyRewardsButton::onTap() {
