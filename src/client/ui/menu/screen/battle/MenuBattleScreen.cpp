@@ -86,6 +86,7 @@ void MenuBattleScreen::setUp() {
 }
 
 void MenuBattleScreen::build() {
+    enterPhase("base");
     enterPhase("backgrounds");
     addBackgrounds();
     enterPhase("tank");
@@ -93,9 +94,10 @@ void MenuBattleScreen::build() {
     enterPhase("garage");
     addGarageButton();
 
-    enterPhase("arena");
+    enterPhase("modals");
     _leftColumn = addChild(make<LayoutGroup>(VerticalLayout{.gap = LEFT_MODAL_GAP, .hAlign = HAlign::Center}));
     _leftColumn->setName("left_modal_stack");
+    enterPhase("arena");
     _arenaPane = _leftColumn->addChild(make<ArenaPane>(UserData::instance().medal(), ArenaPane::Role::Main));
     enterPhase("chests");
     _chestSlots = _leftColumn->addChild(make<ChestSlots>());
