@@ -12,6 +12,8 @@
 #include "platform/display/Stage.h"
 #include "protocol/Literature.h"
 
+#include <algorithm>
+
 namespace brannoc {
 namespace {
 
@@ -25,7 +27,41 @@ protected:
     }
 
     void refuse() { hub.dispatch(UPDATE_USER_DECKS, {}); }
+
+    void tapDeckTab(const MenuWeaponryScreen& screen, std::string_view name) {
+        tick();
+        const Point tab = screen.findChild<LayoutGroup>("deck_tabs")->childByName(name)->stageBounds().center();
+        stage().touches().press(0, tab);
+        tick();
+        stage().touches().release(0, tab);
+        tick();
+    }
 };
+
+TEST_F(MenuWeaponryScreenTest, APlayerWithoutDecksFillsTheFirstWithHisBestAndCopiesItIntoAnother) {
+    std::vector<OwnedCard> cards = UserData::instance().cartridges();
+    for (const std::string_view best : {"gatling", "railgun"}) {
+        std::ranges::find(cards, best, &OwnedCard::id)->level = 5;
+    }
+    UserData::instance().setCartridges(std::move(cards));
+    UserData::instance().setDecks({});
+    const auto screen = stage().addChild(make<MenuWeaponryScreen>());
+    const Deck shown = screen->findChild<WeaponDeck>()->ids();
+    EXPECT_TRUE(std::ranges::is_permutation(StringArray{shown[0], shown[1]}, StringArray{"gatling", "railgun"}));
+
+    tapDeckTab(*screen, "1");
+    const std::vector<TypedObject> copies = takeRequests(REQ_SET_USER_DECKS);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].getInt(KEY_DECK_INDEX), 1);
+    EXPECT_EQ(copies[0].getStrings(KEY_DECK), StringArray(shown.begin(), shown.end()));
+    ASSERT_EQ(UserData::instance().decks().size(), 2u);
+    EXPECT_FALSE(UserData::instance().decks()[0]);
+
+    // The first tab has no deck of its own yet: it takes the one that is shown, as a new copy.
+    tapDeckTab(*screen, "0");
+    EXPECT_EQ(takeRequests(REQ_SET_USER_DECKS).at(0).getInt(KEY_DECK_INDEX), 0);
+    EXPECT_TRUE(takeRequests(REQ_SELECT_USER_DECK).empty());
+}
 
 TEST_F(MenuWeaponryScreenTest, ARefusedDeckIsReloadedOnceAndGivesWayToTheServers) {
     const Deck stored{"shell", "dart", "bouncer", "rocket", "drill", "laser"};
