@@ -5,8 +5,8 @@
 #include "client/manager/AudioManager.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/ui/general/ShinyButton.h"
+#include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 #include "client/ui/theme/StyleNames.h"
-#include "platform/controls/ScrollContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
@@ -24,11 +24,8 @@ constexpr double FIRST_WIDEN_SECONDS = 0.2;
 constexpr double WIDEN_STEP_SECONDS = 0.1;
 
 bool isInView(Cartridge& card) {
-    auto* grid = card.findAncestor<ScrollContainer>();
-    if (grid) {
-        grid->validate();
-    }
-    return card.isShown() && card.alpha() > 0 && (!grid || card.boundsIn(*grid).intersects(grid->viewPort()));
+    auto* grid = card.findAncestor<CartridgeCollection>();
+    return card.isShown() && card.alpha() > 0 && (!grid || grid->isCartridgeVisible(card));
 }
 
 }  // namespace
