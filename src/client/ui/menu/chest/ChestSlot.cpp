@@ -168,10 +168,6 @@ void ChestSlot::wiggleChest() {
         .reverse();
 }
 
-AnimatedSkeleton* ChestSlot::getChest() const {
-    return _chest;
-}
-
 Ref<AnimatedSkeleton> ChestSlot::takeChest() {
     if (_chest)
         removeTweens(*_chest);

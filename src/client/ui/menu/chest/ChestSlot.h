@@ -44,7 +44,6 @@ public:
     void wiggleChest();
     void stopTimer() { _countdown.cancel(); }
 
-    AnimatedSkeleton* getChest() const;
     /// The caller owns it from then on, where it stands.
     Ref<AnimatedSkeleton> takeChest();
 
