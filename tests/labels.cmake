@@ -31,7 +31,11 @@ set(BRANNOC_TEST_LABELS
     client/ui/menu/settings=replays
     client/util/InboxLink=community
     localserver/clans=clans
+    localserver/ladder=clans
     client/manager/clan=clans
+    client/manager/map=clans
+    client/ui/menu/screen/map=clans
+    client/server/KeshMapTraffic=clans
     client/scene/tutorial=tutorial
     localserver/tutorial=tutorial
     localserver/inbox=community

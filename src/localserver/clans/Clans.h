@@ -58,7 +58,8 @@ public:
     const Clan& requireMember(UserId user);
     const Clan& requireLeader(UserId user);
     const Clan& requireAdmin(UserId user);
-    /// What is left of a new member's wait.
+    /// How long a new member waits for donations and map battles, and what is left of one's wait.
+    int benefitsWaitHours();
     int benefitsWaitSeconds(UserId user);
 
     /// Refuses a name that is unfit or another clan's, and gives it trimmed.
@@ -98,7 +99,6 @@ private:
     TypedObject describe(const Clan& clan, bool withMembers);
     bool isOnline(UserId user);
     void pushPresence(ClanId id, UserId leaving = 0);
-    int benefitsWaitHours();
     std::string enrol(const Arguments& arguments);
 
     Accounts& _accounts = feature<Accounts>();

@@ -9,6 +9,19 @@ namespace brannoc::localserver {
 namespace {
 
 constexpr char CURRENT[] = "current";
+constexpr Millis SCHEDULE_WATCH_INTERVAL = MINUTE_MS;
+
+/// Raises a flag for as long as it lives.
+class Raised {
+public:
+    explicit Raised(bool& flag) : _flag(flag) { _flag = true; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+    ~Raised() { _flag = false; }
+
+private:
+    bool& _flag;
+};
 
 }  // namespace
 
@@ -28,9 +41,15 @@ Ladder::Ladder(Server& server) : Feature(server) {
     });
     command("end-season", "Ends the territory map's season now.", [this](const Arguments&) {
         season();
-        startNext(_season.edit(CURRENT));
+        _season.edit(CURRENT).endsAt = now();
         return concat("season ", season().number);
     });
+    command("ladder-schedule [war=FROM-UNTIL] [training=HOURS] [settling=HOURS] [late=seat|wait]",
+            "Sets the war's daily hours (UTC), the first and last hours of each season, and whether clans founded "
+            "after training wait for the next season.",
+            &Ladder::setSchedule);
+    on(hooks().clockAdvanced, &Ladder::watchSchedule);
+    every(SCHEDULE_WATCH_INTERVAL, [this] { watchSchedule(); });
 }
 
 TypedObject Ladder::envelope(Value document) {
@@ -40,22 +59,57 @@ TypedObject Ladder::envelope(Value document) {
 
 const LadderSeason& Ladder::season() {
     const LadderSeason& current = _season.get(CURRENT);
-    if (now() >= current.endsAt)
+    if (_ending)
+        return current;
+    if (now() >= current.endsAt) {
+        {
+            const Raised ending(_ending);
+            seasonEnding();
+        }
         startNext(_season.edit(CURRENT));
-    for (const ClanId clan : _clans.all()) {
-        if (current.groupOf(clan) < 0)
-            seat(_season.edit(CURRENT), *_clans.find(clan));
     }
-    if (now() >= current.residentsMovedAt + rules()["residentMoveHours"].asInt() * HOUR_MS)
+    if (!schedule().lateClansWait || phase() == SeasonPhase::Training) {
+        for (const ClanId clan : _clans.all()) {
+            if (current.groupOf(clan) < 0)
+                seat(_season.edit(CURRENT), *_clans.find(clan));
+        }
+    }
+    const Millis movesUntil = std::min(now(), clock().settlingStartsAt());
+    if (movesUntil >= current.residentsMovedAt + rules()["residentMoveHours"].asInt() * HOUR_MS)
         moveResidents(_season.edit(CURRENT));
     return current;
+}
+
+WarSchedule Ladder::schedule() {
+    if (const WarSchedule* set = _schedules.find(CURRENT))
+        return *set;
+    const Value& rules = this->rules();
+    return {.warFromHour = rules["warHours"][0].asInt(),
+            .warUntilHour = rules["warHours"][1].asInt(),
+            .trainingHours = rules["trainingHours"].asInt(),
+            .settlingHours = rules["settlingHours"].asInt(),
+            .lateClansWait = rules["lateClansWait"].asBool()};
+}
+
+SeasonClock Ladder::clock() {
+    const LadderSeason& current = _season.get(CURRENT);
+    const Millis startsAt =
+        current.startsAt > 0 ? current.startsAt : current.endsAt - rules()["seasonDays"].asInt() * DAY_MS;
+    return {schedule(), startsAt, current.endsAt};
+}
+
+int Ladder::shownGroup(ClanId clan) {
+    const int group = season().groupOf(clan);
+    return phase() == SeasonPhase::Training ? -1 : group;
 }
 
 const WarBoard& Ladder::boardOf(UserId user) {
     const Clan* clan = _clans.clanOf(user);
     require(clan != nullptr, "kesh_map_no_battalion");
     const LadderSeason& current = season();
-    return current.groups.at(current.groupOf(clan->id));
+    const int group = current.groupOf(clan->id);
+    require(group >= 0, "kesh_map_ladder_waiting");
+    return current.groups[group];
 }
 
 WarBoard& Ladder::editBoardOf(UserId user) {
@@ -71,6 +125,46 @@ Warrior& Ladder::warrior(UserId user) {
     if (warrior.season != number || warrior.clan != clan)
         warrior = {.clan = clan, .season = number, .prizes = warrior.prizes};
     return warrior;
+}
+
+std::string Ladder::setSchedule(const Arguments& arguments) {
+    WarSchedule changed = schedule();
+    for (const auto& [name, value] : arguments.options()) {
+        if (name == "war") {
+            const std::size_t dash = value.find('-');
+            require(dash != std::string::npos, "war=FROM-UNTIL, such as war=18-22");
+            changed.warFromHour = Arguments::toNumber(value.substr(0, dash));
+            changed.warUntilHour = Arguments::toNumber(value.substr(dash + 1));
+            require(
+                changed.warFromHour >= 0 && changed.warFromHour < changed.warUntilHour && changed.warUntilHour <= 24,
+                "The war's hours run from 0 to 24, and it must open before it closes.");
+        } else if (name == "training" || name == "settling") {
+            const int hours = Arguments::toNumber(value);
+            require(hours >= 0, "Hours cannot be negative.");
+            (name == "training" ? changed.trainingHours : changed.settlingHours) = hours;
+        } else {
+            require(name == "late" && (value == "seat" || value == "wait"), "No such setting: " + name);
+            changed.lateClansWait = value == "wait";
+        }
+    }
+    _schedules.edit(CURRENT) = changed;
+    watchSchedule();
+    const WarWindow window = clock().window(now());
+    const Millis until = (window.open ? window.endsAt : window.startsAt) - now();
+    return concat("season ", season().number, ": ", wireName(phase()), ", the war ",
+                  window.open ? "closes in " : "opens in ", until / MINUTE_MS, " min");
+}
+
+void Ladder::watchSchedule() {
+    const int number = season().number;
+    const WarWindow window = clock().window(now());
+    std::string watched = concat(number, "|", wireName(phase()), "|", window.open, "|", window.startsAt);
+    if (watched == _announcedSchedule)
+        return;
+    const bool first = _announcedSchedule.empty();
+    _announcedSchedule = std::move(watched);
+    if (!first)
+        announceToAll();
 }
 
 /// Residents leave seats free, so that a player's new clan finds rivals.
@@ -97,6 +191,7 @@ void Ladder::startNext(LadderSeason& season) {
             rankings.push_back(std::move(ranking));
     }
     season = {season.number + 1,
+              now(),
               now() + rules()["seasonDays"].asInt() * DAY_MS,
               now(),
               {},
@@ -110,6 +205,11 @@ void Ladder::startNext(LadderSeason& season) {
         WarBoard& board = season.groups.emplace_back();
         for (const SeatedClan& contender : ranking)
             board.seat(contender.clan, _clans.find(contender.clan)->name);
+    }
+    // Those who waited for this season.
+    for (const ClanId clan : _clans.all()) {
+        if (season.groupOf(clan) < 0)
+            seat(season, *_clans.find(clan));
     }
 }
 
@@ -129,9 +229,14 @@ void Ladder::payOut(const LadderSeason& season, int group) {
     }
 }
 
+/// Only while the war is on: not in training, nor once the scores are being settled.
 void Ladder::moveResidents(LadderSeason& season) {
     const Millis interval = rules()["residentMoveHours"].asInt() * HOUR_MS;
-    for (; season.residentsMovedAt + interval <= now(); season.residentsMovedAt += interval) {
+    const SeasonClock clock = this->clock();
+    const Millis until = std::min(now(), clock.settlingStartsAt());
+    for (; season.residentsMovedAt + interval <= until; season.residentsMovedAt += interval) {
+        if (season.residentsMovedAt + interval <= clock.trainingEndsAt())
+            continue;
         for (WarBoard& board : season.groups) {
             for (const SeatedClan& contender : board.contenders) {
                 if (isResident(contender.clan))
@@ -156,6 +261,14 @@ void Ladder::announce(const WarBoard& board) {
     const TypedObject push = envelope(Value::object({{"refreshRequired", true}}));
     for (const UserId user : sessions().onlineUsers()) {
         if (board.find(_clans.membership(user).clan))
+            send(user, CMD_KESH_MAP_UPDATE, push);
+    }
+}
+
+void Ladder::announceToAll() {
+    const TypedObject push = envelope(Value::object({{"refreshRequired", true}}));
+    for (const UserId user : sessions().onlineUsers()) {
+        if (_clans.membership(user).clan != 0)
             send(user, CMD_KESH_MAP_UPDATE, push);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "localserver/clans/Clans.h"
 #include "localserver/ladder/WarBoard.h"
+#include "localserver/ladder/WarSchedule.h"
 
 namespace brannoc::localserver {
 
@@ -13,12 +14,13 @@ struct LadderSeason {
     int groupOf(ClanId clan) const;
 
     int number = 0;
+    Millis startsAt = 0;
     Millis endsAt = 0;
     Millis residentsMovedAt = 0;
     std::vector<WarBoard> groups;
     /// The first group's ranking in the season before.
     std::vector<SeatedClan> champions;
-    STORED_FIELDS(number, endsAt, residentsMovedAt, groups, champions)
+    STORED_FIELDS(number, startsAt, endsAt, residentsMovedAt, groups, champions)
 };
 
 struct SeasonPrize {
@@ -51,14 +53,23 @@ public:
     static TypedObject envelope(Value document);
 
     const Value& rules() const { return data("ladder"); }
-    /// Brought up to date: every clan has a seat, and whatever was due has happened.
+    /// Brought up to date: every clan that may play has a seat, and whatever was due has happened.
     const LadderSeason& season();
-    /// Refuses a player without a clan.
+    /// The operator's, or else the one of the rules.
+    WarSchedule schedule();
+    SeasonClock clock();
+    SeasonPhase phase() { return clock().phase(now()); }
+    /// The clan's group as its members see it: -1 in training, and for a clan that waits for the next season.
+    int shownGroup(ClanId clan);
+    /// Refuses a player without a clan, or whose clan has no seat yet.
     const WarBoard& boardOf(UserId user);
     /// The same to change. Everybody on it is told.
     WarBoard& editBoardOf(UserId user);
     /// Its tally and target start afresh in another season or clan.
     Warrior& warrior(UserId user);
+
+    /// Before a season ends, while it is still the current one.
+    Hook<> seasonEnding;
 
 private:
     struct Placing {
@@ -72,6 +83,9 @@ private:
         STORED_FIELDS(placings)
     };
 
+    std::string setSchedule(const Arguments& arguments);
+    /// Tells every player when the phase or the window changes.
+    void watchSchedule();
     void seat(LadderSeason& season, const Clan& clan);
     void startNext(LadderSeason& season);
     void payOut(const LadderSeason& season, int group);
@@ -79,10 +93,15 @@ private:
     void move(WarBoard& board, ClanId clan);
     bool isResident(ClanId clan);
     void announce(const WarBoard& board);
+    void announceToAll();
     void addIdentity(ClanId clan, TypedObject& record);
 
     Clans& _clans = feature<Clans>();
+    /// While the season's end is being settled, it stays the current one.
+    bool _ending = false;
+    std::string _announcedSchedule;
     Documents<LadderSeason> _season{db(), "ladder_season"};
+    Documents<WarSchedule> _schedules{db(), "ladder_schedule"};
     Documents<Warrior> _warriors{db(), "ladder_warrior"};
     Documents<History> _histories{db(), "ladder_history"};
 };

@@ -49,6 +49,11 @@ LadderRequests::LadderRequests(Server& server) : Feature(server) {
     answerDocument(REQ_KESH_MAP_BATTALION_CONTRIBUTIONS, CMD_KESH_MAP_BATTALION_CONTRIBUTIONS,
                    &LadderRequests::contributions);
     answerDocument(REQ_KESH_MAP_LEADERBOARDS, CMD_KESH_MAP_LEADERBOARDS, &LadderRequests::standings);
+    // After a battle the player finds the sector fought for chosen on the map.
+    on(_wars.struck, [this](UserId user, int target) {
+        send(user, CMD_KESH_MAP_SECTOR_DETAIL,
+             Ladder::envelope(state(user, Value()).set("selectedSectorCode", sector::code(target))));
+    });
 }
 
 void LadderRequests::answerDocument(std::string_view name, std::string_view response, Action action, bool withDecks) {
@@ -88,7 +93,7 @@ Value LadderRequests::state(UserId user, const Value&) {
     Value snapshot = Value::object({{"season", describeSeason()},
                                     {"serverNowMs", now()},
                                     {"decks", toValue(_wars.decks(user))},
-                                    {"entryMembershipWaitHours", _clans.rules()["benefitsWaitHours"]}});
+                                    {"entryMembershipWaitHours", _clans.benefitsWaitHours()}});
     for (const SeasonPrize& prize : _ladder.warrior(user).prizes)
         snapshot.edit("pendingRewards").push(Value::object({{"id", concat(prize.season)}, {"chestId", prize.chestId}}));
     for (int rank = 1; rank <= std::min<int>(PODIUM, static_cast<int>(season.champions.size())); ++rank) {
@@ -100,9 +105,12 @@ Value LadderRequests::state(UserId user, const Value&) {
                                  {"name", champion.name},
                                  {"score", champion.score}}));
     }
-    const int group = season.groupOf(_clans.membership(user).clan);
-    if (group < 0)
+    const ClanId clan = _clans.membership(user).clan;
+    if (_clans.find(clan) == nullptr)
         return snapshot;
+    const int group = _ladder.shownGroup(clan);
+    if (group < 0)
+        return snapshot.set("player", describePlayer(user, nullptr));
 
     const WarBoard& board = season.groups[group];
     Value clans = Value::array();
@@ -111,42 +119,51 @@ Value LadderRequests::state(UserId user, const Value&) {
     snapshot.set(
         "group",
         Value::object({{"id", group + 1}, {"index", group + 1}, {"revision", board.revision}, {"clans", clans}}));
-    return snapshot.set("player", describePlayer(user, board)).set("sectors", describeSectors(board));
+    return snapshot.set("player", describePlayer(user, &board)).set("sectors", describeSectors(board));
 }
 
-/// The war never rests: each day is one window.
+/// The war's hours of each day, as the schedule has them; a day is one window when the war never rests.
 Value LadderRequests::describeSeason() {
     const LadderSeason& season = _ladder.season();
-    const Millis day = now() / DAY_MS;
-    return Value::object({{"id", season.number},
-                          {"number", season.number},
-                          {"state", "active"},
-                          {"phase", "war"},
-                          {"endMs", season.endsAt},
-                          {"windowStartMs", day * DAY_MS},
-                          {"windowEndMs", std::min((day + 1) * DAY_MS, season.endsAt)},
-                          {"windowOpen", true},
-                          {"dayKey", concat(day)},
-                          {"dailyWindows", Value::array({Value::object({{"start", "00:00"}, {"end", "24:00"}})})},
-                          {"timeZone", "UTC"}});
+    const WarSchedule schedule = _ladder.schedule();
+    const WarWindow window = _ladder.clock().window(now());
+    const auto hour = [](int value) { return concat(value < 10 ? "0" : "", value, ":00"); };
+    return Value::object(
+        {{"id", season.number},
+         {"number", season.number},
+         {"state", "active"},
+         {"phase", wireName(_ladder.phase())},
+         {"endMs", season.endsAt},
+         {"windowStartMs", window.startsAt},
+         {"windowEndMs", window.endsAt},
+         {"windowOpen", window.open},
+         {"dayKey", concat(now() / DAY_MS)},
+         {"dailyWindows",
+          Value::array({Value::object({{"start", hour(schedule.warFromHour)}, {"end", hour(schedule.warUntilHour)}})})},
+         {"timeZone", "UTC"}});
 }
 
-Value LadderRequests::describePlayer(UserId user, const WarBoard& board) {
+/// Without a board, for a player whose clan waits for its seat.
+Value LadderRequests::describePlayer(UserId user, const WarBoard* board) {
     const Warrior& warrior = _ladder.warrior(user);
-    const SeatedClan& contender = *board.find(warrior.clan);
     const int wait = _clans.benefitsWaitSeconds(user);
-    return Value::object(
-        {{"clanId", warrior.clan},
-         {"canBattle", wait == 0},
-         {"admissionEnabled", true},
-         {"comebackLocked", board.isLocked(warrior.clan)},
-         {"canSetPriority", _clans.leads(user)},
+    const bool open = _ladder.phase() != SeasonPhase::Settling && _ladder.clock().window(now()).open;
+    Value player = Value::object({{"clanId", warrior.clan},
+                                  {"canBattle", wait == 0 && open},
+                                  {"admissionEnabled", true},
+                                  {"waitingNextSeason", board == nullptr},
+                                  {"canSetPriority", _clans.leads(user)},
+                                  {"entryMembershipReadyAtMs", wait > 0 ? now() + wait * SECOND_MS : 0}});
+    if (board == nullptr)
+        return player;
+    const SeatedClan& contender = *board->find(warrior.clan);
+    return player.merge(Value::object(
+        {{"comebackLocked", board->isLocked(warrior.clan)},
          {"targetMode", warrior.aimsByHand ? TARGET_MODE_MANUAL : TARGET_MODE_AUTO},
          {"manualTargetCode", warrior.manualTarget == sector::NONE ? "" : sector::code(warrior.manualTarget)},
          {"priorityTargetCodes", codesOf({contender.priority})},
          {"originalHomeCode", sector::code(contender.home)},
-         {"legalTargetCodes", codesOf(board.legalTargets(warrior.clan))},
-         {"entryMembershipReadyAtMs", wait > 0 ? now() + wait * SECOND_MS : 0}});
+         {"legalTargetCodes", codesOf(board->legalTargets(warrior.clan))}}));
 }
 
 Value LadderRequests::describeClan(const SeatedClan& contender) {
@@ -263,11 +280,19 @@ Value LadderRequests::describeRanking(int group, ClanId own) {
 Value LadderRequests::standings(UserId user, const Value& asked) {
     const LadderSeason& season = _ladder.season();
     const ClanId own = _clans.membership(user).clan;
-    Value result = Value::object({{"season", describeSeason()}, {"status", "ready"}});
-    if (asked["scope"].asText() != LADDER_SCOPE_TOP) {
-        const int group = season.groupOf(own);
-        result.set("scope", LADDER_SCOPE_GROUP);
-        return group < 0 ? result.set("status", "no_clan")
+    const bool top = asked["scope"].asText() == LADDER_SCOPE_TOP;
+    Value result = Value::object(
+        {{"season", describeSeason()}, {"status", "ready"}, {"scope", top ? LADDER_SCOPE_TOP : LADDER_SCOPE_GROUP}});
+    const SeasonPhase phase = _ladder.phase();
+    if (phase == SeasonPhase::Training)
+        return result.set("status", "preparing");
+    if (phase == SeasonPhase::Settling)
+        return result.set("status", "finalizing");
+    if (!top) {
+        const int group = _ladder.shownGroup(own);
+        if (_clans.find(own) == nullptr)
+            return result.set("status", "no_clan");
+        return group < 0 ? result.set("status", "waiting")
                          : result.set("group", Value::object({{"clans", describeRanking(group, own)}}));
     }
 
@@ -284,7 +309,7 @@ Value LadderRequests::standings(UserId user, const Value& asked) {
             result.set("ownClan", entry);
     }
     entries.resize(std::min(entries.size(), TOP_CLANS));
-    return result.set("scope", LADDER_SCOPE_TOP).set("entries", entries);
+    return result.set("entries", entries);
 }
 
 }  // namespace brannoc::localserver

@@ -29,7 +29,7 @@ private:
 
     int legalTarget(UserId user, const Value& asked);
     Value describeSeason();
-    Value describePlayer(UserId user, const WarBoard& board);
+    Value describePlayer(UserId user, const WarBoard* board);
     Value describeClan(const SeatedClan& contender);
     Value describeRanking(int group, ClanId own);
 

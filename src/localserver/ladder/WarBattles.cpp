@@ -11,12 +11,21 @@ namespace {
 
 constexpr std::size_t MAX_DECK_NAME_BYTES = 64;
 constexpr char INVALID_DECK[] = "kesh_map_save_deck_failed";
+constexpr char HELD[] = "held";
+constexpr Millis HELD_CHECK_INTERVAL = MINUTE_MS;
+
+// What a map battle remembers of the ladder when it began.
+constexpr char SEASON_CONTEXT[] = "ladder_season";
+constexpr char TRAINING_CONTEXT[] = "ladder_training";
 
 }  // namespace
 
 WarBattles::WarBattles(Server& server) : Feature(server) {
     feature<Matchmaking>().divert(VAL_GAME_MODE_KESH_MAP_CLAN_WAR, [this](const Request& request) { enter(request); });
     on(hooks().battleFinished, &WarBattles::settle);
+    on(_ladder.seasonEnding, &WarBattles::resolveHeld);
+    on(hooks().clockAdvanced, &WarBattles::resolveHeldIfOpen);
+    every(HELD_CHECK_INTERVAL, [this] { resolveHeldIfOpen(); });
 }
 
 std::vector<WarBattles::DeckStatus> WarBattles::decks(UserId user) {
@@ -56,7 +65,11 @@ void WarBattles::enter(const Request& request) {
     if (const Match* match = battles.matchOf(user); match && match->plan().mode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR)
         throw Rejection("kesh_map_battle_in_progress", {{KEY_ROOM_NAME, match->room()}});
 
-    const int target = targetOf(user);
+    require(_clans.clanOf(user) != nullptr, "kesh_map_no_battalion");
+    const SeasonPhase phase = _ladder.phase();
+    require(phase != SeasonPhase::Settling && _ladder.clock().window(now()).open, "kesh_map_war_closed");
+    const bool training = phase == SeasonPhase::Training;
+    const int target = training ? sector::NONE : targetOf(user);
     const int index = request.params.getInt(KEY_KESH_MAP_DECK_INDEX);
     require(_clans.benefitsWaitSeconds(user) == 0 && index >= 1 && index <= WAR_DECK_COUNT,
             "kesh_map_battle_entry_failed");
@@ -72,7 +85,9 @@ void WarBattles::enter(const Request& request) {
     plan.stakes = {.coins = true};
     plan.context = {{KEY_KESH_MAP_DECK_INDEX, index},
                     {KEY_CLAN_ID, _clans.membership(user).clan},
-                    {KEY_KESH_MAP_BATTLE_SECTOR_ID, target}};
+                    {KEY_KESH_MAP_BATTLE_SECTOR_ID, target},
+                    {SEASON_CONTEXT, _ladder.season().number},
+                    {TRAINING_CONTEXT, training}};
     battles.start(std::move(plan));
 }
 
@@ -86,44 +101,94 @@ int WarBattles::targetOf(UserId user) {
 void WarBattles::settle(BattleReport& report) {
     if (report.mode != VAL_GAME_MODE_KESH_MAP_CLAN_WAR)
         return;
+    const bool training = report.context.getBool(TRAINING_CONTEXT);
     TypedArray impacts;
     for (const BattleParticipant& fighter : report.participants) {
         if (fighter.isBot())
             continue;
-        _armouries.edit(fighter.user).decks.at(report.context.getInt(KEY_KESH_MAP_DECK_INDEX) - 1).usedOnDay =
-            now() / DAY_MS;
-        Value impact = strike(fighter, report.context);
-        impact.set("userId", fighter.user).set("reservationToken", concat(report.battleId));
+        const Strike strike{.user = fighter.user,
+                            .clan = report.context.getLong(KEY_CLAN_ID),
+                            .season = report.context.getInt(SEASON_CONTEXT),
+                            .sector = report.context.getInt(KEY_KESH_MAP_BATTLE_SECTOR_ID),
+                            .points = pointsOf(fighter),
+                            .token = concat(report.battleId)};
+        Value impact;
+        if (training) {
+            impact = Value::object({{"earnedScore", 0}, {"phase", wireName(SeasonPhase::Training)}});
+        } else {
+            _armouries.edit(fighter.user).decks.at(report.context.getInt(KEY_KESH_MAP_DECK_INDEX) - 1).usedOnDay =
+                now() / DAY_MS;
+            if (strike.season != _ladder.season().number) {
+                impact = Value::object({{"success", false}, {"reasonCode", "kesh_map_war_closed"}});
+            } else if (_ladder.phase() == SeasonPhase::Settling || !_ladder.clock().window(now()).open) {
+                _held.edit(HELD).strikes.push_back(strike);
+                impact = Value::object({{"pending", true},
+                                        {"earnedScore", 0},
+                                        {"admittedTargetCode", sector::code(strike.sector)},
+                                        {"phase", wireName(_ladder.phase())}});
+            } else {
+                impact = resolve(strike);
+            }
+        }
+        impact.set("userId", fighter.user).set("reservationToken", strike.token);
         impacts.emplace_back(Ladder::envelope(std::move(impact)));
     }
     report.actions.put(KEY_KESH_MAP_BATTLE_RESULTS, std::move(impacts));
 }
 
-Value WarBattles::strike(const BattleParticipant& fighter, const TypedObject& context) {
-    const ClanId clan = context.getLong(KEY_CLAN_ID);
-    if (_clans.membership(fighter.user).clan != clan)
+int WarBattles::pointsOf(const BattleParticipant& fighter) {
+    const Value& rules = _ladder.rules();
+    return fighter.outcome == Outcome::Win ? rules["winPoints"].asInt()
+           : fighter.surrendered           ? 0
+                                           : rules["lossPoints"].asInt();
+}
+
+Value WarBattles::resolve(const Strike& strike) {
+    if (_clans.find(strike.clan) == nullptr)
+        return Value::object({{"earnedScore", 0}, {"resolutionReason", "clan_disbanded"}, {"phase", "war"}});
+    if (_clans.membership(strike.user).clan != strike.clan)
         return Value::object({{"success", false}, {"reasonCode", "kesh_map_no_battalion"}});
 
     // The front may have moved during the battle.
-    WarBoard& board = _ladder.editBoardOf(fighter.user);
-    const int admitted = context.getInt(KEY_KESH_MAP_BATTLE_SECTOR_ID);
-    const int target = std::ranges::count(board.legalTargets(clan), admitted) > 0 ? admitted : board.autoTarget(clan);
-    const Value& rules = _ladder.rules();
-    const int points = fighter.outcome == Outcome::Win ? rules["winPoints"].asInt()
-                       : fighter.surrendered           ? 0
-                                                       : rules["lossPoints"].asInt();
-    const bool captured = board.strike(clan, target, points);
-    const int bonus = captured && sector::isLandmark(target) ? points * (rules["landmarkFactor"].asInt() - 1) : 0;
-    board.find(clan)->score += bonus;
+    WarBoard& board = _ladder.editBoardOf(strike.user);
+    const bool recovering = board.isLocked(strike.clan);
+    const std::vector<int> legal = board.legalTargets(strike.clan);
+    const int target = std::ranges::count(legal, strike.sector) > 0 ? strike.sector : board.autoTarget(strike.clan);
+    const bool captured = board.strike(strike.clan, target, strike.points);
+    const int bonus =
+        captured && sector::isLandmark(target) ? strike.points * (_ladder.rules()["landmarkFactor"].asInt() - 1) : 0;
+    board.find(strike.clan)->score += bonus;
 
-    Warrior& warrior = _ladder.warrior(fighter.user);
-    warrior.score += points + bonus;
+    Warrior& warrior = _ladder.warrior(strike.user);
+    warrior.score += strike.points + bonus;
     ++warrior.battles;
-    return Value::object({{"earnedScore", points + bonus},
-                          {"admittedTargetCode", sector::code(admitted)},
-                          {"resolvedTargetCode", sector::code(target)},
-                          {"phase", "war"},
-                          {"captured", captured}});
+    struck(strike.user, target);
+    Value impact = Value::object({{"earnedScore", strike.points + bonus},
+                                  {"admittedTargetCode", sector::code(strike.sector)},
+                                  {"resolvedTargetCode", sector::code(target)},
+                                  {"phase", "war"},
+                                  {"captured", captured}});
+    if (recovering && captured)
+        impact.set("resolutionReason", "home_recovery");
+    return impact;
+}
+
+void WarBattles::resolveHeldIfOpen() {
+    if (_held.get(HELD).strikes.empty())
+        return;
+    _ladder.season();
+    if (_ladder.phase() != SeasonPhase::Settling && _ladder.clock().window(now()).open)
+        resolveHeld();
+}
+
+void WarBattles::resolveHeld() {
+    const std::vector<Strike> strikes = std::exchange(_held.edit(HELD).strikes, {});
+    for (const Strike& strike : strikes) {
+        Value impact = resolve(strike);
+        impact.set("userId", strike.user).set("reservationToken", strike.token);
+        send(strike.user, CMD_KESH_MAP_BATTLE_RESULT,
+             {{KEY_KESH_MAP_BATTLE_RESULTS, TypedArray{Ladder::envelope(std::move(impact))}}});
+    }
 }
 
 }  // namespace brannoc::localserver

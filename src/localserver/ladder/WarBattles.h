@@ -1,6 +1,7 @@
 #pragma once
 
-// War decks, each good for one battle a day, and those battles: against a bot, for a sector of the map.
+// War decks, each good for one battle a day, and those battles: against a bot, for a sector of the map. A battle that
+// ends while the war is closed counts once it opens again, or when the season ends, whichever comes first.
 
 #include "localserver/ladder/Ladder.h"
 #include "protocol/Ladder.h"
@@ -25,6 +26,9 @@ public:
     /// Refuses what the player does not own, or keeps in another deck, and a deck that has fought today.
     void save(UserId user, int index, std::string name, Deck slots);
 
+    /// A battle has changed this sector for the player's clan.
+    Hook<UserId, int /*sector*/> struck;
+
 private:
     struct StoredDeck {
         std::string name;
@@ -36,16 +40,35 @@ private:
         std::vector<StoredDeck> decks = std::vector<StoredDeck>(WAR_DECK_COUNT);
         STORED_FIELDS(decks)
     };
+    /// What one player's battle earned, before it is set against the board.
+    struct Strike {
+        UserId user = 0;
+        ClanId clan = 0;
+        int season = 0;
+        int sector = sector::NONE;
+        int points = 0;
+        std::string token;
+        STORED_FIELDS(user, clan, season, sector, points, token)
+    };
+    struct HeldStrikes {
+        std::vector<Strike> strikes;
+        STORED_FIELDS(strikes)
+    };
 
     void enter(const Request& request);
     int targetOf(UserId user);
     void settle(BattleReport& report);
-    Value strike(const BattleParticipant& fighter, const TypedObject& context);
+    int pointsOf(const BattleParticipant& fighter);
+    Value resolve(const Strike& strike);
+    /// Counts the battles that ended while the war was closed, and tells their players.
+    void resolveHeld();
+    void resolveHeldIfOpen();
 
     Clans& _clans = feature<Clans>();
     Ladder& _ladder = feature<Ladder>();
     Players& _players = feature<Players>();
     Documents<Armoury> _armouries{db(), "war_decks"};
+    Documents<HeldStrikes> _held{db(), "war_held_strikes"};
 };
 
 }  // namespace brannoc::localserver

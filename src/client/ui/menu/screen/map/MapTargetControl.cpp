@@ -43,6 +43,7 @@ std::string codeOf(const MapSector* sector) {
 
 Ref<Button> MapTargetControl::makeBattleButton() {
     const auto button = make<Button>(getString("title_battle"), styles::CALL_TO_ACTION_STROKE_BUTTON);
+    button->setName("map_battle_btn");
     const auto icon = make<BattleIcon>(1);
     icon->setColor(COLOR_BLACK);
     icon->scaleToFit(BATTLE_ICON_SIZE, BATTLE_ICON_SIZE);

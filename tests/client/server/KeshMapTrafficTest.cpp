@@ -1,0 +1,94 @@
+#include "client/server/traffic/KeshMapTraffic.h"
+
+#include "client/manager/map/KeshMapData.h"
+#include "client/server/HubFixture.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+struct KeshMapTrafficTest : HubFixture {
+    KeshMapTraffic& map = hub.keshMap();
+
+    static TypedObject ladder(Value document) {
+        document.set("format", LADDER_FORMAT).set("protocolVersion", LADDER_PROTOCOL_VERSION);
+        return {{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(document)}};
+    }
+
+    static TypedObject impacts(std::initializer_list<Value> documents) {
+        TypedArray list;
+        for (const Value& document : documents)
+            list.emplace_back(ladder(document));
+        return {{KEY_KESH_MAP_BATTLE_RESULTS, std::move(list)}};
+    }
+
+    std::size_t stateRequests() { return takeRequests(REQ_KESH_MAP_STATE).size(); }
+};
+
+}  // namespace
+
+TEST_F(KeshMapTrafficTest, StateRequestsWaitForTheOneInFlight) {
+    map.requestKeshMapState();
+    map.requestKeshMapState();
+    map.requestKeshMapState();
+    EXPECT_EQ(stateRequests(), 1u);
+
+    // The wishes made meanwhile are served by one more request, after the answer.
+    respond(CMD_KESH_MAP_STATE, ladder(Value::object({{"requestId", 1}})));
+    EXPECT_EQ(stateRequests(), 1u);
+    respond(CMD_KESH_MAP_STATE, ladder(Value::object({{"requestId", 2}})));
+    EXPECT_EQ(stateRequests(), 0u);
+
+    // An answer that never comes stops blocking after ten seconds.
+    map.requestKeshMapState();
+    advance(9'999);
+    map.requestKeshMapState();
+    EXPECT_EQ(stateRequests(), 1u);
+    advance(1);
+    map.requestKeshMapState();
+    EXPECT_EQ(stateRequests(), 1u);
+}
+
+TEST_F(KeshMapTrafficTest, APushThatAsksForTheStateWaitsLikeAnyOtherWish) {
+    map.requestKeshMapState();
+    EXPECT_EQ(stateRequests(), 1u);
+    respond(CMD_KESH_MAP_UPDATE, ladder(Value::object({{"refreshRequired", true}})));
+    EXPECT_EQ(stateRequests(), 0u);
+    respond(CMD_KESH_MAP_STATE, ladder(Value::object({{"requestId", 1}})));
+    EXPECT_EQ(stateRequests(), 1u);
+}
+
+TEST_F(KeshMapTrafficTest, SettledImpactsAreRememberedByTheirToken) {
+    const auto& updates = collect(KESH_MAP_BATTLE_IMPACT_UPDATED);
+    respond(CMD_KESH_MAP_BATTLE_RESULT,
+            impacts({Value::object({{"userId", 7}, {"reservationToken", "b1"}, {"pending", true}}),
+                     Value::object({{"userId", 7}, {"reservationToken", "b2"}, {"success", false}}),
+                     Value::object({{"reservationToken", "b3"}})}));
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].size(), 2u);  // the one without a player is dropped
+    EXPECT_TRUE(map.recoveredKeshMapImpact("b1"));
+    EXPECT_FALSE(map.recoveredKeshMapImpact("b2"));
+
+    respond(CMD_KESH_MAP_BATTLE_RESULT,
+            impacts({Value::object(
+                {{"userId", 7}, {"reservationToken", "b1"}, {"earnedScore", 100}, {"resolvedTargetCode", "S061"}})}));
+    const auto settled = map.recoveredKeshMapImpact("b1");
+    ASSERT_TRUE(settled);
+    EXPECT_FALSE(settled->pending);
+    EXPECT_EQ(settled->scoreAdded, 100);
+    EXPECT_EQ(settled->sectorCode, "S061");
+
+    // Thirty-two are kept: the oldest goes first, and a token told again keeps its place.
+    for (int battle = 2; battle <= 32; ++battle)
+        respond(CMD_KESH_MAP_BATTLE_RESULT,
+                impacts({Value::object({{"userId", 7}, {"reservationToken", concat("t", battle)}})}));
+    respond(CMD_KESH_MAP_BATTLE_RESULT, impacts({Value::object({{"userId", 7}, {"reservationToken", "t2"}})}));
+    respond(CMD_KESH_MAP_BATTLE_RESULT, impacts({Value::object({{"userId", 7}, {"reservationToken", "t33"}})}));
+    EXPECT_FALSE(map.recoveredKeshMapImpact("b1"));
+    EXPECT_TRUE(map.recoveredKeshMapImpact("t2"));
+    EXPECT_TRUE(map.recoveredKeshMapImpact("t33"));
+}
+
+}  // namespace brannoc
