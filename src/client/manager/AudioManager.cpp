@@ -105,12 +105,20 @@ double AudioManager::volumeOf(std::string_view id) const {
 }
 
 void AudioManager::crossFadeMusic(std::string_view id, double volume) {
-    if (id == _currentPlayingMusicID) {
-        return;
-    }
     // Music still on its way would start later, beside this one, with nothing left to fade it out.
-    std::erase_if(_pendingPlayRequests, [](const auto& entry) { return contains(entry.first, MUSIC); });
-    crossFade(std::string(_currentPlayingMusicID), id, MUSIC_FADE_SECONDS, volume, ENDLESS_REPETITIONS);
+    const bool calledOff = std::erase_if(_pendingPlayRequests, [this](const auto& entry) {
+                               if (!contains(entry.first, MUSIC)) {
+                                   return false;
+                               }
+                               _pendingVolumeTweens.erase(entry.first);
+                               return true;
+                           }) > 0;
+    if (id != _currentPlayingMusicID) {
+        crossFade(std::string(_currentPlayingMusicID), id, MUSIC_FADE_SECONDS, volume, ENDLESS_REPETITIONS);
+    } else if (calledOff) {
+        // The current music was fading out for the music just called off: it comes back.
+        crossFade({}, id, MUSIC_FADE_SECONDS, volume, ENDLESS_REPETITIONS);
+    }
 }
 
 void AudioManager::crossFade(std::string_view fadeOutId, std::string_view fadeInId, double seconds, double fadeInVolume,

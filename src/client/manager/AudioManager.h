@@ -30,7 +30,8 @@ public:
     bool soundIsPlaying(std::string_view id) const { return _currPlayingAudios.contains(id); }
     bool soundIsPending(std::string_view id) const { return _pendingPlayRequests.contains(id); }
 
-    /// A one-second cross-fade into music that repeats without end.
+    /// A one-second cross-fade into music that repeats without end. Asking again for the music that plays, before the
+    /// music asked for meanwhile has loaded, calls that one off.
     void crossFadeMusic(std::string_view id, double volume = 1);
     void crossFade(std::string_view fadeOutId, std::string_view fadeInId, double seconds = 2, double fadeInVolume = 1,
                    int fadeInRepetitions = 1);

@@ -61,6 +61,23 @@ TEST_F(Audio, MusicReplacedWhileItLoadsNeverStarts) {
     EXPECT_EQ(audio.volumeOf("music_c"), 1);
 }
 
+TEST_F(Audio, MusicCalledOffWhileItLoadsLeavesTheCurrentOnePlaying) {
+    audio.crossFadeMusic("music_b");
+    audio.crossFadeMusic("music_a");
+    advance(2000);
+    EXPECT_FALSE(audio.soundIsPlaying("music_b"));
+    EXPECT_EQ(audio.volumeOf("music_a"), 1);
+
+    // Music that does not arrive at all, while the current one has faded out and stopped.
+    audio.crossFadeMusic("music_lost");
+    advance(2000);
+    EXPECT_FALSE(audio.soundIsPlaying("music_a"));
+    audio.crossFadeMusic("music_a");
+    advance(1100);
+    EXPECT_EQ(audio.volumeOf("music_a"), 1);
+    EXPECT_FALSE(audio.soundIsPending("music_lost"));
+}
+
 TEST_F(Audio, NothingIsQueuedForAPathOrDuringASeek) {
     audio.playSound("../secret");
     const BattleReplayContext::Silence silence;
