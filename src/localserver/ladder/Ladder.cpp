@@ -48,6 +48,13 @@ Ladder::Ladder(Server& server) : Feature(server) {
             "Sets the war's daily hours (UTC), the first and last hours of each season, and whether clans founded "
             "after training wait for the next season.",
             &Ladder::setSchedule);
+    command("map-evict USER", "Takes all land from a player's clan, which must then win back its home.",
+            [this](const Arguments& arguments) {
+                const UserId user = feature<Accounts>().named(arguments.text(0));
+                const ClanId clan = _clans.membership(user).clan;
+                editBoardOf(user).evict(clan);
+                return concat(_clans.find(clan)->name, " holds no land");
+            });
     on(hooks().clockAdvanced, &Ladder::watchSchedule);
     every(SCHEDULE_WATCH_INTERVAL, [this] { watchSchedule(); });
 }

@@ -111,6 +111,16 @@ int WarBoard::autoTarget(std::int64_t clan) const {
     });
 }
 
+void WarBoard::evict(std::int64_t clan) {
+    for (int index = 0; index < sector::COUNT; ++index) {
+        if (owners[index] == clan) {
+            owners[index] = 0;
+            defense[index] = sector::isLandmark(index) ? LANDMARK_DEFENSE : NEUTRAL_DEFENSE;
+        }
+    }
+    ++revision;
+}
+
 bool WarBoard::strike(std::int64_t clan, int target, int points) {
     SeatedClan& contender = *find(clan);
     contender.score += points;

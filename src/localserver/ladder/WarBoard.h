@@ -50,6 +50,8 @@ struct WarBoard {
     std::vector<int> legalTargets(std::int64_t clan) const;
     /// The clan's priority if that is legal, else the weakest foreign sector, and of those the nearest to home.
     int autoTarget(std::int64_t clan) const;
+    /// All of the clan's land goes back to neutral ground.
+    void evict(std::int64_t clan);
     /// Reinforces an own sector or wears down another; true when that falls.
     bool strike(std::int64_t clan, int target, int points);
     /// Best first: by score, then by land. Disbanded clans come last.
