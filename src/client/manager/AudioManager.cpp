@@ -115,8 +115,8 @@ void AudioManager::crossFadeMusic(std::string_view id, double volume) {
                            }) > 0;
     if (id != _currentPlayingMusicID) {
         crossFade(std::string(_currentPlayingMusicID), id, MUSIC_FADE_SECONDS, volume, ENDLESS_REPETITIONS);
-    } else if (calledOff) {
-        // The current music was fading out for the music just called off: it comes back.
+    } else if (calledOff || !soundIsPlaying(id)) {
+        // The current music was fading out for the music just called off, or a scene stopped it: it comes back.
         crossFade({}, id, MUSIC_FADE_SECONDS, volume, ENDLESS_REPETITIONS);
     }
 }

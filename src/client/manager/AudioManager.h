@@ -30,8 +30,8 @@ public:
     bool soundIsPlaying(std::string_view id) const { return _currPlayingAudios.contains(id); }
     bool soundIsPending(std::string_view id) const { return _pendingPlayRequests.contains(id); }
 
-    /// A one-second cross-fade into music that repeats without end. Asking again for the music that plays, before the
-    /// music asked for meanwhile has loaded, calls that one off.
+    /// A one-second cross-fade into music that repeats without end. Asking again for the current music starts it again
+    /// if it was stopped, and calls off any music asked for meanwhile that has not loaded yet.
     void crossFadeMusic(std::string_view id, double volume = 1);
     void crossFade(std::string_view fadeOutId, std::string_view fadeInId, double seconds = 2, double fadeInVolume = 1,
                    int fadeInRepetitions = 1);

@@ -78,6 +78,16 @@ TEST_F(Audio, MusicCalledOffWhileItLoadsLeavesTheCurrentOnePlaying) {
     EXPECT_FALSE(audio.soundIsPending("music_lost"));
 }
 
+TEST_F(Audio, AStoppedTrackStartsAgainWhenItIsAskedForOnceMore) {
+    audio.stopSound("music_a");
+    audio.crossFadeMusic("music_a", 0.5);
+    advance(1100);
+    EXPECT_EQ(audio.volumeOf("music_a"), 0.5);
+    audio.crossFadeMusic("music_a");
+    advance(1100);
+    EXPECT_EQ(audio.volumeOf("music_a"), 0.5);
+}
+
 TEST_F(Audio, NothingIsQueuedForAPathOrDuringASeek) {
     audio.playSound("../secret");
     const BattleReplayContext::Silence silence;
