@@ -3,17 +3,12 @@
 
 #include "client/ui/menu/screen/garage/MenuGarageScreen.h"
 
-#include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
-#include "client/server/HubFixture.h"
-#include "client/ui/menu/component/cartridge/CardStage.h"
+#include "client/ui/menu/component/cartridge/CardHubFixture.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 #include "client/ui/menu/component/cartridge/SkinSelectionPanel.h"
 #include "client/ui/menu/component/cartridge/TankVision.h"
-#include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
-#include "platform/display/Stage.h"
 #include "protocol/Literature.h"
 
 #include <algorithm>
@@ -21,13 +16,9 @@
 namespace brannoc {
 namespace {
 
-class MenuGarageScreenTest : public HubFixture {
+class MenuGarageScreenTest : public CardHubFixture {
 protected:
     MenuGarageScreenTest() {
-        assetsKesh().loadNow("asset/kesh");
-        LanguageLoader::instance().init();
-        tick(2);
-        CardStage::ownEveryCard();
         std::vector<OwnedCard> cards = UserData::instance().cartridges();
         std::ranges::find(cards, "base_bulwark", &OwnedCard::id)->ownedSkins.push_back("gold");
         UserData::instance().setCartridges(std::move(cards));
@@ -45,11 +36,7 @@ protected:
         const DisplayObject* chosen =
             screen->findChildIf([option](const DisplayObject& each) { return each.name() == option; });
         ASSERT_NE(chosen, nullptr) << option;
-        const Point button = chosen->stageBounds().center();
-        stage().touches().press(0, button);
-        tick();
-        stage().touches().release(0, button);
-        tick();
+        tap(*chosen);
     }
 
     bool showsBase(std::string_view texture) const {

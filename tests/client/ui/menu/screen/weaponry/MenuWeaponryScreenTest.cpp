@@ -1,15 +1,10 @@
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/server/HubFixture.h"
 #include "client/server/traffic/PlayerTraffic.h"
-#include "client/ui/menu/component/cartridge/CardStage.h"
+#include "client/ui/menu/component/cartridge/CardHubFixture.h"
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
 #include "platform/controls/Toast.h"
-#include "platform/display/AssetStore.h"
-#include "platform/display/Stage.h"
 #include "protocol/Literature.h"
 
 #include <algorithm>
@@ -17,24 +12,12 @@
 namespace brannoc {
 namespace {
 
-class MenuWeaponryScreenTest : public HubFixture {
+class MenuWeaponryScreenTest : public CardHubFixture {
 protected:
-    MenuWeaponryScreenTest() {
-        assetsKesh().loadNow("asset/kesh");
-        LanguageLoader::instance().init();
-        tick(2);
-        CardStage::ownEveryCard();
-    }
-
     void refuse() { hub.dispatch(UPDATE_USER_DECKS, {}); }
 
     void tapDeckTab(const MenuWeaponryScreen& screen, std::string_view name) {
-        tick();
-        const Point tab = screen.findChild<LayoutGroup>("deck_tabs")->childByName(name)->stageBounds().center();
-        stage().touches().press(0, tab);
-        tick();
-        stage().touches().release(0, tab);
-        tick();
+        tap(*screen.findChild<LayoutGroup>("deck_tabs")->childByName(name));
     }
 };
 
