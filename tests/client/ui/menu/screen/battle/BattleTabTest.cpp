@@ -1,4 +1,5 @@
 #include "client/main/Root.h"
+#include "client/main/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/server/ServerManager.h"
@@ -9,6 +10,7 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/battle/BattlePanel.h"
 #include "client/ui/menu/screen/battle/ChallengeButton.h"
+#include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/menu/screen/gamemode/MenuGameModeScreen.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
@@ -94,6 +96,37 @@ TEST_F(BattleTabTest, TheChallengeSharesTheBattleButtonsRowOrTakesIt) {
     play("tap challenge_button\nwait @unlocks_at_level\nexpect touchable start_battle_btn");
     panel.showChallenge({.accessible = true, .promoted = true});
     play("expect no start_battle_btn");
+}
+
+// The last active offer glows until it is opened, also on a new battle tab; once another has been shown instead, it
+// glows again.
+TEST_F(BattleTabTest, AnOfferGlowsUntilItIsOpened) {
+    enterLobby();
+    const std::vector<Value> offers = findShopPage("special_offers")["packages"].items();
+    ASSERT_GE(offers.size(), 2u);
+    const auto showOffers = [this, &offers](std::size_t count) {
+        Value& page = *std::find_if(shopConfig().edit("shopPages").editItems().begin(),
+                                    shopConfig().edit("shopPages").editItems().end(),
+                                    [](const Value& each) { return each["pageId"].asText() == "special_offers"; });
+        page.set("packages", Value::array());
+        for (std::size_t index = 0; index < count; ++index)
+            page.edit("packages").push(offers[index]);
+        menu().findChild<SideButtonColumn>()->refresh();
+    };
+
+    play(R"(expect special_offer_button/~icon_glow_light1
+            tap special_offer_button
+            wait SpecialOfferModal
+            back
+            expect no special_offer_button/~icon_glow_light1
+            screen dgarage
+            tap dock_icon_battle
+            wait special_offer_button
+            expect no special_offer_button/~icon_glow_light1)");
+    showOffers(offers.size() - 1);
+    play("expect special_offer_button/~icon_glow_light1");
+    showOffers(offers.size());
+    play("expect special_offer_button/~icon_glow_light1");
 }
 
 TEST(GameModeEntriesTest, ShowsEachKnownModeOnceWithThePreviewsLast) {

@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/battle/buttons/PiggyBankButton.h"
 
+#include "client/lang/TextManager.h"
 #include "client/manager/UserData.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
@@ -68,7 +69,10 @@ void PiggyBankButton::onTap() {
         return;
     ServerManager::instance().shop().requestMvpPiggyBankState();
     _popup = popUps().add(make<PiggyBankPopup>(*playersBank()));
-    listen(*_popup, TRIGGERED, [this] { _purchases->startContextPurchase(_popup->state()); });
+    listen(*_popup, TRIGGERED, [this] {
+        if (!_purchases->startContextPurchase(_popup->state()))
+            Toast::show(TextManager::getString("purchase_fail"));
+    });
 }
 
 }  // namespace brannoc

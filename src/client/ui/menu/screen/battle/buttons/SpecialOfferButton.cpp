@@ -53,10 +53,18 @@ void SpecialOfferButton::onDispose() {
 }
 
 void SpecialOfferButton::refresh() {
+    // An offer that has been shown without being opened, or no offer at all, lets the opened one glow again later.
+    std::string& visited = service<VisitedOffer>().sku;
+    if (!_sku.empty() && _sku != visited) {
+        visited.clear();
+    }
     _sku = isTutorialFinished() ? lastActiveOffer() : "";
+    if (_sku.empty() && isTutorialFinished()) {
+        visited.clear();
+    }
     setPresent(!_sku.empty());
     setEnabled(true);
-    !_sku.empty() && _sku != service<VisitedOffer>().sku ? startGlow() : stopGlow();
+    !_sku.empty() && _sku != visited ? startGlow() : stopGlow();
 
     // One that has just been bought stays, to show that.
     if (_modal && !_modal->tile().isSoldOut() && !isActive(findShopPackage(_modal->tile().package().sku)))
