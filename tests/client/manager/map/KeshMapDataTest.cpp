@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/lang/TextManager.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "support/TestRuntime.h"
 
@@ -45,7 +46,8 @@ TEST_F(KeshMapDataTest, RefreshesOnlyForNews) {
 }
 
 TEST_F(KeshMapDataTest, TheCountdownKeepsWholeDays) {
-    EXPECT_EQ(MapTexts::countdown(26 * 3'600'000), "1d 02:00:00");
+    TextManager::setJSON(Value::object({{"time_unit_days", "d"}}));
+    EXPECT_EQ(MapTexts::countdown(26 * 3'600'000), "1 d 02:00:00");
     EXPECT_EQ(MapTexts::countdown(-5), "00:00:00");
 }
 
