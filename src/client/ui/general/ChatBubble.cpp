@@ -1,6 +1,5 @@
 #include "client/ui/general/ChatBubble.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Calendar.h"
@@ -22,18 +21,9 @@ constexpr Color MUTED_COLOR = 0xA3A3A3;
 constexpr Color TIME_COLOR = 0xBBD6E6;
 constexpr char ZERO_WIDTH_NON_JOINER[] = "\u200C";
 
-bool isRightToLeftLetter(char32_t letter) {
-    return (letter >= 0x0590 && letter <= 0x08FF) || (letter >= 0xFB1D && letter <= 0xFEFC);
-}
-
 /// What a player wrote runs in the direction of its own first letter.
 TextBoxFormat formatFor(const std::string& body) {
-    TextBoxFormat format = TextBoxFormat::global(20);
-    format.direction = isRightToLeft() ? TextDirection::RightToLeft : TextDirection::LeftToRight;
-    const std::u32string letters = decodeUtf8(body);
-    if (const auto first = std::ranges::find_if(letters, isLetter); first != letters.end())
-        format.direction = isRightToLeftLetter(*first) ? TextDirection::RightToLeft : TextDirection::LeftToRight;
-    return format.aligned(format.direction == TextDirection::RightToLeft ? HAlign::Right : HAlign::Left);
+    return TextBoxFormat::global(20).followingText(body);
 }
 
 /// With a little to spare, so that rounding cannot wrap the last word.

@@ -3,6 +3,9 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/util/MyLogger.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
 
 namespace brannoc {
 namespace {
@@ -11,6 +14,10 @@ template <class Field>
 TextBoxFormat changed(TextBoxFormat format, Field TextBoxFormat::*field, Field value) {
     format.*field = value;
     return format;
+}
+
+bool isRightToLeftLetter(char32_t letter) {
+    return (letter >= 0x0590 && letter <= 0x08FF) || (letter >= 0xFB1D && letter <= 0xFEFC);
 }
 
 }  // namespace
@@ -75,6 +82,16 @@ TextBoxFormat TextBoxFormat::shrinkTo(int smallestSize) const {
 
 TextBoxFormat TextBoxFormat::leftToRight() const {
     return changed(*this, &TextBoxFormat::direction, TextDirection::LeftToRight);
+}
+
+TextBoxFormat TextBoxFormat::followingText(std::string_view text) const {
+    bool rightToLeft = isRightToLeft();
+    const std::u32string letters = decodeUtf8(text);
+    if (const auto first = std::ranges::find_if(letters, isLetter); first != letters.end())
+        rightToLeft = isRightToLeftLetter(*first);
+    return changed(changed(*this, &TextBoxFormat::direction,
+                           rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight),
+                   &TextBoxFormat::textAlign, rightToLeft ? HAlign::Right : HAlign::Left);
 }
 
 TextBoxFormat TextBoxFormat::withLeading(int leading) const {

@@ -46,6 +46,9 @@ public:
     [[nodiscard]] TextBoxFormat shrinkTo(int smallestSize = DEFAULT_MIN_SIZE) const;
     /// For numbers, times and tags, which read the same way in every language.
     [[nodiscard]] TextBoxFormat leftToRight() const;
+    /// For what someone wrote, in whatever language: runs in the direction of its own first letter (the language's when
+    /// it has none) and aligns to where that direction starts.
+    [[nodiscard]] TextBoxFormat followingText(std::string_view text) const;
     [[nodiscard]] TextBoxFormat withLeading(int leading) const;
 
     /// The font's correction at this size, which a box applies above its first line.

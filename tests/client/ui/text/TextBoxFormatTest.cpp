@@ -38,6 +38,31 @@ TEST(TextBoxFormatTest, TheStyleAndTheLanguageSettleFontDirectionAndAlignment) {
     }
 }
 
+TEST(TextBoxFormatTest, WrittenTextRunsTheWayOfItsFirstLetter) {
+    const TestRuntime runtime;
+    using enum TextDirection;
+    const struct {
+        const char* language;
+        const char* text;
+        TextDirection direction;
+        HAlign align;
+    } cases[] = {
+        {"fa", "The servers are back.", LeftToRight, HAlign::Left},
+        {"fa", "2027: \u0633\u0644\u0627\u0645", RightToLeft, HAlign::Right},
+        {"en", "\u00ab\u0633\u0644\u0627\u0645\u00bb hello", RightToLeft, HAlign::Right},
+        {"en", "Hello \u0633\u0644\u0627\u0645", LeftToRight, HAlign::Left},
+        {"fa", "12:00 ...", RightToLeft, HAlign::Right},
+        {"en", "", LeftToRight, HAlign::Left},
+    };
+    for (const auto& [language, text, direction, align] : cases) {
+        SCOPED_TRACE(text);
+        LanguageLoader::instance().changeLanguage(language);
+        const TextBoxFormat format = TextBoxFormat::body(20).centered().followingText(text);
+        EXPECT_EQ(format.direction, direction);
+        EXPECT_EQ(format.textAlign, align);
+    }
+}
+
 TEST(TextBoxFormatTest, TheCorrectionIsLinearAndCutTowardsZero) {
     const TestRuntime runtime;
     EXPECT_EQ(getTextYCorrection(FONT_LATIN_TITLE, 14), 0);

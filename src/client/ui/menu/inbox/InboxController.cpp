@@ -59,10 +59,11 @@ Ref<Button> makeRow(const InboxMessage& message) {
         line->setX(ROW_PADDING);
         line->centerGlyphsVertically(middle);
     };
-    addLine(message.title, TextBoxFormat::title(24).singleLine().shrinkTo(20),
+    addLine(message.title, TextBoxFormat::title(24).followingText(message.title).singleLine().shrinkTo(20),
             ROW_HEIGHT * (message.body.empty() ? 0.47 : 0.29));
     if (!message.body.empty())
-        addLine(message.body, TextBoxFormat::body(20).singleLine().shrinkTo(16), ROW_HEIGHT * 0.66);
+        addLine(message.body, TextBoxFormat::body(20).followingText(message.body).singleLine().shrinkTo(16),
+                ROW_HEIGHT * 0.66);
     return row;
 }
 

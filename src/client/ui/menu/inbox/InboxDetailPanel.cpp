@@ -89,14 +89,14 @@ void InboxDetailPanel::initialize() {
 void InboxDetailPanel::showMessage(const InboxMessage& message, State state) {
     disposeChildren();
     setTitle(message.title);
-    addText(message.body, 22, COLOR_WHITE);
+    addText(message.body, TextBoxFormat::body(22).followingText(message.body));
     if (!state.withdrawn && !message.isExpired())
         addLink(message);
     if (message.clanInvite && !message.clanInvite->clanName.empty())
         addClan(*message.clanInvite);
     if (message.hasReward())
         addRewards(message);
-    addText(summarize(message), 18, MUTED);
+    addText(summarize(message), TextBoxFormat::body(18, MUTED));
     addButtons(message, state);
 }
 
@@ -105,10 +105,9 @@ Point InboxDetailPanel::rewardEffectOrigin() const {
     return source.localToGlobal(source.localBounds().center());
 }
 
-void InboxDetailPanel::addText(std::string text, double size, Color color) {
+void InboxDetailPanel::addText(std::string text, const TextBoxFormat& format) {
     if (!text.empty())
-        addChild(make<TextBox>(CONTENT_WIDTH, 0, std::move(text), TextBoxFormat::body(size, color)))
-            ->autoSizeVertically();
+        addChild(make<TextBox>(CONTENT_WIDTH, 0, std::move(text), format))->autoSizeVertically();
 }
 
 void InboxDetailPanel::addLink(const InboxMessage& message) {

@@ -7,6 +7,7 @@ namespace brannoc {
 class Button;
 struct InboxClanInvite;
 struct InboxMessage;
+class TextBoxFormat;
 
 /// One message of the inbox in full: its text, its link, its reward and what can be done with it.
 class InboxDetailPanel final : public Panel {
@@ -28,7 +29,7 @@ public:
 
 private:
     void initialize() override;
-    void addText(std::string text, double size, Color color);
+    void addText(std::string text, const TextBoxFormat& format);
     void addLink(const InboxMessage& message);
     void addClan(const InboxClanInvite& invite);
     void addRewards(const InboxMessage& message);

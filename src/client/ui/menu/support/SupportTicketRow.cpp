@@ -49,7 +49,8 @@ SupportTicketRow::SupportTicketRow(const SupportTicket& ticket, double rowWidth)
     addChild(make<TextBox>(line, (ticket.unread ? "● " : "") + ticket.reference,
                            TextBoxFormat::title(24).singleLine().shrinkTo(18)));
     line.y += LINE_HEIGHT;
-    addChild(make<TextBox>(line, onOneLine(ticket.preview), TextBoxFormat::body(20, MUTED).singleLine()));
+    const std::string preview = onOneLine(ticket.preview);
+    addChild(make<TextBox>(line, preview, TextBoxFormat::body(20, MUTED).followingText(preview).singleLine()));
 }
 
 }  // namespace brannoc
