@@ -17,9 +17,13 @@ constexpr double REST_DISTANCE = 4;
 
 bool compare(const std::string& actual, const std::string& relation, const std::string& expected) {
     const double difference = parseNumber(actual) - parseNumber(expected);
-    const std::map<std::string, bool> relations{{"=", actual == expected}, {"!=", actual != expected},
-                                                {"<", difference < 0},     {"<=", difference <= 0},
-                                                {">", difference > 0},     {">=", difference >= 0}};
+    const std::map<std::string, bool> relations{{"=", actual == expected},
+                                                {"!=", actual != expected},
+                                                {"<", difference < 0},
+                                                {"<=", difference <= 0},
+                                                {">", difference > 0},
+                                                {">=", difference >= 0},
+                                                {"has", contains(actual, expected)}};
     if (!relations.contains(relation)) {
         throw JourneyError(concat(relation, " is not a comparison"));
     }

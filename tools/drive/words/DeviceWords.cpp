@@ -7,6 +7,7 @@
 #include "client/manager/UserData.h"
 #include "drive/Journey.h"
 #include "platform/core/Text.h"
+#include "platform/display/Clipboard.h"
 #include "platform/display/Stage.h"
 #include "platform/host/ExtensionHost.h"
 #include "platform/host/UrlOpener.h"
@@ -91,6 +92,8 @@ void addFigures(Journey& journey) {
     journey.addProbe("level", [] { return concat(UserData::instance().getCurrentUserLevel()); });
     journey.addProbe("name", [] { return UserData::instance().username(); });
     journey.addProbe("id", [] { return concat(UserData::instance().userID()); });
+    journey.addProbe("tag", [] { return UserData::instance().playerTag(); });
+    journey.addProbe("clipboard", [] { return service<Clipboard>().text(); });
     journey.addProbe("opened-url", [] {
         const auto& opened = service<UrlOpener>().opened();
         return opened.empty() ? "none" : opened.back();
