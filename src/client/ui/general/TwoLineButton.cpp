@@ -69,6 +69,10 @@ void TwoLineButton::removeSecondLine() {
     _secondLine->removeFromParent();
 }
 
+void TwoLineButton::setTitleAlone(bool alone) {
+    _title->setY(alone ? (_size.y - _title->height()) / 2 : TITLE_TOP);
+}
+
 void TwoLineButton::arrangeSecondLine() {
     _value->setPosition(0, 0);
     if (_icon) {

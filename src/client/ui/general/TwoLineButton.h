@@ -30,6 +30,8 @@ public:
     void addIcon(std::string_view texture, double maxSize = 0, bool beforeText = false);
     /// For good, so that the owner can put something else there.
     void removeSecondLine();
+    /// In the middle of the button, for as long as nothing stands under it.
+    void setTitleAlone(bool alone);
 
     Rect localBounds() const override { return {0, 0, _size.x, _size.y}; }
 

@@ -244,6 +244,7 @@ void WildCartridgeDialog::showConfirm(const Need& card, bool convertible) {
     _confirm->setTextColors(color, color);
 
     _price.disposeAndReset();
+    _confirm->setTitleAlone(reloads);
     if (reloads)
         return;
     const double amount = mine ? wildCards().pending()->quantity : card.quantity;
