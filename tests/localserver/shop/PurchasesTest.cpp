@@ -1,6 +1,7 @@
 #include "localserver/ServerFixture.h"
 #include "localserver/shop/Purchases.h"
 #include "localserver/shop/Referrals.h"
+#include "platform/core/Text.h"
 #include "protocol/Shop.h"
 
 namespace brannoc::localserver {
@@ -39,6 +40,35 @@ TEST_F(PurchasesTest, AOneTimeOfferIsPaidOnceAndOnlyByWhoWasQuoted) {
     command("clock 10m");
     EXPECT_EQ(start(ann, stale), "quote_expired");
     EXPECT_EQ(gems(ann), 150);
+}
+
+TEST_F(PurchasesTest, RecoveryPagesThroughEveryUnsettledPurchase) {
+    ScriptedClient& ann = join("Ann", "gems=900");
+    for (int each = 0; each < 25; ++each)
+        EXPECT_EQ(start(ann, prepare(ann, concat("r", each).c_str(), "coins_1")), "");
+
+    std::set<std::int64_t> events;
+    std::int64_t cursor = 0;
+    int pages = 0;
+    for (bool more = true; more; ++pages) {
+        const Value page = ann.call(REQ_PURCHASE, {{"action", "recover"}, {"cursor", cursor}}).toValue();
+        EXPECT_EQ(page["requestCursor"].asInt64(), cursor);
+        for (const Value& event : page["events"].items())
+            events.insert(event["eventId"].asInt64());
+        more = page["hasMore"].isTrue();
+        cursor = page["cursor"].asInt64();
+    }
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(events.size(), 25u);
+
+    // Acknowledged, they are not recovered again, and no later purchase takes one of their ids.
+    for (const std::int64_t id : events)
+        ann.call(REQ_PURCHASE, {{"action", "ack"}, {"eventId", id}});
+    EXPECT_EQ(ann.call(REQ_PURCHASE, {{"action", "recover"}, {"cursor", 0}}).toValue()["purchases"].size(), 0u);
+    const TypedObject later = prepare(ann, "later", "coins_1");
+    EXPECT_EQ(start(ann, later), "");
+    const Value page = ann.call(REQ_PURCHASE, {{"action", "recover"}, {"cursor", 0}}).toValue();
+    EXPECT_GT(page["events"][std::size_t{0}]["eventId"].asInt64(), *events.rbegin());
 }
 
 TEST_F(PurchasesTest, EverythingOnSaleCanBeBought) {

@@ -6,6 +6,7 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Keys.h"
 #include "protocol/Shop.h"
 
 #include <filesystem>
@@ -58,6 +59,25 @@ TEST_F(PurchaseTest, KilledBeforeConfirmingNothingIsBought) {
     restart();
     quoted();
     restart();
+    expectBought(0);
+}
+
+TEST_F(PurchaseTest, AQuoteThatIsLostOrLeftTooLongCostsNothing) {
+    play("server drop cmd_purchase");
+    begin();
+    restart();
+    expectBought(0);
+
+    std::string reason;
+    Owner watcher;
+    watcher.listen(coordinator(), PurchaseCoordinator::FAILED, [&reason](const PurchaseCoordinator::Result& result) {
+        reason = result.eventData[KEY_REASON_CODE].asText();
+    });
+    const std::string id = quoted();
+    play("server clock 6m");
+    coordinator().confirm(id);
+    play("wait 500ms");
+    EXPECT_EQ(reason, "quote_expired");
     expectBought(0);
 }
 

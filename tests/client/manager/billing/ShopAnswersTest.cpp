@@ -1,0 +1,139 @@
+#include "client/manager/billing/PurchaseCoordinator.h"
+#include "client/server/HubFixture.h"
+#include "client/server/traffic/ShopTraffic.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "protocol/Literature.h"
+#include "protocol/Shop.h"
+
+namespace brannoc {
+
+namespace {
+
+/// The purchase flow and the follow claim against answers that the local server would never give in this order.
+struct ShopAnswersTest : HubFixture {
+    PurchaseCoordinator& coordinator = PurchaseCoordinator::instance();
+
+    void answer(std::string_view json) { respond(CMD_PURCHASE, TypedObject::fromValue(parseJson(json))); }
+
+    /// The purchase requests sent since the last call, as "action:subject".
+    StringArray sent() {
+        StringArray actions;
+        for (const TypedObject& request : takeRequests(REQ_PURCHASE)) {
+            const std::string action = request.getString("action");
+            const std::string subject = action == "recover" ? concat(request.getLong("cursor"))
+                                        : action == "ack"   ? concat(request.getLong("eventId"))
+                                                            : request.getString(KEY_CLIENT_REQUEST_ID);
+            actions.push_back(concat(action, ":", subject));
+        }
+        return actions;
+    }
+
+    static std::string completion(int eventId) {
+        return concat(R"({"eventId":)", eventId, R"(,"key_client_request_id":"r)", eventId,
+                      R"(","key_status":"completed","key_shop_package_data":{"sku":"coins_1","contents":[]}})");
+    }
+};
+
+TEST_F(ShopAnswersTest, RecoveryReadsEveryPageAndShowsEachCompletionOnce) {
+    const auto& presented = collect(PURCHASE_PACKAGE_SUCCESS);
+    coordinator.activate();
+    EXPECT_EQ(sent(), StringArray{"recover:0"});
+
+    // A page for another cursor, and one meant for another player, change nothing.
+    answer(concat(R"({"action":"recover","key_success":true,"requestCursor":9,"events":[)", completion(11), "]}"));
+    answer(concat(R"({"action":"recover","key_success":true,"requestCursor":0,"ownerUserId":8,"events":[)",
+                  completion(11), "]}"));
+    EXPECT_TRUE(presented.empty());
+    EXPECT_TRUE(sent().empty());
+
+    answer(concat(R"({"action":"recover","key_success":true,"requestCursor":0,"hasMore":true,"cursor":30,"events":[)",
+                  completion(11), "]}"));
+    EXPECT_EQ(presented.size(), 1u);
+    EXPECT_EQ(sent(), (StringArray{"ack:11", "recover:30"}));
+
+    // The next page repeats the first completion: it is not shown again, and its acknowledgement is still awaited.
+    answer(concat(R"({"action":"recover","key_success":true,"requestCursor":30,"events":[)", completion(11), ",",
+                  completion(12), "]}"));
+    EXPECT_EQ(presented.size(), 2u);
+    EXPECT_EQ(sent(), StringArray{"ack:12"});
+
+    // Only what the server has not acknowledged is acknowledged again.
+    answer(R"({"action":"ack","key_success":true,"eventId":11})");
+    coordinator.activate();
+    EXPECT_EQ(sent(), (StringArray{"recover:0", "ack:12"}));
+    EXPECT_EQ(presented.size(), 2u);
+}
+
+TEST_F(ShopAnswersTest, TelemetryFollowsAPurchaseFromItsOpening) {
+    const Value pack = parseJson(R"({"sku":"coins_1","price":"many","currency":"gem"})");
+    const std::string id = coordinator.begin(pack, PURPOSE_SHOP_PACKAGE, 0).value();
+    const Value context = telemetryEvents("purchase_context").at(0);
+    EXPECT_EQ(context["attempt_id"].asText(), id);
+    EXPECT_EQ(context["placement"].asText(), "unknown");
+    EXPECT_TRUE(context["value"].isNull());
+    EXPECT_EQ(context["price_source"].asText(), "catalog");
+    EXPECT_TRUE(context["gem"].isNumber());
+    EXPECT_EQ(toJson(telemetryEvents("purchase_attempt")),
+              concat(R"([{"attempt_id":")", id, R"(","sku":"coins_1","purpose":"shop_package","gateway":"wallet"}])"));
+
+    answer(concat(R"({"action":"prepare","key_success":true,"key_client_request_id":")", id,
+                  R"(","key_purchase_attempt_token":"t1","key_status":"created","launchState":"not_started",)"
+                  R"("paymentState":"awaiting_evidence","quote":{"sku":"coins_1"}})"));
+    coordinator.confirm(id);
+    EXPECT_EQ(toJson(telemetryEvents("virtual_purchase_attempt")),
+              concat(R"([{"attempt_id":")", id,
+                     R"(","sku":"coins_1","gateway":"wallet","quantity":1,"price_source":"virtual"}])"));
+
+    // The answers to "prepare" and "start" are stored as they come; only a later change of state is reported.
+    answer(concat(R"({"action":"start","key_success":true,"key_client_request_id":")", id,
+                  R"(","key_status":"pending","launchState":"launched","paymentState":"verified",)"
+                  R"("key_purchase_action":"pending"})"));
+    EXPECT_TRUE(telemetryEvents("purchase_status").empty());
+    const std::string stuck = concat(R"({"action":"update","key_success":true,"key_client_request_id":")", id,
+                                     R"(","key_status":"pending","paymentState":"verified",)"
+                                     R"("fulfillmentState":"needs_resolution","settlementState":"held"})");
+    answer(stuck);
+    answer(stuck);
+    EXPECT_EQ(toJson(telemetryEvents("purchase_status")),
+              concat(R"([{"attempt_id":")", id,
+                     R"(","status":"pending","payment_state":"verified","fulfillment_state":"needs_resolution",)"
+                     R"("settlement_state":"held","launch_state":null}])"));
+
+    const std::string given = coordinator.begin(pack, PURPOSE_SHOP_PACKAGE, 0).value();
+    coordinator.dismiss(given);
+    EXPECT_EQ(toJson(telemetryEvents("purchase_dismissed")),
+              concat(R"([{"attempt_id":")", given, R"(","phase":"prepare","reason_code":"presentation_dismissed"}])"));
+}
+
+TEST_F(ShopAnswersTest, TheFollowClaimIsRepeatedUntilTheServerSettlesIt) {
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID}, {KEY_LANGUAGE, "en"}});
+    takeMessages();
+    const auto claims = [this] { return takeRequests(REQ_SHOP_REFERRAL).size(); };
+    hub.shop().socialFollow().beginVisit();
+    advance(30'000);
+    EXPECT_EQ(claims(), 0u);
+
+    // Away on the page, nothing goes out; back in the game, the claim does, and again every ten seconds.
+    runtime().setActive(false);
+    advance(30'000);
+    EXPECT_EQ(claims(), 0u);
+    runtime().setActive(true);
+    EXPECT_EQ(claims(), 1u);
+    advance(10'000);
+    EXPECT_EQ(claims(), 1u);
+
+    // A refusal that settles nothing leaves it for the next round; a success ends it.
+    respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, false},
+                                {KEY_ACTION, REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW},
+                                {KEY_REASON_CODE, "social_follow_db_error"}});
+    advance(10'000);
+    EXPECT_EQ(claims(), 1u);
+    respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, true}, {KEY_ACTION, REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW}});
+    advance(30'000);
+    EXPECT_EQ(claims(), 0u);
+}
+
+}  // namespace
+
+}  // namespace brannoc
