@@ -1,8 +1,10 @@
 #include "client/manager/billing/PurchaseFeedbackFormatter.h"
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/screen/shop/MenuShopScreen.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
 #include "client/ui/menu/screen/shop/ShopPackage.h"
+#include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
 #include "localserver/Server.h"
 #include "platform/core/Json.h"
@@ -48,6 +50,33 @@ TEST_F(ShopTest, AChestThatWasBoughtAndNeverOpenedOpensInTheShop) {
     play(
         "repeat 2\nwait @tap_continue\nhold 400,300 2s\nwait 500ms\ntap 400,300\nwait 1s\nend\nwait 2s\nexpect no "
         "ChestOpenScreen");
+}
+
+TEST_F(ShopTest, TheDockStepsPageByPageAndWrapsBeforeTheLast) {
+    enterLobby("level=5");
+    play("tap dock_icon_shop\nwait 4s");
+    auto& row = dynamic_cast<ShopPageRow&>(*menu().activeScreen<MenuShopScreen>()->childAt(0));
+    const double end = row.maxHorizontalScrollPosition();
+    std::set<double> pageStarts{end};
+    for (const DisplayObject* page : row.children())
+        pageStarts.insert(std::min(end, page->x() - 30));
+
+    std::vector<double> stops;
+    do {
+        play("tap dock_icon_shop\nwait 1s");
+        stops.push_back(row.horizontalScrollPosition());
+    } while (stops.back() > 0 && stops.size() < 10);
+    ASSERT_GE(stops.size(), 3u);
+    EXPECT_EQ(stops.back(), 0);
+    EXPECT_EQ(stops.at(stops.size() - 2), end);
+    EXPECT_TRUE(std::ranges::is_sorted(stops.begin(), stops.end() - 1, std::less_equal<>{}) &&
+                std::adjacent_find(stops.begin(), stops.end() - 1) == stops.end() - 1);
+    for (const double stop : stops)
+        EXPECT_TRUE(pageStarts.contains(stop)) << stop;
+
+    // A second tap while the row is still moving steps on from where it is going.
+    play("tap dock_icon_shop\ntap dock_icon_shop\nwait 1s");
+    EXPECT_EQ(row.horizontalScrollPosition(), stops.at(1));
 }
 
 TEST(ShopRulesTest, OnlyTheSameRewardsAtTheSamePriceGoUnreviewed) {
