@@ -14,6 +14,8 @@ constexpr double URGENT_FLUSH_MS = 250;
 
 struct TutorialFlush {
     Owner timer;
+    /// When the scheduled write is due, if an urgent change asked for it.
+    std::optional<std::int64_t> urgentAtMs;
     unsigned revision = 0;
     bool dirty = false;
     bool inFlight = false;
@@ -36,6 +38,7 @@ void saveMember(std::string_view name, Value value, double flushDelayMs) {
 std::optional<std::string> takeDueText() {
     TutorialFlush& flush = flushState();
     flush.timer.cancelAll();
+    flush.urgentAtMs.reset();
     if (!flush.dirty || flush.inFlight)
         return std::nullopt;
     const Value document = readObject(TUTORIAL_FILE);
@@ -83,8 +86,17 @@ void saveTutorialSectionAnalytics(Value states) {
 }
 
 void flushTutorialDataSoon(double delayMs) {
-    flushState().timer.cancelAll();
-    flushState().timer.after(delayMs, flushTutorialDataAsync);
+    // Each change puts off a normal write, but never past one that an urgent change has asked for: that is what a
+    // section's end or a skip relies on to survive a kill.
+    TutorialFlush& flush = flushState();
+    const std::int64_t dueAtMs = uptimeMs() + static_cast<std::int64_t>(std::max(0.0, delayMs));
+    if (flush.urgentAtMs && *flush.urgentAtMs <= dueAtMs)
+        return;
+    flush.timer.cancelAll();
+    flush.urgentAtMs.reset();
+    if (delayMs <= URGENT_FLUSH_MS)
+        flush.urgentAtMs = dueAtMs;
+    flush.timer.after(delayMs, flushTutorialDataAsync);
 }
 
 void flushTutorialDataAsync() {
@@ -118,6 +130,7 @@ void flushTutorialDataNow() {
 
 void cancelTutorialFlush() {
     flushState().timer.cancelAll();
+    flushState().urgentAtMs.reset();
     flushState().dirty = false;
 }
 

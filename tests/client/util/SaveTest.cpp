@@ -45,6 +45,22 @@ TEST_F(SaveTest, TutorialProgressIsDebouncedAndRetried) {
     EXPECT_EQ(stepsOnDisk(), 2);
 }
 
+TEST_F(SaveTest, AnUrgentTutorialWriteIsNotPutOffByALaterStep) {
+    saveTutorialSteps(1, true);
+    advance(100);
+    saveTutorialSteps(2);
+    advance(200);
+    EXPECT_EQ(stepsOnDisk(), 2);
+
+    saveTutorialSteps(3);
+    advance(1000);
+    saveTutorialSteps(4);
+    advance(1500);
+    EXPECT_EQ(stepsOnDisk(), 2);
+    advance(600);
+    EXPECT_EQ(stepsOnDisk(), 4);
+}
+
 TEST_F(SaveTest, ProgressSavedDuringAWriteFollowsIt) {
     saveTutorialSteps(1);
     flushTutorialDataAsync();

@@ -48,7 +48,7 @@ void showLevelUpHintForLeagues(Menu& menu) {
         replaceFirst(TextManager::getString("tut_level_up_to_4"), "###", StringUtil::getLocalDigits(LEAGUES_LEVEL));
     row->addChild(make<TextBox>(TEXT_SIZE.x, TEXT_SIZE.y, text, TextBoxFormat::body(18, TEXT_COLOR)))
         ->autoSizeVertically();
-    Callout::show(row, *button, {.sides = {Side::Left, Side::Top}});
+    Callout::show(row, *button, {.sides = {Side::Top, Side::Left}});
     AnalyticsManager::instance().logTutorialSectionStart(TUTORIAL_MENU_6);
 }
 
