@@ -1,8 +1,11 @@
 #include "client/manager/challenge/ChallengeChannel.h"
 
+#include "client/util/MyLogger.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+
+#include <stdexcept>
 
 namespace brannoc {
 namespace {
@@ -20,8 +23,13 @@ std::string ChallengeChannel::makeToken() {
 bool ChallengeChannel::send(ChallengeAction action, Request request) {
     request.token = makeToken();
     request.at = uptimeMs();
-    if (!ServerManager::instance().challenges().requestChallenge(action, request.values, request.token))
+    try {
+        if (!ServerManager::instance().challenges().requestChallenge(action, request.values, request.token))
+            return false;
+    } catch (const std::invalid_argument& error) {
+        MyLogger::print("CHALLENGE ::: not sent", error.what());
         return false;
+    }
     _pending[action] = std::move(request);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "client/manager/challenge/ChallengeRecords.h"
 
+#include "client/server/model/FeatureAnswer.h"
 #include "platform/core/Calendar.h"
 #include "protocol/Challenge.h"
 
@@ -16,6 +17,17 @@ bool areFinite(const Value& data, std::initializer_list<std::string_view> keys) 
     return std::ranges::all_of(keys, [&](std::string_view key) { return std::isfinite(data[key].asNumber()); });
 }
 
+/// Ids are whole numbers that a JSON number holds exactly. Any other is -1, which no request carries, so that 2.5 never
+/// names record 2.
+std::int64_t readId(const Value& value) {
+    const double number = value.asNumber();
+    if (value.isAbsent() || value.isNull())
+        return 0;
+    return number >= 0 && number <= static_cast<double>(MAX_FEATURE_ID) && std::floor(number) == number
+               ? value.asInt64()
+               : -1;
+}
+
 ChallengeStanding readStanding(const Value& data) {
     return {data["user_id"].asInt(), data["rank_no"].asInt(), data["username"].asText(), data["wins"].asInt(),
             data["losses"].asInt()};
@@ -24,12 +36,12 @@ ChallengeStanding readStanding(const Value& data) {
 }  // namespace
 
 ChallengeParticipation ChallengeParticipation::read(const Value& data) {
-    return {data["active_run_id"].asInt64(), data["attempts"].asInt()};
+    return {readId(data["active_run_id"]), data["attempts"].asInt()};
 }
 
 ChallengeRun ChallengeRun::read(const Value& data) {
-    return {data["id"].asInt64(),   data["occurrence_id"].asInt64(), data["wins"].asInt(),
-            data["losses"].asInt(), data["status"].asText(),         data["attempt_number"].asInt()};
+    return {readId(data["id"]),     readId(data["occurrence_id"]), data["wins"].asInt(),
+            data["losses"].asInt(), data["status"].asText(),       data["attempt_number"].asInt()};
 }
 
 std::optional<ChallengeSummary> ChallengeSummary::read(const Value& data) {
@@ -45,7 +57,7 @@ std::optional<ChallengeSummary> ChallengeSummary::read(const Value& data) {
     return ChallengeSummary{
         .enabled = enabled,
         .serverTime = data["serverTime"].asInt64(),
-        .occurrenceId = data["occurrenceId"].asInt64(),
+        .occurrenceId = readId(data["occurrenceId"]),
         .startsAt = data["startsAt"].asInt64(),
         .endsAt = data["endsAt"].asInt64(),
         .resultsEndsAt = data["resultsEndsAt"].asInt64(),
@@ -107,13 +119,13 @@ void ChallengeState::amend(const ChallengeSummary& push) {
 }
 
 ChallengeReward ChallengeReward::read(const Value& data) {
-    return {data["id"].asInt64(), data["win_number"].asInt(), data["chest_id"].asInt(), data["claimed"].asBool()};
+    return {readId(data["id"]), data["win_number"].asInt(), data["chest_id"].asInt(), data["claimed"].asBool()};
 }
 
 std::optional<ChallengeLeaderboard> ChallengeLeaderboard::read(const Value& data) {
     if (!data["entries"].isArray() || data["entries"].size() > CHALLENGE_BOARD_SIZE)
         return {};
-    ChallengeLeaderboard board{data["occurrenceId"].asInt64(), data["finalized"].asBool(), data["endsAt"].asInt64()};
+    ChallengeLeaderboard board{readId(data["occurrenceId"]), data["finalized"].asBool(), data["endsAt"].asInt64()};
     for (const Value& entry : data["entries"].items())
         board.entries.push_back(readStanding(entry));
     if (data["ownEntry"].isObject())

@@ -8,6 +8,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 
+#include <stdexcept>
+
 namespace brannoc {
 
 ClanGiftManager& ClanGiftManager::instance() {
@@ -39,7 +41,12 @@ bool ClanGiftManager::claim(const ClanGift& gift) {
         return false;
     _purchaseId = gift.purchaseId;
     _token = concat("clan_gift_", ++_serial, "_", wallMs());
-    if (!hub.battlePass().requestClanGift(_purchaseId, _token)) {
+    bool sent = false;
+    try {
+        sent = hub.battlePass().requestClanGift(_purchaseId, _token);
+    } catch (const std::invalid_argument&) {
+    }
+    if (!sent) {
         fail("");
         return false;
     }

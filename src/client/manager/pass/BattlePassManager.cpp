@@ -6,6 +6,7 @@
 #include "client/server/traffic/BattlePassTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
+#include "client/util/MyLogger.h"
 #include "client/util/OperationJournal.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/NamedStore.h"
@@ -15,6 +16,7 @@
 #include "protocol/Literature.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brannoc {
 namespace {
@@ -134,8 +136,13 @@ bool BattlePassManager::request(const char* action, std::int64_t id,
     if (_session.pending.contains(action) || UserData::instance().userID() <= 0)
         return false;
     const std::string token = concat("pass_", StringUtil::base36(++_serial), "_", StringUtil::base36(wallMs()));
-    if (!send(token))
+    try {
+        if (!send(token))
+            return false;
+    } catch (const std::invalid_argument& error) {
+        MyLogger::print("BATTLE PASS ::: not sent", error.what());
         return false;
+    }
     _session.pending[action] = {token, id};
     return true;
 }

@@ -2,12 +2,12 @@
 
 /// The checks that the battle pass's answers must pass before anything acts on them. None of them throws.
 
+#include "client/server/model/FeatureAnswer.h"
 #include "client/server/model/RewardItem.h"
 
 namespace brannoc::BattlePassRules {
 
-/// The largest whole number that a JSON number holds exactly.
-inline constexpr std::int64_t MAX_INTEGER = 9'007'199'254'740'991;
+inline constexpr std::int64_t MAX_INTEGER = MAX_FEATURE_ID;
 
 /// A whole number within the range; never a numeric text or a flag.
 bool integer(const Value& value, std::int64_t minimum = 0, std::int64_t maximum = MAX_INTEGER);

@@ -4,6 +4,9 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Literature.h"
 
+#include <cmath>
+#include <stdexcept>
+
 namespace brannoc {
 
 FeatureAnswer FeatureAnswer::read(const TypedObject& params, std::string action, std::string_view fallbackReason) {
@@ -12,6 +15,17 @@ FeatureAnswer FeatureAnswer::read(const TypedObject& params, std::string action,
     const std::string reason = accepted ? "" : params.getString(KEY_REASON_CODE);
     return {!data.isAbsent(), std::move(action), params.getString("token"),
             reason.empty() ? std::string(fallbackReason) : reason, std::move(data)};
+}
+
+std::int64_t featureId(const TypedValue& value, const char* error) {
+    if (value.type() == WireType::Float || value.type() == WireType::Double) {
+        const double number = value.asDouble();
+        if (number >= 0 && number <= static_cast<double>(MAX_FEATURE_ID) && std::floor(number) == number)
+            return static_cast<std::int64_t>(number);
+    } else if (value.isNumber() && value.asLong() >= 0 && value.asLong() <= MAX_FEATURE_ID) {
+        return value.asLong();
+    }
+    throw std::invalid_argument(error);
 }
 
 }  // namespace brannoc

@@ -5,6 +5,13 @@
 #include "protocol/Literature.h"
 
 namespace brannoc {
+namespace {
+
+std::int64_t passId(std::int64_t id) {
+    return featureId(id, "Invalid pass ID");
+}
+
+}  // namespace
 
 BattlePassTraffic& ServerManager::battlePass() {
     return service<BattlePassTraffic>();
@@ -17,15 +24,15 @@ BattlePassTraffic::BattlePassTraffic() {
 }
 
 bool BattlePassTraffic::requestState(std::int64_t seasonId, std::string_view token) {
-    return requestBattlePass(PASS_ACTION_STATE, {{"seasonId", seasonId}}, token);
+    return requestBattlePass(PASS_ACTION_STATE, {{"seasonId", passId(seasonId)}}, token);
 }
 
 bool BattlePassTraffic::requestClaim(std::int64_t rewardId, std::string_view optionId, std::string_view token) {
-    return requestBattlePass(PASS_ACTION_CLAIM, {{"rewardId", rewardId}, {"optionId", optionId}}, token);
+    return requestBattlePass(PASS_ACTION_CLAIM, {{"rewardId", passId(rewardId)}, {"optionId", optionId}}, token);
 }
 
 bool BattlePassTraffic::requestClanGift(std::int64_t purchaseId, std::string_view token) {
-    return requestBattlePass(PASS_ACTION_CLAN_GIFT, {{"purchaseId", purchaseId}}, token);
+    return requestBattlePass(PASS_ACTION_CLAN_GIFT, {{"purchaseId", passId(purchaseId)}}, token);
 }
 
 bool BattlePassTraffic::requestBattlePass(std::string_view action, TypedObject values, std::string_view token) {

@@ -10,6 +10,7 @@
 #include "protocol/Literature.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brannoc {
 namespace {
@@ -47,13 +48,27 @@ ChallengeTraffic::ChallengeTraffic() {
     }
 }
 
-bool ChallengeTraffic::requestChallenge(ChallengeAction action, TypedObject values, std::string_view token) {
-    if (((action == Enter || action == Queue) && entryCoordinator().owns()) || !canReachLobby())
+bool ChallengeTraffic::requestChallenge(ChallengeAction action, const TypedObject& values, std::string_view token) {
+    if ((action == Enter || action == Queue) && entryCoordinator().owns())
+        return false;
+    if (action == Changed)
+        throw std::invalid_argument("Invalid challenge action");
+    TypedObject params{{"token", token}};
+    for (const TypedField& field : values) {
+        if (field.key == "requestId" || field.key == "ticketId") {
+            params.put(field.key, field.value.toValue().asText());
+        } else if (field.key == "offset") {
+            params.put(field.key, field.value.asInt());
+        } else {
+            params.put(field.key, featureId(field.value, "Invalid challenge ID"));
+        }
+    }
+    if (!canReachLobby())
         return false;
     if (action == Queue)
         TelemetryManager::instance().battleAttempt(VAL_GAME_MODE_CHALLENGE, VAL_GAME_MODE_CHALLENGE);
     const std::string_view request = std::ranges::find(WIRE_NAMES, action, &WireName::action)->request;
-    return !request.empty() && sendRequest(request, values.put("token", token));
+    return sendRequest(request, params);
 }
 
 void ChallengeTraffic::applyChallengeBalances(const Value& balances) {

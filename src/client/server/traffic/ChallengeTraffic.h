@@ -18,8 +18,9 @@ class ChallengeTraffic final : public Traffic {
 public:
     ChallengeTraffic();
 
-    /// False when it did not leave. `Changed` is the server's push, and is never asked for.
-    bool requestChallenge(ChallengeAction action, TypedObject values, std::string_view token);
+    /// False when it could not leave. Throws std::invalid_argument for `Changed`, the server's push, which is never
+    /// asked for, and for an id that is not a whole number from 0 to 2^53 - 1.
+    bool requestChallenge(ChallengeAction action, const TypedObject& values, std::string_view token);
     /// From an answer's "balances".
     void applyChallengeBalances(const Value& balances);
 

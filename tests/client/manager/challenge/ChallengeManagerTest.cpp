@@ -1,0 +1,111 @@
+#include "client/manager/challenge/ChallengeManager.h"
+#include "client/server/HubFixture.h"
+#include "client/server/traffic/BattlePassTraffic.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "protocol/Challenge.h"
+#include "protocol/Literature.h"
+
+#include <stdexcept>
+
+namespace brannoc {
+namespace {
+
+constexpr std::string_view REQUEST_PREFIX = "req_challenge_";
+constexpr std::string_view RESPONSE_PREFIX = "cmd_challenge_";
+
+constexpr char UNSETTLED[] = R"({"enabled": true, "occurrenceId": 7, "startsAt": 0, "endsAt": 900000000,
+    "resultsEndsAt": 990000000, "rules": {"chestRoad": [2]}, "availability": {"matchmaking_enabled": true},
+    "runs": [], "matchUnresolved": true})";
+
+class ChallengeManagerTest : public HubFixture {
+protected:
+    ChallengeManager& challenge = ChallengeManager::instance();
+
+    /// The challenge requests sent since the last call, by the action in their name.
+    std::map<std::string, std::vector<TypedObject>> sent() {
+        std::map<std::string, std::vector<TypedObject>> requests;
+        for (const auto& [kind, body] : takeMessages()) {
+            const std::string name = body.getString(wire::NAME);
+            if (kind == wire::Kind::Request && name.starts_with(REQUEST_PREFIX))
+                requests[name.substr(REQUEST_PREFIX.size())].push_back(body.getObject(wire::PARAMS));
+        }
+        return requests;
+    }
+
+    void answer(const std::string& action, const TypedObject& request, const Value& data) {
+        respond(concat(RESPONSE_PREFIX, action),
+                {{"token", request.getString("token")}, {KEY_SUCCESS, true}, {"data", toJson(data)}});
+    }
+
+    /// Answers a state request with this state, at a later server time than the last, and gives the seconds until the
+    /// next state request; 0 for none within a minute and a half.
+    int secondsUntilNextPoll(const TypedObject& request, bool unresolved) {
+        _serverTime += 1000;
+        answer(
+            "state", request,
+            parseJson(UNSETTLED).merge(Value::object({{"serverTime", _serverTime}, {"matchUnresolved", unresolved}})));
+        _rescans += static_cast<int>(sent()["rewards"].size());
+        for (int seconds = 1; seconds <= 90; ++seconds) {
+            advance(1000);
+            auto requests = sent();
+            if (!requests["state"].empty()) {
+                _nextState = requests["state"].front();
+                return seconds;
+            }
+        }
+        return 0;
+    }
+
+    TypedObject _nextState;
+    int _rescans = 0;
+
+private:
+    std::int64_t _serverTime = 1000;
+};
+
+TEST_F(ChallengeManagerTest, AnUnsettledMatchIsPolledLessAndLessOftenAndTheChestsAreCountedOnceItIsSettled) {
+    challenge.setActiveView(true);
+    challenge.refresh();
+    _nextState = sent()["state"].at(0);
+    // The clock that finds a poll due ticks once a second.
+    for (const int delay : {2, 4, 8, 16, 32, 60, 60}) {
+        const int seconds = secondsUntilNextPoll(_nextState, true);
+        EXPECT_TRUE(seconds == delay || seconds == delay + 1) << seconds << " for " << delay;
+    }
+    EXPECT_EQ(_rescans, 0);
+
+    EXPECT_EQ(secondsUntilNextPoll(_nextState, false), 0);
+    EXPECT_EQ(_rescans, 1);
+    challenge.refresh();
+    _nextState = sent()["state"].at(0);
+    EXPECT_LE(secondsUntilNextPoll(_nextState, true), 3);
+}
+
+TEST_F(ChallengeManagerTest, AnIdThatIsNotAWholeNumberIsNeverSent) {
+    ChallengeTraffic& traffic = hub.challenges();
+    for (const TypedValue& id : {TypedValue(2.5), TypedValue(std::int64_t{-1}), TypedValue(9007199254740992.0),
+                                 TypedValue(std::int64_t{9007199254740992}), TypedValue("7")})
+        EXPECT_THROW(traffic.requestChallenge(ChallengeAction::Claim, {{"rewardId", id}}, "t"), std::invalid_argument);
+    EXPECT_THROW(traffic.requestChallenge(ChallengeAction::Changed, {}, "t"), std::invalid_argument);
+    EXPECT_THROW(hub.battlePass().requestState(-1, "t"), std::invalid_argument);
+
+    EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Claim, {{"rewardId", 9007199254740991.0}}, "t"));
+    EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Cancel, {{"ticketId", 12}}, "t"));
+    auto requests = sent();
+    EXPECT_EQ(requests["claim"].at(0)["rewardId"].type(), WireType::Long);
+    EXPECT_EQ(requests["claim"].at(0).getLong("rewardId"), 9007199254740991);
+    EXPECT_EQ(requests["queue_cancel"].at(0).getString("ticketId"), "12");
+
+    // A chest whose id the server garbled cannot be claimed, and certainly not as chest 2.
+    challenge.bindAccount();
+    challenge.loadRewards();
+    answer("rewards", sent()["rewards"].at(0), parseJson(R"([{"id": 2.5, "win_number": 1, "chest_id": 3}])"));
+    ASSERT_EQ(challenge.rewards().size(), 1u);
+    challenge.claim(challenge.rewards()[0].id);
+    EXPECT_TRUE(sent()["claim"].empty());
+    EXPECT_EQ(challenge.reason(), CHALLENGE_UNAVAILABLE);
+}
+
+}  // namespace
+}  // namespace brannoc
