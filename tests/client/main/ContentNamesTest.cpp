@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "client/lang/Language.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "platform/display/AssetStore.h"
+#include "protocol/Clans.h"
+#include "protocol/Leagues.h"
+#include "support/TestRuntime.h"
+
+#include <filesystem>
+
+namespace brannoc {
+namespace {
+
+/// A name that the game's source asks for by a quoted literal, and where it does.
+struct Asked {
+    std::string name;
+    std::string where;
+};
+
+/// Every `call("name")` in the game's sources, for calls whose first argument is a name and nothing else. A call
+/// that a dot or an arrow precedes belongs to another type (`params.getString("key")`), and is left out.
+std::vector<Asked> askedFor(std::string_view call, bool moreArguments = false) {
+    std::vector<Asked> asked;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(CLIENT_SOURCE_DIR)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string source = readFile(entry.path().string());
+        const std::string opening = concat(call, "(\"");
+        for (std::size_t at = source.find(opening); at != std::string::npos; at = source.find(opening, at + 1)) {
+            const char before = at == 0 ? ' ' : source[at - 1];
+            if (before == '.' || before == '>' || std::isalnum(static_cast<unsigned char>(before)) || before == '_')
+                continue;
+            const std::size_t start = at + opening.size();
+            const std::size_t end = source.find('"', start);
+            const char after = end + 1 < source.size() ? source[end + 1] : ' ';
+            if (end == std::string::npos || !(after == ')' || (moreArguments && after == ',')))
+                continue;
+            const auto line = std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+            asked.push_back({source.substr(start, end - start),
+                             concat(std::filesystem::relative(entry.path(), CLIENT_SOURCE_DIR).string(), ":", line)});
+        }
+    }
+    return asked;
+}
+
+/// Views fall back quietly on a missing picture, and a missing text shows its key, so only a journey that happens to
+/// pass by would notice. These are the names that can be known without playing.
+class ContentNamesTest : public testing::Test, protected TestRuntime {
+protected:
+    ContentNamesTest() {
+        lobby.loadNow("asset/crucial");
+        lobby.loadNow("asset/kesh");
+        core.loadNow("asset/core");
+    }
+
+    Value packaged(std::string_view path) { return parseJson(readFile(runtime().packagePath(path))); }
+    bool hasSound(std::string_view name) {
+        return fileExists(runtime().packagePath(concat("asset/audio/", name, ".mp3")));
+    }
+
+    AssetStore lobby;
+    AssetStore core;
+    const Value english = packaged("locale/en.json");
+};
+
+TEST_F(ContentNamesTest, EveryQuotedTextPictureAndSoundIsPackaged) {
+    const std::vector<Asked> texts = askedFor("getString");
+    ASSERT_GT(texts.size(), 100u);
+    for (const Asked& text : texts)
+        EXPECT_TRUE(english.has(text.name)) << text.name << " at " << text.where;
+    for (const Asked& fallback : askedFor("getStringOr", true))
+        EXPECT_TRUE(english.has(fallback.name)) << fallback.name << " at " << fallback.where;
+
+    const std::vector<Asked> lobbyPictures = askedFor("keshTexture");
+    ASSERT_GT(lobbyPictures.size(), 50u);
+    for (const Asked& picture : lobbyPictures)
+        EXPECT_TRUE(lobby.hasTexture(picture.name)) << picture.name << " at " << picture.where;
+    for (const Asked& picture : askedFor("coreTexture"))
+        EXPECT_TRUE(core.hasTexture(picture.name)) << picture.name << " at " << picture.where;
+
+    const std::vector<Asked> sounds = askedFor("playSound", true);
+    ASSERT_GT(sounds.size(), 50u);
+    for (const Asked& sound : sounds)
+        EXPECT_TRUE(hasSound(sound.name)) << sound.name << " at " << sound.where;
+}
+
+TEST_F(ContentNamesTest, EveryLanguageReadsAsItself) {
+    for (const Language& language : SUPPORTED_LANGUAGES) {
+        const Value dictionary = packaged(concat("locale/", language.id, ".json"));
+        EXPECT_TRUE(dictionary.isObject()) << language.id;
+        EXPECT_EQ(dictionary.size(), english.size()) << language.id;
+        EXPECT_TRUE(english.has(concat("lang_", language.id))) << language.id;
+    }
+}
+
+TEST_F(ContentNamesTest, EveryModeChestLeagueAndEmblemIsNamedAndDrawn) {
+    const Value battles = packaged("data/battles.json");
+    for (const Value::Member& member : battles["modes"].members()) {
+        const std::string& mode = member.key;
+        EXPECT_TRUE(english.has(concat("game_mode_", mode))) << mode;
+        EXPECT_TRUE(english.has(concat("game_mode_desc_", mode))) << mode;
+        EXPECT_TRUE(lobby.hasTexture(concat("game_mode_", mode))) << mode;
+    }
+    const Value chests = packaged("data/chests.json");
+    for (const Value::Member& member : chests["kinds"].members()) {
+        const std::string& kind = member.key;
+        EXPECT_TRUE(english.has(concat("chest_id_", kind))) << kind;
+        EXPECT_TRUE(lobby.hasTexture(concat("catalog_icon_chest", kind))) << kind;
+    }
+    for (std::string_view league : LEAGUE_NAMES) {
+        EXPECT_TRUE(english.has(concat("league_", league))) << league;
+        EXPECT_TRUE(lobby.hasTexture(concat("league_icon_", league))) << league;
+    }
+    for (std::string_view badge : CLAN_BADGE_IDS)
+        EXPECT_TRUE(lobby.hasTexture(concat("clan_icon_", badge))) << badge;
+    for (std::string_view frame : CLAN_FRAME_IDS)
+        EXPECT_TRUE(lobby.hasTexture(concat("clan_frame_", frame))) << frame;
+    for (std::string_view type : CLAN_TYPES)
+        EXPECT_TRUE(english.has(concat("clan_type_", type))) << type;
+    for (std::string_view role : {CLAN_ROLE_ADMIN, CLAN_ROLE_OFFICER, CLAN_ROLE_MEMBER})
+        EXPECT_TRUE(english.has(concat("clan_role_", role))) << role;
+}
+
+}  // namespace
+}  // namespace brannoc
