@@ -143,6 +143,7 @@ inline constexpr char REQ_KESH_MAP_BATTALION_CONTRIBUTIONS[] = "req_kesh_map_bat
 inline constexpr char REQ_KESH_MAP_LEADERBOARDS[] = "req_kesh_map_leaderboards";
 
 // Challenges
+inline constexpr char CHALLENGE_REQUEST_PREFIX[] = "req_challenge_";
 inline constexpr char REQ_CHALLENGE_SUMMARY[] = "req_challenge_summary";
 inline constexpr char REQ_CHALLENGE_STATE[] = "req_challenge_state";
 inline constexpr char REQ_CHALLENGE_ENTER[] = "req_challenge_enter";

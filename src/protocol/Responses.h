@@ -152,6 +152,7 @@ inline constexpr char CMD_KESH_MAP_LEADERBOARDS[] = "cmd_kesh_map_leaderboards";
 inline constexpr char CMD_KESH_MAP_BATTLE_RESULT[] = "cmd_kesh_map_battle_result";
 
 // Challenges
+inline constexpr char CHALLENGE_RESPONSE_PREFIX[] = "cmd_challenge_";
 inline constexpr char CMD_CHALLENGE_SUMMARY[] = "cmd_challenge_summary";
 inline constexpr char CMD_CHALLENGE_STATE[] = "cmd_challenge_state";
 inline constexpr char CMD_CHALLENGE_ENTER[] = "cmd_challenge_enter";

@@ -7,12 +7,15 @@
 namespace brannoc::localserver {
 namespace {
 
-/// Every quoted name of the protocol's request list, so that a request is covered from the day it is named.
+/// Every quoted name of the protocol's request list, so that a request is covered from the day it is named. A prefix
+/// (the challenge's) is left out: the names built from it are listed in full as well.
 StringArray protocolRequests() {
     const StringArray pieces = split(readFile(PROTOCOL_REQUESTS_HEADER), "\"");
     StringArray requests;
-    for (std::size_t i = 1; i < pieces.size(); i += 2)
-        requests.push_back(pieces[i]);
+    for (std::size_t i = 1; i < pieces.size(); i += 2) {
+        if (!pieces[i].ends_with('_'))
+            requests.push_back(pieces[i]);
+    }
     return requests;
 }
 

@@ -6,6 +6,7 @@
 #include "client/server/battle/BattleEntryCoordinator.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "protocol/Challenge.h"
 #include "protocol/Literature.h"
 
@@ -17,24 +18,12 @@ namespace {
 
 using enum ChallengeAction;
 
-struct WireName {
-    ChallengeAction action;
-    std::string_view name;
-    std::string_view request;  // empty: only ever pushed
-    std::string_view response;
-};
+using WireName = std::pair<ChallengeAction, std::string_view>;
 
-constexpr WireName WIRE_NAMES[] = {
-    {Summary, "summary", REQ_CHALLENGE_SUMMARY, CMD_CHALLENGE_SUMMARY},
-    {State, "state", REQ_CHALLENGE_STATE, CMD_CHALLENGE_STATE},
-    {Enter, "enter", REQ_CHALLENGE_ENTER, CMD_CHALLENGE_ENTER},
-    {Rewards, "rewards", REQ_CHALLENGE_REWARDS, CMD_CHALLENGE_REWARDS},
-    {Claim, "claim", REQ_CHALLENGE_CLAIM, CMD_CHALLENGE_CLAIM},
-    {Leaderboard, "leaderboard", REQ_CHALLENGE_LEADERBOARD, CMD_CHALLENGE_LEADERBOARD},
-    {Queue, "queue_join", REQ_CHALLENGE_QUEUE_JOIN, CMD_CHALLENGE_QUEUE_JOIN},
-    {Cancel, "queue_cancel", REQ_CHALLENGE_QUEUE_CANCEL, CMD_CHALLENGE_QUEUE_CANCEL},
-    {Heartbeat, "queue_heartbeat", REQ_CHALLENGE_QUEUE_HEARTBEAT, CMD_CHALLENGE_QUEUE_HEARTBEAT},
-    {Changed, "changed", "", CMD_CHALLENGE_CHANGED}};
+constexpr WireName WIRE_NAMES[] = {{Summary, "summary"},  {State, "state"},         {Enter, "enter"},
+                                   {Rewards, "rewards"},  {Claim, "claim"},         {Leaderboard, "leaderboard"},
+                                   {Queue, "queue_join"}, {Cancel, "queue_cancel"}, {Heartbeat, "queue_heartbeat"},
+                                   {Changed, "changed"}};
 
 }  // namespace
 
@@ -44,7 +33,8 @@ ChallengeTraffic& ServerManager::challenges() {
 
 ChallengeTraffic::ChallengeTraffic() {
     for (const WireName& each : WIRE_NAMES) {
-        route(each.response, [this, each](const TypedObject& params) { onAnswer(each.action, each.name, params); });
+        route(concat(CHALLENGE_RESPONSE_PREFIX, each.second),
+              [this, each](const TypedObject& params) { onAnswer(each.first, each.second, params); });
     }
 }
 
@@ -67,8 +57,8 @@ bool ChallengeTraffic::requestChallenge(ChallengeAction action, const TypedObjec
         return false;
     if (action == Queue)
         TelemetryManager::instance().battleAttempt(VAL_GAME_MODE_CHALLENGE, VAL_GAME_MODE_CHALLENGE);
-    const std::string_view request = std::ranges::find(WIRE_NAMES, action, &WireName::action)->request;
-    return sendRequest(request, params);
+    const std::string_view name = std::ranges::find(WIRE_NAMES, action, &WireName::first)->second;
+    return sendRequest(concat(CHALLENGE_REQUEST_PREFIX, name), params);
 }
 
 void ChallengeTraffic::applyChallengeBalances(const Value& balances) {
