@@ -1,10 +1,29 @@
 #include "platform/display/TexturePage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
 namespace brannoc {
+namespace {
+
+// Pictures may be read on other threads.
+std::atomic<std::size_t> pageCount = 0;
+
+}  // namespace
+
+TexturePage::TexturePage(Source source) : _source(std::move(source)) {
+    ++pageCount;
+}
+
+TexturePage::~TexturePage() {
+    --pageCount;
+}
+
+std::size_t TexturePage::liveCount() {
+    return pageCount;
+}
 
 void TexturePage::write(int x, int y, const Bitmap& patch) {
     auto& page = std::get<Bitmap>(_source);

@@ -17,7 +17,13 @@ public:
     using Loader = std::function<Bitmap(bool dense)>;
     using Source = std::variant<Bitmap, Loader, Layer>;
 
-    explicit TexturePage(Source source) : _source(std::move(source)) {}
+    explicit TexturePage(Source source);
+    TexturePage(const TexturePage&) = delete;
+    TexturePage& operator=(const TexturePage&) = delete;
+    ~TexturePage();
+
+    /// How many pages there are, each of them a texture on the GPU once it is drawn.
+    static std::size_t liveCount();
 
     /// Overwrites part of a page made from a bitmap, such as a glyph cache. The patch has the page's format and fits in
     /// it.

@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/ImageButton.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TexturePage.h"
 
 namespace brannoc::drive {
 namespace {
@@ -81,6 +82,7 @@ void monkey(Journey& journey, Words arguments) {
 void addMonkeyWords(Journey& journey) {
     journey.addCommand("monkey", monkey);
     journey.addProbe("objects", [] { return concat(Object::liveCount()); });
+    journey.addProbe("textures", [] { return concat(TexturePage::liveCount()); });
 }
 
 }  // namespace brannoc::drive
