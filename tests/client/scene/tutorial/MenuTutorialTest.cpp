@@ -1,0 +1,75 @@
+#include "client/ui/menu/LobbyFixture.h"
+#include "client/util/SaveTutorial.h"
+#include "platform/core/Json.h"
+
+namespace brannoc {
+namespace {
+
+class MenuTutorialTest : public LobbyFixture {
+protected:
+    /// A player who has done everything but these sections, whose records replace the packaged ones.
+    void enterLobbyWith(std::string_view sections) {
+        play("player tutorial=done");
+        game().editDevice([&] {
+            Value steps = Save::readTutorialSteps();
+            const Value replaced = parseJson(sections);
+            for (const auto& [name, section] : replaced.members())
+                steps.set(name, section);
+            Save::saveTutorialSteps(steps);
+            Save::flushTutorialDataNow();
+        });
+        play("wait scene SCENE_MENU");
+    }
+    static bool isPassed(std::string_view section, std::size_t step) {
+        return Save::readTutorialSteps()[section]["steps"].items().at(step)["isPassed"].isTrue();
+    }
+};
+
+// A section that a step ends starts the next one at once, and that one's steps go on as usual.
+TEST_F(MenuTutorialTest, AStepThatEndsItsSectionHandsOverToTheNext) {
+    enterLobbyWith(R"({
+        "tutorialMenu2": {"isPassed": false, "steps": [
+            {"stepType": "dialogue", "isPassed": true},
+            {"stepType": "dialogue", "placement": "battle_screen", "dialogueID": "tut_cards",
+             "characterID": "mentor", "animation": "pen", "onTrigger": "goto_next_step", "onDone": "goto_next_chunk"},
+            {"stepType": "dialogue", "placement": "battle_screen", "dialogueID": "tut_cards",
+             "characterID": "mentor", "animation": "pen", "onTrigger": "goto_next_step"}]},
+        "tutorialMenu4": {"isPassed": false, "steps": [
+            {"stepType": "dialogue", "placement": "battle_screen", "dialogueID": "tut_graduated",
+             "characterID": "mentor", "animation": "hand", "onTrigger": "goto_next_step"},
+            {"stepType": "dialogue", "placement": "battle_screen", "dialogueID": "tut_graduated",
+             "characterID": "mentor", "animation": "hand"}]}})");
+
+    play("wait @tut_cards*\ntap 800,360\nwait @tut_graduated*");
+    EXPECT_TRUE(Save::isTutorialPassed("tutorialMenu2"));
+    EXPECT_FALSE(isPassed("tutorialMenu2", 2));
+    EXPECT_FALSE(isPassed("tutorialMenu4", 0));
+
+    play("wait 1s\ntap 800,360\nwait 1s\nwait @tut_graduated*");
+    EXPECT_TRUE(isPassed("tutorialMenu4", 0));
+    EXPECT_FALSE(isPassed("tutorialMenu4", 1));
+}
+
+// A hand shown once at a place passes its step when it has played; a screen step waits for its screen to be open.
+TEST_F(MenuTutorialTest, AShownGestureAndAnOpenedScreenCompleteTheirSteps) {
+    enterLobbyWith(R"({
+        "tutorialMenu4": {"isPassed": false, "steps": [
+            {"stepType": "animation", "placement": "battle_screen", "locationType": "xy",
+             "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "xs": [800], "ys": [360],
+             "definitionOfDone": {"definitionType": "animation_complete"}},
+            {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object",
+             "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["dock_icon_missile"],
+             "definitionOfDone": {"definitionType": "open_screen", "actionSubject": "dweaponry"}},
+            {"stepType": "dialogue", "placement": "weaponry_screen", "dialogueID": "tut_graduated",
+             "characterID": "mentor", "animation": "hand"}]}})");
+
+    play("wait tutorial_pointer_tap\nwait 3s");
+    EXPECT_TRUE(isPassed("tutorialMenu4", 0));
+    EXPECT_FALSE(isPassed("tutorialMenu4", 1));
+
+    play("tap dock_icon_missile\nwait @tut_graduated*");
+    EXPECT_TRUE(isPassed("tutorialMenu4", 1));
+}
+
+}  // namespace
+}  // namespace brannoc
