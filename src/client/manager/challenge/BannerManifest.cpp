@@ -10,6 +10,7 @@ namespace {
 
 constexpr int MAX_HEIGHT = 600;
 constexpr int ASPECT = 4;
+constexpr int MAX_WIDTH = ASPECT * MAX_HEIGHT;
 constexpr std::size_t MAX_URL_LENGTH = 2048;
 constexpr std::string_view HTTPS = "https://";
 
@@ -72,14 +73,16 @@ bool jpegDimensionsMatch(std::string_view bytes, int width, int height) {
 
 }  // namespace
 
-std::optional<BannerManifest> BannerManifest::read(const Value& data) {
+std::optional<BannerManifest> BannerManifest::read(const Value& data, bool background) {
     const BannerManifest manifest{data["revision"].asInt(),      data["url"].asText(),
                                   data["contentLength"].asInt(), toLower(data["checksumMd5"].asText()),
                                   data["width"].asInt(),         data["height"].asInt()};
-    const bool sound = data["enabled"].isTrue() && isWholeUpTo(data["revision"], INT32_MAX) &&
-                       isWholeUpTo(data["contentLength"], MAX_BYTES) && isWholeUpTo(data["height"], MAX_HEIGHT) &&
-                       isWholeUpTo(data["width"], ASPECT * MAX_HEIGHT) && manifest.width == ASPECT * manifest.height &&
-                       isSoundUrl(manifest.url) && isMd5Hex(manifest.checksumMd5);
+    const bool sound =
+        data["enabled"].isTrue() && isWholeUpTo(data["revision"], INT32_MAX) &&
+        isWholeUpTo(data["contentLength"], MAX_BYTES) && isWholeUpTo(data["width"], MAX_WIDTH) &&
+        (background ? isWholeUpTo(data["height"], MAX_WIDTH)
+                    : isWholeUpTo(data["height"], MAX_HEIGHT) && manifest.width == ASPECT * manifest.height) &&
+        isSoundUrl(manifest.url) && isMd5Hex(manifest.checksumMd5);
     return sound ? std::optional(manifest) : std::nullopt;
 }
 

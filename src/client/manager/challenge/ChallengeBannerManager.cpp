@@ -8,6 +8,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/net/Fetch.h"
 
+#include <stdexcept>
+
 namespace brannoc {
 namespace {
 
@@ -15,10 +17,6 @@ constexpr int TIMEOUT_MS = 15'000;
 constexpr int BACK_OFF_MS = 30'000;
 constexpr char IMAGE_SUFFIX[] = ".img";
 constexpr char DOWNLOAD_SUFFIX[] = ".download";
-
-std::string cacheFolder() {
-    return Runtime::current().dataPath("liveops/challenge-banners");
-}
 
 /// Throws the reason why these bytes are not the banner.
 Bitmap decodeBanner(const BannerManifest& manifest, std::string_view bytes) {
@@ -57,8 +55,18 @@ ChallengeBannerManager& ChallengeBannerManager::instance() {
     return service<ChallengeBannerManager>();
 }
 
+ChallengeBannerManager::ChallengeBannerManager(std::string folder, bool background)
+    : _folder(std::move(folder)), _background(background) {
+    if (_folder.empty() || _folder.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != std::string::npos)
+        throw std::invalid_argument("Invalid image cache");
+}
+
+std::string ChallengeBannerManager::cacheFolder() const {
+    return Runtime::current().dataPath("liveops/" + _folder);
+}
+
 void ChallengeBannerManager::select(std::string_view server, std::int64_t occurrenceId, const Value& manifest) {
-    const std::optional<BannerManifest> banner = BannerManifest::read(manifest);
+    const std::optional<BannerManifest> banner = BannerManifest::read(manifest, _background);
     const std::string key =
         banner && !server.empty() && occurrenceId > 0
             ? md5Hex(concat(server, "|", occurrenceId, "|", banner->revision, "|", banner->checksumMd5, "|",
@@ -114,9 +122,11 @@ void ChallengeBannerManager::load(std::function<std::string()> source, std::func
 }
 
 void ChallengeBannerManager::writeCache(std::string bytes) {
+    armTimeout();
     loop().runInBackground(
         *_work, [folder = cacheFolder(), key = _key, bytes = std::move(bytes)] { storeAlone(folder, key, bytes); },
         [this](const std::string& error) {
+            _timeout.cancel();
             if (!error.empty())
                 fail("cache_write_failed: " + error);
         });

@@ -15,7 +15,10 @@ class ChallengeBannerManager final : public EventDispatcher {
 public:
     static constexpr EventType<> CHANGE{"challengeBannerChange"};
 
+    /// The challenge's banner, in the folder "challenge-banners".
     static ChallengeBannerManager& instance();
+    /// A cache of its own folder, named with lower-case letters and "-" only. A background may be of any shape.
+    explicit ChallengeBannerManager(std::string folder = "challenge-banners", bool background = false);
 
     /// Without a server, an occurrence or a sound manifest, none is selected. Selecting the same banner again only
     /// retries one that failed a while ago.
@@ -24,6 +27,7 @@ public:
     const Texture& picture() const { return _picture; }
 
 private:
+    std::string cacheFolder() const;
     void readCache();
     void download();
     void onDownloaded(HttpResult& result);
@@ -34,6 +38,8 @@ private:
     void armTimeout();
     void fail(const std::string& reason);
 
+    std::string _folder;
+    bool _background;
     std::string _key;
     BannerManifest _manifest;
     Texture _picture;

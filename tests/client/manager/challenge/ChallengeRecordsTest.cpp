@@ -1,9 +1,12 @@
 #include "client/manager/challenge/ChallengeRecords.h"
 
 #include "client/manager/challenge/BannerManifest.h"
+#include "client/manager/challenge/ChallengeBannerManager.h"
 #include "platform/core/Json.h"
+#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace brannoc {
 namespace {
@@ -51,6 +54,20 @@ TEST(ChallengeBannerTest, AManifestMustBeSoundInEveryField) {
                               R"({"url": "https://me@host/a"})", R"({"url": "https://host/a b"})",
                               R"({"contentLength": 2097153})", R"({"revision": 1.5})", R"({"checksumMd5": "../x"})"})
         EXPECT_FALSE(BannerManifest::read(changed(MANIFEST, fault))) << fault;
+
+    // A background has any shape that fits 2400 pixels each way.
+    for (const auto& [size, isBackground] :
+         {std::pair{R"({"width": 1000, "height": 2400})", true}, {R"({"width": 2400, "height": 2401})", false}}) {
+        EXPECT_EQ(BannerManifest::read(changed(MANIFEST, size), true).has_value(), isBackground) << size;
+        EXPECT_FALSE(BannerManifest::read(changed(MANIFEST, size))) << size;
+    }
+}
+
+TEST(ChallengeBannerTest, ACacheFolderIsOneSimpleName) {
+    TestRuntime runtime;
+    EXPECT_NO_THROW(ChallengeBannerManager("liveops-backgrounds", true));
+    for (const char* folder : {"", "../banners", "Banners", "banners/x", "banners2"})
+        EXPECT_THROW(ChallengeBannerManager{folder}, std::invalid_argument) << folder;
 }
 
 TEST(ChallengeBannerTest, SizesAreReadFromTheHeaders) {
