@@ -1,16 +1,18 @@
 #pragma once
 
-/// Brings the player back to the challenge screen after one of its battles, or after its search.
+/// The lobby's side of the challenge and the battle pass: it brings the player back to the challenge screen after one
+/// of its battles or its search, and keeps the pass on the account whose shop has just been configured.
 
 #include "client/scene/menu/LobbyFeature.h"
 
 namespace brannoc {
 
-class ChallengeReturn final : public LobbyFeature {
+class LiveEvents final : public LobbyFeature {
 public:
     using LobbyFeature::LobbyFeature;
 
     void onOpened() override;
+    void onShopConfig() override;
 };
 
 }  // namespace brannoc

@@ -3,11 +3,11 @@
 #include "client/main/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
-#include "client/scene/menu/ChallengeReturn.h"
 #include "client/scene/menu/ClanNotices.h"
 #include "client/scene/menu/DailyRewards.h"
 #include "client/scene/menu/DockCounts.h"
 #include "client/scene/menu/LevelUps.h"
+#include "client/scene/menu/LiveEvents.h"
 #include "client/scene/menu/LoyaltyNotices.h"
 #include "client/scene/menu/PlayerStatus.h"
 #include "client/scene/menu/Promotions.h"
@@ -78,7 +78,7 @@ void addFeatures(LobbyTable& lobby) {
     lobby.addFeature<LoyaltyNotices>();
     lobby.addFeature<ShopNotices>();
     lobby.addFeature<TutorialSkip>();
-    lobby.addFeature<ChallengeReturn>();
+    lobby.addFeature<LiveEvents>();
     lobby.addFeature<MenuTutorialController>();
     lobby.addFeature<Promotions>();
     lobby.addFeature<SupportNotice>();

@@ -1,0 +1,67 @@
+#include "client/manager/pass/BattlePassManager.h"
+#include "client/server/HubFixture.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "protocol/BattlePass.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+constexpr char STATE[] =
+    R"({"available": true, "enabled": true, "serverTime": 5, "seasonId": 2, "startsAt": 1, "endsAt": 9000000000000,
+  "archive": [], "configRevision": 1, "minimumLevel": 1, "premium": false, "eligible": true, "xp": 100,
+  "totalXp": 100, "earnedTier": 1, "missions": [], "intro": {"target": 1, "progress": 1, "xp": 9, "completed": true},
+  "road": [{"tier": 1, "xp": 100, "free": [{"type": "coin", "amount": 5}], "premium": [{"type": "gem", "amount": 1}]}],
+  "unclaimedRewards": [{"id": 7, "season_id": 2, "tier": 1, "track": "free", "part_index": 0, "locked": false,
+    "reward": {"type": "coin", "amount": 5}}]})";
+
+class BattlePassManagerTest : public HubFixture {
+protected:
+    BattlePassManager& pass = BattlePassManager::instance();
+
+    /// The one pass request sent since the last call, which must be of this action.
+    TypedObject asked(std::string_view action) {
+        const std::vector<TypedObject> requests = takeRequests(REQ_BATTLE_PASS);
+        EXPECT_EQ(requests.size(), 1u);
+        const TypedObject request = requests.empty() ? TypedObject() : requests[0];
+        EXPECT_EQ(request.getString("action"), action);
+        return request;
+    }
+
+    void answer(const TypedObject& request, std::string_view data) {
+        respond(CMD_BATTLE_PASS, {{"action", request.getString("action")},
+                                  {"token", request.getString("token")},
+                                  {KEY_SUCCESS, true},
+                                  {"data", data}});
+    }
+};
+
+TEST_F(BattlePassManagerTest, AStateThatBreaksTheRulesLosesNoClaim) {
+    pass.enterMenu();
+    answer(asked(PASS_ACTION_STATE), STATE);
+    ASSERT_TRUE(pass.claim(*pass.part({1, PassTrack::Free})));
+    const TypedObject claim = asked(PASS_ACTION_CLAIM);
+
+    // The claim's answer never comes; the next state contradicts itself.
+    pass.enterMenu();
+    answer(asked(PASS_ACTION_STATE), replaceFirst(STATE, R"("earnedTier": 1)", R"("earnedTier": 0)"));
+    EXPECT_EQ(pass.reason(), PASS_UNAVAILABLE);
+    EXPECT_FALSE(pass.state());
+    EXPECT_TRUE(pass.busy());
+    EXPECT_FALSE(pass.presentation());
+
+    pass.enterMenu();
+    answer(asked(PASS_ACTION_STATE), STATE);
+    const TypedObject again = asked(PASS_ACTION_CLAIM);
+    EXPECT_EQ(again.getLong("rewardId"), 7);
+    answer(again, R"({"rewardId": 7, "replayed": true, "granted": {"coin": 5}, "wildConversionUnlockLevel": 3,
+        "wildConversionEnabled": false})");
+    EXPECT_FALSE(pass.busy());
+    ASSERT_TRUE(pass.presentation());
+    EXPECT_EQ(pass.presentation()->granted["coin"], 5);
+    EXPECT_EQ(pass.reason(), "");
+}
+
+}  // namespace
+}  // namespace brannoc
