@@ -1,6 +1,5 @@
 #include "client/ui/menu/friends/BuddyPanel.h"
 
-#include "client/ext/DeviceServices.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/BuildConfig.h"
@@ -14,6 +13,7 @@
 #include "client/ui/menu/friends/BuddyList.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
+#include "client/util/ShareOrCopy.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/LayoutGroup.h"
@@ -22,7 +22,6 @@
 #include "platform/core/CurrentException.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "platform/display/Clipboard.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "protocol/Friends.h"
@@ -59,10 +58,7 @@ void shareInvitation() {
                                            user.playerTag().empty() ? user.username() : user.playerTag());
     if (const std::string storePage = BuildConfig::data()["marketURL"].asText(); !storePage.empty())
         text += "\n" + storePage;
-    if (!Share::isSupported() || !Share::shareText(text, "\u2694\uFE0F " + getString("buddy_invite_share_subject"))) {
-        service<Clipboard>().setText(text);
-        Toast::show(getString("copied_to_clipboard"), NOTICE_SECONDS);
-    }
+    shareOrCopy(text, "\u2694\uFE0F " + getString("buddy_invite_share_subject"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPriceTransitionPage.h"
 #include "client/ui/menu/screen/shop/ShopReferrals.h"
+#include "client/util/MyLogger.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
@@ -171,10 +172,14 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
         MonthlyLoyaltyManager::instance().claim(package.record);
     } else if (package.isReferral()) {
         _referrals->onTap(package, overlayHost());
-    } else if (package.kind == Kind::Chest) {
-        showChest(package);
     } else {
-        askToConfirm(*pack);
+        MyLogger::print("Shop Item Tapped:", package.record["name"].textOr(package.title),
+                        package.record["price"].asText(), package.record["currency"].asText());
+        if (package.kind == Kind::Chest) {
+            showChest(package);
+        } else {
+            askToConfirm(*pack);
+        }
     }
 }
 
@@ -184,7 +189,10 @@ void MenuShopScreen::askToConfirm(const ShopPack& pack) {
     center.x = std::clamp(center.x, visibleCanvas().x + CONFIRM_MARGIN, visibleCanvas().right() - CONFIRM_MARGIN);
     _confirmation = overlayHost().addChild(make<PurchaseConfirmTooltip>(center, TextManager::getString("confirm"),
                                                                         pack.package().price.value_or(Price{})));
-    listen(*_confirmation, CANCEL, [this] { _confirmation.disposeAndReset(); });
+    listen(*_confirmation, CANCEL, [this, sku = pack.package().sku] {
+        MyLogger::print("You've Refused To buy shop Item:", sku);
+        _confirmation.disposeAndReset();
+    });
     listen(*_confirmation, CONFIRM, [this, record = pack.package().record] {
         playSound("sfx_gui_click");
         _purchases->startSoftPurchase(record);

@@ -1,17 +1,15 @@
 #include "client/ui/menu/screen/shop/ShopReferrals.h"
 
-#include "client/ext/DeviceServices.h"
 #include "client/lang/TextManager.h"
 #include "client/main/BuildConfig.h"
 #include "client/manager/UserData.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"
+#include "client/util/ShareOrCopy.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Toast.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "platform/display/Clipboard.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
@@ -25,7 +23,6 @@ constexpr int MIN_TAG_LENGTH = 3;
 constexpr int MAX_TAG_LENGTH = 24;
 constexpr double FIELD_WIDTH = 260;
 constexpr double ERROR_SECONDS = 0.9;
-constexpr double COPIED_SECONDS = 0.75;
 
 constexpr std::pair<std::string_view, std::string_view> ERROR_KEYS[] = {
     {"missing_user_id", "referral_error_missing_user_id"},
@@ -74,10 +71,7 @@ void shareTag(const std::string& tag) {
     std::string text = replaceFirst(getString("referral_share_text"), "###", tag);
     if (const std::string link = BuildConfig::data()["marketURL"].asText(); !link.empty())
         text += "\n" + link;
-    if (!Share::isSupported() || !Share::shareText(text, getString("referral_share_subject"))) {
-        service<Clipboard>().setText(text);
-        Toast::show(getString("copied_to_clipboard"), COPIED_SECONDS);
-    }
+    shareOrCopy(text, getString("referral_share_subject"));
 }
 
 void showInformation(const ShopPackage& pack) {

@@ -4,11 +4,14 @@
 #include "client/lang/TextManager.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/util/MyLogger.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/UrlOpener.h"
+
+#include <exception>
 
 namespace brannoc {
 
@@ -30,9 +33,16 @@ bool openInMessenger(const std::string& url) {
         recordStage("skipped", Value::object({{"platform", PlatformUtil::platform()}, {"rubikaUrl", isMessengerLink}}));
         return false;
     }
-    const bool opened = Share::openUrlInApp(url, RUBIKA_ANDROID_PACKAGE);
-    recordStage(opened ? "app_opened" : "native_returned_false");
-    return opened;
+    try {
+        const bool opened = Share::openUrlInApp(url, RUBIKA_ANDROID_PACKAGE);
+        recordStage(opened ? "app_opened" : "native_returned_false");
+        return opened;
+    } catch (const std::exception& error) {
+        // The browser still opens the link. Our extensions' errors carry no number.
+        MyLogger::print("SOCIAL FOLLOW ::: native app launch unavailable");
+        recordStage("native_error", Value::object({{"errorId", nullptr}, {"message", error.what()}}));
+        return false;
+    }
 }
 
 void reportFailure() {

@@ -1,3 +1,4 @@
+#include "client/ext/DeviceServices.h"
 #include "client/manager/billing/PurchaseFeedbackFormatter.h"
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/ui/menu/LobbyFixture.h"
@@ -6,9 +7,12 @@
 #include "client/ui/menu/screen/shop/ShopPackage.h"
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
+#include "client/ui/menu/screen/shop/SocialFollowVisit.h"
 #include "localserver/Server.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "platform/host/ExtensionHost.h"
+#include "platform/host/UrlOpener.h"
 
 namespace brannoc {
 
@@ -35,6 +39,23 @@ TEST_F(ShopTest, NamingAReferrerClaimsTheRewardAtOnce) {
     play("tap dock_icon_shop\nwait 3s\ntap referral_referrer\ntap InputPanel/TextInput\ntype \" " + toLower(tag) +
          " \"\nkey enter");
     play("wait gems = 25\nwait referral_referrer/@claimed\nexpect no InputPanel");
+}
+
+TEST_F(ShopTest, AFailingMessengerOrShareSheetFallsBackToTheBrowserAndTheClipboard) {
+    play("device android");
+    enterLobby("level=5");
+    ExtensionContext& share = *ExtensionHost::instance().context(Share::EXTENSION_ID);
+    share.forceFailure("openUrlInApp");
+    share.forceFailure("isSupported");
+
+    const std::string link = "https://rubika.ir/brannoc";
+    offerSocialFollowVisit(link);
+    play("tap Alert/@social_follow_action\nwait 1s");
+    EXPECT_EQ(service<UrlOpener>().opened().back(), link);
+    play("expect server \"native_error\" events social_follow_launch");
+
+    play("tap dock_icon_shop\nwait 3s\ntap referral_referred_players\ntap Alert/@referral_share");
+    play("wait @copied_to_clipboard");
 }
 
 TEST_F(ShopTest, TheLoyaltyGemsAreClaimedFromTheLastPage) {
