@@ -18,29 +18,40 @@ namespace {
 struct Asked {
     std::string name;
     std::string where;
+    std::string rest;  // the further arguments
 };
 
-/// Every `call("name")` in the game's sources, for calls whose first argument is a name and nothing else. A call
-/// that a dot or an arrow precedes belongs to another type (`params.getString("key")`), and is left out.
-std::vector<Asked> askedFor(std::string_view call, bool moreArguments = false) {
+struct Scan {
+    bool moreArguments = false;
+    /// Otherwise a call that a dot or an arrow precedes belongs to another type (`params.getString("key")`).
+    bool memberCalls = false;
+    std::string_view folder = "client";
+};
+
+/// Every `call("name")` in a folder of the game's sources, for calls whose first argument is a quoted name.
+std::vector<Asked> askedFor(std::string_view call, Scan scan = {}) {
     std::vector<Asked> asked;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(CLIENT_SOURCE_DIR)) {
+    const std::filesystem::path root = std::filesystem::path(GAME_SOURCE_DIR) / scan.folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file())
             continue;
         const std::string source = readFile(entry.path().string());
         const std::string opening = concat(call, "(\"");
         for (std::size_t at = source.find(opening); at != std::string::npos; at = source.find(opening, at + 1)) {
             const char before = at == 0 ? ' ' : source[at - 1];
-            if (before == '.' || before == '>' || std::isalnum(static_cast<unsigned char>(before)) || before == '_')
+            if ((!scan.memberCalls && (before == '.' || before == '>')) ||
+                std::isalnum(static_cast<unsigned char>(before)) || before == '_')
                 continue;
             const std::size_t start = at + opening.size();
             const std::size_t end = source.find('"', start);
             const char after = end + 1 < source.size() ? source[end + 1] : ' ';
-            if (end == std::string::npos || !(after == ')' || (moreArguments && after == ',')))
+            if (end == std::string::npos || !(after == ')' || (scan.moreArguments && after == ',')))
                 continue;
             const auto line = std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+            const std::size_t close = source.find(')', end);
             asked.push_back({source.substr(start, end - start),
-                             concat(std::filesystem::relative(entry.path(), CLIENT_SOURCE_DIR).string(), ":", line)});
+                             concat(std::filesystem::relative(entry.path(), root).string(), ":", line),
+                             trim(source.substr(end + 2, close - end - 2))});
         }
     }
     return asked;
@@ -71,7 +82,7 @@ TEST_F(ContentNamesTest, EveryQuotedTextPictureAndSoundIsPackaged) {
     ASSERT_GT(texts.size(), 100u);
     for (const Asked& text : texts)
         EXPECT_TRUE(english.has(text.name)) << text.name << " at " << text.where;
-    for (const Asked& fallback : askedFor("getStringOr", true))
+    for (const Asked& fallback : askedFor("getStringOr", {.moreArguments = true}))
         EXPECT_TRUE(english.has(fallback.name)) << fallback.name << " at " << fallback.where;
 
     const std::vector<Asked> lobbyPictures = askedFor("keshTexture");
@@ -81,10 +92,22 @@ TEST_F(ContentNamesTest, EveryQuotedTextPictureAndSoundIsPackaged) {
     for (const Asked& picture : askedFor("coreTexture"))
         EXPECT_TRUE(core.hasTexture(picture.name)) << picture.name << " at " << picture.where;
 
-    const std::vector<Asked> sounds = askedFor("playSound", true);
+    std::vector<Asked> sounds = askedFor("playSound", {.moreArguments = true});
     ASSERT_GT(sounds.size(), 50u);
+    std::ranges::copy(askedFor("playSound", {.moreArguments = true, .memberCalls = true, .folder = "battle"}),
+                      std::back_inserter(sounds));
     for (const Asked& sound : sounds)
         EXPECT_TRUE(hasSound(sound.name)) << sound.name << " at " << sound.where;
+
+    // The battle plays one of several takes of a sound, named by its number from 1.
+    const std::vector<Asked> takes =
+        askedFor("playVariantOf", {.moreArguments = true, .memberCalls = true, .folder = "battle"});
+    ASSERT_GT(takes.size(), 5u);
+    for (const Asked& stem : takes) {
+        const int count = std::stoi(stem.rest);
+        for (int take = 1; take <= count; ++take)
+            EXPECT_TRUE(hasSound(concat(stem.name, take))) << stem.name << take << " at " << stem.where;
+    }
 }
 
 TEST_F(ContentNamesTest, EveryLanguageReadsAsItself) {
