@@ -13,6 +13,7 @@ constexpr std::size_t MAX_DECK_NAME_BYTES = 64;
 constexpr char INVALID_DECK[] = "kesh_map_save_deck_failed";
 constexpr char HELD[] = "held";
 constexpr Millis HELD_CHECK_INTERVAL = MINUTE_MS;
+constexpr Millis PAIRING_INTERVAL = 500;
 
 // What a map battle remembers of the ladder when it began.
 constexpr char SEASON_CONTEXT[] = "ladder_season";
@@ -24,13 +25,15 @@ WarBattles::WarBattles(Server& server) : Feature(server) {
     feature<Matchmaking>().divert(VAL_GAME_MODE_KESH_MAP_CLAN_WAR, [this](const Request& request) { enter(request); });
     on(hooks().battleFinished, &WarBattles::settle);
     on(_ladder.seasonEnding, &WarBattles::resolveHeld);
+    on(feature<Matchmaking>().searchStopped, [this](UserId user) { _volunteers.erase(user); });
+    every(PAIRING_INTERVAL, [this] { pairUp(); });
     on(hooks().clockAdvanced, &WarBattles::resolveHeldIfOpen);
     every(HELD_CHECK_INTERVAL, [this] { resolveHeldIfOpen(); });
 }
 
 std::vector<WarBattles::DeckStatus> WarBattles::decks(UserId user) {
     const Match* match = feature<Battles>().matchOf(user);
-    const int fighting = match ? match->plan().context.getInt(KEY_KESH_MAP_DECK_INDEX) : 0;
+    const int fighting = match ? match->plan().context.getInt(contextKey(KEY_KESH_MAP_DECK_INDEX, user)) : 0;
     std::vector<DeckStatus> list;
     for (const StoredDeck& deck : _armouries.get(user).decks) {
         const int index = static_cast<int>(list.size()) + 1;
@@ -77,18 +80,62 @@ void WarBattles::enter(const Request& request) {
     require(deck.ready, "kesh_map_deck_incomplete_client");
     require(!deck.usedToday, "kesh_map_deck_used_today");
 
-    Seat seat = battles.seat(user);
-    seat.deck = _players.weapons(user, deck.slots);
-    BattlePlan plan = battles.plan("1v1", {{std::move(seat)}});
+    const auto waiting = _volunteers.find(user);
+    const Millis since = waiting != _volunteers.end() ? waiting->second.since : server().scheduler().now();
+    _volunteers[user] = {
+        .deck = index, .clan = _clans.membership(user).clan, .target = target, .training = training, .since = since};
+    send(user, CMD_UPDATE_READY_USER_COUNT, {{KEY_USER_COUNT, 1}, {KEY_REASON, "kesh_map_waiting_new_opponent"}});
+    pairUp();
+}
+
+/// Two people of different clans fight each other; whoever has waited long enough fights a bot.
+void WarBattles::pairUp() {
+    const Millis waited = server().scheduler().now();
+    const Millis patience = _ladder.rules()["opponentWaitSeconds"].asInt64() * SECOND_MS;
+    std::vector<UserId> unmatched;
+    for (const auto& [user, volunteer] : std::map(_volunteers)) {
+        const auto rival = std::ranges::find_if(unmatched, [&](UserId other) {
+            const Volunteer& them = _volunteers.at(other);
+            return them.clan != volunteer.clan && them.training == volunteer.training;
+        });
+        if (rival != unmatched.end()) {
+            startBattle({*rival, user});
+            unmatched.erase(rival);
+        } else {
+            unmatched.push_back(user);
+        }
+    }
+    for (const UserId user : unmatched) {
+        if (waited - _volunteers.at(user).since >= patience)
+            startBattle({user});
+    }
+}
+
+void WarBattles::startBattle(const std::vector<UserId>& people) {
+    Battles& battles = feature<Battles>();
+    std::vector<std::vector<Seat>> teams;
+    TypedObject context{{SEASON_CONTEXT, _ladder.season().number},
+                        {TRAINING_CONTEXT, _volunteers.at(people[0]).training}};
+    for (const UserId user : people) {
+        const Volunteer volunteer = _volunteers.at(user);
+        _volunteers.erase(user);
+        Seat seat = battles.seat(user);
+        seat.deck = _players.weapons(user, _armouries.get(user).decks.at(volunteer.deck - 1).slots);
+        teams.push_back({std::move(seat)});
+        context.put(contextKey(KEY_KESH_MAP_DECK_INDEX, user), volunteer.deck)
+            .put(contextKey(KEY_CLAN_ID, user), volunteer.clan)
+            .put(contextKey(KEY_KESH_MAP_BATTLE_SECTOR_ID, user), volunteer.target);
+    }
+    BattlePlan plan = battles.plan("1v1", std::move(teams));
     plan.mode = VAL_GAME_MODE_KESH_MAP_CLAN_WAR;
     plan.kind = "kesh_map";
     plan.stakes = {.coins = true};
-    plan.context = {{KEY_KESH_MAP_DECK_INDEX, index},
-                    {KEY_CLAN_ID, _clans.membership(user).clan},
-                    {KEY_KESH_MAP_BATTLE_SECTOR_ID, target},
-                    {SEASON_CONTEXT, _ladder.season().number},
-                    {TRAINING_CONTEXT, training}};
+    plan.context = std::move(context);
     battles.start(std::move(plan));
+}
+
+std::string WarBattles::contextKey(std::string_view key, UserId user) {
+    return concat(key, "_", user);
 }
 
 int WarBattles::targetOf(UserId user) {
@@ -101,23 +148,25 @@ int WarBattles::targetOf(UserId user) {
 void WarBattles::settle(BattleReport& report) {
     if (report.mode != VAL_GAME_MODE_KESH_MAP_CLAN_WAR)
         return;
-    const bool training = report.context.getBool(TRAINING_CONTEXT);
+    const TypedObject& context = report.context;
+    const bool training = context.getBool(TRAINING_CONTEXT);
     TypedArray impacts;
     for (const BattleParticipant& fighter : report.participants) {
         if (fighter.isBot())
             continue;
         const Strike strike{.user = fighter.user,
-                            .clan = report.context.getLong(KEY_CLAN_ID),
-                            .season = report.context.getInt(SEASON_CONTEXT),
-                            .sector = report.context.getInt(KEY_KESH_MAP_BATTLE_SECTOR_ID),
+                            .clan = context.getLong(contextKey(KEY_CLAN_ID, fighter.user)),
+                            .season = context.getInt(SEASON_CONTEXT),
+                            .sector = context.getInt(contextKey(KEY_KESH_MAP_BATTLE_SECTOR_ID, fighter.user)),
                             .points = pointsOf(fighter),
                             .token = concat(report.battleId)};
         Value impact;
         if (training) {
             impact = Value::object({{"earnedScore", 0}, {"phase", wireName(SeasonPhase::Training)}});
         } else {
-            _armouries.edit(fighter.user).decks.at(report.context.getInt(KEY_KESH_MAP_DECK_INDEX) - 1).usedOnDay =
-                now() / DAY_MS;
+            _armouries.edit(fighter.user)
+                .decks.at(context.getInt(contextKey(KEY_KESH_MAP_DECK_INDEX, fighter.user)) - 1)
+                .usedOnDay = now() / DAY_MS;
             if (strike.season != _ladder.season().number) {
                 impact = Value::object({{"success", false}, {"reasonCode", "kesh_map_war_closed"}});
             } else if (_ladder.phase() == SeasonPhase::Settling || !_ladder.clock().window(now()).open) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// War decks, each good for one battle a day, and those battles: against a bot, for a sector of the map. A battle that
-// ends while the war is closed counts once it opens again, or when the season ends, whichever comes first.
+// War decks, each good for one battle a day, and those battles, for a sector of the map: against a player of another
+// clan who is looking for one at the same time, or else against a bot. A battle that ends while the war is closed
+// counts once it opens again, or when the season ends, whichever comes first.
 
 #include "localserver/ladder/Ladder.h"
 #include "protocol/Ladder.h"
@@ -55,7 +56,20 @@ private:
         STORED_FIELDS(strikes)
     };
 
+    /// Someone who waits for an opponent, with what they will fight with and for.
+    struct Volunteer {
+        int deck = 0;
+        ClanId clan = 0;
+        int target = sector::NONE;
+        bool training = false;
+        Millis since = 0;
+    };
+
     void enter(const Request& request);
+    void pairUp();
+    void startBattle(const std::vector<UserId>& people);
+    /// A battle's context holds each fighter's deck, clan and target under their own keys.
+    static std::string contextKey(std::string_view key, UserId user);
     int targetOf(UserId user);
     void settle(BattleReport& report);
     int pointsOf(const BattleParticipant& fighter);
@@ -69,6 +83,7 @@ private:
     Players& _players = feature<Players>();
     Documents<Armoury> _armouries{db(), "war_decks"};
     Documents<HeldStrikes> _held{db(), "war_held_strikes"};
+    std::map<UserId, Volunteer> _volunteers;
 };
 
 }  // namespace brannoc::localserver

@@ -3,6 +3,8 @@
 #include "localserver/battle/BattleFixture.h"
 #include "platform/core/Json.h"
 
+#include <set>
+
 namespace brannoc::localserver {
 namespace {
 
@@ -23,19 +25,26 @@ protected:
         return person.client.call(request, Ladder::envelope(std::move(members))).getJson(KEY_KESH_MAP_LADDER_PAYLOAD);
     }
 
-    /// "" once the battle has begun, else the refusal.
-    std::string startWar(Contender& person) {
+    void lookForWar(Contender& person) {
         person.client.send(REQ_NEW_BATTLE,
                            {{KEY_BATTLE_GAME_MODE, VAL_GAME_MODE_KESH_MAP_CLAN_WAR},
                             {KEY_BATTLE_INCLUDE_BOTS, false},
                             {KEY_KESH_MAP_DECK_INDEX, 1},
                             {KEY_KESH_MAP_LADDER_PAYLOAD, toJson(Value::object({{"format", LADDER_FORMAT}}))}},
                            VAL_LOBBY_ROOM_NAME);
+    }
+
+    /// "" once the battle against a bot has begun, else the refusal.
+    std::string startWar(Contender& person) {
+        lookForWar(person);
         if (const auto rejection = person.client.take(CMD_REQUEST_REJECTED))
             return refusalOf(*rejection);
+        advance(OPPONENT_WAIT);
         person.enter();
         return "";
     }
+
+    static constexpr Millis OPPONENT_WAIT = 4 * SECOND_MS;
 
     /// Plays a battle that the person wins on time, and gives their record of its effect on the map.
     Value winWar(Contender& person) {
@@ -50,6 +59,62 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(War, PeopleOfTwoClansWhoLookAtOnceFightEachOther) {
+    Contender& ann = commander("Ann");
+    Contender& bob = commander("Bob");
+    lookForWar(ann);
+    const auto waiting = ann.client.take(CMD_UPDATE_READY_USER_COUNT);
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->getString(KEY_REASON), "kesh_map_waiting_new_opponent");
+    lookForWar(bob);
+    ann.enter();
+    bob.enter();
+    EXPECT_EQ(matchOf(ann).room(), matchOf(bob).room());
+
+    playUntil(ann, BattleState::Finished);
+    std::set<std::int64_t> counted;
+    for (const TypedValue& impact : ann.actions.getArray(KEY_KESH_MAP_BATTLE_RESULTS)) {
+        const Value record = impact.asObject().getJson(KEY_KESH_MAP_LADDER_PAYLOAD);
+        EXPECT_FALSE(record["resolvedTargetCode"].asText().empty());
+        counted.insert(record["userId"].asInt64());
+    }
+    EXPECT_EQ(counted, (std::set<std::int64_t>{ann.client.user(), bob.client.user()}));
+}
+
+TEST_F(War, ClanMatesFightBotsOnceTheWaitIsOver) {
+    Contender& ann = commander("Ann");
+    Contender& cy = contender("Cyrus", "level=5");
+    command("clan Cyrus Anns");
+    const Deck& deck = feature<Players>().get(cy.client.user()).deck();
+    ask(cy, REQ_KESH_MAP_SAVE_DECK, Value::object({{"deckIndex", 1}, {"slots", deck}}));
+    lookForWar(ann);
+    lookForWar(cy);
+    advance(OPPONENT_WAIT - SECOND_MS);
+    EXPECT_FALSE(ann.client.take(CMD_START_BATTLE));
+    advance(SECOND_MS);
+    ann.enter();
+    cy.enter();
+    EXPECT_NE(matchOf(ann).room(), matchOf(cy).room());
+    for (const Contender* person : {&ann, &cy}) {
+        const auto& fighters = matchOf(*person).fighters();
+        EXPECT_EQ(std::ranges::count_if(fighters, [](const Fighter& each) { return each.seat.isBot(); }), 1);
+    }
+}
+
+TEST_F(War, WhoeverGivesUpWaitingIsNotMatched) {
+    Contender& ann = commander("Ann");
+    Contender& bob = commander("Bob");
+    lookForWar(ann);
+    ann.client.sendMessage(wire::Kind::SetVariables,
+                           {{wire::VARIABLES, TypedObject{{USER_VAR_READY_FOR_MATCH_MAKING, false}}}});
+    advance(SECOND_MS);
+    lookForWar(bob);
+    advance(OPPONENT_WAIT);
+    EXPECT_FALSE(ann.client.take(CMD_START_BATTLE));
+    bob.enter();
+    EXPECT_FALSE(matchOf(bob).find(ann.client.user()));
+}
 
 TEST_F(War, ItIsFoughtOnlyWhileTheWarIsOpen) {
     Contender& ann = commander("Ann");
