@@ -2,6 +2,7 @@
 
 #include "client/manager/challenge/BannerManifest.h"
 #include "client/manager/challenge/ChallengeBannerManager.h"
+#include "client/util/PresentationName.h"
 #include "platform/core/Json.h"
 #include "support/TestRuntime.h"
 
@@ -44,6 +45,22 @@ TEST(ChallengeRecordsTest, RanksMoveAgainstTheEarlierBoard) {
     board.measureAgainst({.ownEntry = ChallengeStanding{.userId = 1, .rank = 12}});
     EXPECT_EQ(board.entries[0].rankDelta, 3);
     EXPECT_EQ(board.entries[1].rankDelta, 0);
+}
+
+TEST(ChallengeRecordsTest, AnEventIsNamedInTheNearestLanguageThatHasAFitName) {
+    const Value names = parseJson(R"({"defaultLanguage": " DE ", "names": {"pt-br": "Copa", "pt": "Taça",
+        "de": "Pokal", "en": "Cup", "es": " ", "fa": "جام\nنئون", "ru": ")" +
+                                  std::string(121, 'x') + R"("}})");
+    for (const auto& [language, name] : {std::pair{"pt_BR", "Copa"},
+                                         {"PT", "Taça"},
+                                         {"pt-PT", "Taça"},
+                                         {"es", "Pokal"},
+                                         {"fa", "Pokal"},
+                                         {"ru", "Pokal"},
+                                         {"", "Pokal"}})
+        EXPECT_EQ(presentationName(names, language, "Challenge"), name) << language;
+    EXPECT_EQ(presentationName(parseJson(R"({"names": {"en": 5}})"), "en", "Challenge"), "Challenge");
+    EXPECT_EQ(presentationName(parseJson(R"({"names": ["Cup"]})"), "en", "Challenge"), "Challenge");
 }
 
 TEST(ChallengeBannerTest, AManifestMustBeSoundInEveryField) {
