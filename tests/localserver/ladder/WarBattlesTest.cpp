@@ -180,6 +180,21 @@ TEST_F(War, ABattleThatOutlastsTheWindowCountsWhenTheNextOneOpens) {
     EXPECT_FALSE(ann.client.take(CMD_KESH_MAP_BATTLE_RESULT));
 }
 
+TEST_F(War, ABattleThatOutlastsItsSeasonEarnsNothingInTheNext) {
+    Contender& ann = commander("Ann");
+    ASSERT_EQ(startWar(ann), "");
+    command("end-season");
+    const Value impact = winWar(ann);
+    EXPECT_FALSE(impact["success"].asBool());
+    EXPECT_EQ(impact["reasonCode"].asText(), "kesh_map_war_closed");
+    const Value standings = ask(ann, REQ_KESH_MAP_LEADERBOARDS, Value::object({{"scope", "own_group"}}));
+    for (const Value& clan : standings["group"]["clans"].items()) {
+        if (clan["isOwn"].asBool()) {
+            EXPECT_EQ(clan["earnedScore"].asInt(), 0);
+        }
+    }
+}
+
 TEST_F(War, TrainingShowsNoBoardAndItsBattlesChangeNothing) {
     command("ladder-schedule training=24");
     command("end-season");
