@@ -229,7 +229,7 @@ void ChallengeManager::onPush(const Value& data) {
     if (overview() && isSameOccurrence)
         push->participation = overview()->participation;
     if (state() && state()->occurrenceId == push->occurrenceId)
-        _link.state->amend(*push);
+        _link.state->amend(*push, data);
     adopt(*push);
     if (_activeView && !isSameOccurrence)
         reload();

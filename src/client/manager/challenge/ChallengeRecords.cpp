@@ -107,15 +107,30 @@ std::optional<ChallengeState> ChallengeState::read(const Value& data) {
     return state;
 }
 
-void ChallengeState::amend(const ChallengeSummary& push) {
-    enabled = push.enabled;
-    if (!enabled)
-        return;
-    ChallengeSummary amended = push;
-    amended.participation = participation;
-    if (amended.rules.chestRoad.empty())
-        amended.rules.chestRoad = rules.chestRoad;
-    static_cast<ChallengeSummary&>(*this) = std::move(amended);
+void ChallengeState::amend(const ChallengeSummary& push, const Value& data) {
+    const auto says = [&data](std::string_view key) { return data.has(key); };
+    if (says("enabled"))
+        enabled = push.enabled;
+    if (says("startsAt"))
+        startsAt = push.startsAt;
+    if (says("endsAt"))
+        endsAt = push.endsAt;
+    if (says("resultsEndsAt"))
+        resultsEndsAt = push.resultsEndsAt;
+    if (says("nextStartsAt"))
+        nextStartsAt = push.nextStartsAt;
+    if (says("finalized"))
+        finalized = push.finalized;
+    // A push without a chest road keeps the known one, which the screen draws.
+    if (says("rules"))
+        rules = {push.rules.minimumLevel, push.rules.retryGems, push.rules.entryCutoffMinutes,
+                 push.rules.chestRoad.empty() ? rules.chestRoad : push.rules.chestRoad};
+    if (says("availability")) {
+        entryEnabled = push.entryEnabled;
+        matchmakingEnabled = push.matchmakingEnabled;
+    }
+    if (says("presentation"))
+        presentation = push.presentation;
 }
 
 ChallengeReward ChallengeReward::read(const Value& data) {

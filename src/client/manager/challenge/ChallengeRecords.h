@@ -71,8 +71,9 @@ struct ChallengeSummary {
 struct ChallengeState : ChallengeSummary {
     static std::optional<ChallengeState> read(const Value& data);
 
-    /// Takes over what a push for the same occurrence says.
-    void amend(const ChallengeSummary& push);
+    /// Takes over the schedule, rules, switches and presentation that a push for the same occurrence holds, and only
+    /// those keys that `data`, the push as it came, holds.
+    void amend(const ChallengeSummary& push, const Value& data);
 
     std::vector<ChallengeRun> runs;
     /// A battle has been played, and the server has yet to settle it.

@@ -40,6 +40,20 @@ TEST(ChallengeRecordsTest, OnlyASoundHotHourIsABoundary) {
         EXPECT_EQ(ChallengeSummary::read(changed(STATE, fault))->nextBoundary(10), 100) << fault;
 }
 
+TEST(ChallengeRecordsTest, APushChangesOnlyWhatItSays) {
+    ChallengeState state = ChallengeState::read(changed(STATE, R"({"finalized": true, "nextStartsAt": 300})")).value();
+    const Value push = parseJson(R"({"enabled": true, "serverTime": 20, "occurrenceId": 7, "startsAt": 0,
+        "endsAt": 90, "resultsEndsAt": 200, "rules": {"retryGems": 5}, "availability": {"entry_enabled": true}})");
+    state.amend(ChallengeSummary::read(push).value(), push);
+    EXPECT_EQ(state.endsAt, 90);
+    EXPECT_EQ(state.rules, (ChallengeRules{.retryGems = 5, .chestRoad = {2}}));
+    EXPECT_TRUE(state.entryEnabled);
+    EXPECT_FALSE(state.matchmakingEnabled);
+    EXPECT_TRUE(state.finalized);
+    EXPECT_EQ(state.nextStartsAt, 300);
+    EXPECT_EQ(state.serverTime, 10);
+}
+
 TEST(ChallengeRecordsTest, RanksMoveAgainstTheEarlierBoard) {
     ChallengeLeaderboard board{.entries = {{.userId = 1, .rank = 9}, {.userId = 2, .rank = 10}}};
     board.measureAgainst({.ownEntry = ChallengeStanding{.userId = 1, .rank = 12}});
