@@ -1,5 +1,6 @@
 #include "client/ui/menu/component/InterstitialRemoveAdsAlert.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
@@ -71,8 +72,16 @@ void InterstitialRemoveAdsAlert::addButtons() {
             dispatch(answer);
         });
     };
-    addButton("title_shop", styles::POSITIVE_BUTTON, "sfx_gui_click", SELECT);
-    addButton("later", styles::SIMPLE_BUTTON, "sfx_gui_cancel", CLOSE);
+    // The way to the shop comes first in the reading direction.
+    const auto toShop = [&] { addButton("title_shop", styles::POSITIVE_BUTTON, "sfx_gui_click", SELECT); };
+    const auto later = [&] { addButton("later", styles::SIMPLE_BUTTON, "sfx_gui_cancel", CLOSE); };
+    if (isRightToLeft()) {
+        later();
+        toShop();
+    } else {
+        toShop();
+        later();
+    }
 }
 
 }  // namespace brannoc

@@ -1,4 +1,7 @@
 #include "client/ext/DeviceServices.h"
+#include "client/lang/LanguageLoader.h"
+#include "client/lang/TextManager.h"
+#include "client/manager/InterstitialAdManager.h"
 #include "client/manager/billing/PurchaseFeedbackFormatter.h"
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/ui/menu/LobbyFixture.h"
@@ -9,6 +12,8 @@
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"
 #include "localserver/Server.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/PopUps.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/host/ExtensionHost.h"
@@ -57,6 +62,19 @@ TEST_F(ShopTest, AFailingMessengerOrShareSheetFallsBackToTheBrowserAndTheClipboa
     play("tap dock_icon_shop\nwait 3s\ntap referral_referred_players\ntap Alert/@referral_share");
     play("wait @copied_to_clipboard");
 }
+
+class RemoveAdsPromptTest : public LobbyFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RemoveAdsPromptTest, LeadsToTheShopFirstInTheReadingDirection) {
+    play(concat("language ", GetParam()));
+    enterLobby();
+    ASSERT_TRUE(InterstitialAdManager::instance().showRemoveAdsPromptPreview({}));
+    const auto& row = dynamic_cast<const Sprite&>(*dynamic_cast<const Sprite&>(*popUps().top()).children().back());
+    const auto& first = dynamic_cast<const Button&>(*row.childAt(0));
+    EXPECT_EQ(first.label(), TextManager::getString(isRightToLeft() ? "later" : "title_shop"));
+    EXPECT_LT(first.x(), row.childAt(1)->x());
+}
+INSTANTIATE_TEST_SUITE_P(Languages, RemoveAdsPromptTest, testing::Values("en", "fa"));
 
 TEST_F(ShopTest, TheLoyaltyGemsAreClaimedFromTheLastPage) {
     enterLobby("level=5 gems=0");
