@@ -104,6 +104,15 @@ Ref<TextBox> makeNote(std::string text, Color color, double width) {
     return note;
 }
 
+Ref<TextBox> makeClanText(const std::string& text, std::string_view fallbackKey, Color color, double width) {
+    if (text.empty())
+        return makeNote(TextManager::getString(fallbackKey), color, width);
+    auto note = make<TextBox>(width, 0, text, TextBoxFormat::body(NOTE_SIZE, color).followingText(text).centered());
+    note->autoSizeVertically();
+    note->setTouchable(false);
+    return note;
+}
+
 Ref<Button> makeButton(std::string_view key, double width, std::function<void()> action, const char* style,
                        double height) {
     auto button = make<Button>(getString(key), style);

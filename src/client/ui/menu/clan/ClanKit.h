@@ -57,6 +57,8 @@ double contentWidth(double most);
 Ref<TextBox> makeLine(const Rect& area, std::string text, const TextBoxFormat& format);
 /// A centred text that wraps.
 Ref<TextBox> makeNote(std::string text, Color color, double width);
+/// A clan's own words, such as its description: centred, but running in the direction of their first letter.
+Ref<TextBox> makeClanText(const std::string& text, std::string_view fallbackKey, Color color, double width);
 /// Without a width it is as wide as its label. It is named after its key.
 Ref<Button> makeButton(std::string_view key, double width, std::function<void()> action,
                        const char* style = styles::SIMPLE_BUTTON, double height = CONTROL_HEIGHT);

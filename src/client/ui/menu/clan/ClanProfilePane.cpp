@@ -68,8 +68,7 @@ void ClanProfilePane::onProfile(const ClanProfile& answer) {
     addHeader(clan);
     addTiles(clan);
     addTitle("clan_overview");
-    addChild(
-        makeNote(clan.description.empty() ? getString("clan_no_description") : clan.description, INFO_COLOR, WIDTH));
+    addChild(makeClanText(clan.description, "clan_no_description", INFO_COLOR, WIDTH));
     if (clan.ladderIdentity.isObject())
         addLadder(clan.ladderIdentity);
     if (clan.minMedals > 0)

@@ -31,8 +31,7 @@ auto memberOrder(const ClanMember& member) {
 ClanOverview::ClanOverview(MenuBattalionScreen& screen, const Clan& clan)
     : BattalionView(screen), _role(ClanData::instance().currentRole()) {
     const double width = contentWidth(LIST_WIDTH);
-    addChild(makeNote(clan.description.empty() ? getString("clan_no_description") : clan.description, INFO_COLOR,
-                      contentWidth(DESCRIPTION_WIDTH)));
+    addChild(makeClanText(clan.description, "clan_no_description", INFO_COLOR, contentWidth(DESCRIPTION_WIDTH)));
     addClanActions(clan);
     const auto list = addChild(makeScroller());
     if (_role == CLAN_ROLE_ADMIN || _role == CLAN_ROLE_OFFICER) {
