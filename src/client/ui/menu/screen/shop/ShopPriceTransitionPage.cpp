@@ -13,6 +13,7 @@ namespace {
 
 constexpr double TEXT_WIDTH = 264;
 constexpr Color BODY_COLOR = 0xFFF3B0;
+constexpr int TIME_SIZE = 28;
 constexpr int DAY_SECONDS = DAY_MS / SECOND_MS;
 
 }  // namespace
@@ -32,7 +33,9 @@ ShopPriceTransitionPage::ShopPriceTransitionPage(const Value& transition)
     addLine(TextManager::getString(transition["titleId"].textOr("price_transition_title")), TextBoxFormat::title(24));
     addLine(TextManager::getString(transition["bodyId"].textOr("price_transition_body")),
             TextBoxFormat::body(17, BODY_COLOR));
-    _time = addLine(formatRemaining(_secondsLeft), TextBoxFormat::title(28).leftToRight());
+    // Its digits are the same in every language.
+    _time = addLine(formatRemaining(_secondsLeft),
+                    TextBoxFormat(TIME_SIZE, COLOR_WHITE, HAlign::Center, TextStyle::Global, FONT_LATIN_TITLE));
     _timer = _secondsLeft > 0 ? every(SECOND_MS, [this] { countDown(); }) : delayCall(0, [this] { countDown(); });
 }
 
