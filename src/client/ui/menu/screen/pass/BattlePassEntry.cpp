@@ -60,6 +60,12 @@ void BattlePassEntry::onAddedToStage() {
     model().enterMenu();
 }
 
+// Off the stage it would sweep for nobody.
+void BattlePassEntry::onRemovedFromStage() {
+    ShinyButton::onRemovedFromStage();
+    setShining(false);
+}
+
 void BattlePassEntry::arrange() {
     ShinyButton::arrange();
     _badge->setPosition(actualWidth() - _badge->width() / 2 - BADGE_INSET, BADGE_INSET - _badge->height() / 2);

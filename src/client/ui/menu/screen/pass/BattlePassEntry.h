@@ -14,6 +14,7 @@ public:
 private:
     void initialize() override;
     void onAddedToStage() override;
+    void onRemovedFromStage() override;
     void arrange() override;
     void refresh();
     void open();
