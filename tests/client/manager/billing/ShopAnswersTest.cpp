@@ -132,6 +132,15 @@ TEST_F(ShopAnswersTest, TheFollowClaimIsRepeatedUntilTheServerSettlesIt) {
     respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, true}, {KEY_ACTION, REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW}});
     advance(30'000);
     EXPECT_EQ(claims(), 0u);
+
+    // A claim is never sent for another account, and is dropped once another one signs in.
+    hub.shop().socialFollow().beginVisit();
+    runtime().setActive(false);
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID + 1}, {KEY_LANGUAGE, "en"}});
+    runtime().setActive(true);
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID}, {KEY_LANGUAGE, "en"}});
+    advance(30'000);
+    EXPECT_EQ(claims(), 0u);
 }
 
 }  // namespace
