@@ -1,6 +1,7 @@
 #include "localserver/inbox/Inbox.h"
 
 #include "localserver/chests/Chests.h"
+#include "localserver/leagues/Leagues.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Chests.h"
 
@@ -144,9 +145,14 @@ bool Inbox::reaches(const InboxCampaign& campaign, UserId user) {
         return !target.has(key) || lists(target[key], value);
     };
     const std::vector<int> version = versionNumbers(account.appVersion);
-    // Players' countries and leagues are not known here, so a segment that names them is empty.
-    return !target.has("countries") && !target.has("leagues") && allows("languages", account.language) &&
-           isWithin(player.medals, target["minMedal"], target["maxMedal"]) &&
+    const auto inLeague = [&] {
+        const std::string_view league = feature<Leagues>().leagueName(user);
+        return std::ranges::any_of(target["leagues"].items(),
+                                   [&](const Value& named) { return toLower(named.asText()) == league; });
+    };
+    // Players' countries are not known here, so a segment that names them is empty.
+    return !target.has("countries") && (!target.has("leagues") || inLeague()) &&
+           allows("languages", account.language) && isWithin(player.medals, target["minMedal"], target["maxMedal"]) &&
            isWithin(player.xp, target["minXp"], target["maxXp"]) &&
            version >= versionNumbers(target["currentVersionMin"].asText()) &&
            (!target.has("currentVersionMax") || version <= versionNumbers(target["currentVersionMax"].asText())) &&

@@ -4,12 +4,16 @@
 // medals that they win. When the week ends the leaders rise and earn chests, and the last fall.
 
 #include "localserver/Feature.h"
+#include "protocol/Leagues.h"
 
 namespace brannoc::localserver {
 
 class Leagues final : public Feature {
 public:
     explicit Leagues(Server& server);
+
+    /// The name of the league that a person plays in this week.
+    std::string_view leagueName(UserId person) { return LEAGUE_NAMES.at(leagueOf(person)); }
 
 private:
     struct Standing {

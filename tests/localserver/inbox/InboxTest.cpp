@@ -42,5 +42,26 @@ TEST_F(InboxTest, OnlyAnAdminReachesASegmentAndEachPlayerClaimsOnceInTime) {
     EXPECT_EQ(refusalOf(cat.call(REQ_INBOX_CLAIM, first)), "inbox_expired");
 }
 
+TEST_F(InboxTest, ASegmentOfLeaguesReachesThoseWhoPlayInThem) {
+    ScriptedClient& admin = join("Ann", "admin=on");
+    ScriptedClient& bob = join("Bob");
+    ScriptedClient& cat = join("Cat");
+    command("league Bob name=cyber");
+    command("league Cat name=neo");
+
+    const auto preview = [&](const Value& segment) {
+        return admin.call(REQ_ADMIN_INBOX_CAMPAIGN, campaign("preview", segment)).getInt(KEY_MATCH_COUNT);
+    };
+    EXPECT_EQ(preview(Value::object({{"leagues", Value::array({"Cyber", "galactic"})}})), 1);
+    EXPECT_EQ(preview(Value::object({{"leagues", Value::array({"cyber", "neo"})}})), 2);
+    EXPECT_EQ(preview(Value::object({{"leagues", Value::array()}})), 0);
+
+    ASSERT_EQ(refusalOf(admin.call(REQ_ADMIN_INBOX_CAMPAIGN,
+                                   campaign("create", Value::object({{"leagues", Value::array({"neo"})}})))),
+              "");
+    EXPECT_EQ(messageCount(bob), 0u);
+    EXPECT_EQ(messageCount(cat), 1u);
+}
+
 }  // namespace
 }  // namespace brannoc::localserver

@@ -5,6 +5,7 @@
 #include "battle/controller/BattleCheckpoint.h"
 #include "battle/controller/TerrainController.h"
 #include "client/battle/replay/BattleReplayContext.h"
+#include "client/battle/view/DebugDrawer.h"
 #include "client/battle/view/ShieldView.h"
 #include "client/battle/view/ShownBattle.h"
 #include "client/battle/view/TerrainView.h"
@@ -139,6 +140,35 @@ TEST_F(BattleViewTest, AShieldsArcIsCentredOnItsAim) {
     DisplayObject& arc = *view->childAt(0);
     for (const auto& [point, isCovered] : {std::pair{Point(70, 20), true}, {{70, -20}, true}, {{20, 70}, false}})
         EXPECT_EQ(arc.hitTest(view->localTo(arc, point)) != nullptr, isCovered) << point.x << "," << point.y;
+}
+
+TEST_F(BattleViewTest, DebugLinesAndDotsLieWhereTheyWereDrawnUntilCleared) {
+    DebugDrawer drawer(field());
+    const int untouched = field().numChildren();
+    drawer.drawLine({10, 20}, {110, 20}, 0xFF0000);
+    drawer.drawLine({300, 100}, {300, 150});
+    drawer.drawDot({500, 200}, COLOR_WHITE, 8, 0.5);
+    ASSERT_EQ(field().numChildren(), untouched + 3);
+
+    const auto boundsOf = [&](int fromLast) { return field().childAt(field().numChildren() - fromLast)->bounds(); };
+    const Rect across = boundsOf(3);
+    EXPECT_NEAR(across.x, 10, 1e-9);
+    EXPECT_NEAR(across.right(), 110, 1e-9);
+    EXPECT_NEAR(across.center().y, 20, 1e-9);
+    EXPECT_EQ(dynamic_cast<Tinted&>(*field().childAt(field().numChildren() - 3)).color(), 0xFF0000u);
+    const Rect down = boundsOf(2);
+    EXPECT_NEAR(down.center().x, 300, 1e-9);
+    EXPECT_NEAR(down.y, 100, 1e-9);
+    EXPECT_NEAR(down.bottom(), 150, 1e-9);
+    const Rect dot = boundsOf(1);
+    EXPECT_DOUBLE_EQ(dot.width, 8);
+    EXPECT_NEAR(dot.center().x, 500, 1e-9);
+    EXPECT_NEAR(dot.center().y, 200, 1e-9);
+    EXPECT_EQ(field().childAt(field().numChildren() - 1)->alpha(), 0.5);
+
+    drawer.clear();
+    drawer.clear();
+    EXPECT_EQ(field().numChildren(), untouched);
 }
 
 }  // namespace
