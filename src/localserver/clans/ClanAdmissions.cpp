@@ -54,6 +54,7 @@ bool ClanAdmissions::join(UserId user, const Clan& clan) {
     }
     _requests.edit(user) = {db().nextId("clan_join_request"), clan.id,
                             now() + _clans.rules()["joinRequestHours"].asInt() * HOUR_MS};
+    pushRequests(clan.id);
     return false;
 }
 
@@ -86,10 +87,12 @@ TypedObject ClanAdmissions::resolveRequest(const Request& request) {
         TypedObject answer{{KEY_CLAN_JOIN_REQUEST, describeRequest(user)}};
         if (action == "admit") {
             admitApplicant(clan, user);
+            pushRequests(clan, request.user);
             return answer.put(KEY_REASON_CODE, CLAN_JOIN_REQUEST_ADMITTED);
         }
         _requests.erase(user);
         _clans.pushState(user);
+        pushRequests(clan, request.user);
         return answer.put(KEY_REASON_CODE, CLAN_JOIN_REQUEST_DECLINED);
     }
     throw Refusal("clan_request_gone");
@@ -98,7 +101,9 @@ TypedObject ClanAdmissions::resolveRequest(const Request& request) {
 TypedObject ClanAdmissions::cancelRequest(const Request& request) {
     require(hasRequest(request.user), "clan_request_gone");
     TypedObject answer{{KEY_CLAN_JOIN_REQUEST, describeRequest(request.user)}};
+    const ClanId clan = _requests.get(request.user).clan;
     _requests.erase(request.user);
+    pushRequests(clan);
     return answer;
 }
 
@@ -109,15 +114,30 @@ TypedObject ClanAdmissions::describeRequest(UserId user) {
         .merge({{KEY_CLAN_JOIN_REQUEST_ID, request.id}, {KEY_EXPIRES_AT, request.expiresAt}});
 }
 
+TypedArray ClanAdmissions::describeRequests(ClanId clan) {
+    TypedArray waiting;
+    for (const UserId applicant : applicants(clan))
+        waiting.push_back(describeRequest(applicant));
+    return waiting;
+}
+
 void ClanAdmissions::addRequests(UserId user, TypedObject& state) {
     if (hasRequest(user))
         state.put(KEY_CLAN_JOIN_REQUEST, describeRequest(user));
-    if (!_clans.leads(user))
+    if (_clans.leads(user))
+        state.put(KEY_CLAN_JOIN_REQUESTS, describeRequests(_clans.membership(user).clan));
+}
+
+/// The leaders who are online see a request arrive, or go, without asking; the one who resolved it has the answer.
+void ClanAdmissions::pushRequests(ClanId clan, UserId resolver) {
+    const Clan* found = _clans.find(clan);
+    if (!found)
         return;
-    TypedArray waiting;
-    for (const UserId applicant : applicants(_clans.membership(user).clan))
-        waiting.push_back(describeRequest(applicant));
-    state.put(KEY_CLAN_JOIN_REQUESTS, waiting);
+    const TypedObject list{{KEY_SUCCESS, true}, {KEY_CLAN_JOIN_REQUESTS, describeRequests(clan)}};
+    for (const UserId member : found->members) {
+        if (member != resolver && _clans.leads(member) && sessions().isOnline(member))
+            send(member, CMD_CLAN_JOIN_REQUEST_LIST, list);
+    }
 }
 
 // Invitations

@@ -44,7 +44,9 @@ private:
 
     bool hasRequest(UserId user);
     TypedObject describeRequest(UserId user);
+    TypedArray describeRequests(ClanId clan);
     void addRequests(UserId user, TypedObject& state);
+    void pushRequests(ClanId clan, UserId resolver = 0);
     bool isPending(const Invite& invite);
     TypedObject describeInvite(std::int64_t id, const Invite& invite);
 

@@ -85,6 +85,39 @@ TEST_F(ClansTest, DonatedCardsMoveOnceAndWithinTheLimits) {
     EXPECT_TRUE(ann.call(REQ_CLAN_DONATION_NOTIFICATIONS).getArray(KEY_CLAN_DONATION_NOTIFICATIONS).empty());
 }
 
+TEST_F(ClansTest, LeadersHearOfEachRequestToJoinAsItComesAndGoes) {
+    ann.call(REQ_CLAN_PROMOTE, target(bob));
+    cem.call(REQ_CLAN_LEAVE);
+    ann.call(REQ_CLAN_UPDATE_SETTINGS, {{KEY_CLAN_TYPE, CLAN_TYPE_INVITE_ONLY}});
+    const TypedObject clan{{KEY_CLAN_ID, feature<Clans>().membership(ann.user()).clan}};
+    const auto waiting = [](ScriptedClient& leader) -> std::optional<std::size_t> {
+        const std::optional<TypedObject> list = leader.take(CMD_CLAN_JOIN_REQUEST_LIST);
+        return list ? std::optional(list->getArray(KEY_CLAN_JOIN_REQUESTS).size()) : std::nullopt;
+    };
+    ann.takeAll();
+    bob.takeAll();
+
+    command("clock 1d");
+    cem.call(REQ_CLAN_JOIN, clan);
+    EXPECT_EQ(waiting(ann), 1u);
+    EXPECT_EQ(waiting(bob), 1u);
+    cem.call(REQ_CLAN_JOIN_REQUEST_CANCEL);
+    EXPECT_EQ(waiting(ann), 0u);
+
+    cem.call(REQ_CLAN_JOIN, clan);
+    ann.takeAll();
+    bob.takeAll();
+    const TypedObject requests = bob.call(REQ_CLAN_STATE);
+    const std::int64_t id =
+        requests.getArray(KEY_CLAN_JOIN_REQUESTS).at(0).asObject().getLong(KEY_CLAN_JOIN_REQUEST_ID);
+    EXPECT_EQ(
+        refusalOf(bob.call(REQ_CLAN_JOIN_REQUEST_RESOLVE, {{KEY_CLAN_JOIN_REQUEST_ID, id}, {KEY_ACTION, "admit"}})),
+        "");
+    EXPECT_EQ(waiting(ann), 0u);
+    EXPECT_EQ(waiting(bob), std::nullopt);
+    EXPECT_EQ(feature<Clans>().membership(cem.user()).clan, clan.getInt(KEY_CLAN_ID));
+}
+
 TEST_F(ClansTest, AGiftPaysEachMemberOfItsDayOnce) {
     command("pass Ann premium=on");
     ScriptedClient& late = join("Dan", "level=5");
