@@ -75,6 +75,11 @@ void MenuMapScreen::setUp() {
     listen(hub, KESH_MAP_SECTOR_DETAIL, &MenuMapScreen::onState);
     listen(hub, KESH_MAP_GET_DECKS, &MenuMapScreen::render);
     listen(hub, KESH_MAP_SAVE_DECK, &MenuMapScreen::render);
+    // A push that needs a new state has already asked for it; the open deck picker rereads the war's hours meanwhile.
+    listen(hub, KESH_MAP_UPDATE, [this] {
+        if (_picker)
+            _picker->updateState();
+    });
     _mapIdentity = KeshMapData::instance().mapIdentity();
     _wantsPicker = properties().openBattleDeckPicker;
     requestState();
