@@ -112,6 +112,8 @@ void AdminTools::buildTargetSection() {
             submit("Creating campaign...", "create",
                    [&] { return inbox.requestAdminInboxCreate(_form.readCampaign()); });
         })};
+    _submitButtons[0]->setName("preview_count_btn");
+    _submitButtons[1]->setName("create_campaign_btn");
 }
 
 void AdminTools::buildMd5Section() {
