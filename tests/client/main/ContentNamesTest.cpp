@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/config/Rarity.h"
 #include "client/lang/Language.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
@@ -145,6 +146,14 @@ TEST_F(ContentNamesTest, EveryModeChestLeagueAndEmblemIsNamedAndDrawn) {
         EXPECT_TRUE(english.has(concat("clan_type_", type))) << type;
     for (std::string_view role : {CLAN_ROLE_ADMIN, CLAN_ROLE_OFFICER, CLAN_ROLE_MEMBER})
         EXPECT_TRUE(english.has(concat("clan_role_", role))) << role;
+    for (const battle::Rarity rarity : battle::COLLECTIBLE_RARITIES) {
+        const std::string_view name = battle::nameOf(rarity);
+        EXPECT_TRUE(english.has(name)) << name;
+        EXPECT_TRUE(english.has(concat("wild_", name))) << name;
+        for (const char* picture :
+             {"weapon_card_up_", "weapon_card_skin_up_", "icon_customize_", "catalog_icon_", "icon_wild_"})
+            EXPECT_TRUE(lobby.hasTexture(concat(picture, name))) << picture << name;
+    }
 }
 
 }  // namespace
