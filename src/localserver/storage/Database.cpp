@@ -1,5 +1,8 @@
 #include "localserver/storage/Database.h"
 
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -42,6 +45,7 @@ Database::Database(const std::string& file) {
         check(sqlite3_open(file.c_str(), &_handle));
         chmod(file.c_str(), S_IRUSR | S_IWUSR);  // before the journal, which inherits it
         define(SETUP);
+        refuseIfDamaged();
     } catch (const std::runtime_error& error) {
         sqlite3_close(_handle);
         throw std::runtime_error("Cannot use " + file + ": " + error.what());
@@ -52,6 +56,17 @@ Database::~Database() {
     for (const auto& [sql, statement] : _statements)
         sqlite3_finalize(statement);
     sqlite3_close(_handle);
+}
+
+void Database::refuseIfDamaged() {
+    // A damaged page would surface in the middle of a request, and a damaged document end every request that reads
+    // it; neither may be mistaken for a player with nothing.
+    if (const std::string verdict = first("PRAGMA integrity_check(1)")->text(0); verdict != "ok")
+        throw std::runtime_error("it is damaged (" + verdict + ")");
+    for (const Row& row : query("SELECT kind, key, json FROM documents")) {
+        if (tryParseJson(row.text(2)).isAbsent())
+            throw std::runtime_error(concat("its record ", row.text(0), " ", row.text(1), " is damaged"));
+    }
 }
 
 void Database::define(const char* script) {

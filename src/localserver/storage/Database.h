@@ -125,6 +125,7 @@ public:
     void detach(WriteCache& cache) { std::erase(_caches, &cache); }
 
 private:
+    void refuseIfDamaged();
     std::vector<Row> execute(std::string_view sql, std::initializer_list<SqlArgument> args);
     sqlite3_stmt* prepare(std::string_view sql);
     static Row readRow(sqlite3_stmt* statement);

@@ -23,6 +23,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -43,8 +44,13 @@ std::string orElse(const std::string& text, std::string_view fallback) {
 }
 
 void seedTutorialProgress() {
-    Save::saveString(toJson(Value::object({{"tutorialSteps", assetsKesh().object("tutorial_steps")}})),
-                     Save::TUTORIAL_FILE);
+    const Value progress = Value::object({{"tutorialSteps", assetsKesh().object("tutorial_steps")}});
+    try {
+        Save::saveString(toJson(progress), Save::TUTORIAL_FILE);
+    } catch (const FileError&) {
+        // The tutorial can still be played; each step tries to save it again.
+        Save::cacheObject(Save::TUTORIAL_FILE, progress);
+    }
 }
 
 ButtonEntry supportButton() {

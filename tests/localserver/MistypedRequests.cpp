@@ -1,0 +1,181 @@
+#include "localserver/MistypedRequests.h"
+
+#include "localserver/player/Players.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "platform/net/Wire.h"
+
+#include <filesystem>
+#include <limits>
+#include <regex>
+
+namespace brannoc::localserver {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char PLAYER[] = "Mallory";
+constexpr char SETTINGS[] = "level=12 gems=100000 coins=1000000 tutorial=done";
+constexpr std::size_t LONG_TEXT = 100'000;
+// The frame and its parameters are two levels of their own.
+constexpr int NESTING = wire::MAX_DEPTH - 3;
+
+/// The protocol's names by the constants that hold them.
+std::map<std::string, std::string> protocolNames() {
+    std::map<std::string, std::string> names;
+    const std::regex constant(R"re(constexpr char ([A-Z][A-Z0-9_]*)\[\] = "([^"]*)")re");
+    for (const fs::directory_entry& entry : fs::directory_iterator(PROTOCOL_FOLDER)) {
+        const std::string text = readFile(entry.path().string());
+        for (std::sregex_iterator match(text.begin(), text.end(), constant), end; match != end; ++match)
+            names[(*match)[1]] = (*match)[2];
+    }
+    return names;
+}
+
+/// Every request that a source of the server names, with the keys that the same source names.
+std::map<std::string, StringArray> fieldsOfRequests() {
+    const std::map<std::string, std::string> names = protocolNames();
+    const std::regex word(R"(\b(REQ|KEY)_[A-Z0-9_]+\b)");
+    std::map<std::string, std::set<std::string>> fields;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(LOCALSERVER_FOLDER)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string text = readFile(entry.path().string());
+        std::set<std::string> requests;
+        std::set<std::string> keys;
+        for (std::sregex_iterator match(text.begin(), text.end(), word), end; match != end; ++match) {
+            const auto name = names.find(match->str());
+            if (name != names.end())
+                (match->str().starts_with("REQ_") ? requests : keys).insert(name->second);
+        }
+        for (const std::string& request : requests)
+            fields[request].insert(keys.begin(), keys.end());
+    }
+    std::map<std::string, StringArray> result;
+    for (const auto& [request, keys] : fields)
+        result[request] = StringArray(keys.begin(), keys.end());
+    return result;
+}
+
+TypedValue nested(int depth) {
+    TypedValue value = TypedArray{1};
+    for (int level = 0; level < depth; ++level)
+        value = level % 2 ? TypedValue(TypedArray{value}) : TypedValue(TypedObject{{"x", value}});
+    return value;
+}
+
+bool refused(const TypedObject& answer) {
+    return !answer.getBool(KEY_SUCCESS);
+}
+
+}  // namespace
+
+const std::vector<WrongForm>& wrongForms() {
+    using limits32 = std::numeric_limits<std::int32_t>;
+    using limits64 = std::numeric_limits<std::int64_t>;
+    static const std::vector<WrongForm> forms{
+        {"dropped", std::nullopt},
+        {"null", TypedValue(nullptr)},
+        {"false", TypedValue(false)},
+        {"true", TypedValue(true)},
+        {"0", TypedValue(0)},
+        {"-1", TypedValue(-1)},
+        {"int max", TypedValue(limits32::max())},
+        {"int min", TypedValue(limits32::min())},
+        {"long max", TypedValue(limits64::max())},
+        {"long min", TypedValue(limits64::min())},
+        {"1e300", TypedValue(1e300)},
+        {"-1e300", TypedValue(-1e300)},
+        {"NaN", TypedValue(std::numeric_limits<double>::quiet_NaN())},
+        {"infinity", TypedValue(std::numeric_limits<double>::infinity())},
+        {"-infinity", TypedValue(-std::numeric_limits<double>::infinity())},
+        {"empty text", TypedValue("")},
+        {"broken text", TypedValue("\xff{\"")},
+        {"JSON text", TypedValue("[[],{},-1,1e999]")},
+        {"long text", TypedValue(std::string(LONG_TEXT, 'x'))},
+        {"bytes", TypedValue(ByteArray{0, 255, 1})},
+        {"numbers", TypedValue(std::vector<int>{-1, limits32::max()})},
+        {"list", TypedValue(TypedArray{1, "x", TypedObject{}})},
+        {"object", TypedValue(TypedObject{{"-1", 1e300}, {"", TypedArray{}}})},
+        {"nested", nested(NESTING)},
+        {"too deep", nested(wire::MAX_DEPTH), true},
+    };
+    return forms;
+}
+
+MistypedRequests::MistypedRequests() {
+    const std::map<std::string, StringArray> fields = fieldsOfRequests();
+    for (const std::string& request : server().router().requests())
+        _routes[request] = fields.contains(request) ? fields.at(request) : StringArray{};
+    _bystander = &join("Bystander", SETTINGS);
+}
+
+ScriptedClient& MistypedRequests::player() {
+    // A request may end the session, or change the account that it speaks for: then the player signs in again.
+    if (!_player || !_player->isConnected() || _player->user() == 0 ||
+        !refusalOf(_player->call(REQ_DATABASE_CURRENT_TIME)).empty()) {
+        if (!_player) {
+            _player = &join(PLAYER, SETTINGS);
+        } else {
+            _player = &connect();
+            EXPECT_EQ(refusalOf(_player->signIn(PLAYER)), "");
+        }
+    }
+    return *_player;
+}
+
+void MistypedRequests::send(const std::string& request, const TypedObject& params, const WrongForm& wrong,
+                            const std::string& field) {
+    const std::string form = concat(field, " ", wrong.name);
+    ScriptedClient& client = player();
+    Players& players = feature<Players>();
+    const TypedObject before = players.balances(client.user());
+    ++_sent;
+    client.send(request, params);
+    for (const ScriptedClient::Response& response : client.takeAll()) {
+        if (response.name == CMD_REQUEST_REJECTED || (response.params.has(KEY_SUCCESS) && refused(response.params))) {
+            const TypedObject after = players.balances(client.user());
+            EXPECT_EQ(toJson(after.toValue()), toJson(before.toValue())) << request << ", " << form;
+        }
+    }
+    for (const TypedField& balance : players.balances(client.user()))
+        EXPECT_GE(balance.value.asDouble(), 0) << request << ", " << form << ": " << balance.key;
+    for (const std::string& error : takeErrors())
+        ADD_FAILURE() << request << ", " << form << ": " << error;
+    EXPECT_EQ(client.isConnected(), !wrong.endsSession || params.empty()) << request << ", " << form;
+}
+
+void MistypedRequests::sweep(const std::string& request, const TypedValue& base, const std::vector<WrongForm>& forms) {
+    const StringArray& fields = _routes.at(request);
+    TypedObject all;
+    for (const std::string& field : fields)
+        all.put(field, base);
+    for (const std::string& field : fields) {
+        for (const WrongForm& form : forms) {
+            TypedObject params = all;
+            if (form.value)
+                params.put(field, *form.value);
+            else
+                params.remove(field);
+            send(request, params, form, field);
+        }
+    }
+}
+
+void MistypedRequests::sweepAllAtOnce(const std::string& request, const std::vector<WrongForm>& forms) {
+    for (const WrongForm& form : forms) {
+        TypedObject params;
+        if (form.value) {
+            for (const std::string& field : _routes.at(request))
+                params.put(field, *form.value);
+        }
+        send(request, params, form, "every field");
+    }
+}
+
+void MistypedRequests::expectOthersServed() {
+    EXPECT_EQ(refusalOf(_bystander->call(REQ_USER_STATS)), "");
+}
+
+}  // namespace brannoc::localserver

@@ -1,0 +1,48 @@
+#pragma once
+
+// Requests of a signed-in player with their fields dropped, mistyped or made extreme. The fields of a request are the
+// protocol's keys that the sources of its handler name.
+
+#include "localserver/ServerFixture.h"
+
+namespace brannoc::localserver {
+
+/// A name for the test's messages, and the value; an absent value drops the field.
+struct WrongForm {
+    std::string name;
+    std::optional<TypedValue> value;
+    /// Breaks the wire's rules, so the server ends the session.
+    bool endsSession = false;
+};
+
+const std::vector<WrongForm>& wrongForms();
+
+class MistypedRequests : public ServerFixture {
+protected:
+    MistypedRequests();
+
+    /// Each route of the server, with its fields.
+    const std::map<std::string, StringArray>& routes() const { return _routes; }
+
+    /// Sends the request with `base` for every field but one, which takes the form, for every field and form. Fails
+    /// the test for a refusal that changed a balance, a balance below zero, or a player left signed out.
+    void sweep(const std::string& request, const TypedValue& base, const std::vector<WrongForm>& forms);
+    /// Every field of the request at once in each form.
+    void sweepAllAtOnce(const std::string& request, const std::vector<WrongForm>& forms);
+
+    /// Whether another player is still served.
+    void expectOthersServed();
+
+    int sent() const { return _sent; }
+
+private:
+    void send(const std::string& request, const TypedObject& params, const WrongForm& form, const std::string& field);
+    ScriptedClient& player();
+
+    std::map<std::string, StringArray> _routes;
+    ScriptedClient* _player = nullptr;
+    ScriptedClient* _bystander = nullptr;
+    int _sent = 0;
+};
+
+}  // namespace brannoc::localserver
