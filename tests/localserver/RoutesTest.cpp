@@ -1,28 +1,15 @@
 #include "localserver/ServerFixture.h"
-#include "platform/core/Files.h"
-#include "platform/core/Text.h"
+#include "support/ProtocolNames.h"
 
 #include <algorithm>
 
 namespace brannoc::localserver {
 namespace {
 
-/// Every quoted name of the protocol's request list, so that a request is covered from the day it is named. A prefix
-/// (the challenge's) is left out: the names built from it are listed in full as well.
-StringArray protocolRequests() {
-    const StringArray pieces = split(readFile(PROTOCOL_REQUESTS_HEADER), "\"");
-    StringArray requests;
-    for (std::size_t i = 1; i < pieces.size(); i += 2) {
-        if (!pieces[i].ends_with('_'))
-            requests.push_back(pieces[i]);
-    }
-    return requests;
-}
-
 using Routes = ServerFixture;
 
 TEST_F(Routes, EveryRequestThatTheGameNamesHasAHandler) {
-    const StringArray requests = protocolRequests();
+    const StringArray requests = protocolNames("Requests.h");
     ASSERT_NE(std::ranges::count(requests, REQ_USER_SIGNUP), 0);
 
     const StringArray routes = server().router().requests();

@@ -1,29 +1,20 @@
 #include "client/server/HubFixture.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/traffic/PlayerTraffic.h"
-#include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"
+#include "support/ProtocolNames.h"
 
 #include <limits>
 
 namespace brannoc {
 namespace {
 
-/// Every quoted text of the protocol's key list, so that a new key is covered from its first day.
-StringArray protocolKeys() {
-    const StringArray pieces = split(readFile(PROTOCOL_KEYS_HEADER), "\"");
-    StringArray keys;
-    for (std::size_t i = 1; i < pieces.size(); i += 2)
-        keys.push_back(pieces[i]);
-    return keys;
-}
-
 using MistypedAnswers = HubFixture;
 
 // A route may throw, which ends that one answer. What this looks for is a crash, a hang or a sanitizer's report.
 TEST_F(MistypedAnswers, EndNothingButThemselves) {
-    const StringArray keys = protocolKeys();
+    const StringArray keys = protocolNames("Keys.h");
     ASSERT_NE(std::ranges::count(keys, KEY_GEM), 0);
 
     const TypedArray values{nullptr,
