@@ -153,7 +153,7 @@ std::vector<std::string> Value::asTexts() const {
     return readEach(_items, &Value::asText);
 }
 
-const Value& Value::operator[](std::string_view key) const {
+const Value& Value::operator[](std::string_view key) const& {
     for (const Member& member : _members) {
         if (member.key == key) {
             return member.value;
@@ -162,8 +162,21 @@ const Value& Value::operator[](std::string_view key) const {
     return absent();
 }
 
-const Value& Value::operator[](std::size_t index) const {
+const Value& Value::operator[](std::size_t index) const& {
     return index < _items.size() ? _items[index] : absent();
+}
+
+Value Value::operator[](std::string_view key) && {
+    for (Member& member : _members) {
+        if (member.key == key) {
+            return std::move(member.value);
+        }
+    }
+    return {};
+}
+
+Value Value::operator[](std::size_t index) && {
+    return index < _items.size() ? std::move(_items[index]) : Value{};
 }
 
 std::size_t Value::size() const {

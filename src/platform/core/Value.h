@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brannoc {
@@ -94,18 +95,27 @@ public:
     std::vector<double> asNumbers() const;
     std::vector<std::string> asTexts() const;
 
-    /// A member or item; absent when there is none.
-    const Value& operator[](std::string_view key) const;
-    const Value& operator[](std::size_t index) const;
+    /// A member or item; absent when there is none. Of a temporary, a copy, so that
+    /// `for (const Value& each : answer()["list"].items())` never reads a destroyed value.
+    const Value& operator[](std::string_view key) const&;
+    const Value& operator[](std::size_t index) const&;
+    Value operator[](std::string_view key) &&;
+    Value operator[](std::size_t index) &&;
     template <std::size_t Length>
-    const Value& operator[](const char (&key)[Length]) const {
+    const Value& operator[](const char (&key)[Length]) const& {
         return (*this)[std::string_view(key)];
+    }
+    template <std::size_t Length>
+    Value operator[](const char (&key)[Length]) && {
+        return std::move(*this)[std::string_view(key)];
     }
     bool has(std::string_view key) const { return !(*this)[key].isAbsent(); }
     /// The number of items or members.
     std::size_t size() const;
-    const std::vector<Value>& items() const { return _items; }
-    const std::vector<Member>& members() const { return _members; }
+    const std::vector<Value>& items() const& { return _items; }
+    const std::vector<Member>& members() const& { return _members; }
+    std::vector<Value> items() && { return std::move(_items); }
+    std::vector<Member> members() && { return std::move(_members); }
 
     /// Writing a member makes this an object, and writing an item an array, if it is not one. Setting absent erases.
     Value& set(std::string_view key, Value value);
