@@ -47,6 +47,10 @@ Database::Database(const std::string& file) {
         define(SETUP);
         refuseIfDamaged();
     } catch (const std::runtime_error& error) {
+        // An unfinalized statement would keep the connection, and all its memory, open.
+        for (const auto& [sql, statement] : _statements)
+            sqlite3_finalize(statement);
+        _statements.clear();
         sqlite3_close(_handle);
         throw std::runtime_error("Cannot use " + file + ": " + error.what());
     }
