@@ -26,8 +26,10 @@ constexpr char SELECTED[] = "selectedServerTarget";
 constexpr char ACCOUNTS[] = "accounts";
 constexpr char RECOVERIES[] = "recoveryAccounts";
 constexpr char DIGEST[] = "passwordMd5";
+constexpr char PENDING_DIGEST[] = "pendingPasswordMd5";
 constexpr char CLEAR_PASSWORD[] = "password";  // only in files of older builds
-constexpr std::string_view FIELDS[] = {"username", DIGEST, "playerTag", "userID", "isAdmin", "isTestUser"};
+constexpr std::string_view FIELDS[] = {"username", DIGEST,       "playerTag",   "userID",
+                                       "isAdmin",  "isTestUser", PENDING_DIGEST};
 
 /// The known fields alone, with a clear password turned into its digest.
 Value normalized(const Value& source) {
@@ -37,6 +39,8 @@ Value normalized(const Value& source) {
     const std::string clear = source[CLEAR_PASSWORD].asText();
     if (!clear.empty() && record[DIGEST].asText().empty())
         record.set(DIGEST, hashPassword(clear));
+    if (record[PENDING_DIGEST].asText().empty())
+        record.erase(PENDING_DIGEST);
     return record;
 }
 
@@ -46,8 +50,9 @@ bool holdsRecord(const Value& source) {
 
 std::optional<AccountRecord> validAccount(const Value& source) {
     const Value record = normalized(source);
-    AccountRecord account{record["username"].asText(), record[DIGEST].asText(),    record["playerTag"].asText(),
-                          record["userID"].asInt(),    record["isAdmin"].isTrue(), record["isTestUser"].isTrue()};
+    AccountRecord account{record["username"].asText(),    record[DIGEST].asText(),    record["playerTag"].asText(),
+                          record["userID"].asInt(),       record["isAdmin"].isTrue(), record["isTestUser"].isTrue(),
+                          record[PENDING_DIGEST].asText()};
     if (account.username.empty() || account.playerTag.empty() || account.userID <= 0 || account.passwordMd5.empty())
         return std::nullopt;
     return account;
@@ -134,7 +139,8 @@ Value toRecord(const AccountFields& fields) {
                           {"playerTag", fields.playerTag},
                           {"userID", fields.userID},
                           {"isAdmin", fields.isAdmin},
-                          {"isTestUser", fields.isTestUser}});
+                          {"isTestUser", fields.isTestUser},
+                          {PENDING_DIGEST, fields.pendingPasswordMd5}});
 }
 
 }  // namespace
@@ -146,7 +152,7 @@ std::optional<AccountRecord> readAuthObject() {
 
 void saveAuthObject(const AccountRecord& account) {
     saveRecord(readEnvelope(), toRecord({account.username, account.passwordMd5, account.playerTag, account.userID,
-                                         account.isAdmin, account.isTestUser}));
+                                         account.isAdmin, account.isTestUser, account.pendingPasswordMd5}));
 }
 
 void saveAuthFields(const AccountFields& fields) {

@@ -16,6 +16,8 @@ struct AccountRecord {
     int userID = 0;
     bool isAdmin = false;
     bool isTestUser = false;
+    /// A new password sent to the server whose answer has not come yet: the server may hold either one.
+    std::string pendingPasswordMd5 = {};
 
     bool operator==(const AccountRecord&) const = default;
 };
@@ -28,6 +30,8 @@ struct AccountFields {
     std::optional<int> userID;
     std::optional<bool> isAdmin;
     std::optional<bool> isTestUser;
+    /// An empty digest removes the pending one.
+    std::optional<std::string> pendingPasswordMd5 = {};
 };
 
 /// The form in which a password is stored and sent.

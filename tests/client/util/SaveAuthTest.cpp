@@ -55,6 +55,22 @@ TEST_F(SaveAuthTest, AnInvalidRecordIsPresentButNeitherReadNorWritten) {
     EXPECT_TRUE(readAuthObject()->isAdmin);
 }
 
+TEST_F(SaveAuthTest, APendingPasswordWaitsBesideTheCurrentOne) {
+    saveAuthObject(ann);
+    saveAuthFields({.pendingPasswordMd5 = hashPassword("new")});
+    restart();
+    EXPECT_EQ(readAuthObject()->passwordMd5, ann.passwordMd5);
+    EXPECT_EQ(readAuthObject()->pendingPasswordMd5, hashPassword("new"));
+    // Older builds read the current digest, from the record or from the top level.
+    EXPECT_EQ(file()["accounts"]["server1"]["passwordMd5"].asText(), ann.passwordMd5);
+    EXPECT_EQ(file()["passwordMd5"].asText(), ann.passwordMd5);
+
+    saveAuthFields({.pendingPasswordMd5 = ""});
+    EXPECT_EQ(readAuthObject(), ann);
+    EXPECT_FALSE(file()["accounts"]["server1"].has("pendingPasswordMd5"));
+    EXPECT_FALSE(file().has("pendingPasswordMd5"));
+}
+
 TEST_F(SaveAuthTest, EachTargetHasItsOwnAccount) {
     saveAuthObject(ann);
     saveSelectedServerTarget(ServerTarget::Server2);

@@ -154,24 +154,37 @@ void AccountGate::validateCredentials() {
         handleUnreadableSavedCredentials();
         return;
     }
-    auto& hub = ServerManager::instance();
     _root.watchdog().trace("validate_credentials_requested", Value::object({{"username", account->username}}));
     _root.watchdog().setSplashLoadingText("startup_validating_account");
-    _root.watchdog().start("validate_credentials");
-    _root.startup().waits().listenOnce(hub, CREDENTIALS_VALIDATION,
-                                       [this](const CredentialsResult& result) { onValidateCredentials(result); });
-    hub.session().validateCredentials(account->username, account->passwordMd5);
+    proveAccount(account->username, account->passwordMd5);
 
     AudioManager::instance().setMuteMusic(LocalStore::readValue(StoreKey::MuteMusic).asBool());
     AudioManager::instance().setMuteSounds(LocalStore::readValue(StoreKey::MuteSounds).asBool());
 }
 
-void AccountGate::onValidateCredentials(const CredentialsResult& result) {
+void AccountGate::proveAccount(const std::string& username, const std::string& digest) {
+    auto& hub = ServerManager::instance();
+    _root.watchdog().start("validate_credentials");
+    _root.startup().waits().listenOnce(hub, CREDENTIALS_VALIDATION, [this, digest](const CredentialsResult& result) {
+        onValidateCredentials(result, digest);
+    });
+    hub.session().validateCredentials(username, digest);
+}
+
+void AccountGate::onValidateCredentials(const CredentialsResult& result, const std::string& digest) {
     _root.watchdog().clear();
     if (result.supportLink) {
         UserData::instance().setSupportLink(*result.supportLink);
     }
+    const auto account = Save::readAuthObject();
+    const std::string pending = account ? account->pendingPasswordMd5 : "";
     if (!result.success) {
+        // The server may have taken a new password whose answer never came.
+        if (result.messageId == "auth_wrong_credentials" && !pending.empty() && digest != pending) {
+            _root.watchdog().trace("validate_credentials_pending_password");
+            proveAccount(account->username, pending);
+            return;
+        }
         onCredentialsRefused(result);
         return;
     }
@@ -184,7 +197,13 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result) {
         _root.alerts().showCurrentConnectionRecoveryAlert();
         return;
     }
-    Save::saveAuthFields({.isAdmin = result.isAdmin, .isTestUser = result.isTestUser});
+    AccountFields proven{.isAdmin = result.isAdmin, .isTestUser = result.isTestUser};
+    if (!pending.empty()) {
+        // Whichever digest the server took is the password now.
+        proven.passwordMd5 = digest;
+        proven.pendingPasswordMd5 = "";
+    }
+    Save::saveAuthFields(proven);
     LanguageLoader::instance().changeLanguage(result.language);
     LocalStore::saveValue(StoreKey::Language, LanguageLoader::instance().currentLanguageId());
 

@@ -23,7 +23,8 @@ public:
 private:
     void signUpGuest();
     void onSignup(const SignupResult& result);
-    void onValidateCredentials(const CredentialsResult& result);
+    void proveAccount(const std::string& username, const std::string& digest);
+    void onValidateCredentials(const CredentialsResult& result, const std::string& digest);
     void onCredentialsRefused(const CredentialsResult& result);
     void onStartupAccountRecoveryTapped();
     void handleUnreadableSavedCredentials();

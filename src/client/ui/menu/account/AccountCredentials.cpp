@@ -15,22 +15,51 @@ namespace brannoc {
 AccountCredentials::AccountCredentials() {
     ServerManager& hub = ServerManager::instance();
     listen(hub, RECEIVE_SET_PASSWORD_RESULT, [this](const Outcome& outcome) {
-        if (const auto attempt = take(REQ_SET_PASSWORD); attempt && outcome.success) {
-            Save::saveAuthFields({.passwordMd5 = attempt->passwordMd5});
+        if (const auto attempt = take(REQ_SET_PASSWORD)) {
+            settlePassword(attempt->passwordMd5, outcome.success);
         }
     });
     listen(hub, RECEIVE_RECOVER_ACCOUNT_RESULT,
            [this](const RecoveredAccount& account) { onRecoveryAnswer(REQ_RECOVER_ACCOUNT, account); });
     listen(hub, RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT,
            [this](const RecoveredAccount& account) { onRecoveryAnswer(REQ_RECOVER_ACCOUNT_PASSWORD, account); });
-    listen(hub, REQUEST_REJECTED, [this](const RequestRejection& rejection) { take(rejection.request); });
+    listen(hub, REQUEST_REJECTED, [this](const RequestRejection& rejection) {
+        const auto attempt = take(rejection.request);
+        if (attempt && rejection.request == REQ_SET_PASSWORD) {
+            settlePassword(attempt->passwordMd5, false);
+        }
+    });
+    // An answer lost with the connection leaves the new password pending, for the next sign-in to settle.
     listen(hub, hook::CONNECTION_ENDING, [this] { _attempts.clear(); });
 }
 
 void AccountCredentials::setPassword(std::string_view password) {
-    if (ServerManager::instance().account().requestSetPassword(password)) {
-        _attempts[REQ_SET_PASSWORD].push_back({hashPassword(password)});
+    const std::string digest = hashPassword(password);
+    const bool stored = Save::readAuthObject().has_value();
+    if (stored) {
+        Save::saveAuthFields({.pendingPasswordMd5 = digest});
     }
+    if (ServerManager::instance().account().requestSetPassword(password)) {
+        _attempts[REQ_SET_PASSWORD].push_back({digest});
+    } else if (stored) {
+        settlePassword(digest, false);
+    }
+}
+
+void AccountCredentials::settlePassword(const std::string& digest, bool taken) {
+    const auto account = Save::readAuthObject();
+    if (!account) {
+        return;
+    }
+    AccountFields change;
+    if (taken) {
+        change.passwordMd5 = digest;
+    }
+    // A later attempt may be pending by now; it waits for its own answer.
+    if (account->pendingPasswordMd5 == digest) {
+        change.pendingPasswordMd5 = "";
+    }
+    Save::saveAuthFields(change);
 }
 
 void AccountCredentials::recoverByEmail(std::string_view code, const std::string& email) {
@@ -65,7 +94,8 @@ void AccountCredentials::onRecoveryAnswer(const std::string& request, const Reco
     Save::saveAuthFields({.username = account.username,
                           .passwordMd5 = attempt->passwordMd5,
                           .playerTag = account.playerTag,
-                          .userID = account.userID});
+                          .userID = account.userID,
+                          .pendingPasswordMd5 = ""});
     Save::completeSelectedAccountRecovery();
     Save::markAllTutorialsPassed();
 

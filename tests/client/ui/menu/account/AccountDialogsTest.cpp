@@ -3,6 +3,9 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/util/Save.h"
 #include "client/util/SaveAuth.h"
+#include "platform/core/Files.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 
 namespace brannoc {
 namespace {
@@ -75,6 +78,33 @@ TEST_F(AccountDialogsTest, APasswordThatTheServerTookIsKeptThoughThePlayerCancel
     play("wait 5s");
     EXPECT_EQ(Save::readAuthObject()->passwordMd5, hashPassword("open sesame"));
     expectSignInAfterRestart("Ann");
+}
+
+// The server takes the new password, and the device never hears so: the next sign-in, after a reconnection or a
+// restart, still proves the account, and the digest it proved becomes the stored one.
+TEST_F(AccountDialogsTest, APasswordWhoseAnswerWasLostStillSignsIn) {
+    enterLobby();
+    const auto setPasswordAndLoseTheAnswer = [&](const std::string& password) {
+        play("server drop cmd_set_password");
+        menu().bubble(SET_PASSWORD_ATTEMPT);
+        submit(password);
+        play("wait 2s");
+        EXPECT_EQ(Save::readAuthObject()->pendingPasswordMd5, hashPassword(password));
+    };
+    const auto expectStored = [&](const std::string& password) {
+        EXPECT_EQ(Save::readAuthObject()->passwordMd5, hashPassword(password));
+        EXPECT_EQ(Save::readAuthObject()->pendingPasswordMd5, "");
+        EXPECT_FALSE(contains(readFile(Runtime::current().dataPath("authData.json")), password));
+    };
+
+    setPasswordAndLoseTheAnswer("open sesame");
+    play("link cut\ntap @retry\nwait no Alert\nwait 3s\nexpect no GateAlert\ntap InputPanel/@cancel");
+    expectStored("open sesame");
+
+    setPasswordAndLoseTheAnswer("close sesame");
+    expectSignInAfterRestart("Ann");
+    play("expect no GateAlert");
+    expectStored("close sesame");
 }
 
 TEST_F(AccountDialogsTest, AMandatoryRecoveryStepsBackToItsChooserAndEndsOnlyInSuccess) {
