@@ -1,10 +1,12 @@
 // What cards, badges and decks work out for themselves.
 
+#include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
 #include "client/ui/menu/component/cartridge/CardStage.h"
 #include "client/ui/menu/component/cartridge/CardStats.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
 #include "client/ui/menu/component/cartridge/CartridgeLevelBadge.h"
+#include "client/ui/menu/component/cartridge/LevelNumber.h"
 #include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
 #include "platform/core/Json.h"
@@ -64,6 +66,18 @@ TEST_F(CardRulesTest, ABadgeTakesItsColourFromItsRange) {
         EXPECT_EQ(make<CartridgeLevelBadge>(level, range, true)->texture().name(), texture) << level;
     }
     EXPECT_FALSE(make<CartridgeLevelBadge>(0)->isVisible());
+}
+
+TEST_F(CardRulesTest, ABadgeWritesItsLevelInTheDigitsOfTheTextsAroundIt) {
+    const auto numberOf = [](double level, bool showMax = false) {
+        return make<LevelNumber>(level, showMax)->texture().name();
+    };
+    EXPECT_EQ(numberOf(12), "level_number_12");
+    LanguageLoader::instance().changeLanguage("fa");
+    EXPECT_EQ(numberOf(12), "level_number_12_fa");
+    EXPECT_EQ(numberOf(13, true), "level_number_max");
+    EXPECT_EQ(numberOf(2.5), "level_number_nan");
+    LanguageLoader::instance().changeLanguage("en");
 }
 
 TEST_F(CardRulesTest, GraphicsChangeSkinTogetherOrNotAtAll) {
