@@ -27,7 +27,8 @@ void ButtonGroup::commit() {
         }
     }
     if (*_direction == Axis::Horizontal) {
-        setLayout(HorizontalLayout{.gap = *_gap, .hAlign = *_hAlign, .stretch = true, .shrink = true});
+        setLayout(HorizontalLayout{
+            .gap = *_gap, .hAlign = *_hAlign, .stretch = true, .shrink = true, .reversed = *_reversed});
     } else {
         setLayout(VerticalLayout{.gap = *_gap, .stretch = true});
     }

@@ -29,6 +29,8 @@ public:
     void setDirection(Axis direction) { assign(_direction, direction); }
     void setGap(double gap) { assign(_gap, gap); }
     void setHorizontalAlign(HAlign align) { assign(_hAlign, align); }
+    /// A row starts at the right, as right-to-left readers expect; `buttonAt` keeps the order of the list.
+    void setReversed(bool reversed) { assign(_reversed, reversed); }
     void setButtonStyleName(std::string name) { assign(_buttonStyle, std::move(name)); }
     void setButtonMinWidth(double width) { assign(_buttonMinWidth, width); }
 
@@ -41,6 +43,7 @@ private:
     Styled<Axis> _direction{Axis::Horizontal};
     Styled<double> _gap, _buttonMinWidth;
     Styled<HAlign> _hAlign{HAlign::Center};
+    Styled<bool> _reversed{false};
     Styled<std::string> _buttonStyle{styles::BUTTON_GROUP_BUTTON};
 };
 

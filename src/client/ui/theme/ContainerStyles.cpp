@@ -1,4 +1,5 @@
 // The theme's controls that hold others: scrollers, panels, alerts, callouts and toasts.
+#include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
 #include "client/ui/theme/ThemeParts.h"
 #include "platform/controls/Alert.h"
@@ -97,6 +98,7 @@ void styleAlertButtons(ButtonGroup& group) {
     group.setPadding(GUTTER);
     group.setButtonStyleName(ALERT_BUTTON);
     group.setButtonMinWidth(ALERT_BUTTON_WIDTH);
+    group.setReversed(isRightToLeft());
 }
 
 void styleCalloutWith(Callout& callout, std::string_view background, std::string_view arrows) {

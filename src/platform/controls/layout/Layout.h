@@ -40,6 +40,8 @@ struct HorizontalLayout {
     bool distribute = false;
     /// They do so only when they would not fit otherwise.
     bool shrink = false;
+    /// The first child at the right end, for right-to-left reading.
+    bool reversed = false;
 
     bool operator==(const HorizontalLayout&) const = default;
 };

@@ -123,13 +123,22 @@ LayoutPlan planLine(const auto& layout, AxisView along, Items items, SizeHint sp
     return result;
 }
 
+/// Mirrors a row within its width, so that it reads from the right.
+LayoutPlan mirrored(LayoutPlan result, SizeHint space) {
+    const double width = space.width.value_or(result.content.width);
+    for (Slot& slot : result.slots)
+        slot.position.x = width - slot.position.x - slot.size.width;
+    return result;
+}
+
 LayoutPlan plan(const HorizontalLayout& layout, Items items, SizeHint space) {
     LayoutPlan result = planLine(layout, {.horizontal = true}, items, space);
-    if (!layout.shrink || result.content.width <= space.width.value_or(UNBOUNDED) + FIT_TOLERANCE)
-        return result;
-    HorizontalLayout shared = layout;
-    shared.distribute = true;
-    return planLine(shared, {.horizontal = true}, items, space);
+    if (layout.shrink && result.content.width > space.width.value_or(UNBOUNDED) + FIT_TOLERANCE) {
+        HorizontalLayout shared = layout;
+        shared.distribute = true;
+        result = planLine(shared, {.horizontal = true}, items, space);
+    }
+    return layout.reversed ? mirrored(std::move(result), space) : result;
 }
 
 LayoutPlan plan(const VerticalLayout& layout, Items items, SizeHint space) {
