@@ -17,6 +17,7 @@
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/controls/Callout.h"
+#include "platform/controls/PopUps.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Numbers.h"
@@ -37,6 +38,7 @@ constexpr double MODE_BUTTON_MAX_WIDTH = 190;
 constexpr Color BATTLE_LABEL_COLOR = 0x12062A;
 constexpr double ICON_FPS = 60;
 constexpr double SHINE_INTERVAL_SECONDS = 3;
+constexpr double NEW_MODES_HINT_RETRY_SECONDS = 0.5;
 constexpr double LOCK_TOAST_SECONDS = 1.5;
 
 void setSpacing(Button& button, double padding, double gap) {
@@ -170,9 +172,21 @@ void BattlePanel::onGameModes(const GameModeRotation& rotation) {
         LocalStore::saveValue(StoreKey::LastGameMode, modes.front());
         refreshModeLabel();
     }
-    if (LocalStore::readValue(StoreKey::LastGameModes).asTexts() != modes && _modeRibbon->isShown()) {
-        TextCallout::show(TextManager::getString("new_game_modes"), *_modeRibbon, {.sides = {Side::Top}});
+    if (LocalStore::readValue(StoreKey::LastGameModes).asTexts() != modes) {
+        showNewModesHint();
     }
+}
+
+void BattlePanel::showNewModesHint() {
+    if (!_modeRibbon->isShown()) {
+        return;
+    }
+    // Over an alert it would hide the alert's buttons: it waits until the alerts are answered.
+    if (popUps().count() > 0) {
+        delayCall(NEW_MODES_HINT_RETRY_SECONDS, [this] { showNewModesHint(); });
+        return;
+    }
+    TextCallout::show(TextManager::getString("new_game_modes"), *_modeRibbon, {.sides = {Side::Top}});
 }
 
 }  // namespace brannoc

@@ -32,6 +32,7 @@ private:
     void addModeControls();
     void refreshModeLabel();
     void onGameModes(const GameModeRotation& rotation);
+    void showNewModesHint();
 
     BattleLauncher _launcher{*this};
     Ref<Button> _battleButton;
