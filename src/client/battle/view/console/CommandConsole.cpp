@@ -23,12 +23,13 @@ namespace brannoc {
 namespace {
 
 constexpr Rect BACKGROUND_GRID{10, 10, 80, 80};
-constexpr double BACKGROUND_HEIGHT = 130;
+constexpr double BACKGROUND_HEIGHT = 138;
 constexpr double BACKGROUND_ALPHA = 0.8;
 /// What the controls need even at their most compact. On a narrower screen the whole console shrinks.
 constexpr double NARROWEST_LAYOUT = 1280;
 constexpr double SIDE_INSET = 35;
-constexpr double BASELINE_HEIGHT = 85;
+/// High enough that the id label in the corner stays clear of the move handle. The bar rises with it.
+constexpr double BASELINE_HEIGHT = 93;
 // From the baseline.
 constexpr double FUEL_Y = 5;
 constexpr double EMOTE_Y = 8;
