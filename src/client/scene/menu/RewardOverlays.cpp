@@ -49,6 +49,16 @@ void reportInventoryResult(const InventoryResult& result) {
     }
 }
 
+std::string upgradeRefusalText(std::string_view reason) {
+    static constexpr std::pair<std::string_view, std::string_view> TEXTS[] = {
+        {"not_enough_cards", "cartridge_shortage"},
+        {"not_enough_coins", "coin_shortage"},
+        {"max_level", "cartridge_max_level"},
+    };
+    const auto known = std::ranges::find(TEXTS, reason, &std::pair<std::string_view, std::string_view>::first);
+    return TextManager::getString(known != std::end(TEXTS) ? known->second : "cartridge_upgrade_failed");
+}
+
 }  // namespace
 
 void RewardOverlays::initialize() {
@@ -156,7 +166,15 @@ void RewardOverlays::onMedalPathClaim(const MedalPathClaim& claim) {
 }
 
 void RewardOverlays::onUpgrade(const CartridgeUpgrade& upgrade) {
-    if (!upgrade.success || !gameConfig().findCard(upgrade.id))
+    if (!upgrade.success) {
+        // The catalogue judged by what the device knew, and the server knew better: say why, and show its state.
+        Toast::show(upgradeRefusalText(upgrade.reasonCode.empty() ? upgrade.messageId : upgrade.reasonCode),
+                    FAILURE_TOAST_SECONDS);
+        hub().player().requestUserCartridges();
+        hub().player().requestUserStats();
+        return;
+    }
+    if (!gameConfig().findCard(upgrade.id))
         return;
     playSound("sfx_gui_upgrade");
     CartridgeUpgradeScreen& screen = *make<CartridgeUpgradeScreen>(upgrade.id, upgrade.level);
