@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/ext/Attempt.h"
 #include "client/ext/DeviceServices.h"
 #include "client/lang/TextManager.h"
 #include "client/main/BuildConfig.h"
@@ -45,9 +46,12 @@ void noteChoice(std::string_view choice) {
 
 void openStoreReview() {
     noteChoice("sure");
-    Review::initialize(market() == "none" ? std::string(Review::STORE_MYKET) : market(),
-                       Descriptor::application().packageID);
-    Review::bump();
+    // A store whose review flow fails leaves the player on the result screen, as one without the flow does.
+    attempt("Review :::", "store review failed:", [] {
+        Review::initialize(market() == "none" ? std::string(Review::STORE_MYKET) : market(),
+                           Descriptor::application().packageID);
+        Review::bump();
+    });
 }
 
 void askForFeedback(Sprite& host) {

@@ -177,6 +177,15 @@ TEST_F(BattleResultScreenTest, TheSecondWinAfterTrainingInvitesAReviewOnce) {
         calls.push_back(call.function + (call.arguments.empty() ? "" : " " + call.arguments[0].asText()));
     EXPECT_EQ(calls, (std::vector<std::string>{"init myket", "bump"}));
     EXPECT_FALSE(stage().findChild<InputPanel>());
+
+    // A third whose store fails to start the flow stays on the result screen.
+    ExtensionHost::instance().context(Review::EXTENSION_ID)->forceFailure("init");
+    Save::saveAuxValue("reviewPrompted", false);
+    invitation = invitesAfter(WE_WIN);
+    ASSERT_TRUE(invitation);
+    EXPECT_NO_THROW(invitation->buttonAt(0)->trigger());
+    EXPECT_EQ(ExtensionHost::instance().context(Review::EXTENSION_ID)->calls().back().function, "init");
+    EXPECT_TRUE(screen->parent());
 }
 
 TEST_F(BattleResultScreenTest, Gallery) {
