@@ -42,6 +42,7 @@ set(BRANNOC_TEST_LABELS
     localserver/friends=community
     localserver/leagues=community
     client/manager/Community=community
+    client/ui/menu/friends=community
     client/manager/billing=shop
     client/ui/menu/screen/shop=shop
     localserver/shop=shop

@@ -154,6 +154,17 @@ std::string trim(std::string_view text) {
     return first < last ? encodeUtf8({first, last}) : std::string();
 }
 
+std::string toAsciiDigits(std::string_view text) {
+    std::u32string letters = decodeUtf8(text);
+    for (char32_t& letter : letters) {
+        for (const char32_t zero : {U'\u0660', U'\u06F0'}) {
+            if (letter >= zero && letter <= zero + 9)
+                letter = U'0' + (letter - zero);
+        }
+    }
+    return encodeUtf8(letters);
+}
+
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }

@@ -64,6 +64,8 @@ bool isWhiteSpace(char32_t codePoint);
 bool isLetter(char32_t codePoint);
 /// Without Unicode white space at either end.
 std::string trim(std::string_view text);
+/// With Arabic-Indic and Persian digits as ASCII ones, for tags and numbers that a player types.
+std::string toAsciiDigits(std::string_view text);
 
 bool contains(std::string_view text, std::string_view part);
 std::string replaceFirst(std::string_view text, std::string_view placeholder, const TextPiece& replacement);

@@ -61,6 +61,8 @@ TEST(Text, CountsUtf16UnitsAndNeverSplitsACharacter) {
     EXPECT_LT(compareUtf16("😀", "\uFB01"), 0);
     EXPECT_EQ(trim("\u00A0 x y\n"), "x y");
     EXPECT_EQ(replaceFirst("### of ###", "###", 2), "2 of ###");
+    EXPECT_EQ(toAsciiDigits("#۲۹C٣٠ ٩"), "#29C30 9");
+    EXPECT_EQ(toAsciiDigits("ب۱x"), "ب1x");
 }
 
 TEST(Calendar, GoesBothWays) {

@@ -31,6 +31,7 @@ InputPanelConfig AccountDialog::codePanel(std::string descriptionKey) {
             .maxLength = CODE_LENGTH,
             .fieldWidth = CODE_FIELD_WIDTH,
             .errorMessageKey = "enter_verification_criteria",
+            .normalize = [](const std::string& code) { return toAsciiDigits(trim(code)); },
             .validate = StringUtil::validateVerificationFormat};
 }
 

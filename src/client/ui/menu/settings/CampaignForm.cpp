@@ -113,7 +113,9 @@ Value readSegment(const Form& form) {
 
 std::string CampaignForm::text(const std::string& field) const {
     const auto found = fields.find(field);
-    return found == fields.end() ? "" : trim(found->second);
+    if (found == fields.end())
+        return "";
+    return field == CONTENT ? trim(found->second) : toAsciiDigits(trim(found->second));
 }
 
 CampaignTarget CampaignForm::readTarget() const {

@@ -30,7 +30,7 @@ struct CampaignForm {
 
     CampaignTarget readTarget() const;
     Campaign readCampaign() const;
-    /// Trimmed.
+    /// Trimmed; with ASCII digits, but for the content, which is shown as typed.
     std::string text(const std::string& field) const;
 
     std::map<std::string, std::string> fields;

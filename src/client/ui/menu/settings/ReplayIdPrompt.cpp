@@ -21,7 +21,7 @@ constexpr double TOAST_SECONDS = 0.8;
 }  // namespace
 
 std::optional<int> ReplayIdPrompt::parseBattleId(std::string_view text) {
-    const std::string digits = trim(text);
+    const std::string digits = toAsciiDigits(trim(text));
     const std::int64_t id = parseInteger(digits).value_or(0);
     const bool isValid = id > 0 && std::in_range<int>(id) && concat(id) == digits;
     return isValid ? std::optional(static_cast<int>(id)) : std::nullopt;

@@ -3,6 +3,7 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/util/Save.h"
 #include "client/util/SaveAuth.h"
+#include "localserver/Server.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -18,6 +19,11 @@ protected:
     void submitMailedCode() {
         play("wait @enter_verification\nremember code server mail-code ann@example.org");
         submit("$code");
+    }
+    /// As a player whose keyboard writes Arabic-Indic digits.
+    void submitMailedCodeInLocalDigits() {
+        play("wait @enter_verification");
+        submit(typedInDigits(trim(game().server().command("mail-code ann@example.org")), U'\u0660'));
     }
     void expectSignInAfterRestart(const std::string& name) {
         play("wait 3s\nrestart\nwait scene SCENE_MENU\nexpect name = " + name);
@@ -45,7 +51,7 @@ TEST_F(AccountDialogsTest, ABoundAddressRecoversTheAccountOnAnotherDevice) {
     play("wait @account_code_wrong");
     EXPECT_EQ(Save::readAuthObject(), guest);
 
-    submitMailedCode();
+    submitMailedCodeInLocalDigits();
     play("wait ProfileIndicator/\"Ann\"\nwait gems = 777");
     EXPECT_EQ(boundEmail(), "ann@example.org");
     EXPECT_FALSE(Save::readAuxValue(Save::AUX_RETENTION_FINISHED).asBool());

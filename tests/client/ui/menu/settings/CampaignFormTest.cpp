@@ -12,8 +12,8 @@ using Form = CampaignForm;
 Form filledForm() {
     Form form;
     form.fields = {
-        {Form::CONTENT, R"({"de": {"title": "T", "body": [" a ", "b"], "link": {"url": " https://a.com "}}})"},
-        {Form::COINS, " 50 "},
+        {Form::CONTENT, R"({"de": {"title": "T۱", "body": [" a ", "b"], "link": {"url": " https://a.com "}}})"},
+        {Form::COINS, " ۵۰ "},
         {Form::GEMS, "0"},
         {Form::CHEST, "0"},
         {Form::DELAY, "0"},
@@ -24,13 +24,14 @@ Form filledForm() {
 TEST(CampaignForm, CleansWhatTheOperatorTyped) {
     Form form = filledForm();
     form.targetMode = "users";
-    form.fields[Form::USERS] = "1001, abc\n#DEF";
+    form.fields[Form::USERS] = "1001, abc\n#DEF ١٠٠٢";
     const Campaign campaign = form.readCampaign();
     EXPECT_EQ(campaign.defaultLanguage, "de");
     EXPECT_EQ(campaign.rewardCoin, 50);
+    EXPECT_EQ(campaign.content["de"]["title"], "T۱");
     EXPECT_EQ(campaign.content["de"]["body"], "a\nb");
     EXPECT_EQ(campaign.content["de"]["link"]["url"], "https://a.com");
-    EXPECT_EQ(toJson(campaign.target.criteria), R"({"userIds":[1001],"playerTags":["#abc","#DEF"]})");
+    EXPECT_EQ(toJson(campaign.target.criteria), R"({"userIds":[1001,1002],"playerTags":["#abc","#DEF"]})");
 }
 
 TEST(CampaignForm, RefusesMistakesInsteadOfSendingSomethingElse) {

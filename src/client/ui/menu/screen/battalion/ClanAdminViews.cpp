@@ -86,7 +86,7 @@ ClanBlacklistView::ClanBlacklistView(MenuBattalionScreen& screen, const ClanBlac
         tools->addChild(makeInput("clan_blacklist_tag_prompt", LIST_WIDTH - 2 * (BUTTON_WIDTH + CONTROL_GAP)));
     tag->setMaxChars(MAX_TAG_LENGTH);
     tools->addChild(makeButton("clan_blacklist_add", BUTTON_WIDTH,
-                               [&screen, tag] { screen.lookUpForBlacklist(trim(tag->text())); }));
+                               [&screen, tag] { screen.lookUpForBlacklist(toAsciiDigits(trim(tag->text()))); }));
     tools->addChild(makeCancelButton());
     if (!answer.success) {
         addChild(makeNote(localizedReasonCode(answer.reasonCode), ERROR_COLOR, LIST_WIDTH));

@@ -90,7 +90,7 @@ void showInformation(const ShopPackage& pack) {
 }  // namespace
 
 std::string ShopReferrals::normalizeTag(std::string_view text) {
-    std::u32string tag = decodeUtf8(trim(text));
+    std::u32string tag = decodeUtf8(trim(toAsciiDigits(text)));
     if (tag.starts_with(U'#'))
         tag.erase(0, 1);
     std::erase_if(tag, isWhiteSpace);

@@ -40,8 +40,10 @@ TEST_F(ShopTest, APercentageMayBeWholeOrAFraction) {
 TEST_F(ShopTest, NamingAReferrerClaimsTheRewardAtOnce) {
     enterLobby("level=5 gems=0");
     play("other Bob");
-    const std::string tag = parseJson(game().server().command("show Bob"))["tag"].asText();
-    play("tap dock_icon_shop\nwait 3s\ntap referral_referrer\ntap InputPanel/TextInput\ntype \" " + toLower(tag) +
+    // Typed in lower case and Persian digits, between spaces.
+    const std::string typed =
+        typedInDigits(toLower(parseJson(game().server().command("show Bob"))["tag"].asText()), U'\u06F0');
+    play("tap dock_icon_shop\nwait 3s\ntap referral_referrer\ntap InputPanel/TextInput\ntype \" " + typed +
          " \"\nkey enter");
     play("wait gems = 25\nwait referral_referrer/@claimed\nexpect no InputPanel");
 }
