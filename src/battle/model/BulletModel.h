@@ -40,7 +40,6 @@ public:
     /// A homing step found no live target and fell instead; the owner should supply one.
     bool flagSetHomingTarget() const { return _flagSetHomingTarget; }
     void setHomingTarget(const IHomingTarget& target);
-    bool hasHomingTarget() const { return !_homingTarget.expired(); }
 
 private:
     void advanceProgramme();

@@ -81,7 +81,7 @@ void Button::commit() {
     _field->setVisible(*_showsLabel && !label().empty());
     _field->setFormat(textFormat(state()));
     _field->setWordWrap(*_wordWrap);
-    _field->setOverflow(*_overflow);
+    _field->setOverflow(TextOverflow::ScaleDown);
     if (_icon.show(_icons.resolved(state()), state()))
         addBackChrome(_icon.get());
 }

@@ -27,9 +27,7 @@ public:
     /// For styles that never show a label.
     void setShowsLabel(bool shows) { assign(_showsLabel, shows); }
     void setWordWrap(bool wordWrap) { assign(_wordWrap, wordWrap); }
-    /// A label that is too wide is scaled down unless set otherwise.
-    void setLabelOverflow(TextOverflow overflow) { assign(_overflow, overflow); }
-    TextField& labelField() const { return *_field; }
+    /// A label that is too wide is scaled down.
 
     /// Stretched to the button, which measures to at least its size. One `StateSkin` can serve all states.
     void setSkin(Ref<DisplayObject> skin, ControlState state = ControlState::Up) {
@@ -96,7 +94,6 @@ private:
     PerState<Ref<DisplayObject>> _skins, _icons;
     PerState<std::optional<TextFormat>> _formats;
     Styled<bool> _showsLabel{true}, _wordWrap;
-    Styled<TextOverflow> _overflow{TextOverflow::ScaleDown};
     Styled<IconPosition> _iconPosition{IconPosition::Left};
     Styled<HAlign> _hAlign{HAlign::Center};
     Styled<VAlign> _vAlign{VAlign::Center};

@@ -26,12 +26,8 @@ void ButtonGroup::commit() {
             button->setMinWidth(*_buttonMinWidth);
         }
     }
-    if (*_direction == Axis::Horizontal) {
-        setLayout(HorizontalLayout{
-            .gap = *_gap, .hAlign = *_hAlign, .stretch = true, .shrink = true, .reversed = *_reversed});
-    } else {
-        setLayout(VerticalLayout{.gap = *_gap, .stretch = true});
-    }
+    setLayout(
+        HorizontalLayout{.gap = *_gap, .hAlign = *_hAlign, .stretch = true, .shrink = true, .reversed = *_reversed});
 }
 
 }  // namespace brannoc

@@ -1,6 +1,6 @@
 #pragma once
 
-/// A row or column of buttons made from a list.
+/// A row of buttons made from a list.
 
 #include "platform/controls/Button.h"
 #include "platform/controls/LayoutGroup.h"
@@ -26,7 +26,6 @@ public:
     /// Null outside the range.
     Button* buttonAt(int index) const { return dynamic_cast<Button*>(childAt(index)); }
 
-    void setDirection(Axis direction) { assign(_direction, direction); }
     void setGap(double gap) { assign(_gap, gap); }
     void setHorizontalAlign(HAlign align) { assign(_hAlign, align); }
     /// A row starts at the right, as right-to-left readers expect; `buttonAt` keeps the order of the list.
@@ -40,7 +39,6 @@ protected:
 
 private:
     std::vector<std::string> _ownStyles;
-    Styled<Axis> _direction{Axis::Horizontal};
     Styled<double> _gap, _buttonMinWidth;
     Styled<HAlign> _hAlign{HAlign::Center};
     Styled<bool> _reversed{false};

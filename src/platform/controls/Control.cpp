@@ -98,14 +98,6 @@ void Control::setStyleName(std::string name) {
         takeStyleBack();
 }
 
-void Control::addStyleName(std::string name) {
-    if (name.empty() || std::count(_styleNames.begin(), _styleNames.end(), name) > 0)
-        return;
-    _styleNames.push_back(std::move(name));
-    takeStyleBack();
-    invalidate();
-}
-
 void Control::setIncludeInLayout(bool include) {
     if (std::exchange(_includeInLayout, include) == include)
         return;

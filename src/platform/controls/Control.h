@@ -72,7 +72,6 @@ public:
 
     /// Replaces all names; an empty one leaves the default style. The former style's values are taken back.
     void setStyleName(std::string name);
-    void addStyleName(std::string name);
     const std::vector<std::string>& styleNames() const { return _styleNames; }
 
     /// An invisible control still takes its place in a layout; one that is not included does not.

@@ -22,7 +22,6 @@ public:
     double ratio() const;
 
     void setFillSkin(Ref<DisplayObject> skin) { assign(_fillSkin, std::move(skin)); }
-    DisplayObject* fillSkin() const { return *_fillSkin; }
 
     void paint(Painter& painter) override;
 

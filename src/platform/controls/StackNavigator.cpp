@@ -88,18 +88,4 @@ void StackNavigator::arrange() {
         _active->imposeSize(decidedSize());
 }
 
-void Drawers::setContent(Ref<Control> content) {
-    if (_content)
-        _content->removeFromParent();
-    _content = content;
-    if (content)
-        addChildAt(content, 0);
-    invalidateLayout();
-}
-
-void Drawers::arrange() {
-    if (_content)
-        _content->imposeSize(decidedSize());
-}
-
 }  // namespace brannoc

@@ -23,7 +23,6 @@ public:
     using Preparation = std::function<void(Control& screen)>;
 
     void addScreen(std::string id, ScreenFactory factory) { _factories[std::move(id)] = std::move(factory); }
-    bool hasScreen(const std::string& id) const { return _factories.contains(id); }
 
     /// The first push, of the root screen, has no transition. A running transition is finished first.
     /// Throws for an unknown id and passes on what the screen throws; the previous screen then stays.
@@ -31,7 +30,6 @@ public:
 
     Control* activeScreen() const { return _active; }
     const std::string& activeScreenId() const { return _activeId; }
-    bool isTransitioning() const { return _transitioning; }
 
 protected:
     Extent measure(SizeHint hint) override;
@@ -49,21 +47,6 @@ private:
     Tween _tween;
     Point _restingPlace;
     bool _transitioning = false;
-};
-
-/// The frame around a main view, which it sizes as a navigator does its screens.
-class Drawers : public Control {
-public:
-    Control* content() const { return _content; }
-    void setContent(Ref<Control> content);
-
-protected:
-    Extent measure(SizeHint hint) override { return _content ? _content->preferredSize(hint) : Extent{}; }
-    void arrange() override;
-    std::type_index styleClass() const override { return typeid(Drawers); }
-
-private:
-    Weak<Control> _content;
 };
 
 }  // namespace brannoc

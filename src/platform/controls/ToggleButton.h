@@ -62,7 +62,6 @@ public:
     /// -1 for none.
     int selectedIndex() const;
     void setSelectedIndex(int index);
-    ToggleButton* selectedItem() const { return _selected; }
 
 private:
     friend class ToggleButton;

@@ -20,7 +20,6 @@ public:
 
     void advance(double seconds);
     void purge();
-    double elapsedSeconds() const { return _elapsed; }
 
 private:
     class Animation;

@@ -42,7 +42,6 @@ public:
 
     /// The remaining listeners of the current target still run; its ancestors hear nothing.
     void stopPropagation() { _stopped = true; }
-    void stopImmediatePropagation() { _stopped = _stoppedAtOnce = true; }
 
 private:
     friend class EventDispatcher;
@@ -52,7 +51,6 @@ private:
     EventDispatcher* _target;
     EventDispatcher* _currentTarget = nullptr;
     bool _stopped = false;
-    bool _stoppedAtOnce = false;
 };
 
 using EventCallback = std::function<void(void* payload, Event& event)>;

@@ -40,7 +40,7 @@ void EventDispatcher::callListeners(Event& event, void* payload) {
     event._currentTarget = this;
     // A listener may destroy this dispatcher: from here on, only the snapshot is touched.
     for (const auto& listener : snapshot) {
-        if (listener->active() && !event._stoppedAtOnce) {
+        if (listener->active()) {
             listener->call(payload, event);
         }
     }

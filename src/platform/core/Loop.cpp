@@ -19,9 +19,10 @@ void print(const UncaughtError& error) {
 
 }  // namespace
 
-class Loop::TaskQueue final : public Mailbox {
+/// Hands work from any thread to the loop; what arrives after it has closed is dropped.
+class Loop::TaskQueue final {
 public:
-    void post(Task task) override {
+    void post(Task task) {
         const std::lock_guard lock(_mutex);
         if (_open) {
             _waiting.push_back(std::move(task));
@@ -117,10 +118,6 @@ Timer Loop::schedule(Owner& owner, double delayMs, double periodMs, Task callbac
 
 void Loop::post(const Owner& owner, Task task) {
     _tasks->post(owner.guarded(std::move(task)));
-}
-
-std::shared_ptr<Mailbox> Loop::mailbox() const {
-    return _tasks;
 }
 
 void Loop::runInBackground(const Owner& owner, Task work, std::function<void(const std::string&)> done) {

@@ -26,13 +26,6 @@ inline constexpr EventType<> EXIT_FRAME{"exitFrame"};
 /// Raised by the loop for whatever a callback threw. With no listener, the error is printed.
 inline constexpr EventType<UncaughtError> UNCAUGHT_ERROR{"uncaughtError"};
 
-/// Hands work from any thread to the loop. It may outlive the loop; what arrives then is dropped.
-class Mailbox {
-public:
-    virtual ~Mailbox() = default;
-    virtual void post(std::function<void()> task) = 0;
-};
-
 /// The one thread that the game runs on. Whoever drives it calls `tick` 60 times a second.
 class Loop final : public EventDispatcher {
 public:
@@ -43,7 +36,6 @@ public:
     void tick();
     /// Paused frames stop the animation clock and ENTER_FRAME; timers and tasks go on.
     void setFramesPaused(bool paused) { _framesPaused = paused; }
-    bool framesPaused() const { return _framesPaused; }
     std::int64_t frameCount() const { return _frameCount; }
 
     AnimationClock& animations() { return _animations; }
@@ -51,7 +43,6 @@ public:
 
     /// Runs a task at the start of the next turn, unless its owner has ended.
     void post(const Owner& owner, std::function<void()> task);
-    std::shared_ptr<Mailbox> mailbox() const;
     /// Runs `work` off the loop, in the order asked, then `done` on it with the text of what `work` threw, or "".
     /// `work` must not touch the game's objects. It runs even if the owner ends; `done` does not.
     void runInBackground(const Owner& owner, std::function<void()> work,

@@ -83,10 +83,6 @@ Color Bitmap::colorAt(int x, int y) const {
                                         : static_cast<Color>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
 }
 
-int Bitmap::alphaAt(int x, int y) const {
-    return pixels[(static_cast<std::size_t>(y) * width + x + 1) * bytesPerPixel() - 1];
-}
-
 bool Bitmap::isOpaque() const {
     const std::size_t step = bytesPerPixel();
     for (std::size_t i = step - 1; i < pixels.size(); i += step) {

@@ -40,7 +40,6 @@ struct Bitmap {
 
     int bytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
     Color colorAt(int x, int y) const;
-    int alphaAt(int x, int y) const;
     bool isOpaque() const;
 };
 

@@ -83,11 +83,6 @@ void Shape::fillEllipse(const Rect& box, Color color, double alpha) {
     fillPolygon(std::move(outline), color, alpha);
 }
 
-void Shape::fillRect(const Rect& rect, Color color, double alpha) {
-    fillPolygon({rect.topLeft(), {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}}, color,
-                alpha);
-}
-
 void Shape::drawLine(Point from, Point to, double thickness, Color color, double alpha) {
     if (from == to)
         return;

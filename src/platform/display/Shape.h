@@ -16,7 +16,6 @@ public:
 
     void fillCircle(Point center, double radius, Color color, double alpha = 1);
     void fillEllipse(const Rect& box, Color color, double alpha = 1);
-    void fillRect(const Rect& rect, Color color, double alpha = 1);
     /// Any outline that does not cross itself, either way round.
     void fillPolygon(std::vector<Point> outline, Color color, double alpha = 1);
     void drawLine(Point from, Point to, double thickness, Color color, double alpha = 1);
