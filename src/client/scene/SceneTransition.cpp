@@ -13,10 +13,6 @@ constexpr Rect LOWER_GRID{540, 53, 20, 2};
 constexpr Rect UPPER_GRID{540, 2, 20, 2};
 /// How far the upper shutter reaches past the middle, over the lower one's edge.
 constexpr double OVERLAP = LOWER_GRID.y + 10;
-constexpr double CLOSE_SECONDS = 0.5;
-constexpr double SETTLE_SECONDS = 0.2;
-constexpr double OPEN_DELAY_SECONDS = 0.1;
-constexpr double OPEN_SECONDS = 0.4;
 
 }  // namespace
 

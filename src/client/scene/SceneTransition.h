@@ -8,6 +8,12 @@ namespace brannoc {
 /// The curtain that hides a scene change: two shutters and a spinner. It raises COMPLETE once the screen is covered.
 class SceneTransition final : public Sprite {
 public:
+    /// The shutters close, rest a moment before the scene is changed behind them, and then open.
+    static constexpr double CLOSE_SECONDS = 0.5;
+    static constexpr double SETTLE_SECONDS = 0.2;
+    static constexpr double OPEN_DELAY_SECONDS = 0.1;
+    static constexpr double OPEN_SECONDS = 0.4;
+
     void show();
     void hide();
     /// A scene change purges every animation, the spinner's included.

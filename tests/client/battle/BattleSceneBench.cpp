@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "client/battle/BusyBattle.h"
 #include "client/battle/controller/BattleSession.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
@@ -36,12 +37,7 @@ double percentile(std::vector<double> times, int percent) {
 /// Run it with SDL_VIDEODRIVER=offscreen.
 void playBattleScene(benchmark::State& state) {
     Journey journey;
-    journey.run(R"(
-        player tutorial=done level=10 cards=9 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
-        server rig skill=0 health=20000 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
-        wait scene SCENE_MENU
-        search 3v3
-        wait scene SCENE_BATTLE 120s)");
+    journey.run(BUSY_THREE_ON_THREE);
     GlSurface surface("", stage().screenWidth(), stage().screenHeight());
     Frame frame;
     std::vector<double> ownMs;
@@ -50,7 +46,7 @@ void playBattleScene(benchmark::State& state) {
     int drawCalls = 0;
 
     for (auto _ : state) {
-        journey.run("server tanks $me all energy=10 health=9000\nawait-turn\naim\ntap fire_btn\nwait state shooting");
+        journey.run(FIRE_ONCE);
         while (runningBattle().state() == battle::BattleState::Shooting) {
             // In the game the server has a thread of its own.
             journey.game().clock().advance(TICK_MS);

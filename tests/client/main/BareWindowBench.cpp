@@ -1,0 +1,384 @@
+// The game against a bare window that shows one full-screen picture, on the same driver at 1600 by 720: how soon
+// each shows its first frame, how much CPU a frame costs over all threads (the software renderer's included), and how
+// much memory each holds. Each is measured in a fresh process. Run it with SDL_VIDEODRIVER=offscreen.
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <thread>
+
+#include "client/battle/BusyBattle.h"
+#include "client/battle/controller/BattleSession.h"
+#include "client/main/BuildConfig.h"
+#include "client/main/Main.h"
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/manager/UserData.h"
+#include "client/scene/SceneTransition.h"
+#include "drive/Journey.h"
+#include "drive/RunningBattle.h"
+#include "drive/Screen.h"
+#include "localserver/transport/ServerThread.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "platform/display/Stage.h"
+#include "platform/display/render/Renderer.h"
+#include "platform/host/DeviceDetection.h"
+#include "platform/host/GlSurface.h"
+#include "platform/host/SoundOutput.h"
+#include "platform/host/TickPacer.h"
+#include "platform/host/Window.h"
+#include "platform/net/Network.h"
+#include "support/ProcessFigures.h"
+
+namespace brannoc {
+namespace {
+
+constexpr int WIDTH = 1600;
+constexpr int HEIGHT = 720;
+constexpr double FRAME_MS = 1000.0 / 60;
+constexpr int BARE_FRAMES = 300;
+constexpr int BATTLE_PHASES = 4;
+constexpr double GIVE_UP_MS = 60'000;
+
+constexpr double FIRST_FRAME_FACTOR = 1.5;
+constexpr double LOBBY_BUDGET_S = 1;
+constexpr double BATTLE_CPU_FACTOR = 2;
+constexpr double BATTLE_MEMORY_MB = 100;
+
+/// Keeps to 60 frames a second, and counts the frames whose work took longer than one.
+class FramePace {
+public:
+    void start() { _next = monotonicMs() + FRAME_MS; }
+    void wait() {
+        const double now = monotonicMs();
+        if (now > _next) {
+            ++_late;
+            _next = now;
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(_next - now));
+        }
+        _next += FRAME_MS;
+    }
+    int late() const { return _late; }
+
+private:
+    double _next = 0;
+    int _late = 0;
+};
+
+/// CPU a frame over all threads, from the first `start` to the last `stop`.
+class FrameCost {
+public:
+    void start() { _startMs = processCpuMs(); }
+    void stop() {
+        _cpuMs += processCpuMs() - _startMs;
+        ++_frames;
+    }
+    int frames() const { return _frames; }
+    double perFrameMs() const { return _frames > 0 ? _cpuMs / _frames : 0; }
+
+private:
+    double _startMs = 0;
+    double _cpuMs = 0;
+    int _frames = 0;
+};
+
+/// Off screen, a swap waits for nothing, so the frame is finished as a screen would need it.
+void present(SDL_Window* window) {
+    SDL_GL_SwapWindow(window);
+    glFinish();
+}
+
+// The bare window: SDL, a GLES 3 context, one texture and one quad, and nothing of the game.
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint done = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &done);
+    if (!done) {
+        throw std::runtime_error("the bare window's shader does not compile");
+    }
+    return shader;
+}
+
+GLuint pictureProgram() {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, compile(GL_VERTEX_SHADER, R"(#version 300 es
+        out vec2 place;
+        void main() {
+            place = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+            gl_Position = vec4(place.x * 2.0 - 1.0, 1.0 - place.y * 2.0, 0.0, 1.0);
+        })"));
+    glAttachShader(program, compile(GL_FRAGMENT_SHADER, R"(#version 300 es
+        precision mediump float;
+        uniform sampler2D picture;
+        in vec2 place;
+        out vec4 colour;
+        void main() { colour = texture(picture, place); })"));
+    glLinkProgram(program);
+    return program;
+}
+
+GLuint loadPicture(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* const rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+Value measureBareWindow(double spawnedMs) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_Window* const window =
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, SDL_WINDOW_OPENGL);
+    const SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    SDL_GL_SetSwapInterval(1);
+    const GLuint program = pictureProgram();
+    const GLuint picture = loadPicture(joinPath(defaultPackageFolder(), "asset/images/start_picture.png"));
+    GLuint vertices = 0;
+    glGenVertexArrays(1, &vertices);
+
+    const auto draw = [&] {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        glViewport(0, 0, WIDTH, HEIGHT);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glUseProgram(program);
+        glBindVertexArray(vertices);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        present(window);
+    };
+    draw();
+    const double firstFrameMs = monotonicMs() - spawnedMs;
+
+    FramePace pace;
+    FrameCost cost;
+    pace.start();
+    for (int frame = 0; frame < BARE_FRAMES; ++frame) {
+        cost.start();
+        draw();
+        cost.stop();
+        pace.wait();
+    }
+    Value figures = Value::object({{"renderer", std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))},
+                                   {"firstFrameS", firstFrameMs / 1000},
+                                   {"cpuPerFrameMs", cost.perFrameMs()},
+                                   {"residentMb", residentMegabytes()},
+                                   {"frames", cost.frames()},
+                                   {"late", pace.late()}});
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return figures;
+}
+
+// The game, started as a player starts it, up to its lobby.
+
+bool lobbyIsOpen() {
+    return Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu) &&
+           drive::findAll("SceneTransition/Image").empty();
+}
+
+bool stageHasContent() {
+    Frame frame;
+    stage().record(frame);
+    return !frame.content.calls.empty();
+}
+
+/// A returning player: their account and finished tutorial are in `deviceFolder`, the server's data in
+/// `serverFolder`.
+Value measureStart(double spawnedMs, const std::string& deviceFolder, const std::string& serverFolder) {
+    DeviceFacts facts = detectDevice();
+    facts.dataFolder = deviceFolder;
+    facts.networkInterfaces.clear();
+    const SystemClock clock;
+    Runtime runtime(facts, clock, secureRandomSeed());
+    const localserver::ServerThread server(
+        {.dataFolder = serverFolder, .packageFolder = facts.packageFolder, .cheapPasswords = true},
+        {.port = 0, .httpPort = 0, .httpsPort = 0});
+    const localserver::ListenOptions packaged;
+    BuildConfig::redirectTargets(concat(":", packaged.port), concat(":", server.listening().port));
+    BuildConfig::redirectTargets(concat(":", packaged.httpPort), concat(":", server.listening().httpPort));
+    useNetwork(makeSystemNetwork({"127.0.0.1", server.certificateFile()}));
+    Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
+    SoundOutput::instance().open();
+    Main::instance().start();
+
+    // The steps of Window::run, with a look after each frame.
+    double firstFrameMs = 0;
+    double lobbySceneMs = 0;
+    double lobbyOpenMs = 0;
+    TickPacer pacer;
+    while (lobbyOpenMs == 0 && monotonicMs() - spawnedMs < GIVE_UP_MS) {
+        window.pumpEvents();
+        const double start = clock.uptimeMs();
+        const int ticks = pacer.takeTicks(start);
+        for (int tick = 0; tick < ticks; ++tick) {
+            loop().tick();
+        }
+        if (ticks > 0) {
+            const bool first = firstFrameMs == 0 && stageHasContent();
+            if (window.present()) {
+                glFinish();
+            }
+            if (first) {
+                firstFrameMs = monotonicMs() - spawnedMs;
+            }
+        }
+        if (lobbySceneMs == 0 && Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu)) {
+            lobbySceneMs = monotonicMs() - spawnedMs;
+        }
+        if (lobbyIsOpen()) {
+            lobbyOpenMs = monotonicMs() - spawnedMs;
+        }
+        const double rest = pacer.idleMs() - (clock.uptimeMs() - start);
+        if (rest >= 1) {
+            SDL_Delay(static_cast<Uint32>(rest));
+        }
+    }
+    if (lobbyOpenMs == 0 || UserData::instance().username() != "Ann") {
+        throw std::runtime_error("the returning player never reached the lobby");
+    }
+    return Value::object({{"firstFrameS", firstFrameMs / 1000},
+                          {"lobbySceneS", lobbySceneMs / 1000},
+                          {"lobbyOpenS", lobbyOpenMs / 1000},
+                          {"residentMb", residentMegabytes()}});
+}
+
+// The game in a 3v3, during the shooting phases, drawn 60 times a second.
+
+Value measureBattle() {
+    drive::Journey journey;
+    journey.run(drive::BUSY_THREE_ON_THREE);
+    GlSurface surface("", stage().screenWidth(), stage().screenHeight());
+    SDL_ShowWindow(surface.window());
+    Frame frame;
+    FramePace pace;
+    FrameCost cost;
+    for (int phase = 0; phase < BATTLE_PHASES; ++phase) {
+        journey.run(drive::FIRE_ONCE);
+        pace.start();
+        while (drive::runningBattle().state() == battle::BattleState::Shooting) {
+            cost.start();
+            journey.game().clock().advance(TICK_MS);
+            journey.game().server().step();
+            loop().tick();
+            stage().record(frame);
+            surface.renderer().render(frame);
+            present(surface.window());
+            cost.stop();
+            pace.wait();
+        }
+    }
+    return Value::object({{"cpuPerFrameMs", cost.perFrameMs()},
+                          {"residentMb", residentMegabytes()},
+                          {"frames", cost.frames()},
+                          {"late", pace.late()}});
+}
+
+/// One row of the table: the figure, its bound if it has one, and the machine's load when it was measured.
+void printRow(const std::string& what, double figure, const char* unit, double bound, double load) {
+    if (bound > 0) {
+        std::printf("%-44s %8.3f %-3s %8.3f %-3s  %-5s  %5.1f\n", what.c_str(), figure, unit, bound, unit,
+                    figure <= bound ? "held" : "MISS", load);
+    } else {
+        std::printf("%-44s %8.3f %-3s %12s  %-5s  %5.1f\n", what.c_str(), figure, unit, "", "", load);
+    }
+}
+
+void compareWithBareWindow(benchmark::State& state) {
+    drive::Game accounts;
+    accounts.createPlayer("Ann", "tutorial=done level=10 cards=9");
+    const std::string deviceFolder = accounts.device().dataFolder;
+    const std::string serverFolder = accounts.serverOptions().dataFolder;
+    accounts.killServer();
+
+    for (auto _ : state) {
+        const double bareLoad = machineLoad();
+        const Value bare = parseJson(runProbe("bare-window"));
+        const double startLoad = machineLoad();
+        const Value start = parseJson(runProbe("start", {deviceFolder, serverFolder}));
+        const double battleLoad = machineLoad();
+        const Value battle = parseJson(runProbe("battle"));
+
+        const double fixedS = SceneTransition::CLOSE_SECONDS + SceneTransition::SETTLE_SECONDS +
+                              SceneTransition::OPEN_DELAY_SECONDS + SceneTransition::OPEN_SECONDS;
+        const double firstFrameBound = FIRST_FRAME_FACTOR * bare["firstFrameS"].asNumber();
+        const double cpuBound = BATTLE_CPU_FACTOR * bare["cpuPerFrameMs"].asNumber();
+        const double memoryBound = bare["residentMb"].asNumber() + BATTLE_MEMORY_MB;
+        std::printf("\nDrawn by %s at %d by %d\n%-44s %12s %12s  %-5s  %5s\n", bare["renderer"].asText().c_str(), WIDTH,
+                    HEIGHT, "", "figure", "bound", "", "load");
+        printRow("bare window: first frame", bare["firstFrameS"].asNumber(), "s", 0, bareLoad);
+        printRow("bare window: CPU a frame, all threads", bare["cpuPerFrameMs"].asNumber(), "ms", 0, bareLoad);
+        printRow("bare window: memory", bare["residentMb"].asNumber(), "MB", 0, bareLoad);
+        printRow("game: first frame", start["firstFrameS"].asNumber(), "s", firstFrameBound, startLoad);
+        printRow("returning player: lobby scene begins", start["lobbySceneS"].asNumber(), "s", 0, startLoad);
+        printRow(concat("returning player: lobby open (1 s + ", fixedS, " s cover)"), start["lobbyOpenS"].asNumber(),
+                 "s", LOBBY_BUDGET_S + fixedS, startLoad);
+        printRow("3v3: CPU a frame, all threads", battle["cpuPerFrameMs"].asNumber(), "ms", cpuBound, battleLoad);
+        printRow("3v3: memory", battle["residentMb"].asNumber(), "MB", memoryBound, battleLoad);
+        std::printf("3v3: %d frames drawn, %d of them took longer than a 60th of a second\n\n",
+                    battle["frames"].asInt(), battle["late"].asInt());
+
+        const bool held = start["firstFrameS"].asNumber() <= firstFrameBound &&
+                          start["lobbyOpenS"].asNumber() <= LOBBY_BUDGET_S + fixedS &&
+                          battle["cpuPerFrameMs"].asNumber() <= cpuBound &&
+                          battle["residentMb"].asNumber() <= memoryBound;
+        state.counters["firstFrameS"] = start["firstFrameS"].asNumber();
+        state.counters["lobbyS"] = start["lobbyOpenS"].asNumber();
+        state.counters["battleCpuMs"] = battle["cpuPerFrameMs"].asNumber();
+        state.counters["battleMb"] = battle["residentMb"].asNumber();
+        state.SetLabel(held ? "within budget" : "OVER BUDGET");
+    }
+}
+BENCHMARK(compareWithBareWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+int answerProbe(const std::string& name, double spawnedMs, const std::vector<std::string>& extra) {
+    try {
+        Value figures;
+        if (name == "bare-window") {
+            figures = measureBareWindow(spawnedMs);
+        } else if (name == "start" && extra.size() == 2) {
+            figures = measureStart(spawnedMs, extra[0], extra[1]);
+        } else if (name == "battle") {
+            figures = measureBattle();
+        } else {
+            std::fprintf(stderr, "there is no probe %s\n", name.c_str());
+            return 2;
+        }
+        printFigures(toJson(figures));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+        return 1;
+    }
+}
+
+}  // namespace brannoc

@@ -1,0 +1,105 @@
+#include "support/ProcessFigures.h"
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/core/Text.h"
+
+extern char** environ;
+
+namespace brannoc {
+namespace {
+
+double msOf(const timeval& time) {
+    return time.tv_sec * 1e3 + time.tv_usec / 1e3;
+}
+
+/// A number after the label in a file of lines such as "VmRSS:  1234 kB".
+double readField(const std::string& path, std::string_view label) {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(label)) {
+            return std::stod(line.substr(label.size()));
+        }
+    }
+    throw std::runtime_error(concat("no ", label, " in ", path));
+}
+
+constexpr std::string_view MARK = "figures: ";
+
+}  // namespace
+
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return msOf(usage.ru_utime) + msOf(usage.ru_stime);
+}
+
+double residentMegabytes() {
+    return readField("/proc/self/status", "VmRSS:") / 1024;
+}
+
+double monotonicMs() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+double machineLoad() {
+    std::ifstream file("/proc/loadavg");
+    double load = 0;
+    file >> load;
+    return load;
+}
+
+std::string runProbe(const std::string& name, const std::vector<std::string>& extra) {
+    int output[2];
+    if (pipe(output) != 0) {
+        throw std::runtime_error("no pipe");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    const std::string program = "/proc/self/exe";
+    std::vector<std::string> words{program, "--probe", name, "--spawned", concat(monotonicMs())};
+    words.insert(words.end(), extra.begin(), extra.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t read = 0; !failed && (read = ::read(output[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(read));
+    }
+    close(output[0]);
+    int status = 0;
+    if (failed || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(concat("the probe ", name, " failed"));
+    }
+    const std::size_t start = text.rfind(MARK);
+    if (start == std::string::npos) {
+        throw std::runtime_error(concat("the probe ", name, " printed no figures"));
+    }
+    return text.substr(start + MARK.size());
+}
+
+void printFigures(const std::string& json) {
+    std::printf("\n%.*s%s\n", static_cast<int>(MARK.size()), MARK.data(), json.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace brannoc
