@@ -106,11 +106,13 @@ TEST_F(Balance, MastersBeatNovicesAndStillNeedMinutesForEachOther) {
 }
 
 // For tuning the data, with --gtest_also_run_disabled_tests: how each mode goes, and how each weapon fares when it is
-// half of a deck. SURVEY=1v3,seeker narrows it.
+// half of a deck. SURVEY=1v3,seeker narrows it; BATTLES=160 makes each figure surer.
 TEST_F(Balance, DISABLED_Survey) {
     const auto isWanted = [only = std::getenv("SURVEY")](const std::string& id) {
         return !only || std::ranges::count(split(only, ","), id) > 0;
     };
+    const char* const battles = std::getenv("BATTLES");
+    const int weaponBattles = battles ? std::stoi(battles) : 40;
     const auto print = [](const std::string& what, const Record& record) {
         std::printf("%-18s wins %3.0f%%  %4.1f turns  %3.1f min\n", what.c_str(), record.winShare * 100, record.turns,
                     record.minutes);
@@ -124,7 +126,7 @@ TEST_F(Balance, DISABLED_Survey) {
     for (const battle::CardDefinition& card : _config->cards()) {
         if (card.kind != battle::CardKind::Weapon || !card.isCollectible() || !isWanted(card.id))
             continue;
-        print(card.id, play(40, [&] {
+        print(card.id, play(weaponBattles, [&] {
                   Seat seat = starter({.skill = 0.7});
                   Seat rival = seat;
                   rival.user = -1;
