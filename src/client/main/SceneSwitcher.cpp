@@ -56,6 +56,11 @@ void SceneSwitcher::ensureCover() {
     if (!_cover) {
         _cover = _root.addChild(make<SceneTransition>());
         listen(*_cover, COMPLETE, &SceneSwitcher::tryCommitPendingSceneChange);
+        listen(*_cover, UNCOVERED, [this] {
+            if (_scene && _sceneInitialized) {
+                _scene->markUncovered();
+            }
+        });
     }
 }
 
@@ -223,6 +228,9 @@ void SceneSwitcher::activateCurrentScene() {
     reportActivation();
     if (_cover) {
         _cover->hide();
+    }
+    if (!_cover || _cover->isOpen()) {
+        _scene->markUncovered();
     }
     _updating = true;
     _battleEntry.onSceneActivated();

@@ -262,9 +262,11 @@ void BattlePreloader::onRoomJoin(const RoomJoin& join) {
         return MyLogger::print("Joined the room:", join.roomName);
     MyLogger::print("Failed to join room.");
     playSound("sfx_gui_fail");
-    Alert::show({.title = getString("error"),
-                 .message = getString("server_full_message"),
-                 .buttons = {{getString("exit"), guarded([this] { onTapExit(); })}}});
+    whenUncovered([this] {
+        Alert::show({.title = getString("error"),
+                     .message = getString("server_full_message"),
+                     .buttons = {{getString("exit"), guarded([this] { onTapExit(); })}}});
+    });
 }
 
 void BattlePreloader::onReadyUserCount(const ReadyUserCount& ready) {
@@ -339,7 +341,7 @@ void BattlePreloader::finishEntryCancellation() {
     _shouldAnnounceNotReady = false;
     cleanup();
     // A refusal ends its attempt at once, but the player has yet to read it.
-    if (!_partingAlert)
+    if (!_leavesAfterAlert)
         gotoMenu();
 }
 
@@ -373,9 +375,12 @@ void BattlePreloader::cleanup() {
 }
 
 void BattlePreloader::showAlertThenLeave(std::string title, std::string message) {
-    _partingAlert =
-        Alert::show({.title = std::move(title), .message = std::move(message), .buttons = {{getString("ok")}}});
-    listen(*_partingAlert, REMOVED_FROM_STAGE, &BattlePreloader::gotoMenu);
+    _leavesAfterAlert = true;
+    // Over the search that it ends, rather than over the cover that is still opening on it.
+    whenUncovered([this, title = std::move(title), message = std::move(message)] {
+        const Ref<Alert> alert = Alert::show({.title = title, .message = message, .buttons = {{getString("ok")}}});
+        listen(*alert, REMOVED_FROM_STAGE, &BattlePreloader::gotoMenu);
+    });
 }
 
 void BattlePreloader::gotoMenu() {

@@ -98,7 +98,7 @@ private:
     Ref<TipLine> _tipLine;
     Ref<Button> _backButton;
     Ref<DisplayObject> _spinner;
-    Weak<DisplayObject> _partingAlert;
+    bool _leavesAfterAlert = false;
 };
 
 }  // namespace brannoc

@@ -12,6 +12,8 @@ class Texture;
 
 /// Raised by a scene, once it is on the stage, when the host may initialise it.
 inline constexpr EventType<> READY{"ready"};
+/// Raised by the cover once it has opened all the way, and by a scene once the player can see it.
+inline constexpr EventType<> UNCOVERED{"uncovered"};
 
 /// The base of every scene, and of the full-screen views that are built like one.
 ///
@@ -19,6 +21,10 @@ inline constexpr EventType<> READY{"ready"};
 /// `resizeViewport`, opens the cover, and calls `update` every frame until the scene is disposed.
 class SceneAbstract : public Sprite {
 public:
+    /// Called by the host when the cover has opened on the scene.
+    void markUncovered();
+    bool isUncovered() const { return _uncovered; }
+
     virtual void init() {}
     virtual void update() {}
     /// The visible part of the canvas has changed.
@@ -36,6 +42,12 @@ public:
 protected:
     /// Puts a picture, centred, behind everything.
     Ref<Image> addBackgroundImage(const Texture& texture);
+    /// Runs now if the player can see the scene, else once the cover has opened on it: a pop-up that came
+    /// sooner would stand on the bare cover.
+    void whenUncovered(std::function<void()> action);
+
+private:
+    bool _uncovered = false;
 };
 
 /// What the host asks of the lobby alone.

@@ -3,6 +3,7 @@
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
+#include "client/scene/SceneAbstract.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Tween.h"
 
@@ -66,7 +67,14 @@ void SceneTransition::hide() {
             .ease(Ease::InOut);
     };
     retract(*_upper);
-    retract(*_lower).yTo(DESIGN_HEIGHT).onComplete([this] { setShuttersVisible(false); });
+    retract(*_lower).yTo(DESIGN_HEIGHT).onComplete([this] {
+        setShuttersVisible(false);
+        dispatch(UNCOVERED);
+    });
+}
+
+bool SceneTransition::isOpen() const {
+    return !_showing && !_lower->isVisible();
 }
 
 void SceneTransition::resumeLoadingSpinner() {

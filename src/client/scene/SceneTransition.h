@@ -21,6 +21,8 @@ public:
 
     bool isShowing() const { return _showing; }
     bool isCovered() const { return _covered; }
+    /// Neither closing, closed nor still opening. UNCOVERED tells when it opens.
+    bool isOpen() const;
 
 private:
     void initialize() override;
