@@ -72,6 +72,7 @@ struct Grid {
         const int inRow = std::min(columns, count - row * columns);
         return center + Point((index % columns - (inRow - 1) / 2.0) * tile.x, (row - (rows - 1) / 2.0) * tile.y);
     }
+    double top(int count) const { return center.y - (count + columns - 1) / columns * tile.y / 2; }
 
     Point center;
     int columns = 1;
@@ -307,11 +308,11 @@ Rect ChestOpenScreen::beginSummary() {
 
 void ChestOpenScreen::showGrid(bool immediately) {
     const Rect area = beginSummary();
-    addText({area.x, area.y - TITLE_HEIGHT, area.width, TITLE_HEIGHT}, TextManager::getString("rewards_received"),
-            TextBoxFormat::title(34).centered().singleLine());
-
     const int count = static_cast<int>(_cards.size());
     const Grid grid = fitGrid(area, count);
+    // The title stands right over the cards, which leaves the corners above free for the buttons there.
+    addText({area.x, grid.top(count) - TITLE_HEIGHT, area.width, TITLE_HEIGHT},
+            TextManager::getString("rewards_received"), TextBoxFormat::title(34).centered().singleLine());
     Tween lastPop;
     for (int index = 0; index < count; ++index) {
         RewardCardReveal& card = *_cards[static_cast<std::size_t>(index)];
@@ -351,7 +352,7 @@ void ChestOpenScreen::complete() {
 
 void ChestOpenScreen::updateCounter() {
     const std::size_t left = _prizes.size() - _cards.size();
-    _count->setText(concat("x", left));
+    _count->setText(concat("×", left));
     _counter->setVisible(left > 0 && !_isLuckyPacket);
 }
 
