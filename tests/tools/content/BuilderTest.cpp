@@ -109,6 +109,19 @@ TEST_F(ContentBuilder, BlamesTheBrokenSource) {
     }
 }
 
+TEST_F(ContentBuilder, SoundsRampFromAndToSilenceHoweverSharpTheirLayers) {
+    write("audio/a.sound", "sound sfx_a reverb=.3\n noise len=.2 attack=0 hold=1\n saw 80 len=.3 hold=1 drive=4");
+    const std::vector<float> left = synthesize(readRecipes(_root / "content/audio/a.sound").front())[0];
+    const auto loudest = [&](size_t from, size_t to) {
+        return std::abs(*std::max_element(left.begin() + from, left.begin() + to,
+                                          [](float a, float b) { return std::abs(a) < std::abs(b); }));
+    };
+    ASSERT_GT(left.size(), SAMPLE_RATE / 4U);
+    EXPECT_EQ(left.front(), 0);
+    EXPECT_LT(loudest(0, 10), 0.3 * loudest(0, left.size()));
+    EXPECT_LT(std::abs(left.back()), 0.002);  // the tail is cut where it has died away
+}
+
 TEST_F(ContentBuilder, MusicIsExactlyItsLoopAndRingsOverTheSeam) {
     write("audio/a.sound", "voice bell\n sine x1 len=1\nsound music_a bpm=120 loop=4\n play bell : . . . A4");
     const std::vector<float> left = synthesize(readRecipes(_root / "content/audio/a.sound").front())[0];
