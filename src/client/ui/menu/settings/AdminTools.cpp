@@ -5,6 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/ui/text/TextBox.h"
+#include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
@@ -26,6 +27,8 @@ constexpr double CONTROL_HEIGHT = 48;
 constexpr double CONTENT_HEIGHT = 170;
 constexpr int TITLE_SIZE = 24;
 constexpr int NOTE_SIZE = 16;
+/// Two lines, the longest report, so that the buttons below stay where the finger left them.
+constexpr double STATUS_HEIGHT = 2 * (1.125 * NOTE_SIZE + 4);
 constexpr char HINT[] =
     R"(Body: text or lines. Optional "link": {"url": "https://example.com/news", "label": "Read more"})";
 constexpr char EXAMPLE_CONTENT[] = R"({"en": {"title": "Maintenance gift",
@@ -34,6 +37,15 @@ constexpr char EXAMPLE_CONTENT[] = R"({"en": {"title": "Maintenance gift",
 
 constexpr double share(int parts) {
     return (ROW_WIDTH - GAP * (parts - 1)) / parts;
+}
+
+/// The operators' texts are English in every language, in the face and direction of English.
+TextFormat englishFormat(int size, Color color = KeshTheme::LIGHT_TEXT_COLOR) {
+    return TextBoxFormat::global(size, color).textFormat();
+}
+
+void notify(std::string message, double seconds) {
+    Toast::show(std::move(message), seconds)->setTextFormat(englishFormat(NOTE_SIZE));
 }
 
 }  // namespace
@@ -52,10 +64,13 @@ void AdminTools::initialize() {
         playSound("sfx_gui_click");
         dispatch(NO_ADS_PREVIEW_REQUESTED);
     });
-    addButton(*this, TextManager::getString("cancel"), styles::SIMPLE_DANGER_BUTTON, share(2), [this] {
-        playSound("sfx_gui_cancel");
-        dispose();
-    });
+    addButton(
+        *this, TextManager::getString("cancel"), styles::SIMPLE_DANGER_BUTTON, share(2),
+        [this] {
+            playSound("sfx_gui_cancel");
+            dispose();
+        },
+        false);
 
     auto& hub = ServerManager::instance();
     listen(hub, ADMIN_INBOX_CAMPAIGN_RESULT, &AdminTools::onResult);
@@ -69,7 +84,7 @@ void AdminTools::initialize() {
 
 void AdminTools::buildMessageSection() {
     addText(*this, "Public Inbox", TITLE_SIZE, ROW_WIDTH);
-    _status = addText(*this, HINT, NOTE_SIZE, ROW_WIDTH);
+    addText(*this, HINT, NOTE_SIZE, ROW_WIDTH);
     const auto content = addField(*this, Form::CONTENT, ROW_WIDTH);
     content->setMultiline(true);
     content->setHeight(CONTENT_HEIGHT);
@@ -99,6 +114,10 @@ void AdminTools::buildTargetSection() {
     addSegmentFields(*last, {Form::MIN_VERSION, Form::MAX_VERSION}, share(5));
     addModeButtons(*last, _form.tutorialMode, {{"any", "Tut: Any"}, {"yes", "Tut: Yes"}, {"no", "Tut: No"}}, share(5));
     applyModes();
+
+    // Just above the buttons whose requests it reports on, where nothing stands over the form.
+    _status = addChild(make<TextBox>(ROW_WIDTH, STATUS_HEIGHT, "", TextBoxFormat::global(NOTE_SIZE)));
+    _status->setName("admin_status");
 
     InboxTraffic& inbox = ServerManager::instance().inbox();
     const auto actions = addRow();
@@ -163,9 +182,14 @@ void AdminTools::addSegmentFields(Sprite& row, std::initializer_list<const char*
 }
 
 Ref<Button> AdminTools::addButton(Sprite& parent, std::string label, const char* style, double width,
-                                  std::function<void()> action) {
+                                  std::function<void()> action, bool english) {
     auto button = parent.addChild(make<Button>(std::move(label), style));
     button->setSize(width, CONTROL_HEIGHT);
+    if (english) {
+        KeshTheme::applyButtonTypography(
+            *button, englishFormat(KeshTheme::FONT_SIZE_BUTTON),
+            englishFormat(KeshTheme::FONT_SIZE_BUTTON, KeshTheme::LIGHT_DISABLED_TEXT_COLOR));
+    }
     listen(*button, TRIGGERED, std::move(action));
     return button;
 }
@@ -205,7 +229,7 @@ void AdminTools::submit(const char* status, std::string_view action, const std::
             return;
         }
     } catch (const std::invalid_argument& mistake) {
-        Toast::show(mistake.what(), 1);
+        notify(mistake.what(), 1);
         return;
     }
     setPendingAction(action);
@@ -215,15 +239,30 @@ void AdminTools::submit(const char* status, std::string_view action, const std::
 void AdminTools::onResult(const CampaignResult& result) {
     setPendingAction("");
     if (!result.success) {
-        _status->setText(concat("Inbox ", result.action, " failed: ", result.reasonCode));
-        Toast::show(_status->text(), 1);
+        report(concat("Inbox ", result.action, " failed: ", result.reasonCode), {}, 1);
     } else if (result.action == "preview") {
-        _status->setText(concat("Preview matched ", result.matchCount, " players."));
-        Toast::show(concat("Matched ", result.matchCount, " players"), 0.8);
+        report(concat("Preview matched ", result.matchCount, " players."),
+               concat("Matched ", result.matchCount, " players"), 0.8);
     } else if (result.action == "create") {
-        _status->setText(
-            concat("Campaign created: ", result.campaignId, "\nCurrent preview count: ", result.matchCount));
-        Toast::show("Inbox campaign created", 0.8);
+        report(concat("Campaign created: ", result.campaignId, "\nCurrent preview count: ", result.matchCount),
+               "Inbox campaign created", 0.8);
+    }
+}
+
+void AdminTools::report(std::string status, std::string notice, double seconds) {
+    _status->setText(status);
+    if (!isOnStage()) {
+        // Dismissed while the server was busy: only a toast can still tell.
+        notify(notice.empty() ? std::move(status) : std::move(notice), seconds);
+        return;
+    }
+    validate();
+    const double top = _status->y();
+    const double bottom = top + _status->height();
+    const double shown = verticalScrollPosition();
+    const double height = viewPort().height;
+    if (top < shown || bottom > shown + height) {
+        scrollToPosition({}, top < shown ? top : bottom - height);
     }
 }
 

@@ -37,14 +37,17 @@ private:
     Ref<TextInput> addField(Sprite& parent, const char* prompt, double width, std::string initial = {});
     void addLabelledFields(std::initializer_list<std::pair<const char*, const char*>> fields);
     void addSegmentFields(Sprite& row, std::initializer_list<const char*> prompts, double width);
+    /// Only the close button speaks the player's language.
     Ref<Button> addButton(Sprite& parent, std::string label, const char* style, double width,
-                          std::function<void()> action);
+                          std::function<void()> action, bool english = true);
     void addModeButtons(Sprite& row, std::string& chosen, std::initializer_list<Mode> modes, double width);
     void applyModes();
 
     /// Sends what `request` reads from the form, or tells why not.
     void submit(const char* status, std::string_view action, const std::function<bool()>& request);
     void onResult(const CampaignResult& result);
+    /// In the status line, which is scrolled into view; `notice` is the toast's shorter form.
+    void report(std::string status, std::string notice, double seconds);
     void setPendingAction(std::string_view action);
 
     CampaignForm _form;
