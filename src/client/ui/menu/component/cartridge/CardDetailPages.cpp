@@ -1,6 +1,7 @@
 #include "client/ui/menu/component/cartridge/CardDetailPages.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/LoginConfigs.h"
@@ -53,8 +54,10 @@ Ref<LayoutGroup> makeStatsPage(const CardData& card) {
             page->addChild(makeStatItem(stat));
         }
     }
+    // The sign goes before the figure, as it is read.
+    const std::string xp = concat(upgrades.addedXP(card.level));
     page->addChild(
-        make<CatalogItem>("icon_level", concat(upgrades.addedXP(card.level), "+"), TextManager::getString("xp")));
+        make<CatalogItem>("icon_level", isRightToLeft() ? xp + "+" : "+" + xp, TextManager::getString("xp")));
     for (DisplayObject* row : page->children()) {
         row->setWidth(STAT_ITEM_WIDTH);
         row->setScale(STAT_ITEM_SCALE);

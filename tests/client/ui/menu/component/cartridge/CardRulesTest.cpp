@@ -2,6 +2,8 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
+#include "client/ui/menu/component/CatalogItem.h"
+#include "client/ui/menu/component/cartridge/CardDetailPages.h"
 #include "client/ui/menu/component/cartridge/CardStage.h"
 #include "client/ui/menu/component/cartridge/CardStats.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
@@ -35,6 +37,26 @@ TEST_F(CardRulesTest, StatsGrowUntilTheTopLevelAndAreListedOnce) {
     };
     EXPECT_EQ(figuresAt(1), "1>2 1234>1543 +10%>+12.5% 3.14");
     EXPECT_EQ(figuresAt(2), "2 1543 +12.5% 3.14");
+}
+
+TEST_F(CardRulesTest, TheXPOfAnUpgradeCarriesItsSignWhereItIsRead) {
+    const auto xpOf = [] {
+        std::vector<const CatalogItem*> items;
+        const std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+            if (const auto* item = dynamic_cast<const CatalogItem*>(&object))
+                items.push_back(item);
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+                for (const DisplayObject* child : sprite->children())
+                    collect(*child);
+        };
+        collect(*make<CardDetailPages>(CardData::ofPlayer("shell").value(), 400, 300));
+        return items.empty() ? std::string() : items.back()->value();
+    };
+    const std::string xp = concat(gameConfig().upgrades().addedXP(2));
+    EXPECT_EQ(xpOf(), "+" + xp);
+    LanguageLoader::instance().changeLanguage("fa");
+    EXPECT_EQ(xpOf(), xp + "+");
+    LanguageLoader::instance().changeLanguage("en");
 }
 
 TEST_F(CardRulesTest, OnlyAnOwnedCardBelowTheTopLevelIsUpgradable) {
