@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace brannoc {
 namespace {
@@ -19,6 +20,7 @@ constexpr int VOICES = 48;
 constexpr int NO_MIXER_CHANNEL = -1;
 /// Unheard sounds are not decoded, so their length is a guess.
 constexpr double SILENT_LENGTH_MS = 1000;
+constexpr int STOP_FADE_FRAMES = SAMPLE_RATE / 50;
 
 /// The part of a sound from a position on, as the mixer wants it. It borrows the samples.
 Mix_Chunk chunkFrom(const std::vector<Uint8>& samples, double positionMs) {
@@ -43,8 +45,36 @@ struct SoundChannel::Remainder {
     Mix_Chunk chunk;
 };
 
-SoundChannel::SoundChannel(std::shared_ptr<const Sound> sound, const SoundPlayback& playback, int mixerChannel)
-    : _sound(std::move(sound)), _mixerChannel(mixerChannel) {
+/// A stopped voice that the mixer ramps down, sample by sample, until the loop halts it. It holds the samples that the
+/// mixer still reads.
+struct SoundOutput::Fading {
+    int voice;
+    std::shared_ptr<const Sound> sound;
+    std::unique_ptr<SoundChannel::Remainder> remainder;
+    std::atomic<int> framesLeft = STOP_FADE_FRAMES;
+};
+
+namespace {
+
+/// Runs on the mixer's thread, over the voice's own copy of its samples.
+void rampDown(int /*voice*/, void* stream, int length, void* fading) {
+    std::atomic<int>& framesLeft = *static_cast<std::atomic<int>*>(fading);
+    auto* const samples = static_cast<Sint16*>(stream);
+    int left = framesLeft.load();
+    for (int frame = 0; frame < length / BYTES_PER_FRAME; ++frame) {
+        const float gain = static_cast<float>(left) / STOP_FADE_FRAMES;
+        samples[2 * frame] = static_cast<Sint16>(static_cast<float>(samples[2 * frame]) * gain);
+        samples[2 * frame + 1] = static_cast<Sint16>(static_cast<float>(samples[2 * frame + 1]) * gain);
+        left = std::max(0, left - 1);
+    }
+    framesLeft.store(left);
+}
+
+}  // namespace
+
+SoundChannel::SoundChannel(SoundOutput& output, std::shared_ptr<const Sound> sound, const SoundPlayback& playback,
+                           int mixerChannel)
+    : _output(output), _sound(std::move(sound)), _mixerChannel(mixerChannel) {
     setVolume(playback.volume);
     const int repetitions = std::max(1, playback.repetitions);
     if (_mixerChannel == NO_MIXER_CHANNEL) {
@@ -71,7 +101,7 @@ bool SoundChannel::hasFinished() const {
 
 void SoundChannel::onDispose() {
     if (_mixerChannel != NO_MIXER_CHANNEL) {
-        Mix_HaltChannel(std::exchange(_mixerChannel, NO_MIXER_CHANNEL));
+        _output.fadeOut(std::exchange(_mixerChannel, NO_MIXER_CHANNEL), std::move(_sound), std::move(_remainder));
     }
 }
 
@@ -80,6 +110,9 @@ SoundOutput::SoundOutput() {
 }
 
 SoundOutput::~SoundOutput() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+    }
     for (const auto& channel : _channels) {
         channel->stop();
     }
@@ -127,15 +160,31 @@ void SoundOutput::load(const Owner& owner, const std::string& path,
 
 Ref<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sound, const SoundPlayback& playback) {
     if (!_open) {
-        return _channels.emplace_back(make<SoundChannel>(std::move(sound), playback, NO_MIXER_CHANNEL));
+        return _channels.emplace_back(make<SoundChannel>(*this, std::move(sound), playback, NO_MIXER_CHANNEL));
     }
     for (int voice = 0; voice < VOICES; ++voice) {
-        const auto usesVoice = [voice](const auto& channel) { return channel->_mixerChannel == voice; };
-        if (std::none_of(_channels.begin(), _channels.end(), usesVoice)) {
-            return _channels.emplace_back(make<SoundChannel>(std::move(sound), playback, voice));
+        if (voiceIsFree(voice)) {
+            return _channels.emplace_back(make<SoundChannel>(*this, std::move(sound), playback, voice));
         }
     }
     return nullptr;
+}
+
+bool SoundOutput::voiceIsFree(int voice) const {
+    const auto usesVoice = [voice](const auto& user) { return user->_mixerChannel == voice; };
+    const auto fadesVoice = [voice](const auto& fading) { return fading->voice == voice; };
+    return std::none_of(_channels.begin(), _channels.end(), usesVoice) &&
+           std::none_of(_fading.begin(), _fading.end(), fadesVoice);
+}
+
+void SoundOutput::fadeOut(int voice, std::shared_ptr<const Sound> sound,
+                          std::unique_ptr<SoundChannel::Remainder> remainder) {
+    auto fading = std::make_unique<Fading>(voice, std::move(sound), std::move(remainder));
+    if (Mix_Playing(voice) == 0 || Mix_RegisterEffect(voice, rampDown, nullptr, &fading->framesLeft) == 0) {
+        Mix_HaltChannel(voice);
+        return;
+    }
+    _fading.push_back(std::move(fading));
 }
 
 void SoundOutput::retireFinishedChannels() {
@@ -146,6 +195,14 @@ void SoundOutput::retireFinishedChannels() {
         }
     }
     std::erase_if(_channels, [](const auto& channel) { return channel->isDisposed(); });
+    // Halting a voice also takes the ramp off it, so that its samples can go.
+    std::erase_if(_fading, [](const auto& fading) {
+        const bool silent = fading->framesLeft.load() == 0 || Mix_Playing(fading->voice) == 0;
+        if (silent) {
+            Mix_HaltChannel(fading->voice);
+        }
+        return silent;
+    });
 }
 
 }  // namespace brannoc

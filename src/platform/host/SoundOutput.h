@@ -20,10 +20,14 @@ struct SoundPlayback {
     double positionMs = 0;
 };
 
-/// One playing sound. It raises COMPLETE when it has played to its end, but not when it is stopped.
+class SoundOutput;
+
+/// One playing sound. It raises COMPLETE when it has played to its end, but not when it is stopped. A stopped sound
+/// dies away over a few milliseconds, as one cut off in the middle of a wave would click.
 class SoundChannel final : public Object {
 public:
-    SoundChannel(std::shared_ptr<const Sound> sound, const SoundPlayback& playback, int mixerChannel);
+    SoundChannel(SoundOutput& output, std::shared_ptr<const Sound> sound, const SoundPlayback& playback,
+                 int mixerChannel);
     ~SoundChannel() override;
 
     double volume() const { return _volume; }
@@ -37,6 +41,7 @@ private:
     bool hasFinished() const;
     void onDispose() override;
 
+    SoundOutput& _output;
     std::shared_ptr<const Sound> _sound;
     std::unique_ptr<Remainder> _remainder;
     int _mixerChannel;
@@ -60,9 +65,15 @@ public:
     Ref<SoundChannel> play(std::shared_ptr<const Sound> sound, const SoundPlayback& playback);
 
 private:
+    friend class SoundChannel;
+    struct Fading;
+
     void retireFinishedChannels();
+    void fadeOut(int voice, std::shared_ptr<const Sound> sound, std::unique_ptr<SoundChannel::Remainder> remainder);
+    bool voiceIsFree(int voice) const;
 
     std::vector<Ref<SoundChannel>> _channels;
+    std::vector<std::unique_ptr<Fading>> _fading;
     bool _open = false;
 };
 
