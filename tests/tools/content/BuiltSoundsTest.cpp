@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "content/audio/Recipe.h"
 #include "content/audio/Synthesizer.h"
@@ -190,6 +191,33 @@ TEST_F(BuiltSounds, MusicDecodesToItsLoopAndJoinsWithoutAJump) {
         EXPECT_LE(std::abs(at(0) - 2 * at(-1) + at(-2)), 1.5 * sharpest + 0.002) << "bends";
     }
     EXPECT_GT(loops, 0);
+}
+
+TEST_F(BuiltSounds, AWeaponLandsHeavierThanItFires) {
+    const auto weapons =
+        nlohmann::json::parse(readFile(Path(CONTENT_SOURCE_DIR) / "data/weapons.json"), nullptr, true, true)["weapons"];
+    std::map<std::string, double> loudness;
+    const auto loudnessOfSound = [&](const std::string& name) {
+        if (!loudness.contains(name))
+            loudness[name] = loudnessOf(packaged(name));
+        return loudness[name];
+    };
+    int compared = 0;
+    for (const auto& weapon : weapons) {
+        const auto& element = weapon["elementProperties"];
+        const auto& sounds = element["audioNames"];
+        // A shell that only opens to let what it carries strike, or a burst of many, lands lighter.
+        if (element.contains("triggerWeapon") || element.contains("spawnTurret") || element.value("shots", 1) > 1 ||
+            sounds["shoot"].empty() || sounds["explode"].empty())
+            continue;
+        SCOPED_TRACE(weapon["id"].get<std::string>());
+        ++compared;
+        for (const auto& shot : sounds["shoot"]) {
+            for (const auto& impact : sounds["explode"])
+                EXPECT_GE(loudnessOfSound(impact) + 0.5, loudnessOfSound(shot)) << impact << " after " << shot;
+        }
+    }
+    EXPECT_GT(compared, 10);
 }
 
 }  // namespace
