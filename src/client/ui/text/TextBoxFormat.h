@@ -44,7 +44,7 @@ public:
     [[nodiscard]] TextBoxFormat singleLine() const;
     /// Makes the font smaller until the text fits its box.
     [[nodiscard]] TextBoxFormat shrinkTo(int smallestSize = DEFAULT_MIN_SIZE) const;
-    /// For numbers, times and tags, which read the same way in every language.
+    /// For numbers and times, which read the same way in every language. Tags are `global`.
     [[nodiscard]] TextBoxFormat leftToRight() const;
     /// For what someone wrote, in whatever language: runs in the direction of its own first letter (the language's when
     /// it has none) and aligns to where that direction starts.

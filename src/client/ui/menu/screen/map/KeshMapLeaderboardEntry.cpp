@@ -66,7 +66,7 @@ KeshMapLeaderboardEntry::KeshMapLeaderboardEntry(const Value& entry, double widt
     addLine({left, 4, statusX - left, 32}, entry["name"].textOr(getString("kesh_map_leaderboard_unknown_battalion")),
             TextBoxFormat::global(22, isOwn ? 0x66FFB0 : 0xDDDDDD).aligned(HAlign::Left));
     addLine({left, SECOND_LINE, statusX - left, 22}, entry["tag"].asText(),
-            TextBoxFormat::body(15, MapTexts::PLAIN).aligned(HAlign::Left).leftToRight());
+            TextBoxFormat::global(15, MapTexts::PLAIN).aligned(HAlign::Left));
     addLine({statusX, 0, statusWidth, ROW_HEIGHT}, movementText(entry, inGroup), TextBoxFormat::body(19).centered());
     addLine({scoreX, 4, scoreWidth, 32}, StringUtil::getLocalDigits(entry["earnedScore"].textOr("0")),
             TextBoxFormat::title(24).centered());

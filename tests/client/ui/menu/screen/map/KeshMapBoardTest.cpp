@@ -1,12 +1,16 @@
 #include "client/ui/menu/screen/map/KeshMapBoard.h"
+#include "client/ui/menu/screen/map/KeshMapLeaderboardEntry.h"
 
 #include <gtest/gtest.h>
 
+#include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
 #include "client/manager/map/KeshMapData.h"
+#include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Stage.h"
+#include "platform/display/text/FontFamily.h"
 
 namespace brannoc {
 
@@ -44,6 +48,21 @@ TEST(KeshMapBoardTest, TellsTapsFromDragsAndPinches) {
     std::vector<MapSector> moved = map.sectors();
     ++moved.back().q;
     EXPECT_FALSE(KeshMapLayout::load(assetsKesh(), moved));
+}
+
+// A tag is typed as it is shown, so in Persian too it keeps the digits of the keyboard.
+TEST(KeshMapBoardTest, ABattalionTagKeepsItsOwnDigitsInPersian) {
+    ThemedStage scene;
+    LanguageLoader::instance().changeLanguage("fa");
+    const auto row = make<KeshMapLeaderboardEntry>(
+        Value::object({{"rank", 1}, {"name", "Dragon Fire"}, {"tag", "#C3C6EF2"}, {"earnedScore", 850}}), 900, true);
+    const TextBox* tag = nullptr;
+    for (const DisplayObject* child : row->children())
+        if (const auto* box = dynamic_cast<const TextBox*>(child); box && box->text() == "#C3C6EF2")
+            tag = box;
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->format().fontFamily, FONT_GLOBAL);
+    LanguageLoader::instance().changeLanguage("en");
 }
 
 }  // namespace brannoc
