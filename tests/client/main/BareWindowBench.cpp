@@ -231,6 +231,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
 
     // The steps of Window::run, with a look after each frame.
     double firstFrameMs = 0;
+    double coverMs = 0;
     double lobbySceneMs = 0;
     double lobbyOpenMs = 0;
     TickPacer pacer;
@@ -250,6 +251,9 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
                 firstFrameMs = monotonicMs() - spawnedMs;
             }
         }
+        if (coverMs == 0 && !drive::findAll("SceneTransition/Image").empty()) {
+            coverMs = monotonicMs() - spawnedMs;
+        }
         if (lobbySceneMs == 0 && Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu)) {
             lobbySceneMs = monotonicMs() - spawnedMs;
         }
@@ -265,6 +269,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
         throw std::runtime_error("the returning player never reached the lobby");
     }
     return Value::object({{"firstFrameS", firstFrameMs / 1000},
+                          {"coverS", coverMs / 1000},
                           {"lobbySceneS", lobbySceneMs / 1000},
                           {"lobbyOpenS", lobbyOpenMs / 1000},
                           {"residentMb", residentMegabytes()}});
@@ -304,10 +309,10 @@ Value measureBattle() {
 /// One row of the table: the figure, its bound if it has one, and the machine's load when it was measured.
 void printRow(const std::string& what, double figure, const char* unit, double bound, double load) {
     if (bound > 0) {
-        std::printf("%-44s %8.3f %-3s %8.3f %-3s  %-5s  %5.1f\n", what.c_str(), figure, unit, bound, unit,
+        std::printf("%-50s %8.3f %-3s %8.3f %-3s  %-5s  %5.1f\n", what.c_str(), figure, unit, bound, unit,
                     figure <= bound ? "held" : "MISS", load);
     } else {
-        std::printf("%-44s %8.3f %-3s %12s  %-5s  %5.1f\n", what.c_str(), figure, unit, "", "", load);
+        std::printf("%-50s %8.3f %-3s %12s  %-5s  %5.1f\n", what.c_str(), figure, unit, "", "", load);
     }
 }
 
@@ -331,12 +336,13 @@ void compareWithBareWindow(benchmark::State& state) {
         const double firstFrameBound = FIRST_FRAME_FACTOR * bare["firstFrameS"].asNumber();
         const double cpuBound = BATTLE_CPU_FACTOR * bare["cpuPerFrameMs"].asNumber();
         const double memoryBound = bare["residentMb"].asNumber() + BATTLE_MEMORY_MB;
-        std::printf("\nDrawn by %s at %d by %d\n%-44s %12s %12s  %-5s  %5s\n", bare["renderer"].asText().c_str(), WIDTH,
+        std::printf("\nDrawn by %s at %d by %d\n%-50s %12s %12s  %-5s  %5s\n", bare["renderer"].asText().c_str(), WIDTH,
                     HEIGHT, "", "figure", "bound", "", "load");
         printRow("bare window: first frame", bare["firstFrameS"].asNumber(), "s", 0, bareLoad);
         printRow("bare window: CPU a frame, all threads", bare["cpuPerFrameMs"].asNumber(), "ms", 0, bareLoad);
         printRow("bare window: memory", bare["residentMb"].asNumber(), "MB", 0, bareLoad);
         printRow("game: first frame", start["firstFrameS"].asNumber(), "s", firstFrameBound, startLoad);
+        printRow("returning player: the cover starts to close", start["coverS"].asNumber(), "s", 0, startLoad);
         printRow("returning player: lobby scene begins", start["lobbySceneS"].asNumber(), "s", 0, startLoad);
         printRow(concat("returning player: lobby open (1 s + ", fixedS, " s cover)"), start["lobbyOpenS"].asNumber(),
                  "s", LOBBY_BUDGET_S + fixedS, startLoad);
