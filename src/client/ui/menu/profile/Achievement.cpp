@@ -117,7 +117,8 @@ MaybeAchievement readHonor(const Value& honor) {
     const std::string id = honor[KEY_ACHIEVEMENT_ID].asText();
     std::string value;
     if (id == "service_anniversary") {
-        value = concat(localNumber(honor[KEY_YEARS_COMPLETED]), " ", word("years"));
+        const Value& years = honor[KEY_YEARS_COMPLETED];
+        value = concat(localNumber(years), " ", word(std::floor(years.asNumber()) == 1 ? "year" : "years"));
         if (honor[KEY_MEMBER_SINCE_YEAR].hasValue())
             value += concat(" · ", word("playing_since"), " ", localNumber(honor[KEY_MEMBER_SINCE_YEAR]));
     } else if (id == "emote_collector") {
