@@ -74,11 +74,8 @@ void SnapshotApplier::applyUnits(const BattleSnapshot& snapshot, BattleState nex
         reconcileTurretsIfChanged(*snapshot.turrets, snapshot.source[KEY_TURRET_DATA]);
     if (snapshot.mines)
         reconcileMinesIfChanged(*snapshot.mines, snapshot.source[KEY_MINE_DATA]);
-    if (snapshot.healths) {
-        sync.forceUpdateHealths(*snapshot.healths);
-        if (snapshot.terrainData)
-            applyTerrainIfChanged(*snapshot.terrainData);
-    }
+    if (snapshot.healths)
+        sync.forceUpdateHealthsWithTerrain(*snapshot.healths, snapshot.terrainData.value_or(""));
     if (snapshot.turretHealths)
         sync.forceUpdateTurretHealths(*snapshot.turretHealths);
 }
