@@ -10,6 +10,9 @@ namespace brannoc {
 
 /// With a "#" in front, unless it is empty.
 std::string normalizeTag(std::string_view tag);
+/// What a player typed to find a player or a clan. A tag, written in capitals and digits with or without its "#", is
+/// read with ASCII digits, so that one typed in local digits is still found; a name keeps its digits as typed.
+std::string nameOrTag(std::string_view typed);
 
 struct ClanMember {
     static ClanMember read(const TypedObject& params);

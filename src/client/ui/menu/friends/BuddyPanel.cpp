@@ -1,7 +1,5 @@
 #include "client/ui/menu/friends/BuddyPanel.h"
 
-#include <algorithm>
-
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/BuildConfig.h"
@@ -9,6 +7,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/BuddyManager.h"
 #include "client/manager/UserData.h"
+#include "client/server/model/ClanRecords.h"
 #include "client/server/traffic/InvitationTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/menu/component/CatalogPaneHeader.h"
@@ -61,16 +60,6 @@ void shareInvitation() {
     if (const std::string storePage = BuildConfig::data()["marketURL"].asText(); !storePage.empty())
         text += "\n" + storePage;
     shareOrCopy(text, "\u2694\uFE0F " + getString("buddy_invite_share_subject"));
-}
-
-/// A tag is written in capitals and digits, with or without its '#'; one typed in local digits is still that tag.
-/// A name keeps its digits as they were typed.
-std::string nameOrTag(const std::string& typed) {
-    const std::string ascii = toAsciiDigits(typed);
-    const bool isTag = ascii.starts_with('#') || std::ranges::all_of(ascii, [](char letter) {
-                           return (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
-                       });
-    return isTag ? ascii : typed;
 }
 
 }  // namespace

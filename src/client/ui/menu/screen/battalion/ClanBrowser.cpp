@@ -3,6 +3,7 @@
 #include "client/main/Assets.h"
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
+#include "client/server/model/ClanRecords.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/clan/ClanPickers.h"
@@ -72,7 +73,7 @@ void ClanBrowser::initialize() {
 
 void ClanBrowser::search() {
     showList("clan_search_results", {}, "clan_searching_clan");
-    hub().clans().requestClanSearch(_query->text());
+    hub().clans().requestClanSearch(nameOrTag(trim(_query->text())));
 }
 
 void ClanBrowser::find() {
