@@ -135,6 +135,7 @@ void styleToast(Toast& toast) {
 void styleToastActions(ButtonGroup& group) {
     group.setGap(SMALL_GUTTER);
     group.setButtonStyleName(TOAST_ACTION_BUTTON);
+    group.setReversed(isRightToLeft());
 }
 
 }  // namespace
