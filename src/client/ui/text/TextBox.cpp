@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "client/ui/text/TextFrames.h"
 #include "platform/core/Numbers.h"
@@ -25,6 +26,22 @@ constexpr double MAX_CENTERED_SHORTFALL = 6;
 /// A box up to this height counts as made for its line, and has it in the middle.
 double tallestSnugBox(int fontSize) {
     return std::max(30, fontSize + 12);
+}
+
+/// Whether a line had to end inside a word, because the word is wider than the box.
+bool splitsAWord(const ShapedText& shaped, const TextLayout& layout) {
+    std::set<std::uint32_t> breaks;
+    for (const ShapedText::Paragraph& paragraph : shaped.paragraphs) {
+        breaks.insert(paragraph.end);
+        for (const ShapedText::Cluster& cluster : paragraph.clusters) {
+            if (cluster.isSpace)
+                breaks.insert(cluster.begin);
+            if (cluster.isSpace || cluster.mayBreakAfter)
+                breaks.insert(cluster.end);
+        }
+    }
+    return std::ranges::any_of(layout.lines(),
+                               [&](const TextLayout::Line& line) { return !breaks.contains(line.end); });
 }
 
 }  // namespace
@@ -122,8 +139,10 @@ void TextBox::shrinkInto(SizeHint box) {
     const auto fits = [&] {
         const TextLayout layout(shaped, _format.textFormat(), {.width = room.width, .wordWrap = wordWrap()});
         const double height = std::round(layout.height()) + _format.paddingTop() - _correction;
+        // Wrapped text gets smaller rather than break a word that is too long for a line.
         return height <= room.height.value_or(INFINITE) &&
-               (wordWrap() || layout.width() <= room.width.value_or(INFINITE) + WIDTH_TOLERANCE);
+               (wordWrap() ? !splitsAWord(shaped, layout)
+                           : layout.width() <= room.width.value_or(INFINITE) + WIDTH_TOLERANCE);
     };
     const int smallest = std::max({1, _format.minSize, _fullSize - MAX_SHRINK_STEPS});
     _format.size = _fullSize;

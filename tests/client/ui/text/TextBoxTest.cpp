@@ -46,6 +46,18 @@ TEST_F(TextBoxTest, ShrinksToTheLargestSizeThatFitsAndKeepsItsFrame) {
     }
 }
 
+TEST_F(TextBoxTest, ShrinksRatherThanBreakAWordThatIsTooLongForALine) {
+    const Ref<TextBox> box = make<TextBox>(160, 200, "Dreierschuss", TextBoxFormat::body(40).shrinkTo(10));
+    box->validate();
+    EXPECT_LT(box->format().size, 40);
+    EXPECT_EQ(box->textField().layout().lines().size(), 1);
+    // Words that each fit may still go onto lines of their own.
+    const Ref<TextBox> tall = make<TextBox>(160, 200, "Drei Zwei Eins", TextBoxFormat::body(40).shrinkTo(10));
+    tall->validate();
+    EXPECT_EQ(tall->format().size, 40);
+    EXPECT_GT(tall->textField().layout().lines().size(), 1);
+}
+
 TEST_F(TextBoxTest, ShrinkingStopsAtTheMinimumOrAfterFiftySteps) {
     for (const auto& [size, minimum, reached] : {std::array{70, 10, 20}, {30, 12, 12}, {8, 10, 8}, {20, -3, 1}}) {
         EXPECT_EQ(make<TextBox>(2, 2, longText, TextBoxFormat::body(size).shrinkTo(minimum))->format().size, reached);
