@@ -29,7 +29,6 @@ public:
     bool isEnabled() const;
     void setEnabled(bool enabled);
 
-    Notice noticeBadge() const { return _notice; }
     /// A reward's badge pulses.
     void setNoticeBadge(Notice notice);
     void stopNoticeBadge() { setNoticeBadge(Notice::None); }
