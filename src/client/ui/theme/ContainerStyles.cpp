@@ -86,7 +86,10 @@ void styleHeader(Header& header) {
 
 void styleAlert(Alert& alert) {
     stylePanel(alert);
-    alert.setTextFormat(titleFormat(FONT_SIZE_LARGE));
+    // The message stands in the middle, under the title, in either direction of writing.
+    TextFormat message = titleFormat(FONT_SIZE_LARGE);
+    message.align = HAlign::Center;
+    alert.setTextFormat(message);
     alert.setPadding(GUTTER);
     alert.setGap(SMALL_GUTTER);
     alert.setMaxWidth(POP_UP_SIZE);
