@@ -3,6 +3,7 @@
 #include "localserver/player/Players.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
+#include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/net/Wire.h"
 
@@ -172,6 +173,62 @@ void MistypedRequests::sweepAllAtOnce(const std::string& request, const std::vec
         }
         send(request, params, form, "every field");
     }
+}
+
+void MistypedRequests::sweepMessages(const std::vector<WrongForm>& forms) {
+    const StringArray fields{wire::CODE,    wire::GROUP,  wire::HOST,   wire::ID,        wire::LEAVE,
+                             wire::NAME,    wire::PARAMS, wire::REASON, wire::ROOM,      wire::ROOMS,
+                             wire::SECONDS, wire::USER,   wire::USERS,  wire::VARIABLES, wire::ZONE};
+    const auto last = static_cast<int>(wire::Kind::Goodbye) + 1;
+    for (int kind = 0; kind <= last; ++kind) {
+        for (const WrongForm& form : forms) {
+            if (form.endsSession || !form.value)
+                continue;
+            TypedObject all;
+            for (const std::string& field : fields) {
+                all.put(field, *form.value);
+                sendMessage(static_cast<wire::Kind>(kind), {{field, *form.value}}, concat(field, " ", form.name));
+            }
+            sendMessage(static_cast<wire::Kind>(kind), all, "every field " + form.name);
+        }
+    }
+}
+
+void MistypedRequests::sendMessage(wire::Kind kind, const TypedObject& body, const std::string& form) {
+    ScriptedClient& client = player();
+    Players& players = feature<Players>();
+    const TypedObject before = players.balances(client.user());
+    ++_sent;
+    client.sendMessage(kind, body);
+    client.takeAll();
+    const std::string message = concat("message ", static_cast<int>(kind), ", ", form);
+    EXPECT_EQ(toJson(players.balances(client.user()).toValue()), toJson(before.toValue())) << message;
+    for (const std::string& error : takeErrors())
+        ADD_FAILURE() << message << ": " << error;
+}
+
+void MistypedRequests::sendNoise(int rounds, std::uint64_t seed) {
+    Random dice(seed);
+    const std::string frame = wire::encodeFrame(wire::Kind::Request, {{wire::NAME, REQ_USER_STATS}});
+    for (int round = 0; round < rounds; ++round) {
+        ScriptedClient& stranger = connect();
+        std::string bytes(static_cast<std::size_t>(dice.integer(1, 600)), '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(dice.next());
+        // Half of them follow a whole frame, or start as one and stop short.
+        if (dice.chance(0.5))
+            bytes = dice.chance(0.5) ? frame + bytes : frame.substr(0, dice.next() % frame.size());
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t piece = static_cast<std::size_t>(dice.integer(1, 64));
+            server().receive(server().sessions().lastId(), std::string_view(bytes).substr(at, piece));
+            at += piece;
+        }
+        stranger.takeAll();
+        stranger.disconnect();
+        ++_sent;
+    }
+    for (const std::string& error : takeErrors())
+        ADD_FAILURE() << "noise: " << error;
 }
 
 void MistypedRequests::expectOthersServed() {

@@ -4,6 +4,7 @@
 // protocol's keys that the sources of its handler name.
 
 #include "localserver/ServerFixture.h"
+#include "platform/net/Wire.h"
 
 namespace brannoc::localserver {
 
@@ -30,6 +31,11 @@ protected:
     /// Every field of the request at once in each form.
     void sweepAllAtOnce(const std::string& request, const std::vector<WrongForm>& forms);
 
+    /// Every kind of message, the client's and the server's, with the frame's fields in each form, from the player.
+    void sweepMessages(const std::vector<WrongForm>& forms);
+    /// Bytes that are no frame, from new sessions, whole and in pieces.
+    void sendNoise(int rounds, std::uint64_t seed);
+
     /// Whether another player is still served.
     void expectOthersServed();
 
@@ -37,6 +43,7 @@ protected:
 
 private:
     void send(const std::string& request, const TypedObject& params, const WrongForm& form, const std::string& field);
+    void sendMessage(wire::Kind kind, const TypedObject& body, const std::string& form);
     ScriptedClient& player();
 
     std::map<std::string, StringArray> _routes;

@@ -13,5 +13,11 @@ TEST_F(MistypedRequestsSoak, EveryFieldOfEveryRouteInEveryForm) {
     RecordProperty("requests", sent());
 }
 
+TEST_F(MistypedRequestsSoak, MalformedFramesOfEveryKind) {
+    sweepMessages(wrongForms());
+    sendNoise(20'000, 7);
+    expectOthersServed();
+}
+
 }  // namespace
 }  // namespace brannoc::localserver

@@ -18,5 +18,13 @@ TEST_F(MistypedRequests, NeitherCrashTheServerNorPayForRefusals) {
     RecordProperty("requests", sent());
 }
 
+// Frames of any kind with their own fields mistyped, and bytes that are no frame at all.
+TEST_F(MistypedRequests, MalformedFramesEndNothingButTheirOwnSession) {
+    const std::vector<WrongForm>& forms = wrongForms();
+    sweepMessages({forms[1], forms[5], forms[12], forms[16], forms[18], forms[21], forms[22]});
+    sendNoise(300, 1);
+    expectOthersServed();
+}
+
 }  // namespace
 }  // namespace brannoc::localserver
