@@ -10,6 +10,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 
+#include <stdexcept>
+
 namespace brannoc {
 namespace {
 
@@ -23,19 +25,31 @@ struct Reminder {
     std::string_view suffix;
     std::string_view titleEmoji;
     std::string_view bodyEmoji;
+    /// The English texts, sent when no language has been loaded yet.
+    std::string_view titleFallback;
+    std::string_view bodyFallback;
 };
 
 constexpr Reminder REMINDERS[] = {
-    {DEBUG_REMINDER_ID, MINUTE_MS, "debug", "🧪", "🧪"},
-    {201, 3 * HOUR_MS, "3h", "🫡", "⚔️"},
-    {202, DAY_MS, "1d", "📦", "🔋"},
-    {203, 2 * DAY_MS, "2d", "🚨", "🛡️"},
-    {204, 3 * DAY_MS, "3d", "📣", "⚔️"},
-    {207, 7 * DAY_MS, "7d", "🏁", "🏆"},
+    {DEBUG_REMINDER_ID, MINUTE_MS, "debug", "🧪", "🧪", "Debug Reminder",
+     "Test notification fired. Visible only in debug builds."},
+    {201, 3 * HOUR_MS, "3h", "🫡", "⚔️", "Your squad is standing by",
+     "Jump into Brannoc to lead the next battle!"},
+    {202, DAY_MS, "1d", "📦", "🔋", "Daily supply drop is ready", "Log in to collect resources and power up your tanks."},
+    {203, 2 * DAY_MS, "2d", "🚨", "🛡️", "Rivals are gaining ground",
+     "Return to defend your territory and push them back."},
+    {204, 3 * DAY_MS, "3d", "📣", "⚔️", "Commander, we need you", "Rejoin the fight—your army awaits orders."},
+    {207, 7 * DAY_MS, "7d", "🏁", "🏆", "Weekly League Reset",
+     "A new season begins—log in to claim rewards and climb again."},
 };
 
-std::string textWithEmoji(const std::string& key, std::string_view emoji) {
-    const std::string text = TextManager::getString(key);
+std::string textWithEmoji(const std::string& key, std::string_view emoji, std::string_view fallback) {
+    std::string text;
+    try {
+        text = TextManager::getString(key);
+    } catch (const std::logic_error&) {
+        text = fallback;
+    }
     return text.starts_with(emoji) ? text : concat(emoji, text.empty() ? "" : " ", text);
 }
 
@@ -43,13 +57,16 @@ void schedule(const Reminder& reminder) {
     const std::int64_t when = wallMs() + reminder.delayMs;
     const Value payload =
         Value::object({{"type", "return_reminder"}, {"id", reminder.id}, {"offsetMs", reminder.delayMs}});
-    Notifs::instance().schedule({.id = reminder.id,
-                                 .title = textWithEmoji(concat("notif_title_", reminder.suffix), reminder.titleEmoji),
-                                 .body = textWithEmoji(concat("notif_body_", reminder.suffix), reminder.bodyEmoji),
-                                 .whenEpochMillis = when,
-                                 .payload = toJson(payload),
-                                 .bigPictureRef = concat("@drawable/notif_banner_", reminder.suffix)});
-    MyLogger::print(TAG, "Scheduled reminder:", reminder.id, isoText(when));
+    Notifs::instance().schedule(
+        {.id = reminder.id,
+         .title = textWithEmoji(concat("notif_title_", reminder.suffix), reminder.titleEmoji, reminder.titleFallback),
+         .body = textWithEmoji(concat("notif_body_", reminder.suffix), reminder.bodyEmoji, reminder.bodyFallback),
+         .whenEpochMillis = when,
+         .payload = toJson(payload),
+         .bigPictureRef = concat("@drawable/notif_banner_", reminder.suffix)});
+    MyLogger::print(TAG,
+                    reminder.id == DEBUG_REMINDER_ID ? "Scheduled DEBUG reminder:" : "Scheduled reminder:", reminder.id,
+                    isoText(when));
 }
 
 }  // namespace

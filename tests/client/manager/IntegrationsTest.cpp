@@ -131,5 +131,18 @@ TEST_F(Integrations, RemindersWaitForPermissionAndATapCancelsThem) {
     EXPECT_EQ(calls(Notifs::EXTENSION_ID, "schedule").size(), 5U);
 }
 
+TEST_F(Integrations, RemindersBeforeAnyLanguageCarryTheEnglishTexts) {
+    NotificationManager::instance().init();
+    std::vector<std::string> titles;
+    for (const ExtensionCall& call : extension(Notifs::EXTENSION_ID).calls()) {
+        if (call.function == "schedule") {
+            titles.push_back(call.arguments.at(1).asText());
+        }
+    }
+    ASSERT_EQ(titles.size(), 5U);
+    EXPECT_EQ(titles.front(), "🫡 Your squad is standing by");
+    EXPECT_EQ(titles.back(), "🏁 Weekly League Reset");
+}
+
 }  // namespace
 }  // namespace brannoc
