@@ -12,6 +12,8 @@
 #include "client/server/battle/BattleTraffic.h"
 #include "client/util/MyLogger.h"
 
+#include <cmath>
+
 namespace brannoc {
 namespace {
 
@@ -58,7 +60,13 @@ void FireControl::sendIfWaiting() {
     if (!isAimingState(_session.state()) || _shot->turn != _session.turn())
         return dropShot();
     const Driving& driving = _session.driving();
-    if (driving.holdsFireBack(_awaitedSequence) || _session.weapons().isPending())
+    if (driving.holdsFireBack(_awaitedSequence))
+        return;
+    if (_session.weapons().isPending()) {
+        MyLogger::print(LOG_TAG, "fire_not_sent", "weapon_pending", wireName(_session.state()));
+        return;
+    }
+    if (!std::isfinite(_shot->aim.angle) || !std::isfinite(_shot->aim.power))
         return;
 
     const Shot shot = *std::exchange(_shot, std::nullopt);
