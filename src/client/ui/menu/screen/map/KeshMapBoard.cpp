@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/map/KeshMapBoard.h"
 
 #include <algorithm>
+#include <set>
 
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
@@ -9,6 +10,7 @@
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
+#include "client/util/MyLogger.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 
@@ -37,6 +39,15 @@ constexpr Point SUNS[] = {{720, 42}, {898, 60}, {542, 60}};
 constexpr Point SUN_LABEL{160, 22};
 constexpr Color SUN_TEXT_COLOR = 0x2A0B3D;
 
+/// The map's pictures come with the lobby's; one that is missing is named in the log once, and left out.
+Texture mapTexture(const std::string& name) {
+    static std::set<std::string> reported;
+    Texture texture = keshTexture(name);
+    if (!texture && reported.insert(name).second)
+        MyLogger::print("Kesh Map asset missing:", name);
+    return texture;
+}
+
 std::string geometryOf(const KeshMapData& map) {
     std::string geometry = map.mapIdentity();
     for (const MapSector& sector : map.sectors())
@@ -49,12 +60,12 @@ std::string geometryOf(const KeshMapData& map) {
 Texture KeshMapBoard::markerOf(const MapSector& sector) {
     const KeshMapData& map = KeshMapData::instance();
     if (map.isPriority(sector.code))
-        return keshTexture("map_marker_crown");
-    return map.currentTarget() == &sector ? keshTexture("map_marker_current_target") : Texture();
+        return mapTexture("map_marker_crown");
+    return map.currentTarget() == &sector ? mapTexture("map_marker_current_target") : Texture();
 }
 
 Texture KeshMapBoard::landmarkOf(const MapSector& sector) {
-    return sector.isLandmark() ? keshTexture("kesh_map_landmark_" + sector.type) : Texture();
+    return sector.isLandmark() ? mapTexture("kesh_map_landmark_" + sector.type) : Texture();
 }
 
 KeshMapBoard::KeshMapBoard(double width, double height, std::optional<double> zoom) : PanZoomView(width, height) {
@@ -81,7 +92,7 @@ void KeshMapBoard::build(std::optional<double> zoom) {
     Point size(covered.x + 2 * SIDE_MARGIN, std::max(window.height, _layout->height * fit + VERTICAL_ALLOWANCE));
 
     double scale = 1;
-    if (const Texture sky = keshTexture("map_bg")) {
+    if (const Texture sky = mapTexture("map_bg")) {
         const auto cover = [&](Point area) { return std::max(area.x / sky.width(), area.y / sky.height()); };
         scale = std::max(cover(covered), BACKGROUND_SCALE_SHARE * std::max(1.0, cover(size)));
         content().addChild(make<Image>(sky))->setScale(scale);
@@ -195,7 +206,11 @@ void KeshMapBoard::addClanMarker(const MapClan& clan) {
 
     const SectorShape& shape = _layout->sectors.at(code);
     const double side = std::min(shape.box.width, shape.box.height);
-    const Texture badge = keshTexture(ClanBadgeView::getTextureName(clan.badge));
+    Texture badge = mapTexture(ClanBadgeView::getTextureName(clan.badge));
+    if (!badge)
+        badge = mapTexture(ClanBadgeView::getTextureName(""));
+    if (!badge)
+        return;
     addOverlay(badge, shape.center, Point(side, side) * BADGE_SHARE)
         ->setAlpha(!clan.active    ? 0.4
                    : owned.empty() ? 0.65
