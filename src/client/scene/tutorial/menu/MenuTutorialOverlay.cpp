@@ -24,6 +24,15 @@ constexpr double LOWEST_CARD_Y = 400;
 /// A tapped button often goes before the server's answer completes its step.
 constexpr std::int64_t LOST_TARGET_PATIENCE_MS = 1500;
 
+void logMissing(const StepBlock& block) {
+    if (block.reason == "missing_upgradable_weapon")
+        MyLogger::print("Tutorial ::: For some bad reason, still there is no UPGRADABLE cart.");
+    else if (block.reason == "missing_unused_weapon")
+        MyLogger::print("Tutorial ::: For some bad reason, still there is no UNUSED cart.");
+    else
+        MyLogger::print("Tutorial overlay missing target:", block.detail.value_or(block.reason));
+}
+
 void scrollIntoView(DisplayObject& card) {
     if (auto* list = card.findAncestor<ScrollContainer>(); list && card.y() > LOWEST_CARD_Y)
         list->setVerticalScrollPosition(card.y() - card.height() / 2);
@@ -35,7 +44,7 @@ std::optional<StepBlock> MenuTutorialOverlay::show(const TutorialStep& step) {
     clear();
     _step = step;
     if (auto block = findTargets()) {
-        MyLogger::print("Tutorial overlay missing target:", block->detail.value_or(block->reason));
+        logMissing(*block);
         return block;
     }
     gate();
@@ -95,6 +104,8 @@ void MenuTutorialOverlay::addGuide() {
             listenOnce(skeleton, SKELETON_PLAYED, [this] { _menu.dispatch(TUTORIAL_ANIMATION_COMPLETE); });
         } else if (index < _targets.size() && _targets[index]) {
             DisplayObject* const anchor = pointer.anchor.empty() ? nullptr : findNamed(_menu, pointer.anchor);
+            if (!pointer.anchor.empty() && !anchor)
+                MyLogger::print("Tutorial overlay missing animation target:", pointer.anchor);
             _guide->addPointer(pointer, anchor ? anchor : _targets[index].get());
         }
     }
