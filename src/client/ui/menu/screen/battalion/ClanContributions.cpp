@@ -1,5 +1,7 @@
 #include "client/ui/menu/screen/battalion/ClanContributions.h"
 
+#include <algorithm>
+
 #include "client/lang/LanguageLoader.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/util/StringUtil.h"
@@ -16,6 +18,7 @@ constexpr double LIST_WIDTH = 1080;
 constexpr double HEADER_HEIGHT = 36;
 constexpr double ROW_HEIGHT = 92;
 constexpr Extent REFRESH_BUTTON{170, 46};
+constexpr double MIN_PLAYER_WIDTH = 160;
 
 enum class Column { Rank, Player, Score, Battles };
 
@@ -23,7 +26,7 @@ enum class Column { Rank, Player, Score, Battles };
 Ref<TextBox> makeCell(Column column, double rowWidth, double top, double height, const std::string& text,
                       const TextBoxFormat& format) {
     const std::pair<double, double> spans[] = {
-        {16, 64}, {96, rowWidth - 416}, {rowWidth - 310, 160}, {rowWidth - 150, 150}};
+        {16, 64}, {96, std::max(MIN_PLAYER_WIDTH, rowWidth - 416)}, {rowWidth - 310, 160}, {rowWidth - 150, 150}};
     const auto [left, width] = spans[static_cast<int>(column)];
     const HAlign start = isRightToLeft() ? HAlign::Right : HAlign::Left;
     return makeLine({isRightToLeft() ? rowWidth - left - width : left, top, width, height}, text,
@@ -44,12 +47,12 @@ void ClanContributions::initialize() {
                                isRightToLeft() ? 0 : 1);
     _list = addChild(makeScroller());
     listen(hub(), KESH_MAP_BATTALION_CONTRIBUTIONS, &ClanContributions::onAnswer);
-    showNote(getString("kesh_map_loading"), INFO_COLOR);
     request();
 }
 
 void ClanContributions::request() {
     _refresh->setEnabled(false);
+    showNote(getString("kesh_map_loading"), INFO_COLOR);
     hub().keshMap().requestKeshMapBattalionContributions();
 }
 
