@@ -125,6 +125,7 @@ void MenuTutorialOverlay::watchTargets() {
         gate();
         addGuide();
     } else if (uptimeMs() - *_lostAtMs >= LOST_TARGET_PATIENCE_MS) {
+        MyLogger::print("Tutorial overlay missing target (final):", block->detail.value_or(block->reason));
         hideGuide();
         dispatch(TARGET_LOST, *block);
     }
