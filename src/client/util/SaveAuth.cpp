@@ -73,9 +73,20 @@ bool anyRecord(const Value& envelope, Predicate predicate) {
            std::ranges::any_of(envelope[RECOVERIES].members(), matches);
 }
 
-/// A file that cannot be read may hold a guest's only credentials, so it is kept for a rescue by hand.
+/// Holds the remains of credentials but not one account that could sign in: a garbled file, not an empty one.
+bool holdsOnlyBrokenRecords(const Value& file) {
+    if (validAccount(file) || anyRecord(file, [](const Value& record) { return validAccount(record).has_value(); }))
+        return false;
+    return holdsRecord(file) || anyRecord(file, holdsRecord);
+}
+
+/// A file that cannot be read, or whose records are all broken, may hold a guest's only credentials, so it is
+/// kept for a rescue by hand before anything is written over it.
 void setAsideIfUnreadable() {
-    if (!isAuthFileSaved() || readObject(AUTH_FILE).isObject())
+    if (!isAuthFileSaved())
+        return;
+    const Value file = readObject(AUTH_FILE);
+    if (file.isObject() && !holdsOnlyBrokenRecords(file))
         return;
     const std::string path = Runtime::current().dataPath(AUTH_FILE);
     std::string aside = path + ".damaged";

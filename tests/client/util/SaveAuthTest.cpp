@@ -109,4 +109,16 @@ TEST_F(SaveAuthTest, AnUnreadableFileIsKeptForARescue) {
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
 }
 
+TEST_F(SaveAuthTest, AFileWhoseOnlyAccountIsGarbledIsKeptButAnEmptyOneIsNot) {
+    const char* garbled = R"({"accounts":{"server1":{"username":"Ann","playerTag":7,"userID":"x"}}})";
+    startWith(garbled);
+    saveAuthObject(guest);
+    EXPECT_EQ(readFile(path + ".damaged"), garbled);
+    EXPECT_EQ(readAuthObject()->username, "Guest-1");
+
+    startWith(R"({"accounts":{}})");
+    saveAuthObject(guest);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged2"));
+}
+
 }  // namespace brannoc::Save
