@@ -135,7 +135,7 @@ private:
 
     void newLine(int depth) {
         if (_indent > 0) {
-            out.append(1, '\n').append(static_cast<std::size_t>(depth * _indent), ' ');
+            out.append(1, '\n').append(static_cast<std::size_t>(depth) * static_cast<std::size_t>(_indent), ' ');
         }
     }
 

@@ -115,7 +115,7 @@ public:
     const std::vector<Value>& items() const& { return _items; }
     const std::vector<Member>& members() const& { return _members; }
     std::vector<Value> items() && { return std::move(_items); }
-    std::vector<Member> members() && { return std::move(_members); }
+    std::vector<Member> members() &&;
 
     /// Writing a member makes this an object, and writing an item an array, if it is not one. Setting absent erases.
     Value& set(std::string_view key, Value value);
@@ -148,5 +148,10 @@ struct Value::Member {
     std::string key;
     Value value;
 };
+
+// Defined once a member is complete: moving the vector needs its size.
+inline std::vector<Value::Member> Value::members() && {
+    return std::move(_members);
+}
 
 }  // namespace brannoc

@@ -1,5 +1,7 @@
 #include "platform/display/Color.h"
 
+#include "platform/core/Numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,7 +14,7 @@ constexpr std::array<double, 3> LUMA{0.299, 0.587, 0.114};
 constexpr double HUE_TWIST[3][3] = {{-0.299, -0.587, 0.886}, {0.143, 0.140, -0.283}, {-0.701, 0.587, 0.114}};
 
 Color channel(double unit) {
-    return unit > 0 ? static_cast<Color>(std::min(unit, 1.0) * 255 + 0.5) : 0;
+    return unit > 0 ? static_cast<Color>(roundHalfUp(std::min(unit, 1.0) * 255)) : 0;
 }
 
 /// Keeps the luma, scales the colourfulness by `keep` and turns it by `twist`.

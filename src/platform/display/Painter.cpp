@@ -17,6 +17,8 @@ constexpr double MINIFIED_SCALE = 0.55;
 
 std::uint32_t premultiplied(Color color, float alpha, bool additive) {
     const auto scaled = [alpha](int channel) {
+        // Neither factor is negative, so adding a half rounds; in floats, as every vertex is.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint32_t>(static_cast<float>(channel) * alpha + 0.5F);
     };
     // Light that hides nothing adds up under the normal blend function, so both share one draw call.

@@ -53,8 +53,9 @@ void Quad::paint(Painter& painter) {
     }
     std::array<Vertex, 4> vertices;
     for (int i = 0; i < 4; ++i) {
+        const int row = i / 2;
         vertices[i] = {static_cast<float>(i % 2 * _size.x),
-                       static_cast<float>(i / 2 * _size.y),
+                       static_cast<float>(row * _size.y),
                        0,
                        0,
                        _corners[i].color,

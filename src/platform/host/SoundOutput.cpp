@@ -179,7 +179,7 @@ bool SoundOutput::voiceIsFree(int voice) const {
 
 void SoundOutput::fadeOut(int voice, std::shared_ptr<const Sound> sound,
                           std::unique_ptr<SoundChannel::Remainder> remainder) {
-    auto fading = std::make_unique<Fading>(voice, std::move(sound), std::move(remainder));
+    auto fading = std::unique_ptr<Fading>(new Fading{voice, std::move(sound), std::move(remainder)});
     if (Mix_Playing(voice) == 0 || Mix_RegisterEffect(voice, rampDown, nullptr, &fading->framesLeft) == 0) {
         Mix_HaltChannel(voice);
         return;

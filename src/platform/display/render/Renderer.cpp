@@ -206,9 +206,10 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
 }
 
 void Renderer::play(const DrawList& list, const Target& target) {
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * sizeof(DrawVertex), list.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices) * sizeof(GLuint), list.indices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(GLuint)),
+                 list.indices.data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
     const Rect& area = target.area;
     const Point scale(2 / area.width, (target.isWindow ? -2 : 2) / area.height);

@@ -25,6 +25,7 @@ public:
         int spread = 0;
         int blur = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the linter misreads a defaulted comparison as one with 0.
         auto operator<=>(const Key&) const = default;
     };
 
