@@ -12,8 +12,8 @@ inline constexpr int PLAYGROUND_WIDTH = 1280;
 inline constexpr int PLAYGROUND_HEIGHT = 720;
 
 /// Units stop and bullets turn back at the sides; bullets leave play at the top and the bottom.
-inline constexpr double LEFT_LIMIT_X = (MAX_WIDTH - PLAYGROUND_WIDTH) / 2;
-inline constexpr double RIGHT_LIMIT_X = (MAX_WIDTH + PLAYGROUND_WIDTH) / 2;
+inline constexpr double LEFT_LIMIT_X = (MAX_WIDTH - PLAYGROUND_WIDTH) / 2.0;
+inline constexpr double RIGHT_LIMIT_X = (MAX_WIDTH + PLAYGROUND_WIDTH) / 2.0;
 inline constexpr double TOP_LIMIT_Y = -PLAYGROUND_HEIGHT;
 inline constexpr double BOTTOM_LIMIT_Y = PLAYGROUND_HEIGHT * 2;
 

@@ -18,7 +18,7 @@ constexpr double START_ELEVATION = MathUtil::PI / 4;
 constexpr double START_POWER = 0.5;
 
 battle::Aim towardTheMiddle(double x) {
-    return {x <= battle::MAX_WIDTH / 2 ? -START_ELEVATION : START_ELEVATION - MathUtil::PI, START_POWER};
+    return {x <= battle::MAX_WIDTH / 2.0 ? -START_ELEVATION : START_ELEVATION - MathUtil::PI, START_POWER};
 }
 
 battle::BattleSetup setUp(const BattlePlan& plan, const battle::ArenaConfig& arenas, Random& random) {

@@ -94,9 +94,9 @@ void WarBattles::pairUp() {
     const Millis patience = _ladder.rules()["opponentWaitSeconds"].asInt64() * SECOND_MS;
     std::vector<UserId> unmatched;
     for (const auto& [user, volunteer] : std::map(_volunteers)) {
-        const auto rival = std::ranges::find_if(unmatched, [&](UserId other) {
+        const auto rival = std::ranges::find_if(unmatched, [&, &mine = volunteer](UserId other) {
             const Volunteer& them = _volunteers.at(other);
-            return them.clan != volunteer.clan && them.training == volunteer.training;
+            return them.clan != mine.clan && them.training == mine.training;
         });
         if (rival != unmatched.end()) {
             startBattle({*rival, user});

@@ -176,7 +176,7 @@ Matchmaking::Ticket* Matchmaking::ticketOf(UserId user) {
 
 void Matchmaking::matchUp(const GameMode& mode) {
     // Whoever has asked for bots is owed a battle now, and is seated first.
-    std::ranges::stable_partition(_queue, &Ticket::acceptsBots);
+    std::stable_partition(_queue.begin(), _queue.end(), [](const Ticket& ticket) { return ticket.acceptsBots; });
     Teams teams(mode.teamSizes.size());
     std::vector<Ticket> left;
     int seated = 0;
