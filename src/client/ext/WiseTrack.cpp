@@ -5,6 +5,8 @@
 #include "platform/core/Text.h"
 #include "platform/host/ExtensionHost.h"
 
+#include <cmath>
+
 namespace brannoc {
 namespace {
 namespace WiseTrackValidation {

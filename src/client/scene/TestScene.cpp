@@ -9,6 +9,8 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 
+#include <cmath>
+
 namespace brannoc {
 namespace {
 

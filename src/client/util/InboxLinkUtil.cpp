@@ -3,7 +3,9 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace brannoc::InboxLinkUtil {
 namespace {

@@ -58,6 +58,7 @@ std::vector<std::string> listRecordings() {
     }
     std::ranges::sort(files, std::greater());
     std::vector<std::string> paths;
+    paths.reserve(files.size());
     for (auto& [time, path] : files)
         paths.push_back(std::move(path));
     return paths;

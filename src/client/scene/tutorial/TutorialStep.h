@@ -51,7 +51,7 @@ struct TutorialStep {
 
     static TutorialStep read(const Value& record, int index);
 
-    bool is(Done type, std::string_view name) const { return done == type && subject == name; }
+    bool is(Done kind, std::string_view name) const { return done == kind && subject == name; }
     std::string_view firstTarget() const { return targets.empty() ? std::string_view() : targets.front(); }
     /// Something on screen tells the player what to do.
     bool guides() const;

@@ -28,7 +28,8 @@ struct RewardItem {
     int chestId = 0;
     /// The grade of a daily chest, or 0.
     int rewardTier = 0;
-    std::vector<RewardOption> options = {};
+    /// Left without an initialiser: an option is not yet complete here.
+    std::vector<RewardOption> options;
 };
 
 struct RewardOption {

@@ -72,7 +72,10 @@ struct Grid {
         const int inRow = std::min(columns, count - row * columns);
         return center + Point((index % columns - (inRow - 1) / 2.0) * tile.x, (row - (rows - 1) / 2.0) * tile.y);
     }
-    double top(int count) const { return center.y - (count + columns - 1) / columns * tile.y / 2; }
+    double top(int count) const {
+        const int rows = (count + columns - 1) / columns;
+        return center.y - rows * tile.y / 2;
+    }
 
     Point center;
     int columns = 1;

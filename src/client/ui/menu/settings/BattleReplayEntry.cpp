@@ -180,8 +180,8 @@ void BattleReplayEntry::addRoster() {
     } else {
         for (int place = 0; const ReplayRecord::Team& team : _record.teams) {
             for (const ReplayRecord::Player& player : team) {
-                addName(player, false,
-                        line(place / NAMES_PER_ROW, MARGIN + place % NAMES_PER_ROW * GRID_STEP, GRID_NAME_WIDTH));
+                const int row = place / NAMES_PER_ROW;
+                addName(player, false, line(row, MARGIN + place % NAMES_PER_ROW * GRID_STEP, GRID_NAME_WIDTH));
                 ++place;
             }
         }

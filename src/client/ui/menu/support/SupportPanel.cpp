@@ -91,6 +91,7 @@ void SupportPanel::buildCategoryRow() {
     _category->setSize(PICKER_WIDTH, ROW_HEIGHT);
     _category->setPrompt(getString("support_category_prompt"));
     std::vector<std::string> names;
+    names.reserve(SUPPORT_CATEGORIES.size());
     for (const std::string_view id : SUPPORT_CATEGORIES)
         names.push_back(getString(concat("support_category_", id)));
     _category->setItems(std::move(names));

@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/map/KeshMapBoard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "client/lang/TextManager.h"

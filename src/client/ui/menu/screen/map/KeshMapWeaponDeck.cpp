@@ -38,7 +38,8 @@ KeshMapWeaponDeck::KeshMapWeaponDeck(int deckIndex) {
     for (int slot = 0; slot < WAR_DECK_SIZE; ++slot) {
         const Ref<Cartridge> card = _cards.emplace_back(addChild(make<Cartridge>(hole())));
         card->setName(concat("keshMapDeckSlot_", slot));
-        card->setPosition(PADDING + slot % COLUMNS * PITCH.x, PADDING + (slot / COLUMNS) * PITCH.y);
+        const int row = slot / COLUMNS;
+        card->setPosition(PADDING + slot % COLUMNS * PITCH.x, PADDING + row * PITCH.y);
         listen(*card, MY_SELECT, [this](Cartridge* selected) {
             deselectAll(selected);
             dispatch(MY_SELECT, selected);

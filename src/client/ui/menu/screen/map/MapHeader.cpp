@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/map/MapHeader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"

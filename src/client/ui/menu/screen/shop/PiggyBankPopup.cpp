@@ -183,7 +183,7 @@ void PiggyBankPopup::refreshTimer() {
                                                             : "mvp_piggy_bank_time_left";
     // Isolated from left to right, or a right-to-left sentence would tear the digits from their units.
     _timer->setText(
-        replaceFirst(getString(key), "###", concat("\u2066", formatRemaining(millisecondsLeft()), "\u2069")));
+        replaceFirst(getString(key), "###", formatText("\u2066{}\u2069", formatRemaining(millisecondsLeft()))));
 }
 
 void PiggyBankPopup::onSecond() {

@@ -67,7 +67,8 @@ void WeaponDeck::addCard(const std::string& id) {
     const Ref<Cartridge> card = addChild(make<Cartridge>(cardOf(id)));
     card->setName("cartridge_" + id);
     card->setX(FRAME_PADDING + (slot % COLUMNS) * (Cartridge::WIDTH + CARD_GAP.x));
-    card->setY(FRAME_PADDING + (slot / COLUMNS) * (Cartridge::HEIGHT + CARD_GAP.y));
+    const int row = slot / COLUMNS;
+    card->setY(FRAME_PADDING + row * (Cartridge::HEIGHT + CARD_GAP.y));
     listen(*card, MY_SELECT, &WeaponDeck::onCardSelected);
     _cards.push_back(card);
 }
