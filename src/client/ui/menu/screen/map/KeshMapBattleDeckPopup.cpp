@@ -4,6 +4,7 @@
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
 #include "client/manager/map/KeshMapData.h"
+#include "client/ui/menu/component/CatalogPaneHeader.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/menu/screen/map/MembershipNotice.h"
@@ -25,6 +26,10 @@ using TextManager::getString;
 
 constexpr Point PANEL{900, 500};
 constexpr double PADDING = 40;
+/// The title keeps clear of the close button at the top right.
+constexpr double TITLE_INSET = 72;
+constexpr double CLOSE_INSET = 16;
+constexpr double CLOSE_SIZE = 45;
 constexpr double ROW_TOP = 80;
 constexpr double DECK_GAP = 10;
 constexpr double MAX_DECK_SCALE = 0.5;
@@ -97,7 +102,9 @@ KeshMapBattleDeckPopup::KeshMapBattleDeckPopup() {
     setSize(width, PANEL.y);
     addChild(make<Image>(keshTexture("panel_background_top_bottom"), KeshTheme::PANEL_TOP_BOTTOM_SCALE9_GRID))
         ->setSize(width, PANEL.y);
-    addText(18, 44, getString("kesh_map_decks_title"), TextBoxFormat::title(30).singleLine());
+    addChild(make<TextBox>(Rect(TITLE_INSET, 18, width - 2 * TITLE_INSET, 44), getString("kesh_map_decks_title"),
+                           TextBoxFormat::title(30).centered().singleLine().shrinkTo(16)))
+        ->setTouchable(false);
     _row = addChild(make<Sprite>());
     _hours = addText(HOURS_TOP, 32, "", TextBoxFormat::body(21, LIGHT_BLUE_TEXT_COLOR).singleLine().leftToRight());
     _message = addText(MESSAGE_TOP, 76, "", TextBoxFormat::body(21, MapTexts::PLAIN));
@@ -110,6 +117,13 @@ KeshMapBattleDeckPopup::KeshMapBattleDeckPopup() {
         if (!explainMembershipWait(*_start))
             dispatch(START_BATTLE, _selectedDeckIndex);
     });
+
+    // On a narrow screen the overlay shows only thin strips around the picker.
+    const Ref<Button> close = addChild(CatalogPaneHeader::makeCloseButton());
+    close->setName("kesh_map_picker_close_btn");
+    close->setScale(CLOSE_SIZE / close->actualWidth());
+    close->setPosition(width - CLOSE_INSET - CLOSE_SIZE, CLOSE_INSET);
+    listen(*close, TRIGGERED, [this] { dispatch(CLOSE); });
     updateState();
 }
 

@@ -15,6 +15,7 @@ public:
     // Both carry the deck's index.
     static constexpr EventType<int> EDIT_DECK{"keshMapEditDeck"};
     static constexpr EventType<int> START_BATTLE{"keshMapStartBattle"};
+    // CLOSE from its close button.
 
     KeshMapBattleDeckPopup();
 

@@ -224,10 +224,12 @@ void MenuMapScreen::showPicker() {
     const auto picker = make<KeshMapBattleDeckPopup>();
     const Ref<Button> overlay = makeOverlay(PICKER_OVERLAY_ALPHA);
     _picker = popUps().add(picker, {.overlay = overlay});
-    listen(*overlay, TRIGGERED, [this] {
+    const auto cancel = [this] {
         playSound("sfx_gui_cancel");
         _picker.disposeAndReset();
-    });
+    };
+    listen(*overlay, TRIGGERED, cancel);
+    listen(*picker, CLOSE, cancel);
     listen(*picker, KeshMapBattleDeckPopup::START_BATTLE, &MenuMapScreen::startBattle);
     listen(*picker, KeshMapBattleDeckPopup::EDIT_DECK, [this](int deckIndex) {
         playSound("sfx_gui_select");
