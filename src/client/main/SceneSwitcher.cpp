@@ -5,6 +5,7 @@
 #include "client/main/Root.h"
 #include "client/main/SceneTable.h"
 #include "client/main/SlowConnectionIcon.h"
+#include "client/main/startup/AccountGate.h"
 #include "client/main/startup/ConnectionAlerts.h"
 #include "client/main/startup/GateAlert.h"
 #include "client/main/startup/LobbyEntry.h"
@@ -172,6 +173,7 @@ void SceneSwitcher::retireCurrentScene() {
     _retiring = true;
     // A connection lost during the change still needs its retry button.
     disposePopUpsExcept([this](const DisplayObject& popUp) { return _root.alerts().isAwaitingRetry(popUp); });
+    _root.accountGate().destroyNewUserPopup();
     _assets.noteTeardown("beforeDestroy");
     old.disposeAndReset();
     _assets.noteTeardown("afterDestroy");

@@ -37,6 +37,7 @@ constexpr Row TABLE[] = {
     {StoreKey::LastGameMode, "lastGameMode", RUNTIME, ACCOUNT, R"("1v1")"},
     {StoreKey::LastGameModes, "lastGameModes", RUNTIME, ACCOUNT, R"(["1v1"])"},
     {StoreKey::PendingSocialFollow, "pendingSocialFollow", RUNTIME, ACCOUNT, "null"},
+    {StoreKey::NewUserQuestionAnswered, "newUserQuestionAnswered", RUNTIME, DEVICE, "false"},
     {StoreKey::LastMedal, "lastMedal", CACHE, ACCOUNT, "0"},
     {StoreKey::OwnedEmotes, "ownedEmotes", CACHE, ACCOUNT, R"(["emote_like","emote_grin","emote_angry","emote_cry"])"},
     {StoreKey::BattleEmoteUsage, "battleEmoteUsage", CACHE, DEVICE, "{}"},

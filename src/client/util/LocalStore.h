@@ -28,6 +28,7 @@ enum class StoreKey {
     LastGameMode,
     LastGameModes,
     PendingSocialFollow,
+    NewUserQuestionAnswered,
     // Cache
     LastMedal,
     OwnedEmotes,

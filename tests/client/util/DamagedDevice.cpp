@@ -97,7 +97,12 @@ std::string DamagedDevice::startWith(const std::string& file, const FileDamage& 
         const auto settled = [&] {
             return shows({"scene", "SCENE_MENU"}) || shows({"scene", "SCENE_BATTLE_TUTORIAL"}) || showsAlert();
         };
-        game.waitFor(START_MS, settled);
+        game.waitFor(START_MS, [&] { return settled() || shows({"AnimatedPopup"}); });
+        // A device that holds no readable account asks whether its player is new.
+        if (shows({"AnimatedPopup"})) {
+            _journey.run("tap @im_new");
+            game.waitFor(START_MS, settled);
+        }
         const bool sameAccount = _journey.probe("id") == _userId;
         const bool inLobby = shows({"scene", "SCENE_MENU"});
         // Without its progress, the tutorial starts again; without its account, the device starts a new player, or

@@ -14,6 +14,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/tutorial/TutorialSection.h"
+#include "client/ui/general/AnimatedPopup.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/util/LocalStore.h"
 #include "client/util/PlatformUtil.h"
@@ -104,8 +105,11 @@ void AccountGate::checkSavedData() {
                        {"hasAuthFile", Save::isAuthFileSaved()},
                        {"hasPendingAccountRecovery", Save::hasPendingAccountRecoveryForSelectedTarget()},
                        {"serverTarget", ServerManager::instance().serverTargetName()}}));
-    _root.lobbyEntry().setRoute(Save::hasPendingAccountRecoveryForSelectedTarget() ? Route::MandatoryRecovery
-                                                                                   : Route::FirstScene);
+    if (Save::hasPendingAccountRecoveryForSelectedTarget()) {
+        _root.lobbyEntry().setRoute(Route::MandatoryRecovery);
+    } else if (_root.lobbyEntry().route() != Route::Recovery) {
+        _root.lobbyEntry().setRoute(Route::FirstScene);
+    }
     if (hasCredentials) {
         LocalStore::saveValue(StoreKey::SessionCount, LocalStore::readValue(StoreKey::SessionCount).asInt() + 1);
         if (!Save::readTutorialSteps().hasValue()) {
@@ -114,9 +118,35 @@ void AccountGate::checkSavedData() {
         validateCredentials();
     } else if (Save::hasAuthDataForSelectedServerTarget()) {
         handleUnreadableSavedCredentials();
+    } else if (!Save::hasAnyAuthData() && !LocalStore::readValue(StoreKey::NewUserQuestionAnswered).asBool()) {
+        addNewUserPopup();
     } else {
         signUpGuest();
     }
+}
+
+void AccountGate::addNewUserPopup() {
+    destroyNewUserPopup();
+    _root.watchdog().trace("new_user_popup_shown");
+    _newUserPopup = _root.addChild(make<AnimatedPopup>("new_user_title", "new_user_message", "im_new", "ive_played"));
+    listen(*_newUserPopup, CLOSE, [this] { onNewUserAnswered(false); });
+    listen(*_newUserPopup, SELECT, [this] { onNewUserAnswered(true); });
+    _newUserPopup->show();
+}
+
+void AccountGate::onNewUserAnswered(bool hasPlayed) {
+    LocalStore::saveValue(StoreKey::NewUserQuestionAnswered, true);
+    LocalStore::flushNow();
+    destroyNewUserPopup();
+    _root.watchdog().trace("new_user_answered", Value::object({{"hasPlayed", hasPlayed}}));
+    if (hasPlayed) {
+        _root.lobbyEntry().setRoute(Route::Recovery);
+    }
+    signUpGuest();
+}
+
+void AccountGate::destroyNewUserPopup() {
+    _newUserPopup.disposeAndReset();
 }
 
 void AccountGate::signUpGuest() {

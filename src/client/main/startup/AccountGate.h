@@ -5,6 +5,7 @@
 
 namespace brannoc {
 
+class AnimatedPopup;
 class InputPanel;
 class Root;
 
@@ -19,8 +20,12 @@ public:
     void checkSavedData();
     void validateCredentials();
     void destroyForcedRenameInputPanel();
+    void destroyNewUserPopup();
 
 private:
+    /// Asked once on a device that has never held an account: a player who has played before may recover it.
+    void addNewUserPopup();
+    void onNewUserAnswered(bool hasPlayed);
     void signUpGuest();
     void onSignup(const SignupResult& result);
     void proveAccount(const std::string& username, const std::string& digest);
@@ -33,6 +38,7 @@ private:
 
     Root& _root;
     Weak<InputPanel> _forcedRenameInputPanel;
+    Weak<AnimatedPopup> _newUserPopup;
 };
 
 }  // namespace brannoc

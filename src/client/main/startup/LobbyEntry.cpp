@@ -101,7 +101,12 @@ void LobbyEntry::followRoute() {
         return;
     }
     const auto data = std::make_shared<MenuSceneData>();
-    data->startRecoverAccount = data->mandatoryAccountRecovery = _route == Route::MandatoryRecovery;
+    data->startRecoverAccount = _route == Route::MandatoryRecovery || _route == Route::Recovery;
+    data->mandatoryAccountRecovery = _route == Route::MandatoryRecovery;
+    if (_route == Route::Recovery) {
+        // Once in the lobby, a later start (after a recovery, say) is an ordinary one.
+        _route = Route::FirstScene;
+    }
     initializeGameAndGotoMenu(data);
 }
 

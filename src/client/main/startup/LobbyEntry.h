@@ -14,6 +14,9 @@ enum class Route {
     FirstScene,
     /// The lobby, locked until the account that was set aside is recovered.
     MandatoryRecovery,
+    /// The lobby, opened on the account recovery for a new device's player who has played before. Leaving it starts
+    /// the first tutorial battle instead. It lasts until it is followed.
+    Recovery,
     /// Back to where the player was when the connection broke.
     Resume,
 };

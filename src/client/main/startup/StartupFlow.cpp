@@ -79,6 +79,7 @@ void StartupFlow::connectAfresh(Purpose purpose, std::string_view reason) {
 void StartupFlow::clearReconnectListeners() {
     _waits.cancelAll();
     _root.accountGate().destroyForcedRenameInputPanel();
+    _root.accountGate().destroyNewUserPopup();
 }
 
 void StartupFlow::switchServerTarget(std::optional<ServerTarget> target, std::string_view reason) {

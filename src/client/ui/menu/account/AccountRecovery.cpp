@@ -33,27 +33,38 @@ void AccountRecovery::onOpened() {
     if (menu().isRecoveryMandatory()) {
         showChooser();
     } else if (menu().data().startRecoverAccount) {
-        // A player who said "I have played before" and thinks better of it goes on to the first battle.
-        recoverByEmail([this] {
-            if (auto* battleTab = menu().activeScreen<BattleTabScreen>()) {
-                battleTab->forcePressBattle();
-            }
-        });
+        _offeredToNewcomer = true;
+        showChooser();
     }
 }
 
+bool AccountRecovery::offersChooser() const {
+    return menu().isRecoveryMandatory() || _offeredToNewcomer;
+}
+
 void AccountRecovery::showChooser() {
-    if (!menu().isRecoveryMandatory() || panel() || _chooser) {
+    if (!offersChooser() || panel() || _chooser) {
         return;
     }
+    // A player who said "I have played before" and thinks better of it goes on to the first battle.
+    const ButtonEntry leave = menu().isRecoveryMandatory()
+                                  ? ButtonEntry{TextManager::getString("exit"), exitApp, styles::DANGER_BUTTON}
+                                  : ButtonEntry{TextManager::getString("im_new"), [this] { playAsNewcomer(); }};
     _chooser = Alert::show({
         .title = TextManager::getString("restore_account"),
         .message = TextManager::getString("recover_account_choose_method"),
         .buttons = {{TextManager::getString("recover_by_email"), [this] { menu().dispatch(RESTORE_ACCOUNT); }},
                     {TextManager::getString("recover_by_password"), [this] { recoverByPassword(); }},
-                    {TextManager::getString("exit"), exitApp, styles::DANGER_BUTTON}},
+                    leave},
         .name = KeshTheme::POPUP_NAME_NO_OVERLAY_CLOSE,
     });
+}
+
+void AccountRecovery::playAsNewcomer() {
+    _offeredToNewcomer = false;
+    if (auto* battleTab = menu().activeScreen<BattleTabScreen>()) {
+        battleTab->forcePressBattle();
+    }
 }
 
 void AccountRecovery::stepBack() {
@@ -78,7 +89,7 @@ void AccountRecovery::askForCode() {
 }
 
 void AccountRecovery::abandonEmail() {
-    if (menu().isRecoveryMandatory()) {
+    if (offersChooser()) {
         Save::saveAuxValue(Save::AUX_TEMP_EMAIL, nullptr);
         Save::saveAuxValue(Save::AUX_TEMP_PASSWORD, nullptr);
         showChooser();
@@ -104,7 +115,7 @@ void AccountRecovery::askForPassword(const std::string& username) {
         service<AccountCredentials>().recoverByPassword(username, password);
     };
     const auto onCancel = [this] {
-        if (menu().isRecoveryMandatory()) {
+        if (offersChooser()) {
             recoverByPassword();
         }
     };
