@@ -56,6 +56,7 @@ void BattleLauncher::onRoomJoin(const RoomJoin& join) {
     MyLogger::print("Joined the room: ", join.roomName);
     record("roomJoined", nullptr);
     listenOnce(ServerManager::instance(), RECEIVE_BATTLE_DATA, [this](const std::shared_ptr<BattleData>& data) {
+        MyLogger::print("onReceiveTutorialBattleData:", data->source());
         record("battleDataReceived", nullptr);
         _view.bubble(CHANGE_SCENE, {.sceneName = SceneName::BattleTutorial, .sceneData = data});
     });
