@@ -84,6 +84,7 @@ const ArenaDefinition& ArenaConfig::arena(int number) const {
 
 std::vector<double> ArenaConfig::Range::spread(int count) const {
     std::vector<double> locations;
+    locations.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         locations.push_back(roundHalfUp(from + (to - from) * (count == 1 ? 0.5 : i / (count - 1.0))));
     return locations;

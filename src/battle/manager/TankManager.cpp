@@ -60,7 +60,7 @@ void TankManager::addTank(const PlayerInfo& player, int teamID, const TankSetup&
         .healthMultiplier = std::max(1, player.healthMultiplier),
         .isTeammate = teamID == myTeamID,
         .inControl = player.playerID == _context.myDatabaseID(),
-        .isAtTheRight = setup.x > MAX_WIDTH / 2,
+        .isAtTheRight = setup.x > MAX_WIDTH / 2.0,
     };
     const FieldPoint position{setup.x, _terrain.surfaceAt(setup.x).lineY};
     _roster.push_back(

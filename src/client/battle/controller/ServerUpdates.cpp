@@ -26,8 +26,6 @@
 
 namespace brannoc {
 
-using battle::BattleState;
-
 template <class Payload, class Handler>
 void ServerUpdates::on(const EventType<Payload>& event, Handler handler) {
     _session.listen(ServerManager::instance(), event, [handler](const Payload& payload) { handler(payload); });
