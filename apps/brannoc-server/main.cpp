@@ -40,23 +40,24 @@ void runCommand(const ServerOptions& options, const std::vector<std::string>& wo
 }  // namespace
 
 int main(int argc, char** argv) {
-    ServerOptions options{.dataFolder = defaultServerFolder(), .packageFolder = defaultPackageFolder()};
-    ListenOptions listen;
-    std::vector<std::string> command;
-
-    CLI::App app("The local game server of Brannoc.");
-    app.option_defaults()->always_capture_default();
-    app.add_option("--data-dir", options.dataFolder, "Where the server keeps everything");
-    app.add_option("--listen", listen.address, "The address to listen on; 0.0.0.0 lets other machines in");
-    app.add_option("--port", listen.port, "The game's port")->check(CLI::Range(0, 65535));
-    app.add_option("--http-port", listen.httpPort, "The port of the tunnel and the web pages")
-        ->check(CLI::Range(0, 65535));
-    app.add_option("--https-port", listen.httpsPort, "The port of the live-ops pictures")->check(CLI::Range(0, 65535));
-    app.add_option("command", command, "An operator's command to run instead of serving; 'help' lists them")
-        ->default_str("");
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        ServerOptions options{.dataFolder = defaultServerFolder(), .packageFolder = defaultPackageFolder()};
+        ListenOptions listen;
+        std::vector<std::string> command;
+
+        CLI::App app("The local game server of Brannoc.");
+        app.option_defaults()->always_capture_default();
+        app.add_option("--data-dir", options.dataFolder, "Where the server keeps everything");
+        app.add_option("--listen", listen.address, "The address to listen on; 0.0.0.0 lets other machines in");
+        app.add_option("--port", listen.port, "The game's port")->check(CLI::Range(0, 65535));
+        app.add_option("--http-port", listen.httpPort, "The port of the tunnel and the web pages")
+            ->check(CLI::Range(0, 65535));
+        app.add_option("--https-port", listen.httpsPort, "The port of the live-ops pictures")
+            ->check(CLI::Range(0, 65535));
+        app.add_option("command", command, "An operator's command to run instead of serving; 'help' lists them")
+            ->default_str("");
+        CLI11_PARSE(app, argc, argv);
+
         command.empty() ? serve(options, listen) : runCommand(options, command);
         return 0;
     } catch (const std::exception& error) {

@@ -72,14 +72,14 @@ void play(const Launch& launch) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Brannoc, a game of tanks and artillery.");
-    Launch launch;
-    describeOptions(app, launch);
-    CLI11_PARSE(app, argc, argv);
-    if (launch.device == "android") {
-        launch.facts.pretendToBeAndroid();
-    }
     try {
+        CLI::App app("Brannoc, a game of tanks and artillery.");
+        Launch launch;
+        describeOptions(app, launch);
+        CLI11_PARSE(app, argc, argv);
+        if (launch.device == "android") {
+            launch.facts.pretendToBeAndroid();
+        }
         play(launch);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brannoc: %s\n", error.what());

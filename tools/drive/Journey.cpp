@@ -87,7 +87,7 @@ std::vector<std::string> Journey::expand(const std::vector<std::string>& words) 
     for (std::string& word : expanded) {
         // In descending order, so that "$gems" is never taken for "$gem".
         for (const auto& [name, value] : _variables) {
-            word = replaceAll(word, "$" + name, value);
+            word = replaceAll(word, concat("$", name), value);
         }
     }
     return expanded;

@@ -9,7 +9,7 @@
 
 using namespace brannoc;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Plays a journey through the real game, against the real local server, without a window.");
     drive::Journey::Options options{.shotFolder = "build/shots"};
     std::string script;
@@ -37,10 +37,17 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         if (journey.game().isRunning()) {
             std::cerr << "On screen:\n" << drive::describeTree(stage());
-            journey.run("shot failure");
+            try {
+                journey.run("shot failure");
+            } catch (const std::exception& shotError) {
+                std::cerr << "No shot of the failure: " << shotError.what() << '\n';
+            }
         }
         std::cerr << error.what() << '\n';
         return 1;
     }
     return 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
 }
