@@ -4,6 +4,8 @@
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 
+#include <algorithm>
+
 namespace brannoc::localserver {
 namespace {
 

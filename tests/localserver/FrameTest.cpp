@@ -1,5 +1,7 @@
 #include "localserver/ServerFixture.h"
 
+#include <algorithm>
+
 namespace brannoc::localserver {
 namespace {
 

@@ -216,8 +216,12 @@ void MistypedRequests::sendNoise(int rounds, std::uint64_t seed) {
         for (char& byte : bytes)
             byte = static_cast<char>(dice.next());
         // Half of them follow a whole frame, or start as one and stop short.
-        if (dice.chance(0.5))
-            bytes = dice.chance(0.5) ? frame + bytes : frame.substr(0, dice.next() % frame.size());
+        if (dice.chance(0.5)) {
+            if (dice.chance(0.5))
+                bytes.insert(0, frame);
+            else
+                bytes = frame.substr(0, dice.next() % frame.size());
+        }
         for (std::size_t at = 0; at < bytes.size();) {
             const std::size_t piece = static_cast<std::size_t>(dice.integer(1, 64));
             server().receive(server().sessions().lastId(), std::string_view(bytes).substr(at, piece));

@@ -72,6 +72,7 @@ std::string runProbe(const std::string& name, const std::vector<std::string>& ex
     std::vector<std::string> words{program, "--probe", name, "--spawned", concat(monotonicMs())};
     words.insert(words.end(), extra.begin(), extra.end());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) {
         arguments.push_back(word.data());
     }

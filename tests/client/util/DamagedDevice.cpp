@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace brannoc {

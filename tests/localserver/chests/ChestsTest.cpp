@@ -4,6 +4,8 @@
 #include "localserver/ServerFixture.h"
 #include "platform/core/Numbers.h"
 
+#include <algorithm>
+
 namespace brannoc::localserver {
 namespace {
 

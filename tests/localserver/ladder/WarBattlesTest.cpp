@@ -3,6 +3,7 @@
 #include "localserver/battle/BattleFixture.h"
 #include "platform/core/Json.h"
 
+#include <algorithm>
 #include <set>
 
 namespace brannoc::localserver {

@@ -22,7 +22,8 @@ TEST(Files, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
     for (unsigned delayMicroseconds = 200; delayMicroseconds < 30'000; delayMicroseconds *= 2) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (std::size_t round = 1; writer == 0; ++round) {
+        // The child writes until it is killed.
+        for (std::size_t round = 1; writer == 0; ++round) {  // NOLINT(bugprone-infinite-loop)
             writeFile(path, versions[round % 2]);
         }
         usleep(delayMicroseconds);

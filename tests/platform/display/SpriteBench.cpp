@@ -27,7 +27,8 @@ public:
         }
         for (int i = 0; i < LABELS; ++i) {
             auto label = stage().addChild(make<TextField>("Player " + std::to_string(i * 37), TextFormat{.size = 20}));
-            label->setPosition(i % 10 * 150, i / 10 * 70);
+            const int row = i / 10;
+            label->setPosition(i % 10 * 150, row * 70);
         }
     }
 

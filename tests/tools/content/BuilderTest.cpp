@@ -131,7 +131,7 @@ TEST_F(ContentBuilder, MusicIsExactlyItsLoopAndRingsOverTheSeam) {
     int rises = 0;
     for (size_t i = 1; i < SAMPLE_RATE / 4; ++i)
         rises += left[i - 1] < 0 && left[i] >= 0;
-    EXPECT_NEAR(rises, 440 / 4, 1);
+    EXPECT_NEAR(rises, 440.0 / 4, 1);
 
     build();
     EXPECT_THAT(packaged("asset/audio/music_a.mp3"), HasSubstr("Xing"));
