@@ -222,10 +222,15 @@ void TopBars::followScreen(std::string screenID) {
     setHidden(hidesTopBars(_screenID));
 }
 
+bool TopBars::isInSight() const {
+    return !_hidden || isTweening(*this);
+}
+
 void TopBars::resizeViewport() {
     removeTweens(*this);
     setY(_hidden ? HIDDEN_Y : visibleCanvas().y);
     setAlpha(_hidden ? 0 : 1);
+    setVisible(!_hidden);
     arrangeBars();
     arrangeLeftSide(false);
 }
@@ -255,11 +260,13 @@ void TopBars::setHidden(bool hidden) {
         return;
     }
     setTouchable(!hidden);
+    setVisible(true);
     removeTweens(*this);
     tween(*this, HIDE_SECONDS)
         .yTo(hidden ? HIDDEN_Y : visibleCanvas().y)
         .fadeTo(hidden ? 0 : 1)
-        .ease(hidden ? Ease::InBack : Ease::OutBack);
+        .ease(hidden ? Ease::InBack : Ease::OutBack)
+        .onComplete([this] { setVisible(!_hidden); });
 }
 
 }  // namespace brannoc

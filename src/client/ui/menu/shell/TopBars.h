@@ -41,6 +41,8 @@ public:
     void setSupportDesk(bool enabled, bool hasUnreadReplies);
     /// Slides away whatever the screen needs the room of, and brings back the rest.
     void followScreen(std::string screenID);
+    /// False once the bars have finished sliding away.
+    bool isInSight() const;
     void resizeViewport();
 
 private:

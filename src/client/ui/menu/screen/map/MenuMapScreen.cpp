@@ -19,11 +19,13 @@
 #include "client/ui/menu/screen/map/MapTargetControl.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/menu/screen/map/MembershipNotice.h"
+#include "client/ui/menu/shell/TopBars.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/PopUps.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "protocol/Values.h"
 
 namespace brannoc {
@@ -214,9 +216,19 @@ void MenuMapScreen::onBattlePressed(Button* button) {
         showPicker();
 }
 
+/// The lobby's top bars slide away as the map arrives; a picker opened meanwhile would show them over the header.
+bool MenuMapScreen::topBarsLeaving() {
+    const TopBars* bars = stage().findChild<TopBars>();
+    return bars && bars->isInSight();
+}
+
 void MenuMapScreen::showPicker() {
     if (!_hasFreshState || !KeshMapData::instance().hasState())
         return;
+    if (topBarsLeaving()) {
+        _wantsPicker = true;
+        return;
+    }
     _wantsPicker = false;
     if (_targets->isChoosing() || _picker)
         return;

@@ -35,6 +35,7 @@ private:
 
     void onBattlePressed(Button* button);
     void showPicker();
+    static bool topBarsLeaving();
     void startBattle(int deckIndex);
 
     Rect _visible;
