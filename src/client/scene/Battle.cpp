@@ -11,6 +11,7 @@
 #include "client/battle/controller/StateTimer.h"
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/replay/BattleRecording.h"
+#include "client/battle/view/BattleSky.h"
 #include "client/battle/view/BattleView.h"
 #include "client/battle/view/console/BattleMemoryOverlay.h"
 #include "client/battle/view/hud/BattleOptionsMenu.h"
@@ -86,13 +87,16 @@ std::string surrenderQuestion() {
 Battle::Battle(const std::shared_ptr<SceneData>& data) : _data(requireBattleData(data)) {}
 
 void Battle::onAddedToStage() {
-    const Ref<Image> background = addBackgroundImage(backgroundTexture());
+    const auto background = addChildAt(make<BattleSky>(backgroundTexture()), 0);
+    background->alignPivot();
+    background->setPosition(DESIGN_CENTER);
     const int myID = chooseViewer();
     if (_data->teamIndexOf(myID) < 0)
         return handleInvalidBattleData(myID);
 
     ensureBattleRoomLogger();
     _session = make<BattleSession>(BattleSession::Setup{_data, myID, *this, *background, *this});
+    background->standBehind(_session->world().view());
     if (PlatformUtil::isDebugger())
         _memoryOverlay = attachMemoryOverlay(*_session);
     if (BattleRecording::isWantedFor(*_data))

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/battle/replay/BattleReplayContext.h"
+#include "client/battle/view/TerrainView.h"
 #include "client/battle/view/ViewKit.h"
 #include "client/battle/view/effects/Absorption.h"
 #include "client/battle/view/effects/CannonSmoke.h"
@@ -88,6 +89,14 @@ void BattleView::addBoundaryGlows() {
     };
     addGlow(battle::LEFT_LIMIT_X - BOUNDARY_GLOW_WIDTH, 0, BOUNDARY_GLOW_ALPHA);
     addGlow(battle::RIGHT_LIMIT_X, BOUNDARY_GLOW_ALPHA, 0);
+}
+
+const TerrainView* BattleView::ground() const {
+    for (int i = 0; i < layer(FieldLayer::Terrain).numChildren(); ++i) {
+        if (const auto* terrain = dynamic_cast<const TerrainView*>(layer(FieldLayer::Terrain).childAt(i)))
+            return terrain;
+    }
+    return nullptr;
 }
 
 void BattleView::onAddedToStage() {

@@ -15,6 +15,7 @@ class CannonSmoke;
 class Explosion;
 class Quad;
 class TankExplosion;
+class TerrainView;
 
 /// Bubbles up from a tank whose tombstone has landed, with the point of the field where it did.
 inline constexpr EventType<battle::FieldPoint> RIP_LAND{"RIP_LAND"};
@@ -44,6 +45,8 @@ public:
     ~BattleView() override;
 
     Sprite& layer(FieldLayer which) const { return *_layers[static_cast<std::size_t>(which)]; }
+    /// Null until the ground is laid.
+    const TerrainView* ground() const;
 
     /// Shows all of the ground that tanks can reach. Call it again when the screen changes.
     void fitScreen();

@@ -42,7 +42,8 @@ void TerrainView::initialize() {
     if (!assetsCore().hasAtlas(atlas))
         throw std::runtime_error(concat("Terrain asset mismatch: requested=", atlas, ", arena=", _arena));
 
-    Skeleton& ground = addChild(make<AnimatedSkeleton>(atlas, "terrain", assetsCore()))->skeleton();
+    _ground = addChild(make<AnimatedSkeleton>(atlas, "terrain", assetsCore()));
+    Skeleton& ground = _ground->skeleton();
     while (std::ssize(_surface) < NUM_SURFACE_POINTS) {
         BonePose* bone = ground.findBone(concat("bone", _surface.size() + 1));
         if (!bone)
@@ -74,6 +75,22 @@ void TerrainView::plantProp(int index) {
 Point TerrainView::surfacePoint(int index) const {
     const BonePose& bone = *_surface.at(index).bone;
     return {bone.x, bone.y};
+}
+
+std::vector<Point> TerrainView::soilTop() const {
+    std::vector<Point> top;
+    top.reserve(_surface.size());
+    for (const SurfacePoint& point : _surface)
+        top.emplace_back(point.bone->x, point.bone->y);
+    return top;
+}
+
+const DisplayObject& TerrainView::soil() const {
+    return *_ground;
+}
+
+double TerrainView::soilBottom() const {
+    return _ground->skeleton().bounds().bottom();
 }
 
 void TerrainView::showChanges(std::span<const battle::TerrainVertexChange> changes) {

@@ -5,6 +5,7 @@
 
 namespace brannoc {
 
+class AnimatedSkeleton;
 class FrameClip;
 class Image;
 class Tween;
@@ -21,6 +22,12 @@ public:
     Sprite& environment() const { return *_environment; }
     /// Where the ground is drawn at a point of the surface.
     Point surfacePoint(int index) const;
+    /// The soil, which every arena paints without a see-through pixel: its top from left to right, and the ground
+    /// that it lies in, whose own space these points are in.
+    std::vector<Point> soilTop() const;
+    const DisplayObject& soil() const;
+    /// How deep the soil reaches, in the same space.
+    double soilBottom() const;
 
     /// Lays the ground out for the first time, with scenery at random.
     void build(const battle::MyPolygon& polygon);
@@ -45,6 +52,7 @@ private:
     Tween driftFog(Image& wisp);
 
     int _arena;
+    Ref<AnimatedSkeleton> _ground;
     std::vector<SurfacePoint> _surface;
     Ref<Sprite> _environment;
     Ref<Sprite> _fog;

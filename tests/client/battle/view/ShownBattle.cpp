@@ -10,6 +10,7 @@
 #include "battle/controller/TankCommands.h"
 #include "battle/manager/TankManager.h"
 #include "battle/model/BattleSetup.h"
+#include "client/battle/view/BattleSky.h"
 #include "client/main/LoginConfigs.h"
 #include "client/main/TerrainAssets.h"
 #include "platform/core/Files.h"
@@ -60,8 +61,9 @@ void ShownBattle::begin(int arena, int teamSize, const std::string& hero) {
     _world.reset();
     stage().disposeChildren();
     assetsCore().loadNow(concat(TerrainAssets::ASSET_DIRECTORY, TerrainAssets::getAssetName(arena), ".atlas"));
-    stage().addChild(make<Image>(keshTexture(TerrainAssets::getBattleBackgroundName(arena))));
+    const auto sky = stage().addChild(make<BattleSky>(keshTexture(TerrainAssets::getBattleBackgroundName(arena))));
     _field = stage().addChild(make<BattleView>());
+    sky->standBehind(*_field);
     _field->fitScreen();
 
     const ArenaConfig arenas(parseJson(readFile(runtime().packagePath("data/arenas.json"))));
