@@ -81,7 +81,7 @@ SoundChannel::SoundChannel(SoundOutput& output, std::shared_ptr<const Sound> sou
         _silentEndMs = static_cast<double>(uptimeMs()) + SILENT_LENGTH_MS * repetitions;
         return;
     }
-    _remainder = std::make_unique<Remainder>(chunkFrom(_sound->samples, playback.positionMs));
+    _remainder = std::unique_ptr<Remainder>(new Remainder{chunkFrom(_sound->samples, playback.positionMs)});
     Mix_SetPanning(_mixerChannel, sideLevel(playback.panning), sideLevel(-playback.panning));
     Mix_PlayChannel(_mixerChannel, &_remainder->chunk, repetitions == ENDLESS_REPETITIONS ? -1 : repetitions - 1);
 }
