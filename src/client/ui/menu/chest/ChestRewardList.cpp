@@ -36,11 +36,12 @@ ChestRewardList::ChestRewardList(const Value& catalog, int chestId, const Rect& 
     const bool luckyPacket = ChestRewardRules::isLuckyPacket(catalog, chestId);
     std::vector<RewardRow> rows = ChestRewardRules::rows(catalog, luckyPacket);
     std::ranges::stable_sort(rows, {}, [](const RewardRow& row) { return std::ranges::find(ORDER, row.id); });
-    const auto possible = std::ranges::stable_partition(rows, [](const RewardRow& row) { return row.chance >= 1; });
+    const auto possible =
+        std::stable_partition(rows.begin(), rows.end(), [](const RewardRow& row) { return row.chance >= 1; });
 
     addHeader(luckyPacket ? "chest_catalog_one_reward" : "chest_catalog_independent_rewards");
-    addGroup("chest_catalog_guaranteed", {rows.begin(), possible.begin()});
-    addGroup("chest_catalog_possible", {possible.begin(), possible.end()});
+    addGroup("chest_catalog_guaranteed", {rows.begin(), possible});
+    addGroup("chest_catalog_possible", {possible, rows.end()});
 }
 
 void ChestRewardList::addHeader(std::string_view key) {
