@@ -32,7 +32,7 @@ void giveRandomOrders(HeadlessBattle& battle, Random& random) {
         battle.setShot(tank->battleID(),
                        {{random.pick(config.weapons().list(WeaponList::Weapons)).id,
                          random.integer(1, config.upgrades().maxCartridgeLevel())},
-                        {tank->x() < MAX_WIDTH / 2 ? -elevation : elevation - PI, speed / tank->powerFactor()}});
+                        {tank->x() < MAX_WIDTH / 2.0 ? -elevation : elevation - PI, speed / tank->powerFactor()}});
     }
 }
 

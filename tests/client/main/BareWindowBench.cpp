@@ -152,7 +152,7 @@ Value measureBareWindow(double spawnedMs) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_Window* const window =
         SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, SDL_WINDOW_OPENGL);
-    const SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         throw std::runtime_error(SDL_GetError());
     }

@@ -5,6 +5,7 @@
 #include "protocol/Literature.h"
 #include "support/ProtocolNames.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace brannoc {

@@ -2,6 +2,8 @@
 
 #include "localserver/battle/BalanceFixture.h"
 
+#include <algorithm>
+
 namespace brannoc::localserver {
 namespace {
 

@@ -57,7 +57,7 @@ TEST_F(ContentBuilder, PacksVariantsAndAliasesWithRepeatedEdgesAtBothScales) {
     for (const auto& [file, scale] : {std::pair{"file", 1}, {"file2x", 2}}) {
         const Bitmap page = Bitmap::fromPng(packaged("asset/kesh/" + pages[1][file].get<std::string>()));
         EXPECT_EQ(page.width(), pages[1]["width"].get<int>() * scale);
-        const auto cornerMargin = [&](const char* name) {
+        const auto cornerMargin = [&, scale = scale](const char* name) {
             const Bitmap::Pixel pixel =
                 page.at(regions[name][0].get<int>() * scale - 1, regions[name][1].get<int>() * scale - 1);
             return std::array<int, 4>{pixel.red, pixel.green, pixel.blue, pixel.alpha};
@@ -113,7 +113,8 @@ TEST_F(ContentBuilder, SoundsRampFromAndToSilenceHoweverSharpTheirLayers) {
     write("audio/a.sound", "sound sfx_a reverb=.3\n noise len=.2 attack=0 hold=1\n saw 80 len=.3 hold=1 drive=4");
     const std::vector<float> left = synthesize(readRecipes(_root / "content/audio/a.sound").front())[0];
     const auto loudest = [&](size_t from, size_t to) {
-        return std::abs(*std::max_element(left.begin() + from, left.begin() + to,
+        return std::abs(*std::max_element(left.begin() + static_cast<std::ptrdiff_t>(from),
+                                          left.begin() + static_cast<std::ptrdiff_t>(to),
                                           [](float a, float b) { return std::abs(a) < std::abs(b); }));
     };
     ASSERT_GT(left.size(), SAMPLE_RATE / 4U);

@@ -12,6 +12,8 @@
 #include "drive/RunningBattle.h"
 #include "protocol/Keys.h"
 
+#include <algorithm>
+
 namespace brannoc::drive {
 namespace {
 

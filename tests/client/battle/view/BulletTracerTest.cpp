@@ -13,6 +13,8 @@
 #include "client/main/LoginConfigs.h"
 #include "client/manager/UserData.h"
 
+#include <cmath>
+
 namespace brannoc {
 namespace {
 

@@ -44,7 +44,7 @@ BattleSetup makeSetup(const ArenaConfig& arenas, int arena, int teamSize, const 
                                   {concat("cannon_", CANNONS[index]), 1 + index * 2},
                                   {hero, 1}};
             team.playerInfos.push_back({index + 1, NAMES[index]});
-            setup.tanks[index + 1] = {parts, x, {x < MAX_WIDTH / 2 ? -PI / 4 : -PI * 3 / 4, 0.5}};
+            setup.tanks[index + 1] = {parts, x, {x < MAX_WIDTH / 2.0 ? -PI / 4 : -PI * 3 / 4, 0.5}};
         }
     }
     return setup;

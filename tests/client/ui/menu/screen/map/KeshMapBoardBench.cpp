@@ -67,7 +67,8 @@ void panTerritoryMap(benchmark::State& state) {
         stage().record(frame);
     }
     state.counters["sectors"] = static_cast<double>(sectors.size());
-    state.counters["quads"] = static_cast<double>(frame.content.indices.size() / 6);
+    const std::size_t quads = frame.content.indices.size() / 6;
+    state.counters["quads"] = static_cast<double>(quads);
 }
 BENCHMARK(panTerritoryMap)->Unit(benchmark::kMillisecond);
 

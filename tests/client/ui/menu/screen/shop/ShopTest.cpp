@@ -19,6 +19,8 @@
 #include "platform/host/ExtensionHost.h"
 #include "platform/host/UrlOpener.h"
 
+#include <algorithm>
+
 namespace brannoc {
 
 namespace {
