@@ -14,6 +14,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace brannoc::localserver {
