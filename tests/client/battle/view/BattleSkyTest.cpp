@@ -40,7 +40,7 @@ protected:
         whole->dispose();
         int differing = 0;
         for (std::size_t i = 0; i < cut.pixels.size(); i += 4)
-            differing += !std::equal(&cut.pixels[i], &cut.pixels[i + 4], &reference.pixels[i]);
+            differing += !std::equal(cut.pixels.data() + i, cut.pixels.data() + i + 4, reference.pixels.data() + i);
         return differing;
     }
 
