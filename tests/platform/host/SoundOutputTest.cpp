@@ -72,8 +72,8 @@ TEST(SoundOutput, AStoppedSoundDiesAwayInsteadOfClicking) {
     TestRuntime test;
     SoundOutput output;
     output.open();
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0)
-        GTEST_SKIP() << "no sound device, not even a dummy one";
+    // The tests run with the dummy sound driver, which always opens.
+    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the dummy sound device did not open";
     const std::string path = test.dataFolder() + "/tone.wav";
     writeFile(path, steadyTone());
     std::shared_ptr<const Sound> tone;
