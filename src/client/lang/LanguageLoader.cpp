@@ -26,7 +26,7 @@ void LanguageLoader::changeLanguage(std::string_view id) {
     load(language->id, [this, language](const std::string& json) {
         if (language != _current)
             return;
-        TextManager::setJSON(parseJson(json));
+        TextManager::setJSON(parseJson(json), language->id);
         dispatch(CHANGE_LANGUAGE);
     });
 }

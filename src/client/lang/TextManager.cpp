@@ -1,5 +1,6 @@
 #include "client/lang/TextManager.h"
 
+#include "client/lang/PluralRule.h"
 #include "client/util/MyLogger.h"
 #include "platform/core/MissingContent.h"
 #include "platform/core/Text.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct Texts {
     bool installed = false;
+    std::string language;
     std::unordered_map<std::string, std::string> byKey;
     Value dialogTrees;
 };
@@ -38,11 +40,25 @@ std::string getStringOr(std::string_view id, std::string_view fallbackId) {
     return getString(hasString(id) ? id : fallbackId);
 }
 
-void setJSON(const Value& dictionary) {
+std::string getPlural(std::string_view id, double count) {
+    const std::string text = getString(id);
+    const std::vector<std::string> forms = split(text, "~");
+    const Texts& texts = service<Texts>();
+    if (forms.size() == 1)
+        return text;
+    if (forms.size() != static_cast<std::size_t>(pluralFormCount(texts.language))) {
+        reportMissingContent("plural forms", id);
+        return forms.back();
+    }
+    return forms[pluralFormIndex(texts.language, count)];
+}
+
+void setJSON(const Value& dictionary, std::string_view language) {
     if (!dictionary.isObject())
         throw std::invalid_argument("Error ::: Invalid Json.");
     Texts& texts = service<Texts>();
     texts.installed = true;
+    texts.language = language;
     texts.byKey.clear();
     for (const auto& [key, text] : dictionary.members()) {
         if (text.hasValue())

@@ -101,6 +101,14 @@ std::string getLocalDigits(const TextPiece& digits) {
     return local;
 }
 
+std::string formatCount(std::string_view key, double count) {
+    return formatCount(key, count, thousandSeparated(count));
+}
+
+std::string formatCount(std::string_view key, double count, std::string_view countText) {
+    return replaceFirst(TextManager::getPlural(key, count), "###", getLocalDigits(countText));
+}
+
 std::int64_t parseLeadingInteger(std::string_view text) {
     return std::strtoll(trim(text).c_str(), nullptr, 10);
 }
@@ -123,19 +131,18 @@ std::string formatCompactDuration(int seconds) {
 std::string formatMembershipWait(int durationSeconds) {
     const int minutes = std::max(1, ceilToInt(durationSeconds / double{MINUTE}));
     if (minutes < 60)
-        return replaceFirst(TextManager::getString("clan_wait_minutes"), "###", getLocalDigits(minutes));
-    const std::string text =
-        replaceFirst(TextManager::getString("clan_wait_hours_minutes"), "###", getLocalDigits(minutes / 60));
-    return replaceFirst(text, "@@@", getLocalDigits(minutes % 60));
+        return formatCount("count_minutes", minutes);
+    const std::string text = replaceFirst(TextManager::getString("clan_wait_hours_minutes"), "{hours}",
+                                          formatCount("count_hours", minutes / 60));
+    return replaceFirst(text, "{minutes}", formatCount("count_minutes", minutes % 60));
 }
 
-std::string formatSecondsAsText(int durationSeconds, std::string_view days, std::string_view hours,
-                                std::string_view minutes, std::string_view seconds) {
-    for (const auto& [unit, word] : {std::pair{DAY, days}, {HOUR, hours}, {MINUTE, minutes}}) {
+std::string formatSecondsAsText(int durationSeconds) {
+    for (const auto& [unit, key] : {std::pair{DAY, "count_days"}, {HOUR, "count_hours"}, {MINUTE, "count_minutes"}}) {
         if (durationSeconds >= unit)
-            return concat(durationSeconds / unit, " ", word);
+            return formatCount(key, durationSeconds / unit);
     }
-    return concat(durationSeconds, " ", seconds);
+    return formatCount("count_seconds", durationSeconds);
 }
 
 std::string generateRandomString(int length) {

@@ -16,6 +16,10 @@ std::string formatDigits(std::int64_t number, int length);
 std::string base36(std::int64_t number);
 /// A text or a number, with Persian digits when the language is Persian.
 std::string getLocalDigits(const TextPiece& digits);
+/// The counted text `key` in the form that `count` takes, with "###" replaced by the count, thousands separated
+/// and in local digits: "1 coin", "5 монет". `count` may be given as text, to keep its own writing.
+std::string formatCount(std::string_view key, double count);
+std::string formatCount(std::string_view key, double count, std::string_view countText);
 /// The integer that the text begins with, after white space; 0 when there is none.
 std::int64_t parseLeadingInteger(std::string_view text);
 
@@ -25,9 +29,8 @@ std::string formatSecondsToHHMMSS(int seconds);
 std::string formatCompactDuration(int seconds);
 /// Whole minutes, rounded up, or hours and minutes; localised.
 std::string formatMembershipWait(int durationSeconds);
-/// The largest unit that is not zero, with its word: "3 Hours".
-std::string formatSecondsAsText(int durationSeconds, std::string_view days = "Days", std::string_view hours = "Hours",
-                                std::string_view minutes = "Minutes", std::string_view seconds = "Seconds");
+/// The largest unit that is not zero, with its word in the form of its number: "3 h", "3 ساعات"; localised.
+std::string formatSecondsAsText(int durationSeconds);
 
 /// Letters and digits, fit for a password.
 std::string generateRandomString(int length = 10);

@@ -13,8 +13,10 @@ namespace brannoc::StringUtil {
 struct StringUtilTest : testing::Test, TestRuntime {};
 
 TEST_F(StringUtilTest, FormatsAmountsAndDurations) {
-    TextManager::setJSON(
-        Value::object({{"clan_wait_minutes", "### min"}, {"clan_wait_hours_minutes", "### h @@@ min"}}));
+    TextManager::setJSON(Value::object({{"count_minutes", "### minute~### minutes"},
+                                        {"count_hours", "### h~### h"},
+                                        {"count_seconds", "### s~### s"},
+                                        {"clan_wait_hours_minutes", "{hours} {minutes}"}}));
     const std::pair<std::string, const char*> cases[] = {
         {thousandSeparated(0), "0"},
         {thousandSeparated(-999), "-999"},
@@ -28,11 +30,11 @@ TEST_F(StringUtilTest, FormatsAmountsAndDurations) {
         {formatCompactDuration(93784), "1d 2h 3m 4s"},
         {formatCompactDuration(86460), "1d 1m"},
         {formatCompactDuration(-5), "0s"},
-        {formatMembershipWait(0), "1 min"},
-        {formatMembershipWait(61), "2 min"},
-        {formatMembershipWait(3601), "1 h 1 min"},
-        {formatSecondsAsText(90), "1 Minutes"},
-        {formatSecondsAsText(0), "0 Seconds"},
+        {formatMembershipWait(0), "1 minute"},
+        {formatMembershipWait(61), "2 minutes"},
+        {formatMembershipWait(3601), "1 h 1 minute"},
+        {formatSecondsAsText(90), "1 minute"},
+        {formatSecondsAsText(0), "0 s"},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
@@ -44,6 +46,15 @@ TEST_F(StringUtilTest, OnlyPersianHasItsOwnDigits) {
     EXPECT_EQ(getLocalDigits(61), "61");
     LanguageLoader::instance().changeLanguage("fa");
     EXPECT_EQ(formatCompactDuration(69), "۱m ۹s");
+}
+
+TEST_F(StringUtilTest, ArabicDurationsTakeTheFormOfTheirNumber) {
+    LanguageLoader::instance().changeLanguage("ar");
+    tick();
+    EXPECT_EQ(formatMembershipWait(3 * 3600 + 120), "3 ساعات ودقيقتين");
+    EXPECT_EQ(formatMembershipWait(60), "دقيقة واحدة");
+    EXPECT_EQ(formatSecondsAsText(5 * 86400), "5 أيام");
+    EXPECT_EQ(formatSecondsAsText(12 * 3600), "12 ساعة");
 }
 
 TEST_F(StringUtilTest, ChecksAddressesAndCodes) {

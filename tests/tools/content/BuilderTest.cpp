@@ -68,11 +68,13 @@ TEST_F(ContentBuilder, PacksVariantsAndAliasesWithRepeatedEdgesAtBothScales) {
 }
 
 TEST_F(ContentBuilder, WritesOnlyWhatChangedAndRemovesWhatIsGone) {
-    write("locale/a.txt", R"(hi | Hi ###\n"you" | = | ¡###\|\s | ### | ### | ### | ###)");
+    write("locale/a.txt", R"(hi | Hi ###\n"you" | = | ¡###\|\s | ### | ### | ### | ###
+coins | a coin ~ ### coins | = | = | = | ### монета~### монеты ~ ### монет | ### عملة ~ عملة واحدة ~ عملتان ~ ### عملات ~ ### عملة ~ ### عملة | ### سکه)");
     write("art/core/a.set.json", R"({"chest${n}": {"$for": "n=1..2", "size": "${n*10}", "lid": "lid${n}"}})");
     build();
     EXPECT_EQ(json::parse(packaged("locale/de.json"))["hi"], "Hi ###\n\"you\"");
     EXPECT_EQ(json::parse(packaged("locale/es.json"))["hi"], "¡###| ");
+    EXPECT_EQ(json::parse(packaged("locale/ru.json"))["coins"], "### монета~### монеты~### монет");
     EXPECT_EQ(packaged("asset/core/chest2.json"), R"({"size":20,"lid":"lid2"})");
     EXPECT_EQ(build(), 0U);
 
@@ -97,6 +99,10 @@ TEST_F(ContentBuilder, BlamesTheBrokenSource) {
         {"locale/a.txt", "ok | a | b | c | | e | f | g", "no text in 'pt'"},
         {"locale/a.txt", "ok | {n} | = | = | = | {m} | = | =", "'ok' in 'ru' must have"},
         {"locale/a.txt", "ok | a\nok | b", "a.txt:2: error: duplicate text"},
+        // A counted text has each language's number of forms, and only a form of a single count may drop the count.
+        {"locale/a.txt", "ok | ### a ~ ### b | = | = | = | = | = | = ", "'ok' in 'ru' needs 3 forms"},
+        {"locale/a.txt", "ok | ### a ~ ### b | = | = | = | ### a ~ b ~ ### c | = | =", "'ru', form 'few'"},
+        {"locale/a.txt", "ok | a ~ b", "'ok' in 'ru' needs 3 forms"},
         {"audio/a.sound", "sound sfx_a\n sine 440 lenght=1", "a.sound:2: error: unknown option 'lenght'"},
         {"audio/a.sound", "sound ../a\n sine 440", "not a valid name"},
     };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr std::array LANGUAGES{"en", "de", "es", "pt", "ru", "ar", "fa"};
 constexpr std::array POSITIONAL_MARKERS{"###", "$$$", "%%%", "@@@"};
+/// The forms of a counted text in each language, in the game's order. A form marked '=' stands for a single count,
+/// and may leave that count out: "a coin", "عملتان".
+constexpr std::array PLURAL_FORMS{
+    "=one other", "=one other", "=one other", "=one other", "one few many", "=zero =one =two few many other", "other"};
+constexpr std::string_view FORM_SEPARATOR = "~";
 
 struct Row {
     Location location;
@@ -62,6 +68,30 @@ std::multiset<std::string> placeholders(const std::string& text) {
     return found;
 }
 
+/// Each language's forms of a counted text, checked against the English placeholders, and joined again trimmed.
+void checkForms(const std::string& key, Words& texts) {
+    const std::multiset<std::string> expected = placeholders(split(texts.front(), FORM_SEPARATOR).back());
+    const auto lacksOnlyOne = [&](const std::multiset<std::string>& found) {
+        return found.size() + 1 == expected.size() && std::ranges::includes(expected, found);
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Words names = split(PLURAL_FORMS[i], " ");
+        Words forms = split(texts[i], FORM_SEPARATOR);
+        if (forms.size() != names.size()) {
+            throw SyntaxError(fmt::format("'{}' in '{}' needs {} forms ({}), split by '{}'", key, LANGUAGES[i],
+                                          names.size(), PLURAL_FORMS[i], FORM_SEPARATOR));
+        }
+        for (size_t form = 0; form < forms.size(); ++form) {
+            const std::multiset<std::string> found = placeholders(forms[form]);
+            if (forms[form].empty() || (found != expected && !(names[form].starts_with('=') && lacksOnlyOne(found)))) {
+                throw SyntaxError(fmt::format("'{}' in '{}', form '{}', must have the English placeholders [{}]", key,
+                                              LANGUAGES[i], names[form], fmt::join(expected, " ")));
+            }
+        }
+        texts[i] = fmt::format("{}", fmt::join(forms, FORM_SEPARATOR));
+    }
+}
+
 /// The text of each language, from the cells after the key.
 Words translations(const std::string& key, Words texts) {
     if (texts.size() == 1)
@@ -70,7 +100,6 @@ Words translations(const std::string& key, Words texts) {
         throw SyntaxError(
             fmt::format("'{}' has {} texts, but needs {}", key, texts.size(), fmt::join(LANGUAGES, " | ")));
     }
-    const std::multiset<std::string> expected = placeholders(texts.front());
     for (size_t i = 1; i < texts.size(); ++i) {
         if (texts[i] == "=")
             texts[i] = texts.front();
@@ -78,6 +107,13 @@ Words translations(const std::string& key, Words texts) {
             throw SyntaxError(
                 fmt::format("'{}' has no text in '{}'", key, texts[i].empty() ? LANGUAGES[i] : LANGUAGES[0]));
         }
+    }
+    if (std::ranges::any_of(texts, [](const std::string& text) { return text.find(FORM_SEPARATOR) != std::string::npos; })) {
+        checkForms(key, texts);
+        return texts;
+    }
+    const std::multiset<std::string> expected = placeholders(texts.front());
+    for (size_t i = 1; i < texts.size(); ++i) {
         if (placeholders(texts[i]) != expected) {
             throw SyntaxError(fmt::format("'{}' in '{}' must have the English placeholders [{}]", key, LANGUAGES[i],
                                           fmt::join(expected, " ")));

@@ -46,7 +46,7 @@ TEST_F(KeshMapDataTest, RefreshesOnlyForNews) {
 }
 
 TEST_F(KeshMapDataTest, TheCountdownKeepsWholeDays) {
-    TextManager::setJSON(Value::object({{"time_unit_days", "d"}}));
+    TextManager::setJSON(Value::object({{"count_days", "### d~### d"}}));
     EXPECT_EQ(MapTexts::countdown(26 * 3'600'000), "1 d 02:00:00");
     EXPECT_EQ(MapTexts::countdown(-5), "00:00:00");
 }

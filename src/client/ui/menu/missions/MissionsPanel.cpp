@@ -117,10 +117,7 @@ void MissionsPanel::addReward() {
 }
 
 void MissionsPanel::addResetTime() {
-    const std::string time = StringUtil::formatSecondsAsText(
-        MissionManager::instance().getSecondsToNextReset(), TextManager::getString("time_unit_days"),
-        TextManager::getString("time_unit_hours"), TextManager::getString("time_unit_minutes"),
-        TextManager::getString("time_unit_seconds"));
+    const std::string time = StringUtil::formatSecondsAsText(MissionManager::instance().getSecondsToNextReset());
     addChild(make<TextBox>(RESET_AREA, concat(TextManager::getString("remaining_missions_time"), "\n", time),
                            TextBoxFormat::body(20).centered().shrinkTo(14)));
 }

@@ -23,9 +23,13 @@ std::string word(std::string_view key) {
     return TextManager::getString(concat("achievement_", key));
 }
 
-std::string localNumber(const Value& value) {
+double wholeNumber(const Value& value) {
     const double number = value.asNumber();
-    return StringUtil::getLocalDigits(std::isfinite(number) ? std::floor(number) : 0);
+    return std::isfinite(number) ? std::floor(number) : 0;
+}
+
+std::string localNumber(const Value& value) {
+    return StringUtil::getLocalDigits(wholeNumber(value));
 }
 
 std::string stat(std::string_view key, const std::string& value) {
@@ -117,8 +121,7 @@ MaybeAchievement readHonor(const Value& honor) {
     const std::string id = honor[KEY_ACHIEVEMENT_ID].asText();
     std::string value;
     if (id == "service_anniversary") {
-        const Value& years = honor[KEY_YEARS_COMPLETED];
-        value = concat(localNumber(years), " ", word(std::floor(years.asNumber()) == 1 ? "year" : "years"));
+        value = StringUtil::formatCount("count_years", wholeNumber(honor[KEY_YEARS_COMPLETED]));
         if (honor[KEY_MEMBER_SINCE_YEAR].hasValue())
             value += concat(" · ", word("playing_since"), " ", localNumber(honor[KEY_MEMBER_SINCE_YEAR]));
     } else if (id == "emote_collector") {

@@ -24,13 +24,15 @@ protected:
     }
 };
 
-TEST_F(AchievementTest, AVeteranOfOneYearIsNotCountedInYears) {
-    speak("en");
-    EXPECT_EQ(yearsLine(1), "1 year");
-    EXPECT_EQ(yearsLine(3), "3 years");
-    speak("de");
-    EXPECT_EQ(yearsLine(1), "1 Jahr");
-    EXPECT_EQ(yearsLine(2), "2 Jahre");
+TEST_F(AchievementTest, AVeteransYearsTakeTheFormOfTheirNumber) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"en", 1, "1 year"},  {"en", 3, "3 years"}, {"de", 2, "2 Jahre"}, {"ru", 21, "21 год"}, {"ru", 3, "3 года"},
+        {"ru", 11, "11 лет"}, {"ar", 2, "سنتين"},   {"ar", 5, "5 سنوات"}, {"fa", 3, "۳ سال"},
+    };
+    for (const auto& [language, years, line] : cases) {
+        speak(language);
+        EXPECT_EQ(yearsLine(years), line) << language << " " << years;
+    }
 }
 
 }  // namespace

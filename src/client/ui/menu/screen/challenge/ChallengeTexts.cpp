@@ -22,9 +22,11 @@ std::string levelRequired(const ChallengeManager& challenge) {
 
 std::string countdown(std::int64_t milliseconds) {
     const std::int64_t left = std::max<std::int64_t>(0, milliseconds);
-    return concat(formatDigits(left / DAY_MS, 2), " ", getString("time_unit_days"), " ",
-                  formatDigits(left % DAY_MS / HOUR_MS, 2), " ", getString("time_unit_hours"), " ",
-                  formatDigits(left % HOUR_MS / MINUTE_MS, 2), " ", getString("time_unit_minutes"));
+    const auto part = [](std::string_view key, std::int64_t count) {
+        return StringUtil::formatCount(key, static_cast<double>(count), formatDigits(count, 2));
+    };
+    return concat(part("count_days", left / DAY_MS), " ", part("count_hours", left % DAY_MS / HOUR_MS), " ",
+                  part("count_minutes", left % HOUR_MS / MINUTE_MS));
 }
 
 std::string runLine(const ChallengeRun* run) {

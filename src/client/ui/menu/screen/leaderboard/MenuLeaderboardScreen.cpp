@@ -173,9 +173,7 @@ void MenuLeaderboardScreen::buildHeader(const Leaderboard& leaderboard) {
         line->centerGlyphsVertically(y);
         return line;
     };
-    const std::string time = StringUtil::formatSecondsAsText(
-        static_cast<int>(leaderboard.remainingTime), getString("time_unit_days"), getString("time_unit_hours"),
-        getString("time_unit_minutes"), getString("time_unit_seconds"));
+    const std::string time = StringUtil::formatSecondsAsText(static_cast<int>(leaderboard.remainingTime));
     const auto title =
         addLine("viewport_title", concat(getString("title_leaderboard"), " | ", time, " ", getString("time_left")),
                 TextBoxFormat::title(26), TITLE_Y);

@@ -94,10 +94,7 @@ void addRow(Sprite& header, const std::vector<Ref<DisplayObject>>& row, double t
 
 std::string seasonTimeLeft(const KeshMapData& map) {
     const int seconds = static_cast<int>(std::clamp((map.season()->endMs - map.serverNowMs()) / 1000, 0.0, 1e9));
-    return MapTexts::filled(
-        "kesh_map_season_time_left", "###",
-        StringUtil::formatSecondsAsText(seconds, getString("time_unit_days"), getString("time_unit_hours"),
-                                        getString("time_unit_minutes"), getString("time_unit_seconds")));
+    return MapTexts::filled("kesh_map_season_time_left", "###", StringUtil::formatSecondsAsText(seconds));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/shop/MenuShopScreen.h"
+#include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
 #include "client/ui/menu/screen/shop/ShopPackage.h"
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
@@ -79,6 +80,32 @@ TEST_P(RemoveAdsPromptTest, LeadsToTheShopFirstInTheReadingDirection) {
     EXPECT_LT(first.x(), row.childAt(1)->x());
 }
 INSTANTIATE_TEST_SUITE_P(Languages, RemoveAdsPromptTest, testing::Values("en", "fa"));
+
+struct ReviewCase {
+    const char* language;
+    const char* pack;
+    int pricePercent;
+    std::vector<std::string> amounts;
+};
+
+class PriceReviewTest : public LobbyFixture, public testing::WithParamInterface<ReviewCase> {};
+
+TEST_P(PriceReviewTest, CountsTheAmountsInTheFormsOfTheirNumbers) {
+    const ReviewCase& review = GetParam();
+    play(concat("language ", review.language));
+    enterLobby("level=5 gems=100");
+    play(concat("tap dock_icon_shop\nwait 3s\nserver prices ", review.pricePercent, "\ntap ", review.pack,
+                "\ntap purchase_confirm_btn\nwait PaymentChoiceAlert"));
+    const auto& alert = dynamic_cast<const PaymentChoiceAlert&>(*popUps().top());
+    std::vector<std::string> lines = split(alert.message(), "\n");
+    lines.erase(lines.begin());
+    EXPECT_EQ(lines, review.amounts);
+}
+INSTANTIATE_TEST_SUITE_P(Languages, PriceReviewTest,
+                         testing::Values(ReviewCase{"ru", "coins_1", 25, {"400 монет", "5 кристаллов"}},
+                                         ReviewCase{"ru", "coins_1", 105, {"400 монет", "21 кристалл"}},
+                                         ReviewCase{"ar", "boost_extra_crew", 20, {"معزز واحد", "3 جواهر"}},
+                                         ReviewCase{"ar", "coins_1", 55, {"400 عملة", "11 جوهرة"}}));
 
 TEST_F(ShopTest, TheLoyaltyGemsAreClaimedFromTheLastPage) {
     enterLobby("level=5 gems=0");
