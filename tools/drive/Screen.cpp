@@ -10,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/text/TextField.h"
 
+#include <algorithm>
 #include <set>
 
 namespace brannoc::drive {
@@ -74,11 +75,17 @@ Matcher matcherFor(const std::string& step) {
     if (step.starts_with('@') || step.starts_with('"')) {
         const bool open = step.ends_with('*');
         const std::string key = step.substr(1, step.size() - (open ? 2 : 1));
-        const std::string pattern = toUpper(
-            step.starts_with('"') ? unquoted(step) : concat(patternOf(TextManager::getString(key)), open ? "*" : ""));
-        return [pattern](const DisplayObject& object) {
+        // A counted text matches in any of its forms.
+        std::vector<std::string> patterns;
+        for (const std::string& form :
+             step.starts_with('"') ? std::vector{unquoted(step)} : split(TextManager::getString(key), "~")) {
+            patterns.push_back(toUpper(step.starts_with('"') ? form : concat(patternOf(form), open ? "*" : "")));
+        }
+        return [patterns](const DisplayObject& object) {
             const std::string text = textOf(object);
-            return !text.empty() && fits(toUpper(text), pattern);
+            return !text.empty() && std::ranges::any_of(patterns, [&](const std::string& pattern) {
+                return fits(toUpper(text), pattern);
+            });
         };
     }
     if (step.starts_with('~')) {

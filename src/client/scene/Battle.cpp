@@ -76,7 +76,8 @@ std::string surrenderQuestion() {
         return getString("surrender_body");
     const int number = std::min(access.consecutiveSurrenders + 1, access.surrenderLimit);
     std::string warning =
-        replaceFirst(getString("surrender_penalty_warning"), "###", StringUtil::getLocalDigits(number));
+        replaceFirst(TextManager::getPlural("surrender_penalty_warning", access.surrenderBlockMinutes), "###",
+                     StringUtil::getLocalDigits(number));
     warning = replaceFirst(warning, "@@@", StringUtil::getLocalDigits(access.surrenderLimit));
     warning = replaceFirst(warning, "%%%", StringUtil::getLocalDigits(access.surrenderBlockMinutes));
     return concat(getString("surrender_body"), "\n", warning);

@@ -79,9 +79,12 @@ int totalPlayersOf(std::string_view mode) {
 
 std::string describeRejection(const RequestRejection& rejection, std::string_view fallbackKey) {
     const std::string key(rejection.reason.empty() ? fallbackKey : rejection.reason);
-    const std::string text = TextManager::hasString(key) ? getString(key) : key;
+    if (!TextManager::hasString(key))
+        return key;
+    if (key != SURRENDER_COOLDOWN)
+        return getString(key);
     const int minutesLeft = std::max(1, ceilToInt(rejection.battleAccess.cooldownRemaining / 60.0));
-    return key == SURRENDER_COOLDOWN ? replaceFirst(text, "###", minutesLeft) : text;
+    return replaceFirst(TextManager::getPlural(key, minutesLeft), "###", minutesLeft);
 }
 
 }  // namespace

@@ -109,6 +109,14 @@ std::string formatCount(std::string_view key, double count, std::string_view cou
     return replaceFirst(TextManager::getPlural(key, count), "###", getLocalDigits(countText));
 }
 
+std::string formatAmount(std::string_view name, double count, std::string_view countText) {
+    const std::string counted = concat("count_", name);
+    if (TextManager::hasString(counted))
+        return formatCount(counted, count, countText);
+    return trim(
+        concat(getLocalDigits(countText), " ", TextManager::hasString(name) ? TextManager::getString(name) : name));
+}
+
 std::int64_t parseLeadingInteger(std::string_view text) {
     return std::strtoll(trim(text).c_str(), nullptr, 10);
 }

@@ -101,6 +101,7 @@ TEST_F(ContentBuilder, BlamesTheBrokenSource) {
         {"locale/a.txt", "ok | a\nok | b", "a.txt:2: error: duplicate text"},
         // A counted text has each language's number of forms, and only a form of a single count may drop the count.
         {"locale/a.txt", "ok | ### a ~ ### b | = | = | = | = | = | = ", "'ok' in 'ru' needs 3 forms"},
+        {"locale/a.txt", "ok | ### a ~ ### b | = | = | = | ### a | ### a ~ ### b | ### a", "'ok' in 'ar' needs 6"},
         {"locale/a.txt", "ok | ### a ~ ### b | = | = | = | ### a ~ b ~ ### c | = | =", "'ru', form 'few'"},
         {"locale/a.txt", "ok | a ~ b", "'ok' in 'ru' needs 3 forms"},
         {"audio/a.sound", "sound sfx_a\n sine 440 lenght=1", "a.sound:2: error: unknown option 'lenght'"},

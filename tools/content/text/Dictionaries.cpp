@@ -75,8 +75,11 @@ void checkForms(const std::string& key, Words& texts) {
         return found.size() + 1 == expected.size() && std::ranges::includes(expected, found);
     };
     for (size_t i = 0; i < texts.size(); ++i) {
-        const Words names = split(PLURAL_FORMS[i], " ");
+        Words names = split(PLURAL_FORMS[i], " ");
         Words forms = split(texts[i], FORM_SEPARATOR);
+        // A language whose words do not change with this number says it once.
+        if (forms.size() == 1 && names.size() > 1)
+            names = {"other"};
         if (forms.size() != names.size()) {
             throw SyntaxError(fmt::format("'{}' in '{}' needs {} forms ({}), split by '{}'", key, LANGUAGES[i],
                                           names.size(), PLURAL_FORMS[i], FORM_SEPARATOR));
@@ -108,7 +111,8 @@ Words translations(const std::string& key, Words texts) {
                 fmt::format("'{}' has no text in '{}'", key, texts[i].empty() ? LANGUAGES[i] : LANGUAGES[0]));
         }
     }
-    if (std::ranges::any_of(texts, [](const std::string& text) { return text.find(FORM_SEPARATOR) != std::string::npos; })) {
+    if (std::ranges::any_of(texts,
+                            [](const std::string& text) { return text.find(FORM_SEPARATOR) != std::string::npos; })) {
         checkForms(key, texts);
         return texts;
     }

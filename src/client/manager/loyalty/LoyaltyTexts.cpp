@@ -41,7 +41,7 @@ std::string summary(const Value& pack) {
     const bool initial = pack["sourceKind"].asText() == "initial_all_time";
     std::vector<std::string> lines{
         format(initial ? "monthly_loyalty_initial_description" : "monthly_loyalty_monthly_description",
-               {{"cap", StringUtil::thousandSeparated(pack["maxRewardGems"].asNumber())}}),
+               {{"cap", StringUtil::formatCount("count_gem", pack["maxRewardGems"].asNumber())}}),
         initial ? dated("monthly_loyalty_initial_period", pack["historyCutoffAt"])
                 : format("monthly_loyalty_monthly_period", {{"month", pack["sourceMonth"].asText()}}),
         dated("monthly_loyalty_deadline", pack["claimExpiresAt"])};

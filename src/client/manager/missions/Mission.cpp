@@ -40,7 +40,7 @@ std::string Mission::label() const {
     if (!TextManager::hasString(subject)) {
         return "";
     }
-    const std::string text = replaceFirst(TextManager::getString(subject), "###", goal);
+    const std::string text = replaceFirst(TextManager::getPlural(subject, goal), "###", goal);
     return category == MissionCategory::FireWeapon
                ? replaceFirst(text, "$$$", TextManager::getString("cartridge_" + key))
                : text;

@@ -29,8 +29,9 @@ void LoyaltyNotices::announce() {
         loyalty.clearReason();
     }
     while (const std::optional<int> gems = loyalty.takeNotification()) {
-        Toast::show(LoyaltyTexts::format("monthly_loyalty_success", {{"amount", StringUtil::thousandSeparated(*gems)}}),
-                    SUCCESS_SECONDS);
+        Toast::show(
+            LoyaltyTexts::format("monthly_loyalty_success", {{"amount", StringUtil::formatCount("count_gem", *gems)}}),
+            SUCCESS_SECONDS);
         menu().showStatEffects({"gem", *gems});
     }
 }

@@ -25,11 +25,13 @@ std::string keshMapImpactMessage(const std::optional<KeshMapImpact>& impact) {
     if (impact->resolutionReason == "home_recovery")
         return replaceFirst(getString("kesh_map_ladder_comeback_result"), "{sector}", sector);
     if (impact->captured) {
-        return replaceFirst(replaceFirst(getString("kesh_map_ladder_captured_result"), "{score}", impact->scoreAdded),
+        return replaceFirst(replaceFirst(TextManager::getPlural("kesh_map_ladder_captured_result", impact->scoreAdded),
+                                         "{score}", impact->scoreAdded),
                             "{sector}", sector);
     }
-    return replaceFirst(replaceFirst(getString("kesh_map_battle_score_sent"), "###", impact->scoreAdded), "@@@",
-                        sector);
+    return replaceFirst(replaceFirst(TextManager::getPlural("kesh_map_battle_score_sent", impact->scoreAdded), "###",
+                                     impact->scoreAdded),
+                        "@@@", sector);
 }
 
 }  // namespace brannoc

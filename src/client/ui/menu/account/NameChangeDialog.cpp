@@ -21,8 +21,8 @@ constexpr double REFUSAL_TOAST_SECONDS = 2;
 
 std::string describeCost() {
     const NameChangeQuota& quota = UserData::instance().nameChanges();
-    std::string text =
-        TextManager::getString(quota.freeRemaining > 0 ? "choose_name_desc_free" : "choose_name_desc_paid");
+    std::string text = TextManager::getPlural(
+        quota.freeRemaining > 0 ? "choose_name_desc_free" : "choose_name_desc_paid", quota.gemCost);
     text = replaceAll(text, "###", quota.freeRemaining);
     text = replaceAll(text, "@@@", quota.freeLimit);
     return replaceAll(text, "$$$", quota.gemCost);

@@ -46,9 +46,14 @@ constexpr double BOOST_ART_WIDTH = 171;
 constexpr double BOOST_ART_HEIGHT = 195;
 constexpr int CURRENCY_VARIANTS = 5;
 
+std::string filled(std::string text, std::initializer_list<std::pair<std::string_view, TextPiece>> values) {
+    for (const auto& [name, value] : values)
+        text = replaceAll(text, concat("{", name, "}"), value);
+    return StringUtil::getLocalDigits(text);
+}
+
 std::string amountOf(int amount, std::string_view key) {
-    return concat(StringUtil::getLocalDigits(StringUtil::thousandSeparated(amount)), " ",
-                  t(ChestRewardRules::nameKey(key)));
+    return StringUtil::formatAmount(ChestRewardRules::nameKey(key), amount, StringUtil::thousandSeparated(amount));
 }
 
 Ref<DisplayObject> centered(Ref<DisplayObject> picture) {
@@ -71,10 +76,12 @@ std::string iconName(const RewardItem& reward) {
 }  // namespace
 
 std::string t(std::string_view key, std::initializer_list<std::pair<std::string_view, TextPiece>> values) {
-    std::string text = TextManager::getString(key);
-    for (const auto& [name, value] : values)
-        text = replaceAll(text, concat("{", name, "}"), value);
-    return StringUtil::getLocalDigits(text);
+    return filled(TextManager::getString(key), values);
+}
+
+std::string t(std::string_view key, double count,
+              std::initializer_list<std::pair<std::string_view, TextPiece>> values) {
+    return filled(TextManager::getPlural(key, count), values);
 }
 
 std::string rewardName(const RewardItem& reward) {

@@ -47,6 +47,8 @@ namespace BattlePassView {
 
 /// `t("key", {{"count", 3}})` fills every "{count}". The whole text is in local digits.
 std::string t(std::string_view key, std::initializer_list<std::pair<std::string_view, TextPiece>> values = {});
+/// `t` in the form that `count` takes.
+std::string t(std::string_view key, double count, std::initializer_list<std::pair<std::string_view, TextPiece>> values);
 
 std::string rewardName(const RewardItem& reward);
 /// "×1,200"; empty for a chest and a choice.

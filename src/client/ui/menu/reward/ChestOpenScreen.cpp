@@ -106,7 +106,7 @@ void playLaunchSound(const RewardCard& card, std::string_view key) {
 }
 
 void showConversionToast(const std::string& cardId, int cards, int coins) {
-    std::string text = TextManager::getString("chest_card_to_coin_toast");
+    std::string text = TextManager::getPlural("chest_card_to_coin_toast", coins);
     text = replaceFirst(text, "###", TextManager::getString("cartridge_" + cardId));
     text = replaceFirst(replaceFirst(text, "$$$", cards), "%%%", coins);
 
@@ -302,7 +302,7 @@ Rect ChestOpenScreen::beginSummary() {
     const Rect area = GRID_AREA.intersection(visibleCanvas());
     if (_convertedCoins > 0) {
         addText({area.x, area.bottom() + CONVERSION_LINE_GAP, area.width, CONVERSION_LINE_HEIGHT},
-                replaceFirst(TextManager::getString("chest_cards_converted_summary"), "%%%",
+                replaceFirst(TextManager::getPlural("chest_cards_converted_summary", _convertedCoins), "%%%",
                              StringUtil::thousandSeparated(_convertedCoins)),
                 TextBoxFormat::body(22, COIN_COLOR).centered());
     }

@@ -37,7 +37,8 @@ constexpr Color MUTED = 0xBBD6E6;
 std::string describeNameChanges() {
     const NameChangeQuota& quota = UserData::instance().nameChanges();
     const bool free = quota.freeRemaining > 0;
-    const std::string text = getString(free ? "profile_name_change_free_remaining" : "profile_name_change_paid_cost");
+    const std::string text = free ? getString("profile_name_change_free_remaining")
+                                  : TextManager::getPlural("profile_name_change_paid_cost", quota.gemCost);
     return replaceAll(
         replaceAll(replaceAll(text, "###", free ? quota.freeRemaining : quota.gemCost), "@@@", quota.freeLimit), "$$$",
         quota.gemCost);

@@ -40,9 +40,10 @@ std::string coinText(std::int64_t coins) {
 
 std::string formatSystemMessage(const ClanChatMessage& message) {
     if (!message.benefactor.empty() && message.giftCoins > 0)
-        return replaceAll(
-            replaceAll(getString("clan_system_battle_pass_premium"), "{coins}", coinText(message.giftCoins)), "{name}",
-            message.benefactor);
+        return replaceAll(replaceAll(TextManager::getPlural("clan_system_battle_pass_premium",
+                                                            static_cast<double>(message.giftCoins)),
+                                     "{coins}", coinText(message.giftCoins)),
+                          "{name}", message.benefactor);
     if (message.body.empty())
         return getString("clan_updated");
     const std::vector<std::string> parts = split(message.body, ":");

@@ -49,7 +49,7 @@ void setSpacing(Button& button, double padding, double gap) {
 
 std::string battleLockMessage() {
     const int minutes = std::max(1, ceilToInt(UserData::instance().battleBlockRemainingSeconds() / 60.0));
-    return replaceFirst(TextManager::getString("battle_entry_surrender_cooldown"), "###", minutes);
+    return replaceFirst(TextManager::getPlural("battle_entry_surrender_cooldown", minutes), "###", minutes);
 }
 
 }  // namespace

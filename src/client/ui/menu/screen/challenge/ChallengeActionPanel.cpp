@@ -172,14 +172,16 @@ void ChallengeActionPanel::confirmRetry() {
         }
     });
     Alert::show({.title = challenge().eventName(),
-                 .message = replaceFirst(text("confirm_retry"), "{price}", challenge().entryPrice()),
+                 .message = replaceFirst(ChallengeTexts::text("confirm_retry", challenge().entryPrice()), "{price}",
+                                         challenge().entryPrice()),
                  .buttons = {{text("confirm"), confirm}, {text("back"), [] { playSound("sfx_gui_cancel"); }}}});
 }
 
 void ChallengeActionPanel::showGemShortage(DisplayObject& anchor) {
     playSound("sfx_gui_fail");
     const auto column = make<LayoutGroup>(VerticalLayout{.gap = CALLOUT_GAP, .hAlign = HAlign::Center});
-    const std::string message = replaceFirst(text("insufficient_gems"), "{price}", challenge().entryPrice());
+    const std::string message = replaceFirst(ChallengeTexts::text("insufficient_gems", challenge().entryPrice()),
+                                             "{price}", challenge().entryPrice());
     column->addChild(make<TextBox>(StringUtil::getLocalDigits(message), TextBoxFormat::body(18).centered()));
     const auto shop = column->addChild(make<Button>(TextManager::getString("title_shop"), styles::SIMPLE_BUTTON));
     listen(*shop, TRIGGERED, [this] {

@@ -79,8 +79,9 @@ ChallengeDetailsPane::Contents ChallengeDetailsPane::describe() const {
     if (!state || !model.enabled())
         return {ChallengeTexts::failure(model)};
     if (_tab == Tab::Rules) {
-        return {replaceAll(replaceFirst(text("rules_body"), "{price}", state->rules.retryGems), "{roadLength}",
-                           state->rules.chestRoad.size())};
+        return {replaceAll(
+            replaceFirst(text("rules_body"), "{price}", StringUtil::formatCount("count_gem", state->rules.retryGems)),
+            "{roadLength}", state->rules.chestRoad.size())};
     }
     const auto& board = model.leaderboard();
     if (!board || board->occurrenceId != state->occurrenceId) {

@@ -58,6 +58,10 @@ std::string text(std::string_view key) {
     return getString(concat("challenge_", key));
 }
 
+std::string text(std::string_view key, double count) {
+    return TextManager::getPlural(concat("challenge_", key), count);
+}
+
 std::string failure(const ChallengeManager& challenge) {
     const std::string& reason = challenge.reason();
     if (reason == CHALLENGE_LEVEL_REQUIRED)

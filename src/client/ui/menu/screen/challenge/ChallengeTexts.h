@@ -13,6 +13,8 @@ namespace ChallengeTexts {
 
 /// The text of "challenge_" and the key.
 std::string text(std::string_view key);
+/// In the form that `count` takes.
+std::string text(std::string_view key, double count);
 /// The last failure, or why there is no state to show.
 std::string failure(const ChallengeManager& challenge);
 /// The event's name, its countdown and the attempt.

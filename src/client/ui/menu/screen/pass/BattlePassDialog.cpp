@@ -25,7 +25,7 @@ constexpr char SEPARATOR[] = " · ";
 std::string titleOf(const PassMission& mission) {
     const std::string title = concat(t("battle_pass_week", {{"week", mission.releaseDay / 7 + 1}}), SEPARATOR,
                                      t(mission.countsWins ? "battle_pass_mission_wins" : "battle_pass_mission_battles",
-                                       {{"target", mission.target}}));
+                                       mission.target, {{"target", mission.target}}));
     return mission.modes.empty() ? title : concat(title, SEPARATOR, pass::modeNames(mission.modes));
 }
 

@@ -213,8 +213,9 @@ void BattlePassRoad::addTrack(Sprite& column, int tier, const Lane& lane, double
 void BattlePassRoad::addLaneButton(Sprite& column, int tier, const Lane& lane, double width) {
     const RewardStatus status = pass::laneStatus(tier, lane.track);
     const auto button = column.addChild(
-        BattlePassView::button(t("battle_pass_parts", {{"count", tierOf(tier).lane(lane.track).size()}}), width - 16,
-                               {}, lane.track == PassTrack::Premium));
+        BattlePassView::button(t("battle_pass_parts", static_cast<double>(tierOf(tier).lane(lane.track).size()),
+                                 {{"count", tierOf(tier).lane(lane.track).size()}}),
+                               width - 16, {}, lane.track == PassTrack::Premium));
     button->setName(concat("pass_lane_", tier));
     button->setPosition(8, lane.y + (lane.height - button->height()) / 2);
     if (status == RewardStatus::Claimable) {

@@ -16,14 +16,6 @@ namespace {
 
 constexpr double CLOSE_SIZE = 45;
 
-/// "5 монет" where the thing has a counted text, else its name after the number.
-std::string amountOf(const std::string& name, double count, const std::string& countText) {
-    const std::string counted = concat("count_", name);
-    if (TextManager::hasString(counted))
-        return StringUtil::formatCount(counted, count, countText);
-    return concat(StringUtil::getLocalDigits(countText), " ", TextManager::getString(name));
-}
-
 std::string describeQuote(const Value& quote) {
     const std::string titleKey = quote["titleID"].asText();
     std::vector<std::string> lines{titleKey.empty() ? quote["name"].textOr(quote["sku"].asText())
@@ -31,10 +23,10 @@ std::string describeQuote(const Value& quote) {
     for (const Value& item : quote["contents"].items()) {
         const Value& nameKey = item["itemType"] == "currency" ? item["itemId"] : item["itemType"];
         const double quantity = item["quantity"].asBool() ? item["quantity"].asNumber() : 1;
-        lines.push_back(amountOf(nameKey.asText(), quantity, StringUtil::thousandSeparated(quantity)));
+        lines.push_back(StringUtil::formatAmount(nameKey.asText(), quantity, StringUtil::thousandSeparated(quantity)));
     }
     const Value& price = quote["price"];
-    lines.push_back(amountOf(quote["currency"].asText(), price.asNumber(), price.asText()));
+    lines.push_back(StringUtil::formatAmount(quote["currency"].asText(), price.asNumber(), price.asText()));
     return join(lines, "\n");
 }
 

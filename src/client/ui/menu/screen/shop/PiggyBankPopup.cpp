@@ -63,8 +63,7 @@ std::string priceText(const MvpPiggyBankState& bank) {
         return {};
     if (*bank.price == 0)
         return getString("free");
-    return trim(concat(thousandSeparated(*bank.price), " ",
-                       TextManager::hasString(bank.currency) ? getString(bank.currency) : bank.currency));
+    return StringUtil::formatAmount(bank.currency, *bank.price, thousandSeparated(*bank.price));
 }
 
 }  // namespace
@@ -156,7 +155,7 @@ void PiggyBankPopup::refreshProgress() {
     const int capacity = std::max(1, _state.capacityCoins);
     const int threshold = _state.purchaseThresholdCoins;
     _coins->setText(concat(thousandSeparated(_state.currentCoins), " / ", thousandSeparated(capacity), " ",
-                           getString("mvp_piggy_bank_coins")));
+                           TextManager::getPlural("mvp_piggy_bank_coins", capacity)));
     const std::string badges =
         replaceFirst(getString("mvp_piggy_bank_badges"), "###", thousandSeparated(_state.badgeProgress));
     _badges->setText(replaceFirst(badges, "@@@", thousandSeparated(std::max(1, _state.requiredMvpBadgesToFill))));
@@ -207,8 +206,8 @@ void PiggyBankPopup::onPurchase() {
     if (_state.canPurchase) {
         dispatch(TRIGGERED);
     } else if (_state.currentCoins < _state.purchaseThresholdCoins) {
-        Toast::show(replaceFirst(getString("mvp_piggy_bank_break_locked"), "###",
-                                 thousandSeparated(_state.purchaseThresholdCoins)),
+        Toast::show(replaceFirst(TextManager::getPlural("mvp_piggy_bank_break_locked", _state.purchaseThresholdCoins),
+                                 "###", thousandSeparated(_state.purchaseThresholdCoins)),
                     TOAST_SECONDS);
     } else {
         Toast::show(getString("mvp_piggy_bank_break_unavailable"), TOAST_SECONDS);
