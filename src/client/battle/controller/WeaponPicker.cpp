@@ -99,6 +99,10 @@ void WeaponPicker::onAnswer(const WeaponSelection& answer) {
 }
 
 void WeaponPicker::reconcile(const std::string& weaponID) {
+    // The server armed the tank with something that the player neither had nor asked for.
+    const bool asked = isPending() && weaponID == _requestedID;
+    if (_session.isLive() && _confirmedID != battle::NO_WEAPON_ID && weaponID != _confirmedID && !asked)
+        report(ClientIssue::WeaponMismatch, "state_snapshot");
     _confirmedID = weaponID;
     _session.console().hand().setConfirmedSelectedWeapon(weaponID);
     settleRequest(true);

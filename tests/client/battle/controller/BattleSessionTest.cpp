@@ -1,4 +1,5 @@
-// The battle scene against the real server, where a journey alone cannot reach: broken data and a corrected drive.
+// The battle scene against the real server, where a journey alone cannot reach: broken data, a corrected drive and a
+// weapon on which the two ends disagree.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include "battle/controller/ServerSync.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/SnapshotApplier.h"
+#include "client/battle/controller/WeaponPicker.h"
+#include "client/ext/FirebaseAnalytics.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/server/ServerManager.h"
@@ -16,6 +19,9 @@
 #include "client/server/battle/BattleEvents.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "platform/host/ExtensionHost.h"
 
 namespace brannoc {
 namespace {
@@ -26,14 +32,27 @@ class BattleSessionTest : public ::testing::Test {
 protected:
     void play(std::string_view script) { _journey.run(script); }
 
-    BattleSession& enterDuel() {
-        play(R"(player tutorial=done
-                server rig shoot=off drive=off
+    /// A phone's, so that analytics hears of the client's issues.
+    BattleSession& enterDuel(std::string_view rig = "shoot=off drive=off", std::string_view device = "") {
+        play(concat(device, "\nplayer tutorial=done\nserver rig ", rig, R"(
                 wait scene SCENE_MENU
                 search 1v1
                 wait scene SCENE_BATTLE 60s
-                await-turn)");
+                await-turn)"));
         return drive::runningBattle();
+    }
+
+    /// The reasons of the client issues of this type that analytics was told of.
+    static std::string issueReasons(std::string_view type) {
+        std::vector<std::string> reasons;
+        for (const ExtensionCall& call : ExtensionHost::instance().context(FirebaseAnalytics::EXTENSION_ID)->calls()) {
+            if (call.function != "logEvent" || call.arguments.at(0).asText() != "client_issue")
+                continue;
+            const Value issue = parseJson(call.arguments.at(1).asText());
+            if (issue["issue_type"].asText() == type)
+                reasons.push_back(issue["reason_code"].asText());
+        }
+        return join(reasons, " ");
     }
 
 private:
@@ -92,6 +111,32 @@ TEST_F(BattleSessionTest, ACorrectedDriveEndsWhereTheServerPutTheTank) {
     ASSERT_TRUE(told.has_value());
     EXPECT_NEAR(*believed, *told, 0.5);
     EXPECT_GT(*told, start);
+}
+
+TEST_F(BattleSessionTest, AWeaponOnWhichTheTwoEndsDisagreeIsReported) {
+    BattleSession& session = enterDuel("shoot=off drive=off shuffle=off deadlines=off", "device android");
+    const auto playTurn = [&] { play("server hurry $me\nwait state aiming\nserver hurry $me\nwait state shooting"); };
+    // A pick that the server confirms, and a shooting state that arms the tank with it, are no disagreement; nor is
+    // a shooting state that confirms a pick whose answer is still on its way.
+    play("tap triple_shot\nwait weapon = triple_shot");
+    playTurn();
+    play("await-turn\nserver delay cmd_battle_weapon_selected 5s\ntap bouncer\nwait 1s");
+    playTurn();
+    play("wait 5s");
+    EXPECT_EQ(issueReasons("weapon_mismatch"), "");
+
+    // The client believes in another card than the one that the server armed the tank with.
+    play("await-turn\ntap heavy_shell\nwait weapon = heavy_shell");
+    session.weapons().confirm("shell");
+    playTurn();
+    EXPECT_EQ(issueReasons("weapon_mismatch"), "state_snapshot");
+
+    // The answer to a pick names another card than the one asked for.
+    play("wait 7s\nawait-turn\nserver drop cmd_battle_weapon_selected\ntap dart\nwait 1s");
+    ASSERT_TRUE(session.weapons().isPending());
+    ServerManager::instance().dispatch(BATTLE_WEAPON_SELECTED, {.success = true, .cartridgeID = "shell"});
+    EXPECT_EQ(issueReasons("weapon_mismatch"), "state_snapshot selection_confirmation");
+    EXPECT_EQ(session.weapons().confirmedID(), "shell");
 }
 
 }  // namespace
