@@ -139,18 +139,19 @@ std::string formatCompactDuration(int seconds) {
 std::string formatMembershipWait(int durationSeconds) {
     const int minutes = std::max(1, ceilToInt(durationSeconds / double{MINUTE}));
     if (minutes < 60)
-        return formatCount("count_minutes", minutes);
-    const std::string text = replaceFirst(TextManager::getString("clan_wait_hours_minutes"), "{hours}",
+        return formatCount("clan_wait_minutes", minutes);
+    // Each number gives its own part its form, so the whole is made of the two.
+    const std::string text = replaceFirst(TextManager::getString("clan_wait_hours_minutes"), "###",
                                           formatCount("count_hours", minutes / 60));
-    return replaceFirst(text, "{minutes}", formatCount("count_minutes", minutes % 60));
+    return replaceFirst(text, "@@@", formatCount("clan_wait_minutes", minutes % 60));
 }
 
 std::string formatSecondsAsText(int durationSeconds) {
     for (const auto& [unit, key] : {std::pair{DAY, "count_days"}, {HOUR, "count_hours"}, {MINUTE, "count_minutes"}}) {
         if (durationSeconds >= unit)
-            return formatCount(key, durationSeconds / unit);
+            return replaceFirst(TextManager::getPlural(key, durationSeconds / unit), "###", durationSeconds / unit);
     }
-    return formatCount("count_seconds", durationSeconds);
+    return replaceFirst(TextManager::getPlural("count_seconds", durationSeconds), "###", durationSeconds);
 }
 
 std::string generateRandomString(int length) {

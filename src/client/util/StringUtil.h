@@ -17,7 +17,7 @@ std::string base36(std::int64_t number);
 /// A text or a number, with Persian digits when the language is Persian.
 std::string getLocalDigits(const TextPiece& digits);
 /// The counted text `key` in the form that `count` takes, with "###" replaced by the count, thousands separated
-/// and in local digits: "1 coin", "5 монет". `count` may be given as text, to keep its own writing.
+/// and in local digits: "1 coin", "5 монет". The count may be given as text too, to keep its own writing.
 std::string formatCount(std::string_view key, double count);
 std::string formatCount(std::string_view key, double count, std::string_view countText);
 /// So many of the thing `name` (a text key such as "coin"): its counted text "count_<name>" when it has one, else the
@@ -32,7 +32,7 @@ std::string formatSecondsToHHMMSS(int seconds);
 std::string formatCompactDuration(int seconds);
 /// Whole minutes, rounded up, or hours and minutes; localised.
 std::string formatMembershipWait(int durationSeconds);
-/// The largest unit that is not zero, with its word in the form of its number: "3 h", "3 ساعات"; localised.
+/// The largest unit that is not zero, with its word in the form of its number: "3 h", "3 ساعات". ASCII digits.
 std::string formatSecondsAsText(int durationSeconds);
 
 /// Letters and digits, fit for a password.

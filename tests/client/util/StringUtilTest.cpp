@@ -13,10 +13,11 @@ namespace brannoc::StringUtil {
 struct StringUtilTest : testing::Test, TestRuntime {};
 
 TEST_F(StringUtilTest, FormatsAmountsAndDurations) {
-    TextManager::setJSON(Value::object({{"count_minutes", "### minute~### minutes"},
+    TextManager::setJSON(Value::object({{"clan_wait_minutes", "### minute~### minutes"},
+                                        {"count_minutes", "### min~### min"},
                                         {"count_hours", "### h~### h"},
                                         {"count_seconds", "### s~### s"},
-                                        {"clan_wait_hours_minutes", "{hours} {minutes}"}}));
+                                        {"clan_wait_hours_minutes", "### @@@"}}));
     const std::pair<std::string, const char*> cases[] = {
         {thousandSeparated(0), "0"},
         {thousandSeparated(-999), "-999"},
@@ -33,7 +34,7 @@ TEST_F(StringUtilTest, FormatsAmountsAndDurations) {
         {formatMembershipWait(0), "1 minute"},
         {formatMembershipWait(61), "2 minutes"},
         {formatMembershipWait(3601), "1 h 1 minute"},
-        {formatSecondsAsText(90), "1 minute"},
+        {formatSecondsAsText(90), "1 min"},
         {formatSecondsAsText(0), "0 s"},
     };
     for (const auto& [actual, expected] : cases)
@@ -46,6 +47,9 @@ TEST_F(StringUtilTest, OnlyPersianHasItsOwnDigits) {
     EXPECT_EQ(getLocalDigits(61), "61");
     LanguageLoader::instance().changeLanguage("fa");
     EXPECT_EQ(formatCompactDuration(69), "۱m ۹s");
+    tick();
+    EXPECT_EQ(formatMembershipWait(120), "۲ دقیقه");
+    EXPECT_EQ(formatSecondsAsText(120), "2 دقیقه");
 }
 
 TEST_F(StringUtilTest, ArabicDurationsTakeTheFormOfTheirNumber) {
