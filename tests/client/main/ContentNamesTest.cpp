@@ -85,6 +85,11 @@ TEST_F(ContentNamesTest, EveryQuotedTextPictureAndSoundIsPackaged) {
         EXPECT_TRUE(english.has(text.name)) << text.name << " at " << text.where;
     for (const Asked& fallback : askedFor("getStringOr", {.moreArguments = true}))
         EXPECT_TRUE(english.has(fallback.name)) << fallback.name << " at " << fallback.where;
+    std::vector<Asked> counted = askedFor("getPlural", {.moreArguments = true});
+    std::ranges::copy(askedFor("formatCount", {.moreArguments = true}), std::back_inserter(counted));
+    ASSERT_GT(counted.size(), 10u);
+    for (const Asked& text : counted)
+        EXPECT_TRUE(english.has(text.name)) << text.name << " at " << text.where;
 
     const std::vector<Asked> lobbyPictures = askedFor("keshTexture");
     ASSERT_GT(lobbyPictures.size(), 50u);
