@@ -32,6 +32,8 @@ inline constexpr char KEY_PLAYER_TAG[] = "key_player_tag";
 inline constexpr char KEY_DB_USERNAME[] = "key_db_username";
 inline constexpr char KEY_IS_ADMIN[] = "key_is_admin";
 inline constexpr char KEY_IS_TEST_USER[] = "key_is_test_user";
+/// The player has finished or skipped the tutorial.
+inline constexpr char KEY_TUTORIAL_FINISHED[] = "key_tutorial_finished";
 inline constexpr char KEY_PASSWORD[] = "key_password";
 inline constexpr char KEY_PASSWORD_NEW[] = "key_password_new";
 inline constexpr char KEY_EMAIL[] = "key_email";

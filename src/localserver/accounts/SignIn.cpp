@@ -86,6 +86,7 @@ TypedObject SignIn::sessionKeys(const Request& request, UserId user) {
     TypedObject keys{{KEY_LANGUAGE, account.language},
                      {KEY_IS_ADMIN, account.admin},
                      {KEY_IS_TEST_USER, account.testUser},
+                     {KEY_TUTORIAL_FINISHED, account.tutorialFinished},
                      {KEY_MATCHMAKING_PROTOCOL, MATCHMAKING_PROTOCOL},
                      {KEY_SUPPORT_SCHEMA, SUPPORT_SCHEMA}};
     keys.merge(_accounts.identity(user)).merge(supportLink(request));

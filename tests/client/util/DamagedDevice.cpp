@@ -2,6 +2,7 @@
 
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
+#include "client/main/startup/TutorialEntry.h"
 #include "drive/Script.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
@@ -39,6 +40,14 @@ bool accountBytesKept(const std::string& folder, const std::string& bytes, bool 
             return true;
     }
     return false;
+}
+
+/// In memory, and on disk unless a folder stands in the file's way.
+bool tutorialIsRecordedAsDone(const std::string& folder, const FileDamage& damage) {
+    if (TutorialEntry::isUnderway())
+        return false;
+    const Value stored = tryParseJson(tryReadFile(joinPath(folder, TUTORIAL_FILE)).value_or(""));
+    return damage.makesFolder || stored["tutorialSteps"]["tutorialBattle4"]["isPassed"].isTrue();
 }
 
 }  // namespace
@@ -106,10 +115,12 @@ std::string DamagedDevice::startWith(const std::string& file, const FileDamage& 
         }
         const bool sameAccount = _journey.probe("id") == _userId;
         const bool inLobby = shows({"scene", "SCENE_MENU"});
-        // Without its progress, the tutorial starts again; without its account, the device starts a new player, or
-        // says that it cannot. The file that held the account must still be there for a rescue by hand, unless it
-        // was JSON that held no account.
+        // Without its account, the device starts a new player, or says that it cannot. The file that held the
+        // account must still be there for a rescue by hand, unless it was JSON that held no account. Without its
+        // progress, the server's word that the tutorial is done puts the player in the lobby, and is written down.
         const bool inTutorial = shows({"scene", "SCENE_BATTLE_TUTORIAL"});
+        if (file == TUTORIAL_FILE && inLobby)
+            _journey.run("wait 1s");  // for the write
         if (!game.isRunning()) {
             failure = "the game ended";
         } else if (file == ACCOUNT_FILE && !sameAccount) {
@@ -119,8 +130,10 @@ std::string DamagedDevice::startWith(const std::string& file, const FileDamage& 
                 failure = "a new player neither starts nor is told why not";
         } else if (!sameAccount) {
             failure = "another account signed in";
-        } else if (!inLobby && !(file == TUTORIAL_FILE && inTutorial)) {
+        } else if (!inLobby) {
             failure = "it stays on " + Root::instance()->scenes().currentSceneName();
+        } else if (file == TUTORIAL_FILE && !tutorialIsRecordedAsDone(device, damage)) {
+            failure = "the tutorial's progress is not repaired";
         }
     } catch (const drive::JourneyError& error) {
         failure = error.what();

@@ -54,6 +54,17 @@ void seedTutorialProgress() {
     }
 }
 
+/// The server knows that the player is through the tutorial, and the device's progress would send them back into it:
+/// that progress was lost or damaged, and is written again as finished. A player who stopped in the last lesson, past
+/// every section that the start-up leads to, goes on with that lesson.
+void adoptFinishedTutorial(StartupWatchdog& watchdog) {
+    if (!TutorialEntry::isUnderway())
+        return;
+    watchdog.trace("tutorial_progress_repaired");
+    Save::saveTutorialSteps(assetsKesh().object("tutorial_steps"));
+    Save::markAllTutorialsPassed();
+}
+
 ButtonEntry supportButton() {
     return {getString("support"), [] {
                 const std::string market = BuildConfig::market();
@@ -234,6 +245,8 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
         proven.pendingPasswordMd5 = "";
     }
     Save::saveAuthFields(proven);
+    if (result.tutorialFinished)
+        adoptFinishedTutorial(_root.watchdog());
     LanguageLoader::instance().changeLanguage(result.language);
     LocalStore::saveValue(StoreKey::Language, LanguageLoader::instance().currentLanguageId());
 

@@ -1,5 +1,7 @@
 #include "client/main/startup/TutorialEntry.h"
 
+#include <algorithm>
+
 #include "client/lang/TextManager.h"
 #include "client/main/Root.h"
 #include "client/main/startup/ConnectionAlerts.h"
@@ -30,6 +32,10 @@ std::string toEventNameSuffix(std::string_view phase) {
     return suffix;
 }
 
+/// The order in which the start-up takes the player through the tutorial.
+constexpr std::string_view ROUTED_SECTIONS[] = {TUTORIAL_BATTLE_1, TUTORIAL_MENU_1, TUTORIAL_BATTLE_2, TUTORIAL_MENU_2,
+                                                TUTORIAL_BATTLE_4};
+
 Value failedJoin(const std::string& error) {
     return Value::object({{"success", false}, {"error", error}});
 }
@@ -37,12 +43,16 @@ Value failedJoin(const std::string& error) {
 }  // namespace
 
 std::string TutorialEntry::dueBattle() {
-    for (const std::string_view section :
-         {TUTORIAL_BATTLE_1, TUTORIAL_MENU_1, TUTORIAL_BATTLE_2, TUTORIAL_MENU_2, TUTORIAL_BATTLE_4}) {
+    for (const std::string_view section : ROUTED_SECTIONS) {
         if (Save::isTutorialPending(section))
             return section.starts_with("tutorialBattle") ? std::string(section) : "";
     }
     return "";
+}
+
+bool TutorialEntry::isUnderway() {
+    return std::ranges::any_of(ROUTED_SECTIONS,
+                               [](std::string_view section) { return Save::isTutorialPending(section); });
 }
 
 void TutorialEntry::start(std::string name) {

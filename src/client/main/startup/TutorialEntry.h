@@ -15,6 +15,8 @@ public:
 
     /// The battle that the tutorial goes on with; empty when it goes on in the lobby, or is over.
     static std::string dueBattle();
+    /// A section is left that the start-up would take the player to.
+    static bool isUnderway();
     /// Sends the server "tut:<name>:<checkpoint>", if there is a name and a connection.
     static void recordCheckpoint(std::string_view name, std::string_view checkpoint, const Value& value = nullptr);
 

@@ -34,6 +34,7 @@ CredentialsResult readCredentials(const TypedObject& params) {
     result.language = params.getString(KEY_LANGUAGE);
     result.isAdmin = params.getBool(KEY_IS_ADMIN);
     result.isTestUser = params.getBool(KEY_IS_TEST_USER);
+    result.tutorialFinished = params.getBool(KEY_TUTORIAL_FINISHED);
     result.usernameReportBlockedUntil = params.getLong(KEY_USERNAME_REPORT_BLOCKED_UNTIL);
     result.requiresRename = params.getBool(KEY_REQUIRES_RENAME);
     result.rename = {params.optInt(KEY_REPORT_ID),

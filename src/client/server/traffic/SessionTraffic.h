@@ -50,6 +50,8 @@ struct CredentialsResult : Outcome {
     std::string language;
     bool isAdmin = false;
     bool isTestUser = false;
+    /// Whatever the device's own record of the tutorial says.
+    bool tutorialFinished = false;
     std::int64_t usernameReportBlockedUntil = 0;
     bool requiresRename = false;
     RenameDemand rename;

@@ -7,9 +7,10 @@ namespace {
 
 class MenuTutorialTest : public LobbyFixture {
 protected:
-    /// A player who has done everything but these sections, whose records replace the packaged ones.
+    /// A player who has done everything but these sections, whose records replace the packaged ones. The server
+    /// knows that the tutorial is not over, or it would have the device's record say so.
     void enterLobbyWith(std::string_view sections) {
-        play("player tutorial=done");
+        play("player tutorial=done\nserver set $me tutorial=off");
         game().editDevice([&] {
             Value steps = Save::readTutorialSteps();
             const Value replaced = parseJson(sections);
