@@ -97,10 +97,42 @@ TEST_F(AccountsTest, AnAddressBindsAndRecovers) {
 
     EXPECT_EQ(submit(guest, VAL_PURPOSE_RECOVER), "");
     EXPECT_EQ(guest.call(REQ_RECOVER_ACCOUNT, mailedCode()).getInt(KEY_DB_USER_ID), ann.user());
-    EXPECT_EQ(refusalOf(guest.call(REQ_RECOVER_ACCOUNT, mailedCode())), "account_code_expired");
     EXPECT_FALSE(ann.isConnected());
     EXPECT_NE(refusalOf(connect().signIn("Ann")), "");
     EXPECT_EQ(refusalOf(connect().signIn("Ann", "fresh")), "");
+}
+
+// A device that lost the answer asks again, with the same code and the same new password, and hears of the same
+// account; the code does nothing more, for anyone.
+TEST_F(AccountsTest, ARecoveryWhoseAnswerWasLostCanBeAskedAgain) {
+    ScriptedClient& ann = join("Ann");
+    submit(ann, VAL_PURPOSE_BIND);
+    ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode());
+    ScriptedClient& guest = join("Guest");
+    ScriptedClient& bob = join("Bob");
+    submit(guest, VAL_PURPOSE_RECOVER);
+    const TypedObject asked = mailedCode();
+    ASSERT_EQ(guest.call(REQ_RECOVER_ACCOUNT, asked).getInt(KEY_DB_USER_ID), ann.user());
+
+    const TypedObject answer = guest.call(REQ_RECOVER_ACCOUNT, asked);
+    EXPECT_EQ(answer.getInt(KEY_DB_USER_ID), ann.user());
+    EXPECT_EQ(answer.getString(KEY_DB_USERNAME), "Ann");
+    for (const auto& [client, params] : {std::pair{&guest, TypedObject(asked).put(KEY_PASSWORD, md5Hex("other"))},
+                                         {&guest, mailedCode(1)},
+                                         {&bob, asked}})
+        EXPECT_EQ(refusalOf(client->call(REQ_RECOVER_ACCOUNT, params)), "account_code_expired");
+    EXPECT_EQ(refusalOf(connect().signIn("Ann", "other")), "auth_wrong_credentials");
+
+    // Not once the account has a password of its own again, nor a day later.
+    ScriptedClient& again = connect();
+    again.signIn("Ann", "fresh");
+    again.joinLobby();
+    again.call(REQ_SET_PASSWORD, {{KEY_PASSWORD, md5Hex("fresh")}, {KEY_PASSWORD_NEW, md5Hex("newer")}});
+    EXPECT_EQ(refusalOf(guest.call(REQ_RECOVER_ACCOUNT, asked)), "account_code_expired");
+    again.call(REQ_SET_PASSWORD, {{KEY_PASSWORD, md5Hex("newer")}, {KEY_PASSWORD_NEW, md5Hex("fresh")}});
+    EXPECT_EQ(guest.call(REQ_RECOVER_ACCOUNT, asked).getInt(KEY_DB_USER_ID), ann.user());
+    command("clock 1d");
+    EXPECT_EQ(refusalOf(guest.call(REQ_RECOVER_ACCOUNT, asked)), "account_code_expired");
 }
 
 TEST_F(AccountsTest, CodesExpireAndCannotBeGuessed) {

@@ -27,9 +27,23 @@ constexpr char ACCOUNTS[] = "accounts";
 constexpr char RECOVERIES[] = "recoveryAccounts";
 constexpr char DIGEST[] = "passwordMd5";
 constexpr char PENDING_DIGEST[] = "pendingPasswordMd5";
+constexpr char PENDING_RECOVERY[] = "pendingRecovery";
 constexpr char CLEAR_PASSWORD[] = "password";  // only in files of older builds
-constexpr std::string_view FIELDS[] = {"username", DIGEST,       "playerTag",   "userID",
-                                       "isAdmin",  "isTestUser", PENDING_DIGEST};
+constexpr std::string_view FIELDS[] = {"username", DIGEST,       "playerTag",    "userID",
+                                       "isAdmin",  "isTestUser", PENDING_DIGEST, PENDING_RECOVERY};
+
+std::optional<PendingRecovery> readRecovery(const Value& source) {
+    PendingRecovery recovery{source["email"].asText(), source["code"].asText(), source[DIGEST].asText()};
+    if (!source.isObject() || recovery.email.empty() || recovery.passwordMd5.empty())
+        return std::nullopt;
+    return recovery;
+}
+
+Value recoveryValue(const std::optional<PendingRecovery>& recovery) {
+    if (!recovery)
+        return {};
+    return Value::object({{"email", recovery->email}, {"code", recovery->code}, {DIGEST, recovery->passwordMd5}});
+}
 
 /// The known fields alone, with a clear password turned into its digest.
 Value normalized(const Value& source) {
@@ -41,6 +55,11 @@ Value normalized(const Value& source) {
         record.set(DIGEST, hashPassword(clear));
     if (record[PENDING_DIGEST].asText().empty())
         record.erase(PENDING_DIGEST);
+    if (const auto recovery = readRecovery(record[PENDING_RECOVERY])) {
+        record.set(PENDING_RECOVERY, recoveryValue(recovery));
+    } else {
+        record.erase(PENDING_RECOVERY);
+    }
     return record;
 }
 
@@ -50,9 +69,10 @@ bool holdsRecord(const Value& source) {
 
 std::optional<AccountRecord> validAccount(const Value& source) {
     const Value record = normalized(source);
-    AccountRecord account{record["username"].asText(),    record[DIGEST].asText(),    record["playerTag"].asText(),
-                          record["userID"].asInt(),       record["isAdmin"].isTrue(), record["isTestUser"].isTrue(),
-                          record[PENDING_DIGEST].asText()};
+    AccountRecord account{record["username"].asText(),     record[DIGEST].asText(),
+                          record["playerTag"].asText(),    record["userID"].asInt(),
+                          record["isAdmin"].isTrue(),      record["isTestUser"].isTrue(),
+                          record[PENDING_DIGEST].asText(), readRecovery(record[PENDING_RECOVERY])};
     if (account.username.empty() || account.playerTag.empty() || account.userID <= 0 || account.passwordMd5.empty())
         return std::nullopt;
     return account;
@@ -151,7 +171,8 @@ Value toRecord(const AccountFields& fields) {
                           {"userID", fields.userID},
                           {"isAdmin", fields.isAdmin},
                           {"isTestUser", fields.isTestUser},
-                          {PENDING_DIGEST, fields.pendingPasswordMd5}});
+                          {PENDING_DIGEST, fields.pendingPasswordMd5},
+                          {PENDING_RECOVERY, recoveryValue(fields.pendingRecovery)}});
 }
 
 }  // namespace
@@ -162,8 +183,9 @@ std::optional<AccountRecord> readAuthObject() {
 }
 
 void saveAuthObject(const AccountRecord& account) {
-    saveRecord(readEnvelope(), toRecord({account.username, account.passwordMd5, account.playerTag, account.userID,
-                                         account.isAdmin, account.isTestUser, account.pendingPasswordMd5}));
+    saveRecord(readEnvelope(),
+               toRecord({account.username, account.passwordMd5, account.playerTag, account.userID, account.isAdmin,
+                         account.isTestUser, account.pendingPasswordMd5, account.pendingRecovery}));
 }
 
 void saveAuthFields(const AccountFields& fields) {

@@ -5,9 +5,20 @@
 
 #include "client/util/ServerTarget.h"
 
+#include <optional>
 #include <string>
 
 namespace brannoc {
+
+/// A recovery by e-mail code whose answer has not come: the server may already have given the recovered account this
+/// password, which nobody else knows. It goes out again, unchanged, until an answer settles it.
+struct PendingRecovery {
+    std::string email;
+    std::string code;
+    std::string passwordMd5;
+
+    bool operator==(const PendingRecovery&) const = default;
+};
 
 struct AccountRecord {
     std::string username;
@@ -18,6 +29,8 @@ struct AccountRecord {
     bool isTestUser = false;
     /// A new password sent to the server whose answer has not come yet: the server may hold either one.
     std::string pendingPasswordMd5 = {};
+    /// Sent by this account, for another one or for itself.
+    std::optional<PendingRecovery> pendingRecovery = {};
 
     bool operator==(const AccountRecord&) const = default;
 };
@@ -32,6 +45,8 @@ struct AccountFields {
     std::optional<bool> isTestUser;
     /// An empty digest removes the pending one.
     std::optional<std::string> pendingPasswordMd5 = {};
+    /// Likewise.
+    std::optional<PendingRecovery> pendingRecovery = {};
 };
 
 /// The form in which a password is stored and sent.

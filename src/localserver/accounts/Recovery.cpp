@@ -13,6 +13,8 @@ constexpr int LOWEST_CODE = 1000;
 constexpr int HIGHEST_CODE = 9999;
 constexpr std::size_t CODE_DIGITS = 4;
 constexpr Millis CODE_LIFETIME = 10 * MINUTE_MS;
+/// How long a device that lost the answer to a recovery may ask again.
+constexpr Millis REPEAT_LIFETIME = DAY_MS;
 constexpr int ATTEMPTS_PER_CODE = 5;
 constexpr std::size_t CODES_PER_HOUR = 5;
 constexpr std::size_t MAX_ADDRESS_BYTES = 320;
@@ -75,14 +77,27 @@ TypedObject Recovery::bind(const Request& request) {
 }
 
 TypedObject Recovery::recoverByCode(const Request& request) {
+    if (const UserId user = recoveredBefore(request))
+        return _accounts.identity(user).put(KEY_MESSAGE_ID, "account_recovered");
     if (const auto failed = checkCode(request, VAL_PURPOSE_RECOVER))
         return *failed;
     const UserId user = _accounts.byEmail(addressOf(request));
     require(user, "account_email_unknown");
     _accounts.setPassword(user, request.params.getString(KEY_PASSWORD));
+    _verifications.edit(addressOf(request)).recovered = user;
     if (Session* other = sessions().of(user); other && user != request.user)
         sessions().close(*other, "account recovered elsewhere");
     return _accounts.identity(user).put(KEY_MESSAGE_ID, "account_recovered");
+}
+
+UserId Recovery::recoveredBefore(const Request& request) {
+    const Verification* const taken = _verifications.find(addressOf(request));
+    // The same requester, code and new password: a password changed since then is not given back.
+    const bool isRepeat = taken && taken->recovered && taken->purpose == VAL_PURPOSE_RECOVER &&
+                          taken->requester == request.user && now() - taken->confirmedAt < REPEAT_LIFETIME &&
+                          _accounts.hasPassword(taken->recovered, request.params.getString(KEY_PASSWORD)) &&
+                          matchesHash(concat(request.params.getInt(KEY_VERIFICATION_CODE)), taken->codeHash);
+    return isRepeat ? taken->recovered : 0;
 }
 
 TypedObject Recovery::recoverByPassword(const Request& request) {
@@ -101,14 +116,14 @@ std::string Recovery::printCode(const Arguments& arguments) {
 
 std::optional<TypedObject> Recovery::checkCode(const Request& request, std::string_view purpose) {
     Verification& verification = _verifications.edit(addressOf(request));
-    const bool isOpen =
-        !verification.codeHash.empty() && verification.purpose == purpose && verification.requester == request.user;
+    const bool isOpen = !verification.codeHash.empty() && !verification.confirmedAt &&
+                        verification.purpose == purpose && verification.requester == request.user;
     require(isOpen && now() - verification.sentAt.back() < CODE_LIFETIME, "account_code_expired");
     require(verification.attemptsLeft > 0, "account_too_many_attempts");
     --verification.attemptsLeft;
     if (!matchesHash(concat(request.params.getInt(KEY_VERIFICATION_CODE)), verification.codeHash))
         return failure("account_code_wrong");
-    verification.codeHash.clear();
+    verification.confirmedAt = now();
     return std::nullopt;
 }
 

@@ -20,7 +20,9 @@ private:
         int attemptsLeft = 0;
         std::vector<Millis> sentAt;  // within the last hour
         std::int64_t mail = 0;
-        STORED_FIELDS(codeHash, purpose, requester, attemptsLeft, sentAt, mail)
+        Millis confirmedAt = 0;  // 0 while the code is open
+        UserId recovered = 0;
+        STORED_FIELDS(codeHash, purpose, requester, attemptsLeft, sentAt, mail, confirmedAt, recovered)
     };
 
     TypedObject submitAddress(const Request& request);
@@ -31,6 +33,8 @@ private:
 
     /// Uses up an attempt, and on success the code. Gives the failure, if it is one.
     std::optional<TypedObject> checkCode(const Request& request, std::string_view purpose);
+    /// The account that this very request recovered already, if it did: its answer may have been lost.
+    UserId recoveredBefore(const Request& request);
     std::string mailFile(std::int64_t mail) const;
 
     Accounts& _accounts = feature<Accounts>();

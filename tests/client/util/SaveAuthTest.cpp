@@ -71,6 +71,23 @@ TEST_F(SaveAuthTest, APendingPasswordWaitsBesideTheCurrentOne) {
     EXPECT_FALSE(file().has("pendingPasswordMd5"));
 }
 
+TEST_F(SaveAuthTest, ARecoveryWaitsInTheAccountThatSentIt) {
+    saveAuthObject(ann);
+    const PendingRecovery recovery{"bob@example.org", "1234", hashPassword("made")};
+    saveAuthFields({.pendingRecovery = recovery});
+    restart();
+    EXPECT_EQ(readAuthObject()->pendingRecovery, recovery);
+    EXPECT_EQ(readAuthObject()->passwordMd5, ann.passwordMd5);
+
+    saveAuthFields({.pendingRecovery = PendingRecovery()});
+    EXPECT_EQ(readAuthObject(), ann);
+    EXPECT_FALSE(file()["accounts"]["server1"].has("pendingRecovery"));
+    // A damaged one is none.
+    startWith(R"({"accounts":{"server1":{"username":"Ann","passwordMd5":"5ebe2294ecd0e0f08eab7690d2a6ee69",
+                  "playerTag":"#ANN","userID":12,"pendingRecovery":["bob@example.org", "1234"]}}})");
+    EXPECT_EQ(readAuthObject(), ann);
+}
+
 TEST_F(SaveAuthTest, EachTargetHasItsOwnAccount) {
     saveAuthObject(ann);
     saveSelectedServerTarget(ServerTarget::Server2);

@@ -77,7 +77,12 @@ void AccountTraffic::requestBindVerificationCode(std::string_view code, std::str
 }
 
 bool AccountTraffic::requestRecoverAccount(std::string_view code, std::string_view email, std::string_view password) {
-    return sendRequest(REQ_RECOVER_ACCOUNT, verification(code, email).put(KEY_PASSWORD, hashPassword(password)));
+    return requestRecoverAccountWithDigest(code, email, hashPassword(password));
+}
+
+bool AccountTraffic::requestRecoverAccountWithDigest(std::string_view code, std::string_view email,
+                                                     std::string_view passwordMd5) {
+    return sendRequest(REQ_RECOVER_ACCOUNT, verification(code, email).put(KEY_PASSWORD, passwordMd5));
 }
 
 bool AccountTraffic::requestRecoverAccountPassword(std::string_view username, std::string_view password) {

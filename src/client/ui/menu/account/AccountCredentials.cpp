@@ -10,6 +10,8 @@
 #include "client/util/StringUtil.h"
 #include "protocol/Literature.h"
 
+#include <algorithm>
+
 namespace brannoc {
 
 AccountCredentials::AccountCredentials() {
@@ -27,9 +29,12 @@ AccountCredentials::AccountCredentials() {
         const auto attempt = take(rejection.request);
         if (attempt && rejection.request == REQ_SET_PASSWORD) {
             settlePassword(attempt->passwordMd5, false);
+        } else if (attempt && rejection.request == REQ_RECOVER_ACCOUNT) {
+            settleRecovery(attempt->passwordMd5);
         }
     });
-    // An answer lost with the connection leaves the new password pending, for the next sign-in to settle.
+    // An answer lost with the connection leaves the new password pending, for the next sign-in to settle, and the
+    // recovery by e-mail stored, to be sent again.
     listen(hub, hook::CONNECTION_ENDING, [this] { _attempts.clear(); });
 }
 
@@ -63,9 +68,38 @@ void AccountCredentials::settlePassword(const std::string& digest, bool taken) {
 }
 
 void AccountCredentials::recoverByEmail(std::string_view code, const std::string& email) {
-    const std::string password = StringUtil::generateRandomString();
-    if (ServerManager::instance().account().requestRecoverAccount(code, email, password)) {
-        _attempts[REQ_RECOVER_ACCOUNT].push_back({hashPassword(password), email});
+    // Only the digest is ever needed: it is what signs in.
+    const std::string digest = hashPassword(StringUtil::generateRandomString());
+    if (Save::readAuthObject()) {
+        Save::saveAuthFields({.pendingRecovery = PendingRecovery{email, std::string(code), digest}});
+    }
+    if (ServerManager::instance().account().requestRecoverAccountWithDigest(code, email, digest)) {
+        _attempts[REQ_RECOVER_ACCOUNT].push_back({digest, email});
+    } else {
+        settleRecovery(digest);
+    }
+}
+
+void AccountCredentials::repeatLostRecovery() {
+    const auto account = Save::readAuthObject();
+    if (!account || !account->pendingRecovery) {
+        return;
+    }
+    const PendingRecovery& lost = *account->pendingRecovery;
+    const auto& waiting = _attempts[REQ_RECOVER_ACCOUNT];
+    if (std::ranges::any_of(waiting, [&](const Attempt& attempt) { return attempt.passwordMd5 == lost.passwordMd5; })) {
+        return;
+    }
+    if (ServerManager::instance().account().requestRecoverAccountWithDigest(lost.code, lost.email, lost.passwordMd5)) {
+        _attempts[REQ_RECOVER_ACCOUNT].push_back({lost.passwordMd5, lost.email, true});
+    }
+}
+
+void AccountCredentials::settleRecovery(const std::string& digest) {
+    const auto account = Save::readAuthObject();
+    // A later attempt may be stored by now; it waits for its own answer.
+    if (account && account->pendingRecovery && account->pendingRecovery->passwordMd5 == digest) {
+        Save::saveAuthFields({.pendingRecovery = PendingRecovery()});
     }
 }
 
@@ -87,7 +121,14 @@ std::optional<AccountCredentials::Attempt> AccountCredentials::take(const std::s
 
 void AccountCredentials::onRecoveryAnswer(const std::string& request, const RecoveredAccount& account) {
     const auto attempt = take(request);
-    if (!attempt || !account.success) {
+    _answeredRepeat = attempt && attempt->repeated;
+    if (!attempt) {
+        return;
+    }
+    if (!account.success) {
+        if (request == REQ_RECOVER_ACCOUNT) {
+            settleRecovery(attempt->passwordMd5);
+        }
         return;
     }
     const auto previous = Save::readAuthObject();
@@ -95,7 +136,8 @@ void AccountCredentials::onRecoveryAnswer(const std::string& request, const Reco
                           .passwordMd5 = attempt->passwordMd5,
                           .playerTag = account.playerTag,
                           .userID = account.userID,
-                          .pendingPasswordMd5 = ""});
+                          .pendingPasswordMd5 = "",
+                          .pendingRecovery = PendingRecovery()});
     Save::completeSelectedAccountRecovery();
     Save::markAllTutorialsPassed();
 

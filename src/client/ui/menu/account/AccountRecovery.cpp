@@ -6,6 +6,7 @@
 #include "client/scene/Menu.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/server/ServerManager.h"
+#include "client/server/hub/HubHooks.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/ui/menu/account/AccountCredentials.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
@@ -13,6 +14,7 @@
 #include "client/util/Save.h"
 #include "platform/controls/Alert.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Values.h"
 
 namespace brannoc {
 
@@ -23,6 +25,14 @@ void AccountRecovery::initialize() {
     listen(ServerManager::instance(), RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT, &AccountRecovery::onAnswer);
     listen(menu(), RESTORE_ACCOUNT, [this] { recoverByEmail([this] { abandonEmail(); }); });
     listen(menu(), RECOVER_ACCOUNT_PASSWORD_ATTEMPT, &AccountRecovery::recoverByPassword);
+    // A recovery whose answer was lost, with the connection or with the game, is asked again once the lobby can
+    // hear the answer.
+    listen(ServerManager::instance(), hook::AFTER_ROOM_JOIN, [](const std::string& room) {
+        if (room == VAL_LOBBY_ROOM_NAME) {
+            service<AccountCredentials>().repeatLostRecovery();
+        }
+    });
+    service<AccountCredentials>().repeatLostRecovery();
 }
 
 void AccountRecovery::onDispose() {
@@ -125,6 +135,10 @@ void AccountRecovery::askForPassword(const std::string& username) {
 }
 
 void AccountRecovery::onAnswer(const RecoveredAccount& account) {
+    // The player did not ask for a repeat, and has nothing to try again.
+    if (!account.success && service<AccountCredentials>().answeredRepeat()) {
+        return;
+    }
     showOutcome(account);
     if (!account.success) {
         allowAnotherTry();

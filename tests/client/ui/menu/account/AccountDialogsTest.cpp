@@ -113,6 +113,35 @@ TEST_F(AccountDialogsTest, APasswordWhoseAnswerWasLostStillSignsIn) {
     expectStored("close sesame");
 }
 
+// The server gives the recovered account a password that only this device knows, and the device never hears so: it
+// asks again once it is back in the lobby, after a reconnection or a restart, and the account is its own.
+TEST_F(AccountDialogsTest, ARecoveryByEmailWhoseAnswerWasLostStillRecovers) {
+    play("server create Bob hunter2 tutorial=done email=bob@example.org");
+    play("server create Cyd hunter2 tutorial=done email=cyd@example.org");
+    enterLobby();
+    const auto recoverAndLoseTheAnswer = [&](const std::string& address) {
+        play("server drop cmd_recover_account");
+        menu().bubble(RESTORE_ACCOUNT);
+        submit(address);
+        play("wait @enter_verification\nremember code server mail-code " + address);
+        submit("$code");
+        play("wait 2s\nexpect InputPanel");
+        const auto kept = Save::readAuthObject()->pendingRecovery;
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->email, address);
+    };
+
+    recoverAndLoseTheAnswer("bob@example.org");
+    play("expect name = Ann\nlink cut\ntap @retry\nwait ProfileIndicator/\"Bob\"\nexpect no InputPanel");
+    EXPECT_FALSE(Save::readAuthObject()->pendingRecovery.has_value());
+    EXPECT_EQ(boundEmail(), "bob@example.org");
+
+    recoverAndLoseTheAnswer("cyd@example.org");
+    play("expect name = Bob\nrestart\nwait ProfileIndicator/\"Cyd\"\nexpect no GateAlert");
+    EXPECT_FALSE(Save::readAuthObject()->pendingRecovery.has_value());
+    expectSignInAfterRestart("Cyd");
+}
+
 TEST_F(AccountDialogsTest, AMandatoryRecoveryStepsBackToItsChooserAndEndsOnlyInSuccess) {
     play("server create Bob hunter2 tutorial=done\nplayer tutorial=done");
     game().editDevice([] { Save::saveAuthFields({.passwordMd5 = hashPassword("outdated")}); });
