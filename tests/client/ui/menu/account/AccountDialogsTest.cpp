@@ -114,14 +114,14 @@ TEST_F(AccountDialogsTest, APasswordWhoseAnswerWasLostStillSignsIn) {
 }
 
 // The server gives the recovered account a password that only this device knows, and the device never hears so: it
-// asks again once it is back in the lobby, after a reconnection or a restart, and the account is its own.
+// asks again once it is back in the lobby, after a reconnection or a restart, and the account is its own. The second
+// time, the device is a guest's whose player must recover an account before anything else.
 TEST_F(AccountDialogsTest, ARecoveryByEmailWhoseAnswerWasLostStillRecovers) {
     play("server create Bob hunter2 tutorial=done email=bob@example.org");
     play("server create Cyd hunter2 tutorial=done email=cyd@example.org");
     enterLobby();
-    const auto recoverAndLoseTheAnswer = [&](const std::string& address) {
+    const auto loseTheAnswerTo = [&](const std::string& address) {
         play("server drop cmd_recover_account");
-        menu().bubble(RESTORE_ACCOUNT);
         submit(address);
         play("wait @enter_verification\nremember code server mail-code " + address);
         submit("$code");
@@ -131,14 +131,18 @@ TEST_F(AccountDialogsTest, ARecoveryByEmailWhoseAnswerWasLostStillRecovers) {
         EXPECT_EQ(kept->email, address);
     };
 
-    recoverAndLoseTheAnswer("bob@example.org");
+    menu().bubble(RESTORE_ACCOUNT);
+    loseTheAnswerTo("bob@example.org");
     play("expect name = Ann\nlink cut\ntap @retry\nwait ProfileIndicator/\"Bob\"\nexpect no InputPanel");
     EXPECT_FALSE(Save::readAuthObject()->pendingRecovery.has_value());
     EXPECT_EQ(boundEmail(), "bob@example.org");
 
-    recoverAndLoseTheAnswer("cyd@example.org");
-    play("expect name = Bob\nrestart\nwait ProfileIndicator/\"Cyd\"\nexpect no GateAlert");
-    EXPECT_FALSE(Save::readAuthObject()->pendingRecovery.has_value());
+    play("kill");
+    game().editDevice([] { Save::saveAuthFields({.passwordMd5 = hashPassword("outdated")}); });
+    play("start\ntap GateAlert/@restore_account\ntap Alert/@recover_by_email");
+    loseTheAnswerTo("cyd@example.org");
+    play("restart\nwait ProfileIndicator/\"Cyd\"\nwait touchable settings_btn\nexpect no Alert\nexpect no GateAlert");
+    EXPECT_FALSE(Save::hasPendingAccountRecoveryForSelectedTarget());
     expectSignInAfterRestart("Cyd");
 }
 
