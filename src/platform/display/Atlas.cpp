@@ -24,6 +24,29 @@ std::shared_ptr<TexturePage> makePage(const Value& page, const std::string& fold
         TexturePage::Loader([plain, dense](bool isDense) { return loadPage(isDense ? dense : plain); }));
 }
 
+/// Corners as x, y, x, y... of a convex polygon within the region; none for the whole rectangle.
+std::vector<Point> readHull(const Value& numbers, const std::string& name, const Rect& area) {
+    if (numbers.isAbsent())
+        return {};
+    const std::vector<double> corners = numbers.asNumbers();
+    std::vector<Point> hull;
+    for (std::size_t i = 0; i + 1 < corners.size(); i += 2)
+        hull.emplace_back(corners[i], corners[i + 1]);
+    int turns = 0;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Point& a = hull[i];
+        const Point& b = hull[(i + 1) % hull.size()];
+        const Point& c = hull[(i + 2) % hull.size()];
+        const double turn = cross(b - a, c - b);
+        turns |= (turn > 0 ? 1 : 0) | (turn < 0 ? 2 : 0);
+        if (!(a.x >= 0 && a.x <= area.width && a.y >= 0 && a.y <= area.height))
+            turns = 3;
+    }
+    if (corners.size() % 2 != 0 || hull.size() < 3 || turns == 3)
+        throw FileError("the hull of " + name + " is damaged");
+    return hull;
+}
+
 }  // namespace
 
 std::vector<Texture> readAtlas(const Value& atlas, const std::string& folder) {
@@ -40,7 +63,8 @@ std::vector<Texture> readAtlas(const Value& atlas, const std::string& folder) {
                 throw FileError("the region " + name + " is damaged");
             const Rect area(box[0], box[1], box[2], box[3]);
             textures.emplace_back(Texture::Region{page, toFractions.apply(area), area.width, area.height,
-                                                  description["opaque"].asBool(), name});
+                                                  description["opaque"].asBool(), name,
+                                                  readHull(description["hulls"][name], name, area)});
         }
     }
     return textures;

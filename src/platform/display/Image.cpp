@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/display/Painter.h"
 
@@ -53,9 +54,57 @@ void Image::setHeight(double height) {
     Tinted::setHeight(height);
 }
 
+std::vector<Point> Image::outline() const {
+    if (!_texture || _texture.region().hull.empty())
+        return {{0, 0}, {_size.x, 0}, _size, {0, _size.y}};
+    const Point scale(_size.x / _texture.width(), _size.y / _texture.height());
+    std::vector<Point> outline = _texture.region().hull;
+    for (Point& point : outline)
+        point = {point.x * scale.x, point.y * scale.y};
+    return outline;
+}
+
 void Image::paint(Painter& painter) {
-    if (_texture)
-        _grid ? paintSlices(painter) : painter.drawRect(_texture, localBounds(), color());
+    if (!_texture)
+        return;
+    if (_grid)
+        paintSlices(painter);
+    else if (_texture.region().hull.empty())
+        painter.drawRect(_texture, localBounds(), color());
+    else
+        paintParts(painter, {outline()});
+}
+
+void Image::paintParts(Painter& painter, const std::vector<std::vector<Point>>& parts) const {
+    if (!_texture || parts.empty() || !(_size.x > 0 && _size.y > 0))
+        return;
+    const auto corner = [&](Point at) {
+        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.x / _size.x),
+                      static_cast<float>(at.y / _size.y), color()};
+    };
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    for (const std::vector<Point>& part : parts) {
+        if (part.size() < 3 || vertices.size() + part.size() > UINT16_MAX)
+            continue;
+        // The painter judges the scale by the first triangle, so that one must have an area.
+        std::size_t start = 0;
+        double largest = 0;
+        for (std::size_t i = 0; vertices.empty() && i < part.size(); ++i) {
+            const Point& a = part[i];
+            const double area = std::abs(cross(part[(i + 1) % part.size()] - a, part[(i + 2) % part.size()] - a));
+            if (area > largest)
+                start = i, largest = area;
+        }
+        const auto first = static_cast<std::uint16_t>(vertices.size());
+        for (std::size_t i = 0; i < part.size(); ++i)
+            vertices.push_back(corner(part[(start + i) % part.size()]));
+        for (std::size_t i = 1; i + 1 < part.size(); ++i) {
+            indices.insert(indices.end(),
+                           {first, static_cast<std::uint16_t>(first + i), static_cast<std::uint16_t>(first + i + 1)});
+        }
+    }
+    painter.drawTriangles(_texture, vertices, indices);
 }
 
 void Image::paintSlices(Painter& painter) const {

@@ -2,6 +2,8 @@
 
 /// A texture on screen, whole or stretched as nine slices.
 
+#include <vector>
+
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
 
@@ -27,7 +29,13 @@ public:
     void setWidth(double width) override;
     void setHeight(double height) override;
     Rect localBounds() const override { return {0, 0, _size.x, _size.y}; }
+    /// The convex shape, in local units, outside which the image is transparent: its texture's hull, else its bounds.
+    std::vector<Point> outline() const;
     void paint(Painter& painter) override;
+
+protected:
+    /// Paints what lies inside these convex polygons of local units, without a nine-slice grid.
+    void paintParts(Painter& painter, const std::vector<std::vector<Point>>& parts) const;
 
 private:
     void paintSlices(Painter& painter) const;

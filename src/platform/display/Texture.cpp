@@ -27,6 +27,7 @@ Texture Texture::part(const Rect& area) const {
     part.uv = Matrix{part.uv.width / part.width, 0, 0, part.uv.height / part.height, part.uv.x, part.uv.y}.apply(area);
     part.width = area.width;
     part.height = area.height;
+    part.hull.clear();
     return Texture(std::move(part));
 }
 

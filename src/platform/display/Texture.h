@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Geometry.h"
 
@@ -25,6 +26,9 @@ public:
         /// Every pixel is opaque, so large copies are drawn without blending.
         bool opaque = false;
         std::string name;
+        /// A convex polygon in logical units from the top left, outside which every pixel is transparent however the
+        /// texture is filtered; empty for the whole rectangle.
+        std::vector<Point> hull;
     };
 
     Texture() = default;

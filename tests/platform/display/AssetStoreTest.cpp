@@ -14,7 +14,8 @@ struct AssetStoreTest : testing::Test, TestRuntime {
         runtime().device().packageFolder = dataFolder();
         write("pages/page.png", "not read until it is drawn");
         write("sheet.atlas", R"({"pages": [{"file": "pages/page.png", "width": 100, "height": 50,
-            "regions": {"fog_02": [50, 0, 20, 10], "fog_01": [0, 0, 30, 10], "frog": [0, 20, 5, 5]}}]})");
+            "regions": {"fog_02": [50, 0, 20, 10], "fog_01": [0, 0, 30, 10], "frog": [0, 20, 5, 5]},
+            "hulls": {"fog_01": [2, 1, 28, 1, 15, 9]}}]})");
         write("steps.json", R"({"count": 3})");
         Bitmap(6, 4).savePng(dataFolder() + "/pack/banner.png");
     }
@@ -37,16 +38,21 @@ TEST_F(AssetStoreTest, BrokenFilesAreReportedAndTheRestLoads) {
     write("cut.json", "{");
     write("noise.png", "noise");
     write("lost.atlas", R"({"pages": [{"file": "pages/lost.png"}]})");
+    write("bent.atlas", R"({"pages": [{"file": "pages/page.png", "width": 100, "height": 50,
+        "regions": {"bent": [0, 0, 10, 10]}, "hulls": {"bent": [0, 0, 10, 0, 5, 2, 10, 10, 0, 10]}}]})");
     store.enqueue("pack/absent.atlas");
     load();
     EXPECT_EQ(completions, 0);
     tick();
-    EXPECT_EQ(std::tuple(completions, errors, progress), std::tuple(1, 4, 1.0));
+    EXPECT_EQ(std::tuple(completions, errors, progress), std::tuple(1, 5, 1.0));
 
     const auto fog = store.textures("fog");
     ASSERT_EQ(fog.size(), 2U);
     EXPECT_EQ(fog[0].width(), 30);
     EXPECT_EQ(fog[1].region().uv, Rect(0.5, 0, 0.2, 0.2));
+    EXPECT_EQ(fog[0].region().hull, (std::vector<Point>{{2, 1}, {28, 1}, {15, 9}}));
+    EXPECT_TRUE(fog[1].region().hull.empty() && fog[0].part({0, 0, 10, 10}).region().hull.empty());
+    EXPECT_FALSE(store.findTexture("bent"));
     EXPECT_EQ(store.texture("banner").height(), 4);
     EXPECT_EQ(store.object("steps")["count"].asInt(), 3);
 

@@ -68,6 +68,8 @@ struct Drawing {
     double zoom = 1;
     bool opaque = false;
     bool soft = false;
+    /// Whether the atlas gives its hull, which the game draws in place of its rectangle.
+    bool hull = false;
 };
 
 struct Picture {

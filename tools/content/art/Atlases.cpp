@@ -5,7 +5,10 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <numbers>
 
 #include "content/art/Bitmap.h"
 #include "content/art/SvgWriter.h"
@@ -17,6 +20,11 @@ namespace {
 constexpr int PAGE_SIDE = 1024;
 constexpr int MARGIN = 2;
 constexpr int LARGEST_DOUBLED_SIDE = 2048;  // keeps every page within 4096, which any device can hold
+/// How far past its last pixel that is not transparent a picture can still show, in logical pixels: the half pixel
+/// that filtering reads, and the wider reach of the page's first smaller copy.
+constexpr double HULL_REACH = 2;
+/// The directions of a hull's sides. It has at most as many, and those of its rectangle.
+constexpr int HULL_DIRECTIONS = 16;
 
 /// One drawing on a page, under all the names that show it.
 struct Region {
@@ -42,6 +50,107 @@ struct Page {
 Bitmap draw(const Region& region, int scale) {
     return blaming(region.picture->location,
                    [&] { return Bitmap::fromSvg(region.svg, region.width() * scale, region.height() * scale); });
+}
+
+struct Corner {
+    double x = 0;
+    double y = 0;
+};
+
+double turn(const Corner& a, const Corner& b, const Corner& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+/// The corners of the smallest convex polygon that holds them all, none of them in a straight line with its
+/// neighbours.
+std::vector<Corner> convexHull(std::vector<Corner> corners) {
+    std::ranges::sort(corners, [](const Corner& a, const Corner& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (corners.size() < 3)
+        return corners;
+    std::vector<Corner> hull(2 * corners.size());
+    size_t size = 0;
+    for (const Corner& corner : corners) {
+        while (size >= 2 && turn(hull[size - 2], hull[size - 1], corner) <= 0)
+            --size;
+        hull[size++] = corner;
+    }
+    const size_t lower = size + 1;
+    for (auto corner = corners.rbegin() + 1; corner != corners.rend(); ++corner) {
+        while (size >= lower && turn(hull[size - 2], hull[size - 1], *corner) <= 0)
+            --size;
+        hull[size++] = *corner;
+    }
+    hull.resize(size - 1);
+    return hull;
+}
+
+/// The part of a convex polygon where `x * nx + y * ny` is at most `limit`.
+std::vector<Corner> clipped(const std::vector<Corner>& polygon, double nx, double ny, double limit) {
+    std::vector<Corner> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& a = polygon[i];
+        const Corner& b = polygon[(i + 1) % polygon.size()];
+        const double da = limit - (a.x * nx + a.y * ny);
+        const double db = limit - (b.x * nx + b.y * ny);
+        if (da >= 0)
+            kept.push_back(a);
+        if ((da >= 0) != (db >= 0))
+            kept.push_back({a.x + (b.x - a.x) * da / (da - db), a.y + (b.y - a.y) * da / (da - db)});
+    }
+    return kept;
+}
+
+/// A convex polygon within the region, outside which it stays transparent however a page of either scale is
+/// filtered, as "x,y,x,y...". Empty when nothing of it shows.
+std::string hullOf(const Region& region, bool doubled, const Cache& cache) {
+    std::vector<Corner> reached;
+    for (const int scale : {1, 2}) {
+        if (scale == 2 && !doubled)
+            continue;
+        const Bitmap bitmap = Bitmap::fromPng(
+            cache.fetch(fmt::format("{}@{}", region.key, scale), [&] { return draw(region, scale).png(); }));
+        for (int y = 0; y < bitmap.height(); ++y) {
+            int first = bitmap.width();
+            int last = -1;
+            for (int x = 0; x < bitmap.width(); ++x) {
+                if (bitmap.at(x, y).alpha > 0)
+                    first = std::min(first, x), last = x;
+            }
+            if (last < 0)
+                continue;
+            const double top = static_cast<double>(y) / scale - HULL_REACH;
+            const double bottom = static_cast<double>(y + 1) / scale + HULL_REACH;
+            const double left = static_cast<double>(first) / scale - HULL_REACH;
+            const double right = static_cast<double>(last + 1) / scale + HULL_REACH;
+            reached.insert(reached.end(), {{left, top}, {left, bottom}, {right, top}, {right, bottom}});
+        }
+    }
+    if (reached.empty())
+        return "";
+    const double width = region.width();
+    const double height = region.height();
+    std::vector<Corner> polygon{{0, 0}, {width, 0}, {width, height}, {0, height}};
+    for (int i = 0; i < HULL_DIRECTIONS && polygon.size() >= 3; ++i) {
+        const double angle = 2 * std::numbers::pi * i / HULL_DIRECTIONS;
+        const double nx = std::cos(angle);
+        const double ny = std::sin(angle);
+        double limit = -std::numeric_limits<double>::infinity();
+        for (const Corner& corner : reached)
+            limit = std::max(limit, corner.x * nx + corner.y * ny);
+        polygon = clipped(polygon, nx, ny, limit);
+    }
+    // Hundredths are enough: the reach is far wider.
+    for (Corner& corner : polygon) {
+        corner.x = std::clamp(std::round(corner.x * 100) / 100, 0.0, width);
+        corner.y = std::clamp(std::round(corner.y * 100) / 100, 0.0, height);
+    }
+    polygon = convexHull(std::move(polygon));
+    if (polygon.size() < 3)
+        return "";
+    Words numbers;
+    for (const Corner& corner : polygon)
+        numbers.push_back(fmt::format("{},{}", corner.x, corner.y));
+    return fmt::format("{}", fmt::join(numbers, ","));
 }
 
 bool needsOwnPage(const Drawing& drawing) {
@@ -135,6 +244,15 @@ std::string packagePage(const std::shared_ptr<const Page>& page, const std::stri
         }
     }
     const Picture& first = *page->regions.front().picture;
+    const bool doubled = !first.drawing.soft && std::max(page->width, page->height) <= LARGEST_DOUBLED_SIDE;
+    Words hulls;
+    for (const Region& region : page->regions) {
+        const std::string hull = region.picture->drawing.hull ? hullOf(region, doubled, cache) : "";
+        for (const std::string& name : region.names) {
+            if (!hull.empty())
+                hulls.push_back(fmt::format(R"("{}":[{}])", name, hull));
+        }
+    }
     const auto addFile = [&](const char* member, const char* suffix, int scale) {
         const std::string file = fmt::format("pages/{}{}.png", page->name, suffix);
         package.addCached(folder + file, first.location, keyOf(layout + suffix),
@@ -142,10 +260,11 @@ std::string packagePage(const std::shared_ptr<const Page>& page, const std::stri
         return fmt::format(R"("{}":"{}",)", member, file);
     };
     std::string files = addFile("file", "", 1);
-    if (!first.drawing.soft && std::max(page->width, page->height) <= LARGEST_DOUBLED_SIDE)
+    if (doubled)
         files += addFile("file2x", "@2x", 2);
-    return fmt::format(R"({{{}"width":{},"height":{},"opaque":{},"regions":{{{}}}}})", files, page->width, page->height,
-                       first.drawing.opaque, fmt::join(rectangles, ","));
+    const std::string hullList = hulls.empty() ? "" : fmt::format(R"(,"hulls":{{{}}})", fmt::join(hulls, ","));
+    return fmt::format(R"({{{}"width":{},"height":{},"opaque":{},"regions":{{{}}}{}}})", files, page->width,
+                       page->height, first.drawing.opaque, fmt::join(rectangles, ","), hullList);
 }
 
 void packageAtlas(const std::string& atlas, std::vector<Region> regions, const Cache& cache, Package& package) {

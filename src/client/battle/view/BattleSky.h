@@ -17,9 +17,6 @@ public:
     void paint(Painter& painter) override;
 
 private:
-    /// The sky's own bottom edge from left to right, above which it is drawn; empty where all of it shows.
-    std::vector<Point> visibleBottom(Painter& painter) const;
-
     Weak<BattleView> _field;
 };
 

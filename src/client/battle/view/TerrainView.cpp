@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "client/battle/view/SoilCover.h"
 #include "client/battle/view/ViewKit.h"
 #include "client/main/Assets.h"
 #include "client/main/TerrainAssets.h"
@@ -34,6 +35,38 @@ constexpr Color FOG_TINTS[] = {0x2DF8FF, 0xC9A1F7, 0xE2A181, 0xEF8BEF};
 Color fogTint(int arena) {
     return arena >= 1 && arena <= std::ssize(FOG_TINTS) ? FOG_TINTS[arena - 1] : COLOR_WHITE;
 }
+
+/// A wisp of the fog, which lies behind the ground: it leaves out whatever of it the soil hides.
+class FogWisp final : public Image {
+public:
+    FogWisp(Texture texture, TerrainView& ground) : Image(std::move(texture)), _ground(&ground) {
+        setPivot(width() / 2, height() / 2);
+    }
+
+    void paint(Painter& painter) override {
+        const TerrainView* ground = _ground.get();
+        const Sprite* fog = parent();
+        const auto cover = ground && fog && std::holds_alternative<std::monostate>(filter())
+                               ? SoilCover::over(*ground, *fog)
+                               : std::nullopt;
+        if (!cover)
+            return Image::paint(painter);
+        const Matrix toFog = transform();
+        std::vector<Point> shape = outline();
+        for (Point& point : shape)
+            point = toFog.apply(point);
+        std::vector<std::vector<Point>> parts = cover->visibleParts(shape);
+        const Matrix fromFog = toFog.inverted();
+        for (std::vector<Point>& part : parts) {
+            for (Point& point : part)
+                point = fromFog.apply(point);
+        }
+        paintParts(painter, parts);
+    }
+
+private:
+    Weak<TerrainView> _ground;
+};
 
 }  // namespace
 
@@ -124,7 +157,8 @@ void TerrainView::refreshFog() {
     _fog = _environment->addChildAt(make<Sprite>(), 0);
     _fog->setName("fog");
     for (int i = 0; i < NUM_FOG_WISPS; ++i) {
-        const auto wisp = _fog->addChild(fieldImage(concat("fog_0", MathUtil::randomInt(1, NUM_FOG_TEXTURES))));
+        const auto wisp = _fog->addChild(
+            make<FogWisp>(coreTexture(concat("fog_0", MathUtil::randomInt(1, NUM_FOG_TEXTURES))), *this));
         wisp->setColor(fogTint(_arena));
         driftFog(*wisp).advance(randomBetween(0, MEAN_DRIFT_SECONDS));
     }
