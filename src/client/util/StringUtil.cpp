@@ -113,8 +113,10 @@ std::string formatAmount(std::string_view name, double count, std::string_view c
     const std::string counted = concat("count_", name);
     if (TextManager::hasString(counted))
         return formatCount(counted, count, countText);
-    return trim(
-        concat(getLocalDigits(countText), " ", TextManager::hasString(name) ? TextManager::getString(name) : name));
+    // A name without forms would take the wrong one after most numbers ("3 Отмычка"), so the count follows it.
+    if (TextManager::hasString(name))
+        return concat(TextManager::getString(name), " ×", getLocalDigits(countText));
+    return trim(concat(getLocalDigits(countText), " ", name));
 }
 
 std::int64_t parseLeadingInteger(std::string_view text) {

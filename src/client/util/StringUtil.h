@@ -20,8 +20,9 @@ std::string getLocalDigits(const TextPiece& digits);
 /// and in local digits: "1 coin", "5 монет". The count may be given as text too, to keep its own writing.
 std::string formatCount(std::string_view key, double count);
 std::string formatCount(std::string_view key, double count, std::string_view countText);
-/// So many of the thing `name` (a text key such as "coin"): its counted text "count_<name>" when it has one, else the
-/// count, a blank and the text of the name (or the name itself, when it has none).
+/// So many of the thing `name` (a text key such as "coin"): its counted text "count_<name>" when it has one ("5
+/// монет"), else the text of the name and the count after a "×" ("Master key ×3"), or, for a name without a text such
+/// as a currency's code, the count, a blank and the name ("4.99 USD").
 std::string formatAmount(std::string_view name, double count, std::string_view countText);
 /// The integer that the text begins with, after white space; 0 when there is none.
 std::int64_t parseLeadingInteger(std::string_view text);

@@ -83,6 +83,16 @@ TEST_F(ContentNamesTest, EveryQuotedTextPictureAndSoundIsPackaged) {
     ASSERT_GT(texts.size(), 100u);
     for (const Asked& text : texts)
         EXPECT_TRUE(english.has(text.name)) << text.name << " at " << text.where;
+    // A counted text read whole would show all its forms at once.
+    std::vector<Asked> whole = texts;
+    std::ranges::copy(askedFor("t"), std::back_inserter(whole));
+    for (const char* language : {"en", "ru", "ar"}) {
+        const Value dictionary = packaged(concat("locale/", language, ".json"));
+        for (const Asked& text : whole) {
+            EXPECT_EQ(dictionary[text.name].textOr("").find('~'), std::string::npos)
+                << text.name << " at " << text.where << " has forms in " << language << "; it wants getPlural";
+        }
+    }
     for (const Asked& fallback : askedFor("getStringOr", {.moreArguments = true}))
         EXPECT_TRUE(english.has(fallback.name)) << fallback.name << " at " << fallback.where;
     std::vector<Asked> counted = askedFor("getPlural", {.moreArguments = true});

@@ -61,6 +61,34 @@ TEST_F(StringUtilTest, ArabicDurationsTakeTheFormOfTheirNumber) {
     EXPECT_EQ(formatSecondsAsText(12 * 3600), "12 ساعة");
 }
 
+TEST_F(StringUtilTest, AnAmountOfAThingWithoutFormsPutsItsCountAfterItsName) {
+    struct Case {
+        const char* language;
+        const char* name;
+        double count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", "coin", 1, "1 coin"},
+        {"en", "xp", 1200, "1,200 XP"},
+        {"en", "boost_master_key", 3, "Master key ×3"},
+        {"en", "USD", 4.99, "4.99 USD"},
+        {"ru", "xp", 21, "21 очко опыта"},
+        {"ru", "xp", 12, "12 очков опыта"},
+        {"ru", "boost_master_key", 3, "Отмычка ×3"},
+        {"ru", "wild_rare", 22, "Редкий джокер ×22"},
+        {"ar", "xp", 2, "نقطتي خبرة"},
+        {"ar", "xp", 11, "11 نقطة خبرة"},
+        {"fa", "boost_master_key", 3, "شاه‌کلید ×۳"},
+    };
+    for (const Case& test : cases) {
+        LanguageLoader::instance().changeLanguage(test.language);
+        tick();
+        EXPECT_EQ(formatAmount(test.name, test.count, thousandSeparated(test.count)), test.text)
+            << test.language << " " << test.name << " " << test.count;
+    }
+}
+
 TEST_F(StringUtilTest, ChecksAddressesAndCodes) {
     EXPECT_EQ(normalizeEmailAddress("  Ann@EXAMPLE.org "), "Ann@example.org");
     EXPECT_EQ(normalizeEmailAddress("ann@GMIAL.com"), "ann@gmail.com");

@@ -64,8 +64,8 @@ Rect captionUnder(double centerX) {
     return {centerX - CAPTION_SIZE.x / 2, CAPTION_Y, CAPTION_SIZE.x, CAPTION_SIZE.y};
 }
 
-std::string withAmount(std::string_view key, const std::string& amount) {
-    return replaceFirst(TextManager::getString(key), "{amount}", amount);
+std::string withAmount(std::string_view key, double count, const std::string& amount) {
+    return replaceFirst(TextManager::getPlural(key, count), "{amount}", StringUtil::getLocalDigits(amount));
 }
 
 }  // namespace
@@ -188,8 +188,8 @@ void WildCartridgeDialog::refresh() {
         return;
     }
     const Need card = need();
-    _balance->setText(
-        withAmount("wild_balance", wild.ready() ? StringUtil::thousandSeparated(wild.balance(_rarity)) : "—"));
+    _balance->setText(withAmount("wild_balance", wild.balance(_rarity),
+                                 wild.ready() ? StringUtil::thousandSeparated(wild.balance(_rarity)) : "—"));
     _target->setVisible(card.owned);
     if (card.owned)
         _target->setProgress({card.cards, card.required}, card.level);
@@ -298,7 +298,7 @@ void WildCartridgeDialog::showReceived(const WildConversionResult& result) {
     setFlowing(false);
 
     const int quantity = result.conversion ? result.conversion->quantity : result.request.quantity;
-    _status->setText(withAmount("wild_received", StringUtil::thousandSeparated(quantity)));
+    _status->setText(withAmount("wild_received", quantity, StringUtil::thousandSeparated(quantity)));
     _status->setColor(RECEIVED_COLOR);
     _confirm->setVisible(false);
     _cancel->setLabel(TextManager::getString("wild_done"));
