@@ -2,6 +2,7 @@
 
 #include "client/manager/clan/ClanData.h"
 #include "client/ui/menu/screen/battalion/ClanAdminViews.h"
+#include "client/util/StringUtil.h"
 
 #include <algorithm>
 
@@ -75,8 +76,8 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
     const double width = contentWidth(LIST_WIDTH);
     const ClanMember& applicant = request.applicant;
     auto row = makeEntry(width, REQUEST_HEIGHT);
-    std::string details = concat(getString("level"), " ", applicant.accountLevel, SEPARATOR, applicant.medal, " ",
-                                 getString("profile_medals"));
+    std::string details = concat(getString("level"), " ", StringUtil::getLocalDigits(applicant.accountLevel), SEPARATOR,
+                                 StringUtil::formatCount("count_medal", applicant.medal));
     if (const int seconds = secondsUntil(request.expiresAt); seconds > 0)
         details += SEPARATOR + formatCooldown(seconds);
     const double textWidth = width - 2 * ANSWER_WIDTH - 3 * ROW_PADDING;
