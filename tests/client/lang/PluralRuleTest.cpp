@@ -1,8 +1,11 @@
 #include "client/lang/PluralRule.h"
 
 #include "client/lang/TextManager.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "platform/core/MissingContent.h"
 #include "platform/core/Owner.h"
+#include "platform/core/Text.h"
 #include "platform/core/Value.h"
 #include "support/TestRuntime.h"
 
@@ -47,6 +50,20 @@ TEST(PluralRuleTest, EachLanguageCountsInItsOwnForms) {
 }
 
 struct PluralTextTest : testing::Test, TestRuntime, Owner {};
+
+TEST_F(PluralTextTest, EveryPackagedCountedTextHasItsLanguagesForms) {
+    int counted = 0;
+    for (const char* language : {"en", "de", "es", "pt", "ru", "ar", "fa"}) {
+        const Value texts = parseJson(readFile(runtime().packagePath(concat("locale/", language, ".json"))));
+        for (const auto& [key, text] : texts.members()) {
+            const auto forms = static_cast<int>(split(text.asText(), "~").size());
+            counted += forms > 1;
+            EXPECT_TRUE(forms == 1 || forms == pluralFormCount(language))
+                << key << " has " << forms << " forms in " << language;
+        }
+    }
+    EXPECT_GT(counted, 50);
+}
 
 TEST_F(PluralTextTest, TheDictionarysLanguagePicksTheForm) {
     std::vector<std::string> broken;
