@@ -1,6 +1,7 @@
 #include "client/manager/missions/Mission.h"
 
 #include "client/lang/TextManager.h"
+#include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/core/Value.h"
@@ -40,7 +41,7 @@ std::string Mission::label() const {
     if (!TextManager::hasString(subject)) {
         return "";
     }
-    const std::string text = replaceFirst(TextManager::getPlural(subject, goal), "###", goal);
+    const std::string text = StringUtil::formatCount(subject, goal);
     return category == MissionCategory::FireWeapon
                ? replaceFirst(text, "$$$", TextManager::getString("cartridge_" + key))
                : text;

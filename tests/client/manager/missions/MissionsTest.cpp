@@ -1,9 +1,11 @@
+#include "client/lang/LanguageLoader.h"
 #include "client/manager/UserData.h"
 #include "client/manager/missions/MissionManager.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "support/TestRuntime.h"
 
 #include <set>
 
@@ -37,6 +39,30 @@ TEST_F(MissionsTest, DrawsFourKindsAndNeedsAWeaponToAskForShots) {
         }
         EXPECT_EQ(kinds.size(), 4u);
         EXPECT_TRUE(armed || !kinds.contains(MissionCategory::FireWeapon));
+    }
+}
+
+struct MissionLabelTest : testing::Test, TestRuntime {};
+
+TEST_F(MissionLabelTest, CountsItsGoalInThePlayersWordsAndDigits) {
+    struct Case {
+        const char* language;
+        MissionCategory category;
+        int goal;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"en", MissionCategory::FireWeapon, 1, "Fire Dart once"},
+        {"en", MissionCategory::FireWeapon, 1200, "Fire Dart 1,200 times"},
+        {"de", MissionCategory::FireWeapon, 1, "Feuere einmal Pfeil ab"},
+        {"ru", MissionCategory::WinBattle, 3, "Одержи победы: 3"},
+        {"fa", MissionCategory::FireWeapon, 12, "۱۲ بار با دارت شلیک کن"},
+    };
+    for (const Case& test : cases) {
+        LanguageLoader::instance().changeLanguage(test.language);
+        tick();
+        const Mission mission{.category = test.category, .key = "dart", .goal = test.goal};
+        EXPECT_EQ(mission.label(), test.label) << test.language << " " << test.goal;
     }
 }
 

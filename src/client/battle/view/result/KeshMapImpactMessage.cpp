@@ -1,6 +1,7 @@
 #include "client/battle/view/result/KeshMapImpactMessage.h"
 
 #include "client/lang/TextManager.h"
+#include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
 
 namespace brannoc {
@@ -26,12 +27,10 @@ std::string keshMapImpactMessage(const std::optional<KeshMapImpact>& impact) {
         return replaceFirst(getString("kesh_map_ladder_comeback_result"), "{sector}", sector);
     if (impact->captured) {
         return replaceFirst(replaceFirst(TextManager::getPlural("kesh_map_ladder_captured_result", impact->scoreAdded),
-                                         "{score}", impact->scoreAdded),
+                                         "{score}", StringUtil::getLocalDigits(impact->scoreAdded)),
                             "{sector}", sector);
     }
-    return replaceFirst(replaceFirst(TextManager::getPlural("kesh_map_battle_score_sent", impact->scoreAdded), "###",
-                                     impact->scoreAdded),
-                        "@@@", sector);
+    return replaceFirst(StringUtil::formatCount("kesh_map_battle_score_sent", impact->scoreAdded), "@@@", sector);
 }
 
 }  // namespace brannoc

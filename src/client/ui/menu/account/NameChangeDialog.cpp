@@ -10,6 +10,7 @@
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/shell/TopBars.h"
 #include "client/util/SaveAuth.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
 
@@ -25,7 +26,7 @@ std::string describeCost() {
         quota.freeRemaining > 0 ? "choose_name_desc_free" : "choose_name_desc_paid", quota.gemCost);
     text = replaceAll(text, "###", quota.freeRemaining);
     text = replaceAll(text, "@@@", quota.freeLimit);
-    return replaceAll(text, "$$$", quota.gemCost);
+    return StringUtil::getLocalDigits(replaceAll(text, "$$$", quota.gemCost));
 }
 
 }  // namespace

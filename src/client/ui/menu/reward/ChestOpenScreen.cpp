@@ -108,7 +108,8 @@ void playLaunchSound(const RewardCard& card, std::string_view key) {
 void showConversionToast(const std::string& cardId, int cards, int coins) {
     std::string text = TextManager::getPlural("chest_card_to_coin_toast", coins);
     text = replaceFirst(text, "###", TextManager::getString("cartridge_" + cardId));
-    text = replaceFirst(replaceFirst(text, "$$$", cards), "%%%", coins);
+    text = replaceFirst(replaceFirst(text, "$$$", StringUtil::getLocalDigits(cards)), "%%%",
+                        StringUtil::getLocalDigits(StringUtil::thousandSeparated(coins)));
 
     const auto row = make<LayoutGroup>(HorizontalLayout{.gap = TOAST_GAP, .vAlign = VAlign::Center});
     row->addChild(make<FrameClip>(assetsKesh().textures("icon_anim_coin"), TOAST_COIN_FPS))->play();
@@ -303,7 +304,7 @@ Rect ChestOpenScreen::beginSummary() {
     if (_convertedCoins > 0) {
         addText({area.x, area.bottom() + CONVERSION_LINE_GAP, area.width, CONVERSION_LINE_HEIGHT},
                 replaceFirst(TextManager::getPlural("chest_cards_converted_summary", _convertedCoins), "%%%",
-                             StringUtil::thousandSeparated(_convertedCoins)),
+                             StringUtil::getLocalDigits(StringUtil::thousandSeparated(_convertedCoins))),
                 TextBoxFormat::body(22, COIN_COLOR).centered());
     }
     return area;

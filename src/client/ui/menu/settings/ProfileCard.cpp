@@ -10,6 +10,7 @@
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/SaveTutorial.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -39,9 +40,9 @@ std::string describeNameChanges() {
     const bool free = quota.freeRemaining > 0;
     const std::string text = free ? getString("profile_name_change_free_remaining")
                                   : TextManager::getPlural("profile_name_change_paid_cost", quota.gemCost);
-    return replaceAll(
+    return StringUtil::getLocalDigits(replaceAll(
         replaceAll(replaceAll(text, "###", free ? quota.freeRemaining : quota.gemCost), "@@@", quota.freeLimit), "$$$",
-        quota.gemCost);
+        quota.gemCost));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/PopUps.h"
 #include "platform/controls/Toast.h"
@@ -49,7 +50,7 @@ void setSpacing(Button& button, double padding, double gap) {
 
 std::string battleLockMessage() {
     const int minutes = std::max(1, ceilToInt(UserData::instance().battleBlockRemainingSeconds() / 60.0));
-    return replaceFirst(TextManager::getPlural("battle_entry_surrender_cooldown", minutes), "###", minutes);
+    return StringUtil::formatCount("battle_entry_surrender_cooldown", minutes);
 }
 
 }  // namespace

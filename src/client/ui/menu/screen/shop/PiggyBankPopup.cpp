@@ -206,8 +206,7 @@ void PiggyBankPopup::onPurchase() {
     if (_state.canPurchase) {
         dispatch(TRIGGERED);
     } else if (_state.currentCoins < _state.purchaseThresholdCoins) {
-        Toast::show(replaceFirst(TextManager::getPlural("mvp_piggy_bank_break_locked", _state.purchaseThresholdCoins),
-                                 "###", thousandSeparated(_state.purchaseThresholdCoins)),
+        Toast::show(StringUtil::formatCount("mvp_piggy_bank_break_locked", _state.purchaseThresholdCoins),
                     TOAST_SECONDS);
     } else {
         Toast::show(getString("mvp_piggy_bank_break_unavailable"), TOAST_SECONDS);
