@@ -117,7 +117,8 @@ void MissionsPanel::addReward() {
 }
 
 void MissionsPanel::addResetTime() {
-    const std::string time = StringUtil::formatSecondsAsText(MissionManager::instance().getSecondsToNextReset());
+    const std::string time =
+        StringUtil::getLocalDigits(StringUtil::formatSecondsAsText(MissionManager::instance().getSecondsToNextReset()));
     addChild(make<TextBox>(RESET_AREA, concat(TextManager::getString("remaining_missions_time"), "\n", time),
                            TextBoxFormat::body(20).centered().shrinkTo(14)));
 }

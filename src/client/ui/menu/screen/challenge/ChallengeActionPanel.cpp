@@ -173,7 +173,7 @@ void ChallengeActionPanel::confirmRetry() {
     });
     Alert::show({.title = challenge().eventName(),
                  .message = replaceFirst(ChallengeTexts::text("confirm_retry", challenge().entryPrice()), "{price}",
-                                         challenge().entryPrice()),
+                                         StringUtil::getLocalDigits(challenge().entryPrice())),
                  .buttons = {{text("confirm"), confirm}, {text("back"), [] { playSound("sfx_gui_cancel"); }}}});
 }
 

@@ -173,7 +173,8 @@ void MenuLeaderboardScreen::buildHeader(const Leaderboard& leaderboard) {
         line->centerGlyphsVertically(y);
         return line;
     };
-    const std::string time = StringUtil::formatSecondsAsText(static_cast<int>(leaderboard.remainingTime));
+    const std::string time =
+        StringUtil::getLocalDigits(StringUtil::formatSecondsAsText(static_cast<int>(leaderboard.remainingTime)));
     const auto title =
         addLine("viewport_title", concat(getString("title_leaderboard"), " | ", time, " ", getString("time_left")),
                 TextBoxFormat::title(26), TITLE_Y);

@@ -154,11 +154,13 @@ void PiggyBankPopup::setPending(bool pending) {
 void PiggyBankPopup::refreshProgress() {
     const int capacity = std::max(1, _state.capacityCoins);
     const int threshold = _state.purchaseThresholdCoins;
-    _coins->setText(concat(thousandSeparated(_state.currentCoins), " / ", thousandSeparated(capacity), " ",
-                           TextManager::getPlural("mvp_piggy_bank_coins", capacity)));
+    _coins->setText(
+        StringUtil::getLocalDigits(concat(thousandSeparated(_state.currentCoins), " / ", thousandSeparated(capacity),
+                                          " ", TextManager::getPlural("mvp_piggy_bank_coins", capacity))));
     const std::string badges =
         replaceFirst(getString("mvp_piggy_bank_badges"), "###", thousandSeparated(_state.badgeProgress));
-    _badges->setText(replaceFirst(badges, "@@@", thousandSeparated(std::max(1, _state.requiredMvpBadgesToFill))));
+    _badges->setText(StringUtil::getLocalDigits(
+        replaceFirst(badges, "@@@", thousandSeparated(std::max(1, _state.requiredMvpBadgesToFill)))));
     _bar->setRange(0, capacity);
     _bar->setValue(_state.currentCoins);
     _marker->setVisible(threshold > 0 && threshold < capacity);
