@@ -19,8 +19,8 @@ Ref<TextCallout> ClanMembershipCallout::show(std::string message, DisplayObject&
 }
 
 std::string ClanMembershipCallout::message(std::string_view noticeKey, int waitHours, int secondsLeft) {
-    return replaceFirst(TextManager::getPlural(noticeKey, waitHours), "###", StringUtil::getLocalDigits(waitHours)) +
-           "\n" + ClanKit::fill("clan_membership_time_remaining", StringUtil::formatMembershipWait(secondsLeft));
+    return StringUtil::formatCount(noticeKey, waitHours) + "\n" +
+           ClanKit::fill("clan_membership_time_remaining", StringUtil::formatMembershipWait(secondsLeft));
 }
 
 }  // namespace brannoc
