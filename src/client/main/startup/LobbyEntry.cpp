@@ -96,7 +96,14 @@ void LobbyEntry::followRoute() {
         resumeAfterReconnect();
         return;
     }
-    if (std::string battle = TutorialEntry::dueBattle(); _route == Route::FirstScene && !battle.empty()) {
+    std::string battle = TutorialEntry::dueBattle();
+    if (const auto account = Save::readAuthObject();
+        _route == Route::FirstScene && !battle.empty() && account && account->pendingRecovery) {
+        // A newcomer who asked for an account back and never heard the answer waits for it in the lobby, where it is
+        // asked again, rather than in the first battle.
+        _route = Route::Recovery;
+    }
+    if (_route == Route::FirstScene && !battle.empty()) {
         _tutorial.start(std::move(battle));
         return;
     }
