@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/controls/Alert.h"
+#include "platform/controls/PopUps.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
@@ -75,6 +77,13 @@ void Toast::onFrame(double seconds) {
 Toasts::Toasts() : _container(stage().overlay().addChildAt(make<LayoutGroup>(), 0)) {
     _container->fillStage();
     setLayout({.hAlign = HAlign::Center, .vAlign = VAlign::Center});
+    // An alert may open, grow or close under a toast at any time.
+    listen(*_container, ENTER_FRAME, [this] { keepClearOfAlerts(); });
+}
+
+void Toasts::setLayout(const VerticalLayout& layout) {
+    _layout = layout;
+    _container->setLayout(layout);
 }
 
 void Toasts::add(Ref<Toast> toast) {
@@ -89,6 +98,41 @@ void Toasts::showNext() {
     _current = _container->addChild(_waiting.front());
     _waiting.erase(_waiting.begin());
     listen(*_current, REMOVED, [this] { showNext(); });
+}
+
+void Toasts::keepClearOfAlerts() {
+    if (!_current)
+        return;
+    std::optional<Rect> alerts;
+    for (DisplayObject* popUp : popUps().all()) {
+        if (!dynamic_cast<Alert*>(popUp))
+            continue;
+        const Rect box = popUp->stageBounds();
+        alerts = alerts ? alerts->united(box) : box;
+    }
+    VerticalLayout placed = _layout;
+    if (alerts) {
+        _current->validate();
+        const double height = _current->height();
+        const double stageHeight = _container->height();
+        const double usualTop = _layout.vAlign == VAlign::Top      ? _layout.padding.top
+                                : _layout.vAlign == VAlign::Bottom ? stageHeight - _layout.padding.bottom - height
+                                                                   : (stageHeight - height) / 2;
+        const double above = alerts->y;
+        const double below = stageHeight - alerts->bottom();
+        const bool overlaps = usualTop < alerts->bottom() && usualTop + height > alerts->y;
+        if (overlaps && height <= above) {
+            placed.vAlign = VAlign::Top;
+            placed.padding.top = (above - height) / 2;
+        } else if (overlaps && height <= below) {
+            placed.vAlign = VAlign::Bottom;
+            placed.padding.bottom = (below - height) / 2;
+        } else if (overlaps) {
+            _current->close();
+            return;
+        }
+    }
+    _container->setLayout(placed);
 }
 
 bool isPhone() {

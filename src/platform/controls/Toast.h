@@ -41,20 +41,23 @@ private:
     bool _closing = false;
 };
 
-/// The service that queues them.
+/// The service that queues them. A toast never hides an open alert: where it would, it moves to the band above the
+/// alert or, failing that, below it, and it ends when neither has room.
 class Toasts : private Owner {
 public:
     Toasts();
 
     /// How a toast stands on the stage.
-    void setLayout(const VerticalLayout& layout) { _container->setLayout(layout); }
+    void setLayout(const VerticalLayout& layout);
     void add(Ref<Toast> toast);
     Toast* current() const { return _current; }
 
 private:
     void showNext();
+    void keepClearOfAlerts();
 
     Ref<LayoutGroup> _container;
+    VerticalLayout _layout;
     Weak<Toast> _current;
     std::vector<Ref<Toast>> _waiting;
 };

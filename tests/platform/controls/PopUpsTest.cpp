@@ -113,6 +113,37 @@ TEST_F(PopUpLayer, ToastsTakeTurnsThroughASceneChange) {
     EXPECT_EQ(service<Toasts>().current(), nullptr);
 }
 
+TEST_F(PopUpLayer, AToastStandsClearOfAnOpenAlertAndEndsWhereNoBandHasRoom) {
+    service<StyleRegistry>().defineDefault<Alert>([](Alert& alert) { alert.setMaxWidth(600); });
+    const auto clear = [](const DisplayObject& toast, const DisplayObject& alert) {
+        return !toast.stageBounds().intersects(alert.stageBounds());
+    };
+    const Weak<Toast> toast = Toast::show("We have sent you a code.", 3);
+    advance(200);
+    EXPECT_NEAR(toast->stageBounds().center().y, 360, 0.5);
+
+    // An alert that opens under a toast already shown, and one shown while an alert is up.
+    const Weak<Alert> alert =
+        Alert::show({.title = "Connection error", .message = "Please retry.", .buttons = {{"Retry"}}});
+    advance(50);
+    EXPECT_TRUE(clear(*toast, *alert));
+    EXPECT_LT(toast->stageBounds().bottom(), alert->stageBounds().y);
+    toast->close();
+    const Weak<Toast> next = Toast::show("Reward claimed", 1);
+    advance(50);
+    EXPECT_TRUE(clear(*next, *alert));
+
+    alert->close();
+    advance(50);
+    EXPECT_NEAR(next->stageBounds().center().y, 360, 0.5);
+
+    const Ref<Alert> tall = Alert::show({.message = "Long"});
+    tall->setMinHeight(stage().height() - 20);
+    advance(50);
+    EXPECT_FALSE(next);
+    EXPECT_EQ(service<Toasts>().current(), nullptr);
+}
+
 TEST_F(PopUpLayer, APickerDropsItsListDownAndClosesItOnAChoiceOrWithItself) {
     const Ref<PickerList> picker = stage().addChild(make<PickerList>());
     picker->setSize(200, 50);
