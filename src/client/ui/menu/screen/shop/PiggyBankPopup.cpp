@@ -90,7 +90,7 @@ void PiggyBankPopup::initialize() {
 
     const Rect line(TEXT_MARGIN, LINES_TOP, _width - 2 * TEXT_MARGIN, LINE_HEIGHT);
     _coins = addLine({line.x, COINS_TOP, line.width, BAR.y - COINS_TOP - MARKER_INSET},
-                     TextBoxFormat::title(24).leftToRight());
+                     TextBoxFormat::title(24));
     _bar = addChild(make<ProgressBar>());
     _bar->setPosition(BAR.topLeft());
     _bar->setSize(_width - 2 * BAR.x, BAR.height);

@@ -12,11 +12,13 @@
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"
+#include "drive/Screen.h"
 #include "localserver/Server.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/PopUps.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "platform/display/text/TextField.h"
 #include "platform/host/ExtensionHost.h"
 #include "platform/host/UrlOpener.h"
 
@@ -80,6 +82,36 @@ TEST_P(RemoveAdsPromptTest, LeadsToTheShopFirstInTheReadingDirection) {
     EXPECT_LT(first.x(), row.childAt(1)->x());
 }
 INSTANTIATE_TEST_SUITE_P(Languages, RemoveAdsPromptTest, testing::Values("en", "fa"));
+
+class PiggyBankCoinsTest : public LobbyFixture, public testing::WithParamInterface<const char*> {};
+
+// "900 / 1,800 coins" reads from its first number to its word in the language's direction.
+TEST_P(PiggyBankCoinsTest, ReadFromTheCountToTheWordInTheReadingDirection) {
+    play(concat("language ", GetParam()));
+    enterLobby("level=5");
+    play("server piggy $me 3\ntap mvp_piggy_bank_button\nwait PiggyBankPopup\nwait 1s");
+    const TextField* coins = nullptr;
+    for (const DisplayObject* found : drive::findAll("PiggyBankPopup/TextField")) {
+        if (const auto* field = dynamic_cast<const TextField*>(found); field->text().find(" / ") != std::string::npos)
+            coins = field;
+    }
+    ASSERT_NE(coins, nullptr);
+    const std::size_t word = coins->text().rfind(' ') + 1;
+    double countLeft = 0;
+    double wordLeft = 0;
+    for (const TextLayout::Cell& cell : coins->layout().lines().front().cells) {
+        if (cell.begin == 0)
+            countLeft = cell.left;
+        if (cell.begin == word)
+            wordLeft = cell.left;
+    }
+    if (isRightToLeft()) {
+        EXPECT_GT(countLeft, wordLeft) << coins->text();
+    } else {
+        EXPECT_LT(countLeft, wordLeft) << coins->text();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Languages, PiggyBankCoinsTest, testing::Values("en", "fa", "ar"));
 
 struct ReviewCase {
     const char* language;
