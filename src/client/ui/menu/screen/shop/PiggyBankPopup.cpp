@@ -89,8 +89,7 @@ void PiggyBankPopup::initialize() {
     art->setPosition((_width - art->width()) / 2, ART_TOP);
 
     const Rect line(TEXT_MARGIN, LINES_TOP, _width - 2 * TEXT_MARGIN, LINE_HEIGHT);
-    _coins = addLine({line.x, COINS_TOP, line.width, BAR.y - COINS_TOP - MARKER_INSET},
-                     TextBoxFormat::title(24));
+    _coins = addLine({line.x, COINS_TOP, line.width, BAR.y - COINS_TOP - MARKER_INSET}, TextBoxFormat::title(24));
     _bar = addChild(make<ProgressBar>());
     _bar->setPosition(BAR.topLeft());
     _bar->setSize(_width - 2 * BAR.x, BAR.height);
