@@ -30,6 +30,8 @@
 #include "platform/core/Text.h"
 #include "platform/host/UrlOpener.h"
 
+#include <algorithm>
+
 namespace brannoc {
 namespace {
 
@@ -63,6 +65,18 @@ void adoptFinishedTutorial(StartupWatchdog& watchdog) {
     watchdog.trace("tutorial_progress_repaired");
     Save::saveTutorialSteps(assetsKesh().object("tutorial_steps"));
     Save::markAllTutorialsPassed();
+}
+
+/// What the server may hold for the account, the stored digest first: it may have taken a new password, or a recovery
+/// by e-mail of this very account, whose answer never came.
+std::vector<std::string> possibleDigests(const AccountRecord& account) {
+    std::vector<std::string> digests{account.passwordMd5};
+    for (const std::string& other :
+         {account.pendingPasswordMd5, account.pendingRecovery ? account.pendingRecovery->passwordMd5 : ""}) {
+        if (!other.empty() && std::ranges::find(digests, other) == digests.end())
+            digests.push_back(other);
+    }
+    return digests;
 }
 
 ButtonEntry supportButton() {
@@ -218,12 +232,12 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
         UserData::instance().setSupportLink(*result.supportLink);
     }
     const auto account = Save::readAuthObject();
-    const std::string pending = account ? account->pendingPasswordMd5 : "";
+    const std::vector<std::string> digests = account ? possibleDigests(*account) : std::vector<std::string>();
     if (!result.success) {
-        // The server may have taken a new password whose answer never came.
-        if (result.messageId == "auth_wrong_credentials" && !pending.empty() && digest != pending) {
+        const auto tried = std::ranges::find(digests, digest);
+        if (result.messageId == "auth_wrong_credentials" && tried != digests.end() && tried + 1 != digests.end()) {
             _root.watchdog().trace("validate_credentials_pending_password");
-            proveAccount(account->username, pending);
+            proveAccount(account->username, *(tried + 1));
             return;
         }
         onCredentialsRefused(result);
@@ -239,10 +253,17 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
         return;
     }
     AccountFields proven{.isAdmin = result.isAdmin, .isTestUser = result.isTestUser};
-    if (!pending.empty()) {
+    if (account && !account->pendingPasswordMd5.empty()) {
         // Whichever digest the server took is the password now.
         proven.passwordMd5 = digest;
         proven.pendingPasswordMd5 = "";
+    }
+    if (const auto recovery = account ? account->pendingRecovery : std::nullopt;
+        recovery && recovery->passwordMd5 == digest) {
+        // The recovery was of this very account, and the server took it.
+        proven.passwordMd5 = digest;
+        proven.pendingRecovery = PendingRecovery();
+        Save::saveAuxValue(Save::AUX_EMAIL, recovery->email);
     }
     Save::saveAuthFields(proven);
     if (result.tutorialFinished)

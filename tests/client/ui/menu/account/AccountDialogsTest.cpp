@@ -144,6 +144,15 @@ TEST_F(AccountDialogsTest, ARecoveryByEmailWhoseAnswerWasLostStillRecovers) {
     play("restart\nwait ProfileIndicator/\"Cyd\"\nwait touchable settings_btn\nexpect no Alert\nexpect no GateAlert");
     EXPECT_FALSE(Save::hasPendingAccountRecoveryForSelectedTarget());
     expectSignInAfterRestart("Cyd");
+
+    // The account that the device stands for is the one recovered: the sign-in of the reconnection proves it.
+    menu().bubble(RESTORE_ACCOUNT);
+    loseTheAnswerTo("cyd@example.org");
+    const std::string madeDigest = Save::readAuthObject()->pendingRecovery->passwordMd5;
+    play("link cut\ntap @retry\nwait no Alert\nwait 3s\nexpect no GateAlert\nexpect name = Cyd");
+    EXPECT_EQ(Save::readAuthObject()->passwordMd5, madeDigest);
+    EXPECT_FALSE(Save::readAuthObject()->pendingRecovery.has_value());
+    expectSignInAfterRestart("Cyd");
 }
 
 TEST_F(AccountDialogsTest, AMandatoryRecoveryStepsBackToItsChooserAndEndsOnlyInSuccess) {
