@@ -144,6 +144,21 @@ std::string hullOf(const Region& region, bool doubled, const Cache& cache) {
         corner.x = std::clamp(std::round(corner.x * 100) / 100, 0.0, width);
         corner.y = std::clamp(std::round(corner.y * 100) / 100, 0.0, height);
     }
+    // Where the picture reaches an edge of its rectangle, the hull takes the whole edge, corners and all: an edge drawn
+    // between other corners would cover a slightly different row of pixels.
+    const auto touches = [&](auto onEdge) { return std::ranges::any_of(polygon, onEdge); };
+    const bool left = touches([](const Corner& c) { return c.x == 0; });
+    const bool right = touches([&](const Corner& c) { return c.x == width; });
+    const bool top = touches([](const Corner& c) { return c.y == 0; });
+    const bool bottom = touches([&](const Corner& c) { return c.y == height; });
+    const std::pair<bool, Corner> corners[] = {{left || top, {0, 0}},
+                                               {right || top, {width, 0}},
+                                               {right || bottom, {width, height}},
+                                               {left || bottom, {0, height}}};
+    for (const auto& [taken, corner] : corners) {
+        if (taken)
+            polygon.push_back(corner);
+    }
     polygon = convexHull(std::move(polygon));
     if (polygon.size() < 3)
         return "";

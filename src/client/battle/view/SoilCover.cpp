@@ -68,25 +68,18 @@ std::vector<Point> clipped(const std::vector<Point>& polygon, Side side, Cut cut
     return kept;
 }
 
-/// The part on one side of the upright line through x: left of it for `before`.
-std::vector<Point> clippedAtX(const std::vector<Point>& polygon, double x, bool before) {
+/// The part on one side of the line where one coordinate of a point, `axis`, is `at`: where it is less for `before`.
+std::vector<Point> clippedAt(const std::vector<Point>& polygon, double Point::*axis, double at, bool before) {
+    double Point::*other = axis == &Point::x ? &Point::y : &Point::x;
     return clipped(
-        polygon, [x, before](Point p) { return before ? x - p.x : p.x - x; },
-        [x](Point a, Point b) {
-            if (b.x < a.x)
+        polygon, [=](Point p) { return before ? at - p.*axis : p.*axis - at; },
+        [=](Point a, Point b) {
+            if (b.*axis < a.*axis)
                 std::swap(a, b);
-            return Point(x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
-        });
-}
-
-/// The part on one side of the level line through y: above it for `above`.
-std::vector<Point> clippedAtY(const std::vector<Point>& polygon, double y, bool above) {
-    return clipped(
-        polygon, [y, above](Point p) { return above ? y - p.y : p.y - y; },
-        [y](Point a, Point b) {
-            if (b.y < a.y)
-                std::swap(a, b);
-            return Point(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y);
+            Point cut;
+            cut.*axis = at;
+            cut.*other = a.*other + (b.*other - a.*other) * (at - a.*axis) / (b.*axis - a.*axis);
+            return cut;
         });
 }
 
@@ -159,18 +152,18 @@ std::vector<std::vector<Point>> SoilCover::visibleParts(const std::vector<Point>
 
     std::vector<std::vector<Point>> parts;
     if (top.y < highest)
-        keep(parts, clippedAtY(polygon, highest, true));
-    const std::vector<Point> below = clippedAtY(polygon, highest, false);
+        keep(parts, clippedAt(polygon, &Point::y, highest, true));
+    const std::vector<Point> below = clippedAt(polygon, &Point::y, highest, false);
     if (left.x < first.x)
-        keep(parts, clippedAtX(below, first.x, true));
+        keep(parts, clippedAt(below, &Point::x, first.x, true));
     if (right.x > last.x)
-        keep(parts, clippedAtX(below, last.x, false));
+        keep(parts, clippedAt(below, &Point::x, last.x, false));
     for (std::size_t i = 0; i + 1 < _top.size(); ++i) {
         const Point& a = _top[i];
         const Point& b = _top[i + 1];
         if (b.x <= a.x || b.x <= left.x || a.x >= right.x)
             continue;
-        keep(parts, clippedAbove(clippedAtX(clippedAtX(below, a.x, false), b.x, true), a, b));
+        keep(parts, clippedAbove(clippedAt(clippedAt(below, &Point::x, a.x, false), &Point::x, b.x, true), a, b));
     }
     return parts;
 }
