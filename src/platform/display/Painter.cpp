@@ -12,6 +12,7 @@ namespace {
 
 /// From this many pixels on, switching blending off is worth a draw call of its own.
 constexpr float LARGE_AREA = 200 * 200;
+constexpr std::uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
 /// Matches the mipmap bias in the renderer's shader.
 constexpr double MINIFIED_SCALE = 0.55;
 
@@ -44,6 +45,7 @@ struct Painter::Placed {
     BlendMode blendMode = BlendMode::Normal;
     bool opaque = false;
     bool minified = false;
+    bool tinted = false;
 };
 
 Painter::Painter(DrawList& list, int width, int height, double density)
@@ -121,13 +123,15 @@ std::optional<Painter::Placed> Painter::place(const Texture& texture, std::span<
 
     constexpr float FAR = std::numeric_limits<float>::infinity();
     float left = FAR, top = FAR, right = -FAR, bottom = -FAR, leastAlpha = 1, mostAlpha = 0;
+    bool tinted = false;
     for (const Vertex& vertex : vertices) {
         const Point at = matrix.apply(Point(vertex.x, vertex.y));
         const float x = static_cast<float>(at.x), y = static_cast<float>(at.y);
         const float alpha = std::min(std::max(0.F, vertex.alpha * static_cast<float>(_state.alpha)), 1.F);
+        const std::uint32_t rgba = premultiplied(vertex.color, alpha, additive);
+        tinted |= rgba != OPAQUE_WHITE;
         _list.vertices.push_back({x, y, static_cast<float>(uv.x + vertex.u * uv.width),
-                                  static_cast<float>(uv.y + vertex.v * uv.height),
-                                  premultiplied(vertex.color, alpha, additive)});
+                                  static_cast<float>(uv.y + vertex.v * uv.height), rgba});
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
         leastAlpha = std::min(leastAlpha, alpha), mostAlpha = std::max(mostAlpha, alpha);
@@ -142,7 +146,7 @@ std::optional<Painter::Placed> Painter::place(const Texture& texture, std::span<
         _state.blendMode == BlendMode::Normal && leastAlpha == 1 && (!texture || texture.region().opaque);
     return Placed{static_cast<std::uint32_t>(first), additive ? BlendMode::Normal : _state.blendMode,
                   solid && (right - left) * (bottom - top) >= LARGE_AREA,
-                  _state.usesMipmaps && isMinified(texture, vertices, matrix, _density)};
+                  _state.usesMipmaps && isMinified(texture, vertices, matrix, _density), tinted};
 }
 
 void Painter::commit(const Texture& texture, const Placed& placed, std::size_t indexCount) {
@@ -159,6 +163,7 @@ void Painter::commit(const Texture& texture, const Placed& placed, std::size_t i
     call.state.pageRevision = page ? page->revision() : 0;
     call.indexCount += static_cast<std::uint32_t>(indexCount);
     call.minified |= placed.minified;
+    call.tinted |= placed.tinted;
 }
 
 void Painter::draw(DisplayObject& object) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <numbers>
 
 #include "platform/display/Image.h"
@@ -171,6 +173,50 @@ TEST_F(RendererTest, OnePageIsOneCallAndAnOpaqueCoverDropsWhatIsBeneath) {
     show(make<Quad>(100, 100, RED));
     expectPicture({{50, 50, RED}});
     EXPECT_EQ(camera->stats().triangles, 2);
+}
+
+/// Colours and alpha that change from texel to texel, ready multiplied.
+Bitmap gradient(int side) {
+    Bitmap bitmap(side, side);
+    for (int i = 0; i < side * side; ++i) {
+        const int x = i % side, y = i / side;
+        const int alpha = 255 - (x + y) * 255 / (2 * side);
+        const int straight[] = {x * 255 / side, y * 255 / side, (x * y) % 256, 255};
+        for (int channel = 0; channel < 4; ++channel)
+            bitmap.pixels[i * 4 + channel] = static_cast<std::uint8_t>((straight[channel] * alpha + 127) / 255);
+    }
+    return bitmap;
+}
+
+TEST_F(RendererTest, APageAtItsOwnScaleShowsItsOwnPixelsPlainOrTinted) {
+    constexpr int SIDE = 32;
+    const Bitmap page = gradient(SIDE);
+    const Texture texture = Texture::fromBitmap(page, 2);
+    // The tint as the painter sends it: the colour, multiplied by the alpha, in bytes.
+    const std::pair<Color, std::array<int, 4>> tints[] = {{COLOR_WHITE, {255, 255, 255, 255}},
+                                                          {0x80FF40, {64, 128, 32, 128}}};
+    for (const auto& [color, tint] : tints) {
+        auto image = show(make<Image>(texture), 10, 10);
+        image->setColor(color);
+        image->setAlpha(tint[3] == 255 ? 1 : 0.5);
+        const Bitmap picture = camera->capture();
+        int worst = 0;
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                const std::uint8_t* texel = &page.pixels[(y * SIDE + x) * 4];
+                const double alpha = texel[3] * tint[3] / 255.0;
+                const double beneath[] = {0, 0, 255};
+                const Color seen = picture.colorAt(20 + x, 20 + y);
+                const int shown[] = {redOf(seen), greenOf(seen), blueOf(seen)};
+                for (int channel = 0; channel < 3; ++channel) {
+                    const double exact = texel[channel] * tint[channel] / 255.0 + beneath[channel] * (1 - alpha / 255);
+                    worst = std::max(worst, static_cast<int>(std::ceil(std::abs(shown[channel] - exact) - 0.5)));
+                }
+            }
+        }
+        EXPECT_LE(worst, 1) << std::hex << color;
+        image->dispose();
+    }
 }
 
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {

@@ -43,6 +43,8 @@ struct DrawCall {
     std::uint32_t indexCount = 0;
     /// Something in it is drawn so much smaller than its raster that it needs mipmaps.
     bool minified = false;
+    /// Some vertex colour is not plain opaque white, so the page's colours are multiplied.
+    bool tinted = false;
 
     bool operator==(const DrawCall&) const = default;
 };

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/display/TexturePage.h"
 #include "platform/display/render/GlObjects.h"
@@ -23,6 +25,31 @@ struct ShapeProgram : GlProgram {
     int view = uniform("view");
     int recolor = uniform("recolor");
 };
+
+/// What a draw call asks of the shape shader; each combination is a program of its own.
+constexpr unsigned TEXTURED = 1;
+constexpr unsigned RECOLORED = 2;
+/// The page's own colours, with no vertex colour to multiply them by: a battle's sky and soil, and a multiplication
+/// less for each of their pixels.
+constexpr unsigned UNTINTED = 4;
+constexpr unsigned SHAPE_VARIANTS = 8;
+
+unsigned variantOf(const DrawCall& call) {
+    unsigned variant = call.state.colorMatrix ? RECOLORED : 0U;
+    if (call.state.page)
+        variant |= call.tinted ? TEXTURED : TEXTURED | UNTINTED;
+    return variant;
+}
+
+std::string definesOf(unsigned variant) {
+    std::string defines;
+    for (const auto& [flag, name] :
+         {std::pair{TEXTURED, "TEXTURED"}, std::pair{RECOLORED, "RECOLORED"}, std::pair{UNTINTED, "UNTINTED"}}) {
+        if (variant & flag)
+            defines.append("#define ").append(name).append("\n");
+    }
+    return defines;
+}
 
 float unit(int channel) {
     return static_cast<float>(channel) / 255;
@@ -87,9 +114,20 @@ struct Renderer::Target {
 };
 
 struct Renderer::Gpu {
-    ShapeProgram shapes[2][2] = {
-        {ShapeProgram(""), ShapeProgram("#define RECOLORED")},
-        {ShapeProgram("#define TEXTURED"), ShapeProgram("#define TEXTURED\n#define RECOLORED")}};
+    Gpu() {
+        // The rest are built when first needed; these show at once whether the driver can build them at all.
+        for (const unsigned variant : {0U, RECOLORED, TEXTURED, TEXTURED | RECOLORED})
+            shape(variant);
+    }
+
+    const ShapeProgram& shape(unsigned variant) {
+        auto& program = shapes[variant];
+        if (!program)
+            program = std::make_unique<ShapeProgram>(definesOf(variant));
+        return *program;
+    }
+
+    std::unique_ptr<ShapeProgram> shapes[SHAPE_VARIANTS];
     GlProgram blurAcross{shaders::COVER_VERTEX, shaders::HALO_FRAGMENT};
     GlProgram blurDown{shaders::COVER_VERTEX, shaders::HALO_FRAGMENT, "#define COMPOSED"};
     GlTexture unfiltered;
@@ -220,7 +258,7 @@ void Renderer::play(const DrawList& list, const Target& target) {
     std::size_t firstIndex = 0;
     for (const DrawCall& call : list.calls) {
         const DrawState& state = call.state;
-        const ShapeProgram& program = _gpu->shapes[state.page != nullptr][state.colorMatrix.has_value()];
+        const ShapeProgram& program = _gpu->shape(variantOf(call));
         program.use();
         glUniform4fv(program.view, 1, view);
         if (state.colorMatrix)

@@ -18,16 +18,21 @@ void main() {
     gl_Position = vec4(position * view.xy + view.zw, 0.0, 1.0);
 })";
 
+/// The page is read at full precision: at a lower one a software renderer rounds every texel through half floats, a few
+/// instructions more for every pixel.
 inline constexpr const char* SHAPE_FRAGMENT = R"(
 in vec2 uv;
 in vec4 tint;
-uniform sampler2D page;
+uniform highp sampler2D page;
 uniform vec4 recolor[3];
 out vec4 result;
 void main() {
+#if defined(UNTINTED)
+    result = texture(page, uv, -0.36);  // the bias keeps the full raster down to a scale of 0.55
+#elif defined(TEXTURED)
+    result = tint * texture(page, uv, -0.36);
+#else
     result = tint;
-#ifdef TEXTURED
-    result *= texture(page, uv, -0.36);  // the bias keeps the full raster down to a scale of 0.55
 #endif
 #ifdef RECOLORED
     result.rgb = clamp(vec3(dot(recolor[0], result), dot(recolor[1], result), dot(recolor[2], result)), 0.0, result.a);
