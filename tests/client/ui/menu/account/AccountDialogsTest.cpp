@@ -155,6 +155,21 @@ TEST_F(AccountDialogsTest, ARecoveryByEmailWhoseAnswerWasLostStillRecovers) {
     expectSignInAfterRestart("Cyd");
 }
 
+// A stored recovery that the server never took, whose code has run out by the next start, is refused: the device
+// forgets it without troubling the player, who did not ask for it again.
+TEST_F(AccountDialogsTest, ARepeatedRecoveryThatIsRefusedIsForgottenQuietly) {
+    play("server create Bob hunter2 tutorial=done email=bob@example.org");
+    enterLobby();
+    play("kill");
+    game().editDevice([] {
+        Save::saveAuthFields({.pendingRecovery = PendingRecovery{"bob@example.org", "1234", hashPassword("made")}});
+    });
+    play(
+        "start\nwait scene SCENE_MENU\nwait 1s\nexpect no @account_code_expired\nexpect no InputPanel\nexpect name = "
+        "Ann");
+    EXPECT_FALSE(Save::readAuthObject()->pendingRecovery.has_value());
+}
+
 TEST_F(AccountDialogsTest, AMandatoryRecoveryStepsBackToItsChooserAndEndsOnlyInSuccess) {
     play("server create Bob hunter2 tutorial=done\nplayer tutorial=done");
     game().editDevice([] { Save::saveAuthFields({.passwordMd5 = hashPassword("outdated")}); });
