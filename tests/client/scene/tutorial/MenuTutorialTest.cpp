@@ -7,10 +7,10 @@ namespace {
 
 class MenuTutorialTest : public LobbyFixture {
 protected:
-    /// A player who has done everything but these sections, whose records replace the packaged ones. The server
-    /// knows that the tutorial is not over, or it would have the device's record say so.
-    void enterLobbyWith(std::string_view sections) {
-        play("player tutorial=done\nserver set $me tutorial=off");
+    /// A player who has done everything but these sections, whose records replace the packaged ones. Unless told, the
+    /// server knows that the tutorial is not over, or it would have the device's record say so.
+    void enterLobbyWith(std::string_view sections, bool overOnServer = false) {
+        play(overOnServer ? "player tutorial=done" : "player tutorial=done\nserver set $me tutorial=off");
         game().editDevice([&] {
             Value steps = Save::readTutorialSteps();
             const Value replaced = parseJson(sections);
@@ -70,6 +70,18 @@ TEST_F(MenuTutorialTest, AShownGestureAndAnOpenedScreenCompleteTheirSteps) {
 
     play("tap dock_icon_missile\nwait @tut_graduated*");
     EXPECT_TRUE(isPassed("tutorialMenu4", 1));
+}
+
+// The server counts the tutorial as over once the last lesson asks for a name: a player stopped in that lesson goes on
+// with it, rather than having the device's progress taken for lost.
+TEST_F(MenuTutorialTest, TheLastLessonGoesOnThoughTheServerCountsTheTutorialAsOver) {
+    enterLobbyWith(R"({
+        "tutorialMenu4": {"isPassed": false, "steps": [
+            {"stepType": "dialogue", "placement": "battle_screen", "dialogueID": "tut_graduated",
+             "characterID": "mentor", "animation": "hand"}]}})",
+                   true);
+    play("wait @tut_graduated*");
+    EXPECT_FALSE(Save::isTutorialPassed("tutorialMenu4"));
 }
 
 }  // namespace
