@@ -22,6 +22,7 @@ set(BRANNOC_TEST_LABELS
     client/ui/menu/reward=progression
     localserver/chests=progression
     client/manager/pass=events
+    client/ui/menu/screen/pass=events
     client/manager/challenge=events
     localserver/challenge=events
     localserver/progress=progression

@@ -119,6 +119,11 @@ std::string formatAmount(std::string_view name, double count, std::string_view c
     return trim(concat(getLocalDigits(countText), " ", name));
 }
 
+std::string_view partSeparator() {
+    const std::string_view language = LanguageLoader::instance().currentLanguageId();
+    return language == Language::ARABIC || language == Language::FARSI ? "\u060C " : " \u00B7 ";
+}
+
 std::int64_t parseLeadingInteger(std::string_view text) {
     return std::strtoll(trim(text).c_str(), nullptr, 10);
 }

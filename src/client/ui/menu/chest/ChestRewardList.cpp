@@ -6,6 +6,7 @@
 #include "client/manager/inventory/ChestRewardRules.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/text/TextBox.h"
+#include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
 #include "platform/display/Tween.h"
 
@@ -55,8 +56,9 @@ void ChestRewardList::addGroup(std::string_view headerKey, const std::vector<Rew
         addHeader(headerKey);
     for (const RewardRow& row : rows) {
         const std::string icon = gameConfig().findCard(row.id) ? "weapon_icon_" + row.id : iconName(row.id);
-        const auto item = addChild(make<CatalogItem>(icon, concat(quantityText(row), " · ", chanceText(row.chance)),
-                                                     TextManager::getString(nameKey(row.id))));
+        const auto item = addChild(
+            make<CatalogItem>(icon, concat(quantityText(row), StringUtil::partSeparator(), chanceText(row.chance)),
+                              TextManager::getString(nameKey(row.id))));
         item->setWidth(ROW_WIDTH);
         fadeIn(*item);
     }

@@ -38,7 +38,6 @@ void CurrencyMaximums::include(const RewardItem& reward) {
 namespace BattlePassView {
 namespace {
 
-constexpr char SEPARATOR[] = " · ";
 constexpr char GENERAL_ICON[] = "catalog_icon_general";
 constexpr int SMALLEST_LABEL_SIZE = 16;
 constexpr double BUTTON_HEIGHT = 44;
@@ -93,7 +92,7 @@ std::string rewardName(const RewardItem& reward) {
     }
     std::string name = t(concat("chest_id_", reward.chestId));
     if (reward.rewardTier > 0)
-        name += SEPARATOR +
+        name += std::string(StringUtil::partSeparator()) +
                 replaceAll(t("mission_summary_reward_grade"), "###", StringUtil::getLocalDigits(reward.rewardTier));
     return name;
 }
@@ -124,7 +123,8 @@ std::string chestDetails(int chestId, const Value& catalog, bool estimated) {
     if (estimated)
         lines.push_back(t("battle_pass_chest_preview_note"));
     for (const RewardRow& row : rows(catalog, oneReward))
-        lines.push_back(join({t(nameKey(row.id)), quantityText(row), chanceText(row.chance)}, SEPARATOR));
+        lines.push_back(
+            join({t(nameKey(row.id)), quantityText(row), chanceText(row.chance)}, StringUtil::partSeparator()));
     return join(lines, "\n");
 }
 

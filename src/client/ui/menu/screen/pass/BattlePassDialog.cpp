@@ -6,6 +6,7 @@
 #include "client/ui/menu/reward/BattlePassStatusIcon.h"
 #include "client/ui/menu/screen/pass/PassTexts.h"
 #include "client/ui/text/TextBox.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/ToggleButton.h"
 #include "platform/core/Calendar.h"
@@ -20,23 +21,23 @@ constexpr Point LIST_INSET{20, 10};
 constexpr double BUTTON_HEIGHT = 58;
 constexpr double STATUS_SIZE = 44;
 constexpr Color STATUS_COLOR = 0x193847;
-constexpr char SEPARATOR[] = " · ";
 
 std::string titleOf(const PassMission& mission) {
-    const std::string title = concat(t("battle_pass_week", {{"week", mission.releaseDay / 7 + 1}}), SEPARATOR,
+    const std::string_view separator = StringUtil::partSeparator();
+    const std::string title = concat(t("battle_pass_week", {{"week", mission.releaseDay / 7 + 1}}), separator,
                                      t(mission.countsWins ? "battle_pass_mission_wins" : "battle_pass_mission_battles",
                                        mission.target, {{"target", mission.target}}));
-    return mission.modes.empty() ? title : concat(title, SEPARATOR, pass::modeNames(mission.modes));
+    return mission.modes.empty() ? title : concat(title, separator, pass::modeNames(mission.modes));
 }
 
 std::string captionOf(const PassMission& mission, std::int64_t now) {
     const std::string progress = t("battle_pass_mission_progress",
                                    {{"progress", mission.progress}, {"target", mission.target}, {"xp", mission.xp}});
     if (mission.completed)
-        return concat(progress, SEPARATOR, t("battle_pass_xp_awarded"));
+        return concat(progress, StringUtil::partSeparator(), t("battle_pass_xp_awarded"));
     return mission.releasesAt <= now
                ? progress
-               : concat(progress, SEPARATOR,
+               : concat(progress, StringUtil::partSeparator(),
                         t("battle_pass_releases", {{"time", pass::duration(mission.releasesAt - now)}}));
 }
 

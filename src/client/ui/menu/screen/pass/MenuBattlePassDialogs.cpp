@@ -6,6 +6,7 @@
 #include "client/ui/menu/screen/pass/BattlePassDialog.h"
 #include "client/ui/menu/screen/pass/MenuBattlePassScreen.h"
 #include "client/ui/menu/screen/pass/PassTexts.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/PopUps.h"
@@ -25,8 +26,9 @@ std::string describe(const PassArchiveEntry& entry) {
     const std::string text =
         t("battle_pass_archive_season",
           {{"date", concat(start.year, "/", start.month, "/", start.day)}, {"tier", entry.earnedTier}});
-    return entry.seasonNumber > 0 ? concat(t("battle_pass_season", {{"season", entry.seasonNumber}}), " · ", text)
-                                  : text;
+    return entry.seasonNumber > 0
+               ? concat(t("battle_pass_season", {{"season", entry.seasonNumber}}), StringUtil::partSeparator(), text)
+               : text;
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "client/ui/menu/LobbyFixture.h"
+#include "client/util/StringUtil.h"
+#include "drive/Screen.h"
+#include "platform/core/Text.h"
+#include "platform/display/text/TextField.h"
+
+namespace brannoc {
+namespace {
+
+bool isDigit(char32_t letter) {
+    return (letter >= U'0' && letter <= U'9') || (letter >= U'\u0660' && letter <= U'\u0669') ||
+           (letter >= U'\u06F0' && letter <= U'\u06F9');
+}
+
+/// A middle dot with a digit beside it, over blanks.
+bool dotsANumber(std::string_view text) {
+    const std::u32string letters = decodeUtf8(text);
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+        if (letters[at] != U'\u00B7')
+            continue;
+        std::size_t before = at;
+        while (before > 0 && letters[before - 1] == U' ')
+            --before;
+        std::size_t after = at + 1;
+        while (after < letters.size() && letters[after] == U' ')
+            ++after;
+        if ((before > 0 && isDigit(letters[before - 1])) || (after < letters.size() && isDigit(letters[after])))
+            return true;
+    }
+    return false;
+}
+
+class PassPartsTest : public LobbyFixture, public testing::WithParamInterface<const char*> {
+protected:
+    /// The lines of the open dialog that join parts.
+    static std::vector<std::string> joinedLines(const std::string& dialog) {
+        std::vector<std::string> lines;
+        for (const DisplayObject* found : drive::findAll(dialog + "/TextField")) {
+            const std::string& text = dynamic_cast<const TextField&>(*found).text();
+            if (text.find(StringUtil::partSeparator()) != std::string::npos || text.find("\u00B7") != std::string::npos)
+                lines.push_back(text);
+        }
+        return lines;
+    }
+};
+
+// Where a zero is written as a dot, "هفتهٔ ۱ · ۸۰ نبرد" reads as "هفتهٔ ۱۰۸۰ نبرد": the pass's rewards and missions
+// join their parts with the language's comma.
+TEST_P(PassPartsTest, TheRewardsAndMissionsSetNoDotBesideANumber) {
+    play(concat("language ", GetParam()));
+    enterLobby("level=5");
+    play(
+        "server pass $me xp=200\ntap battle_pass_button\nwait BattlePassTile\ntap pass_free_5\n"
+        "tap @battle_pass_rewards\nwait 500ms");
+    std::vector<std::string> lines = joinedLines("BattlePassDialog");
+    play("tap catalogue_close_btn\ntap @battle_pass_missions\nwait BattlePassMissions");
+    const std::vector<std::string> missions = joinedLines("BattlePassMissions");
+    EXPECT_FALSE(lines.empty());
+    EXPECT_FALSE(missions.empty());
+    lines.insert(lines.end(), missions.begin(), missions.end());
+    for (const std::string& line : lines)
+        EXPECT_FALSE(dotsANumber(line)) << line;
+}
+INSTANTIATE_TEST_SUITE_P(Languages, PassPartsTest, testing::Values("fa", "ar"));
+
+}  // namespace
+}  // namespace brannoc
