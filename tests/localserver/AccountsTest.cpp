@@ -93,6 +93,7 @@ TEST_F(AccountsTest, AnAddressBindsAndRecovers) {
     EXPECT_EQ(submit(ann, VAL_PURPOSE_BIND), "");
     EXPECT_EQ(refusalOf(guest.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "account_code_expired");
     EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "");
+    EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "account_code_expired");
     EXPECT_EQ(submit(guest, VAL_PURPOSE_BIND), "account_email_taken");
 
     EXPECT_EQ(submit(guest, VAL_PURPOSE_RECOVER), "");
