@@ -27,19 +27,19 @@ constexpr char ACCOUNTS[] = "accounts";
 constexpr char RECOVERIES[] = "recoveryAccounts";
 constexpr char DIGEST[] = "passwordMd5";
 constexpr char PENDING_DIGEST[] = "pendingPasswordMd5";
-constexpr char PENDING_RECOVERY[] = "pendingRecovery";
+constexpr char UNANSWERED_RECOVERY[] = "unansweredRecovery";
 constexpr char CLEAR_PASSWORD[] = "password";  // only in files of older builds
 constexpr std::string_view FIELDS[] = {"username", DIGEST,       "playerTag",    "userID",
-                                       "isAdmin",  "isTestUser", PENDING_DIGEST, PENDING_RECOVERY};
+                                       "isAdmin",  "isTestUser", PENDING_DIGEST, UNANSWERED_RECOVERY};
 
-std::optional<PendingRecovery> readRecovery(const Value& source) {
-    PendingRecovery recovery{source["email"].asText(), source["code"].asText(), source[DIGEST].asText()};
+std::optional<UnansweredRecovery> readRecovery(const Value& source) {
+    UnansweredRecovery recovery{source["email"].asText(), source["code"].asText(), source[DIGEST].asText()};
     if (!source.isObject() || recovery.email.empty() || recovery.passwordMd5.empty())
         return std::nullopt;
     return recovery;
 }
 
-Value recoveryValue(const std::optional<PendingRecovery>& recovery) {
+Value recoveryValue(const std::optional<UnansweredRecovery>& recovery) {
     if (!recovery)
         return {};
     return Value::object({{"email", recovery->email}, {"code", recovery->code}, {DIGEST, recovery->passwordMd5}});
@@ -55,10 +55,10 @@ Value normalized(const Value& source) {
         record.set(DIGEST, hashPassword(clear));
     if (record[PENDING_DIGEST].asText().empty())
         record.erase(PENDING_DIGEST);
-    if (const auto recovery = readRecovery(record[PENDING_RECOVERY])) {
-        record.set(PENDING_RECOVERY, recoveryValue(recovery));
+    if (const auto recovery = readRecovery(record[UNANSWERED_RECOVERY])) {
+        record.set(UNANSWERED_RECOVERY, recoveryValue(recovery));
     } else {
-        record.erase(PENDING_RECOVERY);
+        record.erase(UNANSWERED_RECOVERY);
     }
     return record;
 }
@@ -72,7 +72,7 @@ std::optional<AccountRecord> validAccount(const Value& source) {
     AccountRecord account{record["username"].asText(),     record[DIGEST].asText(),
                           record["playerTag"].asText(),    record["userID"].asInt(),
                           record["isAdmin"].isTrue(),      record["isTestUser"].isTrue(),
-                          record[PENDING_DIGEST].asText(), readRecovery(record[PENDING_RECOVERY])};
+                          record[PENDING_DIGEST].asText(), readRecovery(record[UNANSWERED_RECOVERY])};
     if (account.username.empty() || account.playerTag.empty() || account.userID <= 0 || account.passwordMd5.empty())
         return std::nullopt;
     return account;
@@ -172,7 +172,7 @@ Value toRecord(const AccountFields& fields) {
                           {"isAdmin", fields.isAdmin},
                           {"isTestUser", fields.isTestUser},
                           {PENDING_DIGEST, fields.pendingPasswordMd5},
-                          {PENDING_RECOVERY, recoveryValue(fields.pendingRecovery)}});
+                          {UNANSWERED_RECOVERY, recoveryValue(fields.unansweredRecovery)}});
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ std::optional<AccountRecord> readAuthObject() {
 void saveAuthObject(const AccountRecord& account) {
     saveRecord(readEnvelope(),
                toRecord({account.username, account.passwordMd5, account.playerTag, account.userID, account.isAdmin,
-                         account.isTestUser, account.pendingPasswordMd5, account.pendingRecovery}));
+                         account.isTestUser, account.pendingPasswordMd5, account.unansweredRecovery}));
 }
 
 void saveAuthFields(const AccountFields& fields) {

@@ -12,12 +12,12 @@ namespace brannoc {
 
 /// A recovery by e-mail code whose answer has not come: the server may already have given the recovered account this
 /// password, which nobody else knows. It goes out again, unchanged, until an answer settles it.
-struct PendingRecovery {
+struct UnansweredRecovery {
     std::string email;
     std::string code;
     std::string passwordMd5;
 
-    bool operator==(const PendingRecovery&) const = default;
+    bool operator==(const UnansweredRecovery&) const = default;
 };
 
 struct AccountRecord {
@@ -30,7 +30,7 @@ struct AccountRecord {
     /// A new password sent to the server whose answer has not come yet: the server may hold either one.
     std::string pendingPasswordMd5 = {};
     /// Sent by this account, for another one or for itself.
-    std::optional<PendingRecovery> pendingRecovery = {};
+    std::optional<UnansweredRecovery> unansweredRecovery = {};
 
     bool operator==(const AccountRecord&) const = default;
 };
@@ -46,7 +46,7 @@ struct AccountFields {
     /// An empty digest removes the pending one.
     std::optional<std::string> pendingPasswordMd5 = {};
     /// Likewise.
-    std::optional<PendingRecovery> pendingRecovery = {};
+    std::optional<UnansweredRecovery> unansweredRecovery = {};
 };
 
 /// The form in which a password is stored and sent.

@@ -73,18 +73,18 @@ TEST_F(SaveAuthTest, APendingPasswordWaitsBesideTheCurrentOne) {
 
 TEST_F(SaveAuthTest, ARecoveryWaitsInTheAccountThatSentIt) {
     saveAuthObject(ann);
-    const PendingRecovery recovery{"bob@example.org", "1234", hashPassword("made")};
-    saveAuthFields({.pendingRecovery = recovery});
+    const UnansweredRecovery recovery{"bob@example.org", "1234", hashPassword("made")};
+    saveAuthFields({.unansweredRecovery = recovery});
     restart();
-    EXPECT_EQ(readAuthObject()->pendingRecovery, recovery);
+    EXPECT_EQ(readAuthObject()->unansweredRecovery, recovery);
     EXPECT_EQ(readAuthObject()->passwordMd5, ann.passwordMd5);
 
-    saveAuthFields({.pendingRecovery = PendingRecovery()});
+    saveAuthFields({.unansweredRecovery = UnansweredRecovery()});
     EXPECT_EQ(readAuthObject(), ann);
-    EXPECT_FALSE(file()["accounts"]["server1"].has("pendingRecovery"));
+    EXPECT_FALSE(file()["accounts"]["server1"].has("unansweredRecovery"));
     // A damaged one is none.
     startWith(R"({"accounts":{"server1":{"username":"Ann","passwordMd5":"5ebe2294ecd0e0f08eab7690d2a6ee69",
-                  "playerTag":"#ANN","userID":12,"pendingRecovery":["bob@example.org", "1234"]}}})");
+                  "playerTag":"#ANN","userID":12,"unansweredRecovery":["bob@example.org", "1234"]}}})");
     EXPECT_EQ(readAuthObject(), ann);
 }
 

@@ -72,7 +72,7 @@ void adoptFinishedTutorial(StartupWatchdog& watchdog) {
 std::vector<std::string> possibleDigests(const AccountRecord& account) {
     std::vector<std::string> digests{account.passwordMd5};
     for (const std::string& other :
-         {account.pendingPasswordMd5, account.pendingRecovery ? account.pendingRecovery->passwordMd5 : ""}) {
+         {account.pendingPasswordMd5, account.unansweredRecovery ? account.unansweredRecovery->passwordMd5 : ""}) {
         if (!other.empty() && std::ranges::find(digests, other) == digests.end())
             digests.push_back(other);
     }
@@ -258,11 +258,11 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
         proven.passwordMd5 = digest;
         proven.pendingPasswordMd5 = "";
     }
-    if (const auto recovery = account ? account->pendingRecovery : std::nullopt;
+    if (const auto recovery = account ? account->unansweredRecovery : std::nullopt;
         recovery && recovery->passwordMd5 == digest) {
         // The recovery was of this very account, and the server took it.
         proven.passwordMd5 = digest;
-        proven.pendingRecovery = PendingRecovery();
+        proven.unansweredRecovery = UnansweredRecovery();
         Save::saveAuxValue(Save::AUX_EMAIL, recovery->email);
     }
     Save::saveAuthFields(proven);

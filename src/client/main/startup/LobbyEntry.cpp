@@ -98,7 +98,7 @@ void LobbyEntry::followRoute() {
     }
     std::string battle = TutorialEntry::dueBattle();
     if (const auto account = Save::readAuthObject();
-        _route == Route::FirstScene && !battle.empty() && account && account->pendingRecovery) {
+        _route == Route::FirstScene && !battle.empty() && account && account->unansweredRecovery) {
         // A newcomer who asked for an account back and never heard the answer waits for it in the lobby, where it is
         // asked again, rather than in the first battle.
         _route = Route::Recovery;

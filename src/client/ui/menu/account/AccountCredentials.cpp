@@ -71,7 +71,7 @@ void AccountCredentials::recoverByEmail(std::string_view code, const std::string
     // Only the digest is ever needed: it is what signs in.
     const std::string digest = hashPassword(StringUtil::generateRandomString());
     if (Save::readAuthObject()) {
-        Save::saveAuthFields({.pendingRecovery = PendingRecovery{email, std::string(code), digest}});
+        Save::saveAuthFields({.unansweredRecovery = UnansweredRecovery{email, std::string(code), digest}});
     }
     if (ServerManager::instance().account().requestRecoverAccountWithDigest(code, email, digest)) {
         _attempts[REQ_RECOVER_ACCOUNT].push_back({digest, email});
@@ -82,10 +82,10 @@ void AccountCredentials::recoverByEmail(std::string_view code, const std::string
 
 void AccountCredentials::repeatLostRecovery() {
     const auto account = Save::readAuthObject();
-    if (!account || !account->pendingRecovery) {
+    if (!account || !account->unansweredRecovery) {
         return;
     }
-    const PendingRecovery& lost = *account->pendingRecovery;
+    const UnansweredRecovery& lost = *account->unansweredRecovery;
     const auto& waiting = _attempts[REQ_RECOVER_ACCOUNT];
     if (std::ranges::any_of(waiting, [&](const Attempt& attempt) { return attempt.passwordMd5 == lost.passwordMd5; })) {
         return;
@@ -98,8 +98,8 @@ void AccountCredentials::repeatLostRecovery() {
 void AccountCredentials::settleRecovery(const std::string& digest) {
     const auto account = Save::readAuthObject();
     // A later attempt may be stored by now; it waits for its own answer.
-    if (account && account->pendingRecovery && account->pendingRecovery->passwordMd5 == digest) {
-        Save::saveAuthFields({.pendingRecovery = PendingRecovery()});
+    if (account && account->unansweredRecovery && account->unansweredRecovery->passwordMd5 == digest) {
+        Save::saveAuthFields({.unansweredRecovery = UnansweredRecovery()});
     }
 }
 
@@ -137,7 +137,7 @@ void AccountCredentials::onRecoveryAnswer(const std::string& request, const Reco
                           .playerTag = account.playerTag,
                           .userID = account.userID,
                           .pendingPasswordMd5 = "",
-                          .pendingRecovery = PendingRecovery()});
+                          .unansweredRecovery = UnansweredRecovery()});
     Save::completeSelectedAccountRecovery();
     Save::markAllTutorialsPassed();
 

@@ -126,7 +126,7 @@ TEST_F(AccountDialogsTest, ARecoveryByEmailWhoseAnswerWasLostStillRecovers) {
         play("wait @enter_verification\nremember code server mail-code " + address);
         submit("$code");
         play("wait 2s\nexpect InputPanel");
-        const auto kept = Save::readAuthObject()->pendingRecovery;
+        const auto kept = Save::readAuthObject()->unansweredRecovery;
         ASSERT_TRUE(kept.has_value());
         EXPECT_EQ(kept->email, address);
     };
@@ -134,7 +134,7 @@ TEST_F(AccountDialogsTest, ARecoveryByEmailWhoseAnswerWasLostStillRecovers) {
     menu().bubble(RESTORE_ACCOUNT);
     loseTheAnswerTo("bob@example.org");
     play("expect name = Ann\nlink cut\ntap @retry\nwait ProfileIndicator/\"Bob\"\nexpect no InputPanel");
-    EXPECT_FALSE(Save::readAuthObject()->pendingRecovery.has_value());
+    EXPECT_FALSE(Save::readAuthObject()->unansweredRecovery.has_value());
     EXPECT_EQ(boundEmail(), "bob@example.org");
 
     play("kill");
@@ -148,10 +148,10 @@ TEST_F(AccountDialogsTest, ARecoveryByEmailWhoseAnswerWasLostStillRecovers) {
     // The account that the device stands for is the one recovered: the sign-in of the reconnection proves it.
     menu().bubble(RESTORE_ACCOUNT);
     loseTheAnswerTo("cyd@example.org");
-    const std::string madeDigest = Save::readAuthObject()->pendingRecovery->passwordMd5;
+    const std::string madeDigest = Save::readAuthObject()->unansweredRecovery->passwordMd5;
     play("link cut\ntap @retry\nwait no Alert\nwait 3s\nexpect no GateAlert\nexpect name = Cyd");
     EXPECT_EQ(Save::readAuthObject()->passwordMd5, madeDigest);
-    EXPECT_FALSE(Save::readAuthObject()->pendingRecovery.has_value());
+    EXPECT_FALSE(Save::readAuthObject()->unansweredRecovery.has_value());
     expectSignInAfterRestart("Cyd");
 }
 
@@ -162,12 +162,13 @@ TEST_F(AccountDialogsTest, ARepeatedRecoveryThatIsRefusedIsForgottenQuietly) {
     enterLobby();
     play("kill");
     game().editDevice([] {
-        Save::saveAuthFields({.pendingRecovery = PendingRecovery{"bob@example.org", "1234", hashPassword("made")}});
+        Save::saveAuthFields(
+            {.unansweredRecovery = UnansweredRecovery{"bob@example.org", "1234", hashPassword("made")}});
     });
     play(
         "start\nwait scene SCENE_MENU\nwait 1s\nexpect no @account_code_expired\nexpect no InputPanel\nexpect name = "
         "Ann");
-    EXPECT_FALSE(Save::readAuthObject()->pendingRecovery.has_value());
+    EXPECT_FALSE(Save::readAuthObject()->unansweredRecovery.has_value());
 }
 
 TEST_F(AccountDialogsTest, AMandatoryRecoveryStepsBackToItsChooserAndEndsOnlyInSuccess) {
