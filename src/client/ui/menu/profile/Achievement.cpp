@@ -123,7 +123,8 @@ MaybeAchievement readHonor(const Value& honor) {
     if (id == "service_anniversary") {
         value = StringUtil::formatCount("count_years", wholeNumber(honor[KEY_YEARS_COMPLETED]));
         if (honor[KEY_MEMBER_SINCE_YEAR].hasValue())
-            value += concat(" · ", word("playing_since"), " ", localNumber(honor[KEY_MEMBER_SINCE_YEAR]));
+            value += concat(StringUtil::partSeparator(), word("playing_since"), " ",
+                            localNumber(honor[KEY_MEMBER_SINCE_YEAR]));
     } else if (id == "emote_collector") {
         value = count("emotes_owned", honor[KEY_EMOTES_OWNED]);
     } else if (id == "battle_mvp") {

@@ -12,14 +12,15 @@ namespace {
 
 class AchievementTest : public testing::Test, public ThemedStage {
 protected:
-    static Value veteran(int years) {
-        return Value::object(
-            {{KEY_ACHIEVEMENT_HONORS,
-              Value::array({Value::object(
-                  {{KEY_ACHIEVEMENT_ID, "service_anniversary"}, {KEY_YEARS_COMPLETED, years}, {KEY_TIER, 1}})})}});
+    static Value veteran(int years, Value since = {}) {
+        Value honor =
+            Value::object({{KEY_ACHIEVEMENT_ID, "service_anniversary"}, {KEY_YEARS_COMPLETED, years}, {KEY_TIER, 1}});
+        if (since.hasValue())
+            honor.set(KEY_MEMBER_SINCE_YEAR, std::move(since));
+        return Value::object({{KEY_ACHIEVEMENT_HONORS, Value::array({std::move(honor)})}});
     }
-    static std::string yearsLine(int years) {
-        const std::vector<Achievement> badges = readAchievements(veteran(years));
+    static std::string yearsLine(int years, Value since = {}) {
+        const std::vector<Achievement> badges = readAchievements(veteran(years, std::move(since)));
         return badges.size() == 1 && badges[0].lines.size() == 2 ? badges[0].lines[1] : "";
     }
 };
@@ -33,6 +34,14 @@ TEST_F(AchievementTest, AVeteransYearsTakeTheFormOfTheirNumber) {
         speak(language);
         EXPECT_EQ(yearsLine(years), line) << language << " " << years;
     }
+}
+
+// A middle dot reads as the dotted zero of Arabic and Persian digits, beside "٠ سنة" above all.
+TEST_F(AchievementTest, AVeteransYearsAndFirstYearAreJoinedTheLanguagesWay) {
+    speak("en");
+    EXPECT_EQ(yearsLine(3, 2020), "3 years · playing since 2020");
+    speak("ar");
+    EXPECT_EQ(yearsLine(0, 2027), "0 سنة، يلعب منذ 2027");
 }
 
 }  // namespace
