@@ -4,6 +4,8 @@
 #include "client/util/Save.h"
 #include "client/util/SaveAuth.h"
 #include "localserver/Server.h"
+#include "platform/controls/PopUps.h"
+#include "platform/controls/Toast.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -84,6 +86,18 @@ TEST_F(AccountDialogsTest, APasswordThatTheServerTookIsKeptThoughThePlayerCancel
     play("wait 5s");
     EXPECT_EQ(Save::readAuthObject()->passwordMd5, hashPassword("open sesame"));
     expectSignInAfterRestart("Ann");
+}
+
+// The link breaks just as the code is sent: the connection alert opens under the toast, which stands clear of it.
+TEST_F(AccountDialogsTest, TheToastOfASentCodeLeavesTheConnectionAlertReadable) {
+    play("server create Bob hunter2 tutorial=done email=bob@example.org");
+    enterLobby();
+    menu().bubble(RESTORE_ACCOUNT);
+    submit("bob@example.org");
+    play("wait @account_code_sent\nlink cut\nwait GateAlert\nwait 100ms");
+    const Toast* toast = service<Toasts>().current();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->stageBounds().intersects(popUps().top()->stageBounds()));
 }
 
 // The server takes the new password, and the device never hears so: the next sign-in, after a reconnection or a
