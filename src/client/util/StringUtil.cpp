@@ -119,9 +119,9 @@ std::string formatAmount(std::string_view name, double count, std::string_view c
     return trim(concat(getLocalDigits(countText), " ", name));
 }
 
-std::string_view partSeparator() {
+std::string_view partSeparator(std::string_view usual) {
     const std::string_view language = LanguageLoader::instance().currentLanguageId();
-    return language == Language::ARABIC || language == Language::FARSI ? "\u060C " : " \u00B7 ";
+    return language == Language::ARABIC || language == Language::FARSI ? "\u060C " : usual;
 }
 
 std::int64_t parseLeadingInteger(std::string_view text) {

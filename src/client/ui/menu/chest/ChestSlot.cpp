@@ -261,7 +261,9 @@ void ChestSlot::showBadge() {
 
 void ChestSlot::writeRibbon(std::optional<int> seconds) {
     if (seconds) {
-        const std::string crew = _record->unlockLane == UNLOCK_LANE_CREW ? InventoryTexts::t("crew_short") + " · " : "";
+        const std::string crew = _record->unlockLane == UNLOCK_LANE_CREW
+                                     ? InventoryTexts::t("crew_short") + std::string(StringUtil::partSeparator())
+                                     : "";
         _status->setText(crew + StringUtil::formatCompactDuration(*seconds));
         _caption->addChildAt(_timerIcon, 0);
     } else {

@@ -7,6 +7,7 @@
 #include "client/main/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
@@ -154,8 +155,9 @@ void BattleReplayEntry::addHeader() {
     const double idX = WIDTH - MARGIN - id->width();
     id->setHeight(TEXT_HEIGHT);
     id->setPosition(mirrored({idX, 0, id->width(), 0}).x, HEADER_TOP);
-    addChild(
-        makeText(between(DETAILS_X, idX), concat(modeLabel(_record.gameMode), "  ·  ", formatDate(_record)), muted));
+    addChild(makeText(between(DETAILS_X, idX),
+                      concat(modeLabel(_record.gameMode), StringUtil::partSeparator("  ·  "), formatDate(_record)),
+                      muted));
 }
 
 void BattleReplayEntry::addRoster() {

@@ -9,6 +9,7 @@
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/List.h"
 #include "platform/controls/TextInput.h"
 #include "platform/core/Text.h"
@@ -51,7 +52,7 @@ Ref<Button> makeButton(std::string name, std::string label = {}) {
 
 std::string currentTitle() {
     if (const auto& ticket = desk().ticket())
-        return concat(ticket->reference, " · ", getString("support_" + ticket->status));
+        return concat(ticket->reference, StringUtil::partSeparator(), getString("support_" + ticket->status));
     return getString(desk().selectedId() == 0 ? "support_new" : "support_loading");
 }
 

@@ -88,7 +88,7 @@ std::string battleHours(const std::optional<MapSeason>& season) {
     std::vector<std::string> windows;
     for (const auto& [start, end] : season->dailyWindows)
         windows.push_back(StringUtil::getLocalDigits(concat(start, "–", end)));
-    return concat(join(windows, "  •  "), "  ·  ", season->timeZone);
+    return concat(join(windows, "  •  "), StringUtil::partSeparator("  ·  "), season->timeZone);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ void MapHeader::showMessage(const std::string& message, double width) {
 void MapHeader::showBoard(double width) {
     const KeshMapData& map = KeshMapData::instance();
     const MapClan* clan = map.ownClan();
-    const std::string title = concat(clan ? clan->name : getString("kesh_map_title"), " · ",
+    const std::string title = concat(clan ? clan->name : getString("kesh_map_title"), StringUtil::partSeparator(),
                                      MapTexts::filled("kesh_map_ladder_group", "{group}", map.group()->index));
     const std::string mode = getString(concat("kesh_map_target_mode_", map.targetMode()));
     const std::string target = map.currentTarget() ? map.currentTarget()->code : getString("kesh_map_target_mode_auto");
