@@ -50,61 +50,72 @@ bool hidesWhatIsBehind(const DisplayObject& soil, const DisplayObject& space) {
     return true;
 }
 
-/// The part of a convex polygon where `side` is not negative. `cut` gives the point between two corners on either
-/// side; it is given them in an order that depends on the corners alone, so that neighbouring parts share their cuts.
+/// Writes the part of a convex polygon where `side` is not negative. `cut` gives the point between two corners on
+/// either side; it is given them in an order that depends on the corners alone, so that neighbouring parts share their
+/// cuts.
 template <typename Side, typename Cut>
-std::vector<Point> clipped(const std::vector<Point>& polygon, Side side, Cut cut) {
-    std::vector<Point> kept;
-    kept.reserve(polygon.size() + 2);
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Point& a = polygon[i];
-        const Point& b = polygon[(i + 1) % polygon.size()];
-        const bool aIn = side(a) >= 0;
-        if (aIn)
-            kept.push_back(a);
-        if (aIn != (side(b) >= 0))
-            kept.push_back(cut(a, b));
+void clip(const std::vector<Point>& polygon, Side side, Cut cut, std::vector<Point>& kept) {
+    kept.clear();
+    if (polygon.empty())
+        return;
+    const Point* a = &polygon.back();
+    bool aIn = side(*a) >= 0;
+    for (const Point& b : polygon) {
+        const bool bIn = side(b) >= 0;
+        if (aIn != bIn)
+            kept.push_back(cut(*a, b));
+        if (bIn)
+            kept.push_back(b);
+        a = &b;
+        aIn = bIn;
     }
-    return kept;
 }
 
-/// The part on one side of the line where one coordinate of a point, `axis`, is `at`: where it is less for `before`.
-std::vector<Point> clippedAt(const std::vector<Point>& polygon, double Point::*axis, double at, bool before) {
-    double Point::*other = axis == &Point::x ? &Point::y : &Point::x;
-    return clipped(
-        polygon, [=](Point p) { return before ? at - p.*axis : p.*axis - at; },
-        [=](Point a, Point b) {
-            if (b.*axis < a.*axis)
+/// The part on one side of the upright line through `at` when `upright`, else of the level one: where the coordinate
+/// is less for `before`.
+template <bool upright>
+void clipAt(const std::vector<Point>& polygon, double at, bool before, std::vector<Point>& kept) {
+    const auto along = [](Point p) { return upright ? p.x : p.y; };
+    const auto across = [](Point p) { return upright ? p.y : p.x; };
+    clip(
+        polygon, [&](Point p) { return before ? at - along(p) : along(p) - at; },
+        [&](Point a, Point b) {
+            if (along(b) < along(a))
                 std::swap(a, b);
-            Point cut;
-            cut.*axis = at;
-            cut.*other = a.*other + (b.*other - a.*other) * (at - a.*axis) / (b.*axis - a.*axis);
-            return cut;
-        });
+            const double other = across(a) + (across(b) - across(a)) * (at - along(a)) / (along(b) - along(a));
+            return upright ? Point(at, other) : Point(other, at);
+        },
+        kept);
 }
 
 /// The part above the line through `left` and `right`.
-std::vector<Point> clippedAbove(const std::vector<Point>& polygon, Point left, Point right) {
-    const auto height = [&](Point p) {
-        return left.y + (right.y - left.y) * (p.x - left.x) / (right.x - left.x) - p.y;
-    };
-    return clipped(polygon, height, [&](Point a, Point b) {
-        const double t = height(a) / (height(a) - height(b));
-        return a + (b - a) * t;
-    });
+void clipAbove(const std::vector<Point>& polygon, Point left, Point right, std::vector<Point>& kept) {
+    const double slope = (right.y - left.y) / (right.x - left.x);
+    const auto height = [&](Point p) { return left.y + slope * (p.x - left.x) - p.y; };
+    clip(
+        polygon, height,
+        [&](Point a, Point b) {
+            const double t = height(a) / (height(a) - height(b));
+            return a + (b - a) * t;
+        },
+        kept);
 }
 
 /// Adds a polygon without its repeated corners, unless nothing of it is left.
-void keep(std::vector<std::vector<Point>>& parts, std::vector<Point> polygon) {
-    const auto repeated = std::ranges::unique(polygon);
-    polygon.erase(repeated.begin(), repeated.end());
-    if (polygon.size() > 1 && polygon.front() == polygon.back())
-        polygon.pop_back();
+void keep(std::vector<std::vector<Point>>& parts, const std::vector<Point>& polygon) {
+    std::vector<Point> part;
+    part.reserve(polygon.size());
+    for (const Point& point : polygon) {
+        if (part.empty() || point != part.back())
+            part.push_back(point);
+    }
+    if (part.size() > 1 && part.front() == part.back())
+        part.pop_back();
     double area = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i)
-        area += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
-    if (polygon.size() >= 3 && std::abs(area) > 1e-9)
-        parts.push_back(std::move(polygon));
+    for (std::size_t i = 0; i < part.size(); ++i)
+        area += cross(part[i], part[(i + 1) % part.size()]);
+    if (part.size() >= 3 && std::abs(area) > 1e-9)
+        parts.push_back(std::move(part));
 }
 
 }  // namespace
@@ -151,19 +162,30 @@ std::vector<std::vector<Point>> SoilCover::visibleParts(const std::vector<Point>
         return {polygon};
 
     std::vector<std::vector<Point>> parts;
-    if (top.y < highest)
-        keep(parts, clippedAt(polygon, &Point::y, highest, true));
-    const std::vector<Point> below = clippedAt(polygon, &Point::y, highest, false);
-    if (left.x < first.x)
-        keep(parts, clippedAt(below, &Point::x, first.x, true));
-    if (right.x > last.x)
-        keep(parts, clippedAt(below, &Point::x, last.x, false));
-    for (std::size_t i = 0; i + 1 < _top.size(); ++i) {
-        const Point& a = _top[i];
-        const Point& b = _top[i + 1];
-        if (b.x <= a.x || b.x <= left.x || a.x >= right.x)
+    std::vector<Point> below, side, slab, shown;
+    if (top.y < highest) {
+        clipAt<false>(polygon, highest, true, shown);
+        keep(parts, shown);
+    }
+    clipAt<false>(polygon, highest, false, below);
+    if (left.x < first.x) {
+        clipAt<true>(below, first.x, true, shown);
+        keep(parts, shown);
+    }
+    if (right.x > last.x) {
+        clipAt<true>(below, last.x, false, shown);
+        keep(parts, shown);
+    }
+    const auto after = std::ranges::upper_bound(_top, left.x, {}, &Point::x);
+    for (auto i = after == _top.begin() ? after : after - 1; i + 1 != _top.end() && i->x < right.x; ++i) {
+        const Point& a = *i;
+        const Point& b = *(i + 1);
+        if (b.x <= a.x)
             continue;
-        keep(parts, clippedAbove(clippedAt(clippedAt(below, &Point::x, a.x, false), &Point::x, b.x, true), a, b));
+        clipAt<true>(below, a.x, false, side);
+        clipAt<true>(side, b.x, true, slab);
+        clipAbove(slab, a, b, shown);
+        keep(parts, shown);
     }
     return parts;
 }

@@ -36,19 +36,34 @@ Color fogTint(int arena) {
     return arena >= 1 && arena <= std::ssize(FOG_TINTS) ? FOG_TINTS[arena - 1] : COLOR_WHITE;
 }
 
-/// A wisp of the fog, which lies behind the ground: it leaves out whatever of it the soil hides.
-class FogWisp final : public Image {
+/// The fog, which lies behind the ground. While it paints, it knows how the soil covers it.
+class Fog final : public Sprite {
 public:
-    FogWisp(Texture texture, TerrainView& ground) : Image(std::move(texture)), _ground(&ground) {
-        setPivot(width() / 2, height() / 2);
-    }
+    explicit Fog(TerrainView& ground) : _ground(&ground) {}
+
+    /// Null where the soil may let the fog through, and outside `paint`.
+    const SoilCover* cover() const { return _cover ? &*_cover : nullptr; }
 
     void paint(Painter& painter) override {
         const TerrainView* ground = _ground.get();
-        const Sprite* fog = parent();
-        const auto cover = ground && fog && std::holds_alternative<std::monostate>(filter())
-                               ? SoilCover::over(*ground, *fog)
-                               : std::nullopt;
+        _cover = ground ? SoilCover::over(*ground, *this) : std::nullopt;
+        Sprite::paint(painter);
+        _cover.reset();
+    }
+
+private:
+    Weak<TerrainView> _ground;
+    std::optional<SoilCover> _cover;
+};
+
+/// A wisp of the fog: it leaves out whatever of it the soil hides.
+class FogWisp final : public Image {
+public:
+    explicit FogWisp(Texture texture) : Image(std::move(texture)) { setPivot(width() / 2, height() / 2); }
+
+    void paint(Painter& painter) override {
+        const auto* fog = dynamic_cast<const Fog*>(parent());
+        const SoilCover* cover = fog && std::holds_alternative<std::monostate>(filter()) ? fog->cover() : nullptr;
         if (!cover)
             return Image::paint(painter);
         const Matrix toFog = transform();
@@ -63,9 +78,6 @@ public:
         }
         paintParts(painter, parts);
     }
-
-private:
-    Weak<TerrainView> _ground;
 };
 
 }  // namespace
@@ -154,11 +166,11 @@ void TerrainView::refreshFog() {
     _fog.disposeAndReset();
     if (!ParticleEffectsManager::instance().enabled() || _surface.empty())
         return;
-    _fog = _environment->addChildAt(make<Sprite>(), 0);
+    _fog = _environment->addChildAt(make<Fog>(*this), 0);
     _fog->setName("fog");
     for (int i = 0; i < NUM_FOG_WISPS; ++i) {
-        const auto wisp = _fog->addChild(
-            make<FogWisp>(coreTexture(concat("fog_0", MathUtil::randomInt(1, NUM_FOG_TEXTURES))), *this));
+        const auto wisp =
+            _fog->addChild(make<FogWisp>(coreTexture(concat("fog_0", MathUtil::randomInt(1, NUM_FOG_TEXTURES)))));
         wisp->setColor(fogTint(_arena));
         driftFog(*wisp).advance(randomBetween(0, MEAN_DRIFT_SECONDS));
     }
