@@ -24,9 +24,8 @@ std::string formatCount(std::string_view key, double count, std::string_view cou
 /// монет"), else the text of the name and the count after a "×" ("Master key ×3"), or, for a name without a text such
 /// as a currency's code, the count, a blank and the name ("4.99 USD").
 std::string formatAmount(std::string_view name, double count, std::string_view countText);
-/// Between the parts of a line: "Week 1 · Win 3 battles". Where a zero is written as a dot, as in Arabic and Persian,
-/// a dot beside a number would read as a digit, so these languages take their comma: "هفتهٔ ۱، ۳ نبرد را ببر". Other
-/// languages take `usual`.
+/// Between the parts of a line: "Week 1 · Win 3 battles". Arabic and Persian write zero as a dot, which a middle dot
+/// would read as, so these languages take their comma: "هفتهٔ ۱، ۳ نبرد را ببر". Other languages take `usual`.
 std::string_view partSeparator(std::string_view usual = " \u00B7 ");
 /// The integer that the text begins with, after white space; 0 when there is none.
 std::int64_t parseLeadingInteger(std::string_view text);

@@ -91,13 +91,13 @@ ChallengeDetailsPane::Contents ChallengeDetailsPane::describe() const {
     const char* phase = board->finalized               ? "final_ranking"
                         : model.now() >= board->endsAt ? "finalizing_ranking"
                                                        : "live_ranking";
-    return {concat(text(phase), " · ", text("profile_achievement_allocated")), board};
+    return {concat(text(phase), StringUtil::partSeparator(), text("profile_achievement_allocated")), board};
 }
 
 void ChallengeDetailsPane::render() {
     const std::string name = challenge().eventName();
     const std::string subject = text(_tab == Tab::Rules ? "rules" : "leaderboard");
-    setTitle(name == text("title") ? subject : concat(name, " · ", subject));
+    setTitle(name == text("title") ? subject : concat(name, StringUtil::partSeparator(), subject));
     if (const Contents contents = describe(); std::exchange(_shown, contents) == contents)
         return;
 

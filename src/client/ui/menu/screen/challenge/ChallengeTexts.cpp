@@ -14,7 +14,7 @@ using StringUtil::formatDigits;
 using StringUtil::getLocalDigits;
 using TextManager::getString;
 
-constexpr char SEPARATOR[] = "  ·  ";
+constexpr std::string_view WIDE_SEPARATOR = "  \u00B7  ";
 
 std::string levelRequired(const ChallengeManager& challenge) {
     return replaceFirst(getString("unlocks_at_level"), "###", getLocalDigits(challenge.minimumLevel()));
@@ -79,10 +79,12 @@ std::string title(const ChallengeManager& challenge) {
         const auto [label, target] = challenge.resultsOpen() ? std::pair{"results_end_in", state->resultsEndsAt}
                                      : challenge.now() < state->startsAt ? std::pair{"starts_in", state->startsAt}
                                                                          : std::pair{"ends_in", state->endsAt};
-        line += concat(SEPARATOR, text(label), " ", countdown(target - challenge.now()));
+        line +=
+            concat(StringUtil::partSeparator(WIDE_SEPARATOR), text(label), " ", countdown(target - challenge.now()));
     }
     if (const ChallengeRun* run = challenge.displayRun())
-        line += SEPARATOR + replaceFirst(text("attempt"), "{attempt}", run->attemptNumber);
+        line += std::string(StringUtil::partSeparator(WIDE_SEPARATOR)) +
+                replaceFirst(text("attempt"), "{attempt}", run->attemptNumber);
     return getLocalDigits(line);
 }
 

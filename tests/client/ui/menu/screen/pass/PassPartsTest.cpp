@@ -7,29 +7,6 @@
 namespace brannoc {
 namespace {
 
-bool isDigit(char32_t letter) {
-    return (letter >= U'0' && letter <= U'9') || (letter >= U'\u0660' && letter <= U'\u0669') ||
-           (letter >= U'\u06F0' && letter <= U'\u06F9');
-}
-
-/// A middle dot with a digit beside it, over blanks.
-bool dotsANumber(std::string_view text) {
-    const std::u32string letters = decodeUtf8(text);
-    for (std::size_t at = 0; at < letters.size(); ++at) {
-        if (letters[at] != U'\u00B7')
-            continue;
-        std::size_t before = at;
-        while (before > 0 && letters[before - 1] == U' ')
-            --before;
-        std::size_t after = at + 1;
-        while (after < letters.size() && letters[after] == U' ')
-            ++after;
-        if ((before > 0 && isDigit(letters[before - 1])) || (after < letters.size() && isDigit(letters[after])))
-            return true;
-    }
-    return false;
-}
-
 class PassPartsTest : public LobbyFixture, public testing::WithParamInterface<const char*> {
 protected:
     /// The lines of the open dialog that join parts.
@@ -46,7 +23,7 @@ protected:
 
 // Where a zero is written as a dot, "هفتهٔ ۱ · ۸۰ نبرد" reads as "هفتهٔ ۱۰۸۰ نبرد": the pass's rewards and missions
 // join their parts with the language's comma.
-TEST_P(PassPartsTest, TheRewardsAndMissionsSetNoDotBesideANumber) {
+TEST_P(PassPartsTest, TheRewardsAndMissionsJoinTheirPartsWithoutADot) {
     play(concat("language ", GetParam()));
     enterLobby("level=5");
     play(
@@ -59,7 +36,7 @@ TEST_P(PassPartsTest, TheRewardsAndMissionsSetNoDotBesideANumber) {
     EXPECT_FALSE(missions.empty());
     lines.insert(lines.end(), missions.begin(), missions.end());
     for (const std::string& line : lines)
-        EXPECT_FALSE(dotsANumber(line)) << line;
+        EXPECT_EQ(line.find("\u00B7"), std::string::npos) << line;
 }
 INSTANTIATE_TEST_SUITE_P(Languages, PassPartsTest, testing::Values("fa", "ar"));
 
