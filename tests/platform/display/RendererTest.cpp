@@ -219,6 +219,73 @@ TEST_F(RendererTest, APageAtItsOwnScaleShowsItsOwnPixelsPlainOrTinted) {
     }
 }
 
+/// An opaque page whose every texel differs from its neighbours.
+Bitmap opaqueNoise(int side) {
+    Bitmap bitmap(side, side);
+    std::uint32_t state = 12345;
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        state = state * 1664525 + 1013904223;
+        bitmap.pixels[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(state >> 24);
+    }
+    return bitmap;
+}
+
+/// Reading a page in any of these ways turns it from blue-first back for good: the software renderer's fast path gets
+/// each of them wrong.
+TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstAndDrawsItsOwnPixels) {
+    constexpr int SIDE = 200;
+    constexpr double HALF = 128.0 / 255;  // an alpha of 0.5, in a vertex's byte
+    const Bitmap page = opaqueNoise(SIDE);
+    struct Case {
+        BlendMode mode;
+        Color color;
+        double alpha;
+        /// What a channel of the page shows as over one of the background, for a tint of the channel's byte.
+        double (*exact)(double page, double beneath, double tint);
+    };
+    const Case cases[] = {
+        {BlendMode::Normal, 0x80FF40, 1, [](double p, double, double t) { return p * t / 255; }},
+        {BlendMode::Normal, COLOR_WHITE, 0.5, [](double p, double b, double) { return p * HALF + b * (1 - HALF); }},
+        {BlendMode::Add, COLOR_WHITE, 1, [](double p, double b, double) { return std::min(p + b, 255.0); }},
+        {BlendMode::Multiply, COLOR_WHITE, 1, [](double p, double b, double) { return p * b / 255; }},
+    };
+    const double beneath[] = {0, 0, 255};
+    const auto worstMiss = [&](const Case& each) {
+        const Bitmap picture = camera->capture();
+        const int tint[] = {redOf(each.color), greenOf(each.color), blueOf(each.color)};
+        int worst = 0;
+        for (int i = 0; i < SIDE * SIDE; ++i) {
+            const Color seen = picture.colorAt(i % SIDE, i / SIDE);
+            const int shown[] = {redOf(seen), greenOf(seen), blueOf(seen)};
+            for (int channel = 0; channel < 3; ++channel) {
+                const double exact = each.exact(page.pixels[i * 4 + channel], beneath[channel], tint[channel]);
+                worst = std::max(worst, static_cast<int>(std::ceil(std::abs(shown[channel] - exact) - 0.5)));
+            }
+        }
+        return worst;
+    };
+    const Case plain = cases[0];
+    for (const Case& each : cases) {
+        auto image = show(make<Image>(Texture::fromBitmap(page, 2)));
+        image->setColor(COLOR_WHITE);
+        EXPECT_EQ(worstMiss({BlendMode::Normal, COLOR_WHITE, 1, plain.exact}), 0);
+        EXPECT_EQ(camera->stats().blueFirstCalls, 1);
+
+        image->setBlendMode(each.mode);
+        image->setColor(each.color);
+        image->setAlpha(each.alpha);
+        EXPECT_LE(worstMiss(each), 1) << static_cast<int>(each.mode) << " " << std::hex << each.color;
+        EXPECT_EQ(camera->stats().blueFirstCalls, 0);
+
+        image->setBlendMode(BlendMode::Normal);
+        image->setColor(COLOR_WHITE);
+        image->setAlpha(1);
+        EXPECT_EQ(worstMiss({BlendMode::Normal, COLOR_WHITE, 1, plain.exact}), 0);
+        EXPECT_EQ(camera->stats().blueFirstCalls, 0);
+        image->dispose();
+    }
+}
+
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {
     std::vector<Point> notched{{10, 10}, {50, 60}, {90, 10}, {90, 90}, {10, 90}};
     for (int turn = 0; turn < 2; ++turn) {

@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace brannoc {
 namespace {
@@ -11,6 +14,8 @@ namespace {
 /// Deeper levels would mix neighbouring regions of an atlas.
 constexpr int MAX_MIPMAP_LEVEL = 2;
 constexpr int LOG_SIZE = 1024;
+/// From the BGRA8888 texture format extension; the renderer asks for blue-first textures only where the driver has it.
+constexpr GLenum GL_BGRA_EXT = 0x80E1;
 
 void attachShader(GLuint program, GLenum kind, std::string_view defines, std::string_view body) {
     const std::string source =
@@ -23,8 +28,20 @@ void attachShader(GLuint program, GLenum kind, std::string_view defines, std::st
     glDeleteShader(shader);
 }
 
-GLenum layoutOf(const Bitmap& bitmap) {
-    return bitmap.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
+GLenum layoutOf(const Bitmap& bitmap, bool blueFirst) {
+    if (bitmap.format == PixelFormat::Alpha)
+        return GL_RED;
+    return blueFirst ? GL_BGRA_EXT : GL_RGBA;
+}
+
+/// The rows from `top` to `bottom` of a colour bitmap, with red and blue swapped.
+std::vector<std::uint8_t> blueFirstRows(const Bitmap& bitmap, int top, int bottom) {
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * bitmap.bytesPerPixel();
+    const auto first = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(top * rowBytes);
+    std::vector<std::uint8_t> rows(first, first + static_cast<std::ptrdiff_t>((bottom - top) * rowBytes));
+    for (std::size_t i = 0; i + 3 < rows.size(); i += 4)
+        std::swap(rows[i], rows[i + 2]);
+    return rows;
 }
 
 }  // namespace
@@ -70,11 +87,20 @@ GlTexture::~GlTexture() {
     glDeleteTextures(1, &_id);
 }
 
-void GlTexture::upload(const Bitmap& bitmap) {
+void GlTexture::upload(const Bitmap& bitmap, bool blueFirst) {
     bind(0);
     const bool coverage = bitmap.format == PixelFormat::Alpha;
-    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0, layoutOf(bitmap),
-                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    _blueFirst = blueFirst && !coverage;
+    const GLenum layout = layoutOf(bitmap, _blueFirst);
+    // A blue-first texture's internal format is its layout.
+    const GLint stored = coverage ? GL_R8 : _blueFirst ? GL_BGRA_EXT : GL_RGBA8;
+    if (_blueFirst) {
+        const auto rows = blueFirstRows(bitmap, 0, bitmap.height);
+        glTexImage2D(GL_TEXTURE_2D, 0, stored, bitmap.width, bitmap.height, 0, layout, GL_UNSIGNED_BYTE, rows.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, stored, bitmap.width, bitmap.height, 0, layout, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+    }
     if (coverage) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -85,8 +111,14 @@ void GlTexture::upload(const Bitmap& bitmap) {
 
 void GlTexture::uploadRows(const Bitmap& bitmap, int top, int bottom) {
     bind(0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, layoutOf(bitmap), GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data() + static_cast<std::size_t>(top) * bitmap.width * bitmap.bytesPerPixel());
+    const GLenum layout = layoutOf(bitmap, _blueFirst);
+    if (_blueFirst) {
+        const auto rows = blueFirstRows(bitmap, top, bottom);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, layout, GL_UNSIGNED_BYTE, rows.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, layout, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data() + static_cast<std::size_t>(top) * bitmap.width * bitmap.bytesPerPixel());
+    }
     _hasMipmaps = false;
 }
 

@@ -29,10 +29,13 @@ public:
     GlTexture(const GlTexture&) = delete;
     ~GlTexture();
 
-    void upload(const Bitmap& bitmap);
+    /// `blueFirst` holds a colour page with its blue byte first, which a software renderer reads faster where nothing
+    /// blends, tints or minifies it.
+    void upload(const Bitmap& bitmap, bool blueFirst = false);
     void uploadRows(const Bitmap& bitmap, int top, int bottom);
     /// Makes it the target of drawing, at that size; what it held may be lost.
     void bindAsTarget(int width, int height);
+    bool isBlueFirst() const { return _blueFirst; }
     /// Mipmaps are made when first asked for.
     void bind(int unit, bool mipmapped = false);
 
@@ -43,6 +46,7 @@ private:
     int _height = 0;
     bool _hasMipmaps = false;
     bool _usesMipmaps = false;
+    bool _blueFirst = false;
 };
 
 }  // namespace brannoc

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -32,23 +33,44 @@ constexpr unsigned RECOLORED = 2;
 /// The page's own colours, with no vertex colour to multiply them by: a battle's sky and soil, and a multiplication
 /// less for each of their pixels.
 constexpr unsigned UNTINTED = 4;
-constexpr unsigned SHAPE_VARIANTS = 8;
+/// A blue-first page, which has no mipmaps for a bias to choose from.
+constexpr unsigned UNBIASED = 8;
+constexpr unsigned SHAPE_VARIANTS = 16;
 
-unsigned variantOf(const DrawCall& call) {
+unsigned variantOf(const DrawCall& call, bool blueFirst) {
     unsigned variant = call.state.colorMatrix ? RECOLORED : 0U;
     if (call.state.page)
         variant |= call.tinted ? TEXTURED : TEXTURED | UNTINTED;
-    return variant;
+    return blueFirst ? variant | UNBIASED : variant;
+}
+
+/// Whether the software renderer's fast path draws the call exactly once its page is blue-first: it draws the page's
+/// own pixels over nothing, at their own scale or larger. Blending, tints, colour matrices and mipmaps all go astray
+/// there.
+bool readsBlueFirst(const DrawCall& call) {
+    const DrawState& state = call.state;
+    return state.opaque && !call.tinted && !call.minified && !state.colorMatrix &&
+           !std::holds_alternative<Layer>(state.page->source());
 }
 
 std::string definesOf(unsigned variant) {
     std::string defines;
-    for (const auto& [flag, name] :
-         {std::pair{TEXTURED, "TEXTURED"}, std::pair{RECOLORED, "RECOLORED"}, std::pair{UNTINTED, "UNTINTED"}}) {
+    for (const auto& [flag, name] : {std::pair{TEXTURED, "TEXTURED"}, std::pair{RECOLORED, "RECOLORED"},
+                                     std::pair{UNTINTED, "UNTINTED"}, std::pair{UNBIASED, "UNBIASED"}}) {
         if (variant & flag)
             defines.append("#define ").append(name).append("\n");
     }
     return defines;
+}
+
+bool hasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (name == reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))))
+            return true;
+    }
+    return false;
 }
 
 float unit(int channel) {
@@ -105,6 +127,8 @@ struct Renderer::GpuPage {
     /// 0 until it is first filled.
     std::uint32_t revision = 0;
     bool dense = false;
+    /// Every call that has read the page so far reads it exactly when it is blue-first.
+    bool blueFirst = false;
 };
 
 struct Renderer::Target {
@@ -130,6 +154,7 @@ struct Renderer::Gpu {
     std::unique_ptr<ShapeProgram> shapes[SHAPE_VARIANTS];
     GlProgram blurAcross{shaders::COVER_VERTEX, shaders::HALO_FRAGMENT};
     GlProgram blurDown{shaders::COVER_VERTEX, shaders::HALO_FRAGMENT, "#define COMPOSED"};
+    const bool blueFirst = hasExtension("GL_EXT_texture_format_BGRA8888");
     GlTexture unfiltered;
     GlTexture halfBlurred;
     GLuint vertexArray = 0;
@@ -197,8 +222,14 @@ void Renderer::prepare(const DrawList& list) {
         if (!page)
             continue;
         GpuPage& gpuPage = _gpu->pages[page.get()];
-        if (gpuPage.revision == 0)
+        const bool fast = _gpu->blueFirst && readsBlueFirst(call);
+        // The first call that would draw it wrongly turns it back for good.
+        if (gpuPage.blueFirst && !fast)
+            gpuPage.revision = 0;
+        if (gpuPage.revision == 0) {
             gpuPage.source = page;
+            gpuPage.blueFirst = fast;
+        }
         // Once dense, a page stays so: resizing the window to and fro should not keep reading files.
         const bool wantsDenser =
             _dense && !gpuPage.dense && std::holds_alternative<TexturePage::Loader>(page->source());
@@ -216,10 +247,11 @@ void Renderer::update(TexturePage& page, GpuPage& gpuPage) {
 
     ++_stats.pagesUploaded;
     if (const auto* load = std::get_if<TexturePage::Loader>(&page.source()))
-        return gpuPage.texture.upload((*load)(_dense));
+        return gpuPage.texture.upload((*load)(_dense), gpuPage.blueFirst);
     const auto& bitmap = std::get<Bitmap>(page.source());
     const TexturePage::Rows written = page.takeWrittenRows();
-    isNew ? gpuPage.texture.upload(bitmap) : gpuPage.texture.uploadRows(bitmap, written.top, written.bottom);
+    isNew ? gpuPage.texture.upload(bitmap, gpuPage.blueFirst)
+          : gpuPage.texture.uploadRows(bitmap, written.top, written.bottom);
 }
 
 void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
@@ -258,13 +290,16 @@ void Renderer::play(const DrawList& list, const Target& target) {
     std::size_t firstIndex = 0;
     for (const DrawCall& call : list.calls) {
         const DrawState& state = call.state;
-        const ShapeProgram& program = _gpu->shape(variantOf(call));
+        GlTexture* texture = state.page ? &_gpu->pages.at(state.page.get()).texture : nullptr;
+        const bool blueFirst = texture && texture->isBlueFirst();
+        _stats.blueFirstCalls += blueFirst ? 1 : 0;
+        const ShapeProgram& program = _gpu->shape(variantOf(call, blueFirst));
         program.use();
         glUniform4fv(program.view, 1, view);
         if (state.colorMatrix)
             glUniform4fv(program.recolor, 3, state.colorMatrix->cells.data());
-        if (state.page)
-            _gpu->pages.at(state.page.get()).texture.bind(0, call.minified);
+        if (texture)
+            texture->bind(0, call.minified);
         setBlending(state);
         const Rect clip = state.clip.intersection(area);
         glScissor(static_cast<int>(clip.x - area.x),

@@ -29,6 +29,8 @@ struct RenderStats {
     /// Render textures, masks and filters that had changed.
     int layersDrawn = 0;
     int pagesUploaded = 0;
+    /// Calls that read a page held blue-first, the software renderer's fast path.
+    int blueFirstCalls = 0;
 };
 
 class Renderer {

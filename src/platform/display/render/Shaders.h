@@ -27,7 +27,9 @@ uniform highp sampler2D page;
 uniform vec4 recolor[3];
 out vec4 result;
 void main() {
-#if defined(UNTINTED)
+#if defined(UNBIASED)
+    result = texture(page, uv);
+#elif defined(UNTINTED)
     result = texture(page, uv, -0.36);  // the bias keeps the full raster down to a scale of 0.55
 #elif defined(TEXTURED)
     result = tint * texture(page, uv, -0.36);
