@@ -16,7 +16,7 @@ void BattleSky::paint(Painter& painter) {
     const auto cover = ground && !scale9Grid() ? SoilCover::over(*ground, *this) : std::nullopt;
     if (!cover)
         return Image::paint(painter);
-    paintParts(painter, cover->visibleParts(outline()));
+    paintParts(painter, cover->visibleParts(outline(), true));
 }
 
 }  // namespace brannoc

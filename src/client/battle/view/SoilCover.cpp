@@ -135,7 +135,7 @@ std::optional<SoilCover> SoilCover::over(const TerrainView& ground, const Displa
     return SoilCover(std::move(top), toSpace.apply(Point(0, ground.soilBottom())).y);
 }
 
-std::vector<std::vector<Point>> SoilCover::visibleParts(const std::vector<Point>& polygon) const {
+std::vector<std::vector<Point>> SoilCover::visibleParts(const std::vector<Point>& polygon, bool upright) const {
     if (polygon.size() < 3)
         return {};
     const auto [left, right] = std::ranges::minmax(polygon, {}, &Point::x);
@@ -184,6 +184,13 @@ std::vector<std::vector<Point>> SoilCover::visibleParts(const std::vector<Point>
             continue;
         clipAt<true>(below, a.x, false, side);
         clipAt<true>(side, b.x, true, slab);
+        if (upright) {
+            const double level = std::min(a.y, b.y);
+            clipAt<false>(slab, level, true, shown);
+            keep(parts, shown);
+            clipAt<false>(slab, level, false, side);
+            slab.swap(side);
+        }
         clipAbove(slab, a, b, shown);
         keep(parts, shown);
     }

@@ -22,7 +22,9 @@ public:
 
     /// What can be seen of a convex polygon of the space: convex polygons, none where the soil hides all of it. A part
     /// that lies wholly above the soil's highest point comes back as one piece.
-    std::vector<std::vector<Point>> visibleParts(const std::vector<Point>& polygon) const;
+    /// `upright` splits each column above the soil into the upright part down to its lower side's higher end and the
+    /// wedge beneath: an opaque picture drawn on rectangles is filled several times faster by a software renderer.
+    std::vector<std::vector<Point>> visibleParts(const std::vector<Point>& polygon, bool upright = false) const;
 
 private:
     SoilCover(std::vector<Point> top, double bottom) : _top(std::move(top)), _bottom(bottom) {}
