@@ -6,8 +6,11 @@
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "client/battle/BusyBattle.h"
 #include "client/battle/controller/BattleSession.h"
@@ -48,6 +51,9 @@ constexpr double FIRST_FRAME_FACTOR = 1.5;
 constexpr double LOBBY_BUDGET_S = 1;
 constexpr double BATTLE_CPU_FACTOR = 2;
 constexpr double BATTLE_MEMORY_MB = 100;
+/// The CPU a frame of the bare window and of the 3v3 swings by a third from one process to the next on a busy
+/// machine, so each is measured this many times, in turn, and the medians are compared.
+constexpr int CPU_ROUNDS = 3;
 
 /// Keeps to 60 frames a second, and counts the frames whose work took longer than one.
 class FramePace {
@@ -306,6 +312,18 @@ Value measureBattle() {
                           {"late", pace.late()}});
 }
 
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+std::string spread(const std::vector<double>& values) {
+    const auto [lowest, highest] = std::ranges::minmax(values);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f-%.1f ms over %zu runs", lowest, highest, values.size());
+    return text;
+}
+
 /// One row of the table: the figure, its bound if it has one, and the machine's load when it was measured.
 void printRow(const std::string& what, double figure, const char* unit, double bound, double load) {
     if (bound > 0) {
@@ -330,34 +348,40 @@ void compareWithBareWindow(benchmark::State& state) {
         const Value start = parseJson(runProbe("start", {deviceFolder, serverFolder}));
         const double battleLoad = machineLoad();
         const Value battle = parseJson(runProbe("battle"));
+        std::vector<double> bareCpu{bare["cpuPerFrameMs"].asNumber()};
+        std::vector<double> battleCpu{battle["cpuPerFrameMs"].asNumber()};
+        for (int round = 1; round < CPU_ROUNDS; ++round) {
+            bareCpu.push_back(parseJson(runProbe("bare-window"))["cpuPerFrameMs"].asNumber());
+            battleCpu.push_back(parseJson(runProbe("battle"))["cpuPerFrameMs"].asNumber());
+        }
 
         const double fixedS = SceneTransition::CLOSE_SECONDS + SceneTransition::SETTLE_SECONDS +
                               SceneTransition::OPEN_DELAY_SECONDS + SceneTransition::OPEN_SECONDS;
         const double firstFrameBound = FIRST_FRAME_FACTOR * bare["firstFrameS"].asNumber();
-        const double cpuBound = BATTLE_CPU_FACTOR * bare["cpuPerFrameMs"].asNumber();
+        const double cpuBound = BATTLE_CPU_FACTOR * median(bareCpu);
         const double memoryBound = bare["residentMb"].asNumber() + BATTLE_MEMORY_MB;
         std::printf("\nDrawn by %s at %d by %d\n%-50s %12s %12s  %-5s  %5s\n", bare["renderer"].asText().c_str(), WIDTH,
                     HEIGHT, "", "figure", "bound", "", "load");
         printRow("bare window: first frame", bare["firstFrameS"].asNumber(), "s", 0, bareLoad);
-        printRow("bare window: CPU a frame, all threads", bare["cpuPerFrameMs"].asNumber(), "ms", 0, bareLoad);
+        printRow("bare window: CPU a frame, all threads, median", median(bareCpu), "ms", 0, bareLoad);
         printRow("bare window: memory", bare["residentMb"].asNumber(), "MB", 0, bareLoad);
         printRow("game: first frame", start["firstFrameS"].asNumber(), "s", firstFrameBound, startLoad);
         printRow("returning player: the cover starts to close", start["coverS"].asNumber(), "s", 0, startLoad);
         printRow("returning player: lobby scene begins", start["lobbySceneS"].asNumber(), "s", 0, startLoad);
         printRow(concat("returning player: lobby open (1 s + ", fixedS, " s cover)"), start["lobbyOpenS"].asNumber(),
                  "s", LOBBY_BUDGET_S + fixedS, startLoad);
-        printRow("3v3: CPU a frame, all threads", battle["cpuPerFrameMs"].asNumber(), "ms", cpuBound, battleLoad);
+        printRow("3v3: CPU a frame, all threads, median", median(battleCpu), "ms", cpuBound, battleLoad);
+        std::printf("CPU a frame: bare window %s, 3v3 %s\n", spread(bareCpu).c_str(), spread(battleCpu).c_str());
         printRow("3v3: memory", battle["residentMb"].asNumber(), "MB", memoryBound, battleLoad);
         std::printf("3v3: %d frames drawn, %d of them took longer than a 60th of a second\n\n",
                     battle["frames"].asInt(), battle["late"].asInt());
 
         const bool held = start["firstFrameS"].asNumber() <= firstFrameBound &&
-                          start["lobbyOpenS"].asNumber() <= LOBBY_BUDGET_S + fixedS &&
-                          battle["cpuPerFrameMs"].asNumber() <= cpuBound &&
+                          start["lobbyOpenS"].asNumber() <= LOBBY_BUDGET_S + fixedS && median(battleCpu) <= cpuBound &&
                           battle["residentMb"].asNumber() <= memoryBound;
         state.counters["firstFrameS"] = start["firstFrameS"].asNumber();
         state.counters["lobbyS"] = start["lobbyOpenS"].asNumber();
-        state.counters["battleCpuMs"] = battle["cpuPerFrameMs"].asNumber();
+        state.counters["battleCpuMs"] = median(battleCpu);
         state.counters["battleMb"] = battle["residentMb"].asNumber();
         state.SetLabel(held ? "within budget" : "OVER BUDGET");
     }
