@@ -37,13 +37,18 @@ double percentile(std::vector<double> times, int percent) {
 /// Run it with SDL_VIDEODRIVER=offscreen.
 void playBattleScene(benchmark::State& state) {
     Journey journey;
-    journey.run(BUSY_THREE_ON_THREE);
+    journey.run(BUSY_LOBBY);
     GlSurface surface("", stage().screenWidth(), stage().screenHeight());
     Frame frame;
+    enterBusyBattle(journey, [&] {
+        stage().record(frame);
+        surface.renderer().render(frame);
+    });
     std::vector<double> ownMs;
     std::vector<double> drawMs;
     std::vector<double> totalMs;
     int drawCalls = 0;
+    int blueFirstCalls = 0;
 
     for (auto _ : state) {
         journey.run(FIRE_ONCE);
@@ -63,6 +68,7 @@ void playBattleScene(benchmark::State& state) {
             drawMs.push_back(std::chrono::duration<double, std::milli>(end - drawStart).count());
             totalMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             drawCalls = std::max(drawCalls, surface.renderer().stats().drawCalls);
+            blueFirstCalls += surface.renderer().stats().blueFirstCalls;
         }
     }
     const double ownP99 = percentile(ownMs, 99);
@@ -73,6 +79,7 @@ void playBattleScene(benchmark::State& state) {
     state.counters["totalMedianMs"] = percentile(totalMs, 50);
     state.counters["totalP99Ms"] = totalP99;
     state.counters["drawCalls"] = drawCalls;
+    state.counters["blueFirstCalls"] = static_cast<double>(blueFirstCalls) / static_cast<double>(ownMs.size());
     const bool within = ownP99 <= OWN_BUDGET_MS && totalP99 <= FRAME_BUDGET_MS && drawCalls <= MAX_DRAW_CALLS;
     state.SetLabel(within ? "within budget" : "OVER BUDGET");
 }

@@ -2,14 +2,21 @@
 
 // A 3v3 at 1600 by 720 whose six tanks carry the busiest weapons; the bots' shots miss, and nobody dies.
 
+#include <functional>
+
 namespace brannoc::drive {
 
-inline constexpr char BUSY_THREE_ON_THREE[] = R"(
+class Journey;
+
+/// A returning player in the lobby, and a server whose bots fight such a 3v3.
+inline constexpr char BUSY_LOBBY[] = R"(
     player tutorial=done level=10 cards=9 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
     server rig skill=0 health=20000 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
-    wait scene SCENE_MENU
-    search 3v3
-    wait scene SCENE_BATTLE 120s)";
+    wait scene SCENE_MENU)";
+
+/// From the lobby, as a player goes: a second on its battle screen, then the search and the cross-fade into the 3v3,
+/// with `draw` after every tick, so that the renderer meets the battle's pages where a player's does.
+void enterBusyBattle(Journey& journey, const std::function<void()>& draw);
 
 /// Runs up to the next shooting phase, in which the player has fired.
 inline constexpr char FIRE_ONCE[] = R"(

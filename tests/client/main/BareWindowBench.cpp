@@ -281,16 +281,23 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
                           {"residentMb", residentMegabytes()}});
 }
 
-// The game in a 3v3, during the shooting phases, drawn 60 times a second.
+// The game in a 3v3 reached from the lobby, during the shooting phases, drawn 60 times a second.
 
 Value measureBattle() {
     drive::Journey journey;
-    journey.run(drive::BUSY_THREE_ON_THREE);
+    journey.run(drive::BUSY_LOBBY);
     GlSurface surface("", stage().screenWidth(), stage().screenHeight());
     SDL_ShowWindow(surface.window());
     Frame frame;
+    const auto draw = [&] {
+        stage().record(frame);
+        surface.renderer().render(frame);
+        present(surface.window());
+    };
+    drive::enterBusyBattle(journey, draw);
     FramePace pace;
     FrameCost cost;
+    int blueFirstCalls = 0;
     for (int phase = 0; phase < BATTLE_PHASES; ++phase) {
         journey.run(drive::FIRE_ONCE);
         pace.start();
@@ -299,17 +306,17 @@ Value measureBattle() {
             journey.game().clock().advance(TICK_MS);
             journey.game().server().step();
             loop().tick();
-            stage().record(frame);
-            surface.renderer().render(frame);
-            present(surface.window());
+            draw();
             cost.stop();
+            blueFirstCalls += surface.renderer().stats().blueFirstCalls;
             pace.wait();
         }
     }
     return Value::object({{"cpuPerFrameMs", cost.perFrameMs()},
                           {"residentMb", residentMegabytes()},
                           {"frames", cost.frames()},
-                          {"late", pace.late()}});
+                          {"late", pace.late()},
+                          {"blueFirstCallsPerFrame", static_cast<double>(blueFirstCalls) / cost.frames()}});
 }
 
 double median(std::vector<double> values) {
@@ -373,8 +380,10 @@ void compareWithBareWindow(benchmark::State& state) {
         printRow("3v3: CPU a frame, all threads, median", median(battleCpu), "ms", cpuBound, battleLoad);
         std::printf("CPU a frame: bare window %s, 3v3 %s\n", spread(bareCpu).c_str(), spread(battleCpu).c_str());
         printRow("3v3: memory", battle["residentMb"].asNumber(), "MB", memoryBound, battleLoad);
-        std::printf("3v3: %d frames drawn, %d of them took longer than a 60th of a second\n\n",
-                    battle["frames"].asInt(), battle["late"].asInt());
+        std::printf(
+            "3v3: %d frames drawn, %d of them took longer than a 60th of a second; %.1f calls a frame read a "
+            "page held blue-first\n\n",
+            battle["frames"].asInt(), battle["late"].asInt(), battle["blueFirstCallsPerFrame"].asNumber());
 
         const bool held = start["firstFrameS"].asNumber() <= firstFrameBound &&
                           start["lobbyOpenS"].asNumber() <= LOBBY_BUDGET_S + fixedS && median(battleCpu) <= cpuBound &&
