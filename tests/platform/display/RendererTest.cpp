@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "platform/display/Image.h"
@@ -230,60 +232,124 @@ Bitmap opaqueNoise(int side) {
     return bitmap;
 }
 
-/// Reading a page in any of these ways turns it from blue-first back for good: the software renderer's fast path gets
-/// each of them wrong.
-TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstAndDrawsItsOwnPixels) {
+/// A page that is loaded when first drawn, as the game's are, and counts its loads.
+struct LoadedPage {
+    explicit LoadedPage(Bitmap bitmap)
+        : page(std::make_shared<TexturePage>(TexturePage::Loader([this, bitmap](bool) {
+              ++loads;
+              return bitmap;
+          }))),
+          texture({.page = page, .width = bitmap.width / 2.0, .height = bitmap.height / 2.0, .opaque = true}) {}
+
+    int loads = 0;
+    std::shared_ptr<TexturePage> page;
+    Texture texture;
+};
+
+/// The largest difference of any channel in the top left `side` pixels from `exact`, which gives what a channel of the
+/// page's texel shows as over the background's.
+int worstMiss(const Bitmap& picture, const Bitmap& page, int side,
+              const std::function<double(const std::uint8_t* texel, int channel, double beneath)>& exact) {
+    const double beneath[] = {0, 0, 255};
+    int worst = 0;
+    for (int i = 0; i < side * side; ++i) {
+        const int x = i % side, y = i / side;
+        const Color seen = picture.colorAt(x, y);
+        const int shown[] = {redOf(seen), greenOf(seen), blueOf(seen)};
+        const std::uint8_t* texel = &page.pixels[(y * page.width + x) * 4];
+        for (int channel = 0; channel < 3; ++channel) {
+            const double expected = exact(texel, channel, beneath[channel]);
+            worst = std::max(worst, static_cast<int>(std::ceil(std::abs(shown[channel] - expected) - 0.5)));
+        }
+    }
+    return worst;
+}
+
+double itself(const std::uint8_t* texel, int channel, double /*beneath*/) {
+    return texel[channel];
+}
+
+/// Reading a page in any of these ways turns it from blue-first back: the software renderer's fast path gets each of
+/// them wrong. Read only plainly for a while, it is held blue-first again. Neither turn reads its file again.
+TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt) {
     constexpr int SIDE = 200;
+    constexpr int MOST_FRAMES_TO_TURN = 200;
     constexpr double HALF = 128.0 / 255;  // an alpha of 0.5, in a vertex's byte
-    const Bitmap page = opaqueNoise(SIDE);
+    const Bitmap noise = opaqueNoise(SIDE);
+    const ColorMatrix grey = ColorMatrix().saturation(-1);
     struct Case {
-        BlendMode mode;
-        Color color;
-        double alpha;
-        /// What a channel of the page shows as over one of the background, for a tint of the channel's byte.
-        double (*exact)(double page, double beneath, double tint);
+        std::function<void(Image&)> change;
+        std::function<double(const std::uint8_t* texel, int channel, double beneath)> exact;
     };
     const Case cases[] = {
-        {BlendMode::Normal, 0x80FF40, 1, [](double p, double, double t) { return p * t / 255; }},
-        {BlendMode::Normal, COLOR_WHITE, 0.5, [](double p, double b, double) { return p * HALF + b * (1 - HALF); }},
-        {BlendMode::Add, COLOR_WHITE, 1, [](double p, double b, double) { return std::min(p + b, 255.0); }},
-        {BlendMode::Multiply, COLOR_WHITE, 1, [](double p, double b, double) { return p * b / 255; }},
+        {[](Image& image) { image.setColor(0x80FF40); },
+         [](const std::uint8_t* p, int c, double) {
+             return p[c] * std::array{0x80, 0xFF, 0x40}[c] / 255.0;
+         }},
+        {[](Image& image) { image.setAlpha(0.5); },
+         [&](const std::uint8_t* p, int c, double b) { return p[c] * HALF + b * (1 - HALF); }},
+        {[](Image& image) { image.setBlendMode(BlendMode::Add); },
+         [](const std::uint8_t* p, int c, double b) { return std::min(p[c] + b, 255.0); }},
+        {[](Image& image) { image.setBlendMode(BlendMode::Multiply); },
+         [](const std::uint8_t* p, int c, double b) { return p[c] * b / 255; }},
+        {[&](Image& image) { image.setFilter(grey); },
+         [&](const std::uint8_t* p, int c, double) {
+             const float* row = &grey.cells[static_cast<std::size_t>(c) * 4];
+             return std::clamp(row[0] * p[0] + row[1] * p[1] + row[2] * p[2] + row[3] * 255.0, 0.0, 255.0);
+         }},
     };
-    const double beneath[] = {0, 0, 255};
-    const auto worstMiss = [&](const Case& each) {
-        const Bitmap picture = camera->capture();
-        const int tint[] = {redOf(each.color), greenOf(each.color), blueOf(each.color)};
-        int worst = 0;
-        for (int i = 0; i < SIDE * SIDE; ++i) {
-            const Color seen = picture.colorAt(i % SIDE, i / SIDE);
-            const int shown[] = {redOf(seen), greenOf(seen), blueOf(seen)};
-            for (int channel = 0; channel < 3; ++channel) {
-                const double exact = each.exact(page.pixels[i * 4 + channel], beneath[channel], tint[channel]);
-                worst = std::max(worst, static_cast<int>(std::ceil(std::abs(shown[channel] - exact) - 0.5)));
-            }
-        }
-        return worst;
-    };
-    const Case plain = cases[0];
     for (const Case& each : cases) {
-        auto image = show(make<Image>(Texture::fromBitmap(page, 2)));
-        image->setColor(COLOR_WHITE);
-        EXPECT_EQ(worstMiss({BlendMode::Normal, COLOR_WHITE, 1, plain.exact}), 0);
+        LoadedPage loaded(noise);
+        auto image = show(make<Image>(loaded.texture));
+        EXPECT_EQ(worstMiss(camera->capture(), noise, SIDE, itself), 0);
         EXPECT_EQ(camera->stats().blueFirstCalls, 1);
 
-        image->setBlendMode(each.mode);
-        image->setColor(each.color);
-        image->setAlpha(each.alpha);
-        EXPECT_LE(worstMiss(each), 1) << static_cast<int>(each.mode) << " " << std::hex << each.color;
+        each.change(*image);
+        EXPECT_LE(worstMiss(camera->capture(), noise, SIDE, each.exact), 1);
         EXPECT_EQ(camera->stats().blueFirstCalls, 0);
+        EXPECT_EQ(camera->stats().pagesTurned, 1);
 
-        image->setBlendMode(BlendMode::Normal);
-        image->setColor(COLOR_WHITE);
-        image->setAlpha(1);
-        EXPECT_EQ(worstMiss({BlendMode::Normal, COLOR_WHITE, 1, plain.exact}), 0);
-        EXPECT_EQ(camera->stats().blueFirstCalls, 0);
+        image->dispose();
+        image = show(make<Image>(loaded.texture));
+        EXPECT_EQ(worstMiss(camera->capture(), noise, SIDE, itself), 0);
+        int frames = 1;
+        for (; camera->stats().blueFirstCalls == 0 && frames < MOST_FRAMES_TO_TURN; ++frames)
+            camera->capture();
+        EXPECT_GT(frames, 1);
+        EXPECT_LT(frames, MOST_FRAMES_TO_TURN);
+        EXPECT_EQ(worstMiss(camera->capture(), noise, SIDE, itself), 0);
+        EXPECT_EQ(camera->stats().blueFirstCalls, 1);
+        EXPECT_EQ(loaded.loads, 1);
         image->dispose();
     }
+}
+
+/// A frame that reads a page both plainly and minified holds it as the slower call needs; the plain one, which covers
+/// the stage, draws its pixels exactly either way, and the minified one as though the page had never been blue-first.
+TEST_F(RendererTest, APageReadPlainlyAndMinifiedInOneFrameIsLoadedOnceAndDrawnRight) {
+    constexpr int SIDE = 200;
+    constexpr int PLAIN_SIDE = 100;
+    const Bitmap noise = opaqueNoise(SIDE);
+    LoadedPage loaded(noise);
+    show(make<Image>(loaded.texture));
+    const auto small = show(make<Image>(loaded.texture), 60, 60);
+    small->setScale(0.25);
+    const Bitmap first = camera->capture();
+    EXPECT_EQ(worstMiss(first, noise, PLAIN_SIDE, itself), 0);
+    EXPECT_EQ(camera->stats().blueFirstCalls, 0);
+    EXPECT_EQ(camera->stats().pagesUploaded, 1);
+
+    small->setVisible(false);
+    for (int frame = 0; frame < 200 && camera->stats().blueFirstCalls == 0; ++frame)
+        camera->capture();
+    EXPECT_EQ(camera->stats().blueFirstCalls, 1);
+    small->setVisible(true);
+    const Bitmap again = camera->capture();
+    EXPECT_EQ(camera->stats().blueFirstCalls, 0);
+    EXPECT_EQ(camera->stats().pagesTurned, 1);
+    EXPECT_EQ(camera->stats().pagesUploaded, 0);
+    EXPECT_EQ(loaded.loads, 1);
+    EXPECT_EQ(again.pixels, first.pixels);
 }
 
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {

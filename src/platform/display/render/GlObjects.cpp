@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -14,8 +15,9 @@ namespace {
 /// Deeper levels would mix neighbouring regions of an atlas.
 constexpr int MAX_MIPMAP_LEVEL = 2;
 constexpr int LOG_SIZE = 1024;
-/// From the BGRA8888 texture format extension; the renderer asks for blue-first textures only where the driver has it.
-constexpr GLenum GL_BGRA_EXT = 0x80E1;
+/// From the BGRA8888 texture format extension, whose header may not be there; the renderer asks for blue-first textures
+/// only where the driver has it.
+constexpr GLenum BLUE_FIRST_LAYOUT = 0x80E1;
 
 void attachShader(GLuint program, GLenum kind, std::string_view defines, std::string_view body) {
     const std::string source =
@@ -31,17 +33,12 @@ void attachShader(GLuint program, GLenum kind, std::string_view defines, std::st
 GLenum layoutOf(const Bitmap& bitmap, bool blueFirst) {
     if (bitmap.format == PixelFormat::Alpha)
         return GL_RED;
-    return blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    return blueFirst ? BLUE_FIRST_LAYOUT : GL_RGBA;
 }
 
-/// The rows from `top` to `bottom` of a colour bitmap, with red and blue swapped.
-std::vector<std::uint8_t> blueFirstRows(const Bitmap& bitmap, int top, int bottom) {
-    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * bitmap.bytesPerPixel();
-    const auto first = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(top * rowBytes);
-    std::vector<std::uint8_t> rows(first, first + static_cast<std::ptrdiff_t>((bottom - top) * rowBytes));
-    for (std::size_t i = 0; i + 3 < rows.size(); i += 4)
-        std::swap(rows[i], rows[i + 2]);
-    return rows;
+void swapRedAndBlue(std::span<std::uint8_t> pixels) {
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+        std::swap(pixels[i], pixels[i + 2]);
 }
 
 }  // namespace
@@ -88,20 +85,17 @@ GlTexture::~GlTexture() {
 }
 
 void GlTexture::upload(const Bitmap& bitmap, bool blueFirst) {
+    if (blueFirst && bitmap.format == PixelFormat::Rgba)
+        return upload(Bitmap(bitmap), true);
     bind(0);
-    const bool coverage = bitmap.format == PixelFormat::Alpha;
-    _blueFirst = blueFirst && !coverage;
-    const GLenum layout = layoutOf(bitmap, _blueFirst);
-    // A blue-first texture's internal format is its layout.
-    const GLint stored = coverage ? GL_R8 : _blueFirst ? GL_BGRA_EXT : GL_RGBA8;
-    if (_blueFirst) {
-        const auto rows = blueFirstRows(bitmap, 0, bitmap.height);
-        glTexImage2D(GL_TEXTURE_2D, 0, stored, bitmap.width, bitmap.height, 0, layout, GL_UNSIGNED_BYTE, rows.data());
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, stored, bitmap.width, bitmap.height, 0, layout, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
-    }
-    if (coverage) {
+    _width = bitmap.width;
+    _height = bitmap.height;
+    _isTarget = false;
+    _blueFirst = false;
+    _coverage = bitmap.format == PixelFormat::Alpha;
+    glTexImage2D(GL_TEXTURE_2D, 0, _coverage ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
+                 layoutOf(bitmap, false), GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (_coverage) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
@@ -109,15 +103,34 @@ void GlTexture::upload(const Bitmap& bitmap, bool blueFirst) {
     _hasMipmaps = false;
 }
 
+void GlTexture::upload(Bitmap&& bitmap, bool blueFirst) {
+    if (!blueFirst || bitmap.format != PixelFormat::Rgba)
+        return upload(std::as_const(bitmap), false);
+    swapRedAndBlue(bitmap.pixels);
+    bind(0);
+    _width = bitmap.width;
+    _height = bitmap.height;
+    _isTarget = false;
+    _blueFirst = true;
+    _coverage = false;
+    // A blue-first texture's internal format is its layout.
+    glTexImage2D(GL_TEXTURE_2D, 0, BLUE_FIRST_LAYOUT, bitmap.width, bitmap.height, 0, BLUE_FIRST_LAYOUT,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    _hasMipmaps = false;
+}
+
 void GlTexture::uploadRows(const Bitmap& bitmap, int top, int bottom) {
     bind(0);
-    const GLenum layout = layoutOf(bitmap, _blueFirst);
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * bitmap.bytesPerPixel();
+    const std::uint8_t* first = bitmap.pixels.data() + static_cast<std::size_t>(top) * rowBytes;
     if (_blueFirst) {
-        const auto rows = blueFirstRows(bitmap, top, bottom);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, layout, GL_UNSIGNED_BYTE, rows.data());
+        std::vector<std::uint8_t> rows(first, first + static_cast<std::size_t>(bottom - top) * rowBytes);
+        swapRedAndBlue(rows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, BLUE_FIRST_LAYOUT, GL_UNSIGNED_BYTE,
+                        rows.data());
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, layout, GL_UNSIGNED_BYTE,
-                        bitmap.pixels.data() + static_cast<std::size_t>(top) * bitmap.width * bitmap.bytesPerPixel());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, layoutOf(bitmap, false), GL_UNSIGNED_BYTE,
+                        first);
     }
     _hasMipmaps = false;
 }
@@ -126,14 +139,40 @@ void GlTexture::bindAsTarget(int width, int height) {
     if (!_framebuffer)
         glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    if (width != _width || height != _height) {
+    if (!_isTarget || width != _width || height != _height) {
         _width = width;
         _height = height;
+        _isTarget = true;
+        _blueFirst = false;
+        _coverage = false;
+        _hasMipmaps = false;
         bind(0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
     }
     glViewport(0, 0, width, height);
+}
+
+Bitmap GlTexture::read() {
+    if (!_framebuffer)
+        glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+    Bitmap bitmap(_width, _height);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void GlTexture::swap(GlTexture& other) noexcept {
+    std::swap(_id, other._id);
+    std::swap(_framebuffer, other._framebuffer);
+    std::swap(_width, other._width);
+    std::swap(_height, other._height);
+    std::swap(_isTarget, other._isTarget);
+    std::swap(_hasMipmaps, other._hasMipmaps);
+    std::swap(_usesMipmaps, other._usesMipmaps);
+    std::swap(_blueFirst, other._blueFirst);
+    std::swap(_coverage, other._coverage);
 }
 
 void GlTexture::bind(int unit, bool mipmapped) {

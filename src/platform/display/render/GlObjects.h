@@ -27,15 +27,27 @@ class GlTexture {
 public:
     GlTexture();
     GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture();
 
     /// `blueFirst` holds a colour page with its blue byte first, which a software renderer reads faster where nothing
-    /// blends, tints or minifies it.
+    /// blends, tints or minifies it. This one copies the bitmap to turn it round.
     void upload(const Bitmap& bitmap, bool blueFirst = false);
+    /// Turns the bitmap's own bytes round instead.
+    void upload(Bitmap&& bitmap, bool blueFirst);
     void uploadRows(const Bitmap& bitmap, int top, int bottom);
     /// Makes it the target of drawing, at that size; what it held may be lost.
     void bindAsTarget(int width, int height);
+    /// What it holds, red first, whichever way round it holds it. Only for one that is not blue-first: the driver need
+    /// not be able to read those.
+    Bitmap read();
+    void swap(GlTexture& other) noexcept;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
     bool isBlueFirst() const { return _blueFirst; }
+    /// One channel of coverage, which is never blue-first.
+    bool isCoverage() const { return _coverage; }
     /// Mipmaps are made when first asked for.
     void bind(int unit, bool mipmapped = false);
 
@@ -44,9 +56,12 @@ private:
     unsigned _framebuffer = 0;
     int _width = 0;
     int _height = 0;
+    /// Its pixels were made by drawing into it, not uploaded.
+    bool _isTarget = false;
     bool _hasMipmaps = false;
     bool _usesMipmaps = false;
     bool _blueFirst = false;
+    bool _coverage = false;
 };
 
 }  // namespace brannoc

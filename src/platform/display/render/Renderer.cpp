@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/display/TexturePage.h"
 #include "platform/display/render/GlObjects.h"
@@ -36,12 +37,27 @@ constexpr unsigned UNTINTED = 4;
 /// A blue-first page, which has no mipmaps for a bias to choose from.
 constexpr unsigned UNBIASED = 8;
 constexpr unsigned SHAPE_VARIANTS = 16;
+/// Every combination that `variantOf` gives, all built at the start so that none can fail in the middle of a frame.
+constexpr unsigned SHAPES_DRAWN[] = {0,
+                                     RECOLORED,
+                                     TEXTURED,
+                                     TEXTURED | RECOLORED,
+                                     TEXTURED | UNTINTED,
+                                     TEXTURED | UNTINTED | RECOLORED,
+                                     TEXTURED | UNTINTED | UNBIASED};
+
+/// After this many frames in a row in which only calls that read it exactly blue-first drew it, a page is turned
+/// blue-first again. Each time it is turned back, it waits twice as long, up to `1 << MAX_WAIT_DOUBLINGS` times that.
+constexpr int FRAMES_BEFORE_BLUE_FIRST = 30;
+constexpr int MAX_WAIT_DOUBLINGS = 5;
 
 unsigned variantOf(const DrawCall& call, bool blueFirst) {
     unsigned variant = call.state.colorMatrix ? RECOLORED : 0U;
     if (call.state.page)
         variant |= call.tinted ? TEXTURED : TEXTURED | UNTINTED;
-    return blueFirst ? variant | UNBIASED : variant;
+    // Only a call that reads the page exactly as it is leaves out the bias; any other reads a blue-first page right
+    // with it too, as the page has no mipmaps.
+    return blueFirst && variant == (TEXTURED | UNTINTED) ? variant | UNBIASED : variant;
 }
 
 /// Whether the software renderer's fast path draws the call exactly once its page is blue-first: it draws the page's
@@ -127,8 +143,17 @@ struct Renderer::GpuPage {
     /// 0 until it is first filled.
     std::uint32_t revision = 0;
     bool dense = false;
-    /// Every call that has read the page so far reads it exactly when it is blue-first.
+    /// Whether it is to be held blue-first this frame, which `texture` follows before anything draws.
     bool blueFirst = false;
+    /// The last frame that read it, and whether every call of that frame reads it exactly when it is blue-first.
+    std::uint64_t readInFrame = 0;
+    bool onlyFastReads = false;
+    /// Frames in a row that read it only so.
+    int fastFrames = 0;
+    /// How often it was turned back from blue-first.
+    int turnsBack = 0;
+
+    bool needsTurning() const { return revision != 0 && !texture.isCoverage() && texture.isBlueFirst() != blueFirst; }
 };
 
 struct Renderer::Target {
@@ -139,27 +164,25 @@ struct Renderer::Target {
 
 struct Renderer::Gpu {
     Gpu() {
-        // The rest are built when first needed; these show at once whether the driver can build them at all.
-        for (const unsigned variant : {0U, RECOLORED, TEXTURED, TEXTURED | RECOLORED})
-            shape(variant);
+        for (const unsigned variant : SHAPES_DRAWN)
+            shapes[variant] = std::make_unique<ShapeProgram>(definesOf(variant));
     }
 
-    const ShapeProgram& shape(unsigned variant) {
-        auto& program = shapes[variant];
-        if (!program)
-            program = std::make_unique<ShapeProgram>(definesOf(variant));
-        return *program;
-    }
+    const ShapeProgram& shape(unsigned variant) const { return *shapes[variant]; }
 
     std::unique_ptr<ShapeProgram> shapes[SHAPE_VARIANTS];
     GlProgram blurAcross{shaders::COVER_VERTEX, shaders::HALO_FRAGMENT};
     GlProgram blurDown{shaders::COVER_VERTEX, shaders::HALO_FRAGMENT, "#define COMPOSED"};
+    GlProgram copy{shaders::COVER_VERTEX, shaders::COPY_FRAGMENT};
     const bool blueFirst = hasExtension("GL_EXT_texture_format_BGRA8888");
     GlTexture unfiltered;
     GlTexture halfBlurred;
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
     std::unordered_map<const TexturePage*, GpuPage> pages;
+    std::uint64_t frame = 0;
+    /// The pages that this frame reads.
+    std::vector<GpuPage*> read;
 };
 
 Renderer::Renderer() : _gpu(std::make_unique<Gpu>()) {
@@ -213,7 +236,42 @@ void Renderer::prepare(const Frame& frame) {
     _stats = {};
     _dense = frame.density > DENSE_SCREEN;
     std::erase_if(_gpu->pages, [](const auto& entry) { return entry.second.source.expired(); });
+    ++_gpu->frame;
+    _gpu->read.clear();
+    judge(frame.content);
+    for (GpuPage* gpuPage : _gpu->read) {
+        GpuPage& page = *gpuPage;
+        const bool fast = page.onlyFastReads && !page.texture.isCoverage();
+        page.fastFrames = fast ? page.fastFrames + 1 : 0;
+        const bool wasBlueFirst = page.blueFirst;
+        // A new page takes the format that its first frame reads it in.
+        page.blueFirst =
+            fast && (page.blueFirst || page.revision == 0 ||
+                     page.fastFrames >= FRAMES_BEFORE_BLUE_FIRST << std::min(page.turnsBack, MAX_WAIT_DOUBLINGS));
+        page.turnsBack += wasBlueFirst && !page.blueFirst ? 1 : 0;
+    }
     prepare(frame.content);
+}
+
+void Renderer::judge(const DrawList& list) {
+    for (const DrawCall& call : list.calls) {
+        const auto& page = call.state.page;
+        if (!page)
+            continue;
+        GpuPage& gpuPage = _gpu->pages[page.get()];
+        if (gpuPage.readInFrame != _gpu->frame) {
+            gpuPage.readInFrame = _gpu->frame;
+            gpuPage.onlyFastReads = true;
+            if (gpuPage.revision == 0)
+                gpuPage.source = page;
+            _gpu->read.push_back(&gpuPage);
+            // A layer's content is read only when the layer is drawn again.
+            const auto* layer = std::get_if<Layer>(&page->source());
+            if (layer && gpuPage.revision != page->revision())
+                judge(layer->content);
+        }
+        gpuPage.onlyFastReads &= _gpu->blueFirst && readsBlueFirst(call);
+    }
 }
 
 void Renderer::prepare(const DrawList& list) {
@@ -221,20 +279,14 @@ void Renderer::prepare(const DrawList& list) {
         const auto& page = call.state.page;
         if (!page)
             continue;
-        GpuPage& gpuPage = _gpu->pages[page.get()];
-        const bool fast = _gpu->blueFirst && readsBlueFirst(call);
-        // The first call that would draw it wrongly turns it back for good.
-        if (gpuPage.blueFirst && !fast)
-            gpuPage.revision = 0;
-        if (gpuPage.revision == 0) {
-            gpuPage.source = page;
-            gpuPage.blueFirst = fast;
-        }
+        GpuPage& gpuPage = _gpu->pages.at(page.get());
         // Once dense, a page stays so: resizing the window to and fro should not keep reading files.
         const bool wantsDenser =
             _dense && !gpuPage.dense && std::holds_alternative<TexturePage::Loader>(page->source());
         if (gpuPage.revision != page->revision() || wantsDenser)
             update(*page, gpuPage);
+        else if (gpuPage.needsTurning())
+            turn(*page, gpuPage);
     }
 }
 
@@ -250,8 +302,27 @@ void Renderer::update(TexturePage& page, GpuPage& gpuPage) {
         return gpuPage.texture.upload((*load)(_dense), gpuPage.blueFirst);
     const auto& bitmap = std::get<Bitmap>(page.source());
     const TexturePage::Rows written = page.takeWrittenRows();
-    isNew ? gpuPage.texture.upload(bitmap, gpuPage.blueFirst)
-          : gpuPage.texture.uploadRows(bitmap, written.top, written.bottom);
+    isNew || gpuPage.needsTurning() ? gpuPage.texture.upload(bitmap, gpuPage.blueFirst)
+                                    : gpuPage.texture.uploadRows(bitmap, written.top, written.bottom);
+}
+
+void Renderer::turn(const TexturePage& page, GpuPage& gpuPage) {
+    ++_stats.pagesTurned;
+    if (const auto* bitmap = std::get_if<Bitmap>(&page.source()))
+        return gpuPage.texture.upload(*bitmap, gpuPage.blueFirst);
+    // A loaded page's pixels are only on the GPU: they are turned there, or read back, rather than read from its file
+    // again.
+    GlTexture& texture = gpuPage.texture;
+    if (gpuPage.blueFirst)
+        return texture.upload(texture.read(), true);
+    GlTexture turned;
+    turned.bindAsTarget(texture.width(), texture.height());
+    texture.bind(0);
+    _gpu->copy.use();
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    texture.swap(turned);
 }
 
 void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {

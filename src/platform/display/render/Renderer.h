@@ -31,6 +31,8 @@ struct RenderStats {
     int pagesUploaded = 0;
     /// Calls that read a page held blue-first, the software renderer's fast path.
     int blueFirstCalls = 0;
+    /// Pages turned to blue-first or back from the pixels that they already held.
+    int pagesTurned = 0;
 };
 
 class Renderer {
@@ -54,9 +56,13 @@ private:
     struct Target;
 
     void prepare(const Frame& frame);
+    /// Notes the pages that the list reads this frame, and whether each of them may be held blue-first.
+    void judge(const DrawList& list);
     /// Brings every page that the list shows up to date, so that no target is left half way.
     void prepare(const DrawList& list);
     void update(TexturePage& page, GpuPage& gpuPage);
+    /// Holds the page the other way round.
+    void turn(const TexturePage& page, GpuPage& gpuPage);
     void drawLayer(const Layer& layer, GpuPage& gpuPage);
     void play(const DrawList& list, const Target& target);
 

@@ -26,13 +26,16 @@ in vec4 tint;
 uniform highp sampler2D page;
 uniform vec4 recolor[3];
 out vec4 result;
+#ifdef UNBIASED
+#define READ texture(page, uv)  // a blue-first page has no mipmaps to choose from
+#else
+#define READ texture(page, uv, -0.36)  // the bias keeps the full raster down to a scale of 0.55
+#endif
 void main() {
-#if defined(UNBIASED)
-    result = texture(page, uv);
-#elif defined(UNTINTED)
-    result = texture(page, uv, -0.36);  // the bias keeps the full raster down to a scale of 0.55
+#if defined(UNTINTED)
+    result = READ;
 #elif defined(TEXTURED)
-    result = tint * texture(page, uv, -0.36);
+    result = tint * READ;
 #else
     result = tint;
 #endif
@@ -47,6 +50,14 @@ out vec2 uv;
 void main() {
     uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
     gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+/// A page's texels as they are, one for each pixel of a target of the same size.
+inline constexpr const char* COPY_FRAGMENT = R"(
+uniform highp sampler2D page;
+out vec4 result;
+void main() {
+    result = texelFetch(page, ivec2(gl_FragCoord.xy), 0);
 })";
 
 /// Blurs a silhouette along one axis; the second pass also tints it and lays the content over it.
