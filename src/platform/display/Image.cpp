@@ -69,7 +69,8 @@ void Image::paint(Painter& painter) {
         return;
     if (_grid)
         paintSlices(painter);
-    else if (_texture.region().hull.empty())
+    // Drawn so small, its texels reach past the hull: the rectangle is few pixels then.
+    else if (_texture.region().hull.empty() || painter.readsDeepMipmaps(_texture, localBounds()))
         painter.drawRect(_texture, localBounds(), color());
     else
         paintParts(painter, {outline()});

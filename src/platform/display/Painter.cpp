@@ -15,6 +15,8 @@ constexpr float LARGE_AREA = 200 * 200;
 constexpr std::uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
 /// Matches the mipmap bias in the renderer's shader.
 constexpr double MINIFIED_SCALE = 0.55;
+/// Below this scale the bias picks mipmaps two levels down, whose texels reach 6 of the raster's away.
+constexpr double DEEP_MIPMAP_SCALE = 0.28;
 
 std::uint32_t premultiplied(Color color, float alpha, bool additive) {
     const auto scaled = [alpha](int channel) {
@@ -27,9 +29,14 @@ std::uint32_t premultiplied(Color color, float alpha, bool additive) {
            (additive ? 0 : scaled(255) << 24);
 }
 
+/// Only pages that are loaded get mipmaps.
+bool hasMipmaps(const Texture& texture) {
+    return texture && std::holds_alternative<TexturePage::Loader>(texture.region().page->source());
+}
+
 /// Judges by the first triangle, as the rest of a shape is drawn at much the same scale.
 bool isMinified(const Texture& texture, std::span<const Vertex> vertices, const Matrix& matrix, double density) {
-    if (!texture || !std::holds_alternative<TexturePage::Loader>(texture.region().page->source()))
+    if (!hasMipmaps(texture))
         return false;
     const Vertex &a = vertices[0], &b = vertices[1], &c = vertices[2];
     const double pixels = ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * matrix.determinant();
@@ -64,6 +71,20 @@ void Painter::snapToPixels() {
         return;
     _state.matrix.tx = std::round(_state.matrix.tx);
     _state.matrix.ty = std::round(_state.matrix.ty);
+}
+
+bool Painter::readsDeepMipmaps(const Texture& texture, const Rect& area) const {
+    if (!_state.usesMipmaps || !hasMipmaps(texture) || !(area.width > 0 && area.height > 0))
+        return false;
+    // From the raster's texels to the target's pixels: it shrinks most along its least singular value.
+    const double raster = _density > DENSE_SCREEN ? 2 : 1;
+    const double across = area.width / (texture.width() * raster);
+    const double down = area.height / (texture.height() * raster);
+    const Matrix& m = _state.matrix;
+    const double squares = (m.a * m.a + m.b * m.b) * across * across + (m.c * m.c + m.d * m.d) * down * down;
+    const double determinant = m.determinant() * across * down;
+    const double least = (squares - std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant))) / 2;
+    return least < DEEP_MIPMAP_SCALE * DEEP_MIPMAP_SCALE;
 }
 
 bool Painter::canSee(const Rect& area) const {

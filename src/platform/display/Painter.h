@@ -50,6 +50,9 @@ public:
     double density() const { return _density; }
     /// Moves the origin onto the nearest whole pixel, unless it is rotated, so that text stays sharp.
     void snapToPixels();
+    /// Whether `texture`, drawn over `area` of local units, may be read from mipmaps so coarse that their texels reach
+    /// further than a hull's clear margin.
+    bool readsDeepMipmaps(const Texture& texture, const Rect& area) const;
     /// False when `area` lies wholly outside the clip.
     bool canSee(const Rect& area) const;
 

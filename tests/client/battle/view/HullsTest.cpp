@@ -19,11 +19,13 @@ namespace {
 constexpr int NUM_TERRAINS = 12;
 constexpr double CELL = 110;
 
+/// Scale across, scale down, turn.
+using Way = std::tuple<double, double, double>;
+
 class HullsTest : public testing::Test, public ThemedStage {
 protected:
-    /// Lays every picture of the store that has a hull out three ways: as it is, smaller and turned, larger and
-    /// mirrored. Gives how many there were.
-    int layOut(const AssetStore& store) {
+    /// Lays every picture of the store that has a hull out in each of these ways. Gives how many there were.
+    int layOut(const AssetStore& store, std::initializer_list<Way> ways) {
         stage().disposeChildren();
         stage().addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT, 0x4A6F8C));
         _images.clear();
@@ -33,7 +35,7 @@ protected:
             if (texture.region().hull.empty())
                 continue;
             ++count;
-            for (const auto& [scaleX, scaleY, turn] : {std::tuple{1.0, 1.0, 0.0}, {0.6, 0.6, 0.4}, {-1.3, 1.3, -0.2}}) {
+            for (const auto& [scaleX, scaleY, turn] : ways) {
                 const int cell = static_cast<int>(_images.size());
                 const auto image = stage().addChild(make<Image>(texture));
                 image->alignPivot();
@@ -80,13 +82,19 @@ TEST_F(HullsTest, LookTheSameAsTheirWholeRectangles) {
         SCOPED_TRACE(atlas);
         AssetStore store;
         EXPECT_TRUE(store.loadNow(atlas).empty());
-        pictures += layOut(store);
-        const auto [largest, pixels] = differencesFromWhole();
-        // Each triangle of a hull interpolates across itself, so a pixel here and there comes out a shade apart.
-        EXPECT_LE(largest, 1);
-        EXPECT_LE(pixels, 3 * std::ssize(_images));
+        // As it is, smaller and turned, larger and mirrored; then so small that it is read from its coarsest mipmaps,
+        // whose texels reach further than its hull, and squeezed so along one axis only.
+        for (const auto ways : {std::initializer_list<Way>{{1.0, 1.0, 0.0}, {0.6, 0.6, 0.4}, {-1.3, 1.3, -0.2}},
+                                std::initializer_list<Way>{{0.2, 0.2, 0.0}, {0.9, 0.2, 0.3}}}) {
+            pictures += layOut(store, ways);
+            const auto [largest, pixels] = differencesFromWhole();
+            // Each triangle of a hull interpolates across itself, so a pixel here and there comes out a shade apart.
+            EXPECT_LE(largest, 1);
+            EXPECT_LE(pixels, 3 * std::ssize(_images));
+        }
     }
-    EXPECT_GT(pictures, NUM_TERRAINS * 30);
+    // Each of them twice.
+    EXPECT_GT(pictures, 2 * NUM_TERRAINS * 30);
 }
 
 }  // namespace
