@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
+#include <vector>
 
+#include "battle/controller/TerrainController.h"
 #include "client/battle/view/BattleSky.h"
 #include "client/battle/view/BattleView.h"
 #include "client/battle/view/ShownBattle.h"
+#include "client/main/Canvas.h"
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/host/StageCamera.h"
@@ -130,22 +134,47 @@ protected:
     double _wholeFogArea = 0;
 };
 
+constexpr int NUM_ARENAS = 12;
+
+/// Where the camera is, and what the battle has done to the soil.
 const std::pair<const char*, SoilCoverTest::Move> CAMERAS[] = {
     {"fitted", [](SoilCoverTest&) {}},
     {"zoomed in", [](SoilCoverTest& test) { test.field().zoomOnPosition(500, 450, 2); }},
     {"zoomed out", [](SoilCoverTest& test) { test.field().zoomOnPosition(800, 300, 0.5); }},
     {"shaken", [](SoilCoverTest& test) { test.field().setPosition(test.field().position() + Point(7.3, 11.6)); }},
-};
+    {"cratered",
+     [](SoilCoverTest& test) {
+         battle::TerrainController& terrain = test.world().terrain();
+         for (const int x : {250, 700, 760, 1350})
+             terrain.explode(terrain.model().nearestVertex(x), 70, battle::DestructionMethod::Circle);
+     }},
+    {"resized", [](SoilCoverTest& test) {
+         stage().setScreenSize(1234, 677);
+         test.field().fitScreen();
+     }}};
+
+/// The sky, behind the field, is then mirrored against the soil; the fog, inside it, turns with the soil.
+void mirror(SoilCoverTest& test) {
+    test.field().setScaleX(-test.field().scaleX());
+    test.field().setX(test.field().x() + DESIGN_WIDTH);
+}
 
 TEST_F(SoilCoverTest, TheSkyStopsUnderTheSoilWhereverTheCameraIs) {
-    for (const auto& [name, move] : CAMERAS) {
-        SCOPED_TRACE(name);
-        begin(4, 3);
-        move(*this);
-        play(30);
-        EXPECT_GT(skyIndices(), 6U);
-        const Differences differences = fromWholeSky();
-        EXPECT_EQ(differences.pixels, 0);
+    for (int arena = 1; arena <= NUM_ARENAS; ++arena) {
+        for (const auto& [name, move] : CAMERAS) {
+            SCOPED_TRACE(testing::Message() << "arena " << arena << ", " << name);
+            stage().setScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+            begin(arena, 3);
+            move(*this);
+            play(30);
+            EXPECT_GT(skyIndices(), 6U);
+            // At a density of no whole number, the triangles of the split sky read the page a shade apart from those of
+            // its whole rectangle here and there.
+            if (std::string_view(name) == "resized")
+                expectImperceptible(fromWholeSky());
+            else
+                EXPECT_EQ(fromWholeSky().pixels, 0);
+        }
     }
 }
 
@@ -154,6 +183,7 @@ TEST_F(SoilCoverTest, TheSkyIsWholeWhereTheSoilLetsItThrough) {
         {"faded field", [](SoilCoverTest& test) { test.field().setAlpha(0.5); }},
         {"hidden field", [](SoilCoverTest& test) { test.field().setVisible(false); }},
         {"added light", [](SoilCoverTest& test) { test.field().setBlendMode(BlendMode::Add); }},
+        {"mirrored field", mirror},
     };
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
@@ -166,9 +196,12 @@ TEST_F(SoilCoverTest, TheSkyIsWholeWhereTheSoilLetsItThrough) {
 }
 
 TEST_F(SoilCoverTest, TheFogLeavesOutItsClearMarginsAndWhatTheSoilHides) {
-    for (const int arena : {1, 3}) {
-        for (const auto& [name, move] : CAMERAS) {
+    std::vector<std::pair<const char*, Move>> cameras(std::begin(CAMERAS), std::end(CAMERAS));
+    cameras.emplace_back("mirrored field", mirror);
+    for (int arena = 1; arena <= NUM_ARENAS; ++arena) {
+        for (const auto& [name, move] : cameras) {
             SCOPED_TRACE(testing::Message() << "arena " << arena << ", " << name);
+            stage().setScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
             begin(arena, 3);
             move(*this);
             play(200);
