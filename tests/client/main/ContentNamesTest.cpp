@@ -132,6 +132,13 @@ TEST_F(ContentNamesTest, EveryLanguageReadsAsItself) {
         EXPECT_TRUE(dictionary.isObject()) << language.id;
         EXPECT_EQ(dictionary.size(), english.size()) << language.id;
         EXPECT_TRUE(english.has(concat("lang_", language.id))) << language.id;
+        // Persian writes its own digits; Arabic writes ASCII ones, as its numbers on every screen do.
+        if (language.id == Language::FARSI)
+            continue;
+        for (const Value::Member& text : dictionary.members()) {
+            const std::string written = text.value.textOr("");
+            EXPECT_EQ(toAsciiDigits(written), written) << text.key << " in " << language.id;
+        }
     }
 }
 

@@ -31,7 +31,10 @@ double getTextYCorrection(std::string_view fontName, int size) {
 }
 
 TextBoxFormat::TextBoxFormat(double size, Color color, std::optional<HAlign> align, TextStyle style, std::string font)
-    : fontFamily(std::move(font)), size(toInt32(size)), color(color) {
+    : fontFamily(std::move(font)),
+      size(toInt32(size)),
+      color(color),
+      persianDigits(LanguageLoader::instance().currentLanguageId() == Language::FARSI) {
     const bool isGlobal = style == TextStyle::Global;
     const bool rightToLeft = !isGlobal && isRightToLeft();
     direction = rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
@@ -89,13 +92,19 @@ TextBoxFormat TextBoxFormat::followingText(std::string_view text) const {
     const std::u32string letters = decodeUtf8(text);
     if (const auto first = std::ranges::find_if(letters, isLetter); first != letters.end())
         rightToLeft = isRightToLeftLetter(*first);
-    return changed(changed(*this, &TextBoxFormat::direction,
-                           rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight),
-                   &TextBoxFormat::textAlign, rightToLeft ? HAlign::Right : HAlign::Left);
+    TextBoxFormat format = *this;
+    format.direction = rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+    format.textAlign = rightToLeft ? HAlign::Right : HAlign::Left;
+    format.persianDigits = persianDigits && rightToLeft;
+    return format;
 }
 
 TextBoxFormat TextBoxFormat::withLeading(int leading) const {
     return changed(*this, &TextBoxFormat::extraLeading, leading);
+}
+
+TextBoxFormat TextBoxFormat::asciiDigits() const {
+    return changed(*this, &TextBoxFormat::persianDigits, false);
 }
 
 int TextBoxFormat::paddingTop() const {
@@ -107,7 +116,8 @@ int TextBoxFormat::leading() const {
 }
 
 TextFormat TextBoxFormat::textFormat() const {
-    return {fontFamily, static_cast<double>(size), color, textAlign, static_cast<double>(leading()), direction};
+    return {fontFamily,   static_cast<double>(size), color, textAlign, static_cast<double>(leading()), direction,
+            persianDigits};
 }
 
 }  // namespace brannoc

@@ -47,9 +47,11 @@ public:
     /// For numbers and times, which read the same way in every language. Tags are `global`.
     [[nodiscard]] TextBoxFormat leftToRight() const;
     /// For what someone wrote, in whatever language: runs in the direction of its own first letter (the language's when
-    /// it has none) and aligns to where that direction starts.
+    /// it has none) and aligns to where that direction starts. Its numbers are Persian only in Persian text.
     [[nodiscard]] TextBoxFormat followingText(std::string_view text) const;
     [[nodiscard]] TextBoxFormat withLeading(int leading) const;
+    /// Digits as they are written, for a text that is English in every language.
+    [[nodiscard]] TextBoxFormat asciiDigits() const;
 
     /// The font's correction at this size, which a box applies above its first line.
     int paddingTop() const;
@@ -62,6 +64,8 @@ public:
     Color color;
     HAlign textAlign;
     TextDirection direction;
+    /// In Persian, numbers are drawn in Persian digits; names, tags and addresses keep theirs (`TextFormat`).
+    bool persianDigits;
     int extraLeading = 0;
     bool wordWrap = true;
     bool autoShrink = false;

@@ -39,7 +39,6 @@ struct FontFamily {
     /// From baseline to baseline, in ems, once the correction is applied as leading.
     double spacing = 0;
     bool capitals = false;
-    bool persianDigits = false;
 
     static const FontFamily& named(std::string_view name);
     static std::span<const Face> fallbackFaces();

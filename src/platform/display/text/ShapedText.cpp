@@ -1,6 +1,7 @@
 #include "platform/display/text/ShapedText.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "platform/display/text/FontFace.h"
 #include "platform/display/text/FontFamily.h"
 #include "platform/display/text/FontLibrary.h"
@@ -46,8 +47,6 @@ Characters decode(std::string_view text, std::size_t begin, std::size_t end, con
         auto character = length > 0 ? static_cast<char32_t>(code) : REPLACEMENT_CHARACTER;
         if (character < U' ') {
             character = U' ';
-        } else if (family.persianDigits && character >= U'0' && character <= U'9') {
-            character += PERSIAN_ZERO - U'0';
         } else if (family.capitals && character == U'ß') {
             character = U'S';
             characters.add(character, offset);
@@ -58,6 +57,31 @@ Characters decode(std::string_view text, std::size_t begin, std::size_t end, con
         offset += length > 0 ? static_cast<std::size_t>(length) : 1;
     }
     return characters;
+}
+
+/// A letter of any script but the one that Persian is written in, such as those of names, tags and addresses.
+bool isForeignLetter(char32_t character) {
+    const bool isArabicScript =
+        (character >= 0x0600 && character <= 0x06FF) || (character >= 0x0750 && character <= 0x077F) ||
+        (character >= 0x0870 && character <= 0x08FF) || (character >= 0xFB50 && character <= 0xFDFF) ||
+        (character >= 0xFE70 && character <= 0xFEFF);
+    return isLetter(character) && !isArabicScript;
+}
+
+/// Persian digits in place of the ASCII ones, but in the words that are names, tags, ids and addresses: those that
+/// hold a letter of another script or a "#". "سرور: server1" and "#538441" keep their digits; "۵ سکه" and "۱۲/۵۰" are
+/// Persian.
+void drawPersianDigits(std::u32string& text) {
+    for (auto word = text.begin(); word != text.end();) {
+        const auto end = std::find_if(word, text.end(), isWhiteSpace);
+        const bool isAsWritten = std::any_of(word, end, [](char32_t c) { return c == U'#' || isForeignLetter(c); });
+        for (; word != end; ++word) {
+            if (!isAsWritten && *word >= U'0' && *word <= U'9') {
+                *word += PERSIAN_ZERO - U'0';
+            }
+        }
+        word = std::find_if_not(end, text.end(), isWhiteSpace);
+    }
 }
 
 /// Answers the level of each character, and settles an automatic `direction`.
@@ -146,12 +170,15 @@ void finishClusters(ShapedText::Paragraph& paragraph, const Characters& characte
 }
 
 void shapeParagraph(ShapedText& shaped, std::string_view text, std::size_t begin, std::size_t end,
-                    TextDirection direction) {
+                    TextDirection direction, bool persianDigits) {
     ShapedText::Paragraph& paragraph = shaped.paragraphs.emplace_back();
     paragraph.begin = static_cast<std::uint32_t>(begin);
     paragraph.end = static_cast<std::uint32_t>(end);
 
-    const Characters characters = decode(text, begin, end, *shaped.family);
+    Characters characters = decode(text, begin, end, *shaped.family);
+    if (persianDigits) {
+        drawPersianDigits(characters.drawn);
+    }
     if (!characters.drawn.empty()) {
         const std::vector<RunStyle> styles =
             runStyles(characters.drawn, embeddingLevels(characters.drawn, direction), *shaped.family);
@@ -171,11 +198,11 @@ void shapeParagraph(ShapedText& shaped, std::string_view text, std::size_t begin
 
 }  // namespace
 
-ShapedText::ShapedText(std::string_view text, const FontFamily& fontFamily, TextDirection direction)
+ShapedText::ShapedText(std::string_view text, const FontFamily& fontFamily, TextDirection direction, bool persianDigits)
     : family(&fontFamily) {
     for (std::size_t begin = 0; begin <= text.size();) {
         const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
-        shapeParagraph(*this, text, begin, end, direction);
+        shapeParagraph(*this, text, begin, end, direction, persianDigits);
         begin = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
     }
 }

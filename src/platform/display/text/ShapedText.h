@@ -47,7 +47,8 @@ struct ShapedText {
         std::vector<Cluster> clusters;
     };
 
-    ShapedText(std::string_view text, const FontFamily& family, TextDirection direction);
+    /// `persianDigits` as in `TextFormat`.
+    ShapedText(std::string_view text, const FontFamily& family, TextDirection direction, bool persianDigits = false);
 
     const FontFamily* family;
     /// At least one.

@@ -22,7 +22,8 @@ void TextField::setFormat(const TextFormat& format) {
     if (format == _format) {
         return;
     }
-    if (format.font != _format.font || format.direction != _format.direction) {
+    if (format.font != _format.font || format.direction != _format.direction ||
+        format.persianDigits != _format.persianDigits) {
         _shaped.reset();
     }
     _format.color = format.color;
@@ -111,7 +112,7 @@ void TextField::paint(Painter& painter) {
 
 const ShapedText& TextField::shaped() const {
     if (!_shaped) {
-        _shaped.emplace(_text, FontFamily::named(_format.font), _format.direction);
+        _shaped.emplace(_text, FontFamily::named(_format.font), _format.direction, _format.persianDigits);
     }
     return *_shaped;
 }

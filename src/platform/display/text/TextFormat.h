@@ -21,6 +21,9 @@ struct TextFormat {
     /// Added to the distance between two baselines; may be negative.
     double leading = 0;
     TextDirection direction = TextDirection::LeftToRight;
+    /// Draws ASCII digits as Persian ones, but in words that hold a letter of another script or a "#", which are names,
+    /// tags, ids and addresses ("server1", "#538441", "a1@b.com"): those stay as they are written.
+    bool persianDigits = false;
 
     bool operator==(const TextFormat&) const = default;
 };

@@ -32,7 +32,8 @@ TextLayout::TextLayout(const ShapedText& text, const TextFormat& format, const T
 }
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format, const TextFrame& frame)
-    : TextLayout(ShapedText(text, FontFamily::named(format.font), format.direction), format, frame) {}
+    : TextLayout(ShapedText(text, FontFamily::named(format.font), format.direction, format.persianDigits), format,
+                 frame) {}
 
 Rect TextLayout::inkBounds() const {
     Rect bounds;

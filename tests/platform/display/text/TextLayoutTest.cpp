@@ -54,11 +54,37 @@ TEST_F(TextLayoutTest, JoinsPersianAndKeepsEmbeddedLatinAndNumbersInOrder) {
     EXPECT_LT(TextLayout("سس", persian).width(), 2 * TextLayout("س", persian).width());
 }
 
-TEST_F(TextLayoutTest, FamiliesDrawCapitalsAndPersianDigits) {
+TEST_F(TextLayoutTest, FamiliesDrawCapitals) {
     const TextFormat title{.font = FONT_LATIN_TITLE};
     EXPECT_EQ(glyphIds(TextLayout("Groß да", title)), glyphIds(TextLayout("GROSS ДА", title)));
-    EXPECT_EQ(glyphIds(TextLayout("109", persian)), glyphIds(TextLayout("۱۰۹", persian)));
     EXPECT_NE(glyphIds(TextLayout("a", plain)), glyphIds(TextLayout("A", plain)));
+}
+
+TEST_F(TextLayoutTest, PersianDigitsAreForNumbersAndNotForNamesTagsOrAddresses) {
+    const struct {
+        const char* font;
+        const char* text;
+        const char* drawn;
+    } cases[] = {
+        {FONT_PERSIAN_BODY, "109", "۱۰۹"},
+        {FONT_PERSIAN_BODY, "12,345 سکه", "۱۲,۳۴۵ سکه"},
+        {FONT_PERSIAN_TITLE, "سطح 12/50 (+3%)", "سطح ۱۲/۵۰ (+۳%)"},
+        {FONT_PERSIAN_BODY, "سرور: server1", "سرور: server1"},
+        {FONT_GLOBAL, "#P33UQ2Y 7 (#538441)", "#P33UQ2Y ۷ (#538441)"},
+        {FONT_GLOBAL, "Guest-A1B2C3\n4 ali1@mail.com", "Guest-A1B2C3\n۴ ali1@mail.com"},
+        {FONT_GLOBAL, "Иван2\u00A05", "Иван2\u00A0۵"},
+        {FONT_LATIN_TITLE, "۱۲ 1", "۱۲ ۱"},
+    };
+    for (const auto& [font, text, drawn] : cases) {
+        SCOPED_TRACE(text);
+        const TextFormat asWritten{.font = font, .size = 20, .direction = TextDirection::RightToLeft};
+        TextFormat persianDigits = asWritten;
+        persianDigits.persianDigits = true;
+        EXPECT_EQ(glyphIds(TextLayout(text, persianDigits)), glyphIds(TextLayout(drawn, asWritten)));
+        if (std::string_view(text) != drawn) {
+            EXPECT_NE(glyphIds(TextLayout(text, asWritten)), glyphIds(TextLayout(drawn, asWritten)));
+        }
+    }
 }
 
 TEST_F(TextLayoutTest, EveryFamilyHasEveryScriptAndSymbol) {

@@ -39,9 +39,13 @@ constexpr double share(int parts) {
     return (ROW_WIDTH - GAP * (parts - 1)) / parts;
 }
 
-/// The operators' texts are English in every language, in the face and direction of English.
+/// The operators' texts are English in every language, in the face, direction and digits of English.
+TextBoxFormat english(int size, Color color = KeshTheme::LIGHT_TEXT_COLOR) {
+    return TextBoxFormat::global(size, color).asciiDigits();
+}
+
 TextFormat englishFormat(int size, Color color = KeshTheme::LIGHT_TEXT_COLOR) {
-    return TextBoxFormat::global(size, color).textFormat();
+    return english(size, color).textFormat();
 }
 
 void notify(std::string message, double seconds) {
@@ -116,7 +120,7 @@ void AdminTools::buildTargetSection() {
     applyModes();
 
     // Just above the buttons whose requests it reports on, where nothing stands over the form.
-    _status = addChild(make<TextBox>(ROW_WIDTH, STATUS_HEIGHT, "", TextBoxFormat::global(NOTE_SIZE)));
+    _status = addChild(make<TextBox>(ROW_WIDTH, STATUS_HEIGHT, "", english(NOTE_SIZE)));
     _status->setName("admin_status");
 
     InboxTraffic& inbox = ServerManager::instance().inbox();
@@ -147,7 +151,7 @@ void AdminTools::buildMd5Section() {
 }
 
 Ref<TextBox> AdminTools::addText(Sprite& parent, std::string text, int size, double width) {
-    auto box = parent.addChild(make<TextBox>(width, size, std::move(text), TextBoxFormat::global(size)));
+    auto box = parent.addChild(make<TextBox>(width, size, std::move(text), english(size)));
     box->autoSizeVertically();
     return box;
 }

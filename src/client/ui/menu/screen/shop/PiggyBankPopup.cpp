@@ -183,7 +183,8 @@ void PiggyBankPopup::refreshTimer() {
                                                             : "mvp_piggy_bank_time_left";
     // Isolated from left to right, or a right-to-left sentence would tear the digits from their units.
     _timer->setText(
-        replaceFirst(getString(key), "###", formatText("\u2066{}\u2069", formatRemaining(millisecondsLeft()))));
+        replaceFirst(getString(key), "###",
+                     formatText("\u2066{}\u2069", StringUtil::getLocalDigits(formatRemaining(millisecondsLeft())))));
 }
 
 void PiggyBankPopup::onSecond() {

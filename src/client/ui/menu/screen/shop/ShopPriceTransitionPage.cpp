@@ -33,8 +33,7 @@ ShopPriceTransitionPage::ShopPriceTransitionPage(const Value& transition)
     addLine(TextManager::getString(transition["titleId"].textOr("price_transition_title")), TextBoxFormat::title(24));
     addLine(TextManager::getString(transition["bodyId"].textOr("price_transition_body")),
             TextBoxFormat::body(17, BODY_COLOR));
-    // Its digits are the same in every language.
-    _time = addLine(formatRemaining(_secondsLeft),
+    _time = addLine(StringUtil::getLocalDigits(formatRemaining(_secondsLeft)),
                     TextBoxFormat(TIME_SIZE, COLOR_WHITE, HAlign::Center, TextStyle::Global, FONT_LATIN_TITLE));
     _timer = _secondsLeft > 0 ? every(SECOND_MS, [this] { countDown(); }) : delayCall(0, [this] { countDown(); });
 }
@@ -47,7 +46,7 @@ Ref<TextBox> ShopPriceTransitionPage::addLine(std::string text, const TextBoxFor
 
 void ShopPriceTransitionPage::countDown() {
     _secondsLeft = std::max(0, _secondsLeft - 1);
-    _time->setText(formatRemaining(_secondsLeft));
+    _time->setText(StringUtil::getLocalDigits(formatRemaining(_secondsLeft)));
     if (_secondsLeft == 0) {
         _timer.cancel();
         dispatch(EXPIRED);
