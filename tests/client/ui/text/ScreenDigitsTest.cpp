@@ -29,7 +29,7 @@ std::vector<std::uint32_t> glyphsOf(std::string_view drawn, const TextField& fie
     return glyphIds(TextLayout(drawn, asWritten));
 }
 
-enum class Kind { Body, Title, Global, Chat, Input };
+enum class Kind { Body, Title, Global, Chat, English, Input };
 
 TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsItsOwn) {
     using enum Kind;
@@ -43,6 +43,9 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
     } cases[] = {
         {"en", Body, [] { return formatCount("count_coin", 12345); }, "12,345 coins"},
         {"ru", Title, [] { return formatCount("count_coin", 5); }, "5 монет"},
+        {"de", Global, [] { return std::string("9"); }, "9"},
+        {"es", Body, [] { return formatCompactDuration(3725); }, "1h 2m 5s"},
+        {"pt", Title, [] { return std::string("0/3500"); }, "0/3500"},
         // Arabic writes ASCII digits in every font, as its texts do.
         {"ar", Body, [] { return formatCount("count_coin", 12345); }, "12,345 عملة"},
         {"ar", Title, [] { return std::string("المستوى 12 · 0/3500"); }, "المستوى 12 · 0/3500"},
@@ -61,6 +64,7 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
         {"fa", Global, [] { return std::string("#538441  |  12/50"); }, "#538441  |  ۱۲/۵۰"},
         {"fa", Body, [] { return std::string("ali7@mail.com"); }, "ali7@mail.com"},
         {"fa", Chat, [] { return std::string("gg, 3 to 1"); }, "gg, 3 to 1"},
+        {"fa", English, [] { return std::string("Granted 100 gems"); }, "Granted 100 gems"},
         {"fa", Input, [] { return std::string("1234"); }, "1234"},
     };
     for (const auto& [language, kind, text, drawn] : cases) {
@@ -76,10 +80,11 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
             input->removeFromParent();
             continue;
         }
-        const TextBoxFormat format = kind == Body    ? TextBoxFormat::body(20)
-                                     : kind == Title ? TextBoxFormat::title(20)
-                                     : kind == Chat  ? TextBoxFormat::global(20).followingText(shown)
-                                                     : TextBoxFormat::global(20);
+        const TextBoxFormat format = kind == Body      ? TextBoxFormat::body(20)
+                                     : kind == Title   ? TextBoxFormat::title(20)
+                                     : kind == Chat    ? TextBoxFormat::global(20).followingText(shown)
+                                     : kind == English ? TextBoxFormat::global(20).asciiDigits()
+                                                       : TextBoxFormat::global(20);
         const Ref<TextBox> box = make<TextBox>(shown, format);
         box->validate();
         EXPECT_EQ(glyphIds(box->textField().layout()), glyphsOf(drawn, box->textField()));
