@@ -34,8 +34,9 @@ struct Script {
 constexpr std::array SCRIPTS{Script{"LATIN", "salam 123", TextDirection::LeftToRight, 0x2A2160},
                              Script{"PERSIAN", "سلام ۱۲۳", TextDirection::RightToLeft, 0x3E1A55}};
 
+/// The scene is English in every language, and its samples show their digits as they are written.
 void addText(Sprite& card, const Rect& area, std::string text, const TextBoxFormat& format) {
-    card.addChild(make<TextBox>(area, std::move(text), format))->setTouchable(false);
+    card.addChild(make<TextBox>(area, std::move(text), format.asciiDigits()))->setTouchable(false);
 }
 
 void addFill(Sprite& card, const Rect& area, Color color, double alpha = 1) {
