@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,8 @@
 
 namespace brannoc {
 namespace {
+
+constexpr int NUM_ARENAS = 12;
 
 struct Differences {
     int pixels = 0;
@@ -129,12 +132,25 @@ protected:
         EXPECT_LE(differences.pixels, 100);
     }
 
+    /// On a 3v3 of every arena, with each of `cameras` played on for `ticks`.
+    void everywhere(std::span<const std::pair<const char*, Move>> cameras, int ticks,
+                    const std::function<void(std::string_view camera)>& check) {
+        for (int arena = 1; arena <= NUM_ARENAS; ++arena) {
+            for (const auto& [name, move] : cameras) {
+                SCOPED_TRACE(testing::Message() << "arena " << arena << ", " << name);
+                stage().setScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+                begin(arena, 3);
+                move(*this);
+                play(ticks);
+                check(name);
+            }
+        }
+    }
+
     StageCamera _camera;
     double _cutFogArea = 0;
     double _wholeFogArea = 0;
 };
-
-constexpr int NUM_ARENAS = 12;
 
 /// Where the camera is, and what the battle has done to the soil.
 const std::pair<const char*, SoilCoverTest::Move> CAMERAS[] = {
@@ -160,22 +176,15 @@ void mirror(SoilCoverTest& test) {
 }
 
 TEST_F(SoilCoverTest, TheSkyStopsUnderTheSoilWhereverTheCameraIs) {
-    for (int arena = 1; arena <= NUM_ARENAS; ++arena) {
-        for (const auto& [name, move] : CAMERAS) {
-            SCOPED_TRACE(testing::Message() << "arena " << arena << ", " << name);
-            stage().setScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
-            begin(arena, 3);
-            move(*this);
-            play(30);
-            EXPECT_GT(skyIndices(), 6U);
-            // At a density of no whole number, the triangles of the split sky read the page a shade apart from those of
-            // its whole rectangle here and there.
-            if (std::string_view(name) == "resized")
-                expectImperceptible(fromWholeSky());
-            else
-                EXPECT_EQ(fromWholeSky().pixels, 0);
-        }
-    }
+    everywhere(CAMERAS, 30, [&](std::string_view camera) {
+        EXPECT_GT(skyIndices(), 6U);
+        // At a density of no whole number, the triangles of the split sky read the page a shade apart from those of its
+        // whole rectangle here and there.
+        if (camera == "resized")
+            expectImperceptible(fromWholeSky());
+        else
+            EXPECT_EQ(fromWholeSky().pixels, 0);
+    });
 }
 
 TEST_F(SoilCoverTest, TheSkyIsWholeWhereTheSoilLetsItThrough) {
@@ -198,17 +207,10 @@ TEST_F(SoilCoverTest, TheSkyIsWholeWhereTheSoilLetsItThrough) {
 TEST_F(SoilCoverTest, TheFogLeavesOutItsClearMarginsAndWhatTheSoilHides) {
     std::vector<std::pair<const char*, Move>> cameras(std::begin(CAMERAS), std::end(CAMERAS));
     cameras.emplace_back("mirrored field", mirror);
-    for (int arena = 1; arena <= NUM_ARENAS; ++arena) {
-        for (const auto& [name, move] : cameras) {
-            SCOPED_TRACE(testing::Message() << "arena " << arena << ", " << name);
-            stage().setScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
-            begin(arena, 3);
-            move(*this);
-            play(200);
-            expectImperceptible(fromWholeFog());
-            EXPECT_LT(_cutFogArea, _wholeFogArea * 0.4);
-        }
-    }
+    everywhere(cameras, 200, [&](std::string_view) {
+        expectImperceptible(fromWholeFog());
+        EXPECT_LT(_cutFogArea, _wholeFogArea * 0.4);
+    });
 }
 
 TEST_F(SoilCoverTest, TheFogIsWholeWhereTheSoilLetsItThrough) {
