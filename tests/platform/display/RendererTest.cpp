@@ -352,6 +352,36 @@ TEST_F(RendererTest, APageReadPlainlyAndMinifiedInOneFrameIsLoadedOnceAndDrawnRi
     EXPECT_EQ(again.pixels, first.pixels);
 }
 
+/// A page read otherwise now and then is not turned to and fro: turned back soon after it was held blue-first, it waits
+/// longer each time; held so for long, it waits as little as at first.
+TEST_F(RendererTest, APageTurnedBackSoonWaitsLongerToBeBlueFirstAgain) {
+    constexpr int MOST_FRAMES = 2000;
+    constexpr int STEADY_FRAMES = 700;
+    LoadedPage loaded(opaqueNoise(200));
+    show(make<Image>(loaded.texture));
+    const auto small = show(make<Image>(loaded.texture), 60, 60);
+    small->setScale(0.25);
+    const auto framesToBlueFirst = [&] {
+        camera->capture();
+        small->setVisible(false);
+        int frames = 0;
+        for (; camera->stats().blueFirstCalls == 0 && frames < MOST_FRAMES; ++frames)
+            camera->capture();
+        small->setVisible(true);
+        return frames;
+    };
+    const int first = framesToBlueFirst();
+    const int soonAfter = framesToBlueFirst();
+    EXPECT_GT(soonAfter, first);
+    EXPECT_LT(soonAfter, MOST_FRAMES);
+    small->setVisible(false);
+    for (int frame = 0; frame < STEADY_FRAMES; ++frame)
+        camera->capture();
+    small->setVisible(true);
+    EXPECT_EQ(framesToBlueFirst(), first);
+    EXPECT_EQ(loaded.loads, 1);
+}
+
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {
     std::vector<Point> notched{{10, 10}, {50, 60}, {90, 10}, {90, 90}, {10, 90}};
     for (int turn = 0; turn < 2; ++turn) {

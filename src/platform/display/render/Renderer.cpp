@@ -47,9 +47,11 @@ constexpr unsigned SHAPES_DRAWN[] = {0,
                                      TEXTURED | UNTINTED | UNBIASED};
 
 /// After this many frames in a row in which only calls that read it exactly blue-first drew it, a page is turned
-/// blue-first again. Each time it is turned back, it waits twice as long, up to `1 << MAX_WAIT_DOUBLINGS` times that.
+/// blue-first again. Each time it is turned back sooner than `STEADY_FRAMES` after, it waits twice as long, up to
+/// `1 << MAX_WAIT_DOUBLINGS` times that, so that a page read otherwise now and then is not turned to and fro.
 constexpr int FRAMES_BEFORE_BLUE_FIRST = 30;
 constexpr int MAX_WAIT_DOUBLINGS = 5;
+constexpr std::uint64_t STEADY_FRAMES = 600;
 
 unsigned variantOf(const DrawCall& call, bool blueFirst) {
     unsigned variant = call.state.colorMatrix ? RECOLORED : 0U;
@@ -150,8 +152,9 @@ struct Renderer::GpuPage {
     bool onlyFastReads = false;
     /// Frames in a row that read it only so.
     int fastFrames = 0;
-    /// How often it was turned back from blue-first.
+    /// How often in a row it was turned back soon after it was turned blue-first, and when that last was.
     int turnsBack = 0;
+    std::uint64_t blueFirstSince = 0;
 
     bool needsTurning() const { return revision != 0 && !texture.isCoverage() && texture.isBlueFirst() != blueFirst; }
 };
@@ -248,7 +251,10 @@ void Renderer::prepare(const Frame& frame) {
         page.blueFirst =
             fast && (page.blueFirst || page.revision == 0 ||
                      page.fastFrames >= FRAMES_BEFORE_BLUE_FIRST << std::min(page.turnsBack, MAX_WAIT_DOUBLINGS));
-        page.turnsBack += wasBlueFirst && !page.blueFirst ? 1 : 0;
+        if (page.blueFirst && !wasBlueFirst)
+            page.blueFirstSince = _gpu->frame;
+        if (wasBlueFirst && !page.blueFirst)
+            page.turnsBack = _gpu->frame - page.blueFirstSince < STEADY_FRAMES ? page.turnsBack + 1 : 0;
     }
     prepare(frame.content);
 }
