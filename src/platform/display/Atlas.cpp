@@ -47,6 +47,23 @@ std::vector<Point> readHull(const Value& numbers, const std::string& name, const
     return hull;
 }
 
+/// The colours of a banded picture's rows, as "RRGGBB..."; none when it has no such rows.
+std::vector<Color> readBands(const Value& text, const std::string& name, double rows) {
+    if (text.isAbsent())
+        return {};
+    const std::string digits = text.asText();
+    std::vector<Color> bands;
+    for (std::size_t i = 0; i + 6 <= digits.size(); i += 6) {
+        const std::string colour = digits.substr(i, 6);
+        if (colour.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos)
+            break;
+        bands.push_back(static_cast<Color>(std::stoul(colour, nullptr, 16)));
+    }
+    if (digits.size() % 6 != 0 || bands.size() * 6 != digits.size() || static_cast<double>(bands.size()) != rows)
+        throw FileError("the bands of " + name + " are damaged");
+    return bands;
+}
+
 }  // namespace
 
 std::vector<Texture> readAtlas(const Value& atlas, const std::string& folder) {
@@ -64,7 +81,9 @@ std::vector<Texture> readAtlas(const Value& atlas, const std::string& folder) {
             const Rect area(box[0], box[1], box[2], box[3]);
             textures.emplace_back(Texture::Region{page, toFractions.apply(area), area.width, area.height,
                                                   description["opaque"].asBool(), name,
-                                                  readHull(description["hulls"][name], name, area)});
+                                                  readHull(description["hulls"][name], name, area),
+                                                  readBands(description["bands"][name], name, area.height),
+                                                  readBands(description["bands2x"][name], name, 2 * area.height)});
         }
     }
     return textures;

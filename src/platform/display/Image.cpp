@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/display/Painter.h"
+#include "platform/display/render/DrawList.h"
 
 namespace brannoc {
 namespace {
@@ -24,6 +25,76 @@ Cuts cutAxis(double length, double scale, double textureLength, double centreSta
     const double capScale = caps > 0 ? std::min(1 / std::abs(scale), length / caps) : 0;
     return {{0, centreStart * capScale, length - endCap * capScale, length},
             {0, centreStart / textureLength, centreEnd / textureLength, 1}};
+}
+
+/// The slices of an image without a grid: the whole texture, stretched.
+Cuts wholeAxis(double length) {
+    return {{0, 0, length, length}, {0, 0, 1, 1}};
+}
+
+/// How far a band's colour may stray from the picture's between the rows that are kept, in levels of 255. A smooth
+/// gradient, rounded row by row, strays from its own line by more than half a level; the pixels stay within one level
+/// of the picture's.
+constexpr double BAND_TOLERANCE = 1;
+/// Matches the renderer's mipmap bias: read any smaller, a picture would come from a smaller copy.
+constexpr double MINIFIED_SCALE = 0.55;
+
+/// A row of colour, in local units, and its channels from 0 to 255.
+struct Band {
+    double y;
+    std::array<double, 3> color;
+};
+
+/// What the renderer reads at `row` of the raster, rows being centred on half units, with its edge rows repeated.
+std::array<double, 3> sampleBands(const std::vector<Color>& bands, double row, Color tint) {
+    const double at = std::clamp(row - 0.5, 0.0, static_cast<double>(bands.size() - 1));
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, bands.size() - 1);
+    const double weight = at - static_cast<double>(below);
+    std::array<double, 3> color{};
+    const int tints[] = {redOf(tint), greenOf(tint), blueOf(tint)};
+    for (int channel = 0; channel < 3; ++channel) {
+        const int shift = 16 - 8 * channel;
+        const double from = bands[below] >> shift & 0xFF;
+        const double to = bands[above] >> shift & 0xFF;
+        color[channel] = (from + (to - from) * weight) * tints[channel] / 255;
+    }
+    return color;
+}
+
+/// Leaves out the rows that lie close enough to the line between their neighbours.
+std::vector<Band> keepTurns(const std::vector<Band>& rows) {
+    std::vector<Band> kept;
+    std::size_t from = 0;
+    kept.push_back(rows.front());
+    while (from + 1 < rows.size()) {
+        std::size_t to = from + 1;
+        for (std::size_t next = to + 1; next < rows.size(); ++next) {
+            const Band& a = rows[from];
+            const Band& b = rows[next];
+            bool straight = true;
+            for (std::size_t between = from + 1; straight && between < next; ++between) {
+                const double t = (rows[between].y - a.y) / (b.y - a.y);
+                for (int channel = 0; channel < 3; ++channel) {
+                    const double line = a.color[channel] + (b.color[channel] - a.color[channel]) * t;
+                    straight &= std::abs(line - rows[between].color[channel]) <= BAND_TOLERANCE;
+                }
+            }
+            if (!straight)
+                break;
+            to = next;
+        }
+        kept.push_back(rows[to]);
+        from = to;
+    }
+    return kept;
+}
+
+Color roundedColor(const std::array<double, 3>& color) {
+    const auto channel = [](double value) {
+        return static_cast<Color>(std::clamp(std::floor(value + 0.5), 0.0, 255.0));
+    };
+    return channel(color[0]) << 16 | channel(color[1]) << 8 | channel(color[2]);
 }
 
 }  // namespace
@@ -67,6 +138,8 @@ std::vector<Point> Image::outline() const {
 void Image::paint(Painter& painter) {
     if (!_texture)
         return;
+    if (paintBands(painter))
+        return;
     if (_grid)
         paintSlices(painter);
     // Drawn so small, its texels reach past the hull: the rectangle is few pixels then.
@@ -106,6 +179,69 @@ void Image::paintParts(Painter& painter, const std::vector<std::vector<Point>>& 
         }
     }
     painter.drawTriangles(_texture, vertices, indices);
+}
+
+bool Image::paintBands(Painter& painter) const {
+    const Texture::Region& region = _texture.region();
+    const bool dense = painter.density() > DENSE_SCREEN && !region.denseBands.empty();
+    const std::vector<Color>& bands = dense ? region.denseBands : region.bands;
+    if (bands.empty() || !(_size.x > 0 && _size.y > 0))
+        return false;
+    const Cuts columns =
+        _grid ? cutAxis(_size.x, scaleX(), _texture.width(), _grid->x, _grid->right()) : wholeAxis(_size.x);
+    const Cuts rows =
+        _grid ? cutAxis(_size.y, scaleY(), _texture.height(), _grid->y, _grid->bottom()) : wholeAxis(_size.y);
+
+    // Drawn smaller, the picture would come from a smaller copy, which mixes its rows otherwise. The painter judges by
+    // the first slice.
+    const int first = _grid ? 0 : 1;
+    const double pixels = std::abs(painter.state().matrix.determinant()) * (columns.at[first + 1] - columns.at[first]) *
+                          (rows.at[first + 1] - rows.at[first]);
+    const double units = (columns.across[first + 1] - columns.across[first]) * _texture.width() *
+                         (rows.across[first + 1] - rows.across[first]) * _texture.height();
+    const double least = MINIFIED_SCALE * (dense ? 2 : 1);
+    if (painter.state().usesMipmaps && pixels < units * least * least)
+        return false;
+
+    // A row of the raster shows its own colour at its centre, and the renderer blends linearly between centres: so do
+    // the bands, with a row at each centre and at each edge of a slice.
+    const double rasterRows = static_cast<double>(bands.size());
+    std::vector<Band> samples;
+    for (int slice = 0; slice < 3; ++slice) {
+        const double top = rows.at[slice];
+        const double bottom = rows.at[slice + 1];
+        const double first = rows.across[slice] * rasterRows;
+        const double last = rows.across[slice + 1] * rasterRows;
+        if (!(bottom > top) || !(last > first))
+            continue;
+        samples.push_back({top, sampleBands(bands, first, color())});
+        for (double centre = std::floor(first - 0.5) + 1.5; centre < last; ++centre) {
+            samples.push_back(
+                {top + (centre - first) / (last - first) * (bottom - top), sampleBands(bands, centre, color())});
+        }
+        samples.push_back({bottom, sampleBands(bands, last, color())});
+    }
+    if (samples.size() < 2)
+        return true;
+
+    std::vector<Vertex> vertices;
+    const std::vector<Band> kept = keepTurns(samples);
+    for (std::size_t i = 0; i + 1 < kept.size(); ++i) {
+        const Band& a = kept[i];
+        const Band& b = kept[i + 1];
+        if (!(b.y > a.y))
+            continue;
+        const auto x0 = static_cast<float>(columns.at[0]);
+        const auto x1 = static_cast<float>(columns.at[3]);
+        const auto y0 = static_cast<float>(a.y);
+        const auto y1 = static_cast<float>(b.y);
+        const Color top = roundedColor(a.color);
+        const Color bottom = roundedColor(b.color);
+        vertices.insert(vertices.end(), {Vertex{x0, y0, 0, 0, top}, Vertex{x1, y0, 0, 0, top},
+                                         Vertex{x0, y1, 0, 0, bottom}, Vertex{x1, y1, 0, 0, bottom}});
+    }
+    painter.drawQuads({}, vertices);
+    return true;
 }
 
 void Image::paintSlices(Painter& painter) const {

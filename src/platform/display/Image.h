@@ -38,6 +38,10 @@ protected:
     void paintParts(Painter& painter, const std::vector<std::vector<Point>>& parts) const;
 
 private:
+    /// A picture whose columns are all the same is drawn as bands of plain colour, which a software renderer fills
+    /// many times faster, with the same pixels. False where it cannot be: the picture has no bands, or would be read
+    /// from a smaller copy.
+    bool paintBands(Painter& painter) const;
     void paintSlices(Painter& painter) const;
 
     Texture _texture;

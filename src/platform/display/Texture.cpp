@@ -28,6 +28,8 @@ Texture Texture::part(const Rect& area) const {
     part.width = area.width;
     part.height = area.height;
     part.hull.clear();
+    part.bands.clear();
+    part.denseBands.clear();
     return Texture(std::move(part));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Color.h"
 #include "platform/display/Geometry.h"
 
 namespace brannoc {
@@ -29,6 +30,10 @@ public:
         /// A convex polygon in logical units from the top left, outside which every pixel is transparent however the
         /// texture is filtered; empty for the whole rectangle.
         std::vector<Point> hull;
+        /// Where every column is the same and opaque: the colours of its rows, top first, on the page's plain raster
+        /// and on its dense one (empty when the page has none). Such a picture can be drawn as bands of plain colour.
+        std::vector<Color> bands;
+        std::vector<Color> denseBands;
     };
 
     Texture() = default;

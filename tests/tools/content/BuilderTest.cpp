@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "content/art/Bitmap.h"
@@ -116,6 +117,27 @@ TEST_F(ContentBuilder, AHullHoldsEveryPixelThatFilteringCanReadAtBothScales) {
     }
 }
 
+TEST_F(ContentBuilder, ABandedPictureGivesTheColoursOfItsRowsAtBothScales) {
+    write("art/shared/palette.svg", "<svg><paint id='ink' d='#000'/></svg>");
+    write("art/kesh/a.svg", R"svg(<svg><pic id="bar" size="30 20" origin="0 0" bands="1">
+        <rect d="0 0 30 20" p="v(#204060,#000000)"/><rect d="0 0 30 2" p="#FF8000"/></pic></svg>)svg");
+    build();
+
+    const json page = json::parse(packaged("asset/kesh/kesh.atlas"))["pages"][0];
+    const json& region = page["regions"]["bar"];
+    for (const auto& [file, member, scale] : {std::tuple{"file", "bands", 1}, {"file2x", "bands2x", 2}}) {
+        const std::string bands = page[member]["bar"];
+        ASSERT_EQ(bands.size(), 20U * scale * 6) << member;
+        EXPECT_EQ(bands.substr(0, 6), "FF8000");
+        const Bitmap bitmap = Bitmap::fromPng(packaged("asset/kesh/" + page[file].get<std::string>()));
+        for (int y = 0; y < 20 * scale; ++y) {
+            const Bitmap::Pixel& pixel = bitmap.at(region[0].get<int>() * scale + 7, region[1].get<int>() * scale + y);
+            EXPECT_EQ(bands.substr(y * 6, 6), fmt::format("{:02X}{:02X}{:02X}", pixel.red, pixel.green, pixel.blue))
+                << member << " row " << y;
+        }
+    }
+}
+
 TEST_F(ContentBuilder, WritesOnlyWhatChangedAndRemovesWhatIsGone) {
     write("locale/a.txt", R"(hi | Hi ###\n"you" | = | ¡###\|\s | ### | ### | ### | ###
 coins | a coin ~ ### coins | = | = | = | ### монета~### монеты ~ ### монет | ### عملة ~ عملة واحدة ~ عملتان ~ ### عملات ~ ### عملة ~ ### عملة | ### سکه)");
@@ -144,6 +166,8 @@ TEST_F(ContentBuilder, BlamesTheBrokenSource) {
         {"art/kesh/a.svg", "<svg><pic id='logo' size='4'/></svg>", "duplicate picture 'logo'"},
         {"art/kesh/a.svg", "<svg><pic id='a' size='4'><use pic='a'/></pic></svg>", "contains itself"},
         {"art/kesh/a.svg", "<svg><pic id='a' size='4' opaque='1' hull='1'/></svg>", "no transparent margin"},
+        {"art/kesh/a.svg", "<svg><pic id='a' size='8' bands='1'><circle d='0 0 3' p='#fff'/></pic></svg>",
+         "a.svg:1: error: the columns of a banded picture"},
         {"art/kesh/a.json", "{,}", "a.json: error"},
         {"locale/a.txt", "# note\nok | a | b | c | d | e | f", "a.txt:2: error: 'ok' has 6 texts"},
         {"locale/a.txt", "ok | a | b | c | | e | f | g", "no text in 'pt'"},

@@ -9,8 +9,8 @@ namespace {
 constexpr int LARGEST_SIDE = 4096;
 const std::set<std::string, std::less<>> STORES{"crucial", "kesh", "core", "terrain", "images", "shared"};
 const std::set<std::string, std::less<>> DECLARATIONS{"def", "table", "ramp", "paint"};
-const std::set<std::string, std::less<>> PICTURE_OPTIONS{"id",   "size",  "origin", "zoom", "opaque", "soft",
-                                                         "hull", "atlas", "pages",  "for",  "if"};
+const std::set<std::string, std::less<>> PICTURE_OPTIONS{"id",   "size",  "origin", "zoom",  "opaque", "soft",
+                                                         "hull", "bands", "atlas",  "pages", "for",    "if"};
 
 template <typename T>
 void declareOnce(std::map<std::string, T>& entries, const std::string& name, T entry) {
@@ -69,7 +69,8 @@ Drawing readDrawing(const Sheet& sheet, const Element& element, const Variables&
     drawing.opaque = requireNumber(option("opaque", "0")) != 0;
     drawing.soft = requireNumber(option("soft", "0")) != 0;
     drawing.hull = requireNumber(option("hull", "0")) != 0;
-    if (drawing.hull && drawing.opaque)
+    drawing.bands = requireNumber(option("bands", "0")) != 0;
+    if (drawing.hull && (drawing.opaque || drawing.bands))
         throw SyntaxError("an opaque picture has no transparent margin to leave out");
     return drawing;
 }

@@ -70,6 +70,9 @@ struct Drawing {
     bool soft = false;
     /// Whether the atlas gives its hull, which the game draws in place of its rectangle.
     bool hull = false;
+    /// Whether the atlas gives the colours of its rows, which the game draws as plain colour: every column of the
+    /// picture is the same and opaque.
+    bool bands = false;
 };
 
 struct Picture {

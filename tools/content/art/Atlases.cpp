@@ -168,6 +168,25 @@ std::string hullOf(const Region& region, bool doubled, const Cache& cache) {
     return fmt::format("{}", fmt::join(numbers, ","));
 }
 
+/// The colours of the rows of a picture whose columns are all the same and opaque, top first, as "RRGGBB..." at that
+/// scale.
+std::string bandsOf(const Region& region, int scale, const Cache& cache) {
+    const Bitmap bitmap = Bitmap::fromPng(
+        cache.fetch(fmt::format("{}@{}", region.key, scale), [&] { return draw(region, scale).png(); }));
+    std::string bands;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const Bitmap::Pixel& first = bitmap.at(0, y);
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const Bitmap::Pixel& pixel = bitmap.at(x, y);
+            if (pixel.alpha != 255 || pixel.red != first.red || pixel.green != first.green || pixel.blue != first.blue)
+                throw SourceError(region.picture->location,
+                                  "the columns of a banded picture must all be the same and opaque");
+        }
+        bands += fmt::format("{:02X}{:02X}{:02X}", first.red, first.green, first.blue);
+    }
+    return bands;
+}
+
 bool needsOwnPage(const Drawing& drawing) {
     return drawing.opaque || drawing.soft || std::max(drawing.width, drawing.height) + 2 * MARGIN > PAGE_SIDE;
 }
@@ -261,11 +280,17 @@ std::string packagePage(const std::shared_ptr<const Page>& page, const std::stri
     const Picture& first = *page->regions.front().picture;
     const bool doubled = !first.drawing.soft && std::max(page->width, page->height) <= LARGEST_DOUBLED_SIDE;
     Words hulls;
+    Words bands[2];
     for (const Region& region : page->regions) {
         const std::string hull = region.picture->drawing.hull ? hullOf(region, doubled, cache) : "";
         for (const std::string& name : region.names) {
             if (!hull.empty())
                 hulls.push_back(fmt::format(R"("{}":[{}])", name, hull));
+        }
+        for (int scale = 1; region.picture->drawing.bands && scale <= (doubled ? 2 : 1); ++scale) {
+            const std::string rows = bandsOf(region, scale, cache);
+            for (const std::string& name : region.names)
+                bands[scale - 1].push_back(fmt::format(R"("{}":"{}")", name, rows));
         }
     }
     const auto addFile = [&](const char* member, const char* suffix, int scale) {
@@ -277,9 +302,13 @@ std::string packagePage(const std::shared_ptr<const Page>& page, const std::stri
     std::string files = addFile("file", "", 1);
     if (doubled)
         files += addFile("file2x", "@2x", 2);
-    const std::string hullList = hulls.empty() ? "" : fmt::format(R"(,"hulls":{{{}}})", fmt::join(hulls, ","));
+    std::string lists = hulls.empty() ? "" : fmt::format(R"(,"hulls":{{{}}})", fmt::join(hulls, ","));
+    for (const auto& [member, rows] : {std::pair{"bands", &bands[0]}, std::pair{"bands2x", &bands[1]}}) {
+        if (!rows->empty())
+            lists += fmt::format(R"(,"{}":{{{}}})", member, fmt::join(*rows, ","));
+    }
     return fmt::format(R"({{{}"width":{},"height":{},"opaque":{},"regions":{{{}}}{}}})", files, page->width,
-                       page->height, first.drawing.opaque, fmt::join(rectangles, ","), hullList);
+                       page->height, first.drawing.opaque, fmt::join(rectangles, ","), lists);
 }
 
 void packageAtlas(const std::string& atlas, std::vector<Region> regions, const Cache& cache, Package& package) {

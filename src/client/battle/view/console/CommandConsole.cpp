@@ -64,7 +64,8 @@ CommandConsole::CommandConsole(int handSize, const std::vector<std::string>& dec
     setName("command_console");
     addChild(&_emotes->picker());
 
-    // What comes from the console's own texture page goes first, in one draw call.
+    // The background is drawn as bands of plain colour; what comes from the console's own texture page follows, in one
+    // draw call.
     _background = addChild(make<Image>(coreTexture("console_bg"), BACKGROUND_GRID));
     _background->setSize(DESIGN_WIDTH, BACKGROUND_HEIGHT);
     _background->setAlpha(BACKGROUND_ALPHA);

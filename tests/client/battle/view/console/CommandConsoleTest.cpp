@@ -210,7 +210,8 @@ TEST_F(CommandConsoleTest, LeavesMostDrawCallsToTheShootingPhase) {
     console->setShootEnabled(false);
     StageCamera camera;
     camera.capture();
-    EXPECT_LE(camera.stats().drawCalls, 9);
+    // One of them is the background's bands of plain colour, much cheaper to fill than its picture.
+    EXPECT_LE(camera.stats().drawCalls, 10);
 }
 
 TEST_F(CommandConsoleTest, Gallery) {
