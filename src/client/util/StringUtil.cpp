@@ -101,6 +101,12 @@ std::string getLocalDigits(const TextPiece& digits) {
     return local;
 }
 
+std::string westernDigits(const TextPiece& digits) {
+    if (LanguageLoader::instance().currentLanguageId() != Language::FARSI)
+        return concat(digits);
+    return concat("\u2066", digits, "\u2069");
+}
+
 std::string formatCount(std::string_view key, double count) {
     return formatCount(key, count, thousandSeparated(count));
 }

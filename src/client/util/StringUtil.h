@@ -16,6 +16,9 @@ std::string formatDigits(std::int64_t number, int length);
 std::string base36(std::int64_t number);
 /// A text or a number, with Persian digits when the language is Persian.
 std::string getLocalDigits(const TextPiece& digits);
+/// A number that keeps its ASCII digits inside a Persian sentence, where the layout would draw Persian ones: in Persian
+/// it is isolated from left to right, which the layout draws as it is written. Other languages take it unchanged.
+std::string westernDigits(const TextPiece& digits);
 /// The counted text `key` in the form that `count` takes, with "###" replaced by the count, thousands separated
 /// and in local digits: "1 coin", "5 монет". The count may be given as text too, to keep its own writing.
 std::string formatCount(std::string_view key, double count);

@@ -48,10 +48,11 @@ ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
     const Rect head{left + PADDING, PADDING / 2, textWidth - TIME_WIDTH, HEAD_HEIGHT};
     addChild(make<TextBox>(head, line.sender, nameFormat));
     if (line.createdAt > 0) {
+        // A 24-hour clock in ASCII digits in every language.
         const DateTime time = localDateTime(line.createdAt);
         addChild(make<TextBox>(Rect{head.right(), head.y, TIME_WIDTH, HEAD_HEIGHT},
                                formatText("{:02}:{:02}", time.hour, time.minute),
-                               TextBoxFormat::global(16, TIME_COLOR).aligned(HAlign::Right)));
+                               TextBoxFormat::global(16, TIME_COLOR).aligned(HAlign::Right).asciiDigits()));
     }
     const auto body = addChild(make<TextBox>(Rect{head.x, head.bottom(), textWidth, 0}, text, formatFor(text)));
     if (line.isMuted)

@@ -35,8 +35,8 @@ SmallBadge::SmallBadge(int count, std::string_view color) {
     setSize(MIN_BADGE_WIDTH, pill.height());
     setTouchable(false);
 
-    // The same digits in every language, so not in the language's font.
-    _number = addChild(make<TextBox>("", TextBoxFormat::global(NUMBER_SIZE, NUMBER_COLOR).singleLine()));
+    // The same digits in every language, Persian included, so not in the language's font.
+    _number = addChild(make<TextBox>("", TextBoxFormat::global(NUMBER_SIZE, NUMBER_COLOR).singleLine().asciiDigits()));
     updateValue(count);
 }
 

@@ -17,6 +17,10 @@ namespace {
 
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr char32_t PERSIAN_ZERO = 0x06F0;
+constexpr char32_t LEFT_TO_RIGHT_ISOLATE = 0x2066;
+constexpr char32_t RIGHT_TO_LEFT_ISOLATE = 0x2067;
+constexpr char32_t FIRST_STRONG_ISOLATE = 0x2068;
+constexpr char32_t POP_DIRECTIONAL_ISOLATE = 0x2069;
 
 /// The characters that a family draws for one paragraph, and the byte that each came from.
 struct Characters {
@@ -70,13 +74,20 @@ bool isForeignLetter(char32_t character) {
 
 /// Persian digits in place of the ASCII ones, but in the words that are names, tags, ids and addresses: those that
 /// hold a letter of another script or a "#". "سرور: server1" and "#538441" keep their digits; "۵ سکه" and "۱۲/۵۰" are
-/// Persian.
+/// Persian. A number that a sentence isolates from left to right keeps its digits too: it reads so in every language.
 void drawPersianDigits(std::u32string& text) {
+    // The isolates that are open, by their opening mark.
+    std::u32string isolates;
     for (auto word = text.begin(); word != text.end();) {
         const auto end = std::find_if(word, text.end(), isWhiteSpace);
         const bool isAsWritten = std::any_of(word, end, [](char32_t c) { return c == U'#' || isForeignLetter(c); });
         for (; word != end; ++word) {
-            if (!isAsWritten && *word >= U'0' && *word <= U'9') {
+            if (*word == LEFT_TO_RIGHT_ISOLATE || *word == RIGHT_TO_LEFT_ISOLATE || *word == FIRST_STRONG_ISOLATE) {
+                isolates.push_back(*word);
+            } else if (*word == POP_DIRECTIONAL_ISOLATE && !isolates.empty()) {
+                isolates.pop_back();
+            } else if (!isAsWritten && *word >= U'0' && *word <= U'9' &&
+                       isolates.find(LEFT_TO_RIGHT_ISOLATE) == std::u32string::npos) {
                 *word += PERSIAN_ZERO - U'0';
             }
         }

@@ -2,11 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/config/ConfigCheck.h"
+#include "battle/config/GameConfig.h"
 #include "client/lang/TextManager.h"
+#include "client/main/LoginConfigs.h"
+#include "client/ui/general/ChatBubble.h"
+#include "client/ui/general/SmallBadge.h"
+#include "client/ui/menu/clan/ClanDonationProgressCard.h"
+#include "client/ui/menu/clan/ClanKit.h"
+#include "client/ui/menu/component/XPIndicator.h"
+#include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
+#include "client/ui/menu/screen/shop/ShopPriceTransitionPage.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/TextInput.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/display/text/TextLayout.h"
 
@@ -58,6 +70,15 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
         {"fa", Global, [] { return formatSecondsToHHMMSS(3725); }, "۰۱:۰۲:۰۵"},
         {"fa", Body, [] { return formatCompactDuration(3725); }, "۱h ۲m ۵s"},
         {"fa", Chat, [] { return std::string("بردیم 3 به 1"); }, "بردیم ۳ به ۱"},
+        // A number that reads the same in every language keeps its digits inside a Persian sentence; the others and
+        // local digits isolated for their order do not.
+        {"fa", Body, [] { return ClanKit::fill("clan_join_cooldown_time", ClanKit::formatCooldown(90)); },
+         "عضویت دوباره تا \u20662\u2069 دقیقه دیگر"},
+        {"fa", Title, [] { return concat("بردیم 3 در ", StringUtil::westernDigits(15), " دقیقه"); },
+         "بردیم ۳ در \u206615\u2069 دقیقه"},
+        {"fa", Body, [] { return concat("\u2066", StringUtil::getLocalDigits("2d 5h"), "\u2069 5"); },
+         "\u2066۲d ۵h\u2069 ۵"},
+        {"en", Body, [] { return ClanKit::formatCooldown(7200); }, "2 h"},
         // ...but not in names, tags, ids, addresses and codes, nor in what someone wrote in another script.
         {"fa", Body, [] { return concat(TextManager::getString("server_target"), ": server1"); }, "سرور: server1"},
         {"fa", Global, [] { return std::string("Guest-4K7Q2M9ZX"); }, "Guest-4K7Q2M9ZX"},
@@ -88,6 +109,56 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
         const Ref<TextBox> box = make<TextBox>(shown, format);
         box->validate();
         EXPECT_EQ(glyphIds(box->textField().layout()), glyphsOf(drawn, box->textField()));
+    }
+}
+
+TEST_F(ScreenDigitsTest, TheNumbersThatReadTheSameInEveryLanguageKeepAsciiDigitsOnPersianScreens) {
+    speak("fa");
+    const std::int64_t sentAt = 1'700'000'000'000;
+    const DateTime sent = localDateTime(sentAt);
+    const std::string clock = formatText("{:02}:{:02}", sent.hour, sent.minute);
+    const struct {
+        const char* view;
+        std::function<Ref<DisplayObject>()> make;
+        std::string shown;
+        std::string drawn;
+    } cases[] = {
+        {"number badge", [] { return make<SmallBadge>(12); }, "12", "12"},
+        {"rank of a board", [] { return make<LeaderboardRank>("57", "blue"); }, "57", "57"},
+        {"rank of the clan standings", [] { return make<LeaderboardRank>(StringUtil::getLocalDigits(57), "blue"); },
+         "۵۷", "۵۷"},
+        {"experience ribbon",
+         [] {
+             const auto ribbon = make<XPIndicator>(220);
+             ribbon->setRange(100, 250);
+             ribbon->updateValueInstantly(130);
+             return ribbon;
+         },
+         "30/150", "30/150"},
+        {"donation progress",
+         [] {
+             loginConfigs().game = battle::loadGameConfig(Runtime::current().packagePath("data"));
+             return make<ClanDonationProgressCard>(DonationRequest{.targetAmount = 5, .donatedAmount = 3}, 600,
+                                                   DonationHeadings{"Ali", "Request"});
+         },
+         "3/5", "3/5"},
+        {"chat time",
+         [sentAt] { return make<ChatBubble>(ChatLine{.sender = "Ali", .body = "سلام", .createdAt = sentAt}, 600); },
+         clock, clock},
+        {"price transition", [] { return make<ShopPriceTransitionPage>(parseJson(R"({"remainingSeconds": 90061})")); },
+         "1d 01:01:01", "1d 01:01:01"},
+    };
+    for (const auto& [view, makeView, shown, drawn] : cases) {
+        SCOPED_TRACE(view);
+        const Ref<DisplayObject> shownView = stage().addChild(makeView());
+        tick();
+        const auto* field = dynamic_cast<TextField*>(stage().findChildIf([&shown](DisplayObject& each) {
+            const auto* text = dynamic_cast<TextField*>(&each);
+            return text && text->text() == shown;
+        }));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(glyphIds(field->layout()), glyphsOf(drawn, *field));
+        shownView->removeFromParent();
     }
 }
 

@@ -27,7 +27,7 @@ Ref<LayoutGroup> makeDonorRow(const DonationNotification::Donor& donor, double w
     row->addChild(makeLine({0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
                            TextBoxFormat::global(20).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left)));
     row->addChildAt(makeLine({0, 0, AMOUNT_WIDTH, DONOR_HEIGHT}, concat("+", std::max(0, donor.amount)),
-                             TextBoxFormat::global(20, SUCCESS_COLOR)),
+                             TextBoxFormat::global(20, SUCCESS_COLOR).asciiDigits()),
                     isRightToLeft() ? 0 : 1);
     return row;
 }

@@ -59,8 +59,10 @@ ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& reques
     bar->setSize(inner - AMOUNT_WIDTH, BAR_HEIGHT);
     bar->setRange(0, target);
     bar->setValue(donated);
-    progress->addChild(makeLine({0, 0, AMOUNT_WIDTH, LINE_HEIGHT}, concat(donated, "/", target),
-                                TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR)));
+    // In ASCII digits in every language, Persian included.
+    progress->addChild(
+        makeLine({0, 0, AMOUNT_WIDTH, LINE_HEIGHT}, concat(donated, "/", target),
+                 TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR).asciiDigits()));
     _actionRow = column->addChild(makeRow(8));
     _actionRow->setWidth(inner);
 }

@@ -77,7 +77,8 @@ std::string benefitsWarningMessage() {
 
 std::string chatLabel() {
     const int unread = ClanData::instance().unreadCount();
-    return unread > 0 ? concat(getString("clan_chat"), " (", unread, ")") : getString("clan_chat");
+    return unread > 0 ? concat(getString("clan_chat"), " (", StringUtil::westernDigits(unread), ")")
+                      : getString("clan_chat");
 }
 
 }  // namespace

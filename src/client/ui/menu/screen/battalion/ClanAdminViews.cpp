@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/battalion/ClanAdminViews.h"
 
 #include "client/ui/menu/clan/ClanPickers.h"
+#include "client/util/StringUtil.h"
 #include "platform/display/Touch.h"
 
 namespace brannoc {
@@ -79,8 +80,8 @@ ClanRenameForm::ClanRenameForm(MenuBattalionScreen& screen, const Clan& clan) : 
 }
 
 ClanBlacklistView::ClanBlacklistView(MenuBattalionScreen& screen, const ClanBlacklist& answer) : BattalionView(screen) {
-    addChild(makeNote(getString("clan_blacklist") + (answer.success ? concat(" (", answer.entries.size(), ")") : ""),
-                      COLOR_WHITE, LIST_WIDTH));
+    const std::string count = answer.success ? concat(" (", StringUtil::westernDigits(answer.entries.size()), ")") : "";
+    addChild(makeNote(getString("clan_blacklist") + count, COLOR_WHITE, LIST_WIDTH));
     const auto tools = addChild(makeRow());
     const auto tag =
         tools->addChild(makeInput("clan_blacklist_tag_prompt", LIST_WIDTH - 2 * (BUTTON_WIDTH + CONTROL_GAP)));

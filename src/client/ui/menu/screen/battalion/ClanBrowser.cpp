@@ -97,6 +97,7 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     row->setName("clan_" + clan.name);
     row->addChild(make<ClanBadgeView>(ROW_BADGE.width, ROW_BADGE.height, clan.badgeId, clan.frameId))
         ->setPosition(ROW_PADDING, (ROW_HEIGHT - ROW_BADGE.height) / 2);
+    // The members and the cap in ASCII digits in every language; the group in the player's.
     std::string details =
         concat(clan.memberCount.value_or(0), "/", clan.memberCap.value_or(0), SEPARATOR, localizedClanType(clan.type));
     if (const Value& group = clan.ladderIdentity["currentGroup"]; group.hasValue())
@@ -105,7 +106,8 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     const double left = ROW_PADDING + ROW_BADGE.width + CONTROL_GAP;
     const double width = row->width() - left - ROW_BUTTON.width - 2 * ROW_PADDING;
     row->addChild(makeLine({left, 4, width, 36}, clan.name, TextBoxFormat::global(24).aligned(HAlign::Left)));
-    row->addChild(makeLine({left, 38, width, 28}, details, TextBoxFormat::body(17, INFO_COLOR).aligned(HAlign::Left)));
+    row->addChild(makeLine({left, 38, width, 28}, details,
+                           TextBoxFormat::body(17, INFO_COLOR).aligned(HAlign::Left).asciiDigits()));
 
     const auto join = [this, id = clan.id, tag = clan.tag] {
         screen().showStatus(getString("clan_joining"));
@@ -154,7 +156,7 @@ void ClanCreateForm::initialize() {
                            .grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID};
     const auto confirm =
         buttons->addChild(make<TwoLineButton>(keshTexture("button_simple_up_orange"), getString("clan_create"),
-                                              concat(createCost()), FORM_BUTTON_WIDTH, look));
+                                              StringUtil::westernDigits(createCost()), FORM_BUTTON_WIDTH, look));
     confirm->setName("clan_create");
     confirm->addIcon("icon_gem", 28);
     listen(*confirm, TRIGGERED, &ClanCreateForm::create);

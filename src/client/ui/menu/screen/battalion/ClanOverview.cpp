@@ -76,8 +76,10 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
     const double width = contentWidth(LIST_WIDTH);
     const ClanMember& applicant = request.applicant;
     auto row = makeEntry(width, REQUEST_HEIGHT);
-    std::string details = concat(getString("level"), " ", StringUtil::getLocalDigits(applicant.accountLevel), SEPARATOR,
-                                 StringUtil::formatCount("count_medal", applicant.medal));
+    // Its numbers are in ASCII digits in every language, Persian included.
+    std::string details =
+        concat(getString("level"), " ", applicant.accountLevel, SEPARATOR,
+               replaceFirst(TextManager::getPlural("count_medal", applicant.medal), "###", concat(applicant.medal)));
     if (const int seconds = secondsUntil(request.expiresAt); seconds > 0)
         details += SEPARATOR + formatCooldown(seconds);
     const double textWidth = width - 2 * ANSWER_WIDTH - 3 * ROW_PADDING;
@@ -86,7 +88,7 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
     row->addChild(makeLine({ROW_PADDING, 48, TAG_WIDTH, 30}, applicant.playerTag,
                            TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
     row->addChild(makeLine({ROW_PADDING + TAG_WIDTH, 48, textWidth - TAG_WIDTH, 30}, details,
-                           TextBoxFormat::body(18, DETAIL_COLOR).aligned(HAlign::Left)));
+                           TextBoxFormat::body(18, DETAIL_COLOR).aligned(HAlign::Left).asciiDigits()));
 
     const auto answers = row->addChild(makeRow(8));
     for (const auto& [action, style] :

@@ -50,7 +50,9 @@ void setSpacing(Button& button, double padding, double gap) {
 
 std::string battleLockMessage() {
     const int minutes = std::max(1, ceilToInt(UserData::instance().battleBlockRemainingSeconds() / 60.0));
-    return StringUtil::formatCount("battle_entry_surrender_cooldown", minutes);
+    // The minutes are in ASCII digits in every language, Persian included.
+    return replaceFirst(TextManager::getPlural("battle_entry_surrender_cooldown", minutes), "###",
+                        StringUtil::westernDigits(minutes));
 }
 
 }  // namespace

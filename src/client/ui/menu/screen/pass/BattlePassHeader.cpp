@@ -4,6 +4,8 @@
 #include "client/ui/menu/component/XPIndicator.h"
 #include "client/ui/menu/screen/pass/PassTexts.h"
 #include "client/ui/text/TextBox.h"
+#include "client/util/StringUtil.h"
+#include "platform/core/Text.h"
 #include "platform/display/Image.h"
 
 namespace brannoc {
@@ -60,6 +62,8 @@ void BattlePassHeader::show(const PassState& season) {
     _progress->setRange(0, static_cast<int>(std::min<std::int64_t>(needed, INT32_MAX)));
     _progress->updateLevelValue(season.earnedTier);
     _progress->updateValueInstantly(static_cast<double>(earned));
+    // The pass writes its progress in the player's digits, where other ribbons keep ASCII ones.
+    _progress->updateText(StringUtil::getLocalDigits(concat(earned, "/", needed)));
 }
 
 void BattlePassHeader::showTimeLeft(std::int64_t milliseconds) {

@@ -33,8 +33,10 @@ ShopPriceTransitionPage::ShopPriceTransitionPage(const Value& transition)
     addLine(TextManager::getString(transition["titleId"].textOr("price_transition_title")), TextBoxFormat::title(24));
     addLine(TextManager::getString(transition["bodyId"].textOr("price_transition_body")),
             TextBoxFormat::body(17, BODY_COLOR));
-    _time = addLine(StringUtil::getLocalDigits(formatRemaining(_secondsLeft)),
-                    TextBoxFormat(TIME_SIZE, COLOR_WHITE, HAlign::Center, TextStyle::Global, FONT_LATIN_TITLE));
+    // Its digits are the same in every language, Persian included.
+    _time = addLine(
+        formatRemaining(_secondsLeft),
+        TextBoxFormat(TIME_SIZE, COLOR_WHITE, HAlign::Center, TextStyle::Global, FONT_LATIN_TITLE).asciiDigits());
     _timer = _secondsLeft > 0 ? every(SECOND_MS, [this] { countDown(); }) : delayCall(0, [this] { countDown(); });
 }
 
@@ -46,7 +48,7 @@ Ref<TextBox> ShopPriceTransitionPage::addLine(std::string text, const TextBoxFor
 
 void ShopPriceTransitionPage::countDown() {
     _secondsLeft = std::max(0, _secondsLeft - 1);
-    _time->setText(StringUtil::getLocalDigits(formatRemaining(_secondsLeft)));
+    _time->setText(formatRemaining(_secondsLeft));
     if (_secondsLeft == 0) {
         _timer.cancel();
         dispatch(EXPIRED);
