@@ -120,8 +120,15 @@ void setBlending(const DrawState& state) {
     }
 }
 
+/// One triangle over the bound target, which the vertex shader makes from the index of each vertex alone. It is drawn
+/// with `coverArray`, which has no attributes to read: the shapes' buffer may hold fewer than its three vertices.
+void drawCover(GLuint coverArray) {
+    glBindVertexArray(coverArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 /// One pass of a halo, along `axis`, into the bound target.
-void blur(const GlProgram& program, const Layer& layer, Point axis) {
+void blur(const GlProgram& program, const Layer& layer, Point axis, GLuint coverArray) {
     const Halo& halo = *layer.halo;
     const double stride = std::max(1.0, halo.spread / MAX_SPREAD_IN_STRIDES);
     const Point pixel(axis.x / layer.area.width, axis.y / layer.area.height);
@@ -134,7 +141,7 @@ void blur(const GlProgram& program, const Layer& layer, Point axis) {
     glUniform1i(program.uniform("content"), 1);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    drawCover(coverArray);
 }
 
 }  // namespace
@@ -181,6 +188,7 @@ struct Renderer::Gpu {
     GlTexture unfiltered;
     GlTexture halfBlurred;
     GLuint vertexArray = 0;
+    GLuint coverArray = 0;
     GLuint buffers[2] = {};
     std::unordered_map<const TexturePage*, GpuPage> pages;
     std::uint64_t frame = 0;
@@ -192,6 +200,7 @@ Renderer::Renderer() : _gpu(std::make_unique<Gpu>()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glGenVertexArrays(1, &_gpu->vertexArray);
+    glGenVertexArrays(1, &_gpu->coverArray);
     glGenBuffers(2, _gpu->buffers);
     glBindVertexArray(_gpu->vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _gpu->buffers[0]);
@@ -209,6 +218,7 @@ Renderer::Renderer() : _gpu(std::make_unique<Gpu>()) {
 Renderer::~Renderer() {
     glDeleteBuffers(2, _gpu->buffers);
     glDeleteVertexArrays(1, &_gpu->vertexArray);
+    glDeleteVertexArrays(1, &_gpu->coverArray);
 }
 
 std::string Renderer::driverInfo() const {
@@ -327,7 +337,7 @@ void Renderer::turn(const TexturePage& page, GpuPage& gpuPage) {
     _gpu->copy.use();
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    drawCover(_gpu->coverArray);
     texture.swap(turned);
 }
 
@@ -344,15 +354,17 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
 
     _gpu->halfBlurred.bindAsTarget(width, height);
     _gpu->unfiltered.bind(0);
-    blur(_gpu->blurAcross, layer, {1, 0});
+    blur(_gpu->blurAcross, layer, {1, 0}, _gpu->coverArray);
     gpuPage.texture.bindAsTarget(width, height);
     _gpu->unfiltered.bind(1);
     _gpu->halfBlurred.bind(0);
-    blur(_gpu->blurDown, layer, {0, 1});
+    blur(_gpu->blurDown, layer, {0, 1}, _gpu->coverArray);
     _stats.drawCalls += 2;
 }
 
 void Renderer::play(const DrawList& list, const Target& target) {
+    // The index buffer belongs to the vertex array.
+    glBindVertexArray(_gpu->vertexArray);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
                  list.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(GLuint)),
