@@ -13,6 +13,7 @@
 namespace brannoc {
 
 class DisplayObject;
+class HeldPicture;
 struct DrawList;
 struct Layer;
 
@@ -65,6 +66,11 @@ public:
 
     /// Paints a child with its own transform, alpha, blend mode, mask and filter.
     void draw(DisplayObject& object);
+    /// Paints a child as `draw` does. Once it has drawn exactly the same a few times in a row, and its first draw call
+    /// is opaque upright columns, each a pair of triangles with a level bottom below the clip (a ribbon's spans), the
+    /// columns come from a picture of them at the target's pixels: below each column's lower top end as an upright
+    /// rectangle, which a software renderer copies several times faster, and only the wedge above as before.
+    void drawHeld(DisplayObject& object, HeldPicture& held);
 
 private:
     struct Placed;
@@ -78,6 +84,8 @@ private:
     /// The part of a layer's extent that is worth drawing.
     Rect layerArea(const Rect& extent) const;
     void drawLayer(std::shared_ptr<TexturePage>& page, Layer layer, Point origin);
+    /// Replaces what `drawHeld` recorded from these sizes of the list on with its picture; false if it cannot be.
+    bool showHeld(HeldPicture& held, std::size_t firstVertex, std::size_t firstIndex, std::size_t firstCall);
     /// Transforms the vertices onto the end of the list; takes them back and gives none if they cannot be seen.
     std::optional<Placed> place(const Texture& texture, std::span<const Vertex> vertices);
     void commit(const Texture& texture, const Placed& placed, std::size_t indexCount);

@@ -14,6 +14,8 @@ public:
 
     /// At the stage's screen size: `capture().savePng(path)`.
     Bitmap capture();
+    /// Of a frame recorded by hand.
+    Bitmap capture(const Frame& frame) { return _surface->renderer().capture(frame); }
     /// Of the last picture.
     const RenderStats& stats() { return _surface->renderer().stats(); }
 

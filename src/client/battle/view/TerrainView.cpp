@@ -13,6 +13,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/FrameClip.h"
+#include "platform/display/Painter.h"
 #include "platform/display/Tween.h"
 
 namespace brannoc {
@@ -115,6 +116,13 @@ void TerrainView::plantProp(int index) {
     prop->setScaleX(randomUnit() < 0.5 ? -1 : 1);
     prop->setPosition(surfacePoint(index));
     _surface[index].prop = prop;
+}
+
+void TerrainView::paint(Painter& painter) {
+    for (int i = 0; i < numChildren(); ++i) {
+        DisplayObject& child = *childAt(i);
+        &child == _ground.get() ? painter.drawHeld(child, _soilPicture) : painter.draw(child);
+    }
 }
 
 Point TerrainView::surfacePoint(int index) const {

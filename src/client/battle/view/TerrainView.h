@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/interfaces/IFieldViews.h"
+#include "platform/display/HeldPicture.h"
 #include "platform/display/Sprite.h"
 
 namespace brannoc {
@@ -12,7 +13,8 @@ class Tween;
 struct BonePose;
 
 /// The ground: a mesh with a bone on every point of the surface, so that each crater bends it. Behind it stands scenery
-/// that breaks as the ground moves, in a drifting fog.
+/// that breaks as the ground moves, in a drifting fog. While the camera and the ground stand still, as they do while
+/// players aim, the soil is drawn from a picture of itself.
 class TerrainView final : public Sprite, public battle::ITerrainView {
 public:
     /// Making it throws unless the arena's terrain is loaded.
@@ -33,6 +35,9 @@ public:
     void build(const battle::MyPolygon& polygon);
 
     void onReleased() override { dispose(); }
+    void paint(Painter& painter) override;
+    /// Whether the soil came from its picture the last time it was drawn.
+    bool soilWasHeld() const { return _soilPicture.shown(); }
     void showChanges(std::span<const battle::TerrainVertexChange> changes) override;
     void showAll(const battle::MyPolygon& polygon) override;
 
@@ -56,6 +61,7 @@ private:
     std::vector<SurfacePoint> _surface;
     Ref<Sprite> _environment;
     Ref<Sprite> _fog;
+    HeldPicture _soilPicture;
 };
 
 }  // namespace brannoc

@@ -135,20 +135,27 @@ void GlTexture::uploadRows(const Bitmap& bitmap, int top, int bottom) {
     _hasMipmaps = false;
 }
 
-void GlTexture::bindAsTarget(int width, int height) {
+void GlTexture::bindAsTarget(int width, int height, bool blueFirst) {
     if (!_framebuffer)
         glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    if (!_isTarget || width != _width || height != _height) {
+    if (!_isTarget || width != _width || height != _height || blueFirst != _blueFirst) {
         _width = width;
         _height = height;
         _isTarget = true;
-        _blueFirst = false;
         _coverage = false;
         _hasMipmaps = false;
         bind(0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+        const auto allocate = [&](bool wanted) {
+            _blueFirst = wanted;
+            const GLenum layout = wanted ? BLUE_FIRST_LAYOUT : GL_RGBA;
+            glTexImage2D(GL_TEXTURE_2D, 0, wanted ? static_cast<GLint>(BLUE_FIRST_LAYOUT) : GL_RGBA8, width, height, 0,
+                         layout, GL_UNSIGNED_BYTE, nullptr);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+        };
+        allocate(blueFirst);
+        if (blueFirst && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            allocate(false);
     }
     glViewport(0, 0, width, height);
 }

@@ -36,8 +36,9 @@ public:
     /// Turns the bitmap's own bytes round instead.
     void upload(Bitmap&& bitmap, bool blueFirst);
     void uploadRows(const Bitmap& bitmap, int top, int bottom);
-    /// Makes it the target of drawing, at that size; what it held may be lost.
-    void bindAsTarget(int width, int height);
+    /// Makes it the target of drawing, at that size; what it held may be lost. `blueFirst` asks for a blue-first
+    /// target, where the driver can draw into one.
+    void bindAsTarget(int width, int height, bool blueFirst = false);
     /// What it holds, red first, whichever way round it holds it. Only for one that is not blue-first: the driver need
     /// not be able to read those.
     Bitmap read();

@@ -64,11 +64,10 @@ unsigned variantOf(const DrawCall& call, bool blueFirst) {
 
 /// Whether the software renderer's fast path draws the call exactly once its page is blue-first: it draws the page's
 /// own pixels over nothing, at their own scale or larger. Blending, tints, colour matrices and mipmaps all go astray
-/// there.
+/// there. A layer is then drawn into a blue-first target.
 bool readsBlueFirst(const DrawCall& call) {
     const DrawState& state = call.state;
-    return state.opaque && !call.tinted && !call.minified && !state.colorMatrix &&
-           !std::holds_alternative<Layer>(state.page->source());
+    return state.opaque && !call.tinted && !call.minified && !state.colorMatrix;
 }
 
 std::string definesOf(unsigned variant) {
@@ -299,7 +298,9 @@ void Renderer::prepare(const DrawList& list) {
         // Once dense, a page stays so: resizing the window to and fro should not keep reading files.
         const bool wantsDenser =
             _dense && !gpuPage.dense && std::holds_alternative<TexturePage::Loader>(page->source());
-        if (gpuPage.revision != page->revision() || wantsDenser)
+        // A layer is turned by drawing it again.
+        const bool isLayer = std::holds_alternative<Layer>(page->source());
+        if (gpuPage.revision != page->revision() || wantsDenser || (isLayer && gpuPage.needsTurning()))
             update(*page, gpuPage);
         else if (gpuPage.needsTurning())
             turn(*page, gpuPage);
@@ -346,7 +347,8 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
     ++_stats.layersDrawn;
     const int width = static_cast<int>(layer.area.width);
     const int height = static_cast<int>(layer.area.height);
-    (layer.halo ? _gpu->unfiltered : gpuPage.texture).bindAsTarget(width, height);
+    layer.halo ? _gpu->unfiltered.bindAsTarget(width, height)
+               : gpuPage.texture.bindAsTarget(width, height, gpuPage.blueFirst);
     clearTarget(COLOR_BLACK, 0);
     play(layer.content, {layer.area});
     if (!layer.halo)
