@@ -37,7 +37,7 @@ constexpr unsigned UNTINTED = 4;
 /// A blue-first page, which has no mipmaps for a bias to choose from.
 constexpr unsigned UNBIASED = 8;
 constexpr unsigned SHAPE_VARIANTS = 16;
-/// Every combination that `variantOf` gives, all built at the start so that none can fail in the middle of a frame.
+/// Every combination that `variantFor` gives, all built at the start so that none can fail in the middle of a frame.
 constexpr unsigned SHAPES_DRAWN[] = {0,
                                      RECOLORED,
                                      TEXTURED,
@@ -53,13 +53,28 @@ constexpr int FRAMES_BEFORE_BLUE_FIRST = 30;
 constexpr int MAX_WAIT_DOUBLINGS = 5;
 constexpr std::uint64_t STEADY_FRAMES = 600;
 
-unsigned variantOf(const DrawCall& call, bool blueFirst) {
-    unsigned variant = call.state.colorMatrix ? RECOLORED : 0U;
-    if (call.state.page)
-        variant |= call.tinted ? TEXTURED : TEXTURED | UNTINTED;
+constexpr unsigned variantFor(bool recolored, bool textured, bool tinted, bool blueFirst) {
+    unsigned variant = recolored ? RECOLORED : 0U;
+    if (textured)
+        variant |= tinted ? TEXTURED : TEXTURED | UNTINTED;
     // Only a call that reads the page exactly as it is leaves out the bias; any other reads a blue-first page right
     // with it too, as the page has no mipmaps.
     return blueFirst && variant == (TEXTURED | UNTINTED) ? variant | UNBIASED : variant;
+}
+
+/// A call whose variant was not built would find no program in the middle of a frame.
+constexpr bool buildsEveryVariant() {
+    for (unsigned ask = 0; ask < 16; ++ask) {
+        const unsigned variant = variantFor((ask & 1) != 0, (ask & 2) != 0, (ask & 4) != 0, (ask & 8) != 0);
+        if (!std::ranges::any_of(SHAPES_DRAWN, [variant](unsigned built) { return built == variant; }))
+            return false;
+    }
+    return true;
+}
+static_assert(buildsEveryVariant());
+
+unsigned variantOf(const DrawCall& call, bool blueFirst) {
+    return variantFor(call.state.colorMatrix.has_value(), call.state.page != nullptr, call.tinted, blueFirst);
 }
 
 /// Whether the software renderer's fast path draws the call exactly once its page is blue-first: it draws the page's
