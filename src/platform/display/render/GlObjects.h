@@ -39,8 +39,7 @@ public:
     /// Makes it the target of drawing, at that size; what it held may be lost. `blueFirst` asks for a blue-first
     /// target, where the driver can draw into one.
     void bindAsTarget(int width, int height, bool blueFirst = false);
-    /// What it holds, red first, whichever way round it holds it. Only for one that is not blue-first: the driver need
-    /// not be able to read those.
+    /// What it holds, red first. Only for one that is not blue-first: the driver need not be able to read those.
     Bitmap read();
     void swap(GlTexture& other) noexcept;
 

@@ -77,9 +77,9 @@ unsigned variantOf(const DrawCall& call, bool blueFirst) {
     return variantFor(call.state.colorMatrix.has_value(), call.state.page != nullptr, call.tinted, blueFirst);
 }
 
-/// Whether the software renderer's fast path draws the call exactly once its page is blue-first: it draws the page's
-/// own pixels over nothing, at their own scale or larger. Blending, tints, colour matrices and mipmaps all go astray
-/// there. A layer is then drawn into a blue-first target.
+/// Whether the software renderer's fast path draws the call once its page is blue-first: it draws the page's own pixels
+/// over nothing, too large to need mipmaps, exactly on whole pixels and to within a few shades where it filters them.
+/// Blending, tints, colour matrices and mipmaps all go astray there. A layer is then drawn into a blue-first target.
 bool readsBlueFirst(const DrawCall& call) {
     const DrawState& state = call.state;
     return state.opaque && !call.tinted && !call.minified && !state.colorMatrix;
