@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TexturePage.h"
+#include "platform/display/render/Renderer.h"
+#include "platform/host/GlSurface.h"
 #include "platform/host/StageCamera.h"
 #include "support/TestRuntime.h"
 
@@ -379,6 +382,54 @@ TEST_F(RendererTest, APageTurnedBackSoonWaitsLongerToBeBlueFirstAgain) {
         camera->capture();
     small->setVisible(true);
     EXPECT_EQ(framesToBlueFirst(), first);
+    EXPECT_EQ(loaded.loads, 1);
+}
+
+/// Pages are turned off screen, before the window is drawn, and a halo's passes leave the lists' vertices as they were:
+/// each frame the window shows what a capture of it shows, a blue-first page filtered into it to within a few shades.
+TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
+    constexpr int SIDE = 200;
+    constexpr int FEW_SHADES = 4;
+    constexpr int MOST_FRAMES = 200;
+    GlSurface window("", SIDE, SIDE);
+    LoadedPage loaded(opaqueNoise(SIDE));
+    const auto image = show(make<Image>(loaded.texture), 0.3, 0.6);
+    const auto card = show(make<Sprite>(), 60, 60);
+    card->addChild(make<Quad>(20, 20, RED));
+    int glow = 0;
+    // Draws a frame, with the halo drawn again, and gives what it cost.
+    const auto drawAndCompare = [&] {
+        card->setFilter(Glow{.color = GREEN, .alpha = 2.0 + glow++ % 2, .blur = 2});
+        Frame frame;
+        stage().record(frame);
+        window.renderer().render(frame);
+        const RenderStats drawn = window.renderer().stats();
+        Bitmap shown(SIDE, SIDE);
+        glReadPixels(0, 0, SIDE, SIDE, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        const Bitmap captured = window.renderer().capture(frame);
+        int worst = 0;
+        for (int y = 0; y < SIDE; ++y) {
+            // The window counts its rows from the bottom.
+            const std::uint8_t* row = &shown.pixels[static_cast<std::size_t>((SIDE - 1 - y) * SIDE * 4)];
+            for (int i = 0; i < SIDE * 4; ++i) {
+                if (i % 4 != 3)
+                    worst = std::max(worst, std::abs(row[i] - captured.pixels[y * SIDE * 4 + i]));
+            }
+        }
+        EXPECT_LE(worst, FEW_SHADES);
+        return drawn;
+    };
+    EXPECT_EQ(drawAndCompare().blueFirstCalls, 1);
+    image->setColor(0x80FF40);
+    EXPECT_EQ(drawAndCompare().pagesTurned, 1);
+    image->setColor(COLOR_WHITE);
+    int frames = 0;
+    RenderStats drawn;
+    do {
+        drawn = drawAndCompare();
+    } while (drawn.pagesTurned == 0 && ++frames < MOST_FRAMES);
+    EXPECT_EQ(drawn.blueFirstCalls, 1);
+    EXPECT_EQ(drawn.layersDrawn, 1);
     EXPECT_EQ(loaded.loads, 1);
 }
 
