@@ -385,6 +385,22 @@ TEST_F(RendererTest, APageTurnedBackSoonWaitsLongerToBeBlueFirstAgain) {
     EXPECT_EQ(loaded.loads, 1);
 }
 
+/// A layer that cannot be held blue-first, as none drawn with a halo can, is drawn again only when it changes, however
+/// plainly it is read.
+TEST_F(RendererTest, ALayerThatCannotBeBlueFirstIsNotDrawnAgainForAskingIt) {
+    Layer layer{Rect(0, 0, 200, 200)};
+    layer.halo = Halo{.spread = 2};
+    const auto page = std::make_shared<TexturePage>(std::move(layer));
+    show(make<Image>(Texture({.page = page, .width = 100, .height = 100, .opaque = true})));
+    camera->capture();
+    EXPECT_EQ(camera->stats().layersDrawn, 1);
+    for (int frame = 0; frame < 3; ++frame) {
+        camera->capture();
+        EXPECT_EQ(camera->stats().layersDrawn, 0);
+        EXPECT_EQ(camera->stats().blueFirstCalls, 0);
+    }
+}
+
 /// Pages are turned off screen, before the window is drawn, and a halo's passes leave the lists' vertices as they were:
 /// each frame the window shows what a capture of it shows, a blue-first page filtered into it to within a few shades.
 TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {

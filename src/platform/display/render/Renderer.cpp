@@ -176,6 +176,9 @@ struct Renderer::GpuPage {
     /// How often in a row it was turned back soon after it was turned blue-first, and when that last was.
     int turnsBack = 0;
     std::uint64_t blueFirstSince = 0;
+    /// Drawn blue-first, it came out red-first: a layer with a halo, or on a driver that cannot draw into a blue-first
+    /// target. Asked again, it would be drawn anew every frame.
+    bool staysRedFirst = false;
 
     bool needsTurning() const { return revision != 0 && !texture.isCoverage() && texture.isBlueFirst() != blueFirst; }
 };
@@ -300,7 +303,7 @@ void Renderer::judge(const DrawList& list) {
             if (layer && gpuPage.revision != page->revision())
                 judge(layer->content);
         }
-        gpuPage.onlyFastReads &= _gpu->blueFirst && readsBlueFirst(call);
+        gpuPage.onlyFastReads &= _gpu->blueFirst && !gpuPage.staysRedFirst && readsBlueFirst(call);
     }
 }
 
@@ -326,8 +329,12 @@ void Renderer::update(TexturePage& page, GpuPage& gpuPage) {
     const bool isNew = gpuPage.revision == 0;
     gpuPage.revision = page.revision();
     gpuPage.dense = _dense;
-    if (const auto* layer = std::get_if<Layer>(&page.source()))
-        return drawLayer(*layer, gpuPage);
+    if (const auto* layer = std::get_if<Layer>(&page.source())) {
+        drawLayer(*layer, gpuPage);
+        gpuPage.staysRedFirst |= gpuPage.blueFirst && !gpuPage.texture.isBlueFirst();
+        gpuPage.blueFirst = gpuPage.texture.isBlueFirst();
+        return;
+    }
 
     ++_stats.pagesUploaded;
     if (const auto* load = std::get_if<TexturePage::Loader>(&page.source()))
