@@ -402,7 +402,8 @@ TEST_F(RendererTest, ALayerThatCannotBeBlueFirstIsNotDrawnAgainForAskingIt) {
 }
 
 /// Pages are turned off screen, before the window is drawn, and a halo's passes leave the lists' vertices as they were:
-/// each frame the window shows what a capture of it shows, a blue-first page filtered into it to within a few shades.
+/// each frame the window shows what a capture of it by another renderer shows, a blue-first page filtered into it to
+/// within a few shades.
 TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
     constexpr int SIDE = 200;
     constexpr int FEW_SHADES = 4;
@@ -413,7 +414,7 @@ TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
     const auto card = show(make<Sprite>(), 60, 60);
     card->addChild(make<Quad>(20, 20, RED));
     int glow = 0;
-    // Draws a frame, with the halo drawn again, and gives what it cost.
+    // Draws a frame on the window, with the halo drawn again, and gives what it cost.
     const auto drawAndCompare = [&] {
         card->setFilter(Glow{.color = GREEN, .alpha = 2.0 + glow++ % 2, .blur = 2});
         Frame frame;
@@ -422,7 +423,7 @@ TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
         const RenderStats drawn = window.renderer().stats();
         Bitmap shown(SIDE, SIDE);
         glReadPixels(0, 0, SIDE, SIDE, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
-        const Bitmap captured = window.renderer().capture(frame);
+        const Bitmap captured = camera->capture();
         int worst = 0;
         for (int y = 0; y < SIDE; ++y) {
             // The window counts its rows from the bottom.
@@ -444,9 +445,11 @@ TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
     do {
         drawn = drawAndCompare();
     } while (drawn.pagesTurned == 0 && ++frames < MOST_FRAMES);
+    EXPECT_LT(frames, MOST_FRAMES);
     EXPECT_EQ(drawn.blueFirstCalls, 1);
     EXPECT_EQ(drawn.layersDrawn, 1);
-    EXPECT_EQ(loaded.loads, 1);
+    // Once for each renderer.
+    EXPECT_EQ(loaded.loads, 2);
 }
 
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {
