@@ -62,6 +62,27 @@ std::array<double, 3> sampleBands(const std::vector<Color>& bands, double row, C
     return color;
 }
 
+/// A row of the raster shows its own colour at its centre, and the renderer blends linearly between centres: so do the
+/// bands, with a row at each centre and at each edge of a slice.
+std::vector<Band> sampleSlices(const Cuts& rows, const std::vector<Color>& bands, Color tint) {
+    const double rasterRows = static_cast<double>(bands.size());
+    std::vector<Band> samples;
+    for (int slice = 0; slice < 3; ++slice) {
+        const double top = rows.at[slice];
+        const double bottom = rows.at[slice + 1];
+        const double first = rows.across[slice] * rasterRows;
+        const double last = rows.across[slice + 1] * rasterRows;
+        if (!(bottom > top) || !(last > first))
+            continue;
+        samples.push_back({top, sampleBands(bands, first, tint)});
+        for (double centre = std::floor(first - 0.5) + 1.5; centre < last; ++centre)
+            samples.push_back(
+                {top + (centre - first) / (last - first) * (bottom - top), sampleBands(bands, centre, tint)});
+        samples.push_back({bottom, sampleBands(bands, last, tint)});
+    }
+    return samples;
+}
+
 /// Leaves out the rows that lie close enough to the line between their neighbours.
 std::vector<Band> keepTurns(const std::vector<Band>& rows) {
     std::vector<Band> kept;
@@ -194,33 +215,16 @@ bool Image::paintBands(Painter& painter) const {
 
     // Drawn smaller, the picture would come from a smaller copy, which mixes its rows otherwise. The painter judges by
     // the first slice.
-    const int first = _grid ? 0 : 1;
-    const double pixels = std::abs(painter.state().matrix.determinant()) * (columns.at[first + 1] - columns.at[first]) *
-                          (rows.at[first + 1] - rows.at[first]);
-    const double units = (columns.across[first + 1] - columns.across[first]) * _texture.width() *
-                         (rows.across[first + 1] - rows.across[first]) * _texture.height();
-    const double least = MINIFIED_SCALE * (dense ? 2 : 1);
+    const int judged = _grid ? 0 : 1;
+    const double pixels = std::abs(painter.state().matrix.determinant()) *
+                          (columns.at[judged + 1] - columns.at[judged]) * (rows.at[judged + 1] - rows.at[judged]);
+    const double units = (columns.across[judged + 1] - columns.across[judged]) * _texture.width() *
+                         (rows.across[judged + 1] - rows.across[judged]) * _texture.height();
+    const double least = MINIFIED_SCALE * (painter.density() > DENSE_SCREEN ? 2 : 1);
     if (painter.state().usesMipmaps && pixels < units * least * least)
         return false;
 
-    // A row of the raster shows its own colour at its centre, and the renderer blends linearly between centres: so do
-    // the bands, with a row at each centre and at each edge of a slice.
-    const double rasterRows = static_cast<double>(bands.size());
-    std::vector<Band> samples;
-    for (int slice = 0; slice < 3; ++slice) {
-        const double top = rows.at[slice];
-        const double bottom = rows.at[slice + 1];
-        const double first = rows.across[slice] * rasterRows;
-        const double last = rows.across[slice + 1] * rasterRows;
-        if (!(bottom > top) || !(last > first))
-            continue;
-        samples.push_back({top, sampleBands(bands, first, color())});
-        for (double centre = std::floor(first - 0.5) + 1.5; centre < last; ++centre) {
-            samples.push_back(
-                {top + (centre - first) / (last - first) * (bottom - top), sampleBands(bands, centre, color())});
-        }
-        samples.push_back({bottom, sampleBands(bands, last, color())});
-    }
+    const std::vector<Band> samples = sampleSlices(rows, bands, color());
     if (samples.size() < 2)
         return true;
 
