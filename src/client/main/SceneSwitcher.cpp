@@ -24,6 +24,7 @@
 #include "client/util/SaveAuth.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeName.h"
+#include "platform/display/Stage.h"
 
 namespace brannoc {
 
@@ -227,6 +228,7 @@ void SceneSwitcher::activateCurrentScene() {
     if (_generation != generation) {
         return;
     }
+    stage().beginScene();
     reportActivation();
     if (_cover) {
         _cover->hide();

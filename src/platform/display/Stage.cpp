@@ -60,6 +60,7 @@ void Stage::record(Frame& frame) {
     frame.height = _screenHeight;
     frame.density = density();
     frame.background = _background;
+    frame.scene = _scene;
     frame.content.clear();
     Painter painter(frame.content, frame.width, frame.height, frame.density);
     loop().runProtected([&] { painter.draw(*this); });

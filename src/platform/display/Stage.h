@@ -2,6 +2,8 @@
 
 /// The root of the display tree, and its link to the screen, the fingers and the keys.
 
+#include <cstdint>
+
 #include "platform/display/Keyboard.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchRouter.h"
@@ -36,6 +38,8 @@ public:
     void setGraphicsDriver(std::string description) { _graphicsDriver = std::move(description); }
 
     void setBackground(Color color) { _background = color; }
+    /// What is drawn from now on belongs to a new scene, which need not keep what the last one drew at hand.
+    void beginScene() { ++_scene; }
     /// A layer above all of the stage's children, and not one of them.
     Sprite& overlay() { return *_overlay; }
 
@@ -59,6 +63,7 @@ private:
     int _screenHeight = 0;
     std::string _graphicsDriver;
     Color _background = COLOR_BLACK;
+    std::uint32_t _scene = 0;
     Ref<Sprite> _overlay;
     TouchRouter _touches{*this};
     Keyboard _keyboard{*this};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <tuple>
 
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -450,6 +451,49 @@ TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
     EXPECT_EQ(drawn.layersDrawn, 1);
     // Once for each renderer.
     EXPECT_EQ(loaded.loads, 2);
+}
+
+/// A new scene lets go on the GPU of the loaded pages that its first moments do not read, and only of those, once: a
+/// page that it reads then stays, as does a bitmap, whose pixels are at hand. A page let go of is loaded again when it
+/// is drawn again, and shows its own pixels.
+TEST_F(RendererTest, ANewSceneLetsGoOfTheLoadedPagesThatItsFirstMomentsDoNotRead) {
+    constexpr int MOST_FRAMES = 1000;
+    constexpr int SIDE = 100;
+    const Bitmap noise = opaqueNoise(2 * SIDE);
+    LoadedPage unread(noise);
+    LoadedPage read(opaqueNoise(SIDE));
+    LoadedPage glimpsed(opaqueNoise(SIDE / 2));
+    const Texture bitmap = Texture::fromBitmap(framed(20, 0, 0, GREEN));
+    const auto unreadImage = show(make<Image>(unread.texture));
+    show(make<Image>(read.texture), 60, 0);
+    const auto glimpsedImage = show(make<Image>(glimpsed.texture), 60, 60);
+    const auto bitmapImage = show(make<Image>(bitmap), 0, 60);
+    camera->capture();
+
+    stage().beginScene();
+    unreadImage->setVisible(false);
+    bitmapImage->setVisible(false);
+    camera->capture();
+    glimpsedImage->setVisible(false);
+    int frames = 1;
+    for (; camera->stats().pagesReleased == 0 && frames < MOST_FRAMES; ++frames)
+        camera->capture();
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(camera->stats().pagesReleased, 1);
+    int releasedLater = 0;
+    for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+        camera->capture();
+        releasedLater += camera->stats().pagesReleased;
+    }
+    EXPECT_EQ(releasedLater, 0);
+
+    for (const auto& image : {unreadImage, glimpsedImage, bitmapImage})
+        image->setVisible(true);
+    const Bitmap picture = camera->capture();
+    EXPECT_EQ(worstMiss(picture, noise, SIDE, itself), 0);
+    EXPECT_EQ(camera->stats().pagesUploaded, 1);
+    EXPECT_EQ(std::tuple(unread.loads, read.loads, glimpsed.loads), std::tuple(2, 1, 1));
+    expectPicture({{5, 65, GREEN}});
 }
 
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {

@@ -53,6 +53,10 @@ constexpr int FRAMES_BEFORE_BLUE_FIRST = 30;
 constexpr int MAX_WAIT_DOUBLINGS = 5;
 constexpr std::uint64_t STEADY_FRAMES = 600;
 
+/// The first moments of a scene, in frames drawn, some five seconds: the pages that it reads by then stay on the GPU,
+/// those of the scene before too. They last well past the cover's opening.
+constexpr std::uint64_t SCENE_SETTLING_FRAMES = 300;
+
 constexpr unsigned variantFor(bool recolored, bool textured, bool tinted, bool blueFirst) {
     unsigned variant = recolored ? RECOLORED : 0U;
     if (textured)
@@ -209,6 +213,10 @@ struct Renderer::Gpu {
     GLuint buffers[2] = {};
     std::unordered_map<const TexturePage*, GpuPage> pages;
     std::uint64_t frame = 0;
+    std::uint32_t scene = 0;
+    /// The first frame of the scene, whose unread loaded pages are let go of once it has settled.
+    std::uint64_t sceneBegan = 0;
+    bool releaseDue = false;
     /// The pages that this frame reads.
     std::vector<GpuPage*> read;
 };
@@ -267,6 +275,13 @@ void Renderer::prepare(const Frame& frame) {
     _dense = frame.density > DENSE_SCREEN;
     std::erase_if(_gpu->pages, [](const auto& entry) { return entry.second.source.expired(); });
     ++_gpu->frame;
+    if (frame.scene != _gpu->scene) {
+        _gpu->scene = frame.scene;
+        _gpu->sceneBegan = _gpu->frame;
+        _gpu->releaseDue = true;
+    }
+    if (_gpu->releaseDue && _gpu->frame - _gpu->sceneBegan >= SCENE_SETTLING_FRAMES)
+        releaseUnread();
     _gpu->read.clear();
     judge(frame.content);
     for (GpuPage* gpuPage : _gpu->read) {
@@ -284,6 +299,16 @@ void Renderer::prepare(const Frame& frame) {
             page.turnsBack = _gpu->frame - page.blueFirstSince < STEADY_FRAMES ? page.turnsBack + 1 : 0;
     }
     prepare(frame.content);
+}
+
+void Renderer::releaseUnread() {
+    _gpu->releaseDue = false;
+    _stats.pagesReleased = static_cast<int>(std::erase_if(_gpu->pages, [this](const auto& entry) {
+        const GpuPage& page = entry.second;
+        const auto source = page.source.lock();
+        return page.readInFrame < _gpu->sceneBegan && source &&
+               std::holds_alternative<TexturePage::Loader>(source->source());
+    }));
 }
 
 void Renderer::judge(const DrawList& list) {

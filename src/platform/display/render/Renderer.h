@@ -2,6 +2,7 @@
 
 /// Plays draw lists on OpenGL ES 3. It holds no picture of its own: after a lost context, make a new one.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ struct Frame {
     /// Pixels for each stage unit.
     double density = 1;
     Color background = COLOR_BLACK;
+    /// Counts the scenes begun so far. A scene seldom draws what the one before it drew: the loaded pages that the
+    /// first moments of a new scene do not read are let go of on the GPU, and read from their files again if they are
+    /// drawn later.
+    std::uint32_t scene = 0;
     DrawList content;
 
     bool operator==(const Frame&) const = default;
@@ -33,6 +38,8 @@ struct RenderStats {
     int blueFirstCalls = 0;
     /// Pages turned to blue-first or back from the pixels that they already held.
     int pagesTurned = 0;
+    /// Loaded pages let go of on the GPU because the scene no longer reads them.
+    int pagesReleased = 0;
 };
 
 class Renderer {
@@ -56,6 +63,8 @@ private:
     struct Target;
 
     void prepare(const Frame& frame);
+    /// Lets go of the loaded pages that the scene has not read since it began.
+    void releaseUnread();
     /// Notes the pages that the list reads this frame, and whether each of them may be held blue-first.
     void judge(const DrawList& list);
     /// Brings every page that the list shows up to date, so that no target is left half way.
