@@ -35,7 +35,8 @@ double naturalWidth(const std::string& text, const TextBoxFormat& format) {
 
 ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
     const std::string text = replaceFirst(line.body, ZERO_WIDTH_NON_JOINER, " ");
-    const TextBoxFormat nameFormat = TextBoxFormat::global(18, line.senderColor).aligned(HAlign::Left).singleLine();
+    const TextBoxFormat nameFormat =
+        TextBoxFormat::global(18, line.senderColor).aligned(HAlign::Left).singleLine().asciiDigits();
     const double wanted =
         std::max(naturalWidth(text, formatFor(text)), naturalWidth(line.sender, nameFormat) + TIME_WIDTH);
     const double bubbleWidth = std::min({wanted + 2 * PADDING, rowWidth * WIDTH_SHARE, MAX_WIDTH});

@@ -6,11 +6,13 @@
 #include "battle/config/GameConfig.h"
 #include "client/lang/TextManager.h"
 #include "client/main/LoginConfigs.h"
+#include "client/manager/challenge/ChallengeRecords.h"
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/general/SmallBadge.h"
 #include "client/ui/menu/clan/ClanDonationProgressCard.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/component/XPIndicator.h"
+#include "client/ui/menu/screen/challenge/ChallengeLeaderboardEntry.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
 #include "client/ui/menu/screen/shop/ShopPriceTransitionPage.h"
 #include "client/ui/text/TextBox.h"
@@ -112,7 +114,7 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
     }
 }
 
-TEST_F(ScreenDigitsTest, TheNumbersThatReadTheSameInEveryLanguageKeepAsciiDigitsOnPersianScreens) {
+TEST_F(ScreenDigitsTest, TheNumbersThatReadTheSameInEveryLanguageAndNamesKeepTheirDigitsOnPersianScreens) {
     speak("fa");
     const std::int64_t sentAt = 1'700'000'000'000;
     const DateTime sent = localDateTime(sentAt);
@@ -147,6 +149,14 @@ TEST_F(ScreenDigitsTest, TheNumbersThatReadTheSameInEveryLanguageKeepAsciiDigits
          clock, clock},
         {"price transition", [] { return make<ShopPriceTransitionPage>(parseJson(R"({"remainingSeconds": 90061})")); },
          "1d 01:01:01", "1d 01:01:01"},
+        // A name alone reads as its owner wrote it, even in Persian letters or in digits only.
+        {"name on the challenge's board",
+         [] { return make<ChallengeLeaderboardEntry>(ChallengeStanding{.rank = 4, .username = "12345"}, 900, false); },
+         "12345", "12345"},
+        {"sender of a chat line", [] { return make<ChatBubble>(ChatLine{.sender = "عقاب7", .body = "سلام"}, 600); },
+         "عقاب7", "عقاب7"},
+        {"a name written in Persian digits",
+         [] { return make<ChatBubble>(ChatLine{.sender = "عقاب۷", .body = "سلام"}, 600); }, "عقاب۷", "عقاب۷"},
     };
     for (const auto& [view, makeView, shown, drawn] : cases) {
         SCOPED_TRACE(view);

@@ -100,7 +100,8 @@ void TankReadout::initialize() {
 }
 
 void TankReadout::addName() {
-    _name = _labels->addChild(make<TextBox>("", TextBoxFormat::global(16, lookOf(_setup).nameColor).singleLine()));
+    _name = _labels->addChild(
+        make<TextBox>("", TextBoxFormat::global(16, lookOf(_setup).nameColor).singleLine().asciiDigits()));
     _name->setShadow(TEXT_OUTLINE);
     _name->setY(NAME_Y);
     setPlayerName(_setup.playerName);

@@ -24,8 +24,9 @@ constexpr std::size_t SHOWN_DONORS = 5;
 
 Ref<LayoutGroup> makeDonorRow(const DonationNotification::Donor& donor, double width) {
     auto row = makeRow(0);
-    row->addChild(makeLine({0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
-                           TextBoxFormat::global(20).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left)));
+    row->addChild(
+        makeLine({0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
+                 TextBoxFormat::global(20).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left).asciiDigits()));
     row->addChildAt(makeLine({0, 0, AMOUNT_WIDTH, DONOR_HEIGHT}, concat("+", std::max(0, donor.amount)),
                              TextBoxFormat::global(20, SUCCESS_COLOR).asciiDigits()),
                     isRightToLeft() ? 0 : 1);

@@ -34,7 +34,8 @@ BuddyRequestRow::BuddyRequestRow(const FriendRequest& request, double width, boo
     setBackgroundSkin(make<Image>(keshTexture(isIncoming ? "leaderboard_entry_bg_yellow" : "leaderboard_entry_bg_gray"),
                                   KeshTheme::LIST_ENTRY_SCALE9_GRID));
     setSize(width, HEIGHT);
-    addChild(make<TextBox>(labelOf(request), TextBoxFormat::global(20).aligned(HAlign::Left).singleLine()))
+    addChild(
+        make<TextBox>(labelOf(request), TextBoxFormat::global(20).aligned(HAlign::Left).singleLine().asciiDigits()))
         ->setLayoutData({.percentWidth = 100});
     if (isIncoming) {
         addButton("buddy_accept", styles::SMALL_POSITIVE_BUTTON, "sfx_gui_select",

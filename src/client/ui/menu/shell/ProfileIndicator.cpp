@@ -32,7 +32,8 @@ ProfileIndicator::ProfileIndicator() {
     listen(*_button, TRIGGERED, [this] { dispatch(TRIGGERED); });
 
     const auto addLine = [this](int size, Color color, double y) {
-        const Ref<TextBox> line = addChild(make<TextBox>("", TextBoxFormat::global(size, color).singleLine()));
+        const Ref<TextBox> line =
+            addChild(make<TextBox>("", TextBoxFormat::global(size, color).singleLine().asciiDigits()));
         line->setPosition(TEXT_X, y);
         line->setTouchable(false);
         return line;

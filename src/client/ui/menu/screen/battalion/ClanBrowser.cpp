@@ -105,7 +105,8 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
                                             StringUtil::getLocalDigits(group.asInt()));
     const double left = ROW_PADDING + ROW_BADGE.width + CONTROL_GAP;
     const double width = row->width() - left - ROW_BUTTON.width - 2 * ROW_PADDING;
-    row->addChild(makeLine({left, 4, width, 36}, clan.name, TextBoxFormat::global(24).aligned(HAlign::Left)));
+    row->addChild(
+        makeLine({left, 4, width, 36}, clan.name, TextBoxFormat::global(24).aligned(HAlign::Left).asciiDigits()));
     row->addChild(makeLine({left, 38, width, 28}, details,
                            TextBoxFormat::body(17, INFO_COLOR).aligned(HAlign::Left).asciiDigits()));
 

@@ -118,8 +118,9 @@ void ClanChatMessageRow::addEmote() {
     editLayout<HorizontalLayout>().hAlign = isOwn() ? HAlign::Right : HAlign::Left;
     const auto column = addChild(makeColumn(0));
     column->setTouchGroup(true);
-    column->addChild(make<TextBox>(playerName(message.senderUsername),
-                                   TextBoxFormat::global(20, senderColor(message.senderRole)).singleLine()));
+    column->addChild(
+        make<TextBox>(playerName(message.senderUsername),
+                      TextBoxFormat::global(20, senderColor(message.senderRole)).singleLine().asciiDigits()));
     column->addChild(make<Emote>(message.emoteId))->setScale(EMOTE_SCALE);
 }
 

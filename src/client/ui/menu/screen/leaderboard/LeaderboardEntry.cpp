@@ -78,9 +78,9 @@ void LeaderboardEntry::addNames(const LeaderboardRow& row, bool showsTag) {
     const auto column = make<LayoutGroup>(VerticalLayout{});
     const auto addLine = [&column](const std::string& text, double height, int size, Color color) {
         if (!text.empty())
-            column->addChild(
-                make<TextBox>(NAME_WIDTH, height, text,
-                              TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().shrinkTo()));
+            column->addChild(make<TextBox>(
+                NAME_WIDTH, height, text,
+                TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().shrinkTo().asciiDigits()));
     };
     addLine(row.username, NAME_HEIGHT, 22, isMe() ? OWN_NAME_COLOR : COLOR_WHITE);
     if (showsTag)

@@ -219,7 +219,8 @@ void KeshMapBoard::addClanMarker(const MapClan& clan) {
     const double width = side * NAME_WIDTH_SHARE;
     const Rect line(shape.center.x - width / 2, shape.center.y + side * NAME_DROP_SHARE, width, NAME_SIZE + 12);
     _overlays
-        ->addChild(make<TextBox>(line, clan.name, TextBoxFormat::global(NAME_SIZE).centered().singleLine().shrinkTo()))
+        ->addChild(make<TextBox>(line, clan.name,
+                                 TextBoxFormat::global(NAME_SIZE).centered().singleLine().shrinkTo().asciiDigits()))
         ->setShadow();
 }
 
