@@ -10,6 +10,7 @@
 #include "client/server/battle/BattleEntryCoordinator.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/util/SaveAuth.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
@@ -72,7 +73,8 @@ void InvitationPrompts::onFriendlyInvitation(const BattleInvitation& received) {
     };
     if (isBusyForIncomingBattleInvite())
         return reply(false);
-    ask(replaceFirst(getString("buddy_invite_received"), "###", received.inviterName), deadlineOf(received), reply);
+    ask(replaceFirst(getString("buddy_invite_received"), "###", StringUtil::nameInSentence(received.inviterName)),
+        deadlineOf(received), reply);
 }
 
 void InvitationPrompts::onPartyInvitation(const BattleInvitation& received, std::int64_t untilMs) {

@@ -107,6 +107,12 @@ std::string westernDigits(const TextPiece& digits) {
     return concat("\u2066", digits, "\u2069");
 }
 
+std::string nameInSentence(std::string_view name) {
+    if (LanguageLoader::instance().currentLanguageId() != Language::FARSI || name.empty())
+        return std::string(name);
+    return concat("\u2068", name, "\u2069");
+}
+
 std::string formatCount(std::string_view key, double count) {
     return formatCount(key, count, thousandSeparated(count));
 }

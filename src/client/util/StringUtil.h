@@ -19,6 +19,9 @@ std::string getLocalDigits(const TextPiece& digits);
 /// A number that keeps its ASCII digits inside a Persian sentence, where the layout would draw Persian ones: in Persian
 /// it is isolated from left to right, which the layout draws as it is written. Other languages take it unchanged.
 std::string westernDigits(const TextPiece& digits);
+/// A name put into a sentence, which keeps the digits its owner wrote: in Persian it is isolated in the direction of
+/// its first letter, which the layout draws as it is written. Other languages take it unchanged.
+std::string nameInSentence(std::string_view name);
 /// The counted text `key` in the form that `count` takes, with "###" replaced by the count, thousands separated
 /// and in local digits: "1 coin", "5 монет". The count may be given as text too, to keep its own writing.
 std::string formatCount(std::string_view key, double count);

@@ -4,6 +4,7 @@
 #include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/ui/theme/StyleNames.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
@@ -45,7 +46,8 @@ void ReportButton::ask() {
     if (!UsernameModerationManager::instance().canReport(_target))
         return;
     const auto column = make<LayoutGroup>(VerticalLayout{.gap = QUESTION_GAP, .hAlign = HAlign::Center});
-    column->addChild(make<Label>(replaceFirst(getString("username_report_confirm_body"), "###", _target.username)));
+    column->addChild(make<Label>(
+        replaceFirst(getString("username_report_confirm_body"), "###", StringUtil::nameInSentence(_target.username))));
     const auto confirm = column->addChild(make<Button>(getString("report"), styles::SIMPLE_DANGER_BUTTON));
     listen(*confirm, TRIGGERED, [this] {
         _question.disposeAndReset();

@@ -74,20 +74,19 @@ bool isForeignLetter(char32_t character) {
 
 /// Persian digits in place of the ASCII ones, but in the words that are names, tags, ids and addresses: those that
 /// hold a letter of another script or a "#". "سرور: server1" and "#538441" keep their digits; "۵ سکه" and "۱۲/۵۰" are
-/// Persian. A number that a sentence isolates from left to right keeps its digits too: it reads so in every language.
+/// Persian. What a sentence isolates (U+2066 to U+2069) keeps its digits too: a number that reads the same in every
+/// language, or a name put into the sentence as its owner wrote it.
 void drawPersianDigits(std::u32string& text) {
-    // The isolates that are open, by their opening mark.
-    std::u32string isolates;
+    int openIsolates = 0;
     for (auto word = text.begin(); word != text.end();) {
         const auto end = std::find_if(word, text.end(), isWhiteSpace);
         const bool isAsWritten = std::any_of(word, end, [](char32_t c) { return c == U'#' || isForeignLetter(c); });
         for (; word != end; ++word) {
             if (*word == LEFT_TO_RIGHT_ISOLATE || *word == RIGHT_TO_LEFT_ISOLATE || *word == FIRST_STRONG_ISOLATE) {
-                isolates.push_back(*word);
-            } else if (*word == POP_DIRECTIONAL_ISOLATE && !isolates.empty()) {
-                isolates.pop_back();
-            } else if (!isAsWritten && *word >= U'0' && *word <= U'9' &&
-                       isolates.find(LEFT_TO_RIGHT_ISOLATE) == std::u32string::npos) {
+                ++openIsolates;
+            } else if (*word == POP_DIRECTIONAL_ISOLATE && openIsolates > 0) {
+                --openIsolates;
+            } else if (!isAsWritten && openIsolates == 0 && *word >= U'0' && *word <= U'9') {
                 *word += PERSIAN_ZERO - U'0';
             }
         }

@@ -12,6 +12,7 @@
 #include "client/ui/menu/clan/ClanDonationProgressCard.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/component/XPIndicator.h"
+#include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
 #include "client/ui/menu/screen/challenge/ChallengeLeaderboardEntry.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
 #include "client/ui/menu/screen/shop/ShopPriceTransitionPage.h"
@@ -81,6 +82,10 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
         {"fa", Body, [] { return concat("\u2066", StringUtil::getLocalDigits("2d 5h"), "\u2069 5"); },
          "\u2066۲d ۵h\u2069 ۵"},
         {"en", Body, [] { return ClanKit::formatCooldown(7200); }, "2 h"},
+        {"fa", Body, [] { return concat(StringUtil::nameInSentence("رضا12"), " 3 بار برد"); },
+         "\u2068رضا12\u2069 ۳ بار برد"},
+        {"en", Body, [] { return ClanKit::fill("clan_system_member_joined", StringUtil::nameInSentence("Ann7")); },
+         "Ann7 joined"},
         // ...but not in names, tags, ids, addresses and codes, nor in what someone wrote in another script.
         {"fa", Body, [] { return concat(TextManager::getString("server_target"), ": server1"); }, "سرور: server1"},
         {"fa", Global, [] { return std::string("Guest-4K7Q2M9ZX"); }, "Guest-4K7Q2M9ZX"},
@@ -155,6 +160,12 @@ TEST_F(ScreenDigitsTest, TheNumbersThatReadTheSameInEveryLanguageAndNamesKeepThe
          "12345", "12345"},
         {"sender of a chat line", [] { return make<ChatBubble>(ChatLine{.sender = "عقاب7", .body = "سلام"}, 600); },
          "عقاب7", "عقاب7"},
+        {"name in the chat's system line",
+         [] {
+             return make<ClanChatMessageRow>(
+                 ChatRowState{ClanChatMessage{.type = CHAT_TYPE_SYSTEM, .body = "member_joined:رضا12"}}, 600);
+         },
+         "\u2068رضا12\u2069 عضو شد", "\u2068رضا12\u2069 عضو شد"},
         {"a name written in Persian digits",
          [] { return make<ChatBubble>(ChatLine{.sender = "عقاب۷", .body = "سلام"}, 600); }, "عقاب۷", "عقاب۷"},
     };

@@ -4,6 +4,7 @@
 #include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/ui/theme/StyleNames.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
@@ -76,7 +77,8 @@ void BuddyRow::confirmRemoval() {
         ServerManager::instance().friends().requestFriendRemove(name);
     };
     Alert::show({.title = getString("buddy_remove_confirm_title"),
-                 .message = replaceFirst(getString("buddy_remove_confirm_body"), "###", buddy().name),
+                 .message = replaceFirst(getString("buddy_remove_confirm_body"), "###",
+                                         StringUtil::nameInSentence(buddy().name)),
                  .buttons = {{getString("cancel")}, {getString("buddy_remove"), remove, styles::DANGER_BUTTON}}});
 }
 

@@ -43,13 +43,13 @@ std::string formatSystemMessage(const ClanChatMessage& message) {
         return replaceAll(replaceAll(TextManager::getPlural("clan_system_battle_pass_premium",
                                                             static_cast<double>(message.giftCoins)),
                                      "{coins}", coinText(message.giftCoins)),
-                          "{name}", message.benefactor);
+                          "{name}", StringUtil::nameInSentence(message.benefactor));
     if (message.body.empty())
         return getString("clan_updated");
     const std::vector<std::string> parts = split(message.body, ":");
     const std::string& code = parts.front();
     if (code.starts_with("member_") && TextManager::hasString("clan_system_" + code))
-        return fill("clan_system_" + code, parts.size() > 1 ? parts[1] : "");
+        return fill("clan_system_" + code, StringUtil::nameInSentence(parts.size() > 1 ? parts[1] : ""));
     if (code == "clan_created")
         return getString("clan_system_created");
     if (code == "description_changed" || code == "clan_description_changed")

@@ -11,6 +11,7 @@
 #include "client/ui/menu/clan/ClanPickers.h"
 #include "client/ui/menu/screen/battalion/ClanChatList.h"
 #include "client/ui/menu/screen/battalion/ClanDonationPicker.h"
+#include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
@@ -149,7 +150,8 @@ void ClanChatView::onRowAction(const ClanChatMessageRow::Action& action) {
         case Wish::Mute: return _list->toggleMute(message.senderUserId);
         case Wish::Blacklist:
             return screen().changeBlacklist(
-                {.message = fill("clan_blacklist_add_confirm", playerName(message.senderUsername)),
+                {.message =
+                     fill("clan_blacklist_add_confirm", StringUtil::nameInSentence(playerName(message.senderUsername))),
                  .labelKey = "clan_blacklist",
                  .danger = true},
                 "add", message.senderUserId, true);

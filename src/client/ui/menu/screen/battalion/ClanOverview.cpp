@@ -55,7 +55,7 @@ ClanOverview::ClanOverview(MenuBattalionScreen& screen, const Clan& clan)
 void ClanOverview::addClanActions(const Clan& clan) {
     const auto row = addChild(makeRow());
     const double width = std::min(180.0, contentWidth(LIST_WIDTH) / 5.8);
-    const ClanConfirmation leave{fill("clan_leave_confirm", clanName(clan.name)),
+    const ClanConfirmation leave{fill("clan_leave_confirm", StringUtil::nameInSentence(clanName(clan.name))),
                                  [] { hub().clans().requestClanLeave(); }, "clan_leave_clan", true, "clan_leaving"};
     row->addChild(makeButton(
         "clan_leave_clan", width * 1.45, [this, leave] { screen().showConfirmation(leave); },
@@ -134,7 +134,7 @@ void ClanOverview::addMemberActions(LayoutGroup& row, const ClanMember& member) 
         add("clan_demote", styles::SMALL_BUTTON, atOnce(&ClanTraffic::requestClanDemote));
     if (commands)
         add("clan_transfer", styles::SMALL_CALL_TO_ACTION_BUTTON,
-            confirmed({fill("clan_transfer_confirm", playerName(member.username)),
+            confirmed({fill("clan_transfer_confirm", StringUtil::nameInSentence(playerName(member.username))),
                        [id] { hub().clans().requestClanTransferAdmin(id); }, "clan_transfer", true}));
     if (commands || (_role == CLAN_ROLE_OFFICER && member.role == CLAN_ROLE_MEMBER))
         add("clan_kick", styles::SMALL_DANGER_BUTTON,
