@@ -6,6 +6,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/lang/TextManager.h"
 #include "client/main/LoginConfigs.h"
+#include "client/manager/UserData.h"
 #include "client/manager/challenge/ChallengeRecords.h"
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/general/SmallBadge.h"
@@ -16,6 +17,7 @@
 #include "client/ui/menu/screen/challenge/ChallengeLeaderboardEntry.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
 #include "client/ui/menu/screen/shop/ShopPriceTransitionPage.h"
+#include "client/ui/menu/settings/ProfileCard.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "client/util/StringUtil.h"
@@ -154,6 +156,12 @@ TEST_F(ScreenDigitsTest, TheNumbersThatReadTheSameInEveryLanguageAndNamesKeepThe
          clock, clock},
         {"price transition", [] { return make<ShopPriceTransitionPage>(parseJson(R"({"remainingSeconds": 90061})")); },
          "1d 01:01:01", "1d 01:01:01"},
+        {"name changes left in the settings",
+         [] {
+             UserData::instance().setNameChangeState({.used = 1, .freeLimit = 3, .freeRemaining = 2, .gemCost = 50});
+             return make<ProfileCard>();
+         },
+         "تغییر نام رایگان: \u20662\u2069", "تغییر نام رایگان: \u20662\u2069"},
         // A name alone reads as its owner wrote it, even in Persian letters or in digits only.
         {"name on the challenge's board",
          [] { return make<ChallengeLeaderboardEntry>(ChallengeStanding{.rank = 4, .username = "12345"}, 900, false); },

@@ -24,9 +24,10 @@ std::string describeCost() {
     const NameChangeQuota& quota = UserData::instance().nameChanges();
     std::string text = TextManager::getPlural(
         quota.freeRemaining > 0 ? "choose_name_desc_free" : "choose_name_desc_paid", quota.gemCost);
-    text = replaceAll(text, "###", quota.freeRemaining);
-    text = replaceAll(text, "@@@", quota.freeLimit);
-    return StringUtil::getLocalDigits(replaceAll(text, "$$$", quota.gemCost));
+    // In plain digits in every language, Persian included.
+    text = replaceAll(text, "###", StringUtil::westernDigits(quota.freeRemaining));
+    text = replaceAll(text, "@@@", StringUtil::westernDigits(quota.freeLimit));
+    return replaceAll(text, "$$$", StringUtil::westernDigits(quota.gemCost));
 }
 
 }  // namespace

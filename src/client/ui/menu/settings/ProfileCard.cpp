@@ -40,9 +40,11 @@ std::string describeNameChanges() {
     const bool free = quota.freeRemaining > 0;
     const std::string text = free ? getString("profile_name_change_free_remaining")
                                   : TextManager::getPlural("profile_name_change_paid_cost", quota.gemCost);
-    return StringUtil::getLocalDigits(replaceAll(
-        replaceAll(replaceAll(text, "###", free ? quota.freeRemaining : quota.gemCost), "@@@", quota.freeLimit), "$$$",
-        quota.gemCost));
+    // In plain digits in every language, Persian included.
+    using StringUtil::westernDigits;
+    return replaceAll(replaceAll(replaceAll(text, "###", westernDigits(free ? quota.freeRemaining : quota.gemCost)),
+                                 "@@@", westernDigits(quota.freeLimit)),
+                      "$$$", westernDigits(quota.gemCost));
 }
 
 }  // namespace
