@@ -123,10 +123,10 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
 
 Ref<LayoutGroup> ClanBrowser::createPendingJoinRequestPanel(const ClanJoinRequest& request) {
     auto row = makeEntry(contentWidth(LIST_WIDTH), ROW_HEIGHT);
-    row->addChild(
-        makeLine({ROW_PADDING, 0, row->width() - ROW_BUTTON.width - 3 * ROW_PADDING, ROW_HEIGHT},
-                 concat(getString("clan_request_pending"), ": ", clanName(request.clanName), "  ", request.clanTag),
-                 TextBoxFormat::global(21, WARNING_COLOR).aligned(HAlign::Left)));
+    row->addChild(makeLine({ROW_PADDING, 0, row->width() - ROW_BUTTON.width - 3 * ROW_PADDING, ROW_HEIGHT},
+                           concat(getString("clan_request_pending"), ": ",
+                                  StringUtil::nameInSentence(clanName(request.clanName)), "  ", request.clanTag),
+                           TextBoxFormat::global(21, WARNING_COLOR).aligned(HAlign::Left)));
     const auto cancel = [this, id = request.id] {
         screen().showStatus(getString("clan_request_resolving"));
         hub().clans().requestClanJoinRequestCancel(id);

@@ -257,7 +257,8 @@ void MenuBattalionScreen::onClanBlacklist(const ClanBlacklist& answer) {
     } else if (!answer.success || answer.action == "list") {
         show<ClanBlacklistView>(answer);
     } else if (answer.action == "lookup" && answer.target) {
-        const std::string player = concat(answer.target->username, " ", answer.target->playerTag);
+        const std::string player =
+            concat(StringUtil::nameInSentence(answer.target->username), " ", answer.target->playerTag);
         changeBlacklist({.message = fill("clan_blacklist_add_confirm", player), .danger = true}, "add",
                         answer.target->userId);
     } else {
