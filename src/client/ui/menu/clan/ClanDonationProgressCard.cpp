@@ -45,8 +45,9 @@ ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& reques
     const auto column = addChild(makeColumn(8));
     if (!headings.left.empty() || !headings.right.empty()) {
         const auto row = column->addChild(makeRow(0));
-        row->addChild(makeLine({0, 0, inner * 0.45, LINE_HEIGHT}, headings.left,
-                               TextBoxFormat::global(TEXT_SIZE, headings.leftColor).aligned(HAlign::Left)));
+        row->addChild(
+            makeLine({0, 0, inner * 0.45, LINE_HEIGHT}, headings.left,
+                     TextBoxFormat::global(TEXT_SIZE, headings.leftColor).aligned(HAlign::Left).asciiDigits()));
         row->addChild(makeLine(
             {0, 0, inner * 0.55, LINE_HEIGHT}, headings.right,
             TextBoxFormat::body(TEXT_SIZE, request.completed ? INACTIVE_COLOR : INFO_COLOR).aligned(HAlign::Right)));

@@ -6,6 +6,7 @@
 namespace brannoc {
 
 struct DonationHeadings {
+    /// A player's or a card's name, drawn as it is written.
     std::string left;
     std::string right;
     Color leftColor = COLOR_WHITE;
