@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/display/Image.h"
+#include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Shape.h"
@@ -494,6 +495,34 @@ TEST_F(RendererTest, ANewSceneLetsGoOfTheLoadedPagesThatItsFirstMomentsDoNotRead
     EXPECT_EQ(camera->stats().pagesUploaded, 1);
     EXPECT_EQ(std::tuple(unread.loads, read.loads, glimpsed.loads), std::tuple(2, 1, 1));
     expectPicture({{5, 65, GREEN}});
+}
+
+/// A layer whose loaded page the new scene let go of, since the layer had not changed and so was not drawn again, can
+/// still be drawn again only to be held blue-first: the page is loaded again for it, and the layer shows its pixels.
+TEST_F(RendererTest, ALayerTurnedAfterItsPageWasLetGoOfLoadsItAgain) {
+    constexpr int MOST_FRAMES = 1000;
+    constexpr int SIDE = 200;
+    const Bitmap noise = opaqueNoise(SIDE);
+    LoadedPage inner(noise);
+    DrawList content;
+    Painter(content, SIDE, SIDE, 2).draw(*make<Image>(inner.texture));
+    const auto layer = std::make_shared<TexturePage>(Layer{Rect(0, 0, SIDE, SIDE), std::move(content)});
+    const auto image = show(make<Image>(Texture({.page = layer, .width = 100, .height = 100, .opaque = true})));
+    image->setColor(0x80FF40);
+    camera->capture();
+    EXPECT_EQ(camera->stats().layersDrawn, 1);
+
+    stage().beginScene();
+    int frames = 0;
+    for (; camera->stats().pagesReleased == 0 && frames < MOST_FRAMES; ++frames)
+        camera->capture();
+    EXPECT_EQ(camera->stats().pagesReleased, 1);
+    image->setColor(COLOR_WHITE);
+    for (frames = 0; camera->stats().blueFirstCalls == 0 && frames < MOST_FRAMES; ++frames)
+        camera->capture();
+    EXPECT_EQ(camera->stats().blueFirstCalls, 1);
+    EXPECT_EQ(worstMiss(camera->capture(), noise, SIDE, itself), 0);
+    EXPECT_EQ(inner.loads, 2);
 }
 
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {

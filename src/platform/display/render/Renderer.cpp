@@ -337,7 +337,11 @@ void Renderer::prepare(const DrawList& list) {
         const auto& page = call.state.page;
         if (!page)
             continue;
-        GpuPage& gpuPage = _gpu->pages.at(page.get());
+        // A layer drawn again only to turn it reads pages that this frame did not judge, and a new scene may have let
+        // go of them since: they are loaded again as they are.
+        GpuPage& gpuPage = _gpu->pages[page.get()];
+        if (gpuPage.revision == 0)
+            gpuPage.source = page;
         // Once dense, a page stays so: resizing the window to and fro should not keep reading files.
         const bool wantsDenser =
             _dense && !gpuPage.dense && std::holds_alternative<TexturePage::Loader>(page->source());
