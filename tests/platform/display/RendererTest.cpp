@@ -497,8 +497,8 @@ TEST_F(RendererTest, ANewSceneLetsGoOfTheLoadedPagesThatItsFirstMomentsDoNotRead
     expectPicture({{5, 65, GREEN}});
 }
 
-/// A layer whose loaded page the new scene let go of, since the layer had not changed and so was not drawn again, can
-/// still be drawn again only to be held blue-first: the page is loaded again for it, and the layer shows its pixels.
+/// A layer that the new scene's first moments do not draw keeps its picture, but not its content's loaded page: drawn
+/// again only to be held blue-first, it loads the page again, and shows its pixels.
 TEST_F(RendererTest, ALayerTurnedAfterItsPageWasLetGoOfLoadsItAgain) {
     constexpr int MOST_FRAMES = 1000;
     constexpr int SIDE = 200;
@@ -513,16 +513,43 @@ TEST_F(RendererTest, ALayerTurnedAfterItsPageWasLetGoOfLoadsItAgain) {
     EXPECT_EQ(camera->stats().layersDrawn, 1);
 
     stage().beginScene();
+    image->setVisible(false);
     int frames = 0;
     for (; camera->stats().pagesReleased == 0 && frames < MOST_FRAMES; ++frames)
         camera->capture();
     EXPECT_EQ(camera->stats().pagesReleased, 1);
+    image->setVisible(true);
     image->setColor(COLOR_WHITE);
     for (frames = 0; camera->stats().blueFirstCalls == 0 && frames < MOST_FRAMES; ++frames)
         camera->capture();
     EXPECT_EQ(camera->stats().blueFirstCalls, 1);
     EXPECT_EQ(worstMiss(camera->capture(), noise, SIDE, itself), 0);
     EXPECT_EQ(inner.loads, 2);
+}
+
+/// The pages that a layer drawn in the new scene holds are kept with it, though only a change of the layer reads them:
+/// drawing it anew then loads no file.
+TEST_F(RendererTest, ANewSceneKeepsThePagesOfTheLayersItDraws) {
+    constexpr int SETTLED = 400;
+    constexpr int SIDE = 200;
+    LoadedPage inner(opaqueNoise(SIDE));
+    const auto card = show(make<Sprite>());
+    const auto face = card->addChild(make<Image>(inner.texture));
+    card->setFilter(DropShadow{.distance = 10, .color = GREEN, .alpha = 1, .blur = 0.5});
+    camera->capture();
+    EXPECT_EQ(camera->stats().layersDrawn, 1);
+
+    stage().beginScene();
+    int released = 0;
+    for (int frame = 0; frame < SETTLED; ++frame) {
+        camera->capture();
+        released += camera->stats().pagesReleased;
+    }
+    EXPECT_EQ(released, 0);
+    face->setX(3);
+    camera->capture();
+    EXPECT_EQ(camera->stats().layersDrawn, 1);
+    EXPECT_EQ(inner.loads, 1);
 }
 
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {

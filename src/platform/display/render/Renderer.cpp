@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -303,11 +304,31 @@ void Renderer::prepare(const Frame& frame) {
 
 void Renderer::releaseUnread() {
     _gpu->releaseDue = false;
-    _stats.pagesReleased = static_cast<int>(std::erase_if(_gpu->pages, [this](const auto& entry) {
+    // A layer that the scene draws reads its content's pages only when it changes: they are the scene's too.
+    std::unordered_set<const TexturePage*> held;
+    std::vector<const Layer*> layers;
+    for (const auto& [page, gpuPage] : _gpu->pages) {
+        const auto source = gpuPage.source.lock();
+        const auto* layer = source ? std::get_if<Layer>(&source->source()) : nullptr;
+        if (layer && gpuPage.readInFrame >= _gpu->sceneBegan)
+            layers.push_back(layer);
+    }
+    while (!layers.empty()) {
+        const Layer* layer = layers.back();
+        layers.pop_back();
+        for (const DrawCall& call : layer->content.calls) {
+            const TexturePage* page = call.state.page.get();
+            if (!page || !held.insert(page).second)
+                continue;
+            if (const auto* inner = std::get_if<Layer>(&page->source()))
+                layers.push_back(inner);
+        }
+    }
+    _stats.pagesReleased = static_cast<int>(std::erase_if(_gpu->pages, [&](const auto& entry) {
         const GpuPage& page = entry.second;
         const auto source = page.source.lock();
         return page.readInFrame < _gpu->sceneBegan && source &&
-               std::holds_alternative<TexturePage::Loader>(source->source());
+               std::holds_alternative<TexturePage::Loader>(source->source()) && !held.contains(entry.first);
     }));
 }
 
