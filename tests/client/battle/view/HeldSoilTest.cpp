@@ -11,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/host/StageCamera.h"
+#include "support/PictureDifference.h"
 
 namespace brannoc {
 namespace {
@@ -43,27 +44,13 @@ protected:
         return _camera.capture(frame);
     }
 
-    /// How many pixels differ, and by how much at most in any channel.
-    static std::pair<int, int> differences(const Bitmap& a, const Bitmap& b) {
-        int pixels = 0;
-        int largest = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
-            int most = 0;
-            for (std::size_t channel = i; channel < i + 4; ++channel)
-                most = std::max(most, std::abs(a.pixels[channel] - b.pixels[channel]));
-            pixels += most > 0;
-            largest = std::max(largest, most);
-        }
-        return {pixels, largest};
-    }
-
     /// The soil's top is drawn as before but from cut triangles, so a pixel there may come out a shade apart.
     static void expectSame(const Bitmap& shown, const Bitmap& reference) {
         ASSERT_EQ(shown.width, reference.width);
         ASSERT_EQ(shown.height, reference.height);
-        const auto [pixels, largest] = differences(shown, reference);
-        EXPECT_LE(largest, 1);
-        EXPECT_LE(pixels, 200);
+        const PictureDifference difference = pictureDifference(shown, reference);
+        EXPECT_LE(difference.largest, 1);
+        EXPECT_LE(difference.pixels, 200);
     }
 
     StageCamera _camera;
@@ -124,7 +111,7 @@ TEST_F(HeldSoilTest, TheFrameAfterAChangeShowsTheNewSoil) {
         const Bitmap next = nextFrame();
         EXPECT_FALSE(ground().soilWasHeld());
         if (next.width == before.width) {
-            EXPECT_GT(differences(next, before).first, 1000);
+            EXPECT_GT(pictureDifference(next, before).pixels, 1000);
         }
         const Bitmap later = _camera.capture();
         EXPECT_EQ(ground().soilWasHeld(), holdsAgain);

@@ -12,6 +12,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/host/StageCamera.h"
+#include "support/PictureDifference.h"
 
 namespace brannoc {
 namespace {
@@ -50,23 +51,13 @@ protected:
     }
 
     /// The largest difference of any channel, and how many pixels differ, from every picture drawn whole.
-    std::pair<int, int> differencesFromWhole() {
+    PictureDifference differencesFromWhole() {
         const Bitmap hulls = _camera.capture();
         for (const auto& image : _images) {
             const Texture& texture = image->texture();
             image->setTexture(texture.part({0, 0, texture.width(), texture.height()}));
         }
-        const Bitmap whole = _camera.capture();
-        int largest = 0;
-        int pixels = 0;
-        for (std::size_t i = 0; i < hulls.pixels.size(); i += 4) {
-            int here = 0;
-            for (std::size_t channel = i; channel < i + 4; ++channel)
-                here = std::max(here, std::abs(hulls.pixels[channel] - whole.pixels[channel]));
-            largest = std::max(largest, here);
-            pixels += here > 0;
-        }
-        return {largest, pixels};
+        return pictureDifference(hulls, _camera.capture());
     }
 
     StageCamera _camera;
@@ -87,10 +78,10 @@ TEST_F(HullsTest, LookTheSameAsTheirWholeRectangles) {
         for (const auto ways : {std::initializer_list<Way>{{1.0, 1.0, 0.0}, {0.6, 0.6, 0.4}, {-1.3, 1.3, -0.2}},
                                 std::initializer_list<Way>{{0.2, 0.2, 0.0}, {0.9, 0.2, 0.3}}}) {
             pictures += layOut(store, ways);
-            const auto [largest, pixels] = differencesFromWhole();
+            const PictureDifference difference = differencesFromWhole();
             // Each triangle of a hull interpolates across itself, so a pixel here and there comes out a shade apart.
-            EXPECT_LE(largest, 1);
-            EXPECT_LE(pixels, 3 * std::ssize(_images));
+            EXPECT_LE(difference.largest, 1);
+            EXPECT_LE(difference.pixels, 3 * std::ssize(_images));
         }
     }
     // Each of them twice.
