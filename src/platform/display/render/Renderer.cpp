@@ -1,6 +1,9 @@
 #include "platform/display/render/Renderer.h"
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstddef>
@@ -330,6 +333,11 @@ void Renderer::releaseUnread() {
         return page.readInFrame < _gpu->sceneBegan && source &&
                std::holds_alternative<TexturePage::Loader>(source->source()) && !held.contains(entry.first);
     }));
+#ifdef __GLIBC__
+    // The allocator keeps what was freed for later unless asked; the scene's settling is a quiet moment to ask.
+    if (_stats.pagesReleased > 0)
+        malloc_trim(0);
+#endif
 }
 
 void Renderer::judge(const DrawList& list) {
