@@ -17,16 +17,12 @@
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/host/StageCamera.h"
+#include "support/PictureDifference.h"
 
 namespace brannoc {
 namespace {
 
 constexpr int NUM_ARENAS = 12;
-
-struct Differences {
-    int pixels = 0;
-    int largest = 0;
-};
 
 class SoilCoverTest : public testing::Test, public ShownBattle {
 public:
@@ -76,30 +72,18 @@ protected:
         return area;
     }
 
-    Differences compare(const Bitmap& shown, const Bitmap& reference) {
-        Differences differences;
-        for (std::size_t i = 0; i < shown.pixels.size(); i += 4) {
-            int largest = 0;
-            for (std::size_t channel = i; channel < i + 4; ++channel)
-                largest = std::max(largest, std::abs(shown.pixels[channel] - reference.pixels[channel]));
-            differences.pixels += largest > 0;
-            differences.largest = std::max(differences.largest, largest);
-        }
-        return differences;
-    }
-
-    Differences fromWholeSky() {
+    PictureDifference fromWholeSky() {
         const Bitmap cut = _camera.capture();
         const auto whole = stage().addChildAt(make<Image>(sky().texture()), stage().childIndex(&sky()));
         sky().setVisible(false);
         const Bitmap reference = _camera.capture();
         sky().setVisible(true);
         whole->dispose();
-        return compare(cut, reference);
+        return pictureDifference(cut, reference);
     }
 
     /// Against every wisp drawn as the whole rectangle of its picture. The fog's area is measured for each as well.
-    Differences fromWholeFog() {
+    PictureDifference fromWholeFog() {
         _cutFogArea = fogArea();
         const Bitmap cut = _camera.capture();
         std::vector<Ref<Image>> wholes;
@@ -122,12 +106,12 @@ protected:
             whole->dispose();
         for (Image* wisp : wisps())
             wisp->setVisible(true);
-        return compare(cut, reference);
+        return pictureDifference(cut, reference);
     }
 
     /// Drawing the fog's triangles instead of its rectangles moves the edges between them, and a pixel on such an
     /// edge may come out a shade apart.
-    static void expectImperceptible(const Differences& differences) {
+    static void expectImperceptible(const PictureDifference& differences) {
         EXPECT_LE(differences.largest, 1);
         EXPECT_LE(differences.pixels, 100);
     }
