@@ -345,12 +345,10 @@ void Renderer::judge(const DrawList& list) {
         const auto& page = call.state.page;
         if (!page)
             continue;
-        GpuPage& gpuPage = _gpu->pages[page.get()];
+        GpuPage& gpuPage = gpuPageOf(page);
         if (gpuPage.readInFrame != _gpu->frame) {
             gpuPage.readInFrame = _gpu->frame;
             gpuPage.onlyFastReads = true;
-            if (gpuPage.revision == 0)
-                gpuPage.source = page;
             _gpu->read.push_back(&gpuPage);
             // A layer's content is read only when the layer is drawn again.
             const auto* layer = std::get_if<Layer>(&page->source());
@@ -361,6 +359,13 @@ void Renderer::judge(const DrawList& list) {
     }
 }
 
+Renderer::GpuPage& Renderer::gpuPageOf(const std::shared_ptr<TexturePage>& page) {
+    GpuPage& gpuPage = _gpu->pages[page.get()];
+    if (gpuPage.revision == 0)
+        gpuPage.source = page;
+    return gpuPage;
+}
+
 void Renderer::prepare(const DrawList& list) {
     for (const DrawCall& call : list.calls) {
         const auto& page = call.state.page;
@@ -368,9 +373,7 @@ void Renderer::prepare(const DrawList& list) {
             continue;
         // A layer drawn again only to turn it reads pages that this frame did not judge, and a new scene may have let
         // go of them since: they are loaded again as they are.
-        GpuPage& gpuPage = _gpu->pages[page.get()];
-        if (gpuPage.revision == 0)
-            gpuPage.source = page;
+        GpuPage& gpuPage = gpuPageOf(page);
         // Once dense, a page stays so: resizing the window to and fro should not keep reading files.
         const bool wantsDenser =
             _dense && !gpuPage.dense && std::holds_alternative<TexturePage::Loader>(page->source());

@@ -67,6 +67,8 @@ private:
     void releaseUnread();
     /// Notes the pages that the list reads this frame, and whether each of them may be held blue-first.
     void judge(const DrawList& list);
+    /// What the GPU holds of a page, bound to it when nothing is held yet.
+    GpuPage& gpuPageOf(const std::shared_ptr<TexturePage>& page);
     /// Brings every page that the list shows up to date, so that no target is left half way.
     void prepare(const DrawList& list);
     void update(TexturePage& page, GpuPage& gpuPage);
