@@ -36,7 +36,7 @@ constexpr std::array SCRIPTS{Script{"LATIN", "salam 123", TextDirection::LeftToR
 
 /// The scene is English in every language, and its samples show their digits as they are written.
 void addText(Sprite& card, const Rect& area, std::string text, const TextBoxFormat& format) {
-    card.addChild(make<TextBox>(area, std::move(text), format.asciiDigits()))->setTouchable(false);
+    card.addChild(make<TextBox>(area, std::move(text), format.digitsAsWritten()))->setTouchable(false);
 }
 
 void addFill(Sprite& card, const Rect& area, Color color, double alpha = 1) {

@@ -36,7 +36,7 @@ double naturalWidth(const std::string& text, const TextBoxFormat& format) {
 ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
     const std::string text = replaceFirst(line.body, ZERO_WIDTH_NON_JOINER, " ");
     const TextBoxFormat nameFormat =
-        TextBoxFormat::global(18, line.senderColor).aligned(HAlign::Left).singleLine().asciiDigits();
+        TextBoxFormat::global(18, line.senderColor).aligned(HAlign::Left).singleLine().digitsAsWritten();
     const double wanted =
         std::max(naturalWidth(text, formatFor(text)), naturalWidth(line.sender, nameFormat) + TIME_WIDTH);
     const double bubbleWidth = std::min({wanted + 2 * PADDING, rowWidth * WIDTH_SHARE, MAX_WIDTH});
@@ -53,7 +53,7 @@ ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
         const DateTime time = localDateTime(line.createdAt);
         addChild(make<TextBox>(Rect{head.right(), head.y, TIME_WIDTH, HEAD_HEIGHT},
                                formatText("{:02}:{:02}", time.hour, time.minute),
-                               TextBoxFormat::global(16, TIME_COLOR).aligned(HAlign::Right).asciiDigits()));
+                               TextBoxFormat::global(16, TIME_COLOR).aligned(HAlign::Right).digitsAsWritten()));
     }
     const auto body = addChild(make<TextBox>(Rect{head.x, head.bottom(), textWidth, 0}, text, formatFor(text)));
     if (line.isMuted)

@@ -36,7 +36,8 @@ SmallBadge::SmallBadge(int count, std::string_view color) {
     setTouchable(false);
 
     // The same digits in every language, Persian included, so not in the language's font.
-    _number = addChild(make<TextBox>("", TextBoxFormat::global(NUMBER_SIZE, NUMBER_COLOR).singleLine().asciiDigits()));
+    _number =
+        addChild(make<TextBox>("", TextBoxFormat::global(NUMBER_SIZE, NUMBER_COLOR).singleLine().digitsAsWritten()));
     updateValue(count);
 }
 

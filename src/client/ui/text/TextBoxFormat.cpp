@@ -103,7 +103,7 @@ TextBoxFormat TextBoxFormat::withLeading(int leading) const {
     return changed(*this, &TextBoxFormat::extraLeading, leading);
 }
 
-TextBoxFormat TextBoxFormat::asciiDigits() const {
+TextBoxFormat TextBoxFormat::digitsAsWritten() const {
     return changed(*this, &TextBoxFormat::persianDigits, false);
 }
 

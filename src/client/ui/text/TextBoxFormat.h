@@ -53,7 +53,7 @@ public:
     /// Digits as they are written: for a name or a tag, which reads as its owner wrote it whatever its letters, a text
     /// that is English in every language, or numbers that read the same in every language, Persian included (badges,
     /// the boards' ranks and scores).
-    [[nodiscard]] TextBoxFormat asciiDigits() const;
+    [[nodiscard]] TextBoxFormat digitsAsWritten() const;
 
     /// The font's correction at this size, which a box applies above its first line.
     int paddingTop() const;

@@ -113,7 +113,7 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
         const TextBoxFormat format = kind == Body      ? TextBoxFormat::body(20)
                                      : kind == Title   ? TextBoxFormat::title(20)
                                      : kind == Chat    ? TextBoxFormat::global(20).followingText(shown)
-                                     : kind == English ? TextBoxFormat::global(20).asciiDigits()
+                                     : kind == English ? TextBoxFormat::global(20).digitsAsWritten()
                                                        : TextBoxFormat::global(20);
         const Ref<TextBox> box = make<TextBox>(shown, format);
         box->validate();

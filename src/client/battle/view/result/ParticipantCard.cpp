@@ -121,12 +121,12 @@ void ParticipantCard::addNames(const Participant& participant) {
     const Color color = _isMe ? OWN_COLOR : participant.isMyTeam ? TEAM_COLOR : OPPONENT_COLOR;
     _name = addChild(
         make<TextBox>(NAME_BOX.x, NAME_BOX.y, player.playerName,
-                      TextBoxFormat::global(NAME_SIZE, color).singleLine().shrinkTo(NAME_MIN_SIZE).asciiDigits()));
+                      TextBoxFormat::global(NAME_SIZE, color).singleLine().shrinkTo(NAME_MIN_SIZE).digitsAsWritten()));
     hangFrom(*_name, player.playerClanName.empty() ? NAME_TOP : NAME_TOP_ABOVE_CLAN);
     if (!player.playerClanName.empty()) {
         addChild(make<TextBox>(
             CLAN_AREA, player.playerClanName,
-            TextBoxFormat::global(CLAN_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR).singleLine().asciiDigits()));
+            TextBoxFormat::global(CLAN_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR).singleLine().digitsAsWritten()));
     }
 }
 

@@ -101,7 +101,7 @@ void TankReadout::initialize() {
 
 void TankReadout::addName() {
     _name = _labels->addChild(
-        make<TextBox>("", TextBoxFormat::global(16, lookOf(_setup).nameColor).singleLine().asciiDigits()));
+        make<TextBox>("", TextBoxFormat::global(16, lookOf(_setup).nameColor).singleLine().digitsAsWritten()));
     _name->setShadow(TEXT_OUTLINE);
     _name->setY(NAME_Y);
     setPlayerName(_setup.playerName);

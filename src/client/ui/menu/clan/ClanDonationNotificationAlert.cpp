@@ -26,9 +26,9 @@ Ref<LayoutGroup> makeDonorRow(const DonationNotification::Donor& donor, double w
     auto row = makeRow(0);
     row->addChild(
         makeLine({0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
-                 TextBoxFormat::global(20).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left).asciiDigits()));
+                 TextBoxFormat::global(20).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left).digitsAsWritten()));
     row->addChildAt(makeLine({0, 0, AMOUNT_WIDTH, DONOR_HEIGHT}, concat("+", std::max(0, donor.amount)),
-                             TextBoxFormat::global(20, SUCCESS_COLOR).asciiDigits()),
+                             TextBoxFormat::global(20, SUCCESS_COLOR).digitsAsWritten()),
                     isRightToLeft() ? 0 : 1);
     return row;
 }

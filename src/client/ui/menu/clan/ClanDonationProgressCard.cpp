@@ -47,7 +47,7 @@ ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& reques
         const auto row = column->addChild(makeRow(0));
         row->addChild(
             makeLine({0, 0, inner * 0.45, LINE_HEIGHT}, headings.left,
-                     TextBoxFormat::global(TEXT_SIZE, headings.leftColor).aligned(HAlign::Left).asciiDigits()));
+                     TextBoxFormat::global(TEXT_SIZE, headings.leftColor).aligned(HAlign::Left).digitsAsWritten()));
         row->addChild(makeLine(
             {0, 0, inner * 0.55, LINE_HEIGHT}, headings.right,
             TextBoxFormat::body(TEXT_SIZE, request.completed ? INACTIVE_COLOR : INFO_COLOR).aligned(HAlign::Right)));
@@ -61,9 +61,9 @@ ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& reques
     bar->setRange(0, target);
     bar->setValue(donated);
     // In ASCII digits in every language, Persian included.
-    progress->addChild(
-        makeLine({0, 0, AMOUNT_WIDTH, LINE_HEIGHT}, concat(donated, "/", target),
-                 TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR).asciiDigits()));
+    progress->addChild(makeLine(
+        {0, 0, AMOUNT_WIDTH, LINE_HEIGHT}, concat(donated, "/", target),
+        TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR).digitsAsWritten()));
     _actionRow = column->addChild(makeRow(8));
     _actionRow->setWidth(inner);
 }

@@ -179,7 +179,7 @@ Ref<Button> makeMemberRow(const ClanMember& member, double width, double height,
     const double textWidth = width - 2 * ROW_PADDING - MEDAL_WIDTH;
     const double tagWidth = 130;
     row->addChild(makeLine({ROW_PADDING, 6, textWidth, 44}, playerName(member.username),
-                           TextBoxFormat::global(28).aligned(HAlign::Left).asciiDigits()));
+                           TextBoxFormat::global(28).aligned(HAlign::Left).digitsAsWritten()));
     row->addChild(makeLine({ROW_PADDING, height - 40, tagWidth, 30}, member.playerTag,
                            TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
     row->addChild(makeLine({ROW_PADDING + tagWidth, height - 40, 180, 30}, localizedRole(member.role),

@@ -84,8 +84,8 @@ void ClanProfilePane::showMessage(std::string_view key) {
 void ClanProfilePane::addHeader(const Clan& clan) {
     const auto header = addChild(makeEntry(WIDTH, HEADER_HEIGHT));
     header->addChild(make<ClanBadgeView>(62, 66, clan.badgeId, clan.frameId))->setPosition(20, 13);
-    header->addChild(
-        makeLine({96, 8, 440, 44}, clanName(clan.name), TextBoxFormat::global(28).aligned(HAlign::Left).asciiDigits()));
+    header->addChild(makeLine({96, 8, 440, 44}, clanName(clan.name),
+                              TextBoxFormat::global(28).aligned(HAlign::Left).digitsAsWritten()));
     header->addChild(makeLine({96, 52, 440, 28}, normalizeTag(clan.tag),
                               TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
     const Color color = clan.type == CLAN_TYPE_OPEN     ? Color(0x66FF99)

@@ -36,7 +36,7 @@ XPIndicator::XPIndicator(double width, std::string_view iconName, std::string_vi
     _trackWidth = std::max(0.0, width - _bar->x() - END_INSET);
 
     // The progress reads in ASCII digits in every language; an owner that wants local ones writes them (`updateText`).
-    textBox().setFormat(textBox().format().leftToRight().aligned(HAlign::Right).asciiDigits());
+    textBox().setFormat(textBox().format().leftToRight().aligned(HAlign::Right).digitsAsWritten());
     textBox().setShadow();
 }
 

@@ -35,7 +35,7 @@ BuddyRequestRow::BuddyRequestRow(const FriendRequest& request, double width, boo
                                   KeshTheme::LIST_ENTRY_SCALE9_GRID));
     setSize(width, HEIGHT);
     addChild(
-        make<TextBox>(labelOf(request), TextBoxFormat::global(20).aligned(HAlign::Left).singleLine().asciiDigits()))
+        make<TextBox>(labelOf(request), TextBoxFormat::global(20).aligned(HAlign::Left).singleLine().digitsAsWritten()))
         ->setLayoutData({.percentWidth = 100});
     if (isIncoming) {
         addButton("buddy_accept", styles::SMALL_POSITIVE_BUTTON, "sfx_gui_select",

@@ -39,8 +39,8 @@ BuddyRowPlain::BuddyRowPlain(BuddyData buddy, double width, double reserved) : _
     // Names stand at the left in every language.
     _check->setIconPosition(IconPosition::Left);
     _check->setHorizontalAlign(HAlign::Left);
-    KeshTheme::applyButtonTypography(*_check, TextBoxFormat::global(NAME_SIZE).asciiDigits().textFormat(),
-                                     TextBoxFormat::global(NAME_SIZE, DISABLED_COLOR).asciiDigits().textFormat());
+    KeshTheme::applyButtonTypography(*_check, TextBoxFormat::global(NAME_SIZE).digitsAsWritten().textFormat(),
+                                     TextBoxFormat::global(NAME_SIZE, DISABLED_COLOR).digitsAsWritten().textFormat());
 
     _status = addChild(make<Image>(keshTexture(statusOf(_buddy).texture)));
     _status->alignPivot();

@@ -34,7 +34,7 @@ constexpr Color ONLINE_COLOR = 0x66FF99;
 constexpr Color OFFLINE_COLOR = 0xB8B8B8;
 
 TextBoxFormat nameFormat(int size, Color color) {
-    return TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().shrinkTo().asciiDigits();
+    return TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().shrinkTo().digitsAsWritten();
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ constexpr double share(int parts) {
 
 /// The operators' texts are English in every language, in the face, direction and digits of English.
 TextBoxFormat english(int size, Color color = KeshTheme::LIGHT_TEXT_COLOR) {
-    return TextBoxFormat::global(size, color).asciiDigits();
+    return TextBoxFormat::global(size, color).digitsAsWritten();
 }
 
 TextFormat englishFormat(int size, Color color = KeshTheme::LIGHT_TEXT_COLOR) {

@@ -193,7 +193,7 @@ void BattleReplayEntry::addRoster() {
 void BattleReplayEntry::addName(const ReplayRecord::Player& player, bool isTeamMate, const Rect& area) {
     const Color color = player.id == _viewerID ? OWN_COLOR : isTeamMate ? TEAM_COLOR : OPPONENT_COLOR;
     addChild(makeText(area, player.username.empty() ? getString("replay_player_unknown") : player.username,
-                      TextBoxFormat::global(TEXT_SIZE, color).asciiDigits()));
+                      TextBoxFormat::global(TEXT_SIZE, color).digitsAsWritten()));
 }
 
 Ref<Button> BattleReplayEntry::addButton(const char* name, const char* labelKey, const char* style, const Rect& area) {

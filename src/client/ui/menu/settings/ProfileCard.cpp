@@ -54,7 +54,7 @@ void ProfileCard::initialize() {
     addChild(make<Quad>(1, HEIGHT - 2 * MARGIN, MUTED, 0.3))->setPosition(CONTENT_WIDTH / 2, MARGIN);
 
     const auto playerText = [](int size, Color color) {
-        return TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().asciiDigits();
+        return TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().digitsAsWritten();
     };
     _playerName = addChild(make<TextBox>(Rect(MARGIN, FIRST_LINE, LEFT_TEXT_WIDTH, LINE_HEIGHT), "",
                                          playerText(32, COLOR_WHITE).shrinkTo(22)));

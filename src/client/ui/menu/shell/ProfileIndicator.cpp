@@ -33,7 +33,7 @@ ProfileIndicator::ProfileIndicator() {
 
     const auto addLine = [this](int size, Color color, double y) {
         const Ref<TextBox> line =
-            addChild(make<TextBox>("", TextBoxFormat::global(size, color).singleLine().asciiDigits()));
+            addChild(make<TextBox>("", TextBoxFormat::global(size, color).singleLine().digitsAsWritten()));
         line->setPosition(TEXT_X, y);
         line->setTouchable(false);
         return line;

@@ -160,7 +160,7 @@ void BattalionHeader::rebuild() {
 
 void BattalionHeader::addIdentity(const Clan& clan, double width) {
     const auto first = addChild(makeRow(10));
-    first->addChild(make<TextBox>(clanName(clan.name), TextBoxFormat::global(30).singleLine().asciiDigits()))
+    first->addChild(make<TextBox>(clanName(clan.name), TextBoxFormat::global(30).singleLine().digitsAsWritten()))
         ->setMaxWidth(MAX_NAME_WIDTH);
     if (!clan.tag.empty())
         first->addChild(makePill("purple", "", clan.tag));

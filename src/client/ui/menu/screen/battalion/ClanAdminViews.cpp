@@ -105,7 +105,7 @@ Ref<LayoutGroup> ClanBlacklistView::createEntryRow(const BlacklistEntry& entry) 
     auto row = makeEntry(LIST_WIDTH, ENTRY_HEIGHT);
     row->addChild(makeLine({ENTRY_PADDING, 0, LIST_WIDTH - REMOVE_BUTTON.width - 3 * ENTRY_PADDING, ENTRY_HEIGHT},
                            concat(entry.player.username, " ", entry.player.playerTag, "  ", entry.createdAt),
-                           TextBoxFormat::global(21, INFO_COLOR).aligned(HAlign::Left).asciiDigits()));
+                           TextBoxFormat::global(21, INFO_COLOR).aligned(HAlign::Left).digitsAsWritten()));
     const auto remove = [this, id = entry.player.userId] {
         screen().changeBlacklist({.message = getString("clan_blacklist_remove_confirm")}, "remove", id);
     };

@@ -106,9 +106,9 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     const double left = ROW_PADDING + ROW_BADGE.width + CONTROL_GAP;
     const double width = row->width() - left - ROW_BUTTON.width - 2 * ROW_PADDING;
     row->addChild(
-        makeLine({left, 4, width, 36}, clan.name, TextBoxFormat::global(24).aligned(HAlign::Left).asciiDigits()));
+        makeLine({left, 4, width, 36}, clan.name, TextBoxFormat::global(24).aligned(HAlign::Left).digitsAsWritten()));
     row->addChild(makeLine({left, 38, width, 28}, details,
-                           TextBoxFormat::body(17, INFO_COLOR).aligned(HAlign::Left).asciiDigits()));
+                           TextBoxFormat::body(17, INFO_COLOR).aligned(HAlign::Left).digitsAsWritten()));
 
     const auto join = [this, id = clan.id, tag = clan.tag] {
         screen().showStatus(getString("clan_joining"));

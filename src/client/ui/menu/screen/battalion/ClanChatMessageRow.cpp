@@ -120,7 +120,7 @@ void ClanChatMessageRow::addEmote() {
     column->setTouchGroup(true);
     column->addChild(
         make<TextBox>(playerName(message.senderUsername),
-                      TextBoxFormat::global(20, senderColor(message.senderRole)).singleLine().asciiDigits()));
+                      TextBoxFormat::global(20, senderColor(message.senderRole)).singleLine().digitsAsWritten()));
     column->addChild(make<Emote>(message.emoteId))->setScale(EMOTE_SCALE);
 }
 

@@ -98,8 +98,8 @@ Ref<Button> ClanContributions::createRow(const Value& entry) {
     addFigure(Column::Rank, entry["rank"].asInt(), SCORE_COLOR);
     addFigure(Column::Score, entry["score"].isNumber() ? entry["score"].asNumber() : 0, SCORE_COLOR);
     addFigure(Column::Battles, entry["battleCount"].asInt(), INFO_COLOR);
-    row->addChild(
-        makeCell(Column::Player, _width, 6, 44, playerName(member.username), TextBoxFormat::global(27).asciiDigits()));
+    row->addChild(makeCell(Column::Player, _width, 6, 44, playerName(member.username),
+                           TextBoxFormat::global(27).digitsAsWritten()));
     row->addChild(
         makeCell(Column::Player, _width, 52, 30,
                  concat(member.playerTag, member.playerTag.empty() ? "" : "  ·  ", localizedRole(member.role)),

@@ -84,11 +84,11 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
         details += SEPARATOR + formatCooldown(seconds);
     const double textWidth = width - 2 * ANSWER_WIDTH - 3 * ROW_PADDING;
     row->addChild(makeLine({ROW_PADDING, 6, textWidth, 42}, playerName(applicant.username),
-                           TextBoxFormat::global(27).aligned(HAlign::Left).asciiDigits()));
+                           TextBoxFormat::global(27).aligned(HAlign::Left).digitsAsWritten()));
     row->addChild(makeLine({ROW_PADDING, 48, TAG_WIDTH, 30}, applicant.playerTag,
                            TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
     row->addChild(makeLine({ROW_PADDING + TAG_WIDTH, 48, textWidth - TAG_WIDTH, 30}, details,
-                           TextBoxFormat::body(18, DETAIL_COLOR).aligned(HAlign::Left).asciiDigits()));
+                           TextBoxFormat::body(18, DETAIL_COLOR).aligned(HAlign::Left).digitsAsWritten()));
 
     const auto answers = row->addChild(makeRow(8));
     for (const auto& [action, style] :

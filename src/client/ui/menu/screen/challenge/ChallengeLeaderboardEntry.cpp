@@ -46,7 +46,7 @@ ChallengeLeaderboardEntry::ChallengeLeaderboardEntry(const ChallengeStanding& en
         return box;
     };
     addText({120, std::max(100.0, rowWidth - 450)}, entry.username,
-            TextBoxFormat::global(23, own ? OWN_COLOR : COLOR_WHITE).asciiDigits());
+            TextBoxFormat::global(23, own ? OWN_COLOR : COLOR_WHITE).digitsAsWritten());
     const std::string score =
         replaceFirst(replaceFirst(ChallengeTexts::text("score"), "{wins}", entry.wins), "{losses}", entry.losses);
     addText({rowWidth - 320, 220}, StringUtil::getLocalDigits(score), TextBoxFormat::body(19));

@@ -80,7 +80,7 @@ void LeaderboardEntry::addNames(const LeaderboardRow& row, bool showsTag) {
         if (!text.empty())
             column->addChild(make<TextBox>(
                 NAME_WIDTH, height, text,
-                TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().shrinkTo().asciiDigits()));
+                TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().shrinkTo().digitsAsWritten()));
     };
     addLine(row.username, NAME_HEIGHT, 22, isMe() ? OWN_NAME_COLOR : COLOR_WHITE);
     if (showsTag)

@@ -18,7 +18,7 @@ LeaderboardRank::LeaderboardRank(const std::string& rank, std::string_view color
     // Written as it is given: the boards pass ASCII digits, the clan standings local ones.
     const auto text = addChild(make<TextBox>(
         Rect(TEXT_MARGIN, 0, background->width() - 2 * TEXT_MARGIN, background->height()), rank.empty() ? "—" : rank,
-        TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo().asciiDigits()));
+        TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo().digitsAsWritten()));
     text->setVerticalAlign(VAlign::Center);
     text->setShadow();
 }

@@ -93,7 +93,7 @@ Ref<LeaderboardEntry> makeEntry(const Leaderboard& leaderboard, int place) {
     }
     entry->addColumn(SCORE_ICON_X, make<Image>(keshTexture("icon_positive_medal")));
     entry->addText(SCORE_X, SCORE_WIDTH, concat(row.score),
-                   TextBoxFormat::title(24).aligned(HAlign::Left).asciiDigits());
+                   TextBoxFormat::title(24).aligned(HAlign::Left).digitsAsWritten());
     if (group.leads(place, row.score) && place < std::ssize(config.leaderRewards) &&
         config.leaderRewards[place].type == battle::GiftType::Chest)
         addPrize(*entry, config.leaderRewards[place].chestID);
@@ -178,7 +178,7 @@ void MenuLeaderboardScreen::buildHeader(const Leaderboard& leaderboard) {
     const std::string time = StringUtil::formatSecondsAsText(static_cast<int>(leaderboard.remainingTime));
     const auto title =
         addLine("viewport_title", concat(getString("title_leaderboard"), " | ", time, " ", getString("time_left")),
-                TextBoxFormat::title(26).asciiDigits(), TITLE_Y);
+                TextBoxFormat::title(26).digitsAsWritten(), TITLE_Y);
     addLine("viewport_subtitle", getLeagueLabel(leaderboard.league),
             TextBoxFormat::body(26, KeshTheme::LIGHT_BLUE_TEXT_COLOR), SUBTITLE_Y);
 

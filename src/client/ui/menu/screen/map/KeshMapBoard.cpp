@@ -220,7 +220,7 @@ void KeshMapBoard::addClanMarker(const MapClan& clan) {
     const Rect line(shape.center.x - width / 2, shape.center.y + side * NAME_DROP_SHARE, width, NAME_SIZE + 12);
     _overlays
         ->addChild(make<TextBox>(line, clan.name,
-                                 TextBoxFormat::global(NAME_SIZE).centered().singleLine().shrinkTo().asciiDigits()))
+                                 TextBoxFormat::global(NAME_SIZE).centered().singleLine().shrinkTo().digitsAsWritten()))
         ->setShadow();
 }
 

@@ -64,7 +64,7 @@ KeshMapLeaderboardEntry::KeshMapLeaderboardEntry(const Value& entry, double widt
             ->setVerticalAlign(VAlign::Center);
     };
     addLine({left, 4, statusX - left, 32}, entry["name"].textOr(getString("kesh_map_leaderboard_unknown_battalion")),
-            TextBoxFormat::global(22, isOwn ? 0x66FFB0 : 0xDDDDDD).aligned(HAlign::Left).asciiDigits());
+            TextBoxFormat::global(22, isOwn ? 0x66FFB0 : 0xDDDDDD).aligned(HAlign::Left).digitsAsWritten());
     addLine({left, SECOND_LINE, statusX - left, 22}, entry["tag"].asText(),
             TextBoxFormat::global(15, MapTexts::PLAIN).aligned(HAlign::Left));
     addLine({statusX, 0, statusWidth, ROW_HEIGHT}, movementText(entry, inGroup), TextBoxFormat::body(19).centered());

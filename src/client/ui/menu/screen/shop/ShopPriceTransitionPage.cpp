@@ -36,7 +36,7 @@ ShopPriceTransitionPage::ShopPriceTransitionPage(const Value& transition)
     // Its digits are the same in every language, Persian included.
     _time = addLine(
         formatRemaining(_secondsLeft),
-        TextBoxFormat(TIME_SIZE, COLOR_WHITE, HAlign::Center, TextStyle::Global, FONT_LATIN_TITLE).asciiDigits());
+        TextBoxFormat(TIME_SIZE, COLOR_WHITE, HAlign::Center, TextStyle::Global, FONT_LATIN_TITLE).digitsAsWritten());
     _timer = _secondsLeft > 0 ? every(SECOND_MS, [this] { countDown(); }) : delayCall(0, [this] { countDown(); });
 }
 
