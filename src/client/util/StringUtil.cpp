@@ -121,6 +121,10 @@ std::string formatCount(std::string_view key, double count, std::string_view cou
     return replaceFirst(TextManager::getPlural(key, count), "###", getLocalDigits(countText));
 }
 
+std::string formatWesternCount(std::string_view key, int count) {
+    return replaceFirst(TextManager::getPlural(key, count), "###", westernDigits(count));
+}
+
 std::string formatAmount(std::string_view name, double count, std::string_view countText) {
     const std::string counted = concat("count_", name);
     if (TextManager::hasString(counted))

@@ -26,6 +26,9 @@ std::string nameInSentence(std::string_view name);
 /// and in local digits: "1 coin", "5 монет". The count may be given as text too, to keep its own writing.
 std::string formatCount(std::string_view key, double count);
 std::string formatCount(std::string_view key, double count, std::string_view countText);
+/// The counted text `key` with the count in ASCII digits in every language, Persian included (`westernDigits`), for
+/// the numbers that read the same everywhere: "5 medals", "۵ مدال" written "5 مدال".
+std::string formatWesternCount(std::string_view key, int count);
 /// So many of the thing `name` (a text key such as "coin"): its counted text "count_<name>" when it has one ("5
 /// монет"), else the text of the name and the count after a "×" ("Master key ×3"), or, for a name without a text such
 /// as a currency's code, the count, a blank and the name ("4.99 USD").

@@ -81,6 +81,8 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
          "عضویت دوباره تا \u20662\u2069 دقیقه دیگر"},
         {"fa", Title, [] { return concat("بردیم 3 در ", StringUtil::westernDigits(15), " دقیقه"); },
          "بردیم ۳ در \u206615\u2069 دقیقه"},
+        {"fa", Body, [] { return StringUtil::formatWesternCount("count_medal", 15); }, "\u206615\u2069 مدال"},
+        {"en", Body, [] { return StringUtil::formatWesternCount("count_medal", 1); }, "1 medal"},
         {"fa", Body, [] { return concat("\u2066", StringUtil::getLocalDigits("2d 5h"), "\u2069 5"); },
          "\u2066۲d ۵h\u2069 ۵"},
         {"en", Body, [] { return ClanKit::formatCooldown(7200); }, "2 h"},

@@ -77,9 +77,8 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
     const ClanMember& applicant = request.applicant;
     auto row = makeEntry(width, REQUEST_HEIGHT);
     // Its numbers are in ASCII digits in every language, Persian included.
-    std::string details =
-        concat(getString("level"), " ", applicant.accountLevel, SEPARATOR,
-               replaceFirst(TextManager::getPlural("count_medal", applicant.medal), "###", concat(applicant.medal)));
+    std::string details = concat(getString("level"), " ", applicant.accountLevel, SEPARATOR,
+                                 StringUtil::formatWesternCount("count_medal", applicant.medal));
     if (const int seconds = secondsUntil(request.expiresAt); seconds > 0)
         details += SEPARATOR + formatCooldown(seconds);
     const double textWidth = width - 2 * ANSWER_WIDTH - 3 * ROW_PADDING;

@@ -50,9 +50,7 @@ void setSpacing(Button& button, double padding, double gap) {
 
 std::string battleLockMessage() {
     const int minutes = std::max(1, ceilToInt(UserData::instance().battleBlockRemainingSeconds() / 60.0));
-    // The minutes are in ASCII digits in every language, Persian included.
-    return replaceFirst(TextManager::getPlural("battle_entry_surrender_cooldown", minutes), "###",
-                        StringUtil::westernDigits(minutes));
+    return StringUtil::formatWesternCount("battle_entry_surrender_cooldown", minutes);
 }
 
 }  // namespace
