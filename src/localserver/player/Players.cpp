@@ -43,13 +43,6 @@ Value toRewardMap(const Rewards& rewards) {
     return map;
 }
 
-Rewards fromRewardMap(const Value& map) {
-    Rewards rewards;
-    for (const auto& [key, amount] : map.members())
-        rewards.push_back({key, amount.asInt()});
-    return rewards;
-}
-
 Players::Players(Server& server) : Feature(server) {
     on(hooks().accountCreated, &Players::equipNewcomer);
     on(hooks().battleFinished, &Players::countBattle);

@@ -23,9 +23,8 @@ struct Reward {
 };
 using Rewards = std::vector<Reward>;
 
-/// To and from the JSON object of keys and amounts. Equal keys add up.
+/// The JSON object of keys and amounts. Equal keys add up.
 Value toRewardMap(const Rewards& rewards);
-Rewards fromRewardMap(const Value& map);
 
 /// Copies of a card at its top level, paid out in coins.
 struct CardConversion {

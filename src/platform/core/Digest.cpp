@@ -23,10 +23,6 @@ std::string md5Hex(std::string_view bytes) {
     return digestHex(EVP_md5(), bytes);
 }
 
-std::string sha256Hex(std::string_view bytes) {
-    return digestHex(EVP_sha256(), bytes);
-}
-
 std::string toHex(std::string_view bytes) {
     constexpr std::string_view DIGITS = "0123456789abcdef";
     std::string text;
@@ -34,13 +30,6 @@ std::string toHex(std::string_view bytes) {
         text += DIGITS[byte >> 4];
         text += DIGITS[byte & 15];
     }
-    return text;
-}
-
-std::string toBase64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
-                    static_cast<int>(bytes.size()));
     return text;
 }
 

@@ -56,14 +56,6 @@ int ceilToInt(double value) {
     return toInt32(std::ceil(value));
 }
 
-double minOrNan(double a, double b) {
-    return std::isnan(b) ? b : std::min(a, b);
-}
-
-double maxOrNan(double a, double b) {
-    return std::isnan(b) ? b : std::max(a, b);
-}
-
 std::string numberText(double value) {
     if (std::isnan(value)) {
         return "NaN";

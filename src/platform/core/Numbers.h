@@ -25,10 +25,6 @@ int roundToInt(double value);
 int floorToInt(double value);
 int ceilToInt(double value);
 
-/// Unlike the standard ones, these give NaN when either side is NaN.
-double minOrNan(double a, double b);
-double maxOrNan(double a, double b);
-
 /// The shortest text that reads back as the same number: "7", never "7.0". Also "NaN" and "Infinity".
 std::string numberText(double value);
 std::string fixedText(double value, int decimals);
