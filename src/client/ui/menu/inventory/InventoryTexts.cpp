@@ -4,6 +4,7 @@
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/scene/menu/Unlocks.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
 
@@ -16,10 +17,8 @@ std::string t(std::string_view key) {
 std::string explain(std::string_view reason) {
     if (reason.empty())
         return {};
-    if (reason == "inventory_level_required") {
-        return replaceFirst(TextManager::getString("unlocks_at_level"), "###",
-                            StringUtil::getLocalDigits(WildCartridgeManager::instance().unlockLevel()));
-    }
+    if (reason == "inventory_level_required")
+        return unlocksAtLevelText(WildCartridgeManager::instance().unlockLevel());
     const std::string key = concat("inventory_reason_", reason);
     return TextManager::getString(TextManager::hasString(key) ? key : "server_resp_error");
 }

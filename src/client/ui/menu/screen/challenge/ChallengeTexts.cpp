@@ -2,6 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/challenge/ChallengeManager.h"
+#include "client/scene/menu/Unlocks.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
@@ -15,10 +16,6 @@ using StringUtil::getLocalDigits;
 using TextManager::getString;
 
 constexpr std::string_view WIDE_SEPARATOR = "  \u00B7  ";
-
-std::string levelRequired(const ChallengeManager& challenge) {
-    return replaceFirst(getString("unlocks_at_level"), "###", getLocalDigits(challenge.minimumLevel()));
-}
 
 std::string countdown(std::int64_t milliseconds) {
     const std::int64_t left = std::max<std::int64_t>(0, milliseconds);
@@ -42,7 +39,7 @@ std::string obstacle(const ChallengeManager& challenge) {
     if (!challenge.open())
         return text(challenge.now() < state.startsAt ? "upcoming" : "closed");
     if (!challenge.levelEligible())
-        return levelRequired(challenge);
+        return unlocksAtLevelText(challenge.minimumLevel());
     if (state.matchUnresolved)
         return text("match_unresolved");
     if (!state.matchmakingEnabled)
@@ -65,7 +62,7 @@ std::string text(std::string_view key, double count) {
 std::string failure(const ChallengeManager& challenge) {
     const std::string& reason = challenge.reason();
     if (reason == CHALLENGE_LEVEL_REQUIRED)
-        return levelRequired(challenge);
+        return unlocksAtLevelText(challenge.minimumLevel());
     if (!reason.empty())
         return getString(TextManager::hasString(reason) ? reason : CHALLENGE_UNAVAILABLE);
     if (challenge.state() && !challenge.enabled())
