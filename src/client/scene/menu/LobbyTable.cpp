@@ -45,7 +45,7 @@
 namespace brannoc {
 namespace {
 
-void addScreens([[maybe_unused]] LobbyTable& lobby) {
+void addScreens(LobbyTable& lobby) {
     // One line for each: `lobby.addScreen<ScreenClass>(SCREEN_ID_...);`
     lobby.addScreen<MenuBattleScreen>(SCREEN_ID_BATTLE);
     lobby.addScreen<MenuGameModeScreen>(SCREEN_ID_GAME_MODE);
