@@ -23,6 +23,7 @@
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/LocalStore.h"
 #include "client/util/PlatformUtil.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Numbers.h"
@@ -84,7 +85,7 @@ std::string describeRejection(const RequestRejection& rejection, std::string_vie
     if (key != SURRENDER_COOLDOWN)
         return getString(key);
     const int minutesLeft = std::max(1, ceilToInt(rejection.battleAccess.cooldownRemaining / 60.0));
-    return replaceFirst(TextManager::getPlural(key, minutesLeft), "###", minutesLeft);
+    return StringUtil::formatCount(key, minutesLeft);
 }
 
 }  // namespace
