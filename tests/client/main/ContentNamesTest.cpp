@@ -97,6 +97,7 @@ TEST_F(ContentNamesTest, EveryQuotedTextPictureAndSoundIsPackaged) {
         EXPECT_TRUE(english.has(fallback.name)) << fallback.name << " at " << fallback.where;
     std::vector<Asked> counted = askedFor("getPlural", {.moreArguments = true});
     std::ranges::copy(askedFor("formatCount", {.moreArguments = true}), std::back_inserter(counted));
+    std::ranges::copy(askedFor("formatWesternCount", {.moreArguments = true}), std::back_inserter(counted));
     ASSERT_GT(counted.size(), 10u);
     for (const Asked& text : counted)
         EXPECT_TRUE(english.has(text.name)) << text.name << " at " << text.where;
