@@ -17,6 +17,7 @@ namespace {
 
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr char32_t PERSIAN_ZERO = 0x06F0;
+constexpr char32_t PERSIAN_DECIMAL_SEPARATOR = 0x066B;
 constexpr char32_t LEFT_TO_RIGHT_ISOLATE = 0x2066;
 constexpr char32_t RIGHT_TO_LEFT_ISOLATE = 0x2067;
 constexpr char32_t FIRST_STRONG_ISOLATE = 0x2068;
@@ -72,13 +73,20 @@ bool isForeignLetter(char32_t character) {
     return isLetter(character) && !isArabicScript;
 }
 
+bool isDigit(char32_t character) {
+    return (character >= U'0' && character <= U'9') || (character >= PERSIAN_ZERO && character <= PERSIAN_ZERO + 9);
+}
+
 /// Persian digits in place of the ASCII ones, but in the words that are names, tags, ids and addresses: those that
 /// hold a letter of another script or a "#". "سرور: server1" and "#538441" keep their digits; "۵ سکه" and "۱۲/۵۰" are
 /// Persian. What a sentence isolates (U+2066 to U+2069) keeps its digits too: a number that reads the same in every
 /// language, or a name put into the sentence as its owner wrote it.
+/// Persian writes zero as a dot, so a decimal point between Persian digits takes the Persian decimal separator:
+/// "2.3" is drawn "۲٫۳", which "۲.۳" would not tell apart from "۲۰۳".
 void drawPersianDigits(std::u32string& text) {
     int openIsolates = 0;
     for (auto word = text.begin(); word != text.end();) {
+        const auto begin = word;
         const auto end = std::find_if(word, text.end(), isWhiteSpace);
         const bool isAsWritten = std::any_of(word, end, [](char32_t c) { return c == U'#' || isForeignLetter(c); });
         for (; word != end; ++word) {
@@ -86,8 +94,13 @@ void drawPersianDigits(std::u32string& text) {
                 ++openIsolates;
             } else if (*word == POP_DIRECTIONAL_ISOLATE && openIsolates > 0) {
                 --openIsolates;
-            } else if (!isAsWritten && openIsolates == 0 && *word >= U'0' && *word <= U'9') {
+            } else if (isAsWritten || openIsolates > 0) {
+                continue;
+            } else if (*word >= U'0' && *word <= U'9') {
                 *word += PERSIAN_ZERO - U'0';
+            } else if (*word == U'.' && word != begin && word + 1 != end && isDigit(*(word - 1)) &&
+                       isDigit(*(word + 1))) {
+                *word = PERSIAN_DECIMAL_SEPARATOR;
             }
         }
         word = std::find_if_not(end, text.end(), isWhiteSpace);

@@ -24,6 +24,7 @@ struct TextFormat {
     /// Draws ASCII digits as Persian ones, but in words that hold a letter of another script or a "#", which are names,
     /// tags, ids and addresses ("server1", "#538441", "a1@b.com"): those stay as they are written, and so do the digits
     /// inside an isolate (U+2066 to U+2069), such as a number that reads the same in every language or a name.
+    /// A decimal point between two of the Persian digits becomes the Persian decimal separator ("۲٫۳").
     bool persianDigits = false;
 
     bool operator==(const TextFormat&) const = default;

@@ -75,6 +75,9 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
         {"fa", Global, [] { return formatSecondsToHHMMSS(3725); }, "۰۱:۰۲:۰۵"},
         {"fa", Body, [] { return formatCompactDuration(3725); }, "۱h ۲m ۵s"},
         {"fa", Chat, [] { return std::string("بردیم 3 به 1"); }, "بردیم ۳ به ۱"},
+        // The Persian zero is a dot: a decimal point would read as one.
+        {"fa", Body, [] { return concat(2.3); }, "۲٫۳"},
+        {"ar", Body, [] { return concat(2.3); }, "2.3"},
         // A number that reads the same in every language keeps its digits inside a Persian sentence; the others and
         // local digits isolated for their order do not.
         {"fa", Body, [] { return ClanKit::fill("clan_join_cooldown_time", ClanKit::formatCooldown(90)); },

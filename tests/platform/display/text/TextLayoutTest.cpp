@@ -74,6 +74,9 @@ TEST_F(TextLayoutTest, PersianDigitsAreForNumbersAndNotForNamesTagsOrAddresses) 
         {FONT_GLOBAL, "Guest-A1B2C3\n4 ali1@mail.com", "Guest-A1B2C3\n۴ ali1@mail.com"},
         {FONT_GLOBAL, "Иван2\u00A05", "Иван2\u00A0۵"},
         {FONT_LATIN_TITLE, "۱۲ 1", "۱۲ ۱"},
+        // The Persian zero is a dot, so a decimal point takes the Persian separator; a full stop stays.
+        {FONT_PERSIAN_BODY, "انرژی 2.3 و ۷.۸، برد 3.", "انرژی ۲٫۳ و ۷٫۸، برد ۳."},
+        {FONT_PERSIAN_BODY, "نسخهٔ v1.2 و \u20661.5\u2069", "نسخهٔ v1.2 و \u20661.5\u2069"},
     };
     for (const auto& [font, text, drawn] : cases) {
         SCOPED_TRACE(text);
