@@ -34,6 +34,8 @@ constexpr double CURRENCY_ART_RISE = 20;
 constexpr Rect NAME_AREA{-80, 70, 160, 56};
 constexpr int NAME_SIZE = 24;
 constexpr int SMALLEST_NAME_SIZE = 14;
+/// The summary gives the name one line, which the longest names fill only a little smaller.
+constexpr int SMALLEST_SUMMARY_NAME_SIZE = 12;
 constexpr double SUMMARY_LINE_HEIGHT = 30;
 constexpr Point NEW_MARKER_CENTER{0, -160};
 constexpr int NEW_MARKER_SIZE = 36;
@@ -149,7 +151,7 @@ void RewardCardReveal::showFace() {
     const TextBoxFormat format = TextBoxFormat::body(NAME_SIZE).centered().shrinkTo(SMALLEST_NAME_SIZE);
     if (_summary && _card.count) {
         const Rect line(NAME_AREA.x, NAME_AREA.y, NAME_AREA.width, SUMMARY_LINE_HEIGHT);
-        addLine(*_face, line, name, format.singleLine());
+        addLine(*_face, line, name, format.singleLine().shrinkTo(SMALLEST_SUMMARY_NAME_SIZE));
         addLine(*_face, line.translated({0, NAME_AREA.height - line.height}),
                 StringUtil::getLocalDigits("×" + StringUtil::thousandSeparated(*_card.count)),
                 format.singleLine().leftToRight());
