@@ -1,6 +1,15 @@
 // The game against a bare window that shows one full-screen picture, on the same driver at 1600 by 720: how soon
 // each shows its first frame, how much CPU a frame costs over all threads (the software renderer's included), and how
 // much memory each holds. Each is measured in a fresh process. Run it with SDL_VIDEODRIVER=offscreen.
+//
+// The game is seeded and draws the same frames every time, but the machine is shared, and what the software renderer
+// spends on a frame drifts by a quarter within half an hour with what else runs, for the bare window and the game
+// alike. So the two are measured in rounds, close together, and compared round by round: a round is the game's start
+// and a 3v3 between two runs of the bare window, and the run after one round's 3v3 is also the one before the next. Its
+// bare window is the mean of those two runs, which together draw as many frames as the 3v3, so a load that rises or
+// falls during the round weighs on both sides alike. Each bound is held by the median of the rounds' ratios or
+// differences. A frame's CPU runs from its start to the next frame's, the wait included, so whatever any thread does
+// between frames counts too.
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -43,7 +52,8 @@ namespace {
 constexpr int WIDTH = 1600;
 constexpr int HEIGHT = 720;
 constexpr double FRAME_MS = 1000.0 / 60;
-constexpr int BARE_FRAMES = 300;
+/// A 3v3 draws about 2,030 frames, as many as the two runs of the bare window either side of it together.
+constexpr int BARE_FRAMES = 1015;
 constexpr int BATTLE_PHASES = 4;
 constexpr double GIVE_UP_MS = 60'000;
 
@@ -51,9 +61,7 @@ constexpr double FIRST_FRAME_FACTOR = 1.5;
 constexpr double LOBBY_BUDGET_S = 1;
 constexpr double BATTLE_CPU_FACTOR = 2;
 constexpr double BATTLE_MEMORY_MB = 100;
-/// The CPU a frame of the bare window and of the 3v3 swings by a third from one process to the next on a busy
-/// machine, so each is measured this many times, in turn, and the medians are compared.
-constexpr int CPU_ROUNDS = 3;
+constexpr int ROUNDS = 3;
 
 /// Keeps to 60 frames a second, and counts the frames whose work took longer than one.
 class FramePace {
@@ -76,7 +84,7 @@ private:
     int _late = 0;
 };
 
-/// CPU a frame over all threads, from the first `start` to the last `stop`.
+/// CPU a frame over all threads, each frame from its `start` to its `stop`, which follows the wait for the next.
 class FrameCost {
 public:
     void start() { _startMs = processCpuMs(); }
@@ -188,8 +196,8 @@ Value measureBareWindow(double spawnedMs) {
     for (int frame = 0; frame < BARE_FRAMES; ++frame) {
         cost.start();
         draw();
-        cost.stop();
         pace.wait();
+        cost.stop();
     }
     Value figures = Value::object({{"renderer", std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))},
                                    {"firstFrameS", firstFrameMs / 1000},
@@ -307,9 +315,9 @@ Value measureBattle() {
             journey.game().server().step();
             loop().tick();
             draw();
-            cost.stop();
             blueFirstCalls += surface.renderer().stats().blueFirstCalls;
             pace.wait();
+            cost.stop();
         }
     }
     return Value::object({{"cpuPerFrameMs", cost.perFrameMs()},
@@ -321,14 +329,21 @@ Value measureBattle() {
 
 double median(std::vector<double> values) {
     std::ranges::sort(values);
-    return values[values.size() / 2];
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-std::string spread(const std::vector<double>& values) {
-    const auto [lowest, highest] = std::ranges::minmax(values);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f-%.1f ms over %zu runs", lowest, highest, values.size());
-    return text;
+/// A probe's figures, and the machine's load over the last minute when it ended, most of which it ran in.
+struct Measured {
+    Value figures;
+    double load = 0;
+
+    double operator[](std::string_view figure) const { return figures[figure].asNumber(); }
+};
+
+Measured measure(const std::string& probe, const std::vector<std::string>& extra = {}) {
+    Value figures = parseJson(runProbe(probe, extra));
+    return {std::move(figures), machineLoad()};
 }
 
 /// One row of the table: the figure, its bound if it has one, and the machine's load when it was measured.
@@ -349,49 +364,89 @@ void compareWithBareWindow(benchmark::State& state) {
     accounts.killServer();
 
     for (auto _ : state) {
-        const double bareLoad = machineLoad();
-        const Value bare = parseJson(runProbe("bare-window"));
-        const double startLoad = machineLoad();
-        const Value start = parseJson(runProbe("start", {deviceFolder, serverFolder}));
-        const double battleLoad = machineLoad();
-        const Value battle = parseJson(runProbe("battle"));
-        std::vector<double> bareCpu{bare["cpuPerFrameMs"].asNumber()};
-        std::vector<double> battleCpu{battle["cpuPerFrameMs"].asNumber()};
-        for (int round = 1; round < CPU_ROUNDS; ++round) {
-            bareCpu.push_back(parseJson(runProbe("bare-window"))["cpuPerFrameMs"].asNumber());
-            battleCpu.push_back(parseJson(runProbe("battle"))["cpuPerFrameMs"].asNumber());
+        // bare[round] and bare[round + 1] stand either side of the round's start and 3v3.
+        std::vector<Measured> bare{measure("bare-window")};
+        std::vector<Measured> starts;
+        std::vector<Measured> battles;
+        for (int round = 0; round < ROUNDS; ++round) {
+            starts.push_back(measure("start", {deviceFolder, serverFolder}));
+            battles.push_back(measure("battle"));
+            bare.push_back(measure("bare-window"));
         }
+        const auto bareOf = [&](int round, std::string_view figure) {
+            return (bare[round][figure] + bare[round + 1][figure]) / 2;
+        };
+        const auto overRounds = [](const auto& figureOf) {
+            std::vector<double> values;
+            for (int round = 0; round < ROUNDS; ++round) {
+                values.push_back(figureOf(round));
+            }
+            return median(values);
+        };
+        const auto firstFrameRatio = [&](int round) {
+            return starts[round]["firstFrameS"] / bareOf(round, "firstFrameS");
+        };
+        const auto cpuRatio = [&](int round) {
+            return battles[round]["cpuPerFrameMs"] / bareOf(round, "cpuPerFrameMs");
+        };
+
+        std::printf("\nDrawn by %s at %d by %d, in %d rounds\n%-5s %31s %9s %6s  %28s %8s %6s  %5s\n",
+                    bare[0].figures["renderer"].asText().c_str(), WIDTH, HEIGHT, ROUNDS, "round",
+                    "CPU a frame: bare window", "3v3", "times", "first frame: bare window", "game", "times", "load");
+        for (int round = 0; round < ROUNDS; ++round) {
+            std::printf("%-5d %24.2f, %5.2f ms %6.2f ms %6.3f  %21.3f, %5.3f s %6.3f s %6.3f  %5.1f\n", round + 1,
+                        bare[round]["cpuPerFrameMs"], bare[round + 1]["cpuPerFrameMs"], battles[round]["cpuPerFrameMs"],
+                        cpuRatio(round), bare[round]["firstFrameS"], bare[round + 1]["firstFrameS"],
+                        starts[round]["firstFrameS"], firstFrameRatio(round), battles[round].load);
+        }
+        std::printf("\n");
 
         const double fixedS = SceneTransition::CLOSE_SECONDS + SceneTransition::SETTLE_SECONDS +
                               SceneTransition::OPEN_DELAY_SECONDS + SceneTransition::OPEN_SECONDS;
-        const double firstFrameBound = FIRST_FRAME_FACTOR * bare["firstFrameS"].asNumber();
-        const double cpuBound = BATTLE_CPU_FACTOR * median(bareCpu);
-        const double memoryBound = bare["residentMb"].asNumber() + BATTLE_MEMORY_MB;
-        std::printf("\nDrawn by %s at %d by %d\n%-50s %12s %12s  %-5s  %5s\n", bare["renderer"].asText().c_str(), WIDTH,
-                    HEIGHT, "", "figure", "bound", "", "load");
-        printRow("bare window: first frame", bare["firstFrameS"].asNumber(), "s", 0, bareLoad);
-        printRow("bare window: CPU a frame, all threads, median", median(bareCpu), "ms", 0, bareLoad);
-        printRow("bare window: memory", bare["residentMb"].asNumber(), "MB", 0, bareLoad);
-        printRow("game: first frame", start["firstFrameS"].asNumber(), "s", firstFrameBound, startLoad);
-        printRow("returning player: the cover starts to close", start["coverS"].asNumber(), "s", 0, startLoad);
-        printRow("returning player: lobby scene begins", start["lobbySceneS"].asNumber(), "s", 0, startLoad);
-        printRow(concat("returning player: lobby open (1 s + ", fixedS, " s cover)"), start["lobbyOpenS"].asNumber(),
-                 "s", LOBBY_BUDGET_S + fixedS, startLoad);
-        printRow("3v3: CPU a frame, all threads, median", median(battleCpu), "ms", cpuBound, battleLoad);
-        std::printf("CPU a frame: bare window %s, 3v3 %s\n", spread(bareCpu).c_str(), spread(battleCpu).c_str());
-        printRow("3v3: memory", battle["residentMb"].asNumber(), "MB", memoryBound, battleLoad);
-        std::printf(
-            "3v3: %d frames drawn, %d of them took longer than a 60th of a second; %.1f calls a frame read a "
-            "page held blue-first\n\n",
-            battle["frames"].asInt(), battle["late"].asInt(), battle["blueFirstCallsPerFrame"].asNumber());
+        const double bareLoad = overRounds([&](int round) { return bare[round + 1].load; });
+        const double startLoad = overRounds([&](int round) { return starts[round].load; });
+        const double battleLoad = overRounds([&](int round) { return battles[round].load; });
+        const auto overStarts = [&](std::string_view figure) {
+            return overRounds([&](int round) { return starts[round][figure]; });
+        };
+        const auto overBattles = [&](std::string_view figure) {
+            return overRounds([&](int round) { return battles[round][figure]; });
+        };
+        const double firstFrameTimes = overRounds(firstFrameRatio);
+        const double lobbyOpenS = overStarts("lobbyOpenS");
+        const double cpuTimes = overRounds(cpuRatio);
+        const double memoryAboveMb =
+            overRounds([&](int round) { return battles[round]["residentMb"] - bareOf(round, "residentMb"); });
 
-        const bool held = start["firstFrameS"].asNumber() <= firstFrameBound &&
-                          start["lobbyOpenS"].asNumber() <= LOBBY_BUDGET_S + fixedS && median(battleCpu) <= cpuBound &&
-                          battle["residentMb"].asNumber() <= memoryBound;
-        state.counters["firstFrameS"] = start["firstFrameS"].asNumber();
-        state.counters["lobbyS"] = start["lobbyOpenS"].asNumber();
-        state.counters["battleCpuMs"] = median(battleCpu);
-        state.counters["battleMb"] = battle["residentMb"].asNumber();
+        std::printf("%-50s %12s %12s  %-5s  %5s\n", "median of the rounds", "figure", "bound", "", "load");
+        printRow("bare window: first frame", overRounds([&](int round) { return bareOf(round, "firstFrameS"); }), "s",
+                 0, bareLoad);
+        printRow("bare window: CPU a frame, all threads",
+                 overRounds([&](int round) { return bareOf(round, "cpuPerFrameMs"); }), "ms", 0, bareLoad);
+        printRow("bare window: memory", overRounds([&](int round) { return bareOf(round, "residentMb"); }), "MB", 0,
+                 bareLoad);
+        printRow("game: first frame", overStarts("firstFrameS"), "s", 0, startLoad);
+        printRow("game: first frame, times the bare window's", firstFrameTimes, "x", FIRST_FRAME_FACTOR, startLoad);
+        printRow("returning player: the cover starts to close", overStarts("coverS"), "s", 0, startLoad);
+        printRow("returning player: lobby scene begins", overStarts("lobbySceneS"), "s", 0, startLoad);
+        printRow(concat("returning player: lobby open (1 s + ", fixedS, " s cover)"), lobbyOpenS, "s",
+                 LOBBY_BUDGET_S + fixedS, startLoad);
+        printRow("3v3: CPU a frame, all threads", overBattles("cpuPerFrameMs"), "ms", 0, battleLoad);
+        printRow("3v3: CPU a frame, times the bare window's", cpuTimes, "x", BATTLE_CPU_FACTOR, battleLoad);
+        printRow("3v3: memory", overBattles("residentMb"), "MB", 0, battleLoad);
+        printRow("3v3: memory above the bare window's", memoryAboveMb, "MB", BATTLE_MEMORY_MB, battleLoad);
+        std::printf(
+            "3v3: %.0f frames drawn, %.0f of them took longer than a 60th of a second; %.1f calls a frame read a "
+            "page held blue-first\n\n",
+            overBattles("frames"), overBattles("late"), overBattles("blueFirstCallsPerFrame"));
+
+        const bool held = firstFrameTimes <= FIRST_FRAME_FACTOR && lobbyOpenS <= LOBBY_BUDGET_S + fixedS &&
+                          cpuTimes <= BATTLE_CPU_FACTOR && memoryAboveMb <= BATTLE_MEMORY_MB;
+        state.counters["firstFrameTimes"] = firstFrameTimes;
+        state.counters["lobbyS"] = lobbyOpenS;
+        state.counters["battleCpuMs"] = overBattles("cpuPerFrameMs");
+        state.counters["battleCpuTimes"] = cpuTimes;
+        state.counters["battleMb"] = overBattles("residentMb");
         state.SetLabel(held ? "within budget" : "OVER BUDGET");
     }
 }
