@@ -45,6 +45,37 @@ bool isMinified(const Texture& texture, std::span<const Vertex> vertices, const 
     return std::abs(pixels) < std::abs(units) * limit * limit;
 }
 
+/// The software renderer fills an upright rectangle several times faster than other shapes, but only while it lies
+/// near the target: one that reaches far beyond it is first cut into triangles. So a plain quad is cut to the clip
+/// along each axis that its colour does not change along; a pixel may at most come out a shade apart, where a colour
+/// interpolated from the new corners rounds the other way.
+void cutToClip(DrawVertex* quad, const Rect& clip) {
+    DrawVertex &topLeft = quad[0], &topRight = quad[1], &bottomLeft = quad[2], &bottomRight = quad[3];
+    const bool upright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
+                         topRight.x == bottomRight.x;
+    if (!upright)
+        return;
+    const auto cut = [](float& low, float& high, double from, double to) {
+        const bool increasing = low <= high;
+        float& first = increasing ? low : high;
+        float& last = increasing ? high : low;
+        first = std::max(first, static_cast<float>(from));
+        last = std::max(first, std::min(last, static_cast<float>(to)));
+    };
+    if (topLeft.rgba == bottomLeft.rgba && topRight.rgba == bottomRight.rgba) {
+        float top = topLeft.y, bottom = bottomLeft.y;
+        cut(top, bottom, clip.y, clip.bottom());
+        topLeft.y = topRight.y = top;
+        bottomLeft.y = bottomRight.y = bottom;
+    }
+    if (topLeft.rgba == topRight.rgba && bottomLeft.rgba == bottomRight.rgba) {
+        float left = topLeft.x, right = topRight.x;
+        cut(left, right, clip.x, clip.right());
+        topLeft.x = bottomLeft.x = left;
+        topRight.x = bottomRight.x = right;
+    }
+}
+
 }  // namespace
 
 struct Painter::Placed {
@@ -117,6 +148,8 @@ void Painter::drawQuads(const Texture& texture, std::span<const Vertex> vertices
     const std::size_t quads = vertices.size() / 4;
     for (std::uint32_t quad = 0; quad < quads; ++quad) {
         const std::uint32_t i = placed->firstVertex + quad * 4;
+        if (!texture)
+            cutToClip(&_list.vertices[i], _state.clip);
         _list.indices.insert(_list.indices.end(), {i, i + 1, i + 2, i + 1, i + 3, i + 2});
     }
     commit(texture, *placed, quads * 6);

@@ -18,6 +18,7 @@
 #include "platform/display/render/Renderer.h"
 #include "platform/host/GlSurface.h"
 #include "platform/host/StageCamera.h"
+#include "support/PictureDifference.h"
 #include "support/TestRuntime.h"
 
 namespace brannoc {
@@ -180,6 +181,72 @@ TEST_F(RendererTest, OnePageIsOneCallAndAnOpaqueCoverDropsWhatIsBeneath) {
     show(make<Quad>(100, 100, RED));
     expectPicture({{50, 50, RED}});
     EXPECT_EQ(camera->stats().triangles, 2);
+}
+
+/// Four corners drawn as triangles of their own, which the painter never cuts.
+class UncutQuad final : public DisplayObject {
+public:
+    explicit UncutQuad(const std::array<Vertex, 4>& corners) : _corners(corners) {}
+    Rect localBounds() const override {
+        const auto [left, right] = std::ranges::minmax({_corners[0].x, _corners[1].x});
+        const auto [top, bottom] = std::ranges::minmax({_corners[0].y, _corners[2].y});
+        return {left, top, right - left, bottom - top};
+    }
+    void paint(Painter& painter) override {
+        const std::uint16_t indices[] = {0, 1, 2, 1, 3, 2};
+        painter.drawTriangles({}, _corners, indices);
+    }
+
+private:
+    std::array<Vertex, 4> _corners;
+};
+
+/// The software renderer fills an upright rectangle fast only while it lies near the target, so a plain quad that
+/// reaches far beyond it is cut to it along each axis that its colour does not change along, and only there.
+TEST_F(RendererTest, APlainQuadReachingFarBeyondTheScreenIsCutToItWithTheSamePixels) {
+    struct Case {
+        const char* name;
+        Rect area;
+        bool fadesAcross;  // else down
+        double scaleX;
+        /// Whether it is then drawn within the screen's columns, and its rows.
+        bool withinAcross;
+        bool withinDown;
+    };
+    const Case cases[] = {
+        {"fading across, tall", {20, -400, 50, 900}, true, 1, true, true},
+        {"fading across, tall and mirrored", {80, -400, 50, 900}, true, -1, true, true},
+        {"fading across, wide", {-400, 20, 900, 50}, true, 1, false, true},
+        {"fading down, wide", {-400, 20, 900, 50}, false, 1, true, true},
+        {"fading down, tall", {20, -400, 50, 900}, false, 1, true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto quad = show(make<Quad>(each.area.width, each.area.height), each.area.x, each.area.y);
+        quad->setScaleX(each.scaleX);
+        each.fadesAcross ? quad->setHorizontalGradient(RED, 0.1, GREEN, 0.9)
+                         : quad->setVerticalGradient(RED, 0.1, GREEN, 0.9);
+        Frame frame;
+        stage().record(frame);
+        const Rect drawn = frame.content.extent();
+        const Bitmap cut = camera->capture();
+        EXPECT_EQ(drawn.x >= 0 && drawn.right() <= 200, each.withinAcross);
+        EXPECT_EQ(drawn.y >= 0 && drawn.bottom() <= 200, each.withinDown);
+
+        std::array<Vertex, 4> corners;
+        const float width = static_cast<float>(each.area.width), height = static_cast<float>(each.area.height);
+        for (int i = 0; i < 4; ++i) {
+            const bool last = each.fadesAcross ? i % 2 == 1 : i >= 2;
+            corners[i] = {i % 2 * width, i / 2 * height, 0, 0, last ? GREEN : RED, last ? 0.9F : 0.1F};
+        }
+        quad->dispose();
+        auto uncut = show(make<UncutQuad>(corners), each.area.x, each.area.y);
+        uncut->setScaleX(each.scaleX);
+        const PictureDifference difference = pictureDifference(cut, camera->capture());
+        // The colours along a cut edge are interpolated from other corners, so a shade may round the other way.
+        EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels";
+        uncut->dispose();
+    }
 }
 
 /// Colours and alpha that change from texel to texel, ready multiplied.
