@@ -16,6 +16,10 @@ constexpr int MINUTE = 60;
 constexpr int HOUR = 60 * MINUTE;
 constexpr int DAY = 24 * HOUR;
 constexpr char32_t PERSIAN_ZERO = 0x06F0;
+// A piece of text between an isolate and its end is laid out in a direction of its own and keeps its digits.
+constexpr std::string_view LEFT_TO_RIGHT_ISOLATE = "\u2066";  // NOLINT(misc-misleading-bidirectional): ended below
+constexpr std::string_view FIRST_STRONG_ISOLATE = "\u2068";   // NOLINT(misc-misleading-bidirectional): ended below
+constexpr std::string_view END_OF_ISOLATE = "\u2069";
 
 constexpr std::string_view DIGITS = "0123456789";
 constexpr std::string_view ALPHANUMERICS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -104,13 +108,13 @@ std::string getLocalDigits(const TextPiece& digits) {
 std::string westernDigits(const TextPiece& digits) {
     if (LanguageLoader::instance().currentLanguageId() != Language::FARSI)
         return concat(digits);
-    return concat("\u2066", digits, "\u2069");
+    return concat(LEFT_TO_RIGHT_ISOLATE, digits, END_OF_ISOLATE);
 }
 
 std::string nameInSentence(std::string_view name) {
     if (LanguageLoader::instance().currentLanguageId() != Language::FARSI || name.empty())
         return std::string(name);
-    return concat("\u2068", name, "\u2069");
+    return concat(FIRST_STRONG_ISOLATE, name, END_OF_ISOLATE);
 }
 
 std::string formatCount(std::string_view key, double count) {
@@ -164,15 +168,18 @@ std::string formatMembershipWait(int durationSeconds) {
     if (minutes < 60)
         return formatCount("clan_wait_minutes", minutes);
     // Each number gives its own part its form, so the whole is made of the two.
-    const std::string text = replaceFirst(TextManager::getString("clan_wait_hours_minutes"), "###",
-                                          formatCount("count_hours", minutes / 60));
+    const int hours = minutes / 60;
+    const std::string text =
+        replaceFirst(TextManager::getString("clan_wait_hours_minutes"), "###", formatCount("count_hours", hours));
     return replaceFirst(text, "@@@", formatCount("clan_wait_minutes", minutes % 60));
 }
 
 std::string formatSecondsAsText(int durationSeconds) {
     for (const auto& [unit, key] : {std::pair{DAY, "count_days"}, {HOUR, "count_hours"}, {MINUTE, "count_minutes"}}) {
-        if (durationSeconds >= unit)
-            return replaceFirst(TextManager::getPlural(key, durationSeconds / unit), "###", durationSeconds / unit);
+        if (durationSeconds >= unit) {
+            const int count = durationSeconds / unit;
+            return replaceFirst(TextManager::getPlural(key, count), "###", count);
+        }
     }
     return replaceFirst(TextManager::getPlural("count_seconds", durationSeconds), "###", durationSeconds);
 }

@@ -496,7 +496,7 @@ TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
         int worst = 0;
         for (int y = 0; y < SIDE; ++y) {
             // The window counts its rows from the bottom.
-            const std::uint8_t* row = &shown.pixels[static_cast<std::size_t>((SIDE - 1 - y) * SIDE * 4)];
+            const std::uint8_t* row = &shown.pixels[static_cast<std::size_t>(SIDE - 1 - y) * SIDE * 4];
             for (int i = 0; i < SIDE * 4; ++i) {
                 if (i % 4 != 3)
                     worst = std::max(worst, std::abs(row[i] - captured.pixels[y * SIDE * 4 + i]));

@@ -38,11 +38,13 @@ protected:
             ++count;
             for (const auto& [scaleX, scaleY, turn] : ways) {
                 const int cell = static_cast<int>(_images.size());
+                const int column = cell % columns;
+                const int row = cell / columns;
                 const auto image = stage().addChild(make<Image>(texture));
                 image->alignPivot();
                 image->setScale(scaleX * std::min(1.0, CELL / std::max(texture.width(), texture.height())), scaleY);
                 image->setRotation(turn);
-                image->setPosition((cell % columns + 0.5) * CELL, (cell / columns + 0.5) * CELL * 0.7);
+                image->setPosition((column + 0.5) * CELL, (row + 0.5) * CELL * 0.7);
                 image->setAlpha(0.8);
                 _images.push_back(image);
             }

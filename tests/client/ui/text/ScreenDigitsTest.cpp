@@ -86,6 +86,7 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
          "بردیم ۳ در \u206615\u2069 دقیقه"},
         {"fa", Body, [] { return StringUtil::formatWesternCount("count_medal", 15); }, "\u206615\u2069 مدال"},
         {"en", Body, [] { return StringUtil::formatWesternCount("count_medal", 1); }, "1 medal"},
+        // NOLINTNEXTLINE(misc-misleading-bidirectional): the isolate ends in the third piece.
         {"fa", Body, [] { return concat("\u2066", StringUtil::getLocalDigits("2d 5h"), "\u2069 5"); },
          "\u2066۲d ۵h\u2069 ۵"},
         {"en", Body, [] { return ClanKit::formatCooldown(7200); }, "2 h"},
@@ -186,9 +187,9 @@ TEST_F(ScreenDigitsTest, TheNumbersThatReadTheSameInEveryLanguageAndNamesKeepThe
         SCOPED_TRACE(view);
         const Ref<DisplayObject> shownView = stage().addChild(makeView());
         tick();
-        const auto* field = dynamic_cast<TextField*>(stage().findChildIf([&shown](DisplayObject& each) {
-            const auto* text = dynamic_cast<TextField*>(&each);
-            return text && text->text() == shown;
+        const auto* field = dynamic_cast<TextField*>(stage().findChildIf([&text = shown](DisplayObject& each) {
+            const auto* candidate = dynamic_cast<TextField*>(&each);
+            return candidate && candidate->text() == text;
         }));
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(glyphIds(field->layout()), glyphsOf(drawn, *field));

@@ -33,8 +33,8 @@ std::string reason(std::string_view code) {
 std::string countdown(double milliseconds) {
     const int seconds = milliseconds > 0 ? static_cast<int>(std::min(milliseconds / 1000, 1e9)) : 0;
     const std::string clock = StringUtil::formatSecondsToHHMMSS(seconds % DAY_SECONDS);
-    return seconds >= DAY_SECONDS ? concat(StringUtil::formatCount("count_days", seconds / DAY_SECONDS), " ", clock)
-                                  : clock;
+    const int days = seconds / DAY_SECONDS;
+    return days > 0 ? concat(StringUtil::formatCount("count_days", days), " ", clock) : clock;
 }
 
 std::string warWindow() {

@@ -58,8 +58,10 @@ std::string errorText(const std::string& reason) {
 
 std::string duration(std::int64_t milliseconds) {
     const std::int64_t seconds = std::max<std::int64_t>(0, (milliseconds + SECOND_MS - 1) / SECOND_MS);
-    if (seconds * SECOND_MS >= DAY_MS)
-        return StringUtil::formatCount("count_days", static_cast<double>((seconds * SECOND_MS + DAY_MS - 1) / DAY_MS));
+    if (seconds * SECOND_MS >= DAY_MS) {
+        const std::int64_t days = (seconds * SECOND_MS + DAY_MS - 1) / DAY_MS;
+        return StringUtil::formatCount("count_days", static_cast<double>(days));
+    }
     return StringUtil::getLocalDigits(formatText("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
