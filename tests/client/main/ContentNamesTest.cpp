@@ -101,6 +101,23 @@ TEST_F(ContentNamesTest, EveryQuotedTextPictureAndSoundIsPackaged) {
     ASSERT_GT(counted.size(), 10u);
     for (const Asked& text : counted)
         EXPECT_TRUE(english.has(text.name)) << text.name << " at " << text.where;
+    // The features' own text makers: the pass's takes the whole key, the others put their prefix before it.
+    const struct {
+        const char* call;
+        const char* folder;
+        const char* prefix;
+    } makers[] = {
+        {"t", "client/ui/menu/screen/pass", ""},
+        {"t", "client/ui/menu/reward", ""},
+        {"t", "client/ui/menu/inventory", "inventory_"},
+        {"text", "client/ui/menu/screen/challenge", "challenge_"},
+    };
+    for (const auto& [call, folder, prefix] : makers) {
+        const std::vector<Asked> made = askedFor(call, {.moreArguments = true, .folder = folder});
+        EXPECT_FALSE(made.empty()) << folder;
+        for (const Asked& text : made)
+            EXPECT_TRUE(english.has(concat(prefix, text.name))) << prefix << text.name << " at " << text.where;
+    }
 
     const std::vector<Asked> lobbyPictures = askedFor("keshTexture");
     ASSERT_GT(lobbyPictures.size(), 50u);

@@ -45,7 +45,7 @@ struct CurrencyMaximums {
 
 namespace BattlePassView {
 
-/// `t("key", {{"count", 3}})` fills every "{count}". The whole text is in local digits.
+/// The text of a key with every "{count}" filled by `{{"count", 3}}`. The whole text is in local digits.
 std::string t(std::string_view key, std::initializer_list<std::pair<std::string_view, TextPiece>> values = {});
 /// `t` in the form that `count` takes.
 std::string t(std::string_view key, double count, std::initializer_list<std::pair<std::string_view, TextPiece>> values);
