@@ -101,7 +101,8 @@ TEST_F(ContentNamesTest, EveryQuotedTextPictureAndSoundIsPackaged) {
     ASSERT_GT(counted.size(), 10u);
     for (const Asked& text : counted)
         EXPECT_TRUE(english.has(text.name)) << text.name << " at " << text.where;
-    // The features' own text makers: the pass's takes the whole key, the others put their prefix before it.
+    // The features' own text makers: those of the pass, the clans and the map take the whole key, the others put
+    // their prefix before it.
     const struct {
         const char* call;
         const char* folder;
@@ -111,6 +112,8 @@ TEST_F(ContentNamesTest, EveryQuotedTextPictureAndSoundIsPackaged) {
         {"t", "client/ui/menu/reward", ""},
         {"t", "client/ui/menu/inventory", "inventory_"},
         {"text", "client/ui/menu/screen/challenge", "challenge_"},
+        {"fill", "client/ui/menu", ""},
+        {"filled", "client/ui/menu/screen/map", ""},
     };
     for (const auto& [call, folder, prefix] : makers) {
         const std::vector<Asked> made = askedFor(call, {.moreArguments = true, .folder = folder});
