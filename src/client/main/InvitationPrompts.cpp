@@ -8,13 +8,13 @@
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/scene/BattlePreloader.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
+#include "client/server/model/BattleAccess.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/util/SaveAuth.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
-#include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Friends.h"
@@ -113,10 +113,14 @@ void InvitationPrompts::ask(std::string message, std::int64_t untilMs, const std
 void InvitationPrompts::onFriendlyResult(const BattleInviteResult& result) {
     if (result.success)
         return;
-    std::string text = getStringOr(result.messageId, "buddy_failed");
+    const std::string key = TextManager::hasString(result.messageId) ? result.messageId : "buddy_failed";
+    std::string text;
     if (result.battleAccess) {
         UserData::instance().updateBattleAccessState(*result.battleAccess);
-        text = replaceFirst(text, "###", std::max(1, ceilToInt(result.battleAccess->cooldownRemaining / 60.0)));
+        // A counted text: its form follows the minutes, as in the search's refusal.
+        text = StringUtil::formatCount(key, minutesOfBar(result.battleAccess->cooldownRemaining));
+    } else {
+        text = getString(key);
     }
     Toast::show(text, FAILURE_TOAST_SECONDS);
 }

@@ -13,6 +13,7 @@
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/ResponseRouter.h"
+#include "client/server/model/BattleAccess.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/ui/general/TipLine.h"
@@ -84,8 +85,7 @@ std::string describeRejection(const RequestRejection& rejection, std::string_vie
         return key;
     if (key != SURRENDER_COOLDOWN)
         return getString(key);
-    const int minutesLeft = std::max(1, ceilToInt(rejection.battleAccess.cooldownRemaining / 60.0));
-    return StringUtil::formatCount(key, minutesLeft);
+    return StringUtil::formatCount(key, minutesOfBar(rejection.battleAccess.cooldownRemaining));
 }
 
 }  // namespace

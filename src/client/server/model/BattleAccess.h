@@ -21,4 +21,7 @@ struct BattleAccess {
     int cooldownRemaining = 0;
 };
 
+/// The minutes that the texts of a bar give for so many seconds of it: rounded up, and at least 1.
+int minutesOfBar(double seconds);
+
 }  // namespace brannoc

@@ -7,6 +7,7 @@
 #include "client/scene/TutorialEvents.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/server/ServerManager.h"
+#include "client/server/model/BattleAccess.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/screen/battle/BattleIcon.h"
@@ -21,7 +22,6 @@
 #include "platform/controls/PopUps.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
-#include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
 #include <algorithm>
@@ -49,8 +49,8 @@ void setSpacing(Button& button, double padding, double gap) {
 }
 
 std::string battleLockMessage() {
-    const int minutes = std::max(1, ceilToInt(UserData::instance().battleBlockRemainingSeconds() / 60.0));
-    return StringUtil::formatWesternCount("battle_entry_surrender_cooldown", minutes);
+    return StringUtil::formatWesternCount("battle_entry_surrender_cooldown",
+                                          minutesOfBar(UserData::instance().battleBlockRemainingSeconds()));
 }
 
 }  // namespace
