@@ -117,8 +117,8 @@ void InvitationPrompts::onFriendlyResult(const BattleInviteResult& result) {
     std::string text;
     if (result.battleAccess) {
         UserData::instance().updateBattleAccessState(*result.battleAccess);
-        // A counted text: its form follows the minutes, as in the search's refusal.
-        text = StringUtil::formatCount(key, minutesOfBar(result.battleAccess->cooldownRemaining));
+        // A counted text: its form follows the minutes, written in plain digits as on the locked battle button.
+        text = StringUtil::formatWesternCount(key, minutesOfBar(result.battleAccess->cooldownRemaining));
     } else {
         text = getString(key);
     }

@@ -85,7 +85,8 @@ std::string describeRejection(const RequestRejection& rejection, std::string_vie
         return key;
     if (key != SURRENDER_COOLDOWN)
         return getString(key);
-    return StringUtil::formatCount(key, minutesOfBar(rejection.battleAccess.cooldownRemaining));
+    // Written as the locked battle button writes it, in plain digits.
+    return StringUtil::formatWesternCount(key, minutesOfBar(rejection.battleAccess.cooldownRemaining));
 }
 
 }  // namespace
