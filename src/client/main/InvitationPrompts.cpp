@@ -118,7 +118,7 @@ void InvitationPrompts::onFriendlyResult(const BattleInviteResult& result) {
     if (result.battleAccess) {
         UserData::instance().updateBattleAccessState(*result.battleAccess);
         // A counted text: its form follows the minutes, written in plain digits as on the locked battle button.
-        text = StringUtil::formatWesternCount(key, minutesOfBar(result.battleAccess->cooldownRemaining));
+        text = StringUtil::formatWesternCount(key, battleBlockMinutes(result.battleAccess->cooldownRemaining));
     } else {
         text = getString(key);
     }

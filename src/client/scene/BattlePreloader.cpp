@@ -86,7 +86,7 @@ std::string describeRejection(const RequestRejection& rejection, std::string_vie
     if (key != SURRENDER_COOLDOWN)
         return getString(key);
     // Written as the locked battle button writes it, in plain digits.
-    return StringUtil::formatWesternCount(key, minutesOfBar(rejection.battleAccess.cooldownRemaining));
+    return StringUtil::formatWesternCount(key, battleBlockMinutes(rejection.battleAccess.cooldownRemaining));
 }
 
 }  // namespace

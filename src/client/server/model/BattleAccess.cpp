@@ -15,7 +15,7 @@ BattleAccess BattleAccess::read(const TypedObject& params) {
             params.getLong(KEY_BATTLE_BLOCKED_UNTIL), params.getInt(KEY_COOLDOWN_REMAINING)};
 }
 
-int minutesOfBar(double seconds) {
+int battleBlockMinutes(double seconds) {
     return std::max(1, ceilToInt(seconds / 60.0));
 }
 

@@ -21,7 +21,7 @@ struct BattleAccess {
     int cooldownRemaining = 0;
 };
 
-/// The minutes that the texts of a bar give for so many seconds of it: rounded up, and at least 1.
-int minutesOfBar(double seconds);
+/// The minutes left of a battle block, as its texts write them: the seconds rounded up to whole minutes, at least 1.
+int battleBlockMinutes(double seconds);
 
 }  // namespace brannoc

@@ -50,7 +50,7 @@ void setSpacing(Button& button, double padding, double gap) {
 
 std::string battleLockMessage() {
     return StringUtil::formatWesternCount("battle_entry_surrender_cooldown",
-                                          minutesOfBar(UserData::instance().battleBlockRemainingSeconds()));
+                                          battleBlockMinutes(UserData::instance().battleBlockRemainingSeconds()));
 }
 
 }  // namespace
