@@ -15,6 +15,7 @@
 #include "platform/core/MissingContent.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/host/StageCamera.h"
 
 namespace brannoc::drive {
 namespace {
@@ -109,6 +110,7 @@ void Game::wipeDevice() {
 
 void Game::start() {
     _exited = false;
+    _screen.reset();
     _runtime.emplace(_device, _clock, _seed + ++_starts);
     _watch.listen(loop(), UNCAUGHT_ERROR, [this](const UncaughtError& error) {
         noteFailure(concat("uncaught ", error.type, ": ", error.message));
@@ -123,6 +125,7 @@ void Game::start() {
 }
 
 void Game::kill() {
+    _screen.reset();
     _runtime.reset();
 }
 
@@ -138,9 +141,22 @@ void Game::tick() {
     if (_exited) {
         kill();
     }
+    if (_drawsFrames && _runtime && _runtime->isActive()) {
+        if (!_screen) {
+            _screen = std::make_unique<StageCamera>();
+        }
+        _screen->show();
+    }
     if (!_failures.empty()) {
         throw JourneyError(join(std::exchange(_failures, {}), "\n"));
     }
+}
+
+const RenderStats& Game::renderStats() {
+    if (!_screen) {
+        throw JourneyError("no frames are drawn");
+    }
+    return _screen->stats();
 }
 
 void Game::advance(double milliseconds) {

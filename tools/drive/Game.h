@@ -6,6 +6,11 @@
 #include <map>
 #include <optional>
 
+namespace brannoc {
+class StageCamera;
+struct RenderStats;
+}  // namespace brannoc
+
 namespace brannoc::localserver {
 class MemoryNetwork;
 class ScriptedClient;
@@ -47,6 +52,12 @@ public:
     /// Ends the client without letting it save anything.
     void kill();
 
+    /// From now on the real renderer draws the client's frames off screen, as a window would after each tick. A client
+    /// started again gets a new renderer.
+    void drawFrames() { _drawsFrames = true; }
+    /// What drawing the last frame cost, and what the renderer holds since. Throws unless frames are drawn.
+    const RenderStats& renderStats();
+
     /// One turn of both ends. Throws for an uncaught error or missing content on either.
     void tick();
     void advance(double milliseconds);
@@ -73,6 +84,9 @@ private:
     std::map<std::string, std::unique_ptr<localserver::ScriptedClient>> _others;
     Owner _watch;
     std::optional<Runtime> _runtime;
+    bool _drawsFrames = false;
+    /// The client's last frames hold its pages, so it goes with the client.
+    std::unique_ptr<StageCamera> _screen;
 };
 
 }  // namespace brannoc::drive

@@ -9,6 +9,13 @@
 
 using namespace brannoc;
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end, so that the leak checker can tell its allocations from ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) try {
     CLI::App app("Plays a journey through the real game, against the real local server, without a window.");
     drive::Journey::Options options{.shotFolder = "build/shots"};

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/display/Stage.h"
 
 namespace brannoc {
@@ -25,6 +27,16 @@ Bitmap StageCamera::capture() {
     for (int i = 0; i < SETTLING_FRAMES; ++i)
         stage().record(frame);
     return _surface->renderer().capture(frame);
+}
+
+bool StageCamera::show() {
+    stage().record(_next);
+    if (_next == _shown)
+        return false;
+    std::swap(_shown, _next);
+    _surface->renderer().render(_shown);
+    SDL_GL_SwapWindow(_surface->window());
+    return true;
 }
 
 }  // namespace brannoc

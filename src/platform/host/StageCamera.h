@@ -16,11 +16,16 @@ public:
     Bitmap capture();
     /// Of a frame recorded by hand.
     Bitmap capture(const Frame& frame) { return _surface->renderer().capture(frame); }
+    /// Draws the stage off screen as a window shows it, once its frame has changed since it was last drawn. False when
+    /// it had not.
+    bool show();
     /// Of the last picture.
     const RenderStats& stats() { return _surface->renderer().stats(); }
 
 private:
     std::unique_ptr<GlSurface> _surface;
+    Frame _shown;
+    Frame _next;
 };
 
 }  // namespace brannoc

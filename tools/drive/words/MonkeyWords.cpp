@@ -1,21 +1,53 @@
 // "monkey N": a player who touches whatever there is, on a bad connection.
 
 #include "client/main/Canvas.h"
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
 #include "drive/Journey.h"
 #include "drive/Screen.h"
 #include "localserver/transport/MemoryNetwork.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/Control.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/display/ImageButton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TexturePage.h"
+#include "platform/display/render/Renderer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace brannoc::drive {
 namespace {
 
 constexpr double MAX_PAUSE_MS = 500;
 constexpr double MAX_DRAG_MS = 600;
+/// A screen with nothing to touch for this long, on which the back key then does nothing either, has no way out.
+constexpr double LONGEST_WAIT_MS = 60'000;
+constexpr double BACK_KEY_WAIT_MS = 5'000;
+
+/// What the monkey has been through, for the journey to check, and its dice, which each of its runs rolls on.
+struct Tally {
+    std::optional<Random> random;
+    int actions = 0;
+    int actionsInBattle = 0;
+    int battles = 0;
+    int cuts = 0;
+    int starts = 0;
+};
+
+bool isEnabled(const DisplayObject& object) {
+    if (const auto* control = dynamic_cast<const Control*>(&object)) {
+        return control->isEnabled();
+    }
+    const auto* button = dynamic_cast<const ImageButton*>(&object);
+    return !button || button->isEnabled();
+}
 
 void collectButtons(DisplayObject& object, std::vector<DisplayObject*>& buttons) {
     if (!object.isVisible()) {
@@ -49,10 +81,22 @@ Point anyButton(Random& random) {
     return anywhere(random);
 }
 
-void actAtRandom(Journey& journey, Random& random) {
+bool hasButtonToTouch() {
+    std::vector<DisplayObject*> buttons;
+    collectButtons(stage(), buttons);
+    return std::ranges::any_of(
+        buttons, [](DisplayObject* button) { return isEnabled(*button) && reachablePoint(*button).has_value(); });
+}
+
+bool isInBattle(const Game& game) {
+    return game.isRunning() && Root::instance() && Root::instance()->scenes().isShowing(SceneName::Battle);
+}
+
+void actAtRandom(Journey& journey, Random& random, Tally& tally) {
     const int roll = random.integer(1, 1000);
     if (roll <= 2) {
         journey.game().network().cut();
+        ++tally.cuts;
     } else if (roll <= 30) {
         journey.run("back");
     } else if (roll <= 130) {
@@ -64,25 +108,63 @@ void actAtRandom(Journey& journey, Random& random) {
     }
 }
 
-void monkey(Journey& journey, Words arguments) {
-    Random random(journey.options().seed);
+/// Fails on a screen that has long shown no button to touch and that the back key does not leave either.
+void expectWayOut(Journey& journey, double& waitedMs) {
+    if (!journey.game().isRunning() || hasButtonToTouch()) {
+        waitedMs = 0;
+        return;
+    }
+    if (waitedMs < LONGEST_WAIT_MS) {
+        return;
+    }
+    loop().runProtected([] { stage().keyboard().press({Key::Back}); });
+    if (!journey.game().waitFor(BACK_KEY_WAIT_MS, [&] { return !journey.game().isRunning() || hasButtonToTouch(); })) {
+        throw JourneyError(concat("no way out of ", Root::instance()->scenes().currentSceneName(), " for ",
+                                  roundToInt(waitedMs / SECOND_MS), " s:\n", describeTree(stage())));
+    }
+    waitedMs = 0;
+}
+
+void monkey(Journey& journey, Words arguments, Tally& tally) {
+    if (!tally.random) {
+        tally.random.emplace(journey.options().seed);
+    }
+    Random& random = *tally.random;
     Game& game = journey.started();
+    double waitedMs = 0;
+    bool wasInBattle = false;
     for (int left = toNumber(wordAt(arguments, 0)); left > 0; --left) {
         // It has found the way to quit.
         if (!game.isRunning()) {
             game.start();
+            ++tally.starts;
         }
-        actAtRandom(journey, random);
+        const double began = game.clock().uptimeMs();
+        actAtRandom(journey, random, tally);
         game.advance(random.between(0, MAX_PAUSE_MS));
+        waitedMs += game.clock().uptimeMs() - began;
+        expectWayOut(journey, waitedMs);
+
+        ++tally.actions;
+        const bool inBattle = isInBattle(game);
+        tally.actionsInBattle += inBattle ? 1 : 0;
+        tally.battles += inBattle && !wasInBattle ? 1 : 0;
+        wasInBattle = inBattle;
     }
+    std::printf("monkey: %d actions, %d of them in %d battles, %d cut links, %d starts\n", tally.actions,
+                tally.actionsInBattle, tally.battles, tally.cuts, tally.starts);
 }
 
 }  // namespace
 
 void addMonkeyWords(Journey& journey) {
-    journey.addCommand("monkey", monkey);
+    const auto tally = std::make_shared<Tally>();
+    journey.addCommand("monkey", [tally](Journey& self, Words arguments) { monkey(self, arguments, *tally); });
+    journey.addProbe("monkey-battles", [tally] { return concat(tally->battles); });
     journey.addProbe("objects", [] { return concat(Object::liveCount()); });
     journey.addProbe("textures", [] { return concat(TexturePage::liveCount()); });
+    journey.addCommand("draw", [](Journey& self, Words) { self.game().drawFrames(); });
+    journey.addProbe("gpu-pages", [&journey] { return concat(journey.game().renderStats().pagesHeld); });
 }
 
 }  // namespace brannoc::drive

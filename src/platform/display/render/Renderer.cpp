@@ -303,6 +303,7 @@ void Renderer::prepare(const Frame& frame) {
             page.turnsBack = _gpu->frame - page.blueFirstSince < STEADY_FRAMES ? page.turnsBack + 1 : 0;
     }
     prepare(frame.content);
+    _stats.pagesHeld = static_cast<int>(_gpu->pages.size());
 }
 
 void Renderer::releaseUnread() {

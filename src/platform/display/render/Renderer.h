@@ -40,6 +40,8 @@ struct RenderStats {
     int pagesTurned = 0;
     /// Loaded pages let go of on the GPU because the scene no longer reads them.
     int pagesReleased = 0;
+    /// The pages of which the GPU holds a copy once the frame is drawn.
+    int pagesHeld = 0;
 };
 
 class Renderer {

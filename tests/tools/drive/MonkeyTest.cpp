@@ -1,0 +1,24 @@
+// The monkey of the long runs must be able to fail where a player would be stuck.
+
+#include "drive/Journey.h"
+#include "drive/Script.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc::drive {
+namespace {
+
+// The developers' test scene has no button and ignores the back key.
+TEST(Monkey, FailsOnAScreenWithoutAWayOut) {
+    Journey journey;
+    journey.run("player tutorial=done\nwait scene SCENE_MENU\nopen SCENE_TEST\nwait 3s");
+    try {
+        journey.run("monkey 1000");
+        ADD_FAILURE() << "the monkey found a way out of the test scene";
+    } catch (const JourneyError& error) {
+        EXPECT_NE(std::string(error.what()).find("no way out of TestScene"), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace brannoc::drive
