@@ -24,12 +24,13 @@ constexpr double TIMER_TICK_MS = 50;
 
 }  // namespace
 
+// The margin comes off after the bound, so that no number of seconds that the server sends can overflow.
 void StateTimer::setDuration(int seconds) {
-    _durationSeconds = std::max(seconds - SERVER_MARGIN_SECONDS, SHORTEST_STATE_SECONDS);
+    _durationSeconds = std::max(seconds, SHORTEST_STATE_SECONDS + SERVER_MARGIN_SECONDS) - SERVER_MARGIN_SECONDS;
 }
 
 void StateTimer::setRemainingDuration(int seconds) {
-    _durationSeconds = std::max(seconds - SERVER_MARGIN_SECONDS, 0);
+    _durationSeconds = std::max(seconds, SERVER_MARGIN_SECONDS) - SERVER_MARGIN_SECONDS;
 }
 
 bool StateTimer::isAnimating() const {

@@ -20,6 +20,8 @@ public:
     void setDuration(int seconds);
     /// What is left of a state that is resumed.
     void setRemainingDuration(int seconds);
+    /// The player's time in the next state that starts, in seconds.
+    int durationSeconds() const { return _durationSeconds; }
     /// Without deadlines the dial stands still, and no time is ever up.
     void setTracksDeadlines(bool tracks) { _tracksDeadlines = tracks; }
     /// Whether the dial follows the time in the current state.

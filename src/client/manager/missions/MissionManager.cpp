@@ -36,7 +36,9 @@ bool MissionManager::applyServerRewardStatus(const MissionRewardStatus& status) 
     _hasClaimedReward = *status.rewardClaimedToday;
     _resetAtMs = status.resetAt.value_or(0);
     _rewardArena = status.arena.value_or(0) > 0 ? *status.arena : UserData::instance().currentArena();
-    _rewardTier = std::clamp(positiveOr(status.rewardTier, (_rewardArena + 1) / 2), 1, MAX_CHEST_GRADE);
+    // Half the arena, rounded up, in a way that no arena the server names can overflow.
+    const int arenaTier = _rewardArena / 2 + _rewardArena % 2;
+    _rewardTier = std::clamp(positiveOr(status.rewardTier, arenaTier), 1, MAX_CHEST_GRADE);
 
     _missions.clear();
     checkMissions();

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "battle/controller/BattleController.h"
 #include "battle/controller/LocalPlayer.h"
 #include "battle/controller/ServerSync.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/SnapshotApplier.h"
+#include "client/battle/controller/StateTimer.h"
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/ext/FirebaseAnalytics.h"
 #include "client/main/Root.h"
@@ -137,6 +139,24 @@ TEST_F(BattleSessionTest, AWeaponOnWhichTheTwoEndsDisagreeIsReported) {
     ServerManager::instance().dispatch(BATTLE_WEAPON_SELECTED, {.success = true, .cartridgeID = "shell"});
     EXPECT_EQ(issueReasons("weapon_mismatch"), "state_snapshot selection_confirmation");
     EXPECT_EQ(session.weapons().confirmedID(), "shell");
+}
+
+// The player's time ends two seconds before the server's, and is never shorter than two seconds, however long or short
+// the server says that the state is.
+TEST_F(BattleSessionTest, AStatesDurationOfAnyLengthGivesThePlayerSensibleTime) {
+    StateTimer& timer = enterDuel().timer();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    constexpr int MOST = std::numeric_limits<int>::max();
+    struct Case {
+        int seconds, duration, remaining;
+    };
+    for (const Case& each :
+         {Case{LEAST, 2, 0}, Case{-1, 2, 0}, Case{3, 2, 1}, Case{30, 28, 28}, Case{MOST, MOST - 2, MOST - 2}}) {
+        timer.setDuration(each.seconds);
+        EXPECT_EQ(timer.durationSeconds(), each.duration) << each.seconds;
+        timer.setRemainingDuration(each.seconds);
+        EXPECT_EQ(timer.durationSeconds(), each.remaining) << each.seconds;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "support/TestRuntime.h"
 
+#include <limits>
 #include <set>
 
 namespace brannoc {
@@ -93,7 +94,9 @@ TEST_F(MissionsTest, TheChestsArenaAndTierFallBackOnTheMedals) {
         std::optional<int> arena, tier;
         int expectedArena, expectedTier;
     };
+    constexpr int FARTHEST = std::numeric_limits<int>::max();
     for (const Case& each : {Case{5, std::nullopt, 5, 3}, Case{0, 9, playersArena, 6}, Case{11, 0, 11, 6},
+                             Case{FARTHEST, std::nullopt, FARTHEST, 6},
                              Case{std::nullopt, std::nullopt, playersArena, (playersArena + 1) / 2}}) {
         ASSERT_TRUE(manager.applyServerRewardStatus(
             {.dayKey = day, .rewardClaimedToday = false, .arena = each.arena, .rewardTier = each.tier}));
