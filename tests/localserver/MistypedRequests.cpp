@@ -6,9 +6,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/net/Wire.h"
+#include "support/ProtocolNames.h"
 
 #include <filesystem>
-#include <limits>
 #include <regex>
 
 namespace brannoc::localserver {
@@ -18,25 +18,10 @@ namespace fs = std::filesystem;
 
 constexpr char PLAYER[] = "Mallory";
 constexpr char SETTINGS[] = "level=12 gems=100000 coins=1000000 tutorial=done";
-constexpr std::size_t LONG_TEXT = 100'000;
-// The frame and its parameters are two levels of their own.
-constexpr int NESTING = wire::MAX_DEPTH - 3;
-
-/// The protocol's names by the constants that hold them.
-std::map<std::string, std::string> protocolNames() {
-    std::map<std::string, std::string> names;
-    const std::regex constant(R"re(constexpr char ([A-Z][A-Z0-9_]*)\[\] = "([^"]*)")re");
-    for (const fs::directory_entry& entry : fs::directory_iterator(PROTOCOL_FOLDER)) {
-        const std::string text = readFile(entry.path().string());
-        for (std::sregex_iterator match(text.begin(), text.end(), constant), end; match != end; ++match)
-            names[(*match)[1]] = (*match)[2];
-    }
-    return names;
-}
 
 /// Every request that a source of the server names, with the keys that the same source names.
 std::map<std::string, StringArray> fieldsOfRequests() {
-    const std::map<std::string, std::string> names = protocolNames();
+    const std::map<std::string, std::string> names = protocolConstants();
     const std::regex word(R"(\b(REQ|KEY)_[A-Z0-9_]+\b)");
     std::map<std::string, std::set<std::string>> fields;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(LOCALSERVER_FOLDER)) {
@@ -59,51 +44,11 @@ std::map<std::string, StringArray> fieldsOfRequests() {
     return result;
 }
 
-TypedValue nested(int depth) {
-    TypedValue value = TypedArray{1};
-    for (int level = 0; level < depth; ++level)
-        value = level % 2 ? TypedValue(TypedArray{value}) : TypedValue(TypedObject{{"x", value}});
-    return value;
-}
-
 bool refused(const TypedObject& answer) {
     return !answer.getBool(KEY_SUCCESS);
 }
 
 }  // namespace
-
-const std::vector<WrongForm>& wrongForms() {
-    using limits32 = std::numeric_limits<std::int32_t>;
-    using limits64 = std::numeric_limits<std::int64_t>;
-    static const std::vector<WrongForm> forms{
-        {"dropped", std::nullopt},
-        {"null", TypedValue(nullptr)},
-        {"false", TypedValue(false)},
-        {"true", TypedValue(true)},
-        {"0", TypedValue(0)},
-        {"-1", TypedValue(-1)},
-        {"int max", TypedValue(limits32::max())},
-        {"int min", TypedValue(limits32::min())},
-        {"long max", TypedValue(limits64::max())},
-        {"long min", TypedValue(limits64::min())},
-        {"1e300", TypedValue(1e300)},
-        {"-1e300", TypedValue(-1e300)},
-        {"NaN", TypedValue(std::numeric_limits<double>::quiet_NaN())},
-        {"infinity", TypedValue(std::numeric_limits<double>::infinity())},
-        {"-infinity", TypedValue(-std::numeric_limits<double>::infinity())},
-        {"empty text", TypedValue("")},
-        {"broken text", TypedValue("\xff{\"")},
-        {"JSON text", TypedValue("[[],{},-1,1e999]")},
-        {"long text", TypedValue(std::string(LONG_TEXT, 'x'))},
-        {"bytes", TypedValue(ByteArray{0, 255, 1})},
-        {"numbers", TypedValue(std::vector<int>{-1, limits32::max()})},
-        {"list", TypedValue(TypedArray{1, "x", TypedObject{}})},
-        {"object", TypedValue(TypedObject{{"-1", 1e300}, {"", TypedArray{}}})},
-        {"nested", nested(NESTING)},
-        {"too deep", nested(wire::MAX_DEPTH), true},
-    };
-    return forms;
-}
 
 MistypedRequests::MistypedRequests() {
     const std::map<std::string, StringArray> fields = fieldsOfRequests();

@@ -5,18 +5,9 @@
 
 #include "localserver/ServerFixture.h"
 #include "platform/net/Wire.h"
+#include "support/WrongForms.h"
 
 namespace brannoc::localserver {
-
-/// A name for the test's messages, and the value; an absent value drops the field.
-struct WrongForm {
-    std::string name;
-    std::optional<TypedValue> value;
-    /// Breaks the wire's rules, so the server ends the session.
-    bool endsSession = false;
-};
-
-const std::vector<WrongForm>& wrongForms();
 
 class MistypedRequests : public ServerFixture {
 protected:

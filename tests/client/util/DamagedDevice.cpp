@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "support/Journeys.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -53,22 +54,8 @@ bool tutorialIsRecordedAsDone(const std::string& folder, const FileDamage& damag
 }  // namespace
 
 DamagedDevice::DamagedDevice() {
-    _journey.run(R"(
-        player tutorial=done level=10
-        wait scene SCENE_MENU
-        search 1v1
-        wait scene SCENE_BATTLE 120s
-        await-turn
-        back
-        tap confirm_surrender_btn
-        wait scene SCENE_MENU
-        tap settings_btn
-        tap replays_btn
-        wait 2s
-        back
-        tap close_btn
-        wait 5s
-    )");
+    _journey.run("player tutorial=done level=10\nwait scene SCENE_MENU");
+    _journey.run(DUEL_AND_REPLAYS);
     _userId = _journey.probe("id");
     _device = _journey.game().device().dataFolder;
     _journey.game().kill();

@@ -1,0 +1,255 @@
+#include "client/server/HeardAnswers.h"
+
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/server/ServerManager.h"
+#include "client/server/hub/HubHooks.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "client/util/SaveAuth.h"
+#include "drive/Script.h"
+#include "localserver/Server.h"
+#include "platform/core/Files.h"
+#include "platform/core/Text.h"
+#include "platform/net/Wire.h"
+#include "protocol/Keys.h"
+#include "support/Journeys.h"
+#include "support/ProtocolNames.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <span>
+
+namespace brannoc {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double START_MS = 30'000;
+constexpr double HANDLING_MS = 50;
+constexpr double RECONNECTING_MS = 5'000;
+constexpr std::size_t DEEPEST_FIELD = 3;
+
+/// A player to whom everything is open, on a device of its own.
+constexpr char PLAYER[] = R"(
+    player level=8 gems=5000 coins=50000 medals=800 cards=3 tutorial=done
+    server clan $me Wolves
+    server chest $me 3
+    server pass $me xp=900
+    server mail all "Gift" "For you" coin=100 chest=2
+)";
+/// Through the lobby's screens, its chests, battalion, pass and mail; then into a battle and back.
+constexpr char LOBBY_SCREENS[] = R"(
+    wait scene SCENE_MENU
+    wait 3s
+    screen dgarage
+    wait 2s
+    screen dweaponry
+    wait 2s
+    screen dbattalion
+    wait 2s
+    screen dleaderboard
+    wait 2s
+    screen dmap
+    wait 2s
+    screen battle_pass
+    wait 2s
+    screen dmedalpath
+    wait 2s
+    screen dshop
+    wait 2s
+    screen dbattle
+    wait 2s
+)";
+
+/// For each answer that a source of the client names, an answer made of the keys that the same source names.
+std::map<std::string, TypedObject> answersFromSources() {
+    const std::map<std::string, std::string> names = protocolConstants();
+    const std::regex word(R"(\b(CMD|KEY)_[A-Z0-9_]+\b)");
+    std::map<std::string, TypedObject> answers;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(CLIENT_FOLDER)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
+            continue;
+        const std::string text = readFile(entry.path().string());
+        std::set<std::string> commands;
+        TypedObject keys{{KEY_SUCCESS, true}};
+        for (std::sregex_iterator match(text.begin(), text.end(), word), end; match != end; ++match) {
+            const auto name = names.find(match->str());
+            if (name == names.end())
+                continue;
+            if (match->str().starts_with("CMD_"))
+                commands.insert(name->second);
+            else if (!keys.has(name->second))
+                keys.put(name->second, 1);
+        }
+        for (const std::string& command : commands)
+            answers[command].merge(keys);
+    }
+    return answers;
+}
+
+void collectFields(const TypedValue& value, AnswerField& path, std::vector<AnswerField>& fields) {
+    if (path.size() == DEEPEST_FIELD)
+        return;
+    if (value.isObject()) {
+        for (const TypedField& field : value.asObject()) {
+            path.push_back(field.key);
+            fields.push_back(path);
+            collectFields(field.value, path, fields);
+            path.pop_back();
+        }
+    } else if (value.isArray() && !value.asArray().empty()) {
+        path.emplace_back("0");
+        fields.push_back(path);
+        collectFields(value.asArray().front(), path, fields);
+        path.pop_back();
+    }
+}
+
+/// The value with the field at the end of the path in the form; the path leads through objects and lists.
+TypedValue withForm(const TypedValue& value, std::span<const std::string> path, const WrongForm& form) {
+    if (value.isObject()) {
+        TypedObject object = value.asObject();
+        if (path.size() > 1)
+            object.put(path[0], withForm(object[path[0]], path.subspan(1), form));
+        else if (form.value)
+            object.put(path[0], *form.value);
+        else
+            object.remove(path[0]);
+        return object;
+    }
+    TypedArray items = value.asArray();
+    const auto at = static_cast<std::size_t>(std::stoi(path[0]));
+    if (path.size() > 1)
+        items[at] = withForm(items[at], path.subspan(1), form);
+    else if (form.value)
+        items[at] = *form.value;
+    else
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
+    return items;
+}
+
+}  // namespace
+
+HeardAnswers::HeardAnswers() {
+    _journey.run(PLAYER);
+    _journey.started();
+    {
+        Owner watch;
+        watch.listen(ServerManager::instance(), hook::RESPONSE_ARRIVING, [this](const hook::Arrival& arrival) {
+            const std::string name(arrival.name);
+            TypedObject& kept = _answers[name];
+            if (arrival.params.size() >= kept.size())
+                kept = arrival.params;
+            if (Root::instance()->scenes().isShowing(SceneName::Battle) &&
+                std::ranges::count(_heardInBattle, name) == 0)
+                _heardInBattle.push_back(name);
+        });
+        _journey.run(LOBBY_SCREENS);
+        _journey.run(DUEL_AND_REPLAYS);
+    }
+    _userId = std::stoi(_journey.probe("id"));
+
+    _passwordMd5 = Save::readAuthObject().value_or(AccountRecord()).passwordMd5;
+
+    const StringArray routes = ServerManager::instance().router().responses();
+    std::erase_if(_answers, [&](const auto& answer) { return std::ranges::count(routes, answer.first) == 0; });
+    const std::map<std::string, TypedObject> fromSources = answersFromSources();
+    for (const std::string& route : routes) {
+        if (!_answers.contains(route)) {
+            _unheard.push_back(route);
+            _answers[route] = fromSources.contains(route) ? fromSources.at(route) : TypedObject{{KEY_SUCCESS, true}};
+        }
+    }
+}
+
+std::vector<AnswerField> HeardAnswers::fieldsOf(const TypedObject& answer) {
+    std::vector<AnswerField> fields;
+    AnswerField path;
+    collectFields(answer, path, fields);
+    return fields;
+}
+
+std::string HeardAnswers::advance(double milliseconds) {
+    drive::Game& game = _journey.game();
+    std::string failure;
+    for (double waited = 0; waited < milliseconds && failure.empty(); waited += TICK_MS) {
+        try {
+            game.tick();
+        } catch (const drive::JourneyError& error) {
+            for (const std::string& line : split(error.what(), "\n")) {
+                if (line.starts_with("uncaught ") || line.starts_with("missing "))
+                    ++_thrown;
+                else
+                    failure = line;
+            }
+        }
+    }
+    return failure;
+}
+
+std::string HeardAnswers::lostAccount() {
+    const std::optional<AccountRecord> stored = Save::readAuthObject();
+    if (!stored)
+        return "the stored account is gone";
+    if (stored->userID != _userId || stored->passwordMd5 != _passwordMd5)
+        return concat("the stored account is now ", stored->userID, ", ", stored->username);
+    return "";
+}
+
+std::string HeardAnswers::deliver(const std::string& name, const TypedObject& answer, const AnswerField& field,
+                                  const WrongForm& form) {
+    drive::Game& game = _journey.game();
+    localserver::Server& server = game.server();
+    if (!game.isRunning())
+        return "the game ended";
+    // A form that ended the session leaves the client to offer a way back, which the player takes by starting again.
+    if (!game.waitFor(RECONNECTING_MS, [&] { return server.sessions().of(_userId) != nullptr; })) {
+        if (std::string failure = restart(); !failure.empty())
+            return "started again after the session ended, " + failure;
+    }
+    const TypedObject params = withForm(answer, field, form).asObject();
+    server.sessions().of(_userId)->output +=
+        wire::encodeFrame(wire::Kind::Response, {{wire::NAME, name}, {wire::PARAMS, params}});
+    ++_delivered;
+    if (std::string failure = advance(HANDLING_MS); !failure.empty())
+        return failure;
+    if (!game.isRunning())
+        return "the game ended";
+    return lostAccount();
+}
+
+std::string HeardAnswers::enterBattle() {
+    if (_journey.holds(std::vector<std::string>{"scene", "SCENE_BATTLE"}))
+        return "";
+    if (std::string failure = restart(); !failure.empty())
+        return failure;
+    try {
+        // Past the pause that repeated surrenders earn.
+        _journey.run(
+            "server rig shoot=off drive=off limit=1h\nserver clock 1d\nwait 20s\nsearch 1v1\n"
+            "wait scene SCENE_BATTLE 120s");
+    } catch (const drive::JourneyError& error) {
+        return concat("no battle: ", error.what());
+    }
+    return "";
+}
+
+std::string HeardAnswers::restart() {
+    drive::Game& game = _journey.game();
+    game.kill();
+    game.start();
+    // A player whose battle is still on goes back into it.
+    const bool settled = game.waitFor(START_MS, [&] {
+        return _journey.holds(std::vector<std::string>{"scene", "SCENE_MENU"}) ||
+               _journey.holds(std::vector<std::string>{"scene", "SCENE_BATTLE"});
+    });
+    if (std::string lost = lostAccount(); !lost.empty())
+        return lost;
+    if (_journey.probe("id") != concat(_userId))
+        return concat("another account signed in: ", _journey.probe("id"));
+    return settled ? "" : "it comes neither to the lobby nor back into its battle";
+}
+
+}  // namespace brannoc
