@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "localserver/ServerFixture.h"
+#include "localserver/transport/Certificate.h"
 #include "localserver/transport/MemoryNetwork.h"
 #include "localserver/transport/OperatorLine.h"
 #include "localserver/transport/ServerThread.h"
@@ -151,6 +152,29 @@ TEST_F(Sockets, StrangersCannotOperateAndTakenPortsAreNamed) {
         404);
     EXPECT_THROW(sendOperatorCommand(folder.path(), "nonsense"), std::runtime_error);
     EXPECT_EQ(startEmbeddedServer(options, settings().port, 0), nullptr);
+}
+
+// The server's own certificate or key, garbled on its disk, stops it with a message that names both.
+TEST(DamagedCertificate, StopsTheServerNamingItsFiles) {
+    TemporaryFolder folder;
+    ensureCertificate(folder.path());
+    const SystemClock clock;
+    for (const std::string& file : {certificateFile(folder.path()), privateKeyFile(folder.path())}) {
+        const std::string kept = readFile(file);
+        writeFile(file, "-----BEGIN garbled");
+        SocketFrontEnd front({.port = 0, .httpPort = 0, .httpsPort = 0});
+        Server server({.dataFolder = folder.path(), .packageFolder = defaultPackageFolder(), .cheapPasswords = true},
+                      clock);
+        try {
+            front.run(server);
+            ADD_FAILURE() << "it serves with " << file << " garbled";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(certificateFile(folder.path())), std::string::npos)
+                << error.what();
+            EXPECT_NE(std::string(error.what()).find(privateKeyFile(folder.path())), std::string::npos) << error.what();
+        }
+        writeFile(file, kept);
+    }
 }
 
 TEST_F(Sockets, AFetchTimesOutOrIsCancelled) {

@@ -52,8 +52,15 @@ public:
         _server = &server;
         const std::string& folder = server.options().dataFolder;
         ensureCertificate(folder);
-        _tls.use_certificate_chain_file(certificateFile(folder));
-        _tls.use_private_key_file(privateKeyFile(folder), asio::ssl::context::pem);
+        try {
+            _tls.use_certificate_chain_file(certificateFile(folder));
+            _tls.use_private_key_file(privateKeyFile(folder), asio::ssl::context::pem);
+        } catch (const std::exception& error) {
+            // Someone must remove the files by hand, so they are named.
+            throw std::runtime_error(concat("Cannot read the server's certificate ", certificateFile(folder),
+                                            " with its key ", privateKeyFile(folder), " (", error.what(),
+                                            "). Remove both, and the next start makes new ones."));
+        }
         server.web().setPorts(options.httpPort, options.httpsPort);
         openOperatorLine(server, options.address, options.httpPort);
 
