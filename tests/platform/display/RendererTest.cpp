@@ -13,6 +13,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TexturePage.h"
 #include "platform/display/render/Renderer.h"
@@ -202,36 +203,54 @@ private:
 };
 
 /// The software renderer fills an upright rectangle fast only while it lies near the target, so a plain quad that
-/// reaches far beyond it is cut to it along each axis that its colour does not change along, and only there.
-TEST_F(RendererTest, APlainQuadReachingFarBeyondTheScreenIsCutToItWithTheSamePixels) {
+/// reaches far beyond its clip (the screen, or a parent's) is cut to it along each axis that its colour does not change
+/// along, and only there, mirrored or not.
+TEST_F(RendererTest, APlainQuadReachingFarBeyondItsClipIsCutToItWithTheSamePixels) {
     struct Case {
         const char* name;
         Rect area;
         bool fadesAcross;  // else down
         double scaleX;
-        /// Whether it is then drawn within the screen's columns, and its rows.
+        /// Whether it lies in a parent clipped to CLIP, and then is drawn within its clip's columns, and its rows.
+        bool inClip;
         bool withinAcross;
         bool withinDown;
     };
+    // In pixels, {20, 30, 120, 100}.
+    constexpr Rect CLIP{10, 15, 60, 50};
     const Case cases[] = {
-        {"fading across, tall", {20, -400, 50, 900}, true, 1, true, true},
-        {"fading across, tall and mirrored", {80, -400, 50, 900}, true, -1, true, true},
-        {"fading across, wide", {-400, 20, 900, 50}, true, 1, false, true},
-        {"fading down, wide", {-400, 20, 900, 50}, false, 1, true, true},
-        {"fading down, tall", {20, -400, 50, 900}, false, 1, true, false},
+        {"fading across, tall", {20, -400, 50, 900}, true, 1, false, true, true},
+        {"fading across, tall and mirrored", {80, -400, 50, 900}, true, -1, false, true, true},
+        {"fading across, wide", {-400, 20, 900, 50}, true, 1, false, false, true},
+        {"fading down, wide", {-400, 20, 900, 50}, false, 1, false, true, true},
+        {"fading down, wide and mirrored", {500, 20, 900, 50}, false, -1, false, true, true},
+        {"fading down, tall", {20, -400, 50, 900}, false, 1, false, true, false},
+        {"fading across, tall, in a clip", {0, -400, 90, 900}, true, 1, true, false, true},
+        {"fading down, wide and mirrored, in a clip", {500, 0, 900, 90}, false, -1, true, true, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        auto quad = show(make<Quad>(each.area.width, each.area.height), each.area.x, each.area.y);
-        quad->setScaleX(each.scaleX);
+        auto parent = show(make<Sprite>());
+        if (each.inClip)
+            parent->setClipRect(CLIP);
+        const Rect clip =
+            each.inClip ? Rect{CLIP.x * 2, CLIP.y * 2, CLIP.width * 2, CLIP.height * 2} : Rect{0, 0, 200, 200};
+        const auto place = [&](Ref<DisplayObject> object) {
+            object->setPosition(each.area.x, each.area.y);
+            object->setScaleX(each.scaleX);
+            parent->addChild(object);
+        };
+
+        auto quad = make<Quad>(each.area.width, each.area.height);
         each.fadesAcross ? quad->setHorizontalGradient(RED, 0.1, GREEN, 0.9)
                          : quad->setVerticalGradient(RED, 0.1, GREEN, 0.9);
+        place(quad);
         Frame frame;
         stage().record(frame);
         const Rect drawn = frame.content.extent();
         const Bitmap cut = camera->capture();
-        EXPECT_EQ(drawn.x >= 0 && drawn.right() <= 200, each.withinAcross);
-        EXPECT_EQ(drawn.y >= 0 && drawn.bottom() <= 200, each.withinDown);
+        EXPECT_EQ(drawn.x >= clip.x && drawn.right() <= clip.right(), each.withinAcross);
+        EXPECT_EQ(drawn.y >= clip.y && drawn.bottom() <= clip.bottom(), each.withinDown);
 
         std::array<Vertex, 4> corners;
         const float width = static_cast<float>(each.area.width), height = static_cast<float>(each.area.height);
@@ -240,12 +259,11 @@ TEST_F(RendererTest, APlainQuadReachingFarBeyondTheScreenIsCutToItWithTheSamePix
             corners[i] = {i % 2 * width, i / 2 * height, 0, 0, last ? GREEN : RED, last ? 0.9F : 0.1F};
         }
         quad->dispose();
-        auto uncut = show(make<UncutQuad>(corners), each.area.x, each.area.y);
-        uncut->setScaleX(each.scaleX);
+        place(make<UncutQuad>(corners));
         const PictureDifference difference = pictureDifference(cut, camera->capture());
         // The colours along a cut edge are interpolated from other corners, so a shade may round the other way.
         EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels";
-        uncut->dispose();
+        parent->dispose();
     }
 }
 
