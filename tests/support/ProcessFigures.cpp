@@ -7,8 +7,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/core/Text.h"
 
@@ -32,7 +34,7 @@ double readField(const std::string& path, std::string_view label) {
     throw std::runtime_error(concat("no ", label, " in ", path));
 }
 
-constexpr std::string_view MARK = "figures: ";
+constexpr std::string_view MARK = FIGURES_MARK;
 
 }  // namespace
 
@@ -59,7 +61,16 @@ double machineLoad() {
     return load;
 }
 
-std::string runProbe(const std::string& name, const std::vector<std::string>& extra) {
+std::string besideThisProgram(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        throw std::runtime_error("cannot find this program");
+    }
+    return (self.parent_path() / name).string();
+}
+
+std::string runProbe(const std::string& name, const std::vector<std::string>& extra, const std::string& program) {
     int output[2];
     if (pipe(output) != 0) {
         throw std::runtime_error("no pipe");
@@ -68,8 +79,8 @@ std::string runProbe(const std::string& name, const std::vector<std::string>& ex
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
-    const std::string program = "/proc/self/exe";
-    std::vector<std::string> words{program, "--probe", name, "--spawned", concat(monotonicMs())};
+    const std::string path = program.empty() ? "/proc/self/exe" : program;
+    std::vector<std::string> words{path, "--probe", name, "--spawned", concat(monotonicMs())};
     words.insert(words.end(), extra.begin(), extra.end());
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);
@@ -78,7 +89,7 @@ std::string runProbe(const std::string& name, const std::vector<std::string>& ex
     }
     arguments.push_back(nullptr);
     pid_t child = 0;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    const int failed = posix_spawn(&child, path.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     std::string text;

@@ -1,6 +1,7 @@
 // The game against a bare window that shows one full-screen picture, on the same driver at 1600 by 720: how soon
 // each shows its first frame, how much CPU a frame costs over all threads (the software renderer's included), and how
-// much memory each holds. Each is measured in a fresh process. Run it with SDL_VIDEODRIVER=offscreen.
+// much memory each holds. Each is measured in a fresh process, the bare window in a program of its own
+// (BareWindowMain.cpp). Run it with SDL_VIDEODRIVER=offscreen.
 //
 // The game is seeded and draws the same frames every time, but the machine is shared, and what the software renderer
 // spends on a frame drifts by a quarter within half an hour with what else runs, for the bare window and the game
@@ -12,7 +13,6 @@
 // between frames counts too.
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,8 +52,6 @@ namespace {
 constexpr int WIDTH = 1600;
 constexpr int HEIGHT = 720;
 constexpr double FRAME_MS = 1000.0 / 60;
-/// A 3v3 draws about 2,030 frames, as many as the two runs of the bare window either side of it together.
-constexpr int BARE_FRAMES = 1015;
 constexpr int BATTLE_PHASES = 4;
 constexpr double GIVE_UP_MS = 60'000;
 
@@ -105,110 +103,6 @@ private:
 void present(SDL_Window* window) {
     SDL_GL_SwapWindow(window);
     glFinish();
-}
-
-// The bare window: SDL, a GLES 3 context, one texture and one quad, and nothing of the game.
-
-GLuint compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint done = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &done);
-    if (!done) {
-        throw std::runtime_error("the bare window's shader does not compile");
-    }
-    return shader;
-}
-
-GLuint pictureProgram() {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, R"(#version 300 es
-        out vec2 place;
-        void main() {
-            place = vec2(gl_VertexID & 1, gl_VertexID >> 1);
-            gl_Position = vec4(place.x * 2.0 - 1.0, 1.0 - place.y * 2.0, 0.0, 1.0);
-        })"));
-    glAttachShader(program, compile(GL_FRAGMENT_SHADER, R"(#version 300 es
-        precision mediump float;
-        uniform sampler2D picture;
-        in vec2 place;
-        out vec4 colour;
-        void main() { colour = texture(picture, place); })"));
-    glLinkProgram(program);
-    return program;
-}
-
-GLuint loadPicture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* const rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    SDL_FreeSurface(rgba);
-    return texture;
-}
-
-Value measureBareWindow(double spawnedMs) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(SDL_GetError());
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* const window =
-        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, SDL_WINDOW_OPENGL);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        throw std::runtime_error(SDL_GetError());
-    }
-    SDL_GL_SetSwapInterval(1);
-    const GLuint program = pictureProgram();
-    const GLuint picture = loadPicture(joinPath(defaultPackageFolder(), "asset/images/start_picture.png"));
-    GLuint vertices = 0;
-    glGenVertexArrays(1, &vertices);
-
-    const auto draw = [&] {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-        }
-        glViewport(0, 0, WIDTH, HEIGHT);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glUseProgram(program);
-        glBindVertexArray(vertices);
-        glBindTexture(GL_TEXTURE_2D, picture);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        present(window);
-    };
-    draw();
-    const double firstFrameMs = monotonicMs() - spawnedMs;
-
-    FramePace pace;
-    FrameCost cost;
-    pace.start();
-    for (int frame = 0; frame < BARE_FRAMES; ++frame) {
-        cost.start();
-        draw();
-        pace.wait();
-        cost.stop();
-    }
-    Value figures = Value::object({{"renderer", std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))},
-                                   {"firstFrameS", firstFrameMs / 1000},
-                                   {"cpuPerFrameMs", cost.perFrameMs()},
-                                   {"residentMb", residentMegabytes()},
-                                   {"frames", cost.frames()},
-                                   {"late", pace.late()}});
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return figures;
 }
 
 // The game, started as a player starts it, up to its lobby.
@@ -346,6 +240,13 @@ Measured measure(const std::string& probe, const std::vector<std::string>& extra
     return {std::move(figures), machineLoad()};
 }
 
+/// The bare window is a program of its own, so that it holds and loads none of the game's libraries.
+Measured measureBareWindow() {
+    const std::string picture = joinPath(defaultPackageFolder(), "asset/images/start_picture.png");
+    Value figures = parseJson(runProbe("bare-window", {picture}, besideThisProgram("brannoc-bare-window")));
+    return {std::move(figures), machineLoad()};
+}
+
 /// One row of the table: the figure, its bound if it has one, and the machine's load when it was measured.
 void printRow(const std::string& what, double figure, const char* unit, double bound, double load) {
     if (bound > 0) {
@@ -365,13 +266,13 @@ void compareWithBareWindow(benchmark::State& state) {
 
     for (auto _ : state) {
         // bare[round] and bare[round + 1] stand either side of the round's start and 3v3.
-        std::vector<Measured> bare{measure("bare-window")};
+        std::vector<Measured> bare{measureBareWindow()};
         std::vector<Measured> starts;
         std::vector<Measured> battles;
         for (int round = 0; round < ROUNDS; ++round) {
             starts.push_back(measure("start", {deviceFolder, serverFolder}));
             battles.push_back(measure("battle"));
-            bare.push_back(measure("bare-window"));
+            bare.push_back(measureBareWindow());
         }
         const auto bareOf = [&](int round, std::string_view figure) {
             return (bare[round][figure] + bare[round + 1][figure]) / 2;
@@ -390,7 +291,7 @@ void compareWithBareWindow(benchmark::State& state) {
             return battles[round]["cpuPerFrameMs"] / bareOf(round, "cpuPerFrameMs");
         };
 
-        std::printf("\nDrawn by %s at %d by %d, in %d rounds\n%-5s %31s %9s %6s  %28s %8s %6s  %5s\n",
+        std::printf("\nDrawn by %s at %d by %d, in %d rounds\n%-5s %34s %9s %6s  %30s %8s %6s  %5s\n",
                     bare[0].figures["renderer"].asText().c_str(), WIDTH, HEIGHT, ROUNDS, "round",
                     "CPU a frame: bare window", "3v3", "times", "first frame: bare window", "game", "times", "load");
         for (int round = 0; round < ROUNDS; ++round) {
@@ -457,9 +358,7 @@ BENCHMARK(compareWithBareWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRe
 int answerProbe(const std::string& name, double spawnedMs, const std::vector<std::string>& extra) {
     try {
         Value figures;
-        if (name == "bare-window") {
-            figures = measureBareWindow(spawnedMs);
-        } else if (name == "start" && extra.size() == 2) {
+        if (name == "start" && extra.size() == 2) {
             figures = measureStart(spawnedMs, extra[0], extra[1]);
         } else if (name == "battle") {
             figures = measureBattle();
