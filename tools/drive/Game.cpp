@@ -15,6 +15,7 @@
 #include "platform/core/MissingContent.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/host/SoundOutput.h"
 #include "platform/host/StageCamera.h"
 
 namespace brannoc::drive {
@@ -119,6 +120,8 @@ void Game::start() {
         noteFailure(concat("missing ", missing.kind, " ", missing.name));
     });
     useNetwork(_network);
+    if (_speaker)
+        SoundOutput::instance().open();
     Main::instance().start();
     // Targets can be texts, so the language must be there.
     waitFor(SECOND_MS, [] { return Main::instance().root() != nullptr; });

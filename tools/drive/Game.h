@@ -46,6 +46,8 @@ public:
     void editDevice(const std::function<void()>& work);
     void wipeDevice();
 
+    /// Opens the sound device each time the client starts, as the game does, so that its sounds are decoded and mixed.
+    void useSpeaker() { _speaker = true; }
     bool isRunning() const { return _runtime.has_value(); }
     bool hasExited() const { return _exited; }
     void start();
@@ -75,6 +77,7 @@ private:
     int _starts = 0;
     int _devices = 0;
     bool _exited = false;
+    bool _speaker = false;
     DeviceFacts _device;
     VirtualClock _clock;
     std::vector<std::string> _failures;

@@ -187,6 +187,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
 
 Value measureBattle() {
     drive::Journey journey;
+    journey.game().useSpeaker();
     journey.run(drive::BUSY_LOBBY);
     GlSurface surface("", stage().screenWidth(), stage().screenHeight());
     SDL_ShowWindow(surface.window());
