@@ -5,58 +5,28 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
-#include "support/ProcessFigures.h"
+#include "support/ProcessCounts.h"
 
 namespace {
+
+using brannoc::monotonicMs;
+using brannoc::processCpuMs;
+using brannoc::residentMegabytes;
 
 constexpr int WIDTH = 1600;
 constexpr int HEIGHT = 720;
 constexpr double FRAME_MS = 1000.0 / 60;
 /// A 3v3 draws about 2,030 frames, as many as the two runs of the bare window either side of it together.
 constexpr int FRAMES = 1015;
-
-// The same clocks and counts as the probes of the game.
-
-double monotonicMs() {
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
-    };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-double residentMegabytes() {
-    FILE* file = std::fopen("/proc/self/status", "r");
-    if (!file)
-        throw std::runtime_error("cannot read /proc/self/status");
-    double kilobytes = -1;
-    for (char line[256]; kilobytes < 0 && std::fgets(line, sizeof line, file);) {
-        if (std::strncmp(line, "VmRSS:", 6) == 0)
-            kilobytes = std::strtod(line + 6, nullptr);
-    }
-    std::fclose(file);
-    if (kilobytes < 0)
-        throw std::runtime_error("no VmRSS in /proc/self/status");
-    return kilobytes / 1024;
-}
 
 GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);

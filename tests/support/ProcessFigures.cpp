@@ -1,12 +1,10 @@
 #include "support/ProcessFigures.h"
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -19,40 +17,9 @@ extern char** environ;
 namespace brannoc {
 namespace {
 
-double msOf(const timeval& time) {
-    return time.tv_sec * 1e3 + time.tv_usec / 1e3;
-}
-
-/// A number after the label in a file of lines such as "VmRSS:  1234 kB".
-double readField(const std::string& path, std::string_view label) {
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) {
-        if (line.starts_with(label)) {
-            return std::stod(line.substr(label.size()));
-        }
-    }
-    throw std::runtime_error(concat("no ", label, " in ", path));
-}
-
 constexpr std::string_view MARK = FIGURES_MARK;
 
 }  // namespace
-
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return msOf(usage.ru_utime) + msOf(usage.ru_stime);
-}
-
-double residentMegabytes() {
-    return readField("/proc/self/status", "VmRSS:") / 1024;
-}
-
-double monotonicMs() {
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
 
 double machineLoad() {
     std::ifstream file("/proc/loadavg");

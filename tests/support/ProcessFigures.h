@@ -1,18 +1,14 @@
 #pragma once
 
-// What the system counts of this process, and a way to measure in a fresh one.
+// A way to measure in a fresh process.
 
 #include <string>
 #include <vector>
 
+#include "support/ProcessCounts.h"
+
 namespace brannoc {
 
-/// User and system time of all the threads, the ended ones included.
-double processCpuMs();
-/// Resident memory, in megabytes of 2^20 bytes.
-double residentMegabytes();
-/// A clock that every process shares.
-double monotonicMs();
 /// The machine's load over the last minute.
 double machineLoad();
 
@@ -24,8 +20,6 @@ std::string runProbe(const std::string& name, const std::vector<std::string>& ex
 std::string besideThisProgram(const std::string& name);
 /// The fresh process's side, defined with the benchmark that asks for it. Gives the exit status.
 int answerProbe(const std::string& name, double spawnedMs, const std::vector<std::string>& extra);
-/// What a line of figures starts with, for a probe that is a program of its own.
-inline constexpr char FIGURES_MARK[] = "figures: ";
 /// A line of its standard output that `runProbe` will find among the libraries' messages.
 void printFigures(const std::string& json);
 
