@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 
 constexpr double START_MS = 30'000;
 constexpr double HANDLING_MS = 50;
+/// After its answer, the client must run this long without a single error.
+constexpr double SETTLING_MS = 100;
 constexpr double RECONNECTING_MS = 5'000;
 constexpr std::size_t DEEPEST_FIELD = 3;
 
@@ -171,7 +173,7 @@ std::vector<AnswerField> HeardAnswers::fieldsOf(const TypedObject& answer) {
     return fields;
 }
 
-std::string HeardAnswers::advance(double milliseconds) {
+std::string HeardAnswers::advance(double milliseconds, bool routesMayThrow) {
     drive::Game& game = _journey.game();
     std::string failure;
     for (double waited = 0; waited < milliseconds && failure.empty(); waited += TICK_MS) {
@@ -179,7 +181,7 @@ std::string HeardAnswers::advance(double milliseconds) {
             game.tick();
         } catch (const drive::JourneyError& error) {
             for (const std::string& line : split(error.what(), "\n")) {
-                if (line.starts_with("uncaught ") || line.starts_with("missing "))
+                if (routesMayThrow && (line.starts_with("uncaught ") || line.starts_with("missing ")))
                     ++_thrown;
                 else
                     failure = line;
@@ -213,8 +215,10 @@ std::string HeardAnswers::deliver(const std::string& name, const TypedObject& an
     server.sessions().of(_userId)->output +=
         wire::encodeFrame(wire::Kind::Response, {{wire::NAME, name}, {wire::PARAMS, params}});
     ++_delivered;
-    if (std::string failure = advance(HANDLING_MS); !failure.empty())
+    if (std::string failure = advance(HANDLING_MS, true); !failure.empty())
         return failure;
+    if (std::string failure = advance(SETTLING_MS, false); !failure.empty())
+        return "after it was handled, " + failure;
     if (!game.isRunning())
         return "the game ended";
     return lostAccount();

@@ -37,7 +37,7 @@ protected:
 
     /// Delivers the answer with the field in that form, and lets the client handle it. Gives what went wrong, or ""
     /// when the client lives on with the account that it stored. An answer whose route throws ends there: that is
-    /// let pass, and counted.
+    /// let pass, and counted. An error once the answer has been handled is not.
     std::string deliver(const std::string& name, const TypedObject& answer, const AnswerField& field,
                         const WrongForm& form);
     /// Brings the client into a battle against bots that neither move nor shoot, unless it is in one. Gives what went
@@ -52,8 +52,9 @@ protected:
 
 private:
     std::string lostAccount();
-    /// Ticks the client and the server, and gives what went wrong but a thrown route or a missing picture.
-    std::string advance(double milliseconds);
+    /// Ticks the client and the server, and gives what went wrong, but for a thrown route or a missing picture where
+    /// routes may throw.
+    std::string advance(double milliseconds, bool routesMayThrow);
 
     drive::Journey _journey;
     std::map<std::string, TypedObject> _answers;
