@@ -118,6 +118,8 @@ SoundOutput::~SoundOutput() {
     }
     if (_open) {
         Mix_CloseAudio();
+    }
+    if (_audioStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -127,14 +129,20 @@ SoundOutput& SoundOutput::instance() {
 }
 
 void SoundOutput::open() {
-    if (_open || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (_open) {
         return;
     }
+    if (!_audioStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return;
+        }
+        _audioStarted = true;
+    }
+    // Without a sound device the audio subsystem stays until this closes: stopping it waits up to a tenth of a second
+    // for the library's device-watching thread, which would hold up the game's first frame.
     _open = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
     if (_open) {
         Mix_AllocateChannels(VOICES);
-    } else {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 

@@ -75,6 +75,7 @@ private:
     std::vector<Ref<SoundChannel>> _channels;
     std::vector<std::unique_ptr<Fading>> _fading;
     bool _open = false;
+    bool _audioStarted = false;
 };
 
 }  // namespace brannoc
