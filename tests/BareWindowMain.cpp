@@ -6,25 +6,23 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "support/ProcessCounts.h"
 
 namespace {
 
+using brannoc::FramePace;
 using brannoc::monotonicMs;
 using brannoc::processCpuMs;
 using brannoc::residentMegabytes;
 
 constexpr int WIDTH = 1600;
 constexpr int HEIGHT = 720;
-constexpr double FRAME_MS = 1000.0 / 60;
 /// A 3v3 draws about 2,030 frames, as many as the two runs of the bare window either side of it together.
 constexpr int FRAMES = 1015;
 
@@ -108,28 +106,21 @@ void run(double spawnedMs, const char* picturePath) {
     const double firstFrameMs = monotonicMs() - spawnedMs;
 
     // Each frame's CPU over all threads runs from its start to the next frame's, the wait included.
-    int late = 0;
+    FramePace pace;
     const double startMs = processCpuMs();
-    double next = monotonicMs() + FRAME_MS;
+    pace.start();
     for (int frame = 0; frame < FRAMES; ++frame) {
         draw();
-        const double now = monotonicMs();
-        if (now > next) {
-            ++late;
-            next = now;
-        } else {
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(next - now));
-        }
-        next += FRAME_MS;
+        pace.wait();
     }
     const double cpuPerFrameMs = (processCpuMs() - startMs) / FRAMES;
 
-    const std::string figures = std::string("{\"renderer\":\"") +
-                                reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
-                                "\",\"firstFrameS\":" + std::to_string(firstFrameMs / 1000) +
-                                ",\"cpuPerFrameMs\":" + std::to_string(cpuPerFrameMs) +
-                                ",\"residentMb\":" + std::to_string(residentMegabytes()) +
-                                ",\"frames\":" + std::to_string(FRAMES) + ",\"late\":" + std::to_string(late) + "}";
+    const std::string figures =
+        std::string("{\"renderer\":\"") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
+        "\",\"firstFrameS\":" + std::to_string(firstFrameMs / 1000) +
+        ",\"cpuPerFrameMs\":" + std::to_string(cpuPerFrameMs) +
+        ",\"residentMb\":" + std::to_string(residentMegabytes()) + ",\"frames\":" + std::to_string(FRAMES) +
+        ",\"late\":" + std::to_string(pace.late()) + "}";
     std::printf("\n%s%s\n", brannoc::FIGURES_MARK, figures.c_str());
     std::fflush(stdout);
     SDL_GL_DeleteContext(context);

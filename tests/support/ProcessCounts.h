@@ -5,11 +5,13 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace brannoc {
 
@@ -40,6 +42,29 @@ inline double monotonicMs() {
     clock_gettime(CLOCK_MONOTONIC, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
+
+/// Keeps to 60 frames a second, and counts the frames whose work took longer than one.
+class FramePace {
+public:
+    static constexpr double FRAME_MS = 1000.0 / 60;
+
+    void start() { _next = monotonicMs() + FRAME_MS; }
+    void wait() {
+        const double now = monotonicMs();
+        if (now > _next) {
+            ++_late;
+            _next = now;
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(_next - now));
+        }
+        _next += FRAME_MS;
+    }
+    int late() const { return _late; }
+
+private:
+    double _next = 0;
+    int _late = 0;
+};
 
 /// What a probe's line of figures starts with.
 inline constexpr char FIGURES_MARK[] = "figures: ";

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "client/battle/BusyBattle.h"
@@ -51,7 +50,6 @@ namespace {
 
 constexpr int WIDTH = 1600;
 constexpr int HEIGHT = 720;
-constexpr double FRAME_MS = 1000.0 / 60;
 constexpr int BATTLE_PHASES = 4;
 constexpr double GIVE_UP_MS = 60'000;
 
@@ -60,27 +58,6 @@ constexpr double LOBBY_BUDGET_S = 1;
 constexpr double BATTLE_CPU_FACTOR = 2;
 constexpr double BATTLE_MEMORY_MB = 100;
 constexpr int ROUNDS = 3;
-
-/// Keeps to 60 frames a second, and counts the frames whose work took longer than one.
-class FramePace {
-public:
-    void start() { _next = monotonicMs() + FRAME_MS; }
-    void wait() {
-        const double now = monotonicMs();
-        if (now > _next) {
-            ++_late;
-            _next = now;
-        } else {
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(_next - now));
-        }
-        _next += FRAME_MS;
-    }
-    int late() const { return _late; }
-
-private:
-    double _next = 0;
-    int _late = 0;
-};
 
 /// CPU a frame over all threads, each frame from its `start` to its `stop`, which follows the wait for the next.
 class FrameCost {
