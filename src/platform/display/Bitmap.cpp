@@ -27,10 +27,14 @@ Surface loadPngOrJpeg(std::string_view file) {
     return surface;
 }
 
+/// An opaque pixel stays as it is, and most of a picture is opaque: the full-screen ones shown at start are wholly so.
 void premultiply(std::vector<std::uint8_t>& pixels) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 255)
+            continue;
         for (std::size_t c = i; c < i + 3; ++c)
-            pixels[c] = static_cast<std::uint8_t>((pixels[c] * pixels[i + 3] + 127) / 255);
+            pixels[c] = static_cast<std::uint8_t>((pixels[c] * alpha + 127) / 255);
     }
 }
 
