@@ -1,5 +1,8 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -636,6 +639,54 @@ TEST_F(RendererTest, ANewSceneKeepsThePagesOfTheLayersItDraws) {
     EXPECT_EQ(camera->stats().layersDrawn, 1);
     EXPECT_EQ(inner.loads, 1);
 }
+
+#ifdef __GLIBC__
+/// Bytes that the allocator has handed out, the software renderer's textures among them.
+std::size_t heapInUse() {
+    const struct mallinfo2 figures = mallinfo2();
+    return figures.uordblks + figures.hblkhd;
+}
+
+/// Opaque black, with every fourth column white: a quarter white in every block of four by four texels.
+Bitmap everyFourthColumn(int side) {
+    Bitmap bitmap(side, side);
+    for (int i = 0; i < side * side; ++i) {
+        const std::uint8_t shade = i % side % 4 == 0 ? 255 : 0;
+        std::fill_n(bitmap.pixels.begin() + i * 4, 3, shade);
+        bitmap.pixels[i * 4 + 3] = 255;
+    }
+    return bitmap;
+}
+
+/// The software renderer keeps textures in the game's memory, with room for every level of mipmaps that a texture may
+/// have: a page takes only the room of its pixels until it is drawn small, and then shows its mipmaps, not its raster.
+TEST_F(RendererTest, APageTakesTheRoomOfItsPixelsUntilItIsDrawnMinified) {
+    constexpr int SIDE = 1024;
+    constexpr std::size_t PIXEL_BYTES = std::size_t{SIDE} * SIDE * 4;
+    const Bitmap columns = everyFourthColumn(SIDE);
+    // The first page drawn each way leaves the driver's own workings behind.
+    LoadedPage first(columns);
+    const auto firstImage = show(make<Image>(first.texture));
+    camera->capture();
+    firstImage->setScale(0.25);
+    camera->capture();
+    firstImage->dispose();
+    camera->capture();
+
+    LoadedPage page(columns);
+    const auto image = show(make<Image>(page.texture));
+    const std::size_t before = heapInUse();
+    camera->capture();
+    EXPECT_LT(heapInUse() - before, PIXEL_BYTES * 11 / 10);
+    EXPECT_EQ(worstMiss(camera->capture(), columns, 200, itself), 0);
+
+    image->setScale(0.25);
+    expectPicture({{10, 10, 0x404040}, {41, 77, 0x404040}, {63, 30, 0x404040}});
+    image->setScale(1);
+    EXPECT_EQ(worstMiss(camera->capture(), columns, 200, itself), 0);
+    EXPECT_EQ(page.loads, 1);
+}
+#endif
 
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {
     std::vector<Point> notched{{10, 10}, {50, 60}, {90, 10}, {90, 90}, {10, 90}};

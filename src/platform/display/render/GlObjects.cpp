@@ -76,7 +76,8 @@ GlTexture::GlTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
+    // No room for mipmaps until they are asked for.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }
 
 GlTexture::~GlTexture() {
@@ -93,6 +94,7 @@ void GlTexture::upload(const Bitmap& bitmap, bool blueFirst) {
     _isTarget = false;
     _blueFirst = false;
     _coverage = bitmap.format == PixelFormat::Alpha;
+    dropMipmaps();
     glTexImage2D(GL_TEXTURE_2D, 0, _coverage ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
                  layoutOf(bitmap, false), GL_UNSIGNED_BYTE, bitmap.pixels.data());
     if (_coverage) {
@@ -113,10 +115,10 @@ void GlTexture::upload(Bitmap&& bitmap, bool blueFirst) {
     _isTarget = false;
     _blueFirst = true;
     _coverage = false;
+    dropMipmaps();
     // A blue-first texture's internal format is its layout.
     glTexImage2D(GL_TEXTURE_2D, 0, BLUE_FIRST_LAYOUT, bitmap.width, bitmap.height, 0, BLUE_FIRST_LAYOUT,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    _hasMipmaps = false;
 }
 
 void GlTexture::uploadRows(const Bitmap& bitmap, int top, int bottom) {
@@ -144,8 +146,8 @@ void GlTexture::bindAsTarget(int width, int height, bool blueFirst) {
         _height = height;
         _isTarget = true;
         _coverage = false;
-        _hasMipmaps = false;
         bind(0);
+        dropMipmaps();
         const auto allocate = [&](bool wanted) {
             _blueFirst = wanted;
             const GLenum layout = wanted ? BLUE_FIRST_LAYOUT : GL_RGBA;
@@ -177,17 +179,28 @@ void GlTexture::swap(GlTexture& other) noexcept {
     std::swap(_height, other._height);
     std::swap(_isTarget, other._isTarget);
     std::swap(_hasMipmaps, other._hasMipmaps);
+    std::swap(_mipmapLevels, other._mipmapLevels);
     std::swap(_usesMipmaps, other._usesMipmaps);
     std::swap(_blueFirst, other._blueFirst);
     std::swap(_coverage, other._coverage);
+}
+
+void GlTexture::dropMipmaps() {
+    _hasMipmaps = false;
+    if (_mipmapLevels) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        _mipmapLevels = false;
+    }
 }
 
 void GlTexture::bind(int unit, bool mipmapped) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _id);
     if (mipmapped && !_hasMipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
         glGenerateMipmap(GL_TEXTURE_2D);
         _hasMipmaps = true;
+        _mipmapLevels = true;
     }
     if (mipmapped != _usesMipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

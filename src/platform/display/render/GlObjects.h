@@ -52,6 +52,10 @@ public:
     void bind(int unit, bool mipmapped = false);
 
 private:
+    /// Forgets the bound texture's mipmaps before it is given a new picture, and allows it none until they are made
+    /// again: a software renderer keeps room for every level that a texture may have, a third more than its picture.
+    void dropMipmaps();
+
     unsigned _id = 0;
     unsigned _framebuffer = 0;
     int _width = 0;
@@ -59,6 +63,8 @@ private:
     /// Its pixels were made by drawing into it, not uploaded.
     bool _isTarget = false;
     bool _hasMipmaps = false;
+    /// Whether it may have levels below the first.
+    bool _mipmapLevels = false;
     bool _usesMipmaps = false;
     bool _blueFirst = false;
     bool _coverage = false;
