@@ -1,6 +1,7 @@
 #include "platform/display/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/display/Bitmap.h"
@@ -11,6 +12,9 @@ namespace brannoc {
 namespace {
 
 constexpr int PAGE_SIZE = 2048;
+/// A page starts this many rows tall, enough for a battle's texts, and doubles as it fills up to `PAGE_SIZE`: the
+/// software renderer holds it in the game's memory as well as the page's own pixels.
+constexpr int FIRST_PAGE_ROWS = 256;
 /// The clear edge around a glyph, into which filtering fades.
 constexpr int MARGIN = 1;
 
@@ -41,7 +45,14 @@ double toPixels(int steps) {
     return static_cast<double>(steps) / GlyphAtlas::STEPS;
 }
 
+// Texts are drawn on the main thread, but an atlas belongs to a runtime, and tests may run one on each thread.
+std::atomic<std::uint32_t> growths = 0;
+
 }  // namespace
+
+std::uint32_t GlyphAtlas::pagesGrown() {
+    return growths.load(std::memory_order_relaxed);
+}
 
 const GlyphAtlas::Picture& GlyphAtlas::find(const Key& key) {
     if (const auto found = _pictures.find(key); found != _pictures.end()) {
@@ -68,11 +79,14 @@ GlyphAtlas::Picture GlyphAtlas::store(const GlyphBitmap& glyph) {
     if (!_page || _shelfY + height > PAGE_SIZE) {
         startPage();
     }
+    while (_shelfY + height > _pageRows) {
+        growPage();
+    }
 
     Bitmap patch(glyph.width, glyph.height, PixelFormat::Alpha);
     patch.pixels = glyph.pixels;
     _page.region().page->write(_shelfX + MARGIN, _shelfY + MARGIN, patch);
-    const Rect uv = Matrix::scaling(1.0 / PAGE_SIZE, 1.0 / PAGE_SIZE).apply(Rect(_shelfX, _shelfY, width, height));
+    const Rect uv = Matrix::scaling(1.0 / PAGE_SIZE, 1.0 / _pageRows).apply(Rect(_shelfX, _shelfY, width, height));
     _shelfX += width;
     _shelfHeight = std::max(_shelfHeight, height);
     return {_page, Rect(glyph.left - MARGIN, glyph.top - MARGIN, width, height), uv};
@@ -82,8 +96,26 @@ void GlyphAtlas::startPage() {
     // Forgetting the full page keeps new texts on one page, where they batch. It is freed with the last text that shows
     // it.
     _pictures.clear();
-    _page = Texture::fromBitmap(Bitmap(PAGE_SIZE, PAGE_SIZE, PixelFormat::Alpha));
+    _pageRows = FIRST_PAGE_ROWS;
+    _page = Texture::fromBitmap(Bitmap(PAGE_SIZE, _pageRows, PixelFormat::Alpha));
     _shelfX = _shelfY = _shelfHeight = 0;
+}
+
+void GlyphAtlas::growPage() {
+    const auto& old = std::get<Bitmap>(_page.region().page->source());
+    _pageRows *= 2;
+    Bitmap taller(PAGE_SIZE, _pageRows, PixelFormat::Alpha);
+    std::copy(old.pixels.begin(), old.pixels.end(), taller.pixels.begin());
+    const Texture page = Texture::fromBitmap(std::move(taller));
+    for (auto& [key, picture] : _pictures) {
+        if (picture.page) {
+            picture.page = page;
+            picture.uv.y /= 2;
+            picture.uv.height /= 2;
+        }
+    }
+    _page = page;
+    growths.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace brannoc

@@ -40,12 +40,19 @@ public:
     /// The answer holds until the next call. A copy of its page stays drawable for good.
     const Picture& find(const Key& key);
 
+    /// Counts the times that any atlas has moved its glyphs to a taller page. A text drawn from an older page finds its
+    /// glyphs again, so that the older page can go.
+    static std::uint32_t pagesGrown();
+
 private:
     Picture store(const GlyphBitmap& glyph);
     void startPage();
+    /// Copies the page onto one twice as tall, which its glyphs are found on from now on.
+    void growPage();
 
     std::map<Key, Picture> _pictures;
     Texture _page;
+    int _pageRows = 0;
     int _shelfX = 0;
     int _shelfY = 0;
     int _shelfHeight = 0;

@@ -34,8 +34,11 @@ void TextMesh::invalidate() {
 
 void TextMesh::paint(Painter& painter, const TextLayout& layout, Color color, std::span<const TextShadow> shadows) {
     const double scale = chooseRasterScale(std::clamp(painter.pixelScale(), MIN_RASTER_SCALE, MAX_RASTER_SCALE));
-    if (!_isCurrent || scale != _rasterScale) {
+    // Once the atlas has moved its glyphs to a taller page, a text finds them there again and lets the older page go.
+    const std::uint32_t atlasGrowths = GlyphAtlas::pagesGrown();
+    if (!_isCurrent || scale != _rasterScale || atlasGrowths != _atlasGrowths) {
         _isCurrent = true;
+        _atlasGrowths = atlasGrowths;
         _rasterScale = scale;
         _batches.clear();
         for (const TextShadow& shadow : shadows) {

@@ -2,6 +2,7 @@
 
 /// The quads of a laid-out text, rastered for the scale at which it is shown and kept until that changes.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,8 @@ private:
 
     std::vector<Batch> _batches;
     bool _isCurrent = false;
+    /// `GlyphAtlas::pagesGrown()` when the batches were made.
+    std::uint32_t _atlasGrowths = 0;
     double _rasterScale = 0;
     double _shownScale = 0;
     /// For how many frames `_shownScale` has held.

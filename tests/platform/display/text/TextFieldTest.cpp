@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "platform/core/Text.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TexturePage.h"
@@ -52,15 +56,59 @@ TEST_F(TextFieldTest, StaysNearlySharpWhileScalingAndExactlySoAtRest) {
     EXPECT_NEAR(sharpness(record(*field)), 1, 0.001);
 }
 
-TEST_F(TextFieldTest, ATextKeepsItsGlyphsWhenTheAtlasOverflows) {
+/// The atlas texels under each glyph's quad, row by row, and the pages that they are on.
+std::pair<std::vector<std::uint8_t>, std::vector<const TexturePage*>> glyphTexels(const DrawList& list) {
+    std::vector<std::uint8_t> texels;
+    std::vector<const TexturePage*> pages;
+    std::size_t first = 0;
+    for (const DrawCall& call : list.calls) {
+        const auto& page = std::get<Bitmap>(call.state.page->source());
+        pages.push_back(call.state.page.get());
+        for (std::size_t quad = first; quad < first + call.indexCount; quad += 6) {
+            float left = 1, top = 1, right = 0, bottom = 0;
+            for (std::size_t corner = quad; corner < quad + 6; ++corner) {
+                const DrawVertex& vertex = list.vertices[list.indices[corner]];
+                left = std::min(left, vertex.u), right = std::max(right, vertex.u);
+                top = std::min(top, vertex.v), bottom = std::max(bottom, vertex.v);
+            }
+            for (long y = std::lround(top * page.height); y < std::lround(bottom * page.height); ++y) {
+                for (long x = std::lround(left * page.width); x < std::lround(right * page.width); ++x) {
+                    texels.push_back(page.pixels[y * page.width + x]);
+                }
+            }
+        }
+        first += call.indexCount;
+    }
+    return {texels, pages};
+}
+
+/// Pages start short and grow as glyphs fill them: a text drawn again finds its glyphs on the taller page, with the
+/// same texels, and lets the shorter one go. A full page is forgotten, and a text drawn again then still shows its
+/// glyphs.
+TEST_F(TextFieldTest, ATextKeepsItsGlyphsAsTheAtlasGrowsAndOverflows) {
     const Ref<TextField> early = make<TextField>("Early", format);
-    record(*early);
+    const auto [texels, pages] = glyphTexels(record(*early));
+    ASSERT_FALSE(texels.empty());
+    const std::weak_ptr<TexturePage> firstPage = record(*early).calls.front().state.page;
+
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (format.size = 100; format.size < 110; ++format.size) {
+        record(*make<TextField>(alphabet, format));
+    }
+    tick();
+    const DrawList again = record(*early);
+    EXPECT_EQ(again.calls.size(), 1U);
+    EXPECT_NE(again.calls.front().state.page.get(), pages.front());
+    EXPECT_EQ(glyphTexels(again).first, texels);
+    EXPECT_EQ(again.calls.front().state.page, record(*make<TextField>(alphabet, format)).calls.back().state.page);
+    EXPECT_TRUE(firstPage.expired());
+
     for (format.size = 400; format.size < 410; ++format.size) {
         EXPECT_EQ(record(*make<TextField>("ABCDEFGHIJ", format)).indices.size(), 10U * 6);
     }
     const DrawList late = record(*make<TextField>("Early", TextFormat{.font = FONT_LATIN_TITLE, .size = 20}));
-    EXPECT_NE(record(*early).calls.front().state.page, late.calls.front().state.page);
     EXPECT_EQ(record(*early).extent(), late.extent());
+    EXPECT_EQ(glyphTexels(record(*early)).first, texels);
 }
 
 TEST_F(TextFieldTest, ASingleLineScalesDownAboutItsMiddleButMeasuresWhole) {
