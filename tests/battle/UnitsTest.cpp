@@ -121,15 +121,16 @@ TEST_F(Tanks, ADeathShowsAfterTheBarAndBlowsUpAfterTheShake) {
     EXPECT_EQ(spectator.count("blast at 1200"), 1);
 }
 
-TEST_F(Tanks, UnusableStartsAndPositionsAreRefused) {
+// A battle cannot start with a tank off the field; the server's word on a unit there later places and moves nothing.
+TEST_F(Tanks, UnusableStartsAreRefusedAndPositionsOffTheFieldIgnored) {
     start();
-    EXPECT_THAT([&] { world().sync().forceUpdateLocations({{2, 5000}}); }, refusesWith("outside the battlefield"));
-    EXPECT_THAT([&] { world().sync().reconcileTurrets({{7, {"mortar"}}}); }, refusesWith("outside the battlefield"));
-    EXPECT_THAT(
-        [&] {
-            world().sync().reconcileMines({{7, {.position = {-1e9, 0}}}});
-        },
-        refusesWith("outside the battlefield"));
+    const double x = tank(2).x();
+    world().sync().forceUpdateLocations({{2, 5000}});
+    world().sync().reconcileTurrets({{7, {"mortar"}}});
+    world().sync().reconcileMines({{7, {.position = {-1e9, 0}}}});
+    EXPECT_EQ(tank(2).x(), x);
+    EXPECT_EQ(world().units().getTurretByID(7), nullptr);
+    EXPECT_TRUE(world().mines().getSnapshotMines().empty());
     world().commands().setTankLocationGradually(2, UNSET);
     world().setBattleState(BattleState::Moving);
     tick();

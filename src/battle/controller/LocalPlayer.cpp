@@ -57,6 +57,10 @@ void LocalPlayer::changeMyWeapon(const std::string& weaponID) {
     _battle.tracer().requestShowTracer();
 }
 
+bool LocalPlayer::knowsWeapon(const std::string& weaponID) const {
+    return _battle.context().config().weapons().find(weaponID, WeaponList::Weapons) != nullptr;
+}
+
 bool LocalPlayer::isHeldInPlace() const {
     return tank().model().isFrozen ||
            (_battle.context().turn().state == BattleState::Aiming && myAimingMoveAmount() <= 0);

@@ -26,6 +26,8 @@ public:
 
     /// Keeps the weapon's level, which the next snapshot corrects. Throws for an unknown id.
     void changeMyWeapon(const std::string& weaponID);
+    /// Whether `changeMyWeapon` knows the id.
+    bool knowsWeapon(const std::string& weaponID) const;
 
     /// Drives left (-1) or right (1) until told to stop (0). Refused while frozen, and while aiming without a driver.
     void moveMyTank(int direction);

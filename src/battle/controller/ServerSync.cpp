@@ -142,6 +142,9 @@ void ServerSync::upsertTurretFromSnapshot(int battleID, const TurretRecord& reco
         units.killTurret(*std::exchange(turret, nullptr));
 
     if (!turret) {
+        // Nowhere to put it.
+        if (!std::isfinite(record.position.x))
+            return;
         turret = units.addTurret(record, battleID);
         if (!turret)
             return;

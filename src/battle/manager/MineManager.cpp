@@ -109,15 +109,16 @@ void MineManager::upsert(const MineModel& record, const ByID<MineModel>& records
     MineController* known = find(record.battleID);
     if (!known)
         known = findMatchingMine(record, records);
+    // The server's word on a mine off the field is no use: such a mine is not laid, nor is a mine moved there.
+    if (!known && !isOnField(record.position.x))
+        return;
     if (!known)
         known = find(addMine(record).battleID);
 
     MineModel& mine = known->model;
     mine.battleID = claimID(_nextID, record.battleID);
-    if (isCorrection(record.position.x, mine.position.x)) {
-        requireOnField(record.position.x);
+    if (isCorrection(record.position.x, mine.position.x) && isOnField(record.position.x))
         mine.position.x = record.position.x;
-    }
     if (isCorrection(record.position.y, mine.position.y))
         mine.position.y = record.position.y;
     if (record.properties)

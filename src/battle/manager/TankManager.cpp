@@ -209,9 +209,8 @@ void TankManager::fixAllToSurface() {
 
 bool TankManager::forceSetLocation(int playerID, double x) {
     TankController* tank = getTankByID(playerID);
-    if (!tank || !std::isfinite(x) || tank->isInKnockback())
+    if (!tank || !isOnField(x) || tank->isInKnockback())
         return false;
-    requireOnField(x);
     tank->setPosition({x, tank->position().y});
     tank->stop();
     fixUnitToSurface(*tank);

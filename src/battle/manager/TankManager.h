@@ -75,7 +75,7 @@ public:
     void fixUnitToSurface(TurretController& turret);
     /// Everything but tanks in knockback.
     void fixAllToSurface();
-    /// False for an unknown tank, one in knockback, or an x that is not finite. Throws for an x off the field.
+    /// False for an unknown tank, one in knockback, or an x off the field.
     bool forceSetLocation(int playerID, double x);
     void setTurretLocationOnSurface(TurretController& turret, double x);
 

@@ -29,8 +29,12 @@ double clampToBattlefieldLimits(double x) {
     return std::clamp(x, LEFT_LIMIT_X, RIGHT_LIMIT_X);
 }
 
+bool isOnField(double x) {
+    return x >= 0 && x <= MAX_WIDTH;
+}
+
 void requireOnField(double x) {
-    if (!(x >= 0 && x <= MAX_WIDTH))
+    if (!isOnField(x))
         throw BattleError(concat("Position outside the battlefield: ", x));
 }
 

@@ -56,6 +56,8 @@ double bearing(FieldPoint vector);
 FieldPoint heading(double angle);
 
 double clampToBattlefieldLimits(double x);
+/// Whether there is ground under x.
+bool isOnField(double x);
 /// Throws unless there is ground under x.
 void requireOnField(double x);
 /// Whether a value from the server is usable and far enough from ours to replace it.

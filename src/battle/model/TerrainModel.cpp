@@ -16,6 +16,10 @@ constexpr double CONTACT_EPSILON = 1e-9;
 constexpr double WALL_HEIGHT = 130;
 constexpr double SHORT_WALL_HEIGHT = 80;
 
+bool isUpdateOfSize(std::size_t coordinates) {
+    return coordinates % 2 == 0 && coordinates >= NUM_COORDINATES;
+}
+
 /// A whole number as an index, without the wrap-around that could bring a wild one back into range.
 int toIndex(double whole) {
     constexpr double FAR_OFF = 1e6;
@@ -73,10 +77,14 @@ TerrainModel::TerrainModel(std::string_view dataStr) {
 
 void TerrainModel::updateFromString(std::string_view dataStr) {
     std::vector<int> coordinates = MyPolygon::parseCoordinates(dataStr);
-    if (coordinates.size() % 2 != 0 || coordinates.size() < NUM_COORDINATES) {
+    if (!isUpdateOfSize(coordinates.size())) {
         throw BattleError(concat("Invalid terrain data: ", dataStr));
     }
     load(std::move(coordinates), dataStr);
+}
+
+bool TerrainModel::isUpdate(std::string_view dataStr) {
+    return isUpdateOfSize(MyPolygon::parseCoordinates(dataStr).size());
 }
 
 void TerrainModel::load(std::vector<int> coordinates, std::string_view dataStr) {

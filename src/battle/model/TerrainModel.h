@@ -47,6 +47,8 @@ public:
     explicit TerrainModel(std::string_view dataStr);
     /// Replaces the ring. Throws, and changes nothing, for an odd or a short list.
     void updateFromString(std::string_view dataStr);
+    /// Whether `updateFromString` takes the text.
+    static bool isUpdate(std::string_view dataStr);
     /// The text last loaded, to the letter, until the ground changes.
     const std::string& toDataString() const;
 

@@ -60,10 +60,10 @@ Value describeContext() {
 }  // namespace
 
 ErrorReporter::ErrorReporter() {
-    listen(loop(), UNCAUGHT_ERROR, &ErrorReporter::uncaughtErrorHandler);
+    listen(loop(), UNCAUGHT_ERROR, &ErrorReporter::report);
 }
 
-void ErrorReporter::uncaughtErrorHandler(const UncaughtError& error) {
+void ErrorReporter::report(const UncaughtError& error) {
     MyLogger::print("UNCAUGHT :::", error.type, error.message);
     const auto record = ClientErrorDiagnostics::capture(error, "Main.uncaughtErrorHandler");
     TelemetryManager::instance().emit(

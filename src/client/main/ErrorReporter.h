@@ -11,9 +11,10 @@ class ErrorReporter final : private Owner {
 public:
     ErrorReporter();
 
-private:
-    void uncaughtErrorHandler(const UncaughtError& error);
+    /// Counts an error that was caught where it did no harm as if it had not been.
+    void report(const UncaughtError& error);
 
+private:
     /// The fingerprints of the last reports.
     std::deque<std::string> _sent;
 };

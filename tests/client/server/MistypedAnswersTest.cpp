@@ -1,6 +1,7 @@
 #include "client/server/HubFixture.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"
 #include "support/ProtocolNames.h"
@@ -13,7 +14,7 @@ namespace {
 
 using MistypedAnswers = HubFixture;
 
-// A route may throw, which ends that one answer. What this looks for is a crash, a hang or a sanitizer's report.
+// Every field of every answer at once in one wrong form: no route throws, and the hub goes on.
 TEST_F(MistypedAnswers, EndNothingButThemselves) {
     const StringArray keys = protocolNames("Keys.h");
     ASSERT_NE(std::ranges::count(keys, KEY_GEM), 0);
@@ -35,7 +36,7 @@ TEST_F(MistypedAnswers, EndNothingButThemselves) {
         params.put(KEY_SUCCESS, true);
         for (const std::string& response : hub.router().responses())
             respond(response, params);
-        takeUncaughtErrors();
+        EXPECT_EQ(takeUncaughtErrors(), std::vector<std::string>()) << toJson(value.toValue());
     }
 
     trace(UPDATE_USER_EMOTES);

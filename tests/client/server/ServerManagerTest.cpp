@@ -1,4 +1,5 @@
 #include "client/manager/TelemetryManager.h"
+#include "client/manager/UserData.h"
 #include "client/server/HubFixture.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/LivenessWatch.h"
@@ -180,10 +181,15 @@ TEST_F(HubTest, AnIncompleteAnswerIsReportedOnceAndFailsEachTimedRequest) {
     EXPECT_EQ(telemetryEvents("request_failure").at(1)["reason_code"].asText(), "invalid_payload");
 }
 
-TEST_F(HubTest, ARouteThatThrowsEndsOnlyItsOwnResponse) {
+TEST_F(HubTest, ARefusedResponseEndsOnlyItself) {
     trace(UPDATE_USER_CARTRIDGES, UPDATE_USER_EMOTES);
+    respond(CMD_UPDATE_USER_CARTRIDGES,
+            {{KEY_SUCCESS, true}, {KEY_USER_CARTRIDGES, concat(R"([{")", KEY_CARTRIDGE_ID, R"(": "shell"}])")}});
+    ASSERT_EQ(UserData::instance().cartridges().size(), 1u);
+    heard.clear();
     respond(CMD_UPDATE_USER_CARTRIDGES, {{KEY_SUCCESS, true}, {KEY_USER_CARTRIDGES, "[{"}});
-    EXPECT_EQ(takeUncaughtErrors().size(), 1u);
+    EXPECT_EQ(UserData::instance().cartridges().size(), 1u);
+    EXPECT_EQ(takeUncaughtErrors(), std::vector<std::string>());
 
     TypedObject crowded;
     for (int i = 0; i < 40; ++i)

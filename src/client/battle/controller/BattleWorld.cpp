@@ -26,7 +26,6 @@ namespace brannoc {
 namespace {
 
 constexpr double TANK_ZOOM = 1.5;
-constexpr int SOUNDS_PER_EMOTE = 4;
 
 }  // namespace
 
@@ -72,7 +71,7 @@ void BattleWorld::showEmote(int playerID, const std::string& emoteID) {
     const battle::TankController* const tank = _controller.units().getTankByID(playerID);
     if (!tank || LocalStore::readValue(StoreKey::MuteEmotes).asBool())
         return;
-    playSound(concat("sfx_", emoteID, MathUtil::randomInt(1, SOUNDS_PER_EMOTE)));
+    Emote::playSound(emoteID, MathUtil::randomInt(1, Emote::SOUNDS));
 
     const int direction = std::cos(tank->aimAngle()) > 0 ? 1 : -1;
     const Ref<Emote> emote = make<Emote>(emoteID);

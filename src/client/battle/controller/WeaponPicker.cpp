@@ -83,14 +83,15 @@ void WeaponPicker::request(const std::string& weaponID) {
 }
 
 void WeaponPicker::onAnswer(const WeaponSelection& answer) {
-    if (!answer.success) {
+    const std::string weaponID = answer.cartridgeID.value_or(battle::NO_WEAPON_ID);
+    // A weapon that this battle does not know cannot arm the tank, so such a confirmation counts as a refusal.
+    if (!answer.success || !_session.me().knowsWeapon(weaponID)) {
         report(ClientIssue::ControlRejected, answer.reason.value_or("weapon_select"));
         revert();
         if (answer.reason)
             Toast::show(TextManager::getString(*answer.reason), REFUSAL_TOAST_SECONDS);
         return;
     }
-    const std::string weaponID = answer.cartridgeID.value_or(battle::NO_WEAPON_ID);
     if (isPending() && weaponID != _requestedID)
         report(ClientIssue::WeaponMismatch, "selection_confirmation");
     _session.syncHealth().noteHealthyCommunication();

@@ -2,15 +2,14 @@
 
 // The server's word on the lobby's chests, the boosts and the wild cards.
 
+#include "client/server/hub/InvalidAnswer.h"
 #include "client/server/model/ChestRecord.h"
-
-#include <stdexcept>
 
 namespace brannoc {
 
 /// A snapshot or a wild-card state that contradicts itself.
-struct InvalidInventory : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct InvalidInventory : InvalidAnswer {
+    using InvalidAnswer::InvalidAnswer;
 };
 
 struct InventoryItem {

@@ -84,10 +84,14 @@ void WildCartridgeManager::retry() {
 }
 
 bool WildCartridgeManager::receiveState(const TypedObject& answer) {
+    // Read first, so that a card list that fails to read leaves the wild cards as they were too.
+    std::optional<std::vector<OwnedCard>> cards;
+    if (const auto list = answer.optString(KEY_USER_CARTRIDGES))
+        cards = parseOwnedCards(*list);
     if (!apply(answer.toValue()))
         return false;
-    if (const auto cards = answer.optString(KEY_USER_CARTRIDGES))
-        UserData::instance().setCartridges(parseOwnedCards(*cards));
+    if (cards)
+        UserData::instance().setCartridges(std::move(*cards));
     dispatch(CHANGE);
     return true;
 }

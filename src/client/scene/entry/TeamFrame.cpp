@@ -17,7 +17,6 @@ namespace {
 constexpr double FIRST_CARD_X = 300;
 constexpr double CARD_SPACING = 540;
 
-constexpr int SOUNDS_PER_EMOTE = 4;
 constexpr double EMOTE_START_Y = -250;
 constexpr double EMOTE_RISE = 80;
 constexpr Point EMOTE_START_SCALE{0.75, 1.1};
@@ -74,7 +73,7 @@ bool TeamFrame::showBattleEmote(int playerID, const std::string& emoteID) {
     if (LocalStore::readValue(StoreKey::MuteEmotes).asBool())
         return true;
 
-    playSound(concat("sfx_", emoteID, Runtime::current().random().integer(1, SOUNDS_PER_EMOTE)));
+    Emote::playSound(emoteID, Runtime::current().random().integer(1, Emote::SOUNDS));
     const auto emote = addChild(make<Emote>(emoteID));
     emote->setTouchable(false);
     emote->alignPivot();

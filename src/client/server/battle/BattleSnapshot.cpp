@@ -1,5 +1,6 @@
 #include "client/server/battle/BattleSnapshot.h"
 
+#include "battle/model/TerrainModel.h"
 #include "battle/util/BattleReaders.h"
 #include "battle/util/ReadByID.h"
 #include "protocol/Keys.h"
@@ -35,6 +36,8 @@ BattleSnapshot BattleSnapshot::read(Value source) {
     if (source.has(KEY_BATTLE_LEVEL_MIN) && source.has(KEY_BATTLE_LEVEL_MAX))
         snapshot.levelRange = {source[KEY_BATTLE_LEVEL_MIN].asInt(), source[KEY_BATTLE_LEVEL_MAX].asInt()};
     snapshot.terrainData = source[KEY_BATTLE_TERRAIN_DATA].optionalText();
+    if (snapshot.terrainData && !battle::TerrainModel::isUpdate(*snapshot.terrainData))
+        snapshot.terrainData.reset();
     snapshot.angles = readMap(source[KEY_PLAYER_AIM_ANGLES], battle::readNumbersByID);
     snapshot.powers = readMap(source[KEY_PLAYER_AIM_POWERS], battle::readNumbersByID);
     snapshot.locations = readMap(source[KEY_PLAYER_LOCATIONS], battle::readNumbersByID);

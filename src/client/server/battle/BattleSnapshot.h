@@ -25,6 +25,7 @@ struct BattleSnapshot {
     static BattleSnapshot read(Value source);
 
     std::optional<BattleLevelRange> levelRange;
+    /// Absent too when it is no ground that the terrain can take.
     std::optional<std::string> terrainData;
     std::optional<battle::ByID<double>> angles;
     std::optional<battle::ByID<double>> powers;

@@ -81,7 +81,7 @@ void BattleStateTraffic::publishPieces(std::string_view response, const TypedObj
         publish(UPDATE_RANDOM_NUMBER_ARRAY, *actions.randoms);
     if (message.has(KEY_BATTLE_STATE_TIME))
         publish(UPDATE_BATTLE_STATE_DURATION, message[KEY_BATTLE_STATE_TIME].asInt());
-    if (world.terrainData)
+    if (sent(KEY_BATTLE_TERRAIN_DATA, world.terrainData.has_value()))
         publish(UPDATE_TERRAIN, *world.terrainData);
     if (isChange && sent(KEY_PLAYER_AIM_ANGLES, world.angles.has_value()))
         publish(UPDATE_BATTLE_AIM_ANGLES, {*world.angles, state});

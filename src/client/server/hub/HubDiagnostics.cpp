@@ -1,6 +1,7 @@
 #include "client/server/hub/HubDiagnostics.h"
 
 #include "client/manager/TelemetryManager.h"
+#include "client/server/hub/InvalidAnswer.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
@@ -105,7 +106,7 @@ void HubDiagnostics::failBattleData(std::string_view response, std::string_view 
         "error",
         Value::object(
             {{"error", "battle_data_invalid"}, {"cmd", response}, {"detail", detail}, {"keys", keysOf(params)}}));
-    throw std::runtime_error(concat("Battle data invalid (", response, "): ", detail));
+    throw InvalidAnswer(concat("Battle data invalid (", response, "): ", detail));
 }
 
 }  // namespace brannoc

@@ -49,7 +49,7 @@ public:
     /// Reports that a scene's handler could not use an event, or waited for one in vain. `extra` adds members.
     void logServerEventIssue(std::string_view scene, std::string_view handler, std::string_view detail,
                              const Value& extra = {}) const;
-    /// Reports unusable battle data, and ends the handling of its response by throwing.
+    /// Reports unusable battle data, and ends the handling of its response by throwing InvalidAnswer.
     [[noreturn]] void failBattleData(std::string_view response, std::string_view detail,
                                      const TypedObject* params = nullptr) const;
 

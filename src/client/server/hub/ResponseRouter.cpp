@@ -1,7 +1,10 @@
 #include "client/server/hub/ResponseRouter.h"
 
+#include "client/main/ErrorReporter.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/server/hub/InvalidAnswer.h"
+#include "platform/core/CurrentException.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/ClientNotices.h"
@@ -44,7 +47,12 @@ void ResponseRouter::onExtensionMessage(const notice::Response& response) {
     if (!admit(hook::RESPONSE_ARRIVING, name, *params))
         return;
     if (const auto found = _routes.find(name); found != _routes.end()) {
-        found->second(*params);
+        try {
+            found->second(*params);
+        } catch (const InvalidAnswer&) {
+            printLine("Answer refused:", name);
+            return service<ErrorReporter>().report(describeCurrentException());
+        }
     } else {
         printLine("Undefined command:", name);
     }

@@ -26,7 +26,8 @@ protected:
 
     ServerManager& hub() const { return _hub; }
 
-    /// Takes every response of this name. What a route throws ends that response alone, as an uncaught error.
+    /// Takes every response of this name. A route refuses a response that it cannot use by throwing InvalidAnswer,
+    /// which ends that response alone; anything else that it throws is a fault.
     void route(std::string_view response, Route handler);
     template <class Self>
     void route(std::string_view response, void (Self::*handler)(const TypedObject&)) {

@@ -1,6 +1,7 @@
 #include "client/server/model/Collection.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/server/hub/InvalidAnswer.h"
 #include "platform/core/Json.h"
 #include "protocol/Keys.h"
 
@@ -33,7 +34,9 @@ CollectionEntry ownedEntryOf(const battle::CardDefinition& card, const OwnedCard
 }  // namespace
 
 std::vector<OwnedCard> parseOwnedCards(std::string_view json) {
-    const Value records = parseJson(json);
+    const Value records = tryParseJson(json);
+    if (!records.isArray())
+        throw InvalidAnswer("Invalid card list");
     std::vector<OwnedCard> cards;
     for (const Value& record : records.items()) {
         cards.push_back({record[KEY_CARTRIDGE_ID].asText(), record[KEY_LEVEL].asInt(), record[KEY_CARDS].asInt(),

@@ -26,7 +26,7 @@ struct OwnedCard {
     std::string selectedSkin = DEFAULT_SKIN;
 };
 
-/// From the JSON text of an answer's card list. Throws JsonError when that is damaged.
+/// From the JSON text of an answer's card list. Throws InvalidAnswer when that is no list.
 std::vector<OwnedCard> parseOwnedCards(std::string_view json);
 
 /// A configured card, with what the player has of it.

@@ -1,5 +1,6 @@
 #include "client/server/model/LoginResult.h"
 
+#include "battle/config/ConfigCheck.h"
 #include "battle/config/GameConfig.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
@@ -25,8 +26,10 @@ LoginConfigs readConfigs(const TypedObject& answer) {
                                       .tankConfig = answer[KEY_TANK_SCHEMES_DATA].toValue(),
                                       .upgradesConfig = answer[KEY_UPGRADES_CONFIG_DATA].toValue(),
                                       .progressConfig = answer[KEY_PROGRESS_CONFIG_DATA].toValue()};
-    return {std::make_shared<battle::GameConfig>(std::move(documents)), answer[KEY_BOT_CONFIG_DATA].toValue(),
-            answer.getDouble(KEY_GEM_PER_SECOND)};
+    auto config = std::make_shared<battle::GameConfig>(std::move(documents));
+    // Game data that contradicts itself would fail far from here, on the first screen that trusts it.
+    battle::checkGameConfig(*config);
+    return {std::move(config), answer[KEY_BOT_CONFIG_DATA].toValue(), answer.getDouble(KEY_GEM_PER_SECOND)};
 }
 
 AppVersions readAppVersions(const Value& versions) {

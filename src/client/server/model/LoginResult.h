@@ -65,7 +65,8 @@ struct LoginResult {
     std::vector<std::string> missing;
 };
 
-/// Reads the answer to a login that the server accepted. It fails if the answer is absent, or lacks game data.
+/// Reads the answer to a login that the server accepted. It fails if the answer is absent, or lacks game data, and
+/// throws for game data that contradicts itself.
 LoginResult readLoginAnswer(const TypedObject* answer);
 
 }  // namespace brannoc

@@ -13,6 +13,11 @@ public:
 
     const std::string& id() const { return _id; }
 
+    /// Each emote has this many sounds, numbered from 1.
+    static constexpr int SOUNDS = 4;
+    /// Plays one of the emote's sounds. An emote that this build has no picture of has none.
+    static void playSound(const std::string& id, int sound);
+
 private:
     std::string _id;
 };

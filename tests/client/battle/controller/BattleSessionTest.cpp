@@ -141,6 +141,20 @@ TEST_F(BattleSessionTest, AWeaponOnWhichTheTwoEndsDisagreeIsReported) {
     EXPECT_EQ(session.weapons().confirmedID(), "shell");
 }
 
+// A confirmed card or an emote that this battle has no data, picture or sound of changes nothing.
+TEST_F(BattleSessionTest, AnUnknownCardOrEmoteFromTheServerChangesNothing) {
+    BattleSession& session = enterDuel();
+    play("server drop cmd_battle_weapon_selected\ntap dart\nwait 1s");
+    ASSERT_TRUE(session.weapons().isPending());
+    const std::string armed = session.weapons().confirmedID();
+    ServerManager::instance().dispatch(BATTLE_WEAPON_SELECTED, {.success = true, .cartridgeID = "no_such_card"});
+    EXPECT_FALSE(session.weapons().isPending());
+    EXPECT_EQ(session.weapons().confirmedID(), armed);
+
+    ServerManager::instance().dispatch(RECEIVE_BATTLE_EMOTE, {session.myID(), "no_such_emote"});
+    play("wait 2s");
+}
+
 // The player's time ends two seconds before the server's, and is never shorter than two seconds, however long or short
 // the server says that the state is.
 TEST_F(BattleSessionTest, AStatesDurationOfAnyLengthGivesThePlayerSensibleTime) {

@@ -1,5 +1,6 @@
 #include "client/server/battle/BattleTraffic.h"
 
+#include "battle/model/TerrainModel.h"
 #include "client/server/HubFixture.h"
 #include "client/server/battle/BattleDiagnosticsTraffic.h"
 #include "client/server/battle/BattleEntryTraffic.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
 #include "platform/net/ClientNotices.h"
 #include "protocol/Literature.h"
@@ -96,10 +98,15 @@ TEST_F(BattleTrafficTest, AwaitedDataResumesTheBattleWhateverItsName) {
 TEST_F(BattleTrafficTest, BrokenDataIsReportedAndGoesNowhere) {
     trace(RECEIVE_BATTLE_DATA);
     const TypedObject broken = openingData().merge(message(R"({"key_teams_data": [[{}], [{}, {}, 4]]})"));
-    EXPECT_ANY_THROW(hub.router().onExtensionMessage({CMD_START_BATTLE, broken}));
+    respond(CMD_START_BATTLE, broken);
     EXPECT_TRUE(heard.empty());
-    EXPECT_EQ(takeRequests(REQ_RECORD_EVENT).at(0).getJson(KEY_EVENT_VALUE)["detail"].asText(),
-              "team player not object at team 1, index 2");
+    // The router refuses the answer, and reports it as an error that nothing caught would be, but for the loop.
+    EXPECT_EQ(takeUncaughtErrors(), std::vector<std::string>());
+    const std::vector<TypedObject> records = takeRequests(REQ_RECORD_EVENT);
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].getJson(KEY_EVENT_VALUE)["detail"].asText(), "team player not object at team 1, index 2");
+    EXPECT_EQ(records[1].getJson(KEY_EVENT_VALUE)["message"].asText(),
+              "Battle data invalid (cmd_start_battle): team player not object at team 1, index 2");
 }
 
 TEST_F(BattleTrafficTest, AWholeChangeOfStateIsOneEvent) {
@@ -126,7 +133,9 @@ TEST_F(BattleTrafficTest, PiecesGoOutInOrderAndABadOneIsSkipped) {
     trace(UPDATE_RANDOM_NUMBER_ARRAY, UPDATE_TERRAIN, UPDATE_BATTLE_HEALTHS, UPDATE_BATTLE_FUELS, UPDATE_BATTLE_WINNER,
           UPDATE_BATTLE_STATE);
     TypedObject pieces = message(R"({"key_battle_state_name": "val_battle_state_scoring", "key_current_fuels": {},
-        "key_player_healths": 3, "key_terrain_data": "0,1", "key_battle_rnd": [0.5]})");
+        "key_player_healths": 3, "key_battle_rnd": [0.5]})");
+    const StringArray heights(static_cast<std::size_t>(battle::TerrainModel::NUM_VERTICES) * 2, "300");
+    pieces.put(KEY_BATTLE_TERRAIN_DATA, brannoc::join(heights, ","));
     const auto eventsOf = [&](std::string_view response) {
         heard.clear();
         respond(response, pieces);
@@ -140,6 +149,10 @@ TEST_F(BattleTrafficTest, PiecesGoOutInOrderAndABadOneIsSkipped) {
     EXPECT_EQ(eventsOf(CMD_BATTLE_CHANGE_STATE).back(), "UPDATE_BATTLE_FUELS") << "a winner needs the chests";
     pieces.put(KEY_BATTLE_CHEST_RESULT, TypedArray());
     EXPECT_EQ(eventsOf(CMD_BATTLE_CHANGE_STATE).at(3), "UPDATE_BATTLE_WINNER");
+
+    // So is ground that the terrain cannot take.
+    pieces.put(KEY_BATTLE_TERRAIN_DATA, "0,1");
+    EXPECT_EQ(eventsOf(CMD_BATTLE_STATE_REFRESH), StringArray{"UPDATE_BATTLE_FUELS"});
 }
 
 TEST_F(BattleTrafficTest, EchoesWithNothingToApplyAreDropped) {

@@ -9,6 +9,7 @@
 #include "client/main/Canvas.h"
 #include "client/manager/UserData.h"
 #include "client/ui/general/WidgetEvents.h"
+#include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
@@ -125,9 +126,8 @@ void ResultRewards::addChest(const std::vector<WonChest>& chests) {
     if (mine == chests.rend() || mine->chestID <= 0)
         return;
 
-    _chest = addChild(make<AnimatedSkeleton>("kesh", concat("chest", mine->chestID), assetsKesh()));
+    _chest = addChild(makeChestArt(mine->chestID));
     _chest->setAnimation("idle", Playback::Loop);
-    _chest->setTouchable(false);
     _chest->setPosition(CHEST_POSITION);
     _chest->setScale(CHEST_START_SCALE.x, CHEST_START_SCALE.y);
     _chest->setAlpha(0);

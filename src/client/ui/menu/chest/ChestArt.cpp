@@ -6,8 +6,16 @@
 
 namespace brannoc {
 
+namespace {
+
+constexpr int FALLBACK_CHEST_ID = 1;
+
+}  // namespace
+
 Ref<AnimatedSkeleton> makeChestArt(int chestId) {
-    const auto chest = make<AnimatedSkeleton>("kesh", concat("chest", chestId), assetsKesh());
+    const bool hasArt = assetsKesh().object(concat("chest", chestId)).hasValue();
+    const auto chest =
+        make<AnimatedSkeleton>("kesh", concat("chest", hasArt ? chestId : FALLBACK_CHEST_ID), assetsKesh());
     chest->setTouchable(false);
     return chest;
 }

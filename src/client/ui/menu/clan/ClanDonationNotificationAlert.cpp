@@ -44,9 +44,11 @@ ClanDonationNotificationAlert::ClanDonationNotificationAlert(const DonationNotif
     setLayout(VerticalLayout{.gap = CONTROL_GAP, .hAlign = HAlign::Center});
 
     const DonationRequest& request = notification.request;
+    // A card that this build does not know goes without a name.
+    const std::string cardName = "cartridge_" + request.cartridgeId;
     addChild(make<ClanDonationProgressCard>(
         request, width - 2 * MARGIN,
-        DonationHeadings{getString("cartridge_" + request.cartridgeId),
+        DonationHeadings{TextManager::hasString(cardName) ? getString(cardName) : "",
                          getString(request.completed ? "clan_donation_notification_completed"
                                                      : "clan_donation_notification_received")}));
     const auto donors = addChild(make<ScrollContainer>(VerticalLayout{}));

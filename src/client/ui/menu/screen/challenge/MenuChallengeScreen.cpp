@@ -220,8 +220,7 @@ void MenuChallengeScreen::presentChest() {
     _details.disposeAndReset();
     const Value claim = challenge().consumePresentation();
     const int chestId = claim["chestId"].asInt();
-    const Ref<AnimatedSkeleton> chest =
-        makeChestArt(assetsKesh().object(concat("chest", chestId)).hasValue() ? chestId : 1);
+    const Ref<AnimatedSkeleton> chest = makeChestArt(chestId);
     chest->setPosition(DESIGN_CENTER);
 
     const auto opening = lobby()->addChild(make<ChestOpenScreen>());

@@ -280,8 +280,7 @@ void MenuBattlePassScreen::flyCurrencies(const PassReceipt& receipt) {
 void MenuBattlePassScreen::openChest(const PassReceipt& receipt) {
     const auto opening = addChild(make<ChestOpenScreen>());
     _presentation = opening;
-    const bool hasArt = assetsKesh().object(concat("chest", receipt.chestId)).hasValue();
-    const Ref<AnimatedSkeleton> chest = makeChestArt(hasArt ? receipt.chestId : 1);
+    const Ref<AnimatedSkeleton> chest = makeChestArt(receipt.chestId);
     BattlePassView::applyChestGrade(*chest, receipt.rewardTier);
     chest->setPosition(DESIGN_CENTER);
     opening->addChest(chest, receipt.granted, {}, receipt.chestId);
