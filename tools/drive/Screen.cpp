@@ -2,11 +2,17 @@
 
 #include "client/lang/TextManager.h"
 #include "client/main/Canvas.h"
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "drive/Journey.h"
 #include "drive/Script.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Control.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/core/TypeName.h"
 #include "platform/display/Image.h"
+#include "platform/display/ImageButton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/text/TextField.h"
 
@@ -176,6 +182,28 @@ void describeInto(std::string& out, const DisplayObject& object, int depth) {
     forEachShownNode(object, [&](const DisplayObject& node) { describeInto(out, node, depth + worthALine); });
 }
 
+bool isEnabled(const DisplayObject& object) {
+    if (const auto* control = dynamic_cast<const Control*>(&object)) {
+        return control->isEnabled();
+    }
+    const auto* button = dynamic_cast<const ImageButton*>(&object);
+    return !button || button->isEnabled();
+}
+
+void collectButtons(DisplayObject& object, std::vector<DisplayObject*>& buttons) {
+    if (!object.isVisible()) {
+        return;
+    }
+    if (dynamic_cast<Button*>(&object) || dynamic_cast<ImageButton*>(&object)) {
+        buttons.push_back(&object);
+    }
+    if (const auto* sprite = dynamic_cast<Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) {
+            collectButtons(*child, buttons);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<DisplayObject*> findAll(const std::string& target) {
@@ -258,6 +286,43 @@ std::string describeTree(const DisplayObject& root) {
     std::string out;
     describeInto(out, root, 0);
     return out;
+}
+
+std::vector<DisplayObject*> shownButtons() {
+    std::vector<DisplayObject*> buttons;
+    collectButtons(stage(), buttons);
+    return buttons;
+}
+
+bool hasButtonToTouch() {
+    return std::ranges::any_of(shownButtons(), [](DisplayObject* button) {
+        return isEnabled(*button) && reachablePoint(*button).has_value();
+    });
+}
+
+std::string findWayOut(Journey& journey, double patienceMs) {
+    constexpr double BACK_KEY_WAIT_MS = 5'000;
+    // A screen that waits for a tap anywhere, such as a chest that opens, has no button until it is tapped.
+    constexpr int TAPS = 20;
+    constexpr double BETWEEN_TAPS_MS = 500;
+    Game& game = journey.game();
+    const auto wayOut = [&] { return !game.isRunning() || hasButtonToTouch(); };
+    if (game.waitFor(patienceMs, wayOut)) {
+        return "";
+    }
+    loop().runProtected([] { stage().keyboard().press({Key::Back}); });
+    if (game.waitFor(BACK_KEY_WAIT_MS, wayOut)) {
+        return "";
+    }
+    for (int tap = 0; tap < TAPS; ++tap) {
+        journey.tap(stage().localBounds().center());
+        if (game.waitFor(BETWEEN_TAPS_MS, wayOut)) {
+            return "";
+        }
+    }
+    Root* const root = Root::instance();
+    return concat("no way out of ", root ? root->scenes().currentSceneName() : "a game without scenes", ":\n",
+                  describeTree(stage()));
 }
 
 }  // namespace brannoc::drive

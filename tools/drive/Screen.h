@@ -10,6 +10,8 @@
 
 namespace brannoc::drive {
 
+class Journey;
+
 /// The shown objects that a target names, in drawing order.
 std::vector<DisplayObject*> findAll(const std::string& target);
 
@@ -22,6 +24,14 @@ std::string explainUnreachable(const std::string& target);
 
 /// Turns the wheel once over the list that clips a target out of sight. False when nothing clips it.
 bool scrollTowards(const std::string& target);
+
+/// The buttons on screen, touchable or not, in drawing order.
+std::vector<DisplayObject*> shownButtons();
+/// Whether an enabled button on screen can be touched.
+bool hasButtonToTouch();
+/// Gives "" when the player has a way out: a button to touch within `patienceMs`, or one that the back key or taps
+/// on the middle of the screen then bring, or a game that ended. Else what the screen shows.
+std::string findWayOut(Journey& journey, double patienceMs);
 
 /// One line for each shown object that has a name or a text or is of one of the game's own classes.
 std::string describeTree(const DisplayObject& root);

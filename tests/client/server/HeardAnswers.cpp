@@ -6,6 +6,7 @@
 #include "client/server/hub/HubHooks.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "client/util/SaveAuth.h"
+#include "drive/Screen.h"
 #include "drive/Script.h"
 #include "localserver/Server.h"
 #include "platform/core/Files.h"
@@ -27,10 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double START_MS = 30'000;
-constexpr double HANDLING_MS = 50;
 /// After its answer, the client must run this long without a single error.
-constexpr double SETTLING_MS = 100;
+constexpr double SETTLING_MS = 150;
+/// Then it must show a button to touch within this long, or after the back key or a tap.
+constexpr double WAY_OUT_PATIENCE_MS = 60'000;
 constexpr double RECONNECTING_MS = 5'000;
+/// From a start to the lobby, or to the start-up's word on a sign-in that failed.
+constexpr double SIGNING_IN_MS = 5'000;
 constexpr std::size_t DEEPEST_FIELD = 3;
 
 /// A player to whom everything is open, on a device of its own.
@@ -136,6 +140,11 @@ TypedValue withForm(const TypedValue& value, std::span<const std::string> path, 
 
 HeardAnswers::HeardAnswers() {
     _journey.run(PLAYER);
+    _journey.game().server().hooks().loginAnswer.add([this](const localserver::Session&, TypedObject& answer) {
+        _signInAnswer = answer;
+        if (_signInForm)
+            answer = withForm(answer, _signInForm->first, _signInForm->second).asObject();
+    });
     _journey.started();
     {
         Owner watch;
@@ -173,22 +182,25 @@ std::vector<AnswerField> HeardAnswers::fieldsOf(const TypedObject& answer) {
     return fields;
 }
 
-std::string HeardAnswers::advance(double milliseconds, bool routesMayThrow) {
-    drive::Game& game = _journey.game();
-    std::string failure;
-    for (double waited = 0; waited < milliseconds && failure.empty(); waited += TICK_MS) {
-        try {
-            game.tick();
-        } catch (const drive::JourneyError& error) {
-            for (const std::string& line : split(error.what(), "\n")) {
-                if (routesMayThrow && (line.starts_with("uncaught ") || line.starts_with("missing ")))
-                    ++_thrown;
-                else
-                    failure = line;
-            }
-        }
+std::string HeardAnswers::advance(double milliseconds) {
+    try {
+        _journey.game().advance(milliseconds);
+    } catch (const drive::JourneyError& error) {
+        return error.what();
     }
-    return failure;
+    return "";
+}
+
+std::string HeardAnswers::livesOn() {
+    if (!_journey.game().isRunning())
+        return "the game ended";
+    if (std::string lost = lostAccount(); !lost.empty())
+        return lost;
+    try {
+        return drive::findWayOut(_journey, WAY_OUT_PATIENCE_MS);
+    } catch (const drive::JourneyError& error) {
+        return concat("while waiting for a way out, ", error.what());
+    }
 }
 
 std::string HeardAnswers::lostAccount() {
@@ -215,13 +227,19 @@ std::string HeardAnswers::deliver(const std::string& name, const TypedObject& an
     server.sessions().of(_userId)->output +=
         wire::encodeFrame(wire::Kind::Response, {{wire::NAME, name}, {wire::PARAMS, params}});
     ++_delivered;
-    if (std::string failure = advance(HANDLING_MS, true); !failure.empty())
+    if (std::string failure = advance(SETTLING_MS); !failure.empty())
         return failure;
-    if (std::string failure = advance(SETTLING_MS, false); !failure.empty())
-        return "after it was handled, " + failure;
-    if (!game.isRunning())
-        return "the game ended";
-    return lostAccount();
+    return livesOn();
+}
+
+std::string HeardAnswers::signInWith(const AnswerField& field, const WrongForm& form) {
+    drive::Game& game = _journey.game();
+    game.kill();
+    _signInForm.emplace(field, form);
+    game.start();
+    const std::string failure = advance(SIGNING_IN_MS);
+    _signInForm.reset();
+    return failure.empty() ? livesOn() : failure;
 }
 
 std::string HeardAnswers::enterBattle() {

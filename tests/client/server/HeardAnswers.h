@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,21 @@ protected:
     const StringArray& unheard() const { return _unheard; }
     /// Those that came while the battle was on screen.
     const StringArray& heardInBattle() const { return _heardInBattle; }
+    /// What the server answers a sign-in with.
+    const TypedObject& signInAnswer() const { return _signInAnswer; }
 
     /// The fields of the answer, and those of the objects in it, and in the first item of its lists, down to the
     /// third level.
     static std::vector<AnswerField> fieldsOf(const TypedObject& answer);
 
     /// Delivers the answer with the field in that form, and lets the client handle it. Gives what went wrong, or ""
-    /// when the client lives on with the account that it stored. An answer whose route throws ends there: that is
-    /// let pass, and counted. An error once the answer has been handled is not.
+    /// when the client lives on, without an error or a missing picture, text or sound, with the account that it stored
+    /// and a way out of the screen that it shows.
     std::string deliver(const std::string& name, const TypedObject& answer, const AnswerField& field,
                         const WrongForm& form);
+    /// Starts the client again, and signs it in with the field of the sign-in answer in that form. Gives what went
+    /// wrong, or "" when the client lives on as `deliver` asks.
+    std::string signInWith(const AnswerField& field, const WrongForm& form);
     /// Brings the client into a battle against bots that neither move nor shoot, unless it is in one. Gives what went
     /// wrong, or "".
     std::string enterBattle();
@@ -47,22 +53,23 @@ protected:
     /// battle, with the same account.
     std::string restart();
 
-    int thrown() const { return _thrown; }
     int delivered() const { return _delivered; }
 
 private:
+    /// "" when the client runs on with the account that it stored and a way out of the screen that it shows.
+    std::string livesOn();
     std::string lostAccount();
-    /// Ticks the client and the server, and gives what went wrong, but for a thrown route or a missing picture where
-    /// routes may throw.
-    std::string advance(double milliseconds, bool routesMayThrow);
+    /// Ticks the client and the server, and gives what went wrong.
+    std::string advance(double milliseconds);
 
     drive::Journey _journey;
     std::map<std::string, TypedObject> _answers;
     StringArray _unheard;
     StringArray _heardInBattle;
+    TypedObject _signInAnswer;
+    std::optional<std::pair<AnswerField, WrongForm>> _signInForm;
     int _userId = 0;
     std::string _passwordMd5;
-    int _thrown = 0;
     int _delivered = 0;
 };
 

@@ -1,5 +1,5 @@
-// Every answer of the client's routes with each of its fields in every wrong form. FROM=cmd_m and BEFORE=cmd_t
-// narrow it to the answers whose names fall between.
+// Every answer of the client's routes, and the sign-in's, with each of its fields in every wrong form. FROM=cmd_m and
+// BEFORE=cmd_t narrow the routes to the answers whose names fall between.
 
 #include "client/server/HeardAnswers.h"
 
@@ -40,7 +40,7 @@ TEST_F(HeardAnswersSoak, EveryFieldOfEveryAnswerInEveryForm) {
         }
         EXPECT_EQ(restart(), "") << "after " << name;
     }
-    std::cout << delivered() << " delivered, " << thrown() << " of them thrown out by their route\n";
+    std::cout << delivered() << " delivered\n";
 }
 
 TEST_F(HeardAnswersSoak, EveryFieldOfTheBattlesAnswersInABattle) {
@@ -67,8 +67,22 @@ TEST_F(HeardAnswersSoak, EveryFieldOfTheBattlesAnswersInABattle) {
             }
         }
     }
-    std::cout << delivered() << " delivered, " << thrown() << " of them thrown out by their route\n";
+    std::cout << delivered() << " delivered\n";
     EXPECT_EQ(restart(), "");
+}
+
+TEST_F(HeardAnswersSoak, EveryFieldOfTheSignInAnswerInEveryForm) {
+    const std::vector<AnswerField> fields = fieldsOf(signInAnswer());
+    std::cout << fields.size() << " fields" << std::endl;
+    for (const AnswerField& field : fields) {
+        std::cout << join(field, "/") << std::endl;
+        for (const WrongForm& form : wrongForms()) {
+            if (!form.endsSession) {
+                EXPECT_EQ(signInWith(field, form), "") << join(field, "/") << " " << form.name;
+            }
+        }
+        EXPECT_EQ(restart(), "") << "after " << join(field, "/");
+    }
 }
 
 }  // namespace

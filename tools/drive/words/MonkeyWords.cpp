@@ -6,14 +6,10 @@
 #include "drive/Journey.h"
 #include "drive/Screen.h"
 #include "localserver/transport/MemoryNetwork.h"
-#include "platform/controls/Button.h"
-#include "platform/controls/Control.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
-#include "platform/display/ImageButton.h"
-#include "platform/display/Stage.h"
 #include "platform/display/TexturePage.h"
 #include "platform/display/render/Renderer.h"
 
@@ -29,7 +25,6 @@ constexpr double MAX_PAUSE_MS = 500;
 constexpr double MAX_DRAG_MS = 600;
 /// A screen with nothing to touch for this long, on which the back key then does nothing either, has no way out.
 constexpr double LONGEST_WAIT_MS = 60'000;
-constexpr double BACK_KEY_WAIT_MS = 5'000;
 
 /// What the monkey has been through, for the journey to check, and its dice, which each of its runs rolls on.
 struct Tally {
@@ -41,28 +36,6 @@ struct Tally {
     int starts = 0;
 };
 
-bool isEnabled(const DisplayObject& object) {
-    if (const auto* control = dynamic_cast<const Control*>(&object)) {
-        return control->isEnabled();
-    }
-    const auto* button = dynamic_cast<const ImageButton*>(&object);
-    return !button || button->isEnabled();
-}
-
-void collectButtons(DisplayObject& object, std::vector<DisplayObject*>& buttons) {
-    if (!object.isVisible()) {
-        return;
-    }
-    if (dynamic_cast<Button*>(&object) || dynamic_cast<ImageButton*>(&object)) {
-        buttons.push_back(&object);
-    }
-    if (const auto* sprite = dynamic_cast<Sprite*>(&object)) {
-        for (const auto& child : sprite->children()) {
-            collectButtons(*child, buttons);
-        }
-    }
-}
-
 Point anywhere(Random& random) {
     const Rect visible = visibleCanvas();
     return {random.between(0, visible.width), random.between(0, visible.height)};
@@ -70,8 +43,7 @@ Point anywhere(Random& random) {
 
 /// Random points alone would seldom get past a dialog.
 Point anyButton(Random& random) {
-    std::vector<DisplayObject*> buttons;
-    collectButtons(stage(), buttons);
+    std::vector<DisplayObject*> buttons = shownButtons();
     random.shuffle(buttons);
     for (DisplayObject* button : buttons) {
         if (const auto point = reachablePoint(*button)) {
@@ -79,13 +51,6 @@ Point anyButton(Random& random) {
         }
     }
     return anywhere(random);
-}
-
-bool hasButtonToTouch() {
-    std::vector<DisplayObject*> buttons;
-    collectButtons(stage(), buttons);
-    return std::ranges::any_of(
-        buttons, [](DisplayObject* button) { return isEnabled(*button) && reachablePoint(*button).has_value(); });
 }
 
 bool isInBattle(const Game& game) {
@@ -117,10 +82,8 @@ void expectWayOut(Journey& journey, double& waitedMs) {
     if (waitedMs < LONGEST_WAIT_MS) {
         return;
     }
-    loop().runProtected([] { stage().keyboard().press({Key::Back}); });
-    if (!journey.game().waitFor(BACK_KEY_WAIT_MS, [&] { return !journey.game().isRunning() || hasButtonToTouch(); })) {
-        throw JourneyError(concat("no way out of ", Root::instance()->scenes().currentSceneName(), " for ",
-                                  roundToInt(waitedMs / SECOND_MS), " s:\n", describeTree(stage())));
+    if (const std::string stuck = findWayOut(journey, 0); !stuck.empty()) {
+        throw JourneyError(concat("after ", roundToInt(waitedMs / SECOND_MS), " s without a button, ", stuck));
     }
     waitedMs = 0;
 }
