@@ -69,6 +69,73 @@ constexpr char LOBBY_SCREENS[] = R"(
     wait 2s
 )";
 
+/// A battle played turn by turn, driving, aiming and firing, to a win; then its chest, unlocked and opened, a card
+/// upgraded, the mail's gift claimed and a look at the challenge.
+constexpr char A_WON_BATTLE[] = R"(
+    search 1v1
+    wait scene SCENE_BATTLE 120s
+    await-turn
+    drag move_handle 420,635 1s
+    tap WeaponKit#2
+    await-turn
+    aim
+    tap fire_btn
+    wait state shooting
+    server tanks $me enemies health=1
+    until state finished
+        await-turn
+        if can fire
+            aim
+            tap fire_btn
+            if can fire
+                tap fire_btn
+            end
+        end
+    end
+    wait continue_btn
+    if @review_title
+        back
+    end
+    tap continue_btn
+    wait scene SCENE_MENU
+    wait 3s
+    tap chest_slot0
+    tap chest_catalogue_unlock_btn
+    tap catalogue_close_btn
+    server clock 1d
+    screen dgarage
+    tap dock_icon_battle
+    wait chest_slot0/@chest_action_open
+    tap chest_slot0
+    wait @tap_continue
+    hold 400,300 1s
+    wait 500ms
+    tap 400,300
+    wait no ChestOpenScreen
+    tap dock_icon_missile
+    tap ~cartridge_progress_arrow
+    tap cartridge_option_info_btn
+    tap cartridge_catalogue_upgrade_btn
+    wait CartridgeUpgradeScreen
+    wait 2s
+    tap 400,500
+    wait 3s
+    screen dbattle
+    wait 2s
+    tap inbox_button
+    tap inbox_list/"Gift"
+    tap InboxDetailPanel/@claim
+    wait @tap_continue
+    hold 400,300 1s
+    wait 500ms
+    tap 400,300
+    wait no ChestOpenScreen
+    screen dchallenge
+    wait 2s
+    screen dbattle
+    wait 2s
+)";
+
 /// For each answer that a source of the client names, an answer made of the keys that the same source names.
 std::map<std::string, TypedObject> answersFromSources() {
     const std::map<std::string, std::string> names = protocolConstants();
@@ -158,6 +225,7 @@ HeardAnswers::HeardAnswers() {
                 _heardInBattle.push_back(name);
         });
         _journey.run(LOBBY_SCREENS);
+        _journey.run(A_WON_BATTLE);
         _journey.run(DUEL_AND_REPLAYS);
     }
     _userId = std::stoi(_journey.probe("id"));
