@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace brannoc {
 namespace {
@@ -18,6 +19,16 @@ std::optional<T> readIfPresent(const Value& value, T (Value::*read)() const) {
     return value.hasValue() ? std::optional<T>((value.*read)()) : std::nullopt;
 }
 
+const std::vector<Value>& noItems() {
+    static const std::vector<Value> NONE;
+    return NONE;
+}
+
+const std::vector<Value::Member>& noMembers() {
+    static const std::vector<Value::Member> NONE;
+    return NONE;
+}
+
 template <class T>
 std::vector<T> readEach(const std::vector<Value>& items, T (Value::*read)() const) {
     std::vector<T> list;
@@ -30,7 +41,7 @@ std::vector<T> readEach(const std::vector<Value>& items, T (Value::*read)() cons
 
 }  // namespace
 
-Value::Value() = default;
+Value::Value() : _integer(0) {}
 Value::Value(std::nullptr_t) : _kind(Kind::Null) {}
 Value::Value(bool flag) : _kind(Kind::Bool), _exactInteger(true), _integer(flag) {}
 Value::Value(double number) : _kind(Kind::Number), _number(number) {}
@@ -38,22 +49,53 @@ Value::Value(std::int64_t number) : _kind(Kind::Number), _exactInteger(true), _i
 Value::Value(const char* text) : Value(std::string(text)) {}
 Value::Value(std::string_view text) : Value(std::string(text)) {}
 Value::Value(std::string text) : _kind(Kind::Text), _text(std::move(text)) {}
-Value::Value(const Value& other) = default;
-Value::Value(Value&& other) noexcept = default;
-Value::~Value() = default;
+
+Value::Value(const Value& other) {
+    take(other);
+}
+
+Value::Value(Value&& other) noexcept {
+    take(std::move(other));
+}
+
+Value::~Value() {
+    release();
+}
 
 Value& Value::operator=(Value other) noexcept {
+    release();
+    take(std::move(other));
+    return *this;
+}
+
+template <class Source>
+void Value::take(Source&& other) {
     _kind = other._kind;
     _exactInteger = other._exactInteger;
-    if (_kind == Kind::Number && !_exactInteger) {
-        _number = other._number;
-    } else {
-        _integer = other._integer;
+    switch (_kind) {
+        case Kind::Text: new (&_text) std::string(std::forward<Source>(other)._text); break;
+        case Kind::Array: new (&_items) std::vector<Value>(std::forward<Source>(other)._items); break;
+        case Kind::Object: new (&_members) std::vector<Member>(std::forward<Source>(other)._members); break;
+        case Kind::Number:
+            if (!_exactInteger) {
+                _number = other._number;
+                break;
+            }
+            [[fallthrough]];
+        default: _integer = other._integer;
     }
-    _text = std::move(other._text);
-    _items = std::move(other._items);
-    _members = std::move(other._members);
-    return *this;
+}
+
+void Value::release() noexcept {
+    switch (_kind) {
+        case Kind::Text: _text.~basic_string(); break;
+        case Kind::Array: _items.~vector(); break;
+        case Kind::Object: _members.~vector(); break;
+        default: break;
+    }
+    _kind = Kind::Absent;
+    _exactInteger = false;
+    _integer = 0;
 }
 
 Value Value::array(std::initializer_list<Value> items) {
@@ -105,7 +147,7 @@ std::int64_t Value::asInt64() const {
     if (_exactInteger) {
         return _integer;
     }
-    const auto digits = parseInteger(_text);
+    const auto digits = isText() ? parseInteger(_text) : std::nullopt;
     return digits ? *digits : toInt64(asNumber());
 }
 
@@ -113,7 +155,8 @@ std::string Value::asText() const {
     switch (_kind) {
         case Kind::Bool: return _integer ? "true" : "false";
         case Kind::Number: return _exactInteger ? std::to_string(_integer) : numberText(_number);
-        default: return _text;
+        case Kind::Text: return _text;
+        default: return {};
     }
 }
 
@@ -142,19 +185,19 @@ std::optional<std::string> Value::optionalText() const {
 }
 
 std::vector<int> Value::asInts() const {
-    return readEach(_items, &Value::asInt);
+    return readEach(items(), &Value::asInt);
 }
 
 std::vector<double> Value::asNumbers() const {
-    return readEach(_items, &Value::asNumber);
+    return readEach(items(), &Value::asNumber);
 }
 
 std::vector<std::string> Value::asTexts() const {
-    return readEach(_items, &Value::asText);
+    return readEach(items(), &Value::asText);
 }
 
 const Value& Value::operator[](std::string_view key) const& {
-    for (const Member& member : _members) {
+    for (const Member& member : members()) {
         if (member.key == key) {
             return member.value;
         }
@@ -163,10 +206,14 @@ const Value& Value::operator[](std::string_view key) const& {
 }
 
 const Value& Value::operator[](std::size_t index) const& {
-    return index < _items.size() ? _items[index] : absent();
+    const std::vector<Value>& list = items();
+    return index < list.size() ? list[index] : absent();
 }
 
 Value Value::operator[](std::string_view key) && {
+    if (!isObject()) {
+        return {};
+    }
     for (Member& member : _members) {
         if (member.key == key) {
             return std::move(member.value);
@@ -176,11 +223,27 @@ Value Value::operator[](std::string_view key) && {
 }
 
 Value Value::operator[](std::size_t index) && {
-    return index < _items.size() ? std::move(_items[index]) : Value{};
+    return isArray() && index < _items.size() ? std::move(_items[index]) : Value{};
 }
 
 std::size_t Value::size() const {
-    return _items.size() + _members.size();
+    return items().size() + members().size();
+}
+
+const std::vector<Value>& Value::items() const& {
+    return isArray() ? _items : noItems();
+}
+
+const std::vector<Value::Member>& Value::members() const& {
+    return isObject() ? _members : noMembers();
+}
+
+std::vector<Value> Value::items() && {
+    return isArray() ? std::move(_items) : std::vector<Value>{};
+}
+
+std::vector<Value::Member> Value::members() && {
+    return isObject() ? std::move(_members) : std::vector<Member>{};
 }
 
 Value& Value::set(std::string_view key, Value value) {
@@ -194,13 +257,16 @@ Value& Value::set(std::string_view key, Value value) {
 }
 
 Value& Value::merge(const Value& other) {
-    for (const Member& member : other._members) {
+    for (const Member& member : other.members()) {
         set(member.key, member.value);
     }
     return *this;
 }
 
 bool Value::erase(std::string_view key) {
+    if (!isObject()) {
+        return false;
+    }
     const auto found = std::find_if(_members.begin(), _members.end(), [&](const Member& m) { return m.key == key; });
     if (found == _members.end()) {
         return false;
@@ -248,10 +314,17 @@ bool Value::operator==(const Value& other) const {
 }
 
 void Value::become(Kind kind) {
-    if (_kind != kind) {
-        *this = Value();
-        _kind = kind;
+    if (_kind == kind) {
+        return;
     }
+    release();
+    switch (kind) {
+        case Kind::Text: new (&_text) std::string(); break;
+        case Kind::Array: new (&_items) std::vector<Value>(); break;
+        case Kind::Object: new (&_members) std::vector<Member>(); break;
+        default: break;
+    }
+    _kind = kind;
 }
 
 }  // namespace brannoc

@@ -112,9 +112,9 @@ public:
     bool has(std::string_view key) const { return !(*this)[key].isAbsent(); }
     /// The number of items or members.
     std::size_t size() const;
-    const std::vector<Value>& items() const& { return _items; }
-    const std::vector<Member>& members() const& { return _members; }
-    std::vector<Value> items() && { return std::move(_items); }
+    const std::vector<Value>& items() const&;
+    const std::vector<Member>& members() const&;
+    std::vector<Value> items() &&;
     std::vector<Member> members() &&;
 
     /// Writing a member makes this an object, and writing an item an array, if it is not one. Setting absent erases.
@@ -132,26 +132,28 @@ public:
 
 private:
     void become(Kind kind);
+    /// Becomes a copy or a move of the other, beginning the part of the union that its kind names. Only on an absent
+    /// value, whose parts are all ended.
+    template <class Source>
+    void take(Source&& other);
+    /// Ends the part of the union that the kind names, and leaves the value absent.
+    void release() noexcept;
 
     Kind _kind = Kind::Absent;
     bool _exactInteger = false;
+    // A document holds a great many values, so each keeps only what its kind needs: text, items or members.
     union {
         std::int64_t _integer = 0;
         double _number;
+        std::string _text;
+        std::vector<Value> _items;
+        std::vector<Member> _members;
     };
-    std::string _text;
-    std::vector<Value> _items;
-    std::vector<Member> _members;
 };
 
 struct Value::Member {
     std::string key;
     Value value;
 };
-
-// Defined once a member is complete: moving the vector needs its size.
-inline std::vector<Value::Member> Value::members() && {
-    return std::move(_members);
-}
 
 }  // namespace brannoc

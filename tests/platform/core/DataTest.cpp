@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace brannoc {
 namespace {
@@ -43,6 +46,36 @@ TEST(Value, MayBeAssignedAPartOfItself) {
     value = value["inner"];
     value.set("copy", value);
     EXPECT_EQ(toJson(value), R"({"n":1,"copy":{"n":1}})");
+}
+
+/// A value holds only what its kind needs, so each change of kind ends one part and begins another.
+TEST(Value, ChangesKindAndReadsOnlyWhatItsKindHolds) {
+    // A document holds a great many of them.
+    EXPECT_LE(sizeof(Value), 48U);
+    Value value = "text";
+    value.set("a", 1);
+    EXPECT_EQ(toJson(value), R"({"a":1})");
+    EXPECT_EQ(value.asText(), "");
+    value.push(Value::array({2.5, "b"}));
+    EXPECT_EQ(toJson(value), R"([[2.5,"b"]])");
+    EXPECT_TRUE(value["a"].isAbsent());
+    EXPECT_TRUE(value.members().empty());
+    EXPECT_FALSE(value.erase("a"));
+    value = value[0][1];
+    EXPECT_EQ(value.asText(), "b");
+    EXPECT_EQ(value.size(), 0U);
+    value.edit("list") = Value::array({"1", 2});
+    EXPECT_EQ(value["list"].asInts(), (std::vector{1, 2}));
+
+    const Value copy = value;
+    Value moved = std::move(value);
+    EXPECT_EQ(moved, copy);
+    value = 4.5;
+    EXPECT_EQ(value.asText(), "4.5");
+    EXPECT_EQ(Value(1e30).asInt64(), INT64_MAX);
+    EXPECT_EQ(Value("-12").asInt64(), -12);
+    EXPECT_EQ(std::move(moved)["list"].asTexts(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(copy.items().empty());
 }
 
 TEST(Numbers, RoundWrapAndPrint) {
