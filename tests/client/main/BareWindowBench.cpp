@@ -1,7 +1,8 @@
 // The game against a bare window that shows one full-screen picture, on the same driver at 1600 by 720: how soon
 // each shows its first frame, how much CPU a frame costs over all threads (the software renderer's included), and how
-// much memory each holds. Each is measured in a fresh process, the bare window in a program of its own
-// (BareWindowMain.cpp). Run it with SDL_VIDEODRIVER=offscreen.
+// much memory each holds. Each is measured in a fresh process: the bare window in a program of its own
+// (BareWindowMain.cpp), and the game's start in one linked as the game is (StartProbeMain.cpp). Run it with
+// SDL_VIDEODRIVER=offscreen.
 //
 // The game is seeded and draws the same frames every time, but the machine is shared, and what the software renderer
 // spends on a frame drifts by a quarter within half an hour with what else runs, for the bare window and the game
@@ -22,27 +23,16 @@
 
 #include "client/battle/BusyBattle.h"
 #include "client/battle/controller/BattleSession.h"
-#include "client/main/BuildConfig.h"
-#include "client/main/Main.h"
-#include "client/main/Root.h"
-#include "client/main/SceneSwitcher.h"
-#include "client/manager/UserData.h"
 #include "client/scene/SceneTransition.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
-#include "drive/Screen.h"
-#include "localserver/transport/ServerThread.h"
+#include "localserver/Server.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
-#include "platform/host/DeviceDetection.h"
 #include "platform/host/GlSurface.h"
-#include "platform/host/SoundOutput.h"
-#include "platform/host/TickPacer.h"
-#include "platform/host/Window.h"
-#include "platform/net/Network.h"
 #include "support/ProcessFigures.h"
 
 namespace brannoc {
@@ -80,84 +70,6 @@ private:
 void present(SDL_Window* window) {
     SDL_GL_SwapWindow(window);
     glFinish();
-}
-
-// The game, started as a player starts it, up to its lobby.
-
-bool lobbyIsOpen() {
-    return Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu) &&
-           drive::findAll("SceneTransition/Image").empty();
-}
-
-bool stageHasContent() {
-    Frame frame;
-    stage().record(frame);
-    return !frame.content.calls.empty();
-}
-
-/// A returning player: their account and finished tutorial are in `deviceFolder`, the server's data in
-/// `serverFolder`.
-Value measureStart(double spawnedMs, const std::string& deviceFolder, const std::string& serverFolder) {
-    DeviceFacts facts = detectDevice();
-    facts.dataFolder = deviceFolder;
-    facts.networkInterfaces.clear();
-    const SystemClock clock;
-    Runtime runtime(facts, clock, secureRandomSeed());
-    const localserver::ServerThread server(
-        {.dataFolder = serverFolder, .packageFolder = facts.packageFolder, .cheapPasswords = true},
-        {.port = 0, .httpPort = 0, .httpsPort = 0});
-    const localserver::ListenOptions packaged;
-    BuildConfig::redirectTargets(concat(":", packaged.port), concat(":", server.listening().port));
-    BuildConfig::redirectTargets(concat(":", packaged.httpPort), concat(":", server.listening().httpPort));
-    useNetwork(makeSystemNetwork({"127.0.0.1", server.certificateFile()}));
-    Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
-    SoundOutput::instance().open();
-    Main::instance().start();
-
-    // The steps of Window::run, with a look after each frame.
-    double firstFrameMs = 0;
-    double coverMs = 0;
-    double lobbySceneMs = 0;
-    double lobbyOpenMs = 0;
-    TickPacer pacer;
-    while (lobbyOpenMs == 0 && monotonicMs() - spawnedMs < GIVE_UP_MS) {
-        window.pumpEvents();
-        const double start = clock.uptimeMs();
-        const int ticks = pacer.takeTicks(start);
-        for (int tick = 0; tick < ticks; ++tick) {
-            loop().tick();
-        }
-        if (ticks > 0) {
-            const bool first = firstFrameMs == 0 && stageHasContent();
-            if (window.present()) {
-                glFinish();
-            }
-            if (first) {
-                firstFrameMs = monotonicMs() - spawnedMs;
-            }
-        }
-        if (coverMs == 0 && !drive::findAll("SceneTransition/Image").empty()) {
-            coverMs = monotonicMs() - spawnedMs;
-        }
-        if (lobbySceneMs == 0 && Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu)) {
-            lobbySceneMs = monotonicMs() - spawnedMs;
-        }
-        if (lobbyIsOpen()) {
-            lobbyOpenMs = monotonicMs() - spawnedMs;
-        }
-        const double rest = pacer.idleMs() - (clock.uptimeMs() - start);
-        if (rest >= 1) {
-            SDL_Delay(static_cast<Uint32>(rest));
-        }
-    }
-    if (lobbyOpenMs == 0 || UserData::instance().username() != "Ann") {
-        throw std::runtime_error("the returning player never reached the lobby");
-    }
-    return Value::object({{"firstFrameS", firstFrameMs / 1000},
-                          {"coverS", coverMs / 1000},
-                          {"lobbySceneS", lobbySceneMs / 1000},
-                          {"lobbyOpenS", lobbyOpenMs / 1000},
-                          {"residentMb", residentMegabytes()}});
 }
 
 // The game in a 3v3 reached from the lobby, during the shooting phases, drawn 60 times a second.
@@ -213,16 +125,21 @@ struct Measured {
     double operator[](std::string_view figure) const { return figures[figure].asNumber(); }
 };
 
-Measured measure(const std::string& probe, const std::vector<std::string>& extra = {}) {
-    Value figures = parseJson(runProbe(probe, extra));
+Measured measure(const std::string& probe, const std::vector<std::string>& extra = {},
+                 const std::string& program = {}) {
+    Value figures = parseJson(runProbe(probe, extra, program));
     return {std::move(figures), machineLoad()};
 }
 
 /// The bare window is a program of its own, so that it holds and loads none of the game's libraries.
 Measured measureBareWindow() {
     const std::string picture = joinPath(defaultPackageFolder(), "asset/images/start_picture.png");
-    Value figures = parseJson(runProbe("bare-window", {picture}, besideThisProgram("brannoc-bare-window")));
-    return {std::move(figures), machineLoad()};
+    return measure("bare-window", {picture}, besideThisProgram("brannoc-bare-window"));
+}
+
+/// A returning player's start, in a program linked as the game is: this one also loads the benchmark's libraries.
+Measured measureStart(const std::string& deviceFolder, const std::string& serverFolder) {
+    return measure("start", {deviceFolder, serverFolder}, besideThisProgram("brannoc-start-probe"));
 }
 
 /// One row of the table: the figure, its bound if it has one, and the machine's load when it was measured.
@@ -248,7 +165,7 @@ void compareWithBareWindow(benchmark::State& state) {
         std::vector<Measured> starts;
         std::vector<Measured> battles;
         for (int round = 0; round < ROUNDS; ++round) {
-            starts.push_back(measure("start", {deviceFolder, serverFolder}));
+            starts.push_back(measureStart(deviceFolder, serverFolder));
             battles.push_back(measure("battle"));
             bare.push_back(measureBareWindow());
         }
@@ -333,12 +250,10 @@ BENCHMARK(compareWithBareWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRe
 
 }  // namespace
 
-int answerProbe(const std::string& name, double spawnedMs, const std::vector<std::string>& extra) {
+int answerProbe(const std::string& name, double /*spawnedMs*/, const std::vector<std::string>& /*extra*/) {
     try {
         Value figures;
-        if (name == "start" && extra.size() == 2) {
-            figures = measureStart(spawnedMs, extra[0], extra[1]);
-        } else if (name == "battle") {
+        if (name == "battle") {
             figures = measureBattle();
         } else {
             std::fprintf(stderr, "there is no probe %s\n", name.c_str());

@@ -1,0 +1,131 @@
+// The game's start as a player sees it, measured: a program linked as the game is (the client and the local server,
+// none of the benchmark's or tests' libraries), so that loading it costs what loading the game costs. Run as
+// `brannoc-start-probe --probe start --spawned MS DEVICE SERVER`, it starts a returning player whose account and
+// finished tutorial are in DEVICE and the server's data in SERVER, runs until the lobby is open, and prints how long
+// after MS each step was shown, as a probe does.
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "client/main/BuildConfig.h"
+#include "client/main/Main.h"
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/manager/UserData.h"
+#include "drive/Screen.h"
+#include "localserver/transport/ServerThread.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/Stage.h"
+#include "platform/display/render/Renderer.h"
+#include "platform/host/DeviceDetection.h"
+#include "platform/host/SoundOutput.h"
+#include "platform/host/TickPacer.h"
+#include "platform/host/Window.h"
+#include "platform/net/Network.h"
+#include "support/ProcessCounts.h"
+
+namespace brannoc {
+namespace {
+
+constexpr double GIVE_UP_MS = 60'000;
+
+bool lobbyIsOpen() {
+    return Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu) &&
+           drive::findAll("SceneTransition/Image").empty();
+}
+
+bool stageHasContent() {
+    Frame frame;
+    stage().record(frame);
+    return !frame.content.calls.empty();
+}
+
+Value measureStart(double spawnedMs, const std::string& deviceFolder, const std::string& serverFolder) {
+    DeviceFacts facts = detectDevice();
+    facts.dataFolder = deviceFolder;
+    facts.networkInterfaces.clear();
+    const SystemClock clock;
+    Runtime runtime(facts, clock, secureRandomSeed());
+    const localserver::ServerThread server(
+        {.dataFolder = serverFolder, .packageFolder = facts.packageFolder, .cheapPasswords = true},
+        {.port = 0, .httpPort = 0, .httpsPort = 0});
+    const localserver::ListenOptions packaged;
+    BuildConfig::redirectTargets(concat(":", packaged.port), concat(":", server.listening().port));
+    BuildConfig::redirectTargets(concat(":", packaged.httpPort), concat(":", server.listening().httpPort));
+    useNetwork(makeSystemNetwork({"127.0.0.1", server.certificateFile()}));
+    Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
+    SoundOutput::instance().open();
+    Main::instance().start();
+
+    // The steps of Window::run, with a look after each frame.
+    double firstFrameMs = 0;
+    double coverMs = 0;
+    double lobbySceneMs = 0;
+    double lobbyOpenMs = 0;
+    TickPacer pacer;
+    while (lobbyOpenMs == 0 && monotonicMs() - spawnedMs < GIVE_UP_MS) {
+        window.pumpEvents();
+        const double start = clock.uptimeMs();
+        const int ticks = pacer.takeTicks(start);
+        for (int tick = 0; tick < ticks; ++tick) {
+            loop().tick();
+        }
+        if (ticks > 0) {
+            const bool first = firstFrameMs == 0 && stageHasContent();
+            if (window.present()) {
+                glFinish();
+            }
+            if (first) {
+                firstFrameMs = monotonicMs() - spawnedMs;
+            }
+        }
+        if (coverMs == 0 && !drive::findAll("SceneTransition/Image").empty()) {
+            coverMs = monotonicMs() - spawnedMs;
+        }
+        if (lobbySceneMs == 0 && Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu)) {
+            lobbySceneMs = monotonicMs() - spawnedMs;
+        }
+        if (lobbyIsOpen()) {
+            lobbyOpenMs = monotonicMs() - spawnedMs;
+        }
+        const double rest = pacer.idleMs() - (clock.uptimeMs() - start);
+        if (rest >= 1) {
+            SDL_Delay(static_cast<Uint32>(rest));
+        }
+    }
+    if (lobbyOpenMs == 0 || UserData::instance().username() != "Ann") {
+        throw std::runtime_error("the returning player never reached the lobby");
+    }
+    return Value::object({{"firstFrameS", firstFrameMs / 1000},
+                          {"coverS", coverMs / 1000},
+                          {"lobbySceneS", lobbySceneMs / 1000},
+                          {"lobbyOpenS", lobbyOpenMs / 1000},
+                          {"residentMb", residentMegabytes()}});
+}
+
+}  // namespace
+}  // namespace brannoc
+
+int main(int argc, char** argv) {
+    if (argc != 7 || std::strcmp(argv[1], "--probe") != 0 || std::strcmp(argv[2], "start") != 0 ||
+        std::strcmp(argv[3], "--spawned") != 0) {
+        std::fprintf(stderr, "usage: %s --probe start --spawned MS DEVICE SERVER\n", argv[0]);
+        return 2;
+    }
+    try {
+        const brannoc::Value figures = brannoc::measureStart(std::strtod(argv[4], nullptr), argv[5], argv[6]);
+        std::printf("\n%s%s\n", brannoc::FIGURES_MARK, brannoc::toJson(figures).c_str());
+        std::fflush(stdout);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "start: %s\n", error.what());
+        return 1;
+    }
+}
