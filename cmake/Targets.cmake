@@ -10,12 +10,14 @@ function(brannoc_glob variable folder)
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
-# brannoc_library(<name> <folder> [HOT] [USES <our libraries>] [LINKS <third-party libraries>])
+# brannoc_library(<name> <folder> [HOT] [USES <our libraries>] [HEADERS <third-party libraries>]
+#                 [LINKS <third-party libraries>])
 #
 # Builds every source below src/<folder>. The build fails if one includes a folder that USES does not lead to.
-# HOT libraries are optimised in every preset, since tests spend their time there.
+# HOT libraries are optimised in every preset, since tests spend their time there. Of a HEADERS library only the headers
+# are used: it is opened while the game runs.
 function(brannoc_library name folder)
-    cmake_parse_arguments(ARG "HOT" "" "USES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "HOT" "" "USES;HEADERS;LINKS" ${ARGN})
     brannoc_glob(files ${PROJECT_SOURCE_DIR}/src/${folder} *.cpp *.h)
 
     set(visible ${folder})
@@ -38,6 +40,10 @@ function(brannoc_library name folder)
     set_target_properties(${name} PROPERTIES BRANNOC_VISIBLE_FOLDERS "${visible}")
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS})
+    foreach(headers IN LISTS ARG_HEADERS)
+        target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${headers},INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:${headers},INTERFACE_COMPILE_OPTIONS>)
+    endforeach()
     target_precompile_headers(${name} PRIVATE ${BRANNOC_STANDARD_HEADERS})
     if(ARG_HOT)
         target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Release>>:-O1>)

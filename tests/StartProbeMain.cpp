@@ -23,7 +23,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
-#include "platform/display/render/Renderer.h"
 #include "platform/host/DeviceDetection.h"
 #include "platform/host/SoundOutput.h"
 #include "platform/host/TickPacer.h"
@@ -41,12 +40,6 @@ bool lobbyIsOpen() {
            drive::findAll("SceneTransition/Image").empty();
 }
 
-bool stageHasContent() {
-    Frame frame;
-    stage().record(frame);
-    return !frame.content.calls.empty();
-}
-
 Value measureStart(double spawnedMs, const std::string& deviceFolder, const std::string& serverFolder) {
     DeviceFacts facts = detectDevice();
     facts.dataFolder = deviceFolder;
@@ -61,10 +54,9 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
     BuildConfig::redirectTargets(concat(":", packaged.httpPort), concat(":", server.listening().httpPort));
     useNetwork(makeSystemNetwork({"127.0.0.1", server.certificateFile()}));
     Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
-    SoundOutput::instance().open();
     Main::instance().start();
 
-    // The steps of Window::run, with a look after each frame.
+    // The steps of Window::run, with a look after each frame, and the game's own work once the first is shown.
     double firstFrameMs = 0;
     double coverMs = 0;
     double lobbySceneMs = 0;
@@ -78,12 +70,12 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
             loop().tick();
         }
         if (ticks > 0) {
-            const bool first = firstFrameMs == 0 && stageHasContent();
             if (window.present()) {
                 glFinish();
             }
-            if (first) {
+            if (firstFrameMs == 0 && window.showsContent()) {
                 firstFrameMs = monotonicMs() - spawnedMs;
+                SoundOutput::instance().open();
             }
         }
         if (coverMs == 0 && !drive::findAll("SceneTransition/Image").empty()) {

@@ -63,10 +63,11 @@ void play(const Launch& launch) {
     Runtime runtime(launch.facts, clock, secureRandomSeed());
     const auto server = connectNetwork(launch);
     Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
-    SoundOutput::instance().open();
     Main::instance().start();
     runtime.dispatch(INVOKE, launch.links);
-    window.run();
+    // Opening the sound device, and the mixer's library, would hold up the first frame; the first sound is asked for
+    // after it, once the start's assets have loaded.
+    window.run([] { SoundOutput::instance().open(); });
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "platform/core/Files.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
+#include "platform/host/Mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -82,8 +82,8 @@ SoundChannel::SoundChannel(SoundOutput& output, std::shared_ptr<const Sound> sou
         return;
     }
     _remainder = std::unique_ptr<Remainder>(new Remainder{chunkFrom(_sound->samples, playback.positionMs)});
-    Mix_SetPanning(_mixerChannel, sideLevel(playback.panning), sideLevel(-playback.panning));
-    Mix_PlayChannel(_mixerChannel, &_remainder->chunk, repetitions == ENDLESS_REPETITIONS ? -1 : repetitions - 1);
+    mixer().setPanning(_mixerChannel, sideLevel(playback.panning), sideLevel(-playback.panning));
+    mixer().playChannel(_mixerChannel, &_remainder->chunk, repetitions == ENDLESS_REPETITIONS ? -1 : repetitions - 1);
 }
 
 SoundChannel::~SoundChannel() = default;
@@ -91,12 +91,12 @@ SoundChannel::~SoundChannel() = default;
 void SoundChannel::setVolume(double volume) {
     _volume = volume;
     if (_mixerChannel != NO_MIXER_CHANNEL) {
-        Mix_Volume(_mixerChannel, std::clamp(roundToInt(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME));
+        mixer().volume(_mixerChannel, std::clamp(roundToInt(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME));
     }
 }
 
 bool SoundChannel::hasFinished() const {
-    return _remainder ? Mix_Playing(_mixerChannel) == 0 : static_cast<double>(uptimeMs()) >= _silentEndMs;
+    return _remainder ? mixer().playing(_mixerChannel) == 0 : static_cast<double>(uptimeMs()) >= _silentEndMs;
 }
 
 void SoundChannel::onDispose() {
@@ -111,13 +111,13 @@ SoundOutput::SoundOutput() {
 
 SoundOutput::~SoundOutput() {
     if (_open) {
-        Mix_HaltChannel(-1);
+        mixer().haltChannel(-1);
     }
     for (const auto& channel : _channels) {
         channel->stop();
     }
     if (_open) {
-        Mix_CloseAudio();
+        mixer().closeAudio();
     }
     if (_audioStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -129,7 +129,8 @@ SoundOutput& SoundOutput::instance() {
 }
 
 void SoundOutput::open() {
-    if (_open) {
+    // Without the mixer's library the game plays on unheard, as on a machine without a sound device.
+    if (_open || !mixer().isOpen()) {
         return;
     }
     if (!_audioStarted) {
@@ -140,9 +141,9 @@ void SoundOutput::open() {
     }
     // Without a sound device the audio subsystem stays until this closes: stopping it waits up to a tenth of a second
     // for the library's device-watching thread, which would hold up the game's first frame.
-    _open = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
+    _open = mixer().openAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
     if (_open) {
-        Mix_AllocateChannels(VOICES);
+        mixer().allocateChannels(VOICES);
     }
 }
 
@@ -155,7 +156,7 @@ void SoundOutput::load(const Owner& owner, const std::string& path,
             return;
         }
         SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(stream, 1), Mix_FreeChunk);
+        const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(mixer().loadWavRw(stream, 1), mixer().freeChunk);
         if (!chunk) {
             throw FileError(Mix_GetError());
         }
@@ -188,8 +189,8 @@ bool SoundOutput::voiceIsFree(int voice) const {
 void SoundOutput::fadeOut(int voice, std::shared_ptr<const Sound> sound,
                           std::unique_ptr<SoundChannel::Remainder> remainder) {
     auto fading = std::unique_ptr<Fading>(new Fading{voice, std::move(sound), std::move(remainder)});
-    if (Mix_Playing(voice) == 0 || Mix_RegisterEffect(voice, rampDown, nullptr, &fading->framesLeft) == 0) {
-        Mix_HaltChannel(voice);
+    if (mixer().playing(voice) == 0 || mixer().registerEffect(voice, rampDown, nullptr, &fading->framesLeft) == 0) {
+        mixer().haltChannel(voice);
         return;
     }
     _fading.push_back(std::move(fading));
@@ -205,9 +206,9 @@ void SoundOutput::retireFinishedChannels() {
     std::erase_if(_channels, [](const auto& channel) { return channel->isDisposed(); });
     // Halting a voice also takes the ramp off it, so that its samples can go.
     std::erase_if(_fading, [](const auto& fading) {
-        const bool silent = fading->framesLeft.load() == 0 || Mix_Playing(fading->voice) == 0;
+        const bool silent = fading->framesLeft.load() == 0 || mixer().playing(fading->voice) == 0;
         if (silent) {
-            Mix_HaltChannel(fading->voice);
+            mixer().haltChannel(fading->voice);
         }
         return silent;
     });

@@ -71,9 +71,10 @@ Window::~Window() {
     service<UrlOpener>().connect({});
 }
 
-void Window::run() {
+void Window::run(const std::function<void()>& onceShown) {
     Runtime& runtime = Runtime::current();
     TickPacer pacer;
+    bool shown = false;
     while (!runtime.exitRequested()) {
         pumpEvents();
         const double start = runtime.clock().uptimeMs();
@@ -82,6 +83,11 @@ void Window::run() {
             runtime.loop().tick();
         if (ticks > 0 && runtime.isActive())
             present();
+        if (ticks > 0 && !shown && (showsContent() || !runtime.isActive())) {
+            shown = true;
+            if (onceShown)
+                onceShown();
+        }
         const double rest = pacer.idleMs() - (runtime.clock().uptimeMs() - start);
         if (rest >= 1)
             SDL_Delay(static_cast<Uint32>(rest));

@@ -2,6 +2,8 @@
 
 /// The game's window: it shows the stage, feeds it input and drives the loop.
 
+#include <functional>
+
 #include "platform/display/render/Renderer.h"
 #include "platform/host/GlSurface.h"
 #include "platform/host/WindowInput.h"
@@ -25,13 +27,17 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
-    /// Ticks the loop 60 times a second until an exit is requested.
-    void run();
+    /// Ticks the loop 60 times a second until an exit is requested. `onceShown` runs once the first frame with anything
+    /// on it is on screen, or at the first frame due while the application is in the background: work that need not
+    /// hold up that frame.
+    void run(const std::function<void()>& onceShown = {});
 
     /// The steps of `run`.
     void pumpEvents();
     /// Says whether anything had changed, and so was drawn.
     bool present();
+    /// Whether what is on screen shows anything.
+    bool showsContent() const { return !_shown.content.calls.empty(); }
 
 private:
     void handleWindowEvent(int kind);

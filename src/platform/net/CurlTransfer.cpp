@@ -1,31 +1,87 @@
 #include "platform/net/CurlTransfer.h"
 
+// The functions are called through `curl()`, so the header's checks of their arguments, macros of the same names, are
+// left out.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <map>
 #include <optional>
 
+#include "platform/core/SharedLibrary.h"
+
 namespace brannoc {
+namespace {
+
+/// libcurl, opened with the first exchange rather than with the game: with the two dozen libraries that it needs, it
+/// would hold up the first frame by some 12 ms on the software renderer, and no exchange starts before that frame.
+class Curl {
+public:
+    static const Curl& instance() {
+        static const Curl curl;
+        return curl;
+    }
+
+    /// Whether it opened with every function below; `error` says why not.
+    bool isOpen() const { return _library.isComplete(); }
+    const std::string& error() const { return _library.error(); }
+
+private:
+    SharedLibrary _library{"libcurl.so.4"};
+
+public:
+    decltype(&curl_easy_init) easyInit = _library.function<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_setopt) easySetopt = _library.function<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easyGetinfo = _library.function<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_cleanup) easyCleanup = _library.function<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_strerror) easyStrerror = _library.function<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_multi_init) multiInit = _library.function<decltype(curl_multi_init)>("curl_multi_init");
+    decltype(&curl_multi_add_handle) multiAddHandle =
+        _library.function<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multiRemoveHandle =
+        _library.function<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multiPerform = _library.function<decltype(curl_multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_info_read) multiInfoRead =
+        _library.function<decltype(curl_multi_info_read)>("curl_multi_info_read");
+    decltype(&curl_multi_cleanup) multiCleanup = _library.function<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
+    decltype(&curl_slist_append) slistAppend = _library.function<decltype(curl_slist_append)>("curl_slist_append");
+    decltype(&curl_slist_free_all) slistFreeAll =
+        _library.function<decltype(curl_slist_free_all)>("curl_slist_free_all");
+    decltype(&curl_url) url = _library.function<decltype(curl_url)>("curl_url");
+    decltype(&curl_url_set) urlSet = _library.function<decltype(curl_url_set)>("curl_url_set");
+    decltype(&curl_url_get) urlGet = _library.function<decltype(curl_url_get)>("curl_url_get");
+    decltype(&curl_url_cleanup) urlCleanup = _library.function<decltype(curl_url_cleanup)>("curl_url_cleanup");
+    decltype(&curl_free) free = _library.function<decltype(curl_free)>("curl_free");
+};
+
+const Curl& curl() {
+    return Curl::instance();
+}
+
+}  // namespace
 
 class CurlPool {
 public:
     CurlPool() = default;
     CurlPool(const CurlPool&) = delete;
     CurlPool& operator=(const CurlPool&) = delete;
-    ~CurlPool() { curl_multi_cleanup(_multi); }
+    ~CurlPool() {
+        if (_multi)
+            curl().multiCleanup(_multi);
+    }
 
-    void add(CURL* easy) { curl_multi_add_handle(_multi, easy); }
+    void add(CURL* easy) { curl().multiAddHandle(_multi, easy); }
 
     void remove(CURL* easy) {
-        curl_multi_remove_handle(_multi, easy);
+        curl().multiRemoveHandle(_multi, easy);
         _ended.erase(easy);
     }
 
     /// Advances every exchange, and tells how this one ended, if it has.
     std::optional<CURLcode> advance(CURL* easy) {
         int count = 0;
-        curl_multi_perform(_multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+        curl().multiPerform(_multi, &count);
+        while (const CURLMsg* message = curl().multiInfoRead(_multi, &count)) {
             if (message->msg == CURLMSG_DONE)
                 _ended[message->easy_handle] = message->data.result;
         }
@@ -34,7 +90,8 @@ public:
     }
 
 private:
-    CURLM* _multi = curl_multi_init();
+    /// Null without libcurl, when no exchange starts.
+    CURLM* _multi = curl().isOpen() ? curl().multiInit() : nullptr;
     std::map<CURL*, CURLcode> _ended;
 };
 
@@ -43,13 +100,13 @@ namespace {
 constexpr long MAX_REDIRECTS = 5;
 
 std::string hostOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(curl().urlCleanup)> parsed(curl().url(), curl().urlCleanup);
     char* part = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0))
+    if (curl().urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) ||
+        curl().urlGet(parsed.get(), CURLUPART_HOST, &part, 0))
         return {};
     std::string host = part;
-    curl_free(part);
+    curl().free(part);
     return host.starts_with('[') ? host.substr(1, host.size() - 2) : host;
 }
 
@@ -79,14 +136,14 @@ public:
 
     ~CurlTransfer() override {
         _pool->remove(_easy);
-        curl_easy_cleanup(_easy);
-        curl_slist_free_all(_headers);
+        curl().easyCleanup(_easy);
+        curl().slistFreeAll(_headers);
     }
 
     bool poll() override {
         const auto code = _pool->advance(_easy);
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        curl().easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         _result.status = static_cast<int>(status);
         if (!code)
             return false;
@@ -94,7 +151,7 @@ public:
         if (*code != CURLE_OK) {
             _result.error = classify(*code);
             _result.errorText =
-                _result.error == HttpError::TooLarge ? "The answer is too large" : curl_easy_strerror(*code);
+                _result.error == HttpError::TooLarge ? "The answer is too large" : curl().easyStrerror(*code);
         } else if (status / 100 != 2) {
             _result.error = HttpError::Status;
             _result.errorText = "HTTP " + std::to_string(status);
@@ -105,11 +162,11 @@ public:
 private:
     template <typename T>
     void set(CURLoption option, T value) {
-        curl_easy_setopt(_easy, option, value);
+        curl().easySetopt(_easy, option, value);
     }
 
     void setBody(const HttpRequest& request) {
-        _headers = curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/octet-stream"), "Expect:");
+        _headers = curl().slistAppend(curl().slistAppend(nullptr, "Content-Type: application/octet-stream"), "Expect:");
         set(CURLOPT_HTTPHEADER, _headers);
         set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -119,7 +176,7 @@ private:
     // Reading the whole bundle would stall a frame; from the folder, only the one issuer is read.
     void trustSystemAuthorities() {
         const char* folder = nullptr;
-        curl_easy_getinfo(_easy, CURLINFO_CAPATH, &folder);
+        curl().easyGetinfo(_easy, CURLINFO_CAPATH, &folder);
         if (folder)
             set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
     }
@@ -150,8 +207,19 @@ private:
 
     std::shared_ptr<CurlPool> _pool;
     std::size_t _maxBytes;
-    CURL* _easy = curl_easy_init();
+    CURL* _easy = curl().easyInit();
     curl_slist* _headers = nullptr;
+};
+
+/// An exchange that could not start, for want of libcurl: it ends at its first poll.
+class UnstartedTransfer final : public Transfer {
+public:
+    explicit UnstartedTransfer(const std::string& reason) {
+        _result.error = HttpError::Io;
+        _result.errorText = "HTTP could not start: " + reason;
+    }
+
+    bool poll() override { return true; }
 };
 
 }  // namespace
@@ -162,6 +230,8 @@ std::shared_ptr<CurlPool> makeCurlPool() {
 
 std::unique_ptr<Transfer> startCurlTransfer(std::shared_ptr<CurlPool> pool, const HttpRequest& request,
                                             const PinnedCertificate& pinned) {
+    if (!curl().isOpen())
+        return std::make_unique<UnstartedTransfer>(curl().error());
     return std::make_unique<CurlTransfer>(std::move(pool), request, pinned);
 }
 

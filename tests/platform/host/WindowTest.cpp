@@ -31,6 +31,35 @@ TEST(WindowTest, DrawsOnlyWhatChangedAndTurnsClicksIntoStageUnits) {
     EXPECT_TRUE(test.runtime().exitRequested());
 }
 
+// What can wait for the first frame runs once it is on screen: a frame of an empty stage does not count, and in the
+// background, where nothing is drawn, it waits for nothing.
+TEST(WindowTest, RunsWhatCanWaitOnceTheFirstFrameIsShown) {
+    constexpr int CONTENT_TURN = 3;
+    for (const bool active : {true, false}) {
+        TestRuntime test;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        Window window({.width = 800, .height = 360});
+        int turns = 0;
+        std::vector<int> ranAtTurns;
+        bool showedContent = false;
+        Owner owner;
+        owner.listen(loop(), LOOP_TURN, [&] {
+            test.clock().advance(TICK_MS);
+            test.runtime().setActive(active);
+            if (++turns == CONTENT_TURN)
+                stage().addChild(make<Quad>(20, 20));
+            if (turns == CONTENT_TURN + 3)
+                test.runtime().requestExit();
+        });
+        window.run([&] {
+            ranAtTurns.push_back(turns);
+            showedContent = window.showsContent();
+        });
+        EXPECT_EQ(ranAtTurns, std::vector{active ? CONTENT_TURN : 1}) << active;
+        EXPECT_EQ(showedContent, active);
+    }
+}
+
 TEST(WindowTest, TicksSixtyTimesASecondOnAnyDisplay) {
     for (const int refreshRate : {24, 30, 60, 75, 144}) {
         TickPacer pacer;
