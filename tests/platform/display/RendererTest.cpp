@@ -325,6 +325,34 @@ Bitmap opaqueNoise(int side) {
     return bitmap;
 }
 
+/// A renderer builds each program when a frame first needs it, and the rest as its second frame begins: what it draws
+/// then is what a renderer that had built them all before draws.
+TEST_F(RendererTest, ProgramsBuiltWhenFirstNeededDrawAsThoseBuiltBefore) {
+    show(make<Image>(Texture::fromBitmap(opaqueNoise(16))), 2, 2);
+    const Texture framedTexture = Texture::fromBitmap(framed(12, 3, RED, GREEN));
+    show(make<Image>(framedTexture), 22, 2)->setColor(0x80FF40);
+    show(make<Image>(framedTexture), 42, 2)->setFilter(ColorMatrix().hue(1));
+    show(make<Quad>(12, 12, GREEN), 62, 2)->setAlpha(0.5);
+    const auto card = show(make<Sprite>(), 20, 50);
+    card->addChild(make<Quad>(20, 20, RED));
+    card->setFilter(Glow{.color = GREEN, .alpha = 2, .blur = 2});
+    Frame frame;
+    stage().record(frame);
+
+    StageCamera built;
+    built.capture(Frame{.width = 2, .height = 2});
+    built.capture(Frame{.width = 2, .height = 2});
+    const Bitmap expected = built.capture(frame);
+    EXPECT_EQ(built.stats().programsBuilt, 0);
+
+    const std::vector<int> wantsBuilt = {1, 1, 0};
+    for (std::size_t drawn = 0; drawn < wantsBuilt.size(); ++drawn) {
+        const Bitmap picture = camera->capture(frame);
+        EXPECT_EQ(std::min(camera->stats().programsBuilt, 1), wantsBuilt[drawn]) << drawn;
+        EXPECT_EQ(picture.pixels, expected.pixels) << drawn;
+    }
+}
+
 /// A page that is loaded when first drawn, as the game's are, and counts its loads.
 struct LoadedPage {
     explicit LoadedPage(Bitmap bitmap)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,7 +42,7 @@ constexpr unsigned UNTINTED = 4;
 /// A blue-first page, which has no mipmaps for a bias to choose from.
 constexpr unsigned UNBIASED = 8;
 constexpr unsigned SHAPE_VARIANTS = 16;
-/// Every combination that `variantFor` gives, all built at the start so that none can fail in the middle of a frame.
+/// Every combination that `variantFor` gives.
 constexpr unsigned SHAPES_DRAWN[] = {0,
                                      RECOLORED,
                                      TEXTURED,
@@ -198,18 +199,46 @@ struct Renderer::Target {
 };
 
 struct Renderer::Gpu {
-    Gpu() {
+    /// Only the program that draws a page as it is, as the first frame draws the start picture, is built before that
+    /// frame; building all of them would hold it up by some 10 ms on a software renderer. It also shows that the
+    /// driver builds the renderer's shaders at all.
+    Gpu() { shape(variantFor(false, true, false, blueFirst)); }
+
+    /// Each program is built when first needed, and those left as the second frame begins, so that no later frame
+    /// waits for one, nor fails for one in the middle of a scene.
+    const ShapeProgram& shape(unsigned variant) {
+        std::unique_ptr<ShapeProgram>& program = shapes[variant];
+        if (!program) {
+            program = std::make_unique<ShapeProgram>(definesOf(variant));
+            ++programsBuilt;
+        }
+        return *program;
+    }
+    const GlProgram& blurAcross() { return built(halfHalo, shaders::HALO_FRAGMENT, ""); }
+    const GlProgram& blurDown() { return built(wholeHalo, shaders::HALO_FRAGMENT, "#define COMPOSED"); }
+    const GlProgram& copy() { return built(copier, shaders::COPY_FRAGMENT, ""); }
+    void buildEveryProgram() {
         for (const unsigned variant : SHAPES_DRAWN)
-            shapes[variant] = std::make_unique<ShapeProgram>(definesOf(variant));
+            shape(variant);
+        blurAcross();
+        blurDown();
+        copy();
     }
 
-    const ShapeProgram& shape(unsigned variant) const { return *shapes[variant]; }
+    const GlProgram& built(std::optional<GlProgram>& program, const char* fragment, const char* defines) {
+        if (!program) {
+            program.emplace(shaders::COVER_VERTEX, fragment, defines);
+            ++programsBuilt;
+        }
+        return *program;
+    }
 
-    std::unique_ptr<ShapeProgram> shapes[SHAPE_VARIANTS];
-    GlProgram blurAcross{shaders::COVER_VERTEX, shaders::HALO_FRAGMENT};
-    GlProgram blurDown{shaders::COVER_VERTEX, shaders::HALO_FRAGMENT, "#define COMPOSED"};
-    GlProgram copy{shaders::COVER_VERTEX, shaders::COPY_FRAGMENT};
     const bool blueFirst = hasExtension("GL_EXT_texture_format_BGRA8888");
+    std::unique_ptr<ShapeProgram> shapes[SHAPE_VARIANTS];
+    std::optional<GlProgram> halfHalo;
+    std::optional<GlProgram> wholeHalo;
+    std::optional<GlProgram> copier;
+    int programsBuilt = 0;
     GlTexture unfiltered;
     GlTexture halfBlurred;
     GLuint vertexArray = 0;
@@ -256,14 +285,17 @@ std::string Renderer::driverInfo() const {
 }
 
 void Renderer::render(const Frame& frame) {
+    const int programsBuilt = _gpu->programsBuilt;
     prepare(frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, frame.width, frame.height);
     clearTarget(frame.background, 1);
     play(frame.content, {Rect(0, 0, frame.width, frame.height), true});
+    _stats.programsBuilt = _gpu->programsBuilt - programsBuilt;
 }
 
 Bitmap Renderer::capture(const Frame& frame) {
+    const int programsBuilt = _gpu->programsBuilt;
     prepare(frame);
     GlTexture picture;
     picture.bindAsTarget(frame.width, frame.height);
@@ -271,6 +303,7 @@ Bitmap Renderer::capture(const Frame& frame) {
     play(frame.content, {Rect(0, 0, frame.width, frame.height)});
     Bitmap bitmap(frame.width, frame.height);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    _stats.programsBuilt = _gpu->programsBuilt - programsBuilt;
     return bitmap;
 }
 
@@ -278,7 +311,8 @@ void Renderer::prepare(const Frame& frame) {
     _stats = {};
     _dense = frame.density > DENSE_SCREEN;
     std::erase_if(_gpu->pages, [](const auto& entry) { return entry.second.source.expired(); });
-    ++_gpu->frame;
+    if (++_gpu->frame == 2)
+        _gpu->buildEveryProgram();
     if (frame.scene != _gpu->scene) {
         _gpu->scene = frame.scene;
         _gpu->sceneBegan = _gpu->frame;
@@ -419,7 +453,7 @@ void Renderer::turn(const TexturePage& page, GpuPage& gpuPage) {
     GlTexture turned;
     turned.bindAsTarget(texture.width(), texture.height());
     texture.bind(0);
-    _gpu->copy.use();
+    _gpu->copy().use();
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     drawCover(_gpu->coverArray);
@@ -440,11 +474,11 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
 
     _gpu->halfBlurred.bindAsTarget(width, height);
     _gpu->unfiltered.bind(0);
-    blur(_gpu->blurAcross, layer, {1, 0}, _gpu->coverArray);
+    blur(_gpu->blurAcross(), layer, {1, 0}, _gpu->coverArray);
     gpuPage.texture.bindAsTarget(width, height);
     _gpu->unfiltered.bind(1);
     _gpu->halfBlurred.bind(0);
-    blur(_gpu->blurDown, layer, {0, 1}, _gpu->coverArray);
+    blur(_gpu->blurDown(), layer, {0, 1}, _gpu->coverArray);
     _stats.drawCalls += 2;
 }
 

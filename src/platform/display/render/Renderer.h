@@ -42,6 +42,8 @@ struct RenderStats {
     int pagesReleased = 0;
     /// The pages of which the GPU holds a copy once the frame is drawn.
     int pagesHeld = 0;
+    /// Shader programs built for the frame: the first two build them, as they need them and then the rest.
+    int programsBuilt = 0;
 };
 
 class Renderer {
