@@ -1,8 +1,11 @@
 #include "platform/display/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstring>
 #include <memory>
 
 namespace brannoc {
@@ -13,18 +16,83 @@ constexpr int MAX_SIDE = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// Downloads come through here too, so the library's many other formats stay out of reach.
-Surface loadPngOrJpeg(std::string_view file) {
+/// A PNG file being read into a bitmap. libpng leaves a damaged file by a long jump, past any destructor, so all that
+/// the reading changes is kept here, outside the function that it jumps back into.
+struct PngReading {
+    std::string_view file;
+    std::size_t offset = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    Bitmap bitmap;
+    std::vector<png_bytep> rows;
+
+    ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+void readFromMemory(png_structp png, png_bytep data, png_size_t size) {
+    auto& reading = *static_cast<PngReading*>(png_get_io_ptr(png));
+    if (size > reading.file.size() - reading.offset)
+        png_error(png, "the file ends too soon");
+    std::memcpy(data, reading.file.data() + reading.offset, size);
+    reading.offset += size;
+}
+
+/// Straight into the bitmap's rows, as red, green, blue and alpha bytes, the colours as they are stored: for every kind
+/// of PNG, the same bytes as the image library's own reading.
+bool readPng(PngReading& reading) {
+    if (setjmp(png_jmpbuf(reading.png)))
+        return false;
+    png_set_read_fn(reading.png, &reading, readFromMemory);
+    png_set_user_limits(reading.png, MAX_SIDE, MAX_SIDE);
+    png_read_info(reading.png, reading.info);
+    png_set_strip_16(reading.png);
+    png_set_packing(reading.png);
+    // Palettes, grey below 8 bits and a transparent colour become bytes of colour and alpha.
+    png_set_expand(reading.png);
+    png_set_gray_to_rgb(reading.png);
+    png_set_add_alpha(reading.png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(reading.png);
+    png_read_update_info(reading.png, reading.info);
+    const auto width = static_cast<int>(png_get_image_width(reading.png, reading.info));
+    const auto height = static_cast<int>(png_get_image_height(reading.png, reading.info));
+    if (png_get_rowbytes(reading.png, reading.info) != static_cast<png_size_t>(width) * 4)
+        return false;
+    reading.bitmap = Bitmap(width, height);
+    reading.rows.resize(height);
+    for (int y = 0; y < height; ++y)
+        reading.rows[y] = reading.bitmap.pixels.data() + static_cast<std::size_t>(y) * width * 4;
+    png_read_image(reading.png, reading.rows.data());
+    return true;
+}
+
+std::optional<Bitmap> decodePng(std::string_view file) {
+    PngReading reading{.file = file};
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    reading.info = reading.png ? png_create_info_struct(reading.png) : nullptr;
+    if (!reading.info || !readPng(reading))
+        return std::nullopt;
+    return std::move(reading.bitmap);
+}
+
+/// A JPEG file, through the image library.
+std::optional<Bitmap> decodeJpeg(std::string_view file) {
     Surface surface(nullptr, SDL_FreeSurface);
     if (SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()))) {
-        if (IMG_isPNG(stream)) {
-            surface.reset(IMG_LoadPNG_RW(stream));
-        } else if (IMG_isJPG(stream)) {
-            surface.reset(IMG_LoadJPG_RW(stream));
-        }
+        surface.reset(IMG_LoadJPG_RW(stream));
         SDL_RWclose(stream);
     }
-    return surface;
+    if (!surface || surface->w > MAX_SIDE || surface->h > MAX_SIDE)
+        return std::nullopt;
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+    Bitmap bitmap(surface->w, surface->h);
+    const std::ptrdiff_t rowBytes = bitmap.width * 4;
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, rowBytes,
+                    bitmap.pixels.begin() + y * rowBytes);
+    }
+    return bitmap;
 }
 
 /// An opaque pixel stays as it is, and most of a picture is opaque: the full-screen ones shown at start are wholly so.
@@ -47,22 +115,14 @@ Bitmap::Bitmap(int width, int height, PixelFormat format)
       pixels(static_cast<std::size_t>(width) * height * bytesPerPixel()) {}
 
 std::optional<Bitmap> Bitmap::decode(std::string_view file, StoredAlpha storedAlpha) {
-    Surface surface = loadPngOrJpeg(file);
-    if (!surface || surface->w > MAX_SIDE || surface->h > MAX_SIDE)
-        return std::nullopt;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface)
-            return std::nullopt;
-    }
-    Bitmap bitmap(surface->w, surface->h);
-    const std::ptrdiff_t rowBytes = bitmap.width * 4;
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, rowBytes,
-                    bitmap.pixels.begin() + y * rowBytes);
-    }
-    if (storedAlpha == StoredAlpha::Straight)
-        premultiply(bitmap.pixels);
+    // Downloads come through here too, so the image library's many other formats stay out of reach.
+    constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+    constexpr std::string_view JPEG_SIGNATURE = "\xff\xd8\xff";
+    std::optional<Bitmap> bitmap = file.starts_with(PNG_SIGNATURE)    ? decodePng(file)
+                                   : file.starts_with(JPEG_SIGNATURE) ? decodeJpeg(file)
+                                                                      : std::nullopt;
+    if (bitmap && storedAlpha == StoredAlpha::Straight)
+        premultiply(bitmap->pixels);
     return bitmap;
 }
 
