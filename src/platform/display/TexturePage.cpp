@@ -36,9 +36,9 @@ void TexturePage::write(int x, int y, const Bitmap& patch) {
         std::copy_n(patch.pixels.begin() + row * patch.width * depth, patch.width * depth,
                     page.pixels.begin() + ((y + row) * page.width + x) * depth);
     }
-    _written.top = _written.top == _written.bottom ? y : std::min(_written.top, y);
-    _written.bottom = std::max(_written.bottom, y + patch.height);
     ++_revision;
+    _rowRevisions.resize(static_cast<std::size_t>(page.height));
+    std::fill_n(_rowRevisions.begin() + y, patch.height, _revision);
 }
 
 Layer& TexturePage::editLayer() {
@@ -46,8 +46,14 @@ Layer& TexturePage::editLayer() {
     return std::get<Layer>(_source);
 }
 
-TexturePage::Rows TexturePage::takeWrittenRows() {
-    return std::exchange(_written, {});
+TexturePage::Rows TexturePage::rowsWrittenSince(std::uint32_t revision) const {
+    const auto later = [revision](std::uint32_t written) { return written > revision; };
+    const auto first = std::find_if(_rowRevisions.begin(), _rowRevisions.end(), later);
+    if (first == _rowRevisions.end()) {
+        return {};
+    }
+    const auto last = std::find_if(_rowRevisions.rbegin(), _rowRevisions.rend(), later);
+    return {static_cast<int>(first - _rowRevisions.begin()), static_cast<int>(_rowRevisions.rend() - last)};
 }
 
 }  // namespace brannoc

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <variant>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/render/DrawList.h"
@@ -39,13 +40,15 @@ public:
         int top = 0;
         int bottom = 0;
     };
-    /// The rows written since the last call, for the renderer.
-    Rows takeWrittenRows();
+    /// The rows written after `revision`, for a renderer that holds the page as it was then. Each renderer asks for its
+    /// own: a frame drawn by one does not take the rows from another.
+    Rows rowsWrittenSince(std::uint32_t revision) const;
 
 private:
     Source _source;
     std::uint32_t _revision = 1;
-    Rows _written;
+    /// The revision that last wrote each row, once a row is written.
+    std::vector<std::uint32_t> _rowRevisions;
 };
 
 }  // namespace brannoc

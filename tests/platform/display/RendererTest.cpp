@@ -174,6 +174,26 @@ TEST_F(RendererTest, PagesLoadWhenFirstDrawnAndFollowWrites) {
     EXPECT_EQ(loads, std::vector{true});
 }
 
+/// Two renderers that draw one page, as a window and a camera do, each follow every write to it, whichever drew first.
+TEST_F(RendererTest, EveryRendererOfAPageFollowsItsWrites) {
+    const Texture glyphs = Texture::fromBitmap(Bitmap(20, 20, PixelFormat::Alpha));
+    show(make<Image>(glyphs), 50, 50);
+    StageCamera other;
+    const auto colourAt = [](StageCamera& camera, int x, int y) { return camera.capture().colorAt(x * 2, y * 2); };
+    EXPECT_EQ(colourAt(*camera, 55, 55), BLUE);
+    EXPECT_EQ(colourAt(other, 55, 55), BLUE);
+
+    Bitmap half(20, 10, PixelFormat::Alpha);
+    std::fill(half.pixels.begin(), half.pixels.end(), 255);
+    glyphs.region().page->write(0, 0, half);
+    EXPECT_EQ(colourAt(*camera, 55, 55), COLOR_WHITE);
+    glyphs.region().page->write(0, 10, half);
+    for (StageCamera* each : {&other, &*camera}) {
+        EXPECT_EQ(colourAt(*each, 55, 55), COLOR_WHITE);
+        EXPECT_EQ(colourAt(*each, 55, 65), COLOR_WHITE);
+    }
+}
+
 TEST_F(RendererTest, OnePageIsOneCallAndAnOpaqueCoverDropsWhatIsBeneath) {
     const Texture page = Texture::fromBitmap(Bitmap(8, 8));
     for (int i = 0; i < 50; ++i) {

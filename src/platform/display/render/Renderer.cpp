@@ -421,8 +421,9 @@ void Renderer::prepare(const DrawList& list) {
     }
 }
 
-void Renderer::update(TexturePage& page, GpuPage& gpuPage) {
-    const bool isNew = gpuPage.revision == 0;
+void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
+    const std::uint32_t held = gpuPage.revision;
+    const bool isNew = held == 0;
     gpuPage.revision = page.revision();
     gpuPage.dense = _dense;
     if (const auto* layer = std::get_if<Layer>(&page.source())) {
@@ -436,7 +437,7 @@ void Renderer::update(TexturePage& page, GpuPage& gpuPage) {
     if (const auto* load = std::get_if<TexturePage::Loader>(&page.source()))
         return gpuPage.texture.upload((*load)(_dense), gpuPage.blueFirst);
     const auto& bitmap = std::get<Bitmap>(page.source());
-    const TexturePage::Rows written = page.takeWrittenRows();
+    const TexturePage::Rows written = page.rowsWrittenSince(held);
     isNew || gpuPage.needsTurning() ? gpuPage.texture.upload(bitmap, gpuPage.blueFirst)
                                     : gpuPage.texture.uploadRows(bitmap, written.top, written.bottom);
 }

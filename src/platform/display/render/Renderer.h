@@ -75,7 +75,7 @@ private:
     GpuPage& gpuPageOf(const std::shared_ptr<TexturePage>& page);
     /// Brings every page that the list shows up to date, so that no target is left half way.
     void prepare(const DrawList& list);
-    void update(TexturePage& page, GpuPage& gpuPage);
+    void update(const TexturePage& page, GpuPage& gpuPage);
     /// Holds the page the other way round.
     void turn(const TexturePage& page, GpuPage& gpuPage);
     void drawLayer(const Layer& layer, GpuPage& gpuPage);
