@@ -57,8 +57,9 @@ Ref<SoundChannel> AudioManager::start(const std::string& id, PlayRequest request
     if (request.onComplete) {
         listen(*channel, COMPLETE, std::move(request.onComplete));
     } else {
-        listen(*channel, COMPLETE, [this, finished = channel.get()] {
+        listen(*channel, COMPLETE, [this, id, finished = channel.get()] {
             std::erase_if(_currPlayingAudios, [&](const auto& entry) { return entry.second.channel == finished; });
+            letGoOfMusic(id);
         });
     }
     std::exchange(_currPlayingAudios[id], {channel}).fade.cancel();
@@ -67,9 +68,16 @@ Ref<SoundChannel> AudioManager::start(const std::string& id, PlayRequest request
 }
 
 void AudioManager::scheduleSoundLoad(const std::string& id) {
-    if (_loadingAudioIds.insert(id).second) {
-        _output.load(*this, Runtime::current().packagePath(concat("asset/audio/", id, ".mp3")),
-                     [this, id](std::shared_ptr<const Sound> sound) { onSoundLoaded(id, std::move(sound)); });
+    if (!_loadingAudioIds.insert(id).second) {
+        return;
+    }
+    const std::string path = Runtime::current().packagePath(concat("asset/audio/", id, ".mp3"));
+    auto loaded = [this, id](std::shared_ptr<const Sound> sound) { onSoundLoaded(id, std::move(sound)); };
+    // A piece of music lasts a minute: decoded whole, it would take ten megabytes.
+    if (contains(id, MUSIC)) {
+        _output.loadStreamed(*this, path, std::move(loaded));
+    } else {
+        _output.load(*this, path, std::move(loaded));
     }
 }
 
@@ -90,6 +98,16 @@ void AudioManager::onSoundLoaded(const std::string& id, std::shared_ptr<const So
 void AudioManager::stopSound(std::string_view id) {
     if (const auto playing = _currPlayingAudios.find(id); playing != _currPlayingAudios.end()) {
         _currPlayingAudios.extract(playing).mapped().channel->stop();
+        letGoOfMusic(id);
+    }
+}
+
+void AudioManager::letGoOfMusic(std::string_view id) {
+    // A voice still fading keeps what it plays; the next playback loads the file again.
+    if (contains(id, MUSIC) && !soundIsPlaying(id)) {
+        if (const auto sound = _sounds.find(id); sound != _sounds.end()) {
+            _sounds.erase(sound);
+        }
     }
 }
 

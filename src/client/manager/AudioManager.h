@@ -11,6 +11,7 @@ namespace brannoc {
 /// Plays every effect and piece of music by name, loading each the first time it is asked for.
 ///
 /// An id containing "music_" is music and one containing "sfx_" an effect. A muted sound still plays, at volume 0.
+/// Music is decoded as it plays, and its file is let go of once nothing plays it.
 class AudioManager final : public Owner {
 public:
     AudioManager();
@@ -64,6 +65,7 @@ private:
     void scheduleSoundLoad(const std::string& id);
     void onSoundLoaded(const std::string& id, std::shared_ptr<const Sound> sound);
     void applyPendingTweens(const std::string& id);
+    void letGoOfMusic(std::string_view id);
     void resetVolumes(std::string_view category);
     double audibleVolume(std::string_view id, double volume) const;
 

@@ -4,11 +4,13 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/Mixer.h"
+#include "platform/host/Mp3Stream.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 
 namespace brannoc {
 namespace {
@@ -21,6 +23,8 @@ constexpr int NO_MIXER_CHANNEL = -1;
 /// Unheard sounds are not decoded, so their length is a guess.
 constexpr double SILENT_LENGTH_MS = 1000;
 constexpr int STOP_FADE_FRAMES = SAMPLE_RATE / 50;
+constexpr int SILENCE_FRAMES = 4 * BUFFER_FRAMES;
+static_assert(ENDLESS_REPETITIONS == INT_MAX, "a stream takes the same count for endless");
 
 /// The part of a sound from a position on, as the mixer wants it. It borrows the samples.
 Mix_Chunk chunkFrom(const std::vector<Uint8>& samples, double positionMs) {
@@ -28,6 +32,18 @@ Mix_Chunk chunkFrom(const std::vector<Uint8>& samples, double positionMs) {
     const auto offset = BYTES_PER_FRAME * std::clamp(toInt64(positionMs / 1000 * SAMPLE_RATE), {}, frames);
     return {0, const_cast<Uint8*>(samples.data()) + offset, static_cast<Uint32>(frames * BYTES_PER_FRAME - offset),
             MIX_MAX_VOLUME};
+}
+
+/// A sound this long or shorter is decoded whole: it is played often, and takes little room.
+constexpr std::int64_t WHOLE_UP_TO_FRAMES = SAMPLE_RATE;
+
+/// How long a file lasts if it can be decoded as it plays, in frames; 0 if it cannot.
+std::int64_t streamedLength(std::string_view file) {
+    try {
+        return Mp3Stream(file, SAMPLE_RATE, 1).length();
+    } catch (const FileError&) {
+        return 0;
+    }
 }
 
 Uint8 sideLevel(double towardsOtherSide) {
@@ -39,14 +55,17 @@ Uint8 sideLevel(double towardsOtherSide) {
 class Sound {
 public:
     std::vector<Uint8> samples;
+    /// The MP3 file of a streamed sound.
+    std::string file;
 };
 
 struct SoundChannel::Remainder {
     Mix_Chunk chunk;
+    std::unique_ptr<Mp3Stream> stream;
 };
 
-/// A stopped voice that the mixer ramps down, sample by sample, until the loop halts it. It holds the samples that the
-/// mixer still reads.
+/// A stopped voice that the mixer ramps down, sample by sample, until the loop halts it. It holds the samples, or the
+/// stream, that the mixer still reads.
 struct SoundOutput::Fading {
     int voice;
     std::shared_ptr<const Sound> sound;
@@ -55,6 +74,11 @@ struct SoundOutput::Fading {
 };
 
 namespace {
+
+/// Runs on the mixer's thread before any other effect of the voice, over its copy of the silence it plays.
+void decodeInto(int /*voice*/, void* samples, int length, void* stream) {
+    static_cast<Mp3Stream*>(stream)->fill(static_cast<Sint16*>(samples), length / BYTES_PER_FRAME);
+}
 
 /// Runs on the mixer's thread, over the voice's own copy of its samples.
 void rampDown(int /*voice*/, void* stream, int length, void* fading) {
@@ -73,7 +97,7 @@ void rampDown(int /*voice*/, void* stream, int length, void* fading) {
 }  // namespace
 
 SoundChannel::SoundChannel(SoundOutput& output, std::shared_ptr<const Sound> sound, const SoundPlayback& playback,
-                           int mixerChannel)
+                           int mixerChannel, std::unique_ptr<Mp3Stream> stream)
     : _output(output), _sound(std::move(sound)), _mixerChannel(mixerChannel) {
     setVolume(playback.volume);
     const int repetitions = std::max(1, playback.repetitions);
@@ -81,9 +105,18 @@ SoundChannel::SoundChannel(SoundOutput& output, std::shared_ptr<const Sound> sou
         _silentEndMs = static_cast<double>(uptimeMs()) + SILENT_LENGTH_MS * repetitions;
         return;
     }
-    _remainder = std::unique_ptr<Remainder>(new Remainder{chunkFrom(_sound->samples, playback.positionMs)});
+    if (!stream) {
+        _remainder = std::unique_ptr<Remainder>(new Remainder{chunkFrom(_sound->samples, playback.positionMs)});
+    } else {
+        // The voice plays silence for ever, and the stream is written over it before panning and the stop ramp.
+        _remainder = std::unique_ptr<Remainder>(new Remainder{chunkFrom(_output._silence, 0), std::move(stream)});
+        if (mixer().registerEffect(_mixerChannel, decodeInto, nullptr, _remainder->stream.get()) == 0) {
+            return;  // never started, so finished at once
+        }
+    }
     mixer().setPanning(_mixerChannel, sideLevel(playback.panning), sideLevel(-playback.panning));
-    mixer().playChannel(_mixerChannel, &_remainder->chunk, repetitions == ENDLESS_REPETITIONS ? -1 : repetitions - 1);
+    const int loops = repetitions == ENDLESS_REPETITIONS || _remainder->stream ? -1 : repetitions - 1;
+    mixer().playChannel(_mixerChannel, &_remainder->chunk, loops);
 }
 
 SoundChannel::~SoundChannel() = default;
@@ -96,7 +129,10 @@ void SoundChannel::setVolume(double volume) {
 }
 
 bool SoundChannel::hasFinished() const {
-    return _remainder ? mixer().playing(_mixerChannel) == 0 : static_cast<double>(uptimeMs()) >= _silentEndMs;
+    if (!_remainder) {
+        return static_cast<double>(uptimeMs()) >= _silentEndMs;
+    }
+    return (_remainder->stream && _remainder->stream->hasEnded()) || mixer().playing(_mixerChannel) == 0;
 }
 
 void SoundChannel::onDispose() {
@@ -144,15 +180,30 @@ void SoundOutput::open() {
     _open = mixer().openAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
     if (_open) {
         mixer().allocateChannels(VOICES);
+        _silence.assign(size_t{SILENCE_FRAMES} * BYTES_PER_FRAME, 0);
     }
 }
 
 void SoundOutput::load(const Owner& owner, const std::string& path,
                        std::function<void(std::shared_ptr<const Sound>)> done) {
+    load(owner, path, WHOLE_UP_TO_FRAMES, std::move(done));
+}
+
+void SoundOutput::loadStreamed(const Owner& owner, const std::string& path,
+                               std::function<void(std::shared_ptr<const Sound>)> done) {
+    load(owner, path, 0, std::move(done));
+}
+
+void SoundOutput::load(const Owner& owner, const std::string& path, std::int64_t wholeUpToFrames,
+                       std::function<void(std::shared_ptr<const Sound>)> done) {
     const auto sound = std::make_shared<Sound>();
-    const auto decode = [sound, path, audible = _open] {
-        const std::string bytes = readFile(path);
+    const auto decode = [sound, path, wholeUpToFrames, audible = _open] {
+        std::string bytes = readFile(path);
         if (!audible) {
+            return;
+        }
+        if (streamedLength(bytes) > wholeUpToFrames) {
+            sound->file = std::move(bytes);
             return;
         }
         SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -171,12 +222,24 @@ Ref<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sound, const So
     if (!_open) {
         return _channels.emplace_back(make<SoundChannel>(*this, std::move(sound), playback, NO_MIXER_CHANNEL));
     }
-    for (int voice = 0; voice < VOICES; ++voice) {
-        if (voiceIsFree(voice)) {
-            return _channels.emplace_back(make<SoundChannel>(*this, std::move(sound), playback, voice));
+    int voice = 0;
+    while (voice < VOICES && !voiceIsFree(voice)) {
+        ++voice;
+    }
+    if (voice == VOICES) {
+        return nullptr;
+    }
+    std::unique_ptr<Mp3Stream> stream;
+    if (!sound->file.empty()) {
+        // The file was tried when it loaded, so this fails only short of memory.
+        try {
+            stream = std::make_unique<Mp3Stream>(sound->file, SAMPLE_RATE, playback.repetitions,
+                                                 toInt64(std::max(0.0, playback.positionMs) / 1000 * SAMPLE_RATE));
+        } catch (const std::exception&) {
+            return nullptr;
         }
     }
-    return nullptr;
+    return _channels.emplace_back(make<SoundChannel>(*this, std::move(sound), playback, voice, std::move(stream)));
 }
 
 bool SoundOutput::voiceIsFree(int voice) const {
@@ -189,7 +252,9 @@ bool SoundOutput::voiceIsFree(int voice) const {
 void SoundOutput::fadeOut(int voice, std::shared_ptr<const Sound> sound,
                           std::unique_ptr<SoundChannel::Remainder> remainder) {
     auto fading = std::unique_ptr<Fading>(new Fading{voice, std::move(sound), std::move(remainder)});
-    if (mixer().playing(voice) == 0 || mixer().registerEffect(voice, rampDown, nullptr, &fading->framesLeft) == 0) {
+    const bool streamEnded = fading->remainder && fading->remainder->stream && fading->remainder->stream->hasEnded();
+    if (mixer().playing(voice) == 0 || streamEnded ||
+        mixer().registerEffect(voice, rampDown, nullptr, &fading->framesLeft) == 0) {
         mixer().haltChannel(voice);
         return;
     }

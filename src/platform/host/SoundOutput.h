@@ -2,12 +2,14 @@
 
 #include "platform/core/Object.h"
 
+#include <cstdint>
 #include <string>
 
 namespace brannoc {
 
-/// A decoded sound, ready to play any number of times at once.
+/// A sound ready to play any number of times at once: decoded whole, or kept as its file and decoded as it plays.
 class Sound;
+class Mp3Stream;
 
 /// As a number of repetitions: for ever.
 inline constexpr int ENDLESS_REPETITIONS = 2147483647;
@@ -26,8 +28,9 @@ class SoundOutput;
 /// dies away over a few milliseconds, as one cut off in the middle of a wave would click.
 class SoundChannel final : public Object {
 public:
+    /// A streamed sound comes with its stream, already at its position.
     SoundChannel(SoundOutput& output, std::shared_ptr<const Sound> sound, const SoundPlayback& playback,
-                 int mixerChannel);
+                 int mixerChannel, std::unique_ptr<Mp3Stream> stream = nullptr);
     ~SoundChannel() override;
 
     double volume() const { return _volume; }
@@ -59,8 +62,12 @@ public:
     /// Opens the sound device, if there is one. Call it before loading any sound.
     void open();
 
-    /// Decodes an MP3 file off the loop. `done` gets null when the file is missing or damaged.
+    /// Loads an MP3 file off the loop. `done` gets null when the file is missing or damaged. A sound of up to a second
+    /// is decoded whole; a longer one keeps its file, and each playback decodes it as it is heard.
     void load(const Owner& owner, const std::string& path, std::function<void(std::shared_ptr<const Sound>)> done);
+    /// The same, decoded as it is heard however short it is, as music is.
+    void loadStreamed(const Owner& owner, const std::string& path,
+                      std::function<void(std::shared_ptr<const Sound>)> done);
     /// Null when every voice is busy.
     Ref<SoundChannel> play(std::shared_ptr<const Sound> sound, const SoundPlayback& playback);
 
@@ -68,12 +75,16 @@ private:
     friend class SoundChannel;
     struct Fading;
 
+    void load(const Owner& owner, const std::string& path, std::int64_t wholeUpToFrames,
+              std::function<void(std::shared_ptr<const Sound>)> done);
     void retireFinishedChannels();
     void fadeOut(int voice, std::shared_ptr<const Sound> sound, std::unique_ptr<SoundChannel::Remainder> remainder);
     bool voiceIsFree(int voice) const;
 
     std::vector<Ref<SoundChannel>> _channels;
     std::vector<std::unique_ptr<Fading>> _fading;
+    /// What a streamed voice plays, looped, for its stream to be written over.
+    std::vector<std::uint8_t> _silence;
     bool _open = false;
     bool _audioStarted = false;
 };

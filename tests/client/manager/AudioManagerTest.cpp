@@ -88,6 +88,20 @@ TEST_F(Audio, AStoppedTrackStartsAgainWhenItIsAskedForOnceMore) {
     EXPECT_EQ(audio.volumeOf("music_a"), 0.5);
 }
 
+TEST_F(Audio, MusicThatNothingPlaysIsLetGoOfAndLoadsAgain) {
+    audio.playSound("sfx_click");
+    audio.crossFadeMusic("music_b");
+    advance(1100);
+    EXPECT_FALSE(audio.soundIsAdded("music_a"));
+    EXPECT_TRUE(audio.soundIsAdded("music_b"));
+    EXPECT_TRUE(audio.soundIsAdded("sfx_click"));
+
+    audio.crossFadeMusic("music_a");
+    advance(1100);
+    EXPECT_EQ(audio.volumeOf("music_a"), 1);
+    EXPECT_FALSE(audio.soundIsAdded("music_b"));
+}
+
 TEST_F(Audio, NothingIsQueuedForAPathOrDuringASeek) {
     audio.playSound("../secret");
     const BattleReplayContext::Silence silence;

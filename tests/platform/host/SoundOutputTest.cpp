@@ -3,6 +3,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "content/audio/Mp3.h"
 #include "platform/core/Files.h"
 #include "support/TestRuntime.h"
 
@@ -18,16 +19,32 @@ namespace {
 
 constexpr int RATE = 44100;
 constexpr double AMPLITUDE = 16000;
-constexpr double PITCH = 441;
+/// Not a whole number of MP3 frames (1152 each), so that a repetition ends inside one.
+constexpr int GLIDE_FRAMES = RATE / 2 + 123;
 
-/// Two seconds of a steady tone, as a stereo WAV file.
-std::string steadyTone() {
-    std::vector<int16_t> samples;
-    for (int i = 0; i < 2 * RATE; ++i) {
-        const auto sample = static_cast<int16_t>(AMPLITUDE * std::sin(2 * std::numbers::pi * PITCH * i / RATE));
-        samples.insert(samples.end(), {sample, sample});
+/// A tone gliding between two pitches, quieter on the right: no stretch of it repeats, so a sample out of place shows.
+content::Stereo glide(double fromHz, double toHz) {
+    content::Stereo samples;
+    double phase = 0;
+    for (int i = 0; i < GLIDE_FRAMES; ++i) {
+        phase += 2 * std::numbers::pi * std::lerp(fromHz, toHz, static_cast<double>(i) / GLIDE_FRAMES) / RATE;
+        const double value = AMPLITUDE / 32768 * std::sin(phase);
+        samples[0].push_back(static_cast<float>(value));
+        samples[1].push_back(static_cast<float>(0.6 * value));
     }
-    const auto bytes = static_cast<uint32_t>(samples.size() * 2);
+    return samples;
+}
+
+/// The highest pitch of the glides: no step between two samples is larger than it makes.
+constexpr double TOP_HZ = 900;
+
+std::string wavFile(const content::Stereo& samples) {
+    std::vector<int16_t> frames;
+    for (size_t i = 0; i < samples[0].size(); ++i) {
+        frames.push_back(static_cast<int16_t>(std::lround(samples[0][i] * 32767)));
+        frames.push_back(static_cast<int16_t>(std::lround(samples[1][i] * 32767)));
+    }
+    const auto bytes = static_cast<uint32_t>(frames.size() * 2);
     std::string file = "RIFF....WAVEfmt ";
     const auto put = [&](auto value) { file.append(reinterpret_cast<const char*>(&value), sizeof value); };
     put(uint32_t{16});
@@ -39,10 +56,21 @@ std::string steadyTone() {
     put(uint16_t{16});
     file += "data";
     put(bytes);
-    file.append(reinterpret_cast<const char*>(samples.data()), bytes);
+    file.append(reinterpret_cast<const char*>(frames.data()), bytes);
     const uint32_t riff = static_cast<uint32_t>(file.size() - 8);
     std::memcpy(file.data() + 4, &riff, 4);
     return file;
+}
+
+/// A file decoded whole, as the mixer's own loader does it: interleaved samples.
+std::vector<int16_t> decodedWhole(const std::string& file) {
+    SDL_RWops* const stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(stream, 1), Mix_FreeChunk);
+    if (!chunk) {
+        return {};
+    }
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+    return {samples, samples + chunk->alen / 2};
 }
 
 /// What comes out of the speaker, as the mixer hands it over.
@@ -66,53 +94,174 @@ struct Speaker {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_GE(frames(), target);
     }
+    /// What was heard from the first sound on.
+    std::vector<int16_t> fromFirstSound() {
+        const std::scoped_lock locked(lock);
+        const auto first = std::find_if(heard.begin(), heard.end(), [](int16_t sample) { return sample != 0; });
+        return {heard.begin() + (first - heard.begin()) / 2 * 2, heard.end()};
+    }
+    void clear() {
+        const std::scoped_lock locked(lock);
+        heard.clear();
+    }
 };
 
-TEST(SoundOutput, AStoppedSoundDiesAwayInsteadOfClicking) {
-    TestRuntime test;
-    SoundOutput output;
-    output.open();
-    // The tests run with the dummy sound driver, which always opens.
-    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the dummy sound device did not open";
-    const std::string path = test.dataFolder() + "/tone.wav";
-    writeFile(path, steadyTone());
-    std::shared_ptr<const Sound> tone;
-    bool loaded = false;
-    output.load(test.runtime(), path, [&](std::shared_ptr<const Sound> sound) {
-        tone = std::move(sound);
-        loaded = true;
-    });
-    for (int tries = 0; tries < 500 && !loaded; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        test.tick();
+class Heard : public testing::Test, public TestRuntime, public Owner {
+protected:
+    void SetUp() override {
+        output.open();
+        // The tests run with the dummy sound driver, which always opens.
+        ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the dummy sound device did not open";
+        Mix_SetPostMix(Speaker::listen, &speaker);
     }
-    ASSERT_TRUE(tone);
+    void TearDown() override { Mix_SetPostMix(nullptr, nullptr); }
+
+    std::shared_ptr<const Sound> load(const std::string& file, bool streamed) {
+        const std::string path = dataFolder() + "/sound" + std::to_string(++_files);
+        writeFile(path, file);
+        std::shared_ptr<const Sound> sound;
+        bool loaded = false;
+        const auto done = [&](std::shared_ptr<const Sound> result) {
+            sound = std::move(result);
+            loaded = true;
+        };
+        streamed ? output.loadStreamed(*this, path, done) : output.load(*this, path, done);
+        for (int tries = 0; tries < 500 && !loaded; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            tick();
+        }
+        return sound;
+    }
+
+    /// Plays until the channel has completed and the voice is given back; the times it completed.
+    int playOut(const Ref<SoundChannel>& channel) {
+        int completions = 0;
+        listen(*channel, COMPLETE, [&] { ++completions; });
+        for (int tries = 0; tries < 500 && Mix_Playing(-1) != 0; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            tick();
+        }
+        speaker.waitFor(RATE / 20);
+        return completions;
+    }
+
+    /// The mixer mixes in its own thread: this starts what is played inside it all in the same call.
+    template <class Start>
+    void together(Start start) {
+        SDL_AudioDeviceID device = 1;
+        while (device < 16 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING)
+            ++device;
+        SDL_LockAudioDevice(device);
+        start();
+        SDL_UnlockAudioDevice(device);
+    }
 
     Speaker speaker;
-    Mix_SetPostMix(Speaker::listen, &speaker);
-    const Ref<SoundChannel> channel = output.play(tone, {});
-    ASSERT_TRUE(channel);
-    speaker.waitFor(RATE / 10);
-    channel->stop();
-    speaker.waitFor(RATE / 10);
-    test.tick();
-    speaker.waitFor(RATE / 20);
-    Mix_SetPostMix(nullptr, nullptr);
+    SoundOutput output;
 
-    // A steady tone moves by at most this much from one sample to the next; being cut off, by up to its amplitude.
-    const double steepest = AMPLITUDE * 2 * std::numbers::pi * PITCH / RATE;
-    const std::vector<int16_t>& heard = speaker.heard;
-    double loudest = 0;
-    double largestStep = 0;
-    for (size_t i = 2; i < heard.size(); i += 2) {
-        loudest = std::max(loudest, std::abs(static_cast<double>(heard[i])));
-        largestStep = std::max(largestStep, std::abs(static_cast<double>(heard[i]) - heard[i - 2]));
+private:
+    int _files = 0;
+};
+
+TEST_F(Heard, AStoppedSoundDiesAwayInsteadOfClicking) {
+    const content::Stereo samples = glide(300, TOP_HZ);
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "decoded whole");
+        const auto sound = load(streamed ? content::encodeMp3(samples) : wavFile(samples), streamed);
+        ASSERT_TRUE(sound);
+        speaker.clear();
+        const Ref<SoundChannel> channel = output.play(sound, {});
+        ASSERT_TRUE(channel);
+        speaker.waitFor(RATE / 10);
+        channel->stop();
+        speaker.waitFor(RATE / 10);
+        tick();
+        speaker.waitFor(RATE / 20);
+
+        // No step of the glide is larger than this; being cut off makes one of up to its amplitude.
+        const double steepest = AMPLITUDE * 2 * std::numbers::pi * TOP_HZ / RATE;
+        const std::vector<int16_t> heard = speaker.fromFirstSound();
+        ASSERT_LT(heard.size(), 2u * GLIDE_FRAMES) << "the sound played to its end";
+        double loudest = 0;
+        double largestStep = 0;
+        for (size_t i = 2; i < heard.size(); i += 2) {
+            loudest = std::max(loudest, std::abs(static_cast<double>(heard[i])));
+            largestStep = std::max(largestStep, std::abs(static_cast<double>(heard[i]) - heard[i - 2]));
+        }
+        EXPECT_GT(loudest, 0.9 * AMPLITUDE);
+        EXPECT_LT(largestStep, 1.2 * steepest);
+        // Once quiet, the voice is given back.
+        EXPECT_EQ(heard.back(), 0);
+        EXPECT_EQ(Mix_Playing(-1), 0);
     }
-    EXPECT_GT(loudest, 0.9 * AMPLITUDE);
-    EXPECT_LT(largestStep, 1.2 * steepest);
-    // Once quiet, the voice is given back.
-    EXPECT_EQ(heard.back(), 0);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(Heard, AStreamedSoundRepeatsWithoutASeamAndThenCompletes) {
+    const std::string file = content::encodeMp3(glide(300, TOP_HZ));
+    const std::vector<int16_t> whole = decodedWhole(file);
+    // The encoder's delay and padding are gone.
+    ASSERT_EQ(whole.size(), 2u * GLIDE_FRAMES);
+    const auto sound = load(file, true);
+    ASSERT_TRUE(sound);
+
+    const Ref<SoundChannel> channel = output.play(sound, {.repetitions = 2});
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(playOut(channel), 1);
+
+    std::vector<int16_t> twice = whole;
+    twice.insert(twice.end(), whole.begin(), whole.end());
+    std::vector<int16_t> heard = speaker.fromFirstSound();
+    ASSERT_GT(heard.size(), twice.size());
+    EXPECT_TRUE(std::all_of(heard.begin() + static_cast<std::ptrdiff_t>(twice.size()), heard.end(),
+                            [](int16_t sample) { return sample == 0; }));
+    heard.resize(twice.size());
+    const auto differ = std::mismatch(heard.begin(), heard.end(), twice.begin());
+    EXPECT_EQ(differ.first, heard.end()) << "first differs at frame " << (differ.first - heard.begin()) / 2;
+}
+
+TEST_F(Heard, AStreamedSoundStartsAtItsPosition) {
+    const std::string file = content::encodeMp3(glide(300, TOP_HZ));
+    const std::vector<int16_t> whole = decodedWhole(file);
+    const auto sound = load(file, true);
+    ASSERT_TRUE(sound);
+    // Inside the first MP3 frame, and deep in the piece.
+    for (const auto& [positionMs, frame] : {std::pair{20.0, 882}, {250.0, RATE / 4}}) {
+        SCOPED_TRACE(positionMs);
+        speaker.clear();
+        playOut(output.play(sound, {.positionMs = positionMs}));
+        std::vector<int16_t> heard = speaker.fromFirstSound();
+        const std::vector<int16_t> expected(whole.begin() + 2 * frame, whole.end());
+        ASSERT_GE(heard.size(), expected.size());
+        heard.resize(expected.size());
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST_F(Heard, StreamsCrossingInVolumeAddUp) {
+    const std::string rising = content::encodeMp3(glide(300, TOP_HZ));
+    const std::string falling = content::encodeMp3(glide(TOP_HZ, 400));
+    const auto in = load(rising, true);
+    const auto out = load(falling, true);
+    ASSERT_TRUE(in && out);
+    Ref<SoundChannel> fadingIn;
+    Ref<SoundChannel> fadingOut;
+    together([&] {
+        fadingIn = output.play(in, {.volume = 0.25});
+        fadingOut = output.play(out, {.volume = 0.75});
+    });
+    ASSERT_TRUE(fadingIn && fadingOut);
+    playOut(fadingIn);
+
+    // Each voice is scaled to its volume (of 128), then added.
+    const std::vector<int16_t> a = decodedWhole(rising);
+    const std::vector<int16_t> b = decodedWhole(falling);
+    std::vector<int16_t> heard = speaker.fromFirstSound();
+    ASSERT_GE(heard.size(), a.size());
+    int worst = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        worst = std::max(worst, std::abs(heard[i] - (a[i] * 32 / 128 + b[i] * 96 / 128)));
+    }
+    EXPECT_LE(worst, 1);
 }
 
 }  // namespace

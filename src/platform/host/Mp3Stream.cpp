@@ -1,0 +1,198 @@
+#include "platform/host/Mp3Stream.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/SharedLibrary.h"
+
+#include <mpg123.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+
+namespace brannoc {
+namespace {
+
+constexpr int CHANNELS = 2;
+constexpr int BYTES_PER_FRAME = CHANNELS * 2;
+/// About one MP3 frame and a bit: enough for the decoder to have set itself up before the mixer first asks.
+constexpr int AHEAD_FRAMES = 2048;
+/// A frame may take its data from up to 511 bytes back, six of the smallest frames, and overlaps the one before: a seek
+/// decodes this many frames first so that what follows is what decoding from the start gives. Four, the default, was
+/// heard to fall short in quiet music.
+constexpr long SEEK_PREFRAMES = 8;
+
+[[noreturn]] void fail(const char* what, const std::string& why) {
+    throw FileError(std::string("cannot stream the sound: ") + what + ": " + why);
+}
+
+/// libmpg123, opened with the first sound streamed rather than with the game, as the mixer is (Mixer.h).
+class Decoders {
+public:
+    static const Decoders& instance() {
+        static const Decoders decoders;
+        return decoders;
+    }
+
+    /// Whether it opened with every function below; `error` says why not.
+    bool isOpen() const { return _library.isComplete(); }
+    const std::string& error() const { return _library.error(); }
+
+private:
+    Decoders() = default;
+
+    SharedLibrary _library{"libmpg123.so.0"};
+
+    template <typename Function>
+    Function* get(const char* name) {
+        return _library.function<Function>(name);
+    }
+
+public:
+    decltype(&mpg123_new) create = get<decltype(mpg123_new)>("mpg123_new");
+    decltype(&mpg123_delete) destroy = get<decltype(mpg123_delete)>("mpg123_delete");
+    decltype(&mpg123_plain_strerror) plainError = get<decltype(mpg123_plain_strerror)>("mpg123_plain_strerror");
+    decltype(&mpg123_strerror) message = get<decltype(mpg123_strerror)>("mpg123_strerror");
+    decltype(&mpg123_param) param = get<decltype(mpg123_param)>("mpg123_param");
+    decltype(&mpg123_format_none) formatNone = get<decltype(mpg123_format_none)>("mpg123_format_none");
+    decltype(&mpg123_format) format = get<decltype(mpg123_format)>("mpg123_format");
+    decltype(&mpg123_replace_reader_handle) replaceReader =
+        get<decltype(mpg123_replace_reader_handle)>("mpg123_replace_reader_handle");
+    decltype(&mpg123_open_handle) open = get<decltype(mpg123_open_handle)>("mpg123_open_handle");
+    decltype(&mpg123_getformat) getFormat = get<decltype(mpg123_getformat)>("mpg123_getformat");
+    decltype(&mpg123_length) length = get<decltype(mpg123_length)>("mpg123_length");
+    decltype(&mpg123_scan) scan = get<decltype(mpg123_scan)>("mpg123_scan");
+    decltype(&mpg123_seek) seek = get<decltype(mpg123_seek)>("mpg123_seek");
+    decltype(&mpg123_read) read = get<decltype(mpg123_read)>("mpg123_read");
+};
+
+const Decoders& decoders() {
+    return Decoders::instance();
+}
+
+}  // namespace
+
+/// The file's bytes, read and sought in as if they were a file.
+struct Mp3Stream::Source {
+    std::string_view bytes;
+    std::int64_t at = 0;
+
+    static mpg123_ssize_t read(void* source, void* out, size_t count) {
+        auto& self = *static_cast<Source*>(source);
+        const size_t taken = std::min(count, self.bytes.size() - static_cast<size_t>(self.at));
+        std::memcpy(out, self.bytes.data() + self.at, taken);
+        self.at += static_cast<std::int64_t>(taken);
+        return static_cast<mpg123_ssize_t>(taken);
+    }
+
+    static off_t seek(void* source, off_t offset, int whence) {
+        auto& self = *static_cast<Source*>(source);
+        const auto size = static_cast<std::int64_t>(self.bytes.size());
+        const std::int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.at : size;
+        const std::int64_t to = from + offset;
+        if (to < 0 || to > size) {
+            return -1;
+        }
+        self.at = to;
+        return static_cast<off_t>(to);
+    }
+};
+
+Mp3Stream::Mp3Stream(std::string_view bytes, int rate, int repetitions, std::int64_t startFrame)
+    : _source(new Source{bytes}),
+      _decoder(nullptr, decoders().destroy),
+      _repetitionsLeft(std::max(1, repetitions)),
+      _endless(repetitions == INT_MAX) {
+    const Decoders& lib = decoders();
+    if (!lib.isOpen()) {
+        fail("no decoder", lib.error());
+    }
+    int error = MPG123_OK;
+    _decoder.reset(lib.create(nullptr, &error));
+    if (!_decoder) {
+        fail("no decoder", lib.plainError(error));
+    }
+    mpg123_handle* const decoder = _decoder.get();
+    const auto check = [&lib, decoder](int result, const char* what) {
+        if (result != MPG123_OK) {
+            fail(what, lib.message(decoder));
+        }
+    };
+    // Gapless decoding drops the encoder's delay at the start and its padding at the end, as the file's tag records
+    // them; that is what lets a piece of music repeat without a seam.
+    check(lib.param(decoder, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET | MPG123_FORCE_STEREO, 0), "flags");
+    check(lib.param(decoder, MPG123_REMOVE_FLAGS, MPG123_FUZZY, 0), "flags");
+    check(lib.param(decoder, MPG123_PREFRAMES, SEEK_PREFRAMES, 0), "frames");
+    check(lib.formatNone(decoder), "format");
+    check(lib.format(decoder, rate, MPG123_STEREO, MPG123_ENC_SIGNED_16), "format");
+    check(lib.replaceReader(decoder, Source::read, Source::seek, nullptr), "reader");
+    check(lib.open(decoder, _source.get()), "open");
+
+    long fileRate = 0;
+    int channels = 0;
+    int encoding = 0;
+    check(lib.getFormat(decoder, &fileRate, &channels, &encoding), "format");
+    if (fileRate != rate || channels != MPG123_STEREO || encoding != MPG123_ENC_SIGNED_16) {
+        fail("format", "not " + std::to_string(rate) + " Hz");
+    }
+    _length = lib.length(decoder);
+    if (_length < 0) {
+        check(lib.scan(decoder), "scan");
+        _length = lib.length(decoder);
+    }
+    if (_length <= 0) {
+        fail("length", "no samples");
+    }
+    if (const off_t start = std::clamp<std::int64_t>(startFrame, 0, _length); start > 0) {
+        if (lib.seek(decoder, start, SEEK_SET) < 0) {
+            fail("seek", lib.message(decoder));
+        }
+        _repetitionFromStart = false;
+    }
+    _ahead.resize(size_t{CHANNELS} * AHEAD_FRAMES);
+    _ahead.resize(size_t{CHANNELS} * static_cast<size_t>(decode(_ahead.data(), AHEAD_FRAMES)));
+}
+
+Mp3Stream::~Mp3Stream() = default;
+
+void Mp3Stream::fill(std::int16_t* samples, int frames) noexcept {
+    const auto fromAhead = std::min(static_cast<size_t>(CHANNELS * frames), _ahead.size() - _aheadHandedOver);
+    std::copy_n(_ahead.data() + _aheadHandedOver, fromAhead, samples);
+    _aheadHandedOver += fromAhead;
+    const int taken = static_cast<int>(fromAhead / CHANNELS);
+    const int decoded = taken < frames ? decode(samples + CHANNELS * taken, frames - taken) : 0;
+    std::fill(samples + CHANNELS * (taken + decoded), samples + CHANNELS * frames, std::int16_t{0});
+    if (_decoderDone && _aheadHandedOver == _ahead.size()) {
+        _ended.store(true, std::memory_order_release);
+    }
+}
+
+int Mp3Stream::decode(std::int16_t* samples, int frames) noexcept {
+    int written = 0;
+    while (written < frames && !_decoderDone) {
+        size_t bytes = 0;
+        const int result = decoders().read(_decoder.get(), samples + CHANNELS * written,
+                                           size_t{BYTES_PER_FRAME} * static_cast<size_t>(frames - written), &bytes);
+        const int got = static_cast<int>(bytes / BYTES_PER_FRAME);
+        written += got;
+        _framesThisRepetition += got;
+        if (result == MPG123_DONE) {
+            _decoderDone = !repeat();
+        } else if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
+            // A file damaged past what the decoder resynchronises over ends where it breaks.
+            _decoderDone = true;
+        }
+    }
+    return written;
+}
+
+bool Mp3Stream::repeat() noexcept {
+    if ((_repetitionFromStart && _framesThisRepetition == 0) || (!_endless && --_repetitionsLeft == 0)) {
+        return false;
+    }
+    _framesThisRepetition = 0;
+    _repetitionFromStart = true;
+    return decoders().seek(_decoder.get(), 0, SEEK_SET) == 0;
+}
+
+}  // namespace brannoc
