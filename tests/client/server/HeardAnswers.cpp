@@ -70,7 +70,7 @@ constexpr char LOBBY_SCREENS[] = R"(
 )";
 
 /// A battle played turn by turn, driving, aiming and firing, to a win; then its chest, unlocked and opened, a card
-/// upgraded, the mail's gift claimed and a look at the challenge.
+/// upgraded, the mail's gift claimed, and a look at the challenge, the piggy bank and the battalion's wars and profile.
 constexpr char A_WON_BATTLE[] = R"(
     search 1v1
     wait scene SCENE_BATTLE 120s
@@ -132,6 +132,21 @@ constexpr char A_WON_BATTLE[] = R"(
     wait no ChestOpenScreen
     screen dchallenge
     wait 2s
+    screen dbattle
+    wait 2s
+    tap mvp_piggy_bank_button
+    wait PiggyBankPopup
+    tap 800,40
+    wait no PiggyBankPopup
+    screen dbattalion
+    tap clanView_map_wars
+    wait 2s
+    tap clanView_overview
+    tap member_*
+    tap profile_clan_btn
+    wait ClanProfilePane/@clan_member_list
+    tap ClanProfilePane/catalogue_close_btn
+    wait 1s
     screen dbattle
     wait 2s
 )";

@@ -108,7 +108,7 @@ void CartridgeUpgradeScreen::addRows(const battle::CardDefinition& card) {
 }
 
 int CartridgeUpgradeScreen::formerLevel() const {
-    return std::max(0, _newLevel - 1);
+    return _newLevel > 0 ? _newLevel - 1 : 0;
 }
 
 }  // namespace brannoc

@@ -1,18 +1,22 @@
-// Ids that the server may name and that this build has no picture or text of.
+// What the server may send that the lobby cannot show as it is: ids that this build has no picture or text of, and
+// numbers beyond any range.
 
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/clan/ClanDonationNotificationAlert.h"
+#include "client/ui/menu/reward/CartridgeUpgradeScreen.h"
 #include "drive/Screen.h"
 #include "platform/display/Stage.h"
+
+#include <limits>
 
 namespace brannoc {
 namespace {
 
-using UnknownIdsTest = LobbyFixture;
+using UnusableAnswersTest = LobbyFixture;
 
-TEST_F(UnknownIdsTest, AChestWithoutArtLooksLikeTheFirst) {
+TEST_F(UnusableAnswersTest, AChestWithoutArtLooksLikeTheFirst) {
     enterLobby();
     for (const int id : {0, -1, 99})
         EXPECT_EQ(makeChestArt(id)->skeletonName(), "chest1") << id;
@@ -20,7 +24,7 @@ TEST_F(UnknownIdsTest, AChestWithoutArtLooksLikeTheFirst) {
     play("wait 1s");
 }
 
-TEST_F(UnknownIdsTest, ADonationForACardWithoutANameNamesNone) {
+TEST_F(UnusableAnswersTest, ADonationForACardWithoutANameNamesNone) {
     enterLobby();
     for (const std::string id : {"", "no_such_card"}) {
         const auto alert = make<ClanDonationNotificationAlert>(
@@ -29,6 +33,17 @@ TEST_F(UnknownIdsTest, ADonationForACardWithoutANameNamesNone) {
         play("wait 1s");
         EXPECT_EQ(drive::describeTree(*alert).find("cartridge_"), std::string::npos) << id;
         alert->dispose();
+    }
+}
+
+// Under the sanitizers, the level before the lowest would overflow.
+TEST_F(UnusableAnswersTest, AnUpgradeToALevelBelowTheFirstShowsItsCardAtNone) {
+    enterLobby();
+    for (const int level : {std::numeric_limits<int>::min(), 0}) {
+        const auto screen = make<CartridgeUpgradeScreen>("shell", level);
+        stage().addChild(screen);
+        play("wait 1s");
+        screen->dispose();
     }
 }
 
