@@ -53,6 +53,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
     BuildConfig::redirectTargets(concat(":", packaged.port), concat(":", server.listening().port));
     BuildConfig::redirectTargets(concat(":", packaged.httpPort), concat(":", server.listening().httpPort));
     useNetwork(makeSystemNetwork({"127.0.0.1", server.certificateFile()}));
+    Main::instance().prepareStartPicture();
     Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
     Main::instance().start();
 

@@ -62,6 +62,7 @@ void play(const Launch& launch) {
     const SystemClock clock;
     Runtime runtime(launch.facts, clock, secureRandomSeed());
     const auto server = connectNetwork(launch);
+    Main::instance().prepareStartPicture();
     Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
     Main::instance().start();
     runtime.dispatch(INVOKE, launch.links);

@@ -122,6 +122,7 @@ void Game::start() {
     useNetwork(_network);
     if (_speaker)
         SoundOutput::instance().open();
+    Main::instance().prepareStartPicture();
     Main::instance().start();
     // Targets can be texts, so the language must be there.
     waitFor(SECOND_MS, [] { return Main::instance().root() != nullptr; });

@@ -53,10 +53,15 @@ LiveOpsSplashManager& LiveOpsSplashManager::instance() {
     return service<LiveOpsSplashManager>();
 }
 
+bool LiveOpsSplashManager::hasCache() {
+    const std::string path = cachePath();
+    return fileExists(path) && !isFolder(path);
+}
+
 LiveOpsSplashManager::LiveOpsSplashManager() {
     const std::string path = cachePath();
     removeFile(concat(path, DOWNLOAD_SUFFIX));
-    if (!fileExists(path) || isFolder(path)) {
+    if (!hasCache()) {
         _resolved = true;
         return;
     }

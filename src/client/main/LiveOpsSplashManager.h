@@ -16,6 +16,9 @@ public:
     static LiveOpsSplashManager& instance();
     LiveOpsSplashManager();
 
+    /// Whether a picture is cached, to be shown instead of the built-in one if it proves whole. Asks nothing of the
+    /// manager, which need not have been made.
+    static bool hasCache();
     /// Missing until the cache is resolved, and when it holds nothing usable.
     const Texture& cachedPicture() const { return _picture; }
     void whenCacheResolved(std::function<void()> listener);

@@ -15,9 +15,11 @@
 #include "client/util/MyLogger.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveTutorial.h"
+#include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 
@@ -39,9 +41,11 @@ void logAttributionLink(const DeepLink& link, std::string_view source) {
         Value::object({{"source", source}, {"path", link.path}, {"query", link.query}, {"fragment", link.fragment}}));
 }
 
+constexpr std::string_view START_PICTURE = "asset/images/start_picture.png";
+
 Texture loadStartPicture() {
     AssetStore store;
-    store.loadNow("asset/images/start_picture.png");
+    store.loadNow(START_PICTURE);
     return store.texture("start_picture");
 }
 
@@ -51,6 +55,19 @@ void saveEverything() {
 }
 
 }  // namespace
+
+std::future<Texture> decodeStartPicture(std::string path) {
+    // As the asset store reads a picture off the loop, without the runtime.
+    return std::async(std::launch::async, [path = std::move(path)] {
+        std::optional<Bitmap> bitmap = Bitmap::decode(readFile(path));
+        if (!bitmap) {
+            return Texture();
+        }
+        Texture::Region region = Texture::fromBitmap(std::move(*bitmap)).region();
+        region.name = "start_picture";
+        return Texture(std::move(region));
+    });
+}
 
 std::string chooseLanguage() {
     if (const Value stored = LocalStore::readStoredValue(StoreKey::Language); stored.hasValue()) {
@@ -90,9 +107,28 @@ void Main::start() {
     listen(loop(), ENTER_FRAME, [] { TelemetryManager::instance().frame(); });
 }
 
+void Main::prepareStartPicture() {
+    if (!LiveOpsSplashManager::hasCache()) {
+        _startPicture = decodeStartPicture(Runtime::current().packagePath(START_PICTURE));
+    }
+}
+
+Texture Main::takeStartPicture() {
+    if (_startPicture.valid()) {
+        try {
+            if (Texture picture = _startPicture.get()) {
+                return picture;
+            }
+        } catch (const std::exception&) {
+            // Read again, on the loop, it reports what is wrong as any missing picture does.
+        }
+    }
+    return loadStartPicture();
+}
+
 void Main::startDisplay() {
     const Texture& cached = LiveOpsSplashManager::instance().cachedPicture();
-    _preLoader = stage().overlay().addChild(make<Image>(cached ? cached : loadStartPicture()));
+    _preLoader = stage().overlay().addChild(make<Image>(cached ? cached : takeStartPicture()));
     _preLoader->alignPivot();
     _root = stage().addChild(make<Root>());
     _viewport.refresh();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <future>
+
 #include "client/main/ViewportManager.h"
+#include "platform/display/Texture.h"
 
 namespace brannoc {
 
@@ -16,6 +19,9 @@ public:
     Main();
     ~Main() override;
 
+    /// Begins decoding the start picture off the loop, for `start` to show unless a splash is cached: called before the
+    /// window opens, which takes longer, it keeps the decoding out of the way of the first frame.
+    void prepareStartPicture();
     void start();
     Root* root() const { return _root; }
     /// Fades the start picture out.
@@ -26,13 +32,19 @@ public:
 
 private:
     void startDisplay();
+    Texture takeStartPicture();
     void fitToScreen();
     void onForegroundChanged(bool inForeground);
 
     ViewportManager _viewport;
+    std::future<Texture> _startPicture;
     Ref<Root> _root;
     Ref<Image> _preLoader;
 };
+
+/// The start picture in this file, decoded off the loop as the asset store would read it. Missing if it is no picture;
+/// throws if it cannot be read.
+std::future<Texture> decodeStartPicture(std::string path);
 
 /// The stored choice, else the device's language, else English; Tehran's time zone means Persian.
 std::string chooseLanguage();
