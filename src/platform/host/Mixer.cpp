@@ -1,3 +1,5 @@
+#include <SDL_mixer.h>
+
 #include "platform/host/Mixer.h"
 
 namespace brannoc {

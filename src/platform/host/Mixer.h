@@ -2,9 +2,11 @@
 
 // SDL_mixer, opened with the sound device rather than with the game: with the libraries that it needs, for music
 // formats that the game does not play among them, it would hold up the first frame by some 10 ms on the software
-// renderer.
+// renderer. Its sources include <SDL_mixer.h> first, since a header of the platform names no library's header.
 
-#include <SDL_mixer.h>
+#ifndef SDL_MIXER_H_
+#error "Include <SDL_mixer.h> before this header"
+#endif
 
 #include <string>
 

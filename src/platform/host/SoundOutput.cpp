@@ -1,12 +1,13 @@
 #include "platform/host/SoundOutput.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include "platform/core/Files.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/Mixer.h"
 #include "platform/host/Mp3Stream.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
