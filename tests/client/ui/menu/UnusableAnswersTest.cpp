@@ -5,6 +5,7 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/clan/ClanDonationNotificationAlert.h"
+#include "client/ui/menu/component/XPIndicator.h"
 #include "client/ui/menu/reward/CartridgeUpgradeScreen.h"
 #include "drive/Screen.h"
 #include "platform/display/Stage.h"
@@ -36,8 +37,8 @@ TEST_F(UnusableAnswersTest, ADonationForACardWithoutANameNamesNone) {
     }
 }
 
-// Under the sanitizers, the level before the lowest would overflow.
-TEST_F(UnusableAnswersTest, AnUpgradeToALevelBelowTheFirstShowsItsCardAtNone) {
+// Under the sanitizers, the level before the lowest, and the span of levels as far apart as they go, would overflow.
+TEST_F(UnusableAnswersTest, LevelsAtTheEndsOfTheirRange) {
     enterLobby();
     for (const int level : {std::numeric_limits<int>::min(), 0}) {
         const auto screen = make<CartridgeUpgradeScreen>("shell", level);
@@ -45,6 +46,10 @@ TEST_F(UnusableAnswersTest, AnUpgradeToALevelBelowTheFirstShowsItsCardAtNone) {
         play("wait 1s");
         screen->dispose();
     }
+    const auto indicator = make<XPIndicator>();
+    indicator->setRange(-1, std::numeric_limits<int>::max());
+    indicator->updateValueInstantly(0);
+    EXPECT_EQ(indicator->text(), "1/2147483648");
 }
 
 }  // namespace

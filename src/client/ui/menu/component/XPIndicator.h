@@ -33,8 +33,9 @@ private:
     Ref<Image> _bar;
     Ref<LevelBadge> _badge;
     double _trackWidth = 0;
-    int _min = 0;
-    int _max = 0;
+    // Held as reals, so that the span of any two levels is a number.
+    double _min = 0;
+    double _max = 0;
 };
 
 }  // namespace brannoc
