@@ -54,14 +54,14 @@ Ref<SoundChannel> AudioManager::start(const std::string& id, PlayRequest request
     if (!channel) {
         return nullptr;
     }
-    if (request.onComplete) {
-        listen(*channel, COMPLETE, std::move(request.onComplete));
-    } else {
-        listen(*channel, COMPLETE, [this, id, finished = channel.get()] {
-            std::erase_if(_currPlayingAudios, [&](const auto& entry) { return entry.second.channel == finished; });
-            letGoOfMusic(id);
-        });
-    }
+    // A sound that has played to its end is no longer playing, whether or not its caller waits for that end.
+    listen(*channel, COMPLETE, [this, id, finished = channel.get(), onComplete = std::move(request.onComplete)] {
+        std::erase_if(_currPlayingAudios, [&](const auto& entry) { return entry.second.channel == finished; });
+        letGoOfMusic(id);
+        if (onComplete) {
+            onComplete();
+        }
+    });
     std::exchange(_currPlayingAudios[id], {channel}).fade.cancel();
     applyPendingTweens(id);
     return channel;

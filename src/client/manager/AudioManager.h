@@ -17,7 +17,8 @@ public:
     AudioManager();
     static AudioManager& instance();
 
-    /// Null when the sound must load first (it plays once it has), cannot start, or a replay is seeking.
+    /// Null when the sound must load first (it plays once it has), cannot start, or a replay is seeking. `onComplete`
+    /// runs when it has played to its end, not when it is stopped.
     Ref<SoundChannel> playSound(std::string_view id, double volume = 1, int repetitions = 1, double panning = 0,
                                 double positionMs = 0, std::function<void()> onComplete = {});
     void playRandomSound(const std::vector<std::string>& ids, double volume = 1, int repetitions = 1,

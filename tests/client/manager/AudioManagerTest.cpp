@@ -30,6 +30,14 @@ TEST_F(Audio, AnEffectPlaysOnceItHasLoadedAndIsForgottenAtItsEnd) {
     EXPECT_TRUE(audio.soundIsPlaying("sfx_click"));
     advance(1100);
     EXPECT_FALSE(audio.soundIsPlaying("sfx_click"));
+
+    // Also when its caller waits for that end.
+    int ends = 0;
+    EXPECT_TRUE(audio.playSound("sfx_click", 1, 1, 0, 0, [&] { ++ends; }));
+    EXPECT_TRUE(audio.soundIsPlaying("sfx_click"));
+    advance(1100);
+    EXPECT_FALSE(audio.soundIsPlaying("sfx_click"));
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Audio, AFadeInterruptedByASceneChangeJumpsToItsEnd) {
