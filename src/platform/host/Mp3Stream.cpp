@@ -143,11 +143,9 @@ Mp3Stream::Mp3Stream(std::string_view bytes, int rate, int repetitions, std::int
     if (_length <= 0) {
         fail("length", "no samples");
     }
-    if (const off_t start = std::clamp<std::int64_t>(startFrame, 0, _length); start > 0) {
-        if (lib.seek(decoder, start, SEEK_SET) < 0) {
-            fail("seek", lib.message(decoder));
-        }
-        _repetitionFromStart = false;
+    _startFrame = std::clamp<std::int64_t>(startFrame, 0, _length);
+    if (_startFrame > 0 && lib.seek(decoder, static_cast<off_t>(_startFrame), SEEK_SET) < 0) {
+        fail("seek", lib.message(decoder));
     }
     _ahead.resize(size_t{CHANNELS} * AHEAD_FRAMES);
     _ahead.resize(size_t{CHANNELS} * static_cast<size_t>(decode(_ahead.data(), AHEAD_FRAMES)));
@@ -187,12 +185,11 @@ int Mp3Stream::decode(std::int16_t* samples, int frames) noexcept {
 }
 
 bool Mp3Stream::repeat() noexcept {
-    if ((_repetitionFromStart && _framesThisRepetition == 0) || (!_endless && --_repetitionsLeft == 0)) {
+    if (_framesThisRepetition == 0 || (!_endless && --_repetitionsLeft == 0)) {
         return false;
     }
     _framesThisRepetition = 0;
-    _repetitionFromStart = true;
-    return decoders().seek(_decoder.get(), 0, SEEK_SET) == 0;
+    return decoders().seek(_decoder.get(), static_cast<off_t>(_startFrame), SEEK_SET) >= 0;
 }
 
 }  // namespace brannoc

@@ -17,8 +17,9 @@ namespace brannoc {
 /// fills from it, and the loop only asks `hasEnded()`.
 class Mp3Stream {
 public:
-    /// A repetition count of INT32_MAX is endless. The first repetition begins at `startFrame` (clamped to the piece),
-    /// the later ones at its start. Throws FileError when the bytes are no MP3 that decodes to stereo at `rate`.
+    /// A repetition count of INT32_MAX is endless. Every repetition begins at `startFrame` (clamped to the piece), as
+    /// the mixer repeats a sound decoded whole. Throws FileError when the bytes are no MP3 that decodes to stereo at
+    /// `rate`.
     Mp3Stream(std::string_view bytes, int rate, int repetitions, std::int64_t startFrame = 0);
     ~Mp3Stream();
     Mp3Stream(const Mp3Stream&) = delete;
@@ -46,9 +47,9 @@ private:
     int _repetitionsLeft;
     bool _endless;
     bool _decoderDone = false;
+    std::int64_t _startFrame = 0;
     /// Frames decoded in this repetition, to stop a piece that yields none from repeating for ever.
     std::int64_t _framesThisRepetition = 0;
-    bool _repetitionFromStart = true;
     /// What the loop decoded ahead, handed over first.
     std::vector<std::int16_t> _ahead;
     std::size_t _aheadHandedOver = 0;

@@ -19,6 +19,7 @@ struct SoundPlayback {
     int repetitions = 1;
     /// -1 is left and 1 right.
     double panning = 0;
+    /// Where each repetition begins.
     double positionMs = 0;
 };
 

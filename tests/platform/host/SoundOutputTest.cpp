@@ -137,7 +137,7 @@ protected:
     int playOut(const Ref<SoundChannel>& channel) {
         int completions = 0;
         listen(*channel, COMPLETE, [&] { ++completions; });
-        for (int tries = 0; tries < 500 && Mix_Playing(-1) != 0; ++tries) {
+        for (int tries = 0; tries < 500 && (tries == 0 || Mix_Playing(-1) != 0); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             tick();
         }
@@ -234,6 +234,34 @@ TEST_F(Heard, AStreamedSoundStartsAtItsPosition) {
         ASSERT_GE(heard.size(), expected.size());
         heard.resize(expected.size());
         EXPECT_EQ(heard, expected);
+    }
+}
+
+// A sound decoded whole and a streamed one repeat alike: every repetition from the position on.
+TEST_F(Heard, EveryRepetitionStartsAtThePosition) {
+    const content::Stereo samples = glide(300, TOP_HZ);
+    for (const bool streamed : {false, true}) {
+        const std::string file = streamed ? content::encodeMp3(samples) : wavFile(samples);
+        const std::vector<int16_t> whole = decodedWhole(file);
+        ASSERT_EQ(whole.size(), 2u * GLIDE_FRAMES);
+        const auto sound = load(file, streamed);
+        ASSERT_TRUE(sound);
+        // Past the end, nothing is heard, and the voice is not held for ever.
+        for (const auto& [positionMs, frame] : {std::pair{250.0, RATE / 4}, {600.0, GLIDE_FRAMES}}) {
+            SCOPED_TRACE(testing::Message() << (streamed ? "streamed " : "decoded whole ") << positionMs);
+            speaker.clear();
+            EXPECT_EQ(playOut(output.play(sound, {.repetitions = 2, .positionMs = positionMs})), 1);
+            EXPECT_EQ(Mix_Playing(-1), 0);
+
+            std::vector<int16_t> expected(whole.begin() + 2 * frame, whole.end());
+            expected.insert(expected.end(), whole.begin() + 2 * frame, whole.end());
+            std::vector<int16_t> heard = speaker.fromFirstSound();
+            ASSERT_GE(heard.size(), expected.size());
+            EXPECT_TRUE(std::all_of(heard.begin() + static_cast<std::ptrdiff_t>(expected.size()), heard.end(),
+                                    [](int16_t sample) { return sample == 0; }));
+            heard.resize(expected.size());
+            EXPECT_EQ(heard, expected);
+        }
     }
 }
 
