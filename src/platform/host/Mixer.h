@@ -41,6 +41,8 @@ public:
     decltype(&Mix_Playing) playing = _library.function<decltype(Mix_Playing)>("Mix_Playing");
     decltype(&Mix_RegisterEffect) registerEffect =
         _library.function<decltype(Mix_RegisterEffect)>("Mix_RegisterEffect");
+    decltype(&Mix_UnregisterAllEffects) unregisterAllEffects =
+        _library.function<decltype(Mix_UnregisterAllEffects)>("Mix_UnregisterAllEffects");
     decltype(&Mix_SetPanning) setPanning = _library.function<decltype(Mix_SetPanning)>("Mix_SetPanning");
     decltype(&Mix_Volume) volume = _library.function<decltype(Mix_Volume)>("Mix_Volume");
 };

@@ -95,6 +95,14 @@ void rampDown(int /*voice*/, void* stream, int length, void* fading) {
     framesLeft.store(left);
 }
 
+/// Stops a voice for good, so that what it played can go.
+void releaseVoice(int voice) {
+    // Halting takes the effects off a voice that plays, but not off one that has just played out, which may have been
+    // given the ramp a moment after: left on, it would read freed memory and ramp the voice's next sound.
+    mixer().haltChannel(voice);
+    mixer().unregisterAllEffects(voice);
+}
+
 }  // namespace
 
 SoundChannel::SoundChannel(SoundOutput& output, std::shared_ptr<const Sound> sound, const SoundPlayback& playback,
@@ -256,7 +264,7 @@ void SoundOutput::fadeOut(int voice, std::shared_ptr<const Sound> sound,
     const bool streamEnded = fading->remainder && fading->remainder->stream && fading->remainder->stream->hasEnded();
     if (mixer().playing(voice) == 0 || streamEnded ||
         mixer().registerEffect(voice, rampDown, nullptr, &fading->framesLeft) == 0) {
-        mixer().haltChannel(voice);
+        releaseVoice(voice);
         return;
     }
     _fading.push_back(std::move(fading));
@@ -270,11 +278,10 @@ void SoundOutput::retireFinishedChannels() {
         }
     }
     std::erase_if(_channels, [](const auto& channel) { return channel->isDisposed(); });
-    // Halting a voice also takes the ramp off it, so that its samples can go.
     std::erase_if(_fading, [](const auto& fading) {
         const bool silent = fading->framesLeft.load() == 0 || mixer().playing(fading->voice) == 0;
         if (silent) {
-            mixer().haltChannel(fading->voice);
+            releaseVoice(fading->voice);
         }
         return silent;
     });

@@ -196,6 +196,30 @@ TEST_F(Heard, AStoppedSoundDiesAwayInsteadOfClicking) {
     }
 }
 
+// The stop ramp can reach a voice a moment after it has played out, when halting it no longer takes effects off.
+TEST_F(Heard, AVoiceGivenBackKeepsNoEffectForTheNextSound) {
+    const std::string file = wavFile(glide(300, TOP_HZ));
+    const auto sound = load(file, false);
+    ASSERT_TRUE(sound);
+    const Ref<SoundChannel> first = output.play(sound, {});
+    ASSERT_TRUE(first);
+    ASSERT_NE(Mix_Playing(0), 0);
+    for (int tries = 0; tries < 500 && Mix_Playing(0) != 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto quieten = [](int, void* samples, int length, void*) { std::memset(samples, 0, length); };
+    ASSERT_NE(Mix_RegisterEffect(0, quieten, nullptr, nullptr), 0);
+    first->stop();
+    tick();
+
+    speaker.clear();
+    playOut(output.play(sound, {}));
+    std::vector<int16_t> heard = speaker.fromFirstSound();
+    const std::vector<int16_t> whole = decodedWhole(file);
+    ASSERT_GE(heard.size(), whole.size());
+    heard.resize(whole.size());
+    EXPECT_EQ(heard, whole);
+}
+
 TEST_F(Heard, AStreamedSoundRepeatsWithoutASeamAndThenCompletes) {
     const std::string file = content::encodeMp3(glide(300, TOP_HZ));
     const std::vector<int16_t> whole = decodedWhole(file);
