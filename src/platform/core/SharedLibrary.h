@@ -6,6 +6,10 @@
 
 #include <string>
 
+/// Declares a member holding the library's function `name`, of the type that its header declares, found by that same
+/// name, so that the two cannot part. For a class whose `SharedLibrary _library` is declared before the member.
+#define BRANNOC_LIBRARY_FUNCTION(member, name) decltype(&name) member = _library.function<decltype(name)>(#name)
+
 namespace brannoc {
 
 class SharedLibrary {

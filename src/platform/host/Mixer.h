@@ -16,7 +16,7 @@ namespace brannoc {
 
 class Mixer {
 public:
-    /// Opens the library on first use.
+    /// Opens the library on first use, and says on the standard error if it is missing or lacks a function below.
     static const Mixer& instance();
 
     /// Whether it opened with every function below; `error` says why not.
@@ -24,27 +24,23 @@ public:
     const std::string& error() const { return _library.error(); }
 
 private:
-    Mixer() = default;
+    Mixer();
 
     SharedLibrary _library{"libSDL2_mixer-2.0.so.0"};
 
 public:
-    decltype(&Mix_OpenAudioDevice) openAudioDevice =
-        _library.function<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
-    decltype(&Mix_AllocateChannels) allocateChannels =
-        _library.function<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-    decltype(&Mix_CloseAudio) closeAudio = _library.function<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    decltype(&Mix_HaltChannel) haltChannel = _library.function<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
-    decltype(&Mix_LoadWAV_RW) loadWavRw = _library.function<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
-    decltype(&Mix_FreeChunk) freeChunk = _library.function<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-    decltype(&Mix_PlayChannel) playChannel = _library.function<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
-    decltype(&Mix_Playing) playing = _library.function<decltype(Mix_Playing)>("Mix_Playing");
-    decltype(&Mix_RegisterEffect) registerEffect =
-        _library.function<decltype(Mix_RegisterEffect)>("Mix_RegisterEffect");
-    decltype(&Mix_UnregisterAllEffects) unregisterAllEffects =
-        _library.function<decltype(Mix_UnregisterAllEffects)>("Mix_UnregisterAllEffects");
-    decltype(&Mix_SetPanning) setPanning = _library.function<decltype(Mix_SetPanning)>("Mix_SetPanning");
-    decltype(&Mix_Volume) volume = _library.function<decltype(Mix_Volume)>("Mix_Volume");
+    BRANNOC_LIBRARY_FUNCTION(openAudioDevice, Mix_OpenAudioDevice);
+    BRANNOC_LIBRARY_FUNCTION(allocateChannels, Mix_AllocateChannels);
+    BRANNOC_LIBRARY_FUNCTION(closeAudio, Mix_CloseAudio);
+    BRANNOC_LIBRARY_FUNCTION(haltChannel, Mix_HaltChannel);
+    BRANNOC_LIBRARY_FUNCTION(loadWavRw, Mix_LoadWAV_RW);
+    BRANNOC_LIBRARY_FUNCTION(freeChunk, Mix_FreeChunk);
+    BRANNOC_LIBRARY_FUNCTION(playChannel, Mix_PlayChannel);
+    BRANNOC_LIBRARY_FUNCTION(playing, Mix_Playing);
+    BRANNOC_LIBRARY_FUNCTION(registerEffect, Mix_RegisterEffect);
+    BRANNOC_LIBRARY_FUNCTION(unregisterAllEffects, Mix_UnregisterAllEffects);
+    BRANNOC_LIBRARY_FUNCTION(setPanning, Mix_SetPanning);
+    BRANNOC_LIBRARY_FUNCTION(volume, Mix_Volume);
 };
 
 inline const Mixer& mixer() {

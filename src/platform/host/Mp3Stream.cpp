@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -26,9 +27,11 @@ constexpr long SEEK_PREFRAMES = 8;
     throw FileError(std::string("cannot stream the sound: ") + what + ": " + why);
 }
 
-/// libmpg123, opened with the first sound streamed rather than with the game, as the mixer is (Mixer.h).
+/// libmpg123, opened with the first sound loaded once the speaker is open rather than with the game, as the mixer is
+/// (Mixer.h).
 class Decoders {
 public:
+    /// Says on the standard error if the library is missing or lacks a function below.
     static const Decoders& instance() {
         static const Decoders decoders;
         return decoders;
@@ -39,31 +42,29 @@ public:
     const std::string& error() const { return _library.error(); }
 
 private:
-    Decoders() = default;
+    Decoders() {
+        if (!isOpen()) {
+            std::fprintf(stderr, "Every sound is decoded whole: %s\n", error().c_str());
+        }
+    }
 
     SharedLibrary _library{"libmpg123.so.0"};
 
-    template <typename Function>
-    Function* get(const char* name) {
-        return _library.function<Function>(name);
-    }
-
 public:
-    decltype(&mpg123_new) create = get<decltype(mpg123_new)>("mpg123_new");
-    decltype(&mpg123_delete) destroy = get<decltype(mpg123_delete)>("mpg123_delete");
-    decltype(&mpg123_plain_strerror) plainError = get<decltype(mpg123_plain_strerror)>("mpg123_plain_strerror");
-    decltype(&mpg123_strerror) message = get<decltype(mpg123_strerror)>("mpg123_strerror");
-    decltype(&mpg123_param) param = get<decltype(mpg123_param)>("mpg123_param");
-    decltype(&mpg123_format_none) formatNone = get<decltype(mpg123_format_none)>("mpg123_format_none");
-    decltype(&mpg123_format) format = get<decltype(mpg123_format)>("mpg123_format");
-    decltype(&mpg123_replace_reader_handle) replaceReader =
-        get<decltype(mpg123_replace_reader_handle)>("mpg123_replace_reader_handle");
-    decltype(&mpg123_open_handle) open = get<decltype(mpg123_open_handle)>("mpg123_open_handle");
-    decltype(&mpg123_getformat) getFormat = get<decltype(mpg123_getformat)>("mpg123_getformat");
-    decltype(&mpg123_length) length = get<decltype(mpg123_length)>("mpg123_length");
-    decltype(&mpg123_scan) scan = get<decltype(mpg123_scan)>("mpg123_scan");
-    decltype(&mpg123_seek) seek = get<decltype(mpg123_seek)>("mpg123_seek");
-    decltype(&mpg123_read) read = get<decltype(mpg123_read)>("mpg123_read");
+    BRANNOC_LIBRARY_FUNCTION(create, mpg123_new);
+    BRANNOC_LIBRARY_FUNCTION(destroy, mpg123_delete);
+    BRANNOC_LIBRARY_FUNCTION(plainError, mpg123_plain_strerror);
+    BRANNOC_LIBRARY_FUNCTION(message, mpg123_strerror);
+    BRANNOC_LIBRARY_FUNCTION(param, mpg123_param);
+    BRANNOC_LIBRARY_FUNCTION(formatNone, mpg123_format_none);
+    BRANNOC_LIBRARY_FUNCTION(format, mpg123_format);
+    BRANNOC_LIBRARY_FUNCTION(replaceReader, mpg123_replace_reader_handle);
+    BRANNOC_LIBRARY_FUNCTION(open, mpg123_open_handle);
+    BRANNOC_LIBRARY_FUNCTION(getFormat, mpg123_getformat);
+    BRANNOC_LIBRARY_FUNCTION(length, mpg123_length);
+    BRANNOC_LIBRARY_FUNCTION(scan, mpg123_scan);
+    BRANNOC_LIBRARY_FUNCTION(seek, mpg123_seek);
+    BRANNOC_LIBRARY_FUNCTION(read, mpg123_read);
 };
 
 const Decoders& decoders() {

@@ -30,28 +30,24 @@ private:
     SharedLibrary _library{"libcurl.so.4"};
 
 public:
-    decltype(&curl_easy_init) easyInit = _library.function<decltype(curl_easy_init)>("curl_easy_init");
-    decltype(&curl_easy_setopt) easySetopt = _library.function<decltype(curl_easy_setopt)>("curl_easy_setopt");
-    decltype(&curl_easy_getinfo) easyGetinfo = _library.function<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-    decltype(&curl_easy_cleanup) easyCleanup = _library.function<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-    decltype(&curl_easy_strerror) easyStrerror = _library.function<decltype(curl_easy_strerror)>("curl_easy_strerror");
-    decltype(&curl_multi_init) multiInit = _library.function<decltype(curl_multi_init)>("curl_multi_init");
-    decltype(&curl_multi_add_handle) multiAddHandle =
-        _library.function<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
-    decltype(&curl_multi_remove_handle) multiRemoveHandle =
-        _library.function<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
-    decltype(&curl_multi_perform) multiPerform = _library.function<decltype(curl_multi_perform)>("curl_multi_perform");
-    decltype(&curl_multi_info_read) multiInfoRead =
-        _library.function<decltype(curl_multi_info_read)>("curl_multi_info_read");
-    decltype(&curl_multi_cleanup) multiCleanup = _library.function<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
-    decltype(&curl_slist_append) slistAppend = _library.function<decltype(curl_slist_append)>("curl_slist_append");
-    decltype(&curl_slist_free_all) slistFreeAll =
-        _library.function<decltype(curl_slist_free_all)>("curl_slist_free_all");
-    decltype(&curl_url) url = _library.function<decltype(curl_url)>("curl_url");
-    decltype(&curl_url_set) urlSet = _library.function<decltype(curl_url_set)>("curl_url_set");
-    decltype(&curl_url_get) urlGet = _library.function<decltype(curl_url_get)>("curl_url_get");
-    decltype(&curl_url_cleanup) urlCleanup = _library.function<decltype(curl_url_cleanup)>("curl_url_cleanup");
-    decltype(&curl_free) free = _library.function<decltype(curl_free)>("curl_free");
+    BRANNOC_LIBRARY_FUNCTION(easyInit, curl_easy_init);
+    BRANNOC_LIBRARY_FUNCTION(easySetopt, curl_easy_setopt);
+    BRANNOC_LIBRARY_FUNCTION(easyGetinfo, curl_easy_getinfo);
+    BRANNOC_LIBRARY_FUNCTION(easyCleanup, curl_easy_cleanup);
+    BRANNOC_LIBRARY_FUNCTION(easyStrerror, curl_easy_strerror);
+    BRANNOC_LIBRARY_FUNCTION(multiInit, curl_multi_init);
+    BRANNOC_LIBRARY_FUNCTION(multiAddHandle, curl_multi_add_handle);
+    BRANNOC_LIBRARY_FUNCTION(multiRemoveHandle, curl_multi_remove_handle);
+    BRANNOC_LIBRARY_FUNCTION(multiPerform, curl_multi_perform);
+    BRANNOC_LIBRARY_FUNCTION(multiInfoRead, curl_multi_info_read);
+    BRANNOC_LIBRARY_FUNCTION(multiCleanup, curl_multi_cleanup);
+    BRANNOC_LIBRARY_FUNCTION(slistAppend, curl_slist_append);
+    BRANNOC_LIBRARY_FUNCTION(slistFreeAll, curl_slist_free_all);
+    BRANNOC_LIBRARY_FUNCTION(url, curl_url);
+    BRANNOC_LIBRARY_FUNCTION(urlSet, curl_url_set);
+    BRANNOC_LIBRARY_FUNCTION(urlGet, curl_url_get);
+    BRANNOC_LIBRARY_FUNCTION(urlCleanup, curl_url_cleanup);
+    BRANNOC_LIBRARY_FUNCTION(free, curl_free);
 };
 
 const Curl& curl() {
