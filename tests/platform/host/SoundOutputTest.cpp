@@ -243,6 +243,26 @@ TEST_F(Heard, AStreamedSoundRepeatsWithoutASeamAndThenCompletes) {
     EXPECT_EQ(differ.first, heard.end()) << "first differs at frame " << (differ.first - heard.begin()) / 2;
 }
 
+// Whatever the file holds past its damage, the stream plays what decodes, then ends and gives its voice back.
+TEST_F(Heard, ADamagedStreamEndsWhereItBreaks) {
+    const std::string file = content::encodeMp3(glide(300, TOP_HZ));
+    const std::vector<int16_t> whole = decodedWhole(file);
+    std::string scrambled = file;
+    for (size_t i = file.size() / 2; i < file.size() * 3 / 4; ++i)
+        scrambled[i] = static_cast<char>(i * 7919 % 251);
+    for (const auto& damaged : {file.substr(0, file.size() / 2), scrambled}) {
+        const auto sound = load(damaged, true);
+        ASSERT_TRUE(sound);
+        speaker.clear();
+        EXPECT_EQ(playOut(output.play(sound, {.repetitions = 2})), 1);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        std::vector<int16_t> heard = speaker.fromFirstSound();
+        ASSERT_GE(heard.size(), size_t{RATE / 5});
+        heard.resize(RATE / 5);
+        EXPECT_EQ(heard, std::vector(whole.begin(), whole.begin() + RATE / 5));
+    }
+}
+
 TEST_F(Heard, AStreamedSoundStartsAtItsPosition) {
     const std::string file = content::encodeMp3(glide(300, TOP_HZ));
     const std::vector<int16_t> whole = decodedWhole(file);
