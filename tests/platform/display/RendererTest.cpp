@@ -212,8 +212,8 @@ class UncutQuad final : public DisplayObject {
 public:
     explicit UncutQuad(const std::array<Vertex, 4>& corners) : _corners(corners) {}
     Rect localBounds() const override {
-        const auto [left, right] = std::ranges::minmax({_corners[0].x, _corners[1].x});
-        const auto [top, bottom] = std::ranges::minmax({_corners[0].y, _corners[2].y});
+        const auto [left, right] = std::minmax(_corners[0].x, _corners[1].x);
+        const auto [top, bottom] = std::minmax(_corners[0].y, _corners[2].y);
         return {left, top, right - left, bottom - top};
     }
     void paint(Painter& painter) override {
@@ -278,8 +278,9 @@ TEST_F(RendererTest, APlainQuadReachingFarBeyondItsClipIsCutToItWithTheSamePixel
         std::array<Vertex, 4> corners;
         const float width = static_cast<float>(each.area.width), height = static_cast<float>(each.area.height);
         for (int i = 0; i < 4; ++i) {
-            const bool last = each.fadesAcross ? i % 2 == 1 : i >= 2;
-            corners[i] = {i % 2 * width, i / 2 * height, 0, 0, last ? GREEN : RED, last ? 0.9F : 0.1F};
+            const bool right = i % 2 == 1, bottom = i >= 2;
+            const bool last = each.fadesAcross ? right : bottom;
+            corners[i] = {right ? width : 0, bottom ? height : 0, 0, 0, last ? GREEN : RED, last ? 0.9F : 0.1F};
         }
         quad->dispose();
         place(make<UncutQuad>(corners));
