@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
+#include <type_traits>
 
 namespace brannoc {
 namespace {
@@ -41,61 +41,40 @@ std::vector<T> readEach(const std::vector<Value>& items, T (Value::*read)() cons
 
 }  // namespace
 
-Value::Value() : _integer(0) {}
-Value::Value(std::nullptr_t) : _kind(Kind::Null) {}
-Value::Value(bool flag) : _kind(Kind::Bool), _exactInteger(true), _integer(flag) {}
-Value::Value(double number) : _kind(Kind::Number), _number(number) {}
-Value::Value(std::int64_t number) : _kind(Kind::Number), _exactInteger(true), _integer(number) {}
+Value::Value() = default;
+Value::Value(std::nullptr_t) : _data(nullptr) {}
+Value::Value(bool flag) : _data(std::in_place_type<bool>, flag) {}
+Value::Value(double number) : _data(std::in_place_type<double>, number) {}
+Value::Value(std::int64_t number) : _data(std::in_place_type<std::int64_t>, number) {}
 Value::Value(const char* text) : Value(std::string(text)) {}
 Value::Value(std::string_view text) : Value(std::string(text)) {}
-Value::Value(std::string text) : _kind(Kind::Text), _text(std::move(text)) {}
+Value::Value(std::string text) : _data(std::in_place_type<std::string>, std::move(text)) {}
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value::~Value() = default;
 
-Value::Value(const Value& other) {
-    take(other);
-}
-
-Value::Value(Value&& other) noexcept {
-    take(std::move(other));
-}
-
-Value::~Value() {
-    release();
-}
-
+// The copy is made before anything here is let go of, and moving never throws: a failed copy leaves this as it was.
 Value& Value::operator=(Value other) noexcept {
-    release();
-    take(std::move(other));
+    _data = std::move(other._data);
     return *this;
 }
 
-template <class Source>
-void Value::take(Source&& other) {
-    _kind = other._kind;
-    _exactInteger = other._exactInteger;
-    switch (_kind) {
-        case Kind::Text: new (&_text) std::string(std::forward<Source>(other)._text); break;
-        case Kind::Array: new (&_items) std::vector<Value>(std::forward<Source>(other)._items); break;
-        case Kind::Object: new (&_members) std::vector<Member>(std::forward<Source>(other)._members); break;
-        case Kind::Number:
-            if (!_exactInteger) {
-                _number = other._number;
-                break;
-            }
-            [[fallthrough]];
-        default: _integer = other._integer;
+template <class Held>
+Held& Value::become() {
+    if (Held* held = std::get_if<Held>(&_data)) {
+        return *held;
     }
+    return _data.emplace<Held>();
 }
 
-void Value::release() noexcept {
-    switch (_kind) {
-        case Kind::Text: _text.~basic_string(); break;
-        case Kind::Array: _items.~vector(); break;
-        case Kind::Object: _members.~vector(); break;
-        default: break;
+std::optional<std::int64_t> Value::exactInteger() const {
+    if (const bool* flag = std::get_if<bool>(&_data)) {
+        return *flag;
     }
-    _kind = Kind::Absent;
-    _exactInteger = false;
-    _integer = 0;
+    if (const std::int64_t* whole = std::get_if<std::int64_t>(&_data)) {
+        return *whole;
+    }
+    return std::nullopt;
 }
 
 Value Value::array(std::initializer_list<Value> items) {
@@ -106,7 +85,7 @@ Value Value::array(std::initializer_list<Value> items) {
 
 Value Value::object() {
     Value value;
-    value.become(Kind::Object);
+    value.become<std::vector<Member>>();
     return value;
 }
 
@@ -119,45 +98,62 @@ Value Value::object(std::initializer_list<Member> members) {
 }
 
 bool Value::isInteger() const {
-    return isNumber() && (_exactInteger || (std::isfinite(_number) && std::trunc(_number) == _number));
+    if (const double* number = std::get_if<double>(&_data)) {
+        return std::isfinite(*number) && std::trunc(*number) == *number;
+    }
+    return std::holds_alternative<std::int64_t>(_data);
 }
 
 bool Value::asBool() const {
-    if (isText()) {
-        return !_text.empty();
+    if (const std::string* text = std::get_if<std::string>(&_data)) {
+        return !text->empty();
     }
     return isArray() || isObject() || std::abs(asNumber()) > 0;
 }
 
 double Value::asNumber() const {
-    switch (_kind) {
-        case Kind::Null: return 0;
-        case Kind::Bool:
-        case Kind::Number: return _exactInteger ? static_cast<double>(_integer) : _number;
-        case Kind::Text: return parseNumber(_text);
-        default: return NOT_A_NUMBER;
-    }
+    return std::visit(
+        [](const auto& held) -> double {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::nullptr_t>) {
+                return 0;
+            } else if constexpr (std::is_arithmetic_v<Held>) {
+                return static_cast<double>(held);
+            } else if constexpr (std::is_same_v<Held, std::string>) {
+                return parseNumber(held);
+            } else {
+                return NOT_A_NUMBER;
+            }
+        },
+        _data);
 }
 
 int Value::asInt() const {
-    return _exactInteger ? static_cast<int>(_integer) : toInt32(asNumber());
+    const auto exact = exactInteger();
+    return exact ? static_cast<int>(*exact) : toInt32(asNumber());
 }
 
 std::int64_t Value::asInt64() const {
-    if (_exactInteger) {
-        return _integer;
+    if (const auto exact = exactInteger()) {
+        return *exact;
     }
-    const auto digits = isText() ? parseInteger(_text) : std::nullopt;
+    const std::string* text = std::get_if<std::string>(&_data);
+    const auto digits = text ? parseInteger(*text) : std::nullopt;
     return digits ? *digits : toInt64(asNumber());
 }
 
 std::string Value::asText() const {
-    switch (_kind) {
-        case Kind::Bool: return _integer ? "true" : "false";
-        case Kind::Number: return _exactInteger ? std::to_string(_integer) : numberText(_number);
-        case Kind::Text: return _text;
-        default: return {};
+    if (const bool* flag = std::get_if<bool>(&_data)) {
+        return *flag ? "true" : "false";
     }
+    if (const std::int64_t* whole = std::get_if<std::int64_t>(&_data)) {
+        return std::to_string(*whole);
+    }
+    if (const double* number = std::get_if<double>(&_data)) {
+        return numberText(*number);
+    }
+    const std::string* text = std::get_if<std::string>(&_data);
+    return text ? *text : std::string();
 }
 
 std::string Value::textOr(std::string_view fallback) const {
@@ -211,19 +207,19 @@ const Value& Value::operator[](std::size_t index) const& {
 }
 
 Value Value::operator[](std::string_view key) && {
-    if (!isObject()) {
-        return {};
-    }
-    for (Member& member : _members) {
-        if (member.key == key) {
-            return std::move(member.value);
+    if (auto* list = std::get_if<std::vector<Member>>(&_data)) {
+        for (Member& member : *list) {
+            if (member.key == key) {
+                return std::move(member.value);
+            }
         }
     }
     return {};
 }
 
 Value Value::operator[](std::size_t index) && {
-    return isArray() && index < _items.size() ? std::move(_items[index]) : Value{};
+    auto* list = std::get_if<std::vector<Value>>(&_data);
+    return list && index < list->size() ? std::move((*list)[index]) : Value{};
 }
 
 std::size_t Value::size() const {
@@ -231,23 +227,27 @@ std::size_t Value::size() const {
 }
 
 const std::vector<Value>& Value::items() const& {
-    return isArray() ? _items : noItems();
+    const auto* list = std::get_if<std::vector<Value>>(&_data);
+    return list ? *list : noItems();
 }
 
 const std::vector<Value::Member>& Value::members() const& {
-    return isObject() ? _members : noMembers();
+    const auto* list = std::get_if<std::vector<Member>>(&_data);
+    return list ? *list : noMembers();
 }
 
 std::vector<Value> Value::items() && {
-    return isArray() ? std::move(_items) : std::vector<Value>{};
+    auto* list = std::get_if<std::vector<Value>>(&_data);
+    return list ? std::move(*list) : std::vector<Value>{};
 }
 
 std::vector<Value::Member> Value::members() && {
-    return isObject() ? std::move(_members) : std::vector<Member>{};
+    auto* list = std::get_if<std::vector<Member>>(&_data);
+    return list ? std::move(*list) : std::vector<Member>{};
 }
 
 Value& Value::set(std::string_view key, Value value) {
-    become(Kind::Object);
+    become<std::vector<Member>>();
     if (value.isAbsent()) {
         erase(key);
     } else {
@@ -264,14 +264,15 @@ Value& Value::merge(const Value& other) {
 }
 
 bool Value::erase(std::string_view key) {
-    if (!isObject()) {
+    auto* list = std::get_if<std::vector<Member>>(&_data);
+    if (!list) {
         return false;
     }
-    const auto found = std::find_if(_members.begin(), _members.end(), [&](const Member& m) { return m.key == key; });
-    if (found == _members.end()) {
+    const auto found = std::find_if(list->begin(), list->end(), [&](const Member& m) { return m.key == key; });
+    if (found == list->end()) {
         return false;
     }
-    _members.erase(found);
+    list->erase(found);
     return true;
 }
 
@@ -281,50 +282,38 @@ Value& Value::push(Value item) {
 }
 
 Value& Value::edit(std::string_view key) {
-    become(Kind::Object);
-    for (Member& member : _members) {
+    auto& list = become<std::vector<Member>>();
+    for (Member& member : list) {
         if (member.key == key) {
             return member.value;
         }
     }
-    _members.push_back({std::string(key), nullptr});
-    return _members.back().value;
+    list.push_back({std::string(key), nullptr});
+    return list.back().value;
 }
 
 std::vector<Value>& Value::editItems() {
-    become(Kind::Array);
-    return _items;
+    return become<std::vector<Value>>();
 }
 
 bool Value::operator==(const Value& other) const {
-    if (_kind != other._kind || size() != other.size()) {
+    if (kind() != other.kind() || size() != other.size()) {
         return false;
     }
-    switch (_kind) {
+    switch (kind()) {
         case Kind::Bool:
-        case Kind::Number:
-            return _exactInteger && other._exactInteger ? _integer == other._integer : asNumber() == other.asNumber();
-        case Kind::Text: return _text == other._text;
-        case Kind::Array: return _items == other._items;
+        case Kind::Number: {
+            const auto exact = exactInteger();
+            const auto otherExact = other.exactInteger();
+            return exact && otherExact ? *exact == *otherExact : asNumber() == other.asNumber();
+        }
+        case Kind::Text: return std::get<std::string>(_data) == std::get<std::string>(other._data);
+        case Kind::Array: return items() == other.items();
         case Kind::Object:
-            return std::all_of(_members.begin(), _members.end(),
+            return std::all_of(members().begin(), members().end(),
                                [&](const Member& member) { return member.value == other[member.key]; });
         default: return true;
     }
-}
-
-void Value::become(Kind kind) {
-    if (_kind == kind) {
-        return;
-    }
-    release();
-    switch (kind) {
-        case Kind::Text: new (&_text) std::string(); break;
-        case Kind::Array: new (&_items) std::vector<Value>(); break;
-        case Kind::Object: new (&_members) std::vector<Member>(); break;
-        default: break;
-    }
-    _kind = kind;
 }
 
 }  // namespace brannoc

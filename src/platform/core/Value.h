@@ -3,10 +3,12 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace brannoc {
@@ -51,21 +53,21 @@ public:
     static Value object();
     static Value object(std::initializer_list<Member> members);
 
-    Kind kind() const { return _kind; }
-    bool isAbsent() const { return _kind == Kind::Absent; }
-    bool isNull() const { return _kind == Kind::Null; }
+    Kind kind() const { return KINDS[_data.index()]; }
+    bool isAbsent() const { return kind() == Kind::Absent; }
+    bool isNull() const { return kind() == Kind::Null; }
     /// Neither absent nor null.
-    bool hasValue() const { return _kind > Kind::Null; }
-    bool isBool() const { return _kind == Kind::Bool; }
-    bool isNumber() const { return _kind == Kind::Number; }
+    bool hasValue() const { return kind() > Kind::Null; }
+    bool isBool() const { return kind() == Kind::Bool; }
+    bool isNumber() const { return kind() == Kind::Number; }
     /// A finite number without a fraction: 5.0 is one.
     bool isInteger() const;
-    bool isText() const { return _kind == Kind::Text; }
-    bool isArray() const { return _kind == Kind::Array; }
-    bool isObject() const { return _kind == Kind::Object; }
+    bool isText() const { return kind() == Kind::Text; }
+    bool isArray() const { return kind() == Kind::Array; }
+    bool isObject() const { return kind() == Kind::Object; }
     /// Exactly the flag, without coercion.
-    bool isTrue() const { return isBool() && _integer != 0; }
-    bool isFalse() const { return isBool() && _integer == 0; }
+    bool isTrue() const { return isBool() && std::get<bool>(_data); }
+    bool isFalse() const { return isBool() && !std::get<bool>(_data); }
 
     /// False for absent, null, false, 0, NaN and "".
     bool asBool() const;
@@ -131,24 +133,22 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    void become(Kind kind);
-    /// Becomes a copy or a move of the other, beginning the part of the union that its kind names. Only on an absent
-    /// value, whose parts are all ended.
-    template <class Source>
-    void take(Source&& other);
-    /// Ends the part of the union that the kind names, and leaves the value absent.
-    void release() noexcept;
+    /// A document holds a great many values, so each keeps only what its kind needs: whole numbers keep their 64 bits
+    /// apart from other numbers, and the rest is text, items or members.
+    using Data = std::variant<std::monostate, std::nullptr_t, bool, std::int64_t, double, std::string,
+                              std::vector<Value>, std::vector<Member>>;
+    /// The kind of each alternative, in order.
+    static constexpr Kind KINDS[] = {Kind::Absent, Kind::Null, Kind::Bool,  Kind::Number,
+                                     Kind::Number, Kind::Text, Kind::Array, Kind::Object};
+    static_assert(std::size(KINDS) == std::variant_size_v<Data>);
 
-    Kind _kind = Kind::Absent;
-    bool _exactInteger = false;
-    // A document holds a great many values, so each keeps only what its kind needs: text, items or members.
-    union {
-        std::int64_t _integer = 0;
-        double _number;
-        std::string _text;
-        std::vector<Value> _items;
-        std::vector<Member> _members;
-    };
+    /// What this holds, made the given alternative, empty, unless it is one already.
+    template <class Held>
+    Held& become();
+    /// A flag or a whole number, exactly.
+    std::optional<std::int64_t> exactInteger() const;
+
+    Data _data;
 };
 
 struct Value::Member {

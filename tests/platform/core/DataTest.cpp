@@ -51,7 +51,7 @@ TEST(Value, MayBeAssignedAPartOfItself) {
 /// A value holds only what its kind needs, so each change of kind ends one part and begins another.
 TEST(Value, ChangesKindAndReadsOnlyWhatItsKindHolds) {
     // A document holds a great many of them.
-    EXPECT_LE(sizeof(Value), 48U);
+    EXPECT_LE(sizeof(Value), 40U);
     Value value = "text";
     value.set("a", 1);
     EXPECT_EQ(toJson(value), R"({"a":1})");
@@ -76,6 +76,44 @@ TEST(Value, ChangesKindAndReadsOnlyWhatItsKindHolds) {
     EXPECT_EQ(Value("-12").asInt64(), -12);
     EXPECT_EQ(std::move(moved)["list"].asTexts(), (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(copy.items().empty());
+}
+
+/// Every kind assigned over every other, to itself and after being moved from: run under the sanitizers, a part of one
+/// kind read or ended as another shows here.
+TEST(Value, AssignsOverEachKindAndIsReusedOnceMovedFrom) {
+    const std::vector<Value> kinds{Value(),
+                                   nullptr,
+                                   true,
+                                   7,
+                                   2.5,
+                                   std::string(40, 't'),
+                                   Value::array({"a", 1}),
+                                   parseJson(R"({"m":{"n":[1,2]}})")};
+    for (const Value& from : kinds) {
+        for (const Value& to : kinds) {
+            Value value = from;
+            value = to;
+            EXPECT_EQ(value, to);
+            EXPECT_EQ(value.kind(), to.kind());
+            Value& same = value;
+            value = same;
+            value = std::move(same);
+            EXPECT_EQ(value, to);
+            Value taken = std::move(value);
+            EXPECT_EQ(taken, to);
+            value = from;
+            EXPECT_EQ(value, from);
+            value.push(to);
+            EXPECT_EQ(value.items().back(), to);
+        }
+    }
+    EXPECT_EQ(Value(true).asInt64(), 1);
+    EXPECT_EQ(Value(true).asText(), "true");
+    EXPECT_TRUE(Value(false).isFalse());
+    EXPECT_FALSE(Value(1).isTrue());
+    EXPECT_EQ(Value(3), Value(3.0));
+    EXPECT_FALSE(Value(true) == Value(1));
+    EXPECT_FALSE(Value(NOT_A_NUMBER) == Value(NOT_A_NUMBER));
 }
 
 TEST(Numbers, RoundWrapAndPrint) {
