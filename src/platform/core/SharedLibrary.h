@@ -8,6 +8,8 @@
 
 /// Declares a member holding the library's function `name`, of the type that its header declares, found by that same
 /// name, so that the two cannot part. For a class whose `SharedLibrary _library` is declared before the member.
+/// `name` stays bare: in parentheses, decltype would give a reference to the function instead of its type.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define BRANNOC_LIBRARY_FUNCTION(member, name) decltype(&name) member = _library.function<decltype(name)>(#name)
 
 namespace brannoc {
