@@ -2,9 +2,9 @@
 // none of the benchmark's or tests' libraries), so that loading it costs what loading the game costs. Run as
 // `brannoc-start-probe --probe start --spawned MS DEVICE SERVER`, it starts a returning player whose account and
 // finished tutorial are in DEVICE and the server's data in SERVER, runs until the lobby is open, and prints how long
-// after MS each step was shown, as a probe does.
+// after MS each step was shown, as a probe does. It starts the game as the game's own program does, with the same
+// function.
 #include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +23,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/Renderer.h"
 #include "platform/host/DeviceDetection.h"
-#include "platform/host/SoundOutput.h"
-#include "platform/host/TickPacer.h"
-#include "platform/host/Window.h"
 #include "platform/net/Network.h"
 #include "support/ProcessCounts.h"
 
@@ -38,6 +36,12 @@ constexpr double GIVE_UP_MS = 60'000;
 bool lobbyIsOpen() {
     return Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu) &&
            drive::findAll("SceneTransition/Image").empty();
+}
+
+bool stageHasContent() {
+    Frame frame;
+    stage().record(frame);
+    return !frame.content.calls.empty();
 }
 
 Value measureStart(double spawnedMs, const std::string& deviceFolder, const std::string& serverFolder) {
@@ -53,46 +57,31 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
     BuildConfig::redirectTargets(concat(":", packaged.port), concat(":", server.listening().port));
     BuildConfig::redirectTargets(concat(":", packaged.httpPort), concat(":", server.listening().httpPort));
     useNetwork(makeSystemNetwork({"127.0.0.1", server.certificateFile()}));
-    Main::instance().prepareStartPicture();
-    Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
-    Main::instance().start();
 
-    // The steps of Window::run, with a look after each frame, and the game's own work once the first is shown.
+    // The game's own start and loop, with a look after each frame.
     double firstFrameMs = 0;
     double coverMs = 0;
     double lobbySceneMs = 0;
     double lobbyOpenMs = 0;
-    TickPacer pacer;
-    while (lobbyOpenMs == 0 && monotonicMs() - spawnedMs < GIVE_UP_MS) {
-        window.pumpEvents();
-        const double start = clock.uptimeMs();
-        const int ticks = pacer.takeTicks(start);
-        for (int tick = 0; tick < ticks; ++tick) {
-            loop().tick();
-        }
-        if (ticks > 0) {
-            if (window.present()) {
-                glFinish();
-            }
-            if (firstFrameMs == 0 && window.showsContent()) {
-                firstFrameMs = monotonicMs() - spawnedMs;
-                SoundOutput::instance().open();
-            }
+    playInWindow({}, [&] {
+        glFinish();
+        const double shownMs = monotonicMs() - spawnedMs;
+        if (firstFrameMs == 0 && stageHasContent()) {
+            firstFrameMs = shownMs;
         }
         if (coverMs == 0 && !drive::findAll("SceneTransition/Image").empty()) {
-            coverMs = monotonicMs() - spawnedMs;
+            coverMs = shownMs;
         }
         if (lobbySceneMs == 0 && Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu)) {
-            lobbySceneMs = monotonicMs() - spawnedMs;
+            lobbySceneMs = shownMs;
         }
         if (lobbyIsOpen()) {
-            lobbyOpenMs = monotonicMs() - spawnedMs;
+            lobbyOpenMs = shownMs;
         }
-        const double rest = pacer.idleMs() - (clock.uptimeMs() - start);
-        if (rest >= 1) {
-            SDL_Delay(static_cast<Uint32>(rest));
+        if (lobbyOpenMs != 0 || shownMs > GIVE_UP_MS) {
+            Runtime::current().requestExit();
         }
-    }
+    });
     if (lobbyOpenMs == 0 || UserData::instance().username() != "Ann") {
         throw std::runtime_error("the returning player never reached the lobby");
     }

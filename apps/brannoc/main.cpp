@@ -7,8 +7,6 @@
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/DeviceDetection.h"
-#include "platform/host/SoundOutput.h"
-#include "platform/host/Window.h"
 #include "platform/net/Network.h"
 
 #include <CLI/CLI.hpp>
@@ -62,13 +60,7 @@ void play(const Launch& launch) {
     const SystemClock clock;
     Runtime runtime(launch.facts, clock, secureRandomSeed());
     const auto server = connectNetwork(launch);
-    Main::instance().prepareStartPicture();
-    Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
-    Main::instance().start();
-    runtime.dispatch(INVOKE, launch.links);
-    // Opening the sound device, and the mixer's library, would hold up the first frame; the first sound is asked for
-    // after it, once the start's assets have loaded.
-    window.run([] { SoundOutput::instance().open(); });
+    playInWindow(launch.links);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/host/SoundOutput.h"
+#include "platform/host/Window.h"
 
 namespace brannoc {
 namespace {
@@ -67,6 +69,17 @@ std::future<Texture> decodeStartPicture(std::string path) {
         region.name = "start_picture";
         return Texture(std::move(region));
     });
+}
+
+void playInWindow(const std::vector<std::string>& links, const std::function<void()>& afterEachFrame) {
+    Runtime& runtime = Runtime::current();
+    Main::instance().prepareStartPicture();
+    Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
+    Main::instance().start();
+    runtime.dispatch(INVOKE, links);
+    // Opening the sound device, and the mixer's library, would hold up the first frame; the first sound is asked for
+    // after it, once the start's assets have loaded.
+    window.run([] { SoundOutput::instance().open(); }, afterEachFrame);
 }
 
 std::string chooseLanguage() {

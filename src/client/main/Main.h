@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <future>
+#include <string>
+#include <vector>
 
 #include "client/main/ViewportManager.h"
 #include "platform/display/Texture.h"
@@ -41,6 +44,11 @@ private:
     Ref<Root> _root;
     Ref<Image> _preLoader;
 };
+
+/// The game in its window, once the runtime and the network are in place: the start picture decoded while the window
+/// opens, the client started in it with these links, and the loop run until an exit is requested, the sound device
+/// opened once the first frame is shown. `afterEachFrame` runs after every frame that was due.
+void playInWindow(const std::vector<std::string>& links, const std::function<void()>& afterEachFrame = {});
 
 /// The start picture in this file, decoded off the loop as the asset store would read it. Missing if it is no picture;
 /// throws if it cannot be read.

@@ -71,7 +71,7 @@ Window::~Window() {
     service<UrlOpener>().connect({});
 }
 
-void Window::run(const std::function<void()>& onceShown) {
+void Window::run(const std::function<void()>& onceShown, const std::function<void()>& afterEachFrame) {
     Runtime& runtime = Runtime::current();
     TickPacer pacer;
     bool shown = false;
@@ -83,6 +83,8 @@ void Window::run(const std::function<void()>& onceShown) {
             runtime.loop().tick();
         if (ticks > 0 && runtime.isActive())
             present();
+        if (ticks > 0 && afterEachFrame)
+            afterEachFrame();
         if (ticks > 0 && !shown && (showsContent() || !runtime.isActive())) {
             shown = true;
             if (onceShown)

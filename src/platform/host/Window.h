@@ -29,8 +29,8 @@ public:
 
     /// Ticks the loop 60 times a second until an exit is requested. `onceShown` runs once the first frame with anything
     /// on it is on screen, or at the first frame due while the application is in the background: work that need not
-    /// hold up that frame.
-    void run(const std::function<void()>& onceShown = {});
+    /// hold up that frame. `afterEachFrame` runs after every frame that was due, before `onceShown` for the first.
+    void run(const std::function<void()>& onceShown = {}, const std::function<void()>& afterEachFrame = {});
 
     /// The steps of `run`.
     void pumpEvents();

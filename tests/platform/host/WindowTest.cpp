@@ -32,7 +32,7 @@ TEST(WindowTest, DrawsOnlyWhatChangedAndTurnsClicksIntoStageUnits) {
 }
 
 // What can wait for the first frame runs once it is on screen: a frame of an empty stage does not count, and in the
-// background, where nothing is drawn, it waits for nothing.
+// background, where nothing is drawn, it waits for nothing. What follows each frame runs after every one, first.
 TEST(WindowTest, RunsWhatCanWaitOnceTheFirstFrameIsShown) {
     constexpr int CONTENT_TURN = 3;
     for (const bool active : {true, false}) {
@@ -51,11 +51,18 @@ TEST(WindowTest, RunsWhatCanWaitOnceTheFirstFrameIsShown) {
             if (turns == CONTENT_TURN + 3)
                 test.runtime().requestExit();
         });
-        window.run([&] {
-            ranAtTurns.push_back(turns);
-            showedContent = window.showsContent();
-        });
+        std::vector<int> framesAtTurns;
+        window.run(
+            [&] {
+                ranAtTurns.push_back(turns);
+                showedContent = window.showsContent();
+            },
+            [&] {
+                EXPECT_TRUE(ranAtTurns.empty() || ranAtTurns.back() < turns) << turns;
+                framesAtTurns.push_back(turns);
+            });
         EXPECT_EQ(ranAtTurns, std::vector{active ? CONTENT_TURN : 1}) << active;
+        EXPECT_EQ(framesAtTurns, (std::vector{1, 2, 3, 4, 5, 6})) << active;
         EXPECT_EQ(showedContent, active);
     }
 }
