@@ -22,9 +22,9 @@ public:
         return curl;
     }
 
-    /// Whether it opened with every function below; `error` says why not.
-    bool isOpen() const { return _library.isComplete(); }
-    const std::string& error() const { return _library.error(); }
+    /// Whether it opened with every function below, and started; `error` says why not.
+    bool isOpen() const { return _started; }
+    std::string error() const { return _library.isComplete() ? "libcurl did not start" : _library.error(); }
 
 private:
     SharedLibrary _library{"libcurl.so.4"};
@@ -48,6 +48,12 @@ public:
     BRANNOC_LIBRARY_FUNCTION(urlGet, curl_url_get);
     BRANNOC_LIBRARY_FUNCTION(urlCleanup, curl_url_cleanup);
     BRANNOC_LIBRARY_FUNCTION(free, curl_free);
+    BRANNOC_LIBRARY_FUNCTION(globalInit, curl_global_init);
+
+private:
+    // Once, before any other call, as libcurl asks: the start that the first handle would otherwise make for itself
+    // is not safe on every build of it when two threads make their first at once.
+    const bool _started = _library.isComplete() && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 };
 
 const Curl& curl() {
