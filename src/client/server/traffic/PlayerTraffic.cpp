@@ -1,6 +1,7 @@
 #include "client/server/traffic/PlayerTraffic.h"
 
 #include "client/manager/UserData.h"
+#include "client/server/model/Collection.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -8,6 +9,7 @@
 #include "protocol/Literature.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace brannoc {
 namespace {
@@ -158,10 +160,14 @@ void PlayerTraffic::onCartridges(const TypedObject& params) {
 
     if (params.getBool("webWheelRefresh"))
         requestUserStats();
+    // Read first, so that a card list that fails to read leaves the wild cards that came with it untaken too.
+    std::optional<std::vector<OwnedCard>> cards;
+    if (const auto list = params.optString(KEY_USER_CARTRIDGES))
+        cards = parseOwnedCards(*list);
     if (!admit(hook::CARTRIDGES_ARRIVING, CMD_UPDATE_USER_CARTRIDGES, params))
         return;
-    if (const auto cards = params.optString(KEY_USER_CARTRIDGES))
-        UserData::instance().setCartridges(parseOwnedCards(*cards));
+    if (cards)
+        UserData::instance().setCartridges(std::move(*cards));
     publish(UPDATE_USER_CARTRIDGES, {.success = true});
     publish(hook::AFTER_USER_CARTRIDGES);
 }

@@ -112,6 +112,16 @@ TEST_F(InventoryTest, WildCardsConvertOnlyWithKnownBalancesAndTheRightAmount) {
     EXPECT_TRUE(updates.empty()) << "a list with older balances is stale";
 }
 
+TEST_F(InventoryTest, ACardListThatFailsToReadTakesNoneOfItsWildCards) {
+    respond(CMD_UPDATE_USER_CARTRIDGES,
+            {{KEY_SUCCESS, true},
+             {KEY_USER_CARTRIDGES, "[{"},
+             {KEY_WILD_CARTRIDGES, R"({"common": 9, "rare": 9, "epic": 9, "legendary": 9})"},
+             {KEY_WILD_CARTRIDGES_REVISION, 6}});
+    EXPECT_EQ(WildCartridgeManager::instance().balance(battle::Rarity::Epic), 3);
+    EXPECT_TRUE(WildCartridgeManager::instance().ready());
+}
+
 TEST(ChestBoostRulesTest, NamesTheFirstThingInTheWay) {
     InventoryState state{.items = {{"extra_crew", 1, 0}, {"night_shift", 1, 0}, {"master_key", 1, 1}},
                          .boostsEnabled = true};
