@@ -3,6 +3,8 @@
 #include "client/main/Assets.h"
 #include "client/main/Main.h"
 #include "client/main/ServerTargetResolver.h"
+#include "client/server/ServerManager.h"
+#include "client/server/hub/HubHooks.h"
 #include "client/util/SaveAuth.h"
 #include "client/util/SaveTutorial.h"
 #include "drive/Script.h"
@@ -124,6 +126,10 @@ void Game::start() {
         SoundOutput::instance().open();
     Main::instance().prepareStartPicture();
     Main::instance().start();
+    // The local server speaks as the game's server does: the client should refuse none of its answers.
+    _watch.listen(ServerManager::instance(), hook::ANSWER_REFUSED, [this](const hook::Refusal& refusal) {
+        noteFailure(concat("refused ", refusal.name, ": ", refusal.reason));
+    });
     // Targets can be texts, so the language must be there.
     waitFor(SECOND_MS, [] { return Main::instance().root() != nullptr; });
 }

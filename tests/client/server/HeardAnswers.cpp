@@ -243,6 +243,8 @@ HeardAnswers::HeardAnswers() {
         _journey.run(A_WON_BATTLE);
         _journey.run(DUEL_AND_REPLAYS);
     }
+    // From here on the answers are wrong on purpose, and the client may refuse them whole.
+    _journey.game().tolerate("refused ");
     _userId = std::stoi(_journey.probe("id"));
 
     _passwordMd5 = Save::readAuthObject().value_or(AccountRecord()).passwordMd5;

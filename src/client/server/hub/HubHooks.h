@@ -35,6 +35,13 @@ inline constexpr EventType<Arrival> MATCHMAKING_CONFLICT{"hook.matchmakingConfli
 /// A successful card list, before it is stored. A refused one changes nothing and raises no event.
 inline constexpr EventType<Arrival> CARTRIDGES_ARRIVING{"hook.cartridgesArriving"};
 
+/// An answer that its route refused as a whole, once the refusal has been reported.
+struct Refusal {
+    std::string_view name;
+    std::string_view reason;
+};
+inline constexpr EventType<Refusal> ANSWER_REFUSED{"hook.answerRefused"};
+
 /// A sign-up or a credential check is about to be sent.
 inline constexpr EventType<> AUTH_STARTING{"hook.authStarting"};
 struct AuthAnswer {

@@ -49,9 +49,10 @@ void ResponseRouter::onExtensionMessage(const notice::Response& response) {
     if (const auto found = _routes.find(name); found != _routes.end()) {
         try {
             found->second(*params);
-        } catch (const InvalidAnswer&) {
+        } catch (const InvalidAnswer& refusal) {
             printLine("Answer refused:", name);
-            return service<ErrorReporter>().report(describeCurrentException());
+            service<ErrorReporter>().report(describeCurrentException());
+            return publish(hook::ANSWER_REFUSED, {name, refusal.what()});
         }
     } else {
         printLine("Undefined command:", name);
