@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace brannoc {
 namespace {
@@ -74,8 +75,40 @@ std::optional<Bitmap> decodePng(std::string_view file) {
     return std::move(reading.bitmap);
 }
 
+/// The width and height in a JPEG file's frame header, read before anything is decoded: the image library makes room
+/// for the whole picture from them, and fills it however little data follows. None if no frame header comes before the
+/// picture's data.
+std::optional<std::pair<int, int>> jpegSides(std::string_view file) {
+    const auto byte = [&](std::size_t at) { return static_cast<int>(static_cast<std::uint8_t>(file[at])); };
+    // Past the start marker, each segment is a marker and its length, which counts itself.
+    std::size_t at = 2;
+    while (at + 4 <= file.size() && byte(at) == 0xFF) {
+        const int marker = byte(at + 1);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            return std::nullopt;
+        const std::size_t length = static_cast<std::size_t>(byte(at + 2) << 8 | byte(at + 3));
+        // Every start of frame but the three markers among them that are tables.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (at + 9 > file.size())
+                return std::nullopt;
+            return std::pair{byte(at + 7) << 8 | byte(at + 8), byte(at + 5) << 8 | byte(at + 6)};
+        }
+        if (length < 2)
+            return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 /// A JPEG file, through the image library.
 std::optional<Bitmap> decodeJpeg(std::string_view file) {
+    const auto sides = jpegSides(file);
+    if (!sides || sides->first > MAX_SIDE || sides->second > MAX_SIDE)
+        return std::nullopt;
     Surface surface(nullptr, SDL_FreeSurface);
     if (SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()))) {
         surface.reset(IMG_LoadJPG_RW(stream));

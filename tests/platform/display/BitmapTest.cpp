@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <csetjmp>
@@ -176,6 +177,37 @@ TEST(Bitmap, AFileCutShortGarbledOrTooLargeDecodesToNothing) {
     EXPECT_FALSE(Bitmap::decode(garbled));
     EXPECT_FALSE(Bitmap::decode(writePng({"too wide", PNG_COLOR_TYPE_GRAY, 1, false, 0, {}, {}, 8193, 1})));
     EXPECT_FALSE(Bitmap::decode("GIF89a"));
+}
+
+// A download may be a JPEG file: one that claims a side above the largest is refused from its header, before the image
+// library makes room for all of it, which it would then fill from a file of a few hundred bytes.
+TEST(Bitmap, AJpegFileTooLargeIsRefusedBeforeItIsDecoded) {
+    const TestRuntime test;
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 100, 50, 255));
+    const std::string path = test.dataFolder() + "/flat.jpg";
+    ASSERT_EQ(IMG_SaveJPG(surface, path.c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    const std::string file = readFile(path);
+    const auto decoded = Bitmap::decode(file);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 24);
+    EXPECT_EQ(decoded->height, 16);
+
+    // 20000 by 20000, in the frame header's height and width, with the data of 24 by 16.
+    const std::size_t frame = file.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    std::string huge = file;
+    for (const std::size_t side : {frame + 5, frame + 7}) {
+        huge[side] = static_cast<char>(20000 >> 8);
+        huge[side + 1] = static_cast<char>(20000 & 0xFF);
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_FALSE(Bitmap::decode(huge));
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024) << "kilobytes more at the peak";
 }
 
 }  // namespace
