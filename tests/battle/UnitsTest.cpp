@@ -125,12 +125,14 @@ TEST_F(Tanks, ADeathShowsAfterTheBarAndBlowsUpAfterTheShake) {
 TEST_F(Tanks, UnusableStartsAreRefusedAndPositionsOffTheFieldIgnored) {
     start();
     const double x = tank(2).x();
+    const FieldPoint mine = world().mines().addMine({.position = {800, 0}}).position;
     world().sync().forceUpdateLocations({{2, 5000}});
     world().sync().reconcileTurrets({{7, {"mortar"}}});
-    world().sync().reconcileMines({{7, {.position = {-1e9, 0}}}});
+    world().sync().reconcileMines({{7, {.position = {-1e9, 0}}}, {FIRST_MINE, {.position = {-1e9, mine.y - 200}}}});
     EXPECT_EQ(tank(2).x(), x);
     EXPECT_EQ(world().units().getTurretByID(7), nullptr);
-    EXPECT_TRUE(world().mines().getSnapshotMines().empty());
+    EXPECT_THAT(world().mines().getSnapshotMines(), ElementsAre(Key(FIRST_MINE)));
+    EXPECT_EQ(world().mines().getMineByID(FIRST_MINE)->position, mine);
     world().commands().setTankLocationGradually(2, UNSET);
     world().setBattleState(BattleState::Moving);
     tick();

@@ -1,6 +1,7 @@
 #include "battle/manager/MineManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/controller/BattleContext.h"
 #include "battle/controller/TankController.h"
@@ -117,10 +118,13 @@ void MineManager::upsert(const MineModel& record, const ByID<MineModel>& records
 
     MineModel& mine = known->model;
     mine.battleID = claimID(_nextID, record.battleID);
-    if (isCorrection(record.position.x, mine.position.x) && isOnField(record.position.x))
-        mine.position.x = record.position.x;
-    if (isCorrection(record.position.y, mine.position.y))
-        mine.position.y = record.position.y;
+    // A move off the field is refused whole; a record without an x may still correct the height.
+    if (!std::isfinite(record.position.x) || isOnField(record.position.x)) {
+        if (isCorrection(record.position.x, mine.position.x))
+            mine.position.x = record.position.x;
+        if (isCorrection(record.position.y, mine.position.y))
+            mine.position.y = record.position.y;
+    }
     if (record.properties)
         mine.properties = record.properties;
 }
