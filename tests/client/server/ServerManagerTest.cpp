@@ -87,12 +87,15 @@ TEST_F(HubTest, ALoginWithoutUsableGameDataFails) {
     });
     logIn();
 
-    ASSERT_EQ(logins.size(), 4u);
+    // A listener that throws on the sign-in does not turn it into a failure that the others hear too.
+    ASSERT_EQ(logins.size(), 3u);
     EXPECT_EQ(logins[0].missing, StringArray{KEY_APP_VERSIONS});
     EXPECT_EQ(logins[1].errorMessage, "invalid_login_payload_object");
-    EXPECT_EQ(logins[3].errorMessage, "invalid_login_payload_exception");
+    EXPECT_TRUE(logins[2].success);
     EXPECT_FALSE(hub.session().isLoggedIn());
-    EXPECT_TRUE(takeRequests(REQ_RECORD_EVENT).empty());
+    const std::vector<TypedObject> reports = takeRequests(REQ_RECORD_EVENT);
+    ASSERT_EQ(reports.size(), 1u) << "the listener's fault alone";
+    EXPECT_NE(reports[0].getString(KEY_EVENT_VALUE).find("broken listener"), std::string::npos);
 }
 
 TEST_F(HubTest, IncompleteNoticesOfTheLoginAreDropped) {

@@ -2,6 +2,7 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/main/BuildConfig.h"
+#include "client/main/ErrorReporter.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/manager/UserData.h"
 #include "client/server/hub/HubDiagnostics.h"
@@ -10,6 +11,7 @@
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
 #include "client/util/StringUtil.h"
+#include "platform/core/CurrentException.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Literature.h"
@@ -137,6 +139,7 @@ void SessionTraffic::concludeAuthentication(const TypedObject& params) {
 void SessionTraffic::onLogin(const notice::Login& login) {
     const TypedObject* const answer = login.data ? &*login.data : nullptr;
     const GameServerClient* const client = hub().client();
+    bool announced = false;
     try {
         LoginResult result = readLoginAnswer(answer);
         if (!result.missing.empty())
@@ -145,6 +148,7 @@ void SessionTraffic::onLogin(const notice::Login& login) {
         result.playerName = login.user.name;
         if (result.username.empty())
             result.username = login.user.name;
+        announced = result.success;
         publish(LOGIN, result);
 
         // A listener may have dropped this connection, or begun another.
@@ -157,6 +161,9 @@ void SessionTraffic::onLogin(const notice::Login& login) {
         if (_isLoggedIn)
             hub().records().requestRecordEvent(
                 "error", Value::object({{"error", "login_payload_parse_failed"}, {"message", error.what()}}));
+        // Listeners that already took the sign-in must not hear it taken back: the fault is theirs, not the answer's.
+        if (announced)
+            return service<ErrorReporter>().report(describeCurrentException());
         publish(LOGIN, {.errorMessage = "invalid_login_payload_exception"});
     }
 }
