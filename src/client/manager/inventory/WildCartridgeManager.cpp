@@ -167,7 +167,14 @@ bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
                                 success ? "" : answer.getString(KEY_REASON_CODE, TEMPORARY_FAILURE)};
     if (success) {
         // While it still counts as in flight, so that no view takes the new state for an unanswered conversion.
-        receiveState(answer);
+        try {
+            receiveState(answer);
+        } catch (const InvalidAnswer&) {
+            // A state that cannot be read confirms nothing: the conversion waits to be sent again, as after a time-out.
+            _journal.stopWaiting();
+            setReason(RESULT_UNKNOWN);
+            throw;
+        }
         if (const Value done = answer.getJson("conversion"); done.isObject())
             result.conversion = {done["quantity"].asInt(), done["level"].asInt(), done["cardsBefore"].asInt()};
     }

@@ -3,6 +3,7 @@
 #include "client/manager/inventory/ChestRewardRules.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/HubFixture.h"
 #include "client/server/model/RewardItem.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -110,6 +111,32 @@ TEST_F(InventoryTest, WildCardsConvertOnlyWithKnownBalancesAndTheRightAmount) {
     respond(CMD_UPDATE_USER_CARTRIDGES,
             TypedObject(cards).merge({{KEY_WILD_CARTRIDGES, "{}"}, {KEY_WILD_CARTRIDGES_REVISION, 4}}));
     EXPECT_TRUE(updates.empty()) << "a list with older balances is stale";
+}
+
+TEST_F(InventoryTest, AConversionWhoseAnswerCannotBeReadWaitsToBeSentAgain) {
+    WildCartridgeManager& wild = WildCartridgeManager::instance();
+    respond(CMD_UPDATE_USER_CARTRIDGES,
+            {{KEY_SUCCESS, true}, {KEY_USER_CARTRIDGES, R"([{"key_cartridge_id":"shell","key_level":1}])"}});
+    sendChestList(5);
+    const battle::Rarity common = battle::Rarity::Common;
+    wild.convert("shell", common,
+                 WildCartridgeRules::conversionAmount(3, WildCartridgeRules::requiredCards(common, 1), 0));
+    const std::vector<TypedObject> sent = takeRequests(REQ_WILD_CARTRIDGE_CONVERT);
+    ASSERT_EQ(sent.size(), 1u);
+
+    const auto& updates = collect(UPDATE_USER_CARTRIDGES);
+    respond(CMD_WILD_CARTRIDGE_CONVERT,
+            {{"clientRequestId", sent[0].getString("clientRequestId")},
+             {KEY_SUCCESS, true},
+             {KEY_WILD_CARTRIDGES, R"({"common": -1, "rare": 0, "epic": 0, "legendary": 0})"},
+             {KEY_WILD_CARTRIDGES_REVISION, 6}});
+    EXPECT_TRUE(updates.empty());
+    EXPECT_EQ(wild.balance(common), 3);
+    EXPECT_FALSE(wild.inFlight());
+    ASSERT_TRUE(wild.pending());
+    EXPECT_EQ(wild.reason(), "wild_result_unknown");
+    wild.retry();
+    EXPECT_EQ(takeRequests(REQ_WILD_CARTRIDGE_CONVERT), sent);
 }
 
 TEST_F(InventoryTest, ACardListThatFailsToReadTakesNoneOfItsWildCards) {
