@@ -7,8 +7,6 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -131,16 +129,6 @@ void run(double spawnedMs, const char* picturePath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6 || std::strcmp(argv[1], "--probe") != 0 || std::strcmp(argv[2], "bare-window") != 0 ||
-        std::strcmp(argv[3], "--spawned") != 0) {
-        std::fprintf(stderr, "usage: %s --probe bare-window --spawned MS PICTURE\n", argv[0]);
-        return 2;
-    }
-    try {
-        run(std::strtod(argv[4], nullptr), argv[5]);
-        return 0;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bare-window: %s\n", error.what());
-        return 1;
-    }
+    return brannoc::runProbe(argc, argv, "bare-window", "PICTURE",
+                             [](double spawnedMs, char** operands) { run(spawnedMs, operands[0]); });
 }

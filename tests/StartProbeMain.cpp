@@ -7,8 +7,6 @@
 #include <GLES3/gl3.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -96,18 +94,9 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
 }  // namespace brannoc
 
 int main(int argc, char** argv) {
-    if (argc != 7 || std::strcmp(argv[1], "--probe") != 0 || std::strcmp(argv[2], "start") != 0 ||
-        std::strcmp(argv[3], "--spawned") != 0) {
-        std::fprintf(stderr, "usage: %s --probe start --spawned MS DEVICE SERVER\n", argv[0]);
-        return 2;
-    }
-    try {
-        const brannoc::Value figures = brannoc::measureStart(std::strtod(argv[4], nullptr), argv[5], argv[6]);
+    return brannoc::runProbe(argc, argv, "start", "DEVICE SERVER", [](double spawnedMs, char** operands) {
+        const brannoc::Value figures = brannoc::measureStart(spawnedMs, operands[0], operands[1]);
         std::printf("\n%s%s\n", brannoc::FIGURES_MARK, brannoc::toJson(figures).c_str());
         std::fflush(stdout);
-        return 0;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "start: %s\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -4,6 +4,10 @@
 
 namespace brannoc {
 
+/// The place to run a fixture's script from, so that it can take the journeys' shared fragments, as in
+/// "include leave-result.steps".
+inline constexpr char BESIDE_COMMON_STEPS[] = JOURNEYS_FOLDER "/common/fixture";
+
 /// From the lobby into a duel, out of it by a surrender, and a look at the replays, so that the device holds the files
 /// and the client has heard the answers of a day of play.
 inline constexpr char DUEL_AND_REPLAYS[] = R"(

@@ -5,7 +5,11 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -68,5 +72,26 @@ private:
 
 /// What a probe's line of figures starts with.
 inline constexpr char FIGURES_MARK[] = "figures: ";
+
+/// A probe's `main`: started as "PROGRAM --probe NAME --spawned MS OPERANDS", with as many operands as `operands`
+/// names, it runs `probe(spawnedMs, operands)`; otherwise it says how to start it. A failure is said on the standard
+/// error.
+template <class Probe>
+int runProbe(int argc, char** argv, const char* name, std::string_view operands, Probe&& probe) {
+    const int count = 1 + static_cast<int>(std::ranges::count(operands, ' '));
+    if (argc != 5 + count || std::strcmp(argv[1], "--probe") != 0 || std::strcmp(argv[2], name) != 0 ||
+        std::strcmp(argv[3], "--spawned") != 0) {
+        std::fprintf(stderr, "usage: %s --probe %s --spawned MS %.*s\n", argv[0], name,
+                     static_cast<int>(operands.size()), operands.data());
+        return 2;
+    }
+    try {
+        probe(std::strtod(argv[4], nullptr), argv + 5);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", name, error.what());
+        return 1;
+    }
+}
 
 }  // namespace brannoc

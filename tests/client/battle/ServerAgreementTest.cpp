@@ -9,6 +9,7 @@
 #include "client/main/LoginConfigs.h"
 #include "drive/Journey.h"
 #include "platform/core/Text.h"
+#include "support/Journeys.h"
 
 namespace brannoc::drive {
 namespace {
@@ -52,12 +53,8 @@ protected:
             if no state finished
               server tanks $me enemies health=0
             end
-            wait continue_btn
-            if @review_title
-              back
-            end
-            tap continue_btn
-            wait scene SCENE_MENU)");
+            include leave-result.steps)",
+                    BESIDE_COMMON_STEPS);
     }
 
     Journey journey;

@@ -92,12 +92,7 @@ constexpr char A_WON_BATTLE[] = R"(
             end
         end
     end
-    wait continue_btn
-    if @review_title
-        back
-    end
-    tap continue_btn
-    wait scene SCENE_MENU
+    include leave-result.steps
     wait 3s
     tap chest_slot0
     tap chest_catalogue_unlock_btn
@@ -240,7 +235,7 @@ HeardAnswers::HeardAnswers() {
                 _heardInBattle.push_back(name);
         });
         _journey.run(LOBBY_SCREENS);
-        _journey.run(A_WON_BATTLE);
+        _journey.run(A_WON_BATTLE, BESIDE_COMMON_STEPS);
         _journey.run(DUEL_AND_REPLAYS);
     }
     // From here on the answers are wrong on purpose, and the client may refuse them whole.
