@@ -54,3 +54,9 @@ set(BRANNOC_TEST_LABELS
     client/server/replay=replays
     localserver/replays=replays
 )
+
+# Further labels, beside a test's own, for the checks that cut across areas (./check whole, play, holds, install...).
+# A row names a test by the start of its name (a unit test's path below tests/, or journeys/<folder>/<name>), and every
+# matching row adds its label.
+set(BRANNOC_CROSS_LABELS
+)
