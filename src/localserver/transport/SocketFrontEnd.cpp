@@ -161,7 +161,8 @@ private:
     }
 
     http::response<http::string_body> answer(const http::request<http::string_body>& request) {
-        WebResponse answer = _server->serve({request.method_string(), request.target(), request.body()});
+        WebResponse answer =
+            _server->serve({std::string(request.method_string()), std::string(request.target()), request.body()});
         _outputReady.cancel();
         http::response<http::string_body> response(static_cast<http::status>(answer.status), request.version(),
                                                    std::move(answer.body));

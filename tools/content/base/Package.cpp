@@ -1,5 +1,9 @@
 #include "content/base/Package.h"
 
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
 #include "content/base/Parallel.h"
 #include "content/base/Words.h"
 
@@ -29,6 +33,31 @@ void writeManifest(const Path& folder, const Manifest& manifest) {
         text.append(key).append(" ").append(path).append("\n");
     writeFile(folder / MANIFEST, text);
 }
+
+/// Says how far a long build has come, at each tenth, so that a first build does not look hung.
+class Progress {
+public:
+    explicit Progress(size_t total) : _total(total) {}
+
+    void fileDone() {
+        const size_t done = ++_done;
+        if (_total < SHOWN_FROM)
+            return;
+        const std::scoped_lock lock(_output);
+        if (const size_t tenth = done * 10 / _total; tenth > _shownTenth) {
+            _shownTenth = tenth;
+            std::printf("content: %zu of %zu files\n", done, _total);
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    static constexpr size_t SHOWN_FROM = 50;
+    const size_t _total;
+    std::atomic<size_t> _done = 0;
+    std::mutex _output;
+    size_t _shownTenth = 0;
+};
 
 }  // namespace
 
@@ -70,7 +99,11 @@ size_t Package::writeTo(const Path& folder) const {
     }
     // Written before and after, so that an interrupted run leaves no file that passes for current.
     writeManifest(folder, manifest);
-    forEachInParallel(stale.size(), [&](size_t i) { writeFile(folder / stale[i], _entries.at(stale[i]).produce()); });
+    Progress progress(stale.size());
+    forEachInParallel(stale.size(), [&](size_t i) {
+        writeFile(folder / stale[i], _entries.at(stale[i]).produce());
+        progress.fileDone();
+    });
     for (const std::string& path : stale)
         manifest[path] = _entries.at(path).key;
     writeManifest(folder, manifest);
