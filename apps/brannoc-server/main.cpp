@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
         ListenOptions listen;
         std::vector<std::string> command;
 
-        CLI::App app("The local game server of Brannoc.");
+        CLI::App app("The local game server of Brannoc.", "brannoc-server");
+        app.set_version_flag("--version", "brannoc-server " BRANNOC_VERSION);
+        app.failure_message(CLI::FailureMessage::help);
         app.option_defaults()->always_capture_default();
         app.add_option("--data-dir", options.dataFolder, "Where the server keeps everything");
         app.add_option("--listen", listen.address, "The address to listen on; 0.0.0.0 lets other machines in");

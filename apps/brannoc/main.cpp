@@ -19,8 +19,13 @@ using namespace brannoc;
 
 constexpr char LOOPBACK[] = "127.0.0.1";
 
+/// What the command line sets. The device is looked at only once it has been read, so that --help and --version answer
+/// without starting the video system.
 struct Launch {
-    DeviceFacts facts = detectDevice();
+    DeviceFacts facts;
+    std::string dataFolder = defaultDataFolder();
+    bool debugger = false;
+    std::string market;
     std::string device = "desktop";
     std::string server;
     std::string serverCertificate;
@@ -31,12 +36,11 @@ void describeOptions(CLI::App& app, Launch& launch) {
     app.add_option("--server", launch.server, "Join the brannoc-server on this host instead of starting one");
     app.add_option("--server-cert", launch.serverCertificate, "That server's certificate, for its splash and banners")
         ->check(CLI::ExistingFile);
-    app.add_option("--data-dir", launch.facts.dataFolder, "Where accounts and settings are kept")
-        ->capture_default_str();
-    app.add_flag("--debugger", launch.facts.debugger, "Behave as a debugger build: logs, server switch, admin tools");
+    app.add_option("--data-dir", launch.dataFolder, "Where accounts and settings are kept")->capture_default_str();
+    app.add_flag("--debugger", launch.debugger, "Behave as a debugger build: logs, server switch, admin tools");
     app.add_option("--device", launch.device, "android turns on the phone's services, as local stand-ins")
         ->check(CLI::IsMember({"desktop", "android"}));
-    app.add_option("--market", launch.facts.market, "The store that the build is for: myket, cafebazaar or googleplay");
+    app.add_option("--market", launch.market, "The store that the build is for: myket, cafebazaar or googleplay");
     app.add_option("links", launch.links, "brannoc:// links to open");
 }
 
@@ -67,10 +71,16 @@ void play(const Launch& launch) {
 
 int main(int argc, char** argv) {
     try {
-        CLI::App app("Brannoc, a game of tanks and artillery.");
+        CLI::App app("Brannoc, a game of tanks and artillery.", "brannoc");
+        app.set_version_flag("--version", "brannoc " BRANNOC_VERSION);
+        app.failure_message(CLI::FailureMessage::help);
         Launch launch;
         describeOptions(app, launch);
         CLI11_PARSE(app, argc, argv);
+        launch.facts = detectDevice();
+        launch.facts.dataFolder = launch.dataFolder;
+        launch.facts.debugger = launch.debugger;
+        launch.facts.market = launch.market;
         if (launch.device == "android") {
             launch.facts.pretendToBeAndroid();
         }
