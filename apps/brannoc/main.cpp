@@ -60,11 +60,12 @@ std::unique_ptr<localserver::ServerThread> connectNetwork(const Launch& launch) 
     return server;
 }
 
-void play(const Launch& launch) {
+int play(const Launch& launch) {
     const SystemClock clock;
     Runtime runtime(launch.facts, clock, secureRandomSeed());
     const auto server = connectNetwork(launch);
     playInWindow(launch.links);
+    return runtime.exitStatus();
 }
 
 }  // namespace
@@ -84,10 +85,9 @@ int main(int argc, char** argv) {
         if (launch.device == "android") {
             launch.facts.pretendToBeAndroid();
         }
-        play(launch);
+        return play(launch);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brannoc: %s\n", error.what());
         return 1;
     }
-    return 0;
 }

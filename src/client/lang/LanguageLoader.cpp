@@ -7,6 +7,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 
+#include <cstdio>
+
 namespace brannoc {
 
 LanguageLoader& LanguageLoader::instance() {
@@ -15,7 +17,11 @@ LanguageLoader& LanguageLoader::instance() {
 
 void LanguageLoader::init(std::string_view defaultLanguage) {
     changeLanguage(defaultLanguage);
-    load("trees", [](const std::string& json) { TextManager::setTreesJSON(parseJson(json)); });
+    load(
+        "trees", [](const std::string&, const std::string& json) { TextManager::setTreesJSON(parseJson(json)); },
+        [](const std::string&, const std::string& reason) {
+            MyLogger::print("LanguageLoader ::: Cannot load JSON: " + reason);
+        });
 }
 
 void LanguageLoader::changeLanguage(std::string_view id) {
@@ -23,28 +29,63 @@ void LanguageLoader::changeLanguage(std::string_view id) {
     if (!language)
         return;
     _current = language;
-    load(language->id, [this, language](const std::string& json) {
-        if (language != _current)
+    load(
+        language->id,
+        [this, language](const std::string& path, const std::string& json) {
+            if (language == _current)
+                install(*language, path, json);
+        },
+        [this, language](const std::string& path, const std::string& reason) {
+            if (language != _current)
+                return;
+            if (!_installed) {
+                failFirst(*language, path, reason);
+            } else {
+                MyLogger::print("LanguageLoader ::: Cannot load JSON: " + reason);
+            }
+        });
+}
+
+void LanguageLoader::install(const Language& language, const std::string& path, const std::string& json) {
+    if (!_installed) {
+        try {
+            TextManager::setJSON(parseJson(json), language.id);
+        } catch (const std::exception& error) {
+            failFirst(language, path, error.what());
             return;
-        TextManager::setJSON(parseJson(json), language->id);
-        dispatch(CHANGE_LANGUAGE);
-    });
+        }
+        _installed = true;
+    } else {
+        // The previous texts stay; what is wrong with the file is reported as any uncaught error.
+        TextManager::setJSON(parseJson(json), language.id);
+    }
+    dispatch(CHANGE_LANGUAGE);
+}
+
+void LanguageLoader::failFirst(const Language& language, const std::string& path, const std::string& reason) {
+    if (language.id != Language::ENGLISH) {
+        std::fprintf(stderr, "The texts in %s cannot be read (%s): the game is in English.\n", path.c_str(),
+                     reason.c_str());
+        changeLanguage(Language::ENGLISH);
+        return;
+    }
+    dispatch(TEXTS_UNREADABLE, UnreadableTexts{path, reason});
 }
 
 std::string_view LanguageLoader::currentLanguageId(std::string_view beforeFirstChange) const {
     return _current ? _current->id : beforeFirstChange;
 }
 
-void LanguageLoader::load(std::string_view name, std::function<void(const std::string&)> onLoaded) {
+void LanguageLoader::load(std::string_view name, Loaded onLoaded, Failed onFailed) {
     const std::string path = Runtime::current().packagePath(concat("locale/", name, ".json"));
     const auto json = std::make_shared<std::string>();
     loop().runInBackground(
         *this, [path, json] { *json = readFile(path); },
-        [json, onLoaded = std::move(onLoaded)](const std::string& error) {
+        [path, json, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)](const std::string& error) {
             if (error.empty()) {
-                onLoaded(*json);
+                onLoaded(path, *json);
             } else {
-                MyLogger::print("LanguageLoader ::: Cannot load JSON: " + error);
+                onFailed(path, error);
             }
         });
 }

@@ -12,6 +12,14 @@ namespace brannoc {
 /// Raised by the loader each time a dictionary has been installed.
 inline constexpr EventType<> CHANGE_LANGUAGE{"changeLanguage"};
 
+/// A packaged file of texts that is missing or cannot be read as a dictionary.
+struct UnreadableTexts {
+    std::string path;
+    std::string reason;
+};
+/// Raised when the game has no texts to show at all: the first language's file, and English in its stead, failed.
+inline constexpr EventType<UnreadableTexts> TEXTS_UNREADABLE{"textsUnreadable"};
+
 class LanguageLoader final : public EventDispatcher {
 public:
     static LanguageLoader& instance();
@@ -26,9 +34,16 @@ public:
     std::string_view currentLanguageId(std::string_view beforeFirstChange = Language::ENGLISH) const;
 
 private:
-    void load(std::string_view name, std::function<void(const std::string& json)> onLoaded);
+    using Loaded = std::function<void(const std::string& path, const std::string& json)>;
+    using Failed = std::function<void(const std::string& path, const std::string& reason)>;
+    void load(std::string_view name, Loaded onLoaded, Failed onFailed);
+    void install(const Language& language, const std::string& path, const std::string& json);
+    /// Before any dictionary is installed there is nothing to keep: English stands in, and without it the game has
+    /// no texts.
+    void failFirst(const Language& language, const std::string& path, const std::string& reason);
 
     const Language* _current = nullptr;
+    bool _installed = false;
 };
 
 /// Whether the current language is written from right to left, so that layouts mirror.

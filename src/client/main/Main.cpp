@@ -22,14 +22,23 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/text/FontFamily.h"
+#include "platform/display/text/TextField.h"
 #include "platform/host/SoundOutput.h"
 #include "platform/host/Window.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace brannoc {
 namespace {
 
 constexpr int TEHRAN_OFFSET_MINUTES = -210;
 constexpr double PRE_LOADER_FADE_SECONDS = 10 * TICK_SECONDS;
+/// How long the game shows why it cannot start before it ends.
+constexpr double UNREADABLE_TEXTS_NOTICE_MS = 4000;
+constexpr double UNREADABLE_TEXTS_SIZE = 22;
+constexpr double UNREADABLE_TEXTS_WIDTH_SHARE = 0.8;
 
 std::string supportedLanguageOf(const std::string& tag) {
     const std::string lowerCase = toLower(tag);
@@ -108,6 +117,7 @@ void Main::start() {
         unlisten(languages);
         LiveOpsSplashManager::instance().whenCacheResolved(guarded([this] { startDisplay(); }));
     });
+    listen(languages, TEXTS_UNREADABLE, &Main::stopForUnreadableTexts);
     languages.init(chooseLanguage());
     startServices();
 
@@ -148,6 +158,22 @@ void Main::startDisplay() {
     if (!PlatformUtil::isDesktop()) {
         NotificationManager::instance().init();
     }
+}
+
+void Main::stopForUnreadableTexts(const UnreadableTexts& texts) {
+    unlisten(LanguageLoader::instance());
+    const std::string message =
+        concat("The game cannot start: its texts in ", texts.path, " are missing or damaged (", texts.reason, ").");
+    std::fprintf(stderr, "brannoc: %s\n", message.c_str());
+    // Drawn with the plain face, which needs no theme and no texts.
+    const Ref<TextField> notice = stage().overlay().addChild(make<TextField>(
+        message,
+        TextFormat{.font = FONT_PLAIN, .size = UNREADABLE_TEXTS_SIZE, .color = COLOR_WHITE, .align = HAlign::Center}));
+    notice->setWordWrap(true);
+    notice->setBoxWidth(fillWidth() * UNREADABLE_TEXTS_WIDTH_SHARE);
+    notice->setPosition(fillWidth() * (1 - UNREADABLE_TEXTS_WIDTH_SHARE) / 2,
+                        (fillHeight() - notice->measure(fillWidth() * UNREADABLE_TEXTS_WIDTH_SHARE).y) / 2);
+    after(UNREADABLE_TEXTS_NOTICE_MS, [] { Runtime::current().requestExit(EXIT_FAILURE); });
 }
 
 void Main::fitToScreen() {

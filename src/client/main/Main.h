@@ -12,6 +12,7 @@ namespace brannoc {
 
 class Image;
 class Root;
+struct UnreadableTexts;
 
 /// The application's entry object. It runs the start-up as far as the scene host, shows the start picture meanwhile,
 /// and afterwards follows the application into the background and back.
@@ -37,6 +38,8 @@ private:
     void startDisplay();
     Texture takeStartPicture();
     void fitToScreen();
+    /// Says which file is wrong, on the standard error and on screen, and ends the game with a failure.
+    void stopForUnreadableTexts(const UnreadableTexts& texts);
     void onForegroundChanged(bool inForeground);
 
     ViewportManager _viewport;

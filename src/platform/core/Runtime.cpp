@@ -69,8 +69,9 @@ void Runtime::setActive(bool active) {
     }
 }
 
-void Runtime::requestExit() {
+void Runtime::requestExit(int status) {
     if (!std::exchange(_exitRequested, true)) {
+        _exitStatus = status;
         _loop.runProtected([&] { dispatch(EXITING); });
     }
 }

@@ -38,8 +38,10 @@ public:
 
     bool isActive() const { return _active; }
     void setActive(bool active);
-    void requestExit();
+    /// The first request's status is the application's.
+    void requestExit(int status = 0);
     bool exitRequested() const { return _exitRequested; }
+    int exitStatus() const { return _exitStatus; }
 
     using ServiceFactory = std::shared_ptr<void> (*)();
     /// The engine behind `service<T>()`.
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<Services> _services;
     bool _active = true;
     bool _exitRequested = false;
+    int _exitStatus = 0;
 };
 
 namespace detail {
