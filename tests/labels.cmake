@@ -60,4 +60,5 @@ set(BRANNOC_TEST_LABELS
 # matching row adds its label.
 set(BRANNOC_CROSS_LABELS
     apps/UnreadableTexts=whole
+    client/manager/map/KeshMapDataTest=whole
 )

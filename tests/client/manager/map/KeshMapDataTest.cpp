@@ -51,5 +51,21 @@ TEST_F(KeshMapDataTest, TheCountdownKeepsWholeDays) {
     EXPECT_EQ(MapTexts::countdown(-5), "00:00:00");
 }
 
+// The deck editor names a refusal that has no text by its code; the rest of the map says it failed.
+TEST_F(KeshMapDataTest, ARefusalWithoutATextIsNamedByItsCodeInTheDeckEditor) {
+    TextManager::setJSON(Value::object({{"kesh_map_unavailable", "Unavailable"},
+                                        {"kesh_map_error_generic", "Failed"},
+                                        {"kesh_map_deck_in_use", "In use"}}));
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"", "Unavailable", "Unavailable"},
+        {"kesh_map_deck_in_use", "In use", "In use"},
+        {"kesh_map_deck_locked", "kesh_map_deck_locked", "Failed"},
+    };
+    for (const auto& [code, inEditor, elsewhere] : cases) {
+        EXPECT_EQ(MapTexts::reasonOrCode(code), inEditor) << code;
+        EXPECT_EQ(MapTexts::reason(code), elsewhere) << code;
+    }
+}
+
 }  // namespace
 }  // namespace brannoc

@@ -30,6 +30,10 @@ std::string reason(std::string_view code) {
                                                     : "kesh_map_error_generic");
 }
 
+std::string reasonOrCode(std::string_view code) {
+    return code.empty() || TextManager::hasString(code) ? reason(code) : std::string(code);
+}
+
 std::string countdown(double milliseconds) {
     const int seconds = milliseconds > 0 ? static_cast<int>(std::min(milliseconds / 1000, 1e9)) : 0;
     const std::string clock = StringUtil::formatSecondsToHHMMSS(seconds % DAY_SECONDS);

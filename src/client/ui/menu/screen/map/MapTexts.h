@@ -16,6 +16,8 @@ inline constexpr Color FAILURE = 0xFFB4B4;
 /// The text of a key, with a value in local digits for its placeholder.
 std::string filled(std::string_view key, std::string_view placeholder, const TextPiece& value);
 std::string reason(std::string_view code);
+/// The same, but a code that has no text of its own is shown as it stands.
+std::string reasonOrCode(std::string_view code);
 /// "02:03:00", or "1d 02:03:00" from a day on.
 std::string countdown(double milliseconds);
 std::string warWindow();

@@ -110,12 +110,13 @@ void MenuKeshMapDeckScreen::onDecks(const LadderAnswer& answer) {
     if (answer.success)
         showDeck(decksAsShown()[_deckIndex - 1]);
     else
-        Toast::show(MapTexts::reason(answer.reasonCode), NOTICE_SECONDS);
+        Toast::show(MapTexts::reasonOrCode(answer.reasonCode), NOTICE_SECONDS);
 }
 
 void MenuKeshMapDeckScreen::onSaved(const LadderAnswer& answer) {
-    Toast::show(answer.success ? TextManager::getString("kesh_map_deck_saved") : MapTexts::reason(answer.reasonCode),
-                NOTICE_SECONDS);
+    Toast::show(
+        answer.success ? TextManager::getString("kesh_map_deck_saved") : MapTexts::reasonOrCode(answer.reasonCode),
+        NOTICE_SECONDS);
     showDeck(decksAsShown()[_deckIndex - 1]);
     if (!std::exchange(_isReloading, !answer.success) && !answer.success)
         ServerManager::instance().keshMap().requestKeshMapGetDecks();
