@@ -124,9 +124,11 @@ void MenuLeaderboardScreen::setUp() {
     listen(hub, RECEIVED_CHEST_REWARD, &MenuLeaderboardScreen::onChestReward);
     hub.community().requestUserLeaderboard();
     hub.chests().requestUserChests();
+    _lastSeenRank = lastSeenRank();
 }
 
 void MenuLeaderboardScreen::onDispose() {
+    Save::saveAuxValue(Save::AUX_LAST_SEEN_LEADERBOARD_RANK, _lastSeenRank);
     _guide.disposeAndReset();
     LeaderboardScreen::onDispose();
 }
@@ -194,7 +196,7 @@ void MenuLeaderboardScreen::buildHeader(const Leaderboard& leaderboard) {
 }
 
 void MenuLeaderboardScreen::animateRankChange(int place, Ref<LeaderboardEntry> traveller) {
-    const int start = std::clamp(lastSeenRank(), 1, board()->numChildren()) - 1;
+    const int start = std::clamp(_lastSeenRank, 1, board()->numChildren()) - 1;
     if (start == place) {
         traveller->dispose();
         return settleOn(place, TRAVEL_MARGIN);
@@ -226,7 +228,7 @@ void MenuLeaderboardScreen::animateRankChange(int place, Ref<LeaderboardEntry> t
 
 void MenuLeaderboardScreen::settleOn(int place, double margin) {
     board()->scrollToPosition({}, std::max(0.0, board()->childAt(place)->y() - margin), SCROLL_SECONDS);
-    Save::saveAuxValue(Save::AUX_LAST_SEEN_LEADERBOARD_RANK, place + 1);
+    _lastSeenRank = place + 1;
 }
 
 void MenuLeaderboardScreen::showRewardChest(const std::vector<ChestRecord>& chests) {

@@ -32,6 +32,8 @@ private:
     Ref<Sprite> _rewardCorner;
     Ref<AnimatedSkeleton> _rewardSkeleton;
     Weak<DisplayObject> _guide;
+    /// Kept on the disk when the screen goes, so that a move cut short plays again on the next visit.
+    int _lastSeenRank = 0;
 };
 
 }  // namespace brannoc
