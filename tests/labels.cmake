@@ -61,5 +61,6 @@ set(BRANNOC_TEST_LABELS
 set(BRANNOC_CROSS_LABELS
     apps/UnreadableTexts=whole
     client/manager/map/KeshMapDataTest=whole
+    client/ui/general/ChatBubbleTest=whole
     client/ui/menu/screen/leaderboard/LeaderboardTest=whole
 )

@@ -110,7 +110,9 @@ void ClanChatMessageRow::addBubble() {
                         .createdAt = message.createdAt,
                         .isOwn = isOwn(),
                         .isMuted = _state.muted};
-    addChild(make<ChatBubble>(line, _width));
+    // The bubble keeps its own distance from the row's sides.
+    editLayout<HorizontalLayout>().padding.horizontal = 0;
+    addChild(make<ChatBubble>(line, width()));
 }
 
 void ClanChatMessageRow::addEmote() {

@@ -1,0 +1,53 @@
+#include "client/ui/general/ChatBubble.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/ThemedStage.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+class ChatBubbleTest : public testing::Test, public ThemedStage {};
+
+// The bubble is at least 140 wide, holds the name and the time above the body, and stands 10 from its side of the row.
+TEST_F(ChatBubbleTest, TheBubbleFitsItsWordsBetweenItsBounds) {
+    const std::string longBody(300, 'w');
+    const struct {
+        const char* what;
+        ChatLine line;
+        double rowWidth;
+        double width;
+    } cases[] = {
+        {"a word", {.sender = "Ann", .body = "hi"}, 600, 140},
+        {"the player's own word", {.sender = "Ann", .body = "hi", .isOwn = true}, 600, 140},
+        {"a long text in a narrow row", {.sender = "Ann", .body = longBody, .createdAt = 1}, 600, 0.78 * 600},
+        {"a long text in a wide row", {.sender = "Ann", .body = longBody}, 1000, 620},
+        {"a long text in the narrowest row", {.sender = "Ann", .body = longBody}, 200, 240},
+    };
+    for (const auto& [what, line, rowWidth, width] : cases) {
+        SCOPED_TRACE(what);
+        const Ref<ChatBubble> row = stage().addChild(make<ChatBubble>(line, rowWidth));
+        tick();
+        const DisplayObject& bubble = *row->childAt(0);
+        const auto& skin = dynamic_cast<const Image&>(*dynamic_cast<const Sprite&>(bubble).childAt(0));
+        const auto* body = dynamic_cast<const TextBox*>(row->findChildIf([&](DisplayObject& each) {
+            const auto* text = dynamic_cast<const TextBox*>(&each);
+            return text && text->text() == line.body;
+        }));
+        ASSERT_NE(body, nullptr);
+        EXPECT_DOUBLE_EQ(skin.width(), width);
+        EXPECT_DOUBLE_EQ(skin.height(), 38 + body->height() + 10);
+        EXPECT_DOUBLE_EQ(bubble.x(), line.isOwn ? rowWidth - width - 10 : 10);
+        EXPECT_DOUBLE_EQ(bubble.y(), 4);
+        EXPECT_DOUBLE_EQ(body->x(), 16);
+        EXPECT_DOUBLE_EQ(body->y(), 38);
+        EXPECT_LE(body->width(), width - 32);
+        EXPECT_DOUBLE_EQ(row->height(), skin.height() + 8);
+        row->removeFromParent();
+    }
+}
+
+}  // namespace
+}  // namespace brannoc
