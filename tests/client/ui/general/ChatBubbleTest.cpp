@@ -1,4 +1,5 @@
 #include "client/ui/general/ChatBubble.h"
+#include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/display/Image.h"
@@ -47,6 +48,15 @@ TEST_F(ChatBubbleTest, TheBubbleFitsItsWordsBetweenItsBounds) {
         EXPECT_DOUBLE_EQ(row->height(), skin.height() + 8);
         row->removeFromParent();
     }
+}
+
+TEST_F(ChatBubbleTest, TheNameTakesTheColourOfTheRoleInAnyCase) {
+    for (const auto& [role, color] : {std::pair{"admin", 0xFFD166u},
+                                      {"ADMIN", 0xFFD166u},
+                                      {"Officer", 0x65C4E5u},
+                                      {"member", 0xFFFFFFu},
+                                      {"", 0xFFFFFFu}})
+        EXPECT_EQ(ClanKit::senderColor(role), Color(color)) << role;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/controls/Toast.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 
@@ -81,7 +82,8 @@ Color roleColor(std::string_view role) {
 }
 
 Color senderColor(std::string_view role) {
-    return role == CLAN_ROLE_ADMIN ? 0xFFD166 : role == CLAN_ROLE_OFFICER ? 0x65C4E5 : 0xFFFFFF;
+    const std::string name = toLower(role);
+    return name == CLAN_ROLE_ADMIN ? 0xFFD166 : name == CLAN_ROLE_OFFICER ? 0x65C4E5 : 0xFFFFFF;
 }
 
 void showToast(std::string message) {
