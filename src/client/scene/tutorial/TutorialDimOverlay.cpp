@@ -18,14 +18,15 @@ constexpr double FADE_SECONDS = 0.25;
 
 }  // namespace
 
-TutorialDimOverlay::TutorialDimOverlay(DisplayObject* target) : _target(target) {
+TutorialDimOverlay::TutorialDimOverlay(DisplayObject* target, bool fadesIn) : _target(target) {
     setTouchable(false);
     _hole = addChild(make<Image>(keshTexture("dim_hole"), HOLE_GRID));
     for (Ref<Quad>& sheet : _sheets)
         sheet = addChild(make<Quad>(1, 1, COLOR_BLACK));
 
-    setAlpha(0);
-    tween(*this, FADE_SECONDS).fadeTo(ALPHA);
+    setAlpha(fadesIn ? 0 : ALPHA);
+    if (fadesIn)
+        tween(*this, FADE_SECONDS).fadeTo(ALPHA);
     listen(stage(), PRE_RENDER, &TutorialDimOverlay::followTarget);
 }
 

@@ -16,8 +16,8 @@ class TutorialDimOverlay final : public Sprite {
 public:
     static constexpr double ALPHA = 0.7;
 
-    /// Without a target on the stage there is no hole.
-    explicit TutorialDimOverlay(DisplayObject* target = nullptr);
+    /// Without a target on the stage there is no hole. Unless it fades in, it is dark at once.
+    explicit TutorialDimOverlay(DisplayObject* target = nullptr, bool fadesIn = true);
 
 private:
     void followTarget();

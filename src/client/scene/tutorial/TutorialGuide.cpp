@@ -20,10 +20,11 @@ constexpr double FADE_SECONDS = 0.25;
 
 }  // namespace
 
-TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target) : _rotation(step.rotation) {
+TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target, bool dimFadesIn)
+    : _rotation(step.rotation) {
     setTouchable(false);
     if (step.hasDim)
-        addChild(make<TutorialDimOverlay>(target));
+        addChild(make<TutorialDimOverlay>(target, dimFadesIn));
     if (!step.dialogue)
         return;
 

@@ -14,7 +14,7 @@ struct TutorialStep;
 class TutorialGuide final : public Sprite {
 public:
     /// The dim's hole is around `target`, if there is one.
-    TutorialGuide(const TutorialStep& step, DisplayObject* target);
+    TutorialGuide(const TutorialStep& step, DisplayObject* target, bool dimFadesIn = true);
 
     /// It loops, and stays on the middle of its anchor; without one it stands at its own position.
     AnimatedSkeleton& addPointer(const TutorialPointer& pointer, DisplayObject* anchor = nullptr);

@@ -1,5 +1,7 @@
+#include "client/scene/tutorial/TutorialDimOverlay.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/util/SaveTutorial.h"
+#include "drive/Screen.h"
 #include "platform/core/Json.h"
 
 namespace brannoc {
@@ -82,6 +84,30 @@ TEST_F(MenuTutorialTest, TheLastLessonGoesOnThoughTheServerCountsTheTutorialAsOv
                    true);
     play("wait @tut_graduated*");
     EXPECT_FALSE(Save::isTutorialPassed("tutorialMenu4"));
+}
+
+// Around a named control the dim fades in; on a weapon card it is dark at once.
+TEST_F(MenuTutorialTest, OnlyTheDimAroundANamedTargetFadesIn) {
+    enterLobbyWith(R"({
+        "tutorialMenu4": {"isPassed": false, "steps": [
+            {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object",
+             "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["dock_icon_missile"],
+             "definitionOfDone": {"definitionType": "open_screen", "actionSubject": "dweaponry"}},
+            {"stepType": "animation", "placement": "weaponry_screen", "locationType": "dynamic_target_object",
+             "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["unused_weapon"],
+             "hasDim": true, "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "cartridge_option"}},
+            {"stepType": "animation", "placement": "weaponry_screen", "locationType": "target_object",
+             "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["dock_icon_shop"],
+             "hasDim": true, "definitionOfDone": {"definitionType": "open_screen", "actionSubject": "dshop"}}]}})");
+
+    const auto dim = [] { return drive::findAll("TutorialDimOverlay").at(0)->alpha(); };
+    play("tap dock_icon_missile\nwait TutorialDimOverlay");
+    EXPECT_DOUBLE_EQ(dim(), TutorialDimOverlay::ALPHA);
+
+    play("tap tutorial_pointer_tap\nwait TutorialDimOverlay");
+    EXPECT_LT(dim(), TutorialDimOverlay::ALPHA);
+    play("wait 300ms");
+    EXPECT_DOUBLE_EQ(dim(), TutorialDimOverlay::ALPHA);
 }
 
 }  // namespace

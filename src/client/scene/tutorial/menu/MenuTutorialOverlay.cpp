@@ -93,7 +93,8 @@ void MenuTutorialOverlay::gate() {
 void MenuTutorialOverlay::addGuide() {
     DisplayObject* const last = _targets.empty() ? nullptr : _targets.back().get();
     Sprite& root = rootOf(last);
-    _guide = root.addChild(make<TutorialGuide>(_step, last));
+    // Only a named target's dim fades in: on a weapon card or at a place it is dark at once.
+    _guide = root.addChild(make<TutorialGuide>(_step, last, _step.location == Location::NamedTarget));
     _guide->setTransform(_menu.transformTo(&root));
 
     for (std::size_t index = 0; index < _step.pointers.size(); ++index) {
