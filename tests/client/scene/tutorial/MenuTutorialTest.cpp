@@ -110,5 +110,17 @@ TEST_F(MenuTutorialTest, OnlyTheDimAroundANamedTargetFadesIn) {
     EXPECT_DOUBLE_EQ(dim(), TutorialDimOverlay::ALPHA);
 }
 
+// A hand that is to stand on another object than its target is not shown when that object is missing.
+TEST_F(MenuTutorialTest, AMissingAnimationTargetBlocksItsStep) {
+    enterLobbyWith(R"({
+        "tutorialMenu4": {"isPassed": false, "steps": [
+            {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object",
+             "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["dock_icon_missile"],
+             "animationTargetObjectNames": ["no_such_control"], "disableRest": true,
+             "definitionOfDone": {"definitionType": "open_screen", "actionSubject": "dweaponry"}}]}})");
+
+    play("wait 2s\nexpect no tutorial_pointer_tap\ntap dock_icon_shop\nwait 1s\nexpect no tutorial_pointer_tap");
+}
+
 }  // namespace
 }  // namespace brannoc

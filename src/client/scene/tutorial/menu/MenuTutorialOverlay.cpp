@@ -43,10 +43,8 @@ void scrollIntoView(DisplayObject& card) {
 std::optional<StepBlock> MenuTutorialOverlay::show(const TutorialStep& step) {
     clear();
     _step = step;
-    if (auto block = findTargets()) {
-        logMissing(*block);
+    if (auto block = findTargets(true))
         return block;
-    }
     gate();
     delayCall(step.delay + (step.location == Location::WeaponCard ? CARD_DELAY_SECONDS : 0), [this] { addGuide(); });
     return std::nullopt;
@@ -63,13 +61,27 @@ void MenuTutorialOverlay::clear() {
     _gate.makeAllTouchable();
 }
 
-std::optional<StepBlock> MenuTutorialOverlay::findTargets() {
+std::optional<StepBlock> MenuTutorialOverlay::findTargets(bool logs) {
     std::vector<Weak<DisplayObject>> found;
     const bool wantsCard = _step.location == Location::WeaponCard;
     for (const std::string& name : _step.targets) {
         found.emplace_back(wantsCard ? findWeaponCard(_menu, name) : findNamed(_menu, name));
-        if (!found.back())
-            return wantsCard ? StepBlock{"missing_" + name} : StepBlock{"missing_target", name};
+        if (!found.back()) {
+            StepBlock block = wantsCard ? StepBlock{"missing_" + name} : StepBlock{"missing_target", name};
+            if (logs)
+                logMissing(block);
+            return block;
+        }
+        // A hand may stand on another object than the one that it points to.
+        const std::size_t index = found.size() - 1;
+        const std::string* const anchor = _step.location == Location::NamedTarget && index < _step.pointers.size()
+                                              ? &_step.pointers[index].anchor
+                                              : nullptr;
+        if (anchor && !anchor->empty() && !findNamed(_menu, *anchor)) {
+            if (logs)
+                MyLogger::print("Tutorial overlay missing animation target:", *anchor);
+            return StepBlock{"missing_target", *anchor};
+        }
     }
     _targets = std::move(found);
     return std::nullopt;
@@ -105,8 +117,6 @@ void MenuTutorialOverlay::addGuide() {
             listenOnce(skeleton, SKELETON_PLAYED, [this] { _menu.dispatch(TUTORIAL_ANIMATION_COMPLETE); });
         } else if (index < _targets.size() && _targets[index]) {
             DisplayObject* const anchor = pointer.anchor.empty() ? nullptr : findNamed(_menu, pointer.anchor);
-            if (!pointer.anchor.empty() && !anchor)
-                MyLogger::print("Tutorial overlay missing animation target:", pointer.anchor);
             _guide->addPointer(pointer, anchor ? anchor : _targets[index].get());
         }
     }

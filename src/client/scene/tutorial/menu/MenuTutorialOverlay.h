@@ -24,7 +24,7 @@ public:
     void clear();
 
 private:
-    std::optional<StepBlock> findTargets();
+    std::optional<StepBlock> findTargets(bool logs = false);
     Sprite& rootOf(const DisplayObject* target) const;
     void gate();
     void addGuide();
