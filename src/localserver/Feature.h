@@ -62,8 +62,10 @@ protected:
     void cancel(TimerId timer) { _server.scheduler().cancel(timer); }
 
     /// Does `work` the first time that this user sends this request with this id, and gives its result every time.
-    /// If `work` throws, nothing is remembered.
-    TypedObject once(const Request& request, std::string_view id, const std::function<TypedObject()>& work);
+    /// The id stands for the parameters named in `keys`: a repeat that brings other values of them is refused as
+    /// "request_id_conflict". If `work` throws, nothing is remembered.
+    TypedObject once(const Request& request, std::string_view id, std::initializer_list<std::string_view> keys,
+                     const std::function<TypedObject()>& work);
     bool isRepeat(const Request& request, std::string_view id);
 
     /// Sends a response of the server's own accord, if the user is online.

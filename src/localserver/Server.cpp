@@ -15,7 +15,7 @@ constexpr std::size_t MAX_UNREAD_BYTES = 4 * wire::MAX_FRAME_BYTES;
 constexpr char TABLES[] = R"(
     CREATE TABLE IF NOT EXISTS clock_jumps (duration INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS receipts (
-        user INTEGER, request TEXT, id TEXT, answer BLOB NOT NULL, PRIMARY KEY (user, request, id));
+        user INTEGER, request TEXT, id TEXT, answer BLOB NOT NULL, params BLOB, PRIMARY KEY (user, request, id));
 )";
 
 }  // namespace
@@ -29,6 +29,8 @@ Server::Server(ServerOptions options, const Clock& clock)
       _config(battle::loadGameConfig(_options.packageFolder + "/data")) {
     transact([this] {
         _db.define(TABLES);
+        if (!_db.number("SELECT count(*) FROM pragma_table_info('receipts') WHERE name = 'params'"))
+            _db.define("ALTER TABLE receipts ADD COLUMN params BLOB");
         _clockOffset = _db.number("SELECT sum(duration) FROM clock_jumps");
         addFeatures(*this);
         _hooks.started();

@@ -24,7 +24,7 @@ public:
 
 private:
     TypedObject count(const Request& request) {
-        return once(request, request.params.getString("id"), [&] {
+        return once(request, request.params.getString("id"), {"step"}, [&] {
             const int count = ++counters.edit(request.user).count;
             send(request.user, "cmd_pushed", {});
             require(!request.params.has("refuse"), "refused");
@@ -56,6 +56,7 @@ TEST_F(Frame, ARequestTakesEffectWholeAndOnce) {
     ScriptedClient& again = connect();
     again.signIn("Ann");
     EXPECT_EQ(again.call("req_count", {{"id", "a"}}).getInt("count"), 1);
+    EXPECT_EQ(refusalOf(again.call("req_count", {{"id", "a"}, {"step", 2}})), "request_id_conflict");
     EXPECT_EQ(again.call("req_count", {{"id", "b"}}).getInt("count"), 2);
 }
 

@@ -23,7 +23,7 @@ ReviewPrompts::ReviewPrompts(Server& server) : Feature(server) {
 }
 
 TypedObject ReviewPrompts::update(const Request& request) {
-    once(request, request.params.getString("requestId"), [&] {
+    once(request, request.params.getString("requestId"), {"action", "promptId"}, [&] {
         apply(request);
         return TypedObject();
     });

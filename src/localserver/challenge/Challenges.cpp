@@ -119,7 +119,7 @@ void Challenges::announce(bool always) {
 // Runs
 
 TypedObject Challenges::enter(const Request& request) {
-    const TypedObject entered = once(request, request.params.getString("requestId"), [&] {
+    const TypedObject entered = once(request, request.params.getString("requestId"), {"occurrenceId"}, [&] {
         return TypedObject{{"runId", startRun(request.user, request.params.getLong("occurrenceId"))}};
     });
     return answerWith(Value::object({{"run", describe(run(entered.getLong("runId")))},

@@ -41,8 +41,8 @@ Value describeLobbyChests(const Holdings& holdings, Millis now) {
 Inventory::Inventory(Server& server) : Feature(server) {
     answer(REQ_PLAYER_INVENTORY, CMD_PLAYER_INVENTORY, &Inventory::onRequest).echo({REQUEST_ID});
     answer(REQ_WILD_CARTRIDGE_CONVERT, CMD_WILD_CARTRIDGE_CONVERT, [this](const Request& request) {
-        TypedObject result =
-            once(request, request.params.getString(REQUEST_ID), [&] { return convertWildCards(request); });
+        TypedObject result = once(request, request.params.getString(REQUEST_ID), {KEY_CARTRIDGE_ID, "quantity"},
+                                  [&] { return convertWildCards(request); });
         return result.merge(_players.collection(request.user)).merge(envelope(request.user));
     }).echo({REQUEST_ID});
 
@@ -91,9 +91,10 @@ TypedObject Inventory::onRequest(const Request& request) {
     if (action == INVENTORY_ACTION_STATE)
         return envelope(request.user);
 
-    const TypedObject receipt = once(request, request.params.getString(REQUEST_ID), [&] {
-        return TypedObject{{"operation", toJson(operate(request, action))}};
-    });
+    const TypedObject receipt =
+        once(request, request.params.getString(REQUEST_ID), {"action", "userChestId", KEY_CHEST_SLOT}, [&] {
+            return TypedObject{{"operation", toJson(operate(request, action))}};
+        });
     const Player& player = _players.get(request.user);
     Value answer = snapshot(request.user);
     answer.set("operation", receipt.getJson("operation"));

@@ -52,7 +52,7 @@ TypedObject SupportDesk::serveRequest(const Request& request) {
             action == "sync" || action == "list" || action == "thread" || action == "read") {
             result = read(request.user, asked);
         } else {
-            const int id = once(request, requestId, [&] {
+            const int id = once(request, requestId, {"payload"}, [&] {
                                return TypedObject{{"id", write(request.user, asked)}};
                            }).getInt("id");
             result = Value::object({{"ticket", describe(ticketOf(request.user, id))}});

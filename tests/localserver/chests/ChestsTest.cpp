@@ -73,6 +73,7 @@ TEST_F(ChestsTest, AGemSkipCostsNoMoreThanAgreedAndIsPaidOnce) {
     EXPECT_EQ(states(), "Ready");
 
     command("chest Ann 5");
+    EXPECT_EQ(refusalOf(operate("gem_skip", 1, 1000, "chest_same")), "request_id_conflict") << "another chest";
     EXPECT_EQ(refusalOf(operate("gem_skip", 1, 1000)), "not_enough_gems");
     EXPECT_EQ(gems(), 20 - cost);
 }
