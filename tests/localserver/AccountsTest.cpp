@@ -202,7 +202,9 @@ TEST_F(AccountsTest, TelemetryIsStoredOnceAndOnlyForItsOwner) {
     EXPECT_TRUE(sendBatch(ann.user() + 1).getBool("permanent"));
     for (int repeat = 0; repeat < 2; ++repeat)
         EXPECT_EQ(sendBatch(ann.user()).getStrings("event_ids"), StringArray{"e"});
-    connect().send(REQ_RECORD_EVENT, {{KEY_EVENT_PROPERTY, "error"}, {KEY_EVENT_VALUE, "null"}});
+    const TypedObject event{{KEY_EVENT_PROPERTY, "error"}, {KEY_EVENT_VALUE, "null"}};
+    EXPECT_EQ(refusalOf(connect().call(REQ_RECORD_EVENT, event)), "auth_required");
+    ann.send(REQ_RECORD_EVENT, event);
     EXPECT_EQ(std::ranges::count(command("events"), '\n'), 2);
 }
 

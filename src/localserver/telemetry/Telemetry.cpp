@@ -23,7 +23,7 @@ constexpr char TABLES[] = R"(
 Telemetry::Telemetry(Server& server) : Feature(server) {
     db().define(TABLES);
     answer(REQ_TELEMETRY_BATCH, CMD_TELEMETRY_BATCH, &Telemetry::takeBatch);
-    handle(REQ_RECORD_EVENT, &Telemetry::recordEvent).beforeSignIn();
+    handle(REQ_RECORD_EVENT, &Telemetry::recordEvent);
     on(hooks().validationAnswer, [](UserId user, TypedObject& keys) {
         keys.merge({{KEY_TELEMETRY_SCHEMA, TELEMETRY_SCHEMA},
                     {KEY_TELEMETRY_ACCOUNT_ID, concat("local-", user)},
@@ -54,8 +54,7 @@ TypedObject Telemetry::takeBatch(const Request& request) {
 void Telemetry::recordEvent(const Request& request) {
     const std::string property = request.params.getString(KEY_EVENT_PROPERTY);
     store(request.user, {}, property, request.params.getString(KEY_EVENT_VALUE));
-    if (request.user)
-        hooks().eventRecorded(request.user, property, request.params.getJson(KEY_EVENT_VALUE));
+    hooks().eventRecorded(request.user, property, request.params.getJson(KEY_EVENT_VALUE));
 }
 
 void Telemetry::store(UserId user, const std::string& eventId, std::string_view property, std::string_view json) {
