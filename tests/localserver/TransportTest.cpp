@@ -155,6 +155,27 @@ TEST_F(Sockets, StrangersCannotOperateAndTakenPortsAreNamed) {
 }
 
 // The server's own certificate or key, garbled on its disk, stops it with a message that names both.
+TEST(OperatorLine, ACommandRightAfterAStartReachesTheNewServer) {
+    TemporaryFolder folder;
+    const ServerOptions options{
+        .dataFolder = folder.path(), .packageFolder = defaultPackageFolder(), .cheapPasswords = true};
+    const auto whenInUse = [&] {
+        while (!DataFolder::isInUse(folder.path()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    ListenOptions listen{.port = 0, .httpPort = 0, .httpsPort = 0};
+    {
+        const ServerThread earlier(options, listen);
+        whenInUse();
+        sendOperatorCommand(folder.path(), "clock");
+        listen.httpPort = earlier.listening().httpPort;
+    }
+    // The earlier server's address is still on disk, at the same port, with a secret that no longer holds.
+    const ServerThread server(options, listen);
+    whenInUse();
+    EXPECT_NO_THROW(sendOperatorCommand(folder.path(), "clock"));
+}
+
 TEST(DamagedCertificate, StopsTheServerNamingItsFiles) {
     TemporaryFolder folder;
     ensureCertificate(folder.path());

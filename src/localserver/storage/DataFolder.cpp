@@ -32,6 +32,7 @@ DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
         close(_lock);
         throw std::runtime_error("Another server is using the data folder " + _path);
     }
+    std::filesystem::remove(_path + OPERATOR_ADDRESS_FILE, error);
 }
 
 DataFolder::~DataFolder() {

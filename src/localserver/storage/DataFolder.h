@@ -6,6 +6,10 @@
 
 namespace brannoc::localserver {
 
+/// Where a running server keeps the address of its operator's line. The address of an earlier server is removed as
+/// soon as the folder is claimed, so that a command never reaches for a secret that no longer holds.
+inline constexpr char OPERATOR_ADDRESS_FILE[] = "/operator.url";
+
 class DataFolder {
 public:
     /// Creates it if need be. Throws, with a message for the user, if it is unusable or another server has it.
