@@ -1,7 +1,11 @@
 // Runs the local server, or an operator's command on its data.
 
+#include <termios.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <iostream>
 
 #include "localserver/Server.h"
 #include "localserver/transport/Certificate.h"
@@ -27,7 +31,47 @@ void serve(const ServerOptions& options, const ListenOptions& listen) {
     frontEnd.run(server);
 }
 
-void runCommand(const ServerOptions& options, const std::vector<std::string>& words) {
+std::string readPassword() {
+    const bool atTerminal = isatty(STDIN_FILENO) != 0;
+    termios shown{};
+    if (atTerminal && tcgetattr(STDIN_FILENO, &shown) == 0) {
+        std::fputs("Password: ", stderr);
+        termios hidden = shown;
+        hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+    }
+    std::string password;
+    const bool read = static_cast<bool>(std::getline(std::cin, password));
+    if (atTerminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
+        std::fputs("\n", stderr);
+    }
+    if (!password.empty() && password.back() == '\r')
+        password.pop_back();
+    if (!read || password.empty())
+        throw std::runtime_error("No password was given");
+    return password;
+}
+
+/// `create NAME [SETTING=VALUE...]` reads the password from the standard input, or asks for it at a terminal, so that
+/// no list of processes shows it. One written after the name is still taken.
+void takePassword(std::vector<std::string>& words) {
+    if (words.size() < 2 || words[0] != "create")
+        return;
+    if (words.size() > 2 && !contains(words[2], "=")) {
+        std::fputs("A password on the command line can be read by others on this machine; leave it out to be asked.\n",
+                   stderr);
+        return;
+    }
+    const std::string password = readPassword();
+    if (contains(password, "\""))
+        throw std::runtime_error("A password cannot hold a double quote");
+    // Quoted, an equals sign does not make it a setting.
+    words.insert(words.begin() + 2, replaceAll(password, "=", "\"=\""));
+}
+
+void runCommand(const ServerOptions& options, std::vector<std::string> words) {
+    takePassword(words);
     const SystemClock clock;
     const std::string line = Arguments::quote(words);
     const std::string output =
