@@ -123,6 +123,9 @@ AccountGate::AccountGate(Root& root) : _root(root) {
 AccountGate::~AccountGate() = default;
 
 void AccountGate::checkSavedData() {
+    // The device's own preferences, whatever becomes of the account.
+    AudioManager::instance().setMuteMusic(LocalStore::readValue(StoreKey::MuteMusic).asBool());
+    AudioManager::instance().setMuteSounds(LocalStore::readValue(StoreKey::MuteSounds).asBool());
     const bool hasCredentials = Save::readAuthObject().has_value();
     _root.watchdog().trace(
         "check_saved_data",
@@ -212,9 +215,6 @@ void AccountGate::validateCredentials() {
     _root.watchdog().trace("validate_credentials_requested", Value::object({{"username", account->username}}));
     _root.watchdog().setSplashLoadingText("startup_validating_account");
     proveAccount(account->username, account->passwordMd5);
-
-    AudioManager::instance().setMuteMusic(LocalStore::readValue(StoreKey::MuteMusic).asBool());
-    AudioManager::instance().setMuteSounds(LocalStore::readValue(StoreKey::MuteSounds).asBool());
 }
 
 void AccountGate::proveAccount(const std::string& username, const std::string& digest) {
