@@ -53,6 +53,7 @@ set(BRANNOC_TEST_LABELS
     client/battle/replay=replays
     client/server/replay=replays
     localserver/replays=replays
+    install=install
 )
 
 # Further labels, beside a test's own, for the checks that cut across areas (./check whole, play, holds, install...).

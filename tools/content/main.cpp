@@ -5,6 +5,7 @@
 
 #include "content/Builder.h"
 #include "content/art/ContactSheet.h"
+#include "content/art/SvgWriter.h"
 #include "content/base/Cache.h"
 
 using namespace brannoc::content;
@@ -23,6 +24,19 @@ void buildIfChanged(const BuildFolders& folders, const Path& builder) {
     std::filesystem::remove(stampFile);
     fmt::print("content: {} files written\n", buildContent(folders));
     writeFile(stampFile, stamps);
+}
+
+/// Writes one picture as a plain SVG document, or as an ordinary PNG whose larger side is `size` pixels.
+void exportPicture(const ArtLibrary& library, const std::string& name, const Path& file, int size) {
+    const Picture& picture = library.require(name, "");
+    const std::string svg = writeSvg(picture, library);
+    if (file.extension() == ".svg")
+        return writeFile(file, svg);
+    const double scale = 1.0 * size / std::max(picture.drawing.width, picture.drawing.height);
+    Bitmap bitmap = Bitmap::fromSvg(svg, static_cast<int>(picture.drawing.width * scale + .5),
+                                    static_cast<int>(picture.drawing.height * scale + .5));
+    bitmap.unpremultiply();
+    writeFile(file, bitmap.png());
 }
 
 }  // namespace
@@ -45,10 +59,20 @@ int main(int argc, char** argv) try {
     preview->add_option("pictures", choices, "Sheets, folders, or picture names with '*'")->required();
     preview->add_option("-o,--output", sheet, "The PNG to write");
     preview->add_option("--zoom", zoom, "Magnification")->check(CLI::PositiveNumber);
+
+    std::string picture;
+    Path exported;
+    int size = 0;
+    CLI::App* exporter = app.add_subcommand("export", "Write one picture as SVG, or as PNG of a given size");
+    exporter->add_option("picture", picture, "The picture's name")->required();
+    exporter->add_option("-o,--output", exported, "The .svg or .png file to write")->required();
+    exporter->add_option("--size", size, "The PNG's larger side, in pixels")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     if (*build)
         buildIfChanged(folders, argv[0]);
+    else if (*exporter)
+        exportPicture(ArtLibrary(folders.source / "art"), picture, exported, size ? size : 128);
     else
         writeFile(sheet, drawContactSheet(ArtLibrary(folders.source / "art"), choices, zoom).png());
     return 0;

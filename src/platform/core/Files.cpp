@@ -159,7 +159,10 @@ std::string defaultDataFolder() {
 
 std::string defaultPackageFolder() {
     std::error_code error;
-    return (fs::read_symlink("/proc/self/exe", error).parent_path() / "package").string();
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (const fs::path built = programFolder / "package"; fs::is_directory(built, error))
+        return built.string();
+    return (programFolder.parent_path() / "share/games/brannoc").string();
 }
 
 }  // namespace brannoc

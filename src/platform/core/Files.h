@@ -40,7 +40,8 @@ bool isSafeFileName(std::string_view name);
 
 /// "$XDG_DATA_HOME/brannoc", or its usual default.
 std::string defaultDataFolder();
-/// The folder "package" beside the running program.
+/// The folder "package" beside the running program, as a build leaves it; else, for an installed program,
+/// "../share/games/brannoc" from the program's folder.
 std::string defaultPackageFolder();
 
 }  // namespace brannoc

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# installed.sh BUILD_FOLDER: installs the build into a temporary prefix, checks that the menu entry, the software
+# centre's page and the manual pages pass their validators, and runs the installed programs from another folder.
+set -euo pipefail
+build=$(realpath "$1")
+prefix=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || { kill "$game"; wait "$game"; } 2>/dev/null; rm -rf "$prefix"' EXIT
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+cd "$prefix"
+for file in games/brannoc games/brannoc-server share/games/brannoc/locale/fa.json share/games/brannoc/data/weapons.json \
+    share/applications/brannoc.desktop share/man/man6/brannoc.6 share/man/man6/brannoc-server.6 \
+    share/icons/hicolor/scalable/apps/brannoc.svg; do
+    [ -s "$file" ] || fail "the install has no $file"
+done
+[ ! -e share/games/brannoc/.manifest ] || fail "the builder's own files were installed"
+for size in 48 64 128 256 512; do
+    file "share/icons/hicolor/${size}x$size/apps/brannoc.png" | grep -q "PNG image data, $size x $size," ||
+        fail "no $size px icon"
+done
+
+desktop-file-validate share/applications/brannoc.desktop || fail "desktop-file-validate"
+for language in de es pt ru ar fa; do
+    grep -q "^Comment\[$language\]=" share/applications/brannoc.desktop || fail "the menu entry has no $language"
+done
+metainfo=(share/metainfo/*.metainfo.xml)
+appstreamcli validate --no-net "${metainfo[@]}" >validation || { cat validation; fail "appstreamcli validate"; }
+grep -q "<screenshot" "${metainfo[@]}" && grep -q "<release " "${metainfo[@]}" || fail "no screenshot or release"
+for page in share/man/man6/*.6; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man --warnings $page: $warnings"
+done
+
+# From a folder of its own, without a display: the options answer at once and quietly.
+mkdir away home
+cd away
+for program in brannoc brannoc-server; do
+    env -i HOME="$prefix/home" PATH=/usr/bin:/bin "$prefix/games/$program" --help >help 2>errors ||
+        fail "$program --help failed"
+    [ ! -s errors ] || fail "$program --help said: $(cat errors)"
+    grep -q "^Usage: $program " help || fail "$program --help names it otherwise: $(grep Usage help)"
+    "$prefix/games/$program" --version | grep -qx "$program [0-9.]*" || fail "$program --version"
+done
+
+# The game finds its data, starts its server, and signs in.
+HOME="$prefix/home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$prefix/games/brannoc" --data-dir "$prefix/data" \
+    2>errors &
+game=$!
+for _ in $(seq 120); do
+    [ -s "$prefix/data/authData.json" ] && break
+    kill -0 "$game" 2>/dev/null || fail "the installed game stopped: $(cat errors)"
+    sleep 0.5
+done
+[ -s "$prefix/data/authData.json" ] || fail "the installed game did not sign in: $(cat errors)"
+[ ! -s errors ] || fail "the installed game said: $(cat errors)"
