@@ -5,6 +5,7 @@
 #include "client/main/ServerTargetResolver.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/server/hub/HubHooks.h"
+#include "client/server/hub/LivenessWatch.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
@@ -31,7 +32,13 @@ void ServerManager::connect() {
 }
 
 void ServerManager::forceResetConnection() {
-    dispatch(hook::CONNECTION_ENDING, {.lost = false});
+    dispatch(hook::ENTRY_ENDING);
+    // What the journals had in flight is sent again over the next connection, instead of waiting out its time.
+    dispatch(hook::JOURNALS_ENDING);
+    dispatch(hook::LOYALTY_ENDING);
+    dispatch(hook::SESSION_ENDING);
+    liveness().stopWatchdog();
+    dispatch(hook::CONNECTION_ENDING);
     _client.disposeAndReset();
 }
 
@@ -65,8 +72,14 @@ void ServerManager::onConnectResult(const ConnectionResult& result, std::string_
 }
 
 void ServerManager::onConnectionLost(const Disconnection& loss) {
+    dispatch(hook::ENTRY_ENDING);
+    dispatch(hook::MAP_LOST);
     TelemetryManager::instance().connectionLost(loss.reason.empty() ? "connection_lost" : loss.reason);
-    dispatch(hook::CONNECTION_ENDING, {.lost = true});
+    dispatch(hook::JOURNALS_ENDING);
+    dispatch(hook::LOYALTY_ENDING);
+    liveness().stopWatchdog();
+    dispatch(hook::SESSION_ENDING);
+    dispatch(hook::CONNECTION_ENDING);
     dispatch(DISCONNECT, loss);
 }
 

@@ -2,6 +2,7 @@
 #include "client/manager/UserData.h"
 #include "client/server/HubFixture.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/server/hub/HubHooks.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/traffic/InvitationTraffic.h"
@@ -39,6 +40,34 @@ TEST_F(HubTest, ALossEndsTheWarningBeforeItIsAnnouncedAndAResetIsQuiet) {
     tick();
     EXPECT_FALSE(hub.isConnected());
     EXPECT_EQ(heard, (StringArray{"SLOW_CONNECTION", "GOOD_CONNECTION", "DISCONNECT", "CONNECTION"}));
+}
+
+TEST_F(HubTest, WhatTheFeaturesDropAsTheConnectionEndsIsDroppedInTheHubsOrder) {
+    const auto disconnects = [] {
+        return std::ranges::count_if(telemetryEvents("client_issue"), [](const Value& issue) {
+            return issue["issue_type"].asText() == "disconnect" && issue["status"].asText() == "started";
+        });
+    };
+    watcher.listen(hub, hook::MAP_LOST, [&] { EXPECT_EQ(disconnects(), 0) << "telemetry after the map"; });
+    watcher.listen(hub, hook::JOURNALS_ENDING, [&] { heard.push_back(concat("told:", disconnects())); });
+    watcher.listen(hub, GOOD_CONNECTION, [&] { heard.push_back(hub.session().isLoggedIn() ? "in" : "out"); });
+    trace(hook::ENTRY_ENDING, hook::MAP_LOST, hook::JOURNALS_ENDING, hook::LOYALTY_ENDING, hook::SESSION_ENDING,
+          hook::CONNECTION_ENDING, DISCONNECT);
+    advance(2600);
+    deliver(wire::Kind::Goodbye, {});
+    EXPECT_EQ(brannoc::join(heard, " "),
+              "hook.entryEnding hook.mapLost told:1 hook.journalsEnding hook.loyaltyEnding "
+              "in hook.sessionEnding hook.connectionEnding DISCONNECT");
+
+    // A reset on purpose leaves the map and telemetry out, signs out before the watchdog stops, and is quiet.
+    connect();
+    logIn();
+    advance(2600);
+    heard.clear();
+    hub.forceResetConnection();
+    EXPECT_EQ(brannoc::join(heard, " "),
+              "hook.entryEnding told:1 hook.journalsEnding hook.loyaltyEnding "
+              "hook.sessionEnding out hook.connectionEnding");
 }
 
 TEST_F(HubTest, ListenersMayReplaceTheClientFromWithinItsNotices) {

@@ -49,7 +49,7 @@ MonthlyLoyaltyManager& MonthlyLoyaltyManager::instance() {
 MonthlyLoyaltyManager::MonthlyLoyaltyManager() {
     ServerManager& hub = ServerManager::instance();
     listen(hub, hook::AFTER_USER_STATS, [] { instance().recoverPending(); });
-    listen(hub, hook::CONNECTION_ENDING, [] { instance().onConnectionLost(); });
+    listen(hub, hook::LOYALTY_ENDING, [] { instance().onConnectionLost(); });
     listen(Runtime::current(), ACTIVATE, [] { instance().onForeground(); });
     every(SECOND_MS, [] { instance().onTick(); });
 }

@@ -68,7 +68,7 @@ BattleEntryTraffic::BattleEntryTraffic() {
 
     listen(hub(), hook::AUTH_ANSWERED,
            [this](const hook::AuthAnswer& answer) { configure(answer.params.getInt(KEY_MATCHMAKING_PROTOCOL)); });
-    listen(hub(), hook::CONNECTION_ENDING, [this] { configure(0); });
+    listen(hub(), hook::ENTRY_ENDING, [this] { configure(0); });
     listen(hub(), hook::AFTER_ROOM_JOIN, [this](const std::string& room) { _coordinator.joined(room); });
     // The attempt's own reports tell how the conflict ends.
     listen(hub(), hook::MATCHMAKING_CONFLICT,

@@ -1,7 +1,8 @@
 #pragma once
 
 // The moments at which the hub lets features take part in its work. They are raised on the hub like its events, but
-// are meant for collaborators and models, not for views. The order among the listeners of one hook is not defined.
+// are meant for collaborators and models, not for views. The order among the listeners of one hook is not defined:
+// where it matters, the hub raises one hook after another.
 
 #include "platform/core/Event.h"
 
@@ -16,11 +17,21 @@ namespace hook {
 /// A new client is about to connect. Whatever was known of the previous one is void.
 inline constexpr EventType<> CLIENT_CREATED{"hook.clientCreated"};
 
-struct ConnectionEnd {
-    /// False for a deliberate reset, which no DISCONNECT follows.
-    bool lost = false;
-};
-inline constexpr EventType<ConnectionEnd> CONNECTION_ENDING{"hook.connectionEnding"};
+// When the connection ends, lost or reset on purpose, the hub raises the hooks below one after another in this order,
+// so that what the features drop does not depend on who listened first. Between them it tells telemetry of a loss and
+// stops its liveness watchdog; DISCONNECT follows a loss.
+/// The battle entry forgets its attempt.
+inline constexpr EventType<> ENTRY_ENDING{"hook.entryEnding"};
+/// After a loss only: the territory map forgets the state that it waited for.
+inline constexpr EventType<> MAP_LOST{"hook.mapLost"};
+/// The card journals stop waiting for an answer, and their request goes out again over the next connection.
+inline constexpr EventType<> JOURNALS_ENDING{"hook.journalsEnding"};
+/// The monthly loyalty claim stops waiting in the same way.
+inline constexpr EventType<> LOYALTY_ENDING{"hook.loyaltyEnding"};
+/// The player is signed out, and the social-follow claim waits for the next sign-in.
+inline constexpr EventType<> SESSION_ENDING{"hook.sessionEnding"};
+/// The last, for anyone whose turn does not matter.
+inline constexpr EventType<> CONNECTION_ENDING{"hook.connectionEnding"};
 
 /// An answer that a listener may read before it is handled, and refuse.
 struct Arrival {

@@ -19,7 +19,6 @@ LivenessWatch& ServerManager::liveness() {
 
 LivenessWatch::LivenessWatch() {
     listenToClient(notice::LAG_SAMPLE, &LivenessWatch::onLagSample);
-    listen(hub(), hook::CONNECTION_ENDING, &LivenessWatch::stopWatchdog);
 }
 
 void LivenessWatch::start() {

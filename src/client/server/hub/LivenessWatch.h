@@ -41,6 +41,8 @@ public:
     /// The server is answering: call it for each battle message that is applied.
     void noteHealthyCommunication();
     void setCommunicationForeground(bool foreground);
+    /// For the hub, as the connection ends. A warning that was on is turned off.
+    void stopWatchdog();
 
     const LivenessRecord& record() const { return _record; }
 
@@ -48,7 +50,6 @@ private:
     bool isActive() const;
     void switchLagMonitor() const;
     void restartWatchdog();
-    void stopWatchdog();
     void onWatchdog();
     void onLagSample(int milliseconds);
     void refreshWarning();

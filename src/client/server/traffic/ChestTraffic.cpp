@@ -68,7 +68,7 @@ ChestTraffic::ChestTraffic() {
             cards.refused = true;
     });
     listen(hub(), hook::AFTER_USER_CARTRIDGES, [] { wildCards().retry(); });
-    listen(hub(), hook::CONNECTION_ENDING, [] {
+    listen(hub(), hook::JOURNALS_ENDING, [] {
         wildCards().connectionLost();
         inventory().connectionLost();
     });

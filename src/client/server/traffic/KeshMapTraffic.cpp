@@ -70,9 +70,7 @@ KeshMapTraffic::KeshMapTraffic() {
                 {LadderAnswer::read(record), params.getInt(KEY_CHEST_ID, record["chestId"].asInt())});
         requestKeshMapState();
     });
-    listen(hub(), hook::CONNECTION_ENDING, [this](const hook::ConnectionEnd& end) {
-        if (!end.lost)
-            return;
+    listen(hub(), hook::MAP_LOST, [this] {
         _stateRequestedAt.reset();
         _refreshAgain = false;
         KeshMapData::instance().reset();

@@ -61,7 +61,7 @@ SessionTraffic& ServerManager::session() {
 
 SessionTraffic::SessionTraffic() {
     listen(hub(), hook::CLIENT_CREATED, &SessionTraffic::logOut);
-    listen(hub(), hook::CONNECTION_ENDING, &SessionTraffic::logOut);
+    listen(hub(), hook::SESSION_ENDING, &SessionTraffic::logOut);
     listenToClient(notice::LOGIN, &SessionTraffic::onLogin);
     listenToClient(notice::LOGIN_ERROR, &SessionTraffic::onLoginError);
     route(CMD_CREATE_USER, &SessionTraffic::onSignup);

@@ -33,7 +33,7 @@ SocialFollowClaim::SocialFollowClaim() {
     });
     listen(hub(), hook::AFTER_CREDENTIALS_VALIDATION, &SocialFollowClaim::flush);
     listen(hub(), hook::AFTER_ROOM_JOIN, &SocialFollowClaim::flush);
-    listen(hub(), hook::CONNECTION_ENDING, [this] { _retry.cancel(); });
+    listen(hub(), hook::SESSION_ENDING, [this] { _retry.cancel(); });
 }
 
 void SocialFollowClaim::beginVisit() {
