@@ -65,4 +65,7 @@ set(BRANNOC_CROSS_LABELS
     client/manager/map/KeshMapDataTest=whole
     client/ui/general/ChatBubbleTest=whole
     client/ui/menu/screen/leaderboard/LeaderboardTest=whole
+    client/battle/view/BulletTracerTest=play
+    client/scene/tutorial/TutorialRulesTest=play
+    journeys/tutorial/aim-once=play
 )

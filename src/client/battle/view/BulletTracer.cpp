@@ -196,9 +196,8 @@ void BulletTracer::hideTutorialAimTarget() {
     _tutorialTarget.disposeAndReset();
 }
 
-std::optional<Point> BulletTracer::predictTutorialImpact(double angle, double power) const {
-    const auto impact = predictImpact(_units, {angle, power}, searchTicks(_tracerLen));
-    return impact ? std::optional(toPoint(*impact)) : std::nullopt;
+std::optional<PredictedImpact> BulletTracer::predictTutorialImpact(double angle, double power) const {
+    return predictImpact(_units, {angle, power}, searchTicks(_tracerLen));
 }
 
 }  // namespace brannoc

@@ -4,6 +4,7 @@
 
 #include "battle/interfaces/IFieldViews.h"
 #include "battle/model/TankSchemeHero.h"
+#include "client/battle/view/ShotPreview.h"
 #include "client/ui/general/ImagePool.h"
 #include "platform/display/Sprite.h"
 
@@ -16,7 +17,6 @@ struct WeaponElementPropShield;
 
 class BeatenZone;
 class Image;
-struct ShotPreview;
 
 /// The preview of the player's next shot: dots along its first stretch and a mark where it ends, or the outline of a
 /// shield. The simulation's TracerControl decides when it is drawn.
@@ -36,8 +36,9 @@ public:
 
     void showTutorialAimTarget(double x);
     void hideTutorialAimTarget();
-    /// Where a plain shell would first touch the ground within the tracer's length; none for any other weapon.
-    std::optional<Point> predictTutorialImpact(double angle, double power) const;
+    /// Where a plain shell would first meet another tank or the ground within the tracer's length; none for any
+    /// other weapon.
+    std::optional<PredictedImpact> predictTutorialImpact(double angle, double power) const;
 
     void onReleased() override { dispose(); }
     void setShown(bool shown) override { setVisible(shown); }

@@ -18,6 +18,21 @@ using namespace battle;
 
 /// A shot that the owl helps is followed to its end, however short the tracer.
 constexpr int OWL_SEARCH_TICKS = 1200;
+/// Halvings of the last tick's stretch, which leave well under a unit of it.
+constexpr int GROUND_ENTRY_ROUNDS = 12;
+
+bool touches(const IShooterController& unit, FieldPoint bullet, double bulletRadius) {
+    return isCloserThan(unit.collider(), bullet, unit.bodyRadius() + bulletRadius);
+}
+
+/// The first point in the ground along a straight stretch that ends in it and starts outside.
+FieldPoint groundEntry(const TerrainModel& terrain, FieldPoint outside, FieldPoint inside) {
+    for (int round = 0; round < GROUND_ENTRY_ROUNDS; ++round) {
+        const FieldPoint middle = {(outside.x + inside.x) / 2, (outside.y + inside.y) / 2};
+        (terrain.contains(middle) ? inside : outside) = middle;
+    }
+    return inside;
+}
 
 /// A bullet that knows the limits of the field, and nothing in it.
 class TracerBullet : public BulletModel {
@@ -86,7 +101,7 @@ private:
     }
 
     bool touches(const IShooterController& unit) const {
-        return isCloserThan(unit.collider(), _bullet.position(), unit.bodyRadius() + _properties.radius);
+        return brannoc::touches(unit, _bullet.position(), _properties.radius);
     }
 
     bool hitsUnit() {
@@ -132,7 +147,7 @@ ShotPreview previewShot(const TankManager& units, int turn, PreviewReach reach) 
     return PreviewFlight(units, turn).run(reach);
 }
 
-std::optional<FieldPoint> predictImpact(const TankManager& units, Aim aim, int ticks) {
+std::optional<PredictedImpact> predictImpact(const TankManager& units, Aim aim, int ticks) {
     const TankController& tank = *units.myTank();
     const auto& properties = tank.weapon().bullet;
     const bool isPlainShell =
@@ -141,9 +156,17 @@ std::optional<FieldPoint> predictImpact(const TankManager& units, Aim aim, int t
         return std::nullopt;
 
     TracerBullet bullet(tank, {aim.angle, std::clamp(aim.power, 0.0, 1.0)});
-    for (int tick = 0; tick < ticks && bullet.fly(); ++tick) {
+    const auto met = [&](const TankController* other) {
+        return other != &tank && !other->isDestroyed() && touches(*other, bullet.position(), properties->radius);
+    };
+    for (int tick = 0; tick < ticks; ++tick) {
+        const FieldPoint before = bullet.position();
+        if (!bullet.fly())
+            break;
+        if (const auto other = std::ranges::find_if(units.tanks(), met); other != units.tanks().end())
+            return PredictedImpact{bullet.position(), *other};
         if (units.terrain().contains(bullet.position()))
-            return bullet.position();
+            return PredictedImpact{groundEntry(units.terrain(), before, bullet.position())};
     }
     return std::nullopt;
 }

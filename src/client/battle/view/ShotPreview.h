@@ -9,8 +9,9 @@
 namespace brannoc {
 
 namespace battle {
+class TankController;
 class TankManager;
-}
+}  // namespace battle
 
 struct ShotPreview {
     enum class End {
@@ -37,7 +38,14 @@ struct PreviewReach {
 /// For the player's tank as it aims now, which holds a weapon that shoots.
 ShotPreview previewShot(const battle::TankManager& units, int turn, PreviewReach reach);
 
-/// Where the player's weapon would first touch the ground, if it is a plain shell and lands within the ticks.
-std::optional<battle::FieldPoint> predictImpact(const battle::TankManager& units, battle::Aim aim, int ticks);
+struct PredictedImpact {
+    battle::FieldPoint at;
+    /// The tank that the shell meets before the ground, if one does.
+    const battle::TankController* tank = nullptr;
+};
+
+/// Where a plain shell of the player's would first meet another tank or the ground, within the ticks. Where it meets
+/// the ground is found between the ticks, so that it moves smoothly with the aim.
+std::optional<PredictedImpact> predictImpact(const battle::TankManager& units, battle::Aim aim, int ticks);
 
 }  // namespace brannoc

@@ -10,6 +10,7 @@
 #include "client/battle/view/ShieldView.h"
 #include "client/battle/view/ShotPreview.h"
 #include "client/battle/view/ShownBattle.h"
+#include "client/battle/view/ViewKit.h"
 #include "client/main/LoginConfigs.h"
 #include "client/manager/UserData.h"
 
@@ -87,9 +88,32 @@ TEST_F(BulletTracerTest, MarksWhereAShellLandsOnceItReachesThatFar) {
 
     tracer().setTracerLen(300);
     tracer().showTracer();
-    EXPECT_EQ(tracer().predictTutorialImpact(-0.9, 0.55), tracer().beatenPoint());
+    const std::optional<PredictedImpact> impact = tracer().predictTutorialImpact(-0.9, 0.55);
+    ASSERT_TRUE(impact && !impact->tank);
+    EXPECT_LT(toPoint(impact->at).distanceTo(tracer().beatenPoint()), 10) << "within the shell's last tick";
     EXPECT_FALSE(tracer().predictTutorialImpact(NAN, 0.55));
     EXPECT_LT(flyForReal(1).back().distanceTo(tracer().beatenPoint()), 5);
+}
+
+// An aim that is snapped onto a target must be able to land on any spot, not only where a tick happens to end.
+TEST_F(BulletTracerTest, PredictsALandingThatMovesSmoothlyWithTheAimAndStopsAtATank) {
+    begin(1);
+    arm(1, "shell", 2);
+    tracer().setTracerLen(300);
+    const battle::Aim onTarget = tank(1).model().aim;
+    const std::optional<PredictedImpact> hit = tracer().predictTutorialImpact(onTarget.angle, onTarget.power);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->tank, &tank(2));
+
+    std::optional<double> last;
+    for (double power = onTarget.power * 0.8; power < onTarget.power * 0.9; power += 0.0002) {
+        const std::optional<PredictedImpact> landing = tracer().predictTutorialImpact(onTarget.angle, power);
+        ASSERT_TRUE(landing && !landing->tank) << power;
+        if (last) {
+            ASSERT_LT(std::abs(landing->at.x - *last), 1) << power;
+        }
+        last = landing->at.x;
+    }
 }
 
 TEST_F(BulletTracerTest, FollowsTheOwlsShotIntoTheGround) {

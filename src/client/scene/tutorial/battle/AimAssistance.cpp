@@ -74,9 +74,13 @@ void AimAssistance::onAim(battle::Aim& aim) {
     const std::optional<double> x = targetX();
     if (_isLocked || !x || !tracer)
         return;
-    const auto predict = [tracer](battle::Aim tried) {
-        const std::optional<Point> impact = tracer->predictTutorialImpact(tried.angle, tried.power);
-        return impact ? std::optional(impact->x) : std::nullopt;
+    // A shell that comes down on the enemy is on target, wherever on its body it lands.
+    const battle::TankController* const enemy = _session->me().getMyFirstEnemyTank();
+    const auto predict = [tracer, enemy, target = *x](battle::Aim tried) -> std::optional<double> {
+        const std::optional<PredictedImpact> impact = tracer->predictTutorialImpact(tried.angle, tried.power);
+        if (!impact)
+            return std::nullopt;
+        return impact->tank == enemy ? target : impact->at.x;
     };
     const auto snap = TutorialAimSolver::findSnap(std::exchange(_previous, aim), aim, *x, predict);
     if (!snap)
