@@ -68,4 +68,5 @@ set(BRANNOC_CROSS_LABELS
     client/battle/view/BulletTracerTest=play
     client/scene/tutorial/TutorialRulesTest=play
     journeys/tutorial/aim-once=play
+    client/battle/view/hud/StateIndicatorTest=whole
 )

@@ -36,6 +36,7 @@ void StateIndicator::initialize() {
     _state = addLabel(STATE_COLOR, 0);
     _state->setName("state_label");
     _hardLimit = addLabel(COLOR_WHITE, HARD_LIMIT_Y);
+    _hardLimit->setName("hard_limit_label");
     _hardLimit->setShadow();
     _hardLimit->setVisible(false);
 }
@@ -62,10 +63,10 @@ void StateIndicator::showHardLimit(std::optional<int> seconds) {
     if (std::exchange(_hardLimitSeconds, seconds) == seconds)
         return;
     _hardLimit->setVisible(seconds.has_value());
-    if (seconds) {
-        _hardLimit->setText(
-            concat(TextManager::getString("battle_ends_in"), "\n", StringUtil::formatSecondsToHHMMSS(*seconds)));
-    }
+    // A hidden countdown keeps no old time, which a later look at the label would take for the current one.
+    _hardLimit->setText(
+        seconds ? concat(TextManager::getString("battle_ends_in"), "\n", StringUtil::formatSecondsToHHMMSS(*seconds))
+                : "");
 }
 
 }  // namespace brannoc
