@@ -68,5 +68,6 @@ set(BRANNOC_CROSS_LABELS
     client/battle/view/BulletTracerTest=play
     client/scene/tutorial/TutorialRulesTest=play
     journeys/tutorial/aim-once=play
+    client/battle/replay/ClientBattleReplayRecorderTest=whole
     client/battle/view/hud/StateIndicatorTest=whole
 )

@@ -10,8 +10,6 @@
 namespace brannoc {
 namespace {
 
-constexpr std::size_t MAX_DEPTH = 128;
-
 /// Builds a Value from the parser's events.
 class Reader final : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -51,7 +49,7 @@ private:
     }
 
     bool open(Value container) {
-        if (_open.size() == MAX_DEPTH) {
+        if (_open.size() == MAX_JSON_DEPTH) {
             throw JsonError("The JSON text is nested too deeply");
         }
         _open.push_back({"", std::move(container)});

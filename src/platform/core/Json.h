@@ -11,6 +11,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The deepest nesting of arrays and objects that `parseJson` reads.
+inline constexpr std::size_t MAX_JSON_DEPTH = 128;
+
 /// Throws JsonError for damaged, truncated or too deeply nested text.
 Value parseJson(std::string_view text);
 /// Absent where `parseJson` would throw.

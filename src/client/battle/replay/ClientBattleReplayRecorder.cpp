@@ -25,6 +25,8 @@ namespace {
 using Recorder = ClientBattleReplayRecorder;
 
 constexpr std::size_t FRAME_OVERHEAD_CHARS = 64;
+/// A frame's payload lies within the document, its list of frames and the frame itself.
+constexpr std::size_t PAYLOAD_DEPTH_IN_FILE = 3;
 constexpr int HEALTH_DECIMALS = 3;
 
 /// The timers of writes that outlast their battle.
@@ -44,6 +46,20 @@ std::string toFileNamePart(std::string_view text) {
         followsGap = !isSafe;
     }
     return part;
+}
+
+std::size_t nestingOf(const Value& value) {
+    std::size_t deepest = 0;
+    if (value.isArray()) {
+        for (const Value& item : value.items())
+            deepest = std::max(deepest, nestingOf(item));
+    } else if (value.isObject()) {
+        for (const auto& [key, member] : value.members())
+            deepest = std::max(deepest, nestingOf(member));
+    } else {
+        return 0;
+    }
+    return deepest + 1;
 }
 
 /// The newest first.
@@ -96,6 +112,14 @@ bool Recorder::admit(std::size_t chars, const Value& list, std::size_t maxItems)
 }
 
 void Recorder::captureFrame(int turn, std::string_view stateName, Value payload) {
+    if (stateName.empty())
+        return;
+    if (nestingOf(payload) + PAYLOAD_DEPTH_IN_FILE > MAX_JSON_DEPTH) {
+        addReplayError(Value::object({{"type", "frame_serialization"},
+                                      {"state", stateName},
+                                      {"message", "The JSON text is nested too deeply"}}));
+        return;
+    }
     if (battle::parseBattleState(stateName) == battle::BattleState::Finished) {
         _isFinished = true;
         if (const Value& last = _frames[_frames.size() - 1]; last[replay::STATE_NAME].asText() == stateName) {
@@ -145,6 +169,11 @@ void Recorder::captureHealthComparison(int turn, std::string_view stateName, con
                            turn);
 }
 
+void Recorder::addReplayError(Value error) {
+    if (error.hasValue() && _replayErrors.size() < MAX_REPLAY_ERRORS)
+        _replayErrors.push(std::move(error));
+}
+
 Value Recorder::buildReplayObject() const {
     return Value::object({{"formatVersion", replay::FORMAT_VERSION},
                           {"success", true},
@@ -152,7 +181,7 @@ Value Recorder::buildReplayObject() const {
                           {"recordingMode", "live"},
                           {"isFinished", _isFinished},
                           {"replayFrames", _frames},
-                          {"replayErrors", Value::array()},
+                          {"replayErrors", _replayErrors},
                           {"diagnosticEvents", _diagnosticEvents},
                           {"divergenceCount", _divergenceCount},
                           {"truncated", _truncated},
@@ -168,7 +197,7 @@ Value Recorder::buildReplayObject() const {
 }
 
 void Recorder::persistSoon(double delayMs) {
-    if (_isPersisted || _frames.size() == 0 || (_persistTimeout.active() && delayMs > 0))
+    if (_isPersisted || _frames.size() == 0 || _battleID <= 0 || (_persistTimeout.active() && delayMs > 0))
         return;
     _persistTimeout.cancel();
     _persistTimeout = service<WaitingWrites>().after(delayMs, [self = shared_from_this()] { self->persist(); });

@@ -20,17 +20,21 @@ public:
     static constexpr std::size_t MAX_LOCAL_FILES = 3;
     static constexpr const char* STORAGE_DIRECTORY = "battles/client_diagnostics";
     static constexpr double HEALTH_EPSILON = 0.05;
+    static constexpr std::size_t MAX_REPLAY_ERRORS = 32;
 
     ClientBattleReplayRecorder(std::string roomName, int battleID);
 
     /// The newest file of a battle, in the application's storage.
     static std::optional<std::string> findPersistedPath(int battleID);
 
-    /// Of several finished frames in a row, the first that names a winner is kept.
+    /// Of several finished frames in a row, the first that names a winner is kept. A frame that could not be read
+    /// back from the file is left out, and said among the errors.
     void captureFrame(int turn, std::string_view stateName, Value payload);
     void captureDiagnosticEvent(std::string_view type, const Value& data, int turn);
     void captureHealthComparison(int turn, std::string_view stateName, const battle::ByID<double>& predicted,
                                  const battle::ByID<double>& authoritative, std::string_view unitType);
+    /// Nothing, or an error past the limit, is left out.
+    void addReplayError(Value error);
 
     Value buildReplayObject() const;
     /// Only the first write counts. A delay leaves one that is waiting alone; without one, it is brought forward.
@@ -45,6 +49,7 @@ private:
     int _battleID;
     Value _frames = Value::array();
     Value _diagnosticEvents = Value::array();
+    Value _replayErrors = Value::array();
     std::string _lastCapturedState;
     std::size_t _estimatedChars = 0;
     std::size_t _divergenceCount = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "protocol/Keys.h"
 #include "support/TestRuntime.h"
 
@@ -39,6 +40,30 @@ TEST_F(ReplayRecorder, DropsWhatPassesALimitAndGoesOnWithWhatFits) {
     }
     EXPECT_EQ(_recorder.buildReplayObject()["replayFrames"].size(), Recorder::MAX_FRAMES);
     EXPECT_EQ(_recorder.buildReplayObject()["diagnosticEvents"].size(), Recorder::MAX_EVENTS);
+}
+
+// The file is read back by the same reader as any other JSON text, so a frame that it could not read is said instead.
+TEST_F(ReplayRecorder, AFrameThatCouldNotBeReadBackIsAnErrorAndTheFileStaysReadable) {
+    const auto nested = [](std::size_t depth) {
+        Value value = Value::object();
+        for (std::size_t i = 1; i < depth; ++i)
+            value = Value::object({{"in", std::move(value)}});
+        return value;
+    };
+    _recorder.captureFrame(1, MOVING, nested(MAX_JSON_DEPTH - 3));
+    for (int i = 0; i < 40; ++i)
+        _recorder.captureFrame(2, FINISHED, nested(MAX_JSON_DEPTH - 2));
+    _recorder.captureFrame(3, "", Value::object());
+    _recorder.addReplayError(Value());
+
+    const Value document = parseJson(toJson(_recorder.buildReplayObject()));
+    ASSERT_EQ(document["replayFrames"].size(), 1u);
+    EXPECT_EQ(document["replayFrames"].items()[0]["turn_no"], Value(1));
+    ASSERT_EQ(document["replayErrors"].size(), Recorder::MAX_REPLAY_ERRORS);
+    EXPECT_EQ(document["replayErrors"].items()[0]["type"], Value("frame_serialization"));
+    EXPECT_EQ(document["replayErrors"].items()[0]["state"], Value(FINISHED));
+    EXPECT_FALSE(document["replayErrors"].items()[0]["message"].asText().empty());
+    EXPECT_TRUE(document["isFinished"].isFalse());
 }
 
 TEST_F(ReplayRecorder, ReportsOnlyRealDifferencesInHealth) {
