@@ -70,4 +70,5 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/aim-once=play
     client/battle/replay/ClientBattleReplayRecorderTest=whole
     client/battle/view/hud/StateIndicatorTest=whole
+    journeys/battle/waiting=whole
 )

@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
+#include "platform/host/ProcessMemory.h"
 
 namespace brannoc {
 namespace {
@@ -117,15 +118,33 @@ void SceneAssetLoader::finishBattleLoad() {
 }
 
 Value SceneAssetLoader::runtimeSnapshot() const {
-    return Value::object({{"timestampMs", wallMs()},
-                          {"platform", PlatformUtil::platform()},
-                          {"os", PlatformUtil::os()},
-                          {"hasCoreAtlas", assetsCore().hasAtlas("core")},
-                          {"hasDamageTextData", assetsCore().object("damage_text").hasValue()},
-                          {"terrainAssetName", _terrainAssetName},
-                          {"hasTerrainAtlas", assetsCore().hasAtlas(_terrainAssetName)},
-                          {"totalMemoryBytes", device().totalMemoryBytes},
-                          {"contextDriverInfo", stage().graphicsDriver()}});
+    Value snapshot = Value::object({{"timestampMs", wallMs()},
+                                    {"platform", PlatformUtil::platform()},
+                                    {"os", PlatformUtil::os()},
+                                    {"hasAssetManager", true}});
+    try {
+        const AssetStore& store = assetsCore();
+        const bool named = !_terrainAssetName.empty();
+        // An atlas comes in with the pictures of its pages, or not at all: its pictures are there when it is.
+        const auto hasPictures = [&](const std::string& name) {
+            return store.hasTexture(name) || store.hasAtlas(name);
+        };
+        snapshot.set("hasCoreTexture", hasPictures("core"));
+        snapshot.set("hasCoreAtlas", store.hasAtlas("core"));
+        snapshot.set("hasDamageTextData", store.object("damage_text").hasValue());
+        snapshot.set("terrainAssetName", named ? Value(_terrainAssetName) : Value());
+        snapshot.set("hasTerrainTexture", named && hasPictures(_terrainAssetName));
+        snapshot.set("hasTerrainAtlas", named && store.hasAtlas(_terrainAssetName));
+    } catch (const std::exception& error) {
+        snapshot.set("assetProbeError", error.what());
+    }
+    const std::optional<ProcessMemory> memory = processMemory();
+    snapshot.set("totalMemoryBytes", memory ? Value(memory->totalBytes) : Value());
+    snapshot.set("privateMemoryBytes", memory ? Value(memory->privateBytes) : Value());
+    const auto unlessEmpty = [](const std::string& text) { return text.empty() ? Value() : Value(text); };
+    snapshot.set("contextDriverInfo", unlessEmpty(stage().graphicsDriver()));
+    snapshot.set("contextProfile", unlessEmpty(stage().graphicsProfile()));
+    return snapshot;
 }
 
 }  // namespace brannoc

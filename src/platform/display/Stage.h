@@ -36,6 +36,9 @@ public:
     /// For diagnostics; empty without a window.
     const std::string& graphicsDriver() const { return _graphicsDriver; }
     void setGraphicsDriver(std::string description) { _graphicsDriver = std::move(description); }
+    /// The kind and version of the drawing context, such as "es 3.0". Empty, as is the driver, without a window.
+    const std::string& graphicsProfile() const { return _graphicsProfile; }
+    void setGraphicsProfile(std::string profile) { _graphicsProfile = std::move(profile); }
 
     void setBackground(Color color) { _background = color; }
     /// What is drawn from now on belongs to a new scene, which need not keep what the last one drew at hand.
@@ -62,6 +65,7 @@ private:
     int _screenWidth = 0;
     int _screenHeight = 0;
     std::string _graphicsDriver;
+    std::string _graphicsProfile;
     Color _background = COLOR_BLACK;
     std::uint32_t _scene = 0;
     Ref<Sprite> _overlay;

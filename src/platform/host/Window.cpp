@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "platform/display/Clipboard.h"
 #include "platform/display/Stage.h"
 #include "platform/host/TickPacer.h"
@@ -42,6 +43,19 @@ std::string readClipboard() {
     return text ? text.get() : "";
 }
 
+std::string contextProfile() {
+    int mask = 0;
+    int major = 0;
+    int minor = 0;
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &mask);
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor);
+    const char* const kind = mask == SDL_GL_CONTEXT_PROFILE_ES     ? "es"
+                             : mask == SDL_GL_CONTEXT_PROFILE_CORE ? "core"
+                                                                   : "compatibility";
+    return concat(kind, " ", major, ".", minor);
+}
+
 }  // namespace
 
 Window::Window(const Options& options)
@@ -63,6 +77,7 @@ Window::Window(const Options& options)
         {readClipboard, [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }});
     service<UrlOpener>().connect([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     stage().setGraphicsDriver(_surface.renderer().driverInfo());
+    stage().setGraphicsProfile(contextProfile());
     readSize();
 }
 
