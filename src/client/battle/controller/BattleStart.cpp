@@ -76,6 +76,14 @@ void BattleStart::stopWatchdog(std::string_view reason) {
     }
 }
 
+void BattleStart::logStatePayload(const std::vector<std::string>& fields, battle::BattleState state) const {
+    MyLogger::print("BATTLE START FLOW :::", "client_state_payload_event",
+                    Value::object({{"dataKeys", fields},
+                                   {"state", wireName(state)},
+                                   {"currentState", wireName(_session.state())},
+                                   {"startCountdownActive", isCountingDown()}}));
+}
+
 void BattleStart::onWatchdogTick() {
     ++_watchdogTicks;
     logFlow("client_start_watchdog", "tick");

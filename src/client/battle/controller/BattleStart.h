@@ -22,6 +22,8 @@ public:
     /// A state has arrived, so the wait is over.
     void finish(std::string_view reason);
     void stopWatchdog(std::string_view reason);
+    /// Writes to the log a state that has come, before it is looked at.
+    void logStatePayload(const std::vector<std::string>& fields, battle::BattleState state) const;
 
 private:
     bool isCountingDown() const { return _countdown.remaining > 0; }

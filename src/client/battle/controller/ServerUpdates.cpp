@@ -20,8 +20,10 @@
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/manager/UserData.h"
 #include "client/server/battle/BattleStateLog.h"
+#include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/hub/ResponseRouter.h"
+#include "platform/core/Text.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -106,7 +108,25 @@ bool ServerUpdates::isStale(std::optional<int> movementEpoch) const {
     return movementEpoch && *movementEpoch < _session.driving().epoch();
 }
 
+bool ServerUpdates::hasFields(std::string_view handler, const std::vector<std::string>& fields,
+                              std::initializer_list<std::string_view> required) {
+    std::vector<std::string> missing;
+    for (const std::string_view field : required) {
+        if (std::ranges::find(fields, field) == fields.end())
+            missing.emplace_back(field);
+    }
+    if (!missing.empty()) {
+        ServerManager::instance().diagnostics().logServerEventIssue("scene::Battle", handler,
+                                                                    concat("missing keys: ", join(missing, ", ")),
+                                                                    Value::object({{"eventKeys", fields}}));
+    }
+    return missing.empty();
+}
+
 void ServerUpdates::onStatePayload(const BattleStatePayload& payload) {
+    _session.start().logStatePayload(payload.fields, payload.state);
+    if (!hasFields("onServerUpdateStatePayload", payload.fields, {"turn", "state", "duration", "snapshot", "actions"}))
+        return;
     const BattleSnapshot& snapshot = payload.snapshot;
     if (isStale(snapshot.movementEpoch))
         return;

@@ -37,7 +37,7 @@ void SnapshotApplier::applyStartData() {
 }
 
 void SnapshotApplier::apply(const BattleStatePayload& payload) {
-    const auto& [turn, nextState, duration, snapshot, actions, matchRemaining] = payload;
+    const auto& [turn, nextState, duration, snapshot, actions, matchRemaining, fields] = payload;
     _session.dispatch(SNAPSHOT_ARRIVING, &payload);
     // A mine that was planted and set off within the turn leaves the server's list as it was, but not ours.
     if (_session.state() == BattleState::Shooting)

@@ -126,7 +126,7 @@ void BattleRecording::listenToLooseUpdates() {
 }
 
 void BattleRecording::onSnapshot(const BattleStatePayload& payload) {
-    const auto& [turn, state, duration, snapshot, actions, matchRemaining] = payload;
+    const auto& [turn, state, duration, snapshot, actions, matchRemaining, fields] = payload;
     _stateSeconds = duration;
     if (state == BattleState::Moving)
         _moving = Value::object({{KEY_BATTLE_SNAPSHOT, snapshot.source}, {KEY_BATTLE_ACTIONS, actions.source}});

@@ -74,12 +74,21 @@ BattleActions BattleActions::read(Value source) {
 
 BattleStatePayload BattleStatePayload::read(const Value& message) {
     const auto part = [&](std::string_view key) { return message[key].isObject() ? message[key] : message; };
-    return {.turn = message[KEY_TURN_NO].asInt(),
-            .state = battle::parseBattleState(message[KEY_BATTLE_STATE_NAME].asText()),
-            .duration = message[KEY_BATTLE_STATE_TIME].asInt(),
-            .snapshot = BattleSnapshot::read(part(KEY_BATTLE_SNAPSHOT)),
-            .actions = BattleActions::read(part(KEY_BATTLE_ACTIONS)),
-            .matchRemaining = message[KEY_BATTLE_MATCH_REMAINING].intOr(-1)};
+    BattleStatePayload payload{.turn = message[KEY_TURN_NO].asInt(),
+                               .state = battle::parseBattleState(message[KEY_BATTLE_STATE_NAME].asText()),
+                               .duration = message[KEY_BATTLE_STATE_TIME].asInt(),
+                               .snapshot = BattleSnapshot::read(part(KEY_BATTLE_SNAPSHOT)),
+                               .actions = BattleActions::read(part(KEY_BATTLE_ACTIONS)),
+                               .matchRemaining = message[KEY_BATTLE_MATCH_REMAINING].intOr(-1)};
+    for (const auto& [field, key] : {std::pair{"turn", KEY_TURN_NO},
+                                     {"state", KEY_BATTLE_STATE_NAME},
+                                     {"duration", KEY_BATTLE_STATE_TIME},
+                                     {"snapshot", KEY_BATTLE_SNAPSHOT},
+                                     {"actions", KEY_BATTLE_ACTIONS}}) {
+        if (message.has(key))
+            payload.fields.emplace_back(field);
+    }
+    return payload;
 }
 
 }  // namespace brannoc

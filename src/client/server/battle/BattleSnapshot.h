@@ -78,6 +78,8 @@ struct BattleStatePayload {
     BattleActions actions;
     /// Seconds until the match's time limit; -1 when not sent.
     int matchRemaining = -1;
+    /// Those of "turn", "state", "duration", "snapshot" and "actions" that the message had, in that order.
+    std::vector<std::string> fields;
 };
 
 }  // namespace brannoc
