@@ -68,6 +68,7 @@ set(BRANNOC_CROSS_LABELS
     client/battle/view/BulletTracerTest=play
     client/scene/tutorial/TutorialRulesTest=play
     journeys/tutorial/aim-once=play
+    client/battle/controller/BattleSessionTest=whole
     client/battle/replay/ClientBattleReplayRecorderTest=whole
     client/battle/view/hud/StateIndicatorTest=whole
     journeys/battle/waiting=whole

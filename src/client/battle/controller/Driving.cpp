@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/controller/BattleController.h"
+#include "battle/controller/BotDirector.h"
 #include "battle/controller/LocalPlayer.h"
 #include "battle/controller/ServerSync.h"
 #include "battle/controller/TankCommands.h"
@@ -23,6 +24,7 @@
 #include "client/manager/TelemetryManager.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleTraffic.h"
+#include "client/util/MyLogger.h"
 #include "platform/core/MathUtil.h"
 
 namespace brannoc {
@@ -330,6 +332,10 @@ void Driving::onPositionsDelta(const PositionsDelta& delta) {
         if (playerID == _session.myID() || (sequence > 0 && sequence <= lastSequence))
             continue;
         lastSequence = std::max(lastSequence, sequence);
+        if (playerID < 0 && _session.state() == battle::BattleState::Aiming && MyLogger::verbose()) {
+            MyLogger::print("[BOT_FIRE_DIAG][CLIENT]", "bot_delta_during_aiming", delta.epoch, playerID, sequence,
+                            delta.positions[index], _session.controller().bots().getBotMovementDiagnostic());
+        }
         if (std::isfinite(delta.positions[index])) {
             _session.controller().commands().setTankLocationGradually(playerID, delta.positions[index]);
             _session.syncHealth().noteHealthyCommunication();

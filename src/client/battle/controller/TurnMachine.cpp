@@ -88,6 +88,11 @@ void TurnMachine::changeState(BattleState state) {
     _session.driving().leaveState(change);
     _state = state;
     controller.setBattleState(state);
+    if (MyLogger::verbose() && (state == BattleState::Moving || state == BattleState::Aiming)) {
+        MyLogger::print("[BOT_FIRE_DIAG][CLIENT]", "state_enter", wireName(state), _numTurns,
+                        _session.driving().epoch(), _session.driving().lastSentSequence() + 1,
+                        controller.bots().getBotMovementDiagnostic());
+    }
 
     _accepted = {};
     if (change.from != state)

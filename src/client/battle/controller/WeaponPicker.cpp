@@ -11,6 +11,7 @@
 #include "client/manager/TelemetryManager.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleTraffic.h"
+#include "client/util/MyLogger.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
 
@@ -31,11 +32,14 @@ void report(ClientIssue issue, std::string_view reason) {
 }  // namespace
 
 std::vector<std::string> WeaponPicker::startingDeck(const BattleSession& session) {
-    return deckOf(session.data().world.userDecks.value_or(UserDecks()), session.myID());
+    std::vector<std::string> deck = deckOf(session.data().world.userDecks.value_or(UserDecks()), session.myID());
+    MyLogger::print("BATTLE DECK ::: starting deck", session.myID(), deck);
+    return deck;
 }
 
 void WeaponPicker::setDecks(const UserDecks& decks) {
     _deck = deckOf(decks, _session.myID());
+    MyLogger::print("BATTLE DECK ::: server deck", _session.myID(), _deck);
     applyDeckOrder();
 }
 

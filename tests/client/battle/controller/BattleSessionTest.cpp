@@ -10,6 +10,7 @@
 #include "battle/controller/LocalPlayer.h"
 #include "battle/controller/ServerSync.h"
 #include "client/battle/controller/BattleSession.h"
+#include "client/battle/controller/Driving.h"
 #include "client/battle/controller/SnapshotApplier.h"
 #include "client/battle/controller/StateTimer.h"
 #include "client/battle/controller/WeaponPicker.h"
@@ -19,6 +20,7 @@
 #include "client/server/ServerManager.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEvents.h"
+#include "client/util/MyLogger.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
 #include "platform/core/Json.h"
@@ -153,6 +155,52 @@ TEST_F(BattleSessionTest, AnUnknownCardOrEmoteFromTheServerChangesNothing) {
 
     ServerManager::instance().dispatch(RECEIVE_BATTLE_EMOTE, {session.myID(), "no_such_emote"});
     play("wait 2s");
+}
+
+// What the developer's log says of a battle, and the state that comes without what it needs: it is left alone, and
+// the server hears why.
+TEST_F(BattleSessionTest, TheLogFollowsTheStatesAndAStateWithoutItsPartsIsReported) {
+    play("player tutorial=done\nserver rig shoot=off drive=off shuffle=off deadlines=off\nwait scene SCENE_MENU");
+    MyLogger::setVerbose(true);
+    std::vector<std::string> lines;
+    Owner watch;
+    watch.listen(MyLogger::lines(), MyLogger::LINE_PRINTED, [&](const std::string& line) { lines.push_back(line); });
+    const auto logged = [&](std::string_view text) {
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    play("search 1v1\nwait scene SCENE_BATTLE 60s\nawait-turn");
+    BattleSession& session = drive::runningBattle();
+    EXPECT_EQ(logged("BATTLE DECK ::: starting deck"), 1);
+    EXPECT_GE(logged("state_enter val_battle_state_moving"), 1);
+
+    play("server hurry $me\nwait state aiming");
+    EXPECT_GE(logged("state_enter val_battle_state_aiming"), 1);
+    EXPECT_GE(logged("client_state_payload_event"), 2);
+    int bot = 0;
+    for (const auto& team : session.data().teamsData) {
+        for (const BattlePlayer& player : team)
+            bot = player.playerID < 0 ? player.playerID : bot;
+    }
+    ASSERT_LT(bot, 0);
+    ServerManager::instance().dispatch(UPDATE_BATTLE_POSITIONS_DELTA,
+                                       {session.driving().epoch(), {session.myID(), bot}, {0, 0}, {300, 400}});
+    EXPECT_EQ(logged("bot_delta_during_aiming"), 1);
+    const auto decksLogged = logged("BATTLE DECK ::: server deck");
+    ServerManager::instance().dispatch(UPDATE_BATTLE_USER_DECKS,
+                                       {{session.myID(), WeaponPicker::startingDeck(session)}});
+    EXPECT_EQ(logged("BATTLE DECK ::: server deck"), decksLogged + 1);
+
+    const int turn = session.turn();
+    ServerManager::instance().dispatch(
+        UPDATE_BATTLE_STATE_PAYLOAD,
+        {.turn = turn + 5, .state = BattleState::Moving, .fields = {"turn", "state", "snapshot"}});
+    EXPECT_EQ(session.state(), BattleState::Aiming);
+    EXPECT_EQ(session.turn(), turn);
+    play(R"(wait 1s
+            expect server "missing keys: duration, actions" events error
+            expect server "onServerUpdateStatePayload" events error)");
+    MyLogger::setVerbose(false);
 }
 
 // The player's time ends two seconds before the server's, and is never shorter than two seconds, however long or short
