@@ -11,6 +11,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/ui/general/MenuButton.h"
+#include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/KeshMapBattleDeckPopup.h"
 #include "client/ui/menu/screen/map/KeshMapBoard.h"
 #include "client/ui/menu/screen/map/KeshMapSectorPanel.h"
@@ -21,6 +22,7 @@
 #include "client/ui/menu/screen/map/MembershipNotice.h"
 #include "client/ui/menu/shell/TopBars.h"
 #include "client/ui/text/TextBox.h"
+#include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/PopUps.h"
 #include "platform/display/Image.h"
@@ -38,6 +40,10 @@ constexpr double STANDINGS_ROOM = 108;
 constexpr double MARGIN = 20;
 constexpr Point MESSAGE{780, 90};
 constexpr double MESSAGE_TOP = 160;
+constexpr Extent EMBLEM{110, 116};
+constexpr double EMBLEM_TOP = 60;
+constexpr double EMBLEM_GAP = 16;
+constexpr double FIND_HEIGHT = 72;
 constexpr double PANEL_HEIGHT = 400;
 constexpr double SHADE_HEIGHT = 150;
 constexpr Color SHADE_COLOR = 0x090216;
@@ -160,9 +166,10 @@ void MenuMapScreen::render() {
     else if (!map.state().success)
         renderMessage(MapTexts::reason(map.state().reasonCode), MapTexts::FAILURE);
     else if (!map.player().hasClan())
-        renderMessage(getString("kesh_map_no_battalion"), MapTexts::WARNING);
+        renderMessage(getString("kesh_map_no_battalion"), MapTexts::WARNING, Offer::Battalion);
     else if (!map.group())
-        renderMessage(getString("kesh_map_ladder_waiting"), MapTexts::WARNING, map.phase() == LADDER_PHASE_TRAINING);
+        renderMessage(getString("kesh_map_ladder_waiting"), MapTexts::WARNING,
+                      map.phase() == LADDER_PHASE_TRAINING ? Offer::Battle : Offer::Nothing);
     else
         renderBoard();
     if (_picker)
@@ -173,20 +180,38 @@ double MenuMapScreen::headerWidth() const {
     return _visible.width - STANDINGS_ROOM - _reward->room();
 }
 
-void MenuMapScreen::renderMessage(const std::string& message, Color color, bool offersBattle) {
+void MenuMapScreen::renderMessage(const std::string& message, Color color, Offer offer) {
     _header->showMessage(message, headerWidth());
     _targets->setVisible(false);
-    const std::string signature = concat(message, static_cast<int>(offersBattle));
+    const std::string signature = concat(message, static_cast<int>(offer));
     if (std::exchange(_message, signature) == signature)
         return;
     _body->disposeChildren();
     const double width = std::min(MESSAGE.x, _bodyArea.width - 2 * MARGIN);
-    _body->addChild(make<TextBox>(Rect((_bodyArea.width - width) / 2, MESSAGE_TOP, width, MESSAGE.y), message,
-                                  TextBoxFormat::body(21, color).centered()));
-    if (offersBattle) {
+    double top = MESSAGE_TOP;
+    if (offer == Offer::Battalion) {
+        // Whoever has no battalion sees one waiting for them, and the way to find it.
+        const auto emblem = _body->addChild(make<ClanBadgeView>(EMBLEM.width, EMBLEM.height));
+        emblem->setTouchable(false);
+        emblem->setPosition((_bodyArea.width - EMBLEM.width) / 2, EMBLEM_TOP);
+        top = EMBLEM_TOP + EMBLEM.height + EMBLEM_GAP;
+    }
+    _body->addChild(make<TextBox>(Rect((_bodyArea.width - width) / 2, top, width, MESSAGE.y), message,
+                                  TextBoxFormat::body(offer == Offer::Battalion ? 26 : 21, color).centered()));
+    if (offer == Offer::Battle) {
         Button* battle = _body->addChild(MapTargetControl::makeBattleButton()).get();
-        battle->setPosition((_bodyArea.width - MapTargetControl::WIDTH) / 2, MESSAGE_TOP + MESSAGE.y);
+        battle->setPosition((_bodyArea.width - MapTargetControl::WIDTH) / 2, top + MESSAGE.y);
         listen(*battle, TRIGGERED, [this, battle] { onBattlePressed(battle); });
+    } else if (offer == Offer::Battalion) {
+        const auto find =
+            _body->addChild(make<Button>(getString("clan_find_clan"), styles::CALL_TO_ACTION_STROKE_BUTTON));
+        find->setName("map_find_battalion_btn");
+        find->setSize(MapTargetControl::WIDTH, FIND_HEIGHT);
+        find->setPosition((_bodyArea.width - MapTargetControl::WIDTH) / 2, top + MESSAGE.y);
+        listen(*find, TRIGGERED, [this] {
+            playSound("sfx_gui_click");
+            requestScreen(SCREEN_ID_BATTALION);
+        });
     }
 }
 

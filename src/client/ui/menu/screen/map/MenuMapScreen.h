@@ -29,7 +29,9 @@ private:
     void watchDeadlines();
 
     void render();
-    void renderMessage(const std::string& message, Color color, bool offersBattle = false);
+    /// What a message view offers beneath its text.
+    enum class Offer { Nothing, Battle, Battalion };
+    void renderMessage(const std::string& message, Color color, Offer offer = Offer::Nothing);
     void renderBoard();
     double headerWidth() const;
 
