@@ -25,6 +25,7 @@ using TextManager::getString;
 constexpr double LIST_WIDTH = 760;
 constexpr double LIST_HEIGHT = 560;
 constexpr double LIST_PADDING = 20;
+constexpr double OVERLAY_ALPHA = 0.9;
 constexpr double ROW_WIDTH = LIST_WIDTH - 2 * LIST_PADDING;
 constexpr double ROW_HEIGHT = 80;
 constexpr double ROW_PADDING = 18;
@@ -100,11 +101,17 @@ void InboxController::showPopup() {
     closePopup();
     const auto list = make<Panel>(getString("inbox"));
     list->setName("inbox_list");
+    list->setHeaderFactory([this] {
+        return InboxDetailPanel::makeHeader(HAlign::Center, "inbox_close_btn", [this] {
+            playSound("sfx_gui_cancel");
+            closePopup();
+        });
+    });
     list->setSize(LIST_WIDTH, LIST_HEIGHT);
     list->setPadding(LIST_PADDING);
     list->setLayout(VerticalLayout{.gap = 10});
     list->setHorizontalScrollPolicy(ScrollPolicy::Off);
-    const auto overlay = makeOverlay(0.7);
+    const auto overlay = makeOverlay(OVERLAY_ALPHA);
     listen(*overlay, TRIGGERED, [this] {
         playSound("sfx_gui_cancel");
         closePopup();

@@ -2,9 +2,11 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
+#include "client/manager/AudioManager.h"
 #include "client/server/model/InboxMessage.h"
 #include "client/ui/general/PriceLabel.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
+#include "client/ui/menu/component/CatalogPaneHeader.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/InboxLinkUtil.h"
@@ -79,11 +81,25 @@ void InboxDetailPanel::initialize() {
     setPadding(PADDING);
     setLayout(VerticalLayout{.gap = 18, .hAlign = HAlign::Center});
     setHorizontalScrollPolicy(ScrollPolicy::Off);
-    setHeaderFactory([] {
-        auto header = make<Header>();
-        header->setTitleAlign(isRightToLeft() ? HAlign::Right : HAlign::Left);
-        return header;
+    setHeaderFactory([this] {
+        return makeHeader(isRightToLeft() ? HAlign::Right : HAlign::Left, "inbox_message_close_btn", [this] {
+            playSound("sfx_gui_cancel");
+            dispose();
+        });
     });
+}
+
+Ref<Header> InboxDetailPanel::makeHeader(HAlign titleAlign, std::string closeName, std::function<void()> close) {
+    auto header = make<Header>();
+    header->setTitleAlign(titleAlign);
+    const Ref<Button> button = CatalogPaneHeader::makeCloseButton();
+    button->setName(std::move(closeName));
+    header->listen(*button, TRIGGERED, std::move(close));
+    if (isRightToLeft())
+        header->addLeftItem(button);
+    else
+        header->addRightItem(button);
+    return header;
 }
 
 void InboxDetailPanel::showMessage(const InboxMessage& message, State state) {
