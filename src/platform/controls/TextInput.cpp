@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view MASK = "•";
 constexpr double CARET_WIDTH = 2;
 constexpr std::int64_t CARET_BLINK_MS = 530;
+/// A prompt fades while the field is being typed in, so that the caret reads through it.
+constexpr double FOCUSED_PROMPT_ALPHA = 0.45;
 constexpr Color SELECTION_COLOR = 0x3F8CFF;
 constexpr double SELECTION_ALPHA = 0.5;
 
@@ -175,6 +177,7 @@ void TextInput::commit() {
     _prompt->setOverflow(TextOverflow::ScaleDown);
     _prompt->setVerticalAlign(_editor.multiline ? VAlign::Top : VAlign::Center);
     _prompt->setVisible(_field->text().empty());
+    _prompt->setAlpha(hasFocus() ? FOCUSED_PROMPT_ALPHA : 1);
 }
 
 Extent TextInput::measure(SizeHint) {
