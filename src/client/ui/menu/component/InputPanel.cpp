@@ -1,12 +1,14 @@
 #include "client/ui/menu/component/InputPanel.h"
 
 #include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
 #include "platform/core/Text.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 
@@ -18,6 +20,7 @@ constexpr VerticalLayout COLUMN{.gap = 16, .padding = {.all = 12, .top = 30}, .h
 constexpr double DESCRIPTION_WIDTH = 700;
 constexpr int DESCRIPTION_SIZE = 26;
 constexpr double CONFIRM_WIDTH = 200;
+constexpr VerticalLayout CARD{.gap = 16, .padding = {.all = 28, .top = 32}, .hAlign = HAlign::Center};
 
 std::string chooseText(const std::string& key, const std::string& text, std::string_view fallbackKey = {}) {
     if (!key.empty()) {
@@ -37,13 +40,17 @@ void InputPanel::initialize() {
     if (!_isForce) {
         addCancelButton();
     }
+    // The field, its description and the confirm button stand together on one card.
+    _card = addChild(make<LayoutGroup>(CARD));
+    _card->setBackgroundSkin(
+        make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID));
     addField();
 
     const auto format = TextBoxFormat::body(DESCRIPTION_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered();
-    addChild(make<TextBox>(chooseText(_config.descriptionKey, _config.description), format))
+    _card->addChild(make<TextBox>(chooseText(_config.descriptionKey, _config.description), format))
         ->setWidth(DESCRIPTION_WIDTH);
 
-    _confirmButton = addChild(make<Button>(TextManager::getString("confirm")));
+    _confirmButton = _card->addChild(make<Button>(TextManager::getString("confirm")));
     _confirmButton->setName("input_confirm_btn");
     _confirmButton->setWidth(CONFIRM_WIDTH);
     listen(*_confirmButton, TRIGGERED, &InputPanel::confirm);
@@ -66,7 +73,7 @@ void InputPanel::addCancelButton() {
 
 void InputPanel::addField() {
     const std::string& preset = _config.defaultValue;
-    _field = addChild(
+    _field = _card->addChild(
         make<TextInput>(preset.empty() ? chooseText(_config.promptKey, _config.prompt, "choose_name_prompt") : ""));
     _field->setName("input_field");
     _field->setTextAlign(HAlign::Center);

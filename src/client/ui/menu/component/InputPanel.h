@@ -10,6 +10,7 @@
 namespace brannoc {
 
 class Button;
+class LayoutGroup;
 class TextInput;
 
 /// Raised by an input panel with an entry that has passed its checks.
@@ -76,6 +77,7 @@ private:
 
     bool _isForce;
     InputPanelConfig _config;
+    Ref<LayoutGroup> _card;
     Ref<TextInput> _field;
     Ref<Button> _confirmButton;
 };
