@@ -1,11 +1,13 @@
 #include "client/ui/menu/friends/BuddyList.h"
 
 #include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
 #include "client/ui/menu/friends/BuddyRequestRow.h"
 #include "client/ui/menu/friends/BuddyRow.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "platform/core/Text.h"
+#include "platform/display/Image.h"
 
 #include <algorithm>
 
@@ -15,13 +17,14 @@ namespace {
 constexpr double GAP = 6;
 constexpr double HEADING_HEIGHT = 38;
 constexpr double NOTE_MARGIN = 6;
+constexpr int NOTE_SIZE = 21;
 
 }  // namespace
 
 BuddyList::BuddyList(double rowWidth)
     : ScrollContainer(VerticalLayout{.gap = GAP, .hAlign = HAlign::Center}), _rowWidth(rowWidth) {
     setHorizontalScrollPolicy(ScrollPolicy::Off);
-    _friends = addChild(make<LayoutGroup>(VerticalLayout{.gap = GAP}));
+    _friends = addChild(make<LayoutGroup>(VerticalLayout{.gap = GAP, .hAlign = HAlign::Center}));
     _requests = addChild(make<LayoutGroup>(VerticalLayout{.gap = GAP}));
 }
 
@@ -34,6 +37,9 @@ void BuddyList::refreshFriends() {
         addHeading(*_friends, "buddy_blocked");
         addRows(store.blockedUsers(), true, {});
     } else if (store.buddies().empty()) {
+        const auto art = _friends->addChild(make<Image>(keshTexture("friends_empty_art")));
+        art->setTouchable(false);
+        art->setX((_rowWidth - art->width()) / 2);
         addNote(*_friends, "buddy_empty");
     }
     dispatch(CHANGE);
@@ -86,13 +92,13 @@ std::vector<std::string> BuddyList::selectedNames() const {
 void BuddyList::addHeading(LayoutGroup& section, std::string_view key) const {
     section
         .addChild(make<TextBox>(_rowWidth, HEADING_HEIGHT, TextManager::getString(key),
-                                TextBoxFormat::title(22).centered().singleLine().shrinkTo()))
+                                TextBoxFormat::title(25).centered().singleLine().shrinkTo()))
         ->setVerticalAlign(VAlign::Bottom);
 }
 
 void BuddyList::addNote(LayoutGroup& section, std::string_view key) const {
     const auto note = section.addChild(make<TextBox>(
-        TextManager::getString(key), TextBoxFormat::body(17, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered()));
+        TextManager::getString(key), TextBoxFormat::body(NOTE_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered()));
     note->setWidth(_rowWidth);
     note->setPaddingBottom(NOTE_MARGIN);
 }

@@ -1,5 +1,6 @@
 #include "client/ui/menu/friends/BuddyPanel.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/BuildConfig.h"
@@ -45,9 +46,10 @@ constexpr double PENDING_ALPHA = 0.5;
 constexpr double NOTICE_SECONDS = 0.75;
 constexpr double ERROR_SECONDS = 1.2;
 
+/// The two cards trade sides in a right-to-left language, so that the actions come first to its reader too.
 void dressAsCard(Control& card, const Rect& area) {
     card.setBackgroundSkin(make<Image>(keshTexture("flat_panel_bg"), KeshTheme::FLAT_PANEL_SCALE9_GRID));
-    card.setPosition(area.x, area.y);
+    card.setPosition(isRightToLeft() ? PANE_SIZE.x - area.right() : area.x, area.y);
     card.setSize(area.width, area.height);
 }
 
@@ -120,7 +122,7 @@ void BuddyPanel::addActionsCard() {
 
     card->addChild(make<Quad>(width, DIVIDER_HEIGHT, KeshTheme::LIGHT_BLUE_TEXT_COLOR, DIVIDER_ALPHA));
     _modeLine = card->addChild(
-        make<TextBox>(width, MODE_LINE_HEIGHT, "", TextBoxFormat::body(20).centered().singleLine().shrinkTo()));
+        make<TextBox>(width, MODE_LINE_HEIGHT, "", TextBoxFormat::title(24).centered().singleLine().shrinkTo()));
     _battleButton = card->addChild(make<Button>(getString("buddy_friendly_battle"), styles::CALL_TO_ACTION_BUTTON));
     listen(*_battleButton, TRIGGERED, &BuddyPanel::inviteToBattle);
 }

@@ -1,5 +1,6 @@
 #include "client/ui/menu/friends/BuddyRow.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
@@ -30,7 +31,7 @@ BuddyRow::BuddyRow(BuddyData buddy, double width, bool isBlockedRow)
     _optionsButton->setName("buddy_options_btn");
     _optionsButton->setIcon(keshTexture("icon_more"));
     _optionsButton->setSize(OPTIONS_WIDTH, HEIGHT);
-    _optionsButton->setX(width - OPTIONS_WIDTH);
+    _optionsButton->setX(isRightToLeft() ? 0 : width - OPTIONS_WIDTH);
 }
 
 void BuddyRow::initialize() {
@@ -67,7 +68,8 @@ void BuddyRow::showOptions() {
         addEntry("buddy_remove", "friend_icon_remove", styles::SIMPLE_DANGER_BUTTON, [this] { confirmRemoval(); });
     addEntry(buddy().isBlocked ? "buddy_unblock" : "buddy_block", "friend_icon_block", styles::SIMPLE_DANGER_BUTTON,
              [this] { toggleBlock(); });
-    _options = Callout::show(menu, *_optionsButton, {.sides = {Side::Left, Side::Bottom, Side::Top}});
+    const Side inward = isRightToLeft() ? Side::Right : Side::Left;
+    _options = Callout::show(menu, *_optionsButton, {.sides = {inward, Side::Bottom, Side::Top}});
 }
 
 void BuddyRow::confirmRemoval() {

@@ -1,5 +1,6 @@
 #include "client/ui/menu/friends/BuddyRowPlain.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
 #include "client/ui/text/TextBoxFormat.h"
 #include "client/ui/theme/KeshTheme.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr double MARGIN = 16;
 constexpr double STATUS_ROOM = 44;
-constexpr int NAME_SIZE = 20;
+constexpr int NAME_SIZE = 23;
 constexpr Color DISABLED_COLOR = 0xBBBBBB;
 
 struct Status {
@@ -33,18 +34,21 @@ BuddyRowPlain::BuddyRowPlain(BuddyData buddy, double width, double reserved) : _
     setBackgroundSkin(make<Image>(keshTexture("leaderboard_entry_bg_blue"), KeshTheme::LIST_ENTRY_SCALE9_GRID));
     setSize(width, HEIGHT);
 
+    // The tick box and the name start where the reading starts; the status and whatever the row reserves end it.
+    const bool mirrored = isRightToLeft();
+    const double checkWidth = width - reserved - STATUS_ROOM - MARGIN;
     _check = addChild(make<Check>());
-    _check->setX(MARGIN);
-    _check->setSize(width - reserved - STATUS_ROOM - MARGIN, HEIGHT);
-    // Names stand at the left in every language.
-    _check->setIconPosition(IconPosition::Left);
-    _check->setHorizontalAlign(HAlign::Left);
+    _check->setX(mirrored ? width - MARGIN - checkWidth : MARGIN);
+    _check->setSize(checkWidth, HEIGHT);
+    _check->setIconPosition(mirrored ? IconPosition::Right : IconPosition::Left);
+    _check->setHorizontalAlign(mirrored ? HAlign::Right : HAlign::Left);
     KeshTheme::applyButtonTypography(*_check, TextBoxFormat::global(NAME_SIZE).digitsAsWritten().textFormat(),
                                      TextBoxFormat::global(NAME_SIZE, DISABLED_COLOR).digitsAsWritten().textFormat());
 
     _status = addChild(make<Image>(keshTexture(statusOf(_buddy).texture)));
     _status->alignPivot();
-    _status->setPosition(width - reserved - STATUS_ROOM / 2, HEIGHT / 2);
+    const double statusX = width - reserved - STATUS_ROOM / 2;
+    _status->setPosition(mirrored ? width - statusX : statusX, HEIGHT / 2);
 }
 
 void BuddyRowPlain::initialize() {
