@@ -64,6 +64,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/lobby/name-prompt=play
     journeys/community/inbox-panes=play
     journeys/clans/map-without-battalion=play
+    client/ui/menu/screen/shop/ShopTest=whole
     client/scene/tutorial/MenuTutorialTest=whole
     apps/UnreadableTexts=whole
     client/manager/map/KeshMapDataTest=whole

@@ -73,17 +73,16 @@ void ShopPage::initialize() {
     if (name() == "daily_deals")
         std::ranges::stable_sort(records, {}, [](const Value& pack) { return pack["positionIndex"].asInt(); });
 
-    double delay = 0;
-    for (const Value& record : records) {
+    // A pack that this server does not show keeps its place in the stagger, as it does in the list.
+    for (std::size_t index = 0; index < records.size(); ++index) {
         ShopPackage package =
-            ShopPackage::read(Value::object({{"pageId", name()}, {"state", _record["state"]}}).merge(record));
+            ShopPackage::read(Value::object({{"pageId", name()}, {"state", _record["state"]}}).merge(records[index]));
         if (rows > 1 && package.panelHeight <= 0)
             package.panelHeight = std::clamp((_rowHeight - FRAME_HEIGHT) / rows, MIN_PACK_HEIGHT, MAX_PACK_HEIGHT);
         if (!package.isAllowedForActiveServer())
             continue;
         if (_animated) {
-            delayCall(delay, [this, package] { addPack(package); });
-            delay += PACK_STAGGER_SECONDS;
+            delayCall(PACK_STAGGER_SECONDS * static_cast<double>(index), [this, package] { addPack(package); });
         } else {
             addPack(std::move(package));
         }

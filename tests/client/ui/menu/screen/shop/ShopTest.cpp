@@ -9,6 +9,7 @@
 #include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
 #include "client/ui/menu/screen/shop/ShopPackage.h"
+#include "client/ui/menu/screen/shop/ShopPage.h"
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"
@@ -18,6 +19,7 @@
 #include "platform/controls/PopUps.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "platform/display/Stage.h"
 #include "platform/display/text/TextField.h"
 #include "platform/host/ExtensionHost.h"
 #include "platform/host/UrlOpener.h"
@@ -179,6 +181,19 @@ TEST_F(ShopTest, TheDockStepsPageByPageAndWrapsBeforeTheLast) {
     // A second tap while the row is still moving steps on from where it is going.
     play("tap dock_icon_shop\ntap dock_icon_shop\nwait 1s");
     EXPECT_EQ(row.horizontalScrollPosition(), stops.at(1));
+}
+
+TEST_F(ShopTest, APackThatThisServerHidesKeepsItsPlaceInTheStagger) {
+    enterLobby();
+    const Value record = parseJson(R"({"pageId": "shop_coins", "packages": [
+        {"sku": "follow", "slotType": "social_follow", "price": 0, "currency": "gem"},
+        {"sku": "coins_x", "price": 5, "currency": "gem", "contents": []}]})");
+    const Ref<ShopPage> page = stage().addChild(make<ShopPage>(record, 500, true));
+    play("wait 30ms");
+    EXPECT_TRUE(page->packs().empty());
+    play("wait 40ms");
+    EXPECT_EQ(page->packs().size(), 1u);
+    page->dispose();
 }
 
 TEST(ShopRulesTest, OnlyTheSameRewardsAtTheSamePriceGoUnreviewed) {
