@@ -50,8 +50,10 @@ void MenuShopScreen::initialize() {
 
     _purchases = make<ShopPurchaseController>();
     listen(*_purchases, ShopPurchaseController::SUCCEEDED, &MenuShopScreen::onPurchaseSucceeded);
-    listen(*_purchases, ShopPurchaseController::FAILED,
-           [](const ShopPurchaseController::Failure& failure) { Toast::show(failure.toastText); });
+    listen(*_purchases, ShopPurchaseController::FAILED, [this](const ShopPurchaseController::Failure& failure) {
+        Toast::show(failure.toastText);
+        endPurchase(failure.sku, failure.foreground);
+    });
     listen(*_purchases, ShopPurchaseController::PENDING_CHANGED, [this](bool pending) {
         _purchasePending = pending;
         refreshPurchaseOverlay();
@@ -164,10 +166,11 @@ void MenuShopScreen::openSupport() {
 
 void MenuShopScreen::onPackTapped(ShopPack* pack) {
     playSound("sfx_gui_click_wet");
+    const ShopPackage& package = pack->package();
+    _buyingSku = package.sku;
     if (_priceDeadline && wallMs() >= *_priceDeadline)
         onPriceTransitionExpired();
 
-    const ShopPackage& package = pack->package();
     if (package.kind == Kind::Loyalty) {
         MonthlyLoyaltyManager::instance().claim(package.record);
     } else if (package.isReferral()) {
@@ -192,11 +195,14 @@ void MenuShopScreen::askToConfirm(const ShopPack& pack) {
     listen(*_confirmation, CANCEL, [this, sku = pack.package().sku] {
         MyLogger::print("You've Refused To buy shop Item:", sku);
         _confirmation.disposeAndReset();
+        _buyingSku.clear();
     });
+    // It stays until the pending overlay or the outcome takes its place; one that no purchase follows goes at once.
     listen(*_confirmation, CONFIRM, [this, record = pack.package().record] {
         playSound("sfx_gui_click");
-        _purchases->startSoftPurchase(record);
-        _confirmation.disposeAndReset();
+        unlisten(*_confirmation);
+        if (!_purchases->startSoftPurchase(record))
+            _confirmation.disposeAndReset();
     });
 }
 
@@ -221,9 +227,18 @@ void MenuShopScreen::showChest(const ShopPackage& package) {
 }
 
 void MenuShopScreen::onPurchaseSucceeded(const ShopPurchaseController::Success& success) {
+    refreshPurchaseOverlay();
     for (ShopPack* pack : _row->packs()) {
-        if (success.isOneTimeOffer && pack->package().sku == success.sku)
+        if (success.isOneTimeOffer && !success.sku.empty() && pack->package().sku == success.sku)
             pack->setSoldOut();
+    }
+    endPurchase(success.sku, success.foreground);
+}
+
+void MenuShopScreen::endPurchase(const std::string& sku, bool foreground) {
+    if (foreground && !_buyingSku.empty() && sku == _buyingSku) {
+        _confirmation.disposeAndReset();
+        _buyingSku.clear();
     }
 }
 
@@ -244,11 +259,14 @@ void MenuShopScreen::setPurchasePendingSuspended(bool suspended) {
 }
 
 void MenuShopScreen::refreshPurchaseOverlay() {
+    for (ShopPack* pack : _row->packs())
+        pack->refreshTouchable();
     const bool blocks = _purchasePending && !_overlaySuspended;
     _row->setActive(!blocks && !_pricesExpired);
     if (!blocks) {
         _pendingOverlay.disposeAndReset();
     } else if (!_pendingOverlay) {
+        _confirmation.disposeAndReset();
         _pendingOverlay = overlayHost().addChild(make<PurchasePendingOverlay>("purchase_pending_message"));
         listen(*_pendingOverlay, CLOSE, [this] { _purchases->cancelPendingPurchase(); });
     }

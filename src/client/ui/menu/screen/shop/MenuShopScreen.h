@@ -37,6 +37,8 @@ private:
     void askToConfirm(const ShopPack& pack);
     void showChest(const ShopPackage& package);
     void onPurchaseSucceeded(const ShopPurchaseController::Success& success);
+    /// The confirmation of the pack last tapped goes once its purchase ends in the foreground.
+    void endPurchase(const std::string& sku, bool foreground);
     void onReferralClaimed(ShopPackage::Kind kind);
     void refreshPurchaseOverlay();
     /// Above the dock and the top bars.
@@ -50,6 +52,8 @@ private:
     Weak<DisplayObject> _pendingOverlay;
     Weak<ChestCatalog> _chestCatalog;
 
+    /// Of the pack tapped last, until its purchase ends in the foreground or is refused.
+    std::string _buyingSku;
     bool _isBuilt = false;
     bool _purchasePending = false;
     bool _overlaySuspended = false;

@@ -8,11 +8,13 @@
 #include "client/ui/menu/screen/shop/MenuShopScreen.h"
 #include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
+#include "client/ui/menu/screen/shop/ShopPack.h"
 #include "client/ui/menu/screen/shop/ShopPackage.h"
 #include "client/ui/menu/screen/shop/ShopPage.h"
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"
+#include "client/util/MyLogger.h"
 #include "drive/Screen.h"
 #include "localserver/Server.h"
 #include "platform/controls/Button.h"
@@ -194,6 +196,16 @@ TEST_F(ShopTest, APackThatThisServerHidesKeepsItsPlaceInTheStagger) {
     play("wait 40ms");
     EXPECT_EQ(page->packs().size(), 1u);
     page->dispose();
+}
+
+// While the pending overlay is held back, the confirmation stands until the purchase has ended.
+TEST_F(ShopTest, TheConfirmationStaysUntilThePurchaseEnds) {
+    enterLobby("level=5 gems=100");
+    play("tap dock_icon_shop\nwait 3s");
+    menu().activeScreen<MenuShopScreen>()->setPurchasePendingSuspended(true);
+    play(
+        "tap coins_1\ntap purchase_confirm_btn\nexpect PurchaseConfirmTooltip\nwait coins > 200\nwait no "
+        "PurchaseConfirmTooltip");
 }
 
 TEST(ShopRulesTest, OnlyTheSameRewardsAtTheSamePriceGoUnreviewed) {
