@@ -168,6 +168,8 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
     playSound("sfx_gui_click_wet");
     const ShopPackage& package = pack->package();
     _buyingSku = package.sku;
+    if (pack->isSoldOut())
+        return MyLogger::print("Purchase blocked: item is sold out", package.sku);
     if (_priceDeadline && wallMs() >= *_priceDeadline)
         onPriceTransitionExpired();
 

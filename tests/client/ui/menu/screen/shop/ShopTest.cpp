@@ -208,6 +208,21 @@ TEST_F(ShopTest, TheConfirmationStaysUntilThePurchaseEnds) {
         "PurchaseConfirmTooltip");
 }
 
+TEST_F(ShopTest, ATapOnASoldOutPackIsRefusedAndSaysWhy) {
+    enterLobby("level=5 gems=100");
+    play("tap dock_icon_shop\nwait 3s");
+    MyLogger::setVerbose(true);
+    std::vector<std::string> lines;
+    Owner listener;
+    listener.listen(MyLogger::lines(), MyLogger::LINE_PRINTED, [&](const std::string& line) { lines.push_back(line); });
+    auto& pack = dynamic_cast<ShopPack&>(*drive::findAll("coins_1").at(0));
+    pack.setSoldOut();
+    pack.dispatch(TRIGGERED);
+    play("wait 500ms\nexpect no PurchaseConfirmTooltip");
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const std::string& line) { return line.starts_with("Purchase blocked: item is sold out coins_1"); }));
+}
+
 TEST(ShopRulesTest, OnlyTheSameRewardsAtTheSamePriceGoUnreviewed) {
     const Value pack = parseJson(
         R"({"price":5,"currency":"gem","contents":[{"itemType":"chest","itemId":2},{"itemType":"currency","itemId":"coin","quantity":9}]})");
