@@ -97,6 +97,13 @@ void MenuShopScreen::buildIfNeeded() {
     syncPriceTransition();
 }
 
+void MenuShopScreen::scrollToPage(const std::string& pageId, double seconds) {
+    if (pageId.empty())
+        return;
+    buildIfNeeded();
+    _row->scrollToPage(pageId, seconds);
+}
+
 void MenuShopScreen::onShopConfigChanged() {
     if (!_isBuilt)
         return buildIfNeeded();
@@ -248,7 +255,7 @@ void MenuShopScreen::onReferralClaimed(Kind kind) {
     for (ShopPack* pack : _row->packs()) {
         if (pack->package().kind != kind)
             continue;
-        _stalePageId = pack->package().record["pageId"].asText();
+        requestRefreshPage(pack->package().record["pageId"].asText());
         if (kind != Kind::ReferredPlayers)
             pack->setSoldOut();
     }

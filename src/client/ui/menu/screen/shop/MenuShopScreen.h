@@ -25,6 +25,11 @@ public:
     void openSupport() override;
     void setPurchasePendingSuspended(bool suspended) override;
 
+    /// Builds the shop if it is not yet, and scrolls to the page once it is there.
+    void scrollToPage(const std::string& pageId, double seconds = 0.4);
+    /// The next configuration rebuilds this page, which takes the place of any asked for before.
+    void requestRefreshPage(std::string pageId) { _stalePageId = std::move(pageId); }
+
 private:
     void initialize() override;
     void onDispose() override;

@@ -31,7 +31,10 @@ ShopPageRow::ShopPageRow()
     setScrollPolicies(ScrollPolicy::Auto, ScrollPolicy::Off);
     setScrollBarMode(ScrollBarMode::None);
     setSnapScrollPositionsToPixels(true);
-    listen(*this, BEGIN_INTERACTION, [this] { _scrollTarget = nullptr; });
+    listen(*this, BEGIN_INTERACTION, [this] {
+        _scrollTarget = nullptr;
+        _waitingPageId.clear();
+    });
     listen(*this, SCROLL_COMPLETE, [this] { _scrollTarget = nullptr; });
 }
 
@@ -57,7 +60,9 @@ void ShopPageRow::addPage(const std::string& pageId, bool animated) {
         if (const ShopPage* shown = page(earlier))
             index = childIndex(shown) + 1;
     }
-    addChildAt(make<ShopPage>(record, height(), animated), index);
+    ShopPage& added = *addChildAt(make<ShopPage>(record, height(), animated), index);
+    if (pageId == _waitingPageId)
+        scrollToShopPanel(added, SCROLL_SECONDS);
 }
 
 void ShopPageRow::refreshPage(const std::string& pageId) {
@@ -117,6 +122,7 @@ void ShopPageRow::setActive(bool active) {
     if (!active) {
         stopScrolling();
         _scrollTarget = nullptr;
+        _waitingPageId.clear();
     }
     setTouchable(active);
     setEnabled(active);
@@ -140,11 +146,24 @@ void ShopPageRow::scrollToNextPage() {
     auto current = std::ranges::find(stops, _scrollTarget.get());
     if (current == stops.end())
         current = std::ranges::min_element(stops, {}, distance);
-    DisplayObject* const next = current + 1 == stops.end() ? stops.front() : *(current + 1);
+    scrollToShopPanel(current + 1 == stops.end() ? *stops.front() : **(current + 1), SCROLL_SECONDS);
+}
 
+void ShopPageRow::scrollToPage(const std::string& pageId, double seconds) {
+    if (pageId.empty())
+        return;
+    _waitingPageId = pageId;
+    if (ShopPage* const shown = page(pageId))
+        scrollToShopPanel(*shown, seconds);
+}
+
+void ShopPageRow::scrollToShopPanel(DisplayObject& page, double seconds) {
+    validate();
+    const double position = positionOf(page);
     stopScrolling();
-    _scrollTarget = distance(next) >= 1 ? next : nullptr;
-    scrollToPosition(positionOf(*next), {}, SCROLL_SECONDS);
+    _scrollTarget = seconds > 0 && std::abs(position - horizontalScrollPosition()) >= 1 ? &page : nullptr;
+    _waitingPageId.clear();
+    scrollToPosition(position, {}, seconds);
 }
 
 }  // namespace brannoc

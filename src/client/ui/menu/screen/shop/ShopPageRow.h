@@ -27,15 +27,19 @@ public:
     void setActive(bool active);
     /// Round and round, but never to the last.
     void scrollToNextPage();
+    /// At once if it is in the row, else as soon as it is added; a drag, or another scroll, gives it up.
+    void scrollToPage(const std::string& pageId, double seconds);
 
 private:
     ShopPage* page(std::string_view pageId) const { return dynamic_cast<ShopPage*>(childByName(pageId)); }
     std::vector<ShopPage*> pages() const;
     void addPage(const std::string& pageId, bool animated);
     double positionOf(const DisplayObject& page);
+    void scrollToShopPanel(DisplayObject& page, double seconds);
 
     Weak<DisplayObject> _notice;
     Weak<DisplayObject> _scrollTarget;
+    std::string _waitingPageId;
 };
 
 }  // namespace brannoc

@@ -4,6 +4,7 @@
 #include "client/manager/InterstitialAdManager.h"
 #include "client/manager/billing/PurchaseFeedbackFormatter.h"
 #include "client/manager/billing/ShopOfferAttention.h"
+#include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/shop/MenuShopScreen.h"
 #include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
@@ -221,6 +222,31 @@ TEST_F(ShopTest, ATapOnASoldOutPackIsRefusedAndSaysWhy) {
     play("wait 500ms\nexpect no PurchaseConfirmTooltip");
     EXPECT_TRUE(std::ranges::any_of(
         lines, [](const std::string& line) { return line.starts_with("Purchase blocked: item is sold out coins_1"); }));
+}
+
+// A page can be asked for before it is built; a page asked to be rebuilt is the only one that the next shop replaces.
+TEST_F(ShopTest, APageIsScrolledToOnceItIsThereAndRebuiltWhenAsked) {
+    enterLobby("level=5");
+    play("tap dock_icon_shop");
+    auto& shop = *menu().activeScreen<MenuShopScreen>();
+    shop.scrollToPage("shop_coins");
+    play("wait 4s");
+    auto& row = dynamic_cast<ShopPageRow&>(*shop.childAt(0));
+    EXPECT_GT(row.horizontalScrollPosition(), 0);
+    shop.scrollToPage("daily_deals");
+    play("wait 1s");
+    const DisplayObject* deals = row.childByName("daily_deals");
+    ASSERT_NE(deals, nullptr);
+    EXPECT_EQ(row.horizontalScrollPosition(), std::min(row.maxHorizontalScrollPosition(), deals->x() - 30));
+
+    const Weak<DisplayObject> coins = row.childByName("shop_coins");
+    const Weak<DisplayObject> chests = row.childByName("shop_chests");
+    shop.requestRefreshPage("shop_coins");
+    ServerManager::instance().shop().requestUserShop();
+    play("wait 1s");
+    EXPECT_FALSE(coins);
+    EXPECT_NE(row.childByName("shop_coins"), nullptr);
+    EXPECT_EQ(chests.get(), row.childByName("shop_chests"));
 }
 
 TEST(ShopRulesTest, OnlyTheSameRewardsAtTheSamePriceGoUnreviewed) {
