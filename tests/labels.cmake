@@ -74,6 +74,7 @@ set(BRANNOC_CROSS_LABELS
     client/scene/tutorial/TutorialRulesTest=play
     journeys/tutorial/aim-once=play
     client/battle/controller/BattleSessionTest=whole
+    client/ui/menu/chest/ChestViewsTest=whole
     client/battle/replay/ClientBattleReplayRecorderTest=whole
     client/battle/view/hud/StateIndicatorTest=whole
     journeys/battle/waiting=whole

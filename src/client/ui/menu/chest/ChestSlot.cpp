@@ -158,9 +158,13 @@ void ChestSlot::setTargetAction(std::string label, bool eligible, bool enabled) 
 }
 
 void ChestSlot::wiggleChest() {
-    if (!_chest || isTweening(*_chest))
+    // A chest still on its way in wiggles as it lands.
+    if (!_chest || _chest->parent() != this)
         return;
     playSound("sfx_gui_lock");
+    // A wiggle under way starts again from the chest's own size, so that its end leaves the chest as it was.
+    removeTweens(*_chest);
+    _chest->setScale(CHEST_SCALE);
     tween(*_chest, WIGGLE_SECONDS)
         .scaleTo(WIGGLE_SCALE.x, WIGGLE_SCALE.y)
         .ease(Ease::Out)

@@ -4,6 +4,8 @@
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
 #include "client/ui/menu/chest/ChestSlot.h"
+#include "client/ui/skeleton/AnimatedSkeleton.h"
+#include "platform/display/Tween.h"
 
 namespace brannoc {
 namespace {
@@ -61,6 +63,24 @@ TEST_F(ChestViewsTest, AWonChestFliesInUnlessTheSlotMovesOn) {
         EXPECT_EQ(carrier.numChildren(), 0);
         EXPECT_EQ(slot->contains(won), !interrupted);
     }
+}
+
+// A wiggle asked for while one runs starts again, and either way the chest ends at its own size.
+TEST_F(ChestViewsTest, AChestWigglesAgainWhileItWiggles) {
+    enterWithChest("");
+    const auto slot = menu().addChild(make<ChestSlot>(0));
+    slot->setChestData(record());
+    const DisplayObject& chest = *slot->findChild<AnimatedSkeleton>();
+    const double size = chest.scaleX();
+    slot->wiggleChest();
+    play("wait 500ms");
+    slot->wiggleChest();
+    play("wait 600ms");
+    EXPECT_TRUE(isTweening(chest));
+    play("wait 500ms");
+    EXPECT_FALSE(isTweening(chest));
+    EXPECT_DOUBLE_EQ(chest.scaleX(), size);
+    EXPECT_DOUBLE_EQ(chest.scaleY(), size);
 }
 
 TEST_F(ChestViewsTest, WithoutAnInventoryTheSlotCountsDownByItself) {
