@@ -75,6 +75,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/aim-once=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
+    client/ui/general/SparklesTest=whole
     client/battle/replay/ClientBattleReplayRecorderTest=whole
     client/battle/view/hud/StateIndicatorTest=whole
     journeys/battle/waiting=whole

@@ -23,6 +23,16 @@ void emit(Sprite& parent, const Rect& area, const SparkleBurst& burst, const Tex
 
 }  // namespace
 
+std::vector<std::string_view> presentTextures(const AssetStore& store, const std::vector<std::string_view>& names,
+                                              std::string_view fallback) {
+    std::vector<std::string_view> present;
+    for (const std::string_view name : names) {
+        if (store.hasTexture(name))
+            present.push_back(name);
+    }
+    return present.empty() ? std::vector{fallback} : present;
+}
+
 void showSparkles(Sprite& parent, const Rect& area, const SparkleBurst& burst) {
     emit(parent, area, burst, keshTexture(burst.texture));
 }

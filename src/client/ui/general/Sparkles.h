@@ -6,10 +6,16 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace brannoc {
 
+class AssetStore;
 class Sprite;
+
+/// Those of the named textures that the store holds, in order; the fallback alone when it holds none of them.
+std::vector<std::string_view> presentTextures(const AssetStore& store, const std::vector<std::string_view>& names,
+                                              std::string_view fallback);
 
 struct SparkleBurst {
     /// Of the lobby's assets.

@@ -14,6 +14,7 @@
 #include "client/ui/menu/component/cartridge/TankVision.h"
 #include "client/ui/menu/screen/ViewportShades.h"
 #include "client/ui/menu/screen/garage/TankParamDisplay.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 
@@ -40,9 +41,11 @@ constexpr double EQUIP_STARTLE = 1;
 constexpr double NEW_CARDS_STARTLE = 2;
 constexpr Color CANDIDATE_OUTLINE = 0xFFFF00;
 
-constexpr int SPARKLE_KINDS = 4;
-constexpr SparkleBurst SPARKLES_OF_ONE_KIND{
-    .config = "sparkle_up", .perSecond = 225, .seconds = 0.5, .maxParticles = 13};
+const std::vector<std::string_view> SPARKLE_TEXTURES{"particle_sparkle_01", "particle_sparkle_02",
+                                                     "particle_sparkle_03", "particle_sparkle_04"};
+/// Shared among the kinds of sparkle that there are.
+constexpr double SPARKLES_PER_SECOND = 900;
+constexpr int SPARKLE_PARTICLES = 50;
 
 CardKind kindOf(const std::string& id) {
     return gameConfig().findCard(id)->kind;
@@ -198,11 +201,15 @@ void MenuGarageScreen::sparkle() {
     if (!_equipped) {
         return;
     }
-    for (int kind = 1; kind <= SPARKLE_KINDS; ++kind) {
-        const std::string texture = formatText("particle_sparkle_{:02}", kind);
-        SparkleBurst burst = SPARKLES_OF_ONE_KIND;
-        burst.texture = texture;
-        showSparkles(*this, _tank->getArtBounds(*this), burst);
+    const std::vector<std::string_view> kinds = presentTextures(assetsKesh(), SPARKLE_TEXTURES, "particle_spark");
+    const auto count = static_cast<double>(kinds.size());
+    for (const std::string_view texture : kinds) {
+        showSparkles(*this, _tank->getArtBounds(*this),
+                     {.config = "sparkle_up",
+                      .texture = texture,
+                      .perSecond = SPARKLES_PER_SECOND / count,
+                      .seconds = 0.5,
+                      .maxParticles = std::max(1, ceilToInt(SPARKLE_PARTICLES / count))});
     }
 }
 
