@@ -97,7 +97,7 @@ void addDockBadges(LobbyTable& lobby) {
     lobby.badges.push_back(
         {.screenID = SCREEN_ID_BATTALION, .count = [] { return ClanData::instance().unreadCount(); }});
     lobby.badges.push_back({.screenID = SCREEN_ID_SHOP, .count = countFreeShopPacks, .status = shopStatusBadge});
-    lobby.badges.push_back({.screenID = SCREEN_ID_MAP, .status = mapWarBadge});
+    lobby.badges.push_back({.screenID = SCREEN_ID_MAP, .status = MapWarBadge()});
     lobby.badges.push_back({.screenID = SCREEN_ID_WEAPONRY, .count = countUpgradableWeapons});
     lobby.badges.push_back({.screenID = SCREEN_ID_BATTLE, .count = countReadyBattleChests});
 }

@@ -11,19 +11,15 @@ namespace {
 
 constexpr std::int64_t REFRESH_MS = 60'000;
 
-struct WarBadgeClock {
-    std::int64_t nextRequestMs = 0;
-};
-
 }  // namespace
 
-std::string mapWarBadge() {
+std::string MapWarBadge::operator()() {
     if (UserData::instance().getCurrentUserLevel() < CLAN_UNLOCK_LEVEL)
         return "";
     const KeshMapData& map = KeshMapData::instance();
     const bool isStale = !map.season() || std::min(map.season()->endMs, map.season()->windowEndMs) <= map.serverNowMs();
-    if (std::int64_t& next = service<WarBadgeClock>().nextRequestMs; isStale && uptimeMs() >= next) {
-        next = uptimeMs() + REFRESH_MS;
+    if (isStale && uptimeMs() >= _nextRequestMs) {
+        _nextRequestMs = uptimeMs() + REFRESH_MS;
         ServerManager::instance().keshMap().requestKeshMapState();
     }
     return map.warWindowActive() ? "map_dock_war_badge" : "";
