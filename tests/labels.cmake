@@ -76,6 +76,7 @@ set(BRANNOC_CROSS_LABELS
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole
+    client/manager/missions/MissionsTest=whole
     client/ui/menu/screen/map/MapWarBadgeTest=whole
     client/battle/replay/ClientBattleReplayRecorderTest=whole
     client/battle/view/hud/StateIndicatorTest=whole

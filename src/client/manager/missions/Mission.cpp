@@ -47,7 +47,9 @@ std::string Mission::label() const {
                : text;
 }
 
-std::vector<Mission> drawMissions(const std::vector<std::string>& ownedWeapons) {
+std::vector<Mission> drawMissions(std::vector<std::string> ownedWeapons) {
+    // A card without an id could never be fired.
+    std::erase(ownedWeapons, "");
     Random& random = Runtime::current().random();
     std::vector<GoalRange> candidates(std::begin(CATEGORY_VALUE_RANGES), std::end(CATEGORY_VALUE_RANGES));
     random.shuffle(candidates);

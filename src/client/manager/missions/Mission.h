@@ -31,6 +31,6 @@ struct Mission {
 };
 
 /// Four of the five categories, at random. Without a weapon there is no mission to fire one.
-std::vector<Mission> drawMissions(const std::vector<std::string>& ownedWeapons);
+std::vector<Mission> drawMissions(std::vector<std::string> ownedWeapons);
 
 }  // namespace brannoc

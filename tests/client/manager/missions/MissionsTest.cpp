@@ -30,11 +30,13 @@ protected:
 
 TEST_F(MissionsTest, DrawsFourKindsAndNeedsAWeaponToAskForShots) {
     enterLobby();
+    // A card without an id is no weapon to fire.
+    const std::vector<std::vector<std::string>> hands{{"dart"}, {}, {""}, {"", "dart"}};
     for (int draw = 0; draw < 40; ++draw) {
-        const bool armed = draw % 2 == 0;
+        const std::vector<std::string>& hand = hands[draw % hands.size()];
+        const bool armed = std::ranges::count(hand, "dart") > 0;
         std::set<MissionCategory> kinds;
-        for (const Mission& mission :
-             drawMissions(armed ? std::vector<std::string>{"dart"} : std::vector<std::string>{})) {
+        for (const Mission& mission : drawMissions(hand)) {
             kinds.insert(mission.category);
             EXPECT_EQ(mission.key, mission.category == MissionCategory::FireWeapon ? "dart" : "any");
         }
