@@ -31,17 +31,21 @@ constexpr double TEXT_MARGIN = 26;
 constexpr double TEXT_TOP = 28;
 constexpr double TEXT_HEIGHT = 52;
 constexpr double CLOSE_SIZE = 40;
+/// The centre of the panel of an overlay that does not block, above the bottom of the canvas.
+constexpr double LOW_PANEL_RISE = 115;
 
 }  // namespace
 
-PurchasePendingOverlay::PurchasePendingOverlay(std::string_view messageKey) {
+PurchasePendingOverlay::PurchasePendingOverlay(std::string messageKey, bool blocking)
+    : _blocking(blocking), _messageKey(std::move(messageKey)) {
     const auto dim = addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT, COLOR_BLACK));
+    dim->setVisible(_blocking);
     dim->setAlpha(0);
     tween(*dim, FADE_SECONDS).fadeTo(DIM_ALPHA);
 
     const double width = std::clamp(fillWidth() - SCREEN_MARGIN, MIN_WIDTH, MAX_WIDTH);
     const auto panel = addChild(make<Sprite>());
-    panel->setPosition(DESIGN_CENTER);
+    panel->setPosition(DESIGN_CENTER.x, _blocking ? DESIGN_CENTER.y : DESIGN_HEIGHT - LOW_PANEL_RISE);
     panel->setAlpha(0);
     tween(*panel, FADE_SECONDS).fadeTo(1);
     const auto body =
@@ -57,7 +61,8 @@ PurchasePendingOverlay::PurchasePendingOverlay(std::string_view messageKey) {
         .ease(Ease::Linear)
         .forever();
     panel->addChild(make<TextBox>(Rect(TEXT_MARGIN - width / 2, TEXT_TOP, width - 2 * TEXT_MARGIN, TEXT_HEIGHT),
-                                  TextManager::getString(messageKey), TextBoxFormat::body(18).centered().shrinkTo(12)));
+                                  TextManager::getString(_messageKey),
+                                  TextBoxFormat::body(18).centered().shrinkTo(12)));
 
     const Ref<Button> close = panel->addChild(CatalogPaneHeader::makeCloseButton());
     close->setScale(CLOSE_SIZE / close->actualWidth());

@@ -5,10 +5,18 @@
 
 namespace brannoc {
 
-/// It covers the design canvas, raises CLOSE, and stays until its owner disposes it.
+/// It raises CLOSE, and stays until its owner disposes it. Blocking, it darkens the design canvas and takes every
+/// touch; else touches pass it by outside its panel, which stands near the bottom.
 class PurchasePendingOverlay final : public Sprite {
 public:
-    explicit PurchasePendingOverlay(std::string_view messageKey);
+    explicit PurchasePendingOverlay(std::string messageKey, bool blocking = true);
+
+    bool blocking() const { return _blocking; }
+    const std::string& messageKey() const { return _messageKey; }
+
+private:
+    bool _blocking;
+    std::string _messageKey;
 };
 
 }  // namespace brannoc
