@@ -148,6 +148,12 @@ void ShopPackPanel::setSoldOut() {
     refreshPrice();
 }
 
+void ShopPackPanel::setItemLayoutWidth(double width) {
+    const double inner = std::max(0.0, width - variantOf(_package).padding.width());
+    _column->setWidth(inner);
+    _items->setWidth(inner);
+}
+
 void ShopPackPanel::startShine() {
     _background->startShine();
 }

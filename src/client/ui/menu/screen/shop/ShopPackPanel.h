@@ -22,6 +22,8 @@ public:
     void refreshPrice();
     void setSoldOut();
     void startShine();
+    /// The contents and the row of items take this width, less the panel's sides.
+    void setItemLayoutWidth(double width);
 
     Rect localBounds() const override { return {0, 0, _size.x, _size.y}; }
 

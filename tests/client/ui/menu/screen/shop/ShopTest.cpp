@@ -10,6 +10,7 @@
 #include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
 #include "client/ui/menu/screen/shop/ShopPack.h"
+#include "client/ui/menu/screen/shop/ShopPackPanel.h"
 #include "client/ui/menu/screen/shop/ShopPackage.h"
 #include "client/ui/menu/screen/shop/ShopPage.h"
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
@@ -19,6 +20,7 @@
 #include "drive/Screen.h"
 #include "localserver/Server.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/LayoutGroup.h"
 #include "platform/controls/PopUps.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
@@ -247,6 +249,22 @@ TEST_F(ShopTest, APageIsScrolledToOnceItIsThereAndRebuiltWhenAsked) {
     EXPECT_FALSE(coins);
     EXPECT_NE(row.childByName("shop_coins"), nullptr);
     EXPECT_EQ(chests.get(), row.childByName("shop_chests"));
+}
+
+TEST_F(ShopTest, APackLaysItsItemsOutAtTheWidthItIsGivenLessItsSides) {
+    enterLobby("level=5");
+    play("tap dock_icon_shop\nwait 3s");
+    ShopPackPanel& panel = dynamic_cast<ShopPack&>(*drive::findAll("coins_1").at(0)).panel();
+    panel.setItemLayoutWidth(246);
+    int atWidth = 0;
+    panel.findChildIf([&](DisplayObject& each) {
+        atWidth += dynamic_cast<const LayoutGroup*>(&each) && each.width() == 226;
+        return false;
+    });
+    EXPECT_EQ(atWidth, 2);
+    panel.setItemLayoutWidth(10);
+    EXPECT_FALSE(panel.findChildIf(
+        [](DisplayObject& each) { return dynamic_cast<const LayoutGroup*>(&each) && each.width() < 0; }));
 }
 
 TEST(ShopRulesTest, OnlyTheSameRewardsAtTheSamePriceGoUnreviewed) {
