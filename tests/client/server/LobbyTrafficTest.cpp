@@ -133,6 +133,18 @@ TEST_F(LobbyTrafficTest, ACompletedPurchaseIsSortedByKindOfItem) {
     EXPECT_EQ(takeMessages().size(), 5u);
 }
 
+TEST_F(LobbyTrafficTest, AReferralAnswerCarriesTheStandingOnlyWhenSent) {
+    const auto& results = collect(SHOP_REFERRAL_RESULT);
+    respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, true},
+                                {KEY_ACTION, "claim_referrer"},
+                                {KEY_REFERRAL_STATE, TypedObject{{"canClaimReferrer", false}}}});
+    respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, false}, {KEY_REASON_CODE, "referral_no_reward"}});
+    ASSERT_EQ(results.size(), 2u);
+    ASSERT_TRUE(results[0].referralState);
+    EXPECT_FALSE((*results[0].referralState)["canClaimReferrer"].boolOr(true));
+    EXPECT_FALSE(results[1].referralState);
+}
+
 TEST_F(LobbyTrafficTest, TutorialStepsAndExitsAlsoReachTelemetry) {
     for (const char* property :
          {"tut:tutorialBattle1:step3", "tut:tutorialBattle1:lobbyReady", "tut:tutorialEnd", "error"})

@@ -53,8 +53,10 @@ void ShopTraffic::requestShopReferral(std::string_view action, std::string_view 
 }
 
 void ShopTraffic::receiveReferral(const TypedObject& params) {
-    const ReferralResult result{params.getBool(KEY_SUCCESS), params.getString(KEY_ACTION),
-                                params.getString(KEY_REASON_CODE), params.getInt(KEY_GRANTED_GEMS)};
+    ReferralResult result{params.getBool(KEY_SUCCESS), params.getString(KEY_ACTION), params.getString(KEY_REASON_CODE),
+                          params.getInt(KEY_GRANTED_GEMS)};
+    if (params[KEY_REFERRAL_STATE].isObject())
+        result.referralState = params.getObject(KEY_REFERRAL_STATE).toValue();
     const bool isSettled = result.success || result.reasonCode == SOCIAL_FOLLOW_ALREADY_CLAIMED ||
                            result.reasonCode == SOCIAL_FOLLOW_UNAVAILABLE;
     if (result.action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW && isSettled)

@@ -27,6 +27,8 @@ struct ReferralResult {
     std::string action;
     std::string reasonCode;
     int grantedGems = 0;
+    /// The player's referral standing after the answer, when the server sends it.
+    std::optional<Value> referralState;
 };
 inline constexpr EventType<ReferralResult> SHOP_REFERRAL_RESULT{"shopReferralResult"};
 
