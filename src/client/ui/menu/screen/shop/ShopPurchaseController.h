@@ -36,6 +36,8 @@ public:
     bool startSoftPurchase(const Value& pack);
     bool startContextPurchase(const MvpPiggyBankState& bank);
     void cancelPendingPurchase();
+    /// For a view that offered a purchase and closes: every request goes on, and its review stays open.
+    void cancelQueuedPurchase() {}
 
 private:
     struct Request {
