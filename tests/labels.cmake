@@ -83,4 +83,7 @@ set(BRANNOC_CROSS_LABELS
     client/battle/replay/ClientBattleReplayRecorderTest=whole
     client/battle/view/hud/StateIndicatorTest=whole
     journeys/battle/waiting=whole
+    localserver/ConnectionsTest=holds
+    localserver/FrameTest=holds
+    localserver/TransportTest=holds
 )

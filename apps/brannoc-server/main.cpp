@@ -100,9 +100,18 @@ int main(int argc, char** argv) {
             ->check(CLI::Range(0, 65535));
         app.add_option("--https-port", listen.httpsPort, "The port of the live-ops pictures")
             ->check(CLI::Range(0, 65535));
+        Millis idleSeconds = options.idleTimeoutMs / SECOND_MS;
+        Millis frameSeconds = options.frameTimeoutMs / SECOND_MS;
+        app.add_option("--idle-timeout", idleSeconds, "Seconds without a word before a connection closes; 0 for never")
+            ->check(CLI::NonNegativeNumber);
+        app.add_option("--frame-timeout", frameSeconds,
+                       "Seconds for a connection to log in, or to finish a message it began; 0 for never")
+            ->check(CLI::NonNegativeNumber);
         app.add_option("command", command, "An operator's command to run instead of serving; 'help' lists them")
             ->default_str("");
         CLI11_PARSE(app, argc, argv);
+        options.idleTimeoutMs = idleSeconds * SECOND_MS;
+        options.frameTimeoutMs = frameSeconds * SECOND_MS;
 
         command.empty() ? serve(options, listen) : runCommand(options, command);
         return 0;

@@ -46,8 +46,12 @@ void Server::receive(SessionId id, std::string_view bytes) {
     Session* session = _sessions.find(id);
     if (!session || session->closed)
         return;
+    if (!bytes.empty())
+        session->heardAt = _scheduler.now();
     session->input.feed(bytes);
     _gateway.pump(*session);
+    if (session->input.waiting() > wire::MAX_FRAME_BYTES)
+        _sessions.close(*session, "too many messages");
 }
 
 std::optional<std::string> Server::takeOutput(SessionId id, std::size_t limit) {
@@ -77,8 +81,22 @@ void Server::step() {
     for (Session* session : _sessions.all()) {
         if (session->output.size() > MAX_UNREAD_BYTES)
             _sessions.close(*session, "too slow");
-        _gateway.pump(*session);  // what arrived during a silence
+        if (const std::string_view overdue = overdueOf(*session); !overdue.empty())
+            _sessions.close(*session, overdue);
+        _gateway.pump(*session);  // what arrived during a silence, or beyond the connection's share
     }
+}
+
+std::string_view Server::overdueOf(const Session& session) {
+    const Millis now = _scheduler.now();
+    const auto isPast = [now](Millis since, Millis timeout) { return timeout > 0 && now - since >= timeout; };
+    if (isPast(session.heardAt, _options.idleTimeoutMs))
+        return "idle";
+    if (session.frameBegunAt && isPast(*session.frameBegunAt, _options.frameTimeoutMs))
+        return "a frame left unfinished";
+    if (!session.loggedIn && isPast(session.openedAt, _options.frameTimeoutMs))
+        return "no login";
+    return {};
 }
 
 std::string Server::command(std::string_view line) {

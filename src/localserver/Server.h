@@ -8,6 +8,7 @@
 #include "localserver/frame/Console.h"
 #include "localserver/frame/Faults.h"
 #include "localserver/frame/Gateway.h"
+#include "localserver/frame/Hashes.h"
 #include "localserver/frame/Hooks.h"
 #include "localserver/frame/Invitations.h"
 #include "localserver/frame/Rooms.h"
@@ -30,6 +31,14 @@ struct ServerOptions {
     std::string packageFolder;    // holds "data/"
     std::uint64_t seed = 0;       // of the game's chance; 0 draws one
     bool cheapPasswords = false;  // hashes that take no time, for tests
+    /// Closes a connection that has sent nothing for so long; 0 for never. A client pings while it is in front.
+    Millis idleTimeoutMs = HOUR_MS;
+    /// Closes one that began a frame so long ago and has not finished it, or has not logged in to the zone; 0 for
+    /// never.
+    Millis frameTimeoutMs = 30 * SECOND_MS;
+    /// A connection's fair share: so many messages a second, and twice as many at once. What it sends beyond that
+    /// waits, and a connection that has more than a frame's largest size waiting is closed. 0 for no limit.
+    int messagesPerSecond = 100;
     /// Hears what a handler, timer or hook threw. By default it is printed.
     std::function<void(const std::string&)> onError;
 };
@@ -41,14 +50,17 @@ public:
     ~Server();
 
     // For front ends.
-    SessionId connect() { return _sessions.open().id; }
+    /// From a client at this network address.
+    SessionId connect(std::string address = {}) { return _sessions.open(std::move(address)).id; }
     void receive(SessionId id, std::string_view bytes);
     /// Up to `limit` of the bytes that wait for a client; nothing once its session has ended and all are taken.
     std::optional<std::string> takeOutput(SessionId id, std::size_t limit = std::string::npos);
     void disconnect(SessionId id) { _sessions.erase(id); }
     WebResponse serve(const WebRequest& request);
-    /// Runs the timers that are due.
+    /// Runs the timers that are due, and closes the connections that have stayed too long without a word.
     void step();
+    /// Hashing happens on these, until they are taken away with null.
+    void setWorkers(Workers* workers) { _hashes.setWorkers(workers); }
     /// Runs an operator's command and gives what it prints. Throws if it fails.
     std::string command(std::string_view line);
 
@@ -89,9 +101,12 @@ public:
     Rooms& rooms() { return _rooms; }
     Invitations& invitations() { return _invitations; }
     Router& router() { return _router; }
+    Hashes& hashes() { return _hashes; }
 
 private:
     void* findFeature(std::type_index type) const;
+    /// Why the connection must close for its silence, if it must.
+    std::string_view overdueOf(const Session& session);
 
     ServerOptions _options;
     DataFolder _folder;
@@ -105,6 +120,7 @@ private:
     Faults _faults;
     Console _console;
     Web _web;
+    Hashes _hashes{_options.cheapPasswords};
     Sessions _sessions{*this};
     Rooms _rooms{*this};
     Invitations _invitations{*this};

@@ -4,7 +4,7 @@
 
 namespace brannoc::localserver {
 
-ServerFixture::ServerFixture() {
+ServerFixture::ServerFixture(std::function<void(ServerOptions&)> adjust) : _adjust(std::move(adjust)) {
     restart();
 }
 
@@ -30,12 +30,15 @@ void ServerFixture::advance(Millis duration, Millis stepMs) {
 
 void ServerFixture::restart() {
     _clients.clear();
-    _server.emplace(ServerOptions{.dataFolder = _folder.path(),
-                                  .packageFolder = defaultPackageFolder(),
-                                  .seed = 1,
-                                  .cheapPasswords = true,
-                                  .onError = [this](const std::string& error) { _errors.push_back(error); }},
-                    _clock);
+    ServerOptions options{.dataFolder = _folder.path(),
+                          .packageFolder = defaultPackageFolder(),
+                          .seed = 1,
+                          .cheapPasswords = true,
+                          .messagesPerSecond = 0,
+                          .onError = [this](const std::string& error) { _errors.push_back(error); }};
+    if (_adjust)
+        _adjust(options);
+    _server.emplace(std::move(options), _clock);
 }
 
 std::string refusalOf(const TypedObject& answer) {

@@ -15,7 +15,8 @@ namespace brannoc::localserver {
 
 class ServerFixture : public testing::Test {
 protected:
-    ServerFixture();
+    /// Scripted players send as fast as the test goes, in no time: they have no fair share unless `adjust` sets one.
+    explicit ServerFixture(std::function<void(ServerOptions&)> adjust = {});
     ~ServerFixture() override;
 
     Server& server() { return *_server; }
@@ -26,7 +27,7 @@ protected:
     std::string command(std::string_view line) { return _server->command(line); }
 
     /// Logged in to the zone, without an account.
-    ScriptedClient& connect() { return _clients.emplace_back(*_server); }
+    ScriptedClient& connect(std::string address = {}) { return _clients.emplace_back(*_server, std::move(address)); }
     /// A new account in the lobby, with the settings of the command `set`: `join("Ann", "level=5 gems=200")`.
     ScriptedClient& join(const std::string& name, std::string_view settings = {});
 
@@ -39,6 +40,7 @@ protected:
 private:
     TemporaryFolder _folder;
     VirtualClock _clock;
+    std::function<void(ServerOptions&)> _adjust;
     std::vector<std::string> _errors;
     std::optional<Server> _server;
     std::list<ScriptedClient> _clients;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "localserver/storage/Password.h"
 #include "platform/core/Numbers.h"
 
 namespace brannoc::localserver {
@@ -111,21 +110,31 @@ void Accounts::setEmail(UserId user, const std::string& email) {
     index(user, EMAIL, email);
 }
 
-void Accounts::setPassword(UserId user, std::string_view digest) {
+std::string Accounts::hashPassword(std::string_view digest) {
     require(digest.size() == DIGEST_DIGITS, "account_password_invalid");
-    edit(user).passwordHash = hashSecret(digest, server().options().cheapPasswords);
+    return server().hashes().make(digest);
+}
+
+void Accounts::setPassword(UserId user, std::string_view digest) {
+    edit(user).passwordHash = hashPassword(digest);
 }
 
 bool Accounts::hasPassword(UserId user, std::string_view digest) {
-    return matchesHash(digest, get(user).passwordHash);
+    return server().hashes().matches(digest, get(user).passwordHash);
 }
 
-UserId Accounts::authenticate(std::string_view name, std::string_view digest) {
+UserId Accounts::authenticate(std::string_view name, std::string_view digest, std::string_view address) {
+    const std::string guessed = toLower(trim(name));
+    const Millis at = server().scheduler().now();
+    require(_guesses.mayTry(guessed, address, at), "account_too_many_attempts");
     // A device that missed the answer to a rename still knows only the name before it.
     for (const UserId user : {byName(name), lookUp(FORMER_NAME, name)}) {
-        if (user && hasPassword(user, digest))
+        if (user && hasPassword(user, digest)) {
+            _guesses.succeeded(guessed);
             return user;
+        }
     }
+    _guesses.failed(guessed, address, at);
     return 0;
 }
 

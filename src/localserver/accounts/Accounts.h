@@ -3,6 +3,7 @@
 // Who the players are: the register of accounts, their names, tags, addresses and passwords.
 
 #include "localserver/Feature.h"
+#include "localserver/accounts/Guesses.h"
 
 namespace brannoc::localserver {
 
@@ -76,11 +77,13 @@ public:
 
     void rename(UserId user, std::string_view name);
     void setEmail(UserId user, const std::string& email);
-    /// Passwords arrive as MD5 digests.
+    /// Passwords arrive as MD5 digests. Refuses what is none.
+    std::string hashPassword(std::string_view digest);
     void setPassword(UserId user, std::string_view digest);
     bool hasPassword(UserId user, std::string_view digest);
-    /// The account with this name and password; 0 if there is none.
-    UserId authenticate(std::string_view name, std::string_view digest);
+    /// The account with this name and password, as a client at this network address says; 0 if there is none. After
+    /// too many wrong guesses at the name, or from the address, refuses with "account_too_many_attempts" for a while.
+    UserId authenticate(std::string_view name, std::string_view digest, std::string_view address);
 
 private:
     UserId lookUp(std::string_view kind, std::string_view key);
@@ -90,6 +93,7 @@ private:
     void onSignedIn(UserId user);
 
     Documents<Account> _accounts{db(), "account"};
+    Guesses _guesses;
 };
 
 }  // namespace brannoc::localserver

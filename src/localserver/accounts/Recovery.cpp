@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "localserver/storage/Password.h"
 #include "platform/core/Files.h"
 
 namespace brannoc::localserver {
@@ -57,12 +56,9 @@ TypedObject Recovery::submitAddress(const Request& request) {
     require(verification.sentAt.size() < CODES_PER_HOUR, "account_too_many_attempts");
     verification.sentAt.push_back(now());
 
-    const std::string code = concat(Random(secureRandomSeed()).integer(LOWEST_CODE, HIGHEST_CODE));
-    verification = {hashSecret(code, server().options().cheapPasswords),
-                    purpose,
-                    request.user,
-                    ATTEMPTS_PER_CODE,
-                    verification.sentAt,
+    const std::string code = server().hashes().draw(
+        "code", [] { return concat(Random(secureRandomSeed()).integer(LOWEST_CODE, HIGHEST_CODE)); });
+    verification = {server().hashes().make(code), purpose, request.user, ATTEMPTS_PER_CODE, verification.sentAt,
                     db().nextId("mail")};
     writeFile(mailFile(verification.mail), concat("To: ", address, "\nSubject: Your Brannoc code\n\n", BEFORE_CODE,
                                                   code, ". It is good for ", CODE_LIFETIME / MINUTE_MS, " minutes.\n"));
@@ -93,16 +89,17 @@ TypedObject Recovery::recoverByCode(const Request& request) {
 UserId Recovery::recoveredBefore(const Request& request) {
     const Verification* const taken = _verifications.find(addressOf(request));
     // The same requester, code and new password: a password changed since then is not given back.
-    const bool isRepeat = taken && taken->recovered && taken->purpose == VAL_PURPOSE_RECOVER &&
-                          taken->requester == request.user && now() - taken->confirmedAt < REPEAT_LIFETIME &&
-                          _accounts.hasPassword(taken->recovered, request.params.getString(KEY_PASSWORD)) &&
-                          matchesHash(concat(request.params.getInt(KEY_VERIFICATION_CODE)), taken->codeHash);
+    const bool isRepeat =
+        taken && taken->recovered && taken->purpose == VAL_PURPOSE_RECOVER && taken->requester == request.user &&
+        now() - taken->confirmedAt < REPEAT_LIFETIME &&
+        _accounts.hasPassword(taken->recovered, request.params.getString(KEY_PASSWORD)) &&
+        server().hashes().matches(concat(request.params.getInt(KEY_VERIFICATION_CODE)), taken->codeHash);
     return isRepeat ? taken->recovered : 0;
 }
 
 TypedObject Recovery::recoverByPassword(const Request& request) {
-    const UserId user =
-        _accounts.authenticate(request.params.getString(KEY_DB_USERNAME), request.params.getString(KEY_PASSWORD));
+    const UserId user = _accounts.authenticate(request.params.getString(KEY_DB_USERNAME),
+                                               request.params.getString(KEY_PASSWORD), request.session.address);
     require(user, "account_password_wrong");
     return _accounts.identity(user).put(KEY_MESSAGE_ID, "account_recovered");
 }
@@ -121,7 +118,7 @@ std::optional<TypedObject> Recovery::checkCode(const Request& request, std::stri
     require(isOpen && now() - verification.sentAt.back() < CODE_LIFETIME, "account_code_expired");
     require(verification.attemptsLeft > 0, "account_too_many_attempts");
     --verification.attemptsLeft;
-    if (!matchesHash(concat(request.params.getInt(KEY_VERIFICATION_CODE)), verification.codeHash))
+    if (!server().hashes().matches(concat(request.params.getInt(KEY_VERIFICATION_CODE)), verification.codeHash))
         return failure("account_code_wrong");
     verification.confirmedAt = now();
     return std::nullopt;

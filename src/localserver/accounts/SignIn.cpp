@@ -32,10 +32,12 @@ SignIn::SignIn(Server& server) : Feature(server) {
 
 TypedObject SignIn::signUp(const Request& request) {
     require(!faults().isOn("auth-error") && !request.user, "signup_failure");
+    // First, so that a sign-up that waits for its hash has done nothing yet.
+    const std::string passwordHash = _accounts.hashPassword(request.params.getString(KEY_PASSWORD));
     const Account& account = _accounts.create(
         {.name = request.params.getString(KEY_DB_USERNAME),
+         .passwordHash = passwordHash,
          .language = cutToLength(request.params.getString(KEY_LANGUAGE, "en"), MAX_DEVICE_FACT_LENGTH)});
-    _accounts.setPassword(account.id, request.params.getString(KEY_PASSWORD));
     noteDevice(account.id, request.params);
     TypedObject result = sessionKeys(request, account.id);
     sessions().signIn(request.session, account.id, account.name);
@@ -44,8 +46,8 @@ TypedObject SignIn::signUp(const Request& request) {
 
 TypedObject SignIn::validate(const Request& request) {
     require(!faults().isOn("auth-error"), "auth_server_error");
-    const UserId user =
-        _accounts.authenticate(request.params.getString(KEY_DB_USERNAME), request.params.getString(KEY_PASSWORD));
+    const UserId user = _accounts.authenticate(request.params.getString(KEY_DB_USERNAME),
+                                               request.params.getString(KEY_PASSWORD), request.session.address);
     if (!user)
         throw Refusal("auth_wrong_credentials", supportLink(request));
     const Account& account = _accounts.get(user);

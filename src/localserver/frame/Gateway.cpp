@@ -19,22 +19,69 @@ Gateway::Gateway(Server& server) : _server(server) {
 
 void Gateway::pump(Session& session) {
     try {
-        while (!session.closed && !isSilent()) {
-            const auto message = session.input.next();
-            if (!message)
+        while (!session.closed && !isSilent() && !session.postponed && hasShare(session)) {
+            auto message = session.input.next();
+            if (!message) {
+                if (!session.input.waiting())
+                    session.frameBegunAt.reset();
+                else if (!session.frameBegunAt)
+                    session.frameBegunAt = _server.scheduler().now();
                 break;
-            handle(session, *message);
+            }
+            session.frameBegunAt.reset();
+            --session.share;
+            handle(session, std::move(*message));
         }
     } catch (const wire::Error& error) {
         _server.sessions().close(session, std::string("bad frame: ") + error.what());
     }
 }
 
+bool Gateway::hasShare(Session& session) const {
+    const int perSecond = _server.options().messagesPerSecond;
+    if (perSecond <= 0)
+        return true;
+    const Millis now = _server.scheduler().now();
+    const double grown = static_cast<double>(now - session.shareCountedAt) * perSecond / SECOND_MS;
+    session.share = std::min(session.share + grown, perSecond * 2.0);
+    session.shareCountedAt = now;
+    return session.share >= 1;
+}
+
+void Gateway::request(Session& session, wire::Message message) {
+    const TypedObject& body = message.body;
+    try {
+        const Hashes::Request slowWork(_server.hashes(), session.prepared);
+        _server.router().dispatch({session, session.user, body.getString(wire::NAME), body.getString(wire::ROOM),
+                                   body.getObject(wire::PARAMS)});
+    } catch (Postponed& postponed) {
+        // The request has undone what it did, and runs again once the work is done.
+        session.postponed = std::move(message);
+        _server.hashes().workers()->run(std::move(postponed.work),
+                                        [this, id = session.id, key = std::move(postponed.key)](std::string result) {
+                                            resume(id, key, std::move(result));
+                                        });
+        return;
+    }
+    session.prepared.clear();
+}
+
+void Gateway::resume(SessionId id, const std::string& key, std::string result) {
+    Session* session = _server.sessions().find(id);
+    if (!session || session->closed || !session->postponed)
+        return;
+    session->prepared[key] = std::move(result);
+    wire::Message message = std::move(*session->postponed);
+    session->postponed.reset();
+    request(*session, std::move(message));
+    pump(*session);
+}
+
 bool Gateway::isSilent() const {
     return _server.faults().isOn("silent");
 }
 
-void Gateway::handle(Session& session, const wire::Message& message) {
+void Gateway::handle(Session& session, wire::Message message) {
     const TypedObject& body = message.body;
     if (!session.loggedIn && message.kind != Kind::Login && message.kind <= Kind::Ping) {
         // A client may report an error before it has logged in.
@@ -42,9 +89,7 @@ void Gateway::handle(Session& session, const wire::Message& message) {
     }
     switch (message.kind) {
         case Kind::Login: return _server.attempt("login", [&] { logIn(session, body); });
-        case Kind::Request:
-            return _server.router().dispatch({session, session.user, body.getString(wire::NAME),
-                                              body.getString(wire::ROOM), body.getObject(wire::PARAMS)});
+        case Kind::Request: return request(session, std::move(message));
         case Kind::Join: return _server.attempt("join", [&] { join(session, body); });
         case Kind::SetVariables:
             return _server.attempt("variables", [&] { setVariables(session, body.getObject(wire::VARIABLES)); });

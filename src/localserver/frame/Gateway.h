@@ -15,7 +15,12 @@ public:
     bool isSilent() const;
 
 private:
-    void handle(Session& session, const wire::Message& message);
+    void handle(Session& session, wire::Message message);
+    /// Whether the connection may send another message now, of its fair share.
+    bool hasShare(Session& session) const;
+    void request(Session& session, wire::Message message);
+    /// Gives a postponed request what its work has found, runs it again, and goes on with the connection.
+    void resume(SessionId id, const std::string& key, std::string result);
     void logIn(Session& session, const TypedObject& body);
     void join(Session& session, const TypedObject& body);
     void setVariables(Session& session, const TypedObject& variables);

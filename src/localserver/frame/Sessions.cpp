@@ -75,9 +75,12 @@ void Sessions::close(Session& session, std::string_view reason) {
     }
 }
 
-Session& Sessions::open() {
+Session& Sessions::open(std::string address) {
     Session& session = _sessions[++_lastId];
     session.id = _lastId;
+    session.address = std::move(address);
+    session.openedAt = session.heardAt = session.shareCountedAt = _server.scheduler().now();
+    session.share = _server.options().messagesPerSecond * 2.0;
     return session;
 }
 

@@ -20,11 +20,25 @@ struct Session {
     UserId user = 0;          // once an account is proven
     UserId renamingUser = 0;  // proven, but let in only after a forced rename
     std::string name;
-    std::string host;  // the server's, as this client knows it
+    std::string host;     // the server's, as this client knows it
+    std::string address;  // the client's on the network, as the front end saw it
     TypedObject loginParams;
     TypedObject variables;
     wire::FrameReader input;
     std::string output;
+
+    // On the server's own clock.
+    Millis openedAt = 0;
+    Millis heardAt = 0;
+    std::optional<Millis> frameBegunAt;  // of a frame that has not all arrived
+    /// The messages that the connection may still send at once, of its fair share; they grow back with time.
+    double share = 0;
+    Millis shareCountedAt = 0;
+
+    /// A request that waits for slow work, with all that the connection sent after it.
+    std::optional<wire::Message> postponed;
+    /// What the work has given the request under way, by what it asked.
+    std::map<std::string, std::string, std::less<>> prepared;
 };
 
 class Sessions {
@@ -47,7 +61,7 @@ public:
     void close(Session& session, std::string_view reason);
 
     // For the frame.
-    Session& open();
+    Session& open(std::string address);
     SessionId lastId() const { return _lastId; }
     Session* find(SessionId id);
     std::vector<Session*> all();

@@ -14,6 +14,7 @@ struct WebRequest {
     std::string method;
     std::string path;  // for a handler: what follows its prefix, without the query
     std::string body;
+    std::string peer = {};  // the client's network address
 };
 
 struct WebResponse {

@@ -10,7 +10,8 @@ namespace brannoc::localserver {
 
 using wire::Kind;
 
-ScriptedClient::ScriptedClient(Server& server) : _server(server), _session(server.connect()) {
+ScriptedClient::ScriptedClient(Server& server, std::string address)
+    : _server(server), _session(server.connect(std::move(address))) {
     sendMessage(Kind::Login, {{wire::ZONE, wire::DEFAULT_ZONE}});
     _loginAnswer = takeMessage(Kind::LoggedIn).value_or(TypedObject()).getObject(wire::PARAMS);
 }

@@ -16,8 +16,8 @@ public:
         TypedObject params;
     };
 
-    /// Connects and logs in to the zone. The server must outlive it.
-    explicit ScriptedClient(Server& server);
+    /// Connects, as from this network address, and logs in to the zone. The server must outlive it.
+    explicit ScriptedClient(Server& server, std::string address = {});
     ScriptedClient(const ScriptedClient&) = delete;
     ScriptedClient& operator=(const ScriptedClient&) = delete;
     ~ScriptedClient() { disconnect(); }
@@ -28,6 +28,7 @@ public:
     void disconnect() { _server.disconnect(_session); }
     bool isConnected();
     UserId user() const { return _user; }
+    SessionId sessionId() const { return _session; }
     const TypedObject& loginAnswer() const { return _loginAnswer; }
 
     void send(std::string_view request, const TypedObject& params = {}, std::string_view room = {});

@@ -14,6 +14,7 @@
 #include "localserver/Server.h"
 #include "localserver/transport/Certificate.h"
 #include "localserver/transport/OperatorLine.h"
+#include "localserver/transport/WorkerPool.h"
 #include "platform/core/Text.h"
 
 namespace brannoc::localserver {
@@ -39,6 +40,12 @@ tcp::acceptor listenOn(asio::io_context& io, const std::string& address, int& po
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(concat("Cannot listen on ", address, " port ", port, ": ", error.code().message()));
     }
+}
+
+std::string peerOf(const tcp::socket& socket) {
+    ErrorCode error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    return error ? "" : peer.address().to_string();
 }
 
 }  // namespace
@@ -68,7 +75,15 @@ public:
         spawn(accept(_http, &Loop::serveHttp));
         spawn(accept(_https, &Loop::serveHttps));
         spawn(step());
+        _workers.emplace(WorkerPool::sizeForThisMachine(), [this](std::function<void()> done) {
+            asio::post(io, [this, done = std::move(done)] {
+                done();
+                _outputReady.cancel();
+            });
+        });
+        server.setWorkers(&*_workers);
         io.run();
+        server.setWorkers(nullptr);
     }
 
     ListenOptions options;
@@ -108,7 +123,7 @@ private:
 
     Task serveGame(tcp::socket accepted) {
         const auto socket = std::make_shared<tcp::socket>(std::move(accepted));
-        const SessionId session = _server->connect();
+        const SessionId session = _server->connect(peerOf(*socket));
         spawn(writeGame(socket, session));
         std::string chunk(READ_CHUNK_BYTES, '\0');
         for (ErrorCode error; !error;) {
@@ -155,14 +170,14 @@ private:
             beast::get_lowest_layer(stream).expires_after(HTTP_TIMEOUT);
             co_await http::async_read(stream, buffer, parser, use_awaitable);
             keepAlive = parser.keep_alive();
-            const auto response = answer(parser.get());
+            const auto response = answer(parser.get(), peerOf(beast::get_lowest_layer(stream).socket()));
             co_await http::async_write(stream, response, use_awaitable);
         }
     }
 
-    http::response<http::string_body> answer(const http::request<http::string_body>& request) {
-        WebResponse answer =
-            _server->serve({std::string(request.method_string()), std::string(request.target()), request.body()});
+    http::response<http::string_body> answer(const http::request<http::string_body>& request, std::string peer) {
+        WebResponse answer = _server->serve(
+            {std::string(request.method_string()), std::string(request.target()), request.body(), std::move(peer)});
         _outputReady.cancel();
         http::response<http::string_body> response(static_cast<http::status>(answer.status), request.version(),
                                                    std::move(answer.body));
@@ -179,6 +194,8 @@ private:
     /// Never expires. Cancelling it wakes whoever waits for bytes to send.
     asio::steady_timer _outputReady{io, asio::steady_timer::time_point::max()};
     Server* _server = nullptr;
+    /// Last, so that they stop before the loop that they post to.
+    std::optional<WorkerPool> _workers;
 };
 
 SocketFrontEnd::SocketFrontEnd(const ListenOptions& options) : _loop(std::make_unique<Loop>(options)) {}

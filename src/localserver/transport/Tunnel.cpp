@@ -18,7 +18,7 @@ WebResponse Tunnel::exchange(const WebRequest& request) {
         return {.status = WebResponse::BAD_REQUEST};
     if (request.path.empty()) {
         const std::string token = secureRandomHex(TOKEN_DIGITS);
-        _passages[token] = {server().connect(), server().scheduler().now()};
+        _passages[token] = {server().connect(request.peer), server().scheduler().now()};
         return {token};
     }
     const auto found = _passages.find(request.path.substr(1));

@@ -92,6 +92,8 @@ public:
     void feed(std::string_view bytes);
     /// The next whole message, if there is one. After an Error the stream is beyond repair.
     std::optional<Message> next();
+    /// The bytes fed that no message has taken yet.
+    std::size_t waiting() const { return _buffer.size() - _consumed; }
 
 private:
     std::string _buffer;
