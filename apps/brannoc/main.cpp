@@ -7,11 +7,14 @@
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/DeviceDetection.h"
+#include "platform/host/RunLog.h"
+#include "platform/host/UserFolders.h"
 #include "platform/net/Network.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -25,18 +28,24 @@ struct Launch {
     DeviceFacts facts;
     std::string dataFolder = defaultDataFolder();
     bool debugger = false;
+    bool fullScreen = false;
     std::string market;
     std::string device = "desktop";
     std::string server;
     std::string serverCertificate;
     std::vector<std::string> links;
+    UserFolders folders;
 };
 
 void describeOptions(CLI::App& app, Launch& launch) {
     app.add_option("--server", launch.server, "Join the brannoc-server on this host instead of starting one");
     app.add_option("--server-cert", launch.serverCertificate, "That server's certificate, for its splash and banners")
         ->check(CLI::ExistingFile);
-    app.add_option("--data-dir", launch.dataFolder, "Where accounts and settings are kept")->capture_default_str();
+    app.add_option("--data-dir", launch.dataFolder,
+                   "Where accounts are kept; given, also the settings, downloads and logs that otherwise have their "
+                   "own folders")
+        ->capture_default_str();
+    app.add_flag("--fullscreen", launch.fullScreen, "Start in full screen; F11 switches");
     app.add_flag("--debugger", launch.debugger, "Behave as a debugger build: logs, server switch, admin tools");
     app.add_option("--device", launch.device, "android turns on the phone's services, as local stand-ins")
         ->check(CLI::IsMember({"desktop", "android"}));
@@ -60,6 +69,22 @@ std::unique_ptr<localserver::ServerThread> connectNetwork(const Launch& launch) 
     return server;
 }
 
+/// A data folder of the player's choice holds everything; the usual one has its settings, downloads and logs beside
+/// it, in the places that the desktop expects, where they are moved from where earlier versions kept them.
+void startLog(Launch& launch, bool ownDataFolder, std::optional<RunLog>& log) {
+    launch.folders = ownDataFolder ? UserFolders{launch.dataFolder, launch.dataFolder, launch.dataFolder,
+                                                 joinPath(launch.dataFolder, "logs")}
+                                   : defaultUserFolders();
+    launch.folders.data = launch.dataFolder;
+    try {
+        log.emplace(launch.folders.state, "brannoc " BRANNOC_VERSION);
+    } catch (const FileError& error) {
+        std::fprintf(stderr, "brannoc: no log of this run: %s\n", error.what());
+    }
+    for (const std::string& failure : moveIntoUserFolders(launch.folders))
+        std::fprintf(stderr, "brannoc: %s\n", failure.c_str());
+}
+
 int play(const Launch& launch) {
     const SystemClock clock;
     Runtime runtime(launch.facts, clock, secureRandomSeed());
@@ -71,6 +96,8 @@ int play(const Launch& launch) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Outlives the run, so that what ends it is in the log too.
+    std::optional<RunLog> log;
     try {
         CLI::App app("Brannoc, a game of tanks and artillery.", "brannoc");
         app.set_version_flag("--version", "brannoc " BRANNOC_VERSION);
@@ -78,9 +105,13 @@ int main(int argc, char** argv) {
         Launch launch;
         describeOptions(app, launch);
         CLI11_PARSE(app, argc, argv);
+        startLog(launch, app.count("--data-dir") > 0, log);
         launch.facts = detectDevice();
         launch.facts.dataFolder = launch.dataFolder;
+        launch.facts.configFolder = launch.folders.config;
+        launch.facts.cacheFolder = launch.folders.cache;
         launch.facts.debugger = launch.debugger;
+        launch.facts.fullScreen = launch.fullScreen;
         launch.facts.market = launch.market;
         if (launch.device == "android") {
             launch.facts.pretendToBeAndroid();

@@ -47,14 +47,27 @@ for program in brannoc brannoc-server; do
     "$prefix/games/$program" --version | grep -qx "$program [0-9.]*" || fail "$program --version"
 done
 
-# The game finds its data, starts its server, and signs in.
-HOME="$prefix/home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$prefix/games/brannoc" --data-dir "$prefix/data" \
-    2>errors &
+# The server finds its data: an operator's command reads the game's rules.
+"$prefix/games/brannoc-server" --data-dir "$prefix/server" help >/dev/null 2>errors ||
+    fail "the installed server failed: $(cat errors)"
+
+# The game finds its data and signs in, and keeps its files in the desktop's places. Another game on this machine
+# may hold the server's port, in which case it joins that one.
+home=$prefix/home
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$home" SDL_VIDEODRIVER=offscreen \
+    SDL_AUDIODRIVER=dummy "$prefix/games/brannoc" 2>errors &
 game=$!
 for _ in $(seq 120); do
-    [ -s "$prefix/data/authData.json" ] && break
+    [ -s "$home/.local/share/brannoc/authData.json" ] && break
     kill -0 "$game" 2>/dev/null || fail "the installed game stopped: $(cat errors)"
     sleep 0.5
 done
-[ -s "$prefix/data/authData.json" ] || fail "the installed game did not sign in: $(cat errors)"
-[ ! -s errors ] || fail "the installed game said: $(cat errors)"
+[ -s "$home/.local/share/brannoc/authData.json" ] || fail "the installed game did not sign in: $(cat errors)"
+grep -v "^Cannot listen on " errors >said || true
+[ ! -s said ] || fail "the installed game said: $(cat said)"
+kill "$game"
+wait "$game" || true
+game=
+[ -s "$home/.config/brannoc/window.json" ] || fail "the window's place was not kept"
+[ -s "$home/.config/brannoc/stores/bq_prefs.json" ] || fail "the preferences were not kept"
+grep -q "^brannoc [0-9.]*, started " "$home"/.local/state/brannoc/run-*.log || fail "no log of the run"

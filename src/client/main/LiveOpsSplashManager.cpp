@@ -20,7 +20,7 @@ constexpr int RETRY_DELAY_MS = 10'000;
 constexpr std::string_view DOWNLOAD_SUFFIX = ".download";
 
 std::string cachePath() {
-    return Runtime::current().dataPath("liveops/splash.img");
+    return Runtime::current().cachePath("liveops/splash.img");
 }
 
 void log(std::string_view what, const Value& detail) {

@@ -83,7 +83,10 @@ std::future<Texture> decodeStartPicture(std::string path) {
 void playInWindow(const std::vector<std::string>& links, const std::function<void()>& afterEachFrame) {
     Runtime& runtime = Runtime::current();
     Main::instance().prepareStartPicture();
-    Window window({.title = "Brannoc", .iconPath = runtime.packagePath("asset/images/app_icon.png")});
+    Window window({.title = "Brannoc",
+                   .iconPath = runtime.packagePath("asset/images/app_icon.png"),
+                   .fullScreen = runtime.device().fullScreen,
+                   .placementFile = runtime.configPath("window.json")});
     Main::instance().start();
     runtime.dispatch(INVOKE, links);
     // Opening the sound device, and the mixer's library, would hold up the first frame; the first sound is asked for

@@ -59,8 +59,8 @@ const Row& rowOf(StoreKey key) {
 }
 
 struct Buckets {
-    std::array<NamedStore*, 3> stores{&NamedStore::open("bq_prefs"), &NamedStore::open("bq_runtime"),
-                                      &NamedStore::open("bq_cache")};
+    std::array<NamedStore*, 3> stores{&NamedStore::open("bq_prefs", StorePlace::Config),
+                                      &NamedStore::open("bq_runtime"), &NamedStore::open("bq_cache")};
     Owner pendingFlush;
 };
 

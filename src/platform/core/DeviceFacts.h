@@ -41,6 +41,11 @@ struct DeviceFacts {
 
     /// The application's private storage.
     std::string dataFolder;
+    /// Where the preferences and the cached downloads are kept; the data folder where empty.
+    std::string configFolder;
+    std::string cacheFolder;
+    /// Asked for on the command line.
+    bool fullScreen = false;
     /// The read-only folder that holds "asset/", "locale/" and "data/".
     std::string packageFolder;
 };

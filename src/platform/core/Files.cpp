@@ -149,12 +149,33 @@ bool isSafeFileName(std::string_view name) {
     return !name.empty() && name != "." && !contains(name, "..") && std::none_of(name.begin(), name.end(), forbidden);
 }
 
-std::string defaultDataFolder() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
-        return joinPath(dataHome, "brannoc");
+namespace {
+
+/// The base folder's "brannoc", where the variable names one.
+std::string userFolder(const char* variable, std::string_view fallbackUnderHome) {
+    if (const char* base = std::getenv(variable); base && *base) {
+        return joinPath(base, "brannoc");
     }
     const char* const home = std::getenv("HOME");
-    return joinPath(home ? home : ".", ".local/share/brannoc");
+    return joinPath(joinPath(home ? home : ".", fallbackUnderHome), "brannoc");
+}
+
+}  // namespace
+
+std::string defaultDataFolder() {
+    return userFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string defaultConfigFolder() {
+    return userFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::string defaultCacheFolder() {
+    return userFolder("XDG_CACHE_HOME", ".cache");
+}
+
+std::string defaultStateFolder() {
+    return userFolder("XDG_STATE_HOME", ".local/state");
 }
 
 std::string defaultPackageFolder() {

@@ -38,8 +38,11 @@ std::string joinPath(std::string_view folder, std::string_view name);
 /// Whether a name from outside can be put in a path: not empty, and no separator, ".." or control character.
 bool isSafeFileName(std::string_view name);
 
-/// "$XDG_DATA_HOME/brannoc", or its usual default.
+/// "$XDG_DATA_HOME/brannoc", or its usual default, and the same of the configuration, cache and state homes.
 std::string defaultDataFolder();
+std::string defaultConfigFolder();
+std::string defaultCacheFolder();
+std::string defaultStateFolder();
 /// The folder "package" beside the running program, as a build leaves it; else, for an installed program,
 /// "../share/games/brannoc" from the program's folder.
 std::string defaultPackageFolder();

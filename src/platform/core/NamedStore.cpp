@@ -16,8 +16,10 @@ struct OpenStores {
 
 }  // namespace
 
-NamedStore& NamedStore::open(std::string_view name) {
-    const std::string path = Runtime::current().dataPath(concat("stores/", name, ".json"));
+NamedStore& NamedStore::open(std::string_view name, StorePlace place) {
+    const std::string relative = concat("stores/", name, ".json");
+    const Runtime& runtime = Runtime::current();
+    const std::string path = place == StorePlace::Config ? runtime.configPath(relative) : runtime.dataPath(relative);
     return service<OpenStores>().byName.try_emplace(std::string(name), path).first->second;
 }
 

@@ -59,6 +59,14 @@ std::string Runtime::dataPath(std::string_view relative) const {
     return joinPath(_device.dataFolder, relative);
 }
 
+std::string Runtime::configPath(std::string_view relative) const {
+    return joinPath(_device.configFolder.empty() ? _device.dataFolder : _device.configFolder, relative);
+}
+
+std::string Runtime::cachePath(std::string_view relative) const {
+    return joinPath(_device.cacheFolder.empty() ? _device.dataFolder : _device.cacheFolder, relative);
+}
+
 std::string Runtime::packagePath(std::string_view relative) const {
     return joinPath(_device.packageFolder, relative);
 }

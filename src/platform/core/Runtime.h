@@ -34,6 +34,9 @@ public:
     Random& random() { return _random; }
 
     std::string dataPath(std::string_view relative) const;
+    /// In the folder of preferences, and in that of what can be downloaded again.
+    std::string configPath(std::string_view relative) const;
+    std::string cachePath(std::string_view relative) const;
     std::string packagePath(std::string_view relative) const;
 
     bool isActive() const { return _active; }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Clipboard.h"
@@ -19,16 +21,32 @@ constexpr int MIN_WIDTH = 480;
 constexpr int MIN_HEIGHT = 270;
 /// Leaves room for the window's frame.
 constexpr double MAX_SHARE_OF_DESKTOP = 0.94;
+/// The desktop that the window's size in Options is meant for.
+constexpr double USUAL_DESKTOP_WIDTH = 1920;
+constexpr double USUAL_DESKTOP_HEIGHT = 1080;
 
-void fitToDesktop(SDL_Window* window, int width, int height) {
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
-        return;
-    const double scale = MAX_SHARE_OF_DESKTOP * std::min(1.0 * desktop.w / width, 1.0 * desktop.h / height);
-    if (scale >= 1)
-        return;
-    SDL_SetWindowSize(window, static_cast<int>(width * scale), static_cast<int>(height * scale));
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}  // namespace
+
+std::pair<int, int> firstWindowSize(int desktopWidth, int desktopHeight, int width, int height) {
+    const SDL_Rect desktop{0, 0, desktopWidth, desktopHeight};
+    const double grown = std::max(1.0, std::min(desktop.w / USUAL_DESKTOP_WIDTH, desktop.h / USUAL_DESKTOP_HEIGHT));
+    const double fitted =
+        std::min(grown, MAX_SHARE_OF_DESKTOP * std::min(1.0 * desktop.w / width, 1.0 * desktop.h / height));
+    return {static_cast<int>(width * fitted), static_cast<int>(height * fitted)};
+}
+
+namespace {
+
+/// Whether some display shows at least a corner of this rectangle, so that the window can be grabbed there.
+bool isOnSomeDisplay(const SDL_Rect& rectangle) {
+    constexpr int GRIP = 48;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        const SDL_Rect grip{rectangle.x, rectangle.y, std::min(rectangle.w, GRIP), std::min(rectangle.h, GRIP)};
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && SDL_HasIntersection(&bounds, &grip))
+            return true;
+    }
+    return false;
 }
 
 void setIcon(SDL_Window* window, const std::string& path) {
@@ -59,17 +77,17 @@ std::string contextProfile() {
 }  // namespace
 
 Window::Window(const Options& options)
-    : _surface(options.title, options.width, options.height), _input(_surface.window()) {
+    : _surface(options.title, options.width, options.height),
+      _input(_surface.window()),
+      _placementFile(options.placementFile) {
     SDL_Window* const window = _surface.window();
     // Without a display the library falls back on this driver, which would leave the player staring at nothing.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw WindowError("The game needs a display, and found none.");
     }
     SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
-    fitToDesktop(window, options.width, options.height);
     setIcon(window, options.iconPath);
-    if (options.fullScreen)
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    place(options);
     SDL_ShowWindow(window);
     SDL_GL_SetSwapInterval(1);
 
@@ -81,7 +99,66 @@ Window::Window(const Options& options)
     readSize();
 }
 
+void Window::place(const Options& options) {
+    SDL_Window* const window = _surface.window();
+    SDL_Rect desktop{0, 0, options.width, options.height};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const auto [width, height] = firstWindowSize(desktop.w, desktop.h, options.width, options.height);
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    notePlacement();
+
+    const Value remembered = _placementFile.empty() ? Value() : tryParseJson(tryReadFile(_placementFile).value_or(""));
+    const SDL_Rect last{remembered["x"].intOr(0), remembered["y"].intOr(0), remembered["width"].intOr(0),
+                        remembered["height"].intOr(0)};
+    if (last.w >= MIN_WIDTH && last.h >= MIN_HEIGHT) {
+        SDL_SetWindowSize(window, std::min(last.w, desktop.w), std::min(last.h, desktop.h));
+        if (isOnSomeDisplay(last))
+            SDL_SetWindowPosition(window, last.x, last.y);
+        else
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        notePlacement();
+        if (remembered["maximized"].isTrue())
+            SDL_MaximizeWindow(window);
+    }
+    if (options.fullScreen || remembered["fullScreen"].isTrue())
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::toggleFullScreen() {
+    SDL_Window* const window = _surface.window();
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    savePlacement();
+}
+
+void Window::notePlacement() {
+    SDL_Window* const window = _surface.window();
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowPosition(window, &_placement[0], &_placement[1]);
+    SDL_GetWindowSize(window, &_placement[2], &_placement[3]);
+}
+
+void Window::savePlacement() const {
+    if (_placementFile.empty())
+        return;
+    const Uint32 flags = SDL_GetWindowFlags(_surface.window());
+    const Value placement = Value::object({{"x", _placement[0]},
+                                           {"y", _placement[1]},
+                                           {"width", _placement[2]},
+                                           {"height", _placement[3]},
+                                           {"maximized", (flags & SDL_WINDOW_MAXIMIZED) != 0},
+                                           {"fullScreen", (flags & SDL_WINDOW_FULLSCREEN) != 0}});
+    try {
+        writeFile(_placementFile, toJson(placement));
+    } catch (const FileError&) {
+        // The next run only opens in the usual place.
+    }
+}
+
 Window::~Window() {
+    savePlacement();
     service<Clipboard>().connect({});
     service<UrlOpener>().connect({});
 }
@@ -118,6 +195,13 @@ void Window::pumpEvents() {
             case SDL_APP_WILLENTERBACKGROUND: Runtime::current().setActive(false); break;
             case SDL_APP_DIDENTERFOREGROUND: Runtime::current().setActive(true); break;
             case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11) {
+                    if (!event.key.repeat)
+                        toggleFullScreen();
+                    continue;
+                }
+                break;
             case SDL_RENDER_DEVICE_RESET:
                 _surface.resetRenderer();
                 _damaged = true;
@@ -131,7 +215,8 @@ void Window::pumpEvents() {
 
 void Window::handleWindowEvent(int kind) {
     switch (kind) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MOVED: return notePlacement();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: notePlacement(); return readSize();
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: return readSize();
         case SDL_WINDOWEVENT_EXPOSED: _damaged = true; return;
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -17,10 +17,13 @@ public:
         std::string title;
         /// A PNG file.
         std::string iconPath;
-        /// In the system's points; shrunk, in proportion, to fit the desktop.
+        /// In the system's points on a desktop of 1920 by 1080; on a larger one, the same share of it, and shrunk in
+        /// proportion to fit a smaller one.
         int width = 1600;
         int height = 720;
         bool fullScreen = false;
+        /// Where the window's size, place and full screen are remembered between runs; nowhere when empty.
+        std::string placementFile;
     };
 
     /// Throws WindowError.
@@ -39,9 +42,16 @@ public:
     /// Whether what is on screen shows anything.
     bool showsContent() const { return !_shown.content.calls.empty(); }
 
+    /// F11 does the same.
+    void toggleFullScreen();
+
 private:
+    void place(const Options& options);
     void handleWindowEvent(int kind);
     void readSize();
+    /// Keeps the size and place of the window while it is neither full screen nor maximised.
+    void notePlacement();
+    void savePlacement() const;
 
     GlSurface _surface;
     WindowInput _input;
@@ -49,6 +59,13 @@ private:
     Frame _next;
     /// The system has lost what the window showed.
     bool _damaged = true;
+    std::string _placementFile;
+    /// The window's last ordinary place: x, y, width, height.
+    int _placement[4] = {};
 };
+
+/// The size of a window that opens for the first time, in the desktop's points: the same share of the desktop as on
+/// one of 1920 by 1080, on a high-density screen as on any larger one, and shrunk to fit a smaller one.
+std::pair<int, int> firstWindowSize(int desktopWidth, int desktopHeight, int width, int height);
 
 }  // namespace brannoc

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/host/TickPacer.h"
@@ -65,6 +67,55 @@ TEST(WindowTest, RunsWhatCanWaitOnceTheFirstFrameIsShown) {
         EXPECT_EQ(framesAtTurns, (std::vector{1, 2, 3, 4, 5, 6})) << active;
         EXPECT_EQ(showedContent, active);
     }
+}
+
+// On a high-density desktop the window takes the share of it that it takes of a usual one, and it shrinks to fit a
+// small one; in points, so that a desktop that counts in points gets a window drawn at its pixels.
+TEST(WindowTest, TakesTheSameShareOfAnyLargerDesktop) {
+    const struct {
+        int desktopWidth, desktopHeight, width, height;
+    } cases[] = {{1920, 1040, 1600, 720}, {3840, 2120, 3140, 1413}, {2560, 1400, 2074, 933}, {1366, 728, 1284, 577}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(firstWindowSize(each.desktopWidth, each.desktopHeight, 1600, 720), std::pair(each.width, each.height))
+            << each.desktopWidth << "x" << each.desktopHeight;
+    }
+}
+
+// The size and place of the last run come back, F11 goes to full screen and back, and so does the next run; a file
+// that cannot be read, or a place that no display shows, opens the window as usual.
+TEST(WindowTest, RemembersItsSizePlaceAndFullScreen) {
+    TestRuntime test;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const std::string file = joinPath(test.dataFolder(), "window.json");
+    const auto opened = [&](std::string_view saved) {
+        writeFile(file, saved);
+        Window window({.width = 800, .height = 360, .placementFile = file});
+        SDL_Window* const shown = SDL_GL_GetCurrentWindow();
+        int place[4];
+        SDL_GetWindowPosition(shown, &place[0], &place[1]);
+        SDL_GetWindowSize(shown, &place[2], &place[3]);
+        return std::tuple(std::vector(place, place + 4), (SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN) != 0);
+    };
+    const auto [usual, usualFull] = opened("damaged");
+    EXPECT_EQ(usual[2], 800);
+    EXPECT_FALSE(usualFull);
+    EXPECT_EQ(std::get<0>(opened(R"({"x":40,"y":30,"width":700,"height":400})")), (std::vector{40, 30, 700, 400}));
+    EXPECT_EQ(std::get<0>(opened(R"({"x":-9000,"y":30,"width":700,"height":400})")),
+              (std::vector{usual[0] + 50, usual[1] - 20, 700, 400}))
+        << "centred";
+
+    writeFile(file, R"({"x":40,"y":30,"width":700,"height":400})");
+    {
+        Window window({.width = 800, .height = 360, .placementFile = file});
+        SDL_Event press{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_F11}}};
+        SDL_PushEvent(&press);
+        window.pumpEvents();
+        EXPECT_TRUE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN);
+    }
+    const Value saved = parseJson(readFile(file));
+    EXPECT_TRUE(saved["fullScreen"].isTrue());
+    EXPECT_EQ(saved["width"].asInt(), 700) << "the window's own size is kept for when it leaves full screen";
+    EXPECT_TRUE(std::get<1>(opened(readFile(file))));
 }
 
 TEST(WindowTest, TicksSixtyTimesASecondOnAnyDisplay) {

@@ -62,7 +62,7 @@ ChallengeBannerManager::ChallengeBannerManager(std::string folder, bool backgrou
 }
 
 std::string ChallengeBannerManager::cacheFolder() const {
-    return Runtime::current().dataPath("liveops/" + _folder);
+    return Runtime::current().cachePath("liveops/" + _folder);
 }
 
 void ChallengeBannerManager::select(std::string_view server, std::int64_t occurrenceId, const Value& manifest) {
