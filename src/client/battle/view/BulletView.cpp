@@ -39,7 +39,9 @@ Ref<DisplayObject> makeGraphic(const battle::WeaponElementPropBullet& bullet) {
 ParticleConfig trailConfig(const battle::WeaponElementPropBullet& bullet) {
     ParticleConfig config = particleConfig("bullet_trail");
     double size = bullet.radius;
-    double rate = std::max(0.0, (bullet.destructionRange + std::abs(bullet.maxDamage)) * TRAIL_RATE_PER_FORCE);
+    // A bullet that names no damage smokes by its blast alone.
+    const double damage = std::isfinite(bullet.maxDamage) ? std::abs(bullet.maxDamage) : 0;
+    double rate = std::max(0.0, (bullet.destructionRange + damage) * TRAIL_RATE_PER_FORCE);
     if (isOvercharged(bullet.heroBuffEffectKey)) {
         config.maxParticles = 80;
         config.startColor.setRgb(0xBFFAFF);
@@ -54,8 +56,8 @@ ParticleConfig trailConfig(const battle::WeaponElementPropBullet& bullet) {
         config.endColor.setRgb(bullet.particleColor);
     }
     config.startSize = {size, size / 4};
-    // Faster than particles die, the trail would come in spurts.
-    config.rate = std::min(rate, config.maxParticles / config.lifespan.value);
+    // A trail that reaches its most particles goes on evenly, one new for each that dies.
+    config.rate = rate;
     return config;
 }
 
