@@ -81,6 +81,7 @@ set(BRANNOC_CROSS_LABELS
     client/manager/missions/MissionsTest=whole
     client/ui/menu/screen/map/MapWarBadgeTest=whole
     client/battle/replay/ClientBattleReplayRecorderTest=whole
+    client/battle/view/BattleViewTest=whole
     client/battle/view/BulletViewTest=whole
     client/battle/view/hud/StateIndicatorTest=whole
     journeys/battle/waiting=whole

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/interfaces/IBattlePresenter.h"
+#include "battle/model/WeaponProperties.h"
 #include "client/battle/view/effects/EffectPool.h"
 #include "platform/display/Color.h"
 #include "platform/display/Sprite.h"
@@ -11,6 +12,7 @@
 namespace brannoc {
 
 class Absorption;
+class BulletView;
 class CannonSmoke;
 class Explosion;
 class Quad;
@@ -66,6 +68,9 @@ public:
     void showLightning(Point from, Point to);
     /// The emote already stands at its tank; `direction` is 1 or -1. It is shown even while a replay seeks.
     void showUserEmote(Ref<DisplayObject> emote, int direction);
+
+    /// A bullet as it looks, standing at a point and pointing down, without smoke. The caller disposes it.
+    Ref<BulletView> showBulletPreview(const battle::WeaponElementPropBullet& bullet, Point at);
 
     /// Shows an effect that disposes itself, unless a replay jumps first.
     void addTransient(Ref<DisplayObject> effect);

@@ -5,6 +5,7 @@
 #include "battle/controller/BattleCheckpoint.h"
 #include "battle/controller/TerrainController.h"
 #include "client/battle/replay/BattleReplayContext.h"
+#include "client/battle/view/BulletView.h"
 #include "client/battle/view/DebugDrawer.h"
 #include "client/battle/view/ShieldView.h"
 #include "client/battle/view/ShownBattle.h"
@@ -14,6 +15,7 @@
 #include "client/manager/ParticleEffectsManager.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/particles/ParticleSystem.h"
 
 namespace brannoc {
 namespace {
@@ -140,6 +142,18 @@ TEST_F(BattleViewTest, AShieldsArcIsCentredOnItsAim) {
     DisplayObject& arc = *view->childAt(0);
     for (const auto& [point, isCovered] : {std::pair{Point(70, 20), true}, {{70, -20}, true}, {{20, 70}, false}})
         EXPECT_EQ(arc.hitTest(view->localTo(arc, point)) != nullptr, isCovered) << point.x << "," << point.y;
+}
+
+TEST_F(BattleViewTest, ABulletPreviewStandsSmallerPointingDownWithoutSmoke) {
+    battle::WeaponElementPropBullet bullet;
+    bullet.graphicName = "no_such_bullet";
+    const Ref<BulletView> preview = field().showBulletPreview(bullet, {700, 300});
+    EXPECT_EQ(preview->parent(), &field().layer(FieldLayer::Shots));
+    EXPECT_EQ(preview->position(), Point(700, 300));
+    EXPECT_DOUBLE_EQ(preview->scaleX(), 0.75);
+    EXPECT_DOUBLE_EQ(preview->rotation(), PI / 2);
+    EXPECT_EQ(field().findChild<ParticleSystem>(), nullptr);
+    preview->dispose();
 }
 
 TEST_F(BattleViewTest, DebugLinesAndDotsLieWhereTheyWereDrawnUntilCleared) {
