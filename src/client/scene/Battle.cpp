@@ -231,6 +231,15 @@ void Battle::gotoBattleOutcome(BattleOutcome outcome) {
     }
 }
 
+void Battle::undoOutcome() {
+    _resultScreen.disposeAndReset();
+    _optionsMenu->setVisible(true);
+    StateIndicator& indicator = _session->indicator();
+    removeTweens(indicator);
+    indicator.setAlpha(1);
+    AudioManager::instance().setVolume(MUSIC, 1);
+}
+
 bool Battle::canShowPostBattleInterstitial() const {
     return !_data->isReplay;
 }

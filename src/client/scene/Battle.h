@@ -55,6 +55,8 @@ protected:
     /// Lets the last moments of the battle be seen.
     virtual void scheduleOutcome(BattleOutcome outcome);
     virtual void gotoBattleOutcome(BattleOutcome outcome);
+    /// Takes the result screen away and shows again what it hid, as when a replay steps back from its end.
+    void undoOutcome();
     virtual bool canShowPostBattleInterstitial() const;
 
     const std::shared_ptr<BattleData> _data;

@@ -65,6 +65,7 @@ void BattleReplay::beginBattle() {
     listen(*_controls, BattleReplayControls::PREVIOUS, [this] { seek(-1); });
     listen(*_controls, BattleReplayControls::NEXT, [this] { seek(+1); });
     _playback = std::make_unique<ReplayPlayback>(*_session, _replay.frames, _memoryOverlay);
+    _playback->setOnRestore([this] { undoOutcome(); });
     _playback->start();
     refreshControls();
 }

@@ -145,7 +145,7 @@ void ReplayPlayback::driveToNextLocations() const {
 
 void ReplayPlayback::seek(int direction) {
     const int target = position() + direction;
-    if (target < 0 || target >= numFrames() || hasFinished())
+    if (target < 0 || target >= numFrames())
         return;
     const int nearest = _timeline.nearest(target);
     _seekTarget = target;
@@ -182,6 +182,8 @@ void ReplayPlayback::restore(int index) {
 
     _updatedAtMs.reset();
     _backlogTicks = 0;
+    if (_onRestore)
+        _onRestore();
     applyFrame(index);
 }
 

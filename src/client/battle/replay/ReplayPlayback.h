@@ -31,6 +31,8 @@ public:
 
     /// Calls back after so much of the replay's own time, instead of whatever was to happen next.
     void schedule(double seconds, std::function<void()> action);
+    /// Runs as a step goes back to an earlier frame, before it is played again.
+    void setOnRestore(std::function<void()> onRestore) { _onRestore = std::move(onRestore); }
 
 private:
     void tick();
@@ -52,6 +54,7 @@ private:
     int _index = -1;
     std::optional<int> _seekTarget;
     std::function<void()> _action;
+    std::function<void()> _onRestore;
     int _ticksToAction = 0;
     bool _awaitsShots = false;
 

@@ -4,6 +4,7 @@
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/replay/ClientBattleReplayRecorder.h"
 #include "client/battle/replay/ReplayPlayback.h"
+#include "client/battle/view/hud/StateIndicator.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/scene/SceneAbstract.h"
@@ -56,6 +57,22 @@ TEST_F(RecordedDuel, TheClientsOwnRecordPlaysToTheSameEnd) {
         check-turn
         wait continue_btn)");
     EXPECT_EQ(_replay->frames.back().payload.actions.result.value().winnerTeamIndex, 0);
+}
+
+// Stepping back from the result takes it away, shows again what it hid, and the end plays once more.
+TEST_F(RecordedDuel, AStepBackFromTheResultPlaysTheEndAgain) {
+    watch();
+    _journey.run("wait continue_btn 120s");
+    ReplayPlayback& playback = runningReplay();
+    const int last = playback.numFrames() - 1;
+    playback.seek(-1);
+    EXPECT_EQ(playback.position(), last - 1);
+    EXPECT_NE(runningBattle().state(), battle::BattleState::Finished);
+    EXPECT_DOUBLE_EQ(runningBattle().indicator().alpha(), 1);
+    _journey.run(R"(
+        expect no continue_btn
+        expect options_btn
+        wait continue_btn 60s)");
 }
 
 TEST_F(RecordedDuel, AnOutsiderWatchesAsTheFirstPersonEvenBehindABot) {
