@@ -1,7 +1,7 @@
 # What `cmake --install` puts where, and the Debian package that `cpack -G DEB` makes of it.
 #
 # The installed game finds its data at ../share/games/brannoc from its own folder, so the whole install moves with its
-# prefix. The files of dist/ are the menu entry, the software centre's page, the manual pages and the server's unit.
+# prefix. The files of dist/ are the menu entry, the software centre's page, the manual pages and the server's service.
 
 set(BRANNOC_INSTALL_BINDIR games CACHE STRING "Where the programs go, below the prefix: games, or bin")
 set(BRANNOC_HOMEPAGE "https://brannoc.invalid" CACHE STRING "The project's web site, which hosts the screenshots")
@@ -16,6 +16,12 @@ install(FILES dist/brannoc.desktop DESTINATION share/applications)
 configure_file(dist/brannoc.metainfo.xml.in ${PROJECT_BINARY_DIR}/dist/${BRANNOC_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/dist/${BRANNOC_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES dist/brannoc.6 dist/brannoc-server.6 DESTINATION share/man/man6)
+# The service names its program by its full path, which is known only as the install runs.
+install(CODE "
+    set(BRANNOC_PROGRAM_FOLDER \${CMAKE_INSTALL_PREFIX}/${BRANNOC_INSTALL_BINDIR})
+    configure_file(${PROJECT_SOURCE_DIR}/dist/brannoc-server.service.in
+        \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/systemd/system/brannoc-server.service @ONLY)
+    message(STATUS \"Installing: \${CMAKE_INSTALL_PREFIX}/lib/systemd/system/brannoc-server.service\")")
 
 # The icon theme's sizes, drawn from the game's own icon by the content builder.
 set(icon_source ${PROJECT_SOURCE_DIR}/content/art/images/start.svg)

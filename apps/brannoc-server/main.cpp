@@ -4,7 +4,9 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 
 #include "localserver/Server.h"
@@ -19,14 +21,36 @@ namespace {
 using namespace brannoc;
 using namespace brannoc::localserver;
 
-void serve(const ServerOptions& options, const ListenOptions& listen) {
+/// One line of what the server does, after the local time.
+void say(std::FILE* stream, const std::string& line) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+    std::fprintf(stream, "%s %s\n", stamp, line.c_str());
+    std::fflush(stream);
+}
+
+void serve(ServerOptions options, const ListenOptions& listen) {
     const SystemClock clock;
     SocketFrontEnd frontEnd(listen);
+    options.onError = [](const std::string& message) { say(stderr, message); };
     Server server(options, clock);
+    server.hooks().signedIn.add(
+        [](UserId user) { say(stdout, concat("Player ", std::to_string(user), " signed in")); });
+    server.hooks().battleFinished.add([](const BattleReport& battle) {
+        const auto bots = std::count_if(battle.participants.begin(), battle.participants.end(),
+                                        [](const BattleParticipant& each) { return each.isBot(); });
+        say(stdout, concat("Battle ", std::to_string(battle.battleId), " (", battle.mode,
+                           ") ended: ", std::to_string(std::ssize(battle.participants) - bots), " players, ",
+                           std::to_string(bots), " bots"));
+    });
     const ListenOptions& at = frontEnd.listening();
-    std::printf("Listening on %s: game %d, HTTP %d, HTTPS %d\nData: %s\nCertificate: %s\n", at.address.c_str(), at.port,
-                at.httpPort, at.httpsPort, options.dataFolder.c_str(), certificateFile(options.dataFolder).c_str());
-    std::fflush(stdout);
+    say(stdout, concat("brannoc-server " BRANNOC_VERSION " started, listening on ", at.address, ": game ",
+                       std::to_string(at.port), ", HTTP ", std::to_string(at.httpPort), ", HTTPS ",
+                       std::to_string(at.httpsPort), "; data in ", options.dataFolder, ", certificate ",
+                       certificateFile(options.dataFolder)));
     frontEnd.stopOnSignals();
     frontEnd.run(server);
 }
@@ -93,6 +117,7 @@ int main(int argc, char** argv) {
         app.set_version_flag("--version", "brannoc-server " BRANNOC_VERSION);
         app.failure_message(CLI::FailureMessage::help);
         app.option_defaults()->always_capture_default();
+        app.set_config("--config", "", "A file of these options, a line each: listen = \"0.0.0.0\"");
         app.add_option("--data-dir", options.dataFolder, "Where the server keeps everything");
         app.add_option("--listen", listen.address, "The address to listen on; 0.0.0.0 lets other machines in");
         app.add_option("--port", listen.port, "The game's port")->check(CLI::Range(0, 65535));
@@ -116,7 +141,7 @@ int main(int argc, char** argv) {
         command.empty() ? serve(options, listen) : runCommand(options, command);
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        say(stderr, error.what());
         return 1;
     }
 }

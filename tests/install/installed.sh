@@ -47,9 +47,23 @@ for program in brannoc brannoc-server; do
     "$prefix/games/$program" --version | grep -qx "$program [0-9.]*" || fail "$program --version"
 done
 
-# The server finds its data: an operator's command reads the game's rules.
-"$prefix/games/brannoc-server" --data-dir "$prefix/server" help >/dev/null 2>errors ||
-    fail "the installed server failed: $(cat errors)"
+# The server finds its data, takes its options from a file, and says when it started.
+printf 'data-dir = "%s"\nport = 0\nhttp-port = 0\nhttps-port = 0\n' "$prefix/server" >server.conf
+"$prefix/games/brannoc-server" --config server.conf >said 2>errors &
+server=$!
+for _ in $(seq 60); do
+    grep -q started said && break
+    kill -0 "$server" 2>/dev/null || fail "the installed server failed: $(cat errors)"
+    sleep 0.5
+done
+kill "$server"
+wait "$server" || true
+grep -Eq "^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} brannoc-server [0-9.]+ started, .*data in $prefix/server" said ||
+    fail "the server's start: $(cat said)"
+[ -s "$prefix/server/certificate.pem" ] || fail "the server did not use the data folder of its configuration"
+service=$prefix/lib/systemd/system/brannoc-server.service
+grep -qx "ExecStart=$prefix/games/brannoc-server --data-dir /var/lib/brannoc-server \$BRANNOC_SERVER_OPTIONS" \
+    "$service" || fail "the service does not start the installed server"
 
 # The game finds its data and signs in, and keeps its files in the desktop's places. Another game on this machine
 # may hold the server's port, in which case it joins that one.
