@@ -89,4 +89,5 @@ set(BRANNOC_CROSS_LABELS
     localserver/ConnectionsTest=holds
     localserver/FrameTest=holds
     localserver/TransportTest=holds
+    journeys/tutorial/patient-newcomer=play
 )

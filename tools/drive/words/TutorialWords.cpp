@@ -9,6 +9,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Sprite.h"
+
+#include <algorithm>
 
 namespace brannoc::drive {
 namespace {
@@ -97,11 +100,29 @@ void follow(Journey& journey, Words arguments) {
         cue->follow(journey, *findAll(cue->target).front());
 }
 
+/// Whether a picture drawn inside `inside` lies under what `shown` is.
+bool covers(const DisplayObject& shown, const DisplayObject& inside) {
+    const auto* const branch = dynamic_cast<const Sprite*>(&inside);
+    if (!inside.isVisible() || inside.alpha() == 0)
+        return false;
+    if (!branch || branch->numChildren() == 0)
+        return shown.stageBounds().intersects(inside.stageBounds());
+    return std::ranges::any_of(branch->children(), [&](const DisplayObject* child) { return covers(shown, *child); });
+}
+
 }  // namespace
 
 void addTutorialWords(Journey& journey) {
     journey.addCommand("await-cue", awaitCue);
     journey.addCommand("follow", follow);
+    // covers A B: something that A names lies over a picture inside something that B names.
+    journey.addCondition("covers", [](Journey& running, Words targets) {
+        const std::vector<DisplayObject*> over = findAll(wordAt(targets, 0));
+        const std::vector<DisplayObject*> under = findAll(wordAt(targets, 1));
+        return running.started().isRunning() && std::ranges::any_of(over, [&](const DisplayObject* shown) {
+                   return std::ranges::any_of(under, [&](const DisplayObject* each) { return covers(*shown, *each); });
+               });
+    });
     journey.addCondition("passed", [](Journey& running, Words section) {
         return running.started().isRunning() && Save::isTutorialPassed(wordAt(section, 0));
     });

@@ -1,8 +1,10 @@
 #include "client/scene/menu/TutorialSkip.h"
 
 #include "client/lang/TextManager.h"
+#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
+#include "client/scene/tutorial/TutorialGuide.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/theme/StyleNames.h"
@@ -17,6 +19,9 @@ namespace {
 /// From the top right corner of the visible area to the button's top left one: just under the top bars.
 constexpr Point BUTTON_OFFSET{-210, 80};
 constexpr double BUTTON_WIDTH = 180;
+constexpr double BUTTON_GAP = 12;
+/// Pointers come and go, and the screen may change its size.
+constexpr double PLACING_MS = 250;
 
 }  // namespace
 
@@ -31,6 +36,7 @@ void TutorialSkip::scheduleButton(const std::string& stepToken) {
 
 void TutorialSkip::clearButton() {
     _reveal.cancel();
+    _placing.cancel();
     _stepToken.clear();
     _button.disposeAndReset();
 }
@@ -52,13 +58,29 @@ Ref<Button> TutorialSkip::makeButton(std::function<void()> skip) {
 void TutorialSkip::reveal() {
     _button = menu().addChild(makeButton(guarded([this] { skip(); })));
     placeButton();
-    listen(stage(), STAGE_RESIZED, &TutorialSkip::placeButton);
+    _placing = every(PLACING_MS, [this] { placeButton(); });
 }
 
+// Along the top, leftwards past whatever the tutorial shows there, for a tap on what its hand points at must not
+// offer to skip it.
 void TutorialSkip::placeButton() {
-    if (_button) {
-        _button->setPosition(Point(visibleCanvas().right(), visibleCanvas().y) + BUTTON_OFFSET);
+    if (!_button)
+        return;
+    const Rect visible = visibleCanvas();
+    const Point corner = Point(visible.right(), visible.y) + BUTTON_OFFSET;
+    Rect place(corner.x, corner.y, _button->width(), _button->height());
+    const TutorialGuide* const guide = stage().findChild<TutorialGuide>();
+    const std::vector<Rect> shown = guide ? guide->shownBounds(menu()) : std::vector<Rect>();
+    for (bool moved = true; moved && place.x > visible.center().x;) {
+        moved = false;
+        for (const Rect& each : shown) {
+            if (place.intersects(each)) {
+                place.x = each.x - BUTTON_GAP - place.width;
+                moved = true;
+            }
+        }
     }
+    _button->setPosition(place.x > visible.center().x ? place.topLeft() : corner);
 }
 
 void TutorialSkip::skip() {

@@ -35,6 +35,7 @@ private:
 
     std::string _stepToken;
     Timer _reveal;
+    Timer _placing;
     Weak<Button> _button;
 };
 

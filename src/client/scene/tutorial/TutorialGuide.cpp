@@ -16,6 +16,7 @@ namespace {
 
 constexpr double DIALOGUE_SCALE = 0.65;
 constexpr double DIALOGUE_MARGIN = 24;
+constexpr double MENU_CORNER = 96;
 constexpr double FADE_SECONDS = 0.25;
 
 }  // namespace
@@ -29,10 +30,18 @@ TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target, bo
         return;
 
     const auto pane = addChild(make<DialoguePane>(step.dialogue->speech, step.dialogue->width));
-    const Rect room = visibleCanvas().inflated(-DIALOGUE_MARGIN, 0);
+    const Rect room = visibleCanvas().inflated(-DIALOGUE_MARGIN, -DIALOGUE_MARGIN / 2);
     const double rightmost = room.right() - pane->paneWidth() * DIALOGUE_SCALE;
     pane->setScale(DIALOGUE_SCALE);
     pane->setPosition(std::max(room.x, std::min(step.dialogue->position.x, rightmost)), step.dialogue->position.y);
+    // A remark placed low, on the ground below the battle, stays as low as each screen allows.
+    const double below = pane->boundsIn(*this).bottom() - room.bottom();
+    if (below > 0)
+        pane->setY(pane->y() - below);
+    // A remark in the upper half keeps clear of the screen's own menu button, in the top left corner.
+    const double cornerRight = visibleCanvas().x + MENU_CORNER;
+    if (pane->y() < visibleCanvas().center().y && pane->x() < cornerRight)
+        pane->setX(cornerRight);
 }
 
 AnimatedSkeleton& TutorialGuide::addPointer(const TutorialPointer& pointer, DisplayObject* anchor) {
@@ -53,6 +62,15 @@ AnimatedSkeleton& TutorialGuide::addPointer(const TutorialPointer& pointer, Disp
         });
     }
     return skeleton;
+}
+
+std::vector<Rect> TutorialGuide::shownBounds(const DisplayObject& space) const {
+    std::vector<Rect> shown;
+    for (const DisplayObject* child : children()) {
+        if (child->isVisible() && !dynamic_cast<const TutorialDimOverlay*>(child))
+            shown.push_back(child->boundsIn(space));
+    }
+    return shown;
 }
 
 }  // namespace brannoc

@@ -4,6 +4,8 @@
 
 #include "platform/display/Sprite.h"
 
+#include <vector>
+
 namespace brannoc {
 
 class AnimatedSkeleton;
@@ -18,6 +20,9 @@ public:
 
     /// It loops, and stays on the middle of its anchor; without one it stands at its own position.
     AnimatedSkeleton& addPointer(const TutorialPointer& pointer, DisplayObject* anchor = nullptr);
+
+    /// Where its pointers and its remark are, in the coordinates of `space`: what nothing else should cover.
+    std::vector<Rect> shownBounds(const DisplayObject& space) const;
 
 private:
     double _rotation;
