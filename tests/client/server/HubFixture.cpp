@@ -38,7 +38,10 @@ private:
     };
 };
 
-HubFixture::HubFixture() : _farEnd(std::make_shared<FarEnd>()) {
+HubFixture::HubFixture() : HubFixture([] {}) {}
+
+HubFixture::HubFixture(const std::function<void()>& beforeConnecting) : _farEnd(std::make_shared<FarEnd>()) {
+    beforeConnecting();
     useNetwork(_farEnd);
     watcher.listen(hub, LOGIN, [](const LoginResult& result) {
         if (result.success)

@@ -16,6 +16,8 @@ protected:
     static constexpr int USER_ID = 7;
 
     HubFixture();
+    /// Runs `beforeConnecting` first, for listeners that are there before the hub's own.
+    explicit HubFixture(const std::function<void()>& beforeConnecting);
 
     /// The three stages that the constructor goes through.
     void connect();

@@ -1,6 +1,7 @@
 #include "client/manager/TelemetryManager.h"
 #include "client/manager/UserData.h"
 #include "client/server/HubFixture.h"
+#include "client/server/battle/BattleDiagnosticsTraffic.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/HubHooks.h"
 #include "client/server/hub/LivenessWatch.h"
@@ -245,6 +246,15 @@ TEST_F(HubTest, HooksMayRefuseAResponseOrAConflict) {
     ASSERT_EQ(rejections.size(), 1u);
     EXPECT_EQ(rejections[0].battleAccess.surrenderBlockMinutes, 30);
     EXPECT_EQ(telemetryEvents("request_failure").at(0)["reason_code"].asText(), "server_rejected");
+}
+
+struct EarlyListenerTest : HubFixture {
+    EarlyListenerTest() : HubFixture([this] { trace(REQUEST_REJECTED, BATTLE_DIAGNOSTIC_REPORT_RESULT); }) {}
+};
+
+TEST_F(EarlyListenerTest, ARejectionEndsItsRequestBeforeItIsAnnounced) {
+    respond(CMD_REQUEST_REJECTED, {{KEY_REQUEST, REQ_BATTLE_DIAGNOSTIC_REPORT}, {KEY_REASON, "too_many"}});
+    EXPECT_EQ(heard, (StringArray{"BATTLE_DIAGNOSTIC_REPORT_RESULT", "REQUEST_REJECTED"}));
 }
 
 }  // namespace brannoc

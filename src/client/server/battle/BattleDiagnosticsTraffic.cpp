@@ -51,9 +51,9 @@ BattleDiagnosticsTraffic& ServerManager::battleDiagnostics() {
 
 BattleDiagnosticsTraffic::BattleDiagnosticsTraffic() {
     relay(CMD_BATTLE_DIAGNOSTIC_REPORT, BATTLE_DIAGNOSTIC_REPORT_RESULT, readReportResult);
-    listen(hub(), REQUEST_REJECTED, [this](const RequestRejection& rejection) {
+    listen(hub(), hook::REQUEST_REFUSED, [this](const hook::Rejection& rejection) {
         if (rejection.request == REQ_BATTLE_DIAGNOSTIC_REPORT)
-            refuse(rejection.reason);
+            refuse(std::string(rejection.reason));
     });
 }
 

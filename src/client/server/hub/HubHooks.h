@@ -46,6 +46,13 @@ inline constexpr EventType<Arrival> MATCHMAKING_CONFLICT{"hook.matchmakingConfli
 /// A successful card list, before it is stored. A refused one changes nothing and raises no event.
 inline constexpr EventType<Arrival> CARTRIDGES_ARRIVING{"hook.cartridgesArriving"};
 
+/// A request that the server refused, before REQUEST_REJECTED: for the traffic whose request that ends.
+struct Rejection {
+    std::string_view request;
+    std::string_view reason;
+};
+inline constexpr EventType<Rejection> REQUEST_REFUSED{"hook.requestRefused"};
+
 /// An answer that its route refused as a whole, once the refusal has been reported.
 struct Refusal {
     std::string_view name;

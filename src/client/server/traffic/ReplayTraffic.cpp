@@ -31,7 +31,7 @@ ReplayTraffic::ReplayTraffic() {
             _download->addChunk(params);
         });
     });
-    listen(hub(), REQUEST_REJECTED, [this](const RequestRejection& rejection) {
+    listen(hub(), hook::REQUEST_REFUSED, [this](const hook::Rejection& rejection) {
         if (rejection.request == REQ_BATTLE_REPLAY_OPEN || rejection.request == REQ_BATTLE_REPLAY_CHUNK)
             _download.reset();
     });
