@@ -12,6 +12,7 @@
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/SupportTraffic.h"
 #include "client/util/LocalStore.h"
+#include "client/util/MyLogger.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
@@ -181,11 +182,21 @@ TEST_F(HubTest, TheBattleRoomIsRememberedUntilSomebodyClearsIt) {
 }
 
 TEST_F(HubTest, LobbyRequestsAreDroppedFromOutsideTheLobby) {
+    MyLogger::setVerbose(true);
+    StringArray blocked;
+    watcher.listen(MyLogger::lines(), MyLogger::LINE_PRINTED, [&](const std::string& line) {
+        if (contains(line, "blocked"))
+            blocked.push_back(line);
+    });
     deliver(wire::Kind::Left, {{wire::NAME, VAL_LOBBY_ROOM_NAME}});
     hub.player().requestUserDecks();
     EXPECT_TRUE(takeRequests(REQ_GET_USER_DECKS).empty());
     hub.forceResetConnection();
     hub.player().requestUserDecks();
+    EXPECT_EQ(blocked,
+              (StringArray{"SERVER MAN ::: Request blocked (not joined in room): req_get_user_decks | room: Lobby | "
+                           "lastRoom: null ",
+                           "SERVER MAN ::: Request blocked (not connected): req_get_user_decks | room: Lobby "}));
 }
 
 TEST_F(HubTest, AnInvitationsParametersWinOverItsEnvelope) {

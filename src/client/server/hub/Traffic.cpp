@@ -30,9 +30,14 @@ bool Traffic::requireKeys(std::string_view response, const TypedObject& params,
 
 bool Traffic::sendRequest(std::string_view request, const std::optional<TypedObject>& params) const {
     if (const std::string_view obstacle = lobbyObstacle(); !obstacle.empty()) {
-        const Room* const lastRoom = _hub.client() ? _hub.client()->lastJoinedRoom() : nullptr;
-        printLine(concat("Request blocked (", obstacle, "):"), request, "| room:", VAL_LOBBY_ROOM_NAME,
-                  "| lastRoom:", lastRoom ? lastRoom->name : "null");
+        const std::string blocked = concat("Request blocked (", obstacle, "):");
+        if (!_hub.isConnected()) {
+            printLine(blocked, request, "| room:", VAL_LOBBY_ROOM_NAME);
+        } else {
+            const Room* const lastRoom = _hub.client()->lastJoinedRoom();
+            printLine(blocked, request, "| room:", VAL_LOBBY_ROOM_NAME,
+                      "| lastRoom:", lastRoom ? lastRoom->name : "null");
+        }
         return false;
     }
     _hub.client()->sendRequest(request, params, VAL_LOBBY_ROOM_NAME);
