@@ -2,10 +2,14 @@
 #include "client/server/HubFixture.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/ClanDonationTraffic.h"
+#include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
+#include "client/server/traffic/InboxTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
+#include "client/server/traffic/ReplayTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Json.h"
@@ -25,6 +29,27 @@ TEST_F(LobbyTrafficTest, DecksLandAtTheirPositionsAndAWildOneIsSkipped) {
                      TypedObject{{"slot1", "wild"}, {KEY_DECK_INDEX, INT32_MAX}}, TypedObject{{"slot1", "c"}}}}});
     EXPECT_EQ(updates.at(0).decks, (Decks{Deck{"", "", "", "", "", "b"}, std::nullopt, Deck{"a"}, Deck{"c"}}));
     EXPECT_FALSE(updates.at(0).selectedDeckIndex);
+}
+
+TEST_F(LobbyTrafficTest, AListElementThatIsNoObjectKeepsItsPlaceAsAnEmptyRecordUnlessSuchAreLeftOut) {
+    const auto& clans = collect(CLAN_SEARCH);
+    const auto& inbox = collect(INBOX_SYNC_RESULT);
+    const auto& replays = collect(RECEIVE_BATTLE_REPLAY_LIST);
+    const auto& notifications = collect(CLAN_DONATION_NOTIFICATIONS);
+    const auto list = [](std::string_view key, const TypedObject& object) {
+        return TypedObject{{KEY_SUCCESS, true}, {key, TypedArray{object, TypedValue(), 5, object}}};
+    };
+    respond(CMD_CLAN_SEARCH, list(KEY_CLANS, {{KEY_CLAN_NAME, "Owls"}}));
+    respond(CMD_INBOX_SYNC, list(KEY_INBOX_MESSAGES, {{KEY_CAMPAIGN_ID, std::int64_t{3}}}));
+    respond(CMD_BATTLE_REPLAY_LIST, list(KEY_BATTLES, {{KEY_BATTLE_ID, 4}}));
+    respond(CMD_CLAN_DONATION_NOTIFICATIONS, list(KEY_CLAN_DONATION_NOTIFICATIONS, {}));
+
+    ASSERT_EQ(clans.at(0).clans.size(), 4u);
+    EXPECT_EQ(clans[0].clans[1].name, "");
+    EXPECT_EQ(clans[0].clans[3].name, "Owls");
+    EXPECT_EQ(inbox.at(0).messages.size(), 2u);
+    EXPECT_EQ(replays.at(0).battles.size(), 2u);
+    EXPECT_EQ(notifications.at(0).notifications.size(), 2u);
 }
 
 TEST_F(LobbyTrafficTest, CardsAreStoredUnlessAModelRefusesThem) {

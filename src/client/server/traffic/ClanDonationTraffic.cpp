@@ -33,11 +33,11 @@ DonationNotification readNotification(const TypedObject& params) {
     request.completed = params.getString(KEY_CLAN_DONATION_STATUS) == "completed" ||
                         request.donatedAmount >= std::max(1, request.targetAmount);
     return {request, params.getLong(KEY_CLAN_DONATION_THROUGH_ID),
-            readList(params, KEY_CLAN_DONATION_DONORS, readDonor)};
+            readObjectsOnly(params, KEY_CLAN_DONATION_DONORS, readDonor)};
 }
 
 DonationNotifications readNotifications(const TypedObject& params) {
-    return {Outcome::read(params), readList(params, KEY_CLAN_DONATION_NOTIFICATIONS, readNotification)};
+    return {Outcome::read(params), readObjectsOnly(params, KEY_CLAN_DONATION_NOTIFICATIONS, readNotification)};
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace brannoc {
 namespace {
 
 InboxSync readSync(const TypedObject& params) {
-    return {Outcome::read(params), readList(params, KEY_INBOX_MESSAGES, InboxMessage::read)};
+    return {Outcome::read(params), readObjectsOnly(params, KEY_INBOX_MESSAGES, InboxMessage::read)};
 }
 
 InboxUpdate readUpdate(const TypedObject& params) {

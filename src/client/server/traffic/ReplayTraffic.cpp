@@ -9,8 +9,9 @@ namespace brannoc {
 namespace {
 
 ReplayList readReplayList(const TypedObject& params) {
-    return {params.getBool(KEY_SUCCESS),
-            readList(params, KEY_BATTLES, [](const TypedObject& each) { return ReplayRecord::read(each.toValue()); })};
+    return {params.getBool(KEY_SUCCESS), readObjectsOnly(params, KEY_BATTLES, [](const TypedObject& each) {
+                return ReplayRecord::read(each.toValue());
+            })};
 }
 
 }  // namespace
