@@ -37,6 +37,7 @@ set(BRANNOC_TEST_LABELS
     client/manager/map=clans
     client/ui/menu/screen/map=clans
     client/server/KeshMapTraffic=clans
+    client/server/ClanTraffic=clans
     client/scene/tutorial=tutorial
     localserver/tutorial=tutorial
     localserver/inbox=community

@@ -31,6 +31,7 @@ void ClanData::setState(ClanState state) {
     chatEnabled = state.chatEnabled;
     chatRestricted = state.chatRestricted;
     setUnreadCount(state.chatUnreadCount);
+    _joinRequests = state.joinRequests;
     _state = std::move(state);
 }
 
@@ -64,12 +65,15 @@ bool ClanData::applyPresence(std::int64_t clanId, int onlineCount, const std::ve
 
 void ClanData::setJoinRequests(std::vector<ClanJoinRequest> requests) {
     if (_state)
-        _state->joinRequests = std::move(requests);
+        _state->joinRequests = requests;
+    _joinRequests = std::move(requests);
 }
 
 void ClanData::removeJoinRequest(std::int64_t requestId) {
+    const auto same = [=](const ClanJoinRequest& request) { return request.id == requestId; };
     if (_state)
-        std::erase_if(_state->joinRequests, [=](const ClanJoinRequest& request) { return request.id == requestId; });
+        std::erase_if(_state->joinRequests, same);
+    std::erase_if(_joinRequests, same);
 }
 
 void ClanData::clearPendingJoinRequest(std::int64_t requestId) {

@@ -37,6 +37,8 @@ public:
     /// False, and nothing changes, for another clan than the player's.
     bool applyPresence(std::int64_t clanId, int onlineCount, const std::vector<int>& onlineUserIds);
 
+    /// Those that wait for the clan's decision: the last list, also one that came before any state, which it joins.
+    const std::vector<ClanJoinRequest>& joinRequests() const { return _joinRequests; }
     void setJoinRequests(std::vector<ClanJoinRequest> requests);
     void removeJoinRequest(std::int64_t requestId);
     /// 0 clears any.
@@ -71,6 +73,7 @@ private:
 
     int _userId = 0;
     std::optional<ClanState> _state;
+    std::vector<ClanJoinRequest> _joinRequests;
     int _unreadCount = 0;
 };
 

@@ -72,8 +72,10 @@ ClanState ClanState::read(const TypedObject& params) {
     ClanState state{Outcome::read(params)};
     state.unlocked = params.getBool(KEY_UNLOCKED);
     state.hasClan = params.getBool(KEY_HAS_CLAN);
+    state.accountLevel = params.getInt(KEY_ACCOUNT_LEVEL);
     state.requiredLevel = params.getInt(KEY_REQUIRED_LEVEL, CLAN_UNLOCK_LEVEL);
     state.createCost = params.getInt(KEY_CLAN_CREATE_COST);
+    state.renameCost = params.getInt(KEY_CLAN_RENAME_COST);
     state.cooldownRemaining = params.getInt(KEY_COOLDOWN_REMAINING);
     state.benefitsRemainingSeconds = params.getInt(KEY_CLAN_BENEFITS_REMAINING_SECONDS);
     state.benefitsReceivedAtMs = uptimeMs();

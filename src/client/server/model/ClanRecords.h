@@ -70,8 +70,10 @@ struct ClanState : Outcome {
 
     bool unlocked = false;
     bool hasClan = false;
+    int accountLevel = 0;
     int requiredLevel = CLAN_UNLOCK_LEVEL;
     int createCost = 0;
+    int renameCost = 0;
     /// Seconds until the player may join a clan again.
     int cooldownRemaining = 0;
     /// A new member's wait: what was left of it at this reading of `uptimeMs`, and its whole length.

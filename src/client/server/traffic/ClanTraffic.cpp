@@ -25,12 +25,6 @@ ClanBlacklist readBlacklist(const TypedObject& params) {
             readNested(params, KEY_BLACKLIST_TARGET, ClanMember::read)};
 }
 
-ClanInviteAction readInviteAction(const TypedObject& params) {
-    const TypedObject& invite = params.getObject(KEY_CLAN_INVITE);
-    return {Outcome::read(params), params.getString(KEY_ACTION), params.getLong(KEY_CLAN_INVITE_ID),
-            params.getLong(KEY_CAMPAIGN_ID), invite.getString(KEY_STATUS, invite.getString(KEY_CLAN_INVITE_STATUS))};
-}
-
 TypedObject clanNamed(std::int64_t id, std::string_view tag) {
     if (id > 0)
         return {{KEY_CLAN_ID, id}};
@@ -49,6 +43,25 @@ TypedObject target(int userId) {
 }
 
 }  // namespace
+
+ClanAction ClanAction::read(const TypedObject& params, std::string_view command) {
+    return {Outcome::read(params),
+            std::string(command),
+            readNested(params, KEY_CLAN, Clan::read),
+            readNested(params, KEY_CLAN_JOIN_REQUEST, ClanJoinRequest::read),
+            readList(params, KEY_CLAN_JOIN_REQUESTS, ClanJoinRequest::read),
+            params.optInt(KEY_GEM),
+            params.getInt(KEY_COOLDOWN_REMAINING),
+            params.getInt(KEY_CLAN_CREATE_COST),
+            params.getInt(KEY_CLAN_RENAME_COST)};
+}
+
+ClanInviteAction ClanInviteAction::read(const TypedObject& params, std::string_view command) {
+    const TypedObject& invite = params.getObject(KEY_CLAN_INVITE);
+    return {ClanAction::read(params, command),  params.getString(KEY_ACTION),
+            params.getLong(KEY_CLAN_INVITE_ID), params.getLong(KEY_CAMPAIGN_ID),
+            params.getInt(KEY_TARGET_USER_ID),  invite.getString(KEY_STATUS, invite.getString(KEY_CLAN_INVITE_STATUS))};
+}
 
 ClanTraffic& ServerManager::clans() {
     return service<ClanTraffic>();
@@ -69,7 +82,9 @@ ClanTraffic::ClanTraffic() {
     routeList(CMD_CLAN_SEARCH, CLAN_SEARCH, &ClanData::searchResults);
     relay(CMD_CLAN_PROFILE, CLAN_PROFILE, readProfile);
     relay(CMD_CLAN_BLACKLIST, CLAN_BLACKLIST, readBlacklist);
-    relay(CMD_CLAN_INVITE_RESOLVE, CLAN_INVITE_RESOLVE, readInviteAction);
+    route(CMD_CLAN_INVITE_RESOLVE, [this](const TypedObject& params) {
+        publish(CLAN_INVITE_RESOLVE, ClanInviteAction::read(params, CMD_CLAN_INVITE_RESOLVE));
+    });
     routeAction(CMD_CLAN_CREATE, CLAN_CREATE);
     routeAction(CMD_CLAN_JOIN, CLAN_JOIN);
     routeAction(CMD_CLAN_LEAVE, CLAN_LEAVE);
@@ -96,14 +111,9 @@ void ClanTraffic::onPresence(const TypedObject& params) {
 
 void ClanTraffic::routeAction(std::string_view response, const EventType<ClanAction>& event) {
     route(response, [this, response, event](const TypedObject& params) {
-        const ClanAction action{Outcome::read(params),
-                                std::string(response),
-                                readNested(params, KEY_CLAN, Clan::read),
-                                readNested(params, KEY_CLAN_JOIN_REQUEST, ClanJoinRequest::read),
-                                params.optInt(KEY_GEM),
-                                params.getInt(KEY_COOLDOWN_REMAINING)};
+        const ClanAction action = ClanAction::read(params, response);
         if (action.success && response == CMD_CLAN_JOIN_REQUEST_LIST)
-            ClanData::instance().setJoinRequests(readList(params, KEY_CLAN_JOIN_REQUESTS, ClanJoinRequest::read));
+            ClanData::instance().setJoinRequests(action.joinRequests);
         publish(event, action);
     });
 }

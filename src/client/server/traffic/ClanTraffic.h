@@ -29,13 +29,18 @@ struct ClanProfile : Outcome {
 inline constexpr EventType<ClanProfile> CLAN_PROFILE{"CLAN_PROFILE"};
 
 struct ClanAction : Outcome {
+    static ClanAction read(const TypedObject& params, std::string_view command);
+
     /// The response's name.
     std::string command;
     std::optional<Clan> clan;
     std::optional<ClanJoinRequest> joinRequest;
+    std::vector<ClanJoinRequest> joinRequests;
     /// The balance after it.
     std::optional<int> gem;
     int cooldownRemaining = 0;
+    int createCost = 0;
+    int renameCost = 0;
 };
 inline constexpr EventType<ClanAction> CLAN_CREATE{"CLAN_CREATE"};
 inline constexpr EventType<ClanAction> CLAN_JOIN{"CLAN_JOIN"};
@@ -57,10 +62,13 @@ struct ClanBlacklist : Outcome {
 };
 inline constexpr EventType<ClanBlacklist> CLAN_BLACKLIST{"CLAN_BLACKLIST"};
 
-struct ClanInviteAction : Outcome {
+struct ClanInviteAction : ClanAction {
+    static ClanInviteAction read(const TypedObject& params, std::string_view command);
+
     std::string action;
     std::int64_t inviteId = 0;
     std::int64_t campaignId = 0;
+    int targetUserId = 0;
     /// Of the invitation, as it now is.
     std::string status;
 };

@@ -42,7 +42,7 @@ UsernameReportResult readReportResult(const TypedObject& params) {
 }
 
 ClanInviteResult readClanInviteResult(const TypedObject& params) {
-    return {Outcome::read(params), params.getInt(KEY_TARGET_USER_ID)};
+    return {ClanInviteAction::read(params, CMD_CLAN_INVITE_SEND)};
 }
 
 TypedObject targetParams(int userId, std::string_view playerTag) {

@@ -4,6 +4,7 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/Outcome.h"
+#include "client/server/traffic/ClanTraffic.h"
 #include "platform/core/Value.h"
 
 namespace brannoc {
@@ -51,9 +52,7 @@ struct UsernameReportResult : Outcome {
 };
 inline constexpr EventType<UsernameReportResult> REPORT_USERNAME_RESULT{"REPORT_USERNAME_RESULT"};
 
-struct ClanInviteResult : Outcome {
-    int targetUserId = 0;
-};
+struct ClanInviteResult : ClanInviteAction {};
 inline constexpr EventType<ClanInviteResult> CLAN_INVITE_SEND{"CLAN_INVITE_SEND"};
 
 class CommunityTraffic final : public Traffic {

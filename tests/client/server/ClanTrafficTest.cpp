@@ -1,0 +1,82 @@
+#include "client/manager/clan/ClanData.h"
+#include "client/server/HubFixture.h"
+#include "client/server/traffic/ClanTraffic.h"
+#include "client/server/traffic/CommunityTraffic.h"
+#include "platform/core/Text.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+
+struct ClanTrafficTest : HubFixture {
+    static TypedObject joinRequest(std::int64_t id) {
+        return {{KEY_CLAN_JOIN_REQUEST_ID, id}, {KEY_DB_USERNAME, concat("player", id)}};
+    }
+    static std::vector<std::int64_t> idsOf(const std::vector<ClanJoinRequest>& requests) {
+        std::vector<std::int64_t> ids;
+        for (const ClanJoinRequest& request : requests)
+            ids.push_back(request.id);
+        return ids;
+    }
+};
+
+TEST_F(ClanTrafficTest, AJoinRequestListIsKeptAndAnnouncedAlsoBeforeAnyState) {
+    const auto& management = collect(CLAN_MANAGEMENT);
+    ClanData& data = ClanData::instance();
+    respond(CMD_CLAN_JOIN_REQUEST_LIST,
+            {{KEY_SUCCESS, true}, {KEY_CLAN_JOIN_REQUESTS, TypedArray{joinRequest(4), joinRequest(5)}}});
+    EXPECT_FALSE(data.state());
+    EXPECT_EQ(idsOf(data.joinRequests()), (std::vector<std::int64_t>{4, 5}));
+    ASSERT_EQ(management.size(), 1u);
+    EXPECT_EQ(idsOf(management[0].joinRequests), (std::vector<std::int64_t>{4, 5}));
+    EXPECT_EQ(management[0].joinRequests[1].applicant.username, "player5");
+
+    // A state brings its own list, and a later list reaches the state too.
+    respond(CMD_CLAN_STATE, {{KEY_SUCCESS, true}, {KEY_CLAN_JOIN_REQUESTS, TypedArray{joinRequest(6)}}});
+    EXPECT_EQ(idsOf(data.joinRequests()), std::vector<std::int64_t>{6});
+    respond(CMD_CLAN_JOIN_REQUEST_LIST, {{KEY_SUCCESS, true}, {KEY_CLAN_JOIN_REQUESTS, TypedArray{joinRequest(7)}}});
+    data.removeJoinRequest(8);
+    EXPECT_EQ(idsOf(data.state()->joinRequests), std::vector<std::int64_t>{7});
+    data.removeJoinRequest(7);
+    EXPECT_TRUE(data.joinRequests().empty());
+    EXPECT_TRUE(data.state()->joinRequests.empty());
+
+    // A failed list changes nothing, and is still announced.
+    respond(CMD_CLAN_JOIN_REQUEST_LIST, {{KEY_CLAN_JOIN_REQUESTS, TypedArray{joinRequest(9)}}});
+    EXPECT_TRUE(data.joinRequests().empty());
+    EXPECT_EQ(management.size(), 3u);
+}
+
+TEST_F(ClanTrafficTest, ActionAndInvitationAnswersCarryEveryFieldOfTheirRecord) {
+    const auto& joins = collect(CLAN_JOIN);
+    const auto& sent = collect(CLAN_INVITE_SEND);
+    const auto& resolved = collect(CLAN_INVITE_RESOLVE);
+    respond(CMD_CLAN_JOIN, {{KEY_SUCCESS, true},
+                            {KEY_CLAN_CREATE_COST, 100},
+                            {KEY_CLAN_RENAME_COST, 50},
+                            {KEY_COOLDOWN_REMAINING, 30},
+                            {KEY_CLAN_JOIN_REQUEST, joinRequest(3)}});
+    const TypedObject invite{
+        {KEY_SUCCESS, true},
+        {KEY_ACTION, "accept"},
+        {KEY_CLAN_INVITE_ID, std::int64_t{11}},
+        {KEY_CAMPAIGN_ID, std::int64_t{12}},
+        {KEY_TARGET_USER_ID, 13},
+        {KEY_GEM, 0},
+        {KEY_CLAN_INVITE, TypedObject{{KEY_CLAN_INVITE_STATUS, "open"}, {KEY_STATUS, "accepted"}}}};
+    respond(CMD_CLAN_INVITE_SEND, invite);
+    respond(CMD_CLAN_INVITE_RESOLVE, invite);
+
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(concat(joins[0].createCost, " ", joins[0].renameCost, " ", joins[0].cooldownRemaining), "100 50 30");
+    EXPECT_FALSE(joins[0].gem) << "absent is not 0";
+    EXPECT_EQ(joins[0].joinRequest->id, 3);
+    for (const ClanInviteAction& answer : {static_cast<const ClanInviteAction&>(sent.at(0)), resolved.at(0)}) {
+        EXPECT_EQ(concat(answer.action, " ", answer.inviteId, " ", answer.campaignId, " ", answer.targetUserId, " ",
+                         answer.status, " ", answer.gem.value_or(-1)),
+                  "accept 11 12 13 accepted 0");
+    }
+    EXPECT_EQ(sent[0].command, CMD_CLAN_INVITE_SEND);
+    EXPECT_EQ(resolved[0].command, CMD_CLAN_INVITE_RESOLVE);
+}
+
+}  // namespace brannoc
