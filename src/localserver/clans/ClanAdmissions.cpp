@@ -48,6 +48,7 @@ bool ClanAdmissions::join(UserId user, const Clan& clan) {
     _clans.requireFree(user);
     _clans.requireRoom(clan, user);
     require(clan.type != CLAN_TYPE_CLOSED, "clan_closed");
+    require(feature<Players>().get(user).medals >= clan.minMedals, "clan_min_medals_required");
     if (clan.type == CLAN_TYPE_OPEN) {
         _clans.admit(clan.id, user);
         return true;

@@ -46,6 +46,8 @@ Clans::Clans(Server& server) : Feature(server) {
     });
     command("clan USER NAME [role=officer]", "Puts a player into a clan, founding it if need be. Gives its tag.",
             &Clans::enrol);
+    command("clan-rules TAG [frozen=on|off] [min-medals=N]",
+            "Freezes a clan or thaws it, and sets the medals that a player needs to join it.", &Clans::setRules);
     faults().declare(WAIT_FAULT, "Makes new members wait this many hours for a clan's benefits.");
 }
 
@@ -119,10 +121,11 @@ void Clans::requireFree(UserId user) {
 }
 
 bool Clans::hasRoom(const Clan& clan, UserId user) {
-    return !clan.blacklist.contains(user) && std::ssize(clan.members) < rules()["memberCap"].asInt();
+    return !clan.frozen && !clan.blacklist.contains(user) && std::ssize(clan.members) < rules()["memberCap"].asInt();
 }
 
 void Clans::requireRoom(const Clan& clan, UserId user) {
+    require(!clan.frozen, "clan_frozen");
     require(!clan.blacklist.contains(user), "clan_blacklisted");
     require(hasRoom(clan, user), "clan_full");
 }
@@ -174,6 +177,14 @@ std::string Clans::enrol(const Arguments& arguments) {
     return clanOf(user)->tag;
 }
 
+std::string Clans::setRules(const Arguments& arguments) {
+    Clan& clan = edit(named({{KEY_CLAN_TAG, arguments.text(0)}}).id);
+    if (const std::string frozen = arguments.option("frozen"); !frozen.empty())
+        clan.frozen = Arguments::toFlag(frozen);
+    clan.minMedals = std::max(0, arguments.numberOption("min-medals", clan.minMedals));
+    return concat(clan.tag, clan.frozen ? " frozen" : "", ", ", clan.minMedals, " medals to join");
+}
+
 // What clients are told
 
 TypedObject Clans::identity(const Clan& clan) {
@@ -202,7 +213,9 @@ TypedObject Clans::describe(const Clan& clan, bool withMembers) {
                                                {KEY_CLAN_MEMBER_COUNT, static_cast<int>(clan.members.size())},
                                                {KEY_CLAN_MEMBER_CAP, rules()["memberCap"].asInt()},
                                                {KEY_CLAN_LEVEL, 1 + clan.xp / rules()["xpPerLevel"].asInt()},
-                                               {KEY_CLAN_XP, clan.xp}});
+                                               {KEY_CLAN_XP, clan.xp},
+                                               {KEY_CLAN_IS_FROZEN, clan.frozen},
+                                               {KEY_CLAN_MIN_MEDALS, clan.minMedals}});
     describing(clan.id, record);
     if (!withMembers)
         return record;

@@ -26,7 +26,12 @@ struct Clan {
     std::vector<UserId> members;
     /// Since when each is kept out.
     std::map<UserId, Millis> blacklist;
-    STORED_FIELDS(id, tag, name, description, badgeId, frameId, type, xp, createdAt, members, blacklist)
+    /// A frozen clan takes nobody in.
+    bool frozen = false;
+    /// What a player needs to join it of their own accord.
+    int minMedals = 0;
+    STORED_FIELDS(id, tag, name, description, badgeId, frameId, type, xp, createdAt, members, blacklist, frozen,
+                  minMedals)
 };
 
 struct Membership {
@@ -69,7 +74,7 @@ public:
     /// Refuses a player who is too new for clans, has one, or has just left one.
     void requireFree(UserId user);
     bool hasRoom(const Clan& clan, UserId user);
-    /// Refuses a full clan, and a player whom it keeps out.
+    /// Refuses a full or frozen clan, and a player whom it keeps out.
     void requireRoom(const Clan& clan, UserId user);
 
     const Clan& found(UserId founder, Clan draft);
@@ -100,6 +105,7 @@ private:
     bool isOnline(UserId user);
     void pushPresence(ClanId id, UserId leaving = 0);
     std::string enrol(const Arguments& arguments);
+    std::string setRules(const Arguments& arguments);
 
     Accounts& _accounts = feature<Accounts>();
     Players& _players = feature<Players>();

@@ -128,6 +128,25 @@ TEST_F(ClansTest, AGiftPaysEachMemberOfItsDayOnce) {
     EXPECT_EQ(refusalOf(late.call(REQ_BATTLE_PASS, claim)), "clan_pass_gift_failed");
 }
 
+// A frozen clan takes nobody in, by any road; one that asks for medals takes only those who have them.
+TEST_F(ClansTest, AFrozenClanTakesNobodyAndMedalsMayBeAskedFor) {
+    join("Dan", "level=5");
+    const std::string tag = command("clan Dan Sappers");
+    const TypedObject clan{{KEY_CLAN_TAG, tag}};
+    ScriptedClient& eve = join("Eve", "level=5 medals=300");
+    command(concat("clan-rules ", tag, " frozen=on min-medals=400"));
+    const TypedObject seen = eve.call(REQ_CLAN_PROFILE, clan).getObject(KEY_CLAN);
+    EXPECT_TRUE(seen.getBool(KEY_CLAN_IS_FROZEN));
+    EXPECT_EQ(seen.getInt(KEY_CLAN_MIN_MEDALS), 400);
+    EXPECT_EQ(refusalOf(eve.call(REQ_CLAN_JOIN, clan)), "clan_frozen");
+
+    command(concat("clan-rules ", tag, " frozen=off"));
+    EXPECT_EQ(refusalOf(eve.call(REQ_CLAN_JOIN, clan)), "clan_min_medals_required");
+    command("grant Eve medal=100");
+    EXPECT_EQ(refusalOf(eve.call(REQ_CLAN_JOIN, clan)), "");
+    EXPECT_EQ(feature<Clans>().clanOf(eve.user())->tag, tag);
+}
+
 }  // namespace
 
 }  // namespace brannoc::localserver
