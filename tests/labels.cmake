@@ -82,6 +82,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/general/SparklesTest=whole
     client/manager/missions/MissionsTest=whole
     client/ui/menu/screen/map/MapWarBadgeTest=whole
+    client/ui/menu/shell/LobbyShellTest=whole
     client/battle/replay/BattleReplayTest=whole
     client/battle/replay/ClientBattleReplayRecorderTest=whole
     client/battle/view/BattleViewTest=whole

@@ -198,8 +198,11 @@ void RewardOverlays::onPurchase(const PurchasedPackage& purchase) {
     }
     for (const auto& [currency, quantity] : purchase.updatedCurrencies)
         menu().showStatEffects({currency, quantity});
-    if (!purchase.newCartridges.empty() || !purchase.newSkins.empty())
-        hub().player().requestUserCartridges();
+    // New cards and new skins each ask for the card list.
+    for (const bool brought : {!purchase.newCartridges.empty(), !purchase.newSkins.empty()}) {
+        if (brought)
+            hub().player().requestUserCartridges();
+    }
     if (!purchase.newEmotes.empty())
         hub().player().requestUserEmotes();
     menu().bubble(MISSION_REPORT, {.category = MissionCategory::BuyPack, .key = purchase.sku});

@@ -2,6 +2,8 @@
 #include "client/scene/menu/LobbyTable.h"
 #include "client/scene/menu/ReadyGate.h"
 #include "client/scene/menu/TutorialSkip.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/menu/shell/DockButton.h"
@@ -140,6 +142,35 @@ TEST_F(LobbyShellTest, TheGateOpensOnceForItsDataOrAfterWaitingLongEnough) {
     unanswered.tick("late");
     EXPECT_EQ(openings, 2);
     EXPECT_EQ(unanswered.reason(), "timeout fallback");
+}
+
+// Of what a purchase brought, new cards and new skins each ask for the card list, and emotes for the emotes.
+TEST_F(LobbyShellTest, APurchaseAsksForWhatItBrought) {
+    enterLobby();
+    int cardLists = 0;
+    int emoteLists = 0;
+    Owner watch;
+    watch.listen(ServerManager::instance(), UPDATE_USER_CARTRIDGES, [&] { ++cardLists; });
+    watch.listen(ServerManager::instance(), UPDATE_USER_EMOTES, [&] { ++emoteLists; });
+    struct Case {
+        bool cards, skins, emotes, replayed;
+        int cardLists, emoteLists;
+    };
+    for (const Case& each : {Case{true, true, true, false, 2, 1}, Case{true, false, false, false, 1, 0},
+                             Case{false, true, false, false, 1, 0}, Case{true, true, true, true, 0, 0}}) {
+        PurchasedPackage purchase{.sku = "pack", .purchaseReplay = each.replayed};
+        if (each.cards)
+            purchase.newCartridges.push_back({"dart", 3});
+        if (each.skins)
+            purchase.newSkins.push_back({"base_ranger", 2});
+        if (each.emotes)
+            purchase.newEmotes.push_back({"emote_wave", "wave"});
+        cardLists = emoteLists = 0;
+        ServerManager::instance().dispatch(PURCHASE_PACKAGE_SUCCESS, purchase);
+        play("wait 2s");
+        EXPECT_EQ(cardLists, each.cardLists) << each.cards << each.skins << each.replayed;
+        EXPECT_EQ(emoteLists, each.emoteLists) << each.cards << each.skins << each.replayed;
+    }
 }
 
 TEST_F(LobbyShellTest, WhatABattleWonFliesIntoTheCounters) {
