@@ -107,6 +107,8 @@ void MenuBattleScreen::build() {
     showGameModes(service<TutorialReveals>().showGameModes || Save::isTutorialPassed("tutorialMenu4"));
     _sideButtons = addChild(make<SideButtonColumn>());
     _inboxRewards = addChild(make<InboxRewards>());
+    enterPhase("offers");
+    _sideButtons->addOfferButtons();
     _sideButtons->refresh();
     setTutorialBattleStartAllowed(lobby()->tutorialBattleStartAllowed());
     resizeViewport();

@@ -12,6 +12,7 @@
 #include "client/ui/menu/screen/battle/ChallengeButton.h"
 #include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/menu/screen/gamemode/MenuGameModeScreen.h"
+#include "client/util/ClientErrorDiagnostics.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
 
@@ -100,6 +101,21 @@ TEST_F(BattleTabTest, TheChallengeSharesTheBattleButtonsRowOrTakesIt) {
 
 // The last active offer glows until it is opened, also on a new battle tab; once another has been shown instead, it
 // glows again.
+// An error report tells how far the tab got: each phase of its building leaves its mark, the offers their own.
+TEST_F(BattleTabTest, ItsBuildingMarksEachPhaseInTurn) {
+    enterLobby();
+    std::vector<std::string> phases;
+    for (const Value& step : ClientErrorDiagnostics::snapshot()["steps"].items()) {
+        const std::string& point = step["point"].asText();
+        if (point.starts_with("MenuBattleScreen.initialize."))
+            phases.push_back(point.substr(point.rfind('.') + 1));
+    }
+    const std::vector<std::string> expected{"base",   "backgrounds", "tank",   "garage",   "modals",  "arena",
+                                            "chests", "buttons",     "offers", "requests", "complete"};
+    ASSERT_GE(phases.size(), expected.size());
+    EXPECT_EQ(std::vector(phases.end() - static_cast<std::ptrdiff_t>(expected.size()), phases.end()), expected);
+}
+
 TEST_F(BattleTabTest, AnOfferGlowsUntilItIsOpened) {
     enterLobby();
     const std::vector<Value> offers = findShopPage("special_offers")["packages"].items();

@@ -13,6 +13,8 @@ class SideButtonColumn final : public Sprite {
 public:
     static constexpr double WIDTH = 66;
 
+    /// The piggy bank and the special offer, below the others. In SideButtonTable.cpp.
+    void addOfferButtons();
     void refresh();
 
 private:

@@ -18,6 +18,9 @@ void SideButtonColumn::addButtons() {
     add(make<FriendsButton>());
     add(make<InboxButton>());
     add(make<LeaderboardButton>());
+}
+
+void SideButtonColumn::addOfferButtons() {
     add(make<PiggyBankButton>());
     add(make<SpecialOfferButton>());
 }
