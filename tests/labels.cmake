@@ -94,4 +94,5 @@ set(BRANNOC_CROSS_LABELS
     localserver/FrameTest=holds
     localserver/TransportTest=holds
     journeys/tutorial/patient-newcomer=play
+    localserver/tutorial/TutorialsTest=play
 )

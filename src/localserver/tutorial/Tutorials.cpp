@@ -75,7 +75,8 @@ void Tutorials::completeStep(const Request& request) {
         lesson->takeCompletion(match, *match.find(request.user), request.params);
 }
 
-// Whoever wins, since the lobby's next lesson needs the prize; but only once.
+// Whoever wins, since the lobby's next lesson needs what it pays; but only once, and a defeat or a draw only the
+// consolation, which is no more than any victory pays.
 void Tutorials::reward(BattleReport& report) {
     if (report.tutorial.empty())
         return;
@@ -87,7 +88,7 @@ void Tutorials::reward(BattleReport& report) {
         return;
     rewarded.push_back(report.tutorial);
 
-    const Value& prize = data("tutorial")[report.tutorial]["prize"];
+    const Value& prize = data("tutorial")[report.tutorial][pupil.outcome == Outcome::Win ? "prize" : "consolation"];
     pupil.coins = prize["coins"].asInt();
     pupil.medals = prize["medals"].asInt();
     feature<Players>().grant(pupil.user, {{"coin", pupil.coins}, {"medal", pupil.medals}});

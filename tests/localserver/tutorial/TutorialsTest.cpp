@@ -1,4 +1,6 @@
 #include "localserver/battle/BattleFixture.h"
+#include "localserver/player/Players.h"
+#include "platform/core/Text.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -38,7 +40,42 @@ TEST_F(TutorialsTest, AStepIsCompletedOnceAndOnlyInItsOwnWay) {
     EXPECT_TRUE(latestStep(ann).empty());
 }
 
-TEST_F(TutorialsTest, ThePrizeIsPaidEvenForADefeatButOnlyOnce) {
+// The lessons in the lobby spend what the battles pay, so a defeat pays too; but never more than a victory.
+TEST_F(TutorialsTest, EachBattlePaysOnceAndADefeatNoMoreThanAnyVictory) {
+    struct Paid {
+        int coins = 0;
+        int medals = 0;
+        std::size_t chests = 0;
+    };
+    int players = 0;
+    const auto play = [&](const std::string& lesson, const char* loser) {
+        const std::string name = concat("Pupil", ++players);
+        Contender& ann = contender(name);
+        const Player before = feature<Players>().get(ann.client.user());
+        ann.client.send(REQ_TUTORIAL_BATTLE, {{KEY_TUTORIAL_BATTLE_NAME, lesson}});
+        ann.enter();
+        playUntil(ann, battle::BattleState::Moving);
+        command(concat("tanks ", name, " ", loser, " health=0"));
+        playUntil(ann, battle::BattleState::Finished);
+        const Player& after = feature<Players>().get(ann.client.user());
+        return Paid{after.coins - before.coins, after.medals - before.medals,
+                    ann.actions.getArray(KEY_BATTLE_CHEST_RESULT).size()};
+    };
+
+    std::vector<Paid> victories;
+    std::vector<Paid> defeats;
+    for (const char* lesson : {"tutorialBattle1", "tutorialBattle2", "tutorialBattle4"}) {
+        SCOPED_TRACE(lesson);
+        victories.push_back(play(lesson, "enemies"));
+        defeats.push_back(play(lesson, "self"));
+        EXPECT_GT(defeats.back().medals, 0);
+        EXPECT_EQ(defeats.back().chests, 1U) << "the next lesson opens a chest";
+    }
+    for (const Paid& defeat : defeats) {
+        for (const Paid& victory : victories)
+            EXPECT_TRUE(defeat.coins <= victory.coins && defeat.medals <= victory.medals);
+    }
+
     Contender& ann = contender("Ann");
     for (int round = 0; round < 2; ++round) {
         begin(ann);
