@@ -1,5 +1,6 @@
 #include "client/ui/menu/clan/ClanKit.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
 #include "client/manager/clan/ClanData.h"
@@ -140,6 +141,19 @@ Ref<LayoutGroup> makeRow(double gap) {
     return make<LayoutGroup>(HorizontalLayout{.gap = gap, .hAlign = HAlign::Center, .vAlign = VAlign::Center});
 }
 
+Ref<LayoutGroup> makeReadingRow(double gap) {
+    return make<LayoutGroup>(
+        HorizontalLayout{.gap = gap, .hAlign = HAlign::Center, .vAlign = VAlign::Center, .reversed = isRightToLeft()});
+}
+
+double readingX(double x, double partWidth, double containerWidth) {
+    return isRightToLeft() ? containerWidth - x - partWidth : x;
+}
+
+HAlign readingStart() {
+    return isRightToLeft() ? HAlign::Right : HAlign::Left;
+}
+
 Ref<LayoutGroup> makeColumn(double gap) {
     return make<LayoutGroup>(VerticalLayout{.gap = gap, .hAlign = HAlign::Center});
 }
@@ -180,19 +194,22 @@ Ref<Button> makeMemberRow(const ClanMember& member, double width, double height,
     auto row = makeProfileButton(member, width, height, std::move(open));
     const double textWidth = width - 2 * ROW_PADDING - MEDAL_WIDTH;
     const double tagWidth = 130;
-    row->addChild(makeLine({ROW_PADDING, 6, textWidth, 44}, playerName(member.username),
-                           TextBoxFormat::global(28).aligned(HAlign::Left).digitsAsWritten()));
-    row->addChild(makeLine({ROW_PADDING, height - 40, tagWidth, 30}, member.playerTag,
-                           TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
-    row->addChild(makeLine({ROW_PADDING + tagWidth, height - 40, 180, 30}, localizedRole(member.role),
-                           TextBoxFormat::body(18, roleColor(member.role)).aligned(HAlign::Left)));
+    const double roleWidth = 180;
+    row->addChild(makeLine({readingX(ROW_PADDING, textWidth, width), 6, textWidth, 44}, playerName(member.username),
+                           TextBoxFormat::global(28).aligned(readingStart()).digitsAsWritten()));
+    row->addChild(makeLine({readingX(ROW_PADDING, tagWidth, width), height - 40, tagWidth, 30}, member.playerTag,
+                           TextBoxFormat::global(18, DETAIL_COLOR).aligned(readingStart())));
+    row->addChild(makeLine({readingX(ROW_PADDING + tagWidth, roleWidth, width), height - 40, roleWidth, 30},
+                           localizedRole(member.role),
+                           TextBoxFormat::body(18, roleColor(member.role)).aligned(readingStart())));
     const auto medals =
         row->addChild(make<ValueIndicator>("icon_medal", MEDAL_WIDTH, SCORE_COLOR, "text_ribbon_bg_yellow"));
     medals->setShowZeroAsDash(true);
     medals->updateValueInstantly(member.medal);
     medals->setTouchable(false);
     medals->setScale(MEDAL_SCALE);
-    medals->moveBy(width - ROW_PADDING - medals->bounds().right(), 28 - medals->bounds().center().y);
+    const Rect shown = medals->bounds();
+    medals->moveBy(readingX(width - ROW_PADDING - shown.width, shown.width, width) - shown.x, 28 - shown.center().y);
     return row;
 }
 

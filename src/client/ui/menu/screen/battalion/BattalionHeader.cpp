@@ -140,12 +140,12 @@ void BattalionHeader::rebuild() {
     _shownUnread = ClanData::instance().unreadCount();
     const auto glow = addChild(make<Image>(keshTexture("icon_glow_light1")));
     glow->alignPivot();
-    glow->setPosition(SCREEN_PADDING + BADGE.width / 2, HEIGHT / 2);
+    glow->setPosition(readingX(SCREEN_PADDING, BADGE.width, _width) + BADGE.width / 2, HEIGHT / 2);
     glow->setColor(KeshTheme::LIGHT_BLUE_TEXT_COLOR);
     glow->setAlpha(_clan ? 0.26 : 0.16);
     glow->setTouchable(false);
     addChild(make<ClanBadgeView>(BADGE.width, BADGE.height, _clan ? _clan->badgeId : "", _clan ? _clan->frameId : ""))
-        ->setPosition(SCREEN_PADDING, (HEIGHT - BADGE.height) / 2);
+        ->setPosition(readingX(SCREEN_PADDING, BADGE.width, _width), (HEIGHT - BADGE.height) / 2);
     const auto separator = addChild(make<Image>(keshTexture("header_separator")));
     separator->setWidth(_width);
     separator->setY(HEIGHT - separator->height() / 2);
@@ -153,13 +153,13 @@ void BattalionHeader::rebuild() {
     if (_clan)
         return addIdentity(*_clan, addTabs() - 16 - TEXT_LEFT);
     const double width = _width - TEXT_LEFT - SCREEN_PADDING;
-    addChild(makeLine({TEXT_LEFT, 8, width, 46}, _title, TextBoxFormat::title(30).aligned(HAlign::Left)));
-    addChild(
-        makeLine({TEXT_LEFT, 54, width, 34}, _message, TextBoxFormat::body(20, _messageColor).aligned(HAlign::Left)));
+    const double left = readingX(TEXT_LEFT, width, _width);
+    addChild(makeLine({left, 8, width, 46}, _title, TextBoxFormat::title(30).aligned(readingStart())));
+    addChild(makeLine({left, 54, width, 34}, _message, TextBoxFormat::body(20, _messageColor).aligned(readingStart())));
 }
 
 void BattalionHeader::addIdentity(const Clan& clan, double width) {
-    const auto first = addChild(makeRow(10));
+    const auto first = addChild(makeReadingRow(10));
     first->addChild(make<TextBox>(clanName(clan.name), TextBoxFormat::global(30).singleLine().digitsAsWritten()))
         ->setMaxWidth(MAX_NAME_WIDTH);
     if (!clan.tag.empty())
@@ -167,7 +167,7 @@ void BattalionHeader::addIdentity(const Clan& clan, double width) {
     if (clan.onlineCount)
         first->addChild(makePill("green", "buddy_online", countText(clan.onlineCount),
                                  *clan.onlineCount > 0 ? "buddy_status_green" : "buddy_status_gray"));
-    const auto second = addChild(makeRow(8));
+    const auto second = addChild(makeReadingRow(8));
     second->addChild(makePill("blue", "clan_type_label", localizedClanType(clan.type)));
     second->addChild(
         makePill("blue", "clan_members_label", countText(clan.memberCount) + "/" + countText(clan.memberCap)));
@@ -175,12 +175,12 @@ void BattalionHeader::addIdentity(const Clan& clan, double width) {
         second->addChild(makePill("purple", "clan_role_admin", clan.adminName));
     for (const auto& [row, middle] : {std::pair(first, 31), std::pair(second, 72)}) {
         row->setScale(std::min(1.0, width / row->width()));
-        row->setPosition(TEXT_LEFT, middle - row->height() / 2);
+        row->setPosition(readingX(TEXT_LEFT, row->width() * row->scaleX(), _width), middle - row->height() / 2);
     }
 }
 
 double BattalionHeader::addTabs() {
-    const auto row = addChild(makeRow(TAB_GAP));
+    const auto row = addChild(makeReadingRow(TAB_GAP));
     if (waitMinutes() > 0) {
         const auto warning = row->addChild(make<Button>("", styles::TRANSPARENT_BUTTON));
         warning->setName("benefits_warning");
@@ -200,6 +200,10 @@ double BattalionHeader::addTabs() {
         if (entry.tab == _tab) {
             const auto arrow = make<Image>(keshTexture("selection_arrow"));
             arrow->setColor(SELECTED_TAB_COLOR);
+            if (isRightToLeft()) {
+                arrow->setScaleX(-1);
+                tab->setIconPosition(IconPosition::Right);
+            }
             tab->setIcon(arrow);
             tab->setGap(TAB_GAP);
         }
@@ -207,8 +211,9 @@ double BattalionHeader::addTabs() {
         if (entry.tab == ClanTab::Chat)
             _chatTab = tab;
     }
-    row->setPosition(_width - SCREEN_PADDING - row->width(), (HEIGHT - TAB.height) / 2);
-    return row->x();
+    const double left = _width - SCREEN_PADDING - row->width();
+    row->setPosition(readingX(left, row->width(), _width), (HEIGHT - TAB.height) / 2);
+    return left;
 }
 
 }  // namespace brannoc

@@ -36,15 +36,16 @@ int createCost() {
 }
 
 void placeAtEnd(LayoutGroup& row, const Ref<Button>& button) {
-    row.addChild(button)->setPosition(row.width() - ROW_PADDING - ROW_BUTTON.width,
-                                      (ROW_HEIGHT - ROW_BUTTON.height) / 2);
+    row.addChild(button)->setPosition(
+        readingX(row.width() - ROW_PADDING - ROW_BUTTON.width, ROW_BUTTON.width, row.width()),
+        (ROW_HEIGHT - ROW_BUTTON.height) / 2);
 }
 
 }  // namespace
 
 void ClanBrowser::initialize() {
     const double width = contentWidth(LIST_WIDTH);
-    const auto searchRow = addChild(makeRow());
+    const auto searchRow = addChild(makeReadingRow());
     _query = searchRow->addChild(makeInput("clan_join_search_prompt", width - SEARCH_BUTTON_WIDTH - CONTROL_GAP));
     const auto searchButton = searchRow->addChild(make<Button>("", styles::SIMPLE_BUTTON));
     searchButton->setName("clan_search");
@@ -53,7 +54,7 @@ void ClanBrowser::initialize() {
     listen(*searchButton, TRIGGERED, &ClanBrowser::search);
     listen(*_query, ENTER_PRESSED, &ClanBrowser::search);
 
-    const auto buttons = addChild(makeRow());
+    const auto buttons = addChild(makeReadingRow());
     buttons->addChild(makeButton("clan_find_clan", 0, [this] { find(); }));
     buttons->addChild(makeButton("clan_create_clan", 0, [this] { screen().show<ClanCreateForm>(); }));
     _heading = addChild(makeNote("", COLOR_WHITE, width));
@@ -96,7 +97,7 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     auto row = makeEntry(contentWidth(LIST_WIDTH), ROW_HEIGHT);
     row->setName("clan_" + clan.name);
     row->addChild(make<ClanBadgeView>(ROW_BADGE.width, ROW_BADGE.height, clan.badgeId, clan.frameId))
-        ->setPosition(ROW_PADDING, (ROW_HEIGHT - ROW_BADGE.height) / 2);
+        ->setPosition(readingX(ROW_PADDING, ROW_BADGE.width, row->width()), (ROW_HEIGHT - ROW_BADGE.height) / 2);
     // The members and the cap in ASCII digits in every language; the group in the player's.
     std::string details =
         concat(clan.memberCount.value_or(0), "/", clan.memberCap.value_or(0), SEPARATOR, localizedClanType(clan.type));
@@ -105,10 +106,11 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
                                             StringUtil::getLocalDigits(group.asInt()));
     const double left = ROW_PADDING + ROW_BADGE.width + CONTROL_GAP;
     const double width = row->width() - left - ROW_BUTTON.width - 2 * ROW_PADDING;
-    row->addChild(
-        makeLine({left, 4, width, 36}, clan.name, TextBoxFormat::global(24).aligned(HAlign::Left).digitsAsWritten()));
-    row->addChild(makeLine({left, 38, width, 28}, details,
-                           TextBoxFormat::body(17, INFO_COLOR).aligned(HAlign::Left).digitsAsWritten()));
+    const double textX = readingX(left, width, row->width());
+    row->addChild(makeLine({textX, 4, width, 36}, clan.name,
+                           TextBoxFormat::global(24).aligned(readingStart()).digitsAsWritten()));
+    row->addChild(makeLine({textX, 38, width, 28}, details,
+                           TextBoxFormat::body(17, INFO_COLOR).aligned(readingStart()).digitsAsWritten()));
 
     const auto join = [this, id = clan.id, tag = clan.tag] {
         screen().showStatus(getString("clan_joining"));
@@ -123,10 +125,11 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
 
 Ref<LayoutGroup> ClanBrowser::createPendingJoinRequestPanel(const ClanJoinRequest& request) {
     auto row = makeEntry(contentWidth(LIST_WIDTH), ROW_HEIGHT);
-    row->addChild(makeLine({ROW_PADDING, 0, row->width() - ROW_BUTTON.width - 3 * ROW_PADDING, ROW_HEIGHT},
+    const double textWidth = row->width() - ROW_BUTTON.width - 3 * ROW_PADDING;
+    row->addChild(makeLine({readingX(ROW_PADDING, textWidth, row->width()), 0, textWidth, ROW_HEIGHT},
                            concat(getString("clan_request_pending"), ": ",
                                   StringUtil::nameInSentence(clanName(request.clanName)), "  ", request.clanTag),
-                           TextBoxFormat::global(21, WARNING_COLOR).aligned(HAlign::Left)));
+                           TextBoxFormat::body(21, WARNING_COLOR).aligned(readingStart())));
     const auto cancel = [this, id = request.id] {
         screen().showStatus(getString("clan_request_resolving"));
         hub().clans().requestClanJoinRequestCancel(id);
