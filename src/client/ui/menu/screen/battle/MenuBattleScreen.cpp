@@ -186,7 +186,14 @@ void MenuBattleScreen::addGarageButton() {
     listen(*_garageButton, TRIGGERED, &MenuBattleScreen::openGarage);
 
     _garageBadge = _garageButton->addChild(make<SmallBadge>(0));
+    // The stack stretches the button after its label has been measured, so the badge follows its corner.
+    listen(*_garageButton, RESIZED, &MenuBattleScreen::placeGarageBadge);
     onCartridgesChanged();
+}
+
+void MenuBattleScreen::placeGarageBadge() {
+    _garageBadge->setPosition(_garageButton->width() - _garageBadge->width() / 2 - BADGE_INSET,
+                              BADGE_INSET - _garageBadge->height() / 2);
 }
 
 void MenuBattleScreen::refreshTank() {
@@ -258,8 +265,7 @@ void MenuBattleScreen::onCartridgesChanged() {
     const std::vector<CollectionEntry>& parts = UserData::instance().tankCollectionData();
     _garageBadge->updateValue(static_cast<int>(
         std::count_if(parts.begin(), parts.end(), [](const CollectionEntry& part) { return part.upgradable; })));
-    _garageBadge->setPosition(_garageButton->width() - _garageBadge->width() / 2 - BADGE_INSET,
-                              BADGE_INSET - _garageBadge->height() / 2);
+    placeGarageBadge();
 }
 
 void MenuBattleScreen::onMedalPathChanged() {

@@ -40,6 +40,7 @@ private:
     void addBackgrounds();
     void addShowroom();
     void addGarageButton();
+    void placeGarageBadge();
 
     void followChallenge();
     void showChallenge();

@@ -7,6 +7,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
+#include "client/ui/general/SmallBadge.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/battle/BattlePanel.h"
 #include "client/ui/menu/screen/battle/ChallengeButton.h"
@@ -15,6 +16,8 @@
 #include "client/util/ClientErrorDiagnostics.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
+#include "platform/controls/Button.h"
+#include "platform/display/text/TextField.h"
 
 namespace brannoc {
 namespace {
@@ -148,6 +151,19 @@ TEST_F(BattleTabTest, AnOfferGlowsUntilItIsOpened) {
 TEST(GameModeEntriesTest, ShowsEachKnownModeOnceWithThePreviewsLast) {
     EXPECT_EQ(MenuGameModeScreen::entriesOf({{"2v2", "1v1", "2v2", "tag"}, {"1v3", "1v1"}}),
               (std::vector<GameModeEntry>{{"2v2"}, {"1v1"}, {"1v3", true}}));
+}
+
+// However short its word makes it measure, the stretched garage button keeps its badge on its corner, off the word.
+TEST_F(BattleTabTest, TheGarageBadgeStandsOnTheButtonsCorner) {
+    play("language ar\nplayer tutorial=done\nserver grant $me base_ranger=40 hero_gunner=40\nwait scene SCENE_MENU");
+    play("wait garage_button/SmallBadge");
+    const auto* button = menu().findChild<Button>("garage_button");
+    const auto* badge = button->findChild<SmallBadge>();
+    const auto* word = button->findChild<TextField>();
+    ASSERT_TRUE(badge && word);
+    const Rect badgeBox = badge->boundsIn(*button);
+    EXPECT_NEAR(badgeBox.center().x, button->width(), badgeBox.width);
+    EXPECT_LE(word->boundsIn(*button).right(), badgeBox.x);
 }
 
 }  // namespace
