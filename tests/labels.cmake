@@ -63,6 +63,7 @@ set(BRANNOC_TEST_LABELS
 set(BRANNOC_CROSS_LABELS
     client/ui/menu/screen/battle/BattleTabTest=play
     journeys/clans/battalion-persian=play
+    localserver/battle/BattlesTest=whole
     localserver/clans/ClansTest=whole
     client/server/LobbyTrafficTest=whole
     client/ui/menu/screen/shop/PurchasePendingOverlayTest=whole

@@ -139,6 +139,28 @@ TypedObject aimTiming(Match& match) {
             {"naturalPreparation", false}};
 }
 
+/// What is left of the turn of a barrel to a bot's aim, in this state; nothing once it is over.
+std::optional<TypedObject> aimRotation(Match& match, const Fighter& fighter) {
+    const std::optional<AimTurn>& turn = fighter.aimTurn;
+    const BattleState state = match.phase.state;
+    // A client turns a barrel only while aims are taken, and only before the state's end.
+    const bool isTurning = match.plan().hasDeadlines && match.phase.deadline > match.now() &&
+                           (state == BattleState::Moving || state == BattleState::Aiming);
+    if (!isTurning || !turn || turn->phaseSerial != match.phase.serial ||
+        turn->startedAt + turn->duration <= match.now())
+        return std::nullopt;
+    const Millis elapsed = match.now() - turn->startedAt;
+    const double share = static_cast<double>(elapsed) / static_cast<double>(turn->duration);
+    return TypedObject{{"turnNum", match.phase.turn},
+                       {"state", wireName(match.phase.state)},
+                       {"remainingMs", static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now()))},
+                       {"deliveryMarginMs", 0},
+                       {"fromAngle", turn->fromAngle + (turn->targetAngle - turn->fromAngle) * share},
+                       {"targetAngle", turn->targetAngle},
+                       {"durationMs", static_cast<int>(turn->duration - elapsed)},
+                       {"finalDecision", true}};
+}
+
 TypedObject stateHeading(Match& match) {
     return {{KEY_TURN_NO, match.phase.turn},
             {KEY_BATTLE_STATE_NAME, wireName(match.phase.state)},
@@ -203,6 +225,13 @@ TypedObject snapshot(Match& match) {
         values.put(KEY_PLAYER_WEAPON_IDS, byId(getSnapshotWeapons(units), describeWeapon));
     if (match.plan().hasDeadlines && match.isOpenToShots())
         values.put(KEY_CONTROL_AIM_TIMING, aimTiming(match));
+    TypedObject rotations;
+    for (const Fighter& fighter : match.fighters()) {
+        if (std::optional<TypedObject> rotation = aimRotation(match, fighter))
+            rotations.put(concat(fighter.id()), std::move(*rotation));
+    }
+    if (!rotations.empty())
+        values.put(KEY_BOT_AIM_ROTATIONS, rotations);
     return values.merge(fuelState(match));
 }
 
@@ -244,10 +273,13 @@ TypedObject fuelState(Match& match) {
 }
 
 TypedObject controlSync(Match& match, const Fighter& fighter) {
-    return {{KEY_DB_USER_ID, fighter.id()},
-            {KEY_CONTROL_ANGLE, static_cast<float>(match.tank(fighter).aimAngle())},
-            {KEY_CONTROL_POWER, static_cast<float>(match.tank(fighter).aimPower())},
-            {KEY_CONTROL_REVISION, fighter.controlRevision}};
+    TypedObject sync{{KEY_DB_USER_ID, fighter.id()},
+                     {KEY_CONTROL_ANGLE, static_cast<float>(match.tank(fighter).aimAngle())},
+                     {KEY_CONTROL_POWER, static_cast<float>(match.tank(fighter).aimPower())},
+                     {KEY_CONTROL_REVISION, fighter.controlRevision}};
+    if (std::optional<TypedObject> rotation = aimRotation(match, fighter))
+        sync.put(KEY_CONTROL_ROTATION, std::move(*rotation));
+    return sync;
 }
 
 }  // namespace brannoc::localserver

@@ -15,6 +15,15 @@ enum class Departure {
     Withdrawn,  // never entered: a bot drives the tank, and nothing is won or lost
 };
 
+/// How clients turn the barrel to an aim that the server took for a fighter: from where it was, over a while.
+struct AimTurn {
+    int phaseSerial = 0;
+    double fromAngle = 0;
+    double targetAngle = 0;
+    Millis startedAt = 0;
+    Millis duration = 0;
+};
+
 struct Fighter {
     UserId id() const { return seat.user; }
     /// A person who still takes part, online or not.
@@ -28,6 +37,8 @@ struct Fighter {
     battle::WeaponChoice weapon{battle::NO_WEAPON_ID};
     bool hasFired = false;
     int controlRevision = 0;
+    /// Of the last aim that a bot took for it; nothing after one of its own.
+    std::optional<AimTurn> aimTurn;
 
     bool hasEntered = false;
     /// The state in the data from which the client is building its scene; nothing once the scene is up.

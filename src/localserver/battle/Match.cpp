@@ -102,7 +102,10 @@ int Match::costOf(const std::string& weapon) const {
     return definition ? definition->energy : 0;
 }
 
-void Match::aim(Fighter& fighter, battle::Aim aim, int revision) {
+void Match::aim(Fighter& fighter, battle::Aim aim, int revision, Millis turn) {
+    fighter.aimTurn.reset();
+    if (turn > 0)
+        fighter.aimTurn = AimTurn{phase.serial, this->tank(fighter).aimAngle(), aim.angle, now(), turn};
     _field.setAim(fighter.id(), aim);
     fighter.controlRevision = std::max(fighter.controlRevision, revision);
     broadcast(CMD_BATTLE_CONTROL_SYNC, controlSync(*this, fighter), fighter.id());

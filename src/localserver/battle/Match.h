@@ -76,7 +76,8 @@ public:
     int costOf(const std::string& weapon) const;
 
     // These take effect unchecked, and tell those who may know.
-    void aim(Fighter& fighter, battle::Aim aim, int revision);
+    /// A bot's aim turns to its place over `turn`, as its clients are told; a person's is there at once.
+    void aim(Fighter& fighter, battle::Aim aim, int revision, Millis turn = 0);
     void select(Fighter& fighter, const battle::WeaponChoice& weapon);
     void announcePosition(const Fighter& fighter, int sequence = 0);
     void emote(const Fighter& fighter, std::string_view emote) const;

@@ -85,7 +85,7 @@ void BotPilot::aim() {
     if (shot) {
         _match.select(_fighter, shot->weapon);
         // A person's own client numbers their controls.
-        _match.aim(_fighter, shot->aim, _fighter.controlRevision + (_fighter.isPlaying() ? 0 : 1));
+        _match.aim(_fighter, shot->aim, _fighter.controlRevision + (_fighter.isPlaying() ? 0 : 1), BARREL_TIME);
     }
     _fighter.hasFired = true;
     schedule(Step::Rest, shot ? BARREL_TIME : 0);

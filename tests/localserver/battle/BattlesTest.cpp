@@ -35,6 +35,36 @@ TEST_F(Fight, EveryModeIsPlayedToItsEndAndPaid) {
     }
 }
 
+// A bot's aim reaches the clients with the turn of its barrel, from where it stood, for the state in which it was
+// taken.
+TEST_F(Fight, ABotsAimComesWithTheTurnOfItsBarrel) {
+    command("rig shuffle=off drive=off");
+    Contender& ann = startAgainstBots();
+    playUntil(ann, BattleState::Aiming);
+    std::optional<TypedObject> sync;
+    for (int step = 0; step < 30 && !sync; ++step) {
+        advance(100, 100);
+        sync = ann.client.take(CMD_BATTLE_CONTROL_SYNC);
+    }
+    ASSERT_TRUE(sync);
+    const TypedObject& rotation = sync->getObject(KEY_CONTROL_ROTATION);
+    EXPECT_EQ(rotation.getInt("turnNum"), ann.turn);
+    EXPECT_EQ(rotation.getString("state"), wireName(BattleState::Aiming));
+    EXPECT_GT(rotation.getInt("remainingMs"), 0);
+    EXPECT_EQ(rotation.getInt("durationMs"), 600);
+    EXPECT_TRUE(rotation.getBool("finalDecision"));
+    EXPECT_FLOAT_EQ(static_cast<float>(rotation.getDouble("targetAngle")), sync->getDouble(KEY_CONTROL_ANGLE));
+    const double before = ann.snapshot.getObject(KEY_PLAYER_AIM_ANGLES).getDouble(concat(sync->getInt(KEY_DB_USER_ID)));
+    EXPECT_FLOAT_EQ(static_cast<float>(rotation.getDouble("fromAngle")), static_cast<float>(before));
+
+    // A client that comes back while the barrel turns is told what is left of the turn.
+    ann.client.send(REQ_BATTLE_RECONNECT, {{KEY_ROOM_NAME, ann.room}}, ann.room);
+    ann.enter(CMD_RESET_BATTLE);
+    const TypedObject& rest = ann.data.getObject(KEY_BOT_AIM_ROTATIONS).getObject(concat(sync->getInt(KEY_DB_USER_ID)));
+    EXPECT_LE(rest.getInt("durationMs"), 600);
+    EXPECT_EQ(rest.getDouble("targetAngle"), rotation.getDouble("targetAngle"));
+}
+
 TEST_F(Fight, ATurnSpendsTheCardAndEndsEarlyOnceEverybodyHasFired) {
     command("rig shuffle=off shoot=off drive=off");
     Contender& ann = startAgainstBots();
