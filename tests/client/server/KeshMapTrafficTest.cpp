@@ -91,4 +91,30 @@ TEST_F(KeshMapTrafficTest, SettledImpactsAreRememberedByTheirToken) {
     EXPECT_TRUE(map.recoveredKeshMapImpact("t33"));
 }
 
+TEST_F(KeshMapTrafficTest, ADeckAnswerSaysHowManyDecksThereMayBeAndLeavesUnsaidFlagsMissing) {
+    const auto& answers = collect(KESH_MAP_GET_DECKS);
+    TypedObject answer = ladder(Value::object({{"requestId", 1}}));
+    answer.put(KEY_SUCCESS, true)
+        .put(KEY_KESH_MAP_MAX_DECKS, 4)
+        .put(KEY_KESH_MAP_DECKS,
+             TypedArray{TypedObject{{KEY_KESH_MAP_DECK_INDEX, 1}}, TypedObject{{KEY_KESH_MAP_DECK_INDEX, 2},
+                                                                               {KEY_KESH_MAP_DECK_READY, true},
+                                                                               {KEY_KESH_MAP_DECK_USED_TODAY, false}}});
+    respond(CMD_KESH_MAP_GET_DECKS, answer);
+    respond(CMD_KESH_MAP_GET_DECKS, ladder(Value::object({{"requestId", 2}})));
+
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].maxDecks, 4);
+    const std::vector<WarDeck>& decks = answers[0].decks.value();
+    ASSERT_EQ(decks.size(), 2u);
+    EXPECT_FALSE(decks[0].ready);
+    EXPECT_FALSE(decks[0].usedToday);
+    EXPECT_FALSE(decks[0].isAvailable());
+    EXPECT_EQ(decks[1].ready, true);
+    EXPECT_EQ(decks[1].usedToday, false);
+    EXPECT_TRUE(decks[1].isAvailable());
+    EXPECT_FALSE(answers[1].success) << "no key_success is a failure";
+    EXPECT_EQ(answers[1].maxDecks, 0);
+}
+
 }  // namespace brannoc

@@ -94,20 +94,26 @@ struct MapChampion {
 
 struct WarDeck {
     bool operator==(const WarDeck&) const = default;
-    bool isAvailable() const { return ready && !usedToday && !inUse; }
+    bool isAvailable() const { return isReady() && !wasUsedToday() && !inUse; }
+    /// The server's flags, false where it has not said.
+    bool isReady() const { return ready.value_or(false); }
+    bool wasUsedToday() const { return usedToday.value_or(false); }
 
     /// Counted from 1.
     int deckIndex = 0;
     std::string deckName;
     /// A hole is "".
     std::vector<std::string> cards;
-    bool ready = false;
-    bool usedToday = false;
+    /// Absent where the server has not said.
+    std::optional<bool> ready;
+    std::optional<bool> usedToday;
     bool inUse = false;
 };
 
 struct WarDeckAnswer : LadderAnswer {
     std::optional<std::vector<WarDeck>> decks = {};
+    /// 0 where the server has not said.
+    int maxDecks = 0;
 };
 
 struct LadderSnapshot : LadderAnswer {

@@ -23,13 +23,18 @@ WarDeckAnswer readDecks(const TypedObject& params) {
     if (!record.has("format"))
         return {LadderAnswer::read(record)};
 
+    const auto flag = [](const Value& value) {
+        return value.hasValue() ? std::optional(value.asBool()) : std::nullopt;
+    };
     std::vector<WarDeck> decks;
     for (const Value& deck : answer[KEY_KESH_MAP_DECKS].items()) {
         decks.push_back({deck[KEY_KESH_MAP_DECK_INDEX].asInt(), deck[KEY_KESH_MAP_DECK_NAME].asText(),
-                         deck[KEY_KESH_MAP_DECK].asTexts(), deck[KEY_KESH_MAP_DECK_READY].asBool(),
-                         deck[KEY_KESH_MAP_DECK_USED_TODAY].asBool(), deck[KEY_KESH_MAP_DECK_IN_USE].asBool()});
+                         deck[KEY_KESH_MAP_DECK].asTexts(), flag(deck[KEY_KESH_MAP_DECK_READY]),
+                         flag(deck[KEY_KESH_MAP_DECK_USED_TODAY]), deck[KEY_KESH_MAP_DECK_IN_USE].asBool()});
     }
-    return {{answer[KEY_SUCCESS].asBool(), answer[KEY_REASON_CODE].asText(), record["requestId"].asInt()}, decks};
+    return {{answer[KEY_SUCCESS].asBool(), answer[KEY_REASON_CODE].asText(), record["requestId"].asInt()},
+            decks,
+            answer[KEY_KESH_MAP_MAX_DECKS].asInt()};
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ inline constexpr EventType<LadderAnswer> KESH_MAP_SECTOR_DETAIL{"KESH_MAP_SECTOR
 inline constexpr EventType<LadderAnswer> KESH_MAP_SET_TARGET_MODE{"KESH_MAP_SET_TARGET_MODE"};
 inline constexpr EventType<LadderAnswer> KESH_MAP_SET_MANUAL_TARGET{"KESH_MAP_SET_MANUAL_TARGET"};
 inline constexpr EventType<LadderAnswer> KESH_MAP_SET_PRIORITY_TARGET{"KESH_MAP_SET_PRIORITY_TARGET"};
-inline constexpr EventType<LadderAnswer> KESH_MAP_GET_DECKS{"KESH_MAP_GET_DECKS"};
-inline constexpr EventType<LadderAnswer> KESH_MAP_SAVE_DECK{"KESH_MAP_SAVE_DECK"};
+inline constexpr EventType<WarDeckAnswer> KESH_MAP_GET_DECKS{"KESH_MAP_GET_DECKS"};
+inline constexpr EventType<WarDeckAnswer> KESH_MAP_SAVE_DECK{"KESH_MAP_SAVE_DECK"};
 inline constexpr EventType<LadderAnswer> KESH_MAP_UPDATE{"KESH_MAP_UPDATE"};
 
 struct MapRewardClaim : LadderAnswer {

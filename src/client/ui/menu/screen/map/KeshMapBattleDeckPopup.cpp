@@ -59,19 +59,19 @@ Ref<Sprite> makeDeckIdentifier(int index, const WarDeck& deck, bool selected) {
     }
     const auto art = view->addChild(make<Sprite>());
     art->setTouchable(false);
-    art->setAlpha(!deck.ready || deck.usedToday ? UNAVAILABLE_ALPHA : selected ? 1 : UNSELECTED_ALPHA);
+    art->setAlpha(!deck.isReady() || deck.wasUsedToday() ? UNAVAILABLE_ALPHA : selected ? 1 : UNSELECTED_ALPHA);
     art->addChild(make<Image>(keshTexture("deck_identifier")));
-    const auto first = deck.ready && !deck.cards.empty() ? CardData::ofPlayer(deck.cards.front()) : std::nullopt;
+    const auto first = deck.isReady() && !deck.cards.empty() ? CardData::ofPlayer(deck.cards.front()) : std::nullopt;
     const auto card = art->addChild(make<Cartridge>(first.value_or(
         CardData{.id = "unknown_weapon", .textKey = "kesh_map_deck_status_incomplete", .showLevel = false})));
     card->setScale(CARD_SCALE);
     card->setPosition((DECK.x - card->width()) / 2, (ART_HEIGHT - card->height()) / 2);
 
-    const char* status = deck.inUse       ? "kesh_map_deck_in_use"
-                         : deck.usedToday ? "kesh_map_deck_used_today"
-                         : deck.ready     ? "kesh_map_deck_ready"
-                                          : "kesh_map_deck_status_incomplete";
-    const Color statusColor = deck.usedToday ? 0xFF9D42 : deck.ready ? 0x58FF8A : MapTexts::WARNING;
+    const char* status = deck.inUse            ? "kesh_map_deck_in_use"
+                         : deck.wasUsedToday() ? "kesh_map_deck_used_today"
+                         : deck.isReady()      ? "kesh_map_deck_ready"
+                                               : "kesh_map_deck_status_incomplete";
+    const Color statusColor = deck.wasUsedToday() ? 0xFF9D42 : deck.isReady() ? 0x58FF8A : MapTexts::WARNING;
     const Rect line(0, ART_HEIGHT, DECK.x, LINE_HEIGHT);
     view->addChild(make<TextBox>(
         line, concat(getString("kesh_map_war_deck"), " ", StringUtil::getLocalDigits(index)),
@@ -164,7 +164,7 @@ void KeshMapBattleDeckPopup::addDecks() {
         view->setName(concat("war_deck_", index));
         view->setScale(scale);
         view->setPosition(place.topLeft());
-        if (!deck.usedToday)
+        if (!deck.wasUsedToday())
             listen(*view, TAPPED, [this, index] { dispatch(EDIT_DECK, index); });
         if (index == _selectedDeckIndex)
             addArrow(place);

@@ -80,9 +80,9 @@ std::string battleObstacle(const WarDeck* deck) {
         return obstacle;
     if (!deck || !deck->ready)
         return getString("kesh_map_deck_incomplete_client");
-    return deck->inUse       ? getString("kesh_map_deck_in_use")
-           : deck->usedToday ? getString("kesh_map_deck_used_today")
-                             : "";
+    return deck->inUse            ? getString("kesh_map_deck_in_use")
+           : deck->wasUsedToday() ? getString("kesh_map_deck_used_today")
+                                  : "";
 }
 
 void toast(const std::string& message) {
