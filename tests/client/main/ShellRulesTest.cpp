@@ -44,12 +44,13 @@ TEST(ConnectionStatus, BlamesTheLikeliestParty) {
         bool probeReaches;
         std::string_view reason;
     } cases[] = {
-        {{"No route to host"}, plain, true, "client_diagnostic"},
+        {{"no route to host"}, plain, true, "client_diagnostic"},
         {{"503"}, vpn, true, "explicit_server_diagnostic"},
         {{"503"}, loopbackOnly, true, "no_active_network_interface"},
         {{"refused"}, vpn, true, "vpn_interface_detected"},
         {{"refused"}, plain, false, "probe_unreachable"},
         {{"refused"}, plain, true, "probe_reachable_transport_failure"},
+        {{"503 timeout"}, plain, true, "explicit_server_diagnostic"},
         {{"closed", true}, plain, true, "established_disconnect"},
     };
     for (const auto& [failure, network, probeReaches, reason] : cases) {
@@ -60,7 +61,22 @@ TEST(ConnectionStatus, BlamesTheLikeliestParty) {
             status = resolveStatusFromProbe(failure, network, probeReaches);
         }
         EXPECT_EQ(status.classificationReason, reason) << failure.diagnostic;
+        EXPECT_EQ(status.diagnostic, failure.diagnostic);
     }
+}
+
+TEST(ConnectionStatus, IsMadeFromTheEventsTextsInLowerCaseAndSaysSoInItsLog) {
+    const ConnectionFailure failure = ConnectionFailure::of(
+        Value::object({{"reason", "Idle"}, {"success", false}, {"error", ""}, {"errorMessage", "Socket Error"}}), true);
+    EXPECT_EQ(failure.diagnostic, "socket error idle");
+    EXPECT_EQ(toJson(failure.eventData), R"({"success":false,"errorMessage":"Socket Error","reason":"Idle"})");
+    EXPECT_EQ(ConnectionFailure::of(Value()).diagnostic, "");
+    EXPECT_EQ(toJson(resolveConnectionStatus(failure, false).logData()),
+              R"({"messageKey":"connection_failed_interrupted","titleKey":"connection_error","kind":"interrupted",)"
+              R"("diagnostic":"socket error idle","classificationReason":"established_disconnect"})");
+    EXPECT_EQ(toJson(LocalNetworkState({{"tun0", true, {"10.8.0.2", "::1"}}}).logData()["activeInterfaces"]),
+              R"([{"name":"tun0","displayName":"tun0","active":true,"addressCount":2,"hasNonLoopbackAddress":true,)"
+              R"("vpnMatch":true}])");
 }
 
 }  // namespace

@@ -38,37 +38,52 @@ void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& fai
                                                     std::function<void()> onResolved) {
     const ConnectionStatus base = resolveConnectionStatus(failure, _hasConnectedAtLeastOnce);
     const LocalNetworkState network(device().networkInterfaces);
-    const auto log = [=, this](std::string_view stage, const ConnectionStatus& resolved) {
-        MyLogger::print("CONNECTION STATUS :::",
-                        Value::object({{"stage", stage},
-                                       {"scene", _root.scenes().currentSceneName()},
-                                       {"startupAttemptId", _root.watchdog().attemptId()},
-                                       {"hasConnectedAtLeastOnce", _hasConnectedAtLeastOnce},
-                                       {"serverTarget", ServerManager::instance().serverTargetName()},
-                                       {"diagnostic", failure.diagnostic},
-                                       {"isDisconnect", failure.isDisconnect},
-                                       {"baseStatus", base.logData()},
-                                       {"resolvedStatus", resolved.logData()},
-                                       {"localNetworkState", network.logData()}}));
+    const bool shouldProbe = shouldProbeConnectionStatus(failure, base);
+    const auto log = [=, this](std::string_view stage, const ConnectionStatus& resolved, Value extra = {}) {
+        const ServerManager& hub = ServerManager::instance();
+        Value record = Value::object({{"stage", stage},
+                                      {"scene", _root.scenes().currentSceneName()},
+                                      {"isSplash", _root.scenes().splash() != nullptr},
+                                      {"startupAttemptId", _root.watchdog().attemptId()},
+                                      {"startupPhase", _root.watchdog().phase()},
+                                      {"hasConnectedAtLeastOnce", _hasConnectedAtLeastOnce},
+                                      {"serverTarget", hub.serverTargetName()},
+                                      {"serverTargetSource", hub.serverTargetSource()},
+                                      {"eventData", failure.eventData},
+                                      {"diagnostic", failure.diagnostic},
+                                      {"baseStatus", base.logData()},
+                                      {"resolvedStatus", resolved.logData()},
+                                      {"localNetworkState", network.logData()}});
+        for (const auto& [key, value] : extra.members())
+            record.set(key, value);
+        MyLogger::print("CONNECTION STATUS :::", record);
     };
-    const auto deliver = [=, this](std::string_view stage, const ConnectionStatus& resolved) {
-        log(stage, resolved);
+    const auto deliver = [=, this](std::string_view stage, const ConnectionStatus& resolved, Value extra = {}) {
+        log(stage, resolved, std::move(extra));
         _status = resolved;
         onResolved();
     };
 
     cancelProbe();
+    log("base_resolved", base,
+        Value::object({{"isDisconnect", failure.isDisconnect},
+                       {"assumeServer", failure.assumeServer},
+                       {"shouldProbe", shouldProbe}}));
     const std::string probeUrl = serverTargetUrl("connectivityCheckURL");
     if (const auto local = resolveStatusFromLocalNetworkState(failure, base, network)) {
         deliver("local_network_resolved", *local);
-    } else if (!shouldProbeConnectionStatus(failure, base)) {
+    } else if (!shouldProbe) {
         deliver("base_final", base);
     } else if (probeUrl.empty()) {
         deliver("no_probe_url", base);
     } else {
-        log("probe_started", base);
+        log("probe_started", base, Value::object({{"probeUrl", probeUrl}}));
         _probe = UrlReachabilityProbe::load(*this, probeUrl, [=](bool reachable) {
-            deliver("probe_resolved", resolveStatusFromProbe(failure, network, reachable));
+            deliver("probe_resolved", resolveStatusFromProbe(failure, network, reachable),
+                    Value::object({{"probeUrl", probeUrl},
+                                   {"reachable", reachable},
+                                   {"ambiguousTransport", isAmbiguousTransportDiagnostic(failure.diagnostic)},
+                                   {"explicitServer", isExplicitServerDiagnostic(failure.diagnostic)}}));
         });
     }
 }

@@ -37,7 +37,35 @@ bool shouldPreferClientStatusForVpn(const ConnectionFailure& failure, const Conn
     return base.kind == Kind::Client || failure.isDisconnect || shouldProbeConnectionStatus(failure, base);
 }
 
+ConnectionStatus statusOf(const ConnectionFailure& failure, Kind kind, std::string_view reason) {
+    return {kind, reason, failure.diagnostic};
+}
+
 }  // namespace
+
+ConnectionFailure ConnectionFailure::of(Value eventData, bool isDisconnect, bool assumeServer) {
+    Value kept = Value::object();
+    std::vector<std::string> texts;
+    for (const char* key : {"success", "error", "errorMessage", "reason"}) {
+        const Value& value = eventData[key];
+        // Our client says "no error" with an empty text.
+        if (!value.hasValue() || (value.isText() && value.asText().empty()))
+            continue;
+        kept.set(key, value);
+        if (key != std::string_view("success"))
+            texts.push_back(value.asText());
+    }
+    return {toLower(join(texts, " ")), isDisconnect, assumeServer, std::move(kept)};
+}
+
+std::string_view ConnectionStatus::kindName() const {
+    switch (kind) {
+        case Kind::Client: return "client";
+        case Kind::Server: return "server";
+        case Kind::Interrupted: return "interrupted";
+        default: return "unknown";
+    }
+}
 
 std::string_view ConnectionStatus::messageKey() const {
     switch (kind) {
@@ -49,7 +77,11 @@ std::string_view ConnectionStatus::messageKey() const {
 }
 
 Value ConnectionStatus::logData() const {
-    return Value::object({{"messageKey", messageKey()}, {"classificationReason", classificationReason}});
+    return Value::object({{"messageKey", messageKey()},
+                          {"titleKey", TITLE_KEY},
+                          {"kind", kindName()},
+                          {"diagnostic", diagnostic},
+                          {"classificationReason", classificationReason}});
 }
 
 LocalNetworkState::LocalNetworkState(const std::vector<NetworkInterface>& interfaces) : supported(!interfaces.empty()) {
@@ -61,7 +93,10 @@ LocalNetworkState::LocalNetworkState(const std::vector<NetworkInterface>& interf
         const bool isVpn = matches(name, VPN_INTERFACES);
         hasActiveNonLoopback |= reachesOut;
         hasVpnInterface |= reachesOut && isVpn;
+        // The platform gives no display name of its own.
         activeInterfaces.push(Value::object({{"name", name},
+                                             {"displayName", name},
+                                             {"active", true},
                                              {"addressCount", addresses.size()},
                                              {"hasNonLoopbackAddress", reachesOut},
                                              {"vpnMatch", isVpn}}));
@@ -77,53 +112,61 @@ Value LocalNetworkState::logData() const {
 
 ConnectionStatus resolveConnectionStatus(const ConnectionFailure& failure, bool hasConnectedAtLeastOnce) {
     if (matches(failure.diagnostic, CLIENT_DIAGNOSTICS)) {
-        return {Kind::Client, "client_diagnostic"};
+        return statusOf(failure, Kind::Client, "client_diagnostic");
     }
-    if (matches(failure.diagnostic, SERVER_DIAGNOSTICS)) {
-        return {Kind::Server, "explicit_server_diagnostic"};
+    if (isExplicitServerDiagnostic(failure.diagnostic)) {
+        return statusOf(failure, Kind::Server, "explicit_server_diagnostic");
     }
     if (failure.isDisconnect) {
-        return {Kind::Interrupted, "established_disconnect"};
+        return statusOf(failure, Kind::Interrupted, "established_disconnect");
     }
     if (failure.assumeServer || hasConnectedAtLeastOnce) {
-        return {Kind::Server, failure.assumeServer ? "assume_server" : "connected_before"};
+        return statusOf(failure, Kind::Server, failure.assumeServer ? "assume_server" : "connected_before");
     }
-    return {Kind::Unknown, "base_unknown"};
+    return statusOf(failure, Kind::Unknown, "base_unknown");
 }
 
 std::optional<ConnectionStatus> resolveStatusFromLocalNetworkState(const ConnectionFailure& failure,
                                                                    const ConnectionStatus& base,
                                                                    const LocalNetworkState& network) {
     if (network.supported && !network.hasActiveNonLoopback) {
-        return ConnectionStatus{Kind::Client, "no_active_network_interface"};
+        return statusOf(failure, Kind::Client, "no_active_network_interface");
     }
     if (network.hasVpnInterface && shouldPreferClientStatusForVpn(failure, base)) {
-        return ConnectionStatus{Kind::Client, "vpn_interface_detected"};
+        return statusOf(failure, Kind::Client, "vpn_interface_detected");
     }
     return std::nullopt;
 }
 
 bool shouldProbeConnectionStatus(const ConnectionFailure& failure, const ConnectionStatus& base) {
-    return base.kind == Kind::Unknown || matches(failure.diagnostic, TRANSPORT_DIAGNOSTICS);
+    return base.kind == Kind::Unknown || isAmbiguousTransportDiagnostic(failure.diagnostic);
+}
+
+bool isAmbiguousTransportDiagnostic(std::string_view diagnostic) {
+    return matches(diagnostic, TRANSPORT_DIAGNOSTICS);
+}
+
+bool isExplicitServerDiagnostic(std::string_view diagnostic) {
+    return matches(diagnostic, SERVER_DIAGNOSTICS);
 }
 
 ConnectionStatus resolveStatusFromProbe(const ConnectionFailure& failure, const LocalNetworkState& network,
                                         bool reachable) {
     if (!reachable) {
-        return {Kind::Client, "probe_unreachable"};
+        return statusOf(failure, Kind::Client, "probe_unreachable");
     }
     if (failure.isDisconnect) {
-        return {Kind::Interrupted, "established_disconnect"};
+        return statusOf(failure, Kind::Interrupted, "established_disconnect");
     }
     if (network.hasVpnInterface) {
-        return {Kind::Client, "vpn_interface_detected"};
+        return statusOf(failure, Kind::Client, "vpn_interface_detected");
     }
-    if (matches(failure.diagnostic, SERVER_DIAGNOSTICS)) {
-        return {Kind::Server, "explicit_server_diagnostic"};
+    if (isExplicitServerDiagnostic(failure.diagnostic)) {
+        return statusOf(failure, Kind::Server, "explicit_server_diagnostic");
     }
-    return {Kind::Server, matches(failure.diagnostic, TRANSPORT_DIAGNOSTICS)
-                              ? "probe_reachable_transport_failure"
-                              : "probe_reachable_unknown_endpoint_failure"};
+    return statusOf(failure, Kind::Server,
+                    isAmbiguousTransportDiagnostic(failure.diagnostic) ? "probe_reachable_transport_failure"
+                                                                       : "probe_reachable_unknown_endpoint_failure");
 }
 
 }  // namespace brannoc

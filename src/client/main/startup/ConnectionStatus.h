@@ -8,11 +8,17 @@
 namespace brannoc {
 
 struct ConnectionFailure {
-    /// The failure's error texts and reason, joined; compared without regard to case.
+    /// From the payload of the failure's event: its "error", "errorMessage" and "reason", those that it has and that
+    /// are not empty, joined by blanks and in lower case, as the diagnostic. The payload is kept for the log.
+    static ConnectionFailure of(Value eventData, bool isDisconnect = false, bool assumeServer = false);
+
+    /// In lower case.
     std::string diagnostic;
     /// A running session broke.
     bool isDisconnect = false;
     bool assumeServer = false;
+    /// The event's "success", "error", "errorMessage" and "reason", those that it has.
+    Value eventData = Value::object();
 };
 
 struct ConnectionStatus {
@@ -20,11 +26,14 @@ struct ConnectionStatus {
     static constexpr std::string_view TITLE_KEY = "connection_error";
 
     std::string_view messageKey() const;
+    std::string_view kindName() const;
     Value logData() const;
 
     Kind kind = Kind::Unknown;
     /// Which rule decided.
     std::string_view classificationReason;
+    /// That of the failure that it was made from.
+    std::string diagnostic;
 };
 
 struct LocalNetworkState {
@@ -45,6 +54,8 @@ std::optional<ConnectionStatus> resolveStatusFromLocalNetworkState(const Connect
                                                                    const ConnectionStatus& base,
                                                                    const LocalNetworkState& network);
 bool shouldProbeConnectionStatus(const ConnectionFailure& failure, const ConnectionStatus& base);
+bool isAmbiguousTransportDiagnostic(std::string_view diagnostic);
+bool isExplicitServerDiagnostic(std::string_view diagnostic);
 ConnectionStatus resolveStatusFromProbe(const ConnectionFailure& failure, const LocalNetworkState& network,
                                         bool reachable);
 

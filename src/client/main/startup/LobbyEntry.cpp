@@ -80,7 +80,7 @@ void LobbyEntry::handleLobbyJoinFailure(const std::string& error, std::string_vi
 
     ConnectionAlerts& alerts = _root.alerts();
     const bool inGame = !_root.scenes().splash();
-    alerts.setConnectionStatus({.diagnostic = error, .isDisconnect = inGame, .assumeServer = true});
+    alerts.setConnectionStatus(ConnectionFailure::of(Value::object({{"error", error}}), inGame, true));
     if (inGame) {
         alerts.addDisconnectionAlert();
     } else if (isLobbyFullError(error)) {
