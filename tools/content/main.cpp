@@ -7,6 +7,7 @@
 #include "content/art/ContactSheet.h"
 #include "content/art/SvgWriter.h"
 #include "content/base/Cache.h"
+#include "content/text/Translations.h"
 
 using namespace brannoc::content;
 
@@ -67,9 +68,19 @@ int main(int argc, char** argv) try {
     exporter->add_option("picture", picture, "The picture's name")->required();
     exporter->add_option("-o,--output", exported, "The .svg or .png file to write")->required();
     exporter->add_option("--size", size, "The PNG's larger side, in pixels")->check(CLI::PositiveNumber);
+
+    Path catalogues;
+    CLI::App* exportPo = app.add_subcommand("export-po", "Write the texts as one gettext catalogue for each language");
+    exportPo->add_option("folder", catalogues, "Where the .po files go")->required();
+    CLI::App* importPo = app.add_subcommand("import-po", "Take the translations of the catalogues into the tables");
+    importPo->add_option("folder", catalogues, "Where the .po files are")->check(CLI::ExistingDirectory)->required();
     CLI11_PARSE(app, argc, argv);
 
-    if (*build)
+    if (*exportPo)
+        exportTranslations(folders.source / "locale", catalogues);
+    else if (*importPo)
+        fmt::print("{} texts changed\n", importTranslations(catalogues, folders.source / "locale"));
+    else if (*build)
         buildIfChanged(folders, argv[0]);
     else if (*exporter)
         exportPicture(ArtLibrary(folders.source / "art"), picture, exported, size ? size : 128);

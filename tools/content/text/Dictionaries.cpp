@@ -8,17 +8,12 @@
 #include <set>
 
 #include "content/base/Words.h"
+#include "content/text/Tables.h"
 
 namespace brannoc::content {
 namespace {
 
-constexpr std::array LANGUAGES{"en", "de", "es", "pt", "ru", "ar", "fa"};
 constexpr std::array POSITIONAL_MARKERS{"###", "$$$", "%%%", "@@@"};
-/// The forms of a counted text in each language, in the game's order. A form marked '=' stands for a single count,
-/// and may leave that count out: "a coin", "عملتان".
-constexpr std::array PLURAL_FORMS{
-    "=one other", "=one other", "=one other", "=one other", "one few many", "=zero =one =two few many other", "other"};
-constexpr std::string_view FORM_SEPARATOR = "~";
 
 struct Row {
     Location location;
@@ -35,8 +30,9 @@ char unescaped(char code) {
     }
 }
 
-/// The cells between bars. They are trimmed before escapes are read, so that "\s" survives at an end.
-Words readCells(const std::string& line) {
+}  // namespace
+
+Words rawCells(const std::string& line) {
     Words raw(1);
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '|')
@@ -46,8 +42,12 @@ Words readCells(const std::string& line) {
         else
             raw.back() += line[i];
     }
+    return raw;
+}
+
+Words readCells(const std::string& line) {
     Words cells;
-    for (const std::string& padded : raw) {
+    for (const std::string& padded : rawCells(line)) {
         const std::string cell = trimmed(padded);
         std::string& text = cells.emplace_back();
         for (size_t i = 0; i < cell.size(); ++i)
@@ -55,6 +55,8 @@ Words readCells(const std::string& line) {
     }
     return cells;
 }
+
+namespace {
 
 std::multiset<std::string> placeholders(const std::string& text) {
     std::multiset<std::string> found;
@@ -95,7 +97,8 @@ void checkForms(const std::string& key, Words& texts) {
     }
 }
 
-/// The text of each language, from the cells after the key.
+}  // namespace
+
 Words translations(const std::string& key, Words texts) {
     if (texts.size() == 1)
         texts.resize(LANGUAGES.size(), texts.front());
@@ -125,6 +128,8 @@ Words translations(const std::string& key, Words texts) {
     }
     return texts;
 }
+
+namespace {
 
 void readRow(const std::string& line, const Location& location, std::map<std::string, Row>& rows) {
     if (!g_utf8_validate(line.data(), std::ssize(line), nullptr))
