@@ -86,6 +86,7 @@ set(BRANNOC_CROSS_LABELS
     client/manager/missions/MissionsTest=whole
     client/ui/menu/screen/map/MapWarBadgeTest=whole
     client/ui/menu/shell/LobbyShellTest=whole
+    client/ui/menu/component/cartridge/CardRulesTest=whole
     client/ui/menu/screen/battle/BattleTabTest=whole
     client/battle/replay/BattleReplayTest=whole
     client/battle/replay/ClientBattleReplayRecorderTest=whole

@@ -8,7 +8,6 @@
 #include "client/scene/TutorialEvents.h"
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/menu/component/CatalogItem.h"
-#include "client/ui/menu/component/cartridge/CardDetailPages.h"
 #include "client/ui/menu/component/cartridge/CardStats.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/reward/Backdrop.h"
@@ -93,10 +92,12 @@ void CartridgeUpgradeScreen::addLevelText() {
 
 void CartridgeUpgradeScreen::addRows(const battle::CardDefinition& card) {
     int index = 0;
-    for (const CardStat& stat : cardStats(card.properties, formerLevel(), gameConfig().upgrades())) {
-        if (!stat.next)
-            continue;
-        CatalogItem& row = *addChild(makeStatItem(stat));
+    for (const CardStat& stat : upgradeStats(card.properties, formerLevel(), gameConfig().upgrades())) {
+        // Only the speed of aiming borrows another's icon here; a missing icon is the row's to stand in for.
+        const std::string icon =
+            stat.property == "aimingMoveAmount" ? "prop_icon_speed" : concat("prop_icon_", stat.property);
+        CatalogItem& row = *addChild(
+            CatalogItem::createChangeItem(icon, stat.current, stat.next, TextManager::getString(stat.descriptionKey)));
         row.setTouchable(false);
         row.setWidth(ROW_WIDTH);
         row.setScale(ROW_SCALE);

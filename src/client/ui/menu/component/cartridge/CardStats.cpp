@@ -54,7 +54,39 @@ std::string descriptionKeyOf(const std::string& property, const Value& propertie
     return whileConcealed ? "prop_concealedMoveSpeedBonusPercent" : "prop_" + property;
 }
 
+/// The celebration of an upgrade writes fewer properties in a way of their own than the catalogue.
+std::string upgradeTextOf(std::string_view property, double value) {
+    const bool oneDecimal = property == "aimingMoveAmount" || property == "overchargeChance";
+    const Rounding rounding = oneDecimal             ? Rounding::OneDecimal
+                              : property == "health" ? Rounding::WholePart
+                                                     : Rounding::Usual;
+    const bool percent = property == "scramblePercentage" || property == "overchargeChance";
+    return concat(rounded(value, rounding), percent ? "%" : "");
+}
+
 }  // namespace
+
+std::vector<CardStat> upgradeStats(const Value& properties, int level, const battle::UpgradesConfig& upgrades) {
+    std::vector<CardStat> stats;
+    if (properties["firepowerLevel"].asNumber() > 0)
+        stats.push_back({"firepowerLevel", "prop_firepowerLevel", concat(level), concat(level + 1)});
+    const battle::UpgradeProps growing = battle::readUpgradeProps(properties);
+    for (std::size_t table = 0; table < growing.size(); ++table) {
+        const double ratio = upgrades.ratio(table, level);
+        const double nextRatio = upgrades.ratio(table, level + 1);
+        if (ratio == 0 || nextRatio == 0)
+            continue;
+        for (const std::string& property : growing[table]) {
+            // A figure that the card lacks would read as no number at all.
+            if (!properties[property].isNumber())
+                continue;
+            const double base = properties[property].asNumber();
+            stats.push_back({property, "prop_" + property, upgradeTextOf(property, base * ratio),
+                             upgradeTextOf(property, base * nextRatio)});
+        }
+    }
+    return stats;
+}
 
 std::vector<CardStat> cardStats(const Value& properties, int level, const battle::UpgradesConfig& upgrades) {
     const bool grows = level < upgrades.maxCartridgeLevel();

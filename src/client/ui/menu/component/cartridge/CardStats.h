@@ -25,4 +25,8 @@ struct CardStat {
 /// property is listed twice.
 std::vector<CardStat> cardStats(const Value& properties, int level, const battle::UpgradesConfig& upgrades);
 
+/// What an upgrade from this level to the next changes, in the words of the upgrade's celebration: its level if it
+/// counts, then each growing property, as often as its tables list it. Each has a next figure.
+std::vector<CardStat> upgradeStats(const Value& properties, int level, const battle::UpgradesConfig& upgrades);
+
 }  // namespace brannoc

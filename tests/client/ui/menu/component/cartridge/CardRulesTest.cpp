@@ -39,6 +39,26 @@ TEST_F(CardRulesTest, StatsGrowUntilTheTopLevelAndAreListedOnce) {
     EXPECT_EQ(figuresAt(2), "2 1543 +12.5% 3.14");
 }
 
+// The celebration of an upgrade writes its figures its own way, and lists a property once for each table that grows it.
+TEST_F(CardRulesTest, AnUpgradeListsEachGrowingFigureInItsOwnWords) {
+    const battle::UpgradesConfig upgrades(parseJson(
+        R"({"maxCartridgeLevel": 9, "upgradeRatios1": [1, 1, 1, 1.1, 1.2], "upgradeRatios2": [1, 1, 1, 1.05, 1.1]})"));
+    const Value card = parseJson(
+        R"({"firepowerLevel": 2, "maxDamage": 40, "health": 999, "overchargeChance": 12, "moveSpeedBonusPercent": 10,
+        "scramblePercentage": 9, "aimingMoveAmount": 3.33, "radius": 152.857, "reach": 9.0000001,
+        "upgradeProps1": ["maxDamage", "moveSpeedBonusPercent", "reach"],
+        "upgradeProps2": ["health", "overchargeChance", "scramblePercentage", "aimingMoveAmount", "radius", "maxDamage",
+                          "absent"],
+        "upgradeProps3": ["maxDamage"], "upgradeProps4": ["maxDamage"]})");
+    std::vector<std::string> rows;
+    for (const CardStat& stat : upgradeStats(card, 3, upgrades))
+        rows.push_back(concat(stat.property, " ", stat.current, ">", stat.next.value_or("")));
+    EXPECT_EQ(join(rows, ", "),
+              "firepowerLevel 3>4, maxDamage 44>48, moveSpeedBonusPercent 11>12, reach 9.9>10.8, health 1048>1098, "
+              "overchargeChance 12.6%>13.2%, scramblePercentage 9.45%>9.9%, aimingMoveAmount 3.5>3.7, radius 160>168, "
+              "maxDamage 42>44");
+}
+
 TEST_F(CardRulesTest, TheXPOfAnUpgradeCarriesItsSignWhereItIsRead) {
     const auto xpOf = [] {
         std::vector<const CatalogItem*> items;
