@@ -38,7 +38,9 @@ void showSparkles(Sprite& parent, const Rect& area, const SparkleBurst& burst) {
 }
 
 void showShower(Sprite& parent, const Rect& area, const Shower& shower) {
-    const std::vector<Texture> kinds = assetsKesh().textures(shower.textures);
+    std::vector<Texture> kinds = assetsKesh().textures(shower.textures);
+    if (kinds.empty() && assetsKesh().hasTexture(shower.fallback))
+        kinds.push_back(assetsKesh().texture(shower.fallback));
     for (const Texture& kind : kinds) {
         const int share = ceilToInt(shower.particles / static_cast<double>(kinds.size()));
         emit(parent, area, {shower.config, {}, shower.perSecond, shower.seconds, share}, kind);

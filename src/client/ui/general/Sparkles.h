@@ -34,6 +34,8 @@ struct Shower {
     std::string_view config;
     /// Every texture whose name begins with this is a kind.
     std::string_view textures;
+    /// The one kind when there is none of those; none when empty.
+    std::string_view fallback = {};
     int particles = 100;
     /// Of each kind.
     double perSecond = 20;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "client/ui/theme/ThemedStage.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
 #include "support/TestRuntime.h"
 
 namespace brannoc {
@@ -26,6 +28,19 @@ TEST(SparklesTest, AKindWithoutItsPictureIsLeftOutAndNoneLeavesTheFallback) {
             assets.addTexture(std::string(name), Texture::fromBitmap(Bitmap(4, 4)));
         EXPECT_EQ(presentTextures(assets, kinds, "spark"), each.drawn) << each.held.size();
     }
+}
+
+struct ShowerTest : testing::Test, ThemedStage {};
+
+TEST_F(ShowerTest, AShowerWithoutItsKindsFallsBackOnItsOne) {
+    const auto count = [](const Shower& shower) {
+        const Ref<Sprite> area = make<Sprite>();
+        showShower(*area, {0, 0, 100, 100}, shower);
+        return area->numChildren();
+    };
+    EXPECT_EQ(count({.config = "sparkle_up", .textures = "particle_upgrade_"}), 3);
+    EXPECT_EQ(count({.config = "sparkle_up", .textures = "no_such_sparkle_", .fallback = "particle_spark"}), 1);
+    EXPECT_EQ(count({.config = "sparkle_up", .textures = "no_such_sparkle_"}), 0);
 }
 
 }  // namespace

@@ -43,7 +43,11 @@ constexpr double ROW_FADE_SECONDS = 0.08;
 constexpr double ROW_PULSE = 1.5;
 
 constexpr Rect SPARKLE_AREA{0, -36, DESIGN_WIDTH, DESIGN_HEIGHT * 0.6};
-constexpr Shower SPARKLES{.config = "sparkle_up", .textures = "particle_upgrade_", .particles = 50, .perSecond = 20};
+constexpr Shower SPARKLES{.config = "sparkle_up",
+                          .textures = "particle_upgrade_",
+                          .fallback = "particle_spark",
+                          .particles = 50,
+                          .perSecond = 20};
 
 }  // namespace
 
