@@ -7,6 +7,7 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/player/Residents.h"
+#include "protocol/Values.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -55,11 +56,24 @@ Matchmaking::Matchmaking(Server& server)
             dequeue(fighter.id());
     });
 
+    // Whoever is in the lobby hears how many are.
+    on(hooks().lobbyJoined, [this](UserId) { announceLobbyCount(); });
+    on(hooks().roomLeft, [this](UserId, const std::string& room) {
+        if (room == VAL_LOBBY_ROOM_NAME)
+            announceLobbyCount();
+    });
+
     faults().declare(BOTS_ONLY_FAULT, "Clients are told to search for bots alone.");
     faults().declare(BATTLES_FULL_FAULT, "Matchmaking finds no room for a battle.");
     on(hooks().statsAnswer, [this](UserId, TypedObject& stats) {
         stats.put(KEY_SOLO_BOT_ONLY_MATCHMAKING, faults().isOn(BOTS_ONLY_FAULT));
     });
+}
+
+void Matchmaking::announceLobbyCount() {
+    if (const Room* lobby = rooms().find(VAL_LOBBY_ROOM_NAME))
+        rooms().send(VAL_LOBBY_ROOM_NAME, CMD_LOBBY_UPDATE_USER_COUNT,
+                     {{KEY_USER_COUNT, static_cast<int>(lobby->users.size())}});
 }
 
 void Matchmaking::enqueue(const std::string& modeId, std::vector<UserId> members) {

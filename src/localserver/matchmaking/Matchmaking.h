@@ -36,6 +36,7 @@ public:
     Hook<UserId> searchStopped;
 
 private:
+    void announceLobbyCount();
     struct Ticket {
         std::string mode;
         std::vector<UserId> members;

@@ -19,6 +19,22 @@ void stopSearching(Contender& person) {
                               {{wire::VARIABLES, TypedObject{{USER_VAR_READY_FOR_MATCH_MAKING, false}}}});
 }
 
+TEST_F(Search, WhoeverIsInTheLobbyHearsHowManyAre) {
+    const auto heard = [](ScriptedClient& client) {
+        int count = -1;
+        while (const std::optional<TypedObject> update = client.take(CMD_LOBBY_UPDATE_USER_COUNT))
+            count = update->getInt(KEY_USER_COUNT);
+        return count;
+    };
+    ScriptedClient& ann = join("Ann");
+    ScriptedClient& bob = join("Bob");
+    EXPECT_EQ(heard(ann), 2);
+    EXPECT_EQ(heard(bob), 2);
+    bob.disconnect();
+    advance(100);
+    EXPECT_EQ(heard(ann), 1);
+}
+
 TEST_F(Search, TwoPeopleMeetWaitForEachOtherAndSeeEachOthersMoves) {
     command("rig shuffle=off");
     Contender& ann = contender("Ann");
