@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/shop/ShopPage.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/manager/billing/ShopOfferAttention.h"
@@ -59,11 +60,11 @@ void ShopPage::initialize() {
     setName(_record["pageId"].asText());
     const std::string color = _record["pageColor"].asText();
     setBackgroundSkin(makeFrame(color));
-    const auto header = addFrontChrome(make<TextBox>(
-        TextManager::getString(name()), TextBoxFormat::body(14, headerColor(color).value_or(COLOR_WHITE))));
-    header->setX(SIDE_PADDING);
-    header->centerGlyphsVertically(HEADER_HEIGHT / 2);
-    setMinWidth(header->width() + 2 * SIDE_PADDING);
+    _title = addFrontChrome(make<TextBox>(TextManager::getString(name()),
+                                          TextBoxFormat::body(14, headerColor(color).value_or(COLOR_WHITE))));
+    _title->setX(SIDE_PADDING);
+    _title->centerGlyphsVertically(HEADER_HEIGHT / 2);
+    setMinWidth(_title->width() + 2 * SIDE_PADDING);
 
     const int rows = std::max(1, _record["numRows"].intOr(2));
     _tiles = addChild(make<LayoutGroup>(
@@ -87,6 +88,13 @@ void ShopPage::initialize() {
             addPack(std::move(package));
         }
     }
+}
+
+void ShopPage::arrange() {
+    LayoutGroup::arrange();
+    // The title starts where the reading does: at the right of its strip in a right-to-left language.
+    if (isRightToLeft())
+        _title->setX(actualWidth() - SIDE_PADDING - _title->width());
 }
 
 void ShopPage::addPack(ShopPackage package) {

@@ -6,6 +6,8 @@
 
 namespace brannoc {
 
+class TextBox;
+
 /// It is named after its page id.
 class ShopPage final : public LayoutGroup {
 public:
@@ -22,6 +24,7 @@ public:
 
 private:
     void initialize() override;
+    void arrange() override;
     void addPack(ShopPackage package);
 
     Value _record;
@@ -30,6 +33,7 @@ private:
     bool _isOffersPage;
     std::string _offerScope;
     Ref<LayoutGroup> _tiles;
+    Ref<TextBox> _title;
 };
 
 }  // namespace brannoc

@@ -120,6 +120,30 @@ TEST_P(PiggyBankCoinsTest, ReadFromTheCountToTheWordInTheReadingDirection) {
 }
 INSTANTIATE_TEST_SUITE_P(Languages, PiggyBankCoinsTest, testing::Values("en", "fa", "ar"));
 
+class ShopPageTitleTest : public LobbyFixture, public testing::WithParamInterface<const char*> {};
+
+// A page's title stands on its strip at the side where the reading starts.
+TEST_P(ShopPageTitleTest, StartsWhereTheReadingDoes) {
+    play(concat("language ", GetParam()));
+    enterLobby();
+    play("screen dshop\nwait special_offers/ShopPack\nwait 1s");
+    const auto* page = dynamic_cast<const ShopPage*>(drive::findAll("special_offers").front());
+    ASSERT_NE(page, nullptr);
+    const auto* title = page->findChildIf([](DisplayObject& each) {
+        const auto* field = dynamic_cast<TextField*>(&each);
+        return field && field->text() == TextManager::getString("special_offers");
+    });
+    ASSERT_NE(title, nullptr);
+    const Rect box = title->boundsIn(*page);
+    const double pageWidth = page->localBounds().width;
+    if (isRightToLeft()) {
+        EXPECT_GT(box.x, pageWidth / 2);
+    } else {
+        EXPECT_LT(box.right(), pageWidth / 2);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Languages, ShopPageTitleTest, testing::Values("en", "fa"));
+
 struct ReviewCase {
     const char* language;
     const char* pack;
