@@ -2,6 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/UserData.h"
+#include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
@@ -37,11 +38,18 @@ void PiggyBankButton::initialize() {
             _popup->setPending(pending);
     });
     listen(*_purchases, ShopPurchaseController::SUCCEEDED, [this](const ShopPurchaseController::Success& success) {
+        refresh();
         if (const auto bank = MvpPiggyBankState::read(TypedObject::fromValue(success.completion)); bank && _popup)
             _popup->updateState(*bank);
+        if (_popup)
+            _popup->setPending(false);
+        // Its answer brings the bank as it is now, and the balances.
+        ServerManager::instance().player().requestUserStats();
     });
-    listen(*_purchases, ShopPurchaseController::FAILED, [](const ShopPurchaseController::Failure& failure) {
+    listen(*_purchases, ShopPurchaseController::FAILED, [this](const ShopPurchaseController::Failure& failure) {
         Toast::show(failure.toastText);
+        if (_popup)
+            _popup->setPending(false);
         ServerManager::instance().shop().requestMvpPiggyBankState();
     });
 }
