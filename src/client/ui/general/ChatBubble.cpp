@@ -37,13 +37,6 @@ double naturalWidth(const std::string& text, const TextBoxFormat& format) {
     return make<TextBox>(text, format.singleLine())->width() + 2;
 }
 
-/// One line, as wide as the text up to `most`, and smaller type beyond.
-Ref<TextBox> makeHeaderText(const std::string& text, TextBoxFormat format, double most, int smallest) {
-    format = format.singleLine();
-    const double width = std::min(most, naturalWidth(text, format));
-    return make<TextBox>(width, HEADER_HEIGHT, text, format.shrinkTo(smallest));
-}
-
 }  // namespace
 
 ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
@@ -54,14 +47,14 @@ ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
     if (line.createdAt > 0) {
         // A 24-hour clock in ASCII digits in every language.
         const DateTime at = localDateTime(line.createdAt);
-        time = makeHeaderText(formatText("{:02}:{:02}", at.hour, at.minute),
-                              TextBoxFormat::global(16, TIME_COLOR).aligned(HAlign::Right).digitsAsWritten(),
-                              MAX_TIME_WIDTH, 13);
+        time = makeLineUpTo(formatText("{:02}:{:02}", at.hour, at.minute),
+                            TextBoxFormat::global(16, TIME_COLOR).aligned(HAlign::Right).digitsAsWritten(),
+                            MAX_TIME_WIDTH, HEADER_HEIGHT, 13);
     }
     const double timeWidth = time ? time->width() : 0;
     const auto name =
-        makeHeaderText(line.sender, TextBoxFormat::global(22, line.senderColor).aligned(HAlign::Left).digitsAsWritten(),
-                       std::max(MIN_NAME_WIDTH, inner - timeWidth - HEADER_TEXT_GAP), 15);
+        makeLineUpTo(line.sender, TextBoxFormat::global(22, line.senderColor).aligned(HAlign::Left).digitsAsWritten(),
+                     std::max(MIN_NAME_WIDTH, inner - timeWidth - HEADER_TEXT_GAP), HEADER_HEIGHT, 15);
 
     // What a player wrote runs in the direction of its own first letter.
     const std::string text = replaceFirst(line.body, ZERO_WIDTH_NON_JOINER, " ");

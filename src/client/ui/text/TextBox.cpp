@@ -214,4 +214,12 @@ void TextBox::startWordTyping(std::string text, int wordDelayMs) {
     });
 }
 
+Ref<TextBox> makeLineUpTo(std::string text, const TextBoxFormat& format, double mostWidth, double height,
+                          int smallestSize) {
+    const TextBoxFormat line = format.singleLine();
+    // With a little to spare, so that rounding cannot shrink a text that fits.
+    const double natural = make<TextBox>(text, line)->width() + 2;
+    return make<TextBox>(std::min(mostWidth, natural), height, std::move(text), line.shrinkTo(smallestSize));
+}
+
 }  // namespace brannoc

@@ -83,4 +83,8 @@ private:
     std::optional<Point> _restingScale;
 };
 
+/// One line as wide as its text, up to `mostWidth`, beyond which its type shrinks down to `smallestSize`.
+Ref<TextBox> makeLineUpTo(std::string text, const TextBoxFormat& format, double mostWidth, double height,
+                          int smallestSize);
+
 }  // namespace brannoc

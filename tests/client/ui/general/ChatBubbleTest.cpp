@@ -1,5 +1,8 @@
+#include "client/lang/TextManager.h"
 #include "client/ui/general/ChatBubble.h"
+#include "client/ui/general/Emote.h"
 #include "client/ui/menu/clan/ClanKit.h"
+#include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/display/Image.h"
@@ -57,6 +60,27 @@ TEST_F(ChatBubbleTest, TheNameTakesTheColourOfTheRoleInAnyCase) {
                                       {"member", 0xFFFFFFu},
                                       {"", 0xFFFFFFu}})
         EXPECT_EQ(ClanKit::senderColor(role), Color(color)) << role;
+}
+
+// A muted player's emote is told of in grey words, where another's is drawn.
+TEST_F(ChatBubbleTest, AMutedPlayersEmoteIsNotShown) {
+    for (const bool muted : {false, true}) {
+        SCOPED_TRACE(muted);
+        const ClanChatMessage message{.type = CHAT_TYPE_EMOTE, .senderUserId = -1, .emoteId = "emote_grin"};
+        const Ref<ClanChatMessageRow> row =
+            stage().addChild(make<ClanChatMessageRow>(ChatRowState{message, muted}, 600));
+        tick();
+        const auto* hidden = dynamic_cast<const TextBox*>(row->findChildIf([](DisplayObject& each) {
+            const auto* text = dynamic_cast<const TextBox*>(&each);
+            return text && text->text() == TextManager::getString("clan_chat_message_hidden");
+        }));
+        EXPECT_EQ(hidden != nullptr, muted);
+        EXPECT_EQ(row->findChild<Emote>() != nullptr, !muted);
+        if (hidden) {
+            EXPECT_EQ(hidden->color(), 0x999999u);
+        }
+        row->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ namespace {
 constexpr double SIDE_PADDING = 10;
 constexpr double TAP_MOVE_TOLERANCE = 12;
 constexpr double EMOTE_SCALE = 0.75;
+constexpr double EMOTE_NAME_WIDTH = 260;
+/// Where an emote stands below its sender's name.
+constexpr double EMOTE_TOP = 29;
+constexpr double HIDDEN_WIDTH = 300;
+constexpr Color HIDDEN_COLOR = 0x999999;
 constexpr Color SYSTEM_COLOR = 0x9FC5FF;
 constexpr double CLAIM_WIDTH = 140;
 constexpr double DONATE_WIDTH = 170;
@@ -79,7 +84,7 @@ ClanChatMessageRow::ClanChatMessageRow(ChatRowState state, double width)
         addDonationCard();
     else if (type == CHAT_TYPE_SYSTEM)
         addSystemLine();
-    else if (type == CHAT_TYPE_EMOTE && !_state.muted)
+    else if (type == CHAT_TYPE_EMOTE)
         addEmote();
     else
         addBubble();
@@ -118,12 +123,24 @@ void ClanChatMessageRow::addBubble() {
 void ClanChatMessageRow::addEmote() {
     const ClanChatMessage& message = _state.message;
     editLayout<HorizontalLayout>().hAlign = isOwn() ? HAlign::Right : HAlign::Left;
-    const auto column = addChild(makeColumn(0));
-    column->setTouchGroup(true);
-    column->addChild(
-        make<TextBox>(playerName(message.senderUsername),
-                      TextBoxFormat::global(20, senderColor(message.senderRole)).singleLine().digitsAsWritten()));
-    column->addChild(make<Emote>(message.emoteId))->setScale(EMOTE_SCALE);
+    const auto group = addChild(make<Sprite>());
+    group->setTouchGroup(true);
+    const auto name = group->addChild(
+        makeLineUpTo(playerName(message.senderUsername),
+                     TextBoxFormat::global(22, senderColor(message.senderRole)).aligned(HAlign::Left).digitsAsWritten(),
+                     EMOTE_NAME_WIDTH, EMOTE_TOP, 15));
+    // A muted player's emote is told of, not shown.
+    Ref<DisplayObject> content;
+    if (_state.muted) {
+        content = makeLineUpTo(getString("clan_chat_message_hidden"), TextBoxFormat::body(21, HIDDEN_COLOR),
+                               HIDDEN_WIDTH, EMOTE_TOP, 14);
+    } else {
+        content = make<Emote>(message.emoteId);
+        content->setScale(EMOTE_SCALE);
+    }
+    group->addChild(content);
+    const double width = std::max(name->width(), content->width());
+    content->setPosition((width - content->width()) / 2, EMOTE_TOP);
 }
 
 void ClanChatMessageRow::addSystemLine() {
