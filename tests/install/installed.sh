@@ -65,18 +65,22 @@ service=$prefix/lib/systemd/system/brannoc-server.service
 grep -qx "ExecStart=$prefix/games/brannoc-server --data-dir /var/lib/brannoc-server \$BRANNOC_SERVER_OPTIONS" \
     "$service" || fail "the service does not start the installed server"
 
-# The game finds its data and signs in, and keeps its files in the desktop's places. Another game on this machine
-# may hold the server's port, in which case it joins that one.
+# The game finds its data and starts its own server on it, which makes its certificate, and keeps its files in the
+# desktop's places. Another game on this machine may hold the server's port, in which case it joins that one.
 home=$prefix/home
+data=$home/.local/share/brannoc
 env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$home" SDL_VIDEODRIVER=offscreen \
     SDL_AUDIODRIVER=dummy "$prefix/games/brannoc" 2>errors &
 game=$!
+started() { [ -s "$data/server/certificate.pem" ] || grep -q "^Cannot listen on " errors; }
 for _ in $(seq 120); do
-    [ -s "$home/.local/share/brannoc/authData.json" ] && break
+    started && [ -s "$data/authData.json" ] && break
     kill -0 "$game" 2>/dev/null || fail "the installed game stopped: $(cat errors)"
     sleep 0.5
 done
-[ -s "$home/.local/share/brannoc/authData.json" ] || fail "the installed game did not sign in: $(cat errors)"
+started || fail "the installed game started no server: $(cat errors)"
+sleep 2
+kill -0 "$game" 2>/dev/null || fail "the installed game stopped: $(cat errors)"
 grep -v "^Cannot listen on " errors >said || true
 [ ! -s said ] || fail "the installed game said: $(cat said)"
 kill "$game"
