@@ -12,7 +12,10 @@ for damage in missing cut-off not-a-dictionary missing-after-german; do
     mkdir -p "$copy"
     # The game finds its package beside its own file; links keep the copy cheap.
     cp -l "$game" "$copy/brannoc" 2>/dev/null || cp "$game" "$copy/brannoc"
-    cp -al "$(dirname "$game")/package" "$copy/package" 2>/dev/null || cp -a "$(dirname "$game")/package" "$copy/package"
+    # A link fails across file systems, as where the temporary folder is a file system of its own, after it has made the
+    # folders: the copy starts again from nothing.
+    cp -al "$(dirname "$game")/package" "$copy/package" 2>/dev/null ||
+        { rm -rf "$copy/package" && cp -a "$(dirname "$game")/package" "$copy/package"; }
     texts=$copy/package/locale/en.json
     rm "$texts"
     case $damage in
