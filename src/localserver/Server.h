@@ -36,9 +36,10 @@ struct ServerOptions {
     /// Closes one that began a frame so long ago and has not finished it, or has not logged in to the zone; 0 for
     /// never.
     Millis frameTimeoutMs = 30 * SECOND_MS;
-    /// A connection's fair share: so many messages a second, and twice as many at once. What it sends beyond that
-    /// waits, and a connection that has more than a frame's largest size waiting is closed. 0 for no limit.
-    int messagesPerSecond = 100;
+    /// A connection's fair share: so many of its messages are handled whenever more of its bytes arrive, and at each
+    /// step. The rest wait their turn, and a connection with more than a frame's largest size waiting is closed. 0 for
+    /// no limit.
+    int messagesPerTurn = 16;
     /// Hears what a handler, timer or hook threw. By default it is printed.
     std::function<void(const std::string&)> onError;
 };

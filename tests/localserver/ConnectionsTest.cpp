@@ -20,7 +20,7 @@ protected:
         : ServerFixture([](ServerOptions& options) {
               options.idleTimeoutMs = IDLE_MS;
               options.frameTimeoutMs = FRAME_MS;
-              options.messagesPerSecond = SHARE;
+              options.messagesPerTurn = SHARE;
           }) {}
 
     static std::string pings(int count) {
@@ -68,19 +68,21 @@ TEST_F(Connections, SilentAndHalfSentOnesCloseOnTimeAndTalkingOnesStay) {
     EXPECT_EQ(quiet.takeMessage(Kind::Goodbye).value_or(TypedObject()).getString(wire::REASON), "idle");
 }
 
-TEST_F(Connections, AFloodWaitsForItsShareAndThenCloses) {
+TEST_F(Connections, AConnectionHasItsShareEachTurnAndAFloodCloses) {
     ScriptedClient& eager = connect();
     ScriptedClient& other = connect();
-    advance(SECOND_MS);  // the share is full again after the logins
-    eager.sendMessage(Kind::Ping, {});
     server().receive(eager.sessionId(), pings(3 * SHARE));
-    EXPECT_EQ(takePongs(eager), 2 * SHARE) << "twice the share at once";
+    EXPECT_EQ(takePongs(eager), SHARE);
     other.sendMessage(Kind::Ping, {});
     EXPECT_EQ(takePongs(other), 1) << "the others are not held up";
-    advance(SECOND_MS);
-    EXPECT_EQ(takePongs(eager), SHARE) << "then the share of each second";
+    server().step();
+    EXPECT_EQ(takePongs(eager), SHARE) << "the rest wait for their turns";
+    server().receive(eager.sessionId(), pings(1));
+    EXPECT_EQ(takePongs(eager), SHARE);
+    server().step();
+    EXPECT_EQ(takePongs(eager), 1);
 
-    const std::string flood = pings(static_cast<int>(wire::MAX_FRAME_BYTES / pings(1).size()) + SHARE);
+    const std::string flood = pings(static_cast<int>(wire::MAX_FRAME_BYTES / pings(1).size()) + 2 * SHARE);
     server().receive(eager.sessionId(), flood);
     EXPECT_FALSE(eager.isConnected());
     EXPECT_TRUE(other.isConnected());

@@ -34,7 +34,6 @@ void ServerFixture::restart() {
                           .packageFolder = defaultPackageFolder(),
                           .seed = 1,
                           .cheapPasswords = true,
-                          .messagesPerSecond = 0,
                           .onError = [this](const std::string& error) { _errors.push_back(error); }};
     if (_adjust)
         _adjust(options);

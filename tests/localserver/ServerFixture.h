@@ -15,7 +15,7 @@ namespace brannoc::localserver {
 
 class ServerFixture : public testing::Test {
 protected:
-    /// Scripted players send as fast as the test goes, in no time: they have no fair share unless `adjust` sets one.
+    /// `adjust` changes the options of every start.
     explicit ServerFixture(std::function<void(ServerOptions&)> adjust = {});
     ~ServerFixture() override;
 

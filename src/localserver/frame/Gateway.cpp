@@ -18,8 +18,10 @@ Gateway::Gateway(Server& server) : _server(server) {
 }
 
 void Gateway::pump(Session& session) {
+    const int share = _server.options().messagesPerTurn;
     try {
-        while (!session.closed && !isSilent() && !session.postponed && hasShare(session)) {
+        for (int handled = 0; !session.closed && !isSilent() && !session.postponed && (share <= 0 || handled < share);
+             ++handled) {
             auto message = session.input.next();
             if (!message) {
                 if (!session.input.waiting())
@@ -29,23 +31,11 @@ void Gateway::pump(Session& session) {
                 break;
             }
             session.frameBegunAt.reset();
-            --session.share;
             handle(session, std::move(*message));
         }
     } catch (const wire::Error& error) {
         _server.sessions().close(session, std::string("bad frame: ") + error.what());
     }
-}
-
-bool Gateway::hasShare(Session& session) const {
-    const int perSecond = _server.options().messagesPerSecond;
-    if (perSecond <= 0)
-        return true;
-    const Millis now = _server.scheduler().now();
-    const double grown = static_cast<double>(now - session.shareCountedAt) * perSecond / SECOND_MS;
-    session.share = std::min(session.share + grown, perSecond * 2.0);
-    session.shareCountedAt = now;
-    return session.share >= 1;
 }
 
 void Gateway::request(Session& session, wire::Message message) {

@@ -10,14 +10,13 @@ class Gateway {
 public:
     explicit Gateway(Server& server);
 
-    /// Handles every whole message that the session has received. One that breaks the protocol ends the session.
+    /// Handles the whole messages that the session has received, as many as its share allows. One that breaks the
+    /// protocol ends the session.
     void pump(Session& session);
     bool isSilent() const;
 
 private:
     void handle(Session& session, wire::Message message);
-    /// Whether the connection may send another message now, of its fair share.
-    bool hasShare(Session& session) const;
     void request(Session& session, wire::Message message);
     /// Gives a postponed request what its work has found, runs it again, and goes on with the connection.
     void resume(SessionId id, const std::string& key, std::string result);

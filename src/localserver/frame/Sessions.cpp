@@ -79,8 +79,7 @@ Session& Sessions::open(std::string address) {
     Session& session = _sessions[++_lastId];
     session.id = _lastId;
     session.address = std::move(address);
-    session.openedAt = session.heardAt = session.shareCountedAt = _server.scheduler().now();
-    session.share = _server.options().messagesPerSecond * 2.0;
+    session.openedAt = session.heardAt = _server.scheduler().now();
     return session;
 }
 

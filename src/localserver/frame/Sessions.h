@@ -31,9 +31,6 @@ struct Session {
     Millis openedAt = 0;
     Millis heardAt = 0;
     std::optional<Millis> frameBegunAt;  // of a frame that has not all arrived
-    /// The messages that the connection may still send at once, of its fair share; they grow back with time.
-    double share = 0;
-    Millis shareCountedAt = 0;
 
     /// A request that waits for slow work, with all that the connection sent after it.
     std::optional<wire::Message> postponed;

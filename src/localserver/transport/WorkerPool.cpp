@@ -1,11 +1,15 @@
 #include "localserver/transport/WorkerPool.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace brannoc::localserver {
 namespace {
 
 constexpr std::size_t MOST_THREADS = 8;
+constexpr int NICENESS = 10;
 
 }  // namespace
 
@@ -33,6 +37,8 @@ std::size_t WorkerPool::sizeForThisMachine() {
 }
 
 void WorkerPool::serve(const std::stop_token& stop) {
+    // The server's own thread comes first when the cores are busy.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), NICENESS);
     for (;;) {
         Job job;
         {
