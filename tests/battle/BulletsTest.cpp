@@ -1,6 +1,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/controller/TerrainController.h"
 #include "battle/manager/BulletManager.h"
+#include "battle/manager/ShrapnelPool.h"
 #include "platform/core/Numbers.h"
 
 namespace brannoc::battle {
@@ -167,6 +168,24 @@ TEST_F(Bullets, AClusterExplodesAndReleasesItsFragmentsOnTheNextTick) {
     tick(1000);
     EXPECT_GT(spectator.count("shrapnel flies"), 10);
     EXPECT_EQ(spectator.count("shrapnel rests"), spectator.count("shrapnel flies"));
+}
+
+TEST_F(Bullets, ShrapnelIsThrownByTheAreaMovedWhileThePoolLastsAndBelongsToNobody) {
+    start();
+    ShrapnelPool& shrapnel = world().shrapnel();
+    const struct {
+        int area;
+        std::size_t thrown;
+    } cases[] = {{300, 20}, {-40, 23}, {11, 23}, {600, 43}, {300, 50}};
+    for (const auto& [area, thrown] : cases) {
+        shrapnel.addExplosionShrapnel({800, 300}, area);
+        EXPECT_EQ(shrapnel.thrown().size(), thrown) << area;
+    }
+    shrapnel.addMoveShrapnel({800, 300}, 0);
+    shrapnel.addTerrainPenetrationShrapnel({800, 300}, 1);
+    EXPECT_EQ(shrapnel.thrown().size(), 50u);
+    for (const ShrapnelPool::Thrown& piece : shrapnel.thrown())
+        EXPECT_EQ(concat(piece.ownerID, " ", piece.teamID), "0 -1");
 }
 
 /// Player 2 holds a shield to the left: its centre is at (1180, 380), and it reaches to x 1120.

@@ -47,30 +47,44 @@ double ShrapnelPool::random() {
 void ShrapnelPool::addExplosionShrapnel(FieldPoint position, int area) {
     const int count = std::min(MAX_EXPLOSION_PIECES, std::abs(area / AREA_PER_PIECE));
     for (int i = 0; i < count; ++i) {
+        Piece* const piece = idlePiece();
+        if (!piece)
+            return;
         const double speed = std::floor(random() * EXPLOSION_SPEED_RANGE);
-        launch(position, HALF_TURN + random() * HALF_TURN, speed);
+        launch(*piece, position, HALF_TURN + random() * HALF_TURN, speed);
     }
 }
 
 void ShrapnelPool::addMoveShrapnel(FieldPoint position, double angle) {
+    Piece* const piece = idlePiece();
+    if (!piece)
+        return;
     const double speed = SPRAY_MIN_SPEED + std::floor(random() * SPRAY_SPEED_RANGE);
-    launch(position, angle + random() - 0.5, speed);
+    launch(*piece, position, angle + random() - 0.5, speed);
 }
 
 void ShrapnelPool::addTerrainPenetrationShrapnel(FieldPoint position, double velocityX) {
     const double angle = velocityX > 0 ? UP_LEFT : velocityX < 0 ? UP_RIGHT : PI + random() * PI;
     for (int i = 0; i < TERRAIN_PENETRATION_SHRAPNEL_COUNT; ++i) {
+        Piece* const piece = idlePiece();
+        if (!piece)
+            return;
         const double speed = SPRAY_MIN_SPEED + random() * SPRAY_SPEED_RANGE;
-        launch(position, angle + (random() - 0.5) * TERRAIN_PENETRATION_SHRAPNEL_SPREAD, speed);
+        launch(*piece, position, angle + (random() - 0.5) * TERRAIN_PENETRATION_SHRAPNEL_SPREAD, speed);
     }
 }
 
-void ShrapnelPool::launch(FieldPoint position, double angle, double speed) {
-    const auto idle = std::find_if(_pieces.begin(), _pieces.end(), [](const auto& piece) { return !piece->isActive; });
-    if (idle == _pieces.end())
-        return;
-    Piece& piece = **idle;
+ShrapnelPool::Piece* ShrapnelPool::idlePiece() const {
+    // The last of the pool first, as a stack gives them.
+    const auto idle =
+        std::find_if(_pieces.rbegin(), _pieces.rend(), [](const auto& piece) { return !piece->isActive; });
+    return idle == _pieces.rend() ? nullptr : idle->get();
+}
+
+void ShrapnelPool::launch(Piece& piece, FieldPoint position, double angle, double speed) {
     piece.flight.init(position, angle, speed, _properties);
+    piece.ownerID = OWNER_ID;
+    piece.teamID = TEAM_ID;
     piece.numBounce = 0;
     piece.isActive = true;
     piece.view->flyTo(position, angle);
@@ -99,6 +113,15 @@ void ShrapnelPool::step(Piece& piece) {
     } else {
         recall(piece);
     }
+}
+
+std::vector<ShrapnelPool::Thrown> ShrapnelPool::thrown() const {
+    std::vector<Thrown> pieces;
+    for (const auto& piece : _pieces) {
+        if (piece->isActive)
+            pieces.push_back({piece->flight.position(), piece->ownerID, piece->teamID});
+    }
+    return pieces;
 }
 
 void ShrapnelPool::recallAll() {

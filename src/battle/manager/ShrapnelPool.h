@@ -14,6 +14,16 @@ class IBattlePresenter;
 /// chance of its own. A battle without a display has none.
 class ShrapnelPool {
 public:
+    /// A piece belongs to nobody, on no team.
+    static constexpr int OWNER_ID = 0;
+    static constexpr int TEAM_ID = -1;
+
+    struct Thrown {
+        FieldPoint position;
+        int ownerID = OWNER_ID;
+        int teamID = TEAM_ID;
+    };
+
     ShrapnelPool(IBattlePresenter& presenter, const TerrainModel& terrain);
 
     /// More pieces for a larger area of ground moved.
@@ -24,6 +34,8 @@ public:
 
     void update();
     void recallAll();
+    /// The pieces in flight.
+    std::vector<Thrown> thrown() const;
 
 private:
     struct Piece {
@@ -31,11 +43,15 @@ private:
 
         ViewHandle<IBulletView> view;
         BulletModel flight;
+        int ownerID = OWNER_ID;
+        int teamID = TEAM_ID;
         int numBounce = 0;
         bool isActive = false;
     };
 
-    void launch(FieldPoint position, double angle, double speed);
+    /// The next piece that is not in flight, if any.
+    Piece* idlePiece() const;
+    void launch(Piece& piece, FieldPoint position, double angle, double speed);
     void step(Piece& piece);
     static void recall(Piece& piece);
     double random();
