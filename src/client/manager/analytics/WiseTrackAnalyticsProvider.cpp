@@ -31,20 +31,22 @@ void WiseTrackAnalyticsProvider::configure(const Value& buildData, const Value& 
         MyLogger::print(TAG, "invalid_configuration");
         return;
     }
-    WiseTrack& tracker = WiseTrack::instance();
-    if (!tracker.isSupported()) {
-        MyLogger::print(TAG, "extension_unavailable");
-        return;
-    }
-    _options = {.environment = environment,
-                .storeName = market,
-                .logLevel = sandbox ? "DEBUG" : "WARNING",
-                .agentDiagnostics = sandbox,
-                .defaultTracker = settings["defaultTracker"].asText()};
-    listen(tracker, WiseTrackEvent::INITIALIZED, &WiseTrackAnalyticsProvider::onInitialized);
-    listen(tracker, WiseTrackEvent::RESULT, &WiseTrackAnalyticsProvider::onResult);
-    listen(tracker, WiseTrackEvent::ERROR, &WiseTrackAnalyticsProvider::onError);
-    attemptStartup();
+    attempt(TAG, "configuration_failed", [&] {
+        WiseTrack& tracker = WiseTrack::instance();
+        if (!tracker.isSupported()) {
+            MyLogger::print(TAG, "extension_unavailable");
+            return;
+        }
+        _options = {.environment = environment,
+                    .storeName = market,
+                    .logLevel = sandbox ? "DEBUG" : "WARNING",
+                    .agentDiagnostics = sandbox,
+                    .defaultTracker = settings["defaultTracker"].asText()};
+        listen(tracker, WiseTrackEvent::INITIALIZED, &WiseTrackAnalyticsProvider::onInitialized);
+        listen(tracker, WiseTrackEvent::RESULT, &WiseTrackAnalyticsProvider::onResult);
+        listen(tracker, WiseTrackEvent::ERROR, &WiseTrackAnalyticsProvider::onError);
+        attemptStartup();
+    });
 }
 
 void WiseTrackAnalyticsProvider::attemptStartup() {
