@@ -92,7 +92,13 @@ TEST_F(HubTest, TheWarningFollowsSilenceAndPing) {
     sampleLag(2500);
     EXPECT_TRUE(heard.empty());
 
+    int countedWhenSlow = -1;
+    watcher.listen(hub, SLOW_CONNECTION, [&] {
+        countedWhenSlow = countedWhenSlow < 0 ? hub.liveness().record().pingPongCount : countedWhenSlow;
+    });
+    const int samples = hub.liveness().record().pingPongCount;
     sampleLag(2501);
+    EXPECT_EQ(countedWhenSlow, samples) << "a sample is counted after its warning";
     advance(9000);
     hub.liveness().noteHealthyCommunication();
     EXPECT_TRUE(hub.liveness().record().slow);

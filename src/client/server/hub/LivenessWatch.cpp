@@ -91,10 +91,11 @@ void LivenessWatch::onLagSample(int milliseconds) {
     _record.lastPingPongAtMs = wallMs();
     _record.lastPingPongLatency = milliseconds;
     _record.highPing = milliseconds > CONNECTION_WARNING_THRESHOLD_MS;
-    ++_record.pingPongCount;
     noteHealthyCommunication();
     TelemetryManager::instance().lag(milliseconds);
     refreshWarning();
+    // Counted once the warning has had its say, as the listeners of its events still see the count before.
+    ++_record.pingPongCount;
 }
 
 void LivenessWatch::refreshWarning() {
