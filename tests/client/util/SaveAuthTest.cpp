@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace brannoc::Save {
 
@@ -136,6 +139,29 @@ TEST_F(SaveAuthTest, AFileWhoseOnlyAccountIsGarbledIsKeptButAnEmptyOneIsNot) {
     startWith(R"({"accounts":{}})");
     saveAuthObject(guest);
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged2"));
+}
+
+TEST_F(SaveAuthTest, AnUnreadableFileThatCannotBeSetAsideIsNotWrittenOver) {
+    // A folder so deep that a path names the file, but no longer the copy beside it.
+    const std::string name = "/authData.json";
+    std::string deep = dataFolder();
+    while (deep.size() < PATH_MAX - 1 - name.size() - 4)
+        deep += "/" + std::string(std::min<std::size_t>(200, PATH_MAX - 1 - name.size() - 4 - deep.size()), 'd');
+    ASSERT_TRUE(makeFolders(deep));
+    const std::string garbled = R"({"accounts":{"server1":{"username":"An)";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(deep);
+    std::ofstream(name.substr(1)) << garbled;
+    std::filesystem::current_path(before);
+
+    runtime().device().dataFolder = deep;
+    EXPECT_THROW(saveAuthObject(guest), FileError);
+    EXPECT_THROW(saveSelectedServerTarget(ServerTarget::Server2), FileError);
+    std::filesystem::current_path(deep);
+    std::stringstream kept;
+    kept << std::ifstream(name.substr(1)).rdbuf();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(kept.str(), garbled);
 }
 
 }  // namespace brannoc::Save
