@@ -29,7 +29,8 @@ constexpr double FADE_SECONDS = 0.15;
 }  // namespace
 
 ChestRewardList::ChestRewardList(const Value& catalog, int chestId, const Rect& area)
-    : ScrollContainer(FlowLayout{.gap = GAP}), _lineWidth(area.width - SCROLL_BAR_ROOM) {
+    // A short list stands in the middle of its area rather than leaving it empty below.
+    : ScrollContainer(FlowLayout{.gap = GAP, .vAlign = VAlign::Center}), _lineWidth(area.width - SCROLL_BAR_ROOM) {
     setPosition(area.topLeft());
     setSize(area.width, area.height);
     setScrollPolicies(ScrollPolicy::Off, ScrollPolicy::Auto);
