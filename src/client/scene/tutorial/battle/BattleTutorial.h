@@ -40,6 +40,7 @@ private:
     void gotoBattleOutcome(BattleOutcome outcome) override;
     bool canShowPostBattleInterstitial() const override { return false; }
     void showDefeats(const battle::ByID<double>& healths);
+    void settleHealths();
 
     // The steps
     void onStepState(const TutorialStepState& state);
@@ -67,6 +68,7 @@ private:
 
     bool _showsEmotes = true;
     bool _hasMaskedControls = false;
+    bool _hasSettledHealths = false;
     Timer _skipReveal;
     Weak<Button> _skipButton;
     Weak<TrainingProgressPanel> _progress;
