@@ -62,6 +62,7 @@ set(BRANNOC_TEST_LABELS
 # matching row adds its label.
 set(BRANNOC_CROSS_LABELS
     journeys/progression/chest-offer=play
+    client/manager/challenge/ChallengeRecordsTest=whole
     localserver/battle/MatchmakingTest=whole
     client/ui/menu/screen/battle/BattleTabTest=play
     journeys/clans/battalion-persian=play

@@ -28,18 +28,6 @@ Bitmap decodeBanner(const BannerManifest& manifest, std::string_view bytes) {
     return std::move(*bitmap);
 }
 
-void storeAlone(const std::string& folder, const std::string& key, std::string_view bytes) {
-    const std::string temporary = joinPath(folder, key + DOWNLOAD_SUFFIX);
-    writeFile(temporary, bytes);
-    if (!moveFile(temporary, joinPath(folder, key + IMAGE_SUFFIX)))
-        throw std::runtime_error("cache promotion failed");
-    for (const std::string& name : listFolder(folder)) {
-        const std::string stem = name.substr(0, key.size());
-        if (stem != key && isMd5Hex(stem) && (name == stem + IMAGE_SUFFIX || name == stem + DOWNLOAD_SUFFIX))
-            removeFile(joinPath(folder, name));
-    }
-}
-
 const char* reasonOf(HttpError error) {
     switch (error) {
         case HttpError::TooLarge: return "download_too_large";
@@ -50,6 +38,19 @@ const char* reasonOf(HttpError error) {
 }
 
 }  // namespace
+
+std::string storeBanner(const std::string& folder, const std::string& key, std::string_view bytes) {
+    const std::string temporary = joinPath(folder, key + DOWNLOAD_SUFFIX);
+    writeFile(temporary, bytes);
+    if (const std::string cached = joinPath(folder, key + IMAGE_SUFFIX); !moveFile(temporary, cached))
+        return concat("cannot move ", temporary, " to ", cached);
+    for (const std::string& name : listFolder(folder)) {
+        const std::string stem = name.substr(0, key.size());
+        if (stem != key && isMd5Hex(stem) && (name == stem + IMAGE_SUFFIX || name == stem + DOWNLOAD_SUFFIX))
+            removeFile(joinPath(folder, name));
+    }
+    return "";
+}
 
 ChallengeBannerManager& ChallengeBannerManager::instance() {
     return service<ChallengeBannerManager>();
@@ -123,12 +124,19 @@ void ChallengeBannerManager::load(std::function<std::string()> source, std::func
 
 void ChallengeBannerManager::writeCache(std::string bytes) {
     armTimeout();
+    const auto promotion = std::make_shared<std::string>();
     loop().runInBackground(
-        *_work, [folder = cacheFolder(), key = _key, bytes = std::move(bytes)] { storeAlone(folder, key, bytes); },
-        [this](const std::string& error) {
+        *_work,
+        [folder = cacheFolder(), key = _key, bytes = std::move(bytes), promotion] {
+            *promotion = storeBanner(folder, key, bytes);
+        },
+        [this, promotion](const std::string& error) {
             _timeout.cancel();
+            // The banner is shown all the same; only a failed write holds the next attempt back.
             if (!error.empty())
-                fail("cache_write_failed: " + error);
+                fail("cache_write_failed");
+            else if (!promotion->empty())
+                MyLogger::print("CHALLENGE BANNER ::: cache promotion failed", *promotion);
         });
 }
 

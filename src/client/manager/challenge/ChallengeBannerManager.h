@@ -11,6 +11,10 @@ namespace brannoc {
 
 struct HttpResult;
 
+/// Writes the bytes beside the banner's file in `folder` and moves them over it, then removes every other banner's
+/// files. Throws when the bytes cannot be written; says why the move failed, or gives "".
+std::string storeBanner(const std::string& folder, const std::string& key, std::string_view bytes);
+
 class ChallengeBannerManager final : public EventDispatcher {
 public:
     static constexpr EventType<> CHANGE{"challengeBannerChange"};

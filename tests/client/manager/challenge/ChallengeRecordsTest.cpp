@@ -3,7 +3,9 @@
 #include "client/manager/challenge/BannerManifest.h"
 #include "client/manager/challenge/ChallengeBannerManager.h"
 #include "client/util/PresentationName.h"
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,24 @@ TEST(ChallengeBannerTest, ACacheFolderIsOneSimpleName) {
     EXPECT_NO_THROW(ChallengeBannerManager("liveops-backgrounds", true));
     for (const char* folder : {"", "../banners", "Banners", "banners/x", "banners2"})
         EXPECT_THROW(ChallengeBannerManager{folder}, std::invalid_argument) << folder;
+}
+
+// Only the banner just stored stays, and a banner that cannot take the place of the cached file says why.
+TEST(ChallengeBannerTest, AStoredBannerIsTheOnlyOneLeft) {
+    TestRuntime runtime;
+    const std::string folder = Runtime::current().cachePath("liveops/challenge-banners");
+    const std::string kept(32, 'a');
+    const std::string older(32, 'b');
+    const std::string blocked(32, 'c');
+    for (const std::string& name : {older + ".img", older + ".download", std::string("notes.txt")})
+        writeFile(joinPath(folder, name), "old");
+    EXPECT_EQ(storeBanner(folder, kept, "new"), "");
+    EXPECT_EQ(listFolder(folder), (std::vector<std::string>{kept + ".img", "notes.txt"}));
+    EXPECT_EQ(readFile(joinPath(folder, kept + ".img")), "new");
+
+    makeFolders(joinPath(joinPath(folder, blocked + ".img"), "inside"));
+    EXPECT_NE(storeBanner(folder, blocked, "new"), "");
+    EXPECT_TRUE(fileExists(joinPath(folder, kept + ".img")));
 }
 
 TEST(ChallengeBannerTest, SizesAreReadFromTheHeaders) {
