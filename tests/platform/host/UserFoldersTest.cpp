@@ -80,22 +80,21 @@ TEST(UserFoldersTest, DownloadsMoveToTheCacheWhole) {
     EXPECT_FALSE(fileExists(home.path("data/liveops")));
 }
 
-// Where the configuration lives on another file system, the file is copied, and the original goes only after.
+// Where the configuration lives on another file system (the shared memory's, where there is one), the file is
+// copied, and the original goes only after.
 TEST(UserFoldersTest, PreferencesMoveAcrossFileSystems) {
     const Home home;
-    const std::string memory = "/dev/shm/brannoc-user-folders-" + std::to_string(getpid());
     std::error_code error;
-    if (!std::filesystem::create_directories(memory, error) ||
-        std::filesystem::status(memory).type() != std::filesystem::file_type::directory) {
-        GTEST_SKIP() << "no second file system";
-    }
+    const bool hasMemory = std::filesystem::is_directory("/dev/shm", error);
+    const std::string elsewhere =
+        hasMemory ? "/dev/shm/brannoc-user-folders-" + std::to_string(getpid()) : home.path("elsewhere");
     UserFolders folders = home.folders;
-    folders.config = memory;
+    folders.config = elsewhere;
     home.write(OLD_PREFERENCES, "{}");
     EXPECT_TRUE(moveIntoUserFolders(folders).empty());
-    EXPECT_EQ(tryReadFile(memory + "/stores/bq_prefs.json"), "{}");
+    EXPECT_EQ(tryReadFile(elsewhere + "/stores/bq_prefs.json"), "{}");
     EXPECT_FALSE(home.read(OLD_PREFERENCES));
-    std::filesystem::remove_all(memory, error);
+    std::filesystem::remove_all(elsewhere, error);
 }
 
 }  // namespace
