@@ -179,6 +179,7 @@ void MissionsPanel::onChestReward(const ChestReward& reward) {
                                 .reward = reward.reward,
                                 .conversions = reward.conversions,
                                 .slot = reward.slot});
+    MyLogger::print("Received Daily Missions Chest Rewards:", reward.reward, reward.slot);
     dispatch(CLOSE);
 }
 
