@@ -60,8 +60,10 @@ std::optional<InboxLink> safeLinkOf(const InboxMessage& message) {
     }
 }
 
+/// Its first child stands where the reading starts, and so does a row aligned to the left.
 Ref<LayoutGroup> makeRow(HAlign align) {
-    auto row = make<LayoutGroup>(HorizontalLayout{.gap = 24, .hAlign = align, .vAlign = VAlign::Center});
+    auto row = make<LayoutGroup>(
+        HorizontalLayout{.gap = 24, .hAlign = align, .vAlign = VAlign::Center, .reversed = isRightToLeft()});
     row->setWidth(CONTENT_WIDTH);
     return row;
 }
