@@ -146,21 +146,23 @@ void ShopReferrals::askForReferrer(Sprite& host) {
 
 void ShopReferrals::request(std::string_view action, std::string_view tag) {
     _inFlight = ServerManager::instance().isConnected();
+    _pendingAction = action;
     ServerManager::instance().shop().requestShopReferral(action, tag);
 }
 
 void ShopReferrals::onResult(const ReferralResult& result) {
+    const std::string action = result.action.empty() ? _pendingAction : result.action;
+    _pendingAction.clear();
     _inFlight = false;
     if (!result.success) {
         onRefusal(result);
-    } else if (result.action == REFERRAL_ACTION_SET_REFERRER) {
+    } else if (action == REFERRAL_ACTION_SET_REFERRER) {
         _input.disposeAndReset();
         request(REFERRAL_ACTION_CLAIM_REFERRER);
-    } else if (result.action == REFERRAL_ACTION_CLAIM_REFERRER) {
+    } else if (action == REFERRAL_ACTION_CLAIM_REFERRER) {
         dispatch(CLAIMED, Kind::Referrer);
     } else {
-        dispatch(CLAIMED,
-                 result.action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW ? Kind::SocialFollow : Kind::ReferredPlayers);
+        dispatch(CLAIMED, action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW ? Kind::SocialFollow : Kind::ReferredPlayers);
     }
 }
 

@@ -28,6 +28,8 @@ private:
     void onRefusal(const ReferralResult& result);
 
     bool _inFlight = false;
+    /// Of the request last sent: it stands in for an answer that does not name its own.
+    std::string _pendingAction;
     Weak<InputPanel> _input;
 };
 
