@@ -17,7 +17,7 @@ struct Emission {
     double burstRate;
 };
 
-constexpr Emission PLAIN{0.15, 180, 200, 500};
+constexpr Emission PLAIN{0.15, 180, 50, 500};
 constexpr Emission OVERCHARGED{0.2, 160, 760, 675};
 
 constexpr double FLASH_SECONDS = 0.5;
