@@ -5,6 +5,7 @@
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
+#include "client/server/traffic/FriendTraffic.h"
 #include "client/server/traffic/InboxTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
@@ -50,6 +51,41 @@ TEST_F(LobbyTrafficTest, AListElementThatIsNoObjectKeepsItsPlaceAsAnEmptyRecordU
     EXPECT_EQ(inbox.at(0).messages.size(), 2u);
     EXPECT_EQ(replays.at(0).battles.size(), 2u);
     EXPECT_EQ(notifications.at(0).notifications.size(), 2u);
+}
+
+TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirRecordsKeepWhatWasSent) {
+    FriendTraffic& friends = hub.friends();
+    const auto sent = [this] { return takeMessages().size(); };
+    // The lobby as the client knows it, without the player in it.
+    deliver(wire::Kind::Joined,
+            {{wire::NAME, VAL_LOBBY_ROOM_NAME}, {wire::USERS, TypedArray{TypedObject{{wire::ID, 2}}}}});
+    takeMessages();
+    EXPECT_TRUE(friends.requestFriendList());
+    friends.requestFriendBlockList();
+    friends.requestFriendRemove("Bob");
+    friends.requestFriendRemove("");
+    EXPECT_EQ(sent(), 3u);
+
+    // A new connection knows no lobby yet.
+    hub.forceResetConnection();
+    connect();
+    logIn();
+    takeMessages();
+    EXPECT_FALSE(friends.requestFriendList());
+    friends.requestFriendBlock("Bob");
+    EXPECT_EQ(sent(), 0u);
+    friends.requestFriendRequestSend("#BOB");
+    EXPECT_EQ(sent(), 1u) << "to the zone";
+
+    const auto& presences = collect(FRIEND_PRESENCE);
+    respond(CMD_FRIEND_PRESENCE,
+            {{KEY_DB_USER_ID, 8}, {KEY_CLAN_BADGE_ID, "owl"}, {KEY_MEDAL, 40}, {KEY_ONLINE, false}});
+    const FriendRecord& record = presences.at(0);
+    EXPECT_EQ(record.clanBadgeId, "owl");
+    EXPECT_EQ(record.medal, 40);
+    EXPECT_EQ(record.isOnline, false);
+    EXPECT_FALSE(record.presenceRevision);
+    EXPECT_FALSE(record.clanFrameId);
 }
 
 TEST_F(LobbyTrafficTest, CardsAreStoredUnlessAModelRefusesThem) {

@@ -34,7 +34,12 @@ FriendRecord FriendRecord::read(const TypedObject& params) {
             params.optInt(KEY_ARENA),
             params.optString(KEY_LAST_SEEN_AT),
             params.optLong(KEY_PRESENCE_REVISION),
-            params.optBool(KEY_IS_BLOCKED_BY_ME)};
+            params.optBool(KEY_IS_BLOCKED_BY_ME),
+            params.optString(KEY_CLAN_BADGE_ID),
+            params.optString(KEY_CLAN_FRAME_ID),
+            params.optInt(KEY_MEDAL),
+            params.optBool(KEY_SUCCESS),
+            params.optString(KEY_MESSAGE_ID)};
 }
 
 FriendRequest FriendRequest::read(const TypedObject& params) {

@@ -38,6 +38,12 @@ struct FriendRecord : PlayerIdentity {
     /// A higher one is newer.
     std::optional<std::int64_t> presenceRevision = {};
     std::optional<bool> isBlockedByMe = {};
+    std::optional<std::string> clanBadgeId = {};
+    std::optional<std::string> clanFrameId = {};
+    std::optional<int> medal = {};
+    /// When the record is a whole answer.
+    std::optional<bool> success = {};
+    std::optional<std::string> messageId = {};
 };
 
 struct FriendRequest : PlayerIdentity {

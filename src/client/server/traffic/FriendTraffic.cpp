@@ -1,6 +1,7 @@
 #include "client/server/traffic/FriendTraffic.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/net/GameServerClient.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -37,11 +38,11 @@ FriendTraffic::FriendTraffic() {
 }
 
 bool FriendTraffic::requestFriendList() {
-    return sendRequest(REQ_FRIEND_LIST);
+    return hub().isConnected() && sendToKnownLobby(REQ_FRIEND_LIST);
 }
 
 void FriendTraffic::requestFriendBlockList() {
-    sendRequest(REQ_FRIEND_BLOCK_LIST);
+    sendToKnownLobby(REQ_FRIEND_BLOCK_LIST);
 }
 
 void FriendTraffic::requestFriendRequestList() {
@@ -78,7 +79,16 @@ void FriendTraffic::requestFriendRequestCancel(std::string_view buddyName) {
 
 void FriendTraffic::changeFriend(std::string_view request, std::string_view buddyName) {
     if (!buddyName.empty())
-        sendRequest(request, TypedObject{{KEY_BUDDY_NAME, buddyName}});
+        sendToKnownLobby(request, TypedObject{{KEY_BUDDY_NAME, buddyName}});
+}
+
+bool FriendTraffic::sendToKnownLobby(std::string_view request, const std::optional<TypedObject>& params) const {
+    // The friends' own check: the lobby known to the client is enough, and a request that cannot leave says nothing.
+    GameServerClient* const client = hub().client();
+    if (!client || !client->findRoom(VAL_LOBBY_ROOM_NAME))
+        return false;
+    client->sendRequest(request, params, VAL_LOBBY_ROOM_NAME);
+    return true;
 }
 
 void FriendTraffic::changeRequest(std::string_view request, std::string_view buddyName) {
