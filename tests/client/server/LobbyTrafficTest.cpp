@@ -7,6 +7,7 @@
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/server/traffic/FriendTraffic.h"
 #include "client/server/traffic/InboxTraffic.h"
+#include "client/server/traffic/InvitationTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
@@ -14,6 +15,7 @@
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -86,6 +88,37 @@ TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirR
     EXPECT_EQ(record.isOnline, false);
     EXPECT_FALSE(record.presenceRevision);
     EXPECT_FALSE(record.clanFrameId);
+}
+
+TEST_F(LobbyTrafficTest, InvitationAnswersCarryTheirRoomsTimesAndParty) {
+    const auto& invites = collect(BUDDY_BATTLE_INVITE_RESULT);
+    const auto& parties = collect(RANKED_PARTY_INVITATION);
+    respond(CMD_BUDDY_BATTLE_INVITE, {{KEY_SUCCESS, true},
+                                      {KEY_ROOM_NAME, "friendly-4"},
+                                      {KEY_INVITE_TIMEOUT, 30},
+                                      {KEY_BUDDY_NAMES, StringArray{"Bob", "Cy"}}});
+    respond(CMD_RANKED_TEAM_INVITE, {{KEY_SUCCESS, true},
+                                     {KEY_ACTION, "pending"},
+                                     {KEY_BUDDY_NAME, "Bob"},
+                                     {KEY_INVITE_TOKEN, "it"},
+                                     {KEY_PARTY_TOKEN, "pt"},
+                                     {KEY_REASON, "why"},
+                                     {KEY_MATCHMAKING_ATTEMPT_ID, "a1"},
+                                     {KEY_MATCHMAKING_LOCKED, true}});
+
+    ASSERT_EQ(invites.size(), 1u);
+    EXPECT_EQ(
+        concat(invites[0].roomName, " ", invites[0].inviteTimeout, " ", brannoc::join(invites[0].buddyNames, ",")),
+        "friendly-4 30 Bob,Cy");
+    ASSERT_EQ(parties.size(), 1u);
+    const PartyUpdate& party = parties[0];
+    EXPECT_EQ(brannoc::join(StringArray{party.actionKey, party.inviterName, party.inviteToken, party.partyToken,
+                                        party.reason, party.entryAttemptId},
+                            " "),
+              "pending Bob it pt why a1");
+    EXPECT_TRUE(party.locked);
+    EXPECT_FALSE(party.queued);
+    EXPECT_FALSE(party.inviteTimeout);
 }
 
 TEST_F(LobbyTrafficTest, CardsAreStoredUnlessAModelRefusesThem) {

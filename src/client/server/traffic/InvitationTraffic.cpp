@@ -11,7 +11,11 @@ namespace {
 
 BattleInviteResult readInviteResult(const TypedObject& params) {
     BattleInviteResult result{Outcome::read(params)};
-    if (!result.success && params.has(KEY_BATTLE_BLOCKED_UNTIL))
+    if (result.success) {
+        result.roomName = params.getString(KEY_ROOM_NAME);
+        result.inviteTimeout = params.getInt(KEY_INVITE_TIMEOUT);
+        result.buddyNames = params.getStrings(KEY_BUDDY_NAMES);
+    } else if (params.has(KEY_BATTLE_BLOCKED_UNTIL))
         result.battleAccess = BattleAccess::read(params);
     return result;
 }
@@ -85,8 +89,12 @@ void InvitationTraffic::onPartyUpdate(const TypedObject& params) {
                                  params.getString(KEY_PARTY_TOKEN), params.getBool(KEY_MATCHMAKING_LOCKED),
                                  params.getString(KEY_MATCHMAKING_ATTEMPT_ID)};
     if (entryCoordinator().receiveParty(progress)) {
-        publish(RANKED_PARTY_INVITATION, {Outcome::read(params), progress.success && progress.actionKey == PARTY_QUEUED,
-                                          params.getString(KEY_BATTLE_GAME_MODE)});
+        publish(RANKED_PARTY_INVITATION,
+                {Outcome::read(params), progress.success && progress.actionKey == PARTY_QUEUED,
+                 params.getString(KEY_BATTLE_GAME_MODE), progress.actionKey, params.optInt(KEY_INVITE_TIMEOUT),
+                 params.getString(KEY_INVITE_TOKEN), progress.partyToken,
+                 params.getString(KEY_DB_USERNAME, params.getString(KEY_BUDDY_NAME)), params.getString(KEY_REASON),
+                 progress.entryAttemptId, progress.locked});
     }
 }
 

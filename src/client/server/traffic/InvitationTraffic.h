@@ -30,15 +30,30 @@ inline constexpr EventType<notice::InvitationReply> BUDDY_INVITATION_REPLY{"BUDD
 
 /// The player's friendly battle is being arranged, or has come to nothing.
 struct BattleInviteResult : Outcome {
+    // After a success: the room that the battle is arranged in, and how long the friends have to answer.
+    std::string roomName;
+    int inviteTimeout = 0;
+    std::vector<std::string> buddyNames;
     /// When surrenders are the reason.
     std::optional<BattleAccess> battleAccess;
 };
 inline constexpr EventType<BattleInviteResult> BUDDY_BATTLE_INVITE_RESULT{"BUDDY_BATTLE_INVITE_RESULT"};
 
+/// Texts that were not sent are empty.
 struct PartyUpdate : Outcome {
     /// Everybody has accepted. Until then a successful party is pending.
     bool queued = false;
     std::string gameMode;
+    /// "pending" or "queued".
+    std::string actionKey;
+    /// Seconds.
+    std::optional<int> inviteTimeout;
+    std::string inviteToken;
+    std::string partyToken;
+    std::string inviterName;
+    std::string reason;
+    std::string entryAttemptId;
+    bool locked = false;
 };
 /// Only while it concerns the player's attempt.
 inline constexpr EventType<PartyUpdate> RANKED_PARTY_INVITATION{"RANKED_PARTY_INVITATION"};
