@@ -12,20 +12,17 @@ struct MapWarBadgeTest : HubFixture {};
 // Without a snapshot that can tell, a dock asks once a minute; a new dock, as each new lobby brings, asks at once.
 TEST_F(MapWarBadgeTest, EachDockWaitsItsOwnMinuteBetweenItsQuestions) {
     UserData::instance().updateXP(1'000'000);
-    MapWarBadge first;
-    EXPECT_EQ(first(), "");
-    EXPECT_EQ(takeRequests(REQ_KESH_MAP_STATE).size(), 1u);
-
-    advance(15'000);
-    EXPECT_EQ(first(), "");
-    EXPECT_EQ(takeRequests(REQ_KESH_MAP_STATE).size(), 0u);
-    MapWarBadge second;
-    EXPECT_EQ(second(), "");
-    EXPECT_EQ(takeRequests(REQ_KESH_MAP_STATE).size(), 1u);
-
-    advance(45'000);
-    EXPECT_EQ(first(), "");
-    EXPECT_EQ(takeRequests(REQ_KESH_MAP_STATE).size(), 1u);
+    std::array<MapWarBadge, 2> docks;
+    struct Step {
+        int afterMs;
+        std::size_t dock;
+        std::size_t questions;
+    };
+    for (const Step& step : {Step{0, 0, 1}, Step{15'000, 0, 0}, Step{0, 1, 1}, Step{45'000, 0, 1}}) {
+        advance(step.afterMs);
+        EXPECT_EQ(docks.at(step.dock)(), "");
+        EXPECT_EQ(takeRequests(REQ_KESH_MAP_STATE).size(), step.questions) << step.afterMs << " " << step.dock;
+    }
 }
 
 }  // namespace
