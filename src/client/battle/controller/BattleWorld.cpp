@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/controller/ServerSync.h"
+#include "battle/controller/TankController.h"
 #include "battle/controller/TerrainController.h"
 #include "battle/manager/TankManager.h"
 #include "battle/model/BattleModel.h"
@@ -42,6 +44,17 @@ BattleWorld::BattleWorld(Sprite& scene, const BattleData& data, int myID)
         _controller.model().updateEnergies(*data.world.energies);
     if (data.world.fuel)
         _controller.model().updateFuels(data.world.fuel->fuels, data.world.fuel->maxFuel.value_or(0));
+    showStartHealths(data);
+}
+
+/// A tank may enter short of its full health, as a lesson's enemy does: it shows so from the first frame, rather than
+/// being seen to lose health that no shot took once the first turn's healths arrive.
+void BattleWorld::showStartHealths(const BattleData& data) {
+    if (!data.world.healths)
+        return;
+    _controller.sync().forceUpdateHealths(*data.world.healths);
+    for (battle::TankController* tank : _controller.units().tanks())
+        tank->restoreReplayState(tank->model());
 }
 
 void BattleWorld::setLevelRange(const std::optional<BattleLevelRange>& range) {

@@ -42,6 +42,7 @@ public:
     void showEmote(int playerID, const std::string& emoteID);
 
 private:
+    void showStartHealths(const BattleData& data);
     void onAllExploded() override { dispatch(ALL_EXPLODED); }
     void print(std::string_view line) override;
     bool shouldLogBattleDetails() const override;
