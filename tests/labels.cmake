@@ -103,4 +103,5 @@ set(BRANNOC_CROSS_LABELS
     localserver/TransportTest=holds
     journeys/tutorial/patient-newcomer=play
     localserver/tutorial/TutorialsTest=play
+    localserver/battle/BalanceTest=play
 )

@@ -25,7 +25,7 @@ int GameMode::seats() const {
     return std::accumulate(teamSizes.begin(), teamSizes.end(), 0);
 }
 
-BattleSettings::BattleSettings(const Value& document)
+BattleSettings::BattleSettings(const Value& document, const Value& bots)
     : readyTime(document["seconds"]["ready"].asInt() * SECOND_MS),
       movingTime(document["seconds"]["moving"].asInt() * SECOND_MS),
       aimingTime(document["seconds"]["aiming"].asInt() * SECOND_MS),
@@ -41,7 +41,12 @@ BattleSettings::BattleSettings(const Value& document)
       winCoinsPerArena(document["prizes"]["winCoinsPerArena"].asInt()),
       otherCoins(document["prizes"]["otherCoins"].asInt()),
       lossMedalsPerArena(document["prizes"]["lossMedalsPerArena"].asInt()),
-      maxLossMedals(document["prizes"]["maxLossMedals"].asInt()) {
+      maxLossMedals(document["prizes"]["maxLossMedals"].asInt()),
+      botAim{.noviceSpread = bots["aim"]["noviceSpread"].asNumber(),
+             .masterSpread = bots["aim"]["masterSpread"].asNumber(),
+             .leastSpread = bots["aim"]["leastSpread"].asNumber(),
+             .rangingGain = bots["aim"]["rangingGain"].asNumber(),
+             .mostRangingShots = bots["aim"]["mostRangingShots"].asInt()} {
     for (const auto& [id, record] : document["modes"].members())
         modes.emplace(id, readMode(id, record));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The server's own rules of battle, from data/battles.json.
+// The server's own rules of battle, from data/battles.json, and how well its bots aim, from data/bots.json.
 
 #include <map>
 #include <string>
@@ -27,8 +27,19 @@ struct GameMode {
     int giantEnergyPerTurn = 0;
 };
 
+/// How far a bot's shots fall from its mark, in pixels: a standard deviation at a long range, before it has found the
+/// range. The spread narrows from the novice's to the master's with skill, and by `rangingGain` with every shot at a
+/// target that stands still, up to `mostRangingShots`, but never below `leastSpread`.
+struct BotAim {
+    double noviceSpread = 0;
+    double masterSpread = 0;
+    double leastSpread = 0;
+    double rangingGain = 1;
+    int mostRangingShots = 0;
+};
+
 struct BattleSettings {
-    explicit BattleSettings(const Value& document);
+    BattleSettings(const Value& document, const Value& bots);
 
     /// Null for a mode that has no teams of its own.
     const GameMode* findMode(std::string_view id) const;
@@ -54,6 +65,7 @@ struct BattleSettings {
     int maxLossMedals;
 
     std::map<std::string, GameMode, std::less<>> modes;
+    BotAim botAim;
 };
 
 }  // namespace brannoc::localserver

@@ -35,7 +35,9 @@ struct Battles::Running {
 };
 
 Battles::Battles(Server& server)
-    : Feature(server), _settings(data("battles")), _arenas(std::make_unique<battle::ArenaConfig>(data("arenas"))) {
+    : Feature(server),
+      _settings(data("battles"), data("bots")),
+      _arenas(std::make_unique<battle::ArenaConfig>(data("arenas"))) {
     addRoutes();
     faults().declare(FIELD_FORM_FAULT, "New battles announce their states field by field, without a snapshot.");
 }

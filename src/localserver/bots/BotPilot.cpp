@@ -40,7 +40,16 @@ void BotPilot::beginState() {
         _tactics.lookAround();
         react();
     }
-    schedule(isMoving ? Step::Choose : Step::Aim, _match.random().integer(SHORTEST_THOUGHT_MS, LONGEST_THOUGHT_MS));
+    schedule(isMoving ? Step::Choose : Step::Aim, thinkingTime());
+}
+
+/// A person takes from half as long as usual to half as long again.
+Millis BotPilot::thinkingTime() {
+    Random& random = _match.random();
+    const std::optional<Hand>& hand = _fighter.seat.bot.value().hand;
+    if (hand && hand->thinking > 0)
+        return static_cast<Millis>(static_cast<double>(hand->thinking) * random.between(0.5, 1.5));
+    return random.integer(SHORTEST_THOUGHT_MS, LONGEST_THOUGHT_MS);
 }
 
 /// Now and then it shows what it thought of the last turn.

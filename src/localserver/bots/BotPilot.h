@@ -17,6 +17,7 @@ private:
     enum class Step { Choose, Drive, Aim, Rest };
 
     void beginState();
+    Millis thinkingTime();
     void react();
     void chooseDestination();
     void drive();

@@ -11,13 +11,8 @@
 namespace brannoc::localserver {
 namespace {
 
-// How far a shot falls from its mark, in pixels: the standard deviation.
-constexpr double NOVICE_SPREAD = 190;
-constexpr double MASTER_SPREAD = 42;
-constexpr double LEAST_SPREAD = 26;
-// It shrinks with every shot at a target that stands still, which rewards driving and dooms the idle.
-constexpr double RANGING_GAIN = 0.8;
-constexpr int MOST_RANGING_SHOTS = 6;
+// The spread shrinks with every shot at a target that stands still (data/bots.json says how fast), which rewards
+// driving and dooms the idle; so does a person's error.
 constexpr double RANGE_LOST_BEYOND = 45;
 // Near targets are easier, but never certain.
 constexpr double FULL_SPREAD_RANGE = 850;
@@ -65,7 +60,8 @@ void Tactics::lookAround() {
 double Tactics::chooseDestination() {
     Random& random = _match.random();
     const bool wasHit = _fighter.lastHurtTurn > 0 && _fighter.lastHurtTurn == _match.phase.turn - 1;
-    const double restlessness = wasHit ? bySkill(0.4, 0.95) : bySkill(0.25, 0.5);
+    const std::optional<Hand>& hand = _fighter.seat.bot->hand;
+    const double restlessness = hand ? hand->restlessness : wasHit ? bySkill(0.4, 0.95) : bySkill(0.25, 0.5);
     const bool isInDanger = appealOf(_tank.x()) < -MINE_DREAD / 2;
     if (!isInDanger && !_tank.isVanished() && !random.chance(restlessness))
         return _tank.x();
@@ -123,7 +119,7 @@ battle::Shot Tactics::chooseShot() {
     }
     const WeaponRole role = roleOf(_match.config(), best.shot.weapon.id);
     if (role == WeaponRole::Attack || role == WeaponRole::Mine)
-        best.shot.aim = shifted(best, spread * bellCurve());
+        best.shot.aim = _fighter.seat.bot->hand ? erred(best.shot.aim) : shifted(best, spread * bellCurve());
     return best.shot;
 }
 
@@ -155,11 +151,13 @@ double Tactics::spreadAgainst(const Fighter& target) {
     const double markX = seenX(target);
     const double shift = std::abs(markX - _ranging.markX) + std::abs(_tank.x() - _ranging.fromX) / 4;
     const bool keepsRange = _ranging.target == target.id() && shift < RANGE_LOST_BEYOND;
-    _ranging = {target.id(), _tank.x(), markX, keepsRange ? std::min(_ranging.shots + 1, MOST_RANGING_SHOTS) : 0};
+    _ranging = {target.id(), _tank.x(), markX, keepsRange ? _ranging.shots + 1 : 0};
 
+    const BotAim& aim = _match.settings().botAim;
+    const int shots = std::min(_ranging.shots, aim.mostRangingShots);
     const double reach = std::min(1.0, std::abs(markX - _tank.x()) / FULL_SPREAD_RANGE);
-    const double spread = bySkill(NOVICE_SPREAD, MASTER_SPREAD) * std::pow(RANGING_GAIN, _ranging.shots);
-    return std::max(spread, LEAST_SPREAD) * std::lerp(POINT_BLANK_SPREAD_SHARE, 1.0, reach);
+    const double spread = bySkill(aim.noviceSpread, aim.masterSpread) * std::pow(aim.rangingGain, shots);
+    return std::max(spread, aim.leastSpread) * std::lerp(POINT_BLANK_SPREAD_SHARE, 1.0, reach);
 }
 
 Tactics::Option Tactics::consider(const battle::WeaponChoice& card, const Fighter& target, double spread) {
@@ -214,6 +212,16 @@ battle::Aim Tactics::shifted(const Option& option, double pixels) const {
     } else {
         aim.power = power;
     }
+    return aim;
+}
+
+/// A person's aim at a mark: off in angle and in power, by less once the last shots showed where they fell.
+battle::Aim Tactics::erred(battle::Aim aim) {
+    const Hand& hand = *_fighter.seat.bot->hand;
+    const int shots = std::min(_ranging.shots, _match.settings().botAim.mostRangingShots);
+    const double narrowing = std::pow(hand.learning, shots);
+    aim.angle += hand.angleError * narrowing * bellCurve();
+    aim.power = std::clamp(aim.power + hand.powerError * narrowing * bellCurve(), 0.0, 1.0);
     return aim;
 }
 

@@ -28,7 +28,7 @@ TEST_F(BalanceSurvey, NoWeaponIsUselessOrAlwaysWinsAndADuelTakesMinutes) {
         std::printf("%-18s wins %3.0f%%  %4.1f turns  %3.1f min\n", what.c_str(), record.winShare * 100, record.turns,
                     record.minutes);
     };
-    for (const auto& [id, mode] : _settings.modes) {
+    for (const auto& [id, mode] : settings().modes) {
         if (!isWanted(id))
             continue;
         for (const int medals : {0, 1500, 5000}) {
@@ -40,16 +40,10 @@ TEST_F(BalanceSurvey, NoWeaponIsUselessOrAlwaysWinsAndADuelTakesMinutes) {
             }
         }
     }
-    for (const battle::CardDefinition& card : _config->cards()) {
+    for (const battle::CardDefinition& card : config().cards()) {
         if (card.kind != battle::CardKind::Weapon || !card.isCollectible() || !isWanted(card.id))
             continue;
-        const Record record = play(weaponBattles, [&] {
-            Seat seat = starter({.skill = 0.7});
-            Seat rival = seat;
-            rival.user = -1;
-            seat.deck = {{card.id}, {"shell"}, {card.id}, {"triple_shot"}, {card.id}, {"heavy_shell"}};
-            return BattlePlan{.arena = _random.integer(1, 12), .teams = {{seat}, {rival}}, .timeLimit = 4 * MINUTE_MS};
-        });
+        const Record record = play(weaponBattles, [&, id = card.id] { return weaponDuel(id, 1, 0.7); });
         print(card.id, record);
         EXPECT_GE(record.winShare, LEAST_WEAPON_SHARE) << card.id << " is of no use";
         EXPECT_LE(record.winShare, MOST_WEAPON_SHARE) << card.id << " wins too often";

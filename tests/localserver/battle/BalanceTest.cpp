@@ -7,10 +7,38 @@
 namespace brannoc::localserver {
 namespace {
 
+// The first duels are enough for the newcomer's share to be known to about four points either way, a card's to about
+// nine; the bounds are wider than that, and the bench measures the same pairings over a thousand duels each.
+constexpr int FIRST_DUELS_EACH = 40;
+constexpr int CARD_DUELS = 30;
+
 class Balance : public BotBalance {};
 
+TEST_F(Balance, ANewcomerWinsAboutHalfOfTheirFirstDuelsAndEachTakesMinutes) {
+    Record first;
+    for (const int medals : FIRST_DUELS_MEDALS) {
+        first += play(FIRST_DUELS_EACH, [&] { return newcomerDuel(medals); });
+    }
+    const double duels = std::size(FIRST_DUELS_MEDALS);
+    RecordProperty("newcomerWins", concat(first.winShare / duels));
+    EXPECT_NEAR(first.winShare / duels, 0.5, 0.12);
+    EXPECT_GT(first.minutes / duels, 2);
+    EXPECT_LT(first.minutes / duels, 5);
+}
+
+TEST_F(Balance, NoWeaponOrHeroIsUselessOrAlwaysWins) {
+    const auto expectFair = [](const std::string& id, const Record& record) {
+        EXPECT_GT(record.winShare, 0.12) << id << " is of little use";
+        EXPECT_LT(record.winShare, 0.88) << id << " wins too often";
+    };
+    for (const std::string& weapon : collectible(battle::CardKind::Weapon))
+        expectFair(weapon, play(CARD_DUELS, [&] { return weaponDuel(weapon); }));
+    for (const std::string& hero : collectible(battle::CardKind::Hero))
+        expectFair(hero, play(CARD_DUELS, [&] { return heroDuel(hero); }));
+}
+
 TEST_F(Balance, ANewcomerCanWinAndAnIdlePlayerLoses) {
-    const Record clumsy = play(20, [&] { return against(starter({.skill = 0.3})); });
+    const Record clumsy = play(60, [&] { return against(starter({.skill = 0.3})); });
     RecordProperty("newcomerWins", concat(clumsy.winShare));
     EXPECT_GT(clumsy.winShare, 0.5);
     EXPECT_GT(clumsy.minutes, 2);

@@ -1,0 +1,87 @@
+#pragma once
+
+/// Whole battles between bots, without a server, for the balance tests and the balance bench. They are seeded, so the
+/// figures move only with the rules or the data.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/config/ArenaConfig.h"
+#include "battle/config/GameConfig.h"
+#include "localserver/battle/BattlePlan.h"
+#include "localserver/battle/BattleSettings.h"
+#include "localserver/bots/BotRoster.h"
+#include "platform/core/Random.h"
+#include "platform/core/Value.h"
+
+namespace brannoc::localserver {
+
+// A person uses about half of the time that the states allow; bots use little of it.
+constexpr Millis THINKING_PER_TURN = 7 * SECOND_MS;
+
+/// Someone who has just finished the lessons: they aim within a few degrees and a tenth of the power, take most of
+/// the time, and seldom drive.
+inline constexpr Hand NEWCOMER_HAND{
+    .angleError = 0.07, .powerError = 0.08, .learning = 0.85, .thinking = 5000, .restlessness = 0.2};
+inline constexpr double NEWCOMER_SKILL = 0.2;
+// Weapons and heroes are weighed against each other with cards of this level, played as well as this.
+inline constexpr int EVEN_LEVEL = 3;
+inline constexpr double EVEN_SKILL = 0.6;
+// The medals with which a newcomer, who won all the lessons, enters each of the first five duels if it wins them all.
+inline constexpr int FIRST_DUELS_MEDALS[] = {30, 60, 90, 120, 150};
+
+class Duels {
+public:
+    struct Record {
+        double winShare = 0;  // of the first team; a draw is half a win
+        double turns = 0;
+        double minutes = 0;
+
+        Record& operator+=(const Record& other);
+    };
+
+    explicit Duels(std::uint64_t seed = 1);
+
+    static Value data(std::string_view name);
+
+    /// `arrange` makes the plan of each battle. A turn of bots alone is counted as long as people would make it.
+    Record play(int battles, const std::function<BattlePlan()>& arrange);
+
+    /// The seat against bots that the server finds for it.
+    BattlePlan against(Seat seat, std::string_view modeId = "1v1");
+    /// A lesson's battle, as a newcomer meets it, but without the steps that it takes them through.
+    BattlePlan lesson(std::string_view name);
+    /// A person's first tank and deck, played by a bot of this style.
+    Seat starter(BotStyle style);
+    Seat newcomer() { return starter({.skill = NEWCOMER_SKILL, .hand = NEWCOMER_HAND}); }
+    /// A newcomer's duel at these medals, against the bot that the server finds.
+    BattlePlan newcomerDuel(int medals);
+    Seat veteran(int medals);
+    BotRoster roster() { return {*_config, _bots, _random}; }
+
+    /// Two bots of one skill in the same tank, at one level, on a random arena: three of the first one's cards are of a
+    /// weapon, and three of the second one's are others drawn at random; the rest are the starter's.
+    BattlePlan weaponDuel(const std::string& weapon, int level = EVEN_LEVEL, double skill = EVEN_SKILL);
+    /// The same, but the decks are alike and the first has a hero, the second another one or none.
+    BattlePlan heroDuel(const std::string& hero, int level = EVEN_LEVEL, double skill = EVEN_SKILL);
+
+    /// The weapons and heroes that a player can own.
+    std::vector<std::string> collectible(battle::CardKind kind) const;
+
+    const battle::GameConfig& config() const { return *_config; }
+    const BattleSettings& settings() const { return _settings; }
+    Random& random() { return _random; }
+
+private:
+    BattlePlan evenDuel(int level, double skill, const std::function<void(Seat&, Seat&)>& differ);
+
+    std::shared_ptr<const battle::GameConfig> _config;
+    BattleSettings _settings;
+    battle::ArenaConfig _arenas;
+    Value _bots;
+    Random _random;
+};
+
+}  // namespace brannoc::localserver
