@@ -80,12 +80,12 @@ TEST(UserFoldersTest, DownloadsMoveToTheCacheWhole) {
     EXPECT_FALSE(fileExists(home.path("data/liveops")));
 }
 
-// Where the configuration lives on another file system (the shared memory's, where there is one), the file is
+// Where the configuration lives on another file system (the shared memory's, where it can be written), the file is
 // copied, and the original goes only after.
 TEST(UserFoldersTest, PreferencesMoveAcrossFileSystems) {
     const Home home;
     std::error_code error;
-    const bool hasMemory = std::filesystem::is_directory("/dev/shm", error);
+    const bool hasMemory = access("/dev/shm", W_OK | X_OK) == 0;
     const std::string elsewhere =
         hasMemory ? "/dev/shm/brannoc-user-folders-" + std::to_string(getpid()) : home.path("elsewhere");
     UserFolders folders = home.folders;
