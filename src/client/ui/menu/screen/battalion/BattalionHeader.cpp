@@ -12,6 +12,7 @@
 #include "platform/controls/ToggleButton.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ constexpr double PILL_HEIGHT = 32;
 constexpr double MAX_NAME_WIDTH = 500;
 constexpr Color PILL_LABEL_COLOR = 0xBFD4FF;
 constexpr Color SELECTED_TAB_COLOR = 0xFFE100;
+constexpr Color BAND_COLOR = 0x2E1A5E;
+constexpr double BAND_ALPHA = 0.85;
 
 struct TabEntry {
     ClanTab tab;
@@ -138,6 +141,10 @@ void BattalionHeader::rebuild() {
     _callout.disposeAndReset();
     disposeChildren();
     _shownUnread = ClanData::instance().unreadCount();
+    // The band lifts the header off the night sky, brightest at the separator.
+    const auto band = addChild(make<Quad>(_width, HEIGHT));
+    band->setVerticalGradient(BAND_COLOR, 0, BAND_COLOR, BAND_ALPHA);
+    band->setTouchable(false);
     const auto glow = addChild(make<Image>(keshTexture("icon_glow_light1")));
     glow->alignPivot();
     glow->setPosition(readingX(SCREEN_PADDING, BADGE.width, _width) + BADGE.width / 2, HEIGHT / 2);
