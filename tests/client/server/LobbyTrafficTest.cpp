@@ -66,7 +66,9 @@ TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirR
     friends.requestFriendBlockList();
     friends.requestFriendRemove("Bob");
     friends.requestFriendRemove("");
-    EXPECT_EQ(sent(), 3u);
+    friends.requestFriendRequestList();
+    hub.community().requestReportUsername({.targetUserID = 5});
+    EXPECT_EQ(sent(), 5u);
 
     // A new connection knows no lobby yet.
     hub.forceResetConnection();
@@ -75,6 +77,8 @@ TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirR
     takeMessages();
     EXPECT_FALSE(friends.requestFriendList());
     friends.requestFriendBlock("Bob");
+    friends.requestFriendRequestList();
+    hub.community().requestReportUsername({.targetUserID = 5});
     EXPECT_EQ(sent(), 0u);
     friends.requestFriendRequestSend("#BOB");
     EXPECT_EQ(sent(), 1u) << "to the zone";

@@ -49,6 +49,14 @@ void Traffic::sendToLobbyOrZone(std::string_view request, const TypedObject& par
         client->sendRequest(request, params, client->findRoom(VAL_LOBBY_ROOM_NAME) ? VAL_LOBBY_ROOM_NAME : "");
 }
 
+bool Traffic::sendToKnownLobby(std::string_view request, const std::optional<TypedObject>& params) const {
+    GameServerClient* const client = hub().client();
+    if (!client || !client->findRoom(VAL_LOBBY_ROOM_NAME))
+        return false;
+    client->sendRequest(request, params, VAL_LOBBY_ROOM_NAME);
+    return true;
+}
+
 bool Traffic::sendToZone(std::string_view request, const std::optional<TypedObject>& params) const {
     if (!_hub.isConnected())
         return false;

@@ -73,6 +73,8 @@ protected:
     bool sendToZone(std::string_view request, const std::optional<TypedObject>& params = {}) const;
     /// To the lobby if the client knows of one, without asking whether the player is in it.
     void sendToLobbyOrZone(std::string_view request, const TypedObject& params) const;
+    /// The same, but nothing leaves, and nothing is logged, when the client knows no lobby.
+    bool sendToKnownLobby(std::string_view request, const std::optional<TypedObject>& params = {}) const;
     /// Whether `sendRequest` would send.
     bool canReachLobby() const { return lobbyObstacle().empty(); }
 

@@ -93,7 +93,7 @@ void CommunityTraffic::requestReportUsername(const UsernameReport& report) {
         params.put(KEY_REPORTED_USERNAME, report.reportedUsername);
     if (!report.reasonCode.empty())
         params.put(KEY_REASON_CODE, report.reasonCode);
-    sendRequest(REQ_REPORT_USERNAME, params);
+    sendToKnownLobby(REQ_REPORT_USERNAME, params);
 }
 
 void CommunityTraffic::onTopPlayers(const TypedObject& params) {

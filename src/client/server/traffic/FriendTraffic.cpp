@@ -1,7 +1,6 @@
 #include "client/server/traffic/FriendTraffic.h"
 
 #include "platform/core/Runtime.h"
-#include "platform/net/GameServerClient.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -46,7 +45,7 @@ void FriendTraffic::requestFriendBlockList() {
 }
 
 void FriendTraffic::requestFriendRequestList() {
-    sendRequest(REQ_FRIEND_REQUEST_LIST);
+    sendToKnownLobby(REQ_FRIEND_REQUEST_LIST);
 }
 
 void FriendTraffic::requestFriendRemove(std::string_view buddyName) {
@@ -80,15 +79,6 @@ void FriendTraffic::requestFriendRequestCancel(std::string_view buddyName) {
 void FriendTraffic::changeFriend(std::string_view request, std::string_view buddyName) {
     if (!buddyName.empty())
         sendToKnownLobby(request, TypedObject{{KEY_BUDDY_NAME, buddyName}});
-}
-
-bool FriendTraffic::sendToKnownLobby(std::string_view request, const std::optional<TypedObject>& params) const {
-    // The friends' own check: the lobby known to the client is enough, and a request that cannot leave says nothing.
-    GameServerClient* const client = hub().client();
-    if (!client || !client->findRoom(VAL_LOBBY_ROOM_NAME))
-        return false;
-    client->sendRequest(request, params, VAL_LOBBY_ROOM_NAME);
-    return true;
 }
 
 void FriendTraffic::changeRequest(std::string_view request, std::string_view buddyName) {

@@ -57,8 +57,6 @@ private:
     void relayList(std::string_view response, const EventType<SocialList<Record>>& event, std::string_view key);
     void changeFriend(std::string_view request, std::string_view buddyName);
     void changeRequest(std::string_view request, std::string_view buddyName);
-    /// To the lobby whenever the client knows of it. False, and nothing logged, without.
-    bool sendToKnownLobby(std::string_view request, const std::optional<TypedObject>& params = {}) const;
 };
 
 }  // namespace brannoc
