@@ -61,6 +61,7 @@ set(BRANNOC_TEST_LABELS
 # A row names a test by the start of its name (a unit test's path below tests/, or journeys/<folder>/<name>), and every
 # matching row adds its label.
 set(BRANNOC_CROSS_LABELS
+    battle/UnitsTest=whole
     client/ui/menu/screen/shop/ShopReferralsTest=whole
     journeys/progression/chest-offer=play
     client/manager/challenge/ChallengeRecordsTest=whole

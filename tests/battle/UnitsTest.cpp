@@ -191,6 +191,11 @@ TEST_F(Turrets, FollowTheServersList) {
     EXPECT_EQ(mortar->weapon().level, 2);
     EXPECT_EQ(spectator.count("turret sweeps away"), 1);
 
+    world().units().getTurretByID(FIRST_TURRET + 5)->weapon().id = "mortar_strayed";
+    world().sync().reconcileTurrets({{FIRST_TURRET + 5, {"mortar", 1, 0, {500, 0}, 2}}});
+    EXPECT_EQ(mortar->weapon().id, mortar->scheme().weaponID);
+    EXPECT_EQ(mortar->weapon().level, 2);
+
     world().sync().reconcileTurrets({{FIRST_TURRET + 5, {"mortar", 2, 1, {500, 0}, 2}}});
     EXPECT_EQ(spectator.count("blast at 500"), 1);
     EXPECT_EQ(world().units().addTurret({"mortar", 1, 0, {700, 0}})->battleID(), FIRST_TURRET + 6);

@@ -149,7 +149,8 @@ void ServerSync::upsertTurretFromSnapshot(int battleID, const TurretRecord& reco
         if (!turret)
             return;
     } else {
-        if (turret->weapon().level != record.level)
+        // A weapon that is not the one its turret fires is built again, as is one of another level.
+        if (turret->weapon().level != record.level || turret->weapon().id != turret->scheme().weaponID)
             units.setupTurretWeapon(*turret, record.level);
         const FieldPoint position = turret->position();
         if (isCorrection(record.position.x, position.x)) {
