@@ -62,6 +62,7 @@ set(BRANNOC_TEST_LABELS
 # matching row adds its label.
 set(BRANNOC_CROSS_LABELS
     battle/UnitsTest=whole
+    client/battle/view/console/CommandConsoleTest=whole
     client/ui/menu/screen/shop/ShopReferralsTest=whole
     journeys/progression/chest-offer=play
     client/manager/challenge/ChallengeRecordsTest=whole

@@ -5,6 +5,7 @@
 #include "client/battle/view/BulletTracer.h"
 #include "client/battle/view/console/CommandConsole.h"
 #include "client/manager/DrillAimFadeManager.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Touch.h"
 
 namespace brannoc {
@@ -24,6 +25,8 @@ InputManager::InputManager(DisplayObject& touchSpace, CommandConsole& console, B
         restoreFireLock();
         dispatch(LOCKED_TARGET);
     });
+    // A console that leaves the stage takes its touches with it: the aim and any drive end cleanly.
+    listen(console, REMOVED_FROM_STAGE, [this] { cancelTouches(); });
 }
 
 void InputManager::update() {

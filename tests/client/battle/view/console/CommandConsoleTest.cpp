@@ -1,5 +1,7 @@
 #include "client/battle/view/console/CommandConsole.h"
 
+#include "client/battle/controller/InputManager.h"
+
 #include "client/battle/view/BattleStage.h"
 #include "client/battle/view/console/EnergyIndicator.h"
 #include "client/battle/view/console/FuelIndicator.h"
@@ -10,6 +12,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/host/StageCamera.h"
 
@@ -150,6 +153,25 @@ TEST_F(CommandConsoleTest, TheHandleDrivesWhileHeldAndExplainsWhileDisabled) {
     console->setMoveFrozen(false);
     tap("move_handle");
     EXPECT_TRUE(hints("not_moving_aiming_travel_used"));
+}
+
+TEST_F(CommandConsoleTest, AConsoleThatLeavesTheStageEndsTheAimAndTheDrive) {
+    const auto field = stage().addChildAt(make<Quad>(1600, 720), 0);
+    InputManager input(*field, *console, nullptr);
+    watcher.listen(input, MOVE_TANK, [this](int direction) { heard.push_back(concat("move ", direction)); });
+    watcher.listen(input, AIM_TOUCH_END, [this] { heard.emplace_back("aim ended"); });
+    const Point grab = middleOf("move_handle") + Point(30, 0);
+    fingers().press(1, grab);
+    fingers().move(1, grab + Point(200, -200));
+    input.update();
+    fingers().press(2, {330, 300});
+    ASSERT_TRUE(input.isAimTouchActive());
+    EXPECT_EQ(take(), Texts{"move 1"});
+
+    console->removeFromParent();
+    EXPECT_FALSE(input.isAimTouchActive());
+    EXPECT_EQ(take(), (Texts{"aim ended", "move 0"}));
+    field->removeFromParent();
 }
 
 TEST_F(CommandConsoleTest, OnlyTheGapsBetweenControlsLetTouchesThrough) {
