@@ -3,6 +3,7 @@
 // another build of it), and reports latencies in milliseconds and the server's memory per connection.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -58,15 +59,13 @@ public:
         const std::string program =
             chosen ? chosen
                    : (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brannoc-server").string();
-        int output[2];
-        if (pipe(output) != 0)
-            throw std::runtime_error("no pipe");
+        // To a file: a pipe that is no longer read would end the server at its next line.
+        const std::string log = _folder.path() + "/out.txt";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        std::vector<std::string> words{program,       "--data-dir", _folder.path(), "--port", "0",
-                                       "--http-port", "0",          "--https-port", "0"};
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> words{program,       "--data-dir", _folder.path() + "/data", "--port", "0",
+                                       "--http-port", "0",          "--https-port",           "0"};
         std::vector<char*> arguments;
         for (std::string& word : words)
             arguments.push_back(word.data());
@@ -74,15 +73,16 @@ public:
         if (posix_spawn(&_pid, program.c_str(), &actions, nullptr, arguments.data(), environ) != 0)
             throw std::runtime_error("Cannot start " + program);
         posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        // "Listening on 127.0.0.1: game N, HTTP N, HTTPS N"
+        // "... listening on 127.0.0.1: game N, HTTP N, HTTPS N ..."
         std::string line;
-        for (char character = 0; line.find('\n') == std::string::npos && read(output[0], &character, 1) == 1;)
-            line += character;
-        close(output[0]);
-        const std::size_t game = line.find("game ");
-        if (game == std::string::npos)
-            throw std::runtime_error("The server did not start: " + line);
+        std::size_t game = std::string::npos;
+        for (const auto startedAt = Clock::now(); game == std::string::npos; game = line.find("game ")) {
+            if (millisSince(startedAt) > 30'000)
+                throw std::runtime_error("The server did not start: " + line);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::ifstream file(log);
+            std::getline(file, line);
+        }
         port = std::stoi(line.substr(game + 5));
     }
 
@@ -299,8 +299,8 @@ void signInsBesideAPinger(benchmark::State& state) {
 }
 BENCHMARK(signInsBesideAPinger)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Ten players ask for their figures one request after another, first alone and then beside one who sends requests
-/// as fast as the connection takes them.
+/// Ten players ask for their figures one request after another, first alone and then beside one who keeps a hundred
+/// requests on their way.
 void aFloodBesideTenPlayers(benchmark::State& state) {
     constexpr int PLAYERS = 10;
     constexpr auto ALONE = std::chrono::seconds(5);
@@ -331,37 +331,35 @@ void aFloodBesideTenPlayers(benchmark::State& state) {
                     player.close();
                 });
             }
+            // The flood has a thread of its own, so that it reads its answers as fast as they come.
+            Crowd flood;
             if (flooded) {
-                const auto flooder = std::make_shared<Player>(crowd.io);
-                crowd.add([&, flooder]() -> Task {
+                flood.add([&]() -> Task {
+                    const auto flooder = std::make_shared<Player>(flood.io);
                     co_await flooder->open(server.port);
                     co_await flooder->prove("Flood0", false);
                     std::string batch;
                     for (int index = 0; index < 100; ++index)
                         batch += wire::encodeFrame(Kind::Request,
                                                    {{wire::NAME, REQ_USER_STATS}, {wire::PARAMS, TypedObject()}});
-                    crowd.add([&, flooder]() -> Task {
-                        try {
-                            for (;;) {
+                    // A hundred requests at a time, each hundred as soon as the last is answered.
+                    try {
+                        while (Clock::now() < until) {
+                            co_await flooder->sendBytes(batch);
+                            for (int answer = 0; answer < 100; ++answer) {
                                 co_await flooder->until(Kind::Response);
                                 ++flooderAnswered;
                             }
-                        } catch (const std::exception&) {
-                            flooderClosed = Clock::now() < until;
                         }
-                    });
-                    boost::system::error_code error;
-                    while (Clock::now() < until && !flooderClosed) {
-                        try {
-                            co_await flooder->sendBytes(batch);
-                        } catch (const std::exception&) {
-                            flooderClosed = true;
-                        }
+                    } catch (const std::exception&) {
+                        flooderClosed = true;
                     }
                     flooder->close();
                 });
             }
+            std::thread flooding([&] { flood.run(); });
             crowd.run();
+            flooding.join();
             const std::string phase = flooded ? "flooded" : "alone";
             latency.report(state, phase);
             state.counters[phase + "_per_s"] =
