@@ -106,4 +106,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/patient-newcomer=play
     localserver/tutorial/TutorialsTest=play
     localserver/battle/BalanceTest=play
+    localserver/battle/WeaponBalanceTest=play
+    localserver/battle/LateWeaponBalanceTest=play
+    localserver/battle/HeroBalanceTest=play
 )

@@ -7,10 +7,9 @@
 namespace brannoc::localserver {
 namespace {
 
-// The first duels are enough for the newcomer's share to be known to about four points either way, a card's to about
-// nine; the bounds are wider than that, and the bench measures the same pairings over a thousand duels each.
+// Enough for the newcomer's share to be known to about four points either way; the bounds are wider than that, and the
+// bench measures the same duels a thousand times each.
 constexpr int FIRST_DUELS_EACH = 40;
-constexpr int CARD_DUELS = 30;
 
 class Balance : public BotBalance {};
 
@@ -24,17 +23,6 @@ TEST_F(Balance, ANewcomerWinsAboutHalfOfTheirFirstDuelsAndEachTakesMinutes) {
     EXPECT_NEAR(first.winShare / duels, 0.5, 0.12);
     EXPECT_GT(first.minutes / duels, 2);
     EXPECT_LT(first.minutes / duels, 5);
-}
-
-TEST_F(Balance, NoWeaponOrHeroIsUselessOrAlwaysWins) {
-    const auto expectFair = [](const std::string& id, const Record& record) {
-        EXPECT_GT(record.winShare, 0.12) << id << " is of little use";
-        EXPECT_LT(record.winShare, 0.88) << id << " wins too often";
-    };
-    for (const std::string& weapon : collectible(battle::CardKind::Weapon))
-        expectFair(weapon, play(CARD_DUELS, [&] { return weaponDuel(weapon); }));
-    for (const std::string& hero : collectible(battle::CardKind::Hero))
-        expectFair(hero, play(CARD_DUELS, [&] { return heroDuel(hero); }));
 }
 
 TEST_F(Balance, ANewcomerCanWinAndAnIdlePlayerLoses) {
