@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 
 #include "content/Builder.h"
 #include "content/art/ContactSheet.h"
@@ -34,8 +35,8 @@ void exportPicture(const ArtLibrary& library, const std::string& name, const Pat
     if (file.extension() == ".svg")
         return writeFile(file, svg);
     const double scale = 1.0 * size / std::max(picture.drawing.width, picture.drawing.height);
-    Bitmap bitmap = Bitmap::fromSvg(svg, static_cast<int>(picture.drawing.width * scale + .5),
-                                    static_cast<int>(picture.drawing.height * scale + .5));
+    Bitmap bitmap = Bitmap::fromSvg(svg, static_cast<int>(std::lround(picture.drawing.width * scale)),
+                                    static_cast<int>(std::lround(picture.drawing.height * scale)));
     bitmap.unpremultiply();
     writeFile(file, bitmap.png());
 }
