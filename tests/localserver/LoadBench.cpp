@@ -217,6 +217,12 @@ public:
         io.run();
         io.restart();
     }
+    /// Adds its errors to those reported, and names its first.
+    void report(benchmark::State& state) const {
+        state.counters["errors"] += errors;
+        if (errors)
+            state.SetLabel(firstError);
+    }
 
     asio::io_context io;
     int errors = 0;
@@ -292,9 +298,7 @@ void signInsBesideAPinger(benchmark::State& state) {
         pings.report(state, "ping");
         signIns.report(state, "signin");
         state.counters["signed_in"] = signedIn;
-        state.counters["errors"] = crowd.errors;
-        if (crowd.errors)
-            state.SetLabel(crowd.firstError);
+        crowd.report(state);
     }
 }
 BENCHMARK(signInsBesideAPinger)->Iterations(1)->Unit(benchmark::kSecond);
@@ -360,6 +364,7 @@ void aFloodBesideTenPlayers(benchmark::State& state) {
             std::thread flooding([&] { flood.run(); });
             crowd.run();
             flooding.join();
+            flood.report(state);
             const std::string phase = flooded ? "flooded" : "alone";
             latency.report(state, phase);
             state.counters[phase + "_per_s"] =
@@ -369,9 +374,7 @@ void aFloodBesideTenPlayers(benchmark::State& state) {
                 state.counters["flooder_closed"] = flooderClosed;
             }
         }
-        state.counters["errors"] = crowd.errors;
-        if (crowd.errors)
-            state.SetLabel(crowd.firstError);
+        crowd.report(state);
     }
 }
 BENCHMARK(aFloodBesideTenPlayers)->Iterations(1)->Unit(benchmark::kSecond);
@@ -428,10 +431,8 @@ void aThousandPlayersForAMinute(benchmark::State& state) {
         state.counters["requests"] = static_cast<double>(requests.samples.size());
         state.counters["in_lobby"] = inLobby;
         state.counters["refused"] = refused;
-        state.counters["errors"] = crowd.errors;
+        crowd.report(state);
         state.counters["server_kib_per_connection"] = (busiestBytes - idleBytes) / PLAYERS / 1024;
-        if (crowd.errors)
-            state.SetLabel(crowd.firstError);
     }
 }
 BENCHMARK(aThousandPlayersForAMinute)->Iterations(1)->Unit(benchmark::kSecond);
