@@ -103,6 +103,7 @@ set(BRANNOC_CROSS_LABELS
     localserver/ConnectionsTest=holds
     localserver/FrameTest=holds
     localserver/TransportTest=holds
+    journeys/battle/retry-twice=holds
     journeys/tutorial/patient-newcomer=play
     localserver/tutorial/TutorialsTest=play
     localserver/battle/BalanceTest=play

@@ -5,10 +5,16 @@
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/SnapshotApplier.h"
 #include "client/battle/controller/WeaponPicker.h"
+#include "client/manager/UserData.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
+#include "localserver/Server.h"
+#include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+
+#include <limits>
+#include <optional>
 
 namespace brannoc::drive {
 namespace {
@@ -54,6 +60,38 @@ void checkOutcome(Journey& journey, Words) {
         throw JourneyError(concat("with ", session.me().myCurrentWeaponID(), ":", *report));
 }
 
+/// The turn of the player's battle on the server, or none when the server has no battle of theirs.
+std::optional<int> serverTurn(Journey& journey) {
+    const Value battles = parseJson(journey.game().server().command("battles"));
+    for (const Value& battle : battles.items()) {
+        for (const Value& tank : battle["tanks"].items()) {
+            if (tank["id"].asInt() == UserData::instance().userID())
+                return battle["turn"].asInt();
+        }
+    }
+    return std::nullopt;
+}
+
+/// Lets the server's battle go on for so many turns, and then wants the client's battle on the same turn: a battle
+/// that stands still while the server plays it fails here.
+void followServer(Journey& journey, Words arguments) {
+    const int turns = arguments.empty() ? 2 : toNumber(arguments[0]);
+    const std::optional<int> from = serverTurn(journey);
+    if (!from)
+        throw JourneyError("the server has no battle of the player");
+    const auto movedOn = [&] { return serverTurn(journey).value_or(std::numeric_limits<int>::max()) >= *from + turns; };
+    if (!journey.started().waitFor(turns * LONGEST_TURN_MS, movedOn))
+        throw JourneyError(concat("the server's battle stayed at turn ", serverTurn(journey).value_or(-1)));
+    const auto follows = [&] {
+        const std::optional<int> turn = serverTurn(journey);
+        return turn && findBattle() && findBattle()->turn() == *turn;
+    };
+    if (!journey.started().waitFor(Journey::DEFAULT_WAIT_MS, follows)) {
+        throw JourneyError(concat("the client's battle is at turn ", findBattle() ? findBattle()->turn() : -1,
+                                  ", the server's at ", serverTurn(journey).value_or(-1)));
+    }
+}
+
 }  // namespace
 
 void addBattleWords(Journey& journey) {
@@ -62,6 +100,7 @@ void addBattleWords(Journey& journey) {
     journey.addCommand("await-turn", awaitMyTurn);
     journey.addCommand("aim", aim);
     journey.addCommand("check-outcome", checkOutcome);
+    journey.addCommand("follow-server", followServer);
 
     journey.addProbe("turn", [] { return concat(runningBattle().turn()); });
     journey.addProbe("weapon", [] { return runningBattle().me().myCurrentWeaponID(); });

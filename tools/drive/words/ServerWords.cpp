@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace brannoc::drive {
@@ -77,6 +78,14 @@ void remember(Journey& journey, Words arguments) {
     journey.remember(arguments[0], source == "server" ? operate(journey, arguments.subspan(2)) : journey.probe(source));
 }
 
+/// Whether each of the client's figures, such as medals or coins, is the one in the server's account.
+bool agreesWithServer(Journey& journey, Words figures) {
+    const Value account = parseJson(journey.game().server().command(concat("show ", journey.probe("name"))));
+    return std::ranges::all_of(figures, [&](const std::string& figure) {
+        return concat(account["player"][figure].asInt()) == journey.probe(figure);
+    });
+}
+
 }  // namespace
 
 void addServerWords(Journey& journey) {
@@ -91,6 +100,7 @@ void addServerWords(Journey& journey) {
     journey.addCondition("server", [](Journey& self, Words arguments) {
         return contains(operate(self, arguments.subspan(1)), unquoted(arguments[0]));
     });
+    journey.addCondition("agrees", agreesWithServer);
     journey.addCondition("received", [](Journey& self, Words arguments) {
         return self.game().other(arguments[0]).take(wordAt(arguments, 1)).has_value();
     });

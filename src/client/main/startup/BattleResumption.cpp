@@ -43,7 +43,12 @@ bool BattleResumption::rejoinBattleProcess() {
     const auto onJoined = [this] {
         _root.watchdog().clear();
         _root.lobbyEntry().sendCrucialServerRequests();
-        _root.startup().waits().delayCall(RECONNECT_DELAY_SECONDS, [this] { startBattleReconnect(); });
+        // A scene change drops the delayed call. The battle that an earlier attempt was still opening would otherwise
+        // show without anyone asking the server for it, and stand still while the server plays on.
+        Owner& waits = _root.startup().waits();
+        const auto resume = [this] { startBattleReconnect(); };
+        waits.delayCall(RECONNECT_DELAY_SECONDS, resume,
+                        [&waits, resume] { waits.after(RECONNECT_DELAY_SECONDS * 1000, resume); });
     };
     waitForLobbyJoin(_root.startup().waits(), onJoined, [this](const std::string& error) {
         _root.lobbyEntry().handleLobbyJoinFailure(error, "onJoinLobbyForRejoiningBattle");
