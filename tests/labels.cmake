@@ -110,4 +110,6 @@ set(BRANNOC_CROSS_LABELS
     localserver/battle/WeaponBalanceTest=play
     localserver/battle/LateWeaponBalanceTest=play
     localserver/battle/HeroBalanceTest=play
+    client/manager/pass/BattlePassManagerTest=whole
+    client/ui/menu/screen/map/KeshMapBoardTest=whole
 )

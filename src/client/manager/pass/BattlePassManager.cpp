@@ -25,6 +25,8 @@ namespace {
 constexpr char PRESENTATIONS[] = "presentations";
 constexpr char SEEN[] = "seen";
 constexpr char INTENT[] = "intent";
+constexpr char BULK[] = "bulk";
+constexpr char BULK_SEASON[] = "bulkSeason";
 
 ServerManager& hub() {
     return ServerManager::instance();
@@ -43,8 +45,22 @@ BattlePassManager::BattlePassManager() : _store(NamedStore::open("bq_battle_pass
 }
 
 void BattlePassManager::bindAccount() {
-    if (std::string scope = accountScope(); scope != _session.scope)
-        _session = {std::move(scope)};
+    std::string scope = accountScope();
+    if (scope == _session.scope)
+        return;
+    ++_serial;
+    _session = {std::move(scope)};
+    // The record is made whole here, and reaches the disk with the next write. Bulk claims are no longer made, and what
+    // an older version kept of them is dropped.
+    Value& stored = _store.data().edit(_session.scope);
+    if (!stored.isObject())
+        stored = Value::object();
+    if (!stored[PRESENTATIONS].isArray())
+        stored.set(PRESENTATIONS, Value::array());
+    if (!stored[SEEN].isObject())
+        stored.set(SEEN, Value::object());
+    stored.erase(BULK);
+    stored.erase(BULK_SEASON);
 }
 
 // Seasons

@@ -1,6 +1,8 @@
 #include "client/manager/pass/BattlePassManager.h"
 #include "client/server/HubFixture.h"
+#include "client/util/OperationJournal.h"
 #include "platform/core/Json.h"
+#include "platform/core/NamedStore.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
 #include "protocol/Literature.h"
@@ -61,6 +63,18 @@ TEST_F(BattlePassManagerTest, AStateThatBreaksTheRulesLosesNoClaim) {
     ASSERT_TRUE(pass.presentation());
     EXPECT_EQ(pass.presentation()->granted["coin"], 5);
     EXPECT_EQ(pass.reason(), "");
+}
+
+TEST_F(BattlePassManagerTest, AnOlderRecordIsMadeWholeWhenTheAccountIsBound) {
+    NamedStore& store = NamedStore::open("bq_battle_pass");
+    store.data().set(accountScope(), parseJson(R"({"bulk": [7, 8], "bulkSeason": 2, "seen": {"3": true}})"));
+    pass.bindAccount();
+    const Value& record = store.data()[accountScope()];
+    EXPECT_FALSE(record.has("bulk"));
+    EXPECT_FALSE(record.has("bulkSeason"));
+    EXPECT_EQ(record["presentations"], Value::array());
+    EXPECT_TRUE(record["seen"]["3"].isTrue());
+    EXPECT_FALSE(pass.presentation());
 }
 
 }  // namespace
