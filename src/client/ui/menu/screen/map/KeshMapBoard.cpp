@@ -12,6 +12,7 @@
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/MyLogger.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 
@@ -40,11 +41,16 @@ constexpr Point SUNS[] = {{720, 42}, {898, 60}, {542, 60}};
 constexpr Point SUN_LABEL{160, 22};
 constexpr Color SUN_TEXT_COLOR = 0x2A0B3D;
 
-/// The map's pictures come with the lobby's; one that is missing is named in the log once, and left out.
+/// The names of the map's pictures that the map screen now shown has found missing.
+struct MissingMapPictures {
+    std::set<std::string> names;
+};
+
+/// The map's pictures come with the lobby's; one that is missing is named in the log once for each showing of the
+/// map, and left out.
 Texture mapTexture(const std::string& name) {
-    static std::set<std::string> reported;
     Texture texture = keshTexture(name);
-    if (!texture && reported.insert(name).second)
+    if (!texture && service<MissingMapPictures>().names.insert(name).second)
         MyLogger::print("Kesh Map asset missing:", name);
     return texture;
 }
@@ -57,6 +63,27 @@ std::string geometryOf(const KeshMapData& map) {
 }
 
 }  // namespace
+
+void KeshMapBoard::forgetMissingPictures() {
+    service<MissingMapPictures>().names.clear();
+}
+
+std::string nearestMarkerCell(const std::vector<MarkerCell>& cells, Point point) {
+    constexpr double TIE = 0.001;
+    const MarkerCell* best = nullptr;
+    double bestDistance = 0;
+    for (const MarkerCell& cell : cells) {
+        const double dx = cell.center.x - point.x;
+        const double dy = cell.center.y - point.y;
+        const double distance = dx * dx + dy * dy;
+        if (!best || distance < bestDistance - TIE ||
+            (std::abs(distance - bestDistance) <= TIE && cell.code < best->code)) {
+            best = &cell;
+            bestDistance = distance;
+        }
+    }
+    return best ? best->code : "";
+}
 
 Texture KeshMapBoard::markerOf(const MapSector& sector) {
     const KeshMapData& map = KeshMapData::instance();
@@ -185,22 +212,22 @@ Ref<Image> KeshMapBoard::addOverlay(const Texture& texture, Point center, std::o
 
 /// It stands on the plain sector nearest to the middle of the clan's land, or on its lost home.
 void KeshMapBoard::addClanMarker(const MapClan& clan) {
-    std::vector<const MapSector*> owned;
+    std::vector<MarkerCell> owned;
+    std::vector<MarkerCell> plain;
     Point middle;
     for (const MapSector& sector : _sectors) {
         if (sector.ownerClanId == clan.id) {
-            owned.push_back(&sector);
-            middle = middle + _layout->sectors.at(sector.code).center;
+            const MarkerCell cell{sector.code, _layout->sectors.at(sector.code).center};
+            owned.push_back(cell);
+            if (!sector.isLandmark())
+                plain.push_back(cell);
+            middle = middle + cell.center;
         }
     }
     std::string code = clan.originalHomeCode;
     if (!owned.empty()) {
         middle = middle * (1.0 / static_cast<double>(owned.size()));
-        code = std::ranges::min(owned, {}, [&](const MapSector* sector) {
-                   return std::tuple(sector->isLandmark(),
-                                     std::round(_layout->sectors.at(sector->code).center.distanceTo(middle) * 100),
-                                     sector->code);
-               })->code;
+        code = nearestMarkerCell(plain.empty() ? owned : plain, middle);
     }
     if (!_layout->sectors.contains(code))
         return;

@@ -9,6 +9,16 @@ namespace brannoc {
 
 class Image;
 
+/// A place on the board where a clan's badge may stand.
+struct MarkerCell {
+    std::string code;
+    Point center;
+};
+
+/// The cell nearest to the point, by squared distance; of two within a thousandth of each other, the smaller code.
+/// Empty for no cells.
+std::string nearestMarkerCell(const std::vector<MarkerCell>& cells, Point point);
+
 class KeshMapBoard final : public PanZoomView {
 public:
     /// With the sector's code, or "" for empty board.
@@ -17,6 +27,8 @@ public:
     /// The crown or the crosshair that a sector carries, if any.
     static Texture markerOf(const MapSector& sector);
     static Texture landmarkOf(const MapSector& sector);
+    /// A new showing of the map names each missing picture in the log again.
+    static void forgetMissingPictures();
 
     KeshMapBoard(double width, double height, std::optional<double> zoom);
 

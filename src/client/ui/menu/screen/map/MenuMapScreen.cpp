@@ -52,6 +52,7 @@ constexpr double PICKER_OVERLAY_ALPHA = 0.86;
 }  // namespace
 
 void MenuMapScreen::setUp() {
+    KeshMapBoard::forgetMissingPictures();
     _backdrop = addChild(make<Image>(keshTexture("leaderboard_bg"), BACKDROP_GRID));
     _body = addChild(make<Sprite>());
     const auto shade = addChild(make<Quad>(visibleCanvas().width, SHADE_HEIGHT));

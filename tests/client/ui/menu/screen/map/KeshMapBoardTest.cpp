@@ -65,4 +65,22 @@ TEST(KeshMapBoardTest, ABattalionTagKeepsItsOwnDigitsInPersian) {
     LanguageLoader::instance().changeLanguage("en");
 }
 
+// A clan's badge stands on the cell nearest to the middle of its land; cells as near as makes no difference go by
+// their codes, and a cell that is nearer by any visible amount wins over a smaller code.
+TEST(KeshMapBoardTest, ABadgeStandsOnTheNearestCellAndTiesGoToTheSmallerCode) {
+    struct Case {
+        std::vector<MarkerCell> cells;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{"S002", {10, 0}}, {"S001", {-10, 0}}}, "S001"},
+        {{{"S002", {10, 0}}, {"S001", {10.00004, 0}}}, "S001"},
+        {{{"S001", {10.0149, 0}}, {"S002", {10.0051, 0}}}, "S002"},
+        {{{"S003", {3, 4}}, {"S001", {0, 6}}, {"S002", {4, 3}}}, "S002"},
+        {{}, ""},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(nearestMarkerCell(each.cells, {0, 0}), each.expected);
+}
+
 }  // namespace brannoc
