@@ -100,6 +100,8 @@ set(BRANNOC_CROSS_LABELS
     client/battle/view/BulletViewTest=whole
     client/battle/view/hud/StateIndicatorTest=whole
     journeys/battle/waiting=whole
+    client/server/battle/BattleTrafficTest=whole
+    client/manager/UserDataTest=whole
     localserver/ConnectionsTest=holds
     localserver/FrameTest=holds
     localserver/TransportTest=holds

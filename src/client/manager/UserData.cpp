@@ -88,7 +88,9 @@ void UserData::setChestOpen(int slot, int userChestId) {
     if (!_chestData)
         return;
     for (ChestRecord& chest : *_chestData) {
-        if (chest.slot == slot && (userChestId == 0 || chest.userChestId == userChestId))
+        // A chest that the list names without its user chest id is the slot's, whichever one was opened.
+        const bool isOpened = userChestId == 0 || !chest.userChestId || *chest.userChestId == userChestId;
+        if (chest.slot == slot && isOpened)
             chest.state = ChestState::Opened;
     }
 }

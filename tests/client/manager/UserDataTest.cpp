@@ -52,6 +52,22 @@ TEST_F(UserDataTest, CollectionsListOwnedCardsFirstByLevel) {
     EXPECT_EQ(user.getCartridgeLevel("a"), -1);
 }
 
+TEST_F(UserDataTest, OpeningAChestMarksItsSlotButSparesTheOtherChestsThatTheSlotHolds) {
+    const auto chest = [](int slot, std::optional<int> userChestId) {
+        ChestRecord record{.slot = slot, .chestId = 4, .state = ChestState::Ready};
+        record.userChestId = userChestId;
+        return record;
+    };
+    user.setChestData({chest(5, 31), chest(5, 32), chest(5, std::nullopt), chest(6, 31)});
+    user.setChestOpen(5, 31);
+    std::string states;
+    for (const ChestRecord& record : *user.chestData())
+        states += record.state == ChestState::Opened ? "O" : "-";
+    EXPECT_EQ(states, "O-O-");
+    user.setChestOpen(5);
+    EXPECT_EQ(user.chestData()->at(1).state, ChestState::Opened);
+}
+
 TEST_F(UserDataTest, ThePlayerAlwaysHasEmotes) {
     user.setOwnedEmotes({"emote_like", "", "emote_like", "emote_wink"});
     EXPECT_EQ(user.ownedEmotes(), (std::vector<std::string>{"emote_like", "emote_wink"}));
