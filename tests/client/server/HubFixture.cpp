@@ -6,6 +6,8 @@
 #include "client/manager/UserData.h"
 #include "client/manager/telemetry/TelemetryQueue.h"
 #include "client/server/traffic/SessionTraffic.h"
+#include "client/util/MyLogger.h"
+#include "platform/core/Text.h"
 #include "platform/net/Network.h"
 #include "protocol/Literature.h"
 
@@ -113,6 +115,17 @@ std::vector<Value> HubFixture::telemetryEvents(std::string_view name) {
             events.push_back(record.data);
     }
     return events;
+}
+
+const StringArray& HubFixture::logLines(std::string_view text) {
+    MyLogger::setVerbose(true);
+    const auto lines = std::make_shared<StringArray>();
+    watcher.listen(MyLogger::lines(), MyLogger::LINE_PRINTED,
+                   [lines, text = std::string(text)](const std::string& line) {
+                       if (contains(line, text))
+                           lines->push_back(line);
+                   });
+    return *lines;
 }
 
 }  // namespace brannoc

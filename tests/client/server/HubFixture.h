@@ -44,6 +44,8 @@ protected:
         watcher.listen(hub, event, [payloads](const Payload& payload) { payloads->push_back(payload); });
         return *payloads;
     }
+    /// The log lines that hold this text, from now on. Logging turns verbose.
+    const StringArray& logLines(std::string_view text);
     /// Appends the names of these hub events to `heard` as they are raised.
     template <class... Events>
     void trace(const Events&... events) {

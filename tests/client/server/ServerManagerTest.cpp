@@ -12,7 +12,6 @@
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/SupportTraffic.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
@@ -188,12 +187,7 @@ TEST_F(HubTest, TheBattleRoomIsRememberedUntilSomebodyClearsIt) {
 }
 
 TEST_F(HubTest, LobbyRequestsAreDroppedFromOutsideTheLobby) {
-    MyLogger::setVerbose(true);
-    StringArray blocked;
-    watcher.listen(MyLogger::lines(), MyLogger::LINE_PRINTED, [&](const std::string& line) {
-        if (contains(line, "blocked"))
-            blocked.push_back(line);
-    });
+    const StringArray& blocked = logLines("blocked");
     deliver(wire::Kind::Left, {{wire::NAME, VAL_LOBBY_ROOM_NAME}});
     hub.player().requestUserDecks();
     EXPECT_TRUE(takeRequests(REQ_GET_USER_DECKS).empty());
