@@ -88,10 +88,23 @@ void BattleTraffic::requestBattleWeaponSelect(const std::string& weaponID) {
     sendToBattle(REQ_BATTLE_WEAPON_SELECT, TypedObject().putText(KEY_CONTROL_WEAPON, weaponID));
 }
 
+// After the battle the result screen's emote may find the room gone or the link failing; either way it stays quiet.
 void BattleTraffic::requestBattleEmote(const std::string& emoteID, bool bestEffort) {
-    if (emoteID.empty() || (bestEffort && resolveBestEffortBattleRoom().empty()))
+    if (emoteID.empty() || !hub().isConnected()) {
+        if (!bestEffort)
+            printLine("Battle request blocked (not connected):", REQ_BATTLE_EMOTE);
         return;
-    sendToBattle(REQ_BATTLE_EMOTE, TypedObject{{KEY_EMOTE_ID, emoteID}});
+    }
+    const std::string room = bestEffort ? resolveBestEffortBattleRoom() : resolveBattleRoomForRequest(REQ_BATTLE_EMOTE);
+    if (room.empty())
+        return;
+    try {
+        hub().client()->sendRequest(REQ_BATTLE_EMOTE, TypedObject{{KEY_EMOTE_ID, emoteID}}, room);
+    } catch (const std::exception& error) {
+        if (!bestEffort)
+            printLine("Battle request blocked (send failed):", REQ_BATTLE_EMOTE, "| room:", room,
+                      "| error:", error.what());
+    }
 }
 
 void BattleTraffic::requestTutorialStepComplete(const TutorialStepCompletion& step) {
@@ -138,10 +151,15 @@ void BattleTraffic::announceBattleSurrender() {
 }
 
 std::string BattleTraffic::beginBattleControlSequence(int playerID, int battleId, bool reconnect) {
-    const std::string battle = battleId > 0 ? concat(battleId) : hub().rooms().lastJoinedRoom();
+    const std::string battle = battleId > 0 ? concat(battleId) : lastRoomOrNull();
     const std::string scope = concat(hub().serverTargetName(), ":", playerID, ":", battle);
     _controlSequence.begin(scope, reconnect);
     return scope;
+}
+
+std::string BattleTraffic::lastRoomOrNull() const {
+    const std::string room = hub().rooms().lastJoinedRoom();
+    return room.empty() ? "null" : room;
 }
 
 std::string BattleTraffic::resolveBestEffortBattleRoom() const {
@@ -164,7 +182,7 @@ std::string BattleTraffic::resolveBattleRoomForRequest(std::string_view request)
     }
     std::string room = resolveBestEffortBattleRoom();
     if (room.empty()) {
-        printLine("Battle request blocked (no battle room):", request, "| lastRoom:", hub().rooms().lastJoinedRoom());
+        printLine("Battle request blocked (no battle room):", request, "| lastRoom:", lastRoomOrNull());
         if (isBattleControlRequest(request))
             recordRequestRejection(request, VAL_REASON_ROOM_REQUIRED);
         publish(REQUEST_REJECTED, {.request = std::string(request), .reason = VAL_REASON_ROOM_REQUIRED});

@@ -73,6 +73,8 @@ public:
 
 private:
     std::string resolveBestEffortBattleRoom() const;
+    /// The room joined last, for log lines and scopes: "null" when there is none.
+    std::string lastRoomOrNull() const;
     void sendToBattle(std::string_view request, const std::optional<TypedObject>& params = {}) const;
 
     void onControlSync(const TypedObject& params);

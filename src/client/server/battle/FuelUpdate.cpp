@@ -24,6 +24,7 @@ FuelUpdate FuelUpdate::read(const Value& message) {
     update.epoch = message[KEY_MOVEMENT_EPOCH].asInt();
     update.revision = message[KEY_FUEL_REVISION].optionalInt();
     update.acceptedSequence = message[KEY_MOVEMENT_ACCEPTED_SEQUENCE].optionalInt();
+    update.own = FuelBaseline::read(message);
     if (message[KEY_FUEL_BASELINES].isObject())
         update.baselines = battle::readByID(message[KEY_FUEL_BASELINES], FuelBaseline::read);
     update.locations = battle::readNumbersByID(message[KEY_PLAYER_LOCATIONS]);

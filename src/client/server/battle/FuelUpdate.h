@@ -40,6 +40,8 @@ struct FuelUpdate {
     std::optional<int> revision;
     /// The message's own, outside the baselines.
     std::optional<int> acceptedSequence;
+    /// The message's own movement and fuel figures, outside the baselines.
+    FuelBaseline own;
     std::optional<battle::ByID<FuelBaseline>> baselines;
     battle::ByID<double> locations;
 };

@@ -46,6 +46,25 @@ TEST_F(BattleTrafficTest, ControlsNeedABattleRoomAndCarryOnlyWhatIsSet) {
               (std::vector{TypedObject{{KEY_CONTROL_ANGLE, 0.25F}, {KEY_CONTROL_WEAPON, LongText{"shell"}}}}));
 }
 
+TEST_F(BattleTrafficTest, AnEmoteThatCannotLeaveIsLoggedUnlessItIsTheResultScreensAndNeverThrows) {
+    const StringArray& blocked = logLines("Battle request blocked");
+    const std::string oversized(wire::MAX_FRAME_BYTES, 'e');
+    const auto attempt = [&](const std::string& emote, bool bestEffort) {
+        const std::size_t before = blocked.size();
+        EXPECT_NO_THROW(hub.battle().requestBattleEmote(emote, bestEffort));
+        return blocked.size() == before ? std::string("-") : blocked.back();
+    };
+
+    EXPECT_EQ(attempt("emote_gg", true), "-");
+    EXPECT_TRUE(contains(attempt("emote_gg", false), "(no battle room): req_battle_emote | lastRoom: Lobby"));
+    EXPECT_TRUE(contains(attempt("", false), "(not connected): req_battle_emote"));
+    join("battle-1");
+    EXPECT_EQ(attempt(oversized, true), "-");
+    EXPECT_TRUE(contains(attempt(oversized, false), "(send failed): req_battle_emote | room: battle-1 | error:"));
+    EXPECT_EQ(attempt("emote_gg", true), "-");
+    EXPECT_EQ(takeRequests(REQ_BATTLE_EMOTE), (std::vector{TypedObject{{KEY_EMOTE_ID, "emote_gg"}}}));
+}
+
 TEST_F(BattleTrafficTest, ACoordinatedSearchKeepsItsIdBarsOthersAndNamesItselfAtTheStart) {
     BattleEntryTraffic& entry = hub.battleEntry();
     entry.coordinator().configure(BattleEntryCoordinator::PROTOCOL);
@@ -153,6 +172,23 @@ TEST_F(BattleTrafficTest, PiecesGoOutInOrderAndABadOneIsSkipped) {
     // So is ground that the terrain cannot take.
     pieces.put(KEY_BATTLE_TERRAIN_DATA, "0,1");
     EXPECT_EQ(eventsOf(CMD_BATTLE_STATE_REFRESH), StringArray{"UPDATE_BATTLE_FUELS"});
+}
+
+TEST_F(BattleTrafficTest, AFuelSyncCarriesItsOwnMovementFiguresBesideTheBaselines) {
+    const auto& updates = collect(UPDATE_BATTLE_FUELS);
+    respond(CMD_BATTLE_FUEL_SYNC, message(R"({"key_current_fuels": {"7": 40}, "key_movement_generation": 3,
+        "key_movement_driving_ms": 120.5, "key_fuel_remainder": 0.25, "key_fuel_drain_per_second": 12.5,
+        "key_aiming_move_amount": 30, "key_aiming_move_remaining": 10})"));
+    ASSERT_EQ(updates.size(), 1);
+    const FuelBaseline& own = updates[0].own;
+    EXPECT_EQ(updates[0].maxFuel.value_or(-1), 0);
+    EXPECT_EQ(own.generation, 3);
+    EXPECT_EQ(own.drivingMs, 120.5);
+    EXPECT_EQ(own.remainder, 0.25);
+    EXPECT_EQ(own.drainPerSecond, 12.5);
+    EXPECT_EQ(own.aimingMoveAmount, 30);
+    EXPECT_EQ(own.aimingMoveRemaining, 10);
+    EXPECT_FALSE(updates[0].baselines);
 }
 
 TEST_F(BattleTrafficTest, EchoesWithNothingToApplyAreDropped) {
