@@ -13,6 +13,8 @@
 #include "platform/net/GameServerClient.h"
 #include "protocol/Literature.h"
 
+#include <filesystem>
+
 namespace brannoc {
 namespace {
 
@@ -30,11 +32,20 @@ std::int64_t ageOf(std::int64_t startMs) {
     return startMs > 0 ? std::max<std::int64_t>(0, wallMs() - startMs) : -1;
 }
 
+/// Kept to 32 bits, as the watch counts it: it wraps rather than turn negative.
+std::int64_t healthyAgeMs(std::int64_t lastHealthyUptimeMs) {
+    return static_cast<std::uint32_t>(uptimeMs() - lastHealthyUptimeMs);
+}
+
 Value summarizeJoinedRooms(const GameServerClient* client) {
     Value rooms = Value::array();
     if (!client)
         return rooms;
     for (const Room* const room : client->joinedRooms()) {
+        if (!room) {
+            rooms.push(Value::object({{"name", "null"}}));
+            continue;
+        }
         rooms.push(Value::object({{"id", room->id},
                                   {"name", room->name},
                                   {"group", room->group},
@@ -85,7 +96,7 @@ Value BattleDiagnosticsTraffic::getNetworkDiagnostics() const {
                           {"pingPongCount", liveness.pingPongCount},
                           {"lastPingPongTimeoutAgeMs", ageOf(liveness.lastPingPongTimeoutAtMs)},
                           {"pingPongTimeoutCount", liveness.pingPongTimeoutCount},
-                          {"healthyCommunicationAgeMs", uptimeMs() - liveness.lastHealthyUptimeMs},
+                          {"healthyCommunicationAgeMs", healthyAgeMs(liveness.lastHealthyUptimeMs)},
                           {"communicationSilent", liveness.silent},
                           {"communicationHighPing", liveness.highPing}});
 }
@@ -96,15 +107,23 @@ bool BattleDiagnosticsTraffic::requestBattleDiagnosticReport(int battleId, const
         return refuse("invalid_diagnostic_request");
 
     const std::string path = Runtime::current().dataPath(relativePath);
-    if (!fileExists(path) || isFolder(path))
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    // The size is known before a byte is read, so that no file of any size is taken whole into memory.
+    if (!fileExists(path) || isFolder(path) || sizeError || size == 0 || size > MAX_FILE_BYTES)
         return refuse("invalid_diagnostic_file");
     const std::optional<std::string> bytes = tryReadFile(path);
     if (!bytes)
         return refuse("diagnostic_file_read_failed");
     if (bytes->empty() || bytes->size() > MAX_FILE_BYTES)
         return refuse("invalid_diagnostic_file");
-    const std::string compressed = zlibCompress(*bytes);
-    if (compressed.size() > MAX_COMPRESSED_BYTES)
+    std::string compressed;
+    try {
+        compressed = zlibCompress(*bytes);
+    } catch (const std::exception&) {
+        return refuse("diagnostic_file_read_failed");
+    }
+    if (compressed.empty() || compressed.size() > MAX_COMPRESSED_BYTES)
         return refuse("diagnostic_file_too_large");
 
     return sendToZone(REQ_BATTLE_DIAGNOSTIC_REPORT,
