@@ -243,6 +243,15 @@ TEST_F(LobbyTrafficTest, AReferralAnswerCarriesTheStandingOnlyWhenSent) {
     EXPECT_FALSE(results[1].referralState);
 }
 
+TEST_F(LobbyTrafficTest, TheLoyaltyAnswerIsAnnouncedWholeEvenWhenNoRequestOfThisClientAwaitsIt) {
+    const auto& results = collect(MONTHLY_LOYALTY_RESULT);
+    respond(CMD_MONTHLY_LOYALTY,
+            {{"clientRequestId", "elsewhere"}, {"loyaltyState", TypedObject{{"month", "2026-12"}}}});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["clientRequestId"].asText(), "elsewhere");
+    EXPECT_EQ(results[0]["loyaltyState"]["month"].asText(), "2026-12");
+}
+
 TEST_F(LobbyTrafficTest, TutorialStepsAndExitsAlsoReachTelemetry) {
     for (const char* property :
          {"tut:tutorialBattle1:step3", "tut:tutorialBattle1:lobbyReady", "tut:tutorialEnd", "error"})

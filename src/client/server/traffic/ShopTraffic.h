@@ -31,6 +31,8 @@ struct ReferralResult {
     std::optional<Value> referralState;
 };
 inline constexpr EventType<ReferralResult> SHOP_REFERRAL_RESULT{"shopReferralResult"};
+/// The loyalty answer, whole, once the loyalty manager has taken it.
+inline constexpr EventType<Value> MONTHLY_LOYALTY_RESULT{"monthlyLoyaltyResult"};
 
 class ShopTraffic final : public Traffic {
 public:
