@@ -17,7 +17,7 @@ namespace {
 
 using TextManager::getString;
 
-constexpr double PADDING = 24;
+constexpr double PADDING = 16;
 constexpr double ROW_WIDTH = KeshMapSectorPanel::WIDTH - 2 * PADDING;
 constexpr double GAP = 8;
 constexpr double TITLE_HEIGHT = 58;

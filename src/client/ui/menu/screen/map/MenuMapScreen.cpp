@@ -44,7 +44,10 @@ constexpr Extent EMBLEM{110, 116};
 constexpr double EMBLEM_TOP = 60;
 constexpr double EMBLEM_GAP = 16;
 constexpr double FIND_HEIGHT = 72;
+/// The sector panel stands clear of the header's buttons above it and of the dock below, which it would hide.
 constexpr double PANEL_HEIGHT = 400;
+/// From the board's right edge.
+constexpr double PANEL_INSET = 8;
 constexpr double SHADE_HEIGHT = 150;
 constexpr Color SHADE_COLOR = 0x090216;
 constexpr double PICKER_OVERLAY_ALPHA = 0.86;
@@ -233,7 +236,7 @@ void MenuMapScreen::renderBoard() {
     _panel.disposeAndReset();
     if (const MapSector* sector = KeshMapData::instance().selectedSector()) {
         _panel = _body->addChild(make<KeshMapSectorPanel>(*sector, _board->lookOf(*sector), PANEL_HEIGHT));
-        _panel->setPosition(_bodyArea.width - KeshMapSectorPanel::WIDTH - MARGIN, MARGIN);
+        _panel->setPosition(_bodyArea.width - KeshMapSectorPanel::WIDTH - PANEL_INSET, MARGIN);
     }
 }
 
