@@ -115,12 +115,13 @@ void PartyPanel::limitSelection(BuddyRowPlain& changed) {
 }
 
 void PartyPanel::invite() {
+    // In the order of the list, as the rows stand. The rows may be a frame behind the list itself.
     std::vector<std::string> tags;
-    for (const auto& [id, row] : _rows) {
-        if (!row->isSelected())
+    for (int index = 0; index < _list->numChildren(); ++index) {
+        auto* const row = dynamic_cast<BuddyRowPlain*>(_list->childAt(index));
+        if (!row || !row->isSelected())
             continue;
-        // The rows may be a frame behind.
-        const BuddyData* const buddy = BuddyManager::instance().getBuddyById(id);
+        const BuddyData* const buddy = BuddyManager::instance().getBuddyById(row->buddy().id);
         if (!buddy || !buddy->isAvailable()) {
             row->setSelected(false);
             return askForAChoice();
