@@ -63,6 +63,7 @@ set(BRANNOC_TEST_LABELS
 set(BRANNOC_CROSS_LABELS
     battle/UnitsTest=whole
     client/battle/view/console/CommandConsoleTest=whole
+    client/battle/view/console/BattleMemoryOverlayTest=whole
     client/ui/menu/screen/shop/ShopReferralsTest=whole
     journeys/progression/chest-offer=play
     client/manager/challenge/ChallengeRecordsTest=whole

@@ -30,6 +30,7 @@ struct ShotPlanEntry {
     bool isTurret = false;
     int battleID = 0;
     std::optional<Aim> turretAim;  ///< replaces the turret's own
+    std::string weaponID;          ///< a tank's card, where the plan names it
 };
 
 using ShotPlan = std::vector<ShotPlanEntry>;

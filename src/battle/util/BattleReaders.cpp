@@ -140,6 +140,8 @@ ShotPlan readShotPlan(const Value& list) {
         const Aim aim{record[KEY_AIM_ANGLE].numberOr(UNSET), record[KEY_AIM_POWER].numberOr(UNSET)};
         if (entry.isTurret && std::isfinite(aim.angle) && std::isfinite(aim.power))
             entry.turretAim = aim;
+        if (!entry.isTurret)
+            entry.weaponID = record[KEY_CARTRIDGE_ID].asText();
         plan.push_back(entry);
     }
     return plan;

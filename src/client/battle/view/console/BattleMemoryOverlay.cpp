@@ -55,11 +55,6 @@ void draw(Sprite& row, const BattleHandMemory& memory) {
     }
 }
 
-bool fires(const battle::ShotPlan& plan, int playerID) {
-    return std::any_of(plan.begin(), plan.end(),
-                       [playerID](const auto& entry) { return !entry.isTurret && entry.battleID == playerID; });
-}
-
 }  // namespace
 
 BattleMemoryOverlay::BattleMemoryOverlay(const HandMemorySetup& setup, BattlePresenter& presenter,
@@ -91,13 +86,31 @@ void BattleMemoryOverlay::onDispose() {
 void BattleMemoryOverlay::onShootingBegan(int turn, const battle::ShotPlan* plan) {
     noticeTurn(turn);
     _state.lastShootingTurn = turn;
-    const auto weapons = battle::getSnapshotWeapons(_units);
-    for (auto& [id, memory] : _state.memories) {
+    for (auto& [id, memory] : _state.memories)
         memory.beginTurn(turn);
-        if (const auto loaded = weapons.find(id); loaded != weapons.end() && (!plan || fires(*plan, id)))
-            memory.observeShot(loaded->second.id, turn, costOf(loaded->second.id));
-        memory.completeTurn(turn);
+    const auto weapons = battle::getSnapshotWeapons(_units);
+    const auto observe = [&](int playerID, std::string weaponID) {
+        const auto memory = _state.memories.find(playerID);
+        if (memory == _state.memories.end())
+            return;
+        if (const auto loaded = weapons.find(playerID); weaponID.empty() && loaded != weapons.end())
+            weaponID = loaded->second.id;
+        if (!weaponID.empty())
+            memory->second.observeShot(weaponID, turn, costOf(weaponID));
+    };
+    // Without a plan every opponent fires what it holds; with one, each of its tank shots counts, by the card that
+    // it names or else by what the tank holds.
+    if (plan) {
+        for (const battle::ShotPlanEntry& entry : *plan) {
+            if (!entry.isTurret)
+                observe(entry.battleID, entry.weaponID);
+        }
+    } else {
+        for (const auto& [id, memory] : _state.memories)
+            observe(id, "");
     }
+    for (auto& [id, memory] : _state.memories)
+        memory.completeTurn(turn);
 }
 
 void BattleMemoryOverlay::onStateChanged(battle::BattleState state, int turn) {

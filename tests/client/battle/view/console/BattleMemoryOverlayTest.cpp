@@ -40,5 +40,31 @@ TEST(BattleMemoryOverlayTest, FollowsAnOpponentAndRewinds) {
     EXPECT_FALSE(energy());
 }
 
+TEST(BattleMemoryOverlayTest, CountsTheShotsOfThePlanByTheCardsThatItNames) {
+    constexpr int OPPONENT = 2;
+    const battle::ShotPlanEntry heldCard{.battleID = OPPONENT};
+    const battle::ShotPlanEntry namedCard{.battleID = OPPONENT, .weaponID = "shell"};
+    const battle::ShotPlanEntry turret{.isTurret = true, .battleID = OPPONENT, .weaponID = "air_strike"};
+    // Four, less the first shot of the turn, and three for the new turn. The tank holds a heavy shell, of 4.
+    const std::vector<std::pair<std::optional<battle::ShotPlan>, std::string>> cases{
+        {std::nullopt, "3"},
+        {battle::ShotPlan{}, "7"},
+        {battle::ShotPlan{heldCard}, "3"},
+        {battle::ShotPlan{namedCard, turret}, "5"},
+        {battle::ShotPlan{namedCard, heldCard}, "5"},
+    };
+    for (const auto& [plan, energy] : cases) {
+        ShownBattle shown;
+        shown.begin(1);
+        const HandMemorySetup setup{.playerIDs = {OPPONENT}, .handSize = 2, .energies = {{OPPONENT, 4}}};
+        const auto overlay = make<BattleMemoryOverlay>(setup, shown.presenter(), shown.world().units());
+        shown.arm(OPPONENT, "heavy_shell", 1);
+        overlay->onShootingBegan(1, plan ? &*plan : nullptr);
+        overlay->onStateChanged(battle::BattleState::Moving, 2);
+        EXPECT_EQ(shown.field().findChild<EnergyIndicator>()->text(), energy) << plan.has_value();
+        overlay->dispose();
+    }
+}
+
 }  // namespace
 }  // namespace brannoc
