@@ -115,4 +115,5 @@ set(BRANNOC_CROSS_LABELS
     localserver/battle/HeroBalanceTest=play
     client/manager/pass/BattlePassManagerTest=whole
     client/ui/menu/screen/map/KeshMapBoardTest=whole
+    client/manager/challenge/ChallengeManagerTest=whole
 )

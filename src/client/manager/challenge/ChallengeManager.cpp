@@ -142,8 +142,8 @@ void ChallengeManager::fail(ChallengeAction action, std::string reason) {
     _account.reasonAction = action;
 }
 
-void ChallengeManager::notify() {
-    dispatch(CHANGE);
+void ChallengeManager::notify(std::string_view action) {
+    dispatch(CHANGE, std::string(action));
     updateClock();
 }
 
@@ -165,7 +165,7 @@ void ChallengeManager::onAnswer(const ChallengeAnswer& answer) {
         if (!accept(answer.kind, answer.data, asked ? asked->values : TypedObject()))
             fail(answer.kind, CHALLENGE_UNAVAILABLE);
     }
-    notify();
+    notify(challengeActionName(answer.kind));
 }
 
 void ChallengeManager::onRefusal(const ChallengeAnswer& answer) {
@@ -233,7 +233,7 @@ void ChallengeManager::onPush(const Value& data) {
     adopt(*push);
     if (_activeView && !isSameOccurrence)
         reload();
-    notify();
+    notify(challengeActionName(Changed));
 }
 
 void ChallengeManager::adopt(const ChallengeSummary& summary) {
@@ -321,7 +321,7 @@ void ChallengeManager::tick() {
         if (action == Queue || action == Heartbeat)
             cancel();
         fail(action, "challenge_transport_pending");
-        notify();
+        notify(challengeActionName(action));
     }
     for (auto& [action, request] : _channel.takeDueRetries())
         send(action, std::move(request.values), request.attempts);

@@ -19,7 +19,8 @@ struct RoomJoin;
 
 class ChallengeManager final : public EventDispatcher {
 public:
-    static constexpr EventType<> CHANGE{"challengeChange"};
+    /// With the name of the action whose answer or time-out brought the change, or "" for any other change.
+    static constexpr EventType<std::string> CHANGE{"challengeChange"};
     /// Once a second, while a view is shown.
     static constexpr EventType<> CLOCK{"challengeClock"};
     /// There is a `presentation`.
@@ -138,7 +139,7 @@ private:
 
     bool send(ChallengeAction action, TypedObject values = {}, int attempts = 0);
     void fail(ChallengeAction action, std::string reason);
-    void notify();
+    void notify(std::string_view action = {});
     void reload();
     bool canPlay() const;
 

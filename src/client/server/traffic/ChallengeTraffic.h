@@ -9,6 +9,13 @@ namespace brannoc {
 
 enum class ChallengeAction { Summary, State, Enter, Rewards, Claim, Leaderboard, Queue, Cancel, Heartbeat, Changed };
 
+/// As the challenge's model names it: "queue" where the wire says "queue_join".
+constexpr std::string_view challengeActionName(ChallengeAction action) {
+    constexpr std::string_view NAMES[] = {"summary",     "state", "enter",  "rewards",   "claim",
+                                          "leaderboard", "queue", "cancel", "heartbeat", "changed"};
+    return NAMES[static_cast<int>(action)];
+}
+
 struct ChallengeAnswer : FeatureAnswer {
     ChallengeAction kind = ChallengeAction::Changed;
 };

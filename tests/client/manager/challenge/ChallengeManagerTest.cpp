@@ -82,6 +82,23 @@ TEST_F(ChallengeManagerTest, AnUnsettledMatchIsPolledLessAndLessOftenAndTheChest
     EXPECT_LE(secondsUntilNextPoll(_nextState, true), 3);
 }
 
+// A view learns which answer changed the model: its action, "changed" for the server's push, and the action of a
+// request that went unanswered.
+TEST_F(ChallengeManagerTest, EachChangeNamesTheAnswerThatBroughtIt) {
+    std::vector<std::string> changes;
+    challenge.listen(challenge, ChallengeManager::CHANGE,
+                     [&](const std::string& action) { changes.push_back(action); });
+    challenge.setActiveView(true);
+    challenge.refresh();
+    answer("state", sent()["state"].at(0),
+           parseJson(UNSETTLED).merge(Value::object({{"serverTime", 2000}, {"matchUnresolved", false}})));
+    respond(concat(RESPONSE_PREFIX, "changed"),
+            {{KEY_SUCCESS, true}, {"data", toJson(parseJson(UNSETTLED).merge(Value::object({{"serverTime", 3000}})))}});
+    challenge.loadSummary();
+    advance(16'000);
+    EXPECT_EQ(changes, (std::vector<std::string>{"state", "changed", "summary"}));
+}
+
 TEST_F(ChallengeManagerTest, AnIdThatIsNotAWholeNumberIsNeverSent) {
     ChallengeTraffic& traffic = hub.challenges();
     for (const TypedValue& id : {TypedValue(2.5), TypedValue(std::int64_t{-1}), TypedValue(9007199254740992.0),
