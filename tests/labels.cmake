@@ -107,6 +107,7 @@ set(BRANNOC_CROSS_LABELS
     localserver/FrameTest=holds
     localserver/TransportTest=holds
     journeys/battle/retry-twice=holds
+    journeys/battle/search-cut=holds
     journeys/tutorial/patient-newcomer=play
     localserver/tutorial/TutorialsTest=play
     localserver/battle/BalanceTest=play

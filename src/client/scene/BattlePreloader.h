@@ -26,8 +26,12 @@ public:
 
     void update() override;
     void resizeViewport() override;
-    /// The search ends with the connection; a request for bots must not slip out on the next one.
-    void suspendForReconnect() override { _botWait.cancelAll(); }
+    /// The search ends with the connection; a request for bots must not slip out on the next one, nor a word that the
+    /// player is not ready, which would give up the match that the server may have formed as the link broke.
+    void suspendForReconnect() override {
+        _botWait.cancelAll();
+        _shouldAnnounceNotReady = false;
+    }
 
     // A coordinated entry
     bool acceptsBattleEntry(std::string_view mode) const { return !_matchmakingClosed && mode == _search.modeID; }

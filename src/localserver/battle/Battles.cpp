@@ -39,6 +39,7 @@ Battles::Battles(Server& server)
       _settings(data("battles"), data("bots")),
       _arenas(std::make_unique<battle::ArenaConfig>(data("arenas"))) {
     addRoutes();
+    on(hooks().signedIn, &Battles::bringBack);
     faults().declare(FIELD_FORM_FAULT, "New battles announce their states field by field, without a snapshot.");
 }
 
@@ -239,6 +240,14 @@ void Battles::reconnect(const Request& request) {
     send(request.user, CMD_RESET_BATTLE, referee->entryData(*referee->match().find(request.user), true));
 }
 
+/// A player whose link broke as their battle was formed never heard of it. Put back into its room before their sign-in
+/// is answered, their game knows the battle, and asks for it.
+void Battles::bringBack(UserId user) {
+    Referee* referee = refereeOf(user);
+    if (referee && !referee->match().find(user)->hasEntered)
+        rooms().join(user, referee->match().room());
+}
+
 void Battles::surrender(const Request& request) {
     Referee& referee = *runningFor(request).referee;
     Fighter& fighter = senderOf(request);
@@ -252,6 +261,9 @@ void Battles::giveUp(Referee& referee, Fighter& fighter, bool counts) {
     // Whoever is destroyed, or has only the announcement to wait for, gives nothing up by going.
     if (!match.isAlive(fighter) || match.livingEnemies(fighter).empty())
         return referee.depart(fighter, Departure::Retired);
+    // Nor does whoever never saw the battle.
+    if (!fighter.hasEntered)
+        return referee.depart(fighter, Departure::Withdrawn);
 
     Surrenders& surrenders = feature<Surrenders>();
     const bool isPenalised = counts && surrenders.count(fighter.id());

@@ -70,6 +70,7 @@ private:
     void close(int id);
 
     void reconnect(const Request& request);
+    void bringBack(UserId user);
     void surrender(const Request& request);
     void emote(const Request& request);
     void giveUp(Referee& referee, Fighter& fighter, bool counts);

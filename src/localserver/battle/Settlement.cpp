@@ -19,6 +19,11 @@ Outcome outcomeOf(const Fighter& fighter, int winner) {
     return winner < 0 ? Outcome::Draw : winner == fighter.team ? Outcome::Win : Outcome::Loss;
 }
 
+/// Whoever never saw the battle, having gone before it reached them or having never come, neither wins nor loses it.
+bool tookNoPart(const Fighter& fighter) {
+    return fighter.departure == Departure::Withdrawn || (!fighter.seat.isBot() && !fighter.hasEntered);
+}
+
 int settleCoins(Players& players, Match& match, const BattleParticipant& participant) {
     if (!match.plan().stakes.coins || participant.surrendered || participant.shots == 0)
         return 0;
@@ -56,7 +61,7 @@ BattleReport settleBattle(Players& players, Match& match, int winner) {
                         .turns = match.phase.turn,
                         .context = plan.context};
     for (Fighter& fighter : match.fighters()) {
-        if (fighter.departure == Departure::Withdrawn)
+        if (tookNoPart(fighter))
             continue;
         BattleParticipant participant{.user = fighter.id(),
                                       .name = fighter.seat.name,
