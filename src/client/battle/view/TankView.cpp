@@ -205,10 +205,6 @@ void TankView::showHealth(int health) {
         _effects->showDoomed(false);
 }
 
-void TankView::settleHealth(int health) {
-    _readout->healthBar().jumpTo(health, 0);
-}
-
 void TankView::showHealthChange(double change) {
     _effects->showDoomed(_readout->healthBar().showChange(change) <= 0);
 }

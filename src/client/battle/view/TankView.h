@@ -61,8 +61,6 @@ public:
 
     void showHealth(int health) override;
     void showHealthChange(double change) override;
-    /// Shows the health at once: one that the tank has had since before it was seen.
-    void settleHealth(int health);
     void showDead(bool dead) override;
     void moveBehindTerrain() override;
 

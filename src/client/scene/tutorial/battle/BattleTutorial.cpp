@@ -1,8 +1,5 @@
 #include "client/scene/tutorial/battle/BattleTutorial.h"
 
-#include "battle/controller/BattleController.h"
-#include "battle/controller/TankController.h"
-#include "battle/manager/TankManager.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BattleWorld.h"
 #include "client/battle/controller/InputManager.h"
@@ -87,21 +84,10 @@ void BattleTutorial::beginBattle() {
     if (_section.name() == TUTORIAL_BATTLE_1)
         _session->console().hand().setShowWeaponShortDesc(false);
     listen(*_session, SNAPSHOT_ARRIVING, [this](const BattleStatePayload* payload) {
-        if (!payload->snapshot.healths)
-            return;
-        showDefeats(*payload->snapshot.healths);
-        // A lesson's enemy comes worn down: it was so before the battle, and is not a hit to be seen.
-        if (!std::exchange(_hasSettledHealths, true))
-            delayCall(0, [this] { settleHealths(); });
+        if (payload->snapshot.healths)
+            showDefeats(*payload->snapshot.healths);
     });
     Battle::beginBattle();
-}
-
-void BattleTutorial::settleHealths() {
-    for (const battle::TankController* tank : _session->controller().units().allTanks()) {
-        if (TankView* view = _session->world().tankView(tank->battleID()))
-            view->settleHealth(ceilToInt(tank->health()));
-    }
 }
 
 void BattleTutorial::onAddedToStage() {

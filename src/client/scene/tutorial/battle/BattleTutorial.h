@@ -40,7 +40,6 @@ private:
     void gotoBattleOutcome(BattleOutcome outcome) override;
     bool canShowPostBattleInterstitial() const override { return false; }
     void showDefeats(const battle::ByID<double>& healths);
-    void settleHealths();
 
     // The steps
     void onStepState(const TutorialStepState& state);
@@ -68,7 +67,6 @@ private:
 
     bool _showsEmotes = true;
     bool _hasMaskedControls = false;
-    bool _hasSettledHealths = false;
     Timer _skipReveal;
     Weak<Button> _skipButton;
     Weak<TrainingProgressPanel> _progress;
