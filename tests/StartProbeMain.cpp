@@ -2,8 +2,8 @@
 // none of the benchmark's or tests' libraries), so that loading it costs what loading the game costs. Run as
 // `brannoc-start-probe --probe start --spawned MS DEVICE SERVER`, it starts a returning player whose account and
 // finished tutorial are in DEVICE and the server's data in SERVER, runs until the lobby is open, and prints how long
-// after MS each step was shown, as a probe does. It starts the game as the game's own program does, with the same
-// function.
+// after MS each step was shown, as a probe does, and then what a frame of the open lobby costs in CPU over all threads.
+// It starts the game as the game's own program does, with the same function.
 #include <GLES3/gl3.h>
 
 #include <cstdio>
@@ -30,6 +30,9 @@ namespace brannoc {
 namespace {
 
 constexpr double GIVE_UP_MS = 60'000;
+/// Four seconds of the open lobby, after a second for it to settle.
+constexpr int LOBBY_SETTLING_FRAMES = 60;
+constexpr int LOBBY_FRAMES = 240;
 
 bool lobbyIsOpen() {
     return Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu) &&
@@ -61,6 +64,9 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
     double coverMs = 0;
     double lobbySceneMs = 0;
     double lobbyOpenMs = 0;
+    int lobbyFrames = 0;
+    double lobbyCpuFromMs = 0;
+    double lobbyCpuMs = 0;
     playInWindow({}, [&] {
         glFinish();
         const double shownMs = monotonicMs() - spawnedMs;
@@ -73,10 +79,17 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
         if (lobbySceneMs == 0 && Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu)) {
             lobbySceneMs = shownMs;
         }
-        if (lobbyIsOpen()) {
+        if (lobbyOpenMs == 0 && lobbyIsOpen()) {
             lobbyOpenMs = shownMs;
         }
-        if (lobbyOpenMs != 0 || shownMs > GIVE_UP_MS) {
+        if (lobbyOpenMs != 0) {
+            // Each frame from the end of the one before, so that the wait between frames counts too.
+            if (++lobbyFrames == LOBBY_SETTLING_FRAMES)
+                lobbyCpuFromMs = processCpuMs();
+            if (lobbyFrames == LOBBY_SETTLING_FRAMES + LOBBY_FRAMES)
+                lobbyCpuMs = processCpuMs() - lobbyCpuFromMs;
+        }
+        if (lobbyCpuMs != 0 || shownMs > GIVE_UP_MS) {
             Runtime::current().requestExit();
         }
     });
@@ -87,6 +100,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
                           {"coverS", coverMs / 1000},
                           {"lobbySceneS", lobbySceneMs / 1000},
                           {"lobbyOpenS", lobbyOpenMs / 1000},
+                          {"lobbyCpuPerFrameMs", lobbyCpuMs / LOBBY_FRAMES},
                           {"residentMb", residentMegabytes()}});
 }
 

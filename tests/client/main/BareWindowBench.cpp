@@ -145,10 +145,10 @@ Measured measureStart(const std::string& deviceFolder, const std::string& server
 /// One row of the table: the figure, its bound if it has one, and the machine's load when it was measured.
 void printRow(const std::string& what, double figure, const char* unit, double bound, double load) {
     if (bound > 0) {
-        std::printf("%-50s %8.3f %-3s %8.3f %-3s  %-5s  %5.1f\n", what.c_str(), figure, unit, bound, unit,
+        std::printf("%-62s %8.3f %-3s %8.3f %-3s  %-5s  %5.1f\n", what.c_str(), figure, unit, bound, unit,
                     figure <= bound ? "held" : "MISS", load);
     } else {
-        std::printf("%-50s %8.3f %-3s %12s  %-5s  %5.1f\n", what.c_str(), figure, unit, "", "", load);
+        std::printf("%-62s %8.3f %-3s %12s  %-5s  %5.1f\n", what.c_str(), figure, unit, "", "", load);
     }
 }
 
@@ -185,6 +185,9 @@ void compareWithBareWindow(benchmark::State& state) {
         const auto cpuRatio = [&](int round) {
             return battles[round]["cpuPerFrameMs"] / bareOf(round, "cpuPerFrameMs");
         };
+        const auto lobbyCpuRatio = [&](int round) {
+            return starts[round]["lobbyCpuPerFrameMs"] / bareOf(round, "cpuPerFrameMs");
+        };
 
         std::printf("\nDrawn by %s at %d by %d, in %d rounds\n%-5s %34s %9s %6s  %30s %8s %6s  %5s\n",
                     bare[0].figures["renderer"].asText().c_str(), WIDTH, HEIGHT, ROUNDS, "round",
@@ -214,7 +217,7 @@ void compareWithBareWindow(benchmark::State& state) {
         const double memoryAboveMb =
             overRounds([&](int round) { return battles[round]["residentMb"] - bareOf(round, "residentMb"); });
 
-        std::printf("%-50s %12s %12s  %-5s  %5s\n", "median of the rounds", "figure", "bound", "", "load");
+        std::printf("%-62s %12s %12s  %-5s  %5s\n", "median of the rounds", "figure", "bound", "", "load");
         printRow("bare window: first frame", overRounds([&](int round) { return bareOf(round, "firstFrameS"); }), "s",
                  0, bareLoad);
         printRow("bare window: CPU a frame, all threads",
@@ -227,6 +230,10 @@ void compareWithBareWindow(benchmark::State& state) {
         printRow("returning player: lobby scene begins", overStarts("lobbySceneS"), "s", 0, startLoad);
         printRow(concat("returning player: lobby open (1 s + ", fixedS, " s cover)"), lobbyOpenS, "s",
                  LOBBY_BUDGET_S + fixedS, startLoad);
+        printRow("returning player's lobby: CPU a frame, all threads", overStarts("lobbyCpuPerFrameMs"), "ms", 0,
+                 startLoad);
+        printRow("returning player's lobby: CPU a frame, times the bare window's", overRounds(lobbyCpuRatio), "x", 0,
+                 startLoad);
         printRow("3v3: CPU a frame, all threads", overBattles("cpuPerFrameMs"), "ms", 0, battleLoad);
         printRow("3v3: CPU a frame, times the bare window's", cpuTimes, "x", BATTLE_CPU_FACTOR, battleLoad);
         printRow("3v3: memory", overBattles("residentMb"), "MB", 0, battleLoad);
@@ -240,6 +247,7 @@ void compareWithBareWindow(benchmark::State& state) {
                           cpuTimes <= BATTLE_CPU_FACTOR && memoryAboveMb <= BATTLE_MEMORY_MB;
         state.counters["firstFrameTimes"] = firstFrameTimes;
         state.counters["lobbyS"] = lobbyOpenS;
+        state.counters["lobbyCpuTimes"] = overRounds(lobbyCpuRatio);
         state.counters["battleCpuMs"] = overBattles("cpuPerFrameMs");
         state.counters["battleCpuTimes"] = cpuTimes;
         state.counters["battleMb"] = overBattles("residentMb");
