@@ -77,13 +77,17 @@ private:
 
     void drawWithEffects(DisplayObject& object);
     void drawMasked(DisplayObject& object);
-    void drawFiltered(DisplayObject& object);
+    /// `outer` is the colour matrix that the object's parents give, without its own.
+    void drawFiltered(DisplayObject& object, const std::optional<ColorMatrix>& outer);
+    /// False, having drawn nothing, where a recoloured object is better drawn as it is.
+    bool drawRecolored(DisplayObject& object, const std::optional<ColorMatrix>& outer);
     /// A painter for a layer of the current object. It leaves out the object's place, so that moving costs no redraw.
     Painter layerPainter(DrawList& list) const;
     Point layerOrigin() const;
     /// The part of a layer's extent that is worth drawing.
     Rect layerArea(const Rect& extent) const;
-    void drawLayer(std::shared_ptr<TexturePage>& page, Layer layer, Point origin);
+    /// `opaque` where the layer's content leaves none of its pixels clear.
+    void drawLayer(std::shared_ptr<TexturePage>& page, Layer layer, Point origin, bool opaque = false);
     /// Replaces what `drawHeld` recorded from these sizes of the list on with its picture; false if it cannot be.
     bool showHeld(HeldPicture& held, std::size_t firstVertex, std::size_t firstIndex, std::size_t firstCall);
     /// Transforms the vertices onto the end of the list; takes them back and gives none if they cannot be seen.

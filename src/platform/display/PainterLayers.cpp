@@ -1,4 +1,5 @@
 // The part of the painter that deals with clips, masks and filters.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/DisplayEffects.h"
@@ -28,10 +29,19 @@ Rect nearestPixels(const Rect& rect) {
     return Rect::fromEdges(std::round(rect.x), std::round(rect.y), std::round(rect.right()), std::round(rect.bottom()));
 }
 
+/// A single opaque quad on whole pixels, which leaves no pixel of its layer clear.
+bool fillsItsLayer(const DrawList& content) {
+    return content.calls.size() == 1 && content.calls[0].state.opaque && content.vertices.size() == 4 &&
+           std::ranges::all_of(content.vertices, [](const DrawVertex& vertex) {
+               return vertex.x == std::round(vertex.x) && vertex.y == std::round(vertex.y);
+           });
+}
+
 }  // namespace
 
 void Painter::drawWithEffects(DisplayObject& object) {
     const DisplayEffects& effects = *object._effects;
+    const std::optional<ColorMatrix> outer = _state.colorMatrix;
     if (const auto* recolor = std::get_if<ColorMatrix>(&effects.filter)) {
         _state.colorMatrix = _state.colorMatrix ? recolor->then(*_state.colorMatrix) : *recolor;
     }
@@ -53,7 +63,7 @@ void Painter::drawWithEffects(DisplayObject& object) {
     }
     if (_state.clip.isEmpty())
         return;
-    needsLayer ? drawMasked(object) : drawFiltered(object);
+    needsLayer ? drawMasked(object) : drawFiltered(object, outer);
 }
 
 void Painter::drawMasked(DisplayObject& object) {
@@ -70,7 +80,7 @@ void Painter::drawMasked(DisplayObject& object) {
 
     Layer masked;
     Painter painter = layerPainter(masked.content);
-    painter.drawFiltered(object);
+    painter.drawFiltered(object, painter._state.colorMatrix);
     masked.area = stencil.area = layerArea(masked.content.extent().intersection(stencil.content.extent()));
     if (masked.area.isEmpty())
         return;
@@ -81,11 +91,37 @@ void Painter::drawMasked(DisplayObject& object) {
     drawLayer(effects.maskedPage, std::move(masked), layerOrigin());
 }
 
-void Painter::drawFiltered(DisplayObject& object) {
+bool Painter::drawRecolored(DisplayObject& object, const std::optional<ColorMatrix>& outer) {
+    // A large recoloured picture is recoloured once into a layer, which is then copied as the opaque page it is: it is
+    // drawn the same so only while it neither fades nor blends, and lies on whole pixels, as a layer does.
+    const Matrix& matrix = _state.matrix;
+    const Rect shown = matrix.apply(object.localBounds()).intersection(_state.clip);
+    if (!_state.colorMatrix || !(_state.alpha >= 1) || _state.blendMode != BlendMode::Normal ||
+        matrix.tx != std::round(matrix.tx) || matrix.ty != std::round(matrix.ty) ||
+        shown.width * shown.height * 4 < _target.width * _target.height) {
+        return false;
+    }
+    Layer layer;
+    Painter painter = layerPainter(layer.content);
+    painter._state.colorMatrix = _state.colorMatrix;
+    painter._state.usesMipmaps = _state.usesMipmaps;
+    object.paint(painter);
+    if (!fillsItsLayer(layer.content))
+        return false;
+    layer.area = layerArea(layer.content.extent());
+    _state.colorMatrix = outer;
+    drawLayer(object._effects->filteredPage, std::move(layer), layerOrigin(), true);
+    return true;
+}
+
+void Painter::drawFiltered(DisplayObject& object, const std::optional<ColorMatrix>& outer) {
     Layer layer;
     layer.halo = haloOf(object._effects->filter, _density);
-    if (!layer.halo)
+    if (!layer.halo) {
+        if (std::holds_alternative<ColorMatrix>(object._effects->filter) && drawRecolored(object, outer))
+            return;
         return object.paint(*this);
+    }
 
     Painter painter = layerPainter(layer.content);
     object.paint(painter);
@@ -118,7 +154,7 @@ Rect Painter::layerArea(const Rect& extent) const {
     return small && !visible.isEmpty() ? extent : visible;
 }
 
-void Painter::drawLayer(std::shared_ptr<TexturePage>& page, Layer layer, Point origin) {
+void Painter::drawLayer(std::shared_ptr<TexturePage>& page, Layer layer, Point origin, bool opaque) {
     const Rect area = layer.area;
     if (!page) {
         page = std::make_shared<TexturePage>(std::move(layer));
@@ -127,6 +163,7 @@ void Painter::drawLayer(std::shared_ptr<TexturePage>& page, Layer layer, Point o
     }
     Texture::Region region;
     region.page = page;
+    region.opaque = opaque;
     _state.matrix = Matrix::translation(origin.x, origin.y);
     drawRect(Texture(std::move(region)), area);
 }

@@ -422,6 +422,8 @@ TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt)
     struct Case {
         std::function<void(Image&)> change;
         std::function<double(const std::uint8_t* texel, int channel, double beneath)> exact;
+        /// A picture recoloured over the screen is copied from a layer, which is a page held blue-first of its own.
+        int blueFirstCallsOnceChanged = 0;
     };
     const Case cases[] = {
         {[](Image& image) { image.setColor(0x80FF40); },
@@ -438,7 +440,8 @@ TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt)
          [&](const std::uint8_t* p, int c, double) {
              const float* row = &grey.cells[static_cast<std::size_t>(c) * 4];
              return std::clamp(row[0] * p[0] + row[1] * p[1] + row[2] * p[2] + row[3] * 255.0, 0.0, 255.0);
-         }},
+         },
+         1},
     };
     for (const Case& each : cases) {
         LoadedPage loaded(noise);
@@ -448,7 +451,7 @@ TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt)
 
         each.change(*image);
         EXPECT_LE(worstMiss(camera->capture(), noise, SIDE, each.exact), 1);
-        EXPECT_EQ(camera->stats().blueFirstCalls, 0);
+        EXPECT_EQ(camera->stats().blueFirstCalls, each.blueFirstCallsOnceChanged);
         EXPECT_EQ(camera->stats().pagesTurned, 1);
 
         image->dispose();
@@ -462,6 +465,44 @@ TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt)
         EXPECT_EQ(worstMiss(camera->capture(), noise, SIDE, itself), 0);
         EXPECT_EQ(camera->stats().blueFirstCalls, 1);
         EXPECT_EQ(loaded.loads, 1);
+        image->dispose();
+    }
+}
+
+/// A picture recoloured over much of the screen is recoloured once into a layer and copied from then on, with the
+/// pixels that strips of it recoloured as they are drawn show; one that fades or lies between pixels is drawn as it is.
+TEST_F(RendererTest, ALargeRecolouredPictureIsRecolouredOnceWithTheSamePixels) {
+    constexpr int SIDE = 200;
+    constexpr int STRIPS = 5;
+    LoadedPage loaded(opaqueNoise(SIDE));
+    const ColorMatrix grey = ColorMatrix().saturation(-0.7).brightness(0.1);
+    const auto recoloured = [&](double alpha, double x) {
+        auto picture = show(make<Sprite>(), x);
+        for (int strip = 0; strip < STRIPS; ++strip) {
+            const double width = 100.0 / STRIPS;
+            auto image = picture->addChild(make<Image>(loaded.texture.part({strip * width, 0, width, 100})));
+            image->setX(strip * width);
+            image->setAlpha(alpha);
+            image->setFilter(grey);
+        }
+        const Bitmap shown = camera->capture();
+        picture->dispose();
+        return shown;
+    };
+    for (const auto& [alpha, x] : {std::pair{1.0, 0.0}, std::pair{0.6, 0.0}, std::pair{1.0, 0.3}}) {
+        SCOPED_TRACE(testing::Message() << "alpha " << alpha << " at " << x);
+        const Bitmap byStrips = recoloured(alpha, x);
+        auto image = show(make<Image>(loaded.texture), x);
+        image->setAlpha(alpha);
+        image->setFilter(grey);
+        const PictureDifference first = pictureDifference(byStrips, camera->capture());
+        EXPECT_LE(first.largest, 1) << first.pixels << " pixels";
+        EXPECT_EQ(camera->stats().layersDrawn, alpha == 1 && x == 0 ? 1 : 0);
+        for (int frame = 0; frame < 40; ++frame)
+            camera->capture();
+        EXPECT_EQ(camera->stats().layersDrawn, 0);
+        const PictureDifference later = pictureDifference(byStrips, camera->capture());
+        EXPECT_LE(later.largest, 1) << later.pixels << " pixels";
         image->dispose();
     }
 }
