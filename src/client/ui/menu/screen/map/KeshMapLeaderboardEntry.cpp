@@ -24,6 +24,8 @@ constexpr double BADGE = 50;
 constexpr double SECOND_LINE = 35;
 constexpr double MARKER_SWING = 6;
 constexpr double DISBANDED_ALPHA = 0.55;
+constexpr double MIN_WIDTH = 580;
+constexpr double COLUMNS_ROOM = 40;
 
 std::string movementText(const Value& entry, bool inGroup) {
     const std::string movement = entry["movement"].asText();
@@ -55,8 +57,10 @@ KeshMapLeaderboardEntry::KeshMapLeaderboardEntry(const Value& entry, double widt
         ->setPosition(badgeX, (ROW_HEIGHT - BADGE) / 2);
 
     const double left = badgeX + BADGE + GAP;
-    const double scoreWidth = std::clamp((width - left) * 0.3, 160.0, 220.0);
-    const double statusWidth = std::min((width - left) * 0.42, 300.0);
+    // The score and the status take their shares of what the rank and the badge leave, with some room beside them.
+    const double shared = std::max(width, MIN_WIDTH) - PADDING - rank->width() - BADGE - COLUMNS_ROOM;
+    const double scoreWidth = std::clamp(shared * 0.3, 160.0, 220.0);
+    const double statusWidth = std::min(shared * 0.42, 300.0);
     const double scoreX = width - PADDING - scoreWidth;
     const double statusX = scoreX - GAP - statusWidth;
     const auto addLine = [this](const Rect& area, std::string text, const TextBoxFormat& format) {
