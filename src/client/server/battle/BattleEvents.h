@@ -90,6 +90,8 @@ struct MovementAck {
     std::optional<int> fuelRevision;
     /// The player's own, with `reason` as its correction reason.
     FuelBaseline baseline;
+    /// Every player's, when the server sends them along.
+    std::optional<battle::ByID<FuelBaseline>> baselines;
 };
 inline constexpr EventType<MovementAck> BATTLE_MOVEMENT_ACK{"BATTLE_MOVEMENT_ACK"};
 

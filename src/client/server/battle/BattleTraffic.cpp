@@ -224,7 +224,8 @@ void BattleTraffic::onMovementAck(const TypedObject& params) {
                                   .corrected = params.getBool(KEY_MOVEMENT_CORRECTED),
                                   .reason = params.getString(KEY_MOVEMENT_CORRECTION_REASON),
                                   .fuelRevision = params.optInt(KEY_FUEL_REVISION),
-                                  .baseline = FuelBaseline::read(params.toValue())});
+                                  .baseline = FuelBaseline::read(params.toValue()),
+                                  .baselines = readFuelBaselines(params.toValue())});
 }
 
 bool BattleTraffic::hasKeysOrWarn(std::string_view response, const TypedObject& params,

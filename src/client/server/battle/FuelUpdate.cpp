@@ -17,6 +17,12 @@ FuelBaseline FuelBaseline::read(const Value& record) {
             .correctionReason = record[KEY_MOVEMENT_CORRECTION_REASON].asText()};
 }
 
+std::optional<battle::ByID<FuelBaseline>> readFuelBaselines(const Value& message) {
+    if (!message[KEY_FUEL_BASELINES].isObject())
+        return std::nullopt;
+    return battle::readByID(message[KEY_FUEL_BASELINES], FuelBaseline::read);
+}
+
 FuelUpdate FuelUpdate::read(const Value& message) {
     FuelUpdate update;
     update.fuels = battle::readIntegersByID(message[KEY_CURRENT_FUELS]);
@@ -25,8 +31,7 @@ FuelUpdate FuelUpdate::read(const Value& message) {
     update.revision = message[KEY_FUEL_REVISION].optionalInt();
     update.acceptedSequence = message[KEY_MOVEMENT_ACCEPTED_SEQUENCE].optionalInt();
     update.own = FuelBaseline::read(message);
-    if (message[KEY_FUEL_BASELINES].isObject())
-        update.baselines = battle::readByID(message[KEY_FUEL_BASELINES], FuelBaseline::read);
+    update.baselines = readFuelBaselines(message);
     update.locations = battle::readNumbersByID(message[KEY_PLAYER_LOCATIONS]);
     return update;
 }

@@ -29,6 +29,9 @@ struct FuelBaseline {
     std::string correctionReason;
 };
 
+/// Nothing unless the message holds a baseline object.
+std::optional<battle::ByID<FuelBaseline>> readFuelBaselines(const Value& message);
+
 struct FuelUpdate {
     /// From any message that carries fuels: battle data, a snapshot, a refresh or a fuel sync.
     static FuelUpdate read(const Value& message);

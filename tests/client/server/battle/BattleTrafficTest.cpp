@@ -203,9 +203,14 @@ TEST_F(BattleTrafficTest, EchoesWithNothingToApplyAreDropped) {
     TypedObject ack{{KEY_MOVEMENT_EPOCH, 1}, {KEY_MOVEMENT_ACCEPTED_SEQUENCE, 5}};
     respond(CMD_BATTLE_MOVEMENT_ACK, ack);
     respond(CMD_BATTLE_MOVEMENT_ACK, ack.put(KEY_POSITION, 320.0F));
-    ASSERT_EQ(acks.size(), 1);
+    respond(CMD_BATTLE_MOVEMENT_ACK,
+            ack.put(KEY_FUEL_BASELINES, TypedObject{{"8", TypedObject{{KEY_MOVEMENT_DRIVING_MS, 40.0}}}}));
+    ASSERT_EQ(acks.size(), 2);
     EXPECT_EQ(acks[0].fuel, -1);
     EXPECT_EQ(acks[0].baseline.acceptedSequence, 5);
+    EXPECT_FALSE(acks[0].baselines);
+    ASSERT_TRUE(acks[1].baselines);
+    EXPECT_EQ(acks[1].baselines->at(8).drivingMs, 40.0);
 }
 
 TEST_F(BattleTrafficTest, ADiagnosticFileIsSentCompressedUnlessItIsTooLarge) {
