@@ -218,6 +218,14 @@ TEST_F(LobbyTrafficTest, PurchasesNeedALoggedInPlayerAndCarryTheDevicesOwnId) {
     EXPECT_FALSE(hub.account().requestReviewState("sync", "id"));
 }
 
+TEST_F(LobbyTrafficTest, AReviewStateRequestThatCannotBeSentAnswersFalseInsteadOfThrowing) {
+    bool sent = true;
+    EXPECT_NO_THROW(sent = hub.account().requestReviewState("sync", std::string(wire::MAX_FRAME_BYTES, 'r')));
+    EXPECT_FALSE(sent);
+    EXPECT_TRUE(hub.account().requestReviewState("sync", "id"));
+    EXPECT_EQ(takeRequests(REQ_REVIEW_STATE).size(), 1u);
+}
+
 TEST_F(LobbyTrafficTest, ACompletedPurchaseIsSortedByKindOfItem) {
     const auto& packages = collect(PURCHASE_PACKAGE_SUCCESS);
     hub.shop().presentPurchaseCompletion(parseJson(R"({"key_shop_sku":"starter","key_shop_package_data":{"contents":[

@@ -1,5 +1,6 @@
 #include "client/server/traffic/AccountTraffic.h"
 
+#include "client/server/hub/HubDiagnostics.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/util/SaveAuth.h"
 #include "client/util/StringUtil.h"
@@ -98,7 +99,15 @@ bool AccountTraffic::requestReviewState(std::string_view action, std::string_vie
                                         bool legacyPrompted) {
     const TypedObject params{
         {"action", action}, {"requestId", requestId}, {"promptId", promptId}, {"legacyPrompted", legacyPrompted}};
-    return hub().session().purchaseSessionReady() && sendToZone(REQ_REVIEW_STATE, params);
+    if (!hub().session().purchaseSessionReady())
+        return false;
+    // The prompt asks again on its own schedule, so a send that fails is only a request that did not leave.
+    try {
+        return sendToZone(REQ_REVIEW_STATE, params);
+    } catch (const std::exception& error) {
+        printLine("Review state request failed:", error.what());
+        return false;
+    }
 }
 
 }  // namespace brannoc
