@@ -88,9 +88,7 @@ void UserData::setChestOpen(int slot, int userChestId) {
     if (!_chestData)
         return;
     for (ChestRecord& chest : *_chestData) {
-        // A chest that the list names without its user chest id is the slot's, whichever one was opened.
-        const bool isOpened = userChestId == 0 || !chest.userChestId || *chest.userChestId == userChestId;
-        if (chest.slot == slot && isOpened)
+        if (chest.slot == slot && (userChestId == 0 || chest.userChestId == userChestId))
             chest.state = ChestState::Opened;
     }
 }

@@ -80,8 +80,7 @@ public:
     /// Nothing until the first list has arrived.
     const std::optional<std::vector<ChestRecord>>& chestData() const { return _chestData; }
     void setChestData(std::vector<ChestRecord> chests) { _chestData = std::move(chests); }
-    /// Marks the slot's chests as opened: all of them, or, when a reward slot holds several chests that the list tells
-    /// apart, only the one with this user chest id.
+    /// Marks the slot's chests as opened: all of them, or only the one with this user chest id.
     void setChestOpen(int slot, int userChestId = 0);
 
     // Emotes

@@ -52,7 +52,7 @@ TEST_F(UserDataTest, CollectionsListOwnedCardsFirstByLevel) {
     EXPECT_EQ(user.getCartridgeLevel("a"), -1);
 }
 
-TEST_F(UserDataTest, OpeningAChestMarksItsSlotButSparesTheOtherChestsThatTheSlotHolds) {
+TEST_F(UserDataTest, OpeningAChestByItsUserChestIdSparesTheOtherChestsOfItsSlot) {
     const auto chest = [](int slot, std::optional<int> userChestId) {
         ChestRecord record{.slot = slot, .chestId = 4, .state = ChestState::Ready};
         record.userChestId = userChestId;
@@ -63,9 +63,9 @@ TEST_F(UserDataTest, OpeningAChestMarksItsSlotButSparesTheOtherChestsThatTheSlot
     std::string states;
     for (const ChestRecord& record : *user.chestData())
         states += record.state == ChestState::Opened ? "O" : "-";
-    EXPECT_EQ(states, "O-O-");
+    EXPECT_EQ(states, "O---");
     user.setChestOpen(5);
-    EXPECT_EQ(user.chestData()->at(1).state, ChestState::Opened);
+    EXPECT_EQ(user.chestData()->at(2).state, ChestState::Opened);
 }
 
 TEST_F(UserDataTest, ThePlayerAlwaysHasEmotes) {
