@@ -3,6 +3,7 @@
 #include "client/manager/UserData.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/util/LocalStore.h"
+#include "client/util/MyLogger.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
 #include "protocol/Shop.h"
@@ -69,14 +70,18 @@ void SocialFollowClaim::save() {
 
 void SocialFollowClaim::flush() {
     const std::optional<int> user = hub().session().authenticatedUserId();
-    if (!_ready || _inBackground || !user || !hub().isConnected() || !hub().session().isLoggedIn())
+    if (!_ready || _inBackground || !user || *user <= 0 || !hub().isConnected() || !hub().session().isLoggedIn())
         return;
     if (*user != _userId || _serverTarget != hub().serverTargetName())
         return clear();
     if (canReachLobby()) {
         _retry.cancel();
         _retry = after(RETRY_MS, [this] { flush(); });
-        sendToZone(REQ_SHOP_REFERRAL, TypedObject{{KEY_ACTION, REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW}});
+        try {
+            sendToZone(REQ_SHOP_REFERRAL, TypedObject{{KEY_ACTION, REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW}});
+        } catch (const std::exception& error) {
+            MyLogger::print("SOCIAL FOLLOW ::: claim retained for retry", error.what());
+        }
     }
 }
 
