@@ -55,6 +55,29 @@ TEST_F(LobbyTrafficTest, AListElementThatIsNoObjectKeepsItsPlaceAsAnEmptyRecordU
     EXPECT_EQ(notifications.at(0).notifications.size(), 2u);
 }
 
+TEST_F(LobbyTrafficTest, AnInboxMessageKeepsItsLanguageAndTimesAndACampaignFallsBackToEnglish) {
+    const auto& inbox = collect(INBOX_SYNC_RESULT);
+    respond(CMD_INBOX_SYNC, {{KEY_SUCCESS, true},
+                             {KEY_INBOX_MESSAGES, TypedArray{TypedObject{{KEY_LANGUAGE, "fa"},
+                                                                         {KEY_START_AT, std::int64_t{500}},
+                                                                         {KEY_CREATED_AT, std::int64_t{400}},
+                                                                         {KEY_READ_AT, std::int64_t{-3}}}}}});
+    const InboxMessage& message = inbox.at(0).messages.at(0);
+    EXPECT_EQ(message.language, "fa");
+    EXPECT_EQ(message.startAt, 500);
+    EXPECT_EQ(message.createdAt, 400);
+    EXPECT_EQ(message.receivedAt, 400);
+    EXPECT_FALSE(message.isRead());
+
+    UserData::instance().setDatabaseTimestamp(1'000'000);
+    EXPECT_TRUE(hub.inbox().requestAdminInboxCreate(
+        {.content = Value::object(), .defaultLanguage = "", .delayMinutes = -5, .durationMinutes = 0}));
+    const TypedObject request = takeRequests(REQ_ADMIN_INBOX_CAMPAIGN).at(0);
+    EXPECT_EQ(request.getString(KEY_DEFAULT_LANGUAGE), "en");
+    EXPECT_EQ(request.getLong(KEY_START_AT), 1'000'000);
+    EXPECT_EQ(request.getLong(KEY_EXPIRES_AT), 1'060'000);
+}
+
 TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirRecordsKeepWhatWasSent) {
     FriendTraffic& friends = hub.friends();
     const auto sent = [this] { return takeMessages().size(); };

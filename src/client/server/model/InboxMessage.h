@@ -38,11 +38,16 @@ struct InboxMessage {
     std::string body;
     std::string linkUrl;
     std::string linkLabel;
+    /// Of the title and the body.
+    std::string language;
     int rewardCoin = 0;
     int rewardGem = 0;
     int rewardChestId = 0;
     std::optional<InboxClanInvite> clanInvite;
+    /// When it reached the player, or else when it was written.
     std::int64_t receivedAt = 0;
+    std::int64_t startAt = 0;
+    std::int64_t createdAt = 0;
     std::int64_t expiresAt = 0;
     std::int64_t readAt = 0;
     std::int64_t claimedAt = 0;

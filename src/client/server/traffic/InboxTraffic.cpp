@@ -64,7 +64,8 @@ bool InboxTraffic::requestAdminInboxCreate(const Campaign& campaign) {
     return sendToZone(REQ_ADMIN_INBOX_CAMPAIGN,
                       campaignRequest("create", campaign.target)
                           .merge({{KEY_CONTENT, TypedObject::fromValue(campaign.content)},
-                                  {KEY_DEFAULT_LANGUAGE, campaign.defaultLanguage},
+                                  {KEY_DEFAULT_LANGUAGE,
+                                   campaign.defaultLanguage.empty() ? std::string("en") : campaign.defaultLanguage},
                                   {KEY_REWARD_COIN, std::max(0, campaign.rewardCoin)},
                                   {KEY_REWARD_GEM, std::max(0, campaign.rewardGem)},
                                   {KEY_REWARD_CHEST_ID, std::max(0, campaign.rewardChestId)},
