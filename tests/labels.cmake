@@ -103,6 +103,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/battle/waiting=whole
     client/server/battle/BattleTrafficTest=whole
     client/manager/UserDataTest=whole
+    client/server/replay/ReplayDownloadTest=whole
     localserver/ConnectionsTest=holds
     localserver/FrameTest=holds
     localserver/TransportTest=holds

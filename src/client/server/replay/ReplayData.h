@@ -22,6 +22,8 @@ struct ReplayData : BattleData {
     std::vector<ReplayFrame> frames;
     int replayBattleId = 0;
     std::string replayServerTarget;
+    /// The battle room's, as the recording names it.
+    std::string roomName;
     bool capturedWithErrors = false;
 };
 

@@ -69,7 +69,9 @@ std::shared_ptr<ReplayData> ReplayDownload::unpack() const {
 
     std::shared_ptr<ReplayData> data;
     try {
-        data = ReplayData::read(Value::object().set("replayFrames", std::move(artifact.edit("frames"))));
+        data = ReplayData::read(Value::object()
+                                    .set("replayFrames", std::move(artifact.edit("frames")))
+                                    .set("roomName", artifact["roomName"]));
     } catch (const battle::BattleError&) {
         throw ReplayDownloadError("replay_artifact_invalid");
     }

@@ -66,9 +66,16 @@ TEST(ReplayDownload, UnpacksWhatWasAnnounced) {
     const auto replay = transfer.run();
     EXPECT_TRUE(replay->isReplay && replay->capturedWithErrors);
     EXPECT_EQ(replay->replayBattleId, 7);
+    EXPECT_EQ(replay->roomName, "unknown_room");
     EXPECT_EQ(replay->handSize, 4);
     ASSERT_EQ(replay->frames.size(), 2u);
     EXPECT_EQ(replay->frames[1].payload.actions.result->winnerTeamIndex, 1);
+}
+
+TEST(ReplayDownload, KeepsTheRoomThatTheRecordingNames) {
+    std::string artifact = ARTIFACT;
+    artifact.insert(1, R"("roomName": "battle-9", )");
+    EXPECT_EQ(Transfer(artifact).run()->roomName, "battle-9");
 }
 
 TEST(ReplayDownload, RefusesAnswersThatDoNotAddUp) {
