@@ -61,6 +61,7 @@ set(BRANNOC_TEST_LABELS
 # A row names a test by the start of its name (a unit test's path below tests/, or journeys/<folder>/<name>), and every
 # matching row adds its label.
 set(BRANNOC_CROSS_LABELS
+    client/manager/billing/PurchaseWordsTest=inherit
     battle/UnitsTest=whole
     client/battle/view/console/CommandConsoleTest=whole
     client/battle/view/console/BattleMemoryOverlayTest=whole

@@ -8,6 +8,19 @@ inline constexpr char PURPOSE_SHOP_PACKAGE[] = "shop_package";
 /// Also the package type of its quote.
 inline constexpr char PURPOSE_PIGGY_BANK[] = "mvp_piggy_bank";
 
+// The fields of a pack, as the shop lists it and as a purchase quotes it
+inline constexpr char PACK_TYPE[] = "packageType";
+inline constexpr char PACK_SKU[] = "sku";
+inline constexpr char PACK_PRICE[] = "price";
+inline constexpr char PACK_CURRENCY[] = "currency";
+inline constexpr char PACK_CONTENTS[] = "contents";
+inline constexpr char PACK_PAGE_ID[] = "pageId";
+/// The price change that the listed price predates, if any.
+inline constexpr char PACK_PRICE_CAMPAIGN_ID[] = "priceTransitionCampaignId";
+
+inline constexpr char CURRENCY_COIN[] = "coin";
+inline constexpr char CURRENCY_GEM[] = "gem";
+
 inline constexpr char PACKAGE_DAILY_DEAL[] = "daily_deal";
 inline constexpr char PACKAGE_SPECIAL_OFFER[] = "special_offer";
 inline constexpr char PACKAGE_REFERRER[] = "referral_referrer";

@@ -4,6 +4,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ Purchases::Purchases(Server& server) : Feature(server) {
         "NULL,"
         " token TEXT NOT NULL UNIQUE, settled INTEGER NOT NULL, body TEXT NOT NULL, UNIQUE (user_id, request_id))");
     answer(REQ_PURCHASE, CMD_PURCHASE, &Purchases::respond)
-        .echo({"action", KEY_CLIENT_REQUEST_ID, KEY_PURCHASE_ATTEMPT_TOKEN, "telemetryRequestId"});
+        .echo({KEY_PURCHASE_STEP, KEY_CLIENT_REQUEST_ID, KEY_PURCHASE_ATTEMPT_TOKEN, KEY_TELEMETRY_REQUEST_ID});
     faults().declare(FAULT_PENDING, "A purchase is paid at once, and its rewards follow five seconds later.");
     faults().declare(FAULT_STUCK, "A purchase is paid, and its rewards wait for the command `deliver`.");
     command("deliver USER", "Grants the rewards of a player's purchases that are stuck.",
@@ -39,21 +40,21 @@ Purchases::Purchases(Server& server) : Feature(server) {
 
 TypedObject Purchases::respond(const Request& request) {
     const TypedObject& params = request.params;
-    const std::string action = params.getString("action");
+    const std::optional<PurchaseStep> step = fromWireName<PurchaseStep>(params.getString(KEY_PURCHASE_STEP));
     Value result;
-    if (action == "prepare") {
+    if (step == PurchaseStep::Prepare) {
         result = prepare(request.user, params);
-    } else if (action == "start") {
+    } else if (step == PurchaseStep::Start) {
         result = start(request.user, params);
-    } else if (action == "abandon") {
+    } else if (step == PurchaseStep::Abandon) {
         result = abandon(request.user, params);
-    } else if (action == "recover") {
-        result = recover(request.user, params.getLong("cursor"));
+    } else if (step == PurchaseStep::Recover) {
+        result = recover(request.user, params.getLong(KEY_CURSOR));
     } else {
-        require(action == "ack", "unknown_purchase_action");
-        result = acknowledge(request.user, params.getLong("eventId"));
+        require(step == PurchaseStep::Ack, PURCHASE_REFUSED_UNKNOWN_STEP);
+        result = acknowledge(request.user, params.getLong(KEY_EVENT_ID));
     }
-    return TypedObject::fromValue(result.set("ownerUserId", request.user));
+    return TypedObject::fromValue(result.set(KEY_OWNER_USER_ID, request.user));
 }
 
 Value Purchases::prepare(UserId user, const TypedObject& params) {
@@ -67,13 +68,14 @@ Value Purchases::prepare(UserId user, const TypedObject& params) {
                          .quote = {}};
     require(!asked.requestId.empty() && asked.requestId.size() <= MAX_REQUEST_ID &&
                 params.getString(KEY_PAYMENT_PROVIDER) == PAYMENT_PROVIDER_WALLET,
-            "invalid_purchase_request");
+            PURCHASE_REFUSED_INVALID);
     Purchase purchase = byRequestId(user, asked.requestId).value_or(asked);
     require(purchase.sku == asked.sku && purchase.purpose == asked.purpose && purchase.context == asked.context,
-            "request_id_conflict");
+            PURCHASE_REFUSED_CONFLICT);
 
     if (purchase.stage == Stage::Quoted) {
-        require(!_catalog.hasTakenEffect(params.getString(KEY_PRICE_TRANSITION_CAMPAIGN_ID)), "price_changed");
+        require(!_catalog.hasTakenEffect(params.getString(KEY_PRICE_TRANSITION_CAMPAIGN_ID)),
+                PURCHASE_REFUSED_PRICE_CHANGED);
         if (Value quote = quoteFor(purchase); quote != purchase.quote) {
             purchase.quote = std::move(quote);
             ++purchase.revision;
@@ -86,13 +88,13 @@ Value Purchases::prepare(UserId user, const TypedObject& params) {
 
 Value Purchases::quoteFor(const Purchase& purchase) {
     const bool isBank = purchase.purpose == PURPOSE_PIGGY_BANK;
-    require(isBank || purchase.purpose == PURPOSE_SHOP_PACKAGE, "unknown_product_kind");
+    require(isBank || purchase.purpose == PURPOSE_SHOP_PACKAGE, PURCHASE_REFUSED_UNKNOWN_PRODUCT);
     const Value pack =
         isBank ? _banks.offer(purchase.user, purchase.context) : _catalog.offer(purchase.user, purchase.sku);
     Value quote = Value::object();
-    for (const std::string_view field : {"packageType", "sku", "titleID", "price", "currency", "contents"})
+    for (const std::string_view field : {PACK_TYPE, PACK_SKU, KEY_TITLE_ID, PACK_PRICE, PACK_CURRENCY, PACK_CONTENTS})
         quote.set(field, pack[field]);
-    for (Value& item : quote.edit("contents").editItems())
+    for (Value& item : quote.edit(PACK_CONTENTS).editItems())
         item.erase(KEY_CHEST_CATALOG);
     return quote;
 }
@@ -100,12 +102,12 @@ Value Purchases::quoteFor(const Purchase& purchase) {
 Value Purchases::start(UserId user, const TypedObject& params) {
     std::optional<Purchase> purchase = read(db().first("SELECT body FROM purchases WHERE user_id = ? AND token = ?",
                                                        user, params.getString(KEY_PURCHASE_ATTEMPT_TOKEN)));
-    require(purchase.has_value(), "purchase_not_found");
+    require(purchase.has_value(), PURCHASE_REFUSED_NOT_FOUND);
     if (purchase->stage != Stage::Quoted)
         return describe(*purchase);
-    require(!hasExpired(*purchase), "quote_expired");
-    require(params.getInt("quoteRevision") == purchase->revision && quoteFor(*purchase) == purchase->quote,
-            "quote_changed");
+    require(!hasExpired(*purchase), PURCHASE_REFUSED_QUOTE_EXPIRED);
+    require(params.getInt(KEY_QUOTE_REVISION) == purchase->revision && quoteFor(*purchase) == purchase->quote,
+            PURCHASE_REFUSED_QUOTE_CHANGED);
 
     pay(*purchase);
     if (faults().isOn(FAULT_STUCK)) {
@@ -116,14 +118,15 @@ Value Purchases::start(UserId user, const TypedObject& params) {
         complete(*purchase);
     }
     save(*purchase);
-    return describe(*purchase).set(KEY_PURCHASE_ACTION, purchase->stage == Stage::Paid ? Value("pending") : Value());
+    return describe(*purchase).set(KEY_PURCHASE_ACTION,
+                                   purchase->stage == Stage::Paid ? Value(PURCHASE_ACTION_PENDING) : Value());
 }
 
 void Purchases::pay(Purchase& purchase) {
-    const std::string currency = purchase.quote["currency"].asText();
-    const int price = purchase.quote["price"].asInt();
+    const std::string currency = purchase.quote[PACK_CURRENCY].asText();
+    const int price = purchase.quote[PACK_PRICE].asInt();
     const Player& player = _players.get(purchase.user);
-    require(price <= (currency == "gem" ? player.gems : player.coins), "insufficient_funds");
+    require(price <= (currency == CURRENCY_GEM ? player.gems : player.coins), PURCHASE_REFUSED_INSUFFICIENT_FUNDS);
     _players.grant(purchase.user, {{currency, -price}});
     if (purchase.purpose == PURPOSE_PIGGY_BANK) {
         _banks.markSold(purchase.user);
@@ -134,7 +137,7 @@ void Purchases::pay(Purchase& purchase) {
 }
 
 void Purchases::complete(Purchase& purchase) {
-    purchase.quote.set("contents", _catalog.grant(purchase.user, purchase.quote["contents"]));
+    purchase.quote.set(PACK_CONTENTS, _catalog.grant(purchase.user, purchase.quote[PACK_CONTENTS]));
     purchase.stage = Stage::Completed;
 }
 
@@ -145,7 +148,8 @@ int Purchases::deliver(UserId user, Stage stage) {
             complete(purchase);
             save(purchase);
             send(user, CMD_PURCHASE,
-                 TypedObject::fromValue(describe(purchase).set("action", "update").set(KEY_SUCCESS, true)));
+                 TypedObject::fromValue(
+                     describe(purchase).set(KEY_PURCHASE_STEP, wireName(PurchaseStep::Update)).set(KEY_SUCCESS, true)));
             ++delivered;
         }
     }
@@ -154,12 +158,12 @@ int Purchases::deliver(UserId user, Stage stage) {
 
 Value Purchases::abandon(UserId user, const TypedObject& params) {
     std::optional<Purchase> purchase = byRequestId(user, params.getString(KEY_CLIENT_REQUEST_ID));
-    require(purchase.has_value(), "purchase_not_found");
+    require(purchase.has_value(), PURCHASE_REFUSED_NOT_FOUND);
     if (purchase->stage == Stage::Quoted) {
         purchase->stage = Stage::Canceled;
         save(*purchase);
     }
-    return describe(*purchase).set("abandonAccepted", purchase->stage == Stage::Canceled);
+    return describe(*purchase).set(KEY_ABANDON_ACCEPTED, purchase->stage == Stage::Canceled);
 }
 
 Value Purchases::recover(UserId user, std::int64_t cursor) {
@@ -167,16 +171,16 @@ Value Purchases::recover(UserId user, std::int64_t cursor) {
     const std::vector<Row> rows =
         db().query("SELECT body FROM purchases WHERE user_id = ? AND NOT settled AND id > ? ORDER BY id LIMIT ?", user,
                    cursor, RECOVERY_PAGE);
-    Value page = Value::object({{"requestCursor", cursor},
-                                {"hasMore", rows.size() == RECOVERY_PAGE},
-                                {"purchases", Value::array()},
-                                {"events", Value::array()}});
+    Value page = Value::object({{KEY_REQUEST_CURSOR, cursor},
+                                {KEY_HAS_MORE, rows.size() == RECOVERY_PAGE},
+                                {KEY_PURCHASES, Value::array()},
+                                {KEY_PURCHASE_EVENTS, Value::array()}});
     for (const Row& row : rows) {
         const Purchase purchase = *read(row);
         const Value described = describe(purchase);
-        page.set("cursor", purchase.id).edit("purchases").push(described);
+        page.set(KEY_CURSOR, purchase.id).edit(KEY_PURCHASES).push(described);
         if (purchase.stage == Stage::Completed)
-            page.edit("events").push(described["completion"]);
+            page.edit(KEY_PURCHASE_EVENTS).push(described[KEY_COMPLETION]);
         if (hasExpired(purchase))
             save(purchase);  // as settled
     }
@@ -190,42 +194,43 @@ Value Purchases::acknowledge(UserId user, std::int64_t eventId) {
         purchase->acknowledged = true;
         save(*purchase);
     }
-    return Value::object({{"eventId", eventId}});
+    return Value::object({{KEY_EVENT_ID, eventId}});
 }
 
 Value Purchases::describe(const Purchase& purchase) const {
     struct Words {
-        const char* status;
-        const char* fulfillment;
+        PurchaseStatus status;
+        FulfillmentState fulfillment;
     };
-    constexpr Words BY_STAGE[] = {{"created", "not_started"},
-                                  {"pending", "pending"},
-                                  {"on_hold", "needs_resolution"},
-                                  {"completed", "granted"},
-                                  {"canceled", "not_started"}};
+    constexpr Words BY_STAGE[] = {{PurchaseStatus::Created, FulfillmentState::NotStarted},
+                                  {PurchaseStatus::Pending, FulfillmentState::Pending},
+                                  {PurchaseStatus::OnHold, FulfillmentState::NeedsResolution},
+                                  {PurchaseStatus::Completed, FulfillmentState::Granted},
+                                  {PurchaseStatus::Canceled, FulfillmentState::NotStarted}};
     const Words& words = BY_STAGE[static_cast<int>(purchase.stage)];
     const bool paid = purchase.stage != Stage::Quoted && purchase.stage != Stage::Canceled;
 
-    Value state = Value::object({{KEY_CLIENT_REQUEST_ID, purchase.requestId},
-                                 {KEY_PURCHASE_ATTEMPT_TOKEN, purchase.token},
-                                 {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
-                                 {KEY_SHOP_SKU, purchase.sku},
-                                 {"ownerUserId", purchase.user},
-                                 {KEY_STATUS, hasExpired(purchase) ? "expired" : words.status},
-                                 {"launchState", paid ? "launched" : "not_started"},
-                                 {"paymentState", paid ? "verified" : "awaiting_evidence"},
-                                 {"fulfillmentState", words.fulfillment},
-                                 {KEY_SUPPORT_CODE, paid ? Value(concat("P", purchase.id)) : Value()}});
+    Value state =
+        Value::object({{KEY_CLIENT_REQUEST_ID, purchase.requestId},
+                       {KEY_PURCHASE_ATTEMPT_TOKEN, purchase.token},
+                       {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
+                       {KEY_SHOP_SKU, purchase.sku},
+                       {KEY_OWNER_USER_ID, purchase.user},
+                       {KEY_STATUS, wireName(hasExpired(purchase) ? PurchaseStatus::Expired : words.status)},
+                       {KEY_LAUNCH_STATE, wireName(paid ? LaunchState::Launched : LaunchState::NotStarted)},
+                       {KEY_PAYMENT_STATE, wireName(paid ? PaymentState::Verified : PaymentState::AwaitingEvidence)},
+                       {KEY_FULFILLMENT_STATE, wireName(words.fulfillment)},
+                       {KEY_SUPPORT_CODE, paid ? Value(concat("P", purchase.id)) : Value()}});
     if (purchase.stage != Stage::Completed)
-        return state.set("quote", purchase.quote).set("quoteRevision", purchase.revision);
+        return state.set(KEY_QUOTE, purchase.quote).set(KEY_QUOTE_REVISION, purchase.revision);
 
     Value completion = state;
-    completion.set("eventId", purchase.id)
+    completion.set(KEY_EVENT_ID, purchase.id)
         .set(KEY_SHOP_PACKAGE_DATA, purchase.quote)
         .set(KEY_PURCHASE_REPLAY, purchase.acknowledged);
     if (purchase.purpose == PURPOSE_PIGGY_BANK)
         completion.set(KEY_MVP_PIGGY_BANK, _banks.state(purchase.user).toValue());
-    return state.set("completion", completion);
+    return state.set(KEY_COMPLETION, completion);
 }
 
 std::optional<Purchases::Purchase> Purchases::read(const std::optional<Row>& row) {

@@ -17,6 +17,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"
+#include "protocol/Purchases.h"
 
 namespace brannoc {
 
@@ -228,14 +229,14 @@ TEST_F(LobbyTrafficTest, OtherPlayersAreNamedByIdOrTag) {
 
 TEST_F(LobbyTrafficTest, PurchasesNeedALoggedInPlayerAndCarryTheDevicesOwnId) {
     const Value fields = parseJson(R"({"revision":3,"token":null,"quiet":true,"key_device_id":"forged"})");
-    hub.shop().sendPurchaseAction("start", fields);
+    hub.shop().sendPurchaseAction(PurchaseStep::Start, fields);
     const TypedObject request = takeRequests(REQ_PURCHASE).at(0);
     EXPECT_EQ(request.keys(), (StringArray{"action", "revision", "quiet", KEY_DEVICE_ID}));
     EXPECT_EQ(request["revision"].type(), WireType::Long);
     EXPECT_NE(request.getString(KEY_DEVICE_ID), "forged");
 
     connect();
-    hub.shop().sendPurchaseAction("start", fields);
+    hub.shop().sendPurchaseAction(PurchaseStep::Start, fields);
     EXPECT_TRUE(takeRequests(REQ_PURCHASE).empty());
     EXPECT_FALSE(hub.shop().requestMonthlyLoyalty("get", "id"));
     EXPECT_FALSE(hub.account().requestReviewState("sync", "id"));

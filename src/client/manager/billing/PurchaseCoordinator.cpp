@@ -3,13 +3,13 @@
 #include "client/manager/UserData.h"
 #include "client/manager/billing/BillingTelemetry.h"
 #include "client/manager/billing/PurchaseRecoveryPolicy.h"
+#include "client/manager/billing/PurchaseWords.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Keys.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
@@ -28,16 +28,21 @@ bool isSessionReady() {
 }
 
 bool isForAnotherPlayer(const Value& message) {
-    const int owner = message["ownerUserId"].asInt();
+    const int owner = message[KEY_OWNER_USER_ID].asInt();
     return owner != 0 && owner != UserData::instance().userID();
 }
 
 std::string eventKey(const Value& event) {
-    return concat(event["eventId"].asInt64());
+    return concat(event[KEY_EVENT_ID].asInt64());
 }
 
 Value because(const char* reason) {
     return Value::object({{"reason", reason}});
+}
+
+/// Tells apart the copies of requests in flight.
+std::string sentKey(PurchaseStep step, std::string_view subject) {
+    return concat(wireName(step), ":", subject);
 }
 
 }  // namespace
@@ -76,7 +81,7 @@ void PurchaseCoordinator::resume() {
 
 std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::string_view purpose,
                                                       std::int64_t context) {
-    if (pack["packageType"] == MONTHLY_LOYALTY || pack["sku"].asText().empty() || !isSessionReady() || _foreground)
+    if (pack[PACK_TYPE] == MONTHLY_LOYALTY || pack[PACK_SKU].asText().empty() || !isSessionReady() || _foreground)
         return std::nullopt;
 
     const std::optional<std::string> reused = walletRetry(pack, purpose, context);
@@ -86,16 +91,15 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
     const PurchaseRecord before = record;
     if (reused) {
         record.walletExecutionRequested = true;
-        _sent.erase("prepare:" + id);
-        _sent.erase("start:" + id);
+        _sent.erase(sentKey(PurchaseStep::Prepare, id));
+        _sent.erase(sentKey(PurchaseStep::Start, id));
     } else {
-        record.args =
-            Value::object({{KEY_CLIENT_REQUEST_ID, id},
-                           {KEY_SHOP_SKU, pack["sku"].asText()},
-                           {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
-                           {KEY_PAYMENT_PURPOSE, purpose},
-                           {KEY_CONTEXT_ID, context},
-                           {KEY_PRICE_TRANSITION_CAMPAIGN_ID, pack["priceTransitionCampaignId"].optionalText()}});
+        record.args = Value::object({{KEY_CLIENT_REQUEST_ID, id},
+                                     {KEY_SHOP_SKU, pack[PACK_SKU].asText()},
+                                     {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
+                                     {KEY_PAYMENT_PURPOSE, purpose},
+                                     {KEY_CONTEXT_ID, context},
+                                     {KEY_PRICE_TRANSITION_CAMPAIGN_ID, pack[PACK_PRICE_CAMPAIGN_ID].optionalText()}});
     }
     record.phase = Phase::Prepare;
     record.confirmed = false;
@@ -109,7 +113,7 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
 
     _foreground = Foreground{id, PurchaseJournal::scopeKey()};
     BillingTelemetry::context(id, pack, purpose);
-    if (send("prepare", id, record.args))
+    if (send(PurchaseStep::Prepare, id, record.args))
         return id;
     leaveToRecovery(record);
     release(id, Reason::Disconnected);
@@ -121,7 +125,7 @@ std::optional<std::string> PurchaseCoordinator::walletRetry(const Value& pack, s
                                                             std::int64_t context) {
     for (const auto& [id, record] : _journal.scope().requests) {
         if ((record.confirmed || record.walletExecutionRequested) && record.purchase.hasValue() && !record.isFinal() &&
-            record.args[KEY_SHOP_SKU].asText() == pack["sku"].asText() &&
+            record.args[KEY_SHOP_SKU].asText() == pack[PACK_SKU].asText() &&
             record.args[KEY_PAYMENT_PURPOSE].asText() == purpose && record.args[KEY_CONTEXT_ID].asInt64() == context) {
             return id;
         }
@@ -141,10 +145,10 @@ void PurchaseCoordinator::confirm(const std::string& id) {
 
 void PurchaseCoordinator::sendStart(const std::string& id, PurchaseRecord& record) {
     const Value fields = Value::object({{KEY_PURCHASE_ATTEMPT_TOKEN, record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN]},
-                                        {"quoteRevision", record.purchase["quoteRevision"]}});
-    if (!send("start", id, fields)) {
+                                        {KEY_QUOTE_REVISION, record.purchase[KEY_QUOTE_REVISION]}});
+    if (!send(PurchaseStep::Start, id, fields)) {
         leaveToRecovery(record);
-        fail(id, because("not_authenticated"));
+        fail(id, because(PURCHASE_REFUSED_NOT_AUTHENTICATED));
     }
 }
 
@@ -163,7 +167,7 @@ void PurchaseCoordinator::dismiss(const std::string& id) {
 void PurchaseCoordinator::abandon(const std::string& id, PurchaseRecord& record) {
     record.phase = Phase::Abandon;
     if (_journal.flush())
-        send("abandon", id,
+        send(PurchaseStep::Abandon, id,
              Value(record.args).set(KEY_PURCHASE_ATTEMPT_TOKEN, record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN]));
 }
 
@@ -190,31 +194,32 @@ void PurchaseCoordinator::synchronize() {
 void PurchaseCoordinator::recover(std::int64_t cursor) {
     const std::string scope = PurchaseJournal::scopeKey();
     if ((!_recovery || _recovery->scope != scope) &&
-        send("recover", concat(cursor), Value::object({{"cursor", cursor}})))
+        send(PurchaseStep::Recover, concat(cursor), Value::object({{KEY_CURSOR, cursor}})))
         _recovery = Recovery{scope, cursor};
 }
 
-bool PurchaseCoordinator::send(std::string_view action, const std::string& subject, const Value& fields) {
+bool PurchaseCoordinator::send(PurchaseStep step, const std::string& subject, const Value& fields) {
     if (!isSessionReady())
         return false;
-    if (_sent.insert(concat(action, ":", subject)).second)
-        hub().shop().sendPurchaseAction(action, fields);
+    if (_sent.insert(sentKey(step, subject)).second)
+        hub().shop().sendPurchaseAction(step, fields);
     return true;
 }
 
 void PurchaseCoordinator::onServer(const Value& answer) {
     if (!isSessionReady() || isForAnotherPlayer(answer))
         return;
-    const std::string action = answer["action"].asText();
-    if (action == "recover")
+    const std::optional<PurchaseStep> step = stepOf(answer);
+    if (step == PurchaseStep::Recover)
         return onRecoveryPage(answer);
 
     const std::string id = requestFor(answer);
-    _sent.erase(concat(action, ":", id));
+    if (step)
+        _sent.erase(sentKey(*step, id));
     if (!answer[KEY_SUCCESS].isTrue())
-        return onRefusal(id, action, answer);
-    if (action == "ack") {
-        _sent.erase("ack:" + eventKey(answer));
+        return onRefusal(id, step, answer);
+    if (step == PurchaseStep::Ack) {
+        _sent.erase(sentKey(PurchaseStep::Ack, eventKey(answer)));
         _journal.scope().events.erase(eventKey(answer));
         _journal.flush();
         return;
@@ -223,13 +228,13 @@ void PurchaseCoordinator::onServer(const Value& answer) {
     if (PurchaseRecord* record = find(id)) {
         const bool settled =
             record->phase == Phase::Completed || record->phase == Phase::Failed || record->phase == Phase::Resolution;
-        if (settled && answer[KEY_STATUS] != "completed")
+        if (settled && statusOf(answer) != PurchaseStatus::Completed)
             return;
-        if (action == "prepare")
+        if (step == PurchaseStep::Prepare)
             return onQuote(id, *record, answer);
-        if (action == "start")
+        if (step == PurchaseStep::Start)
             return onStarted(id, *record, answer);
-        if (action == "abandon" && answer["abandonAccepted"].isFalse()) {
+        if (step == PurchaseStep::Abandon && answer[KEY_ABANDON_ACCEPTED].isFalse()) {
             record->phase = Phase::Recovered;
             record->abandonRefused = true;
         }
@@ -237,20 +242,22 @@ void PurchaseCoordinator::onServer(const Value& answer) {
     takeIn(answer);
 }
 
-void PurchaseCoordinator::onRefusal(const std::string& id, const std::string& action, const Value& answer) {
+void PurchaseCoordinator::onRefusal(const std::string& id, std::optional<PurchaseStep> step, const Value& answer) {
     PurchaseRecord* record = find(id);
     if (record && record->phase == Phase::Completed)
         return;
     const std::string code = answer[KEY_REASON_CODE].asText();
-    if (action == "prepare" || action == "start") {
+    if (step == PurchaseStep::Prepare || step == PurchaseStep::Start) {
         if (record) {
-            record->phase =
-                code == "purchase_retry_required" || code == "not_authenticated" ? Phase::Recovered : Phase::Failed;
+            record->phase = code == PURCHASE_REFUSED_RETRY || code == PURCHASE_REFUSED_NOT_AUTHENTICATED
+                                ? Phase::Recovered
+                                : Phase::Failed;
             _journal.flush();
         }
         fail(id, answer);
         recover();
-    } else if (action == "abandon" && record && (code == "purchase_not_found" || code == "request_id_conflict")) {
+    } else if (step == PurchaseStep::Abandon && record &&
+               (code == PURCHASE_REFUSED_NOT_FOUND || code == PURCHASE_REFUSED_CONFLICT)) {
         record->abandonRefused = true;
         leaveToRecovery(*record);
         recover();
@@ -259,24 +266,24 @@ void PurchaseCoordinator::onRefusal(const std::string& id, const std::string& ac
 
 void PurchaseCoordinator::onRecoveryPage(const Value& page) {
     if (!_recovery || _recovery->scope != PurchaseJournal::scopeKey() ||
-        page["requestCursor"].optionalInt64() != _recovery->cursor)
+        page[KEY_REQUEST_CURSOR].optionalInt64() != _recovery->cursor)
         return;
-    _sent.erase(concat("recover:", _recovery->cursor));
+    _sent.erase(sentKey(PurchaseStep::Recover, concat(_recovery->cursor)));
     _recovery.reset();
     if (!page[KEY_SUCCESS].isTrue())
         return;
-    for (const Value& purchase : page["purchases"].items())
+    for (const Value& purchase : page[KEY_PURCHASES].items())
         merge(purchase);
-    for (const Value& event : page["events"].items())
+    for (const Value& event : page[KEY_PURCHASE_EVENTS].items())
         queueEvent(event);
     _journal.flush();
     deliverEvents();
-    if (page["hasMore"].isTrue())
-        recover(page["cursor"].asInt64());
+    if (page[KEY_HAS_MORE].isTrue())
+        recover(page[KEY_CURSOR].asInt64());
 }
 
 void PurchaseCoordinator::onQuote(const std::string& id, PurchaseRecord& record, const Value& answer) {
-    if (answer["launchState"] != "not_started" || answer[KEY_STATUS] != "created")
+    if (launchStateOf(answer) != LaunchState::NotStarted || statusOf(answer) != PurchaseStatus::Created)
         return takeIn(answer);
     const bool startsAtOnce = record.confirmed && isForeground(id);
     if (record.abandonRefused && !startsAtOnce)
@@ -288,7 +295,7 @@ void PurchaseCoordinator::onQuote(const std::string& id, PurchaseRecord& record,
     } else if (shouldAbandon(record, isForeground(id))) {
         abandon(id, record);
     } else if (commit(id, record, Phase::Prepared) && isForeground(id)) {
-        dispatch(STATE, {id, Reason::Prepared, answer["quote"]});
+        dispatch(STATE, {id, Reason::Prepared, answer[KEY_QUOTE]});
     }
 }
 
@@ -298,7 +305,7 @@ void PurchaseCoordinator::onStarted(const std::string& id, PurchaseRecord& recor
         record.phase = Phase::Recovered;
     } else if (!commit(id, record, Phase::Launched)) {
         return;
-    } else if (answer[KEY_PURCHASE_ACTION] == "pending") {
+    } else if (answer[KEY_PURCHASE_ACTION] == PURCHASE_ACTION_PENDING) {
         release(id, Reason::Pending);
     }
     takeIn(answer);
@@ -315,39 +322,40 @@ void PurchaseCoordinator::merge(const Value& purchase) {
     if (id.empty())
         return;
     PurchaseRecord& record = _journal.scope().requests[id];
-    queueEvent(purchase["completion"]);
+    queueEvent(purchase[KEY_COMPLETION]);
     queueEvent(purchase);
-    if ((record.isFinal() && purchase[KEY_STATUS] != "completed") ||
+    if ((record.isFinal() && statusOf(purchase) != PurchaseStatus::Completed) ||
         !PurchaseRecoveryPolicy::supersedes(purchase, record.purchase))
         return;
 
     const auto differs = [&](std::string_view state) {
         return record.purchase[state].asText() != purchase[state].asText();
     };
-    if (!record.purchase.hasValue() || differs("paymentState") || differs("fulfillmentState") ||
-        differs("settlementState"))
+    if (!record.purchase.hasValue() || differs(KEY_PAYMENT_STATE) || differs(KEY_FULFILLMENT_STATE) ||
+        differs(KEY_SETTLEMENT_STATE))
         BillingTelemetry::status(id, purchase);
     record.purchase = purchase;
     followStatus(id, record);
 }
 
 void PurchaseCoordinator::followStatus(const std::string& id, PurchaseRecord& record) {
-    const std::string status = record.purchase[KEY_STATUS].asText();
-    if (status == "completed") {
+    const std::optional<PurchaseStatus> status = statusOf(record.purchase);
+    if (status == PurchaseStatus::Completed) {
         record.phase = Phase::Completed;
-    } else if (status == "canceled") {
+    } else if (status == PurchaseStatus::Canceled) {
         record.phase = Phase::Canceled;
         release(id, Reason::Dismissed);
-    } else if (status == "expired") {
+    } else if (status == PurchaseStatus::Expired) {
         record.phase = Phase::Expired;
         if (isForeground(id))
-            fail(id, record.purchase.set(KEY_REASON_CODE, "quote_expired"));
+            fail(id, record.purchase.set(KEY_REASON_CODE, PURCHASE_REFUSED_QUOTE_EXPIRED));
     } else if (shouldAbandon(record, isForeground(id))) {
         abandon(id, record);
-    } else if (status == "failed" || record.purchase["paymentState"] == "definitively_unpaid") {
+    } else if (status == PurchaseStatus::Failed ||
+               paymentStateOf(record.purchase) == PaymentState::DefinitivelyUnpaid) {
         record.phase = Phase::Failed;
         fail(id, record.purchase);
-    } else if (record.purchase["fulfillmentState"] == "needs_resolution") {
+    } else if (fulfillmentStateOf(record.purchase) == FulfillmentState::NeedsResolution) {
         record.phase = Phase::Resolution;
         fail(id, record.purchase);
     } else if (record.phase == Phase::Abandon) {
@@ -356,7 +364,7 @@ void PurchaseCoordinator::followStatus(const std::string& id, PurchaseRecord& re
 }
 
 void PurchaseCoordinator::queueEvent(const Value& event) {
-    if (event["eventId"].hasValue() && !isForAnotherPlayer(event))
+    if (event[KEY_EVENT_ID].hasValue() && !isForAnotherPlayer(event))
         _journal.scope().events[eventKey(event)] = event;
 }
 
@@ -377,7 +385,7 @@ void PurchaseCoordinator::deliverEvents() {
             dispatch(COMPLETE, {id, event});
             release(id, Reason::Completed);
         }
-        send("ack", key, Value::object({{"eventId", event["eventId"]}}));
+        send(PurchaseStep::Ack, key, Value::object({{KEY_EVENT_ID, event[KEY_EVENT_ID]}}));
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Carries out every purchase as a journaled exchange: "prepare" brings a quote, "start" pays it, and the completion is
-// presented once and acknowledged. Whatever is cut short is learnt from the server's "recover", never started again.
+// Carries out every purchase as a journaled exchange of `PurchaseStep`s: `Prepare` brings a quote, `Start` pays it, and
+// the completion is presented once and acknowledged. Whatever is cut short is learnt from a `Recover`, never started
+// again.
 
 #include "client/manager/billing/PurchaseJournal.h"
 #include "platform/core/EventDispatcher.h"
+#include "protocol/Purchases.h"
 
 namespace brannoc {
 
@@ -54,14 +56,14 @@ private:
     void synchronize();
     void recover(std::int64_t cursor = 0);
     /// Keeps one copy of each request in flight; false when it cannot leave.
-    bool send(std::string_view action, const std::string& subject, const Value& fields);
+    bool send(PurchaseStep step, const std::string& subject, const Value& fields);
     void sendStart(const std::string& id, PurchaseRecord& record);
     void abandon(const std::string& id, PurchaseRecord& record);
     void abandonStaleRequests(const std::string& except = {});
     std::optional<std::string> walletRetry(const Value& pack, std::string_view purpose, std::int64_t context);
 
     void onServer(const Value& answer);
-    void onRefusal(const std::string& id, const std::string& action, const Value& answer);
+    void onRefusal(const std::string& id, std::optional<PurchaseStep> step, const Value& answer);
     void onRecoveryPage(const Value& page);
     void onQuote(const std::string& id, PurchaseRecord& record, const Value& answer);
     void onStarted(const std::string& id, PurchaseRecord& record, const Value& answer);

@@ -1,34 +1,32 @@
 #include "client/manager/billing/PurchaseRecoveryPolicy.h"
 
 #include "client/manager/billing/PurchaseJournal.h"
-#include "protocol/Keys.h"
+#include "client/manager/billing/PurchaseWords.h"
 
 namespace brannoc {
 
 namespace {
 
 bool hasEndedUnpaid(const Value& purchase) {
-    const std::string status = purchase[KEY_STATUS].asText();
-    return status == "canceled" || status == "expired" || status == "failed";
+    const std::optional<PurchaseStatus> status = statusOf(purchase);
+    return status == PurchaseStatus::Canceled || status == PurchaseStatus::Expired || status == PurchaseStatus::Failed;
 }
 
 bool isFreshQuote(const Value& purchase) {
-    return purchase["launchState"] == "not_started" && purchase[KEY_STATUS] == "created" &&
-           purchase["paymentState"] == "awaiting_evidence" && !purchase["completion"].hasValue();
+    return launchStateOf(purchase) == LaunchState::NotStarted && statusOf(purchase) == PurchaseStatus::Created &&
+           paymentStateOf(purchase) == PaymentState::AwaitingEvidence && !purchase[KEY_COMPLETION].hasValue();
 }
 
 }  // namespace
 
 bool PurchaseRecoveryPolicy::supersedes(const Value& next, const Value& previous) {
-    if (!previous.hasValue() || next[KEY_STATUS] == "completed")
+    if (!previous.hasValue() || statusOf(next) == PurchaseStatus::Completed)
         return true;
-    const auto loses = [&](std::string_view field, const char* state) {
-        return previous[field] == state && next[field] != state;
-    };
-    if (!next.hasValue() || loses(KEY_STATUS, "completed") || loses("paymentState", "verified") ||
-        loses("fulfillmentState", "needs_resolution"))
+    const auto loses = [&](auto stateOf, auto state) { return stateOf(previous) == state && stateOf(next) != state; };
+    if (!next.hasValue() || loses(statusOf, PurchaseStatus::Completed) ||
+        loses(paymentStateOf, PaymentState::Verified) || loses(fulfillmentStateOf, FulfillmentState::NeedsResolution))
         return false;
-    return !hasEndedUnpaid(previous) || hasEndedUnpaid(next) || next["paymentState"] == "verified";
+    return !hasEndedUnpaid(previous) || hasEndedUnpaid(next) || paymentStateOf(next) == PaymentState::Verified;
 }
 
 bool PurchaseRecoveryPolicy::shouldAbandon(const PurchaseRecord& record, bool foreground) {

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
@@ -70,17 +71,17 @@ void ShopTraffic::requestUserShop() {
     sendToZone(REQ_USER_SHOP);
 }
 
-void ShopTraffic::sendPurchaseAction(std::string_view action, const Value& fields) {
+void ShopTraffic::sendPurchaseAction(PurchaseStep step, const Value& fields) {
     if (!hub().session().purchaseSessionReady())
         return;
-    TypedObject params{{"action", action}};
+    TypedObject params{{KEY_PURCHASE_STEP, wireName(step)}};
     for (const auto& [name, field] : fields.members()) {
         if (field.hasValue())
             params.put(name, purchaseField(field));
     }
     params.put(KEY_DEVICE_ID, PlatformUtil::getDeviceId());
-    if (action == "prepare" || action == "start")
-        timeRequest(params, concat("purchase_", action), PURCHASE_TIMEOUT_MS);
+    if (step == PurchaseStep::Prepare || step == PurchaseStep::Start)
+        timeRequest(params, concat("purchase_", wireName(step)), PURCHASE_TIMEOUT_MS);
     sendToZone(REQ_PURCHASE, params);
 }
 

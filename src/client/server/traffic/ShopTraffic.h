@@ -10,6 +10,8 @@
 
 namespace brannoc {
 
+enum class PurchaseStep;
+
 struct ShopUpdate {
     Value shopConfig;
 };
@@ -40,7 +42,7 @@ public:
 
     void requestUserShop();
     /// Sends nothing unless the purchase session is ready. Fields that are null stay behind.
-    void sendPurchaseAction(std::string_view action, const Value& fields);
+    void sendPurchaseAction(PurchaseStep step, const Value& fields);
     /// Announces a completed purchase, and asks again for everything that it may have changed.
     void presentPurchaseCompletion(const Value& completion);
 

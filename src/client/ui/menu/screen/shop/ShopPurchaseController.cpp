@@ -35,18 +35,18 @@ std::optional<std::multiset<std::string>> rewardIdentities(const Value& contents
 }
 
 bool isOneTimeOffer(const Value& bought, const Value& pack) {
-    const Value listed = findShopPackage(pack["sku"].asText());
-    return bought["packageType"] == PACKAGE_DAILY_DEAL || bought["packageType"] == PACKAGE_SPECIAL_OFFER ||
-           ShopOfferAttention::isOffersPage(pack["pageId"].textOr(listed["pageId"].asText()));
+    const Value listed = findShopPackage(pack[PACK_SKU].asText());
+    return bought[PACK_TYPE] == PACKAGE_DAILY_DEAL || bought[PACK_TYPE] == PACKAGE_SPECIAL_OFFER ||
+           ShopOfferAttention::isOffersPage(pack[PACK_PAGE_ID].textOr(listed[PACK_PAGE_ID].asText()));
 }
 
 }  // namespace
 
 bool ShopPurchaseController::needsReview(const Value& pack, const Value& quote) {
-    const auto rewards = rewardIdentities(pack["contents"]);
-    return quote["packageType"] == PURPOSE_PIGGY_BANK || pack["price"].asNumber() != quote["price"].asNumber() ||
-           pack["currency"].asText() != quote["currency"].asText() || !rewards ||
-           rewards != rewardIdentities(quote["contents"]);
+    const auto rewards = rewardIdentities(pack[PACK_CONTENTS]);
+    return quote[PACK_TYPE] == PURPOSE_PIGGY_BANK || pack[PACK_PRICE].asNumber() != quote[PACK_PRICE].asNumber() ||
+           pack[PACK_CURRENCY].asText() != quote[PACK_CURRENCY].asText() || !rewards ||
+           rewards != rewardIdentities(quote[PACK_CONTENTS]);
 }
 
 void ShopPurchaseController::initialize() {
@@ -62,12 +62,12 @@ bool ShopPurchaseController::startSoftPurchase(const Value& pack) {
 
 bool ShopPurchaseController::startContextPurchase(const MvpPiggyBankState& bank) {
     return bank.bankId != 0 && bank.canPurchase &&
-           begin(Value::object({{"sku", bank.sku}, {"price", bank.price}, {"currency", bank.currency}}),
+           begin(Value::object({{PACK_SKU, bank.sku}, {PACK_PRICE, bank.price}, {PACK_CURRENCY, bank.currency}}),
                  PURPOSE_PIGGY_BANK, bank.bankId);
 }
 
 bool ShopPurchaseController::begin(const Value& pack, std::string_view purpose, std::int64_t context) {
-    if (pack["packageType"] == MONTHLY_LOYALTY || isDisposed() || !_foregroundId.empty())
+    if (pack[PACK_TYPE] == MONTHLY_LOYALTY || isDisposed() || !_foregroundId.empty())
         return false;
     BillingTelemetry::intent(pack, purpose);
     const std::optional<std::string> id = PurchaseCoordinator::instance().begin(pack, purpose, context);
@@ -118,7 +118,7 @@ void ShopPurchaseController::onComplete(const PurchaseCoordinator::Result& resul
     const Value& bought = result.eventData[KEY_SHOP_PACKAGE_DATA];
     const bool foreground = result.requestId == _foregroundId;
     forgetRequest(result.requestId);
-    dispatch(SUCCEEDED, {bought["sku"].asText(), result.eventData, foreground, isOneTimeOffer(bought, pack)});
+    dispatch(SUCCEEDED, {bought[PACK_SKU].asText(), result.eventData, foreground, isOneTimeOffer(bought, pack)});
 }
 
 void ShopPurchaseController::onFailed(const PurchaseCoordinator::Result& result) {
@@ -129,7 +129,8 @@ void ShopPurchaseController::onFailed(const PurchaseCoordinator::Result& result)
 }
 
 void ShopPurchaseController::reportFailure(const Value& failure, const Value& pack, bool foreground) {
-    dispatch(FAILED, {pack["sku"].asText(), PurchaseFeedbackFormatter::buildFailureToast(failure, pack), foreground});
+    dispatch(FAILED,
+             {pack[PACK_SKU].asText(), PurchaseFeedbackFormatter::buildFailureToast(failure, pack), foreground});
 }
 
 void ShopPurchaseController::cancelPendingPurchase() {

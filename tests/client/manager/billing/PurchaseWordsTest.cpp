@@ -1,0 +1,81 @@
+#include "client/manager/billing/PurchaseWords.h"
+#include "platform/core/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace brannoc {
+
+namespace {
+
+/// Every value is named, the names differ, and each reads back as its own value.
+template <typename Enum>
+void expectRoundTrip(std::initializer_list<std::pair<Enum, std::string_view>> expected) {
+    std::set<std::string_view> names;
+    for (const Enum value : allWireValues<Enum>()) {
+        const std::string_view name = wireName(value);
+        EXPECT_FALSE(name.empty());
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_EQ(fromWireName<Enum>(name), value) << name;
+    }
+    EXPECT_EQ(names.size(), expected.size());
+    for (const auto& [value, name] : expected)
+        EXPECT_EQ(wireName(value), name);
+}
+
+}  // namespace
+
+// The names are those that stored purchases and the other end already speak, so they are pinned here one by one.
+TEST(PurchaseWordsTest, EveryValueHasOneWireNameThatReadsBack) {
+    expectRoundTrip<PurchaseStep>({{PurchaseStep::Prepare, "prepare"},
+                                   {PurchaseStep::Start, "start"},
+                                   {PurchaseStep::Abandon, "abandon"},
+                                   {PurchaseStep::Recover, "recover"},
+                                   {PurchaseStep::Ack, "ack"},
+                                   {PurchaseStep::Update, "update"}});
+    expectRoundTrip<PurchaseStatus>({{PurchaseStatus::Created, "created"},
+                                     {PurchaseStatus::Pending, "pending"},
+                                     {PurchaseStatus::OnHold, "on_hold"},
+                                     {PurchaseStatus::Completed, "completed"},
+                                     {PurchaseStatus::Canceled, "canceled"},
+                                     {PurchaseStatus::Expired, "expired"},
+                                     {PurchaseStatus::Failed, "failed"}});
+    expectRoundTrip<LaunchState>({{LaunchState::NotStarted, "not_started"}, {LaunchState::Launched, "launched"}});
+    expectRoundTrip<PaymentState>({{PaymentState::AwaitingEvidence, "awaiting_evidence"},
+                                   {PaymentState::Verified, "verified"},
+                                   {PaymentState::DefinitivelyUnpaid, "definitively_unpaid"}});
+    expectRoundTrip<FulfillmentState>({{FulfillmentState::NotStarted, "not_started"},
+                                       {FulfillmentState::Pending, "pending"},
+                                       {FulfillmentState::NeedsResolution, "needs_resolution"},
+                                       {FulfillmentState::Granted, "granted"}});
+}
+
+TEST(PurchaseWordsTest, AStatedPurchaseReadsAsItsValues) {
+    const Value purchase = Value::object({{KEY_PURCHASE_STEP, "start"},
+                                          {KEY_STATUS, "on_hold"},
+                                          {KEY_LAUNCH_STATE, "launched"},
+                                          {KEY_PAYMENT_STATE, "verified"},
+                                          {KEY_FULFILLMENT_STATE, "needs_resolution"}});
+    EXPECT_EQ(stepOf(purchase), PurchaseStep::Start);
+    EXPECT_EQ(statusOf(purchase), PurchaseStatus::OnHold);
+    EXPECT_EQ(launchStateOf(purchase), LaunchState::Launched);
+    EXPECT_EQ(paymentStateOf(purchase), PaymentState::Verified);
+    EXPECT_EQ(fulfillmentStateOf(purchase), FulfillmentState::NeedsResolution);
+}
+
+// A name that the table lacks, in another case or of another type, or none at all, equals no value: the purchase is
+// then handled as one in an unknown state, as it always was.
+TEST(PurchaseWordsTest, AnUnknownOrMissingNameEqualsNoValue) {
+    for (const Value& status :
+         {Value("Completed"), Value(" completed"), Value(3), Value(true), Value(nullptr), Value()}) {
+        const Value purchase = Value::object({{KEY_STATUS, status}});
+        EXPECT_EQ(statusOf(purchase), std::nullopt) << toJson(purchase);
+        for (const PurchaseStatus value : allWireValues<PurchaseStatus>())
+            EXPECT_NE(statusOf(purchase), value);
+    }
+    EXPECT_EQ(stepOf(Value::object({{KEY_PURCHASE_STEP, "refund"}})), std::nullopt);
+    EXPECT_EQ(fromWireName<FulfillmentState>(""), std::nullopt);
+}
+
+}  // namespace brannoc
