@@ -5,6 +5,7 @@
 #include "platform/controls/ControlsFixture.h"
 #include "platform/controls/List.h"
 #include "platform/controls/Toast.h"
+#include "platform/host/StageCamera.h"
 
 namespace brannoc {
 namespace {
@@ -161,6 +162,26 @@ TEST_F(PopUpLayer, APickerDropsItsListDownAndClosesItOnAChoiceOrWithItself) {
     picker->dispose();
     tick();
     EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(PopUpLayer, AnOverlayDimsWhatLiesBeneathByItsAlpha) {
+    stage().setScreenSize(160, 72);
+    stage().setBackground(COLOR_WHITE);
+    StageCamera camera;
+    for (const double alpha : {0.5, 0.7, 0.8, 0.9}) {
+        SCOPED_TRACE(alpha);
+        auto popUp = make<Quad>(10, 10, 0x00FF00);
+        popUps().add(popUp, {.overlay = makeOverlay(alpha)});
+        tick();
+        const Bitmap picture = camera.capture();
+        const int dimmed = static_cast<int>(std::lround(255 * (1 - alpha)));
+        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{150, 60}}) {
+            const Color seen = picture.colorAt(x, y);
+            EXPECT_NEAR(redOf(seen), dimmed, 2) << x << "," << y;
+            EXPECT_NEAR(blueOf(seen), dimmed, 2) << x << "," << y;
+        }
+        popUps().disposeAll();
+    }
 }
 
 }  // namespace
