@@ -2,6 +2,7 @@
 #include "client/server/HubFixture.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
@@ -77,6 +78,18 @@ TEST_F(LobbyTrafficTest, AnInboxMessageKeepsItsLanguageAndTimesAndACampaignFalls
     EXPECT_EQ(request.getString(KEY_DEFAULT_LANGUAGE), "en");
     EXPECT_EQ(request.getLong(KEY_START_AT), 1'000'000);
     EXPECT_EQ(request.getLong(KEY_EXPIRES_AT), 1'060'000);
+}
+
+TEST_F(LobbyTrafficTest, AChatReportsAnswerNamesTheReportAndTheReportedMessageBesideItsText) {
+    const auto& reports = collect(CLAN_CHAT_REPORT);
+    respond(CMD_CLAN_CHAT_REPORT, {{KEY_SUCCESS, true},
+                                   {KEY_REPORT_ID, std::int64_t{12}},
+                                   {KEY_CHAT_MESSAGE_ID, std::int64_t{5'000'000'000}},
+                                   {KEY_MESSAGE_ID, "clan_chat_report_sent"}});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].reportId, 12);
+    EXPECT_EQ(reports[0].reportedMessageId, 5'000'000'000);
+    EXPECT_EQ(reports[0].messageId, "clan_chat_report_sent");
 }
 
 TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirRecordsKeepWhatWasSent) {

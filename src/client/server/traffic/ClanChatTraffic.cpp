@@ -14,6 +14,13 @@ ClanChatAnswer readAnswer(const TypedObject& params) {
             params.getLong(KEY_CHAT_LAST_READ_MESSAGE_ID), readNested(params, KEY_MESSAGE, ClanChatMessage::read)};
 }
 
+ClanChatAnswer readReport(const TypedObject& params) {
+    ClanChatAnswer answer = readAnswer(params);
+    answer.reportId = params.getLong(KEY_REPORT_ID);
+    answer.reportedMessageId = params.getLong(KEY_CHAT_MESSAGE_ID);
+    return answer;
+}
+
 }  // namespace
 
 ClanChatTraffic& ServerManager::clanChat() {
@@ -24,7 +31,7 @@ ClanChatTraffic::ClanChatTraffic() {
     route(CMD_CLAN_CHAT_HISTORY, &ClanChatTraffic::onHistory);
     route(CMD_CLAN_CHAT_MESSAGE, &ClanChatTraffic::onMessage);
     route(CMD_CLAN_CHAT_READ, &ClanChatTraffic::onRead);
-    relay(CMD_CLAN_CHAT_REPORT, CLAN_CHAT_REPORT, readAnswer);
+    relay(CMD_CLAN_CHAT_REPORT, CLAN_CHAT_REPORT, readReport);
 }
 
 void ClanChatTraffic::onHistory(const TypedObject& params) {

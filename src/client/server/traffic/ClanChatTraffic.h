@@ -12,6 +12,9 @@ struct ClanChatAnswer : Outcome {
     bool chatEnabled = true;
     std::int64_t lastReadMessageId = 0;
     std::optional<ClanChatMessage> chatMessage;
+    // A report's answer alone: its number, and the chat message that it reported.
+    std::int64_t reportId = 0;
+    std::int64_t reportedMessageId = 0;
 };
 inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_HISTORY{"CLAN_CHAT_HISTORY"};
 /// Another member's message, or the answer to the player's own.
