@@ -80,7 +80,14 @@ TEST_F(LobbyTrafficTest, AnInboxMessageKeepsItsLanguageAndTimesAndACampaignFalls
     EXPECT_EQ(request.getLong(KEY_EXPIRES_AT), 1'060'000);
 }
 
-TEST_F(LobbyTrafficTest, AChatReportsAnswerNamesTheReportAndTheReportedMessageBesideItsText) {
+TEST_F(LobbyTrafficTest, ChatAnswersKeepTheSendersTagAndAReportNamesTheReportedMessageBesideItsText) {
+    const auto& messages = collect(CLAN_CHAT_MESSAGE);
+    respond(CMD_CLAN_CHAT_MESSAGE,
+            {{KEY_SUCCESS, true},
+             {KEY_MESSAGE, TypedObject{{KEY_CHAT_MESSAGE_ID, std::int64_t{4}}, {KEY_SENDER_PLAYER_TAG, "#BOB"}}}});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].chatMessage->senderPlayerTag, "#BOB");
+
     const auto& reports = collect(CLAN_CHAT_REPORT);
     respond(CMD_CLAN_CHAT_REPORT, {{KEY_SUCCESS, true},
                                    {KEY_REPORT_ID, std::int64_t{12}},

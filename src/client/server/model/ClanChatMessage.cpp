@@ -48,6 +48,7 @@ ClanChatMessage ClanChatMessage::read(const TypedObject& params) {
                             .type = params.getString(KEY_CHAT_MESSAGE_TYPE),
                             .senderUserId = params.getInt(KEY_SENDER_USER_ID),
                             .senderUsername = params.getString(KEY_SENDER_USERNAME),
+                            .senderPlayerTag = params.getString(KEY_SENDER_PLAYER_TAG),
                             .senderRole = params.getString(KEY_SENDER_ROLE),
                             .body = params.getString(KEY_BODY),
                             .emoteId = params.getString(KEY_EMOTE_ID),

@@ -58,6 +58,7 @@ struct ClanChatMessage {
     std::string type;
     int senderUserId = 0;
     std::string senderUsername;
+    std::string senderPlayerTag;
     std::string senderRole;
     /// For a system message: a code, and perhaps a colon and a name.
     std::string body;
