@@ -105,6 +105,7 @@ set(BRANNOC_CROSS_LABELS
     client/server/battle/BattleTrafficTest=whole
     client/manager/UserDataTest=whole
     client/server/replay/ReplayDownloadTest=whole
+    client/manager/clan/ClanDataTest=whole
     localserver/ConnectionsTest=holds
     localserver/FrameTest=holds
     localserver/TransportTest=holds

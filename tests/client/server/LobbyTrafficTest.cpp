@@ -99,6 +99,20 @@ TEST_F(LobbyTrafficTest, ChatAnswersKeepTheSendersTagAndAReportNamesTheReportedM
     EXPECT_EQ(reports[0].messageId, "clan_chat_report_sent");
 }
 
+TEST_F(LobbyTrafficTest, ADonationsAnswerCarriesOnlyTheRewardsThatTheServerNamed) {
+    const auto& donations = collect(CLAN_DONATION_DONATE);
+    respond(CMD_CLAN_DONATION_DONATE, {{KEY_SUCCESS, true}, {KEY_CLAN_DONATION_REWARD_COIN, 0}});
+    respond(CMD_CLAN_DONATION_DONATE,
+            {{KEY_SUCCESS, true}, {KEY_CLAN_DONATION_REWARD_XP, 4}, {KEY_CLAN_DONATION_DONOR_MAX_LEVEL, true}});
+    ASSERT_EQ(donations.size(), 2u);
+    EXPECT_EQ(donations[0].rewardCoin, 0);
+    EXPECT_FALSE(donations[0].rewardXp);
+    EXPECT_FALSE(donations[0].donorMaxLevel);
+    EXPECT_EQ(donations[1].rewardXp, 4);
+    EXPECT_EQ(donations[1].donorMaxLevel, true);
+    EXPECT_FALSE(donations[1].rewardCoin);
+}
+
 TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirRecordsKeepWhatWasSent) {
     FriendTraffic& friends = hub.friends();
     const auto sent = [this] { return takeMessages().size(); };

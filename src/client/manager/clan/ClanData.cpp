@@ -173,8 +173,11 @@ void ClanData::upsertDonationRequest(const DonationRequest& request) {
         *held = request;
     else
         donationRequests.push_back(request);
-    if (const auto message = std::ranges::find_if(chatMessages, carriesIt); message != chatMessages.end())
+    if (const auto message = std::ranges::find_if(chatMessages, carriesIt); message != chatMessages.end()) {
         message->donation = request;
+        if (!request.body.empty())
+            message->body = request.body;
+    }
 }
 
 std::string ClanData::donationCapReason(const DonationRequest& request) const {

@@ -19,6 +19,7 @@ DonationRequest DonationRequest::read(const TypedObject& params) {
             .cooldownEndsAt = params.getLong(KEY_CLAN_DONATION_COOLDOWN_ENDS_AT),
             .createdAt = params.getLong(KEY_CLAN_DONATION_CREATED_AT),
             .chatMessageId = params.getLong(KEY_CHAT_MESSAGE_ID),
+            .body = params.getString(KEY_BODY),
             .completed = params.getString(KEY_CLAN_DONATION_STATUS) == "completed" ||
                          params.getInt(KEY_CLAN_DONATION_REMAINING_AMOUNT) <= 0};
 }

@@ -31,6 +31,8 @@ struct DonationRequest {
     std::int64_t cooldownEndsAt = 0;
     std::int64_t createdAt = 0;
     std::int64_t chatMessageId = 0;
+    /// The text of that chat message, when the server sends it.
+    std::string body;
     bool completed = false;
 };
 

@@ -16,8 +16,15 @@ DonationBudget readBudget(const TypedObject& row) {
 
 DonationAnswer storeAnswer(const TypedObject& params) {
     DonationAnswer answer{Outcome::read(params), readNested(params, KEY_CLAN_DONATION_REQUEST, DonationRequest::read),
-                          params.getInt(KEY_COOLDOWN_REMAINING), params.getInt(KEY_CLAN_DONATION_REWARD_XP),
-                          params.getString(KEY_CLAN_DONATION_REWARD_MESSAGE)};
+                          params.getInt(KEY_COOLDOWN_REMAINING)};
+    answer.amount = params.optInt(KEY_CLAN_DONATION_AMOUNT);
+    answer.weight = params.optInt(KEY_CLAN_DONATION_WEIGHT);
+    answer.cardCostAmount = params.optInt(KEY_CLAN_DONATION_CARD_COST_AMOUNT);
+    answer.donorMaxLevel = params.optBool(KEY_CLAN_DONATION_DONOR_MAX_LEVEL);
+    answer.rewardCoin = params.optInt(KEY_CLAN_DONATION_REWARD_COIN);
+    answer.rewardXp = params.optInt(KEY_CLAN_DONATION_REWARD_XP);
+    answer.rewardClanXp = params.optInt(KEY_CLAN_DONATION_REWARD_CLAN_XP);
+    answer.rewardMessage = params.getString(KEY_CLAN_DONATION_REWARD_MESSAGE);
     if (answer.success && answer.request)
         ClanData::instance().upsertDonationRequest(*answer.request);
     return answer;

@@ -15,7 +15,14 @@ struct DonationAnswer : Outcome {
     std::optional<DonationRequest> request;
     /// Seconds until the player may ask again.
     int cooldownRemaining = 0;
-    int rewardXp = 0;
+    // A donation's answer alone, each only when the server sends it.
+    std::optional<int> amount;
+    std::optional<int> weight;
+    std::optional<int> cardCostAmount;
+    std::optional<bool> donorMaxLevel;
+    std::optional<int> rewardCoin;
+    std::optional<int> rewardXp;
+    std::optional<int> rewardClanXp;
     std::string rewardMessage;
 };
 inline constexpr EventType<DonationAnswer> CLAN_DONATION_REQUEST{"CLAN_DONATION_REQUEST"};

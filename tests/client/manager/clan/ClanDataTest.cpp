@@ -46,6 +46,17 @@ TEST_F(ClanDataTest, ShowsAnOpenRequestOnceAndACompletedOneNever) {
     EXPECT_EQ(data().displayedChatMessages().size(), 2u);
 }
 
+TEST_F(ClanDataTest, AnUpdatedRequestGivesItsChatMessageItsTextOnlyWhenItHasOne) {
+    data().chatMessages = {{.id = 2, .type = "donation_request", .body = "asked"}};
+    DonationRequest request{.id = 7, .chatMessageId = 2};
+    data().upsertDonationRequest(request);
+    EXPECT_EQ(data().chatMessages[0].body, "asked");
+    request.body = "3 of 5";
+    data().upsertDonationRequest(request);
+    EXPECT_EQ(data().chatMessages[0].body, "3 of 5");
+    EXPECT_EQ(data().chatMessages[0].donation, request);
+}
+
 TEST_F(ClanDataTest, ForgetsAnotherClansOrAccountsChat) {
     enter(1);
     data().applyChatMessage({.id = 1});

@@ -234,10 +234,10 @@ void ClanChatView::onDonated(const DonationAnswer& answer) {
     hub().player().requestUserCartridges();
     hub().player().requestUserStats();
     hub().clanDonations().requestClanDonationState();
-    StatsEffect effect{.currency = "xp", .amount = answer.rewardXp, .mode = StatsEffect::Mode::Rise};
+    StatsEffect effect{.currency = "xp", .amount = answer.rewardXp.value_or(0), .mode = StatsEffect::Mode::Rise};
     if (const auto origin = _donationOrigins.extract(answer.request ? answer.request->id : 0))
         effect.globalPosition = origin.mapped();
-    if (answer.rewardXp > 0)
+    if (effect.amount > 0)
         bubble(REQUEST_STATS_EFFECT, effect);
 }
 
