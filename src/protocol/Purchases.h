@@ -5,6 +5,10 @@
 
 #include "protocol/WireNames.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace brannoc {
 
 /// A request names its step, and its answer repeats it. The server sends `Update` of its own accord.
@@ -49,7 +53,44 @@ struct WireNames<FulfillmentState> {
 /// What `KEY_PURCHASE_ACTION` says of a purchase that is paid, whose rewards are still to come.
 inline constexpr char PURCHASE_ACTION_PENDING[] = "pending";
 
-// Requests
+// Requests. Each is written by the client in one place, and read by the server in one place.
+
+/// Asks for a quote; asked again under the same request id, it is answered with the same purchase.
+struct PurchaseOrder {
+    std::string requestId;
+    std::string sku;
+    std::string provider;
+    std::string purpose;
+    /// What the purpose buys, when the sku alone does not say it: the piggy bank's id.
+    std::int64_t context = 0;
+    /// The price change that the listed price predates, if any.
+    std::optional<std::string> priceCampaignId;
+
+    bool operator==(const PurchaseOrder&) const = default;
+};
+
+/// Pays the quote of the attempt, if it is still the revision that the player accepted.
+struct PurchasePayment {
+    std::optional<std::string> token;
+    std::optional<int> quoteRevision;
+};
+
+/// Gives up a purchase that was never paid.
+struct PurchaseWithdrawal {
+    PurchaseOrder order;
+    std::optional<std::string> token;
+};
+
+/// Asks for the purchases that are not settled, a page at a time.
+struct PurchaseRecovery {
+    std::int64_t cursor = 0;
+};
+
+/// Tells that a completion was presented, so that it is not repeated.
+struct PurchaseAcknowledgement {
+    std::int64_t eventId = 0;
+};
+
 inline constexpr char KEY_PURCHASE_STEP[] = "action";
 inline constexpr char KEY_QUOTE_REVISION[] = "quoteRevision";
 /// Of a recovery: the purchases after this id.

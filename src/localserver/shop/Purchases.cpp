@@ -21,6 +21,23 @@ constexpr std::size_t TOKEN_DIGITS = 32;
 constexpr char FAULT_PENDING[] = "purchase-pending";
 constexpr char FAULT_STUCK[] = "purchase-stuck";
 
+PurchaseOrder readOrder(const TypedObject& params) {
+    return {.requestId = params.getString(KEY_CLIENT_REQUEST_ID),
+            .sku = params.getString(KEY_SHOP_SKU),
+            .provider = params.getString(KEY_PAYMENT_PROVIDER),
+            .purpose = params.getString(KEY_PAYMENT_PURPOSE),
+            .context = params.getLong(KEY_CONTEXT_ID),
+            .priceCampaignId = params.getString(KEY_PRICE_TRANSITION_CAMPAIGN_ID)};
+}
+
+PurchaseWithdrawal readWithdrawal(const TypedObject& params) {
+    return {.order = readOrder(params), .token = params.getString(KEY_PURCHASE_ATTEMPT_TOKEN)};
+}
+
+PurchasePayment readPayment(const TypedObject& params) {
+    return {.token = params.getString(KEY_PURCHASE_ATTEMPT_TOKEN), .quoteRevision = params.getInt(KEY_QUOTE_REVISION)};
+}
+
 }  // namespace
 
 Purchases::Purchases(Server& server) : Feature(server) {
@@ -43,39 +60,38 @@ TypedObject Purchases::respond(const Request& request) {
     const std::optional<PurchaseStep> step = fromWireName<PurchaseStep>(params.getString(KEY_PURCHASE_STEP));
     Value result;
     if (step == PurchaseStep::Prepare) {
-        result = prepare(request.user, params);
+        result = prepare(request.user, readOrder(params));
     } else if (step == PurchaseStep::Start) {
-        result = start(request.user, params);
+        result = start(request.user, readPayment(params));
     } else if (step == PurchaseStep::Abandon) {
-        result = abandon(request.user, params);
+        result = abandon(request.user, readWithdrawal(params));
     } else if (step == PurchaseStep::Recover) {
-        result = recover(request.user, params.getLong(KEY_CURSOR));
+        result = recover(request.user, PurchaseRecovery{params.getLong(KEY_CURSOR)});
     } else {
         require(step == PurchaseStep::Ack, PURCHASE_REFUSED_UNKNOWN_STEP);
-        result = acknowledge(request.user, params.getLong(KEY_EVENT_ID));
+        result = acknowledge(request.user, PurchaseAcknowledgement{params.getLong(KEY_EVENT_ID)});
     }
     return TypedObject::fromValue(result.set(KEY_OWNER_USER_ID, request.user));
 }
 
-Value Purchases::prepare(UserId user, const TypedObject& params) {
+Value Purchases::prepare(UserId user, const PurchaseOrder& order) {
     const Purchase asked{.id = std::max(now(), db().number("SELECT MAX(id) FROM purchases") + 1),
                          .user = user,
-                         .requestId = params.getString(KEY_CLIENT_REQUEST_ID),
+                         .requestId = order.requestId,
                          .token = secureRandomHex(TOKEN_DIGITS),
-                         .sku = params.getString(KEY_SHOP_SKU),
-                         .purpose = params.getString(KEY_PAYMENT_PURPOSE),
-                         .context = params.getLong(KEY_CONTEXT_ID),
+                         .sku = order.sku,
+                         .purpose = order.purpose,
+                         .context = order.context,
                          .quote = {}};
     require(!asked.requestId.empty() && asked.requestId.size() <= MAX_REQUEST_ID &&
-                params.getString(KEY_PAYMENT_PROVIDER) == PAYMENT_PROVIDER_WALLET,
+                order.provider == PAYMENT_PROVIDER_WALLET,
             PURCHASE_REFUSED_INVALID);
     Purchase purchase = byRequestId(user, asked.requestId).value_or(asked);
     require(purchase.sku == asked.sku && purchase.purpose == asked.purpose && purchase.context == asked.context,
             PURCHASE_REFUSED_CONFLICT);
 
     if (purchase.stage == Stage::Quoted) {
-        require(!_catalog.hasTakenEffect(params.getString(KEY_PRICE_TRANSITION_CAMPAIGN_ID)),
-                PURCHASE_REFUSED_PRICE_CHANGED);
+        require(!_catalog.hasTakenEffect(order.priceCampaignId.value_or("")), PURCHASE_REFUSED_PRICE_CHANGED);
         if (Value quote = quoteFor(purchase); quote != purchase.quote) {
             purchase.quote = std::move(quote);
             ++purchase.revision;
@@ -99,14 +115,14 @@ Value Purchases::quoteFor(const Purchase& purchase) {
     return quote;
 }
 
-Value Purchases::start(UserId user, const TypedObject& params) {
-    std::optional<Purchase> purchase = read(db().first("SELECT body FROM purchases WHERE user_id = ? AND token = ?",
-                                                       user, params.getString(KEY_PURCHASE_ATTEMPT_TOKEN)));
+Value Purchases::start(UserId user, const PurchasePayment& payment) {
+    std::optional<Purchase> purchase = read(
+        db().first("SELECT body FROM purchases WHERE user_id = ? AND token = ?", user, payment.token.value_or("")));
     require(purchase.has_value(), PURCHASE_REFUSED_NOT_FOUND);
     if (purchase->stage != Stage::Quoted)
         return describe(*purchase);
     require(!hasExpired(*purchase), PURCHASE_REFUSED_QUOTE_EXPIRED);
-    require(params.getInt(KEY_QUOTE_REVISION) == purchase->revision && quoteFor(*purchase) == purchase->quote,
+    require(payment.quoteRevision == purchase->revision && quoteFor(*purchase) == purchase->quote,
             PURCHASE_REFUSED_QUOTE_CHANGED);
 
     pay(*purchase);
@@ -156,8 +172,8 @@ int Purchases::deliver(UserId user, Stage stage) {
     return delivered;
 }
 
-Value Purchases::abandon(UserId user, const TypedObject& params) {
-    std::optional<Purchase> purchase = byRequestId(user, params.getString(KEY_CLIENT_REQUEST_ID));
+Value Purchases::abandon(UserId user, const PurchaseWithdrawal& withdrawal) {
+    std::optional<Purchase> purchase = byRequestId(user, withdrawal.order.requestId);
     require(purchase.has_value(), PURCHASE_REFUSED_NOT_FOUND);
     if (purchase->stage == Stage::Quoted) {
         purchase->stage = Stage::Canceled;
@@ -166,12 +182,12 @@ Value Purchases::abandon(UserId user, const TypedObject& params) {
     return describe(*purchase).set(KEY_ABANDON_ACCEPTED, purchase->stage == Stage::Canceled);
 }
 
-Value Purchases::recover(UserId user, std::int64_t cursor) {
+Value Purchases::recover(UserId user, const PurchaseRecovery& recovery) {
     deliver(user, Stage::Paid);  // their timer may have ended with the server
     const std::vector<Row> rows =
         db().query("SELECT body FROM purchases WHERE user_id = ? AND NOT settled AND id > ? ORDER BY id LIMIT ?", user,
-                   cursor, RECOVERY_PAGE);
-    Value page = Value::object({{KEY_REQUEST_CURSOR, cursor},
+                   recovery.cursor, RECOVERY_PAGE);
+    Value page = Value::object({{KEY_REQUEST_CURSOR, recovery.cursor},
                                 {KEY_HAS_MORE, rows.size() == RECOVERY_PAGE},
                                 {KEY_PURCHASES, Value::array()},
                                 {KEY_PURCHASE_EVENTS, Value::array()}});
@@ -187,14 +203,14 @@ Value Purchases::recover(UserId user, std::int64_t cursor) {
     return page;
 }
 
-Value Purchases::acknowledge(UserId user, std::int64_t eventId) {
+Value Purchases::acknowledge(UserId user, const PurchaseAcknowledgement& acknowledgement) {
     std::optional<Purchase> purchase =
-        read(db().first("SELECT body FROM purchases WHERE user_id = ? AND id = ?", user, eventId));
+        read(db().first("SELECT body FROM purchases WHERE user_id = ? AND id = ?", user, acknowledgement.eventId));
     if (purchase && purchase->stage == Stage::Completed) {
         purchase->acknowledged = true;
         save(*purchase);
     }
-    return Value::object({{KEY_EVENT_ID, eventId}});
+    return Value::object({{KEY_EVENT_ID, acknowledgement.eventId}});
 }
 
 Value Purchases::describe(const Purchase& purchase) const {

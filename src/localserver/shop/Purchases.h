@@ -5,6 +5,7 @@
 #include "localserver/Feature.h"
 #include "localserver/shop/PiggyBanks.h"
 #include "localserver/shop/ShopCatalog.h"
+#include "protocol/Purchases.h"
 
 namespace brannoc::localserver {
 
@@ -34,11 +35,11 @@ private:
     };
 
     TypedObject respond(const Request& request);
-    Value prepare(UserId user, const TypedObject& params);
-    Value start(UserId user, const TypedObject& params);
-    Value abandon(UserId user, const TypedObject& params);
-    Value recover(UserId user, std::int64_t cursor);
-    Value acknowledge(UserId user, std::int64_t eventId);
+    Value prepare(UserId user, const PurchaseOrder& order);
+    Value start(UserId user, const PurchasePayment& payment);
+    Value abandon(UserId user, const PurchaseWithdrawal& withdrawal);
+    Value recover(UserId user, const PurchaseRecovery& recovery);
+    Value acknowledge(UserId user, const PurchaseAcknowledgement& acknowledgement);
 
     Value quoteFor(const Purchase& purchase);
     void pay(Purchase& purchase);

@@ -94,12 +94,12 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
         _sent.erase(sentKey(PurchaseStep::Prepare, id));
         _sent.erase(sentKey(PurchaseStep::Start, id));
     } else {
-        record.args = Value::object({{KEY_CLIENT_REQUEST_ID, id},
-                                     {KEY_SHOP_SKU, pack[PACK_SKU].asText()},
-                                     {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
-                                     {KEY_PAYMENT_PURPOSE, purpose},
-                                     {KEY_CONTEXT_ID, context},
-                                     {KEY_PRICE_TRANSITION_CAMPAIGN_ID, pack[PACK_PRICE_CAMPAIGN_ID].optionalText()}});
+        record.args = writeRequest(PurchaseOrder{.requestId = id,
+                                                 .sku = pack[PACK_SKU].asText(),
+                                                 .provider = PAYMENT_PROVIDER_WALLET,
+                                                 .purpose = std::string(purpose),
+                                                 .context = context,
+                                                 .priceCampaignId = pack[PACK_PRICE_CAMPAIGN_ID].optionalText()});
     }
     record.phase = Phase::Prepare;
     record.confirmed = false;
@@ -124,9 +124,9 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
 std::optional<std::string> PurchaseCoordinator::walletRetry(const Value& pack, std::string_view purpose,
                                                             std::int64_t context) {
     for (const auto& [id, record] : _journal.scope().requests) {
+        const PurchaseOrder order = readOrder(record.args);
         if ((record.confirmed || record.walletExecutionRequested) && record.purchase.hasValue() && !record.isFinal() &&
-            record.args[KEY_SHOP_SKU].asText() == pack[PACK_SKU].asText() &&
-            record.args[KEY_PAYMENT_PURPOSE].asText() == purpose && record.args[KEY_CONTEXT_ID].asInt64() == context) {
+            order.sku == pack[PACK_SKU].asText() && order.purpose == purpose && order.context == context) {
             return id;
         }
     }
@@ -144,9 +144,9 @@ void PurchaseCoordinator::confirm(const std::string& id) {
 }
 
 void PurchaseCoordinator::sendStart(const std::string& id, PurchaseRecord& record) {
-    const Value fields = Value::object({{KEY_PURCHASE_ATTEMPT_TOKEN, record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN]},
-                                        {KEY_QUOTE_REVISION, record.purchase[KEY_QUOTE_REVISION]}});
-    if (!send(PurchaseStep::Start, id, fields)) {
+    const PurchasePayment payment{.token = record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN].optionalText(),
+                                  .quoteRevision = record.purchase[KEY_QUOTE_REVISION].optionalInt()};
+    if (!send(PurchaseStep::Start, id, writeRequest(payment))) {
         leaveToRecovery(record);
         fail(id, because(PURCHASE_REFUSED_NOT_AUTHENTICATED));
     }
@@ -168,7 +168,8 @@ void PurchaseCoordinator::abandon(const std::string& id, PurchaseRecord& record)
     record.phase = Phase::Abandon;
     if (_journal.flush())
         send(PurchaseStep::Abandon, id,
-             Value(record.args).set(KEY_PURCHASE_ATTEMPT_TOKEN, record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN]));
+             writeRequest(PurchaseWithdrawal{readOrder(record.args),
+                                             record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN].optionalText()}));
 }
 
 void PurchaseCoordinator::abandonStaleRequests(const std::string& except) {
@@ -194,7 +195,7 @@ void PurchaseCoordinator::synchronize() {
 void PurchaseCoordinator::recover(std::int64_t cursor) {
     const std::string scope = PurchaseJournal::scopeKey();
     if ((!_recovery || _recovery->scope != scope) &&
-        send(PurchaseStep::Recover, concat(cursor), Value::object({{KEY_CURSOR, cursor}})))
+        send(PurchaseStep::Recover, concat(cursor), writeRequest(PurchaseRecovery{cursor})))
         _recovery = Recovery{scope, cursor};
 }
 
@@ -385,7 +386,7 @@ void PurchaseCoordinator::deliverEvents() {
             dispatch(COMPLETE, {id, event});
             release(id, Reason::Completed);
         }
-        send(PurchaseStep::Ack, key, Value::object({{KEY_EVENT_ID, event[KEY_EVENT_ID]}}));
+        send(PurchaseStep::Ack, key, writeRequest(PurchaseAcknowledgement{event[KEY_EVENT_ID].asInt64()}));
     }
 }
 

@@ -29,7 +29,7 @@ struct PurchaseRecord {
     bool isFinal() const { return phase >= PurchasePhase::Completed; }
     bool isInFlight() const { return phase <= PurchasePhase::Start; }
 
-    /// As sent with "prepare"; empty for a purchase that only the server knew.
+    /// The `PurchaseOrder` as it was sent; empty for a purchase that only the server knew.
     Value args = Value::object();
     PurchasePhase phase = PurchasePhase::Recovered;
     /// The player has accepted the quote.

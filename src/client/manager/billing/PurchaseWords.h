@@ -1,11 +1,20 @@
 #pragma once
-// The closed sets of the server's word on a purchase, read from it. Absent or unknown, each equals no value.
+// The client's side of the purchase exchange: its requests written, and the closed sets of the server's word on a
+// purchase read. Absent or unknown, each of those equals no value.
 
 #include "platform/core/Value.h"
 #include "protocol/Keys.h"
 #include "protocol/Purchases.h"
 
 namespace brannoc {
+
+Value writeRequest(const PurchaseOrder& order);
+Value writeRequest(const PurchasePayment& payment);
+Value writeRequest(const PurchaseWithdrawal& withdrawal);
+Value writeRequest(const PurchaseRecovery& recovery);
+Value writeRequest(const PurchaseAcknowledgement& acknowledgement);
+/// As the journal keeps it.
+PurchaseOrder readOrder(const Value& order);
 
 inline std::optional<PurchaseStep> stepOf(const Value& answer) {
     return fromWireName<PurchaseStep>(answer[KEY_PURCHASE_STEP].asText());
