@@ -111,6 +111,7 @@ set(BRANNOC_CROSS_LABELS
     localserver/TransportTest=holds
     journeys/battle/retry-twice=holds
     journeys/battle/search-cut=holds
+    client/main/LinkRoundsTest=holds
     journeys/tutorial/patient-newcomer=play
     localserver/tutorial/TutorialsTest=play
     localserver/battle/BalanceTest=play
