@@ -26,6 +26,20 @@ std::pair<std::string, std::string> trouble(Random& random) {
     }
 }
 
+/// As an impatient player: for a while, Retry is tapped whenever it shows, also while a reconnection is under way.
+void tapRetryWhileItShows(Journey& journey) {
+    for (int second = 0; second < 40; ++second) {
+        if (journey.holds(std::vector<std::string>{"touchable", "@retry"})) {
+            try {
+                journey.run("tap @retry");
+            } catch (const JourneyError&) {
+                // It went as the finger came.
+            }
+        }
+        journey.run("wait 1s");
+    }
+}
+
 void playRound(Journey& journey, Random& random) {
     // Drawn one by one, so that a seed plays the same rounds on every compiler.
     const std::string activity = beginActivity(random);
@@ -34,6 +48,7 @@ void playRound(Journey& journey, Random& random) {
     const int during = random.integer(0, 3000);
     const std::string script = concat(activity, "wait ", before, "ms\n", start, "wait ", during, "ms\n", end);
     journey.run(script);
+    tapRetryWhileItShows(journey);
     journey.run("include settle-links.steps", BESIDE_COMMON_STEPS);
 }
 
