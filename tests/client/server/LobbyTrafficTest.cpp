@@ -99,6 +99,25 @@ TEST_F(LobbyTrafficTest, ChatAnswersKeepTheSendersTagAndAReportNamesTheReportedM
     EXPECT_EQ(reports[0].messageId, "clan_chat_report_sent");
 }
 
+TEST_F(LobbyTrafficTest, DonationNotificationsNameTheirDonorsAndTheirAcknowledgementNamesWhatItCovers) {
+    const auto& notifications = collect(CLAN_DONATION_NOTIFICATIONS);
+    const auto& acknowledgements = collect(CLAN_DONATION_NOTIFICATION_ACK);
+    const TypedObject donor{{KEY_CLAN_DONATION_DONOR_USER_ID, 8}, {KEY_CLAN_DONATION_DONOR_USERNAME, "Bob"}};
+    respond(
+        CMD_CLAN_DONATION_NOTIFICATIONS,
+        {{KEY_SUCCESS, true},
+         {KEY_CLAN_DONATION_NOTIFICATIONS, TypedArray{TypedObject{{KEY_CLAN_DONATION_DONORS, TypedArray{donor}}}}}});
+    respond(CMD_CLAN_DONATION_NOTIFICATION_ACK, {{KEY_SUCCESS, true},
+                                                 {KEY_CLAN_DONATION_ID, std::int64_t{3}},
+                                                 {KEY_CLAN_DONATION_THROUGH_ID, std::int64_t{9}}});
+    const DonationNotification::Donor& bob = notifications.at(0).notifications.at(0).donors.at(0);
+    EXPECT_EQ(bob.userId, 8);
+    EXPECT_EQ(bob.amount, 0);
+    ASSERT_EQ(acknowledgements.size(), 1u);
+    EXPECT_EQ(acknowledgements[0].requestId, 3);
+    EXPECT_EQ(acknowledgements[0].throughDonationId, 9);
+}
+
 TEST_F(LobbyTrafficTest, ADonationsAnswerCarriesOnlyTheRewardsThatTheServerNamed) {
     const auto& donations = collect(CLAN_DONATION_DONATE);
     respond(CMD_CLAN_DONATION_DONATE, {{KEY_SUCCESS, true}, {KEY_CLAN_DONATION_REWARD_COIN, 0}});

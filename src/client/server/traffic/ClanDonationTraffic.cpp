@@ -33,7 +33,8 @@ DonationAnswer storeAnswer(const TypedObject& params) {
 DonationNotification readNotification(const TypedObject& params) {
     const auto readDonor = [](const TypedObject& donor) {
         return DonationNotification::Donor{donor.getString(KEY_CLAN_DONATION_DONOR_USERNAME),
-                                           donor.getInt(KEY_CLAN_DONATION_AMOUNT)};
+                                           donor.getInt(KEY_CLAN_DONATION_AMOUNT),
+                                           donor.getInt(KEY_CLAN_DONATION_DONOR_USER_ID)};
     };
     // A notification names no remaining amount.
     DonationRequest request = DonationRequest::read(params);
@@ -41,6 +42,10 @@ DonationNotification readNotification(const TypedObject& params) {
                         request.donatedAmount >= std::max(1, request.targetAmount);
     return {request, params.getLong(KEY_CLAN_DONATION_THROUGH_ID),
             readObjectsOnly(params, KEY_CLAN_DONATION_DONORS, readDonor)};
+}
+
+DonationAcknowledgement readAcknowledgement(const TypedObject& params) {
+    return {Outcome::read(params), params.getLong(KEY_CLAN_DONATION_ID), params.getLong(KEY_CLAN_DONATION_THROUGH_ID)};
 }
 
 DonationNotifications readNotifications(const TypedObject& params) {
@@ -58,7 +63,7 @@ ClanDonationTraffic::ClanDonationTraffic() {
     relay(CMD_CLAN_DONATION_REQUEST, CLAN_DONATION_REQUEST, storeAnswer);
     relay(CMD_CLAN_DONATION_DONATE, CLAN_DONATION_DONATE, storeAnswer);
     relay(CMD_CLAN_DONATION_NOTIFICATIONS, CLAN_DONATION_NOTIFICATIONS, readNotifications);
-    relay(CMD_CLAN_DONATION_NOTIFICATION_ACK, CLAN_DONATION_NOTIFICATION_ACK, Outcome::read);
+    relay(CMD_CLAN_DONATION_NOTIFICATION_ACK, CLAN_DONATION_NOTIFICATION_ACK, readAcknowledgement);
 }
 
 void ClanDonationTraffic::onState(const TypedObject& params) {

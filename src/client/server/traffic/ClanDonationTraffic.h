@@ -33,6 +33,7 @@ struct DonationNotification {
     struct Donor {
         std::string username;
         int amount = 0;
+        int userId = 0;
     };
 
     DonationRequest request;
@@ -44,7 +45,12 @@ struct DonationNotifications : Outcome {
     std::vector<DonationNotification> notifications;
 };
 inline constexpr EventType<DonationNotifications> CLAN_DONATION_NOTIFICATIONS{"CLAN_DONATION_NOTIFICATIONS"};
-inline constexpr EventType<Outcome> CLAN_DONATION_NOTIFICATION_ACK{"CLAN_DONATION_NOTIFICATION_ACK"};
+/// The notification that the server now counts as seen.
+struct DonationAcknowledgement : Outcome {
+    std::int64_t requestId = 0;
+    std::int64_t throughDonationId = 0;
+};
+inline constexpr EventType<DonationAcknowledgement> CLAN_DONATION_NOTIFICATION_ACK{"CLAN_DONATION_NOTIFICATION_ACK"};
 
 class ClanDonationTraffic final : public Traffic {
 public:
