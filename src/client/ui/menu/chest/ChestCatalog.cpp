@@ -44,7 +44,7 @@ constexpr double PANE_HEIGHT = 470;
 constexpr Rect NAME_AREA{8, 0, 184, 32};
 constexpr Rect ARENA_AREA{8, 32, 184, 26};
 constexpr Point CHEST_CENTER{100, 155};
-constexpr double CHEST_HEIGHT = 150;
+constexpr double CHEST_HEIGHT = 160;
 constexpr Rect COUNTDOWN_AREA{20, 246, 160, 50};
 constexpr Rect LIST_AREA{225, 8, 505, 302};
 
@@ -203,7 +203,7 @@ void ChestCatalog::showReady(const InventoryChest& chest) {
     _ready = true;
     _countdown.cancel();
     _instantButton->setVisible(false);
-    _startButton->setText(TextManager::getString("chest_action_open"), TextManager::getString("now"));
+    _startButton->setText(TextManager::getString("chest_action_open"), "");
     _startButton->setVisible(true);
     if (_countdownText)
         _countdownText->setText(InventoryTexts::t("ready"));
@@ -213,9 +213,7 @@ void ChestCatalog::showReady(const InventoryChest& chest) {
 
 void ChestCatalog::onInventoryResult(const InventoryResult& result) {
     const InventoryChest* keyed = ChestBoostRules::masterKeyReadyChest(inventory().state(), result);
-    const bool paidFor = result.success && result.intent.action == INVENTORY_ACTION_GEM_SKIP &&
-                         result.intent.userChestId == userChestId() && _ready;
-    if (paidFor || (keyed && keyed->userChestId == userChestId() && keyed->slot == _slotIndex))
+    if (keyed && keyed->userChestId == userChestId() && keyed->slot == _slotIndex)
         requestOpening();
 }
 

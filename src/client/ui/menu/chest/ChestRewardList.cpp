@@ -30,7 +30,7 @@ constexpr double FADE_SECONDS = 0.15;
 
 ChestRewardList::ChestRewardList(const Value& catalog, int chestId, const Rect& area)
     // A short list stands in the middle of its area rather than leaving it empty below.
-    : ScrollContainer(FlowLayout{.gap = GAP, .vAlign = VAlign::Center}), _lineWidth(area.width - SCROLL_BAR_ROOM) {
+    : ScrollContainer(VerticalLayout{.gap = GAP, .vAlign = VAlign::Center}), _lineWidth(area.width - SCROLL_BAR_ROOM) {
     setPosition(area.topLeft());
     setSize(area.width, area.height);
     setScrollPolicies(ScrollPolicy::Off, ScrollPolicy::Auto);
@@ -53,8 +53,9 @@ void ChestRewardList::addHeader(std::string_view key) {
 
 void ChestRewardList::addGroup(std::string_view headerKey, const std::vector<RewardRow>& rows) {
     using namespace ChestRewardRules;
-    if (!rows.empty())
-        addHeader(headerKey);
+    if (rows.empty())
+        return;
+    addHeader(headerKey);
     for (const RewardRow& row : rows) {
         const std::string icon = gameConfig().findCard(row.id) ? "weapon_icon_" + row.id : iconName(row.id);
         const auto item = addChild(

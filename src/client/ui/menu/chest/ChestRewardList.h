@@ -1,6 +1,6 @@
 #pragma once
 
-/// A chest's catalogue: what is guaranteed, then what is possible, with amounts and chances.
+/// A chest's catalogue, one reward under another: what is guaranteed, then what is possible, with amounts and chances.
 
 #include "platform/controls/ScrollContainer.h"
 

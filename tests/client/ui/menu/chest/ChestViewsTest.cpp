@@ -3,7 +3,9 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
+#include "client/ui/menu/chest/ChestRewardList.h"
 #include "client/ui/menu/chest/ChestSlot.h"
+#include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/display/Tween.h"
 
@@ -18,11 +20,12 @@ protected:
     }
     static ChestRecord record() { return UserData::instance().chestData()->front(); }
 
-    void showPane(std::optional<int> price = {}) {
+    Ref<ChestCatalog> showPane(std::optional<int> price = {}) {
         const auto pane = make<ChestCatalog>(record(), 0, true, price);
         pane->listen(*pane, CHEST_UNLOCK_START, [] { ServerManager::instance().chests().requestChestUnlock(0); });
         pane->listen(*pane, CHEST_UNLOCKED, [this] { ++openings; });
         pane->show();
+        return pane;
     }
 
     int openings = 0;
@@ -39,15 +42,34 @@ TEST_F(ChestViewsTest, ThePaneOpensAChestWhoseCountdownItHasShown) {
     EXPECT_EQ(openings, 1);
 }
 
-TEST_F(ChestViewsTest, GemsOpenAChestAtOnceButAPaneForSaleOnlyReportsTheTap) {
+TEST_F(ChestViewsTest, GemsMakeAChestReadyToOpenButAPaneForSaleOnlyReportsTheTap) {
     enterWithChest("gems=7");
     showPane(8);
     play("tap chest_catalogue_instant_btn\nwait @gem_shortage\nback\nback\nexpect no ChestCatalog");
     showPane(7);
     play("tap chest_catalogue_instant_btn\nwait 1s\nexpect gems = 7\nback");
     showPane();
-    play("tap chest_catalogue_instant_btn\nwait gems = 2");
+    play("tap chest_catalogue_instant_btn\nwait gems = 2\nwait chest_catalogue_unlock_btn/@chest_action_open\nwait 1s");
+    EXPECT_EQ(openings, 0);
+    play("tap chest_catalogue_unlock_btn");
     EXPECT_EQ(openings, 1);
+}
+
+TEST_F(ChestViewsTest, TheRewardsStandOneUnderAnother) {
+    enterWithChest("");
+    const auto pane = showPane();
+    play("wait 1s");
+    const auto* list = pane->findChild<ChestRewardList>();
+    ASSERT_NE(list, nullptr);
+    std::vector<const CatalogItem*> rows;
+    for (const DisplayObject* child : list->content().children())
+        if (const auto* row = dynamic_cast<const CatalogItem*>(child))
+            rows.push_back(row);
+    ASSERT_GE(rows.size(), 3u);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_DOUBLE_EQ(rows[i]->x(), rows[0]->x());
+        EXPECT_GT(rows[i]->y(), rows[i - 1]->y());
+    }
 }
 
 TEST_F(ChestViewsTest, AWonChestFliesInUnlessTheSlotMovesOn) {
