@@ -154,6 +154,10 @@ void Cartridge::refreshInfo() {
 
 void Cartridge::select() {
     _selected = true;
+    announceSelection();
+}
+
+void Cartridge::announceSelection() {
     dispatch(MY_SELECT, this);
 }
 

@@ -40,6 +40,8 @@ public:
 
     bool isSelected() const { return _selected; }
     void select();
+    /// Raises MY_SELECT without marking the card selected.
+    void announceSelection();
     void deselect();
 
     /// Offers itself for replacement.

@@ -139,7 +139,8 @@ void CartridgeCollection::selectSpecific(std::string_view id) {
         validate();
         stopScrolling();
         scrollToPosition({}, card->bounds().center().y - viewPort().height / 2, SCROLL_TO_CARD_SECONDS);
-        card->select();
+        // As a tap would, but the card is not marked: a tap on it then selects it again rather than deselecting it.
+        card->announceSelection();
     }
 }
 

@@ -19,9 +19,11 @@ constexpr double PANEL_MARGIN = 12;
 constexpr double BUTTON_HEIGHT = 60;
 constexpr double BUTTON_GAP = -2;
 
-/// The buttons widen one after the other.
-constexpr double FIRST_WIDEN_SECONDS = 0.2;
-constexpr double WIDEN_STEP_SECONDS = 0.1;
+/// The buttons widen one after the other, each in its own time whichever of them are shown.
+constexpr double USE_WIDEN_SECONDS = 0.2;
+constexpr double INFO_WIDEN_SECONDS = 0.3;
+constexpr double SKIN_WIDEN_SECONDS = 0.4;
+constexpr double REMOVE_WIDEN_SECONDS = 0.5;
 
 bool isInView(Cartridge& card) {
     auto* grid = card.findAncestor<CartridgeCollection>();
@@ -57,30 +59,31 @@ void CartridgeOptions::addButtons(CardActions actions) {
     using TextManager::getString;
     if (actions.use) {
         addButton(make<Button>(getString("use"), styles::CALL_TO_ACTION_BUTTON), "cartridge_option_use_btn",
-                  CANDIDATE_CARTRIDGE);
+                  CANDIDATE_CARTRIDGE, USE_WIDEN_SECONDS);
     }
     if (actions.investigate) {
         const auto button =
             make<ShinyButton>(getString(data().upgradable() ? "upgrade" : "info"), styles::POSITIVE_BUTTON);
-        addButton(button, "cartridge_option_info_btn", INVESTIGATE_CARTRIDGE);
+        addButton(button, "cartridge_option_info_btn", INVESTIGATE_CARTRIDGE, INFO_WIDEN_SECONDS);
         if (data().upgradable()) {
             button->startShine();
         }
     }
     if (actions.skins && data().ownedSkins.size() > 1) {
         addButton(make<Button>(getString("skin"), styles::COSMETICS_BUTTON), "cartridge_option_skin_btn",
-                  INVESTIGATE_SKINS);
+                  INVESTIGATE_SKINS, SKIN_WIDEN_SECONDS);
     }
     if (actions.remove) {
         addButton(make<Button>(getString("kesh_map_deck_remove_cartridge"), styles::SIMPLE_DANGER_BUTTON),
-                  "cartridge_option_remove_btn", REMOVE_CARTRIDGE);
+                  "cartridge_option_remove_btn", REMOVE_CARTRIDGE, REMOVE_WIDEN_SECONDS);
     }
 }
 
-void CartridgeOptions::addButton(const Ref<Button>& button, std::string name, const EventType<CardData>& event) {
+void CartridgeOptions::addButton(const Ref<Button>& button, std::string name, const EventType<CardData>& event,
+                                 double widenSeconds) {
     button->setName(std::move(name));
     button->setSize(WIDTH / 2, BUTTON_HEIGHT);
-    tween(*button, FIRST_WIDEN_SECONDS + WIDEN_STEP_SECONDS * _buttons->numChildren()).widthTo(WIDTH).ease(Ease::Out);
+    tween(*button, widenSeconds).widthTo(WIDTH).ease(Ease::Out);
     _buttons->addChild(button);
 
     listen(*button, TRIGGERED, [this, event] {

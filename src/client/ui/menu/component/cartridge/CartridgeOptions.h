@@ -39,7 +39,7 @@ public:
 private:
     void onAddedToStage() override;
     void addButtons(CardActions actions);
-    void addButton(const Ref<Button>& button, std::string name, const EventType<CardData>& event);
+    void addButton(const Ref<Button>& button, std::string name, const EventType<CardData>& event, double widenSeconds);
     bool followAnchor();
 
     Weak<Cartridge> _anchor;

@@ -1,5 +1,6 @@
 #include "client/ui/menu/component/cartridge/CartridgeProgressBar.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Text.h"
@@ -34,7 +35,9 @@ CartridgeProgressBar::CartridgeProgressBar() {
 
 void CartridgeProgressBar::setProgress(CardProgress progress) {
     const bool reached = progress.isReached();
-    _text->setText(concat(progress.count, " / ", progress.max));
+    // Read from the right, the copies held come first.
+    _text->setText(isRightToLeft() ? concat(progress.max, " / ", progress.count)
+                                   : concat(progress.count, " / ", progress.max));
     _bar->setTexture(keshTexture(reached ? "cartridge_progress_bar_green" : "cartridge_progress_bar"));
     _bar->setWidth(reached ? TRACK_WIDTH : TRACK_WIDTH * std::max(0, progress.count) / std::max(1, progress.max));
     showArrow(reached);

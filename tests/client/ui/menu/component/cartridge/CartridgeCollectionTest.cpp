@@ -1,7 +1,10 @@
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/ui/menu/component/cartridge/CardStage.h"
 #include "client/ui/menu/component/cartridge/CartridgeOptions.h"
+#include "client/ui/menu/component/cartridge/CartridgeProgressBar.h"
+#include "client/ui/text/TextBox.h"
 #include "platform/controls/Toast.h"
 #include "platform/display/Stage.h"
 
@@ -62,6 +65,27 @@ TEST_F(CartridgeCollectionTest, OnlyATapOnAUsableCardSelectsIt) {
     ASSERT_TRUE(grid->isScrolling());
     touch("heavy_shell");
     EXPECT_EQ(selected, (std::vector<std::string>{"shell", "bouncer"}));
+}
+
+// A card chosen for the player is announced as a tap would, but a tap on it afterwards chooses it again.
+TEST_F(CartridgeCollectionTest, ACardSelectedForThePlayerIsSelectedAgainByATap) {
+    grid->updateData(weapons());
+    grid->selectSpecific("bouncer");
+    touch("bouncer");
+    EXPECT_EQ(selected, (std::vector<std::string>{"bouncer", "bouncer"}));
+    touch("bouncer");
+    EXPECT_EQ(selected.size(), 2u);
+}
+
+// Read from the right, the copies held come first.
+TEST_F(CartridgeCollectionTest, ProgressReadsFromTheLanguagesOwnSide) {
+    for (const auto& [language, expected] : {std::pair{"en", "3 / 4"}, {"fa", "4 / 3"}}) {
+        LanguageLoader::instance().changeLanguage(language);
+        grid->updateData(weapons(), {.recreate = true});
+        const auto* bar = grid->getCartridgeById("shell")->findChild<CartridgeProgressBar>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->findChild<TextBox>()->text(), expected) << language;
+    }
 }
 
 TEST_F(CartridgeCollectionTest, OptionsFollowTheirCardOutOfViewAndEndWithIt) {
