@@ -61,16 +61,16 @@ void DailyRewards::openPanel() {
     }
 }
 
-// Only the prizes of the first one's type are shown.
+// Only the prizes of the first one's type are shown; the boosts keep the places of the others in their row.
 void DailyRewards::presentPrizes(const std::vector<Value>& prizes) {
     const std::string type = prizes.front()["type"].asText();
     int total = 0;
     std::vector<BoostPrize> boosts;
     std::vector<SkinPrize> skins;
     for (const Value& prize : prizes) {
+        boosts.push_back({prize["itemId"].asText(), prize["amount"].asInt(), prize["type"].asText()});
         if (prize["type"].asText() == type) {
             total += prize["amount"].asInt();
-            boosts.push_back({prize["itemId"].asText(), prize["amount"].asInt()});
             skins.push_back({prize["cartridgeId"].asText(), prize["skin"].asText()});
         }
     }

@@ -9,7 +9,8 @@
 namespace brannoc {
 namespace {
 
-constexpr int NUMBER_SIZE = 22;
+constexpr int NUMBER_SIZE = 24;
+constexpr double NUMBER_HEIGHT = 30;
 constexpr double SHINE_SCALE = 1.25;
 
 }  // namespace
@@ -17,7 +18,9 @@ constexpr double SHINE_SCALE = 1.25;
 LevelBadge::LevelBadge(int level, std::string_view iconName) {
     _icon = addChild(make<Image>(keshTexture(iconName)));
     _icon->alignPivot();
-    _number = addChild(make<TextBox>("", TextBoxFormat::title(NUMBER_SIZE).leftToRight().singleLine()));
+    _number =
+        addChild(make<TextBox>(_icon->width(), NUMBER_HEIGHT, "",
+                               TextBoxFormat::title(NUMBER_SIZE, COLOR_BLACK).leftToRight().centered().singleLine()));
     _number->setTouchable(false);
     updateLevelValue(level);
 }

@@ -15,9 +15,8 @@ namespace brannoc {
 namespace {
 
 constexpr Rect BAR_GRID{5, 5, 112, 15};
-/// The bar starts a little under the badge, and ends inside the ribbon's edge.
+/// The bar starts a little under the badge.
 constexpr double BADGE_OVERLAP = 4;
-constexpr double END_INSET = 3;
 constexpr double FILL_SECONDS = 0.25;
 constexpr int SLOW_STEP_MS = 150;
 
@@ -33,7 +32,7 @@ XPIndicator::XPIndicator(double width, std::string_view iconName, std::string_vi
     _bar = addChildAt(make<Image>(keshTexture(barTexture), BAR_GRID), childIndex(&textBox()));
     _bar->setPosition(std::ceil(_badge->iconWidth() / 2) - BADGE_OVERLAP, middle - _bar->height() / 2);
     _bar->setWidth(0);
-    _trackWidth = std::max(0.0, width - _bar->x() - END_INSET);
+    _trackWidth = std::max(0.0, width - _bar->x());
 
     // The progress reads in ASCII digits in every language; an owner that wants local ones writes them (`updateText`).
     textBox().setFormat(textBox().format().leftToRight().aligned(HAlign::Right).digitsAsWritten());

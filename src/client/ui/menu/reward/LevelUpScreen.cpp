@@ -23,12 +23,16 @@ constexpr double NEW_LEVEL_SECONDS = 0.5;
 constexpr double ARMING_SECONDS = 2.5;
 
 constexpr Rect CONFETTI_AREA{0, 0, DESIGN_WIDTH, DESIGN_HEIGHT / 2};
-constexpr Shower CONFETTI{.config = "confetti", .textures = "confetti", .particles = 120, .perSecond = 60};
+constexpr Shower CONFETTI{
+    .config = "confetti", .textures = "confetti", .fallback = "icon_celebrate", .particles = 120, .perSecond = 60};
 
 }  // namespace
 
 void LevelUpScreen::initialize() {
-    addChild(make<Backdrop>())->armAfter(ARMING_SECONDS, [this] { dispatch(COMPLETE); });
+    addChild(make<Backdrop>())->armAfter(ARMING_SECONDS, [this] {
+        _completed = true;
+        dispatch(COMPLETE);
+    });
     const auto addText = [this](const Rect& area, std::string_view key, int size) {
         addChild(make<TextBox>(area, TextManager::getString(key), TextBoxFormat::title(size).centered().singleLine()))
             ->setTouchable(false);

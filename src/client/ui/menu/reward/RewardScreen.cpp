@@ -17,7 +17,7 @@ namespace brannoc {
 namespace {
 
 constexpr Rect TITLE_AREA{0, 60, DESIGN_WIDTH, 50};
-constexpr double BOOST_SPACING = 290;
+constexpr double BOOST_SPACING = 190;
 constexpr double SKIN_SPACING = RewardCardReveal::WIDTH + 80;
 constexpr double SKIN_ROW_Y = DESIGN_HEIGHT * 0.45;
 constexpr double SKIN_FLIP_INTERVAL = 0.5;
@@ -46,10 +46,12 @@ void RewardScreen::showCurrencyReward(std::string_view currency, int amount) {
 }
 
 void RewardScreen::showBoostRewards(const std::vector<BoostPrize>& boosts) {
-    for (std::size_t index = 0; index < boosts.size(); ++index) {
-        addCard(RewardCard::of(BOOST_REWARD_PREFIX + boosts[index].itemId, boosts[index].amount),
-                placeInRow(index, boosts.size(), BOOST_SPACING))
-            .reveal();
+    std::size_t shown = 0;
+    for (const BoostPrize& boost : boosts) {
+        if (boost.type == "boost")
+            addCard(RewardCard::of(BOOST_REWARD_PREFIX + boost.itemId, boost.amount),
+                    placeInRow(shown++, boosts.size(), BOOST_SPACING))
+                .reveal();
     }
     closeOnTapAfter(Backdrop::FADE_SECONDS);
 }

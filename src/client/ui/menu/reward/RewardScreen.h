@@ -20,6 +20,8 @@ struct SkinPrize {
 struct BoostPrize {
     std::string itemId;
     int amount = 0;
+    /// A prize of another kind is not shown, but keeps its place in the row.
+    std::string type = "boost";
 };
 
 struct ChoicePick {

@@ -1,5 +1,6 @@
 #include "client/scene/menu/RewardOverlays.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/menu/reward/RewardScreen.h"
 #include "platform/controls/PopUps.h"
 #include "platform/core/Json.h"
@@ -69,7 +70,15 @@ TEST_F(RewardViewsTest, AHoldRevealsAllAndItsReleaseDoesNotClose) {
 }
 
 TEST_F(RewardViewsTest, PrizesCloseOnATapButAChoiceWaitsForItsPick) {
-    showReward().showBoostRewards({{"extra_crew", 2}, {"master_key", 1}});
+    // A prize that is not a boost keeps its place, so the row stays centred on the whole list.
+    RewardScreen& boosts = showReward();
+    boosts.showBoostRewards({{"extra_crew", 2}, {"", 50, "coin"}, {"master_key", 1}});
+    std::vector<double> places;
+    for (const DisplayObject* child : boosts.children()) {
+        if (dynamic_cast<const RewardCardReveal*>(child))
+            places.push_back(child->x());
+    }
+    EXPECT_EQ(places, (std::vector<double>{610, 800}));
     play("wait @boost_master_key\nwait 1s\ntap 300,300\nexpect no RewardScreen");
     showReward().showSkinReward({{"base_ranger", "gold"}, {"shell", "midnight"}});
     play("wait @skin_midnight\nwait 1s\ntap 300,300\nexpect no RewardScreen");
