@@ -19,6 +19,8 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Toast.h"
 
+#include <algorithm>
+
 namespace brannoc {
 namespace {
 
@@ -33,6 +35,8 @@ constexpr double ROW_PADDING = 30;
 constexpr double ROW_HEIGHT = 440;
 constexpr double ROW_CENTER_Y = 382;
 constexpr double SCROLL_SECONDS = 1;
+/// Lets the tap's sound and press show before the next view takes over.
+constexpr double HANDOVER_SECONDS = 0.02;
 
 constexpr int NO_CHOICE = -1;
 constexpr double FAILURE_SECONDS = 1.5;
@@ -57,13 +61,21 @@ void MenuMedalPathScreen::setUp() {
 
     listen(ServerManager::instance(), MEDAL_PATH_REWARD_CLAIM, &MenuMedalPathScreen::onClaimAnswered);
     listen(ServerManager::instance(), DISCONNECT, &MenuMedalPathScreen::rearmGifts);
+    listen(*this, ADDED_TO_STAGE, [this] { setRowActive(true); });
+    listen(*this, REMOVED_FROM_STAGE, [this] {
+        _popupOpening.cancel();
+        _popup.disposeAndReset();
+        setRowActive(false);
+    });
 
     resizeViewport();
     addPanes();
 }
 
 void MenuMedalPathScreen::onDispose() {
+    _popupOpening.cancel();
     _popup.disposeAndReset();
+    setRowActive(false);
 }
 
 void MenuMedalPathScreen::addPanes() {
@@ -76,12 +88,15 @@ void MenuMedalPathScreen::addPanes() {
     }
     onMedalPathChanged();
 
-    _row->validate();
-    for (const Ref<ArenaPane>& pane : _panes) {
-        if (pane->isCurrent()) {
-            _row->scrollToPosition(pane->x() - ROW_PADDING, {}, SCROLL_SECONDS);
-        }
+    if (_panes.empty()) {
+        return;
     }
+    // Above the last arena's top no pane is current, and the last is where the player stands.
+    const auto current = std::ranges::find_if(_panes, &ArenaPane::isCurrent);
+    const ArenaPane& shown = current != _panes.end() ? **current : *_panes.back();
+    setRowActive(true);
+    _row->validate();
+    _row->scrollToPosition(shown.x(), {}, SCROLL_SECONDS);
 }
 
 void MenuMedalPathScreen::resizeViewport() {
@@ -99,22 +114,53 @@ void MenuMedalPathScreen::onMedalPathChanged() {
 }
 
 void MenuMedalPathScreen::showArenaCards(int arena) {
-    if (_popup) {
+    if (_closing || _popup || _popupOpening.active()) {
         return;
     }
-    _row->stopScrolling();
-    const auto popup = make<ArenaCartridgePopup>(arena);
-    _popup = popup;
-    listen(*popup, CLOSE, [this] { _popup.disposeAndReset(); });
-    popup->show();
+    setRowActive(false);
+    _popupOpening = delayCall(HANDOVER_SECONDS, [this, arena] {
+        if (_closing || !isOnStage()) {
+            return;
+        }
+        const auto popup = make<ArenaCartridgePopup>(arena);
+        _popup = popup;
+        listen(*popup, CLOSE, &MenuMedalPathScreen::onPopupClosed);
+        // The back key takes pop-ups away without their CLOSE.
+        listen(*popup, REMOVED_FROM_STAGE, &MenuMedalPathScreen::onPopupClosed);
+        popup->show();
+    });
+}
+
+void MenuMedalPathScreen::onPopupClosed() {
+    _popup.disposeAndReset();
+    if (!_closing && isOnStage()) {
+        setRowActive(true);
+    }
 }
 
 void MenuMedalPathScreen::close() {
+    if (std::exchange(_closing, true)) {
+        return;
+    }
+    _popupOpening.cancel();
+    _popup.disposeAndReset();
     playSound("sfx_gui_ding");
-    setTouchable(false);
+    _closeButton->setTouchable(false);
     _closeButton->setEnabled(false);
-    _row->stopScrolling();
-    requestScreen(SCREEN_ID_BATTLE);
+    setRowActive(false);
+    delayCall(HANDOVER_SECONDS, [this] { requestScreen(SCREEN_ID_BATTLE); });
+}
+
+void MenuMedalPathScreen::setRowActive(bool active) {
+    if (active && (_closing || _popup || _popupOpening.active())) {
+        return;
+    }
+    if (!active) {
+        _row->stopScrolling();
+    }
+    _row->setEnabled(active);
+    _row->setTouchable(active);
+    _row->setScrollPolicies(active ? ScrollPolicy::On : ScrollPolicy::Off, ScrollPolicy::Off);
 }
 
 void MenuMedalPathScreen::claim(MedalGiftMarker* gift) {

@@ -24,7 +24,10 @@ private:
 
     void addPanes();
     void showArenaCards(int arena);
+    void onPopupClosed();
     void close();
+    /// The row scrolls and takes touches only while nothing else is under way.
+    void setRowActive(bool active);
 
     void claim(MedalGiftMarker* gift);
     void offerChoice(MedalGiftMarker& gift);
@@ -37,6 +40,8 @@ private:
     Ref<Button> _closeButton;
     std::vector<Ref<ArenaPane>> _panes;
     Weak<ArenaCartridgePopup> _popup;
+    Timer _popupOpening;
+    bool _closing = false;
     /// Those whose claims the server has yet to answer.
     std::vector<Ref<MedalGiftMarker>> _requested;
 };
