@@ -17,10 +17,10 @@ namespace {
 constexpr double FRAME_SCALE = 1.1;
 constexpr double OVERLAY_ALPHA = 0.85;
 
-constexpr double TEXT_MARGIN = 40;
+constexpr double TEXT_MARGIN = 20;
 constexpr double TEXT_HEIGHT = 80;
-constexpr double TITLE_TOP = 34;
-constexpr double MESSAGE_TOP = 110;
+constexpr double TITLE_TOP = 20;
+constexpr double MESSAGE_TOP = 90;
 constexpr int TITLE_SIZE = 36;
 constexpr int MESSAGE_SIZE = 32;
 

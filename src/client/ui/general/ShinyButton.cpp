@@ -62,8 +62,6 @@ void ShinyButton::startShine() {
     sweep.value(0, 1, [this, &stripe](double progress) { placeStripe(stripe, progress); });
     if (_shine.loops) {
         sweep.forever().repeatDelay(std::max(0.0, _shine.interval));
-    } else {
-        sweep.onComplete([this] { stopShine(); });
     }
 }
 
@@ -82,7 +80,7 @@ void ShinyButton::stopShine() {
 void ShinyButton::placeStripe(Image& stripe, double progress) {
     const double crossed = _shine.rightToLeft ? 1 - progress : progress;
     stripe.setScaleX(std::lerp(1.0, END_SCALE, progress));
-    stripe.setX(std::lerp(-stripe.texture().width() * (_shine.rightToLeft ? END_SCALE : 1), actualWidth(), crossed));
+    stripe.setX(std::lerp(-stripe.texture().width(), actualWidth(), crossed));
     stripe.setHeight(actualHeight());
 }
 

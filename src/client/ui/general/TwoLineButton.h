@@ -36,7 +36,7 @@ public:
     Rect localBounds() const override { return {0, 0, _size.x, _size.y}; }
 
 private:
-    void arrangeSecondLine();
+    void arrangeSecondLine(double centerShare);
 
     Point _size;
     Ref<TextBox> _title;

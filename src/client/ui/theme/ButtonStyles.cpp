@@ -139,9 +139,6 @@ void styleStroke(Button& button, std::string_view color) {
     const std::string up = concat("button_special_up_", color);
     styleBright(button,
                 buttonLook(up, concat("button_special_down_", color), up + "_disabled", SPECIAL_BUTTON_SCALE9_GRID));
-    // Keeps a long label on the face, inside the outline.
-    button.setPaddingLeft(SMALL_GUTTER);
-    button.setPaddingRight(SMALL_GUTTER);
 }
 
 void styleBack(Button& button, std::string_view color, Rect grid) {

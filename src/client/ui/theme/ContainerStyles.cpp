@@ -73,7 +73,7 @@ void stylePanel(Panel& panel) {
 void styleBareHeader(Header& header, Color titleColor) {
     setFormats(header, titleFormat(FONT_SIZE_EXTRA_LARGE, titleColor));
     header.setHeight(HEADER_HEIGHT);
-    header.setPadding({.all = SMALL_GUTTER, .bottom = GUTTER});
+    header.setPadding({.horizontal = SMALL_GUTTER, .top = 0, .bottom = GUTTER});
     header.setGap(SMALL_GUTTER);
 }
 

@@ -118,6 +118,27 @@ TEST_F(WidgetsTest, AShineThatIsSwitchedOffNeverSweeps) {
     EXPECT_FALSE(button->isShining());
 }
 
+TEST_F(WidgetsTest, AShineCrossesTheButtonFromEitherSide) {
+    for (const bool rightToLeft : {false, true}) {
+        const auto button = stage().addChild(make<ShinyButton>("Claim", styles::POSITIVE_BUTTON));
+        button->setSize(200, 64);
+        button->shine().loops = false;
+        button->shine().rightToLeft = rightToLeft;
+        button->startShine();
+        const auto* stripe = dynamic_cast<const Image*>(
+            button->findChildIf([](DisplayObject& part) { return textureOf(&part) == "button_shine"; }));
+        ASSERT_NE(stripe, nullptr);
+        const double width = stripe->texture().width();
+        EXPECT_EQ(stripe->x(), rightToLeft ? 200 : -width);
+        advance(1100);
+        // A single sweep stays where it ended, measured from the stripe's own width.
+        ASSERT_TRUE(button->isShining());
+        EXPECT_EQ(stripe->x(), rightToLeft ? -width : 200);
+        EXPECT_EQ(stripe->scaleX(), 2);
+        button->dispose();
+    }
+}
+
 TEST_F(WidgetsTest, ATwoLineButtonPutsItsIconBesideTheValueAndCanLoseItsSecondLine) {
     const auto button = stage().addChild(
         make<TwoLineButton>(keshTexture("button_simple_up_green"), "Upgrade", "1,200", 180, TwoLineLook{}));
@@ -131,6 +152,8 @@ TEST_F(WidgetsTest, ATwoLineButtonPutsItsIconBesideTheValueAndCanLoseItsSecondLi
     }));
     ASSERT_NE(valueBox, nullptr);
     Sprite& secondLine = *valueBox->parent();
+    // Built a little lower than it stands after any change.
+    EXPECT_NEAR(secondLine.y(), button->height() * 0.625, 0.01);
     const auto icon = [&] { return secondLine.findChild<Image>(); };
 
     button->addIcon("icon_gem", 24, true);
@@ -140,6 +163,8 @@ TEST_F(WidgetsTest, ATwoLineButtonPutsItsIconBesideTheValueAndCanLoseItsSecondLi
     button->addIcon("icon_coin");
     EXPECT_EQ(icon()->scale(), 0.65);
     EXPECT_NEAR(icon()->stageBounds().x - valueBox->stageBounds().right(), 5, 0.01);
+    EXPECT_NEAR(icon()->stageBounds().y - valueBox->stageBounds().y, -4, 0.01);
+    EXPECT_NEAR(secondLine.y(), button->height() * 0.6, 0.01);
     EXPECT_LT(secondLine.stageBounds().right(), button->stageBounds().right());
 
     button->removeSecondLine();

@@ -4,6 +4,7 @@
 
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/controls/Alert.h"
+#include "platform/controls/Header.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PopUps.h"
 #include "platform/controls/StateSkin.h"
@@ -48,6 +49,37 @@ TEST_F(KeshThemeTest, ButtonsTakeTheSkinAndSizeOfTheirStyle) {
     const auto toggle = make<ToggleButton>("", styles::SIMPLE_BUTTON);
     toggle->setSelected(true);
     EXPECT_EQ(skinOf(*toggle), "button_toggle_selected");
+}
+
+TEST_F(KeshThemeTest, ControlsKeepTheSidePaddingsOfTheirStyle) {
+    struct Case {
+        const char* style;
+        double left;
+        double right;
+    };
+    const Case buttons[] = {
+        {"", 6, 6},
+        {styles::STROKE_BUTTON, 6, 6},
+        {styles::CALL_TO_ACTION_STROKE_BUTTON, 6, 6},
+        {styles::SMALL_BUTTON, 2, 2},
+        {styles::DANGER_BACK_BUTTON, 40, 6},
+        {styles::PICKER_LIST_BUTTON, 15, 15},
+    };
+    for (const Case& expected : buttons) {
+        const auto button = make<Button>("", expected.style);
+        button->validate();
+        EXPECT_EQ(button->padding().left, expected.left) << expected.style;
+        EXPECT_EQ(button->padding().right, expected.right) << expected.style;
+    }
+
+    // A header's title stands against its top edge, and keeps a wider margin below.
+    for (const char* style : {"", styles::ALERT_HEADER}) {
+        const auto header = make<Header>();
+        header->setStyleName(style);
+        header->validate();
+        EXPECT_EQ(header->padding(), (Insets{.top = 0, .right = 15, .bottom = 25, .left = 15})) << style;
+        EXPECT_EQ(header->height(), 72) << style;
+    }
 }
 
 TEST_F(KeshThemeTest, IconsAreCentredWhateverTheFontAndPadding) {
