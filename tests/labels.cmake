@@ -121,5 +121,6 @@ set(BRANNOC_CROSS_LABELS
     localserver/battle/HeroBalanceTest=play
     client/manager/pass/BattlePassManagerTest=whole
     client/ui/menu/screen/map/KeshMapBoardTest=whole
+    client/ui/menu/screen/map/KeshMapBattleDeckPopupTest=whole
     client/manager/challenge/ChallengeManagerTest=whole
 )

@@ -82,6 +82,20 @@ Ref<Sprite> makeDeckIdentifier(int index, const WarDeck& deck, bool selected) {
     return view;
 }
 
+/// What the deck cards are drawn from: the server's flags and the first weapon of each deck, and nothing else.
+std::string deckSignature(const KeshMapData& map) {
+    const std::optional<LadderAnswer>& state = map.deckState();
+    if (!state)
+        return "loading";
+    std::string signature = concat(state->success, "|", state->reasonCode, "|", WAR_DECK_COUNT);
+    for (int index = 1; index <= WAR_DECK_COUNT; ++index) {
+        const WarDeck deck = map.deckByIndex(index) ? *map.deckByIndex(index) : WarDeck();
+        signature += concat("|", index, "|", deck.isReady(), "|", deck.wasUsedToday(), "|", deck.inUse, "|",
+                            deck.cards.empty() ? "" : deck.cards.front());
+    }
+    return signature;
+}
+
 std::string battleHours(const std::optional<MapSeason>& season) {
     if (!season || season->dailyWindows.empty())
         return "";
@@ -135,8 +149,11 @@ void KeshMapBattleDeckPopup::updateState() {
         if (const WarDeck* deck = map.deckByIndex(index); deck && deck->isAvailable())
             selected = index;
     }
-    if (std::exchange(_selectedDeckIndex, selected) != selected || _shownDecks != map.decks())
+    if (std::string signature = deckSignature(map); signature != _deckSignature) {
+        _deckSignature = std::move(signature);
+        _selectedDeckIndex = selected;
         addDecks();
+    }
 
     const std::string obstacle = MapTexts::battleObstacle();
     const std::string noDeck = getString(map.deckState() ? "kesh_map_no_available_battle_deck" : "kesh_map_loading");
@@ -150,7 +167,6 @@ void KeshMapBattleDeckPopup::updateState() {
 
 void KeshMapBattleDeckPopup::addDecks() {
     const KeshMapData& map = KeshMapData::instance();
-    _shownDecks = map.decks();
     _row->disposeChildren();
     if (_selectedDeckIndex > 0)
         LocalStore::saveValue(StoreKey::KeshMapDeckIndex, _selectedDeckIndex);
@@ -177,6 +193,7 @@ void KeshMapBattleDeckPopup::addArrow(const Rect& card) {
     arrow->setTouchable(false);
     arrow->alignPivot(HAlign::Center, VAlign::Top);
     arrow->setScale(0.5);
+    // Below the deck's status, which it would cover if it reached into the card.
     arrow->setPosition(card.center().x, card.bottom() + 2);
     tween(*arrow, 0.45).moveTo(arrow->x(), arrow->y() + ARROW_SWING).ease(Ease::InOut).forever().reverse();
 }

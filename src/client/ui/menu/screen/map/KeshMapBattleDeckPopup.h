@@ -32,7 +32,8 @@ private:
     Ref<Button> _start;
     /// 0 for none.
     int _selectedDeckIndex = 0;
-    std::optional<std::vector<WarDeck>> _shownDecks;
+    /// Of the decks last drawn; "" before the first.
+    std::string _deckSignature;
 };
 
 }  // namespace brannoc
