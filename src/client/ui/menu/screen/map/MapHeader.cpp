@@ -27,8 +27,13 @@ constexpr double ROW_HEIGHT = 32;
 constexpr double GAP = 8;
 constexpr double TIGHT_GAP = 2;
 constexpr double PADDING = 10;
+constexpr double MIN_METRIC_WIDTH = 48;
 constexpr int MIN_TEXT_SIZE = 11;
 constexpr double DOT_SIZE = 15;
+constexpr double DOT_GAP = 6;
+constexpr int TITLE_SIZE = 30;
+/// A message stands where the title does, without the metrics beside it.
+constexpr double MESSAGE_WIDTH = 600;
 constexpr Color LABEL_COLOR = 0xBFD4FF;
 
 struct Metric {
@@ -60,18 +65,25 @@ Ref<Sprite> makeMetric(const Metric& metric) {
         parts.push_back(makeLine(getString(metric.labelKey), TextBoxFormat::body(14, LABEL_COLOR), metric.labelWidth));
     parts.push_back(
         makeLine(metric.value, TextBoxFormat::body(metric.valueSize), metric.valueWidth, metric.labelKey.empty()));
-    if (isRightToLeft())
-        std::ranges::reverse(parts);
 
     const auto group = make<Sprite>();
     const auto ribbon = group->addChild(
         make<Image>(keshTexture(concat("text_ribbon_bg_", metric.color)), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
     double x = PADDING;
-    for (const Ref<DisplayObject>& part : parts) {
-        group->addChild(part)->setPosition(x, (ROW_HEIGHT - part->height()) / 2);
-        x += part->width() + GAP;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        DisplayObject& part = *group->addChild(parts[index]);
+        part.setPosition(x, (ROW_HEIGHT - part.height()) / 2);
+        x += part.width() + (metric.hasDot && index == 0 ? DOT_GAP : GAP);
     }
-    ribbon->setSize(x - GAP + PADDING, ROW_HEIGHT);
+    const double width = std::max(MIN_METRIC_WIDTH, std::round(x - GAP + PADDING));
+    ribbon->setSize(width, ROW_HEIGHT);
+    if (isRightToLeft()) {
+        // The row starts at the right edge and runs leftwards, in the same order.
+        for (DisplayObject* const part : group->children()) {
+            if (part != ribbon.get())
+                part->setX(width - part->x() - part->width());
+        }
+    }
     return group;
 }
 
@@ -109,8 +121,8 @@ bool MapHeader::changesTo(std::string summary) {
 
 void MapHeader::showMessage(const std::string& message, double width) {
     if (changesTo(concat(message, "|", width)))
-        addChild(makeLine(message, TextBoxFormat::title(26), width - EMBLEM.x))
-            ->setPosition(EMBLEM.x, (HEIGHT - ROW_HEIGHT) / 2);
+        addChild(makeLine(message, TextBoxFormat::title(TITLE_SIZE), std::min(MESSAGE_WIDTH, width - ROWS_LEFT)))
+            ->setPosition(ROWS_LEFT, (HEIGHT - ROW_HEIGHT) / 2);
 }
 
 void MapHeader::showBoard(double width) {
@@ -133,8 +145,8 @@ void MapHeader::showBoard(double width) {
             makeMetric({"blue", StringUtil::getLocalDigits(map.season()->number), 44, 18, "kesh_map_season", 72}));
         first.push_back(makeMetric({"blue", seasonTimeLeft(map), 195}));
     }
-    first.insert(first.begin(),
-                 makeLine(title, TextBoxFormat::title(26), std::max(1.0, room - widthOf(first) - 2 * TIGHT_GAP)));
+    first.insert(first.begin(), makeLine(title, TextBoxFormat::title(TITLE_SIZE),
+                                         std::max(1.0, room - widthOf(first) - 2 * TIGHT_GAP)));
     addRow(*this, first, FIRST_ROW, room);
     addRow(*this,
            {makeMetric({.color = map.canBattle() ? "green" : "yellow",

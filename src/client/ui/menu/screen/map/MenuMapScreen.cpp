@@ -38,11 +38,16 @@ using TextManager::getString;
 constexpr Rect BACKDROP_GRID{2, 30, 59, 4};
 constexpr double STANDINGS_ROOM = 108;
 constexpr double MARGIN = 20;
-constexpr Point MESSAGE{780, 90};
-constexpr double MESSAGE_TOP = 160;
+constexpr double MESSAGE_WIDTH = 780;
+/// A message stands at the top of the body, with what it offers below it.
+constexpr double MESSAGE_TOP = 20;
+constexpr double MESSAGE_GAP = 14;
 constexpr Extent EMBLEM{110, 116};
 constexpr double EMBLEM_TOP = 60;
 constexpr double EMBLEM_GAP = 16;
+constexpr double BATTALION_TEXT_HEIGHT = 90;
+/// What a message leaves free of the body's width, on both sides together.
+constexpr double MESSAGE_SIDE_ROOM = 96;
 constexpr double FIND_HEIGHT = 72;
 /// The sector panel stands clear of the header's buttons above it and of the dock below, which it would hide.
 constexpr double PANEL_HEIGHT = 400;
@@ -191,7 +196,7 @@ void MenuMapScreen::renderMessage(const std::string& message, Color color, Offer
     if (std::exchange(_message, signature) == signature)
         return;
     _body->disposeChildren();
-    const double width = std::min(MESSAGE.x, _bodyArea.width - 2 * MARGIN);
+    const double width = std::min(MESSAGE_WIDTH, _bodyArea.width - MESSAGE_SIDE_ROOM);
     double top = MESSAGE_TOP;
     if (offer == Offer::Battalion) {
         // Whoever has no battalion sees one waiting for them, and the way to find it.
@@ -200,18 +205,23 @@ void MenuMapScreen::renderMessage(const std::string& message, Color color, Offer
         emblem->setPosition((_bodyArea.width - EMBLEM.width) / 2, EMBLEM_TOP);
         top = EMBLEM_TOP + EMBLEM.height + EMBLEM_GAP;
     }
-    _body->addChild(make<TextBox>(Rect((_bodyArea.width - width) / 2, top, width, MESSAGE.y), message,
-                                  TextBoxFormat::body(offer == Offer::Battalion ? 26 : 21, color).centered()));
+    const bool invites = offer == Offer::Battalion;
+    const auto text = _body->addChild(
+        make<TextBox>(Rect((_bodyArea.width - width) / 2, top, width, invites ? BATTALION_TEXT_HEIGHT : 0), message,
+                      TextBoxFormat::body(invites ? 26 : 21, color).centered()));
+    if (!invites)
+        text->autoSizeVertically();
+    top += text->height() + (invites ? 0 : MESSAGE_GAP);
     if (offer == Offer::Battle) {
         Button* battle = _body->addChild(MapTargetControl::makeBattleButton()).get();
-        battle->setPosition((_bodyArea.width - MapTargetControl::WIDTH) / 2, top + MESSAGE.y);
+        battle->setPosition((_bodyArea.width - MapTargetControl::WIDTH) / 2, top);
         listen(*battle, TRIGGERED, [this, battle] { onBattlePressed(battle); });
     } else if (offer == Offer::Battalion) {
         const auto find =
             _body->addChild(make<Button>(getString("clan_find_clan"), styles::CALL_TO_ACTION_STROKE_BUTTON));
         find->setName("map_find_battalion_btn");
         find->setSize(MapTargetControl::WIDTH, FIND_HEIGHT);
-        find->setPosition((_bodyArea.width - MapTargetControl::WIDTH) / 2, top + MESSAGE.y);
+        find->setPosition((_bodyArea.width - MapTargetControl::WIDTH) / 2, top);
         listen(*find, TRIGGERED, [this] {
             playSound("sfx_gui_click");
             requestScreen(SCREEN_ID_BATTALION);
