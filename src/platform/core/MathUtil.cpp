@@ -70,8 +70,9 @@ int randomInt(int min, int max) {
         return min;
     const double low = std::min(min, max);
     const double high = std::max(min, max);
-    // Cutting towards zero would carry a draw past a negative upper bound.
-    return toInt32(std::min(high, low + randomUnit() * (high - low + 1)));
+    // Below zero, cutting towards zero would never give the lower bound and could pass the upper one, so the draw is
+    // floored: for bounds of zero and above that is the same cut.
+    return toInt32(std::min(high, low + std::floor(randomUnit() * (high - low + 1))));
 }
 
 double randomizeParameter(double parameterValue, double rnd, double randomEffectiveness, double maxPossibleValue) {

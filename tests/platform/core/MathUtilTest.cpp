@@ -28,12 +28,14 @@ TEST(MathUtil, ArcsMayWrapPastZero) {
 TEST(MathUtil, RandomIntegersStayWithinTheirBounds) {
     const TestRuntime game;
     std::set<int> drawn;
+    std::set<int> negative;
     for (int i = 0; i < 200; ++i) {
         drawn.insert(MathUtil::randomInt(6, 1));
-        EXPECT_LE(MathUtil::randomInt(-3, -1), -1);
+        negative.insert(MathUtil::randomInt(-3, -1));
         EXPECT_GE(MathUtil::randomInt(), 0);
     }
     EXPECT_EQ(drawn, (std::set{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(negative, (std::set{-3, -2, -1}));
 }
 
 TEST(CubicBezier, GivesTheTunedCurves) {
