@@ -1,9 +1,9 @@
 #include "client/manager/NotificationManager.h"
 
-#include "client/ext/Attempt.h"
 #include "client/ext/Notifs.h"
 #include "client/lang/TextManager.h"
 #include "client/util/LocalStore.h"
+#include "client/util/MyLogger.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Json.h"
@@ -17,6 +17,24 @@ namespace {
 
 constexpr std::string_view TAG = "NotificationManager :::";
 constexpr int DEBUG_REMINDER_ID = 299;
+
+/// The message and its values go out as one list: `NotificationManager ::: ["Scheduled reminder:",201,"..."]`.
+template <class... Values>
+void log(std::string_view message, const Values&... values) {
+    MyLogger::print(TAG, Value::array({Value(message), Value(values)...}));
+}
+
+/// Runs a call into the extension. If it throws, logs `failure` and the reason, and gives false.
+template <class Call>
+bool guard(std::string_view failure, const Call& call) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& error) {
+        log(failure, error.what());
+        return false;
+    }
+}
 
 struct Reminder {
     int id;
@@ -64,9 +82,8 @@ void schedule(const Reminder& reminder) {
          .whenEpochMillis = when,
          .payload = toJson(payload),
          .bigPictureRef = concat("@drawable/notif_banner_", reminder.suffix)});
-    MyLogger::print(TAG,
-                    reminder.id == DEBUG_REMINDER_ID ? "Scheduled DEBUG reminder:" : "Scheduled reminder:", reminder.id,
-                    isoText(when));
+    log(reminder.id == DEBUG_REMINDER_ID ? "Scheduled DEBUG reminder:" : "Scheduled reminder:", reminder.id,
+        isoText(when));
 }
 
 }  // namespace
@@ -83,14 +100,14 @@ bool NotificationManager::isUserPreferenceEnabled() {
 
 void NotificationManager::init() {
     if (!PlatformUtil::isAndroid() || !isUserPreferenceEnabled()) {
-        MyLogger::print(TAG, PlatformUtil::isAndroid() ? "Notifications disabled by user preference."
-                                                       : "Notifications are only scheduled on Android.");
+        log(PlatformUtil::isAndroid() ? "Notifications disabled by user preference."
+                                      : "Notifications are only scheduled on Android.");
         return;
     }
-    const bool worked = attempt(TAG, "Notification init failed:", [this] {
+    const bool worked = guard("Notification init failed:", [this] {
         Notifs& notifs = Notifs::instance();
         if (!ensureNotifsReady()) {
-            MyLogger::print(TAG, "Notifications extension not supported.");
+            log("Notifications extension not supported.");
         } else if (notifs.areNotificationsEnabled() || notifs.requestPermission()) {
             scheduleVisitReminders();
         } else {
@@ -101,7 +118,7 @@ void NotificationManager::init() {
 }
 
 void NotificationManager::onUserPreferenceChanged() {
-    attempt(TAG, "Failed to apply notification preference:", [this] {
+    guard("Failed to apply notification preference:", [this] {
         if (PlatformUtil::isAndroid() && ensureNotifsReady()) {
             isUserPreferenceEnabled() ? init() : cancelAllReminders();
         }
@@ -111,11 +128,10 @@ void NotificationManager::onUserPreferenceChanged() {
 bool NotificationManager::ensureNotifsReady() {
     Notifs& notifs = Notifs::instance();
     if (!std::exchange(_listenersBound, true)) {
-        listen(notifs, NOTIF_DELIVERED, [](const NotifsEvent& event) {
-            MyLogger::print(TAG, "Notification delivered:", event.id, event.payload);
-        });
+        listen(notifs, NOTIF_DELIVERED,
+               [](const NotifsEvent& event) { log("Notification delivered:", event.id, event.payload); });
         listen(notifs, NOTIF_TAPPED, [this](const NotifsEvent& event) {
-            MyLogger::print(TAG, "Notification tapped:", event.id, event.payload);
+            log("Notification tapped:", event.id, event.payload);
             cancelAllReminders();
         });
     }
@@ -123,13 +139,13 @@ bool NotificationManager::ensureNotifsReady() {
 }
 
 void NotificationManager::onAppActivateForPermission() {
-    MyLogger::print(TAG, "Activate app after permission request.");
+    log("Activate app after permission request.");
     unlisten(Runtime::current());
     isUserPreferenceEnabled() ? scheduleVisitReminders() : cancelAllReminders();
 }
 
 void NotificationManager::scheduleVisitReminders() {
-    attempt(TAG, "Failed to schedule reminders:", [this] {
+    guard("Failed to schedule reminders:", [this] {
         if (!Notifs::instance().areNotificationsEnabled()) {
             return;
         }
@@ -143,9 +159,19 @@ void NotificationManager::scheduleVisitReminders() {
 }
 
 void NotificationManager::cancelAllReminders() {
+    const auto cancel = [](int id) {
+        try {
+            Notifs::instance().cancel(id);
+        } catch (const std::exception&) {
+            // One that cannot be cancelled keeps none of the others.
+        }
+    };
+    // The test reminder, scheduled first, is cancelled last.
     for (const Reminder& reminder : REMINDERS) {
-        attempt(TAG, "Failed to cancel a reminder:", [&] { Notifs::instance().cancel(reminder.id); });
+        if (reminder.id != DEBUG_REMINDER_ID)
+            cancel(reminder.id);
     }
+    cancel(DEBUG_REMINDER_ID);
 }
 
 }  // namespace brannoc

@@ -5,6 +5,7 @@
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/NotificationManager.h"
 #include "client/util/LocalStore.h"
+#include "client/util/MyLogger.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
@@ -117,14 +118,22 @@ TEST_F(Integrations, RemindersWaitForPermissionAndATapCancelsThem) {
     EXPECT_TRUE(calls(Notifs::EXTENSION_ID, "schedule").empty());
 
     notifs.restore("areNotificationsEnabled");
+    std::vector<std::string> lines;
+    Owner logReader;
+    logReader.listen(MyLogger::lines(), MyLogger::LINE_PRINTED,
+                     [&](const std::string& line) { lines.push_back(line); });
     runtime().setActive(false);
     runtime().setActive(true);
     EXPECT_EQ(join(calls(Notifs::EXTENSION_ID, "schedule"), " "), "201 202 203 204 207");
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines[0], R"(NotificationManager ::: ["Activate app after permission request."] )");
+    EXPECT_TRUE(lines[1].starts_with(R"(NotificationManager ::: ["Scheduled reminder:",201,")")) << lines[1];
 
-    const std::size_t cancelledBefore = calls(Notifs::EXTENSION_ID, "cancel").size();
     notifs.postStatus("NOTIF_TAPPED", R"({"id":203})");
     tick();
-    EXPECT_EQ(calls(Notifs::EXTENSION_ID, "cancel").size(), cancelledBefore + 6);
+    const std::vector<std::string> cancelled = calls(Notifs::EXTENSION_ID, "cancel");
+    ASSERT_GE(cancelled.size(), 6U);
+    EXPECT_EQ(join({cancelled.end() - 6, cancelled.end()}, " "), "201 202 203 204 207 299");
 
     LocalStore::saveValue(StoreKey::NotificationsEnabled, "OFF");
     NotificationManager::instance().onUserPreferenceChanged();
