@@ -79,8 +79,8 @@ void AnalyticsManager::initializeFirebase() {
     logEvent("app_open");
 }
 
-bool AnalyticsManager::withFirebase(const std::function<void()>& call) const {
-    return _isEnabled && attempt(TAG, "Firebase call rejected:", call);
+bool AnalyticsManager::withFirebase(const std::function<void()>& call, std::string_view failure) const {
+    return _isEnabled && attempt(TAG, failure, call);
 }
 
 void AnalyticsManager::logEvent(std::string_view name, const Value& params) {
@@ -166,7 +166,7 @@ void AnalyticsManager::logTutorialBoundary(std::string_view section, bool isEnd)
     for (const auto& [name, prefix] : SECTION_EVENTS) {
         if (name == section && claimBoundary(section, isEnd)) {
             const std::string event = concat(prefix, isEnd ? "end" : "start");
-            logEvent(event);
+            withFirebase([&] { FirebaseAnalytics::logEvent(event, nullptr); }, "Firebase tutorial boundary rejected");
             service<WiseTrackAnalyticsProvider>().trackEvent(event);
         }
     }

@@ -39,7 +39,7 @@ private:
     void onDeferredDeepLink(const Value& payload);
     void logTutorialBoundary(std::string_view section, bool isEnd);
     /// False when Firebase is off or the call fails.
-    bool withFirebase(const std::function<void()>& call) const;
+    bool withFirebase(const std::function<void()>& call, std::string_view failure = "Firebase call rejected:") const;
 
     bool _isEnabled = false;
     bool _appMetricaConfigured = false;

@@ -95,6 +95,7 @@ void TelemetryManager::initialize(TelemetrySetup setup) {
     _state->queue.open(std::move(setup));
 
     _state->period = {};
+    _state->window = {};
     _state->every(TICK_PERIOD_MS, [this] { tick(); });
     emit("app_boot", Value::object({{"launch_reason", "process_start"}}), false);
     checkpoint("bootstrap");

@@ -64,9 +64,11 @@ void DebugOverlay::initialize() {
     setPosition(std::floor((screen.x - size.x) / 2),
                 std::floor(std::max(MARGIN, (screen.y - size.y) * SHARE_OF_SPACE_ABOVE)));
 
+    // The page and its lines alike are see-through, so that the game shows behind them.
     const auto page = addChild(make<Sprite>());
     page->setTouchable(false);
-    page->addChild(make<Quad>(size.x, size.y, COLOR_WHITE, PAGE_ALPHA));
+    page->setAlpha(PAGE_ALPHA);
+    page->addChild(make<Quad>(size.x, size.y, COLOR_WHITE));
     _field = page->addChild(
         make<TextField>("App Started", TextFormat{.font = std::string(FONT_MONOSPACE), .size = FONT_SIZE}));
     _field->setPosition(PADDING, PADDING);

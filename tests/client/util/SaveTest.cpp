@@ -73,6 +73,7 @@ TEST_F(SaveTest, ProgressSavedDuringAWriteFollowsIt) {
 
 TEST_F(SaveTest, ANewAccountInheritsNoProgressAndKeepsTheDevicesValues) {
     saveAuxValue("email", "ann@example.org");
+    saveAuxValue(AUX_RETENTION_FINISHED, true);
     saveAuxValue("reviewPrompted", true);
     saveTutorialSteps(1);
     flushTutorialDataAsync();
@@ -83,6 +84,8 @@ TEST_F(SaveTest, ANewAccountInheritsNoProgressAndKeepsTheDevicesValues) {
     EXPECT_FALSE(isFileSaved(TUTORIAL_FILE));
     restart();
     EXPECT_TRUE(readAuxValue("email").isNull());
+    // The daily rewards of the account before are no measure of the new one's.
+    EXPECT_TRUE(readAuxValue(AUX_RETENTION_FINISHED).isNull());
     EXPECT_TRUE(readAuxValue("reviewPrompted").isTrue());
 }
 

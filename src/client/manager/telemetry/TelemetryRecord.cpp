@@ -120,7 +120,7 @@ Value TelemetryRecord::toAnalyticsParameters() const {
     Value parameters = Value::object({{"server_id", context.serverId},
                                       {"environment", context.environment},
                                       {"scene", context.scene},
-                                      {"audience", context.audience}});
+                                      {"audience", context.audience.empty() ? "unknown" : context.audience}});
     const auto add = [&](std::string_view name) {
         if (parameters.size() < MAX_ANALYTICS_PARAMETERS && !parameters.has(name))
             parameters.set(name, flatten(name, data[name]));
