@@ -19,6 +19,19 @@ Value orNull(const Value& field) {
     return field.hasValue() ? field : Value(nullptr);
 }
 
+Value textOrNull(const Value& field) {
+    return field.hasValue() ? Value(field.asText()) : Value(nullptr);
+}
+
+/// A report that cannot be made is dropped: it never stands in a purchase's way.
+template <class Report>
+void report(Report report) {
+    try {
+        report();
+    } catch (...) {
+    }
+}
+
 void emitFor(std::string_view request, std::string_view event, const Value& fields) {
     TelemetryManager::instance().emit(event, Value::object({{"attempt_id", request}}).merge(fields));
 }
@@ -26,57 +39,70 @@ void emitFor(std::string_view request, std::string_view event, const Value& fiel
 }  // namespace
 
 void BillingTelemetry::intent(const Value& pack, std::string_view purpose) {
-    TelemetryManager::instance().emit("purchase_intent", Value::object({{"sku", orUnknown(pack["sku"])},
-                                                                        {"purpose", purpose},
-                                                                        {"gateway", PAYMENT_PROVIDER_WALLET},
-                                                                        {"placement", orUnknown(pack["pageId"])}}));
+    report([&] {
+        TelemetryManager::instance().emit("purchase_intent", Value::object({{"sku", orUnknown(pack["sku"])},
+                                                                            {"purpose", purpose},
+                                                                            {"gateway", PAYMENT_PROVIDER_WALLET},
+                                                                            {"placement", orUnknown(pack["pageId"])}}));
+    });
 }
 
 void BillingTelemetry::context(std::string_view request, const Value& pack, std::string_view purpose) {
-    const UserData& user = UserData::instance();
-    const double price = pack["price"].asNumber();
-    const Value attempt =
-        Value::object({{"sku", pack["sku"].asText()}, {"purpose", purpose}, {"gateway", PAYMENT_PROVIDER_WALLET}});
-    emitFor(request, "purchase_context",
-            Value(attempt).merge(Value::object({{"placement", orUnknown(pack["pageId"])},
-                                                {"coin", user.coin()},
-                                                {"gem", user.gem()},
-                                                {"xp", user.xp()},
-                                                {"medal", user.medal()},
-                                                {"account_level", user.getCurrentUserLevel()},
-                                                {"arena", user.currentArena()},
-                                                {"quantity", 1},
-                                                {"value", std::isfinite(price) ? Value(price) : Value(nullptr)},
-                                                {"currency", pack["currency"].asText()},
-                                                {"price_source", "catalog"}})));
-    emitFor(request, "purchase_attempt", attempt);
+    report([&] {
+        const UserData& user = UserData::instance();
+        const double price = pack["price"].asNumber();
+        const Value attempt = Value::object(
+            {{"sku", textOrNull(pack["sku"])}, {"purpose", purpose}, {"gateway", PAYMENT_PROVIDER_WALLET}});
+        emitFor(request, "purchase_context",
+                Value(attempt).merge(Value::object({{"placement", orUnknown(pack["pageId"])},
+                                                    {"coin", user.coin()},
+                                                    {"gem", user.gem()},
+                                                    {"xp", user.xp()},
+                                                    {"medal", user.medal()},
+                                                    {"account_level", user.getCurrentUserLevel()},
+                                                    {"arena", user.currentArena()},
+                                                    {"quantity", 1},
+                                                    {"value", std::isfinite(price) ? Value(price) : Value(nullptr)},
+                                                    {"currency", textOrNull(pack["currency"])},
+                                                    {"price_source", "catalog"}})));
+        emitFor(request, "purchase_attempt", attempt);
+    });
 }
 
 void BillingTelemetry::reviewShown(std::string_view request, const Value& quote) {
-    emitFor(request, "purchase_review_shown",
+    report([&] {
+        emitFor(
+            request, "purchase_review_shown",
             Value::object({{"sku", quote["sku"].asText()}, {"phase", "quote_changed"}, {"price_source", "catalog"}}));
+    });
 }
 
 void BillingTelemetry::confirmed(std::string_view request, const Value& pack) {
-    emitFor(request, "virtual_purchase_attempt",
-            Value::object({{"sku", pack["sku"].asText()},
-                           {"gateway", PAYMENT_PROVIDER_WALLET},
-                           {"quantity", 1},
-                           {"price_source", "virtual"}}));
+    report([&] {
+        emitFor(request, "virtual_purchase_attempt",
+                Value::object({{"sku", pack["sku"].asText()},
+                               {"gateway", PAYMENT_PROVIDER_WALLET},
+                               {"quantity", 1},
+                               {"price_source", "virtual"}}));
+    });
 }
 
 void BillingTelemetry::status(std::string_view request, const Value& purchase) {
-    emitFor(request, "purchase_status",
-            Value::object({{"status", purchase[KEY_STATUS].textOr(orUnknown(purchase["status"]))},
-                           {"payment_state", orNull(purchase["paymentState"])},
-                           {"fulfillment_state", orNull(purchase["fulfillmentState"])},
-                           {"settlement_state", orNull(purchase["settlementState"])},
-                           {"launch_state", orNull(purchase["launchState"])}}));
+    report([&] {
+        emitFor(request, "purchase_status",
+                Value::object({{"status", purchase[KEY_STATUS].textOr(orUnknown(purchase["status"]))},
+                               {"payment_state", orNull(purchase["paymentState"])},
+                               {"fulfillment_state", orNull(purchase["fulfillmentState"])},
+                               {"settlement_state", orNull(purchase["settlementState"])},
+                               {"launch_state", orNull(purchase["launchState"])}}));
+    });
 }
 
 void BillingTelemetry::dismissed(std::string_view request, std::string_view phase) {
-    emitFor(request, "purchase_dismissed",
-            Value::object({{"phase", phase}, {"reason_code", "presentation_dismissed"}}));
+    report([&] {
+        emitFor(request, "purchase_dismissed",
+                Value::object({{"phase", phase}, {"reason_code", "presentation_dismissed"}}));
+    });
 }
 
 }  // namespace brannoc

@@ -8,6 +8,7 @@
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/util/MyLogger.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Shop.h"
@@ -202,9 +203,18 @@ void PurchaseCoordinator::recover(std::int64_t cursor) {
 bool PurchaseCoordinator::send(PurchaseStep step, const std::string& subject, const Value& fields) {
     if (!isSessionReady())
         return false;
-    if (_sent.insert(sentKey(step, subject)).second)
-        hub().shop().sendPurchaseAction(step, fields);
-    return true;
+    const std::string key = sentKey(step, subject);
+    if (!_sent.insert(key).second)
+        return true;
+    // What the hub could not send is not in flight, and goes out with the next synchronization.
+    try {
+        if (hub().shop().sendPurchaseAction(step, fields))
+            return true;
+    } catch (const std::exception& error) {
+        MyLogger::print("Purchase request not sent:", error.what());
+    }
+    _sent.erase(key);
+    return false;
 }
 
 void PurchaseCoordinator::onServer(const Value& answer) {

@@ -71,9 +71,9 @@ void ShopTraffic::requestUserShop() {
     sendToZone(REQ_USER_SHOP);
 }
 
-void ShopTraffic::sendPurchaseAction(PurchaseStep step, const Value& fields) {
+bool ShopTraffic::sendPurchaseAction(PurchaseStep step, const Value& fields) {
     if (!hub().session().purchaseSessionReady())
-        return;
+        return false;
     TypedObject params{{KEY_PURCHASE_STEP, wireName(step)}};
     for (const auto& [name, field] : fields.members()) {
         if (field.hasValue())
@@ -82,7 +82,7 @@ void ShopTraffic::sendPurchaseAction(PurchaseStep step, const Value& fields) {
     params.put(KEY_DEVICE_ID, PlatformUtil::getDeviceId());
     if (step == PurchaseStep::Prepare || step == PurchaseStep::Start)
         timeRequest(params, concat("purchase_", wireName(step)), PURCHASE_TIMEOUT_MS);
-    sendToZone(REQ_PURCHASE, params);
+    return sendToZone(REQ_PURCHASE, params);
 }
 
 void ShopTraffic::presentPurchaseCompletion(const Value& completion) {

@@ -41,8 +41,9 @@ public:
     ShopTraffic();
 
     void requestUserShop();
-    /// Sends nothing unless the purchase session is ready. Fields that are null stay behind.
-    void sendPurchaseAction(PurchaseStep step, const Value& fields);
+    /// Sends nothing unless the purchase session is ready, and answers whether it left. Fields that are null stay
+    /// behind.
+    bool sendPurchaseAction(PurchaseStep step, const Value& fields);
     /// Announces a completed purchase, and asks again for everything that it may have changed.
     void presentPurchaseCompletion(const Value& completion);
 

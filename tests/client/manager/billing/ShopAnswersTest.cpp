@@ -100,7 +100,9 @@ TEST_F(ShopAnswersTest, TelemetryFollowsAPurchaseFromItsOpening) {
                      R"(","status":"pending","payment_state":"verified","fulfillment_state":"needs_resolution",)"
                      R"("settlement_state":"held","launch_state":null}])"));
 
-    const std::string given = coordinator.begin(pack, PURPOSE_SHOP_PACKAGE, 0).value();
+    // What the pack does not say is reported as null.
+    const std::string given = coordinator.begin(parseJson(R"({"sku":"coins_1"})"), PURPOSE_SHOP_PACKAGE, 0).value();
+    EXPECT_TRUE(telemetryEvents("purchase_context").at(1)["currency"].isNull());
     coordinator.dismiss(given);
     EXPECT_EQ(toJson(telemetryEvents("purchase_dismissed")),
               concat(R"([{"attempt_id":")", given, R"(","phase":"prepare","reason_code":"presentation_dismissed"}])"));
