@@ -29,12 +29,20 @@ std::string canonicalText(const Value& value) {
     if (!value.isArray() && !value.isObject())
         return toJson(value);
     std::vector<std::string> parts;
-    for (const Value& item : value.items())
-        parts.push_back(canonicalText(item));
-    for (const auto& [name, member] : value.members())
-        parts.push_back(concat(toJson(name), ":", canonicalText(member)));
-    std::ranges::sort(parts);
-    return value.isArray() ? concat("[", join(parts, ","), "]") : concat("{", join(parts, ","), "}");
+    if (value.isArray()) {
+        for (const Value& item : value.items())
+            parts.push_back(canonicalText(item));
+        std::ranges::sort(parts);
+        return concat("[", join(parts, ","), "]");
+    }
+    // By name alone: "a" comes before "a b", though its quote would not.
+    std::vector<const Value::Member*> members;
+    for (const Value::Member& member : value.members())
+        members.push_back(&member);
+    std::ranges::sort(members, {}, &Value::Member::key);
+    for (const Value::Member* member : members)
+        parts.push_back(concat(toJson(member->key), ":", canonicalText(member->value)));
+    return concat("{", join(parts, ","), "}");
 }
 
 double lifetimeMs(const Value& pack) {

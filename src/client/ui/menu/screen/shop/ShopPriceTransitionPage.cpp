@@ -30,7 +30,8 @@ ShopPriceTransitionPage::ShopPriceTransitionPage(const Value& transition)
                                  .vAlign = VAlign::Center}),
       _secondsLeft(std::max(0, transition["remainingSeconds"].asInt())) {
     setBackgroundSkin(ShopPage::makeFrame("yellow"));
-    addLine(TextManager::getString(transition["titleId"].textOr("price_transition_title")), TextBoxFormat::title(24));
+    addLine(TextManager::getString(transition["titleId"].textOr("price_transition_title")),
+            TextBoxFormat::title(24).shrinkTo(16));
     addLine(TextManager::getString(transition["bodyId"].textOr("price_transition_body")),
             TextBoxFormat::body(17, BODY_COLOR));
     // Its digits are the same in every language, Persian included.

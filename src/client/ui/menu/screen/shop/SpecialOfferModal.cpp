@@ -15,6 +15,8 @@ constexpr double FADE_SECONDS = 0.18;
 
 SpecialOfferModal::SpecialOfferModal(const Value& offer) : _tile(addChild(make<ShopPack>(ShopPackage::read(offer)))) {
     listen(*_tile, TRIGGERED, [this] {
+        if (_tile->isSoldOut())
+            return;
         playSound("sfx_gui_click_wet");
         dispatch(TRIGGERED);
     });

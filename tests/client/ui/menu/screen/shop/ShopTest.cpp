@@ -323,6 +323,9 @@ TEST(ShopRulesTest, AnOfferKeepsItsIdentityWhateverTheOrderOfItsContents) {
     const auto identity = [](const char* json) { return ShopOfferAttention::offerIdentity(parseJson(json)); };
     EXPECT_EQ(identity(R"({"sku":"a","expirationTs":9,"contents":[{"a":1,"b":2},3]})"),
               identity(R"({"sku":"a","expirationTs":9,"contents":[3,{"b":2,"a":1}]})"));
+    // Members stand in the order of their names, even where a name is the start of another.
+    EXPECT_EQ(identity(R"({"sku":"a","expirationTs":9,"contents":{"a b":1,"a":[true,null]}})"),
+              R"(legacy:["a",9,"{\"a\":[null,true],\"a b\":1}"])");
     EXPECT_EQ(identity(R"({"sku":"a","specialOfferId":12})"), "id:12");
     EXPECT_EQ(identity(R"({"sku":"a","specialOfferId":0})"), "");
 }
