@@ -16,7 +16,7 @@ constexpr double BADGE_GAP = 10;
 constexpr double GLOW_SIZE = 104;
 constexpr double GLOW_ALPHA = 0.75;
 constexpr double FRAME_SIZE = 82;
-constexpr double ICON_SIZE = 56;
+constexpr double ICON_SIZE = 64;
 constexpr double CROWN_SIZE = 28;
 
 constexpr double DETAILS_WIDTH = 300;
