@@ -11,9 +11,10 @@
 namespace brannoc {
 namespace {
 
-constexpr double LEAGUE_ICON_X = 600;
-constexpr double LEAGUE_ICON_SCALE = 0.6;
-constexpr double LEAGUE_LABEL_X = 670;
+/// The league's icon, when it is one of the table, and its name after it.
+constexpr double LEAGUE_X = 600;
+constexpr double LEAGUE_ICON_SCALE = 0.45;
+constexpr double LEAGUE_GAP = 8;
 constexpr double LEAGUE_LABEL_WIDTH = 200;
 
 }  // namespace
@@ -40,12 +41,14 @@ void MenuOverallLeaderboardScreen::fillBoard(const Leaderboard& leaderboard) {
         ++position;
         const auto entry =
             make<LeaderboardEntry>(row.rank.value_or(position), row, LeaderboardEntry::Look{.showsTag = true});
+        double labelX = LEAGUE_X;
         if (const std::optional<int> league = findLeague(row.league)) {
             const auto icon = make<Image>(keshTexture(leagueIcon(*league)));
             icon->setScale(LEAGUE_ICON_SCALE);
-            entry->addColumn(LEAGUE_ICON_X, icon);
+            labelX += icon->width() + LEAGUE_GAP;
+            entry->addColumn(LEAGUE_X, icon);
         }
-        entry->addText(LEAGUE_LABEL_X, LEAGUE_LABEL_WIDTH, getLeagueLabel(row.league),
+        entry->addText(labelX, LEAGUE_LABEL_WIDTH, getLeagueLabel(row.league),
                        TextBoxFormat::body(20).aligned(HAlign::Left));
         addEntry(entry);
     }
