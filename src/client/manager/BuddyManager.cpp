@@ -8,6 +8,7 @@
 #include "protocol/Friends.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace brannoc {
 namespace {
@@ -223,9 +224,12 @@ void BuddyManager::onRequestUpdate(const FriendResult& result) {
         upsert(_state.outgoing, request);
     } else if (action == FRIEND_REQUEST_ACCEPTED || action == FRIEND_REQUEST_DECLINED ||
                action == FRIEND_REQUEST_CANCELED) {
+        // The latest of each side, should a list have brought the same request twice.
         for (std::vector<FriendRequest>* const requests : {&_state.incoming, &_state.outgoing}) {
-            if (const auto settled = findRequest(*requests, request); settled != requests->end())
-                requests->erase(settled);
+            const std::string key = request.key();
+            const auto settled = std::ranges::find(std::views::reverse(*requests), key, &FriendRequest::key);
+            if (!key.empty() && settled.base() != requests->begin())
+                requests->erase(std::prev(settled.base()));
         }
         traffic().requestFriendRequestList();
     }

@@ -33,6 +33,12 @@ TEST_F(BuddyManagerTest, AListThatIsNotPushedIsAskedForOnceAndThenFails) {
     list(presence(true, 1));
     EXPECT_TRUE(store.isListReady());
     EXPECT_FALSE(store.listLoadFailed());
+
+    // An answer that says it succeeded but brings no list is a failure, and the friends stay.
+    store.requestFriendList();
+    respond(CMD_FRIEND_LIST, {{KEY_SUCCESS, true}});
+    EXPECT_TRUE(store.listLoadFailed());
+    EXPECT_EQ(store.buddies().size(), 1u);
 }
 
 TEST_F(BuddyManagerTest, TheNewestPresenceWinsInWhateverOrderItComes) {
@@ -61,6 +67,14 @@ TEST_F(BuddyManagerTest, RequestsAreKeptOnceAndMatchedWithOrWithoutTheHash) {
     update("accepted");
     EXPECT_TRUE(store.incomingRequests().empty() && store.outgoingRequests().empty());
     EXPECT_EQ(takeRequests(REQ_FRIEND_REQUEST_LIST).size(), 1u);
+
+    // A list may bring the same request twice: a settled one takes the later away.
+    const auto request = [](const char* name) { return TypedObject{{KEY_DB_USER_ID, 12}, {KEY_DB_USERNAME, name}}; };
+    respond(CMD_FRIEND_REQUEST_LIST,
+            {{KEY_SUCCESS, true}, {KEY_FRIEND_REQUESTS, TypedArray{request("Ada"), request("Ada Two")}}});
+    update("declined");
+    ASSERT_EQ(store.incomingRequests().size(), 1u);
+    EXPECT_EQ(store.incomingRequests().front().username, "Ada");
 }
 
 using ModerationTest = HubFixture;

@@ -18,15 +18,16 @@ FriendTraffic& ServerManager::friends() {
 
 template <class Record>
 void FriendTraffic::relayList(std::string_view response, const EventType<SocialList<Record>>& event,
-                              std::string_view key) {
-    route(response, [this, event, key](const TypedObject& params) {
-        const bool success = params.getBool(KEY_SUCCESS);
+                              std::string_view key, bool needsList) {
+    route(response, [this, event, key, needsList](const TypedObject& params) {
+        const bool success = params.getBool(KEY_SUCCESS) && (!needsList || params[key].isArray());
         publish(event, {success, success ? readList(params, key, Record::read) : std::vector<Record>()});
     });
 }
 
 FriendTraffic::FriendTraffic() {
-    relayList(CMD_FRIEND_LIST, FRIEND_LIST, KEY_FRIENDS);
+    // Without its list an answer would empty the friends as if the player had none.
+    relayList(CMD_FRIEND_LIST, FRIEND_LIST, KEY_FRIENDS, true);
     relayList(CMD_FRIEND_BLOCK_LIST, FRIEND_BLOCK_LIST, KEY_BLOCKED_USERS);
     relayList(CMD_FRIEND_REQUEST_LIST, FRIEND_REQUEST_LIST, KEY_FRIEND_REQUESTS);
     relay(CMD_FRIEND_PRESENCE, FRIEND_PRESENCE, FriendRecord::read);

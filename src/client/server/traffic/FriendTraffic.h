@@ -54,7 +54,9 @@ public:
 
 private:
     template <class Record>
-    void relayList(std::string_view response, const EventType<SocialList<Record>>& event, std::string_view key);
+    /// A list that must hold its array fails without it; the others then read as empty.
+    void relayList(std::string_view response, const EventType<SocialList<Record>>& event, std::string_view key,
+                   bool needsList = false);
     void changeFriend(std::string_view request, std::string_view buddyName);
     void changeRequest(std::string_view request, std::string_view buddyName);
 };
