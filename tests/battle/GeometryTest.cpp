@@ -1,4 +1,5 @@
 #include "battle/BattleFixture.h"
+#include "battle/controller/TerrainController.h"
 #include "battle/model/ShieldModel.h"
 #include "battle/util/TurretBallisticAim.h"
 #include "platform/core/Numbers.h"
@@ -68,6 +69,40 @@ TEST(Terrain, RefusesBrokenStringsAndPointsWithoutGround) {
         EXPECT_THAT([&] { terrain.surfaceAt(x); }, refusesWith("Invalid index"));
     EXPECT_EQ(TerrainModel(terrainOf([](double) { return 40.0; })).toDataString(),
               terrainOf([](double) { return 60.0; }));
+}
+
+/// Writes down what the ground's view is shown: "show" with the vertices, or "redraw".
+class GroundWatcher : public IBattlePresenter, public ITerrainView {
+public:
+    std::vector<std::string> seen;
+
+    std::shared_ptr<ITerrainView> makeTerrainView(const MyPolygon&) override {
+        return {this, [](ITerrainView*) {}};
+    }
+    void showChanges(std::span<const TerrainVertexChange> changes) override {
+        std::string line = "show";
+        for (const TerrainVertexChange& change : changes)
+            line += concat(" ", change.index);
+        seen.push_back(line);
+    }
+    void showAll(const MyPolygon&) override { seen.emplace_back("redraw"); }
+};
+
+TEST(Terrain, TheViewIsShownATicksExplosionsTogetherEvenWhenTheyChangedNothing) {
+    GroundWatcher watcher;
+    BattleContext context({.config = ToyData().build(), .presenter = &watcher}, {});
+    TerrainController ground(context, flatTerrain());
+    ground.update();
+    EXPECT_EQ(ground.explode({800.9, 400.7}, 16, DestructionMethod::Circle), -16);
+    ground.explode({400, 100}, 40, DestructionMethod::Circle);
+    ground.update();
+    ground.explode({400, 100}, 40, DestructionMethod::Circle);
+    ground.update();
+    ground.update();
+    ground.explode({1200, 400}, 40, DestructionMethod::Circle);
+    ground.forceUpdateData(flatTerrain());
+    ground.update();
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"show 49 50", "show", "redraw"}));
 }
 
 TEST(ShieldGeometry, ARingHasAHoleThatASectorFills) {

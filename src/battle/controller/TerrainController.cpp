@@ -1,5 +1,7 @@
 #include "battle/controller/TerrainController.h"
 
+#include <utility>
+
 #include "battle/controller/BattleContext.h"
 #include "platform/core/Numbers.h"
 
@@ -17,10 +19,14 @@ int TerrainController::explode(FieldPoint position, int range, DestructionMethod
         offsets += change.offset;
         _pendingChanges.push_back(change);
     }
+    _isViewUpdateDue = true;
     return toInt32(offsets);
 }
 
 void TerrainController::forceUpdateData(std::string_view dataStr) {
+    // What was pending is never shown: the whole ground is drawn anew.
+    _pendingChanges.clear();
+    _isViewUpdateDue = false;
     _model.updateFromString(dataStr);
     redraw();
 }
@@ -32,11 +38,12 @@ void TerrainController::restore(const TerrainModel& model) {
 
 void TerrainController::redraw() {
     _pendingChanges.clear();
+    _isViewUpdateDue = false;
     _view->showAll(_model.polygon());
 }
 
 void TerrainController::update() {
-    if (_pendingChanges.empty())
+    if (!std::exchange(_isViewUpdateDue, false))
         return;
     _view->showChanges(_pendingChanges);
     _pendingChanges.clear();

@@ -23,6 +23,7 @@ public:
     /// Replaces the whole ground.
     void forceUpdateData(std::string_view dataStr);
     void restore(const TerrainModel& model);
+    /// Shows the view what the explosions since the last call did, together.
     void update();
 
 private:
@@ -32,6 +33,8 @@ private:
     TerrainModel _model;
     ViewHandle<ITerrainView> _view;
     std::vector<TerrainVertexChange> _pendingChanges;
+    bool _isViewUpdateDue =
+        false;  ///< an explosion since the view was last shown the ground, even one that changed nothing
 };
 
 }  // namespace brannoc::battle
