@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/model/Weapon.h"
+
 namespace brannoc::battle {
 namespace {
 
@@ -15,6 +17,8 @@ BulletController::BulletController(Launch launch, std::shared_ptr<const WeaponEl
       _properties(std::move(properties)),
       _view(std::move(view)),
       _owlFramesLeft(_properties->terrainPenetrationLen) {
+    if (_launch.weaponID.empty())
+        _launch.weaponID = UNKNOWN_WEAPON_ID;
     _model.init(_launch.position, _launch.angle, _launch.speed, *_properties);
 }
 

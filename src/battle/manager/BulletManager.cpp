@@ -175,7 +175,7 @@ bool BulletManager::resolveShieldStep(BulletController& bullet, FieldPoint start
         placeAt(time);
         _trace.unitBeforeShield(bullet, *unit);
         _reactions.hitUnit(bullet, *unit);
-        if (onHitTank != Reaction::PassThrough)
+        if (bullet.isDestroyed() || onHitTank != Reaction::PassThrough)
             return true;
     }
 

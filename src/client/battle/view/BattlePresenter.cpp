@@ -25,6 +25,7 @@ namespace {
 
 constexpr int NUM_SHRAPNEL_KINDS = 3;
 constexpr double SHIELD_RISE_SECONDS = 0.1;
+constexpr char DEFAULT_SHIELD_TEXTURE[] = "tank_shield1";
 
 /// The simulation knows nothing of `Ref`, so it is given a pointer that holds one.
 template <class View>
@@ -98,12 +99,12 @@ std::shared_ptr<IBulletView> BattlePresenter::makeBulletView(const WeaponElement
 
 std::shared_ptr<IShieldView> BattlePresenter::makeShieldView(const WeaponElementPropShield& shield,
                                                              const ShieldModel& model) {
-    const auto view =
-        _view->layer(FieldLayer::Shots).addChild(make<ShieldView>(shield, model.angle(), shield.graphicName));
+    const std::string texture = shield.graphicName.empty() ? DEFAULT_SHIELD_TEXTURE : shield.graphicName;
+    const auto view = _view->layer(FieldLayer::Shots).addChild(make<ShieldView>(shield, model.angle(), texture));
     view->showAt(model.position());
     view->setScale(0.2);
     view->setAlpha(0);
-    tween(*view, SHIELD_RISE_SECONDS).scaleTo(1).fadeTo(1);
+    tween(*view, SHIELD_RISE_SECONDS).scaleTo(1).fadeTo(1).ease(Ease::OutBack);
     return share(view);
 }
 
