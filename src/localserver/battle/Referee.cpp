@@ -4,6 +4,7 @@
 
 #include "battle/model/SyncedRandoms.h"
 #include "localserver/battle/BattleMessages.h"
+#include "localserver/battle/DamageCredit.h"
 #include "localserver/battle/HeroRules.h"
 #include "platform/core/MathUtil.h"
 #include "protocol/Literature.h"
@@ -217,8 +218,9 @@ void Referee::beginShooting() {
     const battle::ShotPlan plan = _match.field().planShots();
     // Clients start from the world as it is now, but only the outcome tells how long they will need.
     TypedObject change = announcement(shootingActions(_match, randoms, plan));
+    std::map<int, double> healthsBefore = healths();
     const battle::ShootingOutcome outcome = _match.field().resolveShooting(randoms, plan);
-    tally(outcome);
+    tally(outcome, std::move(healthsBefore));
     const Millis flight = outcome.ticks * SECOND_MS / battle::REFERENCE_FRAME_RATE;
     _match.phase.deadline += flight;
     change.put(KEY_BATTLE_STATE_TIME, change.getInt(KEY_BATTLE_STATE_TIME) + secondsUntil(flight, 0));
@@ -236,13 +238,22 @@ void Referee::playCard(Fighter& fighter) {
         std::rotate(card, card + 1, deck.end());
 }
 
-void Referee::tally(const battle::ShootingOutcome& outcome) {
-    for (const auto& hit : outcome.damages) {
+std::map<int, double> Referee::healths() {
+    std::map<int, double> healths;
+    for (Fighter& fighter : _match.fighters())
+        healths[fighter.id()] = _match.tank(fighter).health();
+    return healths;
+}
+
+void Referee::tally(const battle::ShootingOutcome& outcome, std::map<int, double> healthsBefore) {
+    const std::vector<double> credits = creditedDamage(outcome.damages, std::move(healthsBefore));
+    for (std::size_t i = 0; i < outcome.damages.size(); ++i) {
+        const auto& hit = outcome.damages[i];
         Fighter* attacker = _match.find(hit.playerID);
-        if (!attacker || !hit.isTank || hit.amount <= 0 || attacker->team == hit.targetTeamID)
+        if (!attacker || !hit.isTank || credits[i] <= 0 || attacker->team == hit.targetTeamID)
             continue;
         Fighter& target = *_match.find(hit.targetID);
-        attacker->damage += hit.amount;
+        attacker->damage += credits[i];
         target.lastAttacker = attacker->id();
         target.lastHurtTurn = _match.phase.turn;
     }
@@ -250,7 +261,8 @@ void Referee::tally(const battle::ShootingOutcome& outcome) {
 
 void Referee::beginScoring() {
     enter(BattleState::Scoring, _match.plan().scoringTime.value_or(_match.settings().scoringTime));
-    tally(_match.field().explodeMinesUnderTanks());
+    std::map<int, double> healthsBefore = healths();
+    tally(_match.field().explodeMinesUnderTanks(), std::move(healthsBefore));
     const battle::ScoringOutcome outcome = _match.field().beginScoring();
     for (const int id : outcome.killedIds) {
         const Fighter& victim = *_match.find(id);

@@ -2,6 +2,7 @@
 
 // Takes one battle from state to state until it has a winner. It knows nothing of accounts, rooms or rewards.
 
+#include <map>
 #include <set>
 
 #include "localserver/battle/BattleFrame.h"
@@ -52,7 +53,9 @@ private:
     void beginScoring();
     void finish(int winner);
     void playCard(Fighter& fighter);
-    void tally(const battle::ShootingOutcome& outcome);
+    /// Each tank's health now, to credit the harm that follows.
+    std::map<int, double> healths();
+    void tally(const battle::ShootingOutcome& outcome, std::map<int, double> healthsBefore);
 
     void announce(TypedObject actions = {});
     TypedObject announcement(TypedObject actions);
