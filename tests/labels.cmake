@@ -119,6 +119,8 @@ set(BRANNOC_CROSS_LABELS
     localserver/battle/WeaponBalanceTest=play
     localserver/battle/LateWeaponBalanceTest=play
     localserver/battle/HeroBalanceTest=play
+    localserver/bots/BotRosterTest=play
+    localserver/battle/DamageCreditTest=play
     client/manager/pass/BattlePassManagerTest=whole
     client/ui/menu/screen/map/KeshMapBoardTest=whole
     client/ui/menu/screen/map/KeshMapBattleDeckPopupTest=whole

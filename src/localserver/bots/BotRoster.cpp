@@ -18,7 +18,6 @@ using battle::CardKind;
 constexpr double SKILL_CURVE = 0.7;
 constexpr int MEDAL_SPREAD = 40;
 constexpr int HEROES_FROM_MEDALS = 100;
-constexpr double SKIN_CHANCE = 0.2;
 // A hand of four then always holds something that hurts.
 constexpr int MAX_SUPPORT_CARDS = 2;
 constexpr int CHEAP_ENERGY = 3;
@@ -37,6 +36,7 @@ BotRoster::BotRoster(const battle::GameConfig& config, const Value& document, Ra
     : _config(config),
       _random(random),
       _masterMedals(document["masterMedals"].asInt()),
+      _skinChance(document["skinChance"].asNumber()),
       _names(document["names"].asTexts()) {
     _random.shuffle(_names);
 }
@@ -111,7 +111,7 @@ std::vector<battle::WeaponChoice> BotRoster::buildDeck(int arena, int level) {
 battle::PartChoice BotRoster::pickPart(CardKind kind, int arena, int level) {
     battle::PartChoice part{_random.pick(unlocked(kind, arena)), level};
     const std::vector<std::string>& skins = _config.findCard(part.id, kind)->skins;
-    if (!skins.empty() && _random.chance(SKIN_CHANCE))
+    if (!skins.empty() && _random.chance(_skinChance))
         part.skin = _random.pick(skins);
     return part;
 }

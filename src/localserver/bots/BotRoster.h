@@ -35,6 +35,7 @@ private:
     const battle::GameConfig& _config;
     Random& _random;
     int _masterMedals;
+    double _skinChance;  ///< for each part, so that they seldom look like a newcomer's own tank
     std::vector<std::string> _names;
     std::size_t _recruited = 0;
 };
