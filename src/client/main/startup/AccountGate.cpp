@@ -339,13 +339,18 @@ void AccountGate::destroyForcedRenameInputPanel() {
 }
 
 void AccountGate::onForceRenameResult(const ForceRenameResult& result) {
-    if (!_forcedRenameInputPanel) {
-        return;
-    }
     if (!result.success) {
         playSound("sfx_gui_fail");
-        _forcedRenameInputPanel->setConfirmEnabled(true);
-        _forcedRenameInputPanel->showError(getString(orElse(result.messageId, "validation_failure")));
+        const std::string message = getString(orElse(result.messageId, "validation_failure"));
+        if (_forcedRenameInputPanel) {
+            _forcedRenameInputPanel->setConfirmEnabled(true);
+            _forcedRenameInputPanel->showError(message);
+        } else {
+            Toast::show(message, RENAME_TOAST_SECONDS);
+        }
+        return;
+    }
+    if (!_forcedRenameInputPanel) {
         return;
     }
     if (!result.username.empty()) {

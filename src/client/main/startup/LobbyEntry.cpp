@@ -18,6 +18,7 @@
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/util/LocalStore.h"
+#include "client/util/MyLogger.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
 #include "client/util/SaveRoomLog.h"
@@ -68,8 +69,10 @@ void LobbyEntry::joinLobby() {
         watchdog.trace("join_lobby_success", Value::object({{"room", VAL_LOBBY_ROOM_NAME}}));
         followRoute();
     };
-    waitForLobbyJoin(_root.startup().waits(), onJoinLobby,
-                     [this](const std::string& error) { handleLobbyJoinFailure(error, "onJoinLobby"); });
+    waitForLobbyJoin(_root.startup().waits(), onJoinLobby, [this](const std::string& error) {
+        MyLogger::print("Failed to join lobby.");
+        handleLobbyJoinFailure(error, "onJoinLobby");
+    });
 }
 
 void LobbyEntry::handleLobbyJoinFailure(const std::string& error, std::string_view handler) {

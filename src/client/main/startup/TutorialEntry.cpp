@@ -61,7 +61,9 @@ void TutorialEntry::start(std::string name) {
     _root.watchdog().start("join_lobby");
     const auto onFailed = [this](const std::string& error) {
         recordFailure("lobbyJoinFailed", failedJoin(error));
-        _root.lobbyEntry().handleLobbyJoinFailure(error, "onLobbyReadyForTutorialBattle");
+        // "tutorialBattle2" waits in "onLobbyReadyForTutorialBattle2".
+        _root.lobbyEntry().handleLobbyJoinFailure(
+            error, concat("onLobbyReadyFor", toUpper(_name.substr(0, 1)), std::string_view(_name).substr(1)));
     };
     waitForLobbyJoin(
         _root.startup().waits(), [this] { requestBattle(); }, onFailed);
@@ -84,7 +86,9 @@ void TutorialEntry::requestBattle() {
 
 void TutorialEntry::onRoomJoin(const RoomJoin& join) {
     StartupWatchdog& watchdog = _root.watchdog();
-    log("client_room_join_event", Value::object({{"success", join.success}, {"roomName", join.roomName}}));
+    const Value joined =
+        join.success ? Value::object({{"success", true}, {"roomName", join.roomName}}) : failedJoin(join.error);
+    log("client_room_join_event", Value::object({{"data", joined}}));
     watchdog.clear();
     if (!join.success) {
         watchdog.trace("join_tutorial_room_failed", Value::object({{"error", join.error}}));
@@ -102,7 +106,7 @@ void TutorialEntry::onRoomJoin(const RoomJoin& join) {
     _root.startup().waits().listenOnce(
         ServerManager::instance(), RECEIVE_BATTLE_DATA, [this](const BattleDataPtr& data) {
             log("client_receive_tutorial_battle_data",
-                Value::object({{"tutorialBattleName", data->tutorialBattleName}}));
+                Value::object({{"hasData", data != nullptr}, {"tutorialBattleName", data->tutorialBattleName}}));
             _root.watchdog().clear();
             recordCheckpoint(data->tutorialBattleName.empty() ? _name : data->tutorialBattleName, "battleDataReceived");
             _root.lobbyEntry().initializeGame({.sceneName = SceneName::BattleTutorial, .sceneData = data});
