@@ -42,8 +42,8 @@ LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
     });
     listen(hub, UPDATE_USER_SHOP, [this](const ShopUpdate& update) {
         shopConfig() = update.shopConfig;
-        MonthlyLoyaltyManager::instance().applyShop();
         ShopOfferAttention::instance().applyShop();
+        MonthlyLoyaltyManager::instance().applyShop();
         tellLobby(&LobbyScene::onRootReceiveShopConfig);
     });
 
@@ -105,8 +105,10 @@ void LobbyDataHandlers::scheduleUserEmotesRetry() {
     if (_emotesRetry.active() || !ServerManager::instance().isConnected()) {
         return;
     }
-    _emotesRetry = after(FIRST_DELAY_MS << std::min(_emotesRetryAttempt++, MAX_DOUBLINGS),
-                         [] { ServerManager::instance().player().requestUserEmotes(); });
+    _emotesRetry = after(FIRST_DELAY_MS << std::min(_emotesRetryAttempt++, MAX_DOUBLINGS), [] {
+        if (ServerManager::instance().isConnected())
+            ServerManager::instance().player().requestUserEmotes();
+    });
 }
 
 void LobbyDataHandlers::onReceiveUserDecks(const DeckUpdate& update) {
