@@ -67,8 +67,6 @@ Cartridge::Cartridge(CardData data) : _data(std::move(data)) {
     _face = _body->addChild(make<Image>());
     _art = _body->addChild(make<Image>());
     _art->setPosition(ART_CENTER);
-    _customizeMark = _body->addChild(make<Image>());
-    _customizeMark->setPosition(CUSTOMIZE_MARK_CORNER);
 
     _energyBadge = _body->addChild(make<Sprite>());
     const Ref<Image> energyIcon = _energyBadge->addChild(make<Image>(keshTexture("icon_energy_yellow")));
@@ -80,6 +78,11 @@ Cartridge::Cartridge(CardData data) : _data(std::move(data)) {
 
     _nameText = _body->addChild(makeLine());
     _levelText = _body->addChild(makeLine());
+    // Outside the body, it stays still while the card wiggles.
+    _customizeMark = addChild(make<Image>());
+    _customizeMark->setName("customize_mark");
+    _customizeMark->setPosition(CUSTOMIZE_MARK_CORNER);
+    _marksTopLevel = _data.progress.has_value();
     refresh();
 }
 
@@ -92,6 +95,7 @@ Ref<Cartridge> Cartridge::makeWild(battle::Rarity rarity) {
 void Cartridge::reset(CardData data) {
     if (!isDisposed()) {
         _data = std::move(data);
+        _marksTopLevel = true;
         refresh();
     }
 }
@@ -99,6 +103,7 @@ void Cartridge::reset(CardData data) {
 void Cartridge::setProgress(CardProgress progress, int level) {
     _data.progress = progress;
     _data.level = level;
+    _marksTopLevel = true;
     refreshInfo();
 }
 
@@ -136,7 +141,7 @@ void Cartridge::refreshInfo() {
     _levelText->setVisible(showsLevel);
     if (showsLevel) {
         _levelText->setText(concat(TextManager::getString("level"), " ", _data.level));
-        _levelText->setColor(_data.maxedOut() ? MAX_LEVEL_COLOR : COLOR_WHITE);
+        _levelText->setColor(_marksTopLevel && _data.maxedOut() ? MAX_LEVEL_COLOR : COLOR_WHITE);
         _levelText->setY(showsProgress ? UPPER_LINE_Y : LOWER_LINE_Y);
     }
 

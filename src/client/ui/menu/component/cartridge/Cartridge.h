@@ -72,6 +72,8 @@ private:
     Ref<Image> _customizeMark;
     Ref<Image> _removeMark;
     bool _selected = false;
+    /// The top level shows in its own colour once the card has its progress, or has been shown anew.
+    bool _marksTopLevel = false;
 };
 
 }  // namespace brannoc

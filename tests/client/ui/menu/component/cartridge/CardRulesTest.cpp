@@ -1,6 +1,7 @@
 // What cards, badges and decks work out for themselves.
 
 #include "client/lang/LanguageLoader.h"
+#include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/component/cartridge/CardDetailPages.h"
@@ -11,8 +12,11 @@
 #include "client/ui/menu/component/cartridge/LevelNumber.h"
 #include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
+#include "client/ui/text/TextBox.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +87,35 @@ TEST_F(CardRulesTest, OnlyAnOwnedCardBelowTheTopLevelIsUpgradable) {
     EXPECT_TRUE((CardData{.level = 3, .progress = CardProgress{10, 10}}.upgradable()));
     EXPECT_FALSE((CardData{.level = 13, .progress = CardProgress{10, 0}}.upgradable()));
     EXPECT_FALSE(CardData{}.upgradable());
+}
+
+// A card only shown at the top level writes it as any other; one given its progress, or shown anew, marks it.
+TEST_F(CardRulesTest, TheTopLevelTakesItsColourOnceTheCardHasItsProgress) {
+    const int top = gameConfig().upgrades().maxCartridgeLevel();
+    const auto levelColor = [top](const Cartridge& card) {
+        const std::string line = concat(TextManager::getString("level"), " ", top);
+        const auto* text = dynamic_cast<const TextBox*>(card.findChildIf([&](DisplayObject& each) {
+            const auto* box = dynamic_cast<TextBox*>(&each);
+            return box && box->text() == line;
+        }));
+        return text ? text->color() : Color{};
+    };
+    const CardData shown{.id = "shell", .level = top};
+    const Ref<Cartridge> card = make<Cartridge>(shown);
+    EXPECT_EQ(levelColor(*card), COLOR_WHITE);
+    EXPECT_EQ(levelColor(*make<Cartridge>(CardData{.id = "shell", .level = top, .progress = CardProgress{}})),
+              Color{0xEEFF00});
+    card->reset(shown);
+    EXPECT_EQ(levelColor(*card), Color{0xEEFF00});
+}
+
+TEST_F(CardRulesTest, TheCustomizeMarkStaysStillWhileTheCardWiggles) {
+    const auto card = stage().addChild(make<Cartridge>(CardData{.id = "shell", .ownedSkins = {"default", "gold"}}));
+    const Image& mark = *card->findChild<Image>("customize_mark");
+    const Rect still = mark.boundsIn(*card);
+    card->wiggle();
+    advance(150);
+    EXPECT_EQ(mark.boundsIn(*card), still);
 }
 
 TEST_F(CardRulesTest, EveryCardHasAllThatItsCatalogueShows) {
