@@ -58,8 +58,10 @@ bool ClanData::applyPresence(std::int64_t clanId, int onlineCount, const std::ve
     if (!clan() || clan()->id != clanId)
         return false;
     _state->clan->onlineCount = std::max(0, onlineCount);
-    for (ClanMember& member : _state->clan->members)
-        member.online = std::ranges::count(onlineUserIds, member.userId) > 0;
+    for (ClanMember& member : _state->clan->members) {
+        if (member.userId != 0)
+            member.online = std::ranges::count(onlineUserIds, member.userId) > 0;
+    }
     return true;
 }
 

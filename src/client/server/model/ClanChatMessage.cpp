@@ -21,7 +21,8 @@ DonationRequest DonationRequest::read(const TypedObject& params) {
             .chatMessageId = params.getLong(KEY_CHAT_MESSAGE_ID),
             .body = params.getString(KEY_BODY),
             .completed = params.getString(KEY_CLAN_DONATION_STATUS) == "completed" ||
-                         params.getInt(KEY_CLAN_DONATION_REMAINING_AMOUNT) <= 0};
+                         (params.has(KEY_CLAN_DONATION_REMAINING_AMOUNT) &&
+                          params.getInt(KEY_CLAN_DONATION_REMAINING_AMOUNT) <= 0)};
 }
 
 DonationRequest DonationRequest::fromPayload(const Value& payload) {

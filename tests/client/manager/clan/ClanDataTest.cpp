@@ -1,5 +1,7 @@
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Keys.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,31 @@ TEST_F(ClanDataTest, ForgetsAnotherClansOrAccountsChat) {
     UserData::instance().init(77, "Bob", "#B");
     EXPECT_EQ(data().unreadCount(), 0);
     EXPECT_FALSE(data().hasClan());
+}
+
+TEST_F(ClanDataTest, PresenceLeavesAMemberWithoutAnIdAlone) {
+    ClanState state;
+    state.hasClan = true;
+    state.clan = Clan{.id = 4, .members = {{.userId = 3, .online = true}, {.userId = 0, .online = true}}};
+    data().setState(state);
+    EXPECT_TRUE(data().applyPresence(4, -2, {}));
+    EXPECT_EQ(data().clan()->onlineCount, 0);
+    EXPECT_FALSE(data().clan()->members[0].online);
+    EXPECT_TRUE(data().clan()->members[1].online);
+}
+
+// A request that does not say how much it still wants is open.
+TEST_F(ClanDataTest, ADonationRequestIsCompletedOnlyByWhatItSays) {
+    const std::pair<TypedObject, bool> cases[] = {
+        {TypedObject{{KEY_CLAN_DONATION_ID, 5}, {KEY_CLAN_DONATION_STATUS, "open"}}, false},
+        {TypedObject{{KEY_CLAN_DONATION_ID, 5}, {KEY_CLAN_DONATION_REMAINING_AMOUNT, 0}}, true},
+        {TypedObject{{KEY_CLAN_DONATION_ID, 5},
+                     {KEY_CLAN_DONATION_STATUS, "completed"},
+                     {KEY_CLAN_DONATION_REMAINING_AMOUNT, 3}},
+         true},
+    };
+    for (const auto& [answer, completed] : cases)
+        EXPECT_EQ(DonationRequest::read(answer).completed, completed);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ constexpr Extent BADGE{72, 76};
 constexpr double TEXT_LEFT = SCREEN_PADDING + BADGE.width + 16;
 constexpr Extent TAB{200, 64};
 constexpr double TAB_GAP = 5;
+constexpr int TAB_LABEL_SIZE = 28;
+constexpr int TAB_LABEL_MIN_SIZE = 18;
 /// On a narrow screen the tabs leave the rest to the clan.
 constexpr double TABS_SHARE = 0.48;
 constexpr double PILL_HEIGHT = 32;
@@ -49,7 +51,7 @@ constexpr TabEntry TABS[] = {{ClanTab::Overview, "clanView_overview", "clan_over
 Ref<LayoutGroup> makePill(std::string_view color, std::string_view labelKey, const std::string& value,
                           std::string_view dot = {}) {
     auto pill = make<LayoutGroup>(
-        HorizontalLayout{.gap = 8, .padding = {.horizontal = 12}, .hAlign = HAlign::Center, .vAlign = VAlign::Center});
+        HorizontalLayout{.gap = 8, .padding = {.horizontal = 10}, .hAlign = HAlign::Center, .vAlign = VAlign::Center});
     pill->setHeight(PILL_HEIGHT);
     pill->setBackgroundSkin(
         make<Image>(keshTexture(concat("text_ribbon_bg_", color)), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
@@ -62,6 +64,20 @@ Ref<LayoutGroup> makePill(std::string_view color, std::string_view labelKey, con
         add(make<TextBox>(getString(labelKey), TextBoxFormat::body(15, PILL_LABEL_COLOR).singleLine()));
     add(make<TextBox>(value, TextBoxFormat::global(17).singleLine()));
     return pill;
+}
+
+/// The label takes the largest size, down to the smallest, at which it fits beside the tab's padding and icon.
+void fitTabLabel(ToggleButton& tab) {
+    tab.validate();
+    double room = tab.width() - tab.padding().left - tab.padding().right;
+    if (const DisplayObject* icon = tab.icon())
+        room -= icon->width() + tab.gap();
+    const auto probe = make<TextBox>(std::max(1.0, room), tab.height(), tab.label(),
+                                     TextBoxFormat::title(TAB_LABEL_SIZE).singleLine().shrinkTo(TAB_LABEL_MIN_SIZE));
+    probe->validate();
+    const int size = static_cast<int>(probe->format().size);
+    KeshTheme::applyButtonTypography(tab, KeshTheme::titleFormat(size));
+    tab.setTextFormat(KeshTheme::titleFormat(size, SELECTED_TAB_COLOR), ControlState::Selected);
 }
 
 std::string countText(std::optional<int> count) {
@@ -120,8 +136,10 @@ void BattalionHeader::showClan(const Clan& clan, ClanTab tab) {
 
 void BattalionHeader::refresh() {
     const int unread = ClanData::instance().unreadCount();
-    if (std::exchange(_shownUnread, unread) != unread && _chatTab)
+    if (std::exchange(_shownUnread, unread) != unread && _chatTab) {
         _chatTab->setLabel(chatLabel());
+        fitTabLabel(*_chatTab);
+    }
     const int minutes = waitMinutes();
     const int before = std::exchange(_shownWaitMinutes, minutes);
     if ((before > 0) != (minutes > 0))
@@ -202,8 +220,6 @@ double BattalionHeader::addTabs() {
         tab->setSize(std::min(TAB.width, _width * TABS_SHARE / std::size(TABS)), TAB.height);
         tab->setTogglesOnTap(false);
         tab->setSelected(entry.tab == _tab);
-        KeshTheme::applyButtonTypography(*tab, KeshTheme::titleFormat(24));
-        tab->setTextFormat(KeshTheme::titleFormat(24, SELECTED_TAB_COLOR), ControlState::Selected);
         if (entry.tab == _tab) {
             const auto arrow = make<Image>(keshTexture("selection_arrow"));
             arrow->setColor(SELECTED_TAB_COLOR);
@@ -214,6 +230,7 @@ double BattalionHeader::addTabs() {
             tab->setIcon(arrow);
             tab->setGap(TAB_GAP);
         }
+        fitTabLabel(*tab);
         listen(*tab, TRIGGERED, [this, &entry] { dispatch(TAB_TAPPED, entry.tab); });
         if (entry.tab == ClanTab::Chat)
             _chatTab = tab;

@@ -17,17 +17,26 @@ using namespace ClanKit;
 
 namespace {
 
-constexpr double LIST_WIDTH = 860;
-constexpr double ROW_HEIGHT = 72;
+constexpr double LIST_WIDTH = 720;
+constexpr double ROW_HEIGHT = 56;
 constexpr double ROW_PADDING = 20;
-constexpr Extent ROW_BADGE{50, 54};
-constexpr Extent ROW_BUTTON{180, 52};
+constexpr double ROW_GAP = 10;
+constexpr Extent ROW_BADGE{46, 50};
+constexpr Extent ROW_BUTTON{150, 44};
+/// What a row leaves for its line of text.
+constexpr double ROW_TEXT_MARGIN = 180;
+constexpr double PENDING_ROW_HEIGHT = 76;
+constexpr Extent PENDING_BUTTON{150, 56};
+constexpr double PENDING_TEXT_MARGIN = 190;
+constexpr int ROW_TEXT_SIZE = 21;
 constexpr double SEARCH_BUTTON_WIDTH = 80;
 constexpr double LEFT_COLUMN_WIDTH = 360;
 constexpr double RIGHT_COLUMN_WIDTH = 420;
 constexpr double COLUMN_GAP = 54;
 constexpr double DESCRIPTION_HEIGHT = 128;
 constexpr double FORM_BUTTON_WIDTH = 180;
+constexpr double FORM_TOP = 44;
+constexpr double FORM_BOTTOM_MARGIN = 24;
 constexpr Color SHORTAGE_COLOR = 0xFF5555;
 
 int createCost() {
@@ -37,8 +46,8 @@ int createCost() {
 
 void placeAtEnd(LayoutGroup& row, const Ref<Button>& button) {
     row.addChild(button)->setPosition(
-        readingX(row.width() - ROW_PADDING - ROW_BUTTON.width, ROW_BUTTON.width, row.width()),
-        (ROW_HEIGHT - ROW_BUTTON.height) / 2);
+        readingX(row.width() - ROW_PADDING - button->width(), button->width(), row.width()),
+        (row.height() - button->height()) / 2);
 }
 
 }  // namespace
@@ -66,10 +75,20 @@ void ClanBrowser::initialize() {
         addChild(createPendingJoinRequestPanel(*data.state()->pendingJoinRequest));
     _list = addChild(makeScroller());
 
-    listen(hub(), CLAN_RECOMMENDED, [this](const ClanList& list) { showList("clan_recommended", list.clans); });
-    listen(hub(), CLAN_SEARCH, [this](const ClanList& list) { showList("clan_search_results", list.clans); });
+    listen(hub(), CLAN_RECOMMENDED, [this](const ClanList& list) {
+        // It may come after the player has joined a clan.
+        if (!ClanData::instance().unlocked() || ClanData::instance().hasClan())
+            return;
+        _query->setText("");
+        showList("clan_recommended", list.clans);
+    });
+    listen(hub(), CLAN_SEARCH, [this](const ClanList& list) {
+        _query->setText(list.query);
+        showList("clan_search_results", list.clans);
+    });
     showList("clan_recommended", data.recommended, "clan_finding_clan");
-    hub().clans().requestClanRecommended();
+    if (data.recommended.empty())
+        hub().clans().requestClanRecommended();
 }
 
 void ClanBrowser::search() {
@@ -99,18 +118,15 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     row->addChild(make<ClanBadgeView>(ROW_BADGE.width, ROW_BADGE.height, clan.badgeId, clan.frameId))
         ->setPosition(readingX(ROW_PADDING, ROW_BADGE.width, row->width()), (ROW_HEIGHT - ROW_BADGE.height) / 2);
     // The members and the cap in ASCII digits in every language; the group in the player's.
-    std::string details =
-        concat(clan.memberCount.value_or(0), "/", clan.memberCap.value_or(0), SEPARATOR, localizedClanType(clan.type));
+    std::string details = concat(clan.name, SEPARATOR, clan.memberCount.value_or(0), "/", clan.memberCap.value_or(0),
+                                 SEPARATOR, localizedClanType(clan.type));
     if (const Value& group = clan.ladderIdentity["currentGroup"]; group.hasValue())
         details += SEPARATOR + replaceFirst(getString("kesh_map_ladder_group"), "{group}",
                                             StringUtil::getLocalDigits(group.asInt()));
-    const double left = ROW_PADDING + ROW_BADGE.width + CONTROL_GAP;
-    const double width = row->width() - left - ROW_BUTTON.width - 2 * ROW_PADDING;
-    const double textX = readingX(left, width, row->width());
-    row->addChild(makeLine({textX, 4, width, 36}, clan.name,
-                           TextBoxFormat::global(24).aligned(readingStart()).digitsAsWritten()));
-    row->addChild(makeLine({textX, 38, width, 28}, details,
-                           TextBoxFormat::body(17, INFO_COLOR).aligned(readingStart()).digitsAsWritten()));
+    const double left = ROW_PADDING + ROW_BADGE.width + ROW_GAP;
+    const double width = row->width() - ROW_TEXT_MARGIN;
+    row->addChild(makeLine({readingX(left, width, row->width()), 0, width, ROW_HEIGHT}, details,
+                           TextBoxFormat::global(ROW_TEXT_SIZE, INFO_COLOR).aligned(readingStart()).digitsAsWritten()));
 
     const auto join = [this, id = clan.id, tag = clan.tag] {
         screen().showStatus(getString("clan_joining"));
@@ -124,25 +140,33 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
 }
 
 Ref<LayoutGroup> ClanBrowser::createPendingJoinRequestPanel(const ClanJoinRequest& request) {
-    auto row = makeEntry(contentWidth(LIST_WIDTH), ROW_HEIGHT);
-    const double textWidth = row->width() - ROW_BUTTON.width - 3 * ROW_PADDING;
-    row->addChild(makeLine({readingX(ROW_PADDING, textWidth, row->width()), 0, textWidth, ROW_HEIGHT},
-                           concat(getString("clan_request_pending"), ": ",
-                                  StringUtil::nameInSentence(clanName(request.clanName)), "  ", request.clanTag),
-                           TextBoxFormat::body(21, WARNING_COLOR).aligned(readingStart())));
+    auto row = makeEntry(contentWidth(LIST_WIDTH), PENDING_ROW_HEIGHT);
+    const double textWidth = row->width() - PENDING_TEXT_MARGIN;
+    std::string text =
+        concat(getString("clan_request_pending"), ": ", StringUtil::nameInSentence(clanName(request.clanName)));
+    if (!request.clanTag.empty())
+        text += concat("  ", request.clanTag);
+    const auto line = row->addChild(make<TextBox>(
+        textWidth, 0, std::move(text), TextBoxFormat::body(ROW_TEXT_SIZE, WARNING_COLOR).aligned(readingStart())));
+    line->setTouchable(false);
+    line->validate();
+    line->setPosition(readingX(ROW_PADDING, textWidth, row->width()), (PENDING_ROW_HEIGHT - line->height()) / 2);
     const auto cancel = [this, id = request.id] {
         screen().showStatus(getString("clan_request_resolving"));
         hub().clans().requestClanJoinRequestCancel(id);
     };
-    placeAtEnd(*row, makeButton("clan_request_cancel", ROW_BUTTON.width, cancel, styles::SIMPLE_DANGER_BUTTON,
-                                ROW_BUTTON.height));
+    placeAtEnd(*row, makeButton("clan_request_cancel", PENDING_BUTTON.width, cancel, styles::SIMPLE_DANGER_BUTTON,
+                                PENDING_BUTTON.height));
     return row;
 }
 
 void ClanCreateForm::initialize() {
-    const auto columns =
-        addChild(makeScroller())
-            ->addChild(make<LayoutGroup>(HorizontalLayout{.gap = COLUMN_GAP, .vAlign = VAlign::Center}));
+    // The form keeps the dock's room below its buttons, and its fields scroll above them.
+    setLayout(VerticalLayout{.gap = CONTROL_GAP,
+                             .padding = {.top = FORM_TOP, .bottom = BOTTOM_DOCK_HEIGHT + FORM_BOTTOM_MARGIN},
+                             .hAlign = HAlign::Center});
+    const auto columns = addChild(makeScroller(0, 0))
+                             ->addChild(make<LayoutGroup>(HorizontalLayout{.gap = COLUMN_GAP, .vAlign = VAlign::Top}));
     const auto left = columns->addChild(makeColumn());
     left->addChild(makeNote(getString("clan_badge_label"), COLOR_WHITE, LEFT_COLUMN_WIDTH));
     _badge = left->addChild(make<ClanBadgePicker>());
@@ -155,7 +179,7 @@ void ClanCreateForm::initialize() {
     _name->setTextAlign(HAlign::Center);
     _description->setTextAlign(HAlign::Center);
 
-    const auto buttons = right->addChild(makeRow());
+    const auto buttons = addChild(makeRow());
     const TwoLineLook look{.valueColor = UserData::instance().gem() < createCost() ? SHORTAGE_COLOR : COLOR_WHITE,
                            .grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID};
     const auto confirm =

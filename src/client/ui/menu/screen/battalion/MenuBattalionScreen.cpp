@@ -80,6 +80,7 @@ void MenuBattalionScreen::setUp() {
     _header->showMessage(getString("clan_title"), getString("clan_loading"), INFO_COLOR);
     showStatus(getString("clan_loading"));
     clans().requestClanState();
+    clans().requestClanRecommended();
 }
 
 void MenuBattalionScreen::update() {
