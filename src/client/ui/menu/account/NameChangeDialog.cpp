@@ -17,8 +17,7 @@
 namespace brannoc {
 namespace {
 
-constexpr double SUCCESS_TOAST_SECONDS = 0.5;
-constexpr double REFUSAL_TOAST_SECONDS = 2;
+constexpr double TOAST_SECONDS = 0.5;
 
 std::string describeCost() {
     const NameChangeQuota& quota = UserData::instance().nameChanges();
@@ -71,16 +70,17 @@ void NameChangeDialog::submit(const std::string& name, const std::string& defaul
 }
 
 void NameChangeDialog::onAnswer(const NameChange& answer) {
+    unlisten(ServerManager::instance(), UPDATE_USER_NAME);
     if (!answer.success) {
         applyQuota(answer.quota);
         playSound("sfx_gui_fail");
         allowAnotherTry();
         Toast::show(TextManager::getString(answer.messageId.empty() ? "server_resp_error" : answer.messageId),
-                    REFUSAL_TOAST_SECONDS);
+                    TOAST_SECONDS);
         return;
     }
     playSound("sfx_gui_component_equip");
-    Toast::show(TextManager::getString("choose_name_success"), SUCCESS_TOAST_SECONDS);
+    Toast::show(TextManager::getString("choose_name_success"), TOAST_SECONDS);
     Save::saveAuthFields({.username = answer.username});
     UserData::instance().setUsername(answer.username);
     if (answer.gem) {

@@ -19,6 +19,7 @@ constexpr double FADE_IN_SECONDS = 0.2;
 
 CatalogPane::CatalogPane(std::string_view titleKey, CatalogPaneShape shape)
     : Panel(titleKey.empty() ? "" : TextManager::getString(titleKey)),
+      _finalHeight(shape.height),
       _headerHeight(shape.headerHeight),
       _closeButton(CatalogPaneHeader::makeCloseButton()),
       _overlay(makeOverlay(OVERLAY_ALPHA)) {
@@ -38,6 +39,10 @@ CatalogPane::CatalogPane(std::string_view titleKey, CatalogPaneShape shape)
 }
 
 void CatalogPane::show() {
+    if (isDisposed() || popUps().isPopUp(this)) {
+        return;
+    }
+    setHeight(_finalHeight);
     popUps().add(this, {.overlay = _overlay});
 }
 

@@ -40,7 +40,8 @@ public:
     /// An empty key gives no title.
     explicit CatalogPane(std::string_view titleKey, CatalogPaneShape shape = {});
 
-    /// As a centred pop-up. Adding the pane to anything on the stage does the same.
+    /// As a centred pop-up, at the height that it was made with. Adding the pane to anything on the stage does the
+    /// same. Nothing happens for a pane that is shown already or disposed.
     virtual void show();
     /// For the tutorial, which keeps a pane open while it points into it.
     void setCloseEnabled(bool enabled);
@@ -57,6 +58,8 @@ protected:
 private:
     void onTapClose();
 
+    /// Taken again at every showing.
+    double _finalHeight;
     double _headerHeight;
     Ref<Button> _closeButton;
     Ref<Button> _overlay;

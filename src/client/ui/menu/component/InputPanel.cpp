@@ -16,11 +16,13 @@ namespace brannoc {
 namespace {
 
 constexpr double BACKDROP_ALPHA = 0.95;
-constexpr VerticalLayout COLUMN{.gap = 16, .padding = {.all = 12, .top = 30}, .hAlign = HAlign::Center};
+/// Between the field, its description and the confirm button.
+constexpr double GAP = 8;
+constexpr VerticalLayout COLUMN{.gap = GAP, .padding = {.all = 12, .top = 30}, .hAlign = HAlign::Center};
 constexpr double DESCRIPTION_WIDTH = 700;
 constexpr int DESCRIPTION_SIZE = 26;
 constexpr double CONFIRM_WIDTH = 200;
-constexpr VerticalLayout CARD{.gap = 16, .padding = {.all = 28, .top = 32}, .hAlign = HAlign::Center};
+constexpr VerticalLayout CARD{.gap = GAP, .padding = {.all = 28, .top = 32}, .hAlign = HAlign::Center};
 
 std::string chooseText(const std::string& key, const std::string& text, std::string_view fallbackKey = {}) {
     if (!key.empty()) {

@@ -52,7 +52,11 @@ void MenuDrawer::show(const std::string& screenID, const ScreenProperties& prope
                    [&](Control& screen) { static_cast<MenuScreenAbstract&>(screen).setProperties(properties); });
     } catch (...) {
         _failed = true;
-        bubble(MENU_SCREEN_FAILED);
+        // The screen's own error is the one to report, whatever a listener of the failure does.
+        try {
+            bubble(MENU_SCREEN_FAILED);
+        } catch (...) {
+        }
         throw;
     }
 }

@@ -42,10 +42,12 @@ TEST_F(CatalogPaneTest, BecomesOnePopUpHoweverItIsShownAndLeavesNothingBehind) {
     const auto scene = stage().addChild(make<Sprite>());
     const auto pane = make<CatalogPane>("upgrade");
     const auto content = pane->addChild(make<Sprite>());
+    pane->setHeight(300);
     scene->addChild(pane);
     pane->show();
     advance(300);
     EXPECT_EQ(popUps().count(), 1);
+    EXPECT_EQ(pane->height(), 460);
     EXPECT_EQ(scene->numChildren(), 0);
     EXPECT_TRUE(content->isOnStage());
     EXPECT_EQ(pane->alpha(), 1);

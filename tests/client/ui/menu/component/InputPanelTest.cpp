@@ -1,6 +1,7 @@
 #include "client/ui/menu/component/InputPanel.h"
 
 #include "client/lang/TextManager.h"
+#include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
@@ -72,6 +73,15 @@ TEST_F(InputPanelTest, AValidatorSeesTheNormalisedEntryAndOverrulesTheLength) {
     panel->setInputText(" ann@EXAMPLE.org ");
     confirm();
     EXPECT_EQ(submitted, Texts{"ann@example.org"});
+}
+
+TEST_F(InputPanelTest, StacksTheFieldItsDescriptionAndConfirmEightApart) {
+    open({.description = "Pick a short name"});
+    const Rect field = panel->findChild<TextInput>()->stageBounds();
+    const Rect description = panel->findChild<TextBox>()->stageBounds();
+    const Rect button = panel->findChild<Button>("input_confirm_btn")->stageBounds();
+    EXPECT_DOUBLE_EQ(description.y - field.bottom(), 8);
+    EXPECT_DOUBLE_EQ(button.y - description.bottom(), 8);
 }
 
 TEST_F(InputPanelTest, KeepsCoveringTheStageAndHasNoWayOutWhenForced) {
