@@ -26,7 +26,11 @@ constexpr double TOAST_SECONDS = 1;
 constexpr int NOTE_SIZE = 21;
 constexpr double ROW_PADDING = 24;
 constexpr double MEDAL_WIDTH = 112;
-constexpr double MEDAL_SCALE = 0.85;
+constexpr double MEDAL_SCALE = 0.72;
+/// The medals stand in this box at the row's end.
+constexpr Rect MEDAL_BOX{0, 11, 110, 40};
+/// What a member's name leaves to the medals.
+constexpr double MEMBER_NAME_MARGIN = 260;
 
 std::string textOr(const std::string& key, std::string_view fallback) {
     return TextManager::hasString(key) ? getString(key) : std::string(fallback);
@@ -190,18 +194,22 @@ Ref<Button> makeProfileButton(const ClanMember& member, double width, double hei
     return button;
 }
 
-Ref<Button> makeMemberRow(const ClanMember& member, double width, double height, std::function<void()> open) {
+Ref<Button> makeMemberRow(const ClanMember& member, double width, double height, std::function<void()> open,
+                          std::optional<Color> roleTint) {
     auto row = makeProfileButton(member, width, height, std::move(open));
-    const double textWidth = width - 2 * ROW_PADDING - MEDAL_WIDTH;
-    const double tagWidth = 130;
-    const double roleWidth = 180;
-    row->addChild(makeLine({readingX(ROW_PADDING, textWidth, width), 6, textWidth, 44}, playerName(member.username),
+    const double nameWidth = width - MEMBER_NAME_MARGIN;
+    row->addChild(makeLine({readingX(ROW_PADDING, nameWidth, width), 8, nameWidth, 34}, playerName(member.username),
                            TextBoxFormat::global(28).aligned(readingStart()).digitsAsWritten()));
-    row->addChild(makeLine({readingX(ROW_PADDING, tagWidth, width), height - 40, tagWidth, 30}, member.playerTag,
-                           TextBoxFormat::global(18, DETAIL_COLOR).aligned(readingStart())));
-    row->addChild(makeLine({readingX(ROW_PADDING + tagWidth, roleWidth, width), height - 40, roleWidth, 30},
-                           localizedRole(member.role),
-                           TextBoxFormat::body(18, roleColor(member.role)).aligned(readingStart())));
+    // As wide as their words, so that the buttons beside them stay clear.
+    const auto detail = [&](double y, std::string text, const TextBoxFormat& format) {
+        const auto line = row->addChild(make<TextBox>(std::move(text), format.singleLine()));
+        line->setTouchable(false);
+        line->validate();
+        line->setMaxWidth(nameWidth);
+        line->setPosition(readingX(ROW_PADDING + 2, line->width(), width), y);
+    };
+    detail(42, member.playerTag, TextBoxFormat::global(18, DETAIL_COLOR));
+    detail(62, localizedRole(member.role), TextBoxFormat::body(18, roleTint.value_or(roleColor(member.role))));
     const auto medals =
         row->addChild(make<ValueIndicator>("icon_medal", MEDAL_WIDTH, SCORE_COLOR, "text_ribbon_bg_yellow"));
     medals->setShowZeroAsDash(true);
@@ -209,7 +217,8 @@ Ref<Button> makeMemberRow(const ClanMember& member, double width, double height,
     medals->setTouchable(false);
     medals->setScale(MEDAL_SCALE);
     const Rect shown = medals->bounds();
-    medals->moveBy(readingX(width - ROW_PADDING - shown.width, shown.width, width) - shown.x, 28 - shown.center().y);
+    medals->moveBy(readingX(width - ROW_PADDING - shown.width, shown.width, width) - shown.x,
+                   MEDAL_BOX.y + MEDAL_BOX.height / 2 - shown.center().y);
     return row;
 }
 

@@ -79,8 +79,9 @@ Ref<ScrollContainer> makeScroller(double gap = 8, double paddingBottom = BOTTOM_
 Ref<LayoutGroup> makeEntry(double width, double height);
 /// A member's row without any text. It is green while the clan's store says that the member is online.
 Ref<Button> makeProfileButton(const ClanMember& member, double width, double height, std::function<void()> open);
-/// The same with the member's name, tag, role and medals.
-Ref<Button> makeMemberRow(const ClanMember& member, double width, double height, std::function<void()> open);
+/// The same with the member's name, tag, role and medals. The role takes its own colour unless it is tinted.
+Ref<Button> makeMemberRow(const ClanMember& member, double width, double height, std::function<void()> open,
+                          std::optional<Color> roleTint = {});
 
 }  // namespace ClanKit
 

@@ -22,6 +22,8 @@ constexpr Extent TILE{220, 72};
 constexpr double RIBBON_HEIGHT = 44;
 constexpr int DEFAULT_MEMBER_CAP = 50;
 constexpr std::size_t SHOWN_MEMBERS = 8;
+/// Every role reads alike here: the pane shows who is in the clan, not who commands it.
+constexpr Color ROLE_COLOR = 0x65C4E5;
 
 std::string headCount(const Clan& clan) {
     return getLocalDigits(concat(clan.memberCount.value_or(0), "/", clan.memberCap.value_or(DEFAULT_MEMBER_CAP)));
@@ -31,7 +33,8 @@ std::string figure(const Value& number) {
     return number.hasValue() ? getLocalDigits(number.asText()) : "—";
 }
 
-Ref<LayoutGroup> makeTile(std::string_view key, const std::string& value) {
+/// A pictured tile shows a picture on its ribbon instead of a value.
+Ref<LayoutGroup> makeTile(std::string_view key, const std::string& value, bool pictured = false) {
     auto tile = make<LayoutGroup>();
     tile->setSize(TILE.width, TILE.height);
     const double top = TILE.height - RIBBON_HEIGHT;
@@ -40,7 +43,9 @@ Ref<LayoutGroup> makeTile(std::string_view key, const std::string& value) {
         tile->addChild(make<Image>(keshTexture("text_ribbon_bg_blue"), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
     ribbon->setSize(TILE.width, RIBBON_HEIGHT);
     ribbon->setY(top);
-    tile->addChild(makeLine({10, top, TILE.width - 20, RIBBON_HEIGHT}, value, TextBoxFormat::global(22)));
+    if (!pictured)
+        tile->addChild(makeLine({10, top, TILE.width - 20, RIBBON_HEIGHT}, value.empty() ? "--" : value,
+                                TextBoxFormat::global(22)));
     return tile;
 }
 
@@ -91,7 +96,7 @@ void ClanProfilePane::addHeader(const Clan& clan) {
     const Color color = clan.type == CLAN_TYPE_OPEN     ? Color(0x66FF99)
                         : clan.type == CLAN_TYPE_CLOSED ? Color(0xFFDD66)
                                                         : INFO_COLOR;
-    header->addChild(makeLine({WIDTH - 240, 14, 200, 32}, localizedClanType(clan.type),
+    header->addChild(makeLine({WIDTH - 240, 14, 200, 32}, clan.type.empty() ? "--" : localizedClanType(clan.type),
                               TextBoxFormat::body(20, color).aligned(HAlign::Right)));
     header->addChild(
         makeLine({WIDTH - 240, 46, 200, 32}, headCount(clan), TextBoxFormat::global(20, color).aligned(HAlign::Right)));
@@ -104,9 +109,9 @@ void ClanProfilePane::addTiles(const Clan& clan) {
     grid->addChild(makeTile("clan_members_label", headCount(clan)));
     grid->addChild(makeTile("level", getLocalDigits(clan.level)));
     grid->addChild(makeTile("xp", getLocalDigits(clan.xp)));
-    grid->addChild(makeTile("clan_type_label", localizedClanType(clan.type)));
-    grid->addChild(makeTile("clan_role_admin", clan.adminName.empty() ? "--" : clan.adminName));
-    const auto badge = grid->addChild(makeTile("clan_badge_label", ""))
+    grid->addChild(makeTile("clan_type_label", clan.type.empty() ? "" : localizedClanType(clan.type)));
+    grid->addChild(makeTile("clan_role_admin", clan.adminName));
+    const auto badge = grid->addChild(makeTile("clan_badge_label", "", true))
                            ->addChild(make<ClanBadgeView>(38, 40, clan.badgeId, clan.frameId));
     badge->setPosition((TILE.width - badge->width()) / 2, TILE.height - (RIBBON_HEIGHT + badge->height()) / 2);
 }
@@ -131,8 +136,9 @@ void ClanProfilePane::addMembers(const Clan& clan) {
         addChild(makeNote(getString("clan_no_members"), INFO_COLOR, WIDTH));
     for (std::size_t i = 0; i < clan.members.size() && i < SHOWN_MEMBERS; ++i) {
         const ClanMember& member = clan.members[i];
-        addChild(makeMemberRow(member, WIDTH, MEMBER_HEIGHT,
-                               [this, member] { _profiles.open(member.playerTag, member.userId); }));
+        addChild(makeMemberRow(
+            member, WIDTH, MEMBER_HEIGHT, [this, member] { _profiles.open(member.playerTag, member.userId); },
+            ROLE_COLOR));
     }
 }
 

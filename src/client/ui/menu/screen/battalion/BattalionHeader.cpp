@@ -62,7 +62,7 @@ Ref<LayoutGroup> makePill(std::string_view color, std::string_view labelKey, con
         add(make<Image>(keshTexture(dot)));
     if (!labelKey.empty())
         add(make<TextBox>(getString(labelKey), TextBoxFormat::body(15, PILL_LABEL_COLOR).singleLine()));
-    add(make<TextBox>(value, TextBoxFormat::global(17).singleLine()));
+    add(make<TextBox>(value.empty() ? "--" : value, TextBoxFormat::global(17).singleLine()));
     return pill;
 }
 
@@ -193,7 +193,8 @@ void BattalionHeader::addIdentity(const Clan& clan, double width) {
         first->addChild(makePill("green", "buddy_online", countText(clan.onlineCount),
                                  *clan.onlineCount > 0 ? "buddy_status_green" : "buddy_status_gray"));
     const auto second = addChild(makeReadingRow(8));
-    second->addChild(makePill("blue", "clan_type_label", localizedClanType(clan.type)));
+    second->addChild(
+        makePill("blue", "clan_type_label", localizedClanType(clan.type.empty() ? CLAN_TYPE_OPEN : clan.type)));
     second->addChild(
         makePill("blue", "clan_members_label", countText(clan.memberCount) + "/" + countText(clan.memberCap)));
     if (!clan.adminName.empty())

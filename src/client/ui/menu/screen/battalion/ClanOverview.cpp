@@ -18,9 +18,12 @@ constexpr double MEMBER_HEIGHT = 92;
 constexpr double REQUEST_HEIGHT = 88;
 constexpr double ROW_PADDING = 24;
 constexpr double TAG_WIDTH = 130;
-constexpr double ACTION_HEIGHT = 32;
-constexpr double ACTION_TOP = 50;
-constexpr double ANSWER_WIDTH = 120;
+constexpr double ACTION_HEIGHT = 30;
+constexpr double ACTION_TOP = 48;
+constexpr Extent ANSWER{96, 32};
+constexpr double ANSWER_TOP = 29;
+constexpr double ADMIN_BUTTON_WIDTH = 180;
+constexpr double LEAVE_BUTTON_WIDTH = 260;
 
 /// Those online first, then by medals, name and id.
 auto memberOrder(const ClanMember& member) {
@@ -34,14 +37,14 @@ ClanOverview::ClanOverview(MenuBattalionScreen& screen, const Clan& clan)
     const double width = contentWidth(LIST_WIDTH);
     addChild(makeClanText(clan.description, "clan_no_description", INFO_COLOR, contentWidth(DESCRIPTION_WIDTH)));
     addClanActions(clan);
-    const auto list = addChild(makeScroller());
+    const auto list = addChild(makeScroller(8, BOTTOM_DOCK_HEIGHT));
     if (_role == CLAN_ROLE_ADMIN || _role == CLAN_ROLE_OFFICER) {
         const std::vector<ClanJoinRequest>& requests = ClanData::instance().state()->joinRequests;
         list->addChild(makeNote(getString("clan_join_requests"), COLOR_WHITE, width));
         for (const ClanJoinRequest& request : requests)
             list->addChild(createJoinRequestRow(request));
         if (requests.empty())
-            list->addChild(makeNote(getString("clan_join_requests_empty"), DETAIL_COLOR, width));
+            list->addChild(makeNote(getString("clan_join_requests_empty"), INFO_COLOR, width));
     }
     std::vector<ClanMember> members = clan.members;
     std::ranges::sort(members, {}, memberOrder);
@@ -54,11 +57,13 @@ ClanOverview::ClanOverview(MenuBattalionScreen& screen, const Clan& clan)
 
 void ClanOverview::addClanActions(const Clan& clan) {
     const auto row = addChild(makeRow());
-    const double width = std::min(180.0, contentWidth(LIST_WIDTH) / 5.8);
+    // On a narrow screen the five buttons share what there is.
+    const double scale = std::min(1.0, contentWidth(LIST_WIDTH) / (LEAVE_BUTTON_WIDTH + 4 * ADMIN_BUTTON_WIDTH + 60));
+    const double width = ADMIN_BUTTON_WIDTH * scale;
     const ClanConfirmation leave{fill("clan_leave_confirm", StringUtil::nameInSentence(clanName(clan.name))),
                                  [] { hub().clans().requestClanLeave(); }, "clan_leave_clan", true, "clan_leaving"};
     row->addChild(makeButton(
-        "clan_leave_clan", width * 1.45, [this, leave] { screen().showConfirmation(leave); },
+        "clan_leave_clan", LEAVE_BUTTON_WIDTH * scale, [this, leave] { screen().showConfirmation(leave); },
         styles::SIMPLE_DANGER_BUTTON));
     if (_role != CLAN_ROLE_ADMIN)
         return;
@@ -81,7 +86,7 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
                                  StringUtil::formatWesternCount("count_medal", applicant.medal));
     if (const int seconds = secondsUntil(request.expiresAt); seconds > 0)
         details += SEPARATOR + formatCooldown(seconds);
-    const double textWidth = width - 2 * ANSWER_WIDTH - 3 * ROW_PADDING;
+    const double textWidth = width - 2 * ANSWER.width - 3 * ROW_PADDING;
     row->addChild(makeLine({ROW_PADDING, 6, textWidth, 42}, playerName(applicant.username),
                            TextBoxFormat::global(27).aligned(HAlign::Left).digitsAsWritten()));
     row->addChild(makeLine({ROW_PADDING, 48, TAG_WIDTH, 30}, applicant.playerTag,
@@ -96,9 +101,9 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
             screen().showStatus(getString("clan_request_resolving"));
             hub().clans().requestClanJoinRequestResolve(id, action);
         };
-        answers->addChild(makeButton(concat("clan_request_", action), ANSWER_WIDTH, resolve, style, ACTION_HEIGHT));
+        answers->addChild(makeButton(concat("clan_request_", action), ANSWER.width, resolve, style, ANSWER.height));
     }
-    answers->setPosition(width - ROW_PADDING - answers->width(), (REQUEST_HEIGHT - ACTION_HEIGHT) / 2);
+    answers->setPosition(readingX(width - ROW_PADDING - answers->width(), answers->width(), width), ANSWER_TOP);
     return row;
 }
 
@@ -107,7 +112,8 @@ Ref<Button> ClanOverview::createMemberRow(const ClanMember& member) {
                              [this, member] { screen().openProfile(member); });
     const auto actions = row->addChild(makeRow(8));
     addMemberActions(*actions, member);
-    actions->setPosition(row->width() - ROW_PADDING - actions->width(), ACTION_TOP);
+    actions->setPosition(readingX(row->width() - ROW_PADDING - actions->width(), actions->width(), row->width()),
+                         ACTION_TOP);
     return row;
 }
 

@@ -2,6 +2,7 @@
 #include "client/ui/text/TextBox.h"
 #include "drive/Screen.h"
 #include "localserver/Server.h"
+#include "platform/controls/LayoutGroup.h"
 #include "platform/core/Text.h"
 
 namespace brannoc {
@@ -31,6 +32,33 @@ TEST_F(ClanBrowserTest, AClanRowIsOneLineAndLow) {
         lines += dynamic_cast<const TextBox*>(part) != nullptr;
     EXPECT_EQ(lines, 1);
 }
+
+// In a right-to-left language a member's texts stand at the right, so the commander's buttons move to the left.
+class MemberRowTest : public LobbyFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MemberRowTest, AMembersButtonsLeaveItsTextsClear) {
+    play(concat("language ", GetParam()));
+    enterLobby("level=5");
+    play(
+        "server fault quiet-clans\nserver create Bob secret level=5\nserver clan $me Gunners\nserver clan Bob "
+        "Gunners\nscreen dbattalion\nwait 1s\ntap clanView_overview\nwait member_Bob");
+    const auto& row = dynamic_cast<const Sprite&>(*drive::findAll("member_Bob").front());
+    std::vector<Rect> texts;
+    std::vector<Rect> buttons;
+    for (const DisplayObject* part : row.children()) {
+        if (dynamic_cast<const TextBox*>(part))
+            texts.push_back(part->boundsIn(row));
+        else if (const auto* group = dynamic_cast<const LayoutGroup*>(part))
+            for (const DisplayObject* button : group->children())
+                buttons.push_back(button->boundsIn(row));
+    }
+    ASSERT_EQ(buttons.size(), 4U);
+    for (const Rect& text : texts)
+        for (const Rect& button : buttons)
+            EXPECT_FALSE(text.intersects(button));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MemberRowTest, testing::Values("en", "fa"));
 
 }  // namespace
 }  // namespace brannoc
