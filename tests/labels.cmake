@@ -113,6 +113,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/battle/retry-twice=holds
     journeys/battle/search-cut=holds
     client/main/LinkRoundsTest=holds
+    client/main/ErrorReporterTest=whole
     journeys/tutorial/patient-newcomer=play
     localserver/tutorial/TutorialsTest=play
     localserver/battle/BalanceTest=play

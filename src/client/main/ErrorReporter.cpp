@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::size_t REMEMBERED_REPORTS = 64;
 constexpr std::size_t FINGERPRINT_MESSAGE_LENGTH = 256;
+/// Errors are told apart by their type and message; none has a number of its own.
+constexpr int NO_ERROR_ID = 0;
 
 void addSceneContext(Value& context, Root& root) {
     const SceneSwitcher::Change& change = root.scenes().lastChange();
@@ -38,6 +40,8 @@ Value describeContext() {
         {"displayRunning", Root::instance() != nullptr},
         {"diagnostics", ClientErrorDiagnostics::snapshot()},
         {"serverConnected", true},
+        // Exceptions carry no trace of their own, nor can the handler take one.
+        {"handlerStack", nullptr},
         {"timestampMs", wallMs()},
         {"uptimeMs", uptimeMs()},
         {"appVersion", PlatformUtil::appVersion()},
@@ -70,8 +74,9 @@ void ErrorReporter::report(const UncaughtError& error) {
         "client_error",
         Value::object({{"subsystem", "runtime"}, {"error_code", concat(record.code)}, {"recoverable", false}}));
 
+    // Type, code, message, the first line of the stack (which exceptions lack) and the last marked point.
     std::string fingerprint =
-        concat(error.type, "#", record.code, "|", cutToLength(error.message, FINGERPRINT_MESSAGE_LENGTH), "|",
+        concat(error.type, "#", record.code, "|", cutToLength(error.message, FINGERPRINT_MESSAGE_LENGTH), "||",
                record.point.value_or(""));
     if (!ServerManager::instance().isConnected() || std::find(_sent.begin(), _sent.end(), fingerprint) != _sent.end()) {
         return;
@@ -80,8 +85,10 @@ void ErrorReporter::report(const UncaughtError& error) {
                                                            Value::object({{"errorId", record.errorId},
                                                                           {"previousErrorId", record.previousErrorId},
                                                                           {"type", error.type},
+                                                                          {"id", NO_ERROR_ID},
                                                                           {"code", record.code},
                                                                           {"message", error.message},
+                                                                          {"stack", nullptr},
                                                                           {"context", describeContext()}}));
     _sent.push_back(std::move(fingerprint));
     if (_sent.size() > REMEMBERED_REPORTS) {

@@ -1,0 +1,64 @@
+#include "client/main/ErrorReporter.h"
+
+#include "client/server/HubFixture.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "protocol/Keys.h"
+#include "protocol/Requests.h"
+
+namespace brannoc {
+namespace {
+
+class ErrorReporterTest : public HubFixture {
+protected:
+    void raise(std::string message) { service<ErrorReporter>().report({"std::runtime_error", std::move(message)}); }
+
+    /// The messages of the reports sent since the last call.
+    std::vector<std::string> reported() {
+        std::vector<std::string> messages;
+        for (const TypedObject& request : takeRequests(REQ_RECORD_EVENT)) {
+            if (request.getString(KEY_EVENT_PROPERTY) == "error")
+                messages.push_back(parseJson(request.getString(KEY_EVENT_VALUE))["message"].asText());
+        }
+        return messages;
+    }
+};
+
+TEST_F(ErrorReporterTest, EachDistinctErrorIsSentOnceWhileConnected) {
+    takeMessages();
+    raise("lost a tank");
+    raise("lost a tank");
+    const std::vector<TypedObject> sent = takeRequests(REQ_RECORD_EVENT);
+    ASSERT_EQ(sent.size(), 1u);
+    const Value report = parseJson(sent[0].getString(KEY_EVENT_VALUE));
+    for (const char* key : {"errorId", "type", "id", "code", "message", "stack", "context"})
+        EXPECT_TRUE(report.has(key)) << key;
+    EXPECT_TRUE(report["context"]["serverConnected"].asBool());
+
+    // Met while the connection is down, an error is not remembered, and is sent once it is back.
+    hub.forceResetConnection();
+    tick();
+    raise("a broken shell");
+    EXPECT_TRUE(reported().empty());
+    connect();
+    logIn();
+    takeMessages();
+    raise("a broken shell");
+    raise("a broken shell");
+    EXPECT_EQ(reported(), std::vector<std::string>{"a broken shell"});
+}
+
+TEST_F(ErrorReporterTest, TheOldestOfSixtyFiveErrorsIsForgotten) {
+    takeMessages();
+    for (int error = 0; error <= 64; ++error)
+        raise(concat("fault ", error));
+    EXPECT_EQ(reported().size(), 65u);
+    raise("fault 64");
+    raise("fault 1");
+    EXPECT_TRUE(reported().empty());
+    raise("fault 0");
+    EXPECT_EQ(reported(), std::vector<std::string>{"fault 0"});
+}
+
+}  // namespace
+}  // namespace brannoc
