@@ -11,6 +11,7 @@
 #include "client/scene/menu/LobbyTable.h"
 #include "client/scene/menu/ReadyGate.h"
 #include "client/scene/menu/Unlocks.h"
+#include "client/scene/tutorial/menu/MenuTutorialController.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
@@ -77,7 +78,6 @@ void Menu::open() {
 }
 
 void Menu::init() {
-    enterPhase("views");
     buildViews();
 
     enterPhase("listeners");
@@ -86,7 +86,7 @@ void Menu::init() {
         _features.push_back(makeFeature(*this));
     }
 
-    enterPhase("drawer");
+    enterPhase("root_screen");
     _drawer->showRootScreen();
 
     enterPhase("features");
@@ -112,12 +112,16 @@ void Menu::enterPhase(const char* phase) {
 }
 
 void Menu::buildViews() {
+    enterPhase("base_layer");
     addBackgroundImage(keshTexture("menu_bg"));
-    const Ref<Sprite> baseLayer = addChild(make<Sprite>());
-    baseLayer->setTouchable(!isRecoveryMandatory());
-    _drawer = baseLayer->addChild(make<MenuDrawer>(*_table));
-    _dock = baseLayer->addChild(make<Dock>(_table->badges));
-    _topBars = baseLayer->addChild(make<TopBars>());
+    _baseLayer = addChild(make<Sprite>());
+    _baseLayer->setTouchable(!isRecoveryMandatory());
+    enterPhase("drawer");
+    _drawer = _baseLayer->addChild(make<MenuDrawer>(*_table));
+    enterPhase("dock");
+    _dock = _baseLayer->addChild(make<Dock>(_table->badges));
+    enterPhase("hud");
+    _topBars = _baseLayer->addChild(make<TopBars>());
 }
 
 void Menu::listenToViews() {
@@ -279,10 +283,12 @@ Value Menu::getErrorDiagnosticContext() const {
         {"readyReason", _gate->reason()},
         {"pendingData", _gate->pending()},
         {"onStage", isOnStage()},
+        {"hasBaseLayer", _baseLayer != nullptr},
         {"hasDrawer", _drawer != nullptr},
         {"hasShopConfig", shopConfig().hasValue()},
         {"hasDock", _dock != nullptr},
         {"hasHud", _topBars != nullptr},
+        {"hasTutorialController", feature<MenuTutorialController>() != nullptr},
         {"activeScreen", currentScreen() ? Value(_drawer->activeScreenId()) : nullptr},
         {"activeScreenInitialized", currentScreen() && currentScreen()->isSetUp()},
         {"hasCartridges", player.hasCartridges()},

@@ -105,6 +105,7 @@ private:
     std::unique_ptr<const LobbyTable> _table;
     std::unique_ptr<ReadyGate> _gate;
     std::vector<Ref<LobbyFeature>> _features;
+    Ref<Sprite> _baseLayer;
     Ref<MenuDrawer> _drawer;
     Ref<Dock> _dock;
     Ref<TopBars> _topBars;

@@ -121,8 +121,20 @@ TEST_F(LobbyShellTest, AScreenThatCannotBeBuiltAsksForANewLobby) {
     EXPECT_FALSE(menu().needsReconnectRebuild());
     play("tolerate \"no arsenal\"\ntap dock_icon_missile\nwait @server_resp_error");
     EXPECT_TRUE(menu().needsReconnectRebuild());
+    const Value context = menu().getErrorDiagnosticContext();
+    EXPECT_EQ(context["phase"].asText(), "complete");
+    EXPECT_TRUE(context["hasBaseLayer"].asBool());
+    EXPECT_TRUE(context["hasTutorialController"].asBool());
     play("tap @retry\nwait 5s\nwait scene SCENE_MENU");
     EXPECT_FALSE(menu().needsReconnectRebuild());
+}
+
+TEST_F(LobbyShellTest, AFailedScreenIsReportedAsItselfWhateverTheFailuresListenersDo) {
+    enterLobby();
+    menu().drawer().addScreen(SCREEN_ID_WEAPONRY, []() -> Ref<Control> { throw std::runtime_error("no arsenal"); });
+    menu().listen(menu(), MENU_SCREEN_FAILED, [] { throw std::runtime_error("no alert"); });
+    play("tolerate \"no arsenal\"\ntap dock_icon_missile\nwait 1s");
+    EXPECT_TRUE(menu().needsReconnectRebuild());
 }
 
 TEST_F(LobbyShellTest, TheGateOpensOnceForItsDataOrAfterWaitingLongEnough) {
