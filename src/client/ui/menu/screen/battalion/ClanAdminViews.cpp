@@ -10,16 +10,18 @@ using namespace ClanKit;
 
 namespace {
 
-constexpr double FORM_WIDTH = 500;
-constexpr double PICKER_WIDTH = 340;
-constexpr double COLUMN_GAP = 30;
-constexpr double DESCRIPTION_HEIGHT = 110;
+constexpr double FORM_TOP = 15;
+constexpr double LINE_WIDTH = 520;
+constexpr Extent DESCRIPTION{560, 90};
 constexpr double TYPE_GAP = 8;
-constexpr double BUTTON_WIDTH = 200;
-constexpr double LIST_WIDTH = 760;
-constexpr double ENTRY_HEIGHT = 64;
-constexpr double ENTRY_PADDING = 20;
-constexpr Extent REMOVE_BUTTON{130, 32};
+constexpr double TYPE_WIDTH = 150;
+constexpr double BUTTON_WIDTH = 150;
+constexpr double NAME_WIDTH = 420;
+constexpr double LIST_WIDTH = 700;
+constexpr double TAG_INPUT_WIDTH = 280;
+constexpr double LOOKUP_WIDTH = 180;
+constexpr double ENTRY_TEXT_WIDTH = 580;
+constexpr double REMOVE_HEIGHT = 30;
 constexpr int MAX_TAG_LENGTH = 32;
 
 std::string typeButtonName(std::string_view type) {
@@ -29,34 +31,34 @@ std::string typeButtonName(std::string_view type) {
 }  // namespace
 
 ClanSettingsForm::ClanSettingsForm(MenuBattalionScreen& screen, const Clan& clan) : BattalionView(screen) {
-    const auto columns = addChild(makeScroller())->addChild(makeRow(COLUMN_GAP));
-    const auto left = columns->addChild(makeColumn());
-    left->addChild(makeNote(getString("clan_badge_label"), COLOR_WHITE, PICKER_WIDTH));
-    const auto badge = left->addChild(make<ClanBadgePicker>(clan.badgeId));
-    left->addChild(makeNote(getString("clan_frame_label"), COLOR_WHITE, PICKER_WIDTH));
-    const auto frame = left->addChild(make<ClanFramePicker>(clan.frameId));
-
-    const auto right = columns->addChild(makeColumn());
-    right->addChild(makeNote(getString("clan_settings_title"), COLOR_WHITE, FORM_WIDTH));
-    const auto description = right->addChild(makeInput("clan_description_prompt", FORM_WIDTH, DESCRIPTION_HEIGHT));
+    // The form scrolls above the dock, so that its last buttons can be brought clear of it.
+    setLayout(VerticalLayout{.padding = {.bottom = BOTTOM_DOCK_HEIGHT}, .hAlign = HAlign::Center});
+    const auto form = addChild(makeScroller(SECTION_GAP, CONTROL_GAP))->addChild(makeColumn());
+    form->setLayout(VerticalLayout{.gap = SECTION_GAP, .padding = {.top = FORM_TOP}, .hAlign = HAlign::Center});
+    form->addChild(makeNote(getString("clan_settings_title"), COLOR_WHITE, LINE_WIDTH));
+    const auto description =
+        form->addChild(makeInput("clan_description_prompt", DESCRIPTION.width, DESCRIPTION.height));
     description->setText(clan.description);
-    right->addChild(makeNote(getString("clan_type_prompt"), COLOR_WHITE, FORM_WIDTH));
-    const auto types = right->addChild(makeRow(TYPE_GAP));
+    form->addChild(makeNote(getString("clan_type_prompt"), COLOR_WHITE, LINE_WIDTH));
+    const auto types = form->addChild(makeReadingRow(TYPE_GAP));
     for (const std::string_view type : CLAN_TYPES) {
-        _typeButtons.push_back(types->addChild(makeButton(concat("clan_type_", type), (FORM_WIDTH - 2 * TYPE_GAP) / 3,
-                                                          [this, type] { selectType(type); })));
+        _typeButtons.push_back(
+            types->addChild(makeButton(concat("clan_type_", type), TYPE_WIDTH, [this, type] { selectType(type); })));
         _typeButtons.back()->setName(typeButtonName(type));
     }
-    selectType(clan.type);
+    selectType(clan.type.empty() ? CLAN_TYPE_OPEN : clan.type);
+    form->addChild(makeNote(getString("clan_badge_label"), COLOR_WHITE, LINE_WIDTH));
+    const auto badge = form->addChild(make<ClanBadgePicker>(clan.badgeId));
+    form->addChild(makeNote(getString("clan_frame_label"), COLOR_WHITE, LINE_WIDTH));
+    const auto frame = form->addChild(make<ClanFramePicker>(clan.frameId));
 
-    const auto buttons = right->addChild(makeRow());
-    buttons->setHeight(2 * CONTROL_HEIGHT);
+    const auto buttons = form->addChild(makeReadingRow());
     const auto save = [this, &screen, description, badge, frame] {
         hub().clans().requestClanUpdateSettings({description->text(), badge->selectedId(), frame->selectedId(), _type});
         screen.showStatus(getString("clan_updating_settings"));
     };
-    buttons->addChild(makeButton("clan_save", BUTTON_WIDTH, save, styles::SIMPLE_POSITIVE_BUTTON));
-    buttons->addChild(makeCancelButton());
+    buttons->addChild(makeButton("clan_save", BUTTON_WIDTH, save));
+    buttons->addChild(makeCancelButton(BUTTON_WIDTH));
 }
 
 void ClanSettingsForm::selectType(std::string_view type) {
@@ -67,34 +69,33 @@ void ClanSettingsForm::selectType(std::string_view type) {
 }
 
 ClanRenameForm::ClanRenameForm(MenuBattalionScreen& screen, const Clan& clan) : BattalionView(screen) {
-    addChild(makeNote(getString("clan_rename_cost"), COLOR_WHITE, FORM_WIDTH));
-    const auto name = addChild(makeInput("clan_new_name_prompt", 2 * BUTTON_WIDTH + CONTROL_GAP));
+    addChild(makeNote(getString("clan_rename_cost"), COLOR_WHITE, LINE_WIDTH));
+    const auto name = addChild(makeInput("clan_new_name_prompt", NAME_WIDTH));
     name->setText(clan.name);
-    const auto buttons = addChild(makeRow());
+    const auto buttons = addChild(makeReadingRow());
     const auto save = [&screen, name] {
         hub().clans().requestClanRename(name->text());
         screen.showStatus(getString("clan_renaming"));
     };
-    buttons->addChild(makeButton("clan_save", BUTTON_WIDTH, save, styles::SIMPLE_POSITIVE_BUTTON));
-    buttons->addChild(makeCancelButton());
+    buttons->addChild(makeButton("clan_save", BUTTON_WIDTH, save));
+    buttons->addChild(makeCancelButton(BUTTON_WIDTH));
 }
 
 ClanBlacklistView::ClanBlacklistView(MenuBattalionScreen& screen, const ClanBlacklist& answer) : BattalionView(screen) {
     const std::string count = answer.success ? concat(" (", StringUtil::westernDigits(answer.entries.size()), ")") : "";
     addChild(makeNote(getString("clan_blacklist") + count, COLOR_WHITE, LIST_WIDTH));
-    const auto tools = addChild(makeRow());
-    const auto tag =
-        tools->addChild(makeInput("clan_blacklist_tag_prompt", LIST_WIDTH - 2 * (BUTTON_WIDTH + CONTROL_GAP)));
+    const auto tools = addChild(makeReadingRow());
+    const auto tag = tools->addChild(makeInput("clan_blacklist_tag_prompt", TAG_INPUT_WIDTH));
     tag->setMaxChars(MAX_TAG_LENGTH);
-    tools->addChild(makeButton("clan_blacklist_add", BUTTON_WIDTH,
+    tools->addChild(makeButton("clan_blacklist_add", LOOKUP_WIDTH,
                                [&screen, tag] { screen.lookUpForBlacklist(toAsciiDigits(trim(tag->text()))); }));
-    tools->addChild(makeCancelButton());
+    tools->addChild(makeCancelButton(BUTTON_WIDTH));
     if (!answer.success) {
         addChild(makeNote(localizedReasonCode(answer.reasonCode), ERROR_COLOR, LIST_WIDTH));
-        addChild(makeButton("clan_blacklist_refresh", BUTTON_WIDTH, [&screen] { screen.showBlacklist(); }));
+        addChild(makeButton("clan_blacklist_refresh", LOOKUP_WIDTH, [&screen] { screen.showBlacklist(); }));
         return;
     }
-    const auto list = addChild(makeScroller());
+    const auto list = addChild(makeScroller(8, BOTTOM_DOCK_HEIGHT));
     if (answer.entries.empty())
         list->addChild(makeNote(getString("clan_blacklist_empty"), INFO_COLOR, LIST_WIDTH));
     for (const BlacklistEntry& entry : answer.entries)
@@ -102,16 +103,15 @@ ClanBlacklistView::ClanBlacklistView(MenuBattalionScreen& screen, const ClanBlac
 }
 
 Ref<LayoutGroup> ClanBlacklistView::createEntryRow(const BlacklistEntry& entry) {
-    auto row = makeEntry(LIST_WIDTH, ENTRY_HEIGHT);
-    row->addChild(makeLine({ENTRY_PADDING, 0, LIST_WIDTH - REMOVE_BUTTON.width - 3 * ENTRY_PADDING, ENTRY_HEIGHT},
-                           concat(entry.player.username, " ", entry.player.playerTag, "  ", entry.createdAt),
-                           TextBoxFormat::global(21, INFO_COLOR).aligned(HAlign::Left).digitsAsWritten()));
+    auto row = makeReadingRow();
+    const auto text = row->addChild(make<TextBox>(
+        ENTRY_TEXT_WIDTH, 0, concat(entry.player.username, " ", entry.player.playerTag, "  ", entry.createdAt),
+        TextBoxFormat::global(21, INFO_COLOR).aligned(readingStart()).digitsAsWritten()));
+    text->setTouchable(false);
     const auto remove = [this, id = entry.player.userId] {
         screen().changeBlacklist({.message = getString("clan_blacklist_remove_confirm")}, "remove", id);
     };
-    row->addChild(
-           makeButton("clan_blacklist_remove", REMOVE_BUTTON.width, remove, styles::SMALL_BUTTON, REMOVE_BUTTON.height))
-        ->setPosition(LIST_WIDTH - ENTRY_PADDING - REMOVE_BUTTON.width, (ENTRY_HEIGHT - REMOVE_BUTTON.height) / 2);
+    row->addChild(makeButton("clan_blacklist_remove", 0, remove, styles::SMALL_BUTTON, REMOVE_HEIGHT));
     return row;
 }
 

@@ -28,7 +28,8 @@ constexpr Rect BODY_GRID{20, 20, 23, 24};
 constexpr double SHADE_HEIGHT = 150;
 constexpr Color SHADE_COLOR = 0x090216;
 constexpr double NOTE_WIDTH = 760;
-constexpr double ANSWER_BUTTON_WIDTH = 200;
+constexpr double CONFIRMATION_WIDTH = 560;
+constexpr double CONFIRMATION_BUTTON_WIDTH = 150;
 
 ClanTraffic& clans() {
     return ServerManager::instance().clans();
@@ -51,8 +52,8 @@ BattalionView::BattalionView(MenuBattalionScreen& screen)
     setLayoutData({.top = 0, .right = 0, .bottom = 0, .left = 0});
 }
 
-Ref<Button> BattalionView::makeCancelButton() {
-    return makeButton("clan_cancel", ANSWER_BUTTON_WIDTH, [this] { _screen.refreshClanState(); });
+Ref<Button> BattalionView::makeCancelButton(double width) {
+    return makeButton("clan_cancel", width, [this] { _screen.refreshClanState(); });
 }
 
 void MenuBattalionScreen::setUp() {
@@ -102,20 +103,20 @@ void MenuBattalionScreen::showStatus(const std::string& message, Color color) {
     view->addChild(makeNote(message, color, contentWidth(NOTE_WIDTH)));
     // Without a clan there are no tabs that lead on from a failure.
     if (color == ERROR_COLOR)
-        view->addChild(makeButton("ok", ANSWER_BUTTON_WIDTH, [this] { refreshClanState(); }));
+        view->addChild(makeButton("ok", BattalionView::ANSWER_BUTTON_WIDTH, [this] { refreshClanState(); }));
 }
 
 void MenuBattalionScreen::showConfirmation(const ClanConfirmation& confirmation) {
     const auto view = show<BattalionView>();
-    view->addChild(makeNote(confirmation.message, WARNING_COLOR, contentWidth(NOTE_WIDTH)));
+    view->addChild(makeNote(confirmation.message, WARNING_COLOR, contentWidth(CONFIRMATION_WIDTH)));
     const auto buttons = view->addChild(makeRow());
     const auto confirm = [this, confirmation] {
         showStatus(getString(confirmation.statusKey));
         confirmation.send();
     };
-    buttons->addChild(makeButton(confirmation.labelKey, ANSWER_BUTTON_WIDTH, confirm,
+    buttons->addChild(makeButton(confirmation.labelKey, CONFIRMATION_BUTTON_WIDTH, confirm,
                                  confirmation.danger ? styles::SIMPLE_DANGER_BUTTON : styles::SIMPLE_BUTTON));
-    buttons->addChild(makeButton("clan_cancel", ANSWER_BUTTON_WIDTH, [this] { refreshClanState(); }));
+    buttons->addChild(makeButton("clan_cancel", CONFIRMATION_BUTTON_WIDTH, [this] { refreshClanState(); }));
 }
 
 void MenuBattalionScreen::refreshClanState() {
@@ -223,21 +224,22 @@ bool MenuBattalionScreen::keepsBlacklist() const {
 void MenuBattalionScreen::showBlacklist() {
     if (!ClanData::instance().isAdmin())
         return;
-    _blacklist = {ClanData::instance().clanId()};
+    _blacklist = {.clanId = ClanData::instance().clanId(), .busy = true};
     showStatus(getString("clan_loading"));
     clans().requestClanBlacklist();
 }
 
 void MenuBattalionScreen::lookUpForBlacklist(const std::string& tag) {
-    if (tag.empty())
+    if (tag.empty() || !_blacklist || _blacklist->busy)
         return;
+    _blacklist->busy = true;
     showStatus(getString("clan_loading"));
     clans().requestClanBlacklist("lookup", 0, tag);
 }
 
 void MenuBattalionScreen::changeBlacklist(ClanConfirmation confirmation, std::string action, int userId,
                                           bool fromChat) {
-    const BlacklistMode mode{ClanData::instance().clanId(), fromChat};
+    const BlacklistMode mode{ClanData::instance().clanId(), fromChat, true};
     if (fromChat)
         _blacklist = mode;
     confirmation.send = [this, mode, action, userId] {
@@ -251,11 +253,14 @@ void MenuBattalionScreen::onClanBlacklist(const ClanBlacklist& answer) {
     if (!keepsBlacklist() || (answer.clanId > 0 && answer.clanId != _blacklist->clanId))
         return;
     if (_blacklist->fromChat) {
-        if (answer.action == "list" || answer.action == "lookup")
+        if (!_blacklist->busy || answer.action == "list" || answer.action == "lookup")
             return;
         showToast(answer.success ? getString("clan_updated") : localizedReasonCode(answer.reasonCode));
         refreshClanState();
-    } else if (!answer.success || answer.action == "list") {
+        return;
+    }
+    _blacklist->busy = false;
+    if (!answer.success || answer.action == "list") {
         show<ClanBlacklistView>(answer);
     } else if (answer.action == "lookup" && answer.target) {
         const std::string player =
@@ -263,6 +268,7 @@ void MenuBattalionScreen::onClanBlacklist(const ClanBlacklist& answer) {
         changeBlacklist({.message = fill("clan_blacklist_add_confirm", player), .danger = true}, "add",
                         answer.target->userId);
     } else {
+        _blacklist->busy = true;
         clans().requestClanState();
         clans().requestClanBlacklist();
     }

@@ -56,6 +56,8 @@ private:
     struct BlacklistMode {
         std::int64_t clanId = 0;
         bool fromChat = false;
+        /// A request of the blacklist awaits its answer.
+        bool busy = false;
     };
 
     void setUp() override;
@@ -87,12 +89,14 @@ private:
 /// The base of what the screen shows under its header: a centred column that fills the body.
 class BattalionView : public LayoutGroup {
 public:
+    static constexpr double ANSWER_BUTTON_WIDTH = 200;
+
     explicit BattalionView(MenuBattalionScreen& screen);
 
 protected:
     MenuBattalionScreen& screen() const { return _screen; }
     static ServerManager& hub() { return ServerManager::instance(); }
-    Ref<Button> makeCancelButton();
+    Ref<Button> makeCancelButton(double width = ANSWER_BUTTON_WIDTH);
 
 private:
     MenuBattalionScreen& _screen;
