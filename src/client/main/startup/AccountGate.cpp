@@ -190,9 +190,15 @@ void AccountGate::onSignup(const SignupResult& result) {
     _root.watchdog().clear();
     if (!result.success || result.userID <= 0 || result.username.empty() || result.playerTag.empty()) {
         _root.watchdog().trace("signup_failed", Value::object({{"messageId", result.messageId}}));
-        _root.alerts().showStartupAlert(
-            getString("error"), getString(orElse(result.messageId, "signup_failure")),
-            {{getString("retry"), [this] { checkSavedData(); }}, supportButton(), exitButton()});
+        // Its own alert, beside the start-up's: a retry signs up afresh under a new name.
+        GateAlert::show(getString("error"), getString(orElse(result.messageId, "signup_failure")),
+                        {{getString("retry"),
+                          [this] {
+                              _root.alerts().clearStartupAlert();
+                              checkSavedData();
+                          }},
+                         supportButton(),
+                         exitButton()});
         return;
     }
     _root.watchdog().trace("signup_success", Value::object({{"dbUserId", result.userID}}));
@@ -271,12 +277,12 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
     LanguageLoader::instance().changeLanguage(result.language);
     LocalStore::saveValue(StoreKey::Language, LanguageLoader::instance().currentLanguageId());
 
-    _root.watchdog().trace(
-        result.requiresRename ? "validate_credentials_requires_rename" : "validate_credentials_success",
-        Value::object({{"dbUserId", result.userID}, {"enforcementId", result.enforcementID}}));
     if (result.requiresRename) {
+        _root.watchdog().trace("validate_credentials_requires_rename",
+                               Value::object({{"dbUserId", result.userID}, {"enforcementId", result.enforcementID}}));
         addForcedRenameInputPanel(result.rename);
     } else {
+        _root.watchdog().trace("validate_credentials_success", Value::object({{"dbUserId", result.userID}}));
         _root.lobbyEntry().joinProperRoom();
     }
 }

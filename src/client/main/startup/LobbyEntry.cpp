@@ -83,12 +83,15 @@ void LobbyEntry::handleLobbyJoinFailure(const std::string& error, std::string_vi
 
     ConnectionAlerts& alerts = _root.alerts();
     const bool inGame = !_root.scenes().splash();
+    if (!inGame && isLobbyFullError(error)) {
+        // Not a connection problem: the status of the connection stays as it was.
+        alerts.showStartupRecoveryAlert(TextManager::getString("lobby_full_message"),
+                                        TextManager::getString("lobby_full_title"));
+        return;
+    }
     alerts.setConnectionStatus(ConnectionFailure::of(Value::object({{"error", error}}), inGame, true));
     if (inGame) {
         alerts.addDisconnectionAlert();
-    } else if (isLobbyFullError(error)) {
-        alerts.showStartupRecoveryAlert(TextManager::getString("lobby_full_message"),
-                                        TextManager::getString("lobby_full_title"));
     } else {
         alerts.showCurrentConnectionRecoveryAlert();
     }
