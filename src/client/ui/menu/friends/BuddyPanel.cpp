@@ -15,6 +15,7 @@
 #include "client/ui/menu/friends/BuddyList.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
+#include "client/util/MyLogger.h"
 #include "client/util/ShareOrCopy.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
@@ -151,7 +152,16 @@ void BuddyPanel::attempt(std::string_view phase, const std::function<void()>& wo
     try {
         work();
     } catch (...) {
-        const UncaughtError error = describeCurrentException();
+        report(phase, describeCurrentException());
+        dispatch(CLOSE);
+    }
+}
+
+/// Tells the server what broke, when it can be told; a report that fails in its turn is let go.
+void BuddyPanel::report(std::string_view phase, const UncaughtError& error) {
+    if (!ServerManager::instance().isConnected())
+        return;
+    try {
         const BuddyManager& store = BuddyManager::instance();
         const Value context = Value::object({{"component", "BuddyPanel"},
                                              {"phase", phase},
@@ -165,11 +175,15 @@ void BuddyPanel::attempt(std::string_view phase, const std::function<void()>& wo
                                              {"panelHeight", PANE_SIZE.y},
                                              {"panelX", x()},
                                              {"panelY", y()}});
-        ServerManager::instance().records().requestRecordEvent(
-            "error",
-            Value::object(
-                {{"type", error.type}, {"id", 0}, {"code", 0}, {"message", error.message}, {"context", context}}));
-        dispatch(CLOSE);
+        // Errors here have no number and no stack of their own.
+        ServerManager::instance().records().requestRecordEvent("error", Value::object({{"type", error.type},
+                                                                                       {"id", 0},
+                                                                                       {"code", 0},
+                                                                                       {"message", error.message},
+                                                                                       {"stack", nullptr},
+                                                                                       {"context", context}}));
+    } catch (...) {
+        MyLogger::print("BuddyPanel: the report of a broken pane failed");
     }
 }
 

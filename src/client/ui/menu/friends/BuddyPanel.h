@@ -6,6 +6,8 @@
 
 namespace brannoc {
 
+struct UncaughtError;
+
 class BuddyList;
 class TextBox;
 class TextInput;
@@ -27,6 +29,7 @@ private:
     void refresh();
     /// If `work` throws, the error is reported and the pane closes.
     void attempt(std::string_view phase, const std::function<void()>& work);
+    void report(std::string_view phase, const UncaughtError& error);
 
     void addFriend();
     void updateModeLine();
