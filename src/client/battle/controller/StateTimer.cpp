@@ -39,6 +39,7 @@ bool StateTimer::isAnimating() const {
 
 void StateTimer::start() {
     stop();
+    _session.indicator().showSecondsLeft(std::nullopt);
     if (isAimingState(_session.state()))
         _session.indicator().setProgress(0);
     if (!_session.isLive())
@@ -55,6 +56,7 @@ void StateTimer::retire(BattleState nextState) {
         render();
     if (isAnimating() && _session.state() == BattleState::Moving && nextState == BattleState::Aiming)
         _session.indicator().setProgress(1);
+    _session.indicator().showSecondsLeft(std::nullopt);
     stop();
     _expired = false;
 }
@@ -80,14 +82,19 @@ bool StateTimer::hasExpired() const {
 
 void StateTimer::render() const {
     if (isAnimating()) {
+        const std::int64_t nowMs = uptimeMs();
         const double durationMs = std::max<std::int64_t>(1, _deadlineMs - _startedAtMs);
-        _session.indicator().setProgress((uptimeMs() - _startedAtMs) / durationMs);
+        _session.indicator().setProgress((nowMs - _startedAtMs) / durationMs);
+        // A newcomer reads seconds sooner than a filling bar, and learns that the turn will not wait.
+        const auto secondsLeft = static_cast<int>((std::max<std::int64_t>(0, _deadlineMs - nowMs) + 999) / 1000);
+        _session.indicator().showSecondsLeft(secondsLeft, _session.state() == BattleState::Aiming);
     }
 }
 
 void StateTimer::expire() {
     _expired = true;
     _session.indicator().setProgress(1);
+    _session.indicator().showSecondsLeft(0, _session.state() == BattleState::Aiming);
     _session.driving().stopIfDriving();
     _session.turns().closeInput();
     if (isAimingState(_session.state()))

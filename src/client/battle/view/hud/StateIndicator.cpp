@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/ui/text/TextBox.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/display/FrameClip.h"
+#include "platform/display/Tween.h"
 
 namespace brannoc {
 namespace {
@@ -16,6 +18,17 @@ namespace {
 constexpr int FONT_SIZE = 14;
 constexpr Color STATE_COLOR = 0x65C4E5;
 constexpr double HARD_LIMIT_Y = 30;
+// The time is larger than its caption: the Persian zero is a dot, which a small clock loses.
+constexpr int HARD_LIMIT_TIME_SIZE = 22;
+constexpr double HARD_LIMIT_TIME_GAP = 2;
+
+constexpr int SECONDS_SIZE = 30;
+constexpr double SECONDS_GAP = 10;
+constexpr Color URGENT_COLOR = 0xFF4A4A;
+constexpr Color URGENT_DIAL_TINT = 0xFF9090;
+constexpr double URGENT_POP_SCALE = 1.35;
+constexpr double URGENT_POP_SECONDS = 0.35;
+constexpr TextShadow OUTLINE = TextShadow::outline(2, 0x12062A);
 
 const char* textKeyOf(battle::BattleState state) {
     switch (state) {
@@ -33,17 +46,29 @@ void StateIndicator::initialize() {
     setTouchable(false);
     _dial = addChild(make<FrameClip>(assetsCore().textures("progress_box")));
     _dial->alignPivot();
-    _state = addLabel(STATE_COLOR, 0);
+    _state = addLabel(STATE_COLOR, 0, FONT_SIZE);
     _state->setName("state_label");
-    _hardLimit = addLabel(COLOR_WHITE, HARD_LIMIT_Y);
+
+    _secondsLeft = addChild(make<TextBox>("", TextBoxFormat::title(SECONDS_SIZE).singleLine()));
+    _secondsLeft->setName("seconds_left_label");
+    _secondsLeft->setShadow(OUTLINE);
+    _secondsLeft->setVisible(false);
+
+    _hardLimit = addLabel(COLOR_WHITE, HARD_LIMIT_Y, FONT_SIZE);
     _hardLimit->setName("hard_limit_label");
     _hardLimit->setShadow();
     _hardLimit->setVisible(false);
+    _hardLimit->setText(TextManager::getString("battle_ends_in"));
+    _hardLimitTime = addLabel(COLOR_WHITE, 0, HARD_LIMIT_TIME_SIZE);
+    _hardLimitTime->setName("hard_limit_time");
+    _hardLimitTime->setShadow(OUTLINE);
+    _hardLimitTime->setVisible(false);
+    _hardLimitTime->setText("");
 }
 
-Ref<TextBox> StateIndicator::addLabel(Color color, double y) {
-    const Ref<TextBox> label = addChild(
-        make<TextBox>(_dial->width(), _dial->height(), "--", TextBoxFormat::body(FONT_SIZE, color).centered()));
+Ref<TextBox> StateIndicator::addLabel(Color color, double y, double size) {
+    const Ref<TextBox> label =
+        addChild(make<TextBox>(_dial->width(), _dial->height(), "--", TextBoxFormat::body(size, color).centered()));
     label->autoSizeVertically();
     label->alignPivot();
     label->setY(y);
@@ -59,14 +84,40 @@ void StateIndicator::setProgress(double progress) {
     _dial->setCurrentFrame(floorToInt((_dial->numFrames() - 1) * std::clamp(progress, 0.0, 1.0)));
 }
 
+void StateIndicator::showSecondsLeft(std::optional<int> seconds, bool endsInShot) {
+    if (seconds)
+        seconds = std::max(0, *seconds);
+    const bool urgent = endsInShot && seconds && *seconds <= URGENT_SECONDS;
+    if (std::exchange(_shownSeconds, seconds) == seconds && std::exchange(_isUrgent, urgent) == urgent)
+        return;
+    _isUrgent = urgent;
+    removeTweens(*_secondsLeft);
+    _secondsLeft->setScale(1);
+    _dial->setColor(urgent ? URGENT_DIAL_TINT : COLOR_WHITE);
+    _secondsLeft->setVisible(seconds.has_value());
+    if (!seconds)
+        return;
+    _secondsLeft->setText(concat(*seconds));
+    _secondsLeft->setColor(urgent ? URGENT_COLOR : COLOR_WHITE);
+    // Beside the dial, on the side where reading ends.
+    const double side = isRightToLeft() ? -1 : 1;
+    _secondsLeft->setPivot(_secondsLeft->width() / 2, _secondsLeft->height() / 2);
+    _secondsLeft->setX(side * (_dial->width() / 2 + SECONDS_GAP + _secondsLeft->width() / 2));
+    if (urgent && *seconds > 0) {
+        _secondsLeft->setScale(URGENT_POP_SCALE);
+        tween(*_secondsLeft, URGENT_POP_SECONDS).scaleTo(1).ease(Ease::Out);
+    }
+}
+
 void StateIndicator::showHardLimit(std::optional<int> seconds) {
     if (std::exchange(_hardLimitSeconds, seconds) == seconds)
         return;
     _hardLimit->setVisible(seconds.has_value());
+    _hardLimitTime->setVisible(seconds.has_value());
     // A hidden countdown keeps no old time, which a later look at the label would take for the current one.
-    _hardLimit->setText(
-        seconds ? concat(TextManager::getString("battle_ends_in"), "\n", StringUtil::formatSecondsToHHMMSS(*seconds))
-                : "");
+    _hardLimitTime->setText(seconds ? StringUtil::formatSecondsToHHMMSS(*seconds) : "");
+    _hardLimitTime->setY(_hardLimit->y() + _hardLimit->height() / 2 + HARD_LIMIT_TIME_GAP +
+                         _hardLimitTime->height() / 2);
 }
 
 }  // namespace brannoc

@@ -1,6 +1,7 @@
 #pragma once
 
-/// The dial at the top of a battle: the name of the state, how much of its time has gone, and the battle's time limit.
+/// The dial at the top of a battle: the name of the state, how much of its time has gone and how many seconds are left,
+/// and the battle's time limit.
 
 #include <optional>
 
@@ -19,15 +20,24 @@ public:
     void showState(battle::BattleState state);
     /// From 0 to 1.
     void setProgress(double progress);
+    /// The whole seconds that the player has left in this state; none hides them. The last few are urgent where the
+    /// state's end fires what the player has picked.
+    void showSecondsLeft(std::optional<int> seconds, bool endsInShot = false);
     void showHardLimit(std::optional<int> seconds);
+
+    static constexpr int URGENT_SECONDS = 5;
 
 private:
     void initialize() override;
-    Ref<TextBox> addLabel(Color color, double y);
+    Ref<TextBox> addLabel(Color color, double y, double size);
 
     Ref<FrameClip> _dial;
     Ref<TextBox> _state;
+    Ref<TextBox> _secondsLeft;
+    std::optional<int> _shownSeconds;
+    bool _isUrgent = false;
     Ref<TextBox> _hardLimit;
+    Ref<TextBox> _hardLimitTime;
     std::optional<int> _hardLimitSeconds;
 };
 
