@@ -28,6 +28,7 @@ SignIn::SignIn(Server& server) : Feature(server) {
     answer(REQ_VALIDATE_CREDENTIALS, CMD_VALIDATE_CREDENTIALS, &SignIn::validate).beforeSignIn();
     answer(REQ_FORCE_RENAME, CMD_FORCE_RENAME, &SignIn::forceRename).beforeSignIn();
     faults().declare("auth-error", "Sign-ups and validations fail as if the database were down.");
+    faults().declare("validation-incomplete", "Validations succeed without naming the player or the language.");
 }
 
 TypedObject SignIn::signUp(const Request& request) {
@@ -53,6 +54,8 @@ TypedObject SignIn::validate(const Request& request) {
     const Account& account = _accounts.get(user);
     if (_accounts.isBanned(user))
         throw Refusal("auth_banned", describe(*account.ban).merge(supportLink(request)));
+    if (faults().isOn("validation-incomplete"))
+        return {};
 
     noteDevice(user, request.params);
     TypedObject result = sessionKeys(request, user).put(KEY_REQUIRES_RENAME, account.renameOrder.has_value());

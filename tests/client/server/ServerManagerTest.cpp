@@ -156,9 +156,15 @@ TEST_F(HubTest, ASignupHandsOnTheDigestThatItSent) {
 
 TEST_F(HubTest, OnlyACompleteCredentialAnswerProvesTheAccount) {
     trace(SUPPORT_SESSION_RESET, CREDENTIALS_VALIDATION, hook::AFTER_CREDENTIALS_VALIDATION);
+    const auto& answers = collect(CREDENTIALS_VALIDATION);
     hub.session().validateCredentials("Ann", hashPassword("secret"));
     respond(CMD_VALIDATE_CREDENTIALS, {});
     respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID}});
+    // The sign-in hears at once that neither answer can be used, and what each lacked.
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].missing, (StringArray{KEY_SUCCESS, KEY_DB_USER_ID, KEY_LANGUAGE}));
+    EXPECT_EQ(answers[1].missing, StringArray{KEY_LANGUAGE});
+    EXPECT_FALSE(answers[1].success);
     hub.support().requestSupport(Value::object());
     EXPECT_TRUE(takeRequests(REQ_SUPPORT).empty());
     EXPECT_FALSE(hub.session().authenticatedUserId());
@@ -166,8 +172,9 @@ TEST_F(HubTest, OnlyACompleteCredentialAnswerProvesTheAccount) {
     proveAccount();
     hub.support().requestSupport(Value::object());
     EXPECT_EQ(takeRequests(REQ_SUPPORT).size(), 1u);
-    EXPECT_EQ(heard,
-              (StringArray{"SUPPORT_SESSION_RESET", "CREDENTIALS_VALIDATION", "hook.afterCredentialsValidation"}));
+    // Only the complete answer is followed by the hook of a proven account.
+    EXPECT_EQ(heard, (StringArray{"SUPPORT_SESSION_RESET", "CREDENTIALS_VALIDATION", "CREDENTIALS_VALIDATION",
+                                  "CREDENTIALS_VALIDATION", "hook.afterCredentialsValidation"}));
 }
 
 TEST_F(HubTest, TheBattleRoomIsRememberedUntilSomebodyClearsIt) {

@@ -28,6 +28,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/Keys.h"
 #include "platform/host/UrlOpener.h"
 
 #include <algorithm>
@@ -237,6 +238,10 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
     if (result.supportLink) {
         UserData::instance().setSupportLink(*result.supportLink);
     }
+    if (!result.missing.empty() || (result.success && (result.userID == 0 || result.language.empty()))) {
+        onUnusableValidation(result);
+        return;
+    }
     const auto account = Save::readAuthObject();
     const std::vector<std::string> digests = account ? possibleDigests(*account) : std::vector<std::string>();
     if (!result.success) {
@@ -247,15 +252,6 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
             return;
         }
         onCredentialsRefused(result);
-        return;
-    }
-    if (result.userID == 0 || result.language.empty()) {
-        _root.watchdog().trace("validate_credentials_missing_fields");
-        _root.watchdog().recordError(Value::object({{"error", "server_event_ignored"},
-                                                    {"handler", "onValidateCredentials"},
-                                                    {"detail", "missing db_user_id or language"}}));
-        _root.alerts().setConnectionStatus({.assumeServer = true});
-        _root.alerts().showCurrentConnectionRecoveryAlert();
         return;
     }
     AccountFields proven{.isAdmin = result.isAdmin, .isTestUser = result.isTestUser};
@@ -285,6 +281,18 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
         _root.watchdog().trace("validate_credentials_success", Value::object({{"dbUserId", result.userID}}));
         _root.lobbyEntry().joinProperRoom();
     }
+}
+
+void AccountGate::onUnusableValidation(const CredentialsResult& result) {
+    const bool saysNothing = std::ranges::count(result.missing, KEY_SUCCESS) > 0;
+    _root.watchdog().trace(saysNothing ? "validate_credentials_invalid_payload" : "validate_credentials_missing_fields",
+                           Value::object({{"missing", result.missing}}));
+    _root.watchdog().recordError(
+        Value::object({{"error", "server_event_ignored"},
+                       {"handler", "onValidateCredentials"},
+                       {"detail", saysNothing ? "missing success" : "missing db_user_id or language"}}));
+    _root.alerts().setConnectionStatus({.assumeServer = true});
+    _root.alerts().showCurrentConnectionRecoveryAlert();
 }
 
 void AccountGate::onCredentialsRefused(const CredentialsResult& result) {

@@ -30,6 +30,8 @@ private:
     void onSignup(const SignupResult& result);
     void proveAccount(const std::string& username, const std::string& digest);
     void onValidateCredentials(const CredentialsResult& result, const std::string& digest);
+    /// An answer that lacks what it must say is a fault of the server.
+    void onUnusableValidation(const CredentialsResult& result);
     void onCredentialsRefused(const CredentialsResult& result);
     void onStartupAccountRecoveryTapped();
     void handleUnreadableSavedCredentials();

@@ -196,11 +196,14 @@ void SessionTraffic::onSignup(const TypedObject& params) {
 void SessionTraffic::onCredentials(const TypedObject& params) {
     hub().dispatch(hook::AUTH_ANSWERED, {params});
     _authenticatedUserId.reset();
-    if (!requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_SUCCESS}))
-        return;
-    const CredentialsResult result = readCredentials(params);
-    if (result.success && !requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_DB_USER_ID, KEY_LANGUAGE}))
-        return;
+    CredentialsResult result = readCredentials(params);
+    if (!requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_SUCCESS}) ||
+        (result.success && !requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_DB_USER_ID, KEY_LANGUAGE}))) {
+        // The sign-in waits for an answer, and is told at once that this one cannot be used.
+        result.missing = params.missing({KEY_SUCCESS, KEY_DB_USER_ID, KEY_LANGUAGE});
+        result.success = false;
+        return publish(CREDENTIALS_VALIDATION, result);
+    }
 
     concludeAuthentication(params);
     publish(CREDENTIALS_VALIDATION, result);

@@ -42,6 +42,8 @@ struct RenameDemand {
 
 /// On failure, `messageId` tells a ban from a server fault and from wrong credentials.
 struct CredentialsResult : Outcome {
+    /// The keys that the answer lacked, of those that it must hold: such an answer neither proves nor refuses.
+    StringArray missing;
     int supportSchema = 0;
     std::optional<std::string> supportLink;
     std::optional<int> enforcementID;
