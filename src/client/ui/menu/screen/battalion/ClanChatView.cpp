@@ -28,6 +28,9 @@ constexpr double EMOTE_PICKER_HEIGHT = 230;
 constexpr int SEND_COOLDOWN_MS = 3000;
 constexpr double COOLING_ALPHA = 0.55;
 constexpr double CONTROLS_REFRESH_MS = 250;
+constexpr double SEND_WIDTH = 150;
+constexpr double EMOTES_WIDTH = 170;
+constexpr double REQUEST_WIDTH = 330;
 
 double viewWidth() {
     return fillWidth() - 2 * SCREEN_PADDING;
@@ -50,6 +53,12 @@ void ClanChatView::initialize() {
         refresh(true);
     });
     listen(hub(), CLAN_CHAT_MESSAGE, &ClanChatView::onMessage);
+    // Another device of the player's may have read further.
+    listen(hub(), CLAN_CHAT_READ, [this](const ClanChatAnswer& answer) {
+        if (answer.lastReadMessageId != 0)
+            _list->setLastRead(answer.lastReadMessageId);
+        ClanData::instance().setUnreadCount(0);
+    });
     listen(hub(), CLAN_CHAT_REPORT, [this](const ClanChatAnswer& answer) {
         if (answer.success)
             setStatus(getString("clan_chat_reported"), SUCCESS_COLOR);
@@ -69,13 +78,13 @@ Ref<LayoutGroup> ClanChatView::buildControls(double width) {
     _input = column->addChild(makeInput("clan_chat_message_prompt", width));
     _input->setMaxChars(CLAN_CHAT_MAX_LENGTH);
     listen(*_input, ENTER_PRESSED, &ClanChatView::sendText);
-    const auto buttons = column->addChild(makeRow());
-    const double half = (width - CONTROL_GAP) / 2;
-    _sendButton = buttons->addChild(makeButton("clan_chat_send", half, [this] { sendText(); }));
-    _emoteButton =
-        buttons->addChild(makeButton("clan_chat_emotes", half, [this] { _emotes->setPresent(!_emotes->isVisible()); }));
+    const auto buttons = column->addChild(makeReadingRow());
+    _sendButton = buttons->addChild(makeButton("clan_chat_send", SEND_WIDTH, [this] { sendText(); }));
+    _emoteButton = buttons->addChild(
+        makeButton("clan_chat_emotes", EMOTES_WIDTH, [this] { _emotes->setPresent(!_emotes->isVisible()); }));
     _requestButton = column->addChild(makeButton(
-        "clan_donation_request", width, [this] { showDonationPicker(); }, styles::SIMPLE_CALL_TO_ACTION_BUTTON));
+        "clan_donation_request", REQUEST_WIDTH, [this] { showDonationPicker(); },
+        styles::SIMPLE_CALL_TO_ACTION_BUTTON));
     _status = column->addChild(makeNote("", ERROR_COLOR, width));
     _status->setPresent(false);
     _emotes = column->addChild(make<ClanEmotePicker>(UserData::instance().ownedEmotes(), width, EMOTE_PICKER_HEIGHT));
@@ -138,8 +147,7 @@ void ClanChatView::beginSendCooldown() {
 void ClanChatView::onMessage(const ClanChatAnswer& answer) {
     if (!answer.success)
         return setStatus(localizedReasonCode(answer.reasonCode));
-    refresh(answer.chatMessage && answer.chatMessage->isSpoken() &&
-            answer.chatMessage->senderUserId == UserData::instance().userID());
+    refresh(answer.chatMessage && answer.chatMessage->senderUserId == UserData::instance().userID());
 }
 
 void ClanChatView::onRowAction(const ClanChatMessageRow::Action& action) {

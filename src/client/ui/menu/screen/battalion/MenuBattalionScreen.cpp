@@ -241,7 +241,7 @@ void MenuBattalionScreen::changeBlacklist(ClanConfirmation confirmation, std::st
                                           bool fromChat) {
     const BlacklistMode mode{ClanData::instance().clanId(), fromChat, true};
     if (fromChat)
-        _blacklist = mode;
+        _blacklist = BlacklistMode{mode.clanId, true};
     confirmation.send = [this, mode, action, userId] {
         _blacklist = mode;
         clans().requestClanBlacklist(action, userId);
