@@ -44,7 +44,8 @@ bool ClanGiftManager::claim(const ClanGift& gift) {
     bool sent = false;
     try {
         sent = hub.battlePass().requestClanGift(_purchaseId, _token);
-    } catch (const std::invalid_argument&) {
+    } catch (const std::exception&) {
+        // A request that cannot be built is not sent.
     }
     if (!sent) {
         fail("");

@@ -11,7 +11,7 @@
 namespace brannoc {
 namespace {
 
-constexpr double BADGE_SHARE = 0.62;
+constexpr double BADGE_SHARE = 0.5;
 
 std::string_view listed(std::span<const std::string_view> ids, std::string_view id) {
     return std::ranges::count(ids, id) > 0 ? id : CLAN_DEFAULT_EMBLEM;
@@ -22,12 +22,14 @@ std::string_view listed(std::span<const std::string_view> ids, std::string_view 
 ClanBadgeView::ClanBadgeView(double width, double height, std::string_view badgeId, std::string_view frameId) {
     setSize(width, height);
     setTouchable(false);
+    // The shield has no straight edge to stretch, so it is drawn whole at the view's size.
     _frame = addChild(make<Image>(keshTexture(getFrameTextureName(frameId))));
     _frame->setSize(width, height);
     _badge = addChild(make<Image>(keshTexture(getTextureName(badgeId))));
     _badge->alignPivot();
-    _badge->scaleToFit(width * BADGE_SHARE, height * BADGE_SHARE);
-    _badge->setPosition(width / 2, height * 0.47);
+    _badge->scaleToFit(std::max(1.0, width * BADGE_SHARE), std::max(1.0, height * BADGE_SHARE));
+    _badge->setScale(std::min(1.0, _badge->scaleX()));
+    _badge->setPosition(width / 2, height / 2);
 }
 
 std::string ClanBadgeView::getTextureName(std::string_view badgeId) {

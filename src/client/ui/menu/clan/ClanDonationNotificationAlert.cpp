@@ -18,17 +18,20 @@ namespace {
 
 constexpr double MAX_WIDTH = 680;
 constexpr double MARGIN = 20;
+constexpr Insets PADDING{.top = 8, .right = MARGIN, .bottom = 18, .left = MARGIN};
+constexpr int NAME_SIZE = 17;
+constexpr int AMOUNT_SIZE = 18;
 constexpr double DONOR_HEIGHT = 38;
 constexpr double AMOUNT_WIDTH = 80;
 constexpr std::size_t SHOWN_DONORS = 5;
 
 Ref<LayoutGroup> makeDonorRow(const DonationNotification::Donor& donor, double width) {
     auto row = makeRow(0);
-    row->addChild(
-        makeLine({0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
-                 TextBoxFormat::global(20).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left).digitsAsWritten()));
+    row->addChild(makeLine(
+        {0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
+        TextBoxFormat::global(NAME_SIZE).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left).digitsAsWritten()));
     row->addChildAt(makeLine({0, 0, AMOUNT_WIDTH, DONOR_HEIGHT}, concat("+", std::max(0, donor.amount)),
-                             TextBoxFormat::global(20, SUCCESS_COLOR).digitsAsWritten()),
+                             TextBoxFormat::global(AMOUNT_SIZE, SUCCESS_COLOR).digitsAsWritten()),
                     isRightToLeft() ? 0 : 1);
     return row;
 }
@@ -40,7 +43,7 @@ ClanDonationNotificationAlert::ClanDonationNotificationAlert(const DonationNotif
     const double width = std::min(MAX_WIDTH, fillWidth() - 2 * MARGIN);
     setName(KeshTheme::POPUP_NAME_NO_OVERLAY_CLOSE);
     setMaxHeight(fillHeight() - 2 * MARGIN);
-    setPadding(MARGIN);
+    setPadding(PADDING);
     setLayout(VerticalLayout{.gap = CONTROL_GAP, .hAlign = HAlign::Center});
 
     const DonationRequest& request = notification.request;

@@ -17,9 +17,9 @@ namespace {
 
 constexpr double PICKER_WIDTH = 338;
 constexpr Extent TILE{76, 78};
-constexpr double BADGE_SIZE = 56;
-constexpr double FRAME_SIZE = 72;
-constexpr double CHECK_SIZE = 26;
+constexpr double BADGE_SIZE = 41;
+constexpr double CHECK_SCALE = 0.42;
+constexpr Point CHECK_INSET{4, 3};
 constexpr double RESTING_ALPHA = 0.72;
 constexpr double SELECTED_GROWTH = 1.05;
 constexpr double FOUR_COLUMN_WIDTH = 420;
@@ -28,7 +28,7 @@ constexpr double EMOTE_SCALE = 0.5;
 }  // namespace
 
 ClanEmblemPicker::ClanEmblemPicker(std::span<const std::string_view> ids, std::string (*textureName)(std::string_view),
-                                   double pictureSize, std::string_view selected)
+                                   std::optional<double> pictureSize, std::string_view selected)
     : LayoutGroup(TiledRowsLayout{.columns = 4, .hGap = 10, .vGap = 8, .squareTiles = false}),
       _pictureSize(pictureSize) {
     setWidth(PICKER_WIDTH);
@@ -40,8 +40,8 @@ ClanEmblemPicker::ClanEmblemPicker(std::span<const std::string_view> ids, std::s
         picture->alignPivot();
         picture->setPosition(TILE.width / 2, TILE.height / 2);
         const auto check = button->addChild(make<Image>(keshTexture("icon_check_on")));
-        check->scaleToFit(CHECK_SIZE, CHECK_SIZE);
-        check->setX(TILE.width - CHECK_SIZE);
+        check->setScale(CHECK_SCALE);
+        check->setPosition(TILE.width - CHECK_INSET.x - check->width(), CHECK_INSET.y);
         listen(*button, TRIGGERED, [this, id] {
             select(id);
             dispatch(CHANGE);
@@ -56,10 +56,17 @@ void ClanEmblemPicker::select(std::string_view id) {
     _selected = listed ? id : CLAN_DEFAULT_EMBLEM;
     for (const Tile& tile : _tiles) {
         const bool chosen = tile.button->name() == _selected;
-        const double size = _pictureSize * (chosen ? SELECTED_GROWTH : 1);
         tile.button->setAlpha(chosen ? 1 : RESTING_ALPHA);
         tile.check->setVisible(chosen);
-        tile.picture->scaleToFit(size, size);
+        if (_pictureSize) {
+            tile.picture->scaleToFit(*_pictureSize, *_pictureSize);
+            tile.picture->setScale(std::min(1.0, tile.picture->scaleX()));
+        } else {
+            tile.picture->setScale(TILE.width / tile.picture->localBounds().width,
+                                   TILE.height / tile.picture->localBounds().height);
+        }
+        tile.picture->setScale(tile.picture->scaleX() * (chosen ? SELECTED_GROWTH : 1),
+                               tile.picture->scaleY() * (chosen ? SELECTED_GROWTH : 1));
     }
 }
 
@@ -67,7 +74,7 @@ ClanBadgePicker::ClanBadgePicker(std::string_view selected)
     : ClanEmblemPicker(CLAN_BADGE_IDS, ClanBadgeView::getTextureName, BADGE_SIZE, selected) {}
 
 ClanFramePicker::ClanFramePicker(std::string_view selected)
-    : ClanEmblemPicker(CLAN_FRAME_IDS, ClanBadgeView::getFrameTextureName, FRAME_SIZE, selected) {}
+    : ClanEmblemPicker(CLAN_FRAME_IDS, ClanBadgeView::getFrameTextureName, std::nullopt, selected) {}
 
 ClanEmotePicker::ClanEmotePicker(const std::vector<std::string>& emoteIds, double width, double height)
     : ScrollContainer(TiledRowsLayout{.columns = width < FOUR_COLUMN_WIDTH ? 3 : 4, .gap = 10, .padding = {10}}) {

@@ -18,8 +18,9 @@ public:
     void select(std::string_view id);
 
 protected:
+    /// A picture fits a square of `pictureSize` without growing, or fills its tile without one.
     ClanEmblemPicker(std::span<const std::string_view> ids, std::string (*textureName)(std::string_view),
-                     double pictureSize, std::string_view selected);
+                     std::optional<double> pictureSize, std::string_view selected);
 
 private:
     struct Tile {
@@ -29,7 +30,7 @@ private:
     };
 
     std::vector<Tile> _tiles;
-    double _pictureSize;
+    std::optional<double> _pictureSize;
     std::string _selected;
 };
 

@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/battalion/ClanDonationPicker.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/main/Canvas.h"
 #include "client/main/LoginConfigs.h"
 #include "client/manager/UserData.h"
 #include "client/ui/menu/clan/ClanKit.h"
@@ -19,8 +20,9 @@ using battle::Rarity;
 
 namespace {
 
-constexpr double BACK_WIDTH = 170;
+constexpr double BACK_WIDTH = 150;
 constexpr double CONFIRMATION_WIDTH = 360;
+constexpr double CONFIRMATION_MARGIN = 80;
 
 /// The rarest first, then the highest level.
 std::vector<CollectionEntry> requestableCards() {
@@ -77,11 +79,11 @@ void ClanDonationPicker::showCards(bool oneByOne) {
 
 void ClanDonationPicker::confirm(Cartridge* card) {
     _confirmation.disposeAndReset();
+    const double most = std::min(CONFIRMATION_WIDTH, fillWidth() - CONFIRMATION_MARGIN);
     const auto content = makeColumn();
-    content->addChild(
-        makeNote(fill("clan_donation_request_confirm", card->data().name()), COLOR_WHITE, CONFIRMATION_WIDTH));
+    content->addChild(makeNote(fill("clan_donation_request_confirm", card->data().name()), COLOR_WHITE, most));
     const auto buttons = content->addChild(makeRow());
-    const double width = (CONFIRMATION_WIDTH - CONTROL_GAP) / 2;
+    const double width = (most - CONTROL_GAP) / 2;
     buttons->addChild(makeButton("clan_cancel", width, [this] { _confirmation->close(); }));
     buttons->addChild(makeButton(
         "clan_donation_request_short", width, [this, id = card->id()] { dispatch(PICKED, id); },
