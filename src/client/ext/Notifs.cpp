@@ -39,9 +39,9 @@ Value Notifs::callOnceStarted(std::string_view function, std::vector<Value> argu
 
 void Notifs::onStatus(const ExtensionStatus& status) {
     const Value detail = status.level.empty() ? Value::object() : tryParseJson(status.level);
-    for (const auto& type : {NOTIF_DELIVERED, NOTIF_TAPPED}) {
-        if (status.code == type.name && !detail.isAbsent()) {
-            dispatch(type, {detail["id"].asInt(), detail["payload"].optionalText()});
+    for (const auto* type : {&NOTIF_DELIVERED, &NOTIF_TAPPED}) {
+        if (status.code == type->name && !detail.isAbsent()) {
+            dispatch(*type, {detail["id"].asInt(), detail["payload"].optionalText()});
             return;
         }
     }

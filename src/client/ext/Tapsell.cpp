@@ -34,10 +34,10 @@ std::string Tapsell::resolveRequestId(std::string_view supplied, std::string_vie
 
 void Tapsell::onStatus(const ExtensionStatus& status) {
     using namespace TapsellEvent;
-    constexpr std::pair<std::string_view, EventType<Value>> TYPES[] = {
-        {"initialized", INITIALIZED},    {"adLoaded", AD_LOADED},   {"adLoadFailed", AD_LOAD_FAILED},
-        {"adImpression", AD_IMPRESSION}, {"adClicked", AD_CLICKED}, {"adClosed", AD_CLOSED},
-        {"adShowFailed", AD_SHOW_FAILED}};
+    constexpr std::pair<std::string_view, const EventType<Value>*> TYPES[] = {
+        {"initialized", &INITIALIZED},    {"adLoaded", &AD_LOADED},   {"adLoadFailed", &AD_LOAD_FAILED},
+        {"adImpression", &AD_IMPRESSION}, {"adClicked", &AD_CLICKED}, {"adClosed", &AD_CLOSED},
+        {"adShowFailed", &AD_SHOW_FAILED}};
     Value payload = status.level.empty() ? Value::object() : tryParseJson(status.level);
     if (payload.isAbsent()) {
         payload =
@@ -45,7 +45,7 @@ void Tapsell::onStatus(const ExtensionStatus& status) {
     }
     const auto known =
         std::find_if(std::begin(TYPES), std::end(TYPES), [&](const auto& row) { return row.first == status.code; });
-    dispatch(known == std::end(TYPES) ? ERROR : known->second, payload);
+    dispatch(known == std::end(TYPES) ? ERROR : *known->second, payload);
 }
 
 }  // namespace brannoc

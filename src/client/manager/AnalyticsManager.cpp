@@ -110,9 +110,9 @@ void AnalyticsManager::configureAppMetrica(const Value& buildData, DeepLinkHandl
 void AnalyticsManager::activateAppMetrica(const std::string& apiKey, bool advertisingIdentifiersAllowed) {
     using namespace AppMetricaEvent;
     AppMetrica& metrica = AppMetrica::instance();
-    for (const auto& type : {ACTIVATED, DEFERRED_DEEPLINK, STARTUP_PARAMS, ERROR}) {
-        listen(metrica, type,
-               [type](const Value& payload) { MyLogger::print(TAG, "AppMetrica event:", type.name, payload); });
+    for (const auto* type : {&ACTIVATED, &DEFERRED_DEEPLINK, &STARTUP_PARAMS, &ERROR}) {
+        listen(metrica, *type,
+               [type](const Value& payload) { MyLogger::print(TAG, "AppMetrica event:", type->name, payload); });
     }
     listen(metrica, DEFERRED_DEEPLINK, &AnalyticsManager::onDeferredDeepLink);
 

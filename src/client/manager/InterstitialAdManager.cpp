@@ -47,8 +47,8 @@ void InterstitialAdManager::showRemoveAdsPrompt(Callback onContinue, Callback on
     _removeAdsAlert = popUps().add(make<InterstitialRemoveAdsAlert>());
     listen(*_removeAdsAlert, SELECT, answerWith("remove_ads_prompt_ok", std::move(onOpenShop)));
     // The back key and the overlay remove the prompt without an answer, and the interrupted flow must still go on.
-    for (const auto& dismissal : {CLOSE, REMOVED_FROM_STAGE}) {
-        listen(*_removeAdsAlert, dismissal, answerWith("remove_ads_prompt_later", onContinue));
+    for (const auto* dismissal : {&CLOSE, &REMOVED_FROM_STAGE}) {
+        listen(*_removeAdsAlert, *dismissal, answerWith("remove_ads_prompt_later", onContinue));
     }
 }
 

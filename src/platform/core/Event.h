@@ -8,12 +8,14 @@ namespace brannoc {
 
 class EventDispatcher;
 
-/// What identifies an event at run time: its name together with its payload type.
+/// What identifies an event at run time: the one constant that declares it. Two constants are two events, even of
+/// one name; the name and the payload type come along for logs and for dispatchers that raise events by name.
 struct EventKey {
     std::string_view name;
     const void* payloadTag = nullptr;
+    const void* constant = nullptr;
 
-    bool operator==(const EventKey& other) const { return payloadTag == other.payloadTag && name == other.name; }
+    bool operator==(const EventKey& other) const { return constant == other.constant; }
 };
 
 struct NoPayload {};
@@ -24,12 +26,25 @@ inline constexpr char PAYLOAD_TAG = 0;
 }
 
 /// A named event and its one payload type: `inline constexpr EventType<DeckUpdate> DECKS_CHANGED{"DECKS_CHANGED"};`
+///
+/// The constant is the event, so it cannot be copied, and one in a header is `inline` (or a static member) so that
+/// every file sees the same one. Keep several by pointer or reference.
 template <class Payload = NoPayload>
 struct EventType {
+    constexpr explicit EventType(std::string_view eventName) : name(eventName) {}
+    EventType(const EventType&) = delete;
+    EventType& operator=(const EventType&) = delete;
+
     std::string_view name;
 
-    constexpr EventKey key() const { return {name, &detail::PAYLOAD_TAG<Payload>}; }
+    EventKey key() const { return {name, &detail::PAYLOAD_TAG<Payload>, this}; }
 };
+
+/// The tag of a payload type, to tell an `EventKey`'s payload apart without knowing its event.
+template <class Payload>
+constexpr const void* payloadTagOf() {
+    return &detail::PAYLOAD_TAG<Payload>;
+}
 
 /// An event on its way through the listeners. A handler takes it as its last parameter if it needs it.
 class Event {

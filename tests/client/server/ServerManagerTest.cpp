@@ -255,9 +255,9 @@ TEST_F(HubTest, ARefusedResponseEndsOnlyItself) {
 TEST_F(HubTest, HooksMayRefuseAResponseOrAConflict) {
     const auto& rejections = collect(REQUEST_REJECTED);
     const TypedObject conflict{{KEY_REQUEST, REQ_NEW_BATTLE}, {KEY_MATCHMAKING_CONFLICT, true}};
-    for (const auto& arrival : {hook::RESPONSE_ARRIVING, hook::MATCHMAKING_CONFLICT}) {
+    for (const auto* arrival : {&hook::RESPONSE_ARRIVING, &hook::MATCHMAKING_CONFLICT}) {
         Owner model;
-        model.listen(hub, arrival, [](const hook::Arrival& answer) { answer.refused = true; });
+        model.listen(hub, *arrival, [](const hook::Arrival& answer) { answer.refused = true; });
         respond(CMD_REQUEST_REJECTED, conflict);
     }
     respond(CMD_REQUEST_REJECTED, conflict);

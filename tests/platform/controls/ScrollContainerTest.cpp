@@ -91,17 +91,17 @@ TEST_F(Scrolling, AListRemovedInMidDragStopsSilentlyAndWorksAgainLater) {
 
 TEST_F(Scrolling, AListMayBeDisposedByAnyOfItsOwnEvents) {
     list.disposeAndReset();
-    for (const EventType<>& event : {BEGIN_INTERACTION, SCROLL, END_INTERACTION, SCROLL_COMPLETE}) {
+    for (const EventType<>* event : {&BEGIN_INTERACTION, &SCROLL, &END_INTERACTION, &SCROLL_COMPLETE}) {
         const Weak<ScrollContainer> doomed = stage().addChild(make<ScrollContainer>());
         doomed->setSize(200, 300);
         doomed->addChild(box(200, 2000));
-        _owner.listen(*doomed, event, [doomed] { doomed->dispose(); });
+        _owner.listen(*doomed, *event, [doomed] { doomed->dispose(); });
         tick();
         press({100, 250});
         slide({0, -100});
         release();
         advance(4000);
-        EXPECT_FALSE(doomed) << event.name;
+        EXPECT_FALSE(doomed) << event->name;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/core/Object.h"
+#include "platform/core/Text.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,19 @@ TEST_F(Lifetime, ListenersRunInOrderOverASnapshotAndShareThePayload) {
     source.dispatch(PING, 4);
     EXPECT_EQ(node->total, 5);
     EXPECT_EQ(log, "");
+}
+
+TEST_F(Lifetime, AnEventIsItsConstantNotItsNameAndPayload) {
+    static constexpr EventType<int> NAMESAKE{"ping"};
+    EventDispatcher source;
+    owner.listen(source, PING, [&](int amount) { log += concat("ping", amount); });
+    owner.listen(source, NAMESAKE, [&](int amount) { log += concat("namesake", amount); });
+    source.dispatch(NAMESAKE, 1);
+    source.removeListeners(NAMESAKE);
+    EXPECT_FALSE(source.hasListeners(NAMESAKE));
+    EXPECT_TRUE(source.hasListeners(PING));
+    source.dispatch(PING, 2);
+    EXPECT_EQ(log, "namesake1ping2");
 }
 
 TEST_F(Lifetime, ADispatcherMayBeDeletedByItsOwnListener) {

@@ -47,8 +47,8 @@ TEST_F(SpriteTest, AWholeSubtreeHearsOfTheStageAndGetsFramesOnlyOnIt) {
     auto branch = make<Sprite>();
     auto leaf = branch->addChild(make<Quad>(1, 1));
     std::vector<std::string> log;
-    for (const auto& type : {ADDED_TO_STAGE, REMOVED_FROM_STAGE}) {
-        owner.listen(*leaf, type, [&](Event& event) { log.emplace_back(event.name()); });
+    for (const auto* type : {&ADDED_TO_STAGE, &REMOVED_FROM_STAGE}) {
+        owner.listen(*leaf, *type, [&](Event& event) { log.emplace_back(event.name()); });
     }
     owner.listen(*leaf, ENTER_FRAME, [&] { log.emplace_back("frame"); });
 
@@ -65,14 +65,14 @@ TEST_F(SpriteTest, AWholeSubtreeHearsOfTheStageAndGetsFramesOnlyOnIt) {
 TEST_F(SpriteTest, ListenersMayTearTheTreeDown) {
     stage();
     const std::size_t before = Object::liveCount();
-    for (const auto& type : {ADDED_TO_STAGE, REMOVED_FROM_STAGE, REMOVED}) {
+    for (const auto* type : {&ADDED_TO_STAGE, &REMOVED_FROM_STAGE, &REMOVED}) {
         auto branch = make<Sprite>();
         auto first = branch->addChild(make<Sprite>());
         branch->addChild(make<Sprite>());
-        owner.listen(*first, type, [branch = branch.get()] { branch->dispose(); });
+        owner.listen(*first, *type, [branch = branch.get()] { branch->dispose(); });
         stage().addChild(branch);
         first->dispose();
-        EXPECT_EQ(stage().numChildren(), 0) << type.name;
+        EXPECT_EQ(stage().numChildren(), 0) << type->name;
     }
     tick();
     EXPECT_EQ(Object::liveCount(), before);

@@ -41,7 +41,7 @@ Ref<Button> BattleReplayControls::addStepButton(const char* name, const char* ic
     button->setName(name);
     button->setIcon(keshTexture(icon));
     button->setSize(BUTTON_WIDTH, SIZE.y);
-    listen(*button, TRIGGERED, [this, event] { dispatch(event); });
+    listen(*button, TRIGGERED, [this, event = &event] { dispatch(*event); });
     return button;
 }
 

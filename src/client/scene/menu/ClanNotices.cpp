@@ -15,8 +15,8 @@ void ClanNotices::initialize() {
     ServerManager& hub = ServerManager::instance();
     const auto updateBadges = [this] { menu().dock().updateBadges(); };
     listen(hub, CLAN_STATE, updateBadges);
-    for (const auto& event : {CLAN_CHAT_HISTORY, CLAN_CHAT_MESSAGE, CLAN_CHAT_READ})
-        listen(hub, event, updateBadges);
+    for (const auto* event : {&CLAN_CHAT_HISTORY, &CLAN_CHAT_MESSAGE, &CLAN_CHAT_READ})
+        listen(hub, *event, updateBadges);
     listen(hub, CLAN_CHAT_MESSAGE, [&hub](const ClanChatAnswer& answer) {
         if (answer.chatMessage && answer.chatMessage->type == CHAT_TYPE_DONATION)
             hub.clanDonations().requestClanDonationNotifications();

@@ -49,12 +49,13 @@ protected:
     /// For a response that only becomes an event: `relay(CMD_X, X_RESULT, readResult)`.
     template <class Payload>
     void relay(std::string_view response, const EventType<Payload>& event, Payload (*read)(const TypedObject&)) {
-        route(response, [this, event, read](const TypedObject& params) { publish(event, read(params)); });
+        route(response, [this, event = &event, read](const TypedObject& params) { publish(*event, read(params)); });
     }
     /// Listens to one of the `notice` events of each client that the hub creates.
     template <class Payload, class Handler>
     void listenToClient(const EventType<Payload>& notice, Handler handler) {
-        listen(_hub, hook::CLIENT_CREATED, [this, notice, handler] { listen(clientEvents(), notice, handler); });
+        listen(_hub, hook::CLIENT_CREATED,
+               [this, notice = &notice, handler] { listen(clientEvents(), *notice, handler); });
     }
 
     template <class Payload>

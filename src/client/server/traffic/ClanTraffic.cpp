@@ -70,12 +70,12 @@ ClanTraffic& ServerManager::clans() {
 ClanTraffic::ClanTraffic() {
     route(CMD_CLAN_STATE, &ClanTraffic::onState);
     route(CMD_CLAN_PRESENCE, &ClanTraffic::onPresence);
-    const auto routeList = [this](std::string_view response, EventType<ClanList> event, auto stored) {
-        route(response, [this, event, stored](const TypedObject& params) {
+    const auto routeList = [this](std::string_view response, const EventType<ClanList>& event, auto stored) {
+        route(response, [this, event = &event, stored](const TypedObject& params) {
             const ClanList list = readClans(params);
             if (list.success)
                 ClanData::instance().*stored = list.clans;
-            publish(event, list);
+            publish(*event, list);
         });
     };
     routeList(CMD_CLAN_RECOMMENDED, CLAN_RECOMMENDED, &ClanData::recommended);
@@ -110,11 +110,11 @@ void ClanTraffic::onPresence(const TypedObject& params) {
 }
 
 void ClanTraffic::routeAction(std::string_view response, const EventType<ClanAction>& event) {
-    route(response, [this, response, event](const TypedObject& params) {
+    route(response, [this, response, event = &event](const TypedObject& params) {
         const ClanAction action = ClanAction::read(params, response);
         if (action.success && response == CMD_CLAN_JOIN_REQUEST_LIST)
             ClanData::instance().setJoinRequests(action.joinRequests);
-        publish(event, action);
+        publish(*event, action);
     });
 }
 

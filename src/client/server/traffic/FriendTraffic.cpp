@@ -19,9 +19,9 @@ FriendTraffic& ServerManager::friends() {
 template <class Record>
 void FriendTraffic::relayList(std::string_view response, const EventType<SocialList<Record>>& event,
                               std::string_view key, bool needsList) {
-    route(response, [this, event, key, needsList](const TypedObject& params) {
+    route(response, [this, event = &event, key, needsList](const TypedObject& params) {
         const bool success = params.getBool(KEY_SUCCESS) && (!needsList || params[key].isArray());
-        publish(event, {success, success ? readList(params, key, Record::read) : std::vector<Record>()});
+        publish(*event, {success, success ? readList(params, key, Record::read) : std::vector<Record>()});
     });
 }
 

@@ -83,9 +83,21 @@ void SkeletonSprite::advanceTime(double seconds) {
         advanceTrack(track, index, seconds * _timeScale, notices);
     }
     applyTracks();
+    const std::vector<EventKey> heard = _heardEvents;
     for (const Notice& notice : notices) {
-        dispatch(EventType<SkeletonEvent>{notice.name}, notice.event);
+        for (const EventKey& key : heard) {
+            if (key.name == notice.name) {
+                SkeletonEvent event = notice.event;
+                deliver(key, &event, false);
+            }
+        }
     }
+}
+
+void SkeletonSprite::onListenerAdded(EventKey key) {
+    DisplayObject::onListenerAdded(key);
+    if (key.payloadTag == payloadTagOf<SkeletonEvent>() && std::ranges::find(_heardEvents, key) == _heardEvents.end())
+        _heardEvents.push_back(key);
 }
 
 void SkeletonSprite::advanceTrack(Track& track, int index, double seconds, std::vector<Notice>& notices) {

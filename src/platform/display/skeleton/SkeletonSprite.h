@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/skeleton/Skeleton.h"
@@ -19,7 +20,8 @@ struct SkeletonEvent {
 
 /// Raised when an animation reaches its end, and after each round of a loop.
 inline constexpr EventType<SkeletonEvent> SKELETON_COMPLETE{"complete"};
-/// A keyed event is raised under its own name. This is the usual one for "the show is over".
+/// A keyed event is raised as every `EventType<SkeletonEvent>` of its name that is listened to on the sprite. This is
+/// the usual one for "the show is over".
 inline constexpr EventType<SkeletonEvent> SKELETON_PLAYED{"played"};
 
 enum class Playback { Once, Loop };
@@ -56,6 +58,9 @@ public:
     void paint(Painter& painter) override;
     void stopAnimating() override { pause(); }
 
+protected:
+    void onListenerAdded(EventKey key) override;
+
 private:
     struct Track {
         const SkeletonAnimation* animation = nullptr;
@@ -78,6 +83,8 @@ private:
     std::map<int, Track> _tracks;
     double _timeScale = 1;
     BindingHandle _clock;
+    /// The skeleton events listened to here, each once: a notice is raised as those of its name.
+    std::vector<EventKey> _heardEvents;
 };
 
 }  // namespace brannoc

@@ -86,6 +86,19 @@ TEST_F(SkeletonSpriteTest, EventsComeOncePerRoundAndOnlyOnTheClock) {
                                    "slide on 0", "played 0"));
 }
 
+TEST_F(SkeletonSpriteTest, AKeyedEventIsRaisedAsEverySkeletonEventOfItsNameHeardHere) {
+    static constexpr EventType<SkeletonEvent> PLAYED_HERE{"played"};
+    static constexpr EventType<> PLAYED_WITHOUT_PAYLOAD{"played"};
+    const Ref<SkeletonSprite> chest = spriteOf(CHEST);
+    record(*chest);
+    listen(*chest, PLAYED_HERE, [this](SkeletonEvent& event) { heard.push_back(concat("here ", event.stringValue)); });
+    listen(*chest, PLAYED_WITHOUT_PAYLOAD, [this] { heard.emplace_back("wrong payload"); });
+    chest->setAnimation("slide");
+    chest->play();
+    advance(600);
+    EXPECT_THAT(heard, ElementsAre("played 0", "here ", "played 2half", "here half"));
+}
+
 TEST_F(SkeletonSpriteTest, AListenerMayStartAnotherAnimationOrDisposeTheSprite) {
     const Ref<SkeletonSprite> chest = spriteOf(CHEST);
     record(*chest);

@@ -10,7 +10,7 @@ class Check;
 class ScrollContainer;
 
 /// Raised by the picker with the id of the emote that was tapped.
-inline constexpr EventType<std::string> EMOTE_PICKED{"select"};
+inline constexpr EventType<std::string> EMOTE_PICKED{"emotePicked"};
 
 /// Its owner gives it a height, places it and shows it.
 class EmotePickerList final : public LayoutGroup {

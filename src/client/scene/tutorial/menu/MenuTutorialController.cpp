@@ -301,8 +301,8 @@ void MenuTutorialController::refreshSkipButton() {
 // Completing it
 
 void MenuTutorialController::listenForCompletion(const TutorialStep& step) {
-    for (const EventType<>& event : completionEventsOf(step))
-        _waits.listen(menu(), event, [this] { advanceTutorialStep(); });
+    for (const EventType<>* event : completionEventsOf(step))
+        _waits.listen(menu(), *event, [this] { advanceTutorialStep(); });
 
     if (step.done == Done::ChangeScreen)
         _waits.listen(menu(), TUTORIAL_DRAWER_SCREEN_CHANGE, [this](const std::string& id) { onScreen(id, false); });
@@ -393,8 +393,8 @@ void MenuTutorialController::blockCurrentStep(const StepBlock& block) {
     _section->setBlock(*_step, block);
 
     const auto search = [this] { startNextStep(); };
-    for (const EventType<>& event : resumeEvents())
-        _waits.listen(menu(), event, search);
+    for (const EventType<>* event : resumeEvents())
+        _waits.listen(menu(), *event, search);
     _waits.listen(menu(), TUTORIAL_DRAWER_SCREEN_CHANGE, search);
     _waits.listen(menu(), TUTORIAL_DRAWER_SCREEN_OPEN, search);
     scheduleRetry();

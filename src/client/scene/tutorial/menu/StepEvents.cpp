@@ -11,7 +11,7 @@ using enum TutorialStep::Done;
 struct Completion {
     TutorialStep::Done type;
     std::string_view subject;
-    EventType<> event;
+    const EventType<>& event;
 };
 
 constexpr Completion COMPLETIONS[] = {
@@ -46,24 +46,24 @@ constexpr Completion COMPLETIONS[] = {
     {AnimationComplete, "", TUTORIAL_ANIMATION_COMPLETE},
 };
 
-constexpr EventType<> RESUME_EVENTS[] = {
-    TUTORIAL_CHEST_CATALOGUE_OPEN,      TUTORIAL_CHEST_SCREEN_OPEN,       TUTORIAL_CARTRIDGE_OPTION_OPEN,
-    TUTORIAL_CARTRIDGE_CATALOGUE_OPEN,  TUTORIAL_CARTRIDGE_UPGRADE_OPEN,  TUTORIAL_MEDAL_PATH_REWARD_TAP,
-    TUTORIAL_CARTRIDGE_SKIN_PANEL_OPEN, TUTORIAL_RECEIVE_USER_CHESTS,     TUTORIAL_RECEIVE_MEDAL_PATH,
-    TUTORIAL_CARTRIDGE_RESULT,          TUTORIAL_DAILY_REWARD_PANEL_OPEN, TUTORIAL_RECEIVE_RETENTION_REWARDS};
+constexpr const EventType<>* RESUME_EVENTS[] = {
+    &TUTORIAL_CHEST_CATALOGUE_OPEN,      &TUTORIAL_CHEST_SCREEN_OPEN,       &TUTORIAL_CARTRIDGE_OPTION_OPEN,
+    &TUTORIAL_CARTRIDGE_CATALOGUE_OPEN,  &TUTORIAL_CARTRIDGE_UPGRADE_OPEN,  &TUTORIAL_MEDAL_PATH_REWARD_TAP,
+    &TUTORIAL_CARTRIDGE_SKIN_PANEL_OPEN, &TUTORIAL_RECEIVE_USER_CHESTS,     &TUTORIAL_RECEIVE_MEDAL_PATH,
+    &TUTORIAL_CARTRIDGE_RESULT,          &TUTORIAL_DAILY_REWARD_PANEL_OPEN, &TUTORIAL_RECEIVE_RETENTION_REWARDS};
 
 }  // namespace
 
-std::vector<EventType<>> completionEventsOf(const TutorialStep& step) {
-    std::vector<EventType<>> events;
+std::vector<const EventType<>*> completionEventsOf(const TutorialStep& step) {
+    std::vector<const EventType<>*> events;
     for (const auto& [type, subject, event] : COMPLETIONS) {
         if (step.is(type, subject))
-            events.push_back(event);
+            events.push_back(&event);
     }
     return events;
 }
 
-std::span<const EventType<>> resumeEvents() {
+std::span<const EventType<>* const> resumeEvents() {
     return RESUME_EVENTS;
 }
 

@@ -12,9 +12,9 @@ namespace brannoc {
 struct TutorialStep;
 
 /// Those that complete a step outright. Changes of screen, the battle button and the daily calendar need more care.
-std::vector<EventType<>> completionEventsOf(const TutorialStep& step);
+std::vector<const EventType<>*> completionEventsOf(const TutorialStep& step);
 
 /// After any of these, or a change of screen, a blocked step is worth another try.
-std::span<const EventType<>> resumeEvents();
+std::span<const EventType<>* const> resumeEvents();
 
 }  // namespace brannoc

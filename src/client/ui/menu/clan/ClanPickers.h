@@ -46,7 +46,7 @@ public:
 
 class ClanEmotePicker final : public ScrollContainer {
 public:
-    static constexpr EventType<std::string> PICKED{"select"};
+    static constexpr EventType<std::string> PICKED{"clanEmotePicked"};
 
     ClanEmotePicker(const std::vector<std::string>& emoteIds, double width, double height);
 };

@@ -67,9 +67,9 @@ void InterstitialRemoveAdsAlert::addButtons() {
         button->setLabel(TextManager::getString(key));
         button->setStyleName(style);
         button->setSize(BUTTON_SIZE.x, BUTTON_SIZE.y);
-        listen(*button, TRIGGERED, [this, sound, answer] {
+        listen(*button, TRIGGERED, [this, sound, answer = &answer] {
             playSound(sound);
-            dispatch(answer);
+            dispatch(*answer);
         });
     };
     // The way to the shop comes first in the reading direction.

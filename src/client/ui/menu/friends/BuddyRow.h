@@ -11,7 +11,7 @@ class Callout;
 
 class BuddyRow final : public BuddyRowPlain {
 public:
-    static constexpr EventType<> PROFILE_CHOSEN{"profileTriggered"};
+    static constexpr EventType<> PROFILE_CHOSEN{"buddyProfileChosen"};
 
     BuddyRow(BuddyData buddy, double width, bool isBlockedRow);
 

@@ -21,7 +21,7 @@ struct CurrencyGain {
 };
 /// Raised once, when the player dismisses the screen. Its owner then disposes it.
 inline constexpr EventType<std::vector<CurrencyGain>> CHEST_OPEN_COMPLETE{"chestOpenComplete"};
-inline constexpr EventType<> CHEST_SUMMARY_READY{"ready"};
+inline constexpr EventType<> CHEST_SUMMARY_READY{"chestSummaryReady"};
 
 class ChestOpenScreen final : public Sprite {
 public:

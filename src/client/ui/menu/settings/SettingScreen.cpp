@@ -147,7 +147,7 @@ void SettingScreen::buildPreferences() {
 
 void SettingScreen::buildRecoveryPaths() {
     const auto asking = [this](const EventType<>& request, std::string label, std::string_view icon) {
-        return onTap(makeOptionButton(std::move(label), icon), [this, request] { bubble(request); });
+        return onTap(makeOptionButton(std::move(label), icon), [this, request = &request] { bubble(*request); });
     };
     _emailButton = asking(BIND_EMAIL, "", "");
     _emailButton->setName("bind_email_btn");

@@ -10,7 +10,7 @@ namespace brannoc {
 class DockButton;
 
 /// Raised by the dock with the screen of a tab that the player has chosen, and for the shop's when it is tapped again.
-inline constexpr EventType<std::string> DOCK_SELECT{"select"};
+inline constexpr EventType<std::string> DOCK_SELECT{"dockSelect"};
 
 /// Its origin is the middle of its bottom edge. It places itself on the design canvas.
 class Dock final : public Sprite {

@@ -86,14 +86,14 @@ void CartridgeOptions::addButton(const Ref<Button>& button, std::string name, co
     tween(*button, widenSeconds).widthTo(WIDTH).ease(Ease::Out);
     _buttons->addChild(button);
 
-    listen(*button, TRIGGERED, [this, event] {
+    listen(*button, TRIGGERED, [this, event = &event] {
         if (!followAnchor()) {
             return;
         }
-        if (event.key() != REMOVE_CARTRIDGE.key()) {
+        if (event != &REMOVE_CARTRIDGE) {
             playSound("sfx_gui_weapon_candidate");
         }
-        bubble(event, data());
+        bubble(*event, data());
     });
 }
 

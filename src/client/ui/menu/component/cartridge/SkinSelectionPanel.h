@@ -13,7 +13,7 @@ class ScrollContainer;
 class TextBox;
 
 /// Raised by the panel with a skin that the player owns and has tapped.
-inline constexpr EventType<std::string> SKIN_SELECTED{"select"};
+inline constexpr EventType<std::string> SKIN_SELECTED{"skinSelected"};
 
 /// It also raises CLOSE, and stays until its owner disposes it.
 class SkinSelectionPanel final : public Sprite {

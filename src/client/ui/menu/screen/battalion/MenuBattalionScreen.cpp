@@ -75,8 +75,8 @@ void MenuBattalionScreen::setUp() {
     listen(hub, CLAN_PROFILE, &MenuBattalionScreen::onClanProfile);
     listen(hub, CLAN_CREATE, &MenuBattalionScreen::onClanCreated);
     listen(hub, CLAN_BLACKLIST, &MenuBattalionScreen::onClanBlacklist);
-    for (const auto& event : {CLAN_JOIN, CLAN_LEAVE, CLAN_MANAGEMENT})
-        listen(hub, event, &MenuBattalionScreen::onClanAction);
+    for (const auto* event : {&CLAN_JOIN, &CLAN_LEAVE, &CLAN_MANAGEMENT})
+        listen(hub, *event, &MenuBattalionScreen::onClanAction);
 
     _header->showMessage(getString("clan_title"), getString("clan_loading"), INFO_COLOR);
     showStatus(getString("clan_loading"));
