@@ -28,8 +28,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Keys.h"
 #include "platform/host/UrlOpener.h"
+#include "protocol/Keys.h"
 
 #include <algorithm>
 
@@ -158,15 +158,22 @@ void AccountGate::addNewUserPopup() {
     destroyNewUserPopup();
     _root.watchdog().trace("new_user_popup_shown");
     _newUserPopup = _root.addChild(make<AnimatedPopup>("new_user_title", "new_user_message", "im_new", "ive_played"));
-    listen(*_newUserPopup, CLOSE, [this] { onNewUserAnswered(false); });
-    listen(*_newUserPopup, SELECT, [this] { onNewUserAnswered(true); });
+    listen(*_newUserPopup, CLOSE, [this] {
+        // The question stays over the start, untouched, until the first scene takes its place.
+        unlisten(*_newUserPopup);
+        _newUserPopup->setTouchable(false);
+        onNewUserAnswered(false);
+    });
+    listen(*_newUserPopup, SELECT, [this] {
+        destroyNewUserPopup();
+        onNewUserAnswered(true);
+    });
     _newUserPopup->show();
 }
 
 void AccountGate::onNewUserAnswered(bool hasPlayed) {
     LocalStore::saveValue(StoreKey::NewUserQuestionAnswered, true);
     LocalStore::flushNow();
-    destroyNewUserPopup();
     _root.watchdog().trace("new_user_answered", Value::object({{"hasPlayed", hasPlayed}}));
     if (hasPlayed) {
         _root.lobbyEntry().setRoute(Route::Recovery);
