@@ -9,7 +9,7 @@
 namespace brannoc {
 namespace {
 
-void emit(Sprite& parent, const Rect& area, const SparkleBurst& burst, const Texture& texture) {
+ParticleSystem& emit(Sprite& parent, const Rect& area, const SparkleBurst& burst, const Texture& texture) {
     ParticleConfig config = ParticleConfig::read(assetsKesh().object(burst.config));
     config.spread = {area.width / 2, area.height / 2};
     config.rate = burst.perSecond;
@@ -19,6 +19,7 @@ void emit(Sprite& parent, const Rect& area, const SparkleBurst& burst, const Tex
     sparkles.setEmitter(area.center());
     sparkles.listen(sparkles, COMPLETE, [&sparkles] { sparkles.dispose(); });
     sparkles.start(burst.seconds);
+    return sparkles;
 }
 
 }  // namespace
@@ -33,8 +34,10 @@ std::vector<std::string_view> presentTextures(const AssetStore& store, const std
     return present.empty() ? std::vector{fallback} : present;
 }
 
-void showSparkles(Sprite& parent, const Rect& area, const SparkleBurst& burst) {
-    emit(parent, area, burst, keshTexture(burst.texture));
+Weak<ParticleSystem> showSparkles(Sprite& parent, const Rect& area, const SparkleBurst& burst) {
+    if (!assetsKesh().object(burst.config).hasValue() || !assetsKesh().hasTexture(burst.texture))
+        return {};
+    return &emit(parent, area, burst, keshTexture(burst.texture));
 }
 
 void showShower(Sprite& parent, const Rect& area, const Shower& shower) {

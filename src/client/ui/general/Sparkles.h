@@ -2,6 +2,7 @@
 
 /// A short burst of sparkles over an area, which clears itself away.
 
+#include "platform/core/Object.h"
 #include "platform/display/Geometry.h"
 
 #include <optional>
@@ -11,6 +12,7 @@
 namespace brannoc {
 
 class AssetStore;
+class ParticleSystem;
 class Sprite;
 
 /// Those of the named textures that the store holds, in order; the fallback alone when it holds none of them.
@@ -26,8 +28,8 @@ struct SparkleBurst {
     std::optional<int> maxParticles = {};
 };
 
-/// The area is in the parent's units.
-void showSparkles(Sprite& parent, const Rect& area, const SparkleBurst& burst = {});
+/// The area is in the parent's units. Nothing is shown without the burst's configuration or texture.
+Weak<ParticleSystem> showSparkles(Sprite& parent, const Rect& area, const SparkleBurst& burst = {});
 
 /// Several kinds of particle at once, which share a budget.
 struct Shower {

@@ -11,6 +11,7 @@
 #include "client/ui/text/TextBox.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
+#include "platform/display/particles/ParticleSystem.h"
 #include "protocol/Chests.h"
 
 namespace brannoc {
@@ -28,6 +29,9 @@ constexpr double DISMISSED_SCALE = 0.5;
 constexpr double PICK_SECONDS = 0.6;
 constexpr double PICKED_SCALE = 1.2;
 constexpr int BURST_PARTICLES = 80;
+constexpr double BURST_RATE = 300;
+constexpr double BURST_SECONDS = 0.2;
+constexpr double BURST_CLEAR_UP_SECONDS = 0.7;
 
 Point placeInRow(std::size_t index, std::size_t count, double spacing, double y = DESIGN_CENTER.y) {
     return {DESIGN_CENTER.x + (static_cast<double>(index) - (static_cast<double>(count) - 1) / 2) * spacing, y};
@@ -136,8 +140,15 @@ void RewardScreen::pickCartridge(RewardCardReveal& picked, RewardCardReveal& oth
 }
 
 void RewardScreen::burstOn(const DisplayObject& object) {
+    _burst.disposeAndReset();
     const Point center = object.boundsIn(*this).center();
-    showSparkles(*this, {center.x, center.y, 0, 0}, {.config = "sparkle_burst", .maxParticles = BURST_PARTICLES});
+    _burst = showSparkles(*this, {center.x, center.y, 0, 0},
+                          {.config = "sparkle_burst",
+                           .perSecond = BURST_RATE,
+                           .seconds = BURST_SECONDS,
+                           .maxParticles = BURST_PARTICLES});
+    _burstClearUp.cancel();
+    _burstClearUp = delayCall(BURST_CLEAR_UP_SECONDS, [this] { _burst.disposeAndReset(); });
 }
 
 void RewardScreen::closeOnTapAfter(double seconds) {

@@ -8,6 +8,7 @@
 namespace brannoc {
 
 class Backdrop;
+class ParticleSystem;
 class RewardCardReveal;
 class RewardChoices;
 struct RewardCard;
@@ -63,6 +64,9 @@ private:
     Ref<Backdrop> _backdrop;
     Ref<DisplayObject> _title;
     Ref<RewardChoices> _choices;
+    /// One burst at a time, cleared away soon after it is spent.
+    Weak<ParticleSystem> _burst;
+    Timer _burstClearUp;
     bool _closed = false;
 };
 

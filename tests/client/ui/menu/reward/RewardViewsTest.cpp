@@ -4,6 +4,7 @@
 #include "client/ui/menu/reward/RewardScreen.h"
 #include "platform/controls/PopUps.h"
 #include "platform/core/Json.h"
+#include "platform/display/particles/ParticleSystem.h"
 
 namespace brannoc {
 namespace {
@@ -107,6 +108,20 @@ TEST_F(RewardViewsTest, ABundleIsPickedOnlyWhileTheChoicesAreEnabled) {
     screen->setChoicesState(true);
     play("tap many\ntap 800,360");
     EXPECT_EQ(picks, std::vector<std::string>{"many"});
+
+    // A second pick's burst takes the place of the first, and both are gone soon after.
+    const auto bursts = [&] {
+        return std::ranges::count_if(
+            screen->children(), [](const DisplayObject* child) { return dynamic_cast<const ParticleSystem*>(child); });
+    };
+    screen->setChoicesState(true);
+    play("tap two");
+    EXPECT_EQ(bursts(), 1);
+    screen->setChoicesState(true);
+    play("tap one");
+    EXPECT_EQ(bursts(), 1);
+    play("wait 800ms");
+    EXPECT_EQ(bursts(), 0);
 }
 
 }  // namespace
