@@ -138,10 +138,14 @@ void WeaponHand::placeKit(int slot) {
     kit.setScale(1);
     kit.setAlpha(1);
     kit.setVisible(_offered && slot < _handSize);
-    if (slot < _handSize)
-        kit.setPosition(slotPosition(slot));
-    else
+    if (slot < _handSize) {
+        if (kit.position() != slotPosition(slot)) {
+            kit.setPosition(slotPosition(slot));
+            kit.noteMoved();
+        }
+    } else {
         kit.setSelected(false);
+    }
 }
 
 void WeaponHand::onShoot() {
@@ -198,7 +202,8 @@ void WeaponHand::onKitTapped(WeaponKit& kit) {
         return;
     }
     dispatch(WEAPON_CONSIDERED);
-    const bool putsBack = kit.id() == shownChoice();
+    // Putting the card back passes the turn's shot, so only a press meant for the card as chosen does it.
+    const bool putsBack = kit.id() == shownChoice() && kit.wasPressedAtRest();
     playSound(putsBack ? "sfx_gui_weapon_deselect" : "sfx_gui_weapon_select");
     request(putsBack ? NO_WEAPON_CHOSEN : kit.id());
     if (_showWeaponShortDesc)

@@ -22,6 +22,8 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const Texts DECK{"heavy_shell", "shell", "buckler", "air_strike", "bouncer", "dart"};
+// Long enough for a person to see that a card is chosen.
+constexpr int SEEN_MS = 700;
 
 class CommandConsoleTest : public BattleStage {
 protected:
@@ -61,12 +63,35 @@ TEST_F(CommandConsoleTest, AChoiceIsPendingUntilTheServerAnswers) {
     hand().revertPendingWeaponSelection();
     EXPECT_TRUE(kit("shell").isSelected());
     EXPECT_FALSE(kit("buckler").isSelected());
+    advance(SEEN_MS);
     tap("shell");
     EXPECT_EQ(take(), (Texts{"buckler", "none"}));
 
     tap("air_strike");
     EXPECT_TRUE(hints("not_enough_energy"));
     EXPECT_EQ(take(), Texts{});
+}
+
+// Putting the chosen card back passes the shot: a press that began before the player could see the card chosen, or on a
+// card that slid under the finger, takes it as it is.
+TEST_F(CommandConsoleTest, OnlyAPressOnACardSeenChosenPutsItBack) {
+    hand().selectAnAvailableWeapon();
+    EXPECT_EQ(take(), Texts{"shell"});
+    tap("shell");
+    EXPECT_EQ(take(), Texts{}) << "the game's pick stays";
+    EXPECT_TRUE(kit("shell").isSelected());
+    advance(SEEN_MS);
+    tap("shell");
+    EXPECT_EQ(take(), Texts{"none"});
+
+    hand().setConfirmedSelectedWeapon("buckler");
+    advance(SEEN_MS);
+    hand().setHandOrder({"buckler", "heavy_shell", "shell", "air_strike", "bouncer", "dart"});
+    tap("buckler");
+    EXPECT_EQ(take(), Texts{}) << "it has just come to this place";
+    advance(SEEN_MS);
+    tap("buckler");
+    EXPECT_EQ(take(), Texts{"none"});
 }
 
 TEST_F(CommandConsoleTest, TheNextCardRefillsTheFiredSlot) {
@@ -104,6 +129,7 @@ TEST_F(CommandConsoleTest, FiringNothingTakesASecondTap) {
     tap("fire_btn");
     EXPECT_TRUE(hints("no_weapon_selected"));
     tap("shell");
+    advance(SEEN_MS);
     tap("shell");
     tap("fire_btn");
     EXPECT_EQ(take(), (Texts{"shell", "none"})) << "touching a card makes it warn again";
@@ -204,10 +230,9 @@ TEST_F(CommandConsoleTest, ATutorialMaskHidesAndRestores) {
 }
 
 TEST_F(CommandConsoleTest, GainedEnergyCountsAtOnceAndIsShownOnArrival) {
-    const std::string before = hand().energyIndicator().text();
     console->updateEnergy(9);
     EXPECT_TRUE(kit("air_strike").looksEnabled());
-    EXPECT_EQ(hand().energyIndicator().text(), before);
+    EXPECT_EQ(hand().energyIndicator().text(), "") << "the gain would land on the old count and read as one number";
     advance(1700);
     EXPECT_EQ(hand().energyIndicator().text(), "9");
 }
