@@ -92,8 +92,10 @@ std::shared_ptr<IBulletView> BattlePresenter::makeBulletView(const WeaponElement
                                                              double angle) {
     _view->addCannonSmoke(toPoint(muzzle), angle, isOvercharged(bullet.heroBuffEffectKey));
     const auto view = _view->layer(FieldLayer::Shots).addChild(make<BulletView>(bullet, toPoint(muzzle), angle));
-    if (!isSilent())
+    if (!isSilent()) {
         _view->layer(FieldLayer::Trails).addChild(view->makeTrail(bullet));
+        _view->trackShot(view);
+    }
     return share(view);
 }
 

@@ -76,6 +76,7 @@ void BattleView::initialize() {
     for (Ref<Sprite>& each : _layers)
         each = addChild(make<Sprite>());
     addBoundaryGlows();
+    _shotMarks.emplace(layer(FieldLayer::Overlay));
     _explosionLight = addChild(make<Quad>(DESIGN_WIDTH + 2 * SHAKE_MARGIN, DESIGN_HEIGHT + 2 * SHAKE_MARGIN));
     _explosionLight->setPosition(-SHAKE_MARGIN, -SHAKE_MARGIN);
     _explosionLight->setAlpha(0);
@@ -161,6 +162,11 @@ void BattleView::update() {
     }
     for (const auto& explosion : _tankExplosions.playing())
         explosion->update();
+    _shotMarks->update();
+}
+
+void BattleView::trackShot(const Ref<BulletView>& shot) {
+    _shotMarks->track(shot);
 }
 
 void BattleView::flash(Color color) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "battle/interfaces/IBattlePresenter.h"
 #include "battle/model/WeaponProperties.h"
+#include "client/battle/view/ShotMarks.h"
 #include "client/battle/view/effects/EffectPool.h"
 #include "platform/display/Color.h"
 #include "platform/display/Sprite.h"
@@ -72,6 +74,9 @@ public:
     /// A bullet as it looks, standing at a point and pointing down, without smoke. The caller disposes it.
     Ref<BulletView> showBulletPreview(const battle::WeaponElementPropBullet& bullet, Point at);
 
+    /// Points at it from the edge of the screen while it flies out of sight.
+    void trackShot(const Ref<BulletView>& shot);
+
     /// Shows an effect that disposes itself, unless a replay jumps first.
     void addTransient(Ref<DisplayObject> effect);
     /// Removes every passing effect at once, and refits the camera.
@@ -101,6 +106,7 @@ private:
     EffectPool<CannonSmoke> _cannonSmokes;
     Ref<Quad> _explosionLight;
     Weak<DisplayObject> _criticalDamage;
+    std::optional<ShotMarks> _shotMarks;
 };
 
 }  // namespace brannoc

@@ -13,6 +13,7 @@
 #include "client/battle/view/effects/Explosion.h"
 #include "client/main/Canvas.h"
 #include "client/manager/ParticleEffectsManager.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/particles/ParticleSystem.h"
@@ -109,6 +110,41 @@ TEST_F(BattleViewTest, ASeekClearsEveryEffectAndStartsNone) {
     play(10);
     EXPECT_EQ(numEffects(), 0);
     EXPECT_EQ(field().transform(), Matrix());
+}
+
+TEST_F(BattleViewTest, AShotOutOfSightIsPointedAtFromTheEdgeAndWhereItEndedForAMoment) {
+    battle::WeaponElementPropBullet bullet;
+    bullet.radius = 6;
+    const auto pointerOf = [&] { return field().findChild<Image>("shot_pointer"); };
+    const int lingerTicks = static_cast<int>(ShotMarks::LINGER_SECONDS * 60);
+
+    for (const bool endsOutOfSight : {true, false}) {
+        const Ref<BulletView> shot =
+            field().layer(FieldLayer::Shots).addChild(make<BulletView>(bullet, Point(800, 300), 0));
+        field().trackShot(shot);
+        play();
+        ASSERT_TRUE(pointerOf());
+        EXPECT_FALSE(pointerOf()->isVisible()) << "the shot is in sight";
+
+        shot->flyTo({700, -900}, 0);
+        play();
+        const Rect sight = visibleCanvas();
+        ASSERT_TRUE(pointerOf()->isVisible());
+        const Rect mark = pointerOf()->stageBounds();
+        EXPECT_TRUE(sight.contains(mark)) << "it stands inside the screen";
+        EXPECT_LT(mark.center().y, sight.y + sight.height / 4) << "at the top";
+        EXPECT_NEAR(mark.center().x, shown(Point(700, 0)).x, 1) << "below the shot";
+
+        if (!endsOutOfSight) {
+            shot->flyTo({700, 500}, 0);
+            play();
+        }
+        shot->dispose();
+        play();
+        EXPECT_EQ(pointerOf() != nullptr, endsOutOfSight) << "it marks where a shot out of sight ended";
+        play(lingerTicks + 30);
+        EXPECT_FALSE(pointerOf()) << "for a moment";
+    }
 }
 
 TEST_F(BattleViewTest, TheDrawnGroundFollowsCratersAndTheServer) {
