@@ -73,7 +73,8 @@ void stylePanel(Panel& panel) {
 void styleBareHeader(Header& header, Color titleColor) {
     setFormats(header, titleFormat(FONT_SIZE_EXTRA_LARGE, titleColor));
     header.setHeight(HEADER_HEIGHT);
-    header.setPadding({.horizontal = SMALL_GUTTER, .top = 0, .bottom = GUTTER});
+    // The gutter above keeps a title in the game's faces clear of the top edge of the panel that it heads.
+    header.setPadding({.all = SMALL_GUTTER, .bottom = GUTTER});
     header.setGap(SMALL_GUTTER);
 }
 

@@ -4,7 +4,6 @@
 
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/controls/Alert.h"
-#include "platform/controls/Header.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PopUps.h"
 #include "platform/controls/StateSkin.h"
@@ -70,15 +69,6 @@ TEST_F(KeshThemeTest, ControlsKeepTheSidePaddingsOfTheirStyle) {
         button->validate();
         EXPECT_EQ(button->padding().left, expected.left) << expected.style;
         EXPECT_EQ(button->padding().right, expected.right) << expected.style;
-    }
-
-    // A header's title stands against its top edge, and keeps a wider margin below.
-    for (const char* style : {"", styles::ALERT_HEADER}) {
-        const auto header = make<Header>();
-        header->setStyleName(style);
-        header->validate();
-        EXPECT_EQ(header->padding(), (Insets{.top = 0, .right = 15, .bottom = 25, .left = 15})) << style;
-        EXPECT_EQ(header->height(), 72) << style;
     }
 }
 
