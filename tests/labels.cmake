@@ -78,6 +78,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/screen/shop/PurchasePendingOverlayTest=whole
     journeys/community/friends-pane=play
     journeys/lobby/name-prompt=play
+    journeys/lobby/new-modes-hint=play
     journeys/community/inbox-panes=play
     journeys/clans/map-without-battalion=play
     client/ui/menu/screen/shop/ShopTest=whole

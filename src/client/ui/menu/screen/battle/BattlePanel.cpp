@@ -23,6 +23,7 @@
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
+#include "platform/display/Stage.h"
 
 #include <algorithm>
 
@@ -182,8 +183,10 @@ void BattlePanel::showNewModesHint() {
     if (!_modeRibbon->isShown()) {
         return;
     }
-    // Over an alert it would hide the alert's buttons: it waits until the alerts are answered.
-    if (popUps().count() > 0) {
+    // Over an alert it would hide the alert's buttons, and over a screen opened above the tab (the settings) it would
+    // point at nothing there: it waits until the ribbon can be seen again.
+    const DisplayObject* seen = stage().hitTest(_modeRibbon->stageBounds().center());
+    if (popUps().count() > 0 || !seen || !_modeRibbon->contains(seen)) {
         delayCall(NEW_MODES_HINT_RETRY_SECONDS, [this] { showNewModesHint(); });
         return;
     }
