@@ -54,6 +54,7 @@ constexpr double START_BUTTON_X = PANE_WIDTH - 220;
 constexpr double INSTANT_BUTTON_X = PANE_WIDTH - 440;
 constexpr Rect BOOST_BUTTON_AREA{12, BUTTONS_Y, 176, 66};
 constexpr double BOOST_ICON_SIZE = 44;
+constexpr double CLOCK_ICON_SIZE = 22;
 constexpr Color UNAFFORDABLE_COLOR = 0xFF5555;
 
 constexpr double APPEAR_SECONDS = 0.25;
@@ -146,6 +147,8 @@ void ChestCatalog::addButtons() {
     _startButton = addChild(makeAction(_available ? "button_cyan_wireframe_up" : "button_gray_wireframe_up",
                                        "open_start", durationText(seconds), START_BUTTON_X));
     _startButton->setName("chest_catalogue_unlock_btn");
+    // The clock says that the second line is how long the unlock takes, and not the end of the title's phrase.
+    _startButton->addIcon("icon_timer_simple", CLOCK_ICON_SIZE, true);
     _startButton->setVisible(!_forSale);
     listen(*_startButton, TRIGGERED, &ChestCatalog::onTapStart);
 
@@ -204,6 +207,7 @@ void ChestCatalog::showReady(const InventoryChest& chest) {
     _countdown.cancel();
     _instantButton->setVisible(false);
     _startButton->setText(TextManager::getString("chest_action_open"), "");
+    _startButton->addIcon("");
     _startButton->setVisible(true);
     if (_countdownText)
         _countdownText->setText(InventoryTexts::t("ready"));
