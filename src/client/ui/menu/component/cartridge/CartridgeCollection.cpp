@@ -48,7 +48,8 @@ void CartridgeCollection::resizeViewport(double width, double height, int column
     setSize(width, height);
     const Insets padding{.top = _topPadding.value_or(height * TOP_PADDING_SHARE),
                          .bottom = height * BOTTOM_PADDING_SHARE};
-    setLayout(TiledRowsLayout{.columns = columns, .gap = CARD_GAP, .padding = padding, .squareTiles = false});
+    setLayout(
+        TiledRowsLayout{.columns = columns, .hGap = CARD_GAP, .vGap = 0, .padding = padding, .squareTiles = false});
 }
 
 void CartridgeCollection::updateData(const std::vector<CollectionEntry>& entries, CollectionUpdate update) {
