@@ -80,6 +80,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/lobby/name-prompt=play
     journeys/lobby/new-modes-hint=play
     journeys/lobby/arsenal-rows=play
+    journeys/progression/part-choice=play
     journeys/community/inbox-panes=play
     journeys/clans/map-without-battalion=play
     client/ui/menu/screen/shop/ShopTest=whole

@@ -87,6 +87,10 @@ Ref<CatalogItem> CatalogItem::createLevelItem(std::string_view property, int lev
                             TextManager::getString(concat("prop_", property)));
 }
 
+void CatalogItem::setValueColor(Color color) {
+    _value->setColor(color);
+}
+
 void CatalogItem::revealText(std::optional<double> pulse) {
     validate();
     const auto reveal = [&](TextBox& line, const std::string& text, int letterMs) {

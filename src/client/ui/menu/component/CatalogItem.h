@@ -23,6 +23,7 @@ public:
     static Ref<CatalogItem> createLevelItem(std::string_view property, int level, std::optional<int> nextLevel = {});
 
     const std::string& value() const { return _valueText; }
+    void setValueColor(Color color);
     /// Empties both texts and types them in again, each letter with a pulse if a factor is given.
     void revealText(std::optional<double> pulse = {});
 

@@ -6,6 +6,7 @@
 #include "client/scene/TutorialEvents.h"
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/menu/reward/Backdrop.h"
+#include "client/ui/menu/reward/PartFigures.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/menu/reward/RewardChoices.h"
 #include "client/ui/text/TextBox.h"
@@ -23,6 +24,8 @@ constexpr double SKIN_SPACING = RewardCardReveal::WIDTH + 80;
 constexpr double SKIN_ROW_Y = DESIGN_HEIGHT * 0.45;
 constexpr double SKIN_FLIP_INTERVAL = 0.5;
 constexpr double OPTION_SPACING = DESIGN_WIDTH * 0.2;
+/// Between a part's card and what it would change.
+constexpr double FIGURES_GAP = 14;
 
 constexpr double DISMISS_SECONDS = 0.3;
 constexpr double DISMISSED_SCALE = 0.5;
@@ -85,6 +88,14 @@ void RewardScreen::showCartridgeChoices(std::string_view first, std::string_view
     };
     RewardCardReveal& left = addOption(first, 0);
     RewardCardReveal& right = addOption(second, 1);
+    // Tank parts are chosen by what they would make of the player's tank.
+    for (const auto& [id, card] : {std::pair{first, &left}, {second, &right}}) {
+        const Ref<PartFigures> figures = addChild(make<PartFigures>(std::string(id)));
+        figures->setPosition(card->x(), card->y() + RewardCardReveal::HEIGHT / 2 + FIGURES_GAP);
+        figures->setAlpha(0);
+        tween(*figures, Backdrop::FADE_SECONDS).fadeTo(1);
+        _partFigures.push_back(figures);
+    }
     listen(left, TAPPED, [this, &left, &right] { pickCartridge(left, right, 0); });
     listen(right, TAPPED, [this, &left, &right] { pickCartridge(right, left, 1); });
 }
@@ -130,6 +141,8 @@ void RewardScreen::pickCartridge(RewardCardReveal& picked, RewardCardReveal& oth
     picked.setTouchable(false);
     other.setTouchable(false);
     _title.disposeAndReset();
+    for (const Ref<PartFigures>& figures : _partFigures)
+        tween(*figures, DISMISS_SECONDS).fadeTo(0).ease(Ease::Out);
     burstOn(picked);
 
     tween(other, DISMISS_SECONDS).scaleTo(DISMISSED_SCALE).fadeTo(0).ease(Ease::Out);

@@ -8,6 +8,7 @@
 namespace brannoc {
 
 class Backdrop;
+class PartFigures;
 class ParticleSystem;
 class RewardCardReveal;
 class RewardChoices;
@@ -64,6 +65,7 @@ private:
     Ref<Backdrop> _backdrop;
     Ref<DisplayObject> _title;
     Ref<RewardChoices> _choices;
+    std::vector<Ref<PartFigures>> _partFigures;
     /// One burst at a time, cleared away soon after it is spent.
     Weak<ParticleSystem> _burst;
     Timer _burstClearUp;

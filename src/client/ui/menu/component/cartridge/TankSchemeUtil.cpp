@@ -6,9 +6,14 @@
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/PlayerTraffic.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace brannoc::TankSchemeUtil {
 
-std::optional<battle::TankScheme> createScheme(const EquippedTank& parts) {
+namespace {
+
+std::optional<battle::TankScheme> schemeOf(const EquippedTank& parts, int leastLevel) {
     using battle::CardKind;
     const UserData& user = UserData::instance();
     if (!loginConfigs().game || !user.hasCartridges()) {
@@ -19,15 +24,42 @@ std::optional<battle::TankScheme> createScheme(const EquippedTank& parts) {
         !config.findCard(parts.hero, CardKind::Hero)) {
         return std::nullopt;
     }
-    const auto asOwned = [&user](const std::string& id) {
-        return battle::PartChoice{id, user.getCartridgeLevel(id), user.getCartridgeSelectedSkin(id)};
+    const auto asOwned = [&user, leastLevel](const std::string& id) {
+        return battle::PartChoice{id, std::max(leastLevel, user.getCartridgeLevel(id)),
+                                  user.getCartridgeSelectedSkin(id)};
     };
     return config.buildTankScheme({asOwned(parts.base), asOwned(parts.cannon), asOwned(parts.hero)});
+}
+
+}  // namespace
+
+std::optional<battle::TankScheme> createScheme(const EquippedTank& parts) {
+    return schemeOf(parts, std::numeric_limits<int>::min());
 }
 
 std::optional<battle::TankScheme> createEquippedScheme() {
     const std::optional<EquippedTank> parts = ServerManager::instance().player().equippedTank();
     return parts ? createScheme(*parts) : std::nullopt;
+}
+
+EquippedTank withPart(EquippedTank parts, const std::string& id) {
+    using battle::CardKind;
+    const battle::CardDefinition* const card = loginConfigs().game ? gameConfig().findCard(id) : nullptr;
+    if (!card)
+        return parts;
+    if (card->kind == CardKind::Base) {
+        parts.base = id;
+    } else if (card->kind == CardKind::Cannon) {
+        parts.cannon = id;
+    } else if (card->kind == CardKind::Hero) {
+        parts.hero = id;
+    }
+    return parts;
+}
+
+std::optional<battle::TankScheme> createEquippedSchemeWith(const std::string& partId) {
+    const std::optional<EquippedTank> parts = ServerManager::instance().player().equippedTank();
+    return parts ? schemeOf(withPart(*parts, partId), 1) : std::nullopt;
 }
 
 }  // namespace brannoc::TankSchemeUtil

@@ -5,6 +5,7 @@
 #include "battle/model/TankScheme.h"
 
 #include <optional>
+#include <string>
 
 namespace brannoc {
 
@@ -16,6 +17,11 @@ namespace TankSchemeUtil {
 std::optional<battle::TankScheme> createScheme(const EquippedTank& parts);
 /// As the server last reported it. Nothing without a connection, too.
 std::optional<battle::TankScheme> createEquippedScheme();
+/// The parts with the given one in place of the part of its kind; the same parts for an id that is not a tank part.
+EquippedTank withPart(EquippedTank parts, const std::string& id);
+/// The tank as the server last reported it with one part put in, at the level of the player's card of it, or at the
+/// first for a part that the player does not have yet.
+std::optional<battle::TankScheme> createEquippedSchemeWith(const std::string& partId);
 
 }  // namespace TankSchemeUtil
 }  // namespace brannoc

@@ -51,12 +51,6 @@ CardKind kindOf(const std::string& id) {
     return gameConfig().findCard(id)->kind;
 }
 
-EquippedTank withPart(EquippedTank tank, const std::string& id) {
-    const CardKind kind = kindOf(id);
-    (kind == CardKind::Base ? tank.base : kind == CardKind::Cannon ? tank.cannon : tank.hero) = id;
-    return tank;
-}
-
 }  // namespace
 
 void MenuGarageScreen::setUp() {
@@ -155,11 +149,12 @@ void MenuGarageScreen::drawTank(const battle::TankScheme& scheme) {
 }
 
 void MenuGarageScreen::tryOn(Cartridge* card) {
-    const auto scheme = _equipped ? TankSchemeUtil::createScheme(withPart(*_equipped, card->id())) : std::nullopt;
+    const auto scheme =
+        _equipped ? TankSchemeUtil::createScheme(TankSchemeUtil::withPart(*_equipped, card->id())) : std::nullopt;
     if (!scheme) {
         return;
     }
-    const bool isEquipped = withPart(*_equipped, card->id()) == _equipped;
+    const bool isEquipped = TankSchemeUtil::withPart(*_equipped, card->id()) == _equipped;
     playSound("sfx_gui_component_select");
     drawTank(*scheme);
     _figures->compare(*scheme);
@@ -169,7 +164,8 @@ void MenuGarageScreen::tryOn(Cartridge* card) {
 }
 
 void MenuGarageScreen::equip(const CardData& card) {
-    const auto scheme = _equipped ? TankSchemeUtil::createScheme(withPart(*_equipped, card.id)) : std::nullopt;
+    const auto scheme =
+        _equipped ? TankSchemeUtil::createScheme(TankSchemeUtil::withPart(*_equipped, card.id)) : std::nullopt;
     if (!scheme) {
         return;
     }
@@ -179,7 +175,7 @@ void MenuGarageScreen::equip(const CardData& card) {
     } else {
         playSound("sfx_gui_component_equip");
     }
-    _equipped = withPart(*_equipped, card.id);
+    _equipped = TankSchemeUtil::withPart(*_equipped, card.id);
     drawTank(*scheme);
     _figures->update(*scheme);
     _tank->startle(EQUIP_STARTLE);
