@@ -92,6 +92,8 @@ set(BRANNOC_CROSS_LABELS
     client/battle/view/BulletTracerTest=play
     client/scene/tutorial/TutorialRulesTest=play
     journeys/tutorial/aim-once=play
+    journeys/tutorial/gift-hand=play
+    journeys/tutorial/remarks-clear=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole

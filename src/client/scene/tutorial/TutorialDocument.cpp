@@ -48,16 +48,36 @@ void freeRewardWait(Records& steps, const Records& packaged) {
         stored->set("disableRest", false);
 }
 
+/// The hand that leads to the medal path points at the gift that waits there, not at the middle of the arena's picture.
+void pointAtWaitingGift(Records& steps, const Records& packaged) {
+    const auto isOpening = defines("change_screen", "dmedalpath");
+    const auto stored = std::ranges::find_if(steps, isOpening);
+    const auto current = std::ranges::find_if(packaged, isOpening);
+    if (stored != steps.end() && current != packaged.end() && !stored->has("animationTargetObjectNames"))
+        stored->set("animationTargetObjectNames", (*current)["animationTargetObjectNames"]);
+}
+
+/// A remark keeps the place that the game now gives it: where it stood, it hid what the player was to tap next.
+void refreshRemarkPlaces(Records& steps, const Records& packaged) {
+    for (Value& step : steps) {
+        const Value& remark = step["dialogue"];
+        const auto current = std::ranges::find_if(packaged, [&](const Value& each) {
+            return each["dialogue"]["dialogueID"].asText() == remark["dialogueID"].asText();
+        });
+        if (remark.isObject() && current != packaged.end())
+            step.set("dialogue", (*current)["dialogue"]);
+    }
+}
+
 void refreshAimDialogue(Records& steps, const Records& packaged) {
     if (steps.size() > 1 && packaged.size() > 1 && packaged[1].has("dialogue"))
         steps[1].set("dialogue", packaged[1]["dialogue"]);
 }
 
 constexpr std::pair<const char*, void (*)(Records&, const Records&)> MIGRATIONS[] = {
-    {TUTORIAL_BATTLE_1, refreshAimDialogue},
-    {TUTORIAL_MENU_1, addInventoryWait},
-    {TUTORIAL_MENU_2, addChestIntro},
-    {TUTORIAL_MENU_2, freeRewardWait}};
+    {TUTORIAL_BATTLE_1, refreshAimDialogue}, {TUTORIAL_MENU_1, addInventoryWait},
+    {TUTORIAL_MENU_2, addChestIntro},        {TUTORIAL_MENU_2, freeRewardWait},
+    {TUTORIAL_MENU_2, pointAtWaitingGift},   {TUTORIAL_MENU_4, refreshRemarkPlaces}};
 
 }  // namespace
 

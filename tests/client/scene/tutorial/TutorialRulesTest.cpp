@@ -47,24 +47,32 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
         "tutorialMenu1": {"steps": [{"chestInventoryWait": true, "isPassed": false,
             "definitionOfDone": {"definitionType": "menu_event", "actionSubject": "cartridge_result"}}]},
         "tutorialMenu2": {"steps": [{"battleChestIntro": true, "n": 1}, {"battleChestIntro": true, "n": 2},
-            {"definitionOfDone": {"definitionType": "menu_event", "actionSubject": "medal_path_reward_result"}}]}})");
+            {"definitionOfDone": {"definitionType": "menu_event", "actionSubject": "medal_path_reward_result"}},
+            {"definitionOfDone": {"definitionType": "change_screen", "actionSubject": "dmedalpath"},
+             "animationTargetObjectNames": ["arena_pane_claim"]}]},
+        "tutorialMenu4": {"steps": [{"dialogue": {"dialogueID": "tut_daily", "y": 400}}]}})");
     Value stored = parseJson(R"({
         "tutorialMenu1": {"steps": [{"definitionOfDone": {"definitionType": "close_panel", "actionSubject": "chest_rewards"}},
             {"isPassed": true}]},
         "tutorialMenu2": {"steps": [{"disableRest": true,
-            "definitionOfDone": {"definitionType": "menu_event", "actionSubject": "medal_path_reward_result"}}]}})");
+            "definitionOfDone": {"definitionType": "menu_event", "actionSubject": "medal_path_reward_result"}},
+            {"definitionOfDone": {"definitionType": "change_screen", "actionSubject": "dmedalpath"}}]},
+        "tutorialMenu4": {"steps": [{"dialogue": {"dialogueID": "tut_daily", "y": 560}}, {"isPassed": true}]}})");
 
     const Value migrated = migrateTutorialSteps(stored, packaged);
     const Value& wait = migrated["tutorialMenu1"]["steps"].items().at(1);
     EXPECT_TRUE(wait["chestInventoryWait"].isTrue() && wait["isPassed"].isTrue());
     const std::vector<Value>& second = migrated["tutorialMenu2"]["steps"].items();
-    ASSERT_EQ(second.size(), 3U);
+    ASSERT_EQ(second.size(), 4U);
     EXPECT_EQ(second[1]["n"].asInt(), 2);
     EXPECT_TRUE(second[2]["disableRest"].isFalse());
+    EXPECT_EQ(second[3]["animationTargetObjectNames"].asTexts(), std::vector<std::string>{"arena_pane_claim"});
+    const Value& remark = migrated["tutorialMenu4"]["steps"].items().front()["dialogue"];
+    EXPECT_EQ(remark["y"].asInt(), 400) << "a remark takes its new place";
     EXPECT_EQ(migrateTutorialSteps(migrated, packaged), migrated);
 
     stored.edit("tutorialMenu2").edit("steps").editItems().front().set("isPassed", true);
-    EXPECT_EQ(migrateTutorialSteps(stored, packaged)["tutorialMenu2"]["steps"].size(), 1U) << "begun: no intro";
+    EXPECT_EQ(migrateTutorialSteps(stored, packaged)["tutorialMenu2"]["steps"].size(), 2U) << "begun: no intro";
 }
 
 }  // namespace

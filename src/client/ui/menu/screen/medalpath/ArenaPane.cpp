@@ -30,6 +30,7 @@ using battle::GiftType;
 constexpr Point CENTER{ArenaPane::WIDTH / 2, ArenaPane::HEIGHT / 2};
 constexpr Rect TITLE_AREA{40, 14, ArenaPane::WIDTH - 80, 44};
 constexpr double LOCKED_SHADE = 0.55;
+constexpr std::string_view CLAIMABLE_GIFT_NAME = "arena_pane_claim";
 
 constexpr double BAR_X = 35;
 constexpr double BAR_WIDTH = ArenaPane::WIDTH - 60;
@@ -197,6 +198,13 @@ void ArenaPane::considerGiftStates(const std::vector<MedalPathReward>& states) {
             continue;
         }
         gift->setVisible(!claimed && !pastNextGift);
+        // The hand of the lesson on gifts points at the first gift that can be claimed.
+        const bool claimable = gift->isVisible() && _consideredMedal >= gift->medal();
+        if (claimable && !childByName(CLAIMABLE_GIFT_NAME)) {
+            gift->setName(std::string(CLAIMABLE_GIFT_NAME));
+        } else if (!claimable && gift->name() == CLAIMABLE_GIFT_NAME) {
+            gift->setName({});
+        }
         if (claimed) {
             plantFlag(*gift);
         }
