@@ -49,7 +49,7 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
         "tutorialMenu2": {"steps": [{"battleChestIntro": true, "n": 1}, {"battleChestIntro": true, "n": 2},
             {"definitionOfDone": {"definitionType": "menu_event", "actionSubject": "medal_path_reward_result"}},
             {"definitionOfDone": {"definitionType": "change_screen", "actionSubject": "dmedalpath"},
-             "animationTargetObjectNames": ["arena_pane_claim"]}]},
+             "animationTargetObjectNames": ["arena_pane_gift"]}]},
         "tutorialMenu4": {"steps": [{"dialogue": {"dialogueID": "tut_daily", "y": 400}}]}})");
     Value stored = parseJson(R"({
         "tutorialMenu1": {"steps": [{"definitionOfDone": {"definitionType": "close_panel", "actionSubject": "chest_rewards"}},
@@ -66,7 +66,7 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
     ASSERT_EQ(second.size(), 4U);
     EXPECT_EQ(second[1]["n"].asInt(), 2);
     EXPECT_TRUE(second[2]["disableRest"].isFalse());
-    EXPECT_EQ(second[3]["animationTargetObjectNames"].asTexts(), std::vector<std::string>{"arena_pane_claim"});
+    EXPECT_EQ(second[3]["animationTargetObjectNames"].asTexts(), std::vector<std::string>{"arena_pane_gift"});
     const Value& remark = migrated["tutorialMenu4"]["steps"].items().front()["dialogue"];
     EXPECT_EQ(remark["y"].asInt(), 400) << "a remark takes its new place";
     EXPECT_EQ(migrateTutorialSteps(migrated, packaged), migrated);

@@ -30,7 +30,7 @@ using battle::GiftType;
 constexpr Point CENTER{ArenaPane::WIDTH / 2, ArenaPane::HEIGHT / 2};
 constexpr Rect TITLE_AREA{40, 14, ArenaPane::WIDTH - 80, 44};
 constexpr double LOCKED_SHADE = 0.55;
-constexpr std::string_view CLAIMABLE_GIFT_NAME = "arena_pane_claim";
+constexpr std::string_view SHOWN_GIFT_NAME = "arena_pane_gift";
 
 constexpr double BAR_X = 35;
 constexpr double BAR_WIDTH = ArenaPane::WIDTH - 60;
@@ -198,17 +198,26 @@ void ArenaPane::considerGiftStates(const std::vector<MedalPathReward>& states) {
             continue;
         }
         gift->setVisible(!claimed && !pastNextGift);
-        // The hand of the lesson on gifts points at the first gift that can be claimed.
-        const bool claimable = gift->isVisible() && _consideredMedal >= gift->medal();
-        if (claimable && !childByName(CLAIMABLE_GIFT_NAME)) {
-            gift->setName(std::string(CLAIMABLE_GIFT_NAME));
-        } else if (!claimable && gift->name() == CLAIMABLE_GIFT_NAME) {
-            gift->setName({});
-        }
         if (claimed) {
             plantFlag(*gift);
         }
         pastNextGift = pastNextGift || entry == states.end();
+    }
+    if (_role == Role::Main) {
+        nameShownGift();
+    }
+}
+
+/// The hand of the lesson on gifts points at the first gift that can be claimed, or else at the next one.
+void ArenaPane::nameShownGift() {
+    const auto shown = [](const Ref<MedalGiftMarker>& gift) { return gift->isVisible(); };
+    auto named = std::ranges::find_if(
+        _gifts, [&](const Ref<MedalGiftMarker>& gift) { return shown(gift) && _consideredMedal >= gift->medal(); });
+    if (named == _gifts.end()) {
+        named = std::ranges::find_if(_gifts, shown);
+    }
+    for (auto gift = _gifts.begin(); gift != _gifts.end(); ++gift) {
+        (*gift)->setName(gift == named ? std::string(SHOWN_GIFT_NAME) : std::string());
     }
 }
 

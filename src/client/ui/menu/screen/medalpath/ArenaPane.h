@@ -47,6 +47,7 @@ public:
     Rect localBounds() const override { return {0, 0, WIDTH, HEIGHT}; }
 
 private:
+    void nameShownGift();
     void initialize() override;
     void build();
     void addPicture();
