@@ -18,6 +18,7 @@ namespace {
 
 constexpr double MAX_WIDTH = 680;
 constexpr double SCREEN_MARGIN = 20;
+constexpr double HEIGHT_MARGIN = 30;
 constexpr Insets PADDING{.all = 24, .top = 30, .bottom = 20};
 constexpr double TITLE_HEIGHT = 44;
 constexpr double MESSAGE_HEIGHT = 62;
@@ -35,6 +36,7 @@ void InterstitialRemoveAdsAlert::initialize() {
     setBackgroundSkin(make<Image>(keshTexture("panel_background_top_bottom"), KeshTheme::PANEL_TOP_BOTTOM_SCALE9_GRID));
     setLayout(VerticalLayout{.gap = 8, .padding = PADDING, .hAlign = HAlign::Center});
     setWidth(width);
+    setMaxHeight(fillHeight() - HEIGHT_MARGIN);
 
     addChild(make<TextBox>(width - PADDING.left - PADDING.right, TITLE_HEIGHT,
                            TextManager::getString("interstitial_remove_ads_title"),

@@ -41,7 +41,7 @@ TrainingProgress::TrainingProgress(int stage, double width) {
 
     addChild(make<TextBox>(Rect(0, BAR_Y, width, BAR_HEIGHT), concat(stage, "/", BATTLES),
                            TextBoxFormat::title(16).leftToRight().centered().singleLine()))
-        ->setShadow(TextShadow::outline(2, COLOR_BLACK));
+        ->setShadow();
 }
 
 }  // namespace brannoc
