@@ -8,7 +8,6 @@
 #include "protocol/Friends.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace brannoc {
 namespace {
@@ -227,7 +226,7 @@ void BuddyManager::onRequestUpdate(const FriendResult& result) {
         // The latest of each side, should a list have brought the same request twice.
         for (std::vector<FriendRequest>* const requests : {&_state.incoming, &_state.outgoing}) {
             const std::string key = request.key();
-            const auto settled = std::ranges::find(std::views::reverse(*requests), key, &FriendRequest::key);
+            const auto settled = std::ranges::find(requests->rbegin(), requests->rend(), key, &FriendRequest::key);
             if (!key.empty() && settled.base() != requests->begin())
                 requests->erase(std::prev(settled.base()));
         }

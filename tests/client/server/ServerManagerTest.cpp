@@ -17,6 +17,8 @@
 #include "platform/net/GameServerClient.h"
 #include "protocol/Literature.h"
 
+#include <algorithm>
+
 namespace brannoc {
 
 struct HubTest : HubFixture {

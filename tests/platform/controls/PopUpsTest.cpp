@@ -7,6 +7,8 @@
 #include "platform/controls/Toast.h"
 #include "platform/host/StageCamera.h"
 
+#include <cmath>
+
 namespace brannoc {
 namespace {
 

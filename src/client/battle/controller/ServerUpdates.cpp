@@ -26,6 +26,8 @@
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"
 
+#include <algorithm>
+
 namespace brannoc {
 
 template <class Payload, class Handler>

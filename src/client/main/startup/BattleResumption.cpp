@@ -108,11 +108,11 @@ void BattleResumption::onRequestRejected(const RequestRejection& rejection) {
         _retried = false;
         LocalStore::saveValue(StoreKey::LastBattleRoom, roomName);
         startBattleReconnect();
-    } else if (request == REQ_START_BATTLE && reason == VAL_REASON_ROOM_REQUIRED && !_pendingRoom.empty()) {
+    } else if (request == REQ_START_BATTLE) {
         // A battle that an earlier attempt opened speaks before the room of the attempt under way is joined. That
         // attempt brings the battle back; giving the battle up here would leave it to the server alone.
-        return;
-    } else if (request == REQ_START_BATTLE) {
+        if (reason == VAL_REASON_ROOM_REQUIRED && !_pendingRoom.empty())
+            return;
         resetBattleReconnectState();
         returnToMenu();
     } else if (reason == VAL_REASON_ROOM_REQUIRED && retryInsideRoom()) {

@@ -7,6 +7,7 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "support/TestRuntime.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 

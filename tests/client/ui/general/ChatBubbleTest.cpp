@@ -36,9 +36,9 @@ TEST_F(ChatBubbleTest, TheBubbleFitsItsWordsBetweenItsBounds) {
         tick();
         const DisplayObject& bubble = *row->childAt(0);
         const auto& skin = dynamic_cast<const Image&>(*dynamic_cast<const Sprite&>(bubble).childAt(0));
-        const auto* body = dynamic_cast<const TextBox*>(row->findChildIf([&](DisplayObject& each) {
+        const auto* body = dynamic_cast<const TextBox*>(row->findChildIf([&words = line.body](DisplayObject& each) {
             const auto* text = dynamic_cast<const TextBox*>(&each);
-            return text && text->text() == line.body;
+            return text && text->text() == words;
         }));
         ASSERT_NE(body, nullptr);
         EXPECT_DOUBLE_EQ(skin.width(), width);
