@@ -23,7 +23,6 @@ class SceneAbstract : public Sprite {
 public:
     /// Called by the host when the cover has opened on the scene.
     void markUncovered();
-    bool isUncovered() const { return _uncovered; }
 
     virtual void init() {}
     virtual void update() {}

@@ -26,8 +26,8 @@ public:
     }
     /// For styles that never show a label.
     void setShowsLabel(bool shows) { assign(_showsLabel, shows); }
+    /// A label that is too wide, wrapped or not, is scaled down.
     void setWordWrap(bool wordWrap) { assign(_wordWrap, wordWrap); }
-    /// A label that is too wide is scaled down.
 
     /// Stretched to the button, which measures to at least its size. One `StateSkin` can serve all states.
     void setSkin(Ref<DisplayObject> skin, ControlState state = ControlState::Up) {

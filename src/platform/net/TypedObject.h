@@ -161,7 +161,6 @@ public:
     WireType type() const { return static_cast<WireType>(_storage.index()); }
     bool isNull() const { return type() == WireType::Null; }
     bool isNumber() const { return type() >= WireType::Byte && type() <= WireType::Double; }
-    bool isString() const { return type() == WireType::String || type() == WireType::Text; }
     bool isArray() const { return type() == WireType::Array; }
     bool isObject() const { return type() == WireType::Object; }
 

@@ -53,8 +53,4 @@ void SkeletonManager::purgeAtlas(const std::string& atlasName) {
     }
 }
 
-void SkeletonManager::purgeAssetManager(const AssetStore& assets) {
-    _caches.erase(&assets);
-}
-
 }  // namespace brannoc

@@ -23,8 +23,6 @@ public:
 
     /// Skeletons that were made before a purge keep their data.
     void purgeAtlas(const std::string& atlasName);
-    /// This also happens by itself when the store is purged.
-    void purgeAssetManager(const AssetStore& assets);
 
 private:
     struct Cache {

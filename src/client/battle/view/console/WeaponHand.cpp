@@ -107,12 +107,6 @@ void WeaponHand::setHandOrder(const std::vector<std::string>& newOrder) {
     showChoice();
 }
 
-void WeaponHand::shuffleWeaponsArray() {
-    for (int index = kitCount() - 1; index > 0; --index)
-        std::swap(_kits[index], _kits[floorToInt(randomUnit() * (index + 1))]);
-    layOut();
-}
-
 void WeaponHand::buildKits(const std::vector<std::string>& deck) {
     _row->disposeChildren();
     _kits.clear();
@@ -250,11 +244,6 @@ void WeaponHand::selectAnAvailableWeapon() {
     request(NO_WEAPON_CHOSEN);
 }
 
-void WeaponHand::forceSelectWeapon(std::string_view weaponID) {
-    if (_row->childByName(weaponID))
-        request(std::string(weaponID));
-}
-
 void WeaponHand::setConfirmedSelectedWeapon(std::string_view weaponID) {
     _confirmed = weaponID.empty() ? NO_WEAPON_CHOSEN : weaponID;
     revertPendingWeaponSelection();
@@ -285,11 +274,6 @@ void WeaponHand::setWeaponButtonEnabled(bool enabled) {
 void WeaponHand::disableWeaponsBut(std::string weaponID) {
     _onlyWeaponID = std::move(weaponID);
     setWeaponButtonEnabled(true);
-}
-
-void WeaponHand::clearWeaponRestriction() {
-    _onlyWeaponID.reset();
-    updateKitStates();
 }
 
 void WeaponHand::setTutorialWeaponButtonsEnabled(bool enabled) {

@@ -30,14 +30,12 @@ public:
     void setHandOrder(const std::vector<std::string>& order);
     /// The weapon ids, joined with "|".
     std::string handOrderSignature() const;
-    void shuffleWeaponsArray();
     /// The shooting phase has begun: the chosen card flies off.
     void onShoot();
 
     // The choice.
     /// Asks for the first card that the energy covers, or for none.
     void selectAnAvailableWeapon();
-    void forceSelectWeapon(std::string_view weaponID);
     /// An empty id is none. This and the next two raise no CHANGE_WEAPON.
     void setConfirmedSelectedWeapon(std::string_view weaponID);
     void revertPendingWeaponSelection();
@@ -47,7 +45,6 @@ public:
     // What may be touched.
     void setWeaponButtonEnabled(bool enabled);
     void disableWeaponsBut(std::string weaponID);
-    void clearWeaponRestriction();
     void setTutorialWeaponButtonsEnabled(bool enabled);
     void clearTutorialWeaponButtonsEnabled() { setTutorialWeaponButtonsEnabled(true); }
     /// For this battle only.

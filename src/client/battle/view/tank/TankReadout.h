@@ -31,7 +31,6 @@ public:
     void showAlive(bool alive);
 
     void showMarker(bool shown);
-    void addToMarker(Ref<DisplayObject> display);
     void addMemoryWeaponRow(Ref<DisplayObject> row);
 
     /// A level of 0 has no badge.

@@ -60,17 +60,6 @@ void Dock::selectButton(std::string_view screenID) {
     updateBadges();
 }
 
-std::optional<double> Dock::getButtonPositionSteps(std::string_view screenID) const {
-    double steps = -static_cast<double>(_buttons.size() - 1) / 2;
-    for (const DockButton* button : _buttons) {
-        if (belongsTo(screenID, *button)) {
-            return steps;
-        }
-        ++steps;
-    }
-    return std::nullopt;
-}
-
 void Dock::updateBadges() {
     for (DockButton* button : _buttons) {
         // The battle tab shows its chests itself.

@@ -19,8 +19,6 @@ public:
 
     /// A screen that belongs to no tab leaves none selected.
     void selectButton(std::string_view screenID);
-    /// How many tabs the screen's lies right of the middle one; nothing when it has none.
-    std::optional<double> getButtonPositionSteps(std::string_view screenID) const;
     void updateBadges();
 
     /// Slides away for the screens that need the room, and back for the others.
