@@ -76,7 +76,7 @@ class GroundWatcher : public IBattlePresenter, public ITerrainView {
 public:
     std::vector<std::string> seen;
 
-    std::shared_ptr<ITerrainView> makeTerrainView(const MyPolygon&) override {
+    std::shared_ptr<ITerrainView> makeTerrainView(const Polygon&) override {
         return {this, [](ITerrainView*) {}};
     }
     void showChanges(std::span<const TerrainVertexChange> changes) override {
@@ -85,7 +85,7 @@ public:
             line += concat(" ", change.index);
         seen.push_back(line);
     }
-    void showAll(const MyPolygon&) override { seen.emplace_back("redraw"); }
+    void showAll(const Polygon&) override { seen.emplace_back("redraw"); }
 };
 
 TEST(Terrain, TheViewIsShownATicksExplosionsTogetherEvenWhenTheyChangedNothing) {

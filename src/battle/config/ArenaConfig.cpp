@@ -51,7 +51,7 @@ std::string buildTerrainData(const std::vector<double>& heights) {
         coordinates.insert(coordinates.end(), {i * TerrainModel::STEP, y});
     }
     coordinates.insert(coordinates.end(), {MAX_WIDTH, BEDROCK_Y, 0, BEDROCK_Y});
-    return MyPolygon(std::move(coordinates)).toDataString();
+    return Polygon(std::move(coordinates)).toDataString();
 }
 
 ArenaConfig::ArenaConfig(const Value& document)

@@ -39,7 +39,7 @@ const std::string& LocalPlayer::myCurrentWeaponID() const {
     return tank().weapon().id;
 }
 
-bool LocalPlayer::amIAlive() const {
+bool LocalPlayer::isAlive() const {
     return !tank().isDestroyed();
 }
 
@@ -85,7 +85,7 @@ void LocalPlayer::stop() {
 
 bool LocalPlayer::canPredictMyDriving() const {
     return _moveDirection != 0 && _battle.units().myTank() && isMovementPreviewState(_battle.context().turn().state) &&
-           amIAlive() && !tank().isInKnockback() && !isHeldInPlace();
+           isAlive() && !tank().isInKnockback() && !isHeldInPlace();
 }
 
 double LocalPlayer::myMoveSpeedPerSecond() const {

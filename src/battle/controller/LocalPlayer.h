@@ -20,7 +20,7 @@ public:
     double myAimPowerRatio() const;
     double myPosition() const;
     const std::string& myCurrentWeaponID() const;
-    bool amIAlive() const;
+    bool isAlive() const;
     int myCurrentEnergy() const;
     int myCurrentFuel() const;
 

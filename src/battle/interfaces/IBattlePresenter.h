@@ -15,7 +15,7 @@ class ITankView;
 class ITerrainView;
 class ITracerView;
 class ITurretView;
-class MyPolygon;
+class Polygon;
 class ShieldModel;
 class TankManager;
 class TerrainModel;
@@ -42,7 +42,7 @@ public:
     virtual ~IBattlePresenter() = default;
 
     // While the controller is built, these are called in the order: terrain, tanks, shrapnel, tracer, turrets, mines.
-    virtual std::shared_ptr<ITerrainView> makeTerrainView(const MyPolygon&) { return nullptr; }
+    virtual std::shared_ptr<ITerrainView> makeTerrainView(const Polygon&) { return nullptr; }
     virtual std::shared_ptr<ITankView> makeTankView(const TankViewSetup&) { return nullptr; }
     virtual std::shared_ptr<ITurretView> makeTurretView(const TurretScheme&, bool /*isTeammate*/) { return nullptr; }
     virtual std::shared_ptr<IMineView> makeMineView(const MineModel&) { return nullptr; }

@@ -13,7 +13,7 @@ public:
     /// The vertices that the explosions of one tick have set.
     virtual void showChanges(std::span<const TerrainVertexChange>) {}
     /// The whole ground was replaced.
-    virtual void showAll(const MyPolygon&) {}
+    virtual void showAll(const Polygon&) {}
 };
 
 class IMineView : public IEntityView {

@@ -67,7 +67,7 @@ double SurfaceInfo::lineYAt(double x) const {
 }
 
 TerrainModel::TerrainModel(std::string_view dataStr) {
-    std::vector<int> coordinates = MyPolygon::parseCoordinates(dataStr);
+    std::vector<int> coordinates = Polygon::parseCoordinates(dataStr);
     if (coordinates.size() != NUM_COORDINATES) {
         throw BattleError(
             concat("Terrain ::: Number of vertices is wrong.", coordinates.size(), " - ", NUM_COORDINATES));
@@ -76,7 +76,7 @@ TerrainModel::TerrainModel(std::string_view dataStr) {
 }
 
 void TerrainModel::updateFromString(std::string_view dataStr) {
-    std::vector<int> coordinates = MyPolygon::parseCoordinates(dataStr);
+    std::vector<int> coordinates = Polygon::parseCoordinates(dataStr);
     if (!isUpdateOfSize(coordinates.size())) {
         throw BattleError(concat("Invalid terrain data: ", dataStr));
     }
@@ -84,11 +84,11 @@ void TerrainModel::updateFromString(std::string_view dataStr) {
 }
 
 bool TerrainModel::isUpdate(std::string_view dataStr) {
-    return isUpdateOfSize(MyPolygon::parseCoordinates(dataStr).size());
+    return isUpdateOfSize(Polygon::parseCoordinates(dataStr).size());
 }
 
 void TerrainModel::load(std::vector<int> coordinates, std::string_view dataStr) {
-    _polygon = MyPolygon(std::move(coordinates));
+    _polygon = Polygon(std::move(coordinates));
     _dataString = dataStr;
     for (int i = 0; i < _polygon.numVertices() - NUM_CLOSING_VERTICES; ++i) {
         if (_polygon.getVertex(i).y >= MINIMUM_Y)

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/model/MyPolygon.h"
+#include "battle/model/Polygon.h"
 #include "battle/model/WeaponProperties.h"
 
 namespace brannoc::battle {
@@ -52,7 +52,7 @@ public:
     /// The text last loaded, to the letter, until the ground changes.
     const std::string& toDataString() const;
 
-    const MyPolygon& polygon() const { return _polygon; }
+    const Polygon& polygon() const { return _polygon; }
     bool contains(FieldPoint point) const { return _polygon.contains(point); }
 
     // These four throw for an x that is not finite or has no vertex.
@@ -73,7 +73,7 @@ private:
     void load(std::vector<int> coordinates, std::string_view dataStr);
     TerrainContact contactOnSegment(int segment, double x) const;
 
-    MyPolygon _polygon;
+    Polygon _polygon;
     mutable std::string _dataString;  ///< empty after a change, until somebody asks
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 
 #include <exception>
 
@@ -14,7 +14,7 @@ bool attempt(std::string_view tag, std::string_view failure, const Call& call) {
         call();
         return true;
     } catch (const std::exception& error) {
-        MyLogger::print(tag, failure, error.what());
+        GameLog::print(tag, failure, error.what());
         return false;
     }
 }

@@ -1,7 +1,7 @@
 #include "client/lang/LanguageLoader.h"
 
 #include "client/lang/TextManager.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
@@ -20,7 +20,7 @@ void LanguageLoader::init(std::string_view defaultLanguage) {
     load(
         "trees", [](const std::string&, const std::string& json) { TextManager::setTreesJSON(parseJson(json)); },
         [](const std::string&, const std::string& reason) {
-            MyLogger::print("LanguageLoader ::: Cannot load JSON: " + reason);
+            GameLog::print("LanguageLoader ::: Cannot load JSON: " + reason);
         });
 }
 
@@ -41,7 +41,7 @@ void LanguageLoader::changeLanguage(std::string_view id) {
             if (!_installed) {
                 failFirst(*language, path, reason);
             } else {
-                MyLogger::print("LanguageLoader ::: Cannot load JSON: " + reason);
+                GameLog::print("LanguageLoader ::: Cannot load JSON: " + reason);
             }
         });
 }

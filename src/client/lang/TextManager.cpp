@@ -1,7 +1,7 @@
 #include "client/lang/TextManager.h"
 
 #include "client/lang/PluralRule.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/MissingContent.h"
 #include "platform/core/Text.h"
 
@@ -27,7 +27,7 @@ std::string getString(std::string_view id) {
     std::string key(id);
     if (const auto found = texts.byKey.find(key); found != texts.byKey.end())
         return found->second;
-    MyLogger::print(concat("TEXT MANAGER ERROR ::: String [", id, "] not found in dictionary."));
+    GameLog::print(concat("TEXT MANAGER ERROR ::: String [", id, "] not found in dictionary."));
     reportMissingContent("text", id);
     return key;
 }

@@ -8,7 +8,7 @@
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/util/ClientErrorDiagnostics.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -68,7 +68,7 @@ ErrorReporter::ErrorReporter() {
 }
 
 void ErrorReporter::report(const UncaughtError& error) {
-    MyLogger::print("UNCAUGHT :::", error.type, error.message);
+    GameLog::print("UNCAUGHT :::", error.type, error.message);
     const auto record = ClientErrorDiagnostics::capture(error, "Main.uncaughtErrorHandler");
     TelemetryManager::instance().emit(
         "client_error",

@@ -1,8 +1,8 @@
 #include "client/main/LiveOpsSplashManager.h"
 
 #include "client/main/Canvas.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
@@ -24,7 +24,7 @@ std::string cachePath() {
 }
 
 void log(std::string_view what, const Value& detail) {
-    MyLogger::print("LIVE OPS SPLASH :::", what, detail);
+    GameLog::print("LIVE OPS SPLASH :::", what, detail);
 }
 
 /// Throws the reason why these bytes are no splash.

@@ -15,8 +15,8 @@
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/missions/MissionToast.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "client/util/SaveTutorial.h"
 
 namespace brannoc {
@@ -83,7 +83,7 @@ void LobbyDataHandlers::onReceiveUserCartridges(const CartridgesUpdate& update) 
     if (update.success) {
         MissionManager::instance().checkMissions();
     } else {
-        MyLogger::print("Failed to get user cartridges...");
+        GameLog::print("Failed to get user cartridges...");
     }
     tellLobby(&LobbyScene::onRootReceiveUserCartridges);
 }
@@ -113,7 +113,7 @@ void LobbyDataHandlers::scheduleUserEmotesRetry() {
 
 void LobbyDataHandlers::onReceiveUserDecks(const DeckUpdate& update) {
     if (!update.success) {
-        MyLogger::print("Failed to get user decks...");
+        GameLog::print("Failed to get user decks...");
         return;
     }
     if (update.selectedDeckIndex) {

@@ -11,8 +11,8 @@
 #include "client/manager/TelemetryManager.h"
 #include "client/server/ServerManager.h"
 #include "client/server/hub/LivenessWatch.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Files.h"
@@ -47,7 +47,7 @@ std::string supportedLanguageOf(const std::string& tag) {
 }
 
 void logAttributionLink(const DeepLink& link, std::string_view source) {
-    MyLogger::print(
+    GameLog::print(
         "AppMetrica attribution deeplink:",
         Value::object({{"source", source}, {"path", link.path}, {"query", link.query}, {"fragment", link.fragment}}));
 }
@@ -111,7 +111,7 @@ Main::Main() : _viewport([this] { fitToScreen(); }) {}
 Main::~Main() = default;
 
 void Main::start() {
-    MyLogger::setVerbose(PlatformUtil::isDebugger());
+    GameLog::setVerbose(PlatformUtil::isDebugger());
     LocalStore::initialize();
     LiveOpsSplashManager::instance();
 
@@ -224,8 +224,8 @@ void Main::handleDeferredAttributionDeepLink(std::string_view text) {
     if (link && link->isAttribution()) {
         logAttributionLink(*link, "deferred");
     } else {
-        MyLogger::print("AppMetrica deferred deeplink rejected:",
-                        link ? concat(link->scheme, "://", link->host) : "invalid");
+        GameLog::print("AppMetrica deferred deeplink rejected:",
+                       link ? concat(link->scheme, "://", link->host) : "invalid");
     }
 }
 

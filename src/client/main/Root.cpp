@@ -20,7 +20,7 @@
 #include "client/scene/Splash.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
 #include "platform/controls/PopUps.h"
@@ -68,7 +68,7 @@ void Root::loadAssets(std::string_view bundle, std::string_view folder, void (Ro
     };
     const auto onError = [load](const std::string& message) {
         TelemetryManager::instance().assetEnd(load, "failure", "asset_loader_error");
-        MyLogger::log("Error while loading assets: " + message, MyLogger::Level::Error);
+        GameLog::log("Error while loading assets: " + message, GameLog::Level::Error);
     };
     const auto onProgress = [this](double ratio) {
         if (Splash* splash = _scenes->splash()) {
@@ -126,8 +126,7 @@ void Root::resizeViewport() {
         return;
     }
     setPosition(-_visible.x, -_visible.y);
-    MyLogger::print("Root ::: screen", stage().screenWidth(), stage().screenHeight(), "fill", fillWidth(),
-                    fillHeight());
+    GameLog::print("Root ::: screen", stage().screenWidth(), stage().screenHeight(), "fill", fillWidth(), fillHeight());
     if (_idLabel) {
         _idLabel->setPosition(_visible.x, _visible.bottom());
     }

@@ -20,7 +20,7 @@
 #include "client/server/battle/BattleEntryCoordinator.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/util/ClientErrorDiagnostics.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeName.h"
@@ -152,7 +152,7 @@ void SceneSwitcher::changeScene() {
     TelemetryManager::instance().scene(nameOf(name));
     AnalyticsManager::instance().logWiseTrackScreen(nameOf(name));
     _lastChange = {std::string(nameOf(name)), currentSceneName(), wallMs()};
-    MyLogger::print("Root ::: Change scene:", nameOf(name));
+    GameLog::print("Root ::: Change scene:", nameOf(name));
 
     _assets.beginChange({_generation, name, _lastChange.from, _lastChange.atMs, _scene && isBattle(_sceneName)});
     if (_scene) {

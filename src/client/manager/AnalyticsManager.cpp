@@ -63,7 +63,7 @@ void AnalyticsManager::setup() {
 
 void AnalyticsManager::initializeFirebase() {
     if (PlatformUtil::isDesktop() || !(PlatformUtil::isAndroid() || PlatformUtil::isIOS())) {
-        MyLogger::print(TAG, "FirebaseAnalytics skipped on unsupported platform:", PlatformUtil::platform());
+        GameLog::print(TAG, "FirebaseAnalytics skipped on unsupported platform:", PlatformUtil::platform());
         return;
     }
     _isEnabled = attempt(TAG, "FirebaseAnalytics init failed:", [] {
@@ -74,7 +74,7 @@ void AnalyticsManager::initializeFirebase() {
                                                                     {"platform", PlatformUtil::platform()},
                                                                     {"os", PlatformUtil::os()}}));
         FirebaseAnalytics::setAnalyticsCollectionEnabled(true);
-        MyLogger::print(TAG, "FirebaseAnalytics initialised");
+        GameLog::print(TAG, "FirebaseAnalytics initialised");
     });
     logEvent("app_open");
 }
@@ -95,11 +95,11 @@ void AnalyticsManager::configureAppMetrica(const Value& buildData, DeepLinkHandl
     const std::string apiKey = buildData["appMetricaApiKey"].asText();
     const std::string market = toLower(buildData["market"].asText());
     if (PlatformUtil::isDesktop() || !PlatformUtil::isAndroid()) {
-        MyLogger::print(TAG, "AppMetrica skipped on unsupported platform:", PlatformUtil::platform());
+        GameLog::print(TAG, "AppMetrica skipped on unsupported platform:", PlatformUtil::platform());
     } else if (apiKey.empty() || apiKey == "null") {
-        MyLogger::print(TAG, "AppMetrica skipped: appMetricaApiKey is not configured");
+        GameLog::print(TAG, "AppMetrica skipped: appMetricaApiKey is not configured");
     } else if (!AppMetrica::instance().isSupported()) {
-        MyLogger::print(TAG, "AppMetrica skipped: native extension context is unavailable");
+        GameLog::print(TAG, "AppMetrica skipped: native extension context is unavailable");
     } else if (!attempt(TAG, "AppMetrica init failed:", [&] {
                    activateAppMetrica(apiKey, market == "cafebazaar" || market == "myket");
                })) {
@@ -112,7 +112,7 @@ void AnalyticsManager::activateAppMetrica(const std::string& apiKey, bool advert
     AppMetrica& metrica = AppMetrica::instance();
     for (const auto* type : {&ACTIVATED, &DEFERRED_DEEPLINK, &STARTUP_PARAMS, &ERROR}) {
         listen(metrica, *type,
-               [type](const Value& payload) { MyLogger::print(TAG, "AppMetrica event:", type->name, payload); });
+               [type](const Value& payload) { GameLog::print(TAG, "AppMetrica event:", type->name, payload); });
     }
     listen(metrica, DEFERRED_DEEPLINK, &AnalyticsManager::onDeferredDeepLink);
 
@@ -123,14 +123,14 @@ void AnalyticsManager::activateAppMetrica(const std::string& apiKey, bool advert
                                   .logsEnabled = PlatformUtil::isDebugger(),
                                   .handleFirstActivationAsUpdate = ranBefore});
     if (!_appMetricaEnabled) {
-        MyLogger::print(TAG, "AppMetrica activation call was rejected");
+        GameLog::print(TAG, "AppMetrica activation call was rejected");
         return;
     }
     metrica.requestDeferredDeeplink("startup");
     for (const std::string& deeplink : std::exchange(_pendingAppOpens, {})) {
         reportAppOpen(deeplink);
     }
-    MyLogger::print(TAG, "AppMetrica activation submitted; SDK version:", metrica.libraryVersion());
+    GameLog::print(TAG, "AppMetrica activation submitted; SDK version:", metrica.libraryVersion());
 }
 
 void AnalyticsManager::onDeferredDeepLink(const Value& payload) {

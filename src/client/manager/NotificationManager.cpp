@@ -2,8 +2,8 @@
 
 #include "client/ext/Notifs.h"
 #include "client/lang/TextManager.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Json.h"
@@ -21,7 +21,7 @@ constexpr int DEBUG_REMINDER_ID = 299;
 /// The message and its values go out as one list: `NotificationManager ::: ["Scheduled reminder:",201,"..."]`.
 template <class... Values>
 void log(std::string_view message, const Values&... values) {
-    MyLogger::print(TAG, Value::array({Value(message), Value(values)...}));
+    GameLog::print(TAG, Value::array({Value(message), Value(values)...}));
 }
 
 /// Runs a call into the extension. If it throws, logs `failure` and the reason, and gives false.

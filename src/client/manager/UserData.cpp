@@ -2,8 +2,8 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/main/LoginConfigs.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ UserData::UserData() {
 }
 
 void UserData::init(int userID, std::string username, std::string playerTag, bool isAdmin, bool isTestUser) {
-    MyLogger::print("User Data Instantiated ::: user_id:", userID, "| username:", username);
+    GameLog::print("User Data Instantiated ::: user_id:", userID, "| username:", username);
     _userID = userID;
     _username = std::move(username);
     _playerTag = std::move(playerTag);

@@ -264,8 +264,8 @@ void BattlePreloader::onBattleDataFailsafeTimeout() {
 
 void BattlePreloader::onRoomJoin(const RoomJoin& join) {
     if (join.success)
-        return MyLogger::print("Joined the room:", join.roomName);
-    MyLogger::print("Failed to join room.");
+        return GameLog::print("Joined the room:", join.roomName);
+    GameLog::print("Failed to join room.");
     playSound("sfx_gui_fail");
     whenUncovered([this] {
         Alert::show({.title = getString("error"),

@@ -1,6 +1,6 @@
 #include "client/util/DebugOverlay.h"
 
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -77,7 +77,7 @@ void DebugOverlay::initialize() {
     _field->setWordWrap(true);
 
     addCloseButton(size.x);
-    listen(MyLogger::lines(), MyLogger::LINE_PRINTED, &DebugOverlay::onLine);
+    listen(GameLog::lines(), GameLog::LINE_PRINTED, &DebugOverlay::onLine);
 }
 
 void DebugOverlay::addCloseButton(double right) {
@@ -90,20 +90,20 @@ void DebugOverlay::addCloseButton(double right) {
         button->drawLine({middle.x - CROSS_REACH, middle.y - rise}, {middle.x + CROSS_REACH, middle.y + rise}, 2,
                          COLOR_WHITE, 0.9);
     }
-    listen(*button, TAPPED, [] { MyLogger::hideOverlay(); });
+    listen(*button, TAPPED, [] { GameLog::hideOverlay(); });
 }
 
 void DebugOverlay::onLine(const std::string& line) {
     _field->setText(concat(line, "\n", cutToLength(text(), KEPT_CHARACTERS)));
 }
 
-void MyLogger::showOverlay() {
+void GameLog::showOverlay() {
     Weak<DebugOverlay>& view = service<OpenOverlay>().view;
     if (!view)
         view = stage().overlay().addChild(make<DebugOverlay>());
 }
 
-void MyLogger::hideOverlay() {
+void GameLog::hideOverlay() {
     service<OpenOverlay>().view.disposeAndReset();
 }
 

@@ -20,11 +20,11 @@ private:
     Ref<TextField> _field;
 };
 
-namespace MyLogger {
+namespace GameLog {
 
 /// Opens the overlay on the stage's top layer, in any build, unless it is open.
 void showOverlay();
 void hideOverlay();
 
-}  // namespace MyLogger
+}  // namespace GameLog
 }  // namespace brannoc

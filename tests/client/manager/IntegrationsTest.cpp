@@ -4,8 +4,8 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/NotificationManager.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
@@ -120,8 +120,7 @@ TEST_F(Integrations, RemindersWaitForPermissionAndATapCancelsThem) {
     notifs.restore("areNotificationsEnabled");
     std::vector<std::string> lines;
     Owner logReader;
-    logReader.listen(MyLogger::lines(), MyLogger::LINE_PRINTED,
-                     [&](const std::string& line) { lines.push_back(line); });
+    logReader.listen(GameLog::lines(), GameLog::LINE_PRINTED, [&](const std::string& line) { lines.push_back(line); });
     runtime().setActive(false);
     runtime().setActive(true);
     EXPECT_EQ(join(calls(Notifs::EXTENSION_ID, "schedule"), " "), "201 202 203 204 207");

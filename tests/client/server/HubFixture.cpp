@@ -6,7 +6,7 @@
 #include "client/manager/UserData.h"
 #include "client/manager/telemetry/TelemetryQueue.h"
 #include "client/server/traffic/SessionTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/Text.h"
 #include "platform/net/Network.h"
 #include "protocol/Literature.h"
@@ -118,13 +118,12 @@ std::vector<Value> HubFixture::telemetryEvents(std::string_view name) {
 }
 
 const StringArray& HubFixture::logLines(std::string_view text) {
-    MyLogger::setVerbose(true);
+    GameLog::setVerbose(true);
     const auto lines = std::make_shared<StringArray>();
-    watcher.listen(MyLogger::lines(), MyLogger::LINE_PRINTED,
-                   [lines, text = std::string(text)](const std::string& line) {
-                       if (contains(line, text))
-                           lines->push_back(line);
-                   });
+    watcher.listen(GameLog::lines(), GameLog::LINE_PRINTED, [lines, text = std::string(text)](const std::string& line) {
+        if (contains(line, text))
+            lines->push_back(line);
+    });
     return *lines;
 }
 

@@ -1,7 +1,7 @@
 #include "client/util/DebugOverlay.h"
 
 #include "client/ui/theme/ThemedStage.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/display/Stage.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +11,20 @@ namespace brannoc {
 struct DebugOverlayTest : testing::Test, ThemedStage {};
 
 TEST_F(DebugOverlayTest, ShowsTheNewestLinesUntilItsButtonIsTapped) {
-    MyLogger::showOverlay();
-    MyLogger::showOverlay();
+    GameLog::showOverlay();
+    GameLog::showOverlay();
     const DebugOverlay& overlay = *stage().overlay().findChild<DebugOverlay>();
 
-    MyLogger::setVerbose(false);
-    MyLogger::print("unseen");
-    EXPECT_NO_THROW(MyLogger::log("quiet", MyLogger::Level::Error));
-    MyLogger::setVerbose(true);
-    EXPECT_THROW(MyLogger::log("loud", MyLogger::Level::Error), std::runtime_error);
+    GameLog::setVerbose(false);
+    GameLog::print("unseen");
+    EXPECT_NO_THROW(GameLog::log("quiet", GameLog::Level::Error));
+    GameLog::setVerbose(true);
+    EXPECT_THROW(GameLog::log("loud", GameLog::Level::Error), std::runtime_error);
 
-    MyLogger::print("TAG :::", 7, Value::object({{"a", true}}));
+    GameLog::print("TAG :::", 7, Value::object({{"a", true}}));
     EXPECT_EQ(overlay.text(), "TAG ::: 7 {\"a\":true} \nApp Started");
     for (int i = 0; i < 60; ++i)
-        MyLogger::print("STARTUP ::: line", i);
+        GameLog::print("STARTUP ::: line", i);
     EXPECT_EQ(overlay.text().size(), std::string("STARTUP ::: line 59 \n").size() + 400);
     shoot("debug-overlay");
 

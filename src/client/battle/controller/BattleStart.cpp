@@ -8,7 +8,7 @@
 #include "client/manager/TelemetryManager.h"
 #include "client/server/battle/BattleDiagnosticsTraffic.h"
 #include "client/server/battle/BattleTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"
@@ -77,11 +77,11 @@ void BattleStart::stopWatchdog(std::string_view reason) {
 }
 
 void BattleStart::logStatePayload(const std::vector<std::string>& fields, battle::BattleState state) const {
-    MyLogger::print("BATTLE START FLOW :::", "client_state_payload_event",
-                    Value::object({{"dataKeys", fields},
-                                   {"state", wireName(state)},
-                                   {"currentState", wireName(_session.state())},
-                                   {"startCountdownActive", isCountingDown()}}));
+    GameLog::print("BATTLE START FLOW :::", "client_state_payload_event",
+                   Value::object({{"dataKeys", fields},
+                                  {"state", wireName(state)},
+                                  {"currentState", wireName(_session.state())},
+                                  {"startCountdownActive", isCountingDown()}}));
 }
 
 void BattleStart::onWatchdogTick() {
@@ -96,19 +96,19 @@ void BattleStart::onWatchdogTick() {
 }
 
 void BattleStart::logFlow(std::string_view event, std::string_view stage) const {
-    if (!MyLogger::verbose())
+    if (!GameLog::verbose())
         return;
     ServerManager& hub = ServerManager::instance();
-    MyLogger::print("BATTLE START FLOW :::", event,
-                    Value::object({{"stage", stage.empty() ? Value() : stage},
-                                   {"ticks", _watchdogTicks},
-                                   {"currentState", wireName(_session.state())},
-                                   {"startCountdownActive", isCountingDown()},
-                                   {"readyTimeout", _countdown.timeout},
-                                   {"readyRemaining", _countdown.remaining},
-                                   {"serverTarget", hub.serverTargetName()},
-                                   {"connected", hub.isConnected()},
-                                   {"network", hub.battleDiagnostics().getNetworkDiagnostics()}}));
+    GameLog::print("BATTLE START FLOW :::", event,
+                   Value::object({{"stage", stage.empty() ? Value() : stage},
+                                  {"ticks", _watchdogTicks},
+                                  {"currentState", wireName(_session.state())},
+                                  {"startCountdownActive", isCountingDown()},
+                                  {"readyTimeout", _countdown.timeout},
+                                  {"readyRemaining", _countdown.remaining},
+                                  {"serverTarget", hub.serverTargetName()},
+                                  {"connected", hub.isConnected()},
+                                  {"network", hub.battleDiagnostics().getNetworkDiagnostics()}}));
 }
 
 }  // namespace brannoc

@@ -18,8 +18,8 @@
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/ui/general/Emote.h"
 #include "client/ui/menu/component/cartridge/CartridgeLevelRange.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "client/util/SaveRoomLog.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Text.h"
@@ -96,7 +96,7 @@ void BattleWorld::showEmote(int playerID, const std::string& emoteID) {
 }
 
 void BattleWorld::print(std::string_view line) {
-    MyLogger::print(line);
+    GameLog::print(line);
 }
 
 bool BattleWorld::shouldLogBattleDetails() const {

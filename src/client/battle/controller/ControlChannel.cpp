@@ -15,7 +15,7 @@
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 
 namespace brannoc {
 namespace {
@@ -86,8 +86,8 @@ void ControlChannel::onControlUpdate(const ControlUpdate& update) {
     const bool isMine = update.playerID == _session.myID();
     if (isMine && update.fire) {
         if (update.fire->turn == _session.turn() && update.revision == _lastSentRevision) {
-            MyLogger::print("Battle Fire outcome", update.fire->accepted, update.fire->reason, update.fire->turn,
-                            update.revision, update.angle, update.power, update.weapon);
+            GameLog::print("Battle Fire outcome", update.fire->accepted, update.fire->reason, update.fire->turn,
+                           update.revision, update.angle, update.power, update.weapon);
         }
         return;
     }

@@ -24,7 +24,7 @@
 #include "client/manager/TelemetryManager.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/MathUtil.h"
 
 namespace brannoc {
@@ -176,11 +176,11 @@ void Driving::refreshInput() {
     CommandConsole& console = _session.console();
     console.setMoveFrozen(_isFrozen);
     console.setAimingTravel(
-        {.active = isAiming && isAimingTravelPhase() && me.amIAlive(),
+        {.active = isAiming && isAimingTravelPhase() && me.isAlive(),
          .ratio = _travel.amount() > 0 ? _travel.remaining() / _travel.amount() : 0,
          .exhausted = _travel.known() && _travel.remaining() <= 0,
          .inactive = isAiming && me.myConfiguredAimingMoveAmount() > 0 && me.myAimingMoveAmount() <= 0});
-    _session.input().setMoveEnabled(_session.controls().canSend() && !_session.timer().hasExpired() && me.amIAlive() &&
+    _session.input().setMoveEnabled(_session.controls().canSend() && !_session.timer().hasExpired() && me.isAlive() &&
                                     mayDrive());
 }
 
@@ -332,9 +332,9 @@ void Driving::onPositionsDelta(const PositionsDelta& delta) {
         if (playerID == _session.myID() || (sequence > 0 && sequence <= lastSequence))
             continue;
         lastSequence = std::max(lastSequence, sequence);
-        if (playerID < 0 && _session.state() == battle::BattleState::Aiming && MyLogger::verbose()) {
-            MyLogger::print("[BOT_FIRE_DIAG][CLIENT]", "bot_delta_during_aiming", delta.epoch, playerID, sequence,
-                            delta.positions[index], _session.controller().bots().getBotMovementDiagnostic());
+        if (playerID < 0 && _session.state() == battle::BattleState::Aiming && GameLog::verbose()) {
+            GameLog::print("[BOT_FIRE_DIAG][CLIENT]", "bot_delta_during_aiming", delta.epoch, playerID, sequence,
+                           delta.positions[index], _session.controller().bots().getBotMovementDiagnostic());
         }
         if (std::isfinite(delta.positions[index])) {
             _session.controller().commands().setTankLocationGradually(playerID, delta.positions[index]);

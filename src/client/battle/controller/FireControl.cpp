@@ -10,7 +10,7 @@
 #include "client/battle/controller/InputManager.h"
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/server/battle/BattleTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 
 #include <cmath>
 
@@ -31,9 +31,9 @@ void FireControl::onLockedTarget() {
     _session.botAim().settle();
     driving.stop();
     _awaitedSequence = driving.lastSentSequence();
-    if (MyLogger::verbose()) {
-        MyLogger::print(LOG_TAG, "lock_pressed", wireName(_session.state()), _session.turn(), driving.epoch(),
-                        _awaitedSequence, _session.controller().bots().getBotMovementDiagnostic());
+    if (GameLog::verbose()) {
+        GameLog::print(LOG_TAG, "lock_pressed", wireName(_session.state()), _session.turn(), driving.epoch(),
+                       _awaitedSequence, _session.controller().bots().getBotMovementDiagnostic());
     }
     sendIfWaiting();
     _session.world().showAimUI(false);
@@ -63,7 +63,7 @@ void FireControl::sendIfWaiting() {
     if (driving.holdsFireBack(_awaitedSequence))
         return;
     if (_session.weapons().isPending()) {
-        MyLogger::print(LOG_TAG, "fire_not_sent", "weapon_pending", wireName(_session.state()));
+        GameLog::print(LOG_TAG, "fire_not_sent", "weapon_pending", wireName(_session.state()));
         return;
     }
     if (!std::isfinite(_shot->aim.angle) || !std::isfinite(_shot->aim.power))
@@ -78,8 +78,8 @@ void FireControl::sendIfWaiting() {
                                                    .movementEpoch = driving.epoch(),
                                                    .movementSequence = driving.lastAcceptedSequence(),
                                                    .movementGeneration = driving.generation()});
-    MyLogger::print(LOG_TAG, "fire_sent", wireName(_session.state()), shot.turn, driving.epoch(),
-                    driving.lastAcceptedSequence(), revision);
+    GameLog::print(LOG_TAG, "fire_sent", wireName(_session.state()), shot.turn, driving.epoch(),
+                   driving.lastAcceptedSequence(), revision);
 }
 
 }  // namespace brannoc

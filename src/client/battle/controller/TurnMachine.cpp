@@ -24,7 +24,7 @@
 #include "client/battle/view/hud/StateIndicator.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 
 namespace brannoc {
 namespace {
@@ -75,7 +75,7 @@ void TurnMachine::setRandomNumbers(std::vector<double> numbers) {
 }
 
 void TurnMachine::changeState(BattleState state) {
-    MyLogger::print("Change Battle State To:", wireName(state));
+    GameLog::print("Change Battle State To:", wireName(state));
     battle::BattleController& controller = _session.controller();
     const StateChange change{_state, state};
 
@@ -88,10 +88,9 @@ void TurnMachine::changeState(BattleState state) {
     _session.driving().leaveState(change);
     _state = state;
     controller.setBattleState(state);
-    if (MyLogger::verbose() && (state == BattleState::Moving || state == BattleState::Aiming)) {
-        MyLogger::print("[BOT_FIRE_DIAG][CLIENT]", "state_enter", wireName(state), _numTurns,
-                        _session.driving().epoch(), _session.driving().lastSentSequence() + 1,
-                        controller.bots().getBotMovementDiagnostic());
+    if (GameLog::verbose() && (state == BattleState::Moving || state == BattleState::Aiming)) {
+        GameLog::print("[BOT_FIRE_DIAG][CLIENT]", "state_enter", wireName(state), _numTurns, _session.driving().epoch(),
+                       _session.driving().lastSentSequence() + 1, controller.bots().getBotMovementDiagnostic());
     }
 
     _accepted = {};
@@ -134,7 +133,7 @@ void TurnMachine::enterMoving(bool isFirstState) {
     if (!_session.isLive())
         return;
 
-    const bool isAlive = _session.me().amIAlive();
+    const bool isAlive = _session.me().isAlive();
     _accepted = {true, true, true, true};
     weapons.applyDeckOrder();
     weapons.showEnergy(!std::exchange(_isFirstTurn, false));
@@ -210,7 +209,7 @@ void TurnMachine::fireAll() {
     } else {
         shooting.fireAll(_volley.randoms, _numTurns);
     }
-    if (_session.isLive() && _session.me().amIAlive())
+    if (_session.isLive() && _session.me().isAlive())
         _session.scene().bubble(MISSION_REPORT, {MissionCategory::FireWeapon, _session.me().myCurrentWeaponID()});
 }
 

@@ -11,7 +11,7 @@
 #include "client/manager/TelemetryManager.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
 
@@ -33,13 +33,13 @@ void report(ClientIssue issue, std::string_view reason) {
 
 std::vector<std::string> WeaponPicker::startingDeck(const BattleSession& session) {
     std::vector<std::string> deck = deckOf(session.data().world.userDecks.value_or(UserDecks()), session.myID());
-    MyLogger::print("BATTLE DECK ::: starting deck", session.myID(), deck);
+    GameLog::print("BATTLE DECK ::: starting deck", session.myID(), deck);
     return deck;
 }
 
 void WeaponPicker::setDecks(const UserDecks& decks) {
     _deck = deckOf(decks, _session.myID());
-    MyLogger::print("BATTLE DECK ::: server deck", _session.myID(), _deck);
+    GameLog::print("BATTLE DECK ::: server deck", _session.myID(), _deck);
     applyDeckOrder();
 }
 
@@ -67,7 +67,7 @@ bool WeaponPicker::canFinishTurn() const {
     const bool hasTime = state == battle::BattleState::Moving ||
                          (state == battle::BattleState::Aiming && !_session.timer().hasExpired());
     return hasTime && _session.controls().canSend() && !isPending() && !_session.fire().isLocked() &&
-           _session.me().amIAlive();
+           _session.me().isAlive();
 }
 
 void WeaponPicker::refreshInteractivity() {

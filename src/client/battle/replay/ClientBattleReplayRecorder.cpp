@@ -7,7 +7,7 @@
 
 #include "battle/model/BattleState.h"
 #include "client/manager/UserData.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/Save.h"
 #include "platform/core/Files.h"
@@ -85,7 +85,7 @@ void pruneRecordings() {
     for (std::size_t i = Recorder::MAX_LOCAL_FILES; i < paths.size(); ++i) {
         Save::deleteFile(paths[i]);
         if (Save::isFileSaved(paths[i]))
-            MyLogger::print("ClientBattleReplayRecorder ::: prune delete failed:", paths[i]);
+            GameLog::print("ClientBattleReplayRecorder ::: prune delete failed:", paths[i]);
     }
 }
 
@@ -210,10 +210,10 @@ void Recorder::persist() {
         toJson(buildReplayObject()), path,
         [path] {
             pruneRecordings();
-            MyLogger::print("ClientBattleReplayRecorder ::: saved diagnostic:", path);
+            GameLog::print("ClientBattleReplayRecorder ::: saved diagnostic:", path);
         },
         [path](const std::string& error) {
-            MyLogger::print("ClientBattleReplayRecorder ::: save failed:", path, error);
+            GameLog::print("ClientBattleReplayRecorder ::: save failed:", path, error);
         });
 }
 

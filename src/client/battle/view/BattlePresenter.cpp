@@ -50,7 +50,7 @@ void BattlePresenter::setLevelRange(const CartridgeLevelRange& range) {
     }
 }
 
-std::shared_ptr<ITerrainView> BattlePresenter::makeTerrainView(const MyPolygon& polygon) {
+std::shared_ptr<ITerrainView> BattlePresenter::makeTerrainView(const Polygon& polygon) {
     const auto terrain = _view->layer(FieldLayer::Terrain).addChildAt(make<TerrainView>(_arena), 0);
     terrain->build(polygon);
     _view->layer(FieldLayer::Environment).addChild(&terrain->environment());

@@ -25,7 +25,7 @@ public:
     BulletTracer* tracer() const { return _tracer; }
     void setLevelRange(const CartridgeLevelRange& range);
 
-    std::shared_ptr<battle::ITerrainView> makeTerrainView(const battle::MyPolygon& polygon) override;
+    std::shared_ptr<battle::ITerrainView> makeTerrainView(const battle::Polygon& polygon) override;
     std::shared_ptr<battle::ITankView> makeTankView(const battle::TankViewSetup& setup) override;
     std::shared_ptr<battle::ITurretView> makeTurretView(const battle::TurretScheme& scheme, bool isTeammate) override;
     std::shared_ptr<battle::IMineView> makeMineView(const battle::MineModel& mine) override;

@@ -9,7 +9,7 @@
 #include "battle/manager/Targeting.h"
 #include "battle/model/BulletModel.h"
 #include "battle/model/TerrainModel.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 
 namespace brannoc {
 namespace {
@@ -96,7 +96,7 @@ private:
         _preview.homingPoint = _bullet.position();
         if (getFirstEnemyUnit(_units, _tank.teamID()))
             return true;
-        MyLogger::print("WARNING ::: No homing target found for the TRACER missile.");
+        GameLog::print("WARNING ::: No homing target found for the TRACER missile.");
         return false;
     }
 

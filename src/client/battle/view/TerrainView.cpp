@@ -99,7 +99,7 @@ void TerrainView::initialize() {
     _environment = make<Sprite>();
 }
 
-void TerrainView::build(const battle::MyPolygon& polygon) {
+void TerrainView::build(const battle::Polygon& polygon) {
     showAll(polygon);
     for (int index = 1; index < std::ssize(_surface); ++index) {
         if (randomUnit() < PROP_CHANCE)
@@ -151,7 +151,7 @@ void TerrainView::showChanges(std::span<const battle::TerrainVertexChange> chang
         movePoint(change.index, {change.finalX, change.finalY});
 }
 
-void TerrainView::showAll(const battle::MyPolygon& polygon) {
+void TerrainView::showAll(const battle::Polygon& polygon) {
     for (int index = 0; index < polygon.numVertices(); ++index)
         movePoint(index, toPoint(polygon.getVertex(index)));
 }

@@ -32,14 +32,14 @@ public:
     double soilBottom() const;
 
     /// Lays the ground out for the first time, with scenery at random.
-    void build(const battle::MyPolygon& polygon);
+    void build(const battle::Polygon& polygon);
 
     void onReleased() override { dispose(); }
     void paint(Painter& painter) override;
     /// Whether the soil came from its picture the last time it was drawn.
     bool soilWasHeld() const { return _soilPicture.shown(); }
     void showChanges(std::span<const battle::TerrainVertexChange> changes) override;
-    void showAll(const battle::MyPolygon& polygon) override;
+    void showAll(const battle::Polygon& polygon) override;
 
 protected:
     void initialize() override;

@@ -10,7 +10,7 @@
 #include "client/main/startup/StartupWatchdog.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/ServerManager.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -56,7 +56,7 @@ void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& fai
                                       {"localNetworkState", network.logData()}});
         for (const auto& [key, value] : extra.members())
             record.set(key, value);
-        MyLogger::print("CONNECTION STATUS :::", record);
+        GameLog::print("CONNECTION STATUS :::", record);
     };
     const auto deliver = [=, this](std::string_view stage, const ConnectionStatus& resolved, Value extra = {}) {
         log(stage, resolved, std::move(extra));

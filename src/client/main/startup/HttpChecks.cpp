@@ -2,7 +2,7 @@
 
 #include "client/main/BuildConfig.h"
 #include "client/main/ServerTargetResolver.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/Fetch.h"
@@ -29,9 +29,9 @@ BindingHandle UrlReachabilityProbe::load(Owner& owner, const std::string& url, s
 BindingHandle MaintenanceFlagLoader::load(Owner& owner, const std::string& url, std::function<void(bool)> answer) {
     const auto onDone = [answer = std::move(answer)](const HttpResult& result) {
         if (result.error == HttpError::Timeout) {
-            MyLogger::print("Maintenance flag load timed out after", MAINTENANCE_FLAG_TIMEOUT_MS, "ms");
+            GameLog::print("Maintenance flag load timed out after", MAINTENANCE_FLAG_TIMEOUT_MS, "ms");
         } else if (!result.ok()) {
-            MyLogger::print("Maintenance flag load failed:", result.errorText.empty() ? "unknown" : result.errorText);
+            GameLog::print("Maintenance flag load failed:", result.errorText.empty() ? "unknown" : result.errorText);
         }
         const std::string flag = toLower(trim(result.body));
         answer(result.ok() && (flag == "1" || flag == "true"));

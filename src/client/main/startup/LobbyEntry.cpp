@@ -17,8 +17,8 @@
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
 #include "client/util/SaveRoomLog.h"
@@ -70,7 +70,7 @@ void LobbyEntry::joinLobby() {
         followRoute();
     };
     waitForLobbyJoin(_root.startup().waits(), onJoinLobby, [this](const std::string& error) {
-        MyLogger::print("Failed to join lobby.");
+        GameLog::print("Failed to join lobby.");
         handleLobbyJoinFailure(error, "onJoinLobby");
     });
 }

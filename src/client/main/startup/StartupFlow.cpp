@@ -17,7 +17,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/server/traffic/SessionTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
 #include "platform/controls/PopUps.h"
@@ -36,7 +36,7 @@ constexpr std::size_t MAX_LOGIN_ALERT_BUTTONS = 2;
 
 void leaveByLoginAlert(const LoginAlert::Button& button) {
     if (button.action == VAL_LOGIN_ALERT_OPEN_URL && !button.url.empty() && !service<UrlOpener>().open(button.url)) {
-        MyLogger::print("LOGIN ALERT ::: failed to open url", button.url);
+        GameLog::print("LOGIN ALERT ::: failed to open url", button.url);
     }
     exitApp();
 }

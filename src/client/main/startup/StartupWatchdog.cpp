@@ -61,7 +61,7 @@ void StartupWatchdog::setSplashLoadingText(std::string_view key, std::string_vie
 }
 
 void StartupWatchdog::trace(std::string_view name, const Value& data) const {
-    MyLogger::print("STARTUP :::", _attemptId.empty() ? "none" : _attemptId, name, data);
+    GameLog::print("STARTUP :::", _attemptId.empty() ? "none" : _attemptId, name, data);
 }
 
 void StartupWatchdog::recordError(Value fields) const {

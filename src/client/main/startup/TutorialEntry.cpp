@@ -15,7 +15,7 @@
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
 
@@ -93,7 +93,7 @@ void TutorialEntry::onRoomJoin(const RoomJoin& join) {
     if (!join.success) {
         watchdog.trace("join_tutorial_room_failed", Value::object({{"error", join.error}}));
         recordFailure("roomJoinFailed", failedJoin(join.error));
-        MyLogger::print("Failed to join tutorial battle room.");
+        GameLog::print("Failed to join tutorial battle room.");
         _root.alerts().showStartupAlert(TextManager::getString("error"), TextManager::getString("server_full_message"),
                                         {exitButton()});
         return;
@@ -128,8 +128,8 @@ void TutorialEntry::recordFailure(std::string_view reason, const Value& detail) 
 }
 
 void TutorialEntry::log(std::string_view event, Value fields) const {
-    MyLogger::print("TUTORIAL FLOW :::", event,
-                    fields.set("tutorialName", _name).set("startupAttemptId", _root.watchdog().attemptId()));
+    GameLog::print("TUTORIAL FLOW :::", event,
+                   fields.set("tutorialName", _name).set("startupAttemptId", _root.watchdog().attemptId()));
 }
 
 }  // namespace brannoc

@@ -42,7 +42,7 @@ void TapsellInterstitialProvider::ensureLoaded() {
         return;
     }
     if (!Tapsell::instance().isSupported()) {
-        MyLogger::print("Interstitial ads are unavailable: the ad extension is not supported");
+        GameLog::print("Interstitial ads are unavailable: the ad extension is not supported");
     } else if (_network == Network::Stopped) {
         startNetwork();
     } else if (_network == Network::Started) {

@@ -28,13 +28,13 @@ void WiseTrackAnalyticsProvider::configure(const Value& buildData, const Value& 
     _clientSecret = settings["clientSecret"].asText();
     if (_appToken.empty() || _clientSecret.empty() || settings["storeName"].asText() != market ||
         (!sandbox && environment != WiseTrackOptions::PRODUCTION)) {
-        MyLogger::print(TAG, "invalid_configuration");
+        GameLog::print(TAG, "invalid_configuration");
         return;
     }
     attempt(TAG, "configuration_failed", [&] {
         WiseTrack& tracker = WiseTrack::instance();
         if (!tracker.isSupported()) {
-            MyLogger::print(TAG, "extension_unavailable");
+            GameLog::print(TAG, "extension_unavailable");
             return;
         }
         _options = {.environment = environment,
@@ -80,7 +80,7 @@ void WiseTrackAnalyticsProvider::onResult(const Value& payload) {
     _state = State::Ready;
     _startupAttempts = 0;
     _retry.cancel();
-    MyLogger::print(TAG, "tracking_submitted");
+    GameLog::print(TAG, "tracking_submitted");
     for (auto& [name, params] : std::exchange(_events, {})) {
         trackEvent(name, params);
     }
@@ -91,7 +91,7 @@ void WiseTrackAnalyticsProvider::onResult(const Value& payload) {
 
 void WiseTrackAnalyticsProvider::onError(const Value& payload) {
     const std::string operation = payload["operation"].textOr("unknown");
-    MyLogger::print(TAG, "native_error", operation);
+    GameLog::print(TAG, "native_error", operation);
     if (operation == "initialize" || operation == "startTracking") {
         failStartup();
     }
@@ -101,7 +101,7 @@ bool WiseTrackAnalyticsProvider::checkReady(const Value& state, std::string_view
     const bool ready =
         state["sdkInitialized"].isTrue() && state["sdkEnabled"].isTrue() && state["store"] == _options.storeName;
     if (!ready) {
-        MyLogger::print(TAG, "sdk_not_ready", operation);
+        GameLog::print(TAG, "sdk_not_ready", operation);
         failStartup();
     }
     return ready;
@@ -110,7 +110,7 @@ bool WiseTrackAnalyticsProvider::checkReady(const Value& state, std::string_view
 void WiseTrackAnalyticsProvider::failStartup() {
     _state = State::Waiting;
     if (_startupAttempts >= MAX_STARTUP_ATTEMPTS) {
-        MyLogger::print(TAG, "startup_retry_limit");
+        GameLog::print(TAG, "startup_retry_limit");
     } else if (!_retry.active()) {
         const int pauseMs = std::min(FIRST_RETRY_MS << std::max(0, _startupAttempts - 1), LONGEST_RETRY_MS);
         _retry = after(pauseMs, [this] { attemptStartup(); });

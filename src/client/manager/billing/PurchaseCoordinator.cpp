@@ -8,7 +8,7 @@
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Shop.h"
@@ -211,7 +211,7 @@ bool PurchaseCoordinator::send(PurchaseStep step, const std::string& subject, co
         if (hub().shop().sendPurchaseAction(step, fields))
             return true;
     } catch (const std::exception& error) {
-        MyLogger::print("Purchase request not sent:", error.what());
+        GameLog::print("Purchase request not sent:", error.what());
     }
     _sent.erase(key);
     return false;

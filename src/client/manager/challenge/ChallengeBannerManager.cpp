@@ -1,6 +1,6 @@
 #include "client/manager/challenge/ChallengeBannerManager.h"
 
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
@@ -136,7 +136,7 @@ void ChallengeBannerManager::writeCache(std::string bytes) {
             if (!error.empty())
                 fail("cache_write_failed");
             else if (!promotion->empty())
-                MyLogger::print("CHALLENGE BANNER ::: cache promotion failed", *promotion);
+                GameLog::print("CHALLENGE BANNER ::: cache promotion failed", *promotion);
         });
 }
 
@@ -150,7 +150,7 @@ void ChallengeBannerManager::armTimeout() {
 }
 
 void ChallengeBannerManager::fail(const std::string& reason) {
-    MyLogger::print("CHALLENGE BANNER ::: using fallback/cache", reason);
+    GameLog::print("CHALLENGE BANNER ::: using fallback/cache", reason);
     _retryAt = uptimeMs() + BACK_OFF_MS;
     _work.reset();
 }

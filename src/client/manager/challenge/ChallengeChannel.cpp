@@ -1,6 +1,6 @@
 #include "client/manager/challenge/ChallengeChannel.h"
 
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -27,7 +27,7 @@ bool ChallengeChannel::send(ChallengeAction action, Request request) {
         if (!ServerManager::instance().challenges().requestChallenge(action, request.values, request.token))
             return false;
     } catch (const std::invalid_argument& error) {
-        MyLogger::print("CHALLENGE ::: not sent", error.what());
+        GameLog::print("CHALLENGE ::: not sent", error.what());
         return false;
     }
     _pending[action] = std::move(request);

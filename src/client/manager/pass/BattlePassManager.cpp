@@ -6,7 +6,7 @@
 #include "client/server/traffic/BattlePassTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/OperationJournal.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/NamedStore.h"
@@ -156,7 +156,7 @@ bool BattlePassManager::request(const char* action, std::int64_t id,
         if (!send(token))
             return false;
     } catch (const std::invalid_argument& error) {
-        MyLogger::print("BATTLE PASS ::: not sent", error.what());
+        GameLog::print("BATTLE PASS ::: not sent", error.what());
         return false;
     }
     _session.pending[action] = {token, id};

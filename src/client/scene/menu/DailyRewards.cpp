@@ -9,7 +9,7 @@
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/daily/RetentionRewardsPanel.h"
 #include "client/ui/menu/reward/RewardScreen.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/Save.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Files.h"
@@ -91,7 +91,7 @@ void DailyRewards::presentPrizes(const std::vector<Value>& prizes) {
     } else if (type == "cartridge") {
         player.requestUserCartridges();
     } else {
-        MyLogger::print("Retention prize unsupported in RewardScreen:", type);
+        GameLog::print("Retention prize unsupported in RewardScreen:", type);
     }
 }
 

@@ -3,7 +3,7 @@
 // What the connection was doing when something went wrong, and the reports of responses that cannot be used.
 
 #include "client/server/ServerManager.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 
 #include <set>
 
@@ -14,7 +14,7 @@ class TypedObject;
 /// One line of the hub's log.
 template <class... Values>
 void printLine(const Values&... values) {
-    MyLogger::print("SERVER MAN :::", values...);
+    GameLog::print("SERVER MAN :::", values...);
 }
 
 /// Weapon selections, movement samples and controls.

@@ -1,7 +1,7 @@
 #include "client/server/traffic/ReplayTraffic.h"
 
 #include "client/server/hub/ResponseRouter.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
 
@@ -62,7 +62,7 @@ void ReplayTraffic::proceed(const std::function<void()>& take) {
             return requestBattleReplayChunk();
         replay = _download->unpack();
     } catch (const ReplayDownloadError& error) {
-        MyLogger::print("SERVER MAN ::: battle replay download failed:", error.what());
+        GameLog::print("SERVER MAN ::: battle replay download failed:", error.what());
     }
     _download.reset();
     publish(RECEIVE_BATTLE_REPLAY, replay);

@@ -2,8 +2,8 @@
 
 #include "client/manager/UserData.h"
 #include "client/server/traffic/SessionTraffic.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
 #include "protocol/Shop.h"
@@ -80,7 +80,7 @@ void SocialFollowClaim::flush() {
         try {
             sendToZone(REQ_SHOP_REFERRAL, TypedObject{{KEY_ACTION, REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW}});
         } catch (const std::exception& error) {
-            MyLogger::print("SOCIAL FOLLOW ::: claim retained for retry", error.what());
+            GameLog::print("SOCIAL FOLLOW ::: claim retained for retry", error.what());
         }
     }
 }

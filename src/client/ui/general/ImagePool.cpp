@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/AssetStore.h"
 
@@ -19,7 +19,7 @@ ImagePool::ImagePool(int size, const std::vector<std::string>& imageNames, const
 
 Ref<Image> ImagePool::getParticle() {
     if (_images.empty()) {
-        MyLogger::print("Image Pool exhausted. Add new items!");
+        GameLog::print("Image Pool exhausted. Add new items!");
         return makeImage();
     }
     Ref<Image> image = std::move(_images.back());

@@ -1,7 +1,7 @@
 #include "client/ui/text/TextBoxFormat.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
@@ -25,7 +25,7 @@ bool isRightToLeftLetter(char32_t letter) {
 double getTextYCorrection(std::string_view fontName, int size) {
     const FontFamily& family = FontFamily::named(fontName);
     if (!family.needsCorrection()) {
-        MyLogger::print("WARNING ::: FONT NAME NOT DEFINED FOR GET TEXT Y CORRECTION");
+        GameLog::print("WARNING ::: FONT NAME NOT DEFINED FOR GET TEXT Y CORRECTION");
     }
     return family.correction(size);
 }

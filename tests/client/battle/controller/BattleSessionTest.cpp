@@ -21,7 +21,7 @@
 #include "client/server/ServerManager.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEvents.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
 #include "platform/core/Json.h"
@@ -162,10 +162,10 @@ TEST_F(BattleSessionTest, AnUnknownCardOrEmoteFromTheServerChangesNothing) {
 // the server hears why.
 TEST_F(BattleSessionTest, TheLogFollowsTheStatesAndAStateWithoutItsPartsIsReported) {
     play("player tutorial=done\nserver rig shoot=off drive=off shuffle=off deadlines=off\nwait scene SCENE_MENU");
-    MyLogger::setVerbose(true);
+    GameLog::setVerbose(true);
     std::vector<std::string> lines;
     Owner watch;
-    watch.listen(MyLogger::lines(), MyLogger::LINE_PRINTED, [&](const std::string& line) { lines.push_back(line); });
+    watch.listen(GameLog::lines(), GameLog::LINE_PRINTED, [&](const std::string& line) { lines.push_back(line); });
     const auto logged = [&](std::string_view text) {
         return std::ranges::count_if(lines,
                                      [&](const std::string& line) { return line.find(text) != std::string::npos; });
@@ -201,7 +201,7 @@ TEST_F(BattleSessionTest, TheLogFollowsTheStatesAndAStateWithoutItsPartsIsReport
     play(R"(wait 1s
             expect server "missing keys: duration, actions" events error
             expect server "onServerUpdateStatePayload" events error)");
-    MyLogger::setVerbose(false);
+    GameLog::setVerbose(false);
 }
 
 // The player's time ends two seconds before the server's, and is never shorter than two seconds, however long or short

@@ -7,7 +7,7 @@
 #include "client/scene/tutorial/TutorialSection.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
 #include "client/ui/text/TextBox.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/SaveTutorial.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Callout.h"
@@ -32,7 +32,7 @@ void showLevelUpHintForLeagues(Menu& menu) {
         return TutorialSection(TUTORIAL_MENU_6).pass();
     DisplayObject* const button = findNamed(menu, "leaderboard_button");
     if (!button)
-        return MyLogger::print("TutorialMenu6 leaderboard button is unavailable");
+        return GameLog::print("TutorialMenu6 leaderboard button is unavailable");
 
     Value document = Save::readTutorialSteps();
     if (!document[TUTORIAL_MENU_6]["isShowed"].isTrue()) {

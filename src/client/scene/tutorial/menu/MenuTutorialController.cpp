@@ -22,7 +22,7 @@
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/menu/account/NameChangeDialog.h"
 #include "client/ui/menu/shell/MenuDrawer.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -176,7 +176,7 @@ void MenuTutorialController::startNextStep() {
 
     const TutorialStep* const step = chooseStep();
     if (!step) {
-        MyLogger::print("Tutorial resume deadlock, ending chunk:", _step->describe());
+        GameLog::print("Tutorial resume deadlock, ending chunk:", _step->describe());
         return abandonSection();
     }
     if (step == _step && step->isPassed)
@@ -221,7 +221,7 @@ const TutorialStep* MenuTutorialController::chooseStep() {
 }
 
 void MenuTutorialController::showTutorial(const TutorialStep& step) {
-    MyLogger::print(_section->name(), "show step:", step.describe());
+    GameLog::print(_section->name(), "show step:", step.describe());
     clearPresentation();
     _step = &step;
     menu().setTutorialBattleStartAllowed(step.done == Done::StartBattle);
@@ -377,7 +377,7 @@ void MenuTutorialController::onStepBlocked(const StepBlock& block) {
 
     if (isRunning(TUTORIAL_MENU_4) && _step->subject == "cartridge_skins" &&
         (!fallback || isPanelOpen(fallback->subject))) {
-        MyLogger::print("TutorialMenu4 abort: cosmetics flow unavailable:", block.detail);
+        GameLog::print("TutorialMenu4 abort: cosmetics flow unavailable:", block.detail);
         abandonSection();
     } else if (fallback && !isPanelOpen(fallback->subject)) {
         showTutorial(*fallback);
@@ -387,7 +387,7 @@ void MenuTutorialController::onStepBlocked(const StepBlock& block) {
 }
 
 void MenuTutorialController::blockCurrentStep(const StepBlock& block) {
-    MyLogger::print(_section->name(), "block:", block.reason, _step->describe());
+    GameLog::print(_section->name(), "block:", block.reason, _step->describe());
     clearPresentation();
     refreshSkipButton();
     _section->setBlock(*_step, block);

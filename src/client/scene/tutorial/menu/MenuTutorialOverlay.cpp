@@ -7,7 +7,7 @@
 #include "client/scene/tutorial/TutorialGuide.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
@@ -26,11 +26,11 @@ constexpr std::int64_t LOST_TARGET_PATIENCE_MS = 1500;
 
 void logMissing(const StepBlock& block) {
     if (block.reason == "missing_upgradable_weapon")
-        MyLogger::print("Tutorial ::: For some bad reason, still there is no UPGRADABLE cart.");
+        GameLog::print("Tutorial ::: still no card that can be upgraded.");
     else if (block.reason == "missing_unused_weapon")
-        MyLogger::print("Tutorial ::: For some bad reason, still there is no UNUSED cart.");
+        GameLog::print("Tutorial ::: still no card that is not in use.");
     else
-        MyLogger::print("Tutorial overlay missing target:", block.detail.value_or(block.reason));
+        GameLog::print("Tutorial overlay missing target:", block.detail.value_or(block.reason));
 }
 
 void scrollIntoView(DisplayObject& card) {
@@ -79,7 +79,7 @@ std::optional<StepBlock> MenuTutorialOverlay::findTargets(bool logs) {
                                               : nullptr;
         if (anchor && !anchor->empty() && !findNamed(_menu, *anchor)) {
             if (logs)
-                MyLogger::print("Tutorial overlay missing animation target:", *anchor);
+                GameLog::print("Tutorial overlay missing animation target:", *anchor);
             return StepBlock{"missing_target", *anchor};
         }
     }
@@ -136,7 +136,7 @@ void MenuTutorialOverlay::watchTargets() {
         gate();
         addGuide();
     } else if (uptimeMs() - *_lostAtMs >= LOST_TARGET_PATIENCE_MS) {
-        MyLogger::print("Tutorial overlay missing target (final):", block->detail.value_or(block->reason));
+        GameLog::print("Tutorial overlay missing target (final):", block->detail.value_or(block->reason));
         hideGuide();
         dispatch(TARGET_LOST, *block);
     }

@@ -4,7 +4,7 @@
 
 #include "client/manager/UserData.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "protocol/Chests.h"
 
 namespace brannoc {
@@ -38,10 +38,10 @@ void syncFirstChestProgress(TutorialSection& section, bool isChestOpening) {
     const TutorialStep* const close = section.find(Done::ClosePanel, "chest_rewards");
     const bool wasOpened = unlock && unlock->isPassed && UserData::instance().chestData() && !findBattleChest();
     if (close && !close->isPassed && (isChestOpening || wasOpened)) {
-        MyLogger::print("TutorialMenu1 sync chest open progress");
+        GameLog::print("TutorialMenu1 sync chest open progress");
         section.passStepsBefore(*close);
     } else if (unlock && unlock == section.firstUnpassed() && isBattleChestReady()) {
-        MyLogger::print("TutorialMenu1 skip step (ready chest):", unlock->describe());
+        GameLog::print("TutorialMenu1 skip step (ready chest):", unlock->describe());
         section.setPassed(*unlock);
     }
 }

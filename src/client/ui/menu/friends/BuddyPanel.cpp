@@ -15,7 +15,7 @@
 #include "client/ui/menu/friends/BuddyList.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/ShareOrCopy.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
@@ -183,7 +183,7 @@ void BuddyPanel::report(std::string_view phase, const UncaughtError& error) {
                                                                                        {"stack", nullptr},
                                                                                        {"context", context}}));
     } catch (...) {
-        MyLogger::print("BuddyPanel: the report of a broken pane failed");
+        GameLog::print("BuddyPanel: the report of a broken pane failed");
     }
 }
 

@@ -11,7 +11,7 @@
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/ProgressBar.h"
@@ -158,7 +158,7 @@ void MissionsPanel::onRewardResult(const MissionsRewardResult& result) {
 void MissionsPanel::onChests(const std::vector<ChestRecord>& chests) {
     if (std::none_of(chests.begin(), chests.end(),
                      [this](const ChestRecord& chest) { return chest.slot == _rewardChestSlot; })) {
-        MyLogger::print("Daily missions claim succeeded, but slot", _rewardChestSlot, "chest was not found.");
+        GameLog::print("Daily missions claim succeeded, but slot", _rewardChestSlot, "chest was not found.");
         giveUp("server_resp_error");
         return;
     }
@@ -179,7 +179,7 @@ void MissionsPanel::onChestReward(const ChestReward& reward) {
                                 .reward = reward.reward,
                                 .conversions = reward.conversions,
                                 .slot = reward.slot});
-    MyLogger::print("Received Daily Missions Chest Rewards:", reward.reward, reward.slot);
+    GameLog::print("Received Daily Missions Chest Rewards:", reward.reward, reward.slot);
     dispatch(CLOSE);
 }
 

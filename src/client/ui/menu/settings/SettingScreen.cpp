@@ -271,7 +271,7 @@ void SettingScreen::onDiagnosticSpot(int spot) {
     _diagnosticTimeout = after(DIAGNOSTIC_TAP_MS, [this] { _diagnosticStep = 0; });
     if (_diagnosticStep == DIAGNOSTIC_SEQUENCE.size()) {
         _diagnosticStep = 0;
-        MyLogger::showOverlay();
+        GameLog::showOverlay();
     }
 }
 

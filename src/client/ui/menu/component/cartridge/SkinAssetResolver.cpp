@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
 
 #include "client/manager/UserData.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/MissingContent.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -42,7 +42,7 @@ Texture getTexture(const AssetStore& assets, std::string_view name, std::string_
     }
     Misses& misses = service<Misses>();
     if (misses.reported.emplace(name).second) {
-        MyLogger::log(concat("Missing skin texture: ", name, " fallback: ", fallbackName));
+        GameLog::log(concat("Missing skin texture: ", name, " fallback: ", fallbackName));
         reportMissingContent("texture", name);
     }
     return misses.placeholder.texture();

@@ -6,8 +6,8 @@
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
 #include "platform/display/DisplayObject.h"
@@ -49,14 +49,14 @@ void BattleLauncher::onRoomJoin(const RoomJoin& join) {
     if (!join.success) {
         record("failure", Value::object({{"reason", "roomJoinFailed"},
                                          {"detail", Value::object({{"success", false}, {"error", join.error}})}}));
-        MyLogger::print("Failed to join tutorial battle room.");
+        GameLog::print("Failed to join tutorial battle room.");
         abandon();
         return;
     }
-    MyLogger::print("Joined the room: ", join.roomName);
+    GameLog::print("Joined the room: ", join.roomName);
     record("roomJoined", nullptr);
     listenOnce(ServerManager::instance(), RECEIVE_BATTLE_DATA, [this](const std::shared_ptr<BattleData>& data) {
-        MyLogger::print("onReceiveTutorialBattleData:", data->source());
+        GameLog::print("onReceiveTutorialBattleData:", data->source());
         record("battleDataReceived", nullptr);
         _view.bubble(CHANGE_SCENE, {.sceneName = SceneName::BattleTutorial, .sceneData = data});
     });

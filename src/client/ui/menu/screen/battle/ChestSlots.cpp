@@ -10,8 +10,8 @@
 #include "client/ui/menu/chest/ChestCatalog.h"
 #include "client/ui/menu/chest/ChestSlot.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
+#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
-#include "client/util/MyLogger.h"
 #include "client/util/SaveTutorial.h"
 #include "protocol/Chests.h"
 
@@ -36,8 +36,8 @@ std::vector<int> readSavedChests() {
 void clearOrphanBondChests(std::string_view reason) {
     Root* const root = Root::instance();
     if (root && root->bondDisplayContainer().numChildren() > 0) {
-        MyLogger::print("MenuBattleScreen cleared orphan bond chests:", root->bondDisplayContainer().numChildren(),
-                        "| reason:", reason);
+        GameLog::print("MenuBattleScreen cleared orphan bond chests:", root->bondDisplayContainer().numChildren(),
+                       "| reason:", reason);
         root->bondDisplayContainer().disposeChildren();
     }
 }
@@ -179,7 +179,7 @@ void ChestSlots::onUnlockStarted(const ChestUnlockResult& result) {
 void ChestSlots::onUnlockSkipped(const ChestSkipResult& result) {
     _catalog.disposeAndReset();
     if (!result.success) {
-        MyLogger::print(result.message);
+        GameLog::print(result.message);
     } else if (isLobbyChestSlot(result.slot)) {
         _slots[result.slot]->stopTimer();
         chestTraffic().requestChestReward(result.slot);

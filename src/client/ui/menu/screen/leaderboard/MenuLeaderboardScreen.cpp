@@ -16,7 +16,7 @@
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/Save.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
@@ -235,7 +235,7 @@ void MenuLeaderboardScreen::showRewardChest(const std::vector<ChestRecord>& ches
     const auto chest = std::ranges::find(chests, CHEST_SLOT_LEADERBOARD, &ChestRecord::slot);
     if (chest == chests.end())
         return;
-    MyLogger::print("HAVING LEADER BOARD REWARD CHEST.", chest->chestId);
+    GameLog::print("HAVING LEADER BOARD REWARD CHEST.", chest->chestId);
     _rewardCorner->disposeChildren();
     _rewardSkeleton = _rewardCorner->addChild(makeChestArt(chest->chestId));
     _rewardSkeleton->setScale(REWARD_CHEST_SCALE);

@@ -11,7 +11,7 @@
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
@@ -51,7 +51,7 @@ struct MissingMapPictures {
 Texture mapTexture(const std::string& name) {
     Texture texture = keshTexture(name);
     if (!texture && service<MissingMapPictures>().names.insert(name).second)
-        MyLogger::print("Kesh Map asset missing:", name);
+        GameLog::print("Kesh Map asset missing:", name);
     return texture;
 }
 

@@ -17,7 +17,7 @@
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPriceTransitionPage.h"
 #include "client/ui/menu/screen/shop/ShopReferrals.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
@@ -176,7 +176,7 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
     const ShopPackage& package = pack->package();
     _buyingSku = package.sku;
     if (pack->isSoldOut())
-        return MyLogger::print("Purchase blocked: item is sold out", package.sku);
+        return GameLog::print("Purchase blocked: item is sold out", package.sku);
     if (_priceDeadline && wallMs() >= *_priceDeadline)
         onPriceTransitionExpired();
 
@@ -185,8 +185,8 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
     } else if (package.isReferral()) {
         _referrals->onTap(package, overlayHost());
     } else {
-        MyLogger::print("Shop Item Tapped:", package.record["name"].textOr(package.title),
-                        package.record["price"].asText(), package.record["currency"].asText());
+        GameLog::print("Shop offer tapped:", package.record["name"].textOr(package.title),
+                       package.record["price"].asText(), package.record["currency"].asText());
         if (package.kind == Kind::Chest) {
             showChest(package);
         } else {
@@ -202,7 +202,7 @@ void MenuShopScreen::askToConfirm(const ShopPack& pack) {
     _confirmation = overlayHost().addChild(make<PurchaseConfirmTooltip>(center, TextManager::getString("confirm"),
                                                                         pack.package().price.value_or(Price{})));
     listen(*_confirmation, CANCEL, [this, sku = pack.package().sku] {
-        MyLogger::print("You've Refused To buy shop Item:", sku);
+        GameLog::print("Shop offer declined:", sku);
         _confirmation.disposeAndReset();
         _buyingSku.clear();
     });

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/shop/ShopChestRecovery.h"
 
 #include "client/server/traffic/ChestTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "protocol/Chests.h"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ void ShopChestRecovery::onChests(const std::vector<ChestRecord>& chests) {
         return stop();
     _stage = Stage::Claiming;
     _timeout = delayCall(TIMEOUT_SECONDS, [this] {
-        MyLogger::print("Shop chest recovery timed out.");
+        GameLog::print("Shop chest recovery timed out.");
         stop();
     });
     ServerManager::instance().chests().requestChestReward(CHEST_SLOT_SHOP);

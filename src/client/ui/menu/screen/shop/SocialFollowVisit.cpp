@@ -4,7 +4,7 @@
 #include "client/lang/TextManager.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Toast.h"
@@ -39,7 +39,7 @@ bool openInMessenger(const std::string& url) {
         return opened;
     } catch (const std::exception& error) {
         // The browser still opens the link. Our extensions' errors carry no number.
-        MyLogger::print("SOCIAL FOLLOW ::: native app launch unavailable");
+        GameLog::print("SOCIAL FOLLOW ::: native app launch unavailable");
         recordStage("native_error", Value::object({{"errorId", nullptr}, {"message", error.what()}}));
         return false;
     }

@@ -16,7 +16,7 @@
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 #include "drive/Screen.h"
 #include "localserver/Server.h"
 #include "platform/controls/Button.h"
@@ -238,10 +238,10 @@ TEST_F(ShopTest, TheConfirmationStaysUntilThePurchaseEnds) {
 TEST_F(ShopTest, ATapOnASoldOutPackIsRefusedAndSaysWhy) {
     enterLobby("level=5 gems=100");
     play("tap dock_icon_shop\nwait 3s");
-    MyLogger::setVerbose(true);
+    GameLog::setVerbose(true);
     std::vector<std::string> lines;
     Owner listener;
-    listener.listen(MyLogger::lines(), MyLogger::LINE_PRINTED, [&](const std::string& line) { lines.push_back(line); });
+    listener.listen(GameLog::lines(), GameLog::LINE_PRINTED, [&](const std::string& line) { lines.push_back(line); });
     auto& pack = dynamic_cast<ShopPack&>(*drive::findAll("coins_1").at(0));
     pack.setSoldOut();
     pack.dispatch(TRIGGERED);

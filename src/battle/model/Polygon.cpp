@@ -1,4 +1,4 @@
-#include "battle/model/MyPolygon.h"
+#include "battle/model/Polygon.h"
 
 #include <algorithm>
 
@@ -8,21 +8,21 @@
 
 namespace brannoc::battle {
 
-MyPolygon::MyPolygon(std::vector<int> coordinates) : _coordinates(std::move(coordinates)) {
+Polygon::Polygon(std::vector<int> coordinates) : _coordinates(std::move(coordinates)) {
     if (_coordinates.size() % 2 != 0)
         throw BattleError(concat("Invalid terrain data: ", toDataString()));
     for (std::size_t i = 1; i < _coordinates.size(); i += 2)
         _top = std::min(_top, _coordinates[i]);
 }
 
-std::vector<int> MyPolygon::parseCoordinates(std::string_view dataStr) {
+std::vector<int> Polygon::parseCoordinates(std::string_view dataStr) {
     std::vector<int> coordinates;
     for (const auto& text : split(dataStr, ","))
         coordinates.push_back(toInt32(parseNumber(text)));
     return coordinates;
 }
 
-std::string MyPolygon::toDataString() const {
+std::string Polygon::toDataString() const {
     std::string text;
     for (const int coordinate : _coordinates) {
         if (!text.empty())
@@ -32,23 +32,23 @@ std::string MyPolygon::toDataString() const {
     return text;
 }
 
-std::size_t MyPolygon::offsetOf(int index) const {
+std::size_t Polygon::offsetOf(int index) const {
     if (index < 0 || index >= numVertices())
         throw BattleError(concat("Invalid index: ", index));
     return static_cast<std::size_t>(index) * 2;
 }
 
-FieldPoint MyPolygon::getVertex(int index) const {
+FieldPoint Polygon::getVertex(int index) const {
     const std::size_t offset = offsetOf(index);
     return {static_cast<double>(_coordinates[offset]), static_cast<double>(_coordinates[offset + 1])};
 }
 
-void MyPolygon::setVertexY(int index, int y) {
+void Polygon::setVertexY(int index, int y) {
     _coordinates[offsetOf(index) + 1] = y;
     _top = std::min(_top, y);
 }
 
-bool MyPolygon::contains(FieldPoint point) const {
+bool Polygon::contains(FieldPoint point) const {
     if (_coordinates.empty() || !(point.y > _top))
         return false;
     const int* const end = _coordinates.data() + _coordinates.size();

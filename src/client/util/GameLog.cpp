@@ -1,11 +1,11 @@
-#include "client/util/MyLogger.h"
+#include "client/util/GameLog.h"
 
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 
 #include <cstdio>
 
-namespace brannoc::MyLogger {
+namespace brannoc::GameLog {
 namespace {
 
 struct LoggerState {
@@ -43,4 +43,4 @@ void log(const std::string& message, Level level) {
         throw std::runtime_error(message);
 }
 
-}  // namespace brannoc::MyLogger
+}  // namespace brannoc::GameLog

@@ -9,11 +9,11 @@
 namespace brannoc::battle {
 
 /// A closed ring of whole-number vertices.
-class MyPolygon {
+class Polygon {
 public:
-    MyPolygon() = default;
+    Polygon() = default;
     /// From x0, y0, x1, y1 and so on; throws for an odd count.
-    explicit MyPolygon(std::vector<int> coordinates);
+    explicit Polygon(std::vector<int> coordinates);
 
     /// Reads comma-separated numbers: fractions are cut, and what is no number counts as 0.
     static std::vector<int> parseCoordinates(std::string_view dataStr);

@@ -1,12 +1,12 @@
 #pragma once
 
 // The developer's log. It is silent unless verbose; its lines go to the debug overlay and, in debugger builds, to the
-// console. Start a line with the component's tag: `MyLogger::print("STARTUP :::", "phase", phase)`.
+// console. Start a line with the component's tag: `GameLog::print("STARTUP :::", "phase", phase)`.
 
 #include "platform/core/Event.h"
 #include "platform/core/Value.h"
 
-namespace brannoc::MyLogger {
+namespace brannoc::GameLog {
 
 enum class Level { Info, Warning, Error };
 
@@ -28,4 +28,4 @@ void print(const Values&... values) {
 /// When verbose, `Level::Error` throws the message. The other levels print nothing.
 void log(const std::string& message, Level level = Level::Info);
 
-}  // namespace brannoc::MyLogger
+}  // namespace brannoc::GameLog
