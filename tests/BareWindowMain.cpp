@@ -16,8 +16,6 @@ namespace {
 
 using brannoc::FramePace;
 using brannoc::monotonicMs;
-using brannoc::processCpuMs;
-using brannoc::residentMegabytes;
 
 constexpr int WIDTH = 1600;
 constexpr int HEIGHT = 720;
@@ -103,22 +101,22 @@ void run(double spawnedMs, const char* picturePath) {
     draw();
     const double firstFrameMs = monotonicMs() - spawnedMs;
 
-    // Each frame's CPU over all threads runs from its start to the next frame's, the wait included.
+    // The frames are timed here, and what they cost is read from outside: each frame runs from its start to the next
+    // frame's, the wait included.
     FramePace pace;
-    const double startMs = processCpuMs();
+    const double fromMs = monotonicMs();
     pace.start();
     for (int frame = 0; frame < FRAMES; ++frame) {
         draw();
         pace.wait();
     }
-    const double cpuPerFrameMs = (processCpuMs() - startMs) / FRAMES;
+    const double toMs = monotonicMs();
 
     const std::string figures =
         std::string("{\"renderer\":\"") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
-        "\",\"firstFrameS\":" + std::to_string(firstFrameMs / 1000) +
-        ",\"cpuPerFrameMs\":" + std::to_string(cpuPerFrameMs) +
-        ",\"residentMb\":" + std::to_string(residentMegabytes()) + ",\"frames\":" + std::to_string(FRAMES) +
-        ",\"late\":" + std::to_string(pace.late()) + "}";
+        "\",\"firstFrameS\":" + std::to_string(firstFrameMs / 1000) + ",\"frames\":" + std::to_string(FRAMES) +
+        ",\"late\":" + std::to_string(pace.late()) + ",\"frameSpans\":[[" + std::to_string(fromMs) + "," +
+        std::to_string(toMs) + "," + std::to_string(FRAMES) + "]]}";
     std::printf("\n%s%s\n", brannoc::FIGURES_MARK, figures.c_str());
     std::fflush(stdout);
     SDL_GL_DeleteContext(context);

@@ -2,7 +2,8 @@
 // none of the benchmark's or tests' libraries), so that loading it costs what loading the game costs. Run as
 // `brannoc-start-probe --probe start --spawned MS DEVICE SERVER`, it starts a returning player whose account and
 // finished tutorial are in DEVICE and the server's data in SERVER, runs until the lobby is open, and prints how long
-// after MS each step was shown, as a probe does, and then what a frame of the open lobby costs in CPU over all threads.
+// after MS each step was shown, as a probe does, and when it drew the open lobby's frames, for their CPU to be read
+// from outside.
 // It starts the game as the game's own program does, with the same function.
 #include <GLES3/gl3.h>
 
@@ -65,8 +66,8 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
     double lobbySceneMs = 0;
     double lobbyOpenMs = 0;
     int lobbyFrames = 0;
-    double lobbyCpuFromMs = 0;
-    double lobbyCpuMs = 0;
+    double lobbyFromMs = 0;
+    double lobbyToMs = 0;
     playInWindow({}, [&] {
         glFinish();
         const double shownMs = monotonicMs() - spawnedMs;
@@ -83,13 +84,14 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
             lobbyOpenMs = shownMs;
         }
         if (lobbyOpenMs != 0) {
-            // Each frame from the end of the one before, so that the wait between frames counts too.
+            // Each frame from the end of the one before, so that the wait between frames counts too; what they cost
+            // is read from outside.
             if (++lobbyFrames == LOBBY_SETTLING_FRAMES)
-                lobbyCpuFromMs = processCpuMs();
+                lobbyFromMs = monotonicMs();
             if (lobbyFrames == LOBBY_SETTLING_FRAMES + LOBBY_FRAMES)
-                lobbyCpuMs = processCpuMs() - lobbyCpuFromMs;
+                lobbyToMs = monotonicMs();
         }
-        if (lobbyCpuMs != 0 || shownMs > GIVE_UP_MS) {
+        if (lobbyToMs != 0 || shownMs > GIVE_UP_MS) {
             Runtime::current().requestExit();
         }
     });
@@ -100,8 +102,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
                           {"coverS", coverMs / 1000},
                           {"lobbySceneS", lobbySceneMs / 1000},
                           {"lobbyOpenS", lobbyOpenMs / 1000},
-                          {"lobbyCpuPerFrameMs", lobbyCpuMs / LOBBY_FRAMES},
-                          {"residentMb", residentMegabytes()}});
+                          {"frameSpans", Value::array({Value::array({lobbyFromMs, lobbyToMs, LOBBY_FRAMES})})}});
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #pragma once
 
-// What the system counts of this process. It needs nothing of the game, so that the bare window, a program of its
-// own, counts exactly as the game's probes do.
-
-#include <sys/resource.h>
+// What a probe needs to time its frames. It needs nothing of the game, so that the bare window, a program of its own,
+// times them exactly as the game's probes do.
 
 #include <algorithm>
 #include <chrono>
@@ -11,34 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 
 namespace brannoc {
-
-/// User and system time of all the threads, the ended ones included.
-inline double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
-    };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-/// Resident memory, in megabytes of 2^20 bytes.
-inline double residentMegabytes() {
-    constexpr std::string_view LABEL = "VmRSS:";
-    std::ifstream file("/proc/self/status");
-    for (std::string line; std::getline(file, line);) {
-        if (line.starts_with(LABEL))
-            return std::stod(line.substr(LABEL.size())) / 1024;
-    }
-    throw std::runtime_error("no VmRSS: in /proc/self/status");
-}
 
 /// A clock that every process shares.
 inline double monotonicMs() {

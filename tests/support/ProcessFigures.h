@@ -12,10 +12,28 @@ namespace brannoc {
 /// The machine's load over the last minute.
 double machineLoad();
 
-/// Runs `program` (this program again if empty) as `program --probe NAME --spawned MS EXTRA...`, and gives the figures
-/// that it printed with `printFigures`. MS is `monotonicMs()` just before the start. Throws if it fails.
-std::string runProbe(const std::string& name, const std::vector<std::string>& extra = {},
-                     const std::string& program = {});
+/// What a probe printed, and what the system showed of it from outside while it ran.
+struct ProbeRun {
+    /// How much CPU all its threads had used at a moment of `monotonicMs()`, as /proc showed it.
+    struct Sample {
+        double atMs = 0;
+        double cpuMs = 0;
+    };
+
+    /// The figures that it printed with `printFigures`.
+    std::string figures;
+    /// The most memory that it ever held resident (VmHWM), in megabytes of 2^20 bytes.
+    double peakMb = 0;
+    std::vector<Sample> samples;
+
+    /// The CPU that all its threads used between two moments of `monotonicMs()`.
+    double cpuMsBetween(double fromMs, double toMs) const;
+};
+
+/// Runs `program` (this program again if empty) as `program --probe NAME --spawned MS EXTRA...`, watching its CPU and
+/// memory from outside as it runs. MS is `monotonicMs()` just before the start. Throws if it fails. Where
+/// BRANNOC_PROBE_DISPLAY names an X display, the probe draws in a real window there.
+ProbeRun runProbe(const std::string& name, const std::vector<std::string>& extra = {}, const std::string& program = {});
 /// The path of a program in the same folder as this one.
 std::string besideThisProgram(const std::string& name);
 /// The fresh process's side, defined with the benchmark that asks for it. Gives the exit status.

@@ -1,8 +1,10 @@
 // The game against a bare window that shows one full-screen picture, on the same driver at 1600 by 720: how soon
 // each shows its first frame, how much CPU a frame costs over all threads (the software renderer's included), and how
-// much memory each holds. Each is measured in a fresh process: the bare window in a program of its own
-// (BareWindowMain.cpp), and the game's start in one linked as the game is (StartProbeMain.cpp). Run it with
-// SDL_VIDEODRIVER=offscreen.
+// much memory each holds at its peak. Each is measured in a fresh process, and watched from outside through /proc: the
+// bare window in a program of its own (BareWindowMain.cpp), and the game's start in one linked as the game is
+// (StartProbeMain.cpp). Each times its own frames, and says when; what they cost is read of it from outside. Run it
+// with SDL_VIDEODRIVER=offscreen, and with BRANNOC_PROBE_DISPLAY naming an X display for the probes to draw in real
+// windows there (./check bench starts one).
 //
 // The game is seeded and draws the same frames every time, but the machine is shared, and what the software renderer
 // spends on a frame drifts by a quarter within half an hour with what else runs, for the bare window and the game
@@ -18,12 +20,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/battle/BusyBattle.h"
 #include "client/battle/controller/BattleSession.h"
-#include "client/scene/SceneTransition.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
 #include "localserver/Server.h"
@@ -43,28 +46,12 @@ constexpr int HEIGHT = 720;
 constexpr int BATTLE_PHASES = 4;
 constexpr double GIVE_UP_MS = 60'000;
 
-constexpr double FIRST_FRAME_FACTOR = 1.5;
-constexpr double LOBBY_BUDGET_S = 1;
-constexpr double BATTLE_CPU_FACTOR = 2;
-constexpr double BATTLE_MEMORY_MB = 100;
+// What the game aims at, against the bare window measured in the same run. Nothing fails on them: they are printed.
+constexpr double FIRST_FRAME_FACTOR = 1.2;
+constexpr double LOBBY_BUDGET_S = 1.5;
+constexpr double CPU_FACTOR = 1.5;
+constexpr double MEMORY_ABOVE_MB = 45;
 constexpr int ROUNDS = 3;
-
-/// CPU a frame over all threads, each frame from its `start` to its `stop`, which follows the wait for the next.
-class FrameCost {
-public:
-    void start() { _startMs = processCpuMs(); }
-    void stop() {
-        _cpuMs += processCpuMs() - _startMs;
-        ++_frames;
-    }
-    int frames() const { return _frames; }
-    double perFrameMs() const { return _frames > 0 ? _cpuMs / _frames : 0; }
-
-private:
-    double _startMs = 0;
-    double _cpuMs = 0;
-    int _frames = 0;
-};
 
 /// Off screen, a swap waits for nothing, so the frame is finished as a screen would need it.
 void present(SDL_Window* window) {
@@ -87,28 +74,32 @@ Value measureBattle() {
         present(surface.window());
     };
     drive::enterBusyBattle(journey, draw);
+    // Each phase's frames are timed here, from the start of the first to the end of the wait after the last, and what
+    // they cost is read from outside.
     FramePace pace;
-    FrameCost cost;
+    Value spans = Value::array();
+    int frames = 0;
     int blueFirstCalls = 0;
     for (int phase = 0; phase < BATTLE_PHASES; ++phase) {
         journey.run(drive::FIRE_ONCE);
         pace.start();
+        const double fromMs = monotonicMs();
+        const int framesBefore = frames;
         while (drive::runningBattle().state() == battle::BattleState::Shooting) {
-            cost.start();
             journey.game().clock().advance(TICK_MS);
             journey.game().server().step();
             loop().tick();
             draw();
             blueFirstCalls += surface.renderer().stats().blueFirstCalls;
             pace.wait();
-            cost.stop();
+            ++frames;
         }
+        spans.push(Value::array({fromMs, monotonicMs(), frames - framesBefore}));
     }
-    return Value::object({{"cpuPerFrameMs", cost.perFrameMs()},
-                          {"residentMb", residentMegabytes()},
-                          {"frames", cost.frames()},
+    return Value::object({{"frameSpans", spans},
+                          {"frames", frames},
                           {"late", pace.late()},
-                          {"blueFirstCallsPerFrame", static_cast<double>(blueFirstCalls) / cost.frames()}});
+                          {"blueFirstCallsPerFrame", static_cast<double>(blueFirstCalls) / frames}});
 }
 
 double median(std::vector<double> values) {
@@ -125,9 +116,20 @@ struct Measured {
     double operator[](std::string_view figure) const { return figures[figure].asNumber(); }
 };
 
+/// Adds what was read of the probe from outside: the CPU of all its threads a frame, over the frames that it timed, and
+/// the most memory that it held resident at any moment of its run.
 Measured measure(const std::string& probe, const std::vector<std::string>& extra = {},
                  const std::string& program = {}) {
-    Value figures = parseJson(runProbe(probe, extra, program));
+    const ProbeRun run = runProbe(probe, extra, program);
+    Value figures = parseJson(run.figures);
+    double cpuMs = 0;
+    double frames = 0;
+    for (const Value& span : figures["frameSpans"].items()) {
+        cpuMs += run.cpuMsBetween(span[0].asNumber(), span[1].asNumber());
+        frames += span[2].asNumber();
+    }
+    figures.set("cpuPerFrameMs", cpuMs / frames);
+    figures.set("peakMb", run.peakMb);
     return {std::move(figures), machineLoad()};
 }
 
@@ -142,14 +144,18 @@ Measured measureStart(const std::string& deviceFolder, const std::string& server
     return measure("start", {deviceFolder, serverFolder}, besideThisProgram("brannoc-start-probe"));
 }
 
-/// One row of the table: the figure, its bound if it has one, and the machine's load when it was measured.
-void printRow(const std::string& what, double figure, const char* unit, double bound, double load) {
+/// One row of the table: a figure of the bare window, and of the lobby and the 3v3 with their ratios to it and the
+/// bound on those.
+void printRow(const char* what, double bare, double lobby, double battle, double bound, const char* boundUnit) {
+    const auto ratio = [&](double game) { return bare > 0 ? game / bare : 0; };
+    std::printf("%-22s %9.3f  %9.3f %6.2fx  %9.3f %6.2fx", what, bare, lobby, ratio(lobby), battle, ratio(battle));
     if (bound > 0) {
-        std::printf("%-62s %8.3f %-3s %8.3f %-3s  %-5s  %5.1f\n", what.c_str(), figure, unit, bound, unit,
-                    figure <= bound ? "held" : "MISS", load);
-    } else {
-        std::printf("%-62s %8.3f %-3s %12s  %-5s  %5.1f\n", what.c_str(), figure, unit, "", "", load);
+        const bool held = std::string_view(boundUnit) == "x" ? ratio(lobby) <= bound && ratio(battle) <= bound
+                                                             : lobby - bare <= bound && battle - bare <= bound;
+        std::printf("   %s%.2f %s  %s", std::string_view(boundUnit) == "x" ? "" : "+", bound, boundUnit,
+                    held ? "held" : "MISS");
     }
+    std::printf("\n");
 }
 
 void compareWithBareWindow(benchmark::State& state) {
@@ -179,79 +185,63 @@ void compareWithBareWindow(benchmark::State& state) {
             }
             return median(values);
         };
-        const auto firstFrameRatio = [&](int round) {
-            return starts[round]["firstFrameS"] / bareOf(round, "firstFrameS");
+        // Each ratio and difference is taken round by round, against that round's bare window, and then its median.
+        const auto ratioOf = [&](const std::vector<Measured>& game, std::string_view figure) {
+            return overRounds([&](int round) { return game[round][figure] / bareOf(round, figure); });
         };
-        const auto cpuRatio = [&](int round) {
-            return battles[round]["cpuPerFrameMs"] / bareOf(round, "cpuPerFrameMs");
+        const auto aboveOf = [&](const std::vector<Measured>& game, std::string_view figure) {
+            return overRounds([&](int round) { return game[round][figure] - bareOf(round, figure); });
         };
-        const auto lobbyCpuRatio = [&](int round) {
-            return starts[round]["lobbyCpuPerFrameMs"] / bareOf(round, "cpuPerFrameMs");
+        const auto medianOf = [&](const std::vector<Measured>& game, std::string_view figure) {
+            return overRounds([&](int round) { return game[round][figure]; });
+        };
+        const auto bareMedian = [&](std::string_view figure) {
+            return overRounds([&](int round) { return bareOf(round, figure); });
         };
 
-        std::printf("\nDrawn by %s at %d by %d, in %d rounds\n%-5s %34s %9s %6s  %30s %8s %6s  %5s\n",
-                    bare[0].figures["renderer"].asText().c_str(), WIDTH, HEIGHT, ROUNDS, "round",
-                    "CPU a frame: bare window", "3v3", "times", "first frame: bare window", "game", "times", "load");
+        std::printf("\nDrawn by %s at %d by %d in %s, %d rounds\n", bare[0].figures["renderer"].asText().c_str(), WIDTH,
+                    HEIGHT, std::getenv("BRANNOC_PROBE_DISPLAY") ? "a real window" : "an offscreen window", ROUNDS);
+        std::printf("%-5s %-38s %-38s %-28s %s\n", "round", "CPU a frame, ms: bare, lobby, 3v3",
+                    "peak memory, MB: bare, lobby, 3v3", "first frame, s: bare, game", "load");
         for (int round = 0; round < ROUNDS; ++round) {
-            std::printf("%-5d %24.2f, %5.2f ms %6.2f ms %6.3f  %21.3f, %5.3f s %6.3f s %6.3f  %5.1f\n", round + 1,
-                        bare[round]["cpuPerFrameMs"], bare[round + 1]["cpuPerFrameMs"], battles[round]["cpuPerFrameMs"],
-                        cpuRatio(round), bare[round]["firstFrameS"], bare[round + 1]["firstFrameS"],
-                        starts[round]["firstFrameS"], firstFrameRatio(round), battles[round].load);
+            std::printf("%-5d %7.2f %7.2f %7.2f %14s %7.1f %7.1f %7.1f %14s %7.3f %7.3f %13s %4.1f\n", round + 1,
+                        bareOf(round, "cpuPerFrameMs"), starts[round]["cpuPerFrameMs"], battles[round]["cpuPerFrameMs"],
+                        "", bareOf(round, "peakMb"), starts[round]["peakMb"], battles[round]["peakMb"], "",
+                        bareOf(round, "firstFrameS"), starts[round]["firstFrameS"], "", battles[round].load);
         }
-        std::printf("\n");
 
-        const double fixedS = SceneTransition::CLOSE_SECONDS + SceneTransition::SETTLE_SECONDS +
-                              SceneTransition::OPEN_DELAY_SECONDS + SceneTransition::OPEN_SECONDS;
-        const double bareLoad = overRounds([&](int round) { return bare[round + 1].load; });
-        const double startLoad = overRounds([&](int round) { return starts[round].load; });
-        const double battleLoad = overRounds([&](int round) { return battles[round].load; });
-        const auto overStarts = [&](std::string_view figure) {
-            return overRounds([&](int round) { return starts[round][figure]; });
-        };
-        const auto overBattles = [&](std::string_view figure) {
-            return overRounds([&](int round) { return battles[round][figure]; });
-        };
-        const double firstFrameTimes = overRounds(firstFrameRatio);
-        const double lobbyOpenS = overStarts("lobbyOpenS");
-        const double cpuTimes = overRounds(cpuRatio);
-        const double memoryAboveMb =
-            overRounds([&](int round) { return battles[round]["residentMb"] - bareOf(round, "residentMb"); });
-
-        std::printf("%-62s %12s %12s  %-5s  %5s\n", "median of the rounds", "figure", "bound", "", "load");
-        printRow("bare window: first frame", overRounds([&](int round) { return bareOf(round, "firstFrameS"); }), "s",
-                 0, bareLoad);
-        printRow("bare window: CPU a frame, all threads",
-                 overRounds([&](int round) { return bareOf(round, "cpuPerFrameMs"); }), "ms", 0, bareLoad);
-        printRow("bare window: memory", overRounds([&](int round) { return bareOf(round, "residentMb"); }), "MB", 0,
-                 bareLoad);
-        printRow("game: first frame", overStarts("firstFrameS"), "s", 0, startLoad);
-        printRow("game: first frame, times the bare window's", firstFrameTimes, "x", FIRST_FRAME_FACTOR, startLoad);
-        printRow("returning player: the cover starts to close", overStarts("coverS"), "s", 0, startLoad);
-        printRow("returning player: lobby scene begins", overStarts("lobbySceneS"), "s", 0, startLoad);
-        printRow(concat("returning player: lobby open (1 s + ", fixedS, " s cover)"), lobbyOpenS, "s",
-                 LOBBY_BUDGET_S + fixedS, startLoad);
-        printRow("returning player's lobby: CPU a frame, all threads", overStarts("lobbyCpuPerFrameMs"), "ms", 0,
-                 startLoad);
-        printRow("returning player's lobby: CPU a frame, times the bare window's", overRounds(lobbyCpuRatio), "x", 0,
-                 startLoad);
-        printRow("3v3: CPU a frame, all threads", overBattles("cpuPerFrameMs"), "ms", 0, battleLoad);
-        printRow("3v3: CPU a frame, times the bare window's", cpuTimes, "x", BATTLE_CPU_FACTOR, battleLoad);
-        printRow("3v3: memory", overBattles("residentMb"), "MB", 0, battleLoad);
-        printRow("3v3: memory above the bare window's", memoryAboveMb, "MB", BATTLE_MEMORY_MB, battleLoad);
+        std::printf("\n%-22s %9s  %9s %7s  %9s %7s   %s\n", "median of the rounds", "bare", "lobby", "times", "3v3",
+                    "times", "bound");
+        const double lobbyCpuTimes = ratioOf(starts, "cpuPerFrameMs");
+        const double battleCpuTimes = ratioOf(battles, "cpuPerFrameMs");
+        printRow("CPU a frame, ms", bareMedian("cpuPerFrameMs"), medianOf(starts, "cpuPerFrameMs"),
+                 medianOf(battles, "cpuPerFrameMs"), CPU_FACTOR, "x");
+        const double lobbyAboveMb = aboveOf(starts, "peakMb");
+        const double battleAboveMb = aboveOf(battles, "peakMb");
+        printRow("peak memory, MB", bareMedian("peakMb"), medianOf(starts, "peakMb"), medianOf(battles, "peakMb"),
+                 MEMORY_ABOVE_MB, "MB");
+        std::printf("%-22s %9.3f  %9.3f %6.2fx %21s   %.2f x  %s\n", "first frame, s", bareMedian("firstFrameS"),
+                    medianOf(starts, "firstFrameS"), ratioOf(starts, "firstFrameS"), "", FIRST_FRAME_FACTOR,
+                    ratioOf(starts, "firstFrameS") <= FIRST_FRAME_FACTOR ? "held" : "MISS");
+        const double lobbyOpenS = medianOf(starts, "lobbyOpenS");
+        std::printf("%-22s %9s  %9.3f %29s   %.2f s  %s\n", "lobby takes a tap, s", "", lobbyOpenS, "", LOBBY_BUDGET_S,
+                    lobbyOpenS <= LOBBY_BUDGET_S ? "held" : "MISS");
         std::printf(
-            "3v3: %.0f frames drawn, %.0f of them took longer than a 60th of a second; %.1f calls a frame read a "
-            "page held blue-first\n\n",
-            overBattles("frames"), overBattles("late"), overBattles("blueFirstCallsPerFrame"));
+            "(the returning player's start: the cover starts to close at %.3f s, the lobby scene begins at "
+            "%.3f s)\n",
+            medianOf(starts, "coverS"), medianOf(starts, "lobbySceneS"));
+        std::printf(
+            "(3v3: %.0f frames drawn, %.0f of them late, %.1f calls a frame read a page held blue-first)\n"
+            "load at the end: %.1f\n\n",
+            medianOf(battles, "frames"), medianOf(battles, "late"), medianOf(battles, "blueFirstCallsPerFrame"),
+            machineLoad());
 
-        const bool held = firstFrameTimes <= FIRST_FRAME_FACTOR && lobbyOpenS <= LOBBY_BUDGET_S + fixedS &&
-                          cpuTimes <= BATTLE_CPU_FACTOR && memoryAboveMb <= BATTLE_MEMORY_MB;
-        state.counters["firstFrameTimes"] = firstFrameTimes;
+        state.counters["firstFrameTimes"] = ratioOf(starts, "firstFrameS");
         state.counters["lobbyS"] = lobbyOpenS;
-        state.counters["lobbyCpuTimes"] = overRounds(lobbyCpuRatio);
-        state.counters["battleCpuMs"] = overBattles("cpuPerFrameMs");
-        state.counters["battleCpuTimes"] = cpuTimes;
-        state.counters["battleMb"] = overBattles("residentMb");
-        state.SetLabel(held ? "within budget" : "OVER BUDGET");
+        state.counters["lobbyCpuTimes"] = lobbyCpuTimes;
+        state.counters["battleCpuTimes"] = battleCpuTimes;
+        state.counters["lobbyAboveMb"] = lobbyAboveMb;
+        state.counters["battleAboveMb"] = battleAboveMb;
     }
 }
 BENCHMARK(compareWithBareWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
