@@ -66,6 +66,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
     double lobbySceneMs = 0;
     double lobbyOpenMs = 0;
     int lobbyFrames = 0;
+    std::size_t heldCalls = 0;
     double lobbyFromMs = 0;
     double lobbyToMs = 0;
     playInWindow({}, [&] {
@@ -88,6 +89,8 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
             // is read from outside.
             if (++lobbyFrames == LOBBY_SETTLING_FRAMES)
                 lobbyFromMs = monotonicMs();
+            if (lobbyFrames > LOBBY_SETTLING_FRAMES)
+                heldCalls += stage().backdrop().heldCalls();
             if (lobbyFrames == LOBBY_SETTLING_FRAMES + LOBBY_FRAMES)
                 lobbyToMs = monotonicMs();
         }
@@ -102,6 +105,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
                           {"coverS", coverMs / 1000},
                           {"lobbySceneS", lobbySceneMs / 1000},
                           {"lobbyOpenS", lobbyOpenMs / 1000},
+                          {"heldCallsPerFrame", static_cast<double>(heldCalls) / LOBBY_FRAMES},
                           {"frameSpans", Value::array({Value::array({lobbyFromMs, lobbyToMs, LOBBY_FRAMES})})}});
 }
 

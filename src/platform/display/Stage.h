@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/display/HeldBackdrop.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchRouter.h"
@@ -52,8 +53,9 @@ public:
 
     /// Raises PRE_RENDER now.
     void prepareFrame();
-    /// Paints the tree as it stands.
+    /// Paints the tree as it stands. What the frames have begun with alike for a while comes from one picture of it.
     void record(Frame& frame);
+    const HeldBackdrop& backdrop() const { return _backdrop; }
 
     Rect localBounds() const override { return {0, 0, _size.x, _size.y}; }
     DisplayObject* hitTest(Point point) override;
@@ -66,6 +68,7 @@ private:
     int _screenHeight = 0;
     std::string _graphicsDriver;
     std::string _graphicsProfile;
+    HeldBackdrop _backdrop;
     Color _background = COLOR_BLACK;
     std::uint32_t _scene = 0;
     Ref<Sprite> _overlay;

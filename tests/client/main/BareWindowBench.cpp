@@ -80,6 +80,7 @@ Value measureBattle() {
     Value spans = Value::array();
     int frames = 0;
     int blueFirstCalls = 0;
+    std::size_t heldCalls = 0;
     for (int phase = 0; phase < BATTLE_PHASES; ++phase) {
         journey.run(drive::FIRE_ONCE);
         pace.start();
@@ -91,6 +92,7 @@ Value measureBattle() {
             loop().tick();
             draw();
             blueFirstCalls += surface.renderer().stats().blueFirstCalls;
+            heldCalls += stage().backdrop().heldCalls();
             pace.wait();
             ++frames;
         }
@@ -99,7 +101,8 @@ Value measureBattle() {
     return Value::object({{"frameSpans", spans},
                           {"frames", frames},
                           {"late", pace.late()},
-                          {"blueFirstCallsPerFrame", static_cast<double>(blueFirstCalls) / frames}});
+                          {"blueFirstCallsPerFrame", static_cast<double>(blueFirstCalls) / frames},
+                          {"heldCallsPerFrame", static_cast<double>(heldCalls) / frames}});
 }
 
 double median(std::vector<double> values) {
@@ -231,10 +234,11 @@ void compareWithBareWindow(benchmark::State& state) {
             "%.3f s)\n",
             medianOf(starts, "coverS"), medianOf(starts, "lobbySceneS"));
         std::printf(
-            "(3v3: %.0f frames drawn, %.0f of them late, %.1f calls a frame read a page held blue-first)\n"
+            "(3v3: %.0f frames drawn, %.0f of them late, %.1f calls a frame read a page held blue-first; calls drawn "
+            "from the picture of what frames begin with alike, a frame: %.1f in the 3v3, %.1f in the lobby)\n"
             "load at the end: %.1f\n\n",
             medianOf(battles, "frames"), medianOf(battles, "late"), medianOf(battles, "blueFirstCallsPerFrame"),
-            machineLoad());
+            medianOf(battles, "heldCallsPerFrame"), medianOf(starts, "heldCallsPerFrame"), machineLoad());
 
         state.counters["firstFrameTimes"] = ratioOf(starts, "firstFrameS");
         state.counters["lobbyS"] = lobbyOpenS;

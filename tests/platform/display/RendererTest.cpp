@@ -507,6 +507,51 @@ TEST_F(RendererTest, ALargeRecolouredPictureIsRecolouredOnceWithTheSamePixels) {
     }
 }
 
+/// Frames that begin with the same calls for a while, which fill the screen well over once, draw those from one picture
+/// of them, copied without blending, with the pixels that drawing them afresh gives; whatever moves over them is drawn
+/// over it as before, and a change to them shows in the very next frame.
+TEST_F(RendererTest, WhatFramesBeginWithAlikeIsDrawnFromOnePictureWithTheSamePixels) {
+    LoadedPage loaded(opaqueNoise(200));
+    const auto ground = show(make<Image>(loaded.texture));
+    ground->setFilter(ColorMatrix().saturation(-0.7));
+    const auto veil = show(make<Image>(Texture::fromBitmap(framed(20, 4, RED, GREEN))));
+    veil->setWidth(100);
+    veil->setHeight(100);
+    veil->setAlpha(0.5);
+    const auto mover = show(make<Quad>(10, 10, COLOR_WHITE), 5, 5);
+    mover->setAlpha(0.7);
+    // The same tree painted as it stands, with nothing held.
+    const auto afresh = [&] {
+        Frame frame{.width = 200, .height = 200, .density = 2, .background = BLUE};
+        Painter painter(frame.content, frame.width, frame.height, frame.density);
+        painter.draw(stage());
+        return camera->capture(frame);
+    };
+
+    // Each frame as a window would draw it: the mover a little further on every time.
+    Frame frame;
+    const auto drawNext = [&](std::size_t held, std::size_t calls, int layersDrawn) {
+        mover->setX(mover->x() + 3);
+        stage().record(frame);
+        EXPECT_EQ(stage().backdrop().heldCalls(), held);
+        EXPECT_EQ(frame.content.calls.size(), calls);
+        const Bitmap shown = camera->capture(frame);
+        EXPECT_EQ(camera->stats().layersDrawn, layersDrawn);
+        const PictureDifference difference = pictureDifference(afresh(), shown);
+        EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels";
+    };
+    for (int still = 0; still < HeldBackdrop::STILL_FRAMES; ++still) {
+        SCOPED_TRACE(still);
+        drawNext(0, 3, still == 0 ? 1 : 0);
+    }
+    // The picture is drawn once, and the ground's layer in it is not drawn again.
+    drawNext(2, 2, 1);
+    drawNext(2, 2, 0);
+    drawNext(2, 2, 0);
+    veil->setAlpha(0.4);
+    drawNext(0, 3, 0);
+}
+
 /// A frame that reads a page both plainly and minified holds it as the slower call needs; the plain one, which covers
 /// the stage, draws its pixels exactly either way, and the minified one as though the page had never been blue-first.
 TEST_F(RendererTest, APageReadPlainlyAndMinifiedInOneFrameIsLoadedOnceAndDrawnRight) {

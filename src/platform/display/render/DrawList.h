@@ -79,6 +79,9 @@ struct Layer {
     Rect area;
     DrawList content;
     std::optional<Halo> halo;
+    /// Its content blends much of itself over what it drew first, which a blue-first target would round otherwise: it
+    /// is drawn red-first, and turned from its pixels where it is to be held blue-first.
+    bool blendsOver = false;
 
     bool operator==(const Layer&) const = default;
 };

@@ -466,10 +466,13 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
     ++_stats.layersDrawn;
     const int width = static_cast<int>(layer.area.width);
     const int height = static_cast<int>(layer.area.height);
+    const bool turnedAfter = layer.blendsOver && gpuPage.blueFirst && !layer.halo;
     layer.halo ? _gpu->unfiltered.bindAsTarget(width, height)
-               : gpuPage.texture.bindAsTarget(width, height, gpuPage.blueFirst);
+               : gpuPage.texture.bindAsTarget(width, height, gpuPage.blueFirst && !turnedAfter);
     clearTarget(COLOR_BLACK, 0);
     play(layer.content, {layer.area});
+    if (turnedAfter)
+        gpuPage.texture.upload(gpuPage.texture.read(), true);
     if (!layer.halo)
         return;
 

@@ -67,8 +67,10 @@ TEST_F(HeldSoilTest, TheHeldSoilHasTheSoilsOwnPixelsOnTheFastPath) {
         const Bitmap held = _camera.capture();
         ASSERT_TRUE(ground().soilWasHeld());
         expectSame(held, direct);
-        // The picture is read blue-first, and the wedges above it still read the soil's own page so.
-        EXPECT_EQ(_camera.stats().blueFirstCalls, directFastCalls + 1);
+        // The picture is read blue-first, and the wedges above it still read the soil's own page so; the still battle
+        // is then also drawn from a picture of all that it begins with, which is read blue-first too.
+        ASSERT_GT(stage().backdrop().heldCalls(), 0U);
+        EXPECT_EQ(_camera.stats().blueFirstCalls, directFastCalls + 2);
     }
 }
 
