@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/Text.h"
 
@@ -45,15 +46,18 @@ double cpuMsOf(pid_t process) {
     return (user + system) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// The most memory that a process has held resident, in kilobytes, or 0 once it is gone.
-double peakKbOf(pid_t process) {
-    constexpr std::string_view LABEL = "VmHWM:";
+/// The most memory that a process has held resident (VmHWM) and what it holds now (VmRSS), in kilobytes, or 0 once it
+/// is gone.
+std::pair<double, double> residentKbOf(pid_t process) {
+    std::pair<double, double> kilobytes;
     std::ifstream file(concat("/proc/", process, "/status"));
     for (std::string line; std::getline(file, line);) {
-        if (line.starts_with(LABEL))
-            return std::stod(line.substr(LABEL.size()));
+        if (line.starts_with("VmHWM:"))
+            kilobytes.first = std::stod(line.substr(6));
+        if (line.starts_with("VmRSS:"))
+            kilobytes.second = std::stod(line.substr(6));
     }
-    return 0;
+    return kilobytes;
 }
 
 /// This process's environment, drawing in a real window on BRANNOC_PROBE_DISPLAY where that is set.
@@ -94,6 +98,11 @@ double ProbeRun::cpuMsBetween(double fromMs, double toMs) const {
         return before.cpuMs + share * (after->cpuMs - before.cpuMs);
     };
     return at(toMs) - at(fromMs);
+}
+
+double ProbeRun::mostResidentAtMs() const {
+    const auto most = std::ranges::max_element(samples, {}, &Sample::residentMb);
+    return most == samples.end() ? 0 : most->atMs;
 }
 
 double machineLoad() {
@@ -146,9 +155,10 @@ ProbeRun runProbe(const std::string& name, const std::vector<std::string>& extra
         }
         const double atMs = monotonicMs();
         const double cpuMs = cpuMsOf(child);
+        const auto [mostKb, residentKb] = residentKbOf(child);
         if (cpuMs >= 0)
-            run.samples.push_back({atMs, cpuMs});
-        peakKb = std::max(peakKb, peakKbOf(child));
+            run.samples.push_back({atMs, cpuMs, residentKb / 1024});
+        peakKb = std::max(peakKb, mostKb);
     }
     close(output[0]);
     int status = 0;

@@ -14,10 +14,12 @@ double machineLoad();
 
 /// What a probe printed, and what the system showed of it from outside while it ran.
 struct ProbeRun {
-    /// How much CPU all its threads had used at a moment of `monotonicMs()`, as /proc showed it.
+    /// How much CPU all its threads had used at a moment of `monotonicMs()`, and how much memory it held, as /proc
+    /// showed it.
     struct Sample {
         double atMs = 0;
         double cpuMs = 0;
+        double residentMb = 0;
     };
 
     /// The figures that it printed with `printFigures`.
@@ -28,6 +30,8 @@ struct ProbeRun {
 
     /// The CPU that all its threads used between two moments of `monotonicMs()`.
     double cpuMsBetween(double fromMs, double toMs) const;
+    /// When it first held the most memory that it was seen to hold.
+    double mostResidentAtMs() const;
 };
 
 /// Runs `program` (this program again if empty) as `program --probe NAME --spawned MS EXTRA...`, watching its CPU and

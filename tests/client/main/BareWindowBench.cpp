@@ -133,6 +133,7 @@ Measured measure(const std::string& probe, const std::vector<std::string>& extra
     }
     figures.set("cpuPerFrameMs", cpuMs / frames);
     figures.set("peakMb", run.peakMb);
+    figures.set("peakAtS", (run.mostResidentAtMs() - run.samples.front().atMs) / 1000);
     return {std::move(figures), machineLoad()};
 }
 
@@ -231,8 +232,9 @@ void compareWithBareWindow(benchmark::State& state) {
                     lobbyOpenS <= LOBBY_BUDGET_S ? "held" : "MISS");
         std::printf(
             "(the returning player's start: the cover starts to close at %.3f s, the lobby scene begins at "
-            "%.3f s)\n",
-            medianOf(starts, "coverS"), medianOf(starts, "lobbySceneS"));
+            "%.3f s; it holds the most memory %.1f s after it was started, the 3v3 %.1f s)\n",
+            medianOf(starts, "coverS"), medianOf(starts, "lobbySceneS"), medianOf(starts, "peakAtS"),
+            medianOf(battles, "peakAtS"));
         std::printf(
             "(3v3: %.0f frames drawn, %.0f of them late, %.1f calls a frame read a page held blue-first; calls drawn "
             "from the picture of what frames begin with alike, a frame: %.1f in the 3v3, %.1f in the lobby)\n"
