@@ -153,8 +153,18 @@ std::vector<RunStyle> runStyles(const std::u32string& text, const std::vector<Fr
     return styles;
 }
 
+/// The faces draw the Persian zero as a dot that is lost between the other digits at the sizes of a count or a clock.
+/// It grows about its middle, and keeps its advance.
+void growPersianZero(ShapedText::Glyph& glyph) {
+    constexpr float GROWTH = 1.6F;
+    const FontFace::Ink ink = glyph.face->ink(glyph.id);
+    glyph.x += (ink.left + ink.right) / 2 * glyph.scale * (1 - GROWTH);
+    glyph.y += (ink.top + ink.bottom) / 2 * glyph.scale * (1 - GROWTH);
+    glyph.scale *= GROWTH;
+}
+
 /// Appends a run's clusters in reading order. Their `begin` is the index of a character for now.
-void addRun(std::span<const FontFace::ShapedGlyph> run, const RunStyle& style,
+void addRun(const std::u32string& text, std::span<const FontFace::ShapedGlyph> run, const RunStyle& style,
             std::vector<ShapedText::Cluster>& clusters, std::vector<ShapedText::Glyph>& glyphs) {
     const auto scale = static_cast<float>(style.font.scale);
     const std::size_t firstCluster = clusters.size();
@@ -167,6 +177,9 @@ void addRun(std::span<const FontFace::ShapedGlyph> run, const RunStyle& style,
         ShapedText::Cluster& cluster = clusters.back();
         glyphs.push_back(
             {style.font.face, glyph.id, scale, cluster.advance + glyph.offsetX * scale, glyph.offsetY * scale});
+        if (text[glyph.cluster] == PERSIAN_ZERO) {
+            growPersianZero(glyphs.back());
+        }
         cluster.advance += glyph.advance * scale;
         ++cluster.glyphCount;
     }
@@ -211,6 +224,7 @@ void shapeParagraph(ShapedText& shaped, std::string_view text, std::size_t begin
                 ++last;
             }
             addRun(
+                characters.drawn,
                 style.font.face->shape(characters.drawn, first, last, style.script, FRIBIDI_LEVEL_IS_RTL(style.level)),
                 style, paragraph.clusters, shaped.glyphs);
         }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/display/text/FontFace.h"
 #include "platform/display/text/FontFamily.h"
 #include "support/TestRuntime.h"
 
@@ -88,6 +89,22 @@ TEST_F(TextLayoutTest, PersianDigitsAreForNumbersAndNotForNamesTagsOrAddresses) 
             EXPECT_NE(glyphIds(TextLayout(text, asWritten)), glyphIds(TextLayout(drawn, asWritten)));
         }
     }
+}
+
+// Drawn as the faces have it, the zero is a speck beside the other digits.
+TEST_F(TextLayoutTest, ThePersianZeroGrowsAboutItsMiddleAndKeepsItsPlaceInTheLine) {
+    const TextLayout layout("۱۰۱", persian);
+    ASSERT_EQ(layout.glyphs().size(), 3U);
+    const TextLayout::Glyph& one = layout.glyphs()[0];
+    const TextLayout::Glyph& zero = layout.glyphs()[1];
+    const double growth = zero.size / one.size;
+    EXPECT_GE(growth, 1.5);
+
+    const FontFace::Ink ink = zero.face->ink(zero.id);
+    const auto middle = [&](double size, double penY) { return penY + (ink.top + ink.bottom) / 2 * size; };
+    EXPECT_NEAR(middle(zero.size, zero.y), middle(zero.size / growth, one.y), 0.01);
+    EXPECT_NEAR(layout.width(), TextLayout("۱", persian).width() * 2 + TextLayout("۰", persian).width(), 0.01)
+        << "it keeps its advance";
 }
 
 TEST_F(TextLayoutTest, EveryFamilyHasEveryScriptAndSymbol) {
