@@ -34,6 +34,7 @@ void say(std::FILE* stream, const std::string& line) {
 
 void serve(ServerOptions options, const ListenOptions& listen) {
     const SystemClock clock;
+    DataFolder::waitForCommand(options.dataFolder);
     SocketFrontEnd frontEnd(listen);
     options.onError = [](const std::string& message) { say(stderr, message); };
     Server server(options, clock);

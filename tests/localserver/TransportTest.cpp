@@ -154,7 +154,7 @@ TEST_F(Sockets, StrangersCannotOperateAndTakenPortsAreNamed) {
     EXPECT_EQ(startEmbeddedServer(options, settings().port, 0), nullptr);
 }
 
-// The server's own certificate or key, garbled on its disk, stops it with a message that names both.
+// A command sent as a server starts on the folder reaches it, not the one before it.
 TEST(OperatorLine, ACommandRightAfterAStartReachesTheNewServer) {
     TemporaryFolder folder;
     const ServerOptions options{
@@ -176,6 +176,24 @@ TEST(OperatorLine, ACommandRightAfterAStartReachesTheNewServer) {
     EXPECT_NO_THROW(sendOperatorCommand(folder.path(), "clock"));
 }
 
+// A server that starts while a command works on the folder itself waits for the command to end.
+TEST(OperatorLine, AServerThatStartsDuringACommandWaitsForIt) {
+    TemporaryFolder folder;
+    const ServerOptions options{
+        .dataFolder = folder.path(), .packageFolder = defaultPackageFolder(), .cheapPasswords = true};
+    const SystemClock clock;
+    std::optional<Server> command(std::in_place, options, clock);
+    const ServerThread server(options, {.port = 0, .httpPort = 0, .httpsPort = 0});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    command.reset();
+    for (const auto startedAt = clock.uptimeMs(); !DataFolder::isInUse(folder.path());) {
+        ASSERT_LT(clock.uptimeMs() - startedAt, 10'000) << "the server gave up";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_NO_THROW(sendOperatorCommand(folder.path(), "clock"));
+}
+
+// The server's own certificate or key, garbled on its disk, stops it with a message that names both.
 TEST(DamagedCertificate, StopsTheServerNamingItsFiles) {
     TemporaryFolder folder;
     ensureCertificate(folder.path());

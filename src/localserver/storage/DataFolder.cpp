@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/Files.h"
 
@@ -15,6 +17,9 @@ namespace brannoc::localserver {
 namespace {
 
 constexpr char LOCK_FILE[] = "/lock";
+constexpr std::chrono::seconds COMMAND_PATIENCE{10};
+constexpr std::chrono::milliseconds POLL_INTERVAL{10};
+constexpr int LOCK_TRIES = 10;
 
 }  // namespace
 
@@ -28,9 +33,13 @@ DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
         throw std::system_error(error ? error : std::error_code(errno, std::generic_category()),
                                 "Cannot use the data folder " + _path);
     }
-    if (flock(_lock, LOCK_EX | LOCK_NB) != 0) {
-        close(_lock);
-        throw std::runtime_error("Another server is using the data folder " + _path);
+    // A look at whether the folder is in use holds it for an instant.
+    for (int tries = 1; flock(_lock, LOCK_EX | LOCK_NB) != 0; ++tries) {
+        if (tries == LOCK_TRIES) {
+            close(_lock);
+            throw std::runtime_error("Another server is using the data folder " + _path);
+        }
+        std::this_thread::sleep_for(POLL_INTERVAL);
     }
     std::filesystem::remove(_path + OPERATOR_ADDRESS_FILE, error);
 }
@@ -46,6 +55,14 @@ bool DataFolder::isInUse(const std::string& path) {
     const bool taken = flock(lock, LOCK_SH | LOCK_NB) != 0;
     close(lock);
     return taken;
+}
+
+void DataFolder::waitForCommand(const std::string& path) {
+    const auto until = std::chrono::steady_clock::now() + COMMAND_PATIENCE;
+    while (isInUse(path) && !std::filesystem::exists(path + OPERATOR_ADDRESS_FILE) &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
 }
 
 std::string defaultServerFolder() {

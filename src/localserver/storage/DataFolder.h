@@ -19,6 +19,9 @@ public:
     ~DataFolder();
 
     static bool isInUse(const std::string& path);
+    /// A command that works on the folder itself holds it for a moment, without an operator's line. A server that
+    /// starts meanwhile waits for it to end, for a few seconds at most, instead of taking it for another server.
+    static void waitForCommand(const std::string& path);
 
     const std::string& path() const { return _path; }
 

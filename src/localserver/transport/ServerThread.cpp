@@ -21,6 +21,7 @@ ServerThread::~ServerThread() {
 void ServerThread::run(ServerOptions options) {
     try {
         const SystemClock clock;
+        DataFolder::waitForCommand(options.dataFolder);
         Server server(std::move(options), clock);
         _frontEnd->run(server);
     } catch (const std::exception& error) {
