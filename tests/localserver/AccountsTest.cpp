@@ -165,6 +165,26 @@ TEST_F(AccountsTest, APasswordChangesOnlyWithTheOldOne) {
     EXPECT_EQ(recover("new").getString(KEY_DB_USERNAME), "Ann");
 }
 
+// A signed-in player's password, asked before it changes or the name does, can be guessed no faster than at a sign-in.
+TEST_F(AccountsTest, TheOldPasswordIsGuessedNoFasterThanAtASignIn) {
+    ScriptedClient& ann = join("Ann");
+    const auto change = [&](const char* password) {
+        return refusalOf(
+            ann.call(REQ_SET_PASSWORD, {{KEY_PASSWORD, md5Hex(password)}, {KEY_PASSWORD_NEW, md5Hex("new")}}));
+    };
+    int judged = 0;
+    for (Millis waited = 0; waited < MINUTE_MS; waited += SECOND_MS) {
+        judged += (waited % (2 * SECOND_MS) ? change("guess") : refusalOf(rename(ann, "Annie", "guess"))) ==
+                  "account_password_wrong";
+        advance(SECOND_MS, SECOND_MS);
+    }
+    EXPECT_LE(judged, 10);
+    EXPECT_EQ(change("secret"), "account_too_many_attempts");
+    advance(Guesses::LONGEST_WAIT, SECOND_MS);
+    EXPECT_EQ(change("secret"), "");
+    EXPECT_EQ(refusalOf(connect().signIn("Ann", "new")), "") << "sign-ins are counted apart";
+}
+
 TEST_F(AccountsTest, FiveReportsADayAreTheLimit) {
     ScriptedClient& ann = join("Ann");
     const auto report = [&](UserId target) { return ann.call(REQ_REPORT_USERNAME, {{KEY_TARGET_USER_ID, target}}); };

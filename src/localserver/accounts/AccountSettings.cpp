@@ -24,7 +24,7 @@ AccountSettings::AccountSettings(Server& server) : Feature(server) {
 TypedObject AccountSettings::changeName(const Request& request) {
     const std::string name = trim(request.params.getString(KEY_DB_USERNAME));
     Account& account = _accounts.edit(request.user);
-    require(_accounts.hasPassword(account.id, request.params.getString(KEY_PASSWORD)), "account_password_wrong");
+    require(_accounts.provePassword(account.id, request.params.getString(KEY_PASSWORD)), "account_password_wrong");
     require(name != account.name, "account_name_unchanged");
 
     Player& player = feature<Players>().edit(account.id);
@@ -42,7 +42,7 @@ TypedObject AccountSettings::changeName(const Request& request) {
 }
 
 TypedObject AccountSettings::setPassword(const Request& request) {
-    require(_accounts.hasPassword(request.user, request.params.getString(KEY_PASSWORD)), "account_password_wrong");
+    require(_accounts.provePassword(request.user, request.params.getString(KEY_PASSWORD)), "account_password_wrong");
     _accounts.setPassword(request.user, request.params.getString(KEY_PASSWORD_NEW));
     return {{KEY_MESSAGE_ID, "account_password_set"}};
 }

@@ -124,18 +124,35 @@ bool Accounts::hasPassword(UserId user, std::string_view digest) {
 }
 
 UserId Accounts::authenticate(std::string_view name, std::string_view digest, std::string_view address) {
+    UserId found = 0;
+    guess(name, address, [&] {
+        // A device that missed the answer to a rename still knows only the name before it.
+        for (const UserId user : {byName(name), lookUp(FORMER_NAME, name)}) {
+            if (user && hasPassword(user, digest)) {
+                found = user;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+bool Accounts::provePassword(UserId user, std::string_view digest) {
+    // Counted apart from the sign-ins, by the account alone: no name begins with '#'.
+    return guess(concat("#", user), "", [&] { return hasPassword(user, digest); });
+}
+
+bool Accounts::guess(std::string_view name, std::string_view address, const std::function<bool()>& isRight) {
     const std::string guessed = toLower(trim(name));
     const Millis at = server().scheduler().now();
     require(_guesses.mayTry(guessed, address, at), "account_too_many_attempts");
-    // A device that missed the answer to a rename still knows only the name before it.
-    for (const UserId user : {byName(name), lookUp(FORMER_NAME, name)}) {
-        if (user && hasPassword(user, digest)) {
-            _guesses.succeeded(guessed);
-            return user;
-        }
+    if (isRight()) {
+        _guesses.succeeded(guessed);
+        return true;
     }
     _guesses.failed(guessed, address, at);
-    return 0;
+    return false;
 }
 
 UserId Accounts::lookUp(std::string_view kind, std::string_view key) {

@@ -84,8 +84,13 @@ public:
     /// The account with this name and password, as a client at this network address says; 0 if there is none. After
     /// too many wrong guesses at the name, or from the address, refuses with "account_too_many_attempts" for a while.
     UserId authenticate(std::string_view name, std::string_view digest, std::string_view address);
+    /// Whether this is the password of a signed-in player. Wrong ones wait longer and longer, as at a sign-in, but
+    /// hold up no sign-in.
+    bool provePassword(UserId user, std::string_view digest);
 
 private:
+    /// Judges a guess at the name with `isRight`, once the wait that the wrong ones before it earned is over.
+    bool guess(std::string_view name, std::string_view address, const std::function<bool()>& isRight);
     UserId lookUp(std::string_view kind, std::string_view key);
     void index(UserId user, std::string_view kind, std::string_view key);
     std::string checkedName(std::string_view wanted, UserId owner);
