@@ -380,7 +380,7 @@ void aFloodBesideTenPlayers(benchmark::State& state) {
 BENCHMARK(aFloodBesideTenPlayers)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A thousand new players sign up at once and stay in the lobby for a minute, each asking for something about twice a
-/// second.
+/// second. The latencies are of all the requests, and of those once all are in.
 void aThousandPlayersForAMinute(benchmark::State& state) {
     constexpr int PLAYERS = 1000;
     constexpr auto DURATION = std::chrono::seconds(60);
@@ -393,6 +393,8 @@ void aThousandPlayersForAMinute(benchmark::State& state) {
         const auto until = Clock::now() + DURATION;
         Percentiles signUps;
         Percentiles requests;
+        // Those sent once every player was in the lobby, when no sign-up is hashed and nobody enters it.
+        Percentiles settled;
         int inLobby = 0;
         int refused = 0;
         for (int index = 0; index < PLAYERS; ++index) {
@@ -409,6 +411,7 @@ void aThousandPlayersForAMinute(benchmark::State& state) {
                 for (int turn = 0; Clock::now() < until; ++turn) {
                     co_await pause(crowd.io, std::chrono::milliseconds(250 + dice() % 500));
                     const auto sentAt = Clock::now();
+                    const bool allIn = inLobby == PLAYERS;
                     if (turn % 3 == 2) {
                         const TypedObject ping{{wire::ID, turn}};
                         co_await player.send(Kind::Ping, ping);
@@ -421,6 +424,8 @@ void aThousandPlayersForAMinute(benchmark::State& state) {
                         refused += answer.has(KEY_SUCCESS) && !answer.getBool(KEY_SUCCESS);
                     }
                     requests.add(millisSince(sentAt));
+                    if (allIn)
+                        settled.add(requests.samples.back());
                 }
                 player.close();
             });
@@ -428,6 +433,7 @@ void aThousandPlayersForAMinute(benchmark::State& state) {
         crowd.run();
         signUps.report(state, "signup");
         requests.report(state, "request");
+        settled.report(state, "settled");
         state.counters["requests"] = static_cast<double>(requests.samples.size());
         state.counters["in_lobby"] = inLobby;
         state.counters["refused"] = refused;
