@@ -10,9 +10,11 @@ namespace {
 
 /// What the player is doing when the trouble comes.
 std::string beginActivity(Random& random) {
-    switch (random.integer(0, 2)) {
+    switch (random.integer(0, 3)) {
         case 0: return "search 1v1\nwait scene SCENE_BATTLE_PRELOADER 60s\n";
         case 1: return "search 1v1\nwait scene SCENE_BATTLE 120s\nawait-turn\n";
+        // A team battle is entered by another way.
+        case 2: return "search 2v2\nwait scene SCENE_BATTLE 120s\nawait-turn\n";
         default: return "screen dshop\nwait 1s\ntap coins_1\ntap purchase_confirm_btn\n";
     }
 }
