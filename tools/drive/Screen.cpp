@@ -190,18 +190,12 @@ bool isEnabled(const DisplayObject& object) {
     return !button || button->isEnabled();
 }
 
+/// Those in a control's chrome too, such as an alert's.
 void collectButtons(DisplayObject& object, std::vector<DisplayObject*>& buttons) {
-    if (!object.isVisible()) {
-        return;
-    }
     if (dynamic_cast<Button*>(&object) || dynamic_cast<ImageButton*>(&object)) {
         buttons.push_back(&object);
     }
-    if (const auto* sprite = dynamic_cast<Sprite*>(&object)) {
-        for (const auto& child : sprite->children()) {
-            collectButtons(*child, buttons);
-        }
-    }
+    forEachShownNode(object, [&](DisplayObject& node) { collectButtons(node, buttons); });
 }
 
 }  // namespace

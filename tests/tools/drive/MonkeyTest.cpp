@@ -1,9 +1,12 @@
 // The monkey of the long runs must be able to fail where a player would be stuck.
 
 #include "drive/Journey.h"
+#include "drive/Screen.h"
 #include "drive/Script.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace brannoc::drive {
 namespace {
@@ -18,6 +21,16 @@ TEST(Monkey, FailsOnAScreenWithoutAWayOut) {
     } catch (const JourneyError& error) {
         EXPECT_NE(std::string(error.what()).find("no way out of TestScene"), std::string::npos) << error.what();
     }
+}
+
+// An alert's buttons are in its chrome, where the monkey finds them too: without them, a lost link's Retry would never
+// be tapped.
+TEST(Monkey, FindsTheButtonsOfAnAlert) {
+    Journey journey;
+    journey.run("player tutorial=done\nwait scene SCENE_MENU\nlink cut\nwait touchable @retry");
+    const DisplayObject* retry = findAll("@retry").at(0);
+    EXPECT_TRUE(
+        std::ranges::any_of(shownButtons(), [&](const DisplayObject* button) { return button->contains(retry); }));
 }
 
 }  // namespace
