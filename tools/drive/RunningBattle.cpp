@@ -15,10 +15,13 @@
 #include "client/main/LoginConfigs.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
+#include "client/manager/UserData.h"
 #include "client/scene/BattleReplay.h"
 #include "client/server/battle/BattleData.h"
 #include "drive/Journey.h"
+#include "localserver/Server.h"
 #include "localserver/bots/Gunner.h"
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 
 namespace brannoc::drive {
@@ -131,6 +134,27 @@ std::string describeDisagreement(BattleSession& session, const BattleSnapshot& s
     if (world.terrain().getDataString() != scoring.terrainData)
         report += " the terrain differs;";
     return report;
+}
+
+std::optional<int> serverTurn(Journey& journey) {
+    const Value battles = parseJson(journey.game().server().command("battles"));
+    for (const Value& battle : battles.items()) {
+        for (const Value& tank : battle["tanks"].items()) {
+            if (tank["id"].asInt() == UserData::instance().userID())
+                return battle["turn"].asInt();
+        }
+    }
+    return std::nullopt;
+}
+
+std::string differenceFromServer(Journey& journey) {
+    BattleSession* const shown = findBattle();
+    if (!shown)
+        return {};
+    const std::optional<int> turn = serverTurn(journey);
+    if (!turn || shown->turn() == *turn)
+        return {};
+    return concat("the client's battle is at turn ", shown->turn(), ", the server's at ", *turn);
 }
 
 }  // namespace brannoc::drive

@@ -2,6 +2,7 @@
 
 /// The battle on the client's screen, as a journey or a test plays and checks it.
 
+#include <optional>
 #include <string>
 
 #include "battle/model/BattleRecords.h"
@@ -27,6 +28,11 @@ ReplayPlayback& runningReplay();
 battle::Aim solveAim(BattleSession& session);
 /// Brings the player's aim there with a finger.
 void dragAim(Journey& journey, battle::Aim aim);
+
+/// The turn of the player's battle on the server, or none when the server has no battle of theirs.
+std::optional<int> serverTurn(Journey& journey);
+/// Why the client's battle on the screen is not on the server's turn; empty when it is, or when either has no battle.
+std::string differenceFromServer(Journey& journey);
 
 /// Where the client's own outcome of a shooting phase differs from the server's; empty when they agree.
 std::string describeDisagreement(BattleSession& session, const BattleSnapshot& scoring);

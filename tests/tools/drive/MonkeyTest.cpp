@@ -33,5 +33,20 @@ TEST(Monkey, FindsTheButtonsOfAnAlert) {
         std::ranges::any_of(shownButtons(), [&](const DisplayObject* button) { return button->contains(retry); }));
 }
 
+// The client hears none of the battle's turns, which the server plays on. With this seed, the monkey stays in the
+// battle for long enough.
+TEST(Monkey, FailsInABattleThatStandsStill) {
+    Journey journey({.seed = 10});
+    journey.run(
+        "player tutorial=done medals=800\nserver rig shoot=off drive=off limit=1h\nwait scene SCENE_MENU\n"
+        "search 1v1\nwait scene SCENE_BATTLE 60s\nawait-turn\nserver drop cmd_battle_change_state 100000");
+    try {
+        journey.run("monkey 2000");
+        ADD_FAILURE() << "the monkey took a battle that stood still for one that followed the server";
+    } catch (const JourneyError& error) {
+        EXPECT_NE(std::string(error.what()).find("the server's at"), std::string::npos) << error.what();
+    }
+}
+
 }  // namespace
 }  // namespace brannoc::drive

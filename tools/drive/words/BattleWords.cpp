@@ -5,11 +5,8 @@
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/SnapshotApplier.h"
 #include "client/battle/controller/WeaponPicker.h"
-#include "client/manager/UserData.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
-#include "localserver/Server.h"
-#include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
@@ -58,18 +55,6 @@ void checkOutcome(Journey& journey, Words) {
         throw JourneyError("the turn was never scored");
     if (!report->empty())
         throw JourneyError(concat("with ", session.me().myCurrentWeaponID(), ":", *report));
-}
-
-/// The turn of the player's battle on the server, or none when the server has no battle of theirs.
-std::optional<int> serverTurn(Journey& journey) {
-    const Value battles = parseJson(journey.game().server().command("battles"));
-    for (const Value& battle : battles.items()) {
-        for (const Value& tank : battle["tanks"].items()) {
-            if (tank["id"].asInt() == UserData::instance().userID())
-                return battle["turn"].asInt();
-        }
-    }
-    return std::nullopt;
 }
 
 /// Lets the server's battle go on for so many turns, and then wants the client's battle on the same turn: a battle

@@ -4,6 +4,7 @@
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "drive/Journey.h"
+#include "drive/RunningBattle.h"
 #include "drive/Screen.h"
 #include "localserver/transport/MemoryNetwork.h"
 #include "platform/core/Calendar.h"
@@ -25,6 +26,8 @@ constexpr double MAX_PAUSE_MS = 500;
 constexpr double MAX_DRAG_MS = 600;
 /// A screen with nothing to touch for this long, on which the back key then does nothing either, has no way out.
 constexpr double LONGEST_WAIT_MS = 60'000;
+/// A battle on the screen that has been on another turn than the server's for this long stands still.
+constexpr double LONGEST_LAG_MS = 30'000;
 
 /// What the monkey has been through, for the journey to check, and its dice, which each of its runs rolls on.
 struct Tally {
@@ -88,6 +91,19 @@ void expectWayOut(Journey& journey, double& waitedMs) {
     waitedMs = 0;
 }
 
+/// Fails when the battle on the screen has long been on another turn than the server's battle of the player: it stands
+/// still, or follows another battle, while the server plays on.
+void expectServersTurn(Journey& journey, double& laggedMs, double elapsedMs) {
+    const std::string difference = journey.game().isRunning() ? differenceFromServer(journey) : std::string();
+    if (difference.empty()) {
+        laggedMs = 0;
+        return;
+    }
+    laggedMs += elapsedMs;
+    if (laggedMs >= LONGEST_LAG_MS)
+        throw JourneyError(concat("for ", roundToInt(laggedMs / SECOND_MS), " s, ", difference));
+}
+
 void monkey(Journey& journey, Words arguments, Tally& tally) {
     if (!tally.random) {
         tally.random.emplace(journey.options().seed);
@@ -95,6 +111,7 @@ void monkey(Journey& journey, Words arguments, Tally& tally) {
     Random& random = *tally.random;
     Game& game = journey.started();
     double waitedMs = 0;
+    double laggedMs = 0;
     bool wasInBattle = false;
     for (int left = toNumber(wordAt(arguments, 0)); left > 0; --left) {
         // It has found the way to quit.
@@ -105,8 +122,10 @@ void monkey(Journey& journey, Words arguments, Tally& tally) {
         const double began = game.clock().uptimeMs();
         actAtRandom(journey, random, tally);
         game.advance(random.between(0, MAX_PAUSE_MS));
-        waitedMs += game.clock().uptimeMs() - began;
+        const double elapsedMs = game.clock().uptimeMs() - began;
+        waitedMs += elapsedMs;
         expectWayOut(journey, waitedMs);
+        expectServersTurn(journey, laggedMs, elapsedMs);
 
         ++tally.actions;
         const bool inBattle = isInBattle(game);
