@@ -118,6 +118,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/battle/retry-twice=holds
     journeys/battle/search-cut=holds
     client/main/LinkRoundsTest=holds
+    tools/drive/MonkeyTest=holds
     client/main/ErrorReporterTest=whole
     journeys/tutorial/patient-newcomer=play
     localserver/tutorial/TutorialsTest=play
