@@ -62,6 +62,7 @@ set(BRANNOC_TEST_LABELS
 # matching row adds its label.
 set(BRANNOC_CROSS_LABELS
     client/manager/billing/PurchaseWordsTest=inherit
+    platform/core/LifetimeTest=inherit
     client/ui/menu/screen/medalpath/MedalPathScreenTest=whole
     battle/UnitsTest=whole
     client/battle/view/console/CommandConsoleTest=whole
