@@ -18,10 +18,12 @@ namespace {
 constexpr double BACKDROP_ALPHA = 0.95;
 /// Between the field, its description and the confirm button.
 constexpr double GAP = 8;
-constexpr VerticalLayout COLUMN{.gap = GAP, .padding = {.all = 12, .top = 30}, .hAlign = HAlign::Center};
+constexpr VerticalLayout COLUMN{
+    .gap = GAP, .padding = {.all = 12, .top = 30}, .hAlign = HAlign::Center, .vAlign = VAlign::Center};
 constexpr double DESCRIPTION_WIDTH = 700;
 constexpr int DESCRIPTION_SIZE = 26;
 constexpr double CONFIRM_WIDTH = 200;
+constexpr HorizontalLayout CANCEL_BAR{.padding = {.horizontal = 12, .top = 12}};
 constexpr VerticalLayout CARD{.gap = GAP, .padding = {.all = 28, .top = 32}, .hAlign = HAlign::Center};
 
 std::string chooseText(const std::string& key, const std::string& text, std::string_view fallbackKey = {}) {
@@ -39,18 +41,22 @@ void InputPanel::initialize() {
     setTitle(chooseText(_config.titleKey, _config.title, "choose_name"));
     setBackgroundSkin(make<Quad>(1, 1, COLOR_BLACK, BACKDROP_ALPHA));
     setLayout(COLUMN);
-    if (!_isForce) {
-        addCancelButton();
-    }
-    // The field, its description and the confirm button stand together on one card.
+    // The title heads the card, and the bar at the top of the screen holds only the way back.
+    setHeaderFactory([this]() -> Ref<Control> { return _isForce ? nullptr : makeCancelBar(); });
+
+    // The title, the field, its description and the confirm button stand together on one card.
     _card = addChild(make<LayoutGroup>(CARD));
     _card->setBackgroundSkin(
         make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID));
+    _card->addChild(make<TextBox>(title(), TextBoxFormat::title(KeshTheme::FONT_SIZE_EXTRA_LARGE).centered()))
+        ->setWidth(DESCRIPTION_WIDTH);
     addField();
 
     const auto format = TextBoxFormat::body(DESCRIPTION_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered();
-    _card->addChild(make<TextBox>(chooseText(_config.descriptionKey, _config.description), format))
-        ->setWidth(DESCRIPTION_WIDTH);
+    const auto description =
+        _card->addChild(make<TextBox>(chooseText(_config.descriptionKey, _config.description), format));
+    description->setName("input_description");
+    description->setWidth(DESCRIPTION_WIDTH);
 
     _confirmButton = _card->addChild(make<Button>(TextManager::getString("confirm")));
     _confirmButton->setName("input_confirm_btn");
@@ -62,15 +68,17 @@ void InputPanel::initialize() {
     listen(*this, ENTER_FRAME, &InputPanel::coverStage);
 }
 
-void InputPanel::addCancelButton() {
-    const Ref<Button> cancel = make<Button>(TextManager::getString("cancel"), styles::DANGER_BACK_BUTTON);
+Ref<Control> InputPanel::makeCancelBar() {
+    const auto bar = make<LayoutGroup>(CANCEL_BAR);
+    const Ref<Button> cancel =
+        bar->addChild(make<Button>(TextManager::getString("cancel"), styles::DANGER_BACK_BUTTON));
     cancel->setName("input_cancel_btn");
-    static_cast<Header*>(header())->addLeftItem(cancel);
     listen(*cancel, TRIGGERED, [this](Event& event) {
         unlisten(*event.target());
         playSound("sfx_gui_cancel");
         dispatch(CLOSE);
     });
+    return bar;
 }
 
 void InputPanel::addField() {

@@ -69,7 +69,7 @@ protected:
     void initialize() override;
 
 private:
-    void addCancelButton();
+    Ref<Control> makeCancelBar();
     void addField();
     void coverStage();
     void confirm();

@@ -78,7 +78,7 @@ TEST_F(InputPanelTest, AValidatorSeesTheNormalisedEntryAndOverrulesTheLength) {
 TEST_F(InputPanelTest, StacksTheFieldItsDescriptionAndConfirmEightApart) {
     open({.description = "Pick a short name"});
     const Rect field = panel->findChild<TextInput>()->stageBounds();
-    const Rect description = panel->findChild<TextBox>()->stageBounds();
+    const Rect description = panel->findChild<TextBox>("input_description")->stageBounds();
     const Rect button = panel->findChild<Button>("input_confirm_btn")->stageBounds();
     EXPECT_DOUBLE_EQ(description.y - field.bottom(), 8);
     EXPECT_DOUBLE_EQ(button.y - description.bottom(), 8);
