@@ -73,6 +73,7 @@ set(BRANNOC_CROSS_LABELS
     localserver/battle/MatchmakingTest=whole
     client/ui/menu/screen/battle/BattleTabTest=play
     journeys/clans/battalion-persian=play
+    journeys/clans/header-tablet=play
     localserver/battle/BattlesTest=whole
     localserver/clans/ClansTest=whole
     client/server/LobbyTrafficTest=whole

@@ -201,7 +201,7 @@ void BattalionHeader::addIdentity(const Clan& clan, double width) {
         second->addChild(makePill("purple", "clan_role_admin", clan.adminName));
     for (const auto& [row, middle] : {std::pair(first, 31), std::pair(second, 72)}) {
         row->setScale(std::min(1.0, width / row->width()));
-        row->setPosition(readingX(TEXT_LEFT, row->width() * row->scaleX(), _width), middle - row->height() / 2);
+        row->setPosition(readingX(TEXT_LEFT, row->width(), _width), middle - row->height() / 2);
     }
 }
 
