@@ -157,7 +157,7 @@ void BulletManager::hitSide(BulletController& bullet, const BulletStep& step, in
 /// When a step reaches a shield, plays it out up to there: a unit or the ground may come first. True when it did.
 bool BulletManager::resolveShieldStep(BulletController& bullet, FieldPoint start, FieldPoint end,
                                       std::string_view reason) {
-    if (shieldCount() == 0 || !isInPlay(start))
+    if (shieldCount() == 0 || !isInPlay(start) || !_shields.mayReach(bullet, start, end))
         return false;
     const std::vector<UnitContact> unitContacts = findUnitContacts(_units, bullet, start, end);
     const std::optional<ShieldContact> contact = _shields.findShieldContact(bullet, start, end, unitContacts);

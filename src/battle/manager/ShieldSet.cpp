@@ -1,5 +1,6 @@
 #include "battle/manager/ShieldSet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/controller/BulletController.h"
@@ -49,6 +50,20 @@ std::optional<ShieldContact> ShieldSet::findShieldContact(const BulletController
         }
     }
     return best;
+}
+
+bool ShieldSet::mayReach(const BulletController& bullet, FieldPoint start, FieldPoint end) const {
+    return std::any_of(_shields.begin(), _shields.end(), [&](const auto& shield) {
+        if (shield->resolveOnHitShieldMethod(bullet) == Reaction::Ignore)
+            return false;
+        if (shield->model().mayBeTouched(start, end, bullet.radius()))
+            return true;
+        // Its owner counts only where the step reaches it, as the bullet's list of unit contacts has it.
+        const TankController& owner = shield->tank();
+        return ShieldCollision::unitTime(start - owner.collider(), end - start, owner.bodyRadius() + bullet.radius()) !=
+                   ShieldCollision::NEVER &&
+               coversOwner(*shield, bullet, end - start);
+    });
 }
 
 bool ShieldSet::coversOwner(const ShieldController& shield, const BulletController& bullet, FieldPoint step) const {

@@ -32,6 +32,9 @@ public:
     std::optional<ShieldContact> findShieldContact(const BulletController& bullet, FieldPoint start, FieldPoint end,
                                                    const std::vector<UnitContact>& unitContacts) const;
 
+    /// False when `findShieldContact` surely finds nothing, whatever the units that the step reaches; cheaper.
+    bool mayReach(const BulletController& bullet, FieldPoint start, FieldPoint end) const;
+
 private:
     bool coversOwner(const ShieldController& shield, const BulletController& bullet, FieldPoint step) const;
 

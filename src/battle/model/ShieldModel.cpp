@@ -31,8 +31,17 @@ int ShieldModel::radius() const {
     return toInt32(_radius);
 }
 
+bool ShieldModel::mayBeTouched(FieldPoint start, FieldPoint end, double bulletRadius) const {
+    // Every arc lies within the outer circle, so a step that misses it misses them all.
+    const FieldPoint from = start - _position;
+    return ShieldCollision::circleTime(from, (end - _position) - from,
+                                       _radius + bulletRadius + ShieldCollision::EPSILON) != ShieldCollision::NEVER;
+}
+
 double ShieldModel::firstContact(FieldPoint start, FieldPoint end, double bulletRadius) const {
     double first = ShieldCollision::NEVER;
+    if (!mayBeTouched(start, end, bulletRadius))
+        return first;
     for (const Sector& sector : _sectors) {
         first =
             std::min(first, ShieldCollision::firstContact(start - _position, end - _position, bulletRadius, sector));

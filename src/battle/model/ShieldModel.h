@@ -20,6 +20,8 @@ public:
     /// In whole pixels, for views and logs; collisions use the exact radius.
     int radius() const;
 
+    /// False when a bullet's step surely touches no arc; cheaper than `firstContact`.
+    bool mayBeTouched(FieldPoint start, FieldPoint end, double bulletRadius) const;
     /// The fraction of the step at which a bullet first touches an arc, or `ShieldCollision::NEVER`.
     double firstContact(FieldPoint start, FieldPoint end, double bulletRadius) const;
     /// Whether an arc faces the direction from which a bullet comes.
