@@ -24,7 +24,8 @@ BulletController::BulletController(Launch launch, std::shared_ptr<const WeaponEl
 
 void BulletController::update() {
     _model.update();
-    _view->flyTo(position(), _model.angle());
+    if (_view)
+        _view->flyTo(position(), _model.angle());
 }
 
 void BulletController::placeAtContact(FieldPoint position) {

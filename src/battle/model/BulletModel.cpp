@@ -55,16 +55,16 @@ void BulletModel::advanceProgramme() {
 
 void BulletModel::moveLinear() {
     if (_linearFixedSpeed > 0)
-        _velocity = heading(_angle) * _linearFixedSpeed;
+        _velocity = heading(angle()) * _linearFixedSpeed;
     _position = _position + _velocity;
-    _angle = bearing(_velocity);
+    _isAngleDue = true;
 }
 
 void BulletModel::moveProjectile() {
     _velocity.y += GRAVITY * _gravitySign;
     _position = _position + _velocity;
     _gravitySign = 1;
-    _angle = bearing(_velocity);
+    _isAngleDue = true;
 }
 
 void BulletModel::moveHoming() {
@@ -75,20 +75,21 @@ void BulletModel::moveHoming() {
         return;
     }
     if (_homingFixedSpeed > 0)
-        _velocity = heading(_angle) * _homingFixedSpeed;
+        _velocity = heading(angle()) * _homingFixedSpeed;
     _position = _position + _velocity;
     rotateHoming(target->home());
 }
 
 void BulletModel::rotateHoming(FieldPoint home) {
+    const double current = angle();
     double desired = bearing(home - _position);
-    while (desired > _angle + pi)
+    while (desired > current + pi)
         desired -= 2 * pi;
-    while (desired < _angle - pi)
+    while (desired < current - pi)
         desired += 2 * pi;
     const double factor =
         _frameCounter > HOMING_RAMP_FRAMES ? HOMING_FULL_FACTOR : HOMING_RAMP * _frameCounter + HOMING_START_FACTOR;
-    _angle += (desired - _angle) * factor;
+    _angle = current + (desired - current) * factor;
 }
 
 void BulletModel::setHomingTarget(const IHomingTarget& target) {
@@ -107,6 +108,7 @@ bool BulletModel::bounceOffTerrain(FieldPoint inwardNormal, double ratio) {
         return true;
     }
     _steps.at(_currentStep).method = MoveMethod::Linear;
+    angle();  // it keeps the heading of its last movement
     _velocity = {};
     return false;
 }
@@ -114,7 +116,7 @@ bool BulletModel::bounceOffTerrain(FieldPoint inwardNormal, double ratio) {
 void BulletModel::bounce(FieldPoint normal, double ratio) {
     const FieldPoint unit = normalised(normal);
     _velocity = (_velocity - unit * (2 * dot(_velocity, unit))) * ratio;
-    _angle = bearing(_velocity);
+    _isAngleDue = true;
 }
 
 }  // namespace brannoc::battle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/model/Battlefield.h"
@@ -28,7 +29,12 @@ public:
     void setPosition(FieldPoint position) { _position = position; }
     FieldPoint velocity() const { return _velocity; }
     double speed() const { return length(_velocity); }
-    double angle() const { return _angle; }
+    /// Follows the velocity after a ballistic or straight step and a bounce, and is worked out only when asked.
+    double angle() const {
+        if (std::exchange(_isAngleDue, false))
+            _angle = bearing(_velocity);
+        return _angle;
+    }
     int frameCounter() const { return _frameCounter; }
 
     int gravitySign() const { return _gravitySign; }
@@ -51,7 +57,8 @@ private:
 
     FieldPoint _position;
     FieldPoint _velocity;
-    double _angle = 0;
+    mutable double _angle = 0;
+    mutable bool _isAngleDue = false;
     int _gravitySign = 1;
 
     std::vector<MoveStep> _steps;
