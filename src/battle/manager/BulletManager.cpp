@@ -122,7 +122,10 @@ void BulletManager::stepBullet(std::size_t index) {
 
 BulletStep BulletManager::move(BulletController& bullet) {
     BulletModel& flight = bullet.model();
-    BulletStep step{flight.position(), flight.velocity(), flight.angle(), bullet.hitFlagTerrain};
+    BulletStep step{flight.position(), flight.velocity(), 0, bullet.hitFlagTerrain};
+    // The heading takes an arc tangent, and only the log wants it from before the move.
+    if (_trace.isFlowActive())
+        step.angleBefore = flight.angle();
     if (step.wasInTerrain && bullet.properties().onHitTerrain == Reaction::Dive)
         flight.reverseGravity();
     bullet.update();

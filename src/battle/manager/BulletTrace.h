@@ -26,6 +26,9 @@ class BulletTrace {
 public:
     explicit BulletTrace(BattleLog& log) : _log(log) {}
 
+    /// Whether the lines of each tick's flow are being kept.
+    bool isFlowActive() const { return _log.isFlowActive(); }
+
     /// Also gives the bullet its number.
     void bulletAdd(BulletController& bullet);
     void bulletStep(const BulletController& bullet, const BulletStep& step);
