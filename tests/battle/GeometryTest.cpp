@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "battle/BattleFixture.h"
 #include "battle/controller/TerrainController.h"
 #include "battle/model/ShieldModel.h"
 #include "battle/util/TurretBallisticAim.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
 
 namespace brannoc::battle {
 namespace {
@@ -44,6 +47,49 @@ TEST(Terrain, AWallStopsAtTheCeilingAndIsSolid) {
     terrain.explode(800, 150, 40, DestructionMethod::Wall);
     EXPECT_TRUE(terrain.contains({800, 61}));
     EXPECT_FALSE(terrain.contains({800, 59}));
+}
+
+/// The even-odd test, one edge after another.
+bool isInsideEdgeByEdge(const std::vector<int>& coordinates, FieldPoint point) {
+    bool inside = false;
+    for (std::size_t current = 0, previous = coordinates.size() - 2; current < coordinates.size();
+         previous = current, current += 2) {
+        const double xi = coordinates[current], yi = coordinates[current + 1];
+        const double xj = coordinates[previous], yj = coordinates[previous + 1];
+        if ((yi < point.y) != (yj < point.y) && (xi <= point.x || xj <= point.x) &&
+            xi + (point.y - yi) / (yj - yi) * (xj - xi) < point.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+TEST(Terrain, TellsInsideAsEveryEdgeInTurnWould) {
+    // Small rings of any shape, with points on their vertices, on their edges and just off them.
+    Random random(7);
+    for (int ring = 0; ring < 300; ++ring) {
+        std::vector<int> coordinates;
+        const int vertices = random.integer(1, 40);
+        for (int i = 0; i < vertices * 2; ++i)
+            coordinates.push_back(random.integer(-3, 12));
+        const Polygon polygon(coordinates);
+        for (double x = -4; x <= 13; x += 0.5) {
+            for (double y = -4; y <= 13; y += 0.5) {
+                for (const FieldPoint point : {FieldPoint{x, y}, FieldPoint{x + 1e-9, y - 1e-9}}) {
+                    ASSERT_EQ(polygon.contains(point), isInsideEdgeByEdge(coordinates, point))
+                        << ring << ": " << point.x << "," << point.y;
+                }
+            }
+        }
+    }
+    // The ground, dug here and there.
+    TerrainModel terrain(terrainOf([](double x) { return 300 + 100 * std::sin(x / 90); }));
+    for (const int x : {40, 400, 790, 1580})
+        terrain.explode(x, 330, 60, DestructionMethod::Circle);
+    const std::vector<int> ground = Polygon::parseCoordinates(terrain.toDataString());
+    for (int i = 0; i < 20000; ++i) {
+        const FieldPoint point{random.between(-20, 1620), random.between(150, 1550)};
+        ASSERT_EQ(terrain.contains(point), isInsideEdgeByEdge(ground, point)) << point.x << "," << point.y;
+    }
 }
 
 TEST(Terrain, FindsWhereAStepMeetsTheSurface) {

@@ -8,11 +8,27 @@
 
 namespace brannoc::battle {
 
+namespace {
+
+constexpr int EDGES_PER_RUN = 8;
+
+}  // namespace
+
 Polygon::Polygon(std::vector<int> coordinates) : _coordinates(std::move(coordinates)) {
     if (_coordinates.size() % 2 != 0)
         throw BattleError(concat("Invalid terrain data: ", toDataString()));
     for (std::size_t i = 1; i < _coordinates.size(); i += 2)
         _top = std::min(_top, _coordinates[i]);
+    const int count = numVertices();
+    for (int first = 0; first < count; first += EDGES_PER_RUN) {
+        Run run{first, std::min(count, first + EDGES_PER_RUN), _coordinates[offsetOf((first + count - 1) % count)], 0};
+        run.right = run.left;
+        for (int vertex = first; vertex < run.end; ++vertex) {
+            run.left = std::min(run.left, _coordinates[offsetOf(vertex)]);
+            run.right = std::max(run.right, _coordinates[offsetOf(vertex)]);
+        }
+        _runs.push_back(run);
+    }
 }
 
 std::vector<int> Polygon::parseCoordinates(std::string_view dataStr) {
@@ -51,17 +67,33 @@ void Polygon::setVertexY(int index, int y) {
 bool Polygon::contains(FieldPoint point) const {
     if (_coordinates.empty() || !(point.y > _top))
         return false;
-    const int* const end = _coordinates.data() + _coordinates.size();
-    const int* previous = end - 2;
+    const int count = numVertices();
+    const auto isBelow = [&](int vertex) { return _coordinates[static_cast<std::size_t>(vertex) * 2 + 1] < point.y; };
     bool inside = false;
-    for (const int* current = _coordinates.data(); current != end; previous = current, current += 2) {
-        if ((current[1] < point.y) == (previous[1] < point.y))
-            continue;
-        const double xi = current[0], yi = current[1], xj = previous[0], yj = previous[1];
-        if ((xi <= point.x || xj <= point.x) && xi + (point.y - yi) / (yj - yi) * (xj - xi) < point.x)
-            inside = !inside;
+    for (const Run& run : _runs) {
+        const int beforeFirst = (run.first + count - 1) % count;
+        if (run.right < point.x) {
+            // Every edge that spans the point's height crosses the ray on its left, and along a chain of edges they
+            // come to as many as the times its height changes sides: an odd count when its two ends are on
+            // different sides.
+            inside ^= isBelow(beforeFirst) != isBelow(run.end - 1);
+        } else if (run.left <= point.x) {
+            for (int vertex = run.first, previous = beforeFirst; vertex < run.end; previous = vertex++)
+                inside ^= crossesLeftOf(point, vertex, previous);
+        }
+        // A run wholly to the right of the point crosses nothing.
     }
     return inside;
+}
+
+/// The even-odd test's step for one edge.
+bool Polygon::crossesLeftOf(FieldPoint point, int current, int previous) const {
+    const int* const from = _coordinates.data() + static_cast<std::size_t>(current) * 2;
+    const int* const to = _coordinates.data() + static_cast<std::size_t>(previous) * 2;
+    if ((from[1] < point.y) == (to[1] < point.y))
+        return false;
+    const double xi = from[0], yi = from[1], xj = to[0], yj = to[1];
+    return (xi <= point.x || xj <= point.x) && xi + (point.y - yi) / (yj - yi) * (xj - xi) < point.x;
 }
 
 }  // namespace brannoc::battle

@@ -28,9 +28,20 @@ public:
     bool contains(FieldPoint point) const;
 
 private:
+    /// Edges in a row: each ends at a vertex from `first` to before `end` and starts at the one before it. `left`
+    /// and `right` bound all their ends in x.
+    struct Run {
+        int first = 0;  ///< the vertex at which the run's first edge ends
+        int end = 0;
+        int left = 0;
+        int right = 0;
+    };
+
     std::size_t offsetOf(int index) const;
+    bool crossesLeftOf(FieldPoint point, int current, int previous) const;
 
     std::vector<int> _coordinates;
+    std::vector<Run> _runs;                      ///< the edges in order; x never changes, so neither do they
     int _top = std::numeric_limits<int>::max();  ///< no vertex lies higher, which settles most tests at once
 };
 
