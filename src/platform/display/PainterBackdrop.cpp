@@ -76,7 +76,7 @@ void Painter::holdBackdrop(HeldBackdrop& held, Color background) {
     }
     std::vector<double> pixels;
     const std::size_t alike = alikeCalls(_list, held._last, pixels);
-    std::ranges::rotate(held._alike, held._alike.begin() + 1);
+    std::rotate(held._alike.begin(), held._alike.begin() + 1, held._alike.end());
     held._alike.back() = alike;
     held._last = _list;
 
