@@ -4,7 +4,6 @@
 #include "client/main/SceneSwitcher.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/BuddyManager.h"
-#include "client/manager/UserData.h"
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/scene/BattlePreloader.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
@@ -116,7 +115,6 @@ void InvitationPrompts::onFriendlyResult(const BattleInviteResult& result) {
     const std::string key = TextManager::hasString(result.messageId) ? result.messageId : "buddy_failed";
     std::string text;
     if (result.battleAccess) {
-        UserData::instance().updateBattleAccessState(*result.battleAccess);
         // A counted text: its form follows the minutes, written in plain digits as on the locked battle button.
         text = StringUtil::formatWesternCount(key, battleBlockMinutes(result.battleAccess->cooldownRemaining));
     } else {

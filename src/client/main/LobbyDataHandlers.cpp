@@ -28,18 +28,9 @@ LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
     listen(hub, UPDATE_USER_CARTRIDGES, &LobbyDataHandlers::onReceiveUserCartridges);
     listen(hub, UPDATE_USER_EMOTES, &LobbyDataHandlers::onReceiveUserEmotes);
     listen(hub, UPDATE_USER_DECKS, &LobbyDataHandlers::onReceiveUserDecks);
-    listen(hub, MEDAL_PATH_DATA_RECEIVED, [this](const std::vector<MedalPathReward>& rewards) {
-        UserData::instance().setMedalPathRewards(rewards);
-        tellLobby(&LobbyScene::onRootReceiveMedalPath);
-    });
-    listen(hub, RECEIVE_DB_TIMESTAMP, [this](std::int64_t timestamp) {
-        UserData::instance().setDatabaseTimestamp(timestamp);
-        tellLobby(&LobbyScene::onRootReceiveDatabaseTimestamp);
-    });
-    listen(hub, UPDATE_USER_CHESTS, [this](const std::vector<ChestRecord>& chests) {
-        UserData::instance().setChestData(chests);
-        tellLobby(&LobbyScene::onRootReceiveChestData);
-    });
+    listen(hub, MEDAL_PATH_DATA_RECEIVED, [this] { tellLobby(&LobbyScene::onRootReceiveMedalPath); });
+    listen(hub, RECEIVE_DB_TIMESTAMP, [this] { tellLobby(&LobbyScene::onRootReceiveDatabaseTimestamp); });
+    listen(hub, UPDATE_USER_CHESTS, [this] { tellLobby(&LobbyScene::onRootReceiveChestData); });
     listen(hub, UPDATE_USER_SHOP, [this](const ShopUpdate& update) {
         shopConfig() = update.shopConfig;
         ShopOfferAttention::instance().applyShop();
@@ -56,26 +47,14 @@ LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
     });
 }
 
-void LobbyDataHandlers::onReceiveUserStats(UserStats& stats) {
-    UserData& user = UserData::instance();
+void LobbyDataHandlers::onReceiveUserStats(const UserStats& stats) {
     GooglePlayReviewManager::instance().onStats(stats.reviewState);
-    user.setInterstitialAdsDisabled(stats.interstitialAdsDisabled);
-    onReceiveUserBalances(stats);
-    user.setMedal(stats.medal);
-    user.setMedalAth(stats.medalAth);
+    onReceiveUserBalances();
     MissionManager::instance().applyServerRewardStatus(stats.missions);
-    user.updateBattleAccessState(stats.battleAccess);
-    user.setSoloBotOnlyMatchmaking(stats.soloBotOnlyMatchmaking);
-    if (stats.nameChanges) {
-        user.setNameChangeState(*stats.nameChanges);
-    }
 }
 
-void LobbyDataHandlers::onReceiveUserBalances(Balances& balances) {
-    UserData& user = UserData::instance();
-    user.setGem(balances.gem);
-    user.setCoin(balances.coin);
-    balances.previousXP = user.updateXP(balances.xp);
+void LobbyDataHandlers::onReceiveUserBalances() {
+    const UserData& user = UserData::instance();
     InterstitialAdManager::instance().updateEligibility(user.xp(), user.interstitialAdsDisabled());
 }
 
@@ -95,7 +74,6 @@ void LobbyDataHandlers::onReceiveUserEmotes(const EmotesUpdate& update) {
     }
     clearUserEmotesRetry();
     _emotesRetryAttempt = 0;
-    UserData::instance().setOwnedEmotes(update.ownedEmotes);
     LocalStore::saveValue(StoreKey::OwnedEmotes, UserData::instance().ownedEmotes());
 }
 
@@ -119,7 +97,6 @@ void LobbyDataHandlers::onReceiveUserDecks(const DeckUpdate& update) {
     if (update.selectedDeckIndex) {
         LocalStore::saveValue(StoreKey::SelectedDeckIndex, *update.selectedDeckIndex);
     }
-    UserData::instance().setDecks(update.decks);
 }
 
 void LobbyDataHandlers::tellLobby(void (LobbyScene::*onReceive)()) {

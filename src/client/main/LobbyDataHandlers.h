@@ -7,8 +7,8 @@ namespace brannoc {
 class LobbyScene;
 class Root;
 
-/// Keeps the player's data in `UserData` whichever scene shows, and tells the lobby after each update. It subscribes
-/// before any scene exists, so it hears every answer first.
+/// Acts on the answers about the player whichever scene shows, and tells the lobby after each. `UserData` already holds
+/// what they say, so it needs to hear them neither first nor last.
 class LobbyDataHandlers final : private Owner {
 public:
     explicit LobbyDataHandlers(Root& root);
@@ -16,8 +16,8 @@ public:
     void clearUserEmotesRetry() { _emotesRetry.cancel(); }
 
 private:
-    void onReceiveUserStats(UserStats& stats);
-    void onReceiveUserBalances(Balances& balances);
+    void onReceiveUserStats(const UserStats& stats);
+    void onReceiveUserBalances();
     void onReceiveUserCartridges(const CartridgesUpdate& update);
     void onReceiveUserEmotes(const EmotesUpdate& update);
     void onReceiveUserDecks(const DeckUpdate& update);

@@ -37,9 +37,24 @@ void UserData::setNameChangeState(const NameChangeQuota& quota) {
                     std::max(0, quota.gemCost)};
 }
 
-int UserData::updateXP(int xp) {
-    const int previous = std::exchange(_xp, xp);
-    return std::exchange(_hasXP, true) ? previous : xp;
+Balances UserData::applyBalances(Balances balances) {
+    _gem = balances.gem;
+    _coin = balances.coin;
+    const int previous = std::exchange(_xp, balances.xp);
+    balances.previousXP = std::exchange(_hasXP, true) ? previous : balances.xp;
+    return balances;
+}
+
+UserStats UserData::applyStats(UserStats stats) {
+    _interstitialAdsDisabled = stats.interstitialAdsDisabled;
+    static_cast<Balances&>(stats) = applyBalances(stats);
+    _medal = stats.medal;
+    _medalAth = stats.medalAth;
+    updateBattleAccessState(stats.battleAccess);
+    _soloBotOnlyMatchmaking = stats.soloBotOnlyMatchmaking;
+    if (stats.nameChanges)
+        setNameChangeState(*stats.nameChanges);
+    return stats;
 }
 
 int UserData::getCurrentUserLevel() const {
@@ -82,6 +97,11 @@ int UserData::getCartridgeLevel(std::string_view id) const {
 std::string UserData::getCartridgeSelectedSkin(std::string_view id) const {
     const OwnedCard* const card = findCartridge(id);
     return card ? card->selectedSkin : DEFAULT_SKIN;
+}
+
+void UserData::storeDeck(const Deck& deck, int index) {
+    _decks.resize(std::max<std::size_t>(_decks.size(), index + 1));
+    _decks[index] = deck;
 }
 
 void UserData::setChestOpen(int slot, int userChestId) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The logged-in player. It stores nothing and raises no events: whoever changes a field tells its own listeners.
-// The rules of levels and arenas are in `gameConfig().progress()`.
+// The logged-in player. The hub writes each answer that changes the player here before it raises that answer's event,
+// so every listener reads the same player whatever the order it subscribed in; views ask the server and read. It
+// stores nothing and raises no events. The rules of levels and arenas are in `gameConfig().progress()`.
 
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/ChestRecord.h"
@@ -9,6 +10,7 @@
 #include "client/server/model/MedalPathReward.h"
 #include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/model/NameChangeQuota.h"
+#include "client/server/model/PlayerStats.h"
 
 namespace brannoc {
 
@@ -36,14 +38,14 @@ public:
     int coin() const { return _coin; }
     void setCoin(int coin) { _coin = coin; }
     int xp() const { return _xp; }
-    /// Gives the XP before; the first report after `init` shows no gain.
-    int updateXP(int xp);
+    /// Gives them back with the XP before, which after `init` is the first report's own: it shows no gain.
+    Balances applyBalances(Balances balances);
+    /// Balances, medals, battle access and name changes, given back as `applyBalances` gives them.
+    UserStats applyStats(UserStats stats);
     int getCurrentUserLevel() const;
     int medal() const { return _medal; }
-    void setMedal(int medal) { _medal = medal; }
     /// The most medals ever held.
     int medalAth() const { return _medalAth; }
-    void setMedalAth(int medalAth) { _medalAth = medalAth; }
     /// The arena of the current medal count.
     int currentArena() const;
     const std::vector<MedalPathReward>& medalPathRewards() const { return _medalPathRewards; }
@@ -53,7 +55,6 @@ public:
 
     // Battle entry
     bool soloBotOnlyMatchmaking() const { return _soloBotOnlyMatchmaking; }
-    void setSoloBotOnlyMatchmaking(bool botsOnly) { _soloBotOnlyMatchmaking = botsOnly; }
     /// Its `blockedUntil` is on this device's clock.
     const BattleAccess& battleAccess() const { return _battleAccess; }
     void updateBattleAccessState(const BattleAccess& access);
@@ -75,6 +76,8 @@ public:
     std::string getCartridgeSelectedSkin(std::string_view id) const;
     const Decks& decks() const { return _decks; }
     void setDecks(Decks decks) { _decks = std::move(decks); }
+    /// As the player has just saved it, before the server's answer: the list grows to hold its position.
+    void storeDeck(const Deck& deck, int index);
 
     // Chests
     /// Nothing until the first list has arrived.
@@ -93,7 +96,6 @@ public:
     bool interstitialAdsDisabledKnown() const { return _interstitialAdsDisabled.has_value(); }
     /// True while the server has not said.
     bool interstitialAdsDisabled() const { return _interstitialAdsDisabled.value_or(true); }
-    void setInterstitialAdsDisabled(std::optional<bool> disabled) { _interstitialAdsDisabled = disabled; }
 
     // Preferences and facts from the server
     const std::string& language() const { return _language; }

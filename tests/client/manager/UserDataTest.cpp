@@ -15,10 +15,10 @@ struct UserDataTest : testing::Test, TestRuntime {
 };
 
 TEST_F(UserDataTest, TheFirstXpOfASessionIsNoGain) {
-    EXPECT_EQ(user.updateXP(120), 120);
-    EXPECT_EQ(user.updateXP(150), 120);
+    EXPECT_EQ(user.applyBalances({.xp = 120}).previousXP, 120);
+    EXPECT_EQ(user.applyBalances({.xp = 150}).previousXP, 120);
     user.init(2, "Other", "#O");
-    EXPECT_EQ(user.updateXP(900), 900);
+    EXPECT_EQ(user.applyBalances({.xp = 900}).previousXP, 900);
 }
 
 TEST_F(UserDataTest, TheServersRemainingTimeWinsOverItsEndTime) {

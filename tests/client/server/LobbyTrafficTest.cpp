@@ -1,6 +1,7 @@
 #include "client/manager/UserData.h"
 #include "client/server/HubFixture.h"
 #include "client/server/traffic/AccountTraffic.h"
+#include "client/server/traffic/ChallengeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
@@ -17,6 +18,7 @@
 #include "client/util/SaveAuth.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/Chests.h"
 #include "protocol/Literature.h"
 #include "protocol/Purchases.h"
 
@@ -213,6 +215,82 @@ TEST_F(LobbyTrafficTest, CardsAreStoredUnlessAModelRefusesThem) {
     respond(CMD_UPDATE_USER_CARTRIDGES, {{KEY_SUCCESS, true}, {KEY_USER_CARTRIDGES, "[]"}});
     EXPECT_EQ(UserData::instance().weaponCollectionData().front().level, 3);
     EXPECT_EQ(heard.size(), 2u);
+}
+
+/// Listens before anything else of the game, and notes what the player is as each answer about it is heard.
+struct FirstListenerTest : HubFixture {
+    FirstListenerTest()
+        : HubFixture([this] {
+              note(UPDATE_USER_STATS);
+              note(UPDATE_USER_BALANCES);
+              note(UPDATE_USER_NAME);
+              note(CLAN_CREATE);
+              note(MEDAL_PATH_DATA_RECEIVED);
+              note(RECEIVE_DB_TIMESTAMP);
+              note(UPDATE_USER_DECKS);
+              note(UPDATE_USER_EMOTES);
+              note(RECEIVED_CHEST_REWARD);
+              note(BUDDY_BATTLE_INVITE_RESULT);
+          }) {}
+
+    template <class Payload>
+    void note(const EventType<Payload>& event) {
+        watcher.listen(hub, event, [this, &event]([[maybe_unused]] const Payload& payload) {
+            const UserData& user = UserData::instance();
+            std::string line =
+                concat(event.name, " ", user.xp(), " ", user.gem(), " ", user.medal(), " ", user.username(), " ",
+                       user.nameChanges().freeRemaining, " ", user.medalPathRewards().size(), " ",
+                       user.databaseTimestamp(), " ", user.decks().size(), " ", user.ownedEmotes().size(), " ",
+                       user.battleBlockRemainingSeconds(), " ", openedChests());
+            if constexpr (std::is_base_of_v<Balances, Payload>)
+                line += concat(" after ", payload.previousXP.value_or(-1));
+            seen.push_back(std::move(line));
+        });
+    }
+
+    static std::size_t openedChests() {
+        const auto& chests = UserData::instance().chestData();
+        return chests ? std::ranges::count(*chests, ChestState::Opened, &ChestRecord::state) : 0;
+    }
+
+    StringArray seen;
+};
+
+TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
+    respond(CMD_SET_USER_STATS, {{KEY_XP, 120}, {KEY_GEM, 5}, {KEY_MEDAL, 30}});
+    respond(CMD_SET_USER_STATS, {{KEY_XP, 150}, {KEY_GEM, 5}, {KEY_MEDAL, 31}});
+    hub.challenges().applyChallengeBalances(parseJson(R"({"gem": 7, "coin": 1, "xp": 400})"));
+    respond(CMD_CHANGE_USER_NAME, {{KEY_SUCCESS, true}, {KEY_DB_USERNAME, "Bea"}, {KEY_GEM, 4}});
+    respond(CMD_CHANGE_USER_NAME, {{KEY_SUCCESS, false},
+                                   {KEY_DB_USERNAME, "Cy"},
+                                   {KEY_GEM, 1},
+                                   {KEY_NAME_CHANGES_USED, 2},
+                                   {KEY_NAME_CHANGE_FREE_LIMIT, 3},
+                                   {KEY_NAME_CHANGE_FREE_REMAINING, 1},
+                                   {KEY_NAME_CHANGE_GEM_COST, 50}});
+    respond(CMD_CLAN_CREATE, {{KEY_SUCCESS, true}, {KEY_GEM, 2}});
+    respond(CMD_USER_MEDAL_PATH, {{KEY_SUCCESS, true}, {KEY_MEDAL_PATH_REWARDS, TypedArray{TypedObject{}}}});
+    respond(CMD_DATABASE_CURRENT_TIME, {{KEY_TIMESTAMP, std::int64_t{9'000}}});
+    respond(CMD_UPDATE_USER_DECKS, {{KEY_SUCCESS, true}, {KEY_USER_DECKS, TypedArray{TypedObject{{"slot1", "a"}}}}});
+    respond(CMD_UPDATE_USER_EMOTES, {{KEY_SUCCESS, true}, {KEY_OWNED_EMOTES, TypedArray{"emote_wink"}}});
+    respond(CMD_BUDDY_BATTLE_INVITE,
+            {{KEY_SUCCESS, false}, {KEY_BATTLE_BLOCKED_UNTIL, std::int64_t{0}}, {KEY_COOLDOWN_REMAINING, 90}});
+    UserData::instance().setChestData({{.slot = CHEST_SLOT_MAP, .chestId = 4, .state = ChestState::Ready}});
+    respond(CMD_CHEST_REWARD, {{KEY_SUCCESS, true}, {KEY_CHEST_SLOT, CHEST_SLOT_MAP}, {KEY_CHEST_ID, 4}});
+    EXPECT_EQ(seen, (StringArray{
+                        "UPDATE_USER_STATS 120 5 30 Ann 5 0 0 0 4 0 0 after 120",
+                        "UPDATE_USER_STATS 150 5 31 Ann 5 0 0 0 4 0 0 after 120",
+                        "UPDATE_USER_BALANCES 400 7 31 Ann 5 0 0 0 4 0 0 after 150",
+                        "UPDATE_USER_NAME 400 4 31 Bea 5 0 0 0 4 0 0",
+                        "UPDATE_USER_NAME 400 4 31 Bea 1 0 0 0 4 0 0",
+                        "CLAN_CREATE 400 2 31 Bea 1 0 0 0 4 0 0",
+                        "MEDAL_PATH_REWARDS_RECEIVED 400 2 31 Bea 1 1 0 0 4 0 0",
+                        "RECEIVE_DB_TIMESTAMP 400 2 31 Bea 1 1 9000 0 4 0 0",
+                        "UPDATE_USER_DECKS 400 2 31 Bea 1 1 9000 1 4 0 0",
+                        "UPDATE_USER_EMOTES 400 2 31 Bea 1 1 9000 1 1 0 0",
+                        "BUDDY_BATTLE_INVITE_RESULT 400 2 31 Bea 1 1 9000 1 1 90 0",
+                        "RECEIVED_CHEST_REWARD 400 2 31 Bea 1 1 9000 1 1 90 1",
+                    }));
 }
 
 TEST_F(LobbyTrafficTest, ThePiggyBankIsStoredAndAnnouncedBeforeTheStats) {

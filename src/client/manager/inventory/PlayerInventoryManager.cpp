@@ -38,9 +38,9 @@ bool looksTheSame(const ChestRecord& record, const InventoryChest& chest) {
 
 void publishBalances(const Value& balances) {
     UserData& user = UserData::instance();
-    user.setGem(balances["gem"].asInt());
-    user.setCoin(balances["coin"].asInt());
-    hub().dispatch(UPDATE_USER_BALANCES, {user.gem(), user.coin(), user.xp(), user.xp()});
+    hub().dispatch(
+        UPDATE_USER_BALANCES,
+        user.applyBalances({.gem = balances["gem"].asInt(), .coin = balances["coin"].asInt(), .xp = user.xp()}));
 }
 
 }  // namespace

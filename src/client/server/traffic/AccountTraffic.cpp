@@ -1,5 +1,6 @@
 #include "client/server/traffic/AccountTraffic.h"
 
+#include "client/manager/UserData.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/util/SaveAuth.h"
@@ -44,13 +45,28 @@ AccountTraffic& ServerManager::account() {
 }
 
 AccountTraffic::AccountTraffic() {
-    relay(CMD_CHANGE_USER_NAME, UPDATE_USER_NAME, readNameChange);
+    route(CMD_CHANGE_USER_NAME, [this](const TypedObject& params) {
+        const NameChange answer = readNameChange(params);
+        UserData& user = UserData::instance();
+        if (answer.success) {
+            user.setUsername(answer.username);
+            if (answer.gem)
+                user.setGem(*answer.gem);
+        }
+        if (answer.quota)
+            user.setNameChangeState(*answer.quota);
+        publish(UPDATE_USER_NAME, answer);
+    });
     relay(CMD_SUBMIT_EMAIL_ADDRESS, RECEIVE_SUBMIT_EMAIL_RESULT, Outcome::read);
     relay(CMD_BIND_EMAIL_VERIFY, RECEIVE_BIND_EMAIL_VERIFY, Outcome::read);
     relay(CMD_SET_PASSWORD, RECEIVE_SET_PASSWORD_RESULT, Outcome::read);
     relay(CMD_RECOVER_ACCOUNT, RECEIVE_RECOVER_ACCOUNT_RESULT, readRecoveredAccount);
     relay(CMD_RECOVER_ACCOUNT_PASSWORD, RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT, readRecoveredAccount);
-    relay(CMD_DATABASE_CURRENT_TIME, RECEIVE_DB_TIMESTAMP, readTimestamp);
+    route(CMD_DATABASE_CURRENT_TIME, [this](const TypedObject& params) {
+        const std::int64_t timestamp = readTimestamp(params);
+        UserData::instance().setDatabaseTimestamp(timestamp);
+        publish(RECEIVE_DB_TIMESTAMP, timestamp);
+    });
     relay(CMD_REVIEW_STATE, REVIEW_STATE_RESULT, readReviewState);
 }
 

@@ -1,6 +1,7 @@
 #include "client/server/traffic/ChallengeTraffic.h"
 
 #include "client/manager/TelemetryManager.h"
+#include "client/manager/UserData.h"
 #include "client/manager/inventory/InventoryState.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
@@ -63,7 +64,8 @@ bool ChallengeTraffic::requestChallenge(ChallengeAction action, const TypedObjec
 
 void ChallengeTraffic::applyChallengeBalances(const Value& balances) {
     publish(UPDATE_USER_BALANCES,
-            {.gem = balances["gem"].asInt(), .coin = balances["coin"].asInt(), .xp = balances["xp"].asInt()});
+            UserData::instance().applyBalances(
+                {.gem = balances["gem"].asInt(), .coin = balances["coin"].asInt(), .xp = balances["xp"].asInt()}));
 }
 
 void ChallengeTraffic::onAnswer(ChallengeAction action, std::string_view name, const TypedObject& params) {

@@ -178,8 +178,8 @@ void ChestTraffic::onChestReward(const TypedObject& params) {
                              .userChestId = params.getInt("userChestId"),
                              .conversions = params.getJson(KEY_CHEST_CONVERSIONS)};
     if (inventory().acceptClaim(reward.userChestId)) {
-        publish(RECEIVED_CHEST_REWARD, reward);
         UserData::instance().setChestOpen(reward.slot, reward.userChestId);
+        publish(RECEIVED_CHEST_REWARD, reward);
     }
     inventory().receiveEnvelope(params);
 }

@@ -1,5 +1,6 @@
 #include "client/server/traffic/ClanTraffic.h"
 
+#include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/server/hub/ReadNested.h"
 #include "platform/core/Runtime.h"
@@ -114,6 +115,9 @@ void ClanTraffic::routeAction(std::string_view response, const EventType<ClanAct
         const ClanAction action = ClanAction::read(params, response);
         if (action.success && response == CMD_CLAN_JOIN_REQUEST_LIST)
             ClanData::instance().setJoinRequests(action.joinRequests);
+        // Founding a clan costs gems, and the answer says what is left.
+        if (action.success && response == CMD_CLAN_CREATE && action.gem.value_or(-1) >= 0)
+            UserData::instance().setGem(*action.gem);
         publish(*event, action);
     });
 }

@@ -1,5 +1,6 @@
 #include "client/server/traffic/InvitationTraffic.h"
 
+#include "client/manager/UserData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
@@ -30,7 +31,12 @@ InvitationTraffic::InvitationTraffic() {
     listenToClient(notice::INVITATION, &InvitationTraffic::onInvitation);
     listenToClient(notice::INVITATION_REPLY,
                    [this](const notice::InvitationReply& reply) { publish(BUDDY_INVITATION_REPLY, reply); });
-    relay(CMD_BUDDY_BATTLE_INVITE, BUDDY_BATTLE_INVITE_RESULT, readInviteResult);
+    route(CMD_BUDDY_BATTLE_INVITE, [this](const TypedObject& params) {
+        const BattleInviteResult result = readInviteResult(params);
+        if (result.battleAccess)
+            UserData::instance().updateBattleAccessState(*result.battleAccess);
+        publish(BUDDY_BATTLE_INVITE_RESULT, result);
+    });
     route(CMD_RANKED_TEAM_INVITE, &InvitationTraffic::onPartyUpdate);
     listen(hub(), hook::RANKED_ACCEPTANCE_UNANSWERED, &InvitationTraffic::retryRankedAcceptance);
 }

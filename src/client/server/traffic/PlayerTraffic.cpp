@@ -84,8 +84,18 @@ PlayerTraffic::PlayerTraffic() {
     route(CMD_UPDATE_USER_CARTRIDGES, &PlayerTraffic::onCartridges);
     relay(CMD_CARTRIDGE_UPGRADE, CARTRIDGE_UPGRADE, readUpgrade);
     relay(CMD_CARTRIDGE_CHANGE_SKIN, CARTRIDGE_CHANGE_SKIN, readSkinChange);
-    relay(CMD_UPDATE_USER_EMOTES, UPDATE_USER_EMOTES, readEmotes);
-    relay(CMD_UPDATE_USER_DECKS, UPDATE_USER_DECKS, readDecks);
+    route(CMD_UPDATE_USER_EMOTES, [this](const TypedObject& params) {
+        const EmotesUpdate update = readEmotes(params);
+        if (update.success)
+            UserData::instance().setOwnedEmotes(update.ownedEmotes);
+        publish(UPDATE_USER_EMOTES, update);
+    });
+    route(CMD_UPDATE_USER_DECKS, [this](const TypedObject& params) {
+        const DeckUpdate update = readDecks(params);
+        if (update.success)
+            UserData::instance().setDecks(update.decks);
+        publish(UPDATE_USER_DECKS, update);
+    });
     relay(CMD_UPDATE_USER_TANK, UPDATE_USER_TANK, readTank);
     listenToClient(notice::USER_VARIABLES_UPDATE, &PlayerTraffic::onUserVariables);
 }
@@ -150,7 +160,7 @@ void PlayerTraffic::onStats(const TypedObject& params) {
          KEY_SURRENDER_LIMIT, KEY_SURRENDER_BLOCK_MINUTES, KEY_BATTLE_BLOCKED_UNTIL, KEY_COOLDOWN_REMAINING});
     if (params.has(KEY_MVP_PIGGY_BANK))
         hub().shop().receivePiggyBank(params);
-    publish(UPDATE_USER_STATS, readStats(params));
+    publish(UPDATE_USER_STATS, UserData::instance().applyStats(readStats(params)));
     publish(hook::AFTER_USER_STATS);
 }
 

@@ -1,47 +1,18 @@
 #pragma once
 
-// The player's stats, cards, skins, emotes, tank and decks. Of these only the cards and the piggy bank are stored in
-// `UserData` here; the scene host's listeners store the rest.
+// The player's stats, cards, skins, emotes, tank and decks. What an answer says of the player is in `UserData` before
+// its event is raised.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/BattleAccess.h"
 #include "client/server/model/Collection.h"
-#include "client/server/model/NameChangeQuota.h"
 #include "client/server/model/Outcome.h"
-#include "platform/core/Value.h"
+#include "client/server/model/PlayerStats.h"
 
 namespace brannoc {
 
-struct Balances {
-    int gem = 0;
-    int coin = 0;
-    int xp = 0;
-    /// Filled in by the scene host, which listens first, for those that animate the gain.
-    std::optional<int> previousXP;
-};
-/// Raised on the hub by the models whose answers carry new balances.
+/// Raised on the hub by the models whose answers carry new balances, once `UserData` holds them.
 inline constexpr EventType<Balances> UPDATE_USER_BALANCES{"UPDATE_USER_BALANCES"};
-
-struct MissionRewardStatus {
-    std::optional<std::string> dayKey;
-    std::optional<bool> rewardClaimedToday;
-    std::optional<std::int64_t> resetAt;
-    std::optional<int> arena;
-    std::optional<int> rewardTier;
-};
-
-struct UserStats : Balances {
-    int medal = 0;
-    int medalAth = 0;
-    std::optional<int> totalBattles;
-    BattleAccess battleAccess;
-    bool soloBotOnlyMatchmaking = false;
-    std::optional<bool> interstitialAdsDisabled;
-    std::optional<NameChangeQuota> nameChanges;
-    MissionRewardStatus missions;
-    /// Absent when not sent.
-    Value reviewState;
-};
+/// Once `UserData` holds them.
 inline constexpr EventType<UserStats> UPDATE_USER_STATS{"UPDATE_USER_STATS"};
 
 struct CartridgesUpdate {

@@ -1,5 +1,6 @@
 #include "client/server/traffic/ProgressTraffic.h"
 
+#include "client/manager/UserData.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
@@ -61,8 +62,11 @@ void ProgressTraffic::requestGameModes() {
 }
 
 void ProgressTraffic::onMedalPath(const TypedObject& params) {
-    if (params.getBool(KEY_SUCCESS))
-        publish(MEDAL_PATH_DATA_RECEIVED, readList(params, KEY_MEDAL_PATH_REWARDS, readMedalPathReward));
+    if (!params.getBool(KEY_SUCCESS))
+        return;
+    auto rewards = readList(params, KEY_MEDAL_PATH_REWARDS, readMedalPathReward);
+    UserData::instance().setMedalPathRewards(rewards);
+    publish(MEDAL_PATH_DATA_RECEIVED, std::move(rewards));
 }
 
 }  // namespace brannoc

@@ -33,8 +33,7 @@ std::string describeCost() {
 
 void NameChangeDialog::initialize() {
     listen(menu(), CHANGE_USERNAME, &NameChangeDialog::open);
-    listen(ServerManager::instance(), UPDATE_USER_STATS,
-           [this](const UserStats& stats) { applyQuota(stats.nameChanges); });
+    listen(ServerManager::instance(), UPDATE_USER_STATS, [this] { menu().dispatch(ACCOUNT_DETAILS_CHANGED); });
 }
 
 void NameChangeDialog::open(const NameChangeRequest& request) {
@@ -72,7 +71,7 @@ void NameChangeDialog::submit(const std::string& name, const std::string& defaul
 void NameChangeDialog::onAnswer(const NameChange& answer) {
     unlisten(ServerManager::instance(), UPDATE_USER_NAME);
     if (!answer.success) {
-        applyQuota(answer.quota);
+        menu().dispatch(ACCOUNT_DETAILS_CHANGED);
         playSound("sfx_gui_fail");
         allowAnotherTry();
         Toast::show(TextManager::getString(answer.messageId.empty() ? "server_resp_error" : answer.messageId),
@@ -82,21 +81,12 @@ void NameChangeDialog::onAnswer(const NameChange& answer) {
     playSound("sfx_gui_component_equip");
     Toast::show(TextManager::getString("choose_name_success"), TOAST_SECONDS);
     Save::saveAuthFields({.username = answer.username});
-    UserData::instance().setUsername(answer.username);
     if (answer.gem) {
-        UserData::instance().setGem(*answer.gem);
         menu().topBars().countTo(Counter::Gem, *answer.gem);
     }
     menu().topBars().refreshProfile();
-    applyQuota(answer.quota);
-    dismiss();
-}
-
-void NameChangeDialog::applyQuota(const std::optional<NameChangeQuota>& quota) {
-    if (quota) {
-        UserData::instance().setNameChangeState(*quota);
-    }
     menu().dispatch(ACCOUNT_DETAILS_CHANGED);
+    dismiss();
 }
 
 }  // namespace brannoc

@@ -23,7 +23,6 @@ private:
     void initialize() override;
     void submit(const std::string& name, const std::string& defaultName);
     void onAnswer(const NameChange& answer);
-    void applyQuota(const std::optional<NameChangeQuota>& quota);
 };
 
 }  // namespace brannoc

@@ -3,7 +3,6 @@
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/screen/battalion/ClanAdminViews.h"
@@ -209,8 +208,6 @@ void MenuBattalionScreen::onClanAction(const ClanAction& action) {
 void MenuBattalionScreen::onClanCreated(const ClanAction& action) {
     if (!action.success)
         return showToast(failureText(action));
-    if (action.gem.value_or(-1) >= 0)
-        UserData::instance().setGem(*action.gem);
     reloadAfterAction();
 }
 

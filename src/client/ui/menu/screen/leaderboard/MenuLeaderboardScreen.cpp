@@ -4,7 +4,6 @@
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/LoginConfigs.h"
-#include "client/manager/UserData.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
@@ -256,7 +255,6 @@ void MenuLeaderboardScreen::showRewardChest(const std::vector<ChestRecord>& ches
 void MenuLeaderboardScreen::onChestReward(const ChestReward& reward) {
     if (reward.slot != CHEST_SLOT_LEADERBOARD)
         return;
-    UserData::instance().setChestOpen(reward.slot, reward.userChestId);
     bubble(CHEST_OPEN_START, {.chest = std::exchange(_rewardSkeleton, nullptr),
                               .chestID = reward.id,
                               .reward = reward.reward,

@@ -5,7 +5,6 @@
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/manager/map/KeshMapData.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/server/hub/HubDiagnostics.h"
@@ -127,7 +126,6 @@ void MapRewardChest::onChestReward(const ChestReward& reward) {
         MapTexts::toast(getString("kesh_map_reward_assets_missing"));
         return ServerManager::instance().chests().requestUserChests();
     }
-    UserData::instance().setChestOpen(CHEST_SLOT_MAP);
     _waitingChestId = 0;
     // The opening takes the chest over, and this must not dispose it with the rest.
     parent()->adoptInPlace(*_chest);

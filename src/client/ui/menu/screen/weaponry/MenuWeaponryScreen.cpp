@@ -186,7 +186,6 @@ void MenuWeaponryScreen::onDecksAnswered(const DeckUpdate& answer) {
         return;
     }
     _isReloadingDecks = false;
-    UserData::instance().setDecks(answer.decks);
     if (answer.selectedDeckIndex) {
         PlayerDecks::rememberSelection(*answer.selectedDeckIndex);
     }

@@ -54,10 +54,7 @@ void select(int index) {
 }
 
 void save(const Deck& deck, int index) {
-    Decks decks = UserData::instance().decks();
-    decks.resize(std::max<std::size_t>(decks.size(), index + 1));
-    decks[index] = deck;
-    UserData::instance().setDecks(std::move(decks));
+    UserData::instance().storeDeck(deck, index);
     rememberSelection(index);
     ServerManager::instance().player().requestSetUserDeck(deck, index);
 }

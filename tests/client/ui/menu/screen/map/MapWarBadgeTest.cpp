@@ -11,7 +11,7 @@ struct MapWarBadgeTest : HubFixture {};
 
 // Without a snapshot that can tell, a dock asks once a minute; a new dock, as each new lobby brings, asks at once.
 TEST_F(MapWarBadgeTest, EachDockWaitsItsOwnMinuteBetweenItsQuestions) {
-    UserData::instance().updateXP(1'000'000);
+    UserData::instance().applyBalances({.xp = 1'000'000});
     std::array<MapWarBadge, 2> docks;
     struct Step {
         int afterMs;

@@ -5,6 +5,7 @@
 #include "client/ui/menu/component/cartridge/CardHubFixture.h"
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
 #include "platform/controls/Toast.h"
+#include "platform/core/Text.h"
 #include "protocol/Literature.h"
 
 #include <algorithm>
@@ -59,13 +60,14 @@ TEST_F(MenuWeaponryScreenTest, ARefusedDeckIsReloadedOnceAndGivesWayToTheServers
     refuse();
     EXPECT_TRUE(takeRequests(REQ_GET_USER_DECKS).empty());
 
-    DeckUpdate answer;
-    answer.success = true;
-    answer.decks = {stored};
-    hub.dispatch(UPDATE_USER_DECKS, answer);
+    TypedObject record{{KEY_DECK_INDEX, 0}};
+    for (std::size_t slot = 0; slot < stored.size(); ++slot)
+        record.put(concat("slot", slot + 1), stored[slot]);
+    const TypedObject answer{{KEY_SUCCESS, true}, {KEY_USER_DECKS, TypedArray{record}}};
+    respond(CMD_UPDATE_USER_DECKS, answer);
     const Weak<WeaponDeck> shown = screen->findChild<WeaponDeck>();
     EXPECT_EQ(shown->ids(), stored);
-    hub.dispatch(UPDATE_USER_DECKS, answer);
+    respond(CMD_UPDATE_USER_DECKS, answer);
     EXPECT_TRUE(shown);
 }
 

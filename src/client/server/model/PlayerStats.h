@@ -1,0 +1,43 @@
+#pragma once
+
+// What the server reports of the player's balances and progress.
+
+#include "client/server/model/BattleAccess.h"
+#include "client/server/model/NameChangeQuota.h"
+#include "platform/core/Value.h"
+
+#include <optional>
+#include <string>
+
+namespace brannoc {
+
+struct Balances {
+    int gem = 0;
+    int coin = 0;
+    int xp = 0;
+    /// The XP before, as `UserData` gives it back when it takes these, for those that animate the gain.
+    std::optional<int> previousXP;
+};
+
+struct MissionRewardStatus {
+    std::optional<std::string> dayKey;
+    std::optional<bool> rewardClaimedToday;
+    std::optional<std::int64_t> resetAt;
+    std::optional<int> arena;
+    std::optional<int> rewardTier;
+};
+
+struct UserStats : Balances {
+    int medal = 0;
+    int medalAth = 0;
+    std::optional<int> totalBattles;
+    BattleAccess battleAccess;
+    bool soloBotOnlyMatchmaking = false;
+    std::optional<bool> interstitialAdsDisabled;
+    std::optional<NameChangeQuota> nameChanges;
+    MissionRewardStatus missions;
+    /// Absent when not sent.
+    Value reviewState;
+};
+
+}  // namespace brannoc
