@@ -63,6 +63,7 @@ set(BRANNOC_TEST_LABELS
 set(BRANNOC_CROSS_LABELS
     client/manager/billing/PurchaseWordsTest=inherit
     platform/core/LifetimeTest=inherit
+    client/server/LobbyTrafficTest=inherit
     client/ui/menu/screen/medalpath/MedalPathScreenTest=whole
     battle/UnitsTest=whole
     client/battle/view/console/CommandConsoleTest=whole
