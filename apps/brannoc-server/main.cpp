@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
         app.failure_message(CLI::FailureMessage::help);
         app.option_defaults()->always_capture_default();
         app.set_config("--config", "", "A file of these options, a line each: listen = \"0.0.0.0\"");
+        // A mistyped setting would otherwise leave the server on its defaults without a word.
+        app.allow_config_extras(CLI::config_extras_mode::error);
         app.add_option("--data-dir", options.dataFolder, "Where the server keeps everything");
         app.add_option("--listen", listen.address, "The address to listen on; 0.0.0.0 lets other machines in");
         app.add_option("--port", listen.port, "The game's port")->check(CLI::Range(0, 65535));

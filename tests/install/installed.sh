@@ -61,6 +61,12 @@ wait "$server" || true
 grep -Eq "^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} brannoc-server [0-9.]+ started, .*data in $prefix/server" said ||
     fail "the server's start: $(cat said)"
 [ -s "$prefix/server/certificate.pem" ] || fail "the server did not use the data folder of its configuration"
+# A mistyped setting is refused rather than left to the default.
+printf 'data-dir = "%s"\nprot = 9933\n' "$prefix/server" >mistyped.conf
+status=0
+timeout 10 "$prefix/games/brannoc-server" --config mistyped.conf >/dev/null 2>errors || status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] && grep -q prot errors ||
+    fail "the server took a mistyped setting (exit $status): $(cat errors)"
 service=$prefix/lib/systemd/system/brannoc-server.service
 grep -qx "ExecStart=$prefix/games/brannoc-server --data-dir /var/lib/brannoc-server \$BRANNOC_SERVER_OPTIONS" \
     "$service" || fail "the service does not start the installed server"
