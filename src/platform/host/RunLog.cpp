@@ -32,6 +32,8 @@ struct CrashPaths {
     std::array<char, 4096> marker{};
     int log = -1;
     int terminal = -1;
+    /// The pipe that the standard error now writes to, which the copier may not have emptied yet.
+    int pending = -1;
 };
 CrashPaths crashPaths;  // NOLINT: see RunLog
 
@@ -55,8 +57,23 @@ const char* signalName(int number) {
     }
 }
 
+/// Passes on what was written on the standard error just before the crash, such as a failed check's reason, which
+/// would otherwise die with the copier.
+void passOnPending() {
+    const int pending = crashPaths.pending;
+    if (pending < 0 || fcntl(pending, F_SETFL, fcntl(pending, F_GETFL) | O_NONBLOCK) != 0)
+        return;
+    char buffer[4096];
+    for (ssize_t length; (length = read(pending, buffer, sizeof buffer)) > 0;) {
+        const std::string_view text(buffer, static_cast<size_t>(length));
+        writeText(crashPaths.terminal, text);
+        writeText(crashPaths.log, text);
+    }
+}
+
 /// Safe in a signal handler: it only opens and writes files.
 void writeReport(const char* cause) {
+    passOnPending();
     const int report = open(crashPaths.report.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     void* frames[MAX_FRAMES];
     const int depth = backtrace(frames, MAX_FRAMES);
@@ -158,6 +175,7 @@ RunLog::RunLog(const std::string& folder, std::string_view firstLine) {
     copyStandardError();
     crashPaths.log = _file;
     crashPaths.terminal = _terminal;
+    crashPaths.pending = _pending;
     handleCrashes();
 
     const std::string marker = joinPath(folder, LAST_CRASH);
@@ -175,6 +193,7 @@ void RunLog::copyStandardError() {
         return;
     dup2(ends[1], STDERR_FILENO);
     close(ends[1]);
+    _pending = ends[0];
     // The copier owns what it reads and writes: a program that the game started may hold the pipe open past the end.
     auto copier = std::make_shared<Copier>();
     copier->from = ends[0];

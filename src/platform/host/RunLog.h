@@ -41,6 +41,8 @@ private:
     std::string _path;
     int _file = -1;
     int _terminal = -1;
+    /// The end of the standard error's pipe that the copier reads; the copier closes it.
+    int _pending = -1;
     std::thread _copier;
     std::future<void> _copied;
 };

@@ -45,12 +45,20 @@ TEST(RunLogTest, ACrashWritesItsReportAndTheNextRunSaysWhere) {
         void (*crash)();
         int signal;
         std::string_view cause;
+        /// What the program wrote on its standard error just before it crashed, as a failed check does.
+        std::string_view lastWords = {};
     };
     const Case cases[] = {
         {"a bad memory access", [] { std::raise(SIGSEGV); }, SIGSEGV, "SIGSEGV"},
         {"an error that nothing caught",
          [] { std::thread([] { throw std::runtime_error("the turret jammed"); }).join(); }, SIGABRT,
          "the turret jammed"},
+        {"an abort after its reason",
+         [] {
+             std::fputs("brannoc: the breech is open\n", stderr);
+             std::abort();
+         },
+         SIGABRT, "SIGABRT", "brannoc: the breech is open"},
     };
     for (const Case& each : cases) {
         const TemporaryFolder folder;
@@ -59,7 +67,8 @@ TEST(RunLogTest, ACrashWritesItsReportAndTheNextRunSaysWhere) {
                 const RunLog log(folder.path(), "brannoc 9.9");
                 each.crash();
             },
-            testing::KilledBySignal(each.signal), "brannoc crashed; its report is in")
+            testing::KilledBySignal(each.signal),
+            concat(each.lastWords.empty() ? "" : concat(each.lastWords, ".*"), "brannoc crashed; its report is in"))
             << each.name;
 
         const std::vector<std::string> reports = filesStartingWith(folder.path(), "crash-");
@@ -68,7 +77,7 @@ TEST(RunLogTest, ACrashWritesItsReportAndTheNextRunSaysWhere) {
         EXPECT_TRUE(contains(readFile(report), each.cause)) << readFile(report);
         const std::string crashedLog = joinPath(folder.path(), filesStartingWith(folder.path(), "run-")[0]);
         EXPECT_TRUE(contains(readFile(crashedLog), concat("brannoc crashed: ")) &&
-                    contains(readFile(crashedLog), each.cause))
+                    contains(readFile(crashedLog), each.cause) && contains(readFile(crashedLog), each.lastWords))
             << readFile(crashedLog);
 
         std::string next;
