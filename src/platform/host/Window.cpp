@@ -21,6 +21,8 @@ constexpr int MIN_WIDTH = 480;
 constexpr int MIN_HEIGHT = 270;
 /// Leaves room for the window's frame.
 constexpr double MAX_SHARE_OF_DESKTOP = 0.94;
+/// How long a desktop may take to put its frame around a new window.
+constexpr Uint64 FRAME_PATIENCE_MS = 3000;
 /// The desktop that the window's size in Options is meant for.
 constexpr double USUAL_DESKTOP_WIDTH = 1920;
 constexpr double USUAL_DESKTOP_HEIGHT = 1080;
@@ -87,7 +89,8 @@ Window::Window(const Options& options)
     }
     SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
     setIcon(window, options.iconPath);
-    place(options);
+    _framedPlace = place(options);
+    _framedPlaceUntil = SDL_GetTicks64() + FRAME_PATIENCE_MS;
     SDL_ShowWindow(window);
     SDL_GL_SetSwapInterval(1);
 
@@ -99,7 +102,7 @@ Window::Window(const Options& options)
     readSize();
 }
 
-void Window::place(const Options& options) {
+std::optional<std::pair<int, int>> Window::place(const Options& options) {
     SDL_Window* const window = _surface.window();
     SDL_Rect desktop{0, 0, options.width, options.height};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -111,11 +114,13 @@ void Window::place(const Options& options) {
     const Value remembered = _placementFile.empty() ? Value() : tryParseJson(tryReadFile(_placementFile).value_or(""));
     const SDL_Rect last{remembered["x"].intOr(0), remembered["y"].intOr(0), remembered["width"].intOr(0),
                         remembered["height"].intOr(0)};
+    std::optional<std::pair<int, int>> position;
     if (last.w >= MIN_WIDTH && last.h >= MIN_HEIGHT) {
         SDL_SetWindowSize(window, std::min(last.w, desktop.w), std::min(last.h, desktop.h));
-        if (isOnSomeDisplay(last))
+        if (isOnSomeDisplay(last)) {
             SDL_SetWindowPosition(window, last.x, last.y);
-        else
+            position = std::pair(last.x, last.y);
+        } else
             SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         notePlacement();
         if (remembered["maximized"].isTrue())
@@ -123,6 +128,27 @@ void Window::place(const Options& options) {
     }
     if (options.fullScreen || remembered["fullScreen"].isTrue())
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return position;
+}
+
+void Window::placeOnceFramed() {
+    SDL_Window* const window = _surface.window();
+    if (!_framedPlace)
+        return;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const bool framed = top != 0 || left != 0;
+    if (!framed && SDL_GetTicks64() < _framedPlaceUntil)
+        return;
+    if (framed && !(SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) {
+        SDL_SetWindowPosition(window, _framedPlace->first, _framedPlace->second);
+        // The library reports no move to where it was told to go.
+        notePlacement();
+    }
+    _framedPlace.reset();
 }
 
 void Window::toggleFullScreen() {
@@ -210,6 +236,7 @@ void Window::pumpEvents() {
         }
         loop().runProtected([&] { _input.handle(event); });
     }
+    placeOnceFramed();
     loop().runProtected([this] { _input.followStage(); });
 }
 

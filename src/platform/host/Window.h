@@ -2,7 +2,10 @@
 
 /// The game's window: it shows the stage, feeds it input and drives the loop.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "platform/display/render/Renderer.h"
 #include "platform/host/GlSurface.h"
@@ -46,7 +49,12 @@ public:
     void toggleFullScreen();
 
 private:
-    void place(const Options& options);
+    /// Sizes and places the window before it is shown; gives the remembered place, if it was used.
+    std::optional<std::pair<int, int>> place(const Options& options);
+    /// The remembered place is the inside's, but until the desktop has framed the shown window, the library puts the
+    /// frame there: each run would open a title bar's height lower than the last one closed. It is given again once
+    /// the frame is known.
+    void placeOnceFramed();
     void handleWindowEvent(int kind);
     void readSize();
     /// Keeps the size and place of the window while it is neither full screen nor maximised.
@@ -62,6 +70,8 @@ private:
     std::string _placementFile;
     /// The window's last ordinary place: x, y, width, height.
     int _placement[4] = {};
+    std::optional<std::pair<int, int>> _framedPlace;
+    uint64_t _framedPlaceUntil = 0;
 };
 
 /// The size of a window that opens for the first time, in the desktop's points: the same share of the desktop as on
