@@ -61,6 +61,10 @@ set(BRANNOC_TEST_LABELS
 # A row names a test by the start of its name (a unit test's path below tests/, or journeys/<folder>/<name>), and every
 # matching row adds its label.
 set(BRANNOC_CROSS_LABELS
+    platform/host/RunLogTest=install
+    platform/host/UserFoldersTest=install
+    platform/host/WindowTest=install
+    tools/content/TranslationsTest=install
     client/manager/billing/PurchaseWordsTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit
