@@ -180,6 +180,30 @@ TEST(ShieldGeometry, AUnitIsTouchedOnlyOnTheWayIn) {
     EXPECT_EQ(ShieldCollision::pointTime({0, 0}, {10, 0}, {2.5, 0.001}), NEVER);
 }
 
+TEST(ShieldGeometry, AStepOutOfReachIsOneThatTheExactTestsMiss) {
+    // Slow steps, long ones, and grazing ones whose rounding the exact tests forgive.
+    Random random(11);
+    int settled = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double radius = random.pick(std::vector<double>{0, 5, 25.0000001, 65, 300});
+        const double size = random.pick(std::vector<double>{1e-7, 0.5, 1, 3, 40, 2e4});
+        const double angle = random.between(-PI, PI);
+        const FieldPoint step = heading(angle) * size * random.between(0.5, 1.5);
+        const FieldPoint normal{-std::sin(angle), std::cos(angle)};
+        const FieldPoint start = random.chance(0.5)
+                                     ? FieldPoint{random.between(-400, 400), random.between(-400, 400)}
+                                     : normal * (radius + random.between(-0.5, 2)) - step * random.between(-0.5, 1.5);
+        if (!ShieldCollision::isSurelyOutOfReach(start, step, radius))
+            continue;
+        ++settled;
+        ASSERT_EQ(ShieldCollision::circleTime(start, step, radius), NEVER) << i;
+        ASSERT_EQ(ShieldCollision::unitTime(start, step, radius), NEVER) << i;
+    }
+    EXPECT_GT(settled, 30000);
+    EXPECT_FALSE(ShieldCollision::isSurelyOutOfReach({UNSET, 0}, {3, 0}, 5));
+    EXPECT_FALSE(ShieldCollision::isSurelyOutOfReach({100, 0}, {1e-3, 0}, 5));
+}
+
 TEST(BallisticAim, LobsOrShootsDownward) {
     const struct {
         FieldPoint from, to;

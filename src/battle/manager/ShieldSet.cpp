@@ -60,8 +60,10 @@ bool ShieldSet::mayReach(const BulletController& bullet, FieldPoint start, Field
             return true;
         // Its owner counts only where the step reaches it, as the bullet's list of unit contacts has it.
         const TankController& owner = shield->tank();
-        return ShieldCollision::unitTime(start - owner.collider(), end - start, owner.bodyRadius() + bullet.radius()) !=
-                   ShieldCollision::NEVER &&
+        const FieldPoint from = start - owner.collider();
+        const double reach = owner.bodyRadius() + bullet.radius();
+        return !ShieldCollision::isSurelyOutOfReach(from, end - start, reach) &&
+               ShieldCollision::unitTime(from, end - start, reach) != ShieldCollision::NEVER &&
                coversOwner(*shield, bullet, end - start);
     });
 }

@@ -30,6 +30,9 @@ bool overlaps(FieldPoint centre, double radius, const Sector& sector);
 double circleTime(FieldPoint start, FieldPoint step, double radius);
 /// As `circleTime`, but a point that only grazes the circle, or is leaving it, does not count.
 double unitTime(FieldPoint start, FieldPoint step, double radius);
+/// True only where neither `circleTime` nor `unitTime` finds a time: a box test that settles most steps far from the
+/// circle at once.
+bool isSurelyOutOfReach(FieldPoint start, FieldPoint step, double radius);
 /// When a moving disc first touches a sector.
 double firstContact(FieldPoint start, FieldPoint end, double radius, const Sector& sector);
 /// When a step passes through a point.
