@@ -80,7 +80,7 @@ struct Layer {
     DrawList content;
     std::optional<Halo> halo;
     /// Its content blends much of itself over what it drew first, which a blue-first target would round otherwise: it
-    /// is drawn red-first, and turned from its pixels where it is to be held blue-first.
+    /// is drawn red-first, and copied into a blue-first target where it is to be held so.
     bool blendsOver = false;
 
     bool operator==(const Layer&) const = default;

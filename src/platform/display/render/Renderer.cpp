@@ -451,8 +451,14 @@ void Renderer::turn(const TexturePage& page, GpuPage& gpuPage) {
     GlTexture& texture = gpuPage.texture;
     if (gpuPage.blueFirst)
         return texture.upload(texture.read(), true);
+    copyTurned(texture, false);
+}
+
+void Renderer::copyTurned(GlTexture& texture, bool blueFirst) {
     GlTexture turned;
-    turned.bindAsTarget(texture.width(), texture.height());
+    turned.bindAsTarget(texture.width(), texture.height(), blueFirst);
+    if (turned.isBlueFirst() != blueFirst)
+        return;
     texture.bind(0);
     _gpu->copy().use();
     glDisable(GL_BLEND);
@@ -472,7 +478,7 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
     clearTarget(COLOR_BLACK, 0);
     play(layer.content, {layer.area});
     if (turnedAfter)
-        gpuPage.texture.upload(gpuPage.texture.read(), true);
+        copyTurned(gpuPage.texture, true);
     if (!layer.halo)
         return;
 

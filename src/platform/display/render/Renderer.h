@@ -11,6 +11,7 @@
 
 namespace brannoc {
 
+class GlTexture;
 /// Everything needed to draw the screen once. Equal frames look the same.
 struct Frame {
     int width = 0;
@@ -78,6 +79,8 @@ private:
     void update(const TexturePage& page, GpuPage& gpuPage);
     /// Holds the page the other way round.
     void turn(const TexturePage& page, GpuPage& gpuPage);
+    /// Replaces a texture with a copy of its pixels held the other way round, if the driver can draw into one.
+    void copyTurned(GlTexture& texture, bool blueFirst);
     void drawLayer(const Layer& layer, GpuPage& gpuPage);
     void play(const DrawList& list, const Target& target);
 
