@@ -80,8 +80,12 @@ void Painter::holdBackdrop(HeldBackdrop& held, Color background) {
     held._alike.back() = alike;
     held._last = _list;
 
-    // What has begun every one of the last frames alike, as far as it is worth a picture.
-    std::size_t calls = std::ranges::min(held._alike);
+    // What has begun every one of the last few frames alike. Each change to how much that is draws the picture again,
+    // so while what it holds stays alike it holds no more until more has held still for a good while.
+    const auto latest = held._alike.end() - HeldBackdrop::STILL_FRAMES;
+    std::size_t calls = *std::min_element(latest, held._alike.end());
+    if (held._heldCalls > 0 && held._heldCalls <= alike)
+        calls = std::max(held._heldCalls, std::ranges::min(held._alike));
     double covered = 0;
     for (std::size_t call = 0; call < calls; ++call)
         covered += pixels[call];
