@@ -7,11 +7,15 @@
 #include "client/scene/tutorial/TutorialGuide.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/RecordTraffic.h"
+#include "client/ui/menu/reward/ChestOpenScreen.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/StyleRegistry.h"
 #include "platform/display/Stage.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace brannoc {
 namespace {
@@ -62,25 +66,36 @@ void TutorialSkip::reveal() {
 }
 
 // Along the top, leftwards past whatever the tutorial shows there, for a tap on what its hand points at must not
-// offer to skip it.
+// offer to skip it; nor may it hide the title of the chest's rewards.
 void TutorialSkip::placeButton() {
     if (!_button)
         return;
     const Rect visible = visibleCanvas();
-    const Point corner = Point(visible.right(), visible.y) + BUTTON_OFFSET;
-    Rect place(corner.x, corner.y, _button->width(), _button->height());
     const TutorialGuide* const guide = stage().findChild<TutorialGuide>();
-    const std::vector<Rect> shown = guide ? guide->shownBounds(menu()) : std::vector<Rect>();
-    for (bool moved = true; moved && place.x > visible.center().x;) {
-        moved = false;
-        for (const Rect& each : shown) {
-            if (place.intersects(each)) {
-                place.x = each.x - BUTTON_GAP - place.width;
-                moved = true;
+    std::vector<Rect> shown = guide ? guide->shownBounds(menu()) : std::vector<Rect>();
+    const DisplayObject* const title =
+        stage().findChildIf([](DisplayObject& each) { return each.name() == ChestOpenScreen::TITLE_NAME; });
+    if (title && title->isVisible())
+        shown.push_back(title->boundsIn(menu()));
+    const auto clearSpot = [&](Point corner) -> std::optional<Point> {
+        Rect place(corner.x, corner.y, _button->width(), _button->height());
+        for (bool moved = true; moved && place.x > visible.center().x;) {
+            moved = false;
+            for (const Rect& each : shown) {
+                if (place.intersects(each)) {
+                    place.x = each.x - BUTTON_GAP - place.width;
+                    moved = true;
+                }
             }
         }
-    }
-    _button->setPosition(place.x > visible.center().x ? place.topLeft() : corner);
+        return place.x > visible.center().x ? std::optional(place.topLeft()) : std::nullopt;
+    };
+    const Point corner = Point(visible.right(), visible.y) + BUTTON_OFFSET;
+    // Failing that, the same place on the left, if nothing is shown there.
+    const Point farCorner(visible.x - BUTTON_OFFSET.x - _button->width(), corner.y);
+    const Rect far(farCorner.x, farCorner.y, _button->width(), _button->height());
+    const bool farIsClear = std::ranges::none_of(shown, [&far](const Rect& each) { return far.intersects(each); });
+    _button->setPosition(clearSpot(corner).value_or(farIsClear ? farCorner : corner));
 }
 
 void TutorialSkip::skip() {

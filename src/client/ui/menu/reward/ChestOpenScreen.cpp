@@ -315,8 +315,12 @@ void ChestOpenScreen::showGrid(bool immediately) {
     const int count = static_cast<int>(_cards.size());
     const Grid grid = fitGrid(area, count);
     // The title stands right over the cards, which leaves the corners above free for the buttons there.
-    addText({area.x, grid.top(count) - TITLE_HEIGHT, area.width, TITLE_HEIGHT},
-            TextManager::getString("rewards_received"), TextBoxFormat::title(34).centered().singleLine());
+    TextBox& title =
+        *addChild(makeLineUpTo(TextManager::getString("rewards_received"), TextBoxFormat::title(34).centered(),
+                               area.width, TITLE_HEIGHT, TextBoxFormat::DEFAULT_MIN_SIZE));
+    title.setName(TITLE_NAME);
+    title.setTouchable(false);
+    title.setPosition(area.center().x - title.width() / 2, grid.top(count) - TITLE_HEIGHT);
     Tween lastPop;
     for (int index = 0; index < count; ++index) {
         RewardCardReveal& card = *_cards[static_cast<std::size_t>(index)];

@@ -25,6 +25,9 @@ inline constexpr EventType<> CHEST_SUMMARY_READY{"chestSummaryReady"};
 
 class ChestOpenScreen final : public Sprite {
 public:
+    /// The summary's title, as wide as its text, which what floats over the screen keeps clear of.
+    static constexpr char TITLE_NAME[] = "chest_rewards_title";
+
     /// Takes over the chest, which flies in from its position, read in this screen's units. The rewards and the
     /// conversions are those of a `ChestReward`. Without an id, the skeleton's name tells the kind.
     void addChest(Ref<AnimatedSkeleton> chest, const Value& rewards, const Value& conversions = {}, int chestID = 0);
