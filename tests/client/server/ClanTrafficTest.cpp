@@ -46,6 +46,24 @@ TEST_F(ClanTrafficTest, AJoinRequestListIsKeptAndAnnouncedAlsoBeforeAnyState) {
     EXPECT_EQ(management.size(), 3u);
 }
 
+TEST_F(ClanTrafficTest, AnAnsweredJoinRequestHasLeftTheClanDataWhenItsAnswerIsHeard) {
+    const ClanData& data = ClanData::instance();
+    StringArray heard;
+    watcher.listen(hub, CLAN_MANAGEMENT, [&](const ClanAction& action) {
+        heard.push_back(
+            concat(action.command, " ", data.joinRequests().size(), " ", data.state()->pendingJoinRequest.has_value()));
+    });
+    respond(CMD_CLAN_STATE, {{KEY_SUCCESS, true},
+                             {KEY_CLAN_JOIN_REQUEST, joinRequest(3)},
+                             {KEY_CLAN_JOIN_REQUESTS, TypedArray{joinRequest(4), joinRequest(5)}}});
+    respond(CMD_CLAN_JOIN_REQUEST_RESOLVE, {{KEY_CLAN_JOIN_REQUEST, joinRequest(5)}});
+    respond(CMD_CLAN_JOIN_REQUEST_RESOLVE, {{KEY_SUCCESS, true}, {KEY_CLAN_JOIN_REQUEST, joinRequest(4)}});
+    respond(CMD_CLAN_JOIN_REQUEST_CANCEL, {{KEY_SUCCESS, true}, {KEY_CLAN_JOIN_REQUEST, joinRequest(3)}});
+    EXPECT_EQ(heard, (StringArray{concat(CMD_CLAN_JOIN_REQUEST_RESOLVE, " 2 true"),
+                                  concat(CMD_CLAN_JOIN_REQUEST_RESOLVE, " 1 true"),
+                                  concat(CMD_CLAN_JOIN_REQUEST_CANCEL, " 1 false")}));
+}
+
 TEST_F(ClanTrafficTest, ActionAndInvitationAnswersCarryEveryFieldOfTheirRecord) {
     const auto& joins = collect(CLAN_JOIN);
     const auto& sent = collect(CLAN_INVITE_SEND);

@@ -43,6 +43,22 @@ TypedObject target(int userId) {
     return {{KEY_TARGET_USER_ID, userId}};
 }
 
+/// What a successful action changes of the clan and the player, before its answer is heard.
+void store(const ClanAction& action) {
+    ClanData& data = ClanData::instance();
+    const std::int64_t requestId = action.joinRequest ? action.joinRequest->id : 0;
+    if (action.command == CMD_CLAN_JOIN_REQUEST_LIST) {
+        data.setJoinRequests(action.joinRequests);
+    } else if (action.command == CMD_CLAN_JOIN_REQUEST_CANCEL) {
+        data.clearPendingJoinRequest(requestId);
+    } else if (action.command == CMD_CLAN_JOIN_REQUEST_RESOLVE) {
+        data.removeJoinRequest(requestId);
+    } else if (action.command == CMD_CLAN_CREATE && action.gem.value_or(-1) >= 0) {
+        // Founding a clan costs gems, and the answer says what is left.
+        UserData::instance().setGem(*action.gem);
+    }
+}
+
 }  // namespace
 
 ClanAction ClanAction::read(const TypedObject& params, std::string_view command) {
@@ -113,11 +129,8 @@ void ClanTraffic::onPresence(const TypedObject& params) {
 void ClanTraffic::routeAction(std::string_view response, const EventType<ClanAction>& event) {
     route(response, [this, response, event = &event](const TypedObject& params) {
         const ClanAction action = ClanAction::read(params, response);
-        if (action.success && response == CMD_CLAN_JOIN_REQUEST_LIST)
-            ClanData::instance().setJoinRequests(action.joinRequests);
-        // Founding a clan costs gems, and the answer says what is left.
-        if (action.success && response == CMD_CLAN_CREATE && action.gem.value_or(-1) >= 0)
-            UserData::instance().setGem(*action.gem);
+        if (action.success)
+            store(action);
         publish(*event, action);
     });
 }

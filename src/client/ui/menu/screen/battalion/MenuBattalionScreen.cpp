@@ -189,14 +189,11 @@ void MenuBattalionScreen::onClanProfile(const ClanProfile& answer) {
 void MenuBattalionScreen::onClanAction(const ClanAction& action) {
     if (!action.success)
         return showStatus(failureText(action), ERROR_COLOR);
-    const std::int64_t requestId = action.joinRequest ? action.joinRequest->id : 0;
     if (action.command == CMD_CLAN_JOIN_REQUEST_CANCEL) {
         showToast(getString("clan_request_cancelled"));
-        ClanData::instance().clearPendingJoinRequest(requestId);
     } else if (action.command == CMD_CLAN_JOIN_REQUEST_RESOLVE) {
         showToast(getString(action.reasonCode == CLAN_JOIN_REQUEST_ADMITTED ? "clan_request_admitted"
                                                                             : "clan_request_declined"));
-        ClanData::instance().removeJoinRequest(requestId);
     } else if (action.reasonCode == CLAN_JOIN_REQUEST_PENDING) {
         showToast(getString("clan_request_sent"));
     } else if (action.reasonCode == CLAN_JOIN_REQUEST_DECLINED) {
