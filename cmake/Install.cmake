@@ -15,7 +15,19 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/package/ DESTINATION ${data_folder}
 install(FILES dist/brannoc.desktop DESTINATION share/applications)
 configure_file(dist/brannoc.metainfo.xml.in ${PROJECT_BINARY_DIR}/dist/${BRANNOC_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/dist/${BRANNOC_APP_ID}.metainfo.xml DESTINATION share/metainfo)
-install(FILES dist/brannoc.6 dist/brannoc-server.6 DESTINATION share/man/man6)
+# Manual pages go compressed, as every other in the system, and the copyright file names the licences of the fonts
+# that the data carries.
+set(man_pages)
+foreach(page brannoc.6 brannoc-server.6)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/dist/${page}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/dist
+        COMMAND sh -c "gzip -9nc '${PROJECT_SOURCE_DIR}/dist/${page}' > '${PROJECT_BINARY_DIR}/dist/${page}.gz'"
+        DEPENDS ${PROJECT_SOURCE_DIR}/dist/${page} VERBATIM)
+    list(APPEND man_pages ${PROJECT_BINARY_DIR}/dist/${page}.gz)
+endforeach()
+add_custom_target(man-pages ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION share/man/man6)
+install(FILES dist/copyright DESTINATION share/doc/brannoc)
 # The service names its program by its full path, which is known only as the install runs.
 install(CODE "
     set(BRANNOC_PROGRAM_FOLDER \${CMAKE_INSTALL_PREFIX}/${BRANNOC_INSTALL_BINDIR})

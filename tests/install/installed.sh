@@ -14,7 +14,8 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 cd "$prefix"
 for file in games/brannoc games/brannoc-server share/games/brannoc/locale/fa.json share/games/brannoc/data/weapons.json \
-    share/applications/brannoc.desktop share/man/man6/brannoc.6 share/man/man6/brannoc-server.6 \
+    share/applications/brannoc.desktop share/man/man6/brannoc.6.gz share/man/man6/brannoc-server.6.gz \
+    share/doc/brannoc/copyright \
     share/icons/hicolor/scalable/apps/brannoc.svg; do
     [ -s "$file" ] || fail "the install has no $file"
 done
@@ -24,6 +25,17 @@ for size in 48 64 128 256 512; do
         fail "no $size px icon"
 done
 
+# Each font that the data carries comes under a paragraph of the copyright file that gives its licence.
+mapfile -t covered < <(sed -n 's|^Files: usr/||p' share/doc/brannoc/copyright)
+for font in share/games/brannoc/asset/fonts/*; do
+    found=
+    for pattern in "${covered[@]}"; do
+        # shellcheck disable=SC2053 # the paragraph's pattern is a glob
+        [[ $font == $pattern ]] && found=yes
+    done
+    [ -n "$found" ] || fail "the copyright file does not cover $font"
+done
+
 desktop-file-validate share/applications/brannoc.desktop || fail "desktop-file-validate"
 for language in de es pt ru ar fa; do
     grep -q "^Comment\[$language\]=" share/applications/brannoc.desktop || fail "the menu entry has no $language"
@@ -31,7 +43,7 @@ done
 metainfo=(share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "${metainfo[@]}" >validation || { cat validation; fail "appstreamcli validate"; }
 grep -q "<screenshot" "${metainfo[@]}" && grep -q "<release " "${metainfo[@]}" || fail "no screenshot or release"
-for page in share/man/man6/*.6; do
+for page in share/man/man6/*.6.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man --warnings $page: $warnings"
 done
