@@ -217,25 +217,27 @@ TEST_F(LobbyTrafficTest, CardsAreStoredUnlessAModelRefusesThem) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
-/// Listens before anything else of the game, and notes what the player is as each answer about it is heard.
+/// Listens before anything else of the game, and notes in `heard` what the player is as each answer about it is heard.
 struct FirstListenerTest : HubFixture {
+    // The fixture calls this as it is built, before this test's own members exist, so it reaches only the fixture's
+    // members and static functions.
     FirstListenerTest()
         : HubFixture([this] {
-              note(UPDATE_USER_STATS);
-              note(UPDATE_USER_BALANCES);
-              note(UPDATE_USER_NAME);
-              note(CLAN_CREATE);
-              note(MEDAL_PATH_DATA_RECEIVED);
-              note(RECEIVE_DB_TIMESTAMP);
-              note(UPDATE_USER_DECKS);
-              note(UPDATE_USER_EMOTES);
-              note(RECEIVED_CHEST_REWARD);
-              note(BUDDY_BATTLE_INVITE_RESULT);
+              note(watcher, hub, heard, UPDATE_USER_STATS);
+              note(watcher, hub, heard, UPDATE_USER_BALANCES);
+              note(watcher, hub, heard, UPDATE_USER_NAME);
+              note(watcher, hub, heard, CLAN_CREATE);
+              note(watcher, hub, heard, MEDAL_PATH_DATA_RECEIVED);
+              note(watcher, hub, heard, RECEIVE_DB_TIMESTAMP);
+              note(watcher, hub, heard, UPDATE_USER_DECKS);
+              note(watcher, hub, heard, UPDATE_USER_EMOTES);
+              note(watcher, hub, heard, RECEIVED_CHEST_REWARD);
+              note(watcher, hub, heard, BUDDY_BATTLE_INVITE_RESULT);
           }) {}
 
     template <class Payload>
-    void note(const EventType<Payload>& event) {
-        watcher.listen(hub, event, [this, &event]([[maybe_unused]] const Payload& payload) {
+    static void note(Owner& watcher, ServerManager& hub, StringArray& seen, const EventType<Payload>& event) {
+        watcher.listen(hub, event, [&seen, &event]([[maybe_unused]] const Payload& payload) {
             const UserData& user = UserData::instance();
             std::string line =
                 concat(event.name, " ", user.xp(), " ", user.gem(), " ", user.medal(), " ", user.username(), " ",
@@ -252,8 +254,6 @@ struct FirstListenerTest : HubFixture {
         const auto& chests = UserData::instance().chestData();
         return chests ? std::ranges::count(*chests, ChestState::Opened, &ChestRecord::state) : 0;
     }
-
-    StringArray seen;
 };
 
 TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
@@ -277,20 +277,20 @@ TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
             {{KEY_SUCCESS, false}, {KEY_BATTLE_BLOCKED_UNTIL, std::int64_t{0}}, {KEY_COOLDOWN_REMAINING, 90}});
     UserData::instance().setChestData({{.slot = CHEST_SLOT_MAP, .chestId = 4, .state = ChestState::Ready}});
     respond(CMD_CHEST_REWARD, {{KEY_SUCCESS, true}, {KEY_CHEST_SLOT, CHEST_SLOT_MAP}, {KEY_CHEST_ID, 4}});
-    EXPECT_EQ(seen, (StringArray{
-                        "UPDATE_USER_STATS 120 5 30 Ann 5 0 0 0 4 0 0 after 120",
-                        "UPDATE_USER_STATS 150 5 31 Ann 5 0 0 0 4 0 0 after 120",
-                        "UPDATE_USER_BALANCES 400 7 31 Ann 5 0 0 0 4 0 0 after 150",
-                        "UPDATE_USER_NAME 400 4 31 Bea 5 0 0 0 4 0 0",
-                        "UPDATE_USER_NAME 400 4 31 Bea 1 0 0 0 4 0 0",
-                        "CLAN_CREATE 400 2 31 Bea 1 0 0 0 4 0 0",
-                        "MEDAL_PATH_REWARDS_RECEIVED 400 2 31 Bea 1 1 0 0 4 0 0",
-                        "RECEIVE_DB_TIMESTAMP 400 2 31 Bea 1 1 9000 0 4 0 0",
-                        "UPDATE_USER_DECKS 400 2 31 Bea 1 1 9000 1 4 0 0",
-                        "UPDATE_USER_EMOTES 400 2 31 Bea 1 1 9000 1 1 0 0",
-                        "BUDDY_BATTLE_INVITE_RESULT 400 2 31 Bea 1 1 9000 1 1 90 0",
-                        "RECEIVED_CHEST_REWARD 400 2 31 Bea 1 1 9000 1 1 90 1",
-                    }));
+    EXPECT_EQ(heard, (StringArray{
+                         "UPDATE_USER_STATS 120 5 30 Ann 5 0 0 0 4 0 0 after 120",
+                         "UPDATE_USER_STATS 150 5 31 Ann 5 0 0 0 4 0 0 after 120",
+                         "UPDATE_USER_BALANCES 400 7 31 Ann 5 0 0 0 4 0 0 after 150",
+                         "UPDATE_USER_NAME 400 4 31 Bea 5 0 0 0 4 0 0",
+                         "UPDATE_USER_NAME 400 4 31 Bea 1 0 0 0 4 0 0",
+                         "CLAN_CREATE 400 2 31 Bea 1 0 0 0 4 0 0",
+                         "MEDAL_PATH_REWARDS_RECEIVED 400 2 31 Bea 1 1 0 0 4 0 0",
+                         "RECEIVE_DB_TIMESTAMP 400 2 31 Bea 1 1 9000 0 4 0 0",
+                         "UPDATE_USER_DECKS 400 2 31 Bea 1 1 9000 1 4 0 0",
+                         "UPDATE_USER_EMOTES 400 2 31 Bea 1 1 9000 1 1 0 0",
+                         "BUDDY_BATTLE_INVITE_RESULT 400 2 31 Bea 1 1 9000 1 1 90 0",
+                         "RECEIVED_CHEST_REWARD 400 2 31 Bea 1 1 9000 1 1 90 1",
+                     }));
 }
 
 TEST_F(LobbyTrafficTest, ThePiggyBankIsStoredAndAnnouncedBeforeTheStats) {
