@@ -136,6 +136,7 @@ set(BRANNOC_CROSS_LABELS
     localserver/bots/BotRosterTest=play
     localserver/battle/DamageCreditTest=play
     client/manager/pass/BattlePassManagerTest=whole
+    client/ui/menu/screen/pass/PassReceiptsTest=whole
     client/ui/menu/screen/map/KeshMapBoardTest=whole
     client/ui/menu/screen/map/KeshMapBattleDeckPopupTest=whole
     client/manager/challenge/ChallengeManagerTest=whole

@@ -129,6 +129,8 @@ void MenuBattlePassScreen::onDispose() {
 void MenuBattlePassScreen::hide() {
     if (std::exchange(_entered, false))
         model().view(false);
+    _receiptIds.clear();
+    _rewardEffectOrigins.clear();
     _presentation.disposeAndReset();
     closeDialog();
 }
@@ -163,6 +165,9 @@ void MenuBattlePassScreen::onModelChanged() {
     if (!_entered)
         return;
     if (std::exchange(_owner, accountScope()) != accountScope()) {
+        // Reward ids are the road's places, the same for every account: the receipt on screen must not acknowledge the
+        // new account's.
+        _receiptIds.clear();
         _rewardEffectOrigins.clear();
         _presentation.disposeAndReset();
         closeDialog();
@@ -268,7 +273,8 @@ void MenuBattlePassScreen::presentReceipt() {
 
 void MenuBattlePassScreen::flyCurrencies(const PassReceipt& receipt) {
     const auto tapped = _rewardEffectOrigins.extract(receipt.rewardId);
-    finishPresentation(receipt.rewardId);
+    _receiptIds = {receipt.rewardId};
+    finishPresentation();
     for (const char* currency : {"coin", "gem"}) {
         if (const int amount = receipt.granted[currency].asInt(); amount > 0 && !model().isQueued(receipt.rewardId))
             bubble(REQUEST_STATS_EFFECT, {.currency = currency,
@@ -280,30 +286,34 @@ void MenuBattlePassScreen::flyCurrencies(const PassReceipt& receipt) {
 void MenuBattlePassScreen::openChest(const PassReceipt& receipt) {
     const auto opening = addChild(make<ChestOpenScreen>());
     _presentation = opening;
+    _receiptIds = {receipt.rewardId};
     const Ref<AnimatedSkeleton> chest = makeChestArt(receipt.chestId);
     BattlePassView::applyChestGrade(*chest, receipt.rewardTier);
     chest->setPosition(DESIGN_CENTER);
     opening->addChest(chest, receipt.granted, {}, receipt.chestId);
-    listen(*opening, CHEST_OPEN_COMPLETE, [this, id = receipt.rewardId] { finishPresentation(id); });
+    listen(*opening, CHEST_OPEN_COMPLETE, [this] { finishPresentation(); });
 }
 
 void MenuBattlePassScreen::showReceiptAlert(const PassReceipt& receipt) {
     playSound("sfx_gui_event");
+    _receiptIds = {receipt.rewardId};
     _presentation = Alert::show({t("battle_pass_received"),
                                  BattlePassView::grantText(receipt.granted),
                                  {{t("battle_pass_continue"), [] { playSound("sfx_gui_click"); }}}});
     // Also when the back key takes it away.
-    listen(*_presentation, REMOVED_FROM_STAGE, [this, id = receipt.rewardId] {
+    listen(*_presentation, REMOVED_FROM_STAGE, [this] {
         _presenting = true;
-        after(0, [this, id] { finishPresentation(id); });
+        after(0, [this] { finishPresentation(); });
     });
 }
 
-void MenuBattlePassScreen::finishPresentation(std::int64_t rewardId) {
+void MenuBattlePassScreen::finishPresentation() {
     _presentation.disposeAndReset();
     _presenting = true;
-    if (_entered)
-        model().acknowledgePresentation(rewardId);
+    for (const std::int64_t id : std::exchange(_receiptIds, {})) {
+        if (_entered && _owner == accountScope())
+            model().acknowledgePresentation(id);
+    }
     _presenting = false;
     presentReceipt();
 }

@@ -48,7 +48,8 @@ private:
     void flyCurrencies(const PassReceipt& receipt);
     void openChest(const PassReceipt& receipt);
     void showReceiptAlert(const PassReceipt& receipt);
-    void finishPresentation(std::int64_t rewardId);
+    /// Acknowledges the receipts held for the presentation that ended, unless the account changed meanwhile.
+    void finishPresentation();
 
     Ref<BattlePassHeader> _header;
     Ref<BattlePassRoad> _road;
@@ -64,6 +65,8 @@ private:
     Weak<DisplayObject> _dialog;
     /// The alert or the chest that shows a receipt.
     Weak<DisplayObject> _presentation;
+    /// The ids of the receipt on screen, forgotten when the screen hides or the account changes.
+    std::vector<std::int64_t> _receiptIds;
     /// Where on the stage each reward was tapped, by its id.
     std::map<std::int64_t, Point> _rewardEffectOrigins;
     Rect _laidOutFor;
