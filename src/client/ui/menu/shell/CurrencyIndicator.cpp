@@ -13,7 +13,9 @@ namespace brannoc {
 namespace {
 
 constexpr int AMOUNT_SIZE = 22;
-constexpr double AMOUNT_MARGIN = 6;
+/// The amount ends short of the icon, and sits a little low on the ribbon.
+constexpr double AMOUNT_WIDTH_SHARE = 0.8;
+constexpr double AMOUNT_DROP = 3;
 constexpr int COUNT_STEP_MS = 30;
 constexpr double PLUS_TOUCH_SIZE = 48;
 
@@ -28,7 +30,7 @@ CurrencyIndicator::CurrencyIndicator(const CurrencyLook& look) {
     _icon->alignPivot();
     _icon->setPosition(look.width, height / 2);
 
-    const Rect amountArea = Rect::fromEdges(height / 2 + AMOUNT_MARGIN, 0, _icon->bounds().x - AMOUNT_MARGIN, height);
+    const Rect amountArea{0, AMOUNT_DROP, look.width * AMOUNT_WIDTH_SHARE, height};
     _amount = addChild(
         make<TextBox>(amountArea, "0",
                       TextBoxFormat::body(AMOUNT_SIZE).leftToRight().aligned(HAlign::Right).singleLine().shrinkTo()));

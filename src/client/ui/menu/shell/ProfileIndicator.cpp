@@ -22,7 +22,9 @@ constexpr double TEXT_X = 64;
 constexpr double TEXT_END_PADDING = 15;
 constexpr int NAME_SIZE = 24;
 constexpr int TAG_SIZE = 20;
-constexpr double TAG_Y = 27;
+constexpr double NAME_Y = 4;
+/// The tag hangs this far below the name.
+constexpr double TAG_DROP = 25;
 
 }  // namespace
 
@@ -38,8 +40,8 @@ ProfileIndicator::ProfileIndicator() {
         line->setTouchable(false);
         return line;
     };
-    _name = addLine(NAME_SIZE, COLOR_WHITE, 0);
-    _tag = addLine(TAG_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR, TAG_Y);
+    _name = addLine(NAME_SIZE, COLOR_WHITE, NAME_Y);
+    _tag = addLine(TAG_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR, NAME_Y + TAG_DROP);
     reset();
 }
 
