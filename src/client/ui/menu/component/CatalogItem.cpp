@@ -22,9 +22,11 @@ constexpr double ITEM_ICON_SIZE = 32;
 constexpr double ICON_GAP = 3;
 
 constexpr double TEXT_RIGHT_PADDING = 8;
-constexpr double LINE_HEIGHT = 22;
-/// From the middle of the row to the middle of each line.
-constexpr double LINE_OFFSET = 10;
+/// The lines are this much lower than the row.
+constexpr double LINE_HEIGHT_MARGIN = 10;
+/// The description's middle lies this far from the top; the value's this far below the row's middle.
+constexpr double DESCRIPTION_Y = 23;
+constexpr double VALUE_DROP = 16;
 constexpr int VALUE_FONT_SIZE = 16;
 constexpr int DESC_FONT_SIZE = 14;
 constexpr Color NEXT_VALUE_COLOR = 0x7AFE4D;
@@ -33,10 +35,12 @@ constexpr int VALUE_LETTER_MS = 60;
 constexpr int DESCRIPTION_LETTER_MS = 16;
 
 Ref<DisplayObject> makeIcon(std::string_view name) {
-    if (name.starts_with("icon_boost_")) {
+    const bool boost = name.starts_with("icon_boost_");
+    if (!assetsKesh().hasTexture(name) && (boost || !assetsKesh().hasTexture("catalog_icon_general"))) {
         return InventoryArt::named(name, ITEM_ICON_SIZE, ITEM_ICON_SIZE);
     }
     const Ref<Image> icon = make<Image>(keshTexture(assetsKesh().hasTexture(name) ? name : "catalog_icon_general"));
+    // Icons drawn larger for other screens are brought down to what the row's height holds.
     const double size =
         name.starts_with("icon_wild_") ? ITEM_ICON_SIZE : std::min(ICON_SIZE, std::max(icon->width(), icon->height()));
     icon->scaleToFit(size, size);
@@ -44,9 +48,9 @@ Ref<DisplayObject> makeIcon(std::string_view name) {
 }
 
 /// It turns about its left end, so that a pulse stays inside the row.
-Ref<TextBox> makeLine(Point leftEnd, std::string text, int size, Color color) {
-    const auto line = make<TextBox>(1, LINE_HEIGHT, std::move(text),
-                                    TextBoxFormat::body(size, color).aligned(HAlign::Left).singleLine());
+Ref<TextBox> makeLine(Point leftEnd, double height, std::string text, int size, Color color) {
+    const auto line =
+        make<TextBox>(1, height, std::move(text), TextBoxFormat::body(size, color).aligned(HAlign::Left).singleLine());
     line->alignPivot(HAlign::Left);
     line->setPosition(leftEnd);
     return line;
@@ -65,10 +69,11 @@ CatalogItem::CatalogItem(std::string_view iconName, std::string value, std::stri
     icon->alignPivot();
     icon->setPosition(ICON_CENTER_X, middle);
 
-    const double left = ICON_CENTER_X + ICON_SIZE / 2 + ICON_GAP;
-    _description = addChild(
-        makeLine({left, middle - LINE_OFFSET}, _descriptionText, DESC_FONT_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR));
-    _value = addChild(makeLine({left, middle + LINE_OFFSET}, _valueText, VALUE_FONT_SIZE, valueColor));
+    const double left = ICON_CENTER_X + icon->width() / 2 + ICON_GAP;
+    const double lineHeight = background.height() - LINE_HEIGHT_MARGIN;
+    _description = addChild(makeLine({left, DESCRIPTION_Y}, lineHeight, _descriptionText, DESC_FONT_SIZE,
+                                     KeshTheme::LIGHT_BLUE_TEXT_COLOR));
+    _value = addChild(makeLine({left, middle + VALUE_DROP}, lineHeight, _valueText, VALUE_FONT_SIZE, valueColor));
 }
 
 Ref<CatalogItem> CatalogItem::createChangeItem(std::string_view iconName, const std::string& current,
