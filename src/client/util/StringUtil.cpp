@@ -105,6 +105,15 @@ std::string getLocalDigits(const TextPiece& digits) {
     return local;
 }
 
+std::string formatPercent(const TextPiece& number) {
+    const std::string_view language = LanguageLoader::instance().currentLanguageId();
+    if (language == Language::FARSI)
+        return getLocalDigits(number) + "\u066A";
+    // These set the sign apart by a space that never breaks from the number.
+    const bool spaced = language == Language::GERMAN || language == Language::SPANISH || language == Language::RUSSIAN;
+    return concat(number, spaced ? "\u00A0%" : "%");
+}
+
 std::string westernDigits(const TextPiece& digits) {
     if (LanguageLoader::instance().currentLanguageId() != Language::FARSI)
         return concat(digits);

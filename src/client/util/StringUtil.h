@@ -16,6 +16,8 @@ std::string formatDigits(std::int64_t number, int length);
 std::string base36(std::int64_t number);
 /// A text or a number, with Persian digits when the language is Persian.
 std::string getLocalDigits(const TextPiece& digits);
+/// A percentage as the language writes it: "30%", "30 %" in German, Spanish and Russian, "۳۰٪" in Persian.
+std::string formatPercent(const TextPiece& number);
 /// A number that keeps its ASCII digits inside a Persian sentence, where the layout would draw Persian ones: in Persian
 /// it is isolated from left to right, which the layout draws as it is written. Other languages take it unchanged.
 std::string westernDigits(const TextPiece& digits);

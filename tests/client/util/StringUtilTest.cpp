@@ -52,6 +52,17 @@ TEST_F(StringUtilTest, OnlyPersianHasItsOwnDigits) {
     EXPECT_EQ(formatSecondsAsText(120), "2 دقیقه");
 }
 
+TEST_F(StringUtilTest, APercentageIsWrittenAsEachLanguageWritesIt) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"en", "30", "30%"},         {"pt", "12.5", "12.5%"}, {"de", "30", "30\u00A0%"}, {"es", "+5", "+5\u00A0%"},
+        {"ru", "100", "100\u00A0%"}, {"ar", "30", "30%"},     {"fa", "30", "۳۰٪"},       {"fa", "<0.0001", "<۰.۰۰۰۱٪"},
+    };
+    for (const auto& [language, number, text] : cases) {
+        LanguageLoader::instance().changeLanguage(language);
+        EXPECT_EQ(formatPercent(number), text) << language;
+    }
+}
+
 TEST_F(StringUtilTest, ArabicDurationsTakeTheFormOfTheirNumber) {
     LanguageLoader::instance().changeLanguage("ar");
     tick();

@@ -51,7 +51,7 @@ std::string chanceText(double chance) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.'))
         text.pop_back();
-    return StringUtil::getLocalDigits(chance > 0 && text == "0" ? "<0.0001" : text) + "%";
+    return StringUtil::formatPercent(chance > 0 && text == "0" ? "<0.0001" : text);
 }
 
 std::string iconName(std::string_view key) {

@@ -18,6 +18,8 @@ namespace {
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr char32_t PERSIAN_ZERO = 0x06F0;
 constexpr char32_t PERSIAN_DECIMAL_SEPARATOR = 0x066B;
+constexpr char32_t PERSIAN_THOUSANDS_SEPARATOR = 0x066C;
+constexpr char32_t PERSIAN_PERCENT_SIGN = 0x066A;
 constexpr char32_t LEFT_TO_RIGHT_ISOLATE = 0x2066;
 constexpr char32_t RIGHT_TO_LEFT_ISOLATE = 0x2067;
 constexpr char32_t FIRST_STRONG_ISOLATE = 0x2068;
@@ -82,7 +84,8 @@ bool isDigit(char32_t character) {
 /// Persian. What a sentence isolates (U+2066 to U+2069) keeps its digits too: a number that reads the same in every
 /// language, or a name put into the sentence as its owner wrote it.
 /// Persian writes zero as a dot, so a decimal point between Persian digits takes the Persian decimal separator:
-/// "2.3" is drawn "۲٫۳", which "۲.۳" would not tell apart from "۲۰۳".
+/// "2.3" is drawn "۲٫۳", which "۲.۳" would not tell apart from "۲۰۳". The thousands and the percent take theirs too:
+/// "12,345" is drawn "۱۲٬۳۴۵", and "30%" "۳۰٪".
 void drawPersianDigits(std::u32string& text) {
     int openIsolates = 0;
     for (auto word = text.begin(); word != text.end();) {
@@ -98,9 +101,11 @@ void drawPersianDigits(std::u32string& text) {
                 continue;
             } else if (*word >= U'0' && *word <= U'9') {
                 *word += PERSIAN_ZERO - U'0';
-            } else if (*word == U'.' && word != begin && word + 1 != end && isDigit(*(word - 1)) &&
+            } else if ((*word == U'.' || *word == U',') && word != begin && word + 1 != end && isDigit(*(word - 1)) &&
                        isDigit(*(word + 1))) {
-                *word = PERSIAN_DECIMAL_SEPARATOR;
+                *word = *word == U'.' ? PERSIAN_DECIMAL_SEPARATOR : PERSIAN_THOUSANDS_SEPARATOR;
+            } else if (*word == U'%' && word != begin && isDigit(*(word - 1))) {
+                *word = PERSIAN_PERCENT_SIGN;
             }
         }
         word = std::find_if_not(end, text.end(), isWhiteSpace);

@@ -69,7 +69,7 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
         {"ar", Global, [] { return std::string("9"); }, "9"},
         {"ar", Chat, [] { return std::string("فزنا 3 - 1"); }, "فزنا 3 - 1"},
         // Persian draws its numbers in Persian digits, whoever formatted them.
-        {"fa", Body, [] { return formatCount("count_coin", 12345); }, "۱۲,۳۴۵ سکه"},
+        {"fa", Body, [] { return formatCount("count_coin", 12345); }, "۱۲٬۳۴۵ سکه"},
         {"fa", Title, [] { return std::string("0/3500"); }, "۰/۳۵۰۰"},
         {"fa", Global, [] { return std::string("9"); }, "۹"},
         {"fa", Global, [] { return formatSecondsToHHMMSS(3725); }, "۰۱:۰۲:۰۵"},

@@ -68,8 +68,8 @@ TEST_F(TextLayoutTest, PersianDigitsAreForNumbersAndNotForNamesTagsOrAddresses) 
         const char* drawn;
     } cases[] = {
         {FONT_PERSIAN_BODY, "109", "۱۰۹"},
-        {FONT_PERSIAN_BODY, "12,345 سکه", "۱۲,۳۴۵ سکه"},
-        {FONT_PERSIAN_TITLE, "سطح 12/50 (+3%)", "سطح ۱۲/۵۰ (+۳%)"},
+        {FONT_PERSIAN_BODY, "12,345 سکه، 3, 4", "۱۲٬۳۴۵ سکه، ۳, ۴"},
+        {FONT_PERSIAN_TITLE, "سطح 12/50 (+3%)", "سطح ۱۲/۵۰ (+۳٪)"},
         {FONT_PERSIAN_BODY, "سرور: server1", "سرور: server1"},
         {FONT_GLOBAL, "#P33UQ2Y 7 (#538441)", "#P33UQ2Y ۷ (#538441)"},
         {FONT_GLOBAL, "Guest-A1B2C3\n4 ali1@mail.com", "Guest-A1B2C3\n۴ ali1@mail.com"},

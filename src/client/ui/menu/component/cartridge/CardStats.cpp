@@ -1,6 +1,7 @@
 #include "client/ui/menu/component/cartridge/CardStats.h"
 
 #include "battle/config/UpgradesConfig.h"
+#include "client/util/StringUtil.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
@@ -17,20 +18,20 @@ enum class Rounding { Usual, OneDecimal, WholePart };
 struct Notation {
     std::string_view property;
     Rounding rounding = Rounding::Usual;
-    const char* suffix = "";
+    bool percent = false;
     const char* prefix = "";
 };
 
 constexpr Notation NOTATIONS[] = {
     {"aimingMoveAmount", Rounding::OneDecimal},
     {"iceDamage", Rounding::OneDecimal},
-    {"moveSpeedBonusPercent", Rounding::OneDecimal, "%", "+"},
-    {"overchargeChance", Rounding::OneDecimal, "%"},
+    {"moveSpeedBonusPercent", Rounding::OneDecimal, true, "+"},
+    {"overchargeChance", Rounding::OneDecimal, true},
     {"health", Rounding::WholePart},
     {"reviveHealth", Rounding::WholePart},
     {"terrainPenetrationLen", Rounding::WholePart},
-    {"fuelEfficiencyPercent", Rounding::Usual, "%"},
-    {"scramblePercentage", Rounding::Usual, "%"},
+    {"fuelEfficiencyPercent", Rounding::Usual, true},
+    {"scramblePercentage", Rounding::Usual, true},
 };
 
 double rounded(double value, Rounding rounding) {
@@ -45,7 +46,8 @@ double rounded(double value, Rounding rounding) {
 std::string textOf(std::string_view property, double value) {
     const auto* special = std::ranges::find(NOTATIONS, property, &Notation::property);
     const Notation notation = special != std::end(NOTATIONS) ? *special : Notation{property};
-    return concat(notation.prefix, rounded(value, notation.rounding), notation.suffix);
+    const std::string number = concat(notation.prefix, rounded(value, notation.rounding));
+    return notation.percent ? StringUtil::formatPercent(number) : number;
 }
 
 std::string descriptionKeyOf(const std::string& property, const Value& properties) {
@@ -61,7 +63,7 @@ std::string upgradeTextOf(std::string_view property, double value) {
                               : property == "health" ? Rounding::WholePart
                                                      : Rounding::Usual;
     const bool percent = property == "scramblePercentage" || property == "overchargeChance";
-    return concat(rounded(value, rounding), percent ? "%" : "");
+    return percent ? StringUtil::formatPercent(rounded(value, rounding)) : concat(rounded(value, rounding));
 }
 
 }  // namespace
