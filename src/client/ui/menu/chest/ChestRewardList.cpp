@@ -6,7 +6,6 @@
 #include "client/manager/inventory/ChestRewardRules.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/text/TextBox.h"
-#include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
 #include "platform/display/Tween.h"
 
@@ -22,6 +21,7 @@ constexpr double ROW_WIDTH = 240;
 constexpr double GAP = 6;
 constexpr double SCROLL_BAR_ROOM = 12;
 constexpr double HEADER_HEIGHT = 24;
+constexpr Color CHANCE_COLOR = 0xFFE26C;
 constexpr double FIRST_FADE_DELAY = 0.1;
 constexpr double FADE_INTERVAL = 0.05;
 constexpr double FADE_SECONDS = 0.15;
@@ -44,6 +44,24 @@ ChestRewardList::ChestRewardList(const Value& catalog, int chestId, const Rect& 
     addHeader(luckyPacket ? "chest_catalog_one_reward" : "chest_catalog_independent_rewards");
     addGroup("chest_catalog_guaranteed", {rows.begin(), possible});
     addGroup("chest_catalog_possible", {possible, rows.end()});
+    endOnWholeLine(area.height);
+}
+
+void ChestRewardList::endOnWholeLine(double mostHeight) {
+    if (maxVerticalScrollPosition() <= 0)
+        return;
+    double end = 0;
+    for (const DisplayObject* line : content().children()) {
+        const double bottom = line->y() + line->height();
+        if (bottom > mostHeight)
+            break;
+        end = bottom;
+    }
+    // A list that scrolls says so by its bar, and shows no line cut in two before it is moved.
+    if (end > 0) {
+        setScrollBarMode(ScrollBarMode::Fixed);
+        setHeight(end);
+    }
 }
 
 void ChestRewardList::addHeader(std::string_view key) {
@@ -58,9 +76,9 @@ void ChestRewardList::addGroup(std::string_view headerKey, const std::vector<Rew
     addHeader(headerKey);
     for (const RewardRow& row : rows) {
         const std::string icon = gameConfig().findCard(row.id) ? "weapon_icon_" + row.id : iconName(row.id);
-        const auto item = addChild(
-            make<CatalogItem>(icon, concat(quantityText(row), StringUtil::partSeparator(), chanceText(row.chance)),
-                              TextManager::getString(nameKey(row.id))));
+        // The chance stands apart at the row's end, so that it never reads as part of the amount.
+        const auto item = addChild(make<CatalogItem>(icon, quantityText(row), TextManager::getString(nameKey(row.id))));
+        item->setAside(chanceText(row.chance), CHANCE_COLOR);
         item->setWidth(ROW_WIDTH);
         fadeIn(*item);
     }

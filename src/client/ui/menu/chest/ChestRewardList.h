@@ -17,6 +17,7 @@ private:
     void addHeader(std::string_view key);
     void addGroup(std::string_view headerKey, const std::vector<RewardRow>& rows);
     void fadeIn(DisplayObject& line);
+    void endOnWholeLine(double mostHeight);
 
     double _lineWidth;
     int _lines = 0;

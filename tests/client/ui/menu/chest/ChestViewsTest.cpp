@@ -55,7 +55,7 @@ TEST_F(ChestViewsTest, GemsMakeAChestReadyToOpenButAPaneForSaleOnlyReportsTheTap
     EXPECT_EQ(openings, 1);
 }
 
-TEST_F(ChestViewsTest, TheRewardsStandOneUnderAnother) {
+TEST_F(ChestViewsTest, TheRewardsStandOneUnderAnotherAndWhole) {
     enterWithChest("");
     const auto pane = showPane();
     play("wait 1s");
@@ -69,6 +69,13 @@ TEST_F(ChestViewsTest, TheRewardsStandOneUnderAnother) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
         EXPECT_DOUBLE_EQ(rows[i]->x(), rows[0]->x());
         EXPECT_GT(rows[i]->y(), rows[i - 1]->y());
+    }
+    // The amount and its chance are apart, and a list longer than its room shows no line cut in two.
+    EXPECT_EQ(rows[0]->value(), "70 ~ 110");
+    for (const DisplayObject* line : list->content().children()) {
+        if (line->y() < list->height()) {
+            EXPECT_LE(line->y() + line->height(), list->height());
+        }
     }
 }
 
