@@ -30,7 +30,6 @@ constexpr double PROP_TOLERANCE = 2;
 
 constexpr int NUM_FOG_WISPS = 40;
 constexpr int NUM_FOG_TEXTURES = 5;
-constexpr double MEAN_DRIFT_SECONDS = 7.5;
 constexpr Color FOG_TINTS[] = {0x2DF8FF, 0xC9A1F7, 0xE2A181, 0xEF8BEF};
 
 Color fogTint(int arena) {
@@ -180,17 +179,19 @@ void TerrainView::refreshFog() {
         const auto wisp =
             _fog->addChild(make<FogWisp>(coreTexture(concat("fog_0", MathUtil::randomInt(1, NUM_FOG_TEXTURES)))));
         wisp->setColor(fogTint(_arena));
-        driftFog(*wisp).advance(randomBetween(0, MEAN_DRIFT_SECONDS));
+        // Each wisp starts somewhere along its first drift, so that the fog does not rise all at once.
+        driftFog(*wisp, randomBetween(0, 1));
     }
 }
 
-Tween TerrainView::driftFog(Image& wisp) {
+void TerrainView::driftFog(Image& wisp, double headStart) {
     const Point ground = surfacePoint(MathUtil::randomInt(0, static_cast<int>(_surface.size()) - 1));
     wisp.setPosition(ground + Point(randomBetween(-140, 140), randomBetween(20, 60)));
     wisp.setAlpha(0);
     wisp.setScale(randomBetween(0.6, 1.15));
     wisp.setRotation(randomBetween(-0.15, 0.15));
-    return tween(wisp, randomBetween(3, 12))
+    const double seconds = randomBetween(3, 12);
+    tween(wisp, seconds)
         .moveTo(wisp.position() + Point(randomBetween(-160, 160), randomBetween(-80, -40)))
         .fadeTo(randomBetween(0.15, 0.35))
         .scaleTo(wisp.scale() * randomBetween(1.05, 1.35))
@@ -199,7 +200,8 @@ Tween TerrainView::driftFog(Image& wisp) {
         .delay(randomBetween(0, 2))
         .repeat(2)
         .reverse()
-        .onComplete([this, &wisp] { driftFog(wisp); });
+        .onComplete([this, &wisp] { driftFog(wisp); })
+        .advance(seconds * headStart);
 }
 
 }  // namespace brannoc

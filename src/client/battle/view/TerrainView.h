@@ -54,7 +54,8 @@ private:
     void movePoint(int index, Point position);
     void plantProp(int index);
     void refreshFog();
-    Tween driftFog(Image& wisp);
+    /// One drift there and back, then the next; `headStart` is the share of one way already gone by.
+    void driftFog(Image& wisp, double headStart = 0);
 
     int _arena;
     Ref<AnimatedSkeleton> _ground;

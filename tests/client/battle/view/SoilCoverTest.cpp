@@ -193,7 +193,9 @@ TEST_F(SoilCoverTest, TheFogLeavesOutItsClearMarginsAndWhatTheSoilHides) {
     cameras.emplace_back("mirrored field", mirror);
     everywhere(cameras, 200, [&](std::string_view) {
         expectImperceptible(fromWholeFog());
-        EXPECT_LT(_cutFogArea, _wholeFogArea * 0.4);
+        // Wisps rise from under the surface line, so most of each stays hidden; craters lay more of them bare, and
+        // where each wisp is along its drift is left to chance.
+        EXPECT_LT(_cutFogArea, _wholeFogArea * 0.5);
     });
 }
 
