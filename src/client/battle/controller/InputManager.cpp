@@ -27,6 +27,8 @@ InputManager::InputManager(DisplayObject& touchSpace, CommandConsole& console, B
     });
     // A console that leaves the stage takes its touches with it: the aim and any drive end cleanly.
     listen(console, REMOVED_FROM_STAGE, [this] { cancelTouches(); });
+    // Turning the fade off mid-drag gives the console back at once, not a frame later.
+    listen(DrillAimFadeManager::instance(), CHANGE, [this] { refreshDrillAimFade(); });
 }
 
 void InputManager::update() {

@@ -6,13 +6,18 @@
 #include "battle/controller/ShootingPhase.h"
 #include "battle/controller/TankCommands.h"
 #include "battle/controller/TracerControl.h"
+#include "client/battle/controller/InputManager.h"
 #include "client/battle/view/BulletView.h"
+#include "client/battle/view/console/CommandConsole.h"
 #include "client/battle/view/ShieldView.h"
 #include "client/battle/view/ShotPreview.h"
 #include "client/battle/view/ShownBattle.h"
 #include "client/battle/view/ViewKit.h"
 #include "client/main/LoginConfigs.h"
+#include "client/manager/DrillAimFadeManager.h"
 #include "client/manager/UserData.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 
 #include <cmath>
 
@@ -148,6 +153,30 @@ TEST_F(BulletTracerTest, KnowsDrillsSeekersAndShields) {
     EXPECT_FALSE(tracer().drillTraceOverlaps(underground));
     aim("none", {-1, 1});
     EXPECT_FALSE(tracer().findChild<ShieldView>());
+}
+
+TEST_F(BulletTracerTest, TheConsoleGivesWayToADrillsPathForAsLongAsThePlayerWishes) {
+    begin(1);
+    const auto touchSpace = stage().addChild(make<Quad>(1600, 720));
+    touchSpace->setAlpha(0);
+    const auto console = stage().addChild(make<CommandConsole>(4, std::vector<std::string>{"drill"}));
+    InputManager input(*touchSpace, *console, &tracer());
+    aim("drill", {1.2, 1});
+    ASSERT_TRUE(tracer().drillTraceOverlaps(console->getAimOcclusionBounds()));
+    stage().touches().press(1, {800, 200});
+    ASSERT_TRUE(input.isAimTouchActive());
+    ASSERT_TRUE(tracer().isVisible() && tracer().hasDrillTrace());
+    input.update();
+    ASSERT_TRUE(console->aimFaded());
+
+    // Not a frame later: the console is back as the preference changes.
+    DrillAimFadeManager::instance().setEnabled(false);
+    EXPECT_FALSE(console->aimFaded());
+    DrillAimFadeManager::instance().setEnabled(true);
+    EXPECT_TRUE(console->aimFaded());
+    stage().touches().release(1, {800, 200});
+    console->removeFromParent();
+    touchSpace->removeFromParent();
 }
 
 }  // namespace
