@@ -125,15 +125,14 @@ TEST_F(HubTest, ALoginWithoutUsableGameDataFails) {
     });
     logIn();
 
-    // A listener that throws on the sign-in does not turn it into a failure that the others hear too.
-    ASSERT_EQ(logins.size(), 3u);
+    // A listener that throws on the sign-in ends it: everyone hears a failure after it, and the hub stays out.
+    ASSERT_EQ(logins.size(), 4u);
     EXPECT_EQ(logins[0].missing, StringArray{KEY_APP_VERSIONS});
     EXPECT_EQ(logins[1].errorMessage, "invalid_login_payload_object");
     EXPECT_TRUE(logins[2].success);
+    EXPECT_EQ(logins[3].errorMessage, "invalid_login_payload_exception");
     EXPECT_FALSE(hub.session().isLoggedIn());
-    const std::vector<TypedObject> reports = takeRequests(REQ_RECORD_EVENT);
-    ASSERT_EQ(reports.size(), 1u) << "the listener's fault alone";
-    EXPECT_NE(reports[0].getString(KEY_EVENT_VALUE).find("broken listener"), std::string::npos);
+    EXPECT_TRUE(takeRequests(REQ_RECORD_EVENT).empty()) << "it was not signed in yet";
 }
 
 TEST_F(HubTest, IncompleteNoticesOfTheLoginAreDropped) {

@@ -2,7 +2,6 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/main/BuildConfig.h"
-#include "client/main/ErrorReporter.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/manager/UserData.h"
 #include "client/server/hub/HubDiagnostics.h"
@@ -139,7 +138,6 @@ void SessionTraffic::concludeAuthentication(const TypedObject& params) {
 void SessionTraffic::onLogin(const notice::Login& login) {
     const TypedObject* const answer = login.data ? &*login.data : nullptr;
     const GameServerClient* const client = hub().client();
-    bool announced = false;
     try {
         LoginResult result = readLoginAnswer(answer);
         if (!result.missing.empty())
@@ -148,7 +146,6 @@ void SessionTraffic::onLogin(const notice::Login& login) {
         result.playerName = login.user.name;
         if (result.username.empty())
             result.username = login.user.name;
-        announced = result.success;
         publish(LOGIN, result);
 
         // A listener may have dropped this connection, or begun another.
@@ -161,9 +158,7 @@ void SessionTraffic::onLogin(const notice::Login& login) {
         if (_isLoggedIn)
             hub().records().requestRecordEvent(
                 "error", Value::object({{"error", "login_payload_parse_failed"}, {"message", error.what()}}));
-        // Listeners that already took the sign-in must not hear it taken back: the fault is theirs, not the answer's.
-        if (announced)
-            return service<ErrorReporter>().report(describeCurrentException());
+        // Even after the sign-in went out: the hub stays signed out, and the shell offers to try again.
         publish(LOGIN, {.errorMessage = "invalid_login_payload_exception"});
     }
 }
