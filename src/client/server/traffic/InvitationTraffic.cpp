@@ -39,6 +39,9 @@ InvitationTraffic::InvitationTraffic() {
     });
     route(CMD_RANKED_TEAM_INVITE, &InvitationTraffic::onPartyUpdate);
     listen(hub(), hook::RANKED_ACCEPTANCE_UNANSWERED, &InvitationTraffic::retryRankedAcceptance);
+    // Forgotten with the battle entry's other records: on every sign-in answer, and as the connection ends.
+    listen(hub(), hook::AUTH_ANSWERED, [this] { _rankedAcceptance.reset(); });
+    listen(hub(), hook::ENTRY_ENDING, [this] { _rankedAcceptance.reset(); });
 }
 
 void InvitationTraffic::requestBuddyBattleInvite(std::string_view gameMode, const std::vector<std::string>& buddyNames,
@@ -82,7 +85,7 @@ void InvitationTraffic::replyToInvitation(const notice::Invitation& invitation, 
     hub().client()->replyToInvitation(invitation, accept, params);
 }
 
-// No attempt outlives its connection, and no id is used twice, so an acceptance of the past is never repeated.
+// Only the acceptance of the attempt under way is sent again.
 void InvitationTraffic::retryRankedAcceptance() {
     if (_rankedAcceptance && _rankedAcceptance->attemptId == entryCoordinator().attemptId() && hub().isConnected()) {
         hub().client()->replyToInvitation(_rankedAcceptance->invitation, true,
