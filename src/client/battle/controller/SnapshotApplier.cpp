@@ -11,11 +11,51 @@
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/server/battle/BattleData.h"
+#include "platform/core/Json.h"
 #include "protocol/Keys.h"
 
+#include <algorithm>
+
 namespace brannoc {
+namespace {
 
 using battle::BattleState;
+
+constexpr std::string_view TURRET_SIGNATURE_FIELDS[] = {
+    KEY_OBJECT_ID, KEY_PLAYER_ID, KEY_TEAM_ID, KEY_X, KEY_Y, KEY_LEVEL, KEY_HEALTH, KEY_SKIP_NEXT_TURRET_AUTO_ADD};
+constexpr std::string_view MINE_SIGNATURE_FIELDS[] = {KEY_PLAYER_ID, KEY_TEAM_ID,      KEY_X,
+                                                      KEY_Y,         KEY_LEVEL,        KEY_WEAPON_ID,
+                                                      KEY_RADIUS,    KEY_GRAPHIC_NAME, KEY_MINE_PROPERTIES};
+
+}  // namespace
+
+std::string SnapshotApplier::buildEntitySnapshotSignature(const Value& collection,
+                                                          std::span<const std::string_view> fields) {
+    if (!collection.isObject())
+        return "";
+    std::vector<const Value::Member*> entries;
+    for (const Value::Member& entry : collection.members())
+        entries.push_back(&entry);
+    std::ranges::sort(entries, {}, &Value::Member::key);
+    std::string signature;
+    const auto add = [&signature](std::string_view part) {
+        if (!signature.empty())
+            signature += '|';
+        signature += part;
+    };
+    for (const Value::Member* entry : entries) {
+        add(entry->key);
+        if (entry->value.isNull()) {
+            add("null");
+            continue;
+        }
+        for (const std::string_view field : fields) {
+            const Value& value = entry->value[field];
+            add(std::string(field) + (value.isAbsent() ? "" : toJson(value)));
+        }
+    }
+    return signature;
+}
 
 int SnapshotApplier::myID() const {
     return _session.myID();
@@ -24,8 +64,8 @@ int SnapshotApplier::myID() const {
 void SnapshotApplier::applyStartData() {
     const BattleData& data = _session.data();
     battle::HeroDirector& heroes = _session.controller().heroes();
-    _lastTurrets = data.source()[KEY_TURRET_DATA];
-    _lastMines = data.source()[KEY_MINE_DATA];
+    _lastTurrets = buildEntitySnapshotSignature(data.source()[KEY_TURRET_DATA], TURRET_SIGNATURE_FIELDS);
+    _lastMines = buildEntitySnapshotSignature(data.source()[KEY_MINE_DATA], MINE_SIGNATURE_FIELDS);
     if (data.world.userDecks)
         _session.weapons().setDecks(*data.world.userDecks);
     if (data.frozenTankIds)
@@ -55,6 +95,7 @@ void SnapshotApplier::apply(const BattleStatePayload& payload) {
     // The moving state shows the energy itself, with its gain.
     if (nextState != BattleState::Moving)
         _session.weapons().showEnergy(false);
+    _session.weapons().refreshInteractivity();
     applyVanishedTankIds(snapshot.vanishedTankIds, nextState);
 }
 
@@ -115,16 +156,18 @@ void SnapshotApplier::applyTerrainIfChanged(const std::string& terrainData) {
 
 void SnapshotApplier::reconcileTurretsIfChanged(const battle::ByID<battle::TurretRecord>& turrets,
                                                 const Value& source) {
-    if (source != _lastTurrets) {
+    if (std::string signature = buildEntitySnapshotSignature(source, TURRET_SIGNATURE_FIELDS);
+        !_lastTurrets || signature != *_lastTurrets) {
         _session.controller().sync().reconcileTurrets(turrets);
-        _lastTurrets = source;
+        _lastTurrets = std::move(signature);
     }
 }
 
 void SnapshotApplier::reconcileMinesIfChanged(const battle::ByID<battle::MineModel>& mines, const Value& source) {
-    if (source != _lastMines) {
+    if (std::string signature = buildEntitySnapshotSignature(source, MINE_SIGNATURE_FIELDS);
+        !_lastMines || signature != *_lastMines) {
         _session.controller().sync().reconcileMines(mines);
-        _lastMines = source;
+        _lastMines = std::move(signature);
     }
 }
 

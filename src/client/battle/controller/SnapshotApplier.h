@@ -3,6 +3,11 @@
 /// Puts the server's word on the world into the battle, in a fixed order. While the player is still choosing, the
 /// player's own aim and weapon are left alone.
 
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "client/server/battle/BattleSnapshot.h"
 #include "platform/core/Event.h"
 
@@ -27,8 +32,12 @@ public:
     void reconcileTurretsIfChanged(const battle::ByID<battle::TurretRecord>& turrets, const Value& source);
     void reconcileMinesIfChanged(const battle::ByID<battle::MineModel>& mines, const Value& source);
     /// The world has changed under us, so the next lists count even if they repeat the last ones.
-    void forgetLists() { _lastTurrets = _lastMines = {}; }
+    void forgetLists() { _lastTurrets = _lastMines = std::nullopt; }
     void applyVanishedTankIds(const std::optional<std::vector<int>>& tankIds, battle::BattleState nextState) const;
+
+    /// What of a turret or mine list counts as a change: the given fields of each entry, in the order of their ids
+    /// as text. Equal lists give equal texts whatever the order of their members.
+    static std::string buildEntitySnapshotSignature(const Value& collection, std::span<const std::string_view> fields);
 
     bool preservesLocalControlValues(battle::BattleState state) const;
     template <class T>
@@ -45,8 +54,9 @@ private:
     void applyHeroActions(const BattleActions& actions, battle::BattleState nextState);
 
     BattleSession& _session;
-    Value _lastTurrets;
-    Value _lastMines;
+    /// Of the lists applied last; none when the next one is to be applied whatever it holds.
+    std::optional<std::string> _lastTurrets;
+    std::optional<std::string> _lastMines;
 };
 
 }  // namespace brannoc

@@ -222,5 +222,25 @@ TEST_F(BattleSessionTest, AStatesDurationOfAnyLengthGivesThePlayerSensibleTime) 
     }
 }
 
+// A turret or mine list is applied again only when what counts of it has changed.
+TEST(EntitySignatureTest, CountsTheListedFieldsOfEachEntryWhateverTheirOrder) {
+    const std::string_view fields[] = {"key_x", "key_health", "key_mine_properties"};
+    const auto signature = [&](std::string_view json) {
+        return SnapshotApplier::buildEntitySnapshotSignature(parseJson(json), fields);
+    };
+    const std::string base = signature(R"({"7": {"key_x": 100, "key_health": 40}, "12": {"key_x": 300}})");
+    EXPECT_EQ(base, signature(R"({"12": {"key_x": 300}, "7": {"key_health": 40, "key_x": 100}})"));
+    EXPECT_EQ(base, signature(R"({"7": {"key_x": 100, "key_health": 40, "key_weapon_id": "a"}, "12": {"key_x": 300}})"))
+        << "a field that does not count";
+    EXPECT_NE(base, signature(R"({"7": {"key_x": 100, "key_health": 39}, "12": {"key_x": 300}})"));
+    EXPECT_NE(signature(R"({"1": {"key_mine_properties": {"maxDamage": 5}}})"),
+              signature(R"({"1": {"key_mine_properties": {"maxDamage": 6}}})"));
+    EXPECT_EQ(signature(R"({"1": null})"), "1|null");
+    EXPECT_EQ(signature("null"), "");
+    // Ids in the order of their text, as the server may list them in any.
+    EXPECT_EQ(signature(R"({"9": {}, "10": {}})"),
+              "10|key_x|key_health|key_mine_properties|9|key_x|key_health|key_mine_properties");
+}
+
 }  // namespace
 }  // namespace brannoc
