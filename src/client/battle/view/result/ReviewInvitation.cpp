@@ -13,6 +13,7 @@
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/util/Descriptor.h"
+#include "client/util/PlatformUtil.h"
 #include "client/util/Save.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/controls/Alert.h"
@@ -81,6 +82,9 @@ bool hasFinishedTraining() {
 }
 
 void offerReviewAfterWin(Sprite& host) {
+    // Only Android has a store whose review flow the invitation can open; a desktop has nothing to rate in.
+    if (!PlatformUtil::isAndroid() || PlatformUtil::isDesktop())
+        return;
     if (GooglePlayReviewManager::isGooglePlay() || Save::readAuxValue(REVIEW_PROMPTED_KEY).asBool())
         return;
     const int wins = std::max(0, Save::readAuxValue(REVIEW_ELIGIBLE_WIN_COUNT_KEY).asInt()) + 1;

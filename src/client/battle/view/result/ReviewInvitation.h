@@ -1,7 +1,7 @@
 #pragma once
 
-/// Asks for a store review after the second real win, once for each installation, and for feedback when that is
-/// declined. Builds whose store has a review flow of its own leave the asking to that.
+/// Asks for a store review after the second real win, once for each Android installation, and for feedback when that
+/// is declined. Builds whose store has a review flow of its own leave the asking to that; desktops are never asked.
 
 #include "platform/display/Sprite.h"
 

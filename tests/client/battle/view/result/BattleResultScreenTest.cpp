@@ -157,6 +157,12 @@ TEST_F(BattleResultScreenTest, TheSecondWinAfterTrainingInvitesAReviewOnce) {
         show(outcome(winner));
         return stage().findChild<Alert>();
     };
+    Save::saveTutorialSteps(parseJson(R"({"tutorialBattle4": {"isPassed": true}})"));
+    for (int win = 0; win < 3; ++win)
+        EXPECT_FALSE(invitesAfter(WE_WIN)) << "a desktop has no store to rate the game in";
+
+    runtime().device().pretendToBeAndroid();
+    Save::saveTutorialSteps(Value::object());
     EXPECT_FALSE(invitesAfter(WE_WIN));
     Save::saveTutorialSteps(parseJson(R"({"tutorialBattle4": {"isPassed": true}})"));
     EXPECT_FALSE(invitesAfter(WE_WIN));
@@ -164,7 +170,10 @@ TEST_F(BattleResultScreenTest, TheSecondWinAfterTrainingInvitesAReviewOnce) {
     Alert* invitation = invitesAfter(WE_WIN);
     ASSERT_TRUE(invitation);
     invitation->buttonAt(1)->trigger();
-    EXPECT_TRUE(stage().findChild<InputPanel>());
+    EXPECT_FALSE(stage().findChild<Alert>());
+    InputPanel* feedback = stage().findChild<InputPanel>();
+    ASSERT_TRUE(feedback) << "a decline asks, once, what could be better";
+    shoot("review-feedback");
     EXPECT_FALSE(invitesAfter(WE_WIN));
 
     // Another installation says yes, and is sent to its store.
