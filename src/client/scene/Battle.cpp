@@ -233,6 +233,7 @@ void Battle::gotoBattleOutcome(BattleOutcome outcome) {
 
 void Battle::undoOutcome() {
     _resultScreen.disposeAndReset();
+    showUnitLabels(true);
     _optionsMenu->setVisible(true);
     StateIndicator& indicator = _session->indicator();
     removeTweens(indicator);
@@ -253,8 +254,15 @@ void Battle::openShopAfterBattle(const BattleOutcome& outcome) {
 }
 
 void Battle::showBattleResult(BattleOutcome outcome) {
-    if (!_resultScreen)
-        _resultScreen = addChild(make<BattleResultScreen>(std::move(outcome)));
+    if (_resultScreen)
+        return;
+    // The result's cards name the players and give their healths; the field's own names would show through its dim.
+    showUnitLabels(false);
+    _resultScreen = addChild(make<BattleResultScreen>(std::move(outcome)));
+}
+
+void Battle::showUnitLabels(bool shown) {
+    _session->world().view().layer(FieldLayer::Labels).setVisible(shown);
 }
 
 void Battle::addSurrenderButton() {

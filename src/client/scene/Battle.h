@@ -69,6 +69,7 @@ protected:
 private:
     void handleInvalidBattleData(int myID);
     void showBattleResult(BattleOutcome outcome);
+    void showUnitLabels(bool shown);
     void openShopAfterBattle(const BattleOutcome& outcome);
     void onConfirmSurrender();
     void leaveForLobby(std::shared_ptr<MenuSceneData> data);

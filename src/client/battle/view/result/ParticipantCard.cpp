@@ -7,6 +7,7 @@
 #include "client/scene/entry/Participant.h"
 #include "client/ui/general/ReportButton.h"
 #include "client/ui/general/ShinyButton.h"
+#include "client/ui/general/WidgetEvents.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/menu/component/cartridge/TankVision.h"
 #include "client/ui/text/TextBox.h"
@@ -99,12 +100,16 @@ void ParticipantCard::addStats(const ParticipantStats& stats, std::string_view s
     hangFrom(*_dataBackground, BACKGROUND_TOP);
 
     const auto row = addChild(make<LayoutGroup>(HorizontalLayout{.gap = STATS_GAP, .vAlign = VAlign::Center}));
-    const auto addStat = [&row](const Ref<ValueIndicator>& indicator, int value) {
+    // A tap says what each figure counts: the damage is what was done to the other side, so a tank hurt by its own
+    // shots has lost more than its enemies are credited with.
+    const auto addStat = [this, &row](const Ref<ValueIndicator>& indicator, int value, const char* descriptionKey) {
         indicator->setScale(STAT_SCALE);
         row->addChild(indicator)->updateValue(value);
+        listen(*indicator, SELECT, [anchor = indicator.get(), descriptionKey] { explain(descriptionKey, *anchor); });
     };
-    addStat(make<ValueIndicator>("prop_icon_finalHP", STAT_WIDTH), stats.hp);
-    addStat(make<ValueIndicator>("prop_icon_totalDamage", STAT_WIDTH, DAMAGE_COLOR, "text_ribbon_bg_red"), stats.score);
+    addStat(make<ValueIndicator>("prop_icon_finalHP", STAT_WIDTH), stats.hp, "result_health_desc");
+    addStat(make<ValueIndicator>("prop_icon_totalDamage", STAT_WIDTH, DAMAGE_COLOR, "text_ribbon_bg_red"), stats.score,
+            "result_damage_desc");
     hangFrom(*row, STATS_TOP);
 }
 
