@@ -128,7 +128,7 @@ std::string_view KeshMapData::targetMode() const {
 }
 
 bool KeshMapData::legal(std::string_view code) const {
-    return std::ranges::count(player().legalTargetCodes, code) > 0 && sectorByCode(code);
+    return std::ranges::count(player().legalTargetCodes, code) > 0;
 }
 
 bool KeshMapData::isPriority(std::string_view code) const {

@@ -4,6 +4,8 @@
 
 #include "client/lang/TextManager.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "support/TestRuntime.h"
 
 namespace brannoc {
@@ -65,6 +67,30 @@ TEST_F(KeshMapDataTest, ARefusalWithoutATextIsNamedByItsCodeInTheDeckEditor) {
         EXPECT_EQ(MapTexts::reasonOrCode(code), inEditor) << code;
         EXPECT_EQ(MapTexts::reason(code), elsewhere) << code;
     }
+}
+
+// The server alone says which codes may be targeted, even one that this snapshot's map has no sector for; a comeback
+// aims at the home sector whatever the list says.
+TEST_F(KeshMapDataTest, TheServersListSaysWhatIsLegal) {
+    const auto snapshot = [&](bool comeback) {
+        map.setState(LadderSnapshot::read(
+            parseJson(concat(R"({"success": true, "requestId": )", comeback ? 2 : 1, R"(, "season": {"id": "10"},
+                "group": {"id": 1, "revision": "1"}, "sectors": [{"code": "S001"}, {"code": "S002"}],
+                "player": {"clanId": 4, "targetMode": "manual", "manualTargetCode": "S001", "originalHomeCode": "S002",
+                           "comebackLocked": )",
+                             comeback ? "true" : "false", R"(, "legalTargetCodes": ["S001", "S009"]}})"))));
+    };
+    snapshot(false);
+    EXPECT_TRUE(map.legal("S009"));
+    EXPECT_FALSE(map.legal("S002"));
+    EXPECT_EQ(map.targetRefusal("S002"), "kesh_map_target_invalid");
+    ASSERT_TRUE(map.currentTarget());
+    EXPECT_EQ(map.currentTarget()->code, "S001");
+
+    snapshot(true);
+    ASSERT_TRUE(map.currentTarget());
+    EXPECT_EQ(map.currentTarget()->code, "S002");
+    EXPECT_EQ(map.targetRefusal("S002"), "kesh_map_ladder_comeback");
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ double MapRewardChest::room() const {
 void MapRewardChest::refresh() {
     const std::vector<MapReward>& rewards = KeshMapData::instance().state().pendingRewards;
     const int chestId = _waitingChestId > 0 || rewards.empty() ? _waitingChestId : rewards.front().chestId;
-    const std::string signature = concat(_waitingChestId, "|", chestId, "|", rewards.size());
+    const std::string signature =
+        concat(_waitingChestId > 0, "|", chestId, "|", rewards.empty() ? "" : rewards.front().id, "|", rewards.size());
     if (std::exchange(_signature, signature) != signature) {
         disposeChildren();
         _chest = nullptr;
