@@ -137,6 +137,8 @@ set(BRANNOC_CROSS_LABELS
     localserver/battle/DamageCreditTest=play
     client/manager/pass/BattlePassManagerTest=whole
     client/ui/menu/screen/pass/PassReceiptsTest=whole
+    client/ui/menu/settings/ReplayBrowserTest=whole
+    client/ui/menu/settings/AdminToolsTest=whole
     client/ui/menu/screen/map/KeshMapBoardTest=whole
     client/ui/menu/screen/map/KeshMapBattleDeckPopupTest=whole
     client/manager/challenge/ChallengeManagerTest=whole

@@ -35,5 +35,25 @@ TEST_F(AdminToolsTest, SpeaksEnglishInPersianAndReportsWithoutCoveringTheForm) {
     )");
 }
 
+// A request that no answer can follow, because it was never sent or the link went with it, ends as a failure and gives
+// the buttons back.
+TEST_F(AdminToolsTest, ARequestThatCannotBeAnsweredGivesTheButtonsBack) {
+    enterLobby("level=5 admin=on");
+    play(R"(
+        tap settings_btn
+        tap @admin
+        server fault silent
+        tap "Preview Count"
+        wait admin_status/"Previewing target..."
+        expect disabled preview_count_btn
+        link down
+        wait admin_status/"Inbox preview failed: not_connected"
+        expect no disabled preview_count_btn
+    )");
+    // Under the reconnection's cover, as a tap that came just before it would.
+    drive::findAll("create_campaign_btn").at(0)->dispatch(TRIGGERED);
+    play("expect admin_status/\"Inbox create failed: not_connected\"\nexpect no disabled create_campaign_btn");
+}
+
 }  // namespace
 }  // namespace brannoc
