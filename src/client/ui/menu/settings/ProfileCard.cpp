@@ -73,9 +73,12 @@ void ProfileCard::initialize() {
         Toast::show(getString("copied_to_clipboard"), 0.5);
     });
 
-    addChild(make<TextBox>(Rect(RIGHT_X, FIRST_LINE + 8, RIGHT_WIDTH, LINE_HEIGHT - 8),
-                           concat(getString("server_target"), ": ", targetName(ServerTargetResolver::resolve().target)),
-                           TextBoxFormat::body(22).singleLine()));
+    // The server's id is written as it is, like the tag, not in the capitals of a word.
+    const std::string server =
+        concat(getString("server_target"), ": ", targetName(ServerTargetResolver::resolve().target));
+    addChild(make<TextBox>(Rect(RIGHT_X, FIRST_LINE + 8, RIGHT_WIDTH, LINE_HEIGHT - 8), server,
+                           TextBoxFormat::global(22).followingText(server).singleLine().shrinkTo()))
+        ->setName("server_target_line");
     _nameChangeStatus = addChild(make<TextBox>(Rect(RIGHT_X, SECOND_LINE - 4, RIGHT_WIDTH, LINE_HEIGHT + 8), "",
                                                TextBoxFormat::body(20, MUTED).shrinkTo(17)));
     refresh();
