@@ -9,6 +9,7 @@
 #include "client/ui/menu/component/cartridge/CardStats.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
+#include "platform/controls/LayoutGroup.h"
 #include "platform/controls/PageIndicator.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/core/Text.h"
@@ -19,11 +20,11 @@ namespace {
 
 constexpr double STAT_ITEM_WIDTH = 220;
 constexpr double STAT_ITEM_SCALE = 1.1;
-constexpr FlowLayout STAT_ROWS{.hGap = 6, .vGap = 4, .padding = {.top = 10, .left = 24}};
-constexpr Insets DESCRIPTION_PADDING{.horizontal = 24, .vertical = 10};
+constexpr FlowLayout STAT_ROWS{.hGap = 6, .vGap = 4, .padding = {.top = 10, .bottom = 10, .left = 20}};
+constexpr Insets DESCRIPTION_PADDING{.top = 6, .right = 10, .bottom = 10, .left = 20};
+constexpr double DESCRIPTION_GAP = 8;
 constexpr int DESCRIPTION_SIZE = 22;
 
-constexpr double INDICATOR_HEIGHT = 26;
 constexpr double PAGE_TURN_SECONDS = 0.3;
 constexpr double ROW_FADE_SECONDS = 0.08;
 constexpr double ROW_STEP_SECONDS = 0.05;
@@ -66,7 +67,8 @@ Ref<LayoutGroup> makeStatsPage(const CardData& card) {
 }
 
 Ref<ScrollContainer> makeDescriptionPage(const CardData& card) {
-    const auto page = make<ScrollContainer>(VerticalLayout{.padding = DESCRIPTION_PADDING, .stretch = true});
+    const auto page =
+        make<ScrollContainer>(VerticalLayout{.gap = DESCRIPTION_GAP, .padding = DESCRIPTION_PADDING, .stretch = true});
     page->setHorizontalScrollPolicy(ScrollPolicy::Off);
     page->addChild(make<TextBox>(TextManager::getString("short_desc_" + card.id),
                                  TextBoxFormat::body(DESCRIPTION_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR)));
@@ -80,9 +82,7 @@ Ref<CatalogItem> makeStatItem(const CardStat& stat) {
                                          TextManager::getString(stat.descriptionKey));
 }
 
-CardDetailPages::CardDetailPages(const CardData& card, double width, double height)
-    : LayoutGroup(VerticalLayout{.hAlign = HAlign::Center}) {
-    const double pageHeight = height - INDICATOR_HEIGHT;
+CardDetailPages::CardDetailPages(const CardData& card, double width, double pageHeight, double indicatorBottom) {
     ScrollContainer& pager = *addChild(make<ScrollContainer>(SlideShowLayout{}));
     pager.setSize(width, pageHeight);
     pager.setSnapToPages(true);
@@ -96,6 +96,8 @@ CardDetailPages::CardDetailPages(const CardData& card, double width, double heig
     }
 
     PageIndicator& indicator = *addChild(make<PageIndicator>(pager.numChildren()));
+    indicator.validate();
+    indicator.setPosition((width - indicator.width()) / 2, indicatorBottom - indicator.height());
     listen(indicator, CHANGE, [&] {
         if (indicator.selectedIndex() != pager.horizontalPageIndex()) {
             pager.scrollToPageIndex(indicator.selectedIndex(), PAGE_TURN_SECONDS);

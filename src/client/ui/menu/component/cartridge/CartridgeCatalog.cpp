@@ -29,16 +29,17 @@ namespace {
 using TextManager::getString;
 
 constexpr double COLUMN_CENTER = CatalogPane::LEFT_COLUMN_WIDTH / 2;
-constexpr Rect NAME_AREA{10, 0, 180, 32};
-constexpr Rect RARITY_AREA{10, 34, 180, 28};
+/// Centred on the column at 55 and 88.
+constexpr Rect NAME_AREA{COLUMN_CENTER - 80, 55 - 25, 160, 50};
+constexpr Rect RARITY_AREA{COLUMN_CENTER - 60, 88 - 25, 120, 50};
 constexpr int NAME_SIZE = 22;
 constexpr int RARITY_SIZE = 18;
-/// The darker of the rarities' colours would not read on the panel.
-constexpr double RARITY_LIGHTENING = 0.35;
 constexpr double CARD_CENTER_Y = 175;
-constexpr double CARD_HEIGHT = 200;
+constexpr double CARD_HEIGHT = 180;
 
-constexpr Rect PAGES_AREA{CatalogPane::LEFT_COLUMN_WIDTH, 10, 540, 300};
+constexpr Rect PAGES_AREA{CatalogPane::LEFT_COLUMN_WIDTH, 10, 540, 344};
+/// The page indicator's bottom, above the footer.
+constexpr double INDICATOR_BOTTOM_GAP = 100;
 
 constexpr double FOOTER_BOTTOM_PADDING = 30;
 constexpr double BUTTON_WIDTH = 180;
@@ -49,7 +50,7 @@ constexpr double WILD_ICON_SIZE = 30;
 constexpr int WILD_LABEL_SIZE = 18;
 constexpr double USE_BUTTON_X = 240;
 constexpr double UPGRADE_BUTTON_X = 530;
-constexpr Color COST_OUT_OF_REACH_COLOR = 0x9A9AB0;
+constexpr Color COST_OUT_OF_REACH_COLOR = 0x212121;
 constexpr Color COST_UNAFFORDABLE_COLOR = 0xFF7777;
 constexpr double CALLOUT_GAP = 10;
 
@@ -92,7 +93,8 @@ Color CartridgeCatalog::rarityColor(battle::Rarity rarity) {
 CartridgeCatalog::CartridgeCatalog(const CardData& card, std::string_view titleKey, bool showUseButton)
     : CatalogPane(titleKey) {
     addCardColumn(card);
-    _pages = addChild(make<CardDetailPages>(card, PAGES_AREA.width, PAGES_AREA.height));
+    _pages = addChild(make<CardDetailPages>(card, PAGES_AREA.width, PAGES_AREA.height,
+                                            panelContentHeight() - INDICATOR_BOTTOM_GAP - PAGES_AREA.y));
     _pages->setPosition(PAGES_AREA.topLeft());
 
     _footer = addChild(make<Sprite>());
@@ -126,8 +128,8 @@ void CartridgeCatalog::addCardColumn(const CardData& card) {
 
     _name = addChild(
         make<TextBox>(NAME_AREA, card.name(), TextBoxFormat::title(NAME_SIZE).centered().singleLine().shrinkTo()));
-    const Color color = mixColors(rarityColor(card.rarity), COLOR_WHITE, RARITY_LIGHTENING);
-    const auto rarityFormat = TextBoxFormat::body(RARITY_SIZE, color).centered().singleLine().shrinkTo();
+    const auto rarityFormat =
+        TextBoxFormat::body(RARITY_SIZE, rarityColor(card.rarity)).centered().singleLine().shrinkTo();
     _rarity = addChild(make<TextBox>(RARITY_AREA, getString(nameOf(card.rarity)), rarityFormat));
 }
 

@@ -3,6 +3,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
+#include "client/manager/UserData.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/component/cartridge/CardDetailPages.h"
 #include "client/ui/menu/component/cartridge/CardStage.h"
@@ -73,7 +74,7 @@ TEST_F(CardRulesTest, TheXPOfAnUpgradeCarriesItsSignWhereItIsRead) {
                 for (const DisplayObject* child : sprite->children())
                     collect(*child);
         };
-        collect(*make<CardDetailPages>(CardData::ofPlayer("shell").value(), 400, 300));
+        collect(*make<CardDetailPages>(CardData::ofPlayer("shell").value(), 400, 300, 200));
         return items.empty() ? std::string() : items.back()->value();
     };
     const std::string xp = concat(gameConfig().upgrades().addedXP(2));
@@ -116,6 +117,29 @@ TEST_F(CardRulesTest, TheCustomizeMarkStaysStillWhileTheCardWiggles) {
     card->wiggle();
     advance(150);
     EXPECT_EQ(mark.boundsIn(*card), still);
+}
+
+// The cost is written dark while copies are lacking, on the gray face; in red while only coins are.
+TEST_F(CardRulesTest, TheUpgradeCostSaysWhatIsLacking) {
+    const int cost = gameConfig().upgrades().requiredCoins(1);
+    const int copies = gameConfig().upgrades().requiredCartridges(battle::Rarity::Common, 1);
+    const struct {
+        int cards, coins;
+        Color cost;
+    } cases[] = {{0, cost, 0x212121}, {copies, cost - 1, 0xFF7777}, {copies, cost, COLOR_WHITE}};
+    for (const auto& each : cases) {
+        UserData::instance().setCartridges({{.id = "shell", .level = 1, .cards = each.cards}});
+        UserData::instance().setCoin(each.coins);
+        const auto catalogue = make<CartridgeCatalog>(CardData::ofPlayer("shell").value(), "weapon_upgrade");
+        const auto* line = dynamic_cast<const TextBox*>(
+            catalogue->findChild<Sprite>("cartridge_catalogue_upgrade_btn")->findChildIf([&](DisplayObject& child) {
+                const auto* box = dynamic_cast<TextBox*>(&child);
+                return box && box->text() == concat(cost);
+            }));
+        ASSERT_TRUE(line) << each.cards;
+        EXPECT_EQ(line->color(), each.cost) << each.cards << " copies, " << each.coins << " coins";
+        catalogue->dispose();
+    }
 }
 
 TEST_F(CardRulesTest, EveryCardHasAllThatItsCatalogueShows) {
