@@ -104,6 +104,6 @@ grep -v "^Cannot listen on " errors >said || true
 kill "$game"
 wait "$game" || true
 game=
-[ -s "$home/.config/brannoc/window.json" ] || fail "the window's place was not kept"
+[ ! -e "$home/.config/brannoc/window.json" ] || fail "a run offscreen kept its window's place for the desktop"
 [ -s "$home/.config/brannoc/stores/bq_prefs.json" ] || fail "the preferences were not kept"
 grep -q "^brannoc [0-9.]*, started " "$home"/.local/state/brannoc/run-*.log || fail "no log of the run"

@@ -83,10 +83,11 @@ std::future<Texture> decodeStartPicture(std::string path) {
 void playInWindow(const std::vector<std::string>& links, const std::function<void()>& afterEachFrame) {
     Runtime& runtime = Runtime::current();
     Main::instance().prepareStartPicture();
+    // A run that draws offscreen, such as a test's, neither opens at the player's last place nor changes it.
     Window window({.title = "Brannoc",
                    .iconPath = runtime.packagePath("asset/images/app_icon.png"),
                    .fullScreen = runtime.device().fullScreen,
-                   .placementFile = runtime.configPath("window.json")});
+                   .placementFile = drawsOffscreen() ? "" : runtime.configPath("window.json")});
     Main::instance().start();
     runtime.dispatch(INVOKE, links);
     // Opening the sound device, and the mixer's library, would hold up the first frame; the first sound is asked for

@@ -37,6 +37,18 @@ std::pair<int, int> firstWindowSize(int desktopWidth, int desktopHeight, int wid
     return {static_cast<int>(width * fitted), static_cast<int>(height * fitted)};
 }
 
+bool drawsOffscreen(std::string_view drivers) {
+    return std::ranges::any_of(split(drivers, ","), [](const std::string& named) {
+        const std::string driver = toLower(trim(named));
+        return driver == "offscreen" || driver == "dummy";
+    });
+}
+
+bool drawsOffscreen() {
+    const char* const drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return drivers != nullptr && drawsOffscreen(drivers);
+}
+
 namespace {
 
 /// Whether some display shows at least a corner of this rectangle, so that the window can be grabbed there.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/display/render/Renderer.h"
@@ -77,5 +78,11 @@ private:
 /// The size of a window that opens for the first time, in the desktop's points: the same share of the desktop as on
 /// one of 1920 by 1080, on a high-density screen as on any larger one, and shrunk to fit a smaller one.
 std::pair<int, int> firstWindowSize(int desktopWidth, int desktopHeight, int width, int height);
+
+/// Whether these video drivers, as SDL_VIDEODRIVER names them (a list separated by commas), may draw where no one sees:
+/// such a run has no desktop whose window's size and place are worth keeping.
+bool drawsOffscreen(std::string_view drivers);
+/// Those that this run asks for.
+bool drawsOffscreen();
 
 }  // namespace brannoc

@@ -118,6 +118,13 @@ TEST(WindowTest, RemembersItsSizePlaceAndFullScreen) {
     EXPECT_TRUE(std::get<1>(opened(readFile(file))));
 }
 
+TEST(WindowTest, KnowsTheDriversThatDrawOffscreen) {
+    for (const std::string_view drivers : {"offscreen", "dummy", "Offscreen", "x11, offscreen", "wayland,dummy"})
+        EXPECT_TRUE(drawsOffscreen(drivers)) << drivers;
+    for (const std::string_view drivers : {"", "x11", "wayland,x11", "kmsdrm"})
+        EXPECT_FALSE(drawsOffscreen(drivers)) << drivers;
+}
+
 TEST(WindowTest, TicksSixtyTimesASecondOnAnyDisplay) {
     for (const int refreshRate : {24, 30, 60, 75, 144}) {
         TickPacer pacer;
