@@ -74,4 +74,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libsdl2-mixer-2.0-0, libmpg123-0, libegl1, libgl1")
 # The drivers that draw in software where the machine has no driver of its own.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libegl-mesa0, libgl1-mesa-dri")
+# addr2line, with which a crash report names the game's functions that the crash was in.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "binutils")
 include(CPack)

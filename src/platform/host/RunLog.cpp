@@ -2,16 +2,20 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <link.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "platform/core/CurrentException.h"
 #include "platform/core/Files.h"
@@ -34,6 +38,12 @@ struct CrashPaths {
     int terminal = -1;
     /// The pipe that the standard error now writes to, which the copier may not have emptied yet.
     int pending = -1;
+    /// The binutils program that names the functions at the program's addresses, where the machine has it.
+    std::array<char, 4096> namer{};
+    /// Where the program's own code was loaded: what its addresses are offset by, and the range they lie in.
+    uintptr_t loadedAt = 0;
+    uintptr_t codeFrom = 0;
+    uintptr_t codeTo = 0;
 };
 CrashPaths crashPaths;  // NOLINT: see RunLog
 
@@ -71,7 +81,73 @@ void passOnPending() {
     }
 }
 
-/// Safe in a signal handler: it only opens and writes files.
+/// Safe in a signal handler.
+char* writeNumber(char* to, uintmax_t number, unsigned base) {
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = "0123456789abcdef"[number % base];
+        number /= base;
+    } while (number != 0);
+    while (count > 0)
+        *to++ = digits[--count];
+    *to = '\0';
+    return to;
+}
+
+/// Names the functions of the program's own code that the frames are in, where the machine has the tool to, after a
+/// heading. Safe in a signal handler: the tool runs in a process of its own, started without the library's fork
+/// handlers, whose locks the crash may hold.
+void nameFrames(int file, void* const* frames, int depth) {
+    if (crashPaths.namer[0] == '\0' || file < 0)
+        return;
+    constexpr size_t FIRST_FRAME = 6;
+    static std::array<char, 32> program;  // NOLINT: made before the tool starts, since a handler may not allocate
+    static std::array<std::array<char, 24>, MAX_FRAMES> offsets;  // NOLINT: as above
+    std::array<char*, FIRST_FRAME + MAX_FRAMES + 1> arguments{};
+    const char* const options[] = {"addr2line", "--demangle", "--functions", "--pretty-print", "-e"};
+    size_t count = 0;
+    for (const char* option : options)
+        arguments[count++] = const_cast<char*>(option);  // NOLINT: execve takes them so
+    writeNumber(std::strcpy(program.data(), "/proc/") + std::strlen("/proc/"), static_cast<uintmax_t>(getpid()), 10);
+    std::strcat(program.data(), "/exe");
+    arguments[count++] = program.data();
+    for (int frame = 0; frame < depth; ++frame) {
+        // A return address: the call is the byte before it.
+        const uintptr_t address = reinterpret_cast<uintptr_t>(frames[frame]) - 1;
+        if (address < crashPaths.codeFrom || address >= crashPaths.codeTo)
+            continue;
+        char* const text = offsets[count - FIRST_FRAME].data();
+        writeNumber(std::strcpy(text, "0x") + 2, address - crashPaths.loadedAt, 16);
+        arguments[count++] = text;
+    }
+    if (count == FIRST_FRAME)
+        return;
+    writeText(file, "\nIn the game's own code:\n");
+    const pid_t namer = _Fork();
+    if (namer == 0) {
+        dup2(file, STDOUT_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        char* const noEnvironment[] = {nullptr};
+        execve(crashPaths.namer.data(), arguments.data(), noEnvironment);
+        _exit(127);
+    }
+    // The report is worth more than the names: they get a few seconds.
+    constexpr int TRIES = 100;
+    const timespec pause{.tv_sec = 0, .tv_nsec = 50'000'000};
+    int status = 0;
+    for (int tries = 0; namer > 0 && waitpid(namer, &status, WNOHANG) == 0; ++tries) {
+        if (tries == TRIES) {
+            kill(namer, SIGKILL);
+            waitpid(namer, &status, 0);
+            break;
+        }
+        nanosleep(&pause, nullptr);
+    }
+}
+
+/// Safe in a signal handler: it only opens and writes files, and starts the tool that names the frames.
 void writeReport(const char* cause) {
     passOnPending();
     const int report = open(crashPaths.report.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -84,6 +160,7 @@ void writeReport(const char* cause) {
         if (file >= 0)
             backtrace_symbols_fd(frames, depth, file);
     }
+    nameFrames(report, frames, depth);
     if (report >= 0)
         close(report);
     if (const int marker = open(crashPaths.marker.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -117,6 +194,43 @@ void onTerminate() {
     std::abort();
 }
 
+void copyInto(std::array<char, 4096>& to, const std::string& text) {
+    const size_t length = std::min(text.size(), to.size() - 1);
+    std::memcpy(to.data(), text.data(), length);
+    to[length] = '\0';
+}
+
+/// Where the machine has the tool that names the functions at the program's addresses, and where the program's code
+/// is, for a crash report to name its frames.
+void prepareFrameNames() {
+    crashPaths.namer[0] = '\0';
+    const char* const path = std::getenv("PATH");
+    for (const std::string& folder : split(path != nullptr ? path : "/usr/bin:/bin", ":")) {
+        const std::string tool = joinPath(folder.empty() ? "." : folder, "addr2line");
+        if (access(tool.c_str(), X_OK) == 0) {
+            copyInto(crashPaths.namer, tool);
+            break;
+        }
+    }
+    // The first object that the loader lists is the program itself.
+    dl_iterate_phdr(
+        [](dl_phdr_info* object, size_t, void*) {
+            crashPaths.loadedAt = object->dlpi_addr;
+            crashPaths.codeFrom = UINTPTR_MAX;
+            crashPaths.codeTo = 0;
+            for (int segment = 0; segment < object->dlpi_phnum; ++segment) {
+                const ElfW(Phdr)& header = object->dlpi_phdr[segment];
+                if (header.p_type == PT_LOAD && (header.p_flags & PF_X) != 0) {
+                    crashPaths.codeFrom = std::min<uintptr_t>(crashPaths.codeFrom, object->dlpi_addr + header.p_vaddr);
+                    crashPaths.codeTo =
+                        std::max<uintptr_t>(crashPaths.codeTo, object->dlpi_addr + header.p_vaddr + header.p_memsz);
+                }
+            }
+            return 1;
+        },
+        nullptr);
+}
+
 void handleCrashes() {
     static std::array<char, 1 << 16> alternateStack;  // NOLINT: a stack for a handler of a stack overflow
     const stack_t stack{.ss_sp = alternateStack.data(), .ss_flags = 0, .ss_size = alternateStack.size()};
@@ -128,15 +242,10 @@ void handleCrashes() {
     for (const int number : FATAL_SIGNALS)
         sigaction(number, &action, nullptr);
     std::set_terminate(onTerminate);
+    prepareFrameNames();
     // Loads the library that backtrace needs now, so that a crash does not.
     void* frame[1];
     backtrace(frame, 1);
-}
-
-void copyInto(std::array<char, 4096>& to, const std::string& text) {
-    const size_t length = std::min(text.size(), to.size() - 1);
-    std::memcpy(to.data(), text.data(), length);
-    to[length] = '\0';
 }
 
 /// Removes the oldest files that start with `prefix`, keeping `kept` of them; names sort by time.

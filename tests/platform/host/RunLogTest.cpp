@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/core/Files.h"
@@ -38,8 +39,10 @@ TEST(RunLogTest, KeepsTheLastRunsAndWhatWasWrittenOnTheStandardError) {
     EXPECT_EQ(kept.front(), "run-20200103-120000-7.log") << "the oldest go";
 }
 
-// A crash leaves its report, and the next run says where, in its log too.
+// A crash leaves its report, with the names of the functions that it was in where the machine can tell them, and the
+// next run says where, in its log too.
 TEST(RunLogTest, ACrashWritesItsReportAndTheNextRunSaysWhere) {
+    const bool namesFunctions = std::system("command -v addr2line >/dev/null 2>&1") == 0;
     struct Case {
         std::string_view name;
         void (*crash)();
@@ -75,6 +78,9 @@ TEST(RunLogTest, ACrashWritesItsReportAndTheNextRunSaysWhere) {
         ASSERT_EQ(reports.size(), 1u) << each.name;
         const std::string report = joinPath(folder.path(), reports[0]);
         EXPECT_TRUE(contains(readFile(report), each.cause)) << readFile(report);
+        EXPECT_EQ(contains(readFile(report), "RunLogTest_ACrashWritesItsReportAndTheNextRunSaysWhere_Test"),
+                  namesFunctions)
+            << readFile(report);
         const std::string crashedLog = joinPath(folder.path(), filesStartingWith(folder.path(), "run-")[0]);
         EXPECT_TRUE(contains(readFile(crashedLog), concat("brannoc crashed: ")) &&
                     contains(readFile(crashedLog), each.cause) && contains(readFile(crashedLog), each.lastWords))
