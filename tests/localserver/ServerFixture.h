@@ -33,6 +33,7 @@ protected:
 
     /// Lets time pass, stepping the server. For hours and days use `command("clock 2d")`.
     void advance(Millis duration, Millis stepMs = 50);
+    double uptimeMs() const { return _clock.uptimeMs(); }
     /// Kills the server, and every client with it, and starts it again on the same data.
     void restart();
     std::vector<std::string> takeErrors() { return std::exchange(_errors, {}); }

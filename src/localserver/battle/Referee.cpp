@@ -7,6 +7,7 @@
 #include "localserver/battle/DamageCredit.h"
 #include "localserver/battle/HeroRules.h"
 #include "platform/core/MathUtil.h"
+#include "platform/core/Numbers.h"
 #include "protocol/Literature.h"
 
 namespace brannoc::localserver {
@@ -46,9 +47,13 @@ Referee::Referee(int id, BattlePlan plan, Venue venue, std::uint64_t seed, Settl
 void Referee::update() {
     if (isFinished())
         return;
-    // A surrender or the operator can decide a battle at any time, but shots in the air land first.
-    if (_match.phase.state != BattleState::Shooting && _match.phase.state != BattleState::Scoring) {
-        if (const auto winner = verdict(false))
+    // A surrender, the operator or the clock can decide a battle at any time, but shots in the air land first, and
+    // the hits they made are shown for a moment.
+    const bool mayDecide = _match.phase.state == BattleState::Scoring
+                               ? _match.now() >= _match.phase.began + SHORTEST_STATE
+                               : _match.phase.state != BattleState::Shooting;
+    if (mayDecide) {
+        if (const auto winner = verdict())
             return finish(*winner);
     }
     switch (_match.phase.state) {
@@ -60,7 +65,7 @@ void Referee::update() {
     }
     if (!_isHurried && (_match.now() < _match.phase.deadline + DELIVERY_GRACE || _match.script().holdsState(_match)))
         return;
-    const std::optional<int> winner = verdict(true);
+    const std::optional<int> winner = verdict();
     return winner ? finish(*winner) : beginMoving();
 }
 
@@ -300,11 +305,12 @@ void Referee::publish(TypedObject change) {
 
 Millis Referee::timeLeft() const {
     const Millis limit = _match.plan().timeLimit;
-    return limit > 0 ? _startedAt + limit - _match.now() : std::numeric_limits<Millis>::max();
+    // The clock starts with the first turn.
+    return limit > 0 && _startedAt ? *_startedAt + limit - _match.now() : std::numeric_limits<Millis>::max();
 }
 
-/// The winning team or DRAW, once there is nothing left to fight for.
-std::optional<int> Referee::verdict(bool atTurnEnd) {
+/// The winning team or DRAW, once there is nothing left to fight for or the time is up.
+std::optional<int> Referee::verdict() {
     const std::vector<int> living = _match.field().livingTeams();
     if (living.size() < 2)
         return living.empty() ? DRAW : living.front();
@@ -317,23 +323,19 @@ std::optional<int> Referee::verdict(bool atTurnEnd) {
     };
     const bool isMoot =
         std::ranges::any_of(_match.fighters(), isPerson) && std::ranges::none_of(_match.fighters(), canWin);
-    if (isMoot || (atTurnEnd && timeLeft() <= 0))
+    if (isMoot || timeLeft() <= 0)
         return strongestTeam();
     return std::nullopt;
 }
 
-/// The team that has kept the largest share of its health.
+/// The team with the most health left, in the points that its tanks show: what players compare when the time is up.
+/// A giant, with its multiplied health, has to be brought lower than its hunters.
 int Referee::strongestTeam() {
-    const std::size_t count = _match.plan().teams.size();
-    std::vector<double> shares(count);
-    std::vector<double> totals(count);
-    for (const Fighter& fighter : _match.fighters()) {
-        shares[static_cast<std::size_t>(fighter.team)] += _match.tank(fighter).health();
-        totals[static_cast<std::size_t>(fighter.team)] += _match.tank(fighter).maxHealth();
-    }
-    std::ranges::transform(shares, totals, shares.begin(), std::divides());
-    const auto best = std::ranges::max_element(shares);
-    return std::ranges::count(shares, *best) > 1 ? DRAW : static_cast<int>(best - shares.begin());
+    std::vector<int> healths(_match.plan().teams.size());
+    for (const Fighter& fighter : _match.fighters())
+        healths[static_cast<std::size_t>(fighter.team)] += ceilToInt(_match.tank(fighter).health());
+    const auto best = std::ranges::max_element(healths);
+    return std::ranges::count(healths, *best) > 1 ? DRAW : static_cast<int>(best - healths.begin());
 }
 
 }  // namespace brannoc::localserver

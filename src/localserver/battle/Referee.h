@@ -61,7 +61,7 @@ private:
     TypedObject announcement(TypedObject actions);
     void publish(TypedObject change);
     Millis timeLeft() const;
-    std::optional<int> verdict(bool atTurnEnd);
+    std::optional<int> verdict();
     int strongestTeam();
 
     Match _match;
@@ -70,7 +70,7 @@ private:
     std::vector<BattleFrame> _frames;
     std::set<UserId> _watchers;  // whose clients are still showing the shots
     bool _hasAudience = false;
-    Millis _startedAt = 0;
+    std::optional<Millis> _startedAt;
     Millis _countdownDueAt = 0;
     std::optional<Millis> _allEnteredAt;
     bool _isHurried = false;

@@ -1,5 +1,6 @@
 #include "localserver/battle/BattleFixture.h"
 
+#include "localserver/battle/Referee.h"
 #include "localserver/player/Players.h"
 
 namespace brannoc::localserver {
@@ -237,12 +238,29 @@ TEST_F(Fight, SurrendersLoseAndThreeInARowBlock) {
     EXPECT_TRUE(ann.client.take(CMD_START_BATTLE));
 }
 
-TEST_F(Fight, TheTimeLimitGivesItToTheHealthier) {
-    command("rig shoot=off limit=30s health=200");
-    Contender& ann = startAgainstBots();
-    playUntil(ann, BattleState::Finished);
-    EXPECT_EQ(ann.turn, 2);
-    EXPECT_EQ(ann.actions.optInt(KEY_BATTLE_WINNER), 0);
+TEST_F(Fight, TheTimeLimitEndsItAtOnceForTheSideWithMoreHealthLeft) {
+    struct Case {
+        std::string_view mode;
+        int ownHealth;
+        int enemyHealth;
+        int winner;
+    };
+    // The giant has five times the health of each of its three hunters: it wins with more points left, whatever
+    // share of its own it has lost.
+    for (const Case& c : {Case{"1v1", 300, 200, 0}, Case{"1v1", 200, 300, 1}, Case{"1v1", 250, 250, Referee::DRAW},
+                          Case{"1v3", 1400, 455, 0}, Case{"1v3", 1300, 455, 1}}) {
+        SCOPED_TRACE(concat(c.mode, " ", c.ownHealth, " against ", c.enemyHealth));
+        command("rig shoot=off drive=off limit=30s");
+        const std::string name = concat("Player", _contenders.size());
+        Contender& ann = startAgainstBots(c.mode);
+        command(concat("tanks ", name, " self health=", c.ownHealth));
+        command(concat("tanks ", name, " enemies health=", c.enemyHealth));
+        const double began = uptimeMs();
+        playUntil(ann, BattleState::Finished);
+        // Not at the end of the turn that the limit falls in.
+        EXPECT_LE(uptimeMs() - began, 31 * SECOND_MS);
+        EXPECT_EQ(ann.actions.optInt(KEY_BATTLE_WINNER), c.winner);
+    }
 }
 
 TEST_F(Fight, TheFieldFormKeepsTheShotPlanInOnePiece) {
