@@ -7,8 +7,10 @@
 #include "client/battle/controller/BattleWorld.h"
 #include "client/battle/controller/ControlChannel.h"
 #include "client/battle/controller/HandMemoryFeed.h"
+#include "client/battle/controller/HardLimitCountdown.h"
 #include "client/battle/controller/InputManager.h"
 #include "client/battle/controller/StateTimer.h"
+#include "client/battle/controller/TimeUpReason.h"
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/replay/BattleRecording.h"
 #include "client/battle/view/BattleSky.h"
@@ -209,8 +211,11 @@ void Battle::onServerUpdateWinner(const BattleResult& result) {
     }
     if (_recording)
         _recording->onWinner(result);
-    scheduleOutcome(
-        {.battleData = _data, .result = result, .myBattleID = _session->myID(), .isReplay = _data->isReplay});
+    scheduleOutcome({.battleData = _data,
+                     .result = result,
+                     .myBattleID = _session->myID(),
+                     .isReplay = _data->isReplay,
+                     .reason = timeUpReason(*_data, result, _session->myID(), _session->hardLimit().remainingMs())});
 }
 
 void Battle::scheduleOutcome(BattleOutcome outcome) {

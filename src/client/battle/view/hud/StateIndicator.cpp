@@ -21,6 +21,11 @@ constexpr double HARD_LIMIT_Y = 30;
 // The time is larger than its caption: the Persian zero is a dot, which a small clock loses.
 constexpr int HARD_LIMIT_TIME_SIZE = 22;
 constexpr double HARD_LIMIT_TIME_GAP = 2;
+// How the time limit decides is said while its clock shows; its last half minute is urgent.
+constexpr int RULE_SIZE = 13;
+constexpr Color RULE_COLOR = 0xFFE08A;
+constexpr double RULE_WIDTH = 420;
+constexpr int HARD_LIMIT_URGENT_SECONDS = 30;
 
 constexpr int SECONDS_SIZE = 30;
 constexpr double SECONDS_GAP = 10;
@@ -64,6 +69,13 @@ void StateIndicator::initialize() {
     _hardLimitTime->setShadow(OUTLINE);
     _hardLimitTime->setVisible(false);
     _hardLimitTime->setText("");
+    _hardLimitRule = addChild(make<TextBox>(RULE_WIDTH, _dial->height(), TextManager::getString("time_limit_rule"),
+                                            TextBoxFormat::body(RULE_SIZE, RULE_COLOR).centered().shrinkTo()));
+    _hardLimitRule->autoSizeVertically();
+    _hardLimitRule->alignPivot();
+    _hardLimitRule->setName("hard_limit_rule");
+    _hardLimitRule->setShadow(OUTLINE);
+    _hardLimitRule->setVisible(false);
 }
 
 Ref<TextBox> StateIndicator::addLabel(Color color, double y, double size) {
@@ -114,10 +126,21 @@ void StateIndicator::showHardLimit(std::optional<int> seconds) {
         return;
     _hardLimit->setVisible(seconds.has_value());
     _hardLimitTime->setVisible(seconds.has_value());
+    _hardLimitRule->setVisible(seconds.has_value());
     // A hidden countdown keeps no old time, which a later look at the label would take for the current one.
     _hardLimitTime->setText(seconds ? StringUtil::formatSecondsToHHMMSS(*seconds) : "");
     _hardLimitTime->setY(_hardLimit->y() + _hardLimit->height() / 2 + HARD_LIMIT_TIME_GAP +
                          _hardLimitTime->height() / 2);
+    _hardLimitRule->setY(_hardLimitTime->y() + _hardLimitTime->height() / 2 + _hardLimitRule->height() / 2);
+
+    const bool urgent = seconds && *seconds <= HARD_LIMIT_URGENT_SECONDS;
+    removeTweens(*_hardLimitTime);
+    _hardLimitTime->setScale(1);
+    _hardLimitTime->setColor(urgent ? URGENT_COLOR : COLOR_WHITE);
+    if (urgent && *seconds > 0) {
+        _hardLimitTime->setScale(URGENT_POP_SCALE);
+        tween(*_hardLimitTime, URGENT_POP_SECONDS).scaleTo(1).ease(Ease::Out);
+    }
 }
 
 }  // namespace brannoc

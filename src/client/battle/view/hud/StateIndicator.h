@@ -38,6 +38,7 @@ private:
     bool _isUrgent = false;
     Ref<TextBox> _hardLimit;
     Ref<TextBox> _hardLimitTime;
+    Ref<TextBox> _hardLimitRule;
     std::optional<int> _hardLimitSeconds;
 };
 

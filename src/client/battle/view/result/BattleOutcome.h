@@ -20,6 +20,8 @@ struct BattleOutcome {
     bool isReplay = false;
     bool isTutorial = false;
     std::string tutorialName = {};
+    /// Why it ended so, when the fighting alone does not show it: a battle that its clock decided.
+    std::string reason = {};
 
     Verdict verdict() const;
     bool isReplayResult() const { return isReplay || battleData->isReplay; }

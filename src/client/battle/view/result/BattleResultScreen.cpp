@@ -23,6 +23,7 @@
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/general/ShinyButton.h"
+#include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Numbers.h"
@@ -57,6 +58,10 @@ constexpr double CONFETTI_PIECES = 100;
 constexpr double CONFETTI_RATE = 20;
 
 constexpr double TEAMS_MAX_SCALE = 0.45;
+constexpr Point REASON_BOX{900, 30};
+constexpr double REASON_Y = 528;
+constexpr int REASON_SIZE = 20;
+constexpr TextShadow REASON_OUTLINE = TextShadow::outline(2, 0x12062A);
 constexpr Color WINNER_GLOW_FRIENDLY = 0x58FF8A;
 constexpr Color WINNER_GLOW_ENEMY = 0xFF4C64;
 
@@ -168,10 +173,25 @@ void BattleResultScreen::addEmoteControls() {
 
 void BattleResultScreen::addTeams() {
     showVersusScreen(*_outcome.battleData, &_outcome.result, TEAMS_MAX_SCALE);
+    if (!_outcome.reason.empty())
+        addReason();
     if (_emotes) {
         addChild(&_emotes->picker());
         addChild(&_emotes->button());
     }
+}
+
+/// A small line between the cards and the rewards.
+void BattleResultScreen::addReason() {
+    const auto reason = addChild(make<TextBox>(REASON_BOX.x, REASON_BOX.y, _outcome.reason,
+                                               TextBoxFormat::body(REASON_SIZE).centered().singleLine().shrinkTo()));
+    reason->setName("result_reason");
+    reason->setShadow(REASON_OUTLINE);
+    reason->setTouchable(false);
+    reason->alignPivot();
+    reason->setPosition(DESIGN_CENTER.x, REASON_Y);
+    reason->setAlpha(0);
+    tween(*reason, ART_FADE_SECONDS).fadeTo(1);
 }
 
 void BattleResultScreen::onAppearFinished() {

@@ -43,6 +43,7 @@ private:
     void addArt();
     void addEmoteControls();
     void addTeams();
+    void addReason();
     void addRewards();
     void checkKeshMapImpact();
     void addContinueButton();
