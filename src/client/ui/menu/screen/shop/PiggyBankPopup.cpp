@@ -3,6 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
+#include "client/server/ServerManager.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/screen/shop/ShopItemArt.h"
@@ -109,6 +110,14 @@ void PiggyBankPopup::initialize() {
         onPurchase();
     });
 
+    // The prices are written for what the connection knows.
+    const auto reprice = [this] {
+        addOldPrice();
+        refreshButton();
+    };
+    listen(ServerManager::instance(), CONNECTION, reprice);
+    listen(ServerManager::instance(), DISCONNECT, reprice);
+
     setAlpha(0);
     tween(*this, FADE_SECONDS).fadeTo(1).ease(Ease::Out);
     every(SECOND_MS, [this] { onSecond(); });
@@ -125,8 +134,17 @@ void PiggyBankPopup::addDiscount() {
     const ShopDiscount discount{.type = _state.discount->type, .value = *_state.discount->value};
     if (!discount.badgeText().empty())
         addChild(ShopItemArt::discountBadge(discount))->setPosition(BADGE_CENTER);
-    const std::optional<double> original = discount.originalPrice(_state.price.value_or(0));
-    if (original && _state.discount->previewOldPrice.value_or(false)) {
+    addOldPrice();
+}
+
+void PiggyBankPopup::addOldPrice() {
+    if (_oldPrice)
+        _oldPrice->dispose();
+    _oldPrice = nullptr;
+    if (!_state.discount || !_state.discount->value || !_state.discount->previewOldPrice.value_or(false))
+        return;
+    const ShopDiscount discount{.type = _state.discount->type, .value = *_state.discount->value};
+    if (const std::optional<double> original = discount.originalPrice(_state.price.value_or(0))) {
         const auto label = addChild(make<PriceLabel>(Price{*original, _state.currency}));
         label->setAsCrossedOver();
         label->alignPivot();

@@ -27,6 +27,8 @@ private:
     void initialize() override;
     Ref<TextBox> addLine(const Rect& area, const TextBoxFormat& format);
     void addDiscount();
+    /// Crossed out, when the discount asks for it.
+    void addOldPrice();
     void refreshProgress();
     void refreshTimer();
     void refreshButton();
