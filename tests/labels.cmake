@@ -138,6 +138,7 @@ set(BRANNOC_CROSS_LABELS
     client/manager/pass/BattlePassManagerTest=whole
     client/ui/menu/screen/pass/PassReceiptsTest=whole
     client/ui/menu/settings/ReplayBrowserTest=whole
+    client/ui/menu/profile/ProfileActionsTest=whole
     client/ui/menu/settings/AdminToolsTest=whole
     client/ui/menu/screen/map/KeshMapBoardTest=whole
     client/ui/menu/screen/map/KeshMapBattleDeckPopupTest=whole

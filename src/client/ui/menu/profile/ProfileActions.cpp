@@ -57,9 +57,9 @@ Ref<Button> ProfileActions::addButton(std::string name, void (ProfileActions::*a
 
 void ProfileActions::refresh() {
     const bool isFriend = _profile.relationship == RELATIONSHIP_FRIEND;
-    if (!isFriend && _request == Progress::InFlight) {
+    if (!isFriend && _requestInFlight) {
         setLook(*_addFriendButton, "icon_friends_blue", false, REQUESTING_ALPHA);
-    } else if (isFriend || _request == Progress::Done ||
+    } else if (isFriend || _requestPending ||
                BuddyManager::instance().hasOutgoingRequest(_profile.userId, _profile.playerTag)) {
         setLook(*_addFriendButton, "icon_friends_green", false);
     } else {
@@ -76,30 +76,35 @@ void ProfileActions::refresh() {
 }
 
 void ProfileActions::addFriend() {
-    _request = Progress::InFlight;
+    _requestInFlight = true;
     ServerManager::instance().friends().requestFriendRequestSend(_profile.playerTag);
 }
 
 void ProfileActions::onRequestUpdate(const FriendRequest& request) {
     if (!request.action.empty() && _profile.isOf(request.userId.value_or(0), request.playerTag.value_or(""))) {
-        _request = request.action == FRIEND_REQUEST_SENT ? Progress::Done : Progress::Open;
-        if (_request == Progress::Done)
-            Toast::show(getString("profile_request_sent"), SUCCESS_TOAST_SECONDS);
-        if (request.action == FRIEND_REQUEST_ACCEPTED)
+        // Another player's request to us leaves ours as it stands.
+        _requestInFlight = false;
+        if (request.action == FRIEND_REQUEST_ACCEPTED) {
             _profile.relationship = RELATIONSHIP_FRIEND;
+            _requestPending = false;
+        } else if (request.action == FRIEND_REQUEST_SENT) {
+            _requestPending = true;
+            Toast::show(getString("profile_request_sent"), SUCCESS_TOAST_SECONDS);
+        } else if (request.action == FRIEND_REQUEST_DECLINED || request.action == FRIEND_REQUEST_CANCELED) {
+            _requestPending = false;
+        }
     }
     refresh();
 }
 
 void ProfileActions::onRequestError(const FriendResult& error) {
-    if (_request != Progress::InFlight &&
-        !_profile.isOf(error.subject.userId.value_or(0), error.subject.playerTag.value_or("")))
+    if (!_requestInFlight && !_profile.isOf(error.subject.userId.value_or(0), error.subject.playerTag.value_or("")))
         return;
-    if (error.messageId == FRIEND_REQUEST_ALREADY_SENT) {
-        _request = Progress::Done;
+    _requestInFlight = false;
+    _requestPending = error.messageId == FRIEND_REQUEST_ALREADY_SENT;
+    if (_requestPending) {
         Toast::show(getString("profile_request_sent"), SUCCESS_TOAST_SECONDS);
     } else {
-        _request = Progress::Open;
         Toast::show(getStringOr(error.messageId, "buddy_request_failed"), FAILURE_TOAST_SECONDS);
     }
     refresh();

@@ -32,7 +32,9 @@ private:
     void onInviteResult(const ClanInviteResult& result);
 
     PlayerProfile _profile;
-    Progress _request = Progress::Open;
+    bool _requestInFlight = false;
+    /// A friend request to this player is known to be waiting.
+    bool _requestPending = false;
     Progress _invitation = Progress::Open;
     Ref<Button> _addFriendButton;
     Ref<Button> _inviteClanButton;

@@ -1,0 +1,44 @@
+#include "client/manager/BuddyManager.h"
+#include "client/server/traffic/FriendTraffic.h"
+#include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/profile/ProfileActions.h"
+#include "drive/Screen.h"
+#include "platform/controls/Button.h"
+#include "platform/display/Stage.h"
+#include "protocol/Friends.h"
+
+namespace brannoc {
+namespace {
+
+using ProfileActionsTest = LobbyFixture;
+
+// The add-friend button of another player's profile follows our request to them through every word the friends store
+// gives: another player's request to us leaves ours waiting.
+TEST_F(ProfileActionsTest, TheAddFriendButtonFollowsOurRequest) {
+    enterLobby();
+    constexpr int BOB = 9'001;
+    stage().addChild(make<ProfileActions>(PlayerProfile{.userId = BOB, .playerTag = "#B0B", .relationship = "none"}));
+    auto& button = dynamic_cast<Button&>(*drive::findAll("add_friend_btn").at(0));
+    const auto update = [&](const char* action) {
+        BuddyManager::instance().dispatch(BUDDY_PENDING_UPDATED, FriendRequest{{.userId = BOB}, "", action});
+    };
+    const auto refuse = [&](const char* messageId) {
+        BuddyManager::instance().dispatch(BUDDY_ERROR, FriendResult{{.messageId = messageId}, {{.userId = BOB}}});
+    };
+
+    const std::tuple<std::function<void()>, bool, const char*> steps[] = {
+        {[&] { update(FRIEND_REQUEST_SENT); }, false, "sent"},
+        {[&] { update(FRIEND_REQUEST_INCOMING); }, false, "incoming"},
+        {[&] { update(FRIEND_REQUEST_DECLINED); }, true, "declined"},
+        {[&] { refuse(FRIEND_REQUEST_ALREADY_SENT); }, false, "already sent"},
+        {[&] { update(FRIEND_REQUEST_CANCELED); }, true, "canceled"},
+        {[&] { refuse("buddy_request_failed"); }, true, "failed"},
+    };
+    for (const auto& [step, enabled, what] : steps) {
+        step();
+        EXPECT_EQ(button.isEnabled(), enabled) << what;
+    }
+}
+
+}  // namespace
+}  // namespace brannoc
