@@ -56,6 +56,7 @@ void SupportManager::bind() {
     const int id = hub.support().supportAccountId();
     if (std::string scope = id > 0 ? concat(hub.serverTargetName(), ":", id) : ""; scope != _account.scope) {
         _account = {std::move(scope)};
+        forgetRequests();
         dispatch(SESSION_CHANGED);
     }
     _schema = hub.support().supportSchema();
@@ -66,12 +67,16 @@ void SupportManager::bind() {
 
 void SupportManager::onSessionReset() {
     _online = false;
-    for (auto& [id, outstanding] : std::exchange(_requests, {})) {
-        outstanding.timeout.cancel();
-    }
+    forgetRequests();
     _poll.cancel();
     dispatch(SESSION_CHANGED);
     dispatch(CHANGED);
+}
+
+void SupportManager::forgetRequests() {
+    for (auto& [id, outstanding] : std::exchange(_requests, {})) {
+        outstanding.timeout.cancel();
+    }
 }
 
 void SupportManager::open(std::string purchaseCode) {
@@ -207,12 +212,13 @@ void SupportManager::retry() {
 
 void SupportManager::send(const Value& payload) {
     const std::string id = payload["requestId"].asText();
-    const auto onTimeout = [this, id] {
-        _requests.erase(id);
+    const auto onTimeout = [this, id, scope = _account.scope] {
+        if (scope != _account.scope || _requests.erase(id) == 0)
+            return;
         _account.error = TextManager::getString("support_timeout");
         dispatch(VIEW_CHANGED);
     };
-    _requests[id] = {payload, after(ANSWER_TIMEOUT_MS, onTimeout)};
+    _requests[id] = {_account.scope, payload, after(ANSWER_TIMEOUT_MS, onTimeout)};
     ServerManager::instance().support().requestSupport(payload);
 }
 
@@ -220,7 +226,7 @@ void SupportManager::send(const Value& payload) {
 
 void SupportManager::onResult(const Value& answer) {
     auto answered = _requests.extract(answer["requestId"].asText());
-    if (!answered) {
+    if (!answered || answered.mapped().scope != _account.scope) {
         return;
     }
     answered.mapped().timeout.cancel();

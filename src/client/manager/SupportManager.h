@@ -87,12 +87,15 @@ private:
         std::string error;
     };
     struct Outstanding {
+        /// The account scope it was sent under.
+        std::string scope;
         Value payload;
         Timer timeout;
     };
 
     void bind();
     void onSessionReset();
+    void forgetRequests();
     void refresh();
     void refreshView();
     void requestNewMessages();
