@@ -18,6 +18,8 @@ namespace {
 
 constexpr int STAND_IN_SIZE = 4;
 constexpr TextShadow OUTLINE = TextShadow::outline(2.5, 0x12062A);
+// Long enough to read a line twice.
+constexpr double TIP_SECONDS = 3.5;
 
 struct ArtFamily {
     std::string_view prefix;
@@ -77,6 +79,12 @@ void outline(TextBox& text, bool outlined) {
 Ref<TextCallout> explain(std::string_view textKey, DisplayObject& control, std::string_view styleName) {
     return TextCallout::show(TextManager::getString(textKey), control,
                              {.sides = {Side::Top, Side::Right, Side::Left}, .styleName = std::string(styleName)});
+}
+
+Ref<TextCallout> explainBriefly(std::string_view textKey, DisplayObject& control) {
+    Ref<TextCallout> callout = explain(textKey, control);
+    callout->delayCall(TIP_SECONDS, [tip = callout.get()] { tip->close(); });
+    return callout;
 }
 
 }  // namespace brannoc

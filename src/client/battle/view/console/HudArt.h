@@ -27,5 +27,7 @@ void outline(TextBox& text, bool outlined = true);
 
 /// Points a callout with the text of a key at a control, from above, where the finger does not cover it.
 Ref<TextCallout> explain(std::string_view textKey, DisplayObject& control, std::string_view styleName = {});
+/// The same for a tip over the battlefield, which goes by itself once read, so as not to hide the aim for long.
+Ref<TextCallout> explainBriefly(std::string_view textKey, DisplayObject& control);
 
 }  // namespace brannoc

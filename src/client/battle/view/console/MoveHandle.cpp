@@ -4,6 +4,7 @@
 
 #include "client/battle/view/console/HudArt.h"
 #include "client/main/Assets.h"
+#include "platform/controls/Callout.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
@@ -66,7 +67,7 @@ DisplayObject* MoveHandle::hitTest(Point point) {
 
 void MoveHandle::onTouch(const Touch& touch) {
     if (touch.began() && _enabled == false) {
-        explain(reasonForStanding(), *_grip);
+        _tip = explainBriefly(reasonForStanding(), *_grip);
     } else if (touch.began() && isEnabled() && !_touchId) {
         _touchId = touch.id;
         _grabOffset = touch.locationIn(*this).x - _grip->x();
@@ -98,6 +99,8 @@ const char* MoveHandle::reasonForStanding() const {
 }
 
 void MoveHandle::updateTextures() {
+    // Whatever it said about standing still no longer holds.
+    _tip.disposeAndReset();
     const char* grip = isEnabled() ? "move_handle_circle" : "move_handle_circle_dis";
     if (_frozen)
         grip = "move_handle_freezed_circle";

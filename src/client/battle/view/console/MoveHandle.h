@@ -7,6 +7,7 @@
 namespace brannoc {
 
 class Image;
+class TextCallout;
 struct Touch;
 
 /// The driving that some tanks are allowed while they aim.
@@ -57,6 +58,7 @@ private:
     AimingTravel _travel;
     std::optional<int> _touchId;
     double _grabOffset = 0;
+    Ref<TextCallout> _tip;
 };
 
 }  // namespace brannoc

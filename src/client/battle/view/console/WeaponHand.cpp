@@ -59,8 +59,8 @@ WeaponHand::WeaponHand(int handSize, const std::vector<std::string>& deck)
     _next->setPosition(-_handSize * SLOT_STEP - NextWeaponIndicator::LAYOUT_WIDTH / 2, NEXT_Y);
     _energyIndicator->setName("energy_indicator");
     _energyIndicator->setPosition(-layoutWidth() + EnergyIndicator::LAYOUT_WIDTH / 2, ENERGY_Y);
-    listen(*_next, TRIGGERED, [this] { explain("next_weapon", *_next); });
-    listen(*_energyIndicator, TRIGGERED, [this] { explain("energy", *_energyIndicator); });
+    listen(*_next, TRIGGERED, [this] { explainBriefly("next_weapon", *_next); });
+    listen(*_energyIndicator, TRIGGERED, [this] { explainBriefly("energy", *_energyIndicator); });
     buildKits(deck);
     layOut();
 }
@@ -190,7 +190,7 @@ void WeaponHand::stopRefill() {
 
 void WeaponHand::onKitTapped(WeaponKit& kit) {
     if (kit.energy() > _energy) {
-        explain("not_enough_energy", kit);
+        explainBriefly("not_enough_energy", kit);
         playSound("sfx_gui_fail");
         _energyIndicator->wiggle();
         return;
