@@ -10,6 +10,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/display/FrameClip.h"
+#include "platform/display/Image.h"
 #include "platform/display/Tween.h"
 
 namespace brannoc {
@@ -27,8 +28,9 @@ constexpr Color RULE_COLOR = 0xFFE08A;
 constexpr double RULE_WIDTH = 420;
 constexpr int HARD_LIMIT_URGENT_SECONDS = 30;
 
-constexpr int SECONDS_SIZE = 30;
-constexpr double SECONDS_GAP = 10;
+constexpr int SECONDS_SIZE = 28;
+// The seconds' box stands against the dial, as a part of it.
+constexpr double SECONDS_GAP = -2;
 constexpr Color URGENT_COLOR = 0xFF4A4A;
 constexpr Color URGENT_DIAL_TINT = 0xFF9090;
 constexpr double URGENT_POP_SCALE = 1.35;
@@ -54,6 +56,9 @@ void StateIndicator::initialize() {
     _state = addLabel(STATE_COLOR, 0, FONT_SIZE);
     _state->setName("state_label");
 
+    _secondsBox = addChild(make<Image>(assetsCore().texture("state_seconds_box")));
+    _secondsBox->alignPivot();
+    _secondsBox->setVisible(false);
     _secondsLeft = addChild(make<TextBox>("", TextBoxFormat::title(SECONDS_SIZE).singleLine()));
     _secondsLeft->setName("seconds_left_label");
     _secondsLeft->setShadow(OUTLINE);
@@ -106,15 +111,19 @@ void StateIndicator::showSecondsLeft(std::optional<int> seconds, bool endsInShot
     removeTweens(*_secondsLeft);
     _secondsLeft->setScale(1);
     _dial->setColor(urgent ? URGENT_DIAL_TINT : COLOR_WHITE);
+    _secondsBox->setColor(urgent ? URGENT_DIAL_TINT : COLOR_WHITE);
     _secondsLeft->setVisible(seconds.has_value());
+    _secondsBox->setVisible(seconds.has_value());
     if (!seconds)
         return;
     _secondsLeft->setText(concat(*seconds));
     _secondsLeft->setColor(urgent ? URGENT_COLOR : COLOR_WHITE);
-    // Beside the dial, on the side where reading ends.
+    // Beside the dial, on the side where reading ends, in the middle of its box.
     const double side = isRightToLeft() ? -1 : 1;
+    _secondsBox->setX(side * (_dial->width() / 2 + SECONDS_GAP + _secondsBox->width() / 2));
     _secondsLeft->setPivot(_secondsLeft->width() / 2, _secondsLeft->height() / 2);
-    _secondsLeft->setX(side * (_dial->width() / 2 + SECONDS_GAP + _secondsLeft->width() / 2));
+    _secondsLeft->setX(_secondsBox->x());
+    _secondsLeft->centerGlyphsVertically(0);
     if (urgent && *seconds > 0) {
         _secondsLeft->setScale(URGENT_POP_SCALE);
         tween(*_secondsLeft, URGENT_POP_SECONDS).scaleTo(1).ease(Ease::Out);

@@ -11,6 +11,7 @@
 namespace brannoc {
 
 class FrameClip;
+class Image;
 class TextBox;
 
 /// Its origin is the middle of the dial.
@@ -33,6 +34,7 @@ private:
 
     Ref<FrameClip> _dial;
     Ref<TextBox> _state;
+    Ref<Image> _secondsBox;
     Ref<TextBox> _secondsLeft;
     std::optional<int> _shownSeconds;
     bool _isUrgent = false;
