@@ -107,6 +107,11 @@ void Cartridge::setProgress(CardProgress progress, int level) {
     refreshInfo();
 }
 
+void Cartridge::showNameOverProgress() {
+    _drawsProgress = false;
+    refreshInfo();
+}
+
 void Cartridge::hideEnergy() {
     _energyBadge->removeFromParent();
 }
@@ -133,7 +138,7 @@ void Cartridge::refresh() {
 
 void Cartridge::refreshInfo() {
     const bool showsLevel = _data.showLevel && !_data.isSkinCard;
-    const bool showsProgress = showsLevel && _data.progress && !_data.maxedOut();
+    const bool showsProgress = showsLevel && _drawsProgress && _data.progress && !_data.maxedOut();
 
     _nameText->setVisible(!showsProgress);
     _nameText->setY(showsLevel ? UPPER_LINE_Y : (UPPER_LINE_Y + LOWER_LINE_Y) / 2);

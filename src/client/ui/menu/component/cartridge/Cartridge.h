@@ -54,6 +54,8 @@ public:
 protected:
     /// All that the card itself draws.
     Sprite& body() const { return *_body; }
+    /// Keeps the counts of its progress but draws its name and level in the bar's place.
+    void showNameOverProgress();
 
 private:
     void refresh();
@@ -74,6 +76,7 @@ private:
     bool _selected = false;
     /// The top level shows in its own colour once the card has its progress, or has been shown anew.
     bool _marksTopLevel = false;
+    bool _drawsProgress = true;
 };
 
 }  // namespace brannoc

@@ -35,6 +35,8 @@ bool isInView(Cartridge& card) {
 CartridgeOptions::CartridgeOptions(Cartridge& anchor, CardActions actions)
     : Cartridge(anchor.data()), _anchor(&anchor) {
     body().setTouchable(false);
+    // The card beneath shows how far it is to the next level; its chosen copy says which card it is.
+    showNameOverProgress();
     _buttons = addChild(make<LayoutGroup>(VerticalLayout{.gap = BUTTON_GAP, .hAlign = HAlign::Center}));
     _buttons->setWidth(WIDTH);
     _buttons->setY(HEIGHT);
