@@ -1,7 +1,9 @@
 #include "client/ui/menu/reward/CartridgeUpgradeScreen.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
 #include "client/main/Canvas.h"
 #include "client/main/LoginConfigs.h"
 #include "client/scene/SceneEvent.h"
@@ -13,6 +15,7 @@
 #include "client/ui/menu/reward/Backdrop.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Text.h"
+#include "platform/display/Image.h"
 #include "platform/display/Tween.h"
 
 #include <algorithm>
@@ -32,6 +35,13 @@ constexpr Rect LEVEL_AREA{CARD_CENTER_X - 250, 150, 500, 64};
 constexpr double LEVEL_DROP = 10;
 constexpr double LEVEL_DELAY = 0.05;
 constexpr int LEVEL_LETTER_MS = 25;
+constexpr int LEVEL_SIZE = 48;
+// The colour of every figure that the upgrade brings.
+constexpr Color NEW_LEVEL_COLOR = 0x7AFE4D;
+constexpr double ARROW_SCALE = 1.6;
+constexpr double ARROW_GAP = 14;
+constexpr double ARROW_BOB_SECONDS = 0.4;
+constexpr double ARROW_BOB_HEIGHT = 6;
 
 constexpr double ROWS_LEFT = 810;
 constexpr double ROW_WIDTH = 300;
@@ -85,12 +95,29 @@ void CartridgeUpgradeScreen::addCard(const battle::CardDefinition& card) {
 }
 
 void CartridgeUpgradeScreen::addLevelText() {
-    TextBox& text = *addChild(
-        make<TextBox>(LEVEL_AREA.translated({0, -LEVEL_DROP}), "", TextBoxFormat::title(48).centered().singleLine()));
+    const std::string newLevel = concat(TextManager::getString("level"), " ", _newLevel);
+    const TextBoxFormat format = TextBoxFormat::title(LEVEL_SIZE, NEW_LEVEL_COLOR).centered().singleLine();
+    TextBox& text = *addChild(make<TextBox>(LEVEL_AREA.translated({0, -LEVEL_DROP}), "", format));
     text.setTouchable(false);
     text.setAlpha(0);
-    tween(text, STEP_SECONDS).delay(LEVEL_DELAY).fadeTo(1).yTo(LEVEL_AREA.y).ease(Ease::Out).onStart([this, &text] {
-        text.tweenString(concat(TextManager::getString("level"), " ", _newLevel), {.frameDelayMs = LEVEL_LETTER_MS});
+    tween(text, STEP_SECONDS).delay(LEVEL_DELAY).fadeTo(1).yTo(LEVEL_AREA.y).ease(Ease::Out).onStart([&text, newLevel] {
+        text.tweenString(newLevel, {.frameDelayMs = LEVEL_LETTER_MS});
+    });
+    addLevelArrow(make<TextBox>(newLevel, format)->width());
+}
+
+void CartridgeUpgradeScreen::addLevelArrow(double textWidth) {
+    // The card below still reads its old level: the arrow before the new one, the one that marks a card ready for
+    // its upgrade, says that this is the level that it goes up to.
+    Image& arrow = *addChild(make<Image>(keshTexture("cartridge_progress_arrow")));
+    arrow.setTouchable(false);
+    arrow.alignPivot();
+    arrow.setScale(ARROW_SCALE);
+    const double reach = textWidth / 2 + ARROW_GAP + arrow.width() / 2;
+    arrow.setPosition(CARD_CENTER_X + (isRightToLeft() ? reach : -reach), LEVEL_AREA.center().y);
+    arrow.setAlpha(0);
+    tween(arrow, STEP_SECONDS).delay(LEVEL_DELAY).fadeTo(1).ease(Ease::Out).onComplete([&arrow] {
+        tween(arrow, ARROW_BOB_SECONDS).yTo(arrow.y() - ARROW_BOB_HEIGHT).ease(Ease::InOut).forever().reverse();
     });
 }
 

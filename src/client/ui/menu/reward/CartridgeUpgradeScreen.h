@@ -20,6 +20,7 @@ private:
     void initialize() override;
     void addCard(const battle::CardDefinition& card);
     void addLevelText();
+    void addLevelArrow(double textWidth);
     void addRows(const battle::CardDefinition& card);
     int formerLevel() const;
 
