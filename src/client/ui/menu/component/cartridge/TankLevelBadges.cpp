@@ -6,17 +6,28 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace brannoc {
 namespace {
 
-/// The tank is always shown smaller than it is drawn.
-constexpr double BADGE_SCALE = 1.4;
-/// From the end of the base to the middle of the badges behind it.
-constexpr double BASE_MARGIN = 16;
+/// Between the tank's art and the column of badges behind it.
+constexpr double COLUMN_GAP = 8;
 constexpr double GROUND_GAP = 8;
 constexpr Point HERO_BADGE_OFFSET{80, -80};
+/// The average's badge stands this far up and out from the base's corner.
+constexpr double AVERAGE_OFFSET = 40;
 constexpr double LABEL_GAP = 6;
-constexpr int LABEL_SIZE = 18;
+constexpr Point LABEL_SIZE{140, 24};
+constexpr int LABEL_FONT_SIZE = 18;
+
+/// Puts the top left corner of what the object draws at that point.
+void placeCorner(DisplayObject& object, Point corner) {
+    object.setPosition(0, 0);
+    const Rect drawn = object.bounds();
+    object.setPosition(corner.x - drawn.x, corner.y - drawn.y);
+}
 
 template <class Part>
 int countableLevel(const Part& part) {
@@ -49,9 +60,13 @@ void TankLevelBadges::showLevels(const battle::TankScheme& scheme) {
         _hero = addBadge(countableLevel(scheme.heroScheme));
     } else if (_display == LevelDisplay::Average) {
         _average = addBadge(averageLevelOf(scheme));
-        _averageLabel =
-            _average ? addChild(make<TextBox>(TextManager::getString("average_level"), TextBoxFormat::body(LABEL_SIZE)))
-                     : nullptr;
+        if (_average) {
+            _averageLabel = addChild(make<TextBox>(LABEL_SIZE.x, LABEL_SIZE.y, TextManager::getString("average_level"),
+                                                   TextBoxFormat::body(LABEL_FONT_SIZE).aligned(HAlign::Right)));
+            _averageLabel->autoSizeVertically();
+        } else {
+            _averageLabel = nullptr;
+        }
     }
 }
 
@@ -59,9 +74,7 @@ Ref<CartridgeLevelBadge> TankLevelBadges::addBadge(int level) {
     if (level <= 0) {
         return nullptr;
     }
-    const auto badge = addChild(make<CartridgeLevelBadge>(level, _range, _display == LevelDisplay::Components));
-    badge->setScale(BADGE_SCALE);
-    return badge;
+    return addChild(make<CartridgeLevelBadge>(level, _range, _display == LevelDisplay::Components));
 }
 
 void TankLevelBadges::setRange(std::optional<CartridgeLevelRange> range) {
@@ -75,17 +88,22 @@ void TankLevelBadges::setRange(std::optional<CartridgeLevelRange> range) {
 
 void TankLevelBadges::place(const Places& tank) {
     if (_average) {
-        _average->setPosition(tank.base.topLeft());
-        _averageLabel->alignPivot(HAlign::Right);
-        _averageLabel->setPosition(_average->bounds().x - LABEL_GAP, _average->y());
+        const Point corner{tank.base.x - AVERAGE_OFFSET, tank.base.y - AVERAGE_OFFSET};
+        placeCorner(*_average, corner);
+        const double height = _average->height();
+        _averageLabel->setPosition(corner.x - _averageLabel->width() - LABEL_GAP,
+                                   corner.y + std::round((height - _averageLabel->height()) / 2));
     }
-    // The two stand in a column behind the tank.
-    const double column = tank.isRight ? tank.base.right() + BASE_MARGIN : tank.base.x - BASE_MARGIN;
+    // The two stand in a column behind the tank, clear of its base and of its housing and barrel.
+    const Rect upper = tank.housing.united(tank.cannon);
+    const double width = std::max(_base ? _base->width() : 0.0, _cannon ? _cannon->width() : 0.0);
+    const double column = tank.isRight ? std::max(tank.base.right(), upper.right()) + COLUMN_GAP
+                                       : std::min(tank.base.x, upper.x) - width - COLUMN_GAP;
     if (_base) {
-        _base->setPosition(column, -GROUND_GAP - _base->height() / 2);
+        placeCorner(*_base, {column, -GROUND_GAP - _base->height()});
     }
     if (_cannon) {
-        _cannon->setPosition(column, tank.housing.center().y);
+        placeCorner(*_cannon, {column, tank.housing.y + (tank.housing.height - _cannon->height()) / 2});
     }
     if (_hero) {
         _hero->setPosition(tank.hero + HERO_BADGE_OFFSET);

@@ -22,6 +22,7 @@ public:
     struct Places {
         Rect base;
         Rect housing;
+        Rect cannon;
         Point hero;
         bool isRight = false;
     };

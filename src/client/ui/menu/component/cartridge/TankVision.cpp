@@ -21,8 +21,8 @@ constexpr double GLOW_Y = -100;
 
 constexpr double SQUASH_PER_POWER = 0.3;
 constexpr double STARTLE_SECONDS = 0.25;
-constexpr double OUTLINE_ALPHA = 4;
-constexpr double OUTLINE_BLUR = 3;
+constexpr double OUTLINE_ALPHA = 2;
+constexpr double OUTLINE_BLUR = 1.5;
 
 Ref<Image> copyOf(const Image& part) {
     const Ref<Image> copy = make<Image>(part.texture());
@@ -123,6 +123,7 @@ void TankVision::pose() {
 
     _badges->place({.base = _base->bounds(),
                     .housing = _front->bounds().united(_back->bounds()),
+                    .cannon = _barrel->bounds(),
                     .hero = HERO_POSITION,
                     .isRight = _isRight});
 }

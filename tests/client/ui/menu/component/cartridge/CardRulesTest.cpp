@@ -12,6 +12,7 @@
 #include "client/ui/menu/component/cartridge/CartridgeLevelBadge.h"
 #include "client/ui/menu/component/cartridge/LevelNumber.h"
 #include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
+#include "client/ui/menu/component/cartridge/TankLevelBadges.h"
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Json.h"
@@ -139,6 +140,34 @@ TEST_F(CardRulesTest, TheUpgradeCostSaysWhatIsLacking) {
         ASSERT_TRUE(line) << each.cards;
         EXPECT_EQ(line->color(), each.cost) << each.cards << " copies, " << each.coins << " coins";
         catalogue->dispose();
+    }
+}
+
+// The base's and the barrel's badges stand in one column clear of the whole tank, on the side it faces away from, and
+// the base's rests just above the ground.
+TEST_F(CardRulesTest, TheTanksBadgesStandBehindIt) {
+    battle::TankScheme scheme;
+    scheme.baseScheme.id = "base_crawler";
+    scheme.baseScheme.level = 2;
+    scheme.cannonScheme.id = "cannon_stubby";
+    scheme.cannonScheme.level = 3;
+    const Rect base{-200, -150, 400, 150};
+    const Rect housing{-120, -260, 220, 120};
+    const Rect cannon{-260, -240, 200, 40};
+    for (const bool isRight : {false, true}) {
+        const auto badges = make<TankLevelBadges>(LevelDisplay::Components);
+        badges->showLevels(scheme);
+        badges->place({.base = base, .housing = housing, .cannon = cannon, .isRight = isRight});
+        std::vector<Rect> drawn;
+        for (const DisplayObject* badge : badges->children())
+            drawn.push_back(badge->bounds());
+        ASSERT_EQ(drawn.size(), 2U);
+        const Rect tank = base.united(housing).united(cannon);
+        for (const Rect& each : drawn) {
+            EXPECT_DOUBLE_EQ(isRight ? each.x : tank.x - each.right(), isRight ? tank.right() + 8 : 8) << isRight;
+        }
+        EXPECT_DOUBLE_EQ(drawn[0].bottom(), -8);
+        EXPECT_DOUBLE_EQ(drawn[1].y + drawn[1].height / 2, housing.y + housing.height / 2);
     }
 }
 
