@@ -176,7 +176,7 @@ void ChallengeManager::onRefusal(const ChallengeAnswer& answer) {
     if (answer.reason != CHALLENGE_SEARCH_CANCELLED)
         fail(answer.kind, answer.reason == CHALLENGE_NO_OPPONENT ? "no_proper_opponent_found" : answer.reason);
     if (answer.reason != CHALLENGE_UNAVAILABLE)
-        forgetOperation(answer.kind);
+        forgetOperation(answer.kind, false);
 }
 
 bool ChallengeManager::accept(ChallengeAction action, const Value& data, const TypedObject& asked) {

@@ -166,7 +166,8 @@ private:
     void followSettlement(bool wasUnresolved);
     void dropOutdatedEntry();
     void resendJournal();
-    void forgetOperation(ChallengeAction action);
+    /// Takes a journaled entry or claim out of the journal: whole once it is settled, the id alone when it was refused.
+    void forgetOperation(ChallengeAction action, bool settled = true);
     void startBattle();
 
     void updateClock();

@@ -49,9 +49,11 @@ void ChallengeManager::resendJournal() {
         claim(journal()[CLAIM_ID].asInt64());
 }
 
-void ChallengeManager::forgetOperation(ChallengeAction action) {
+void ChallengeManager::forgetOperation(ChallengeAction action, bool settled) {
     if (action == Enter) {
-        writeJournal({{ENTRY_ID, {}}, {ENTRY_EVENT, {}}});
+        // An entry that did not happen keeps the occurrence it was for until the next one is written.
+        writeJournal(settled ? std::initializer_list<Value::Member>{{ENTRY_ID, {}}, {ENTRY_EVENT, {}}}
+                             : std::initializer_list<Value::Member>{{ENTRY_ID, {}}});
     } else if (action == Claim) {
         writeJournal({{CLAIM_ID, {}}});
     }
@@ -68,7 +70,7 @@ void ChallengeManager::enter() {
     if (busy(Enter) || (!pendingEntry() && !canEnter()))
         return;
     if (!pendingEntry() && !writeJournal({{ENTRY_EVENT, state()->occurrenceId}, {ENTRY_ID, makeEntryId()}})) {
-        forgetOperation(Enter);
+        forgetOperation(Enter, false);
         _account.reason = STORAGE_FAILED;
         return notify();
     }
@@ -201,8 +203,14 @@ bool ChallengeManager::acceptLeaderboard(const Value& data) {
         return false;
     if (leaderboard())
         board->measureAgainst(*leaderboard());
+    // Kept with its movement; the next showing starts from the stored ranks, standing still.
+    Value stored = data;
+    for (std::size_t index = 0; index < board->entries.size(); ++index)
+        stored.edit("entries").editItems()[index].set("rankDelta", board->entries[index].rankDelta);
+    if (board->ownEntry)
+        stored.edit("ownEntry").set("rankDelta", board->ownEntry->rankDelta);
     _account.leaderboard = std::make_shared<ChallengeLeaderboard>(std::move(*board));
-    writeJournal({{BOARD, data}});
+    writeJournal({{BOARD, std::move(stored)}});
     return true;
 }
 

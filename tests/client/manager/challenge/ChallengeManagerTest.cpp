@@ -1,7 +1,9 @@
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/server/HubFixture.h"
 #include "client/server/traffic/BattlePassTraffic.h"
+#include "client/util/OperationJournal.h"
 #include "platform/core/Json.h"
+#include "platform/core/NamedStore.h"
 #include "platform/core/Text.h"
 #include "protocol/Challenge.h"
 #include "protocol/Literature.h"
@@ -122,6 +124,39 @@ TEST_F(ChallengeManagerTest, AnIdThatIsNotAWholeNumberIsNeverSent) {
     challenge.claim(challenge.rewards()[0].id);
     EXPECT_TRUE(sent()["claim"].empty());
     EXPECT_EQ(challenge.reason(), CHALLENGE_UNAVAILABLE);
+}
+
+// A board's movement is measured against the one last stored for its occurrence, which is kept with that movement and
+// shown standing still until the next answer.
+TEST_F(ChallengeManagerTest, TheBoardMovesAgainstTheOneLastStoredForItsOccurrence) {
+    const auto board = [](int first, int second) {
+        return parseJson(concat(R"({"occurrenceId": 7, "entries": [{"user_id": 1, "rank_no": )", first,
+                                R"(}, {"user_id": 2, "rank_no": )", second,
+                                R"(}], "ownEntry": {"user_id": 2, "rank_no": )", second, "}}"));
+    };
+    const auto movements = [&] {
+        std::vector<int> deltas;
+        for (const ChallengeStanding& entry : challenge.leaderboard()->entries)
+            deltas.push_back(entry.rankDelta);
+        deltas.push_back(challenge.leaderboard()->ownEntry->rankDelta);
+        return deltas;
+    };
+    challenge.bindAccount();
+    challenge.loadLeaderboard(7);
+    EXPECT_FALSE(challenge.leaderboard());
+    answer("leaderboard", sent()["leaderboard"].at(0), board(1, 2));
+    EXPECT_EQ(movements(), (std::vector{0, 0, 0}));
+
+    challenge.loadLeaderboard(7);
+    answer("leaderboard", sent()["leaderboard"].at(0), board(2, 1));
+    EXPECT_EQ(movements(), (std::vector{-1, 1, 1}));
+    const Value& stored = NamedStore::open("challengeOperations").data()[accountScope()]["challengeBoard"];
+    EXPECT_EQ(stored["entries"][1]["rankDelta"], 1);
+    EXPECT_EQ(stored["ownEntry"]["rankDelta"], 1);
+
+    challenge.loadLeaderboard(7);
+    EXPECT_EQ(movements(), (std::vector{0, 0, 0}));
+    EXPECT_EQ(challenge.leaderboard()->entries[0].rank, 2);
 }
 
 }  // namespace
