@@ -44,6 +44,16 @@ std::string textOf(const DisplayObject& object) {
     return field ? field->text() : "";
 }
 
+/// As a player reads it: the marks that isolate a name or a number within a sentence are not seen.
+std::string asRead(std::string_view text) {
+    std::string read;
+    for (const char32_t character : decodeUtf8(text)) {
+        if (character < 0x2066 || character > 0x2069)
+            appendUtf8(read, character);
+    }
+    return read;
+}
+
 std::string textureOf(const DisplayObject& object) {
     const auto* image = dynamic_cast<const Image*>(&object);
     return image && image->texture() ? image->texture().name() : "";
@@ -88,7 +98,7 @@ Matcher matcherFor(const std::string& step) {
             patterns.push_back(toUpper(step.starts_with('"') ? form : concat(patternOf(form), open ? "*" : "")));
         }
         return [patterns](const DisplayObject& object) {
-            const std::string text = textOf(object);
+            const std::string text = asRead(textOf(object));
             return !text.empty() && std::ranges::any_of(patterns, [&](const std::string& pattern) {
                 return fits(toUpper(text), pattern);
             });

@@ -115,7 +115,7 @@ void InvitationPrompts::onFriendlyResult(const BattleInviteResult& result) {
     const std::string key = TextManager::hasString(result.messageId) ? result.messageId : "buddy_failed";
     std::string text;
     if (result.battleAccess) {
-        // A counted text: its form follows the minutes, written in plain digits as on the locked battle button.
+        // A counted text: its form follows the minutes, written as on the locked battle button.
         text = StringUtil::formatWesternCount(key, battleBlockMinutes(result.battleAccess->cooldownRemaining));
     } else {
         text = getString(key);

@@ -85,7 +85,7 @@ std::string describeRejection(const RequestRejection& rejection, std::string_vie
         return key;
     if (key != SURRENDER_COOLDOWN)
         return getString(key);
-    // Written as the locked battle button writes it, in plain digits.
+    // Written as the locked battle button writes it.
     return StringUtil::formatWesternCount(key, battleBlockMinutes(rejection.battleAccess.cooldownRemaining));
 }
 

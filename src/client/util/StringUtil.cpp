@@ -17,8 +17,7 @@ constexpr int HOUR = 60 * MINUTE;
 constexpr int DAY = 24 * HOUR;
 constexpr char32_t PERSIAN_ZERO = 0x06F0;
 // A piece of text between an isolate and its end is laid out in a direction of its own and keeps its digits.
-constexpr std::string_view LEFT_TO_RIGHT_ISOLATE = "\u2066";  // NOLINT(misc-misleading-bidirectional): ended below
-constexpr std::string_view FIRST_STRONG_ISOLATE = "\u2068";   // NOLINT(misc-misleading-bidirectional): ended below
+constexpr std::string_view FIRST_STRONG_ISOLATE = "\u2068";  // NOLINT(misc-misleading-bidirectional): ended below
 constexpr std::string_view END_OF_ISOLATE = "\u2069";
 
 constexpr std::string_view DIGITS = "0123456789";
@@ -114,12 +113,6 @@ std::string formatPercent(const TextPiece& number) {
     return concat(number, spaced ? "\u00A0%" : "%");
 }
 
-std::string westernDigits(const TextPiece& digits) {
-    if (LanguageLoader::instance().currentLanguageId() != Language::FARSI)
-        return concat(digits);
-    return concat(LEFT_TO_RIGHT_ISOLATE, digits, END_OF_ISOLATE);
-}
-
 std::string nameInSentence(std::string_view name) {
     if (LanguageLoader::instance().currentLanguageId() != Language::FARSI || name.empty())
         return std::string(name);
@@ -135,7 +128,7 @@ std::string formatCount(std::string_view key, double count, std::string_view cou
 }
 
 std::string formatWesternCount(std::string_view key, int count) {
-    return replaceFirst(TextManager::getPlural(key, count), "###", westernDigits(count));
+    return replaceFirst(TextManager::getPlural(key, count), "###", count);
 }
 
 std::string formatAmount(std::string_view name, double count, std::string_view countText) {

@@ -18,9 +18,6 @@ std::string base36(std::int64_t number);
 std::string getLocalDigits(const TextPiece& digits);
 /// A percentage as the language writes it: "30%", "30 %" in German, Spanish and Russian, "۳۰٪" in Persian.
 std::string formatPercent(const TextPiece& number);
-/// A number that keeps its ASCII digits inside a Persian sentence, where the layout would draw Persian ones: in Persian
-/// it is isolated from left to right, which the layout draws as it is written. Other languages take it unchanged.
-std::string westernDigits(const TextPiece& digits);
 /// A name put into a sentence, which keeps the digits its owner wrote: in Persian it is isolated in the direction of
 /// its first letter, which the layout draws as it is written. Other languages take it unchanged.
 std::string nameInSentence(std::string_view name);
@@ -28,8 +25,8 @@ std::string nameInSentence(std::string_view name);
 /// and in local digits: "1 coin", "5 монет". The count may be given as text too, to keep its own writing.
 std::string formatCount(std::string_view key, double count);
 std::string formatCount(std::string_view key, double count, std::string_view countText);
-/// The counted text `key` with the count in ASCII digits in every language, Persian included (`westernDigits`), for
-/// the numbers that read the same everywhere: "5 medals", "۵ مدال" written "5 مدال".
+/// The counted text `key` with the count in ASCII digits, as the server sends it, in every language; a Persian screen
+/// still draws them in Persian digits.
 std::string formatWesternCount(std::string_view key, int count);
 /// So many of the thing `name` (a text key such as "coin"): its counted text "count_<name>" when it has one ("5
 /// монет"), else the text of the name and the count after a "×" ("Master key ×3"), or, for a name without a text such

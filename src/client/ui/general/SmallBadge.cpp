@@ -35,9 +35,7 @@ SmallBadge::SmallBadge(int count, std::string_view color) {
     setSize(MIN_BADGE_WIDTH, pill.height());
     setTouchable(false);
 
-    // The same digits in every language, Persian included, so not in the language's font.
-    _number =
-        addChild(make<TextBox>("", TextBoxFormat::global(NUMBER_SIZE, NUMBER_COLOR).singleLine().digitsAsWritten()));
+    _number = addChild(make<TextBox>("", TextBoxFormat::global(NUMBER_SIZE, NUMBER_COLOR).singleLine()));
     updateValue(count);
 }
 

@@ -50,9 +50,8 @@ public:
     /// it has none) and aligns to where that direction starts. Its numbers are Persian only in Persian text.
     [[nodiscard]] TextBoxFormat followingText(std::string_view text) const;
     [[nodiscard]] TextBoxFormat withLeading(int leading) const;
-    /// Digits as they are written: for a name or a tag, which reads as its owner wrote it whatever its letters, a text
-    /// that is English in every language, or numbers that read the same in every language, Persian included (badges,
-    /// the boards' ranks and scores).
+    /// Digits as they are written: for a name or a tag, which reads as its owner wrote it whatever its letters, or a
+    /// text that is English in every language.
     [[nodiscard]] TextBoxFormat digitsAsWritten() const;
 
     /// The font's correction at this size, which a box applies above its first line.

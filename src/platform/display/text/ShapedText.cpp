@@ -81,23 +81,25 @@ bool isDigit(char32_t character) {
 
 /// Persian digits in place of the ASCII ones, but in the words that are names, tags, ids and addresses: those that
 /// hold a letter of another script or a "#". "سرور: server1" and "#538441" keep their digits; "۵ سکه" and "۱۲/۵۰" are
-/// Persian. What a sentence isolates (U+2066 to U+2069) keeps its digits too: a number that reads the same in every
-/// language, or a name put into the sentence as its owner wrote it.
+/// Persian. A name put into a sentence as its owner wrote it, in a first-strong isolate (U+2068 to U+2069), keeps its
+/// digits too; an isolate of a fixed direction only orders its numbers, which are Persian like the others.
 /// Persian writes zero as a dot, so a decimal point between Persian digits takes the Persian decimal separator:
 /// "2.3" is drawn "۲٫۳", which "۲.۳" would not tell apart from "۲۰۳". The thousands and the percent take theirs too:
 /// "12,345" is drawn "۱۲٬۳۴۵", and "30%" "۳۰٪".
 void drawPersianDigits(std::u32string& text) {
-    int openIsolates = 0;
+    // Whether each open isolate keeps its digits as written.
+    std::vector<bool> isolates;
+    const auto insideName = [&isolates] { return std::ranges::find(isolates, true) != isolates.end(); };
     for (auto word = text.begin(); word != text.end();) {
         const auto begin = word;
         const auto end = std::find_if(word, text.end(), isWhiteSpace);
         const bool isAsWritten = std::any_of(word, end, [](char32_t c) { return c == U'#' || isForeignLetter(c); });
         for (; word != end; ++word) {
             if (*word == LEFT_TO_RIGHT_ISOLATE || *word == RIGHT_TO_LEFT_ISOLATE || *word == FIRST_STRONG_ISOLATE) {
-                ++openIsolates;
-            } else if (*word == POP_DIRECTIONAL_ISOLATE && openIsolates > 0) {
-                --openIsolates;
-            } else if (isAsWritten || openIsolates > 0) {
+                isolates.push_back(*word == FIRST_STRONG_ISOLATE);
+            } else if (*word == POP_DIRECTIONAL_ISOLATE && !isolates.empty()) {
+                isolates.pop_back();
+            } else if (isAsWritten || insideName()) {
                 continue;
             } else if (*word >= U'0' && *word <= U'9') {
                 *word += PERSIAN_ZERO - U'0';

@@ -23,8 +23,9 @@ struct TextFormat {
     TextDirection direction = TextDirection::LeftToRight;
     /// Draws ASCII digits as Persian ones, but in words that hold a letter of another script or a "#", which are names,
     /// tags, ids and addresses ("server1", "#538441", "a1@b.com"): those stay as they are written, and so do the digits
-    /// inside an isolate (U+2066 to U+2069), such as a number that reads the same in every language or a name.
-    /// A decimal point between two of the Persian digits becomes the Persian decimal separator ("۲٫۳").
+    /// inside a first-strong isolate (U+2068 to U+2069), which is how a name is put into a sentence.
+    /// A decimal point, a comma and a percent sign by the Persian digits take their Persian forms ("۲٫۳", "۱٬۰۰۰",
+    /// "۳۰٪").
     bool persianDigits = false;
 
     bool operator==(const TextFormat&) const = default;

@@ -78,13 +78,13 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
         // The Persian zero is a dot: a decimal point would read as one.
         {"fa", Body, [] { return concat(2.3); }, "۲٫۳"},
         {"ar", Body, [] { return concat(2.3); }, "2.3"},
-        // A number that reads the same in every language keeps its digits inside a Persian sentence; the others and
-        // local digits isolated for their order do not.
+        // A number in a Persian sentence is Persian, whether it came in ASCII digits or was isolated for its order.
         {"fa", Body, [] { return ClanKit::fill("clan_join_cooldown_time", ClanKit::formatCooldown(90)); },
-         "عضویت دوباره تا \u20662\u2069 دقیقه دیگر"},
-        {"fa", Title, [] { return concat("بردیم 3 در ", StringUtil::westernDigits(15), " دقیقه"); },
-         "بردیم ۳ در \u206615\u2069 دقیقه"},
-        {"fa", Body, [] { return StringUtil::formatWesternCount("count_medal", 15); }, "\u206615\u2069 مدال"},
+         "عضویت دوباره تا ۲ دقیقه دیگر"},
+        // NOLINTNEXTLINE(misc-misleading-bidirectional): the isolate ends in the third piece.
+        {"fa", Title, [] { return concat("بردیم 3 در \u2066", 15, "\u2069 دقیقه"); },
+         "بردیم ۳ در \u2066۱۵\u2069 دقیقه"},
+        {"fa", Body, [] { return StringUtil::formatWesternCount("count_medal", 15); }, "۱۵ مدال"},
         {"en", Body, [] { return StringUtil::formatWesternCount("count_medal", 1); }, "1 medal"},
         // NOLINTNEXTLINE(misc-misleading-bidirectional): the isolate ends in the third piece.
         {"fa", Body, [] { return concat("\u2066", StringUtil::getLocalDigits("2d 5h"), "\u2069 5"); },
@@ -127,7 +127,7 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
     }
 }
 
-TEST_F(ScreenDigitsTest, TheNumbersThatReadTheSameInEveryLanguageAndNamesKeepTheirDigitsOnPersianScreens) {
+TEST_F(ScreenDigitsTest, EveryNumberOfAPersianScreenIsPersianAndANameKeepsItsDigits) {
     speak("fa");
     const std::int64_t sentAt = 1'700'000'000'000;
     const DateTime sent = localDateTime(sentAt);
@@ -138,8 +138,8 @@ TEST_F(ScreenDigitsTest, TheNumbersThatReadTheSameInEveryLanguageAndNamesKeepThe
         std::string shown;
         std::string drawn;
     } cases[] = {
-        {"number badge", [] { return make<SmallBadge>(12); }, "12", "12"},
-        {"rank of a board", [] { return make<LeaderboardRank>("57", "blue"); }, "57", "57"},
+        {"number badge", [] { return make<SmallBadge>(12); }, "12", "۱۲"},
+        {"rank of a board", [] { return make<LeaderboardRank>("57", "blue"); }, "57", "۵۷"},
         {"rank of the clan standings", [] { return make<LeaderboardRank>(StringUtil::getLocalDigits(57), "blue"); },
          "۵۷", "۵۷"},
         {"experience ribbon",
@@ -149,25 +149,25 @@ TEST_F(ScreenDigitsTest, TheNumbersThatReadTheSameInEveryLanguageAndNamesKeepThe
              ribbon->updateValueInstantly(130);
              return ribbon;
          },
-         "30/150", "30/150"},
+         "30/150", "۳۰/۱۵۰"},
         {"donation progress",
          [] {
              loginConfigs().game = battle::loadGameConfig(Runtime::current().packagePath("data"));
              return make<ClanDonationProgressCard>(DonationRequest{.targetAmount = 5, .donatedAmount = 3}, 600,
                                                    DonationHeadings{"Ali", "Request"});
          },
-         "3/5", "3/5"},
+         "3/5", "۳/۵"},
         {"chat time",
          [sentAt] { return make<ChatBubble>(ChatLine{.sender = "Ali", .body = "سلام", .createdAt = sentAt}, 600); },
-         clock, clock},
+         clock, StringUtil::getLocalDigits(clock)},
         {"price transition", [] { return make<ShopPriceTransitionPage>(parseJson(R"({"remainingSeconds": 90061})")); },
-         "1d 01:01:01", "1d 01:01:01"},
+         "۱d 01:01:01", "۱d ۰۱:۰۱:۰۱"},
         {"name changes left in the settings",
          [] {
              UserData::instance().setNameChangeState({.used = 1, .freeLimit = 3, .freeRemaining = 2, .gemCost = 50});
              return make<ProfileCard>();
          },
-         "تغییر نام رایگان: \u20662\u2069", "تغییر نام رایگان: \u20662\u2069"},
+         "تغییر نام رایگان: 2", "تغییر نام رایگان: ۲"},
         // A name alone reads as its owner wrote it, even in Persian letters or in digits only.
         {"name on the challenge's board",
          [] { return make<ChallengeLeaderboardEntry>(ChallengeStanding{.rank = 4, .username = "12345"}, 900, false); },

@@ -77,7 +77,9 @@ TEST_F(TextLayoutTest, PersianDigitsAreForNumbersAndNotForNamesTagsOrAddresses) 
         {FONT_LATIN_TITLE, "۱۲ 1", "۱۲ ۱"},
         // The Persian zero is a dot, so a decimal point takes the Persian separator; a full stop stays.
         {FONT_PERSIAN_BODY, "انرژی 2.3 و ۷.۸، برد 3.", "انرژی ۲٫۳ و ۷٫۸، برد ۳."},
-        {FONT_PERSIAN_BODY, "نسخهٔ v1.2 و \u20661.5\u2069", "نسخهٔ v1.2 و \u20661.5\u2069"},
+        // A name put into a sentence keeps its digits; an isolate that only orders a number does not.
+        {FONT_PERSIAN_BODY, "نسخهٔ v1.2 و \u20661.5\u2069", "نسخهٔ v1.2 و \u2066۱٫۵\u2069"},
+        {FONT_PERSIAN_BODY, "\u2068رضا12\u2069 3 بار", "\u2068رضا12\u2069 ۳ بار"},
     };
     for (const auto& [font, text, drawn] : cases) {
         SCOPED_TRACE(text);

@@ -10,7 +10,6 @@
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/shell/TopBars.h"
 #include "client/util/SaveAuth.h"
-#include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
 
@@ -23,10 +22,9 @@ std::string describeCost() {
     const NameChangeQuota& quota = UserData::instance().nameChanges();
     std::string text = TextManager::getPlural(
         quota.freeRemaining > 0 ? "choose_name_desc_free" : "choose_name_desc_paid", quota.gemCost);
-    // In plain digits in every language, Persian included.
-    text = replaceAll(text, "###", StringUtil::westernDigits(quota.freeRemaining));
-    text = replaceAll(text, "@@@", StringUtil::westernDigits(quota.freeLimit));
-    return replaceAll(text, "$$$", StringUtil::westernDigits(quota.gemCost));
+    text = replaceAll(text, "###", concat(quota.freeRemaining));
+    text = replaceAll(text, "@@@", concat(quota.freeLimit));
+    return replaceAll(text, "$$$", concat(quota.gemCost));
 }
 
 }  // namespace

@@ -72,10 +72,8 @@ ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& reques
     bar->setSize(std::max(BAR_MIN_WIDTH, inner - BAR_ROOM), BAR_HEIGHT);
     bar->setRange(0, target);
     bar->setValue(donated);
-    // In ASCII digits in every language, Persian included.
-    progress->addChild(
-        line(AMOUNT_WIDTH, concat(donated, "/", target),
-             TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR).digitsAsWritten()));
+    progress->addChild(line(AMOUNT_WIDTH, concat(donated, "/", target),
+                            TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR)));
     _actionRow = column->addChild(makeRow(8));
     _actionRow->setWidth(inner);
 }

@@ -7,7 +7,6 @@
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/theme/KeshTheme.h"
-#include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
@@ -64,10 +63,9 @@ std::string localizedReasonCode(std::string_view code, int cooldownSeconds) {
 std::string formatCooldown(int seconds) {
     if (seconds <= 0)
         return getString("clan_cooldown_ready");
-    // In ASCII digits in every language, Persian included.
     const int minutes = ceilToInt(seconds / 60.0);
-    return minutes < 60 ? fill("clan_cooldown_minutes", StringUtil::westernDigits(minutes))
-                        : fill("clan_cooldown_hours", StringUtil::westernDigits(ceilToInt(minutes / 60.0)));
+    return minutes < 60 ? fill("clan_cooldown_minutes", concat(minutes))
+                        : fill("clan_cooldown_hours", concat(ceilToInt(minutes / 60.0)));
 }
 
 int secondsUntil(std::int64_t wallTimeMs) {

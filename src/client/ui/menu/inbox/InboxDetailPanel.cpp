@@ -35,7 +35,7 @@ constexpr double LINK_TOAST_SECONDS = 1;
 
 std::string formatDate(std::int64_t time) {
     const DateTime local = localDateTime(time);
-    // Isolated, so that it keeps its order and its ASCII digits within right-to-left text.
+    // Isolated, so that it keeps its order within right-to-left text.
     return formatText("\u2066{} {:02}:{:02}\u2069", dateText(local), local.hour, local.minute);
 }
 

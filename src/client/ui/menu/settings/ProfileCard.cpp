@@ -10,7 +10,6 @@
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/SaveTutorial.h"
-#include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -40,11 +39,9 @@ std::string describeNameChanges() {
     const bool free = quota.freeRemaining > 0;
     const std::string text = free ? getString("profile_name_change_free_remaining")
                                   : TextManager::getPlural("profile_name_change_paid_cost", quota.gemCost);
-    // In plain digits in every language, Persian included.
-    using StringUtil::westernDigits;
-    return replaceAll(replaceAll(replaceAll(text, "###", westernDigits(free ? quota.freeRemaining : quota.gemCost)),
-                                 "@@@", westernDigits(quota.freeLimit)),
-                      "$$$", westernDigits(quota.gemCost));
+    return replaceAll(replaceAll(replaceAll(text, "###", concat(free ? quota.freeRemaining : quota.gemCost)), "@@@",
+                                 concat(quota.freeLimit)),
+                      "$$$", concat(quota.gemCost));
 }
 
 }  // namespace

@@ -96,8 +96,7 @@ std::string benefitsWarningMessage() {
 
 std::string chatLabel() {
     const int unread = ClanData::instance().unreadCount();
-    return unread > 0 ? concat(getString("clan_chat"), " (", StringUtil::westernDigits(unread), ")")
-                      : getString("clan_chat");
+    return unread > 0 ? concat(getString("clan_chat"), " (", concat(unread), ")") : getString("clan_chat");
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ ClanRenameForm::ClanRenameForm(MenuBattalionScreen& screen, const Clan& clan) : 
 }
 
 ClanBlacklistView::ClanBlacklistView(MenuBattalionScreen& screen, const ClanBlacklist& answer) : BattalionView(screen) {
-    const std::string count = answer.success ? concat(" (", StringUtil::westernDigits(answer.entries.size()), ")") : "";
+    const std::string count = answer.success ? concat(" (", concat(answer.entries.size()), ")") : "";
     addChild(makeNote(getString("clan_blacklist") + count, COLOR_WHITE, LIST_WIDTH));
     const auto tools = addChild(makeReadingRow());
     const auto tag = tools->addChild(makeInput("clan_blacklist_tag_prompt", TAG_INPUT_WIDTH));
@@ -105,8 +105,9 @@ ClanBlacklistView::ClanBlacklistView(MenuBattalionScreen& screen, const ClanBlac
 Ref<LayoutGroup> ClanBlacklistView::createEntryRow(const BlacklistEntry& entry) {
     auto row = makeReadingRow();
     const auto text = row->addChild(make<TextBox>(
-        ENTRY_TEXT_WIDTH, 0, concat(entry.player.username, " ", entry.player.playerTag, "  ", entry.createdAt),
-        TextBoxFormat::global(21, INFO_COLOR).aligned(readingStart()).digitsAsWritten()));
+        ENTRY_TEXT_WIDTH, 0,
+        concat(StringUtil::nameInSentence(entry.player.username), " ", entry.player.playerTag, "  ", entry.createdAt),
+        TextBoxFormat::global(21, INFO_COLOR).aligned(readingStart())));
     text->setTouchable(false);
     const auto remove = [this, id = entry.player.userId] {
         screen().changeBlacklist({.message = getString("clan_blacklist_remove_confirm")}, "remove", id);

@@ -117,16 +117,16 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     row->setName("clan_" + clan.name);
     row->addChild(make<ClanBadgeView>(ROW_BADGE.width, ROW_BADGE.height, clan.badgeId, clan.frameId))
         ->setPosition(readingX(ROW_PADDING, ROW_BADGE.width, row->width()), (ROW_HEIGHT - ROW_BADGE.height) / 2);
-    // The members and the cap in ASCII digits in every language; the group in the player's.
-    std::string details = concat(clan.name, SEPARATOR, clan.memberCount.value_or(0), "/", clan.memberCap.value_or(0),
-                                 SEPARATOR, localizedClanType(clan.type));
+    // The name keeps the digits it was written with; the numbers are in the player's.
+    std::string details = concat(StringUtil::nameInSentence(clan.name), SEPARATOR, clan.memberCount.value_or(0), "/",
+                                 clan.memberCap.value_or(0), SEPARATOR, localizedClanType(clan.type));
     if (const Value& group = clan.ladderIdentity["currentGroup"]; group.hasValue())
         details += SEPARATOR + replaceFirst(getString("kesh_map_ladder_group"), "{group}",
                                             StringUtil::getLocalDigits(group.asInt()));
     const double left = ROW_PADDING + ROW_BADGE.width + ROW_GAP;
     const double width = row->width() - ROW_TEXT_MARGIN;
     row->addChild(makeLine({readingX(left, width, row->width()), 0, width, ROW_HEIGHT}, details,
-                           TextBoxFormat::global(ROW_TEXT_SIZE, INFO_COLOR).aligned(readingStart()).digitsAsWritten()));
+                           TextBoxFormat::global(ROW_TEXT_SIZE, INFO_COLOR).aligned(readingStart())));
 
     const auto join = [this, id = clan.id, tag = clan.tag] {
         screen().showStatus(getString("clan_joining"));
@@ -184,7 +184,7 @@ void ClanCreateForm::initialize() {
                            .grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID};
     const auto confirm =
         buttons->addChild(make<TwoLineButton>(keshTexture("button_simple_up_orange"), getString("clan_create"),
-                                              StringUtil::westernDigits(createCost()), FORM_BUTTON_WIDTH, look));
+                                              concat(createCost()), FORM_BUTTON_WIDTH, look));
     confirm->setName("clan_create");
     confirm->addIcon("icon_gem", 28);
     listen(*confirm, TRIGGERED, &ClanCreateForm::create);

@@ -146,10 +146,7 @@ void ClanChatMessageRow::addEmote() {
 void ClanChatMessageRow::addSystemLine() {
     const ClanChatMessage& message = _state.message;
     const DateTime time = localDateTime(message.createdAt);
-    const std::string clock =
-        message.createdAt > 0
-            ? StringUtil::westernDigits(formatText("{:02}:{:02}", time.hour, time.minute)).append("  ")
-            : "";
+    const std::string clock = message.createdAt > 0 ? formatText("{:02}:{:02}  ", time.hour, time.minute) : "";
     const auto line =
         addChild(make<TextBox>(_width - (message.gift ? CLAIM_WIDTH + 8 : 0), 0, clock + formatSystemMessage(message),
                                TextBoxFormat::body(18, SYSTEM_COLOR).centered()));

@@ -81,7 +81,6 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
     const double width = contentWidth(LIST_WIDTH);
     const ClanMember& applicant = request.applicant;
     auto row = makeEntry(width, REQUEST_HEIGHT);
-    // Its numbers are in ASCII digits in every language, Persian included.
     std::string details = concat(getString("level"), " ", applicant.accountLevel, SEPARATOR,
                                  StringUtil::formatWesternCount("count_medal", applicant.medal));
     if (const int seconds = secondsUntil(request.expiresAt); seconds > 0)
@@ -92,7 +91,7 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
     row->addChild(makeLine({ROW_PADDING, 48, TAG_WIDTH, 30}, applicant.playerTag,
                            TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
     row->addChild(makeLine({ROW_PADDING + TAG_WIDTH, 48, textWidth - TAG_WIDTH, 30}, details,
-                           TextBoxFormat::body(18, DETAIL_COLOR).aligned(HAlign::Left).digitsAsWritten()));
+                           TextBoxFormat::body(18, DETAIL_COLOR).aligned(HAlign::Left)));
 
     const auto answers = row->addChild(makeRow(8));
     for (const auto& [action, style] :

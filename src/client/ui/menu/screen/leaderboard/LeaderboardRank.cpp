@@ -15,10 +15,9 @@ constexpr double TEXT_MARGIN = 6;
 
 LeaderboardRank::LeaderboardRank(const std::string& rank, std::string_view color) {
     const auto background = addChild(make<Image>(keshTexture(concat("rank_bg_", color))));
-    // Written as it is given: the boards pass ASCII digits, the clan standings local ones.
-    const auto text = addChild(make<TextBox>(
-        Rect(TEXT_MARGIN, 0, background->width() - 2 * TEXT_MARGIN, background->height()), rank.empty() ? "—" : rank,
-        TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo().digitsAsWritten()));
+    const auto text = addChild(
+        make<TextBox>(Rect(TEXT_MARGIN, 0, background->width() - 2 * TEXT_MARGIN, background->height()),
+                      rank.empty() ? "—" : rank, TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo()));
     text->setVerticalAlign(VAlign::Center);
     text->setShadow();
 }

@@ -91,8 +91,7 @@ Ref<LeaderboardEntry> makeEntry(const Leaderboard& leaderboard, int place) {
                        TextBoxFormat::body(18).centered());
     }
     entry->addColumn(SCORE_ICON_X, make<Image>(keshTexture("icon_positive_medal")));
-    entry->addText(SCORE_X, SCORE_WIDTH, concat(row.score),
-                   TextBoxFormat::title(24).aligned(HAlign::Left).digitsAsWritten());
+    entry->addText(SCORE_X, SCORE_WIDTH, concat(row.score), TextBoxFormat::title(24).aligned(HAlign::Left));
     if (group.leads(place, row.score) && place < std::ssize(config.leaderRewards) &&
         config.leaderRewards[place].type == battle::GiftType::Chest)
         addPrize(*entry, config.leaderRewards[place].chestID);
@@ -175,11 +174,10 @@ void MenuLeaderboardScreen::buildHeader(const Leaderboard& leaderboard) {
         line->centerGlyphsVertically(y);
         return line;
     };
-    // The board's numbers, its time left included, are in ASCII digits in every language.
     const std::string time = StringUtil::formatSecondsAsText(static_cast<int>(leaderboard.remainingTime));
     const auto title =
         addLine("viewport_title", concat(getString("title_leaderboard"), " | ", time, " ", getString("time_left")),
-                TextBoxFormat::title(26).digitsAsWritten(), TITLE_Y);
+                TextBoxFormat::title(26), TITLE_Y);
     addLine("viewport_subtitle", getLeagueLabel(leaderboard.league),
             TextBoxFormat::body(26, KeshTheme::LIGHT_BLUE_TEXT_COLOR), SUBTITLE_Y);
 
