@@ -73,12 +73,21 @@ void ServerSync::forceUpdateLocations(const ByID<double>& locations) {
     TankManager& units = _battle.units();
     const bool mayDrive = isMovementPreviewState(_battle.context().turn().state);
     forEachTank(units, locations, [&](TankController& tank, double x) {
-        if (x != tank.x() || x != tank.targetX())
+        if (isCorrection(x, tank.x()) || isCorrection(x, tank.targetX())) {
             units.forceSetLocation(tank.battleID(), x);
+        } else if (std::isfinite(x) && x != tank.x() && isOnField(x) && !tank.isInKnockback()) {
+            // Too small to be a correction, yet shots agree only from the server's very place: the tank takes it
+            // without being stopped.
+            const bool isStanding = tank.targetX() == tank.x();
+            tank.setPosition({x, tank.position().y});
+            if (isStanding)
+                tank.stop();
+            units.fixUnitToSurface(tank);
+        }
         if (&tank == units.myTank() && !mayDrive && std::isfinite(x))
             _battle.me().setMoveDirection(0);
     });
-    _battle.mines().refreshPredictedTriggers(units.tanks());
+    _battle.mines().refreshPredictedTriggers(units.tanks(), false);
 }
 
 void ServerSync::forceUpdateWeapons(const ByID<WeaponChoice>& weapons) {
