@@ -210,7 +210,7 @@ void BattleController::update(double dt, double ownerMovementDt) {
     shrapnel().update();
 
     terrain().update();
-    mines().refreshPredictedTriggers(units().tanks());
+    mines().refreshPredictedTriggers(units().tanks(), false);
     bots().update();
     tracer().update();
     context().presenter().onTick();

@@ -6,6 +6,7 @@
 #include "battle/controller/BattleContext.h"
 #include "battle/controller/TankController.h"
 #include "battle/util/IdCounter.h"
+#include "platform/core/Text.h"
 #include "platform/core/Value.h"
 
 namespace brannoc::battle {
@@ -153,7 +154,34 @@ void MineManager::align(MineController& mine) const {
         mine.view->setSurfacePose(mine.model.position, _terrain.surfaceAt(mine.model.position.x).angle);
 }
 
-void MineManager::refreshPredictedTriggers(const std::vector<TankController*>& tanks) {
+std::string MineManager::buildTriggerSignature(const std::vector<TankController*>& tanks) const {
+    std::vector<std::string> parts;
+    const auto add = [&parts](std::string_view marker, int id, std::initializer_list<double> values) {
+        parts.emplace_back(marker);
+        parts.push_back(std::to_string(id));
+        for (const double value : values)
+            parts.push_back(std::to_string(static_cast<long long>(std::floor(value * 10 + 0.5))));
+    };
+    for (const auto& mine : _mines) {
+        const MineModel& model = mine->model;
+        add("m", model.battleID, {model.position.x, model.position.y, model.radius});
+    }
+    for (const TankController* tank : tanks) {
+        if (!tank->isDestroyed())
+            add("t", tank->battleID(), {tank->collider().x, tank->collider().y, tank->bodyRadius()});
+    }
+    return join(parts, "|");
+}
+
+void MineManager::refreshPredictedTriggers(const std::vector<TankController*>& tanks, bool force) {
+    if (_mines.empty()) {
+        _triggerSignature = "";
+        return;
+    }
+    std::string signature = buildTriggerSignature(tanks);
+    if (!force && signature == _triggerSignature)
+        return;
+    _triggerSignature = std::move(signature);
     std::vector<const MineModel*> newlyTriggered;
     for (const auto& mine : _mines) {
         MineModel& model = mine->model;
@@ -194,7 +222,7 @@ std::vector<int> MineManager::getTriggeredMines() const {
 }
 
 MineManager::State MineManager::captureReplayState() const {
-    State state{.nextID = _nextID};
+    State state{.nextID = _nextID, .triggerSignature = _triggerSignature};
     for (const auto& mine : _mines)
         state.mines.push_back(mine->model);
     return state;
@@ -205,6 +233,7 @@ void MineManager::restoreReplayState(const State& state) {
     for (const MineModel& mine : state.mines)
         emplace(mine);
     _nextID = state.nextID;
+    _triggerSignature = state.triggerSignature;
 }
 
 }  // namespace brannoc::battle

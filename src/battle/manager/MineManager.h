@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/interfaces/IFieldViews.h"
@@ -29,6 +31,7 @@ public:
     struct State {
         std::vector<MineModel> mines;
         int nextID = MINE_BATTLE_ID_BASE;
+        std::optional<std::string> triggerSignature;
     };
 
     MineManager(BattleContext& context, const TerrainModel& terrain) : _context(context), _terrain(terrain) {}
@@ -52,8 +55,9 @@ public:
     /// Leans every view with the ground under it.
     void refreshSurfaceAlignment();
 
-    /// Marks the mines that a living tank stands on, and reports those that were not marked before.
-    void refreshPredictedTriggers(const std::vector<TankController*>& tanks);
+    /// Marks the mines that a living tank stands on, and reports those that were not marked before. Unless forced,
+    /// nothing is looked at again while no mine and no living tank has moved, come or gone since the last time.
+    void refreshPredictedTriggers(const std::vector<TankController*>& tanks, bool force = true);
     /// The ids of the marked mines, ascending.
     std::vector<int> getTriggeredMines() const;
 
@@ -68,11 +72,14 @@ private:
     void align(MineController& mine) const;
     double buriedY(double x) const;
     void reportTriggered(const std::vector<const MineModel*>& mines) const;
+    std::string buildTriggerSignature(const std::vector<TankController*>& tanks) const;
 
     BattleContext& _context;
     const TerrainModel& _terrain;
     std::vector<std::unique_ptr<MineController>> _mines;
     int _nextID = MINE_BATTLE_ID_BASE;
+    /// Of the mines and living tanks at the last refresh; "" while there were no mines.
+    std::optional<std::string> _triggerSignature;
 };
 
 }  // namespace brannoc::battle
