@@ -201,9 +201,13 @@ void Driving::enterState() {
         sendSample(direction);
 }
 
-void Driving::setFrozenTankIds(const std::vector<int>& tankIds) {
+void Driving::setFrozenTankIds(std::vector<int> tankIds) {
     battle::TankManager& units = _session.controller().units();
-    units.setFrozenTankIDs(tankIds);
+    std::ranges::sort(tankIds);
+    if (tankIds != _lastFrozenTankIds) {
+        units.setFrozenTankIDs(tankIds);
+        _lastFrozenTankIds = std::move(tankIds);
+    }
     const bool wasFrozen = std::exchange(_isFrozen, units.isTankFrozen(_session.myID()));
     if (_isFrozen && !wasFrozen && _session.isLive())
         stop();

@@ -6,6 +6,7 @@
 /// The server numbers each phase of movement with an epoch. Within one, a new generation means that it has reset the
 /// player's movement, and the tank stands still until it is told where.
 
+#include <optional>
 #include <vector>
 
 #include "battle/model/BattleState.h"
@@ -50,7 +51,10 @@ public:
     // The turn
     void leaveState(const StateChange& change);
     void enterState();
-    void setFrozenTankIds(const std::vector<int>& tankIds);
+    /// The same tanks in another order are the same list, which is not applied again.
+    void setFrozenTankIds(std::vector<int> tankIds);
+    /// After a jump in a replay, the next list is applied whatever it holds.
+    void forgetFrozenList() { _lastFrozenTankIds.reset(); }
 
     // The server
     void beginEpoch(int epoch);
@@ -89,6 +93,7 @@ private:
     /// To go on with once the server has said where a new generation starts.
     int _heldRecoveryDirection = 0;
     bool _isFrozen = false;
+    std::optional<std::vector<int>> _lastFrozenTankIds;
     battle::ByID<int> _fuelRevisions;
     battle::ByID<int> _lastRemoteSequences;
     /// Of an epoch that has yet to begin.

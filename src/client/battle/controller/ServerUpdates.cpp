@@ -88,7 +88,8 @@ void ServerUpdates::subscribeToWorld() {
     on(HERO_SCORE_ACTION,
        [&](const auto& list) { world.heroes().showHeroesScoreAction(list.records, "legacy_hero_action"); });
     on(UPDATE_BATTLE_FROZEN_TANK_IDS, [this](const auto& ids) { _session.driving().setFrozenTankIds(ids); });
-    on(UPDATE_BATTLE_AIM_SCRAMBLES, [&](const auto& ids) { world.heroes().setAimScrambledTankIDs(ids.records); });
+    on(UPDATE_BATTLE_AIM_SCRAMBLES,
+       [this](const auto& ids) { _session.snapshots().setAimScrambledTankIds(ids.records); });
 }
 
 void ServerUpdates::subscribeToPlayers() {

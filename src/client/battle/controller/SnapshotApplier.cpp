@@ -71,7 +71,7 @@ void SnapshotApplier::applyStartData() {
     if (data.frozenTankIds)
         _session.driving().setFrozenTankIds(*data.frozenTankIds);
     if (data.aimScrambledTankIds)
-        heroes.setAimScrambledTankIDs(*data.aimScrambledTankIds);
+        setAimScrambledTankIds(*data.aimScrambledTankIds);
     if (data.world.vanishedTankIds)
         heroes.applyVanishedTankIds(*data.world.vanishedTankIds, false);
 }
@@ -143,9 +143,18 @@ void SnapshotApplier::applyHeroActions(const BattleActions& actions, BattleState
     if (actions.frozenTankIds)
         _session.driving().setFrozenTankIds(*actions.frozenTankIds);
     if (actions.aimScrambledTankIds)
-        heroes.setAimScrambledTankIDs(*actions.aimScrambledTankIds);
+        setAimScrambledTankIds(*actions.aimScrambledTankIds);
     if (actions.iceDamageActions && nextState == BattleState::Moving)
         heroes.previewHeroIceDamage(*actions.iceDamageActions, _session.turn());
+}
+
+void SnapshotApplier::setAimScrambledTankIds(std::vector<int> tankIds) {
+    std::ranges::sort(tankIds);
+    tankIds.erase(std::unique(tankIds.begin(), tankIds.end()), tankIds.end());
+    if (tankIds == _lastAimScrambledTankIds)
+        return;
+    _session.controller().heroes().setAimScrambledTankIDs(tankIds);
+    _lastAimScrambledTankIds = std::move(tankIds);
 }
 
 void SnapshotApplier::applyTerrainIfChanged(const std::string& terrainData) {

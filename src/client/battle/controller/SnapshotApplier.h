@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/server/battle/BattleSnapshot.h"
 #include "platform/core/Event.h"
@@ -32,7 +33,12 @@ public:
     void reconcileTurretsIfChanged(const battle::ByID<battle::TurretRecord>& turrets, const Value& source);
     void reconcileMinesIfChanged(const battle::ByID<battle::MineModel>& mines, const Value& source);
     /// The world has changed under us, so the next lists count even if they repeat the last ones.
-    void forgetLists() { _lastTurrets = _lastMines = std::nullopt; }
+    void forgetLists() {
+        _lastTurrets = _lastMines = std::nullopt;
+        _lastAimScrambledTankIds.reset();
+    }
+    /// Hands the tanks on only when they are others than last time.
+    void setAimScrambledTankIds(std::vector<int> tankIds);
     void applyVanishedTankIds(const std::optional<std::vector<int>>& tankIds, battle::BattleState nextState) const;
 
     /// What of a turret or mine list counts as a change: the given fields of each entry, in the order of their ids
@@ -57,6 +63,7 @@ private:
     /// Of the lists applied last; none when the next one is to be applied whatever it holds.
     std::optional<std::string> _lastTurrets;
     std::optional<std::string> _lastMines;
+    std::optional<std::vector<int>> _lastAimScrambledTankIds;
 };
 
 }  // namespace brannoc

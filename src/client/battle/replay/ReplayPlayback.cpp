@@ -7,6 +7,7 @@
 #include "client/battle/controller/BattleHooks.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BattleWorld.h"
+#include "client/battle/controller/Driving.h"
 #include "client/battle/controller/HardLimitCountdown.h"
 #include "client/battle/controller/SnapshotApplier.h"
 #include "client/battle/controller/StateTimer.h"
@@ -176,6 +177,7 @@ void ReplayPlayback::restore(int index) {
                                             ? std::make_shared<battle::SyncedRandoms>(*checkpoint.randoms)
                                             : world.shooting().replayRandoms();
     _session.snapshots().forgetLists();
+    _session.driving().forgetFrozenList();
     _session.hardLimit().setRemainingMs(checkpoint.hardLimitMs);
     if (_memory)
         _memory->restoreReplayState(*checkpoint.handMemory);
