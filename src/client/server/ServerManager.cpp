@@ -32,10 +32,8 @@ void ServerManager::connect() {
 }
 
 void ServerManager::forceResetConnection() {
+    // Quietly: the features are not told, and what they have in flight waits out its own time.
     dispatch(hook::ENTRY_ENDING);
-    // What the journals had in flight is sent again over the next connection, instead of waiting out its time.
-    dispatch(hook::JOURNALS_ENDING);
-    dispatch(hook::LOYALTY_ENDING);
     dispatch(hook::SESSION_ENDING);
     liveness().stopWatchdog();
     dispatch(hook::CONNECTION_ENDING);

@@ -62,15 +62,14 @@ TEST_F(HubTest, WhatTheFeaturesDropAsTheConnectionEndsIsDroppedInTheHubsOrder) {
               "hook.entryEnding hook.mapLost told:1 hook.journalsEnding hook.loyaltyEnding "
               "in hook.sessionEnding hook.connectionEnding DISCONNECT");
 
-    // A reset on purpose leaves the map and telemetry out, signs out before the watchdog stops, and is quiet.
+    // A reset on purpose leaves the map, telemetry and the features out, signs out before the watchdog stops, and is
+    // quiet.
     connect();
     logIn();
     advance(2600);
     heard.clear();
     hub.forceResetConnection();
-    EXPECT_EQ(brannoc::join(heard, " "),
-              "hook.entryEnding told:1 hook.journalsEnding hook.loyaltyEnding "
-              "hook.sessionEnding out hook.connectionEnding");
+    EXPECT_EQ(brannoc::join(heard, " "), "hook.entryEnding hook.sessionEnding out hook.connectionEnding");
 }
 
 TEST_F(HubTest, ListenersMayReplaceTheClientFromWithinItsNotices) {

@@ -24,9 +24,10 @@ inline constexpr EventType<> CLIENT_CREATED{"hook.clientCreated"};
 inline constexpr EventType<> ENTRY_ENDING{"hook.entryEnding"};
 /// After a loss only: the territory map forgets the state that it waited for.
 inline constexpr EventType<> MAP_LOST{"hook.mapLost"};
-/// The card journals stop waiting for an answer, and their request goes out again over the next connection.
+/// After a loss only: the card journals stop waiting for an answer, and their request goes out again over the next
+/// connection.
 inline constexpr EventType<> JOURNALS_ENDING{"hook.journalsEnding"};
-/// The monthly loyalty claim stops waiting in the same way.
+/// After a loss only: the monthly loyalty claim stops waiting in the same way.
 inline constexpr EventType<> LOYALTY_ENDING{"hook.loyaltyEnding"};
 /// The player is signed out, and the social-follow claim waits for the next sign-in.
 inline constexpr EventType<> SESSION_ENDING{"hook.sessionEnding"};
