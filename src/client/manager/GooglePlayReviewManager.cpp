@@ -137,7 +137,6 @@ void GooglePlayReviewManager::openInvitation(const std::string& promptId, const 
     using TextManager::getString;
     const std::int64_t pauseMs = state.followupDays * DAY_MS;
     Save::saveAuxValue(INSTALLATION_DUE_KEY, wallMs() + pauseMs);
-    _alertPromptId = promptId;
     _alert = Alert::show(
         {.title = getString("googleplay_review_title"),
          .message = getString("googleplay_review_body"),
@@ -182,7 +181,8 @@ void GooglePlayReviewManager::abandonInvitation() {
     _showRequestId.clear();
     _presentationTimer.cancel();
     if (_alert) {
-        record("review_unanswered", Value::object({{"promptId", _alertPromptId}}));
+        const ReviewState* state = _account && _account->state() ? &*_account->state() : nullptr;
+        record("review_unanswered", Value::object({{"promptId", state ? state->promptId : ""}}));
         closeAlert();
     }
 }
@@ -198,8 +198,9 @@ void GooglePlayReviewManager::openStoreListing() {
     record("review_choice", Value::object({{"choice", "ok"}, {"promptId", promptId}, {"placement", "settings"}}),
            false);
 
-    const bool opened = service<UrlOpener>().open(
-        concat(BuildConfig::data()["storeListingURL"].asText(), "?id=", Descriptor::application().packageID));
+    const bool opened =
+        service<UrlOpener>().open(concat(BuildConfig::data()["storeListingURL"].asText(),
+                                         "?id=", encodeUriComponent(Descriptor::application().packageID)));
     ReviewSync::storeNativeOutcome(account->scope(), opened ? "store_open_requested" : "store_open_failed");
     opened ? record("review_store_open", Value::object({{"promptId", promptId}})) : showFailure();
 }

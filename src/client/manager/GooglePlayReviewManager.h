@@ -45,7 +45,6 @@ private:
     Timer _presentationTimer;
     std::string _showRequestId;
     Weak<Alert> _alert;
-    std::string _alertPromptId;
     std::string _nativeScope;
     std::string _nativePromptId;
 };

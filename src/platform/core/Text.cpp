@@ -196,4 +196,20 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
     return fmt::to_string(fmt::join(parts, separator));
 }
 
+std::string encodeUriComponent(std::string_view text) {
+    constexpr std::string_view UNRESERVED = "-_.!~*'()";
+    std::string encoded;
+    for (const char each : text) {
+        const auto byte = static_cast<unsigned char>(each);
+        const bool isAsciiAlphanumeric =
+            (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+        if (isAsciiAlphanumeric || UNRESERVED.find(each) != std::string_view::npos) {
+            encoded += each;
+        } else {
+            encoded += fmt::format("%{:02X}", byte);
+        }
+    }
+    return encoded;
+}
+
 }  // namespace brannoc

@@ -73,5 +73,7 @@ std::string replaceAll(std::string_view text, std::string_view placeholder, cons
 /// Keeps empty fields: an empty text gives one.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 std::string join(const std::vector<std::string>& parts, std::string_view separator);
+/// For a value in an address's query: every byte but letters, digits and "-_.!~*'()" as %XX.
+std::string encodeUriComponent(std::string_view text);
 
 }  // namespace brannoc

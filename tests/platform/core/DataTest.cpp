@@ -136,6 +136,8 @@ TEST(Text, CountsUtf16UnitsAndNeverSplitsACharacter) {
     EXPECT_EQ(replaceFirst("### of ###", "###", 2), "2 of ###");
     EXPECT_EQ(toAsciiDigits("#۲۹C٣٠ ٩"), "#29C30 9");
     EXPECT_EQ(toAsciiDigits("ب۱x"), "ب1x");
+    EXPECT_EQ(encodeUriComponent("com.game.x-1_(b)"), "com.game.x-1_(b)");
+    EXPECT_EQ(encodeUriComponent("a b&c=d/é"), "a%20b%26c%3Dd%2F%C3%A9");
 }
 
 TEST(Calendar, GoesBothWays) {
