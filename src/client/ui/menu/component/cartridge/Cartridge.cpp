@@ -14,8 +14,8 @@ namespace {
 
 constexpr Point CENTER{Cartridge::WIDTH / 2, Cartridge::HEIGHT / 2};
 constexpr Point ART_CENTER{CENTER.x, 96};
-constexpr Point ENERGY_CENTER{18, 20};
-constexpr Point CUSTOMIZE_MARK_CORNER{Cartridge::WIDTH - 8, 8};
+constexpr Point ENERGY_CENTER{12, 15};
+constexpr Point CUSTOMIZE_MARK_CORNER{Cartridge::WIDTH - 4, 3};
 constexpr Point REMOVE_MARK_CORNER{Cartridge::WIDTH + 6, -4};
 
 // The middles of the two lines under the art.
