@@ -110,7 +110,7 @@ TEST_F(Sockets, SocketAndTunnelBothCarryASessionToItsEnd) {
 }
 
 TEST_F(Sockets, GarbageClosesThatConnectionWithAReason) {
-    const auto link = network()->connect("localhost", settings().port);
+    const auto link = network()->connect("127.0.0.1", settings().port);
     wire::FrameReader reader;
     ASSERT_TRUE(waitFor([&] {
         reader.feed(link->poll());
