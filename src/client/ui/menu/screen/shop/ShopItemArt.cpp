@@ -79,8 +79,8 @@ Ref<DisplayObject> ShopItemArt::item(const ShopItem& item) {
     }
     if (item.quantity) {
         const Rect area((holder->width() - QUANTITY_WIDTH) / 2, 0, QUANTITY_WIDTH, QUANTITY_HEIGHT);
-        const auto format =
-            TextBoxFormat::title(26, item.quantityColor).centered().singleLine().leftToRight().shrinkTo();
+        // Read as the language reads: from the number to the sign, which a right-to-left language puts on the left.
+        const auto format = TextBoxFormat::title(26, item.quantityColor).centered().singleLine().shrinkTo();
         holder->addChild(make<TextBox>(area, StringUtil::thousandSeparated(*item.quantity) + "×", format))
             ->setShadow(QUANTITY_OUTLINE);
     }

@@ -9,6 +9,7 @@
 #include "client/ui/menu/screen/shop/MenuShopScreen.h"
 #include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
+#include "client/ui/menu/screen/shop/ShopItemArt.h"
 #include "client/ui/menu/screen/shop/ShopPack.h"
 #include "client/ui/menu/screen/shop/ShopPackPanel.h"
 #include "client/ui/menu/screen/shop/ShopPackage.h"
@@ -16,6 +17,7 @@
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"
+#include "client/ui/text/TextBox.h"
 #include "client/util/GameLog.h"
 #include "drive/Screen.h"
 #include "localserver/Server.h"
@@ -52,6 +54,21 @@ TEST_F(ShopTest, APercentageMayBeWholeOrAFraction) {
     EXPECT_EQ((ShopDiscount{"discount_percent", 0.3}.originalPrice(70)), 100);
     EXPECT_FALSE((ShopDiscount{"discount_percent", 100}.originalPrice(70)));
     EXPECT_FALSE((ShopDiscount{"discount_value", 1}.originalPrice(70)));
+}
+
+TEST_F(ShopTest, AQuantityReadsFromItsNumberToItsSignInEitherDirection) {
+    enterLobby();
+    for (const auto& [language, direction] :
+         {std::pair("en", TextDirection::LeftToRight), {"fa", TextDirection::RightToLeft}}) {
+        LanguageLoader::instance().changeLanguage(language);
+        const Ref<DisplayObject> art = ShopItemArt::item({.type = "currency", .id = "coin", .quantity = 2000});
+        const auto* holder = dynamic_cast<const Sprite*>(&*art);
+        ASSERT_NE(holder, nullptr);
+        const auto* quantity = holder->findChild<TextBox>();
+        ASSERT_NE(quantity, nullptr);
+        EXPECT_EQ(quantity->text(), "2,000×");
+        EXPECT_EQ(quantity->format().direction, direction) << language;
+    }
 }
 
 TEST_F(ShopTest, NamingAReferrerClaimsTheRewardAtOnce) {
