@@ -98,7 +98,9 @@ bool validReceipt(const Value& receipt) {
     const bool validWildCards =
         wild.isAbsent() || (integer(receipt["wildRevision"], 1) && isAmount(wild["common"]) && isAmount(wild["rare"]) &&
                             isAmount(wild["epic"]) && isAmount(wild["legendary"]));
+    const Value& selected = receipt["selectedOption"];
     return integer(receipt["rewardId"], 1) && receipt["replayed"].isBool() && receipt["granted"].isObject() &&
+           (selected.isAbsent() || selected.isText()) &&
            std::ranges::all_of(receipt["granted"].members(), isAmount, &Value::Member::value) && validWildCards &&
            integer(receipt["wildConversionUnlockLevel"], 1) && receipt["wildConversionEnabled"].isBool();
 }

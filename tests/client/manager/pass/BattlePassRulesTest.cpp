@@ -62,7 +62,12 @@ TEST(BattlePassRules, ReceiptsMustBeWhole) {
         BattlePassRules::validReceipt,
         R"({"rewardId": 7, "replayed": false, "granted": {"coin": 5}, "wildRevision": 2, "wildConversionUnlockLevel": 4,
             "wildCartridges": {"common": 1, "rare": 0, "epic": 0, "legendary": 0}, "wildConversionEnabled": true})",
-        {{R"({"coin": 5})", "[]"}, {"5", "-5"}, {"5", "5.5"}, {"wildRevision", "revision"}, {"epic", "mythic"}});
+        {{R"({"coin": 5})", "[]"},
+         {"5", "-5"},
+         {"5", "5.5"},
+         {"wildRevision", "revision"},
+         {"epic", "mythic"},
+         {R"("replayed": false)", R"("replayed": false, "selectedOption": 3)"}});
     expectEachEditRefused(
         BattlePassRules::validClanGiftReceipt,
         R"({"purchaseId": 1, "coins": 50, "claimed": true, "replayed": false, "granted": 50, "balance": 70})",
