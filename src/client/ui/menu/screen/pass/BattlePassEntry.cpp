@@ -52,17 +52,19 @@ void BattlePassEntry::initialize() {
     setGap(10);
     _badge = addChild(make<SmallBadge>(0, "pink"));
     listen(*this, TRIGGERED, &BattlePassEntry::open);
-    listen(model(), BattlePassManager::CHANGE, &BattlePassEntry::refresh);
 }
 
 void BattlePassEntry::onAddedToStage() {
     ShinyButton::onAddedToStage();
+    listen(model(), BattlePassManager::CHANGE, &BattlePassEntry::refresh);
     model().enterMenu();
+    refresh();
 }
 
 // Off the stage it would sweep for nobody.
 void BattlePassEntry::onRemovedFromStage() {
     ShinyButton::onRemovedFromStage();
+    unlisten(model(), BattlePassManager::CHANGE);
     setShining(false);
 }
 
@@ -77,7 +79,7 @@ void BattlePassEntry::refresh() {
     setLabel(presentationName(season && season->available ? season->presentation : Value(),
                               UserData::instance().language(), getString("battle_pass_title")));
     _badge->updateValue(model().claimableCount());
-    setShining(model().claimableCount() > 0);
+    setShining(model().visibleEntry() && isOnStage() && model().claimableCount() > 0);
     invalidate();
 }
 
