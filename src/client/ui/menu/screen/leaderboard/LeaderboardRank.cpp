@@ -9,15 +9,16 @@ namespace brannoc {
 namespace {
 
 constexpr int TEXT_SIZE = 26;
-constexpr double TEXT_MARGIN = 6;
+/// The rank is written below the badge's top band.
+constexpr double TEXT_TOP = 10;
 
 }  // namespace
 
 LeaderboardRank::LeaderboardRank(const std::string& rank, std::string_view color) {
     const auto background = addChild(make<Image>(keshTexture(concat("rank_bg_", color))));
-    const auto text = addChild(
-        make<TextBox>(Rect(TEXT_MARGIN, 0, background->width() - 2 * TEXT_MARGIN, background->height()),
-                      rank.empty() ? "—" : rank, TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo()));
+    const auto text = addChild(make<TextBox>(Rect(0, TEXT_TOP, background->width(), background->height() - TEXT_TOP),
+                                             rank.empty() ? "—" : rank,
+                                             TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo()));
     text->setVerticalAlign(VAlign::Center);
     text->setShadow();
 }
