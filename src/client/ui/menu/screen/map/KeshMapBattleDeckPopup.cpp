@@ -33,8 +33,10 @@ constexpr double CLOSE_SIZE = 45;
 constexpr double ROW_TOP = 80;
 constexpr double DECK_GAP = 10;
 constexpr double MAX_DECK_SCALE = 0.5;
-constexpr double HOURS_TOP = 296;
-constexpr double MESSAGE_TOP = 332;
+/// Below the row of decks.
+constexpr double HOURS_GAP = 18;
+/// From the hours' line to the message's.
+constexpr double MESSAGE_DROP = 36;
 constexpr Rect START{-150, 416, 300, 56};
 
 constexpr Point DECK{286, 372};
@@ -44,6 +46,7 @@ constexpr double CARD_SCALE = 1.05;
 constexpr double UNAVAILABLE_ALPHA = 0.42;
 constexpr double UNSELECTED_ALPHA = 0.82;
 constexpr double ARROW_SWING = 6;
+constexpr double ARROW_OVERLAP = 6;
 
 /// A stack of cards with the deck's first weapon on top, over its number and its status.
 Ref<Sprite> makeDeckIdentifier(int index, const WarDeck& deck, bool selected) {
@@ -120,8 +123,10 @@ KeshMapBattleDeckPopup::KeshMapBattleDeckPopup() {
                            TextBoxFormat::title(30).centered().singleLine().shrinkTo(16)))
         ->setTouchable(false);
     _row = addChild(make<Sprite>());
-    _hours = addText(HOURS_TOP, 32, "", TextBoxFormat::body(21, LIGHT_BLUE_TEXT_COLOR).singleLine().leftToRight());
-    _message = addText(MESSAGE_TOP, 76, "", TextBoxFormat::body(21, MapTexts::PLAIN));
+    const double rowBottom = ROW_TOP + DECK.y * MAX_DECK_SCALE;
+    _hours = addText(rowBottom + HOURS_GAP, 32, "",
+                     TextBoxFormat::body(21, LIGHT_BLUE_TEXT_COLOR).singleLine().leftToRight());
+    _message = addText(rowBottom + HOURS_GAP + MESSAGE_DROP, 76, "", TextBoxFormat::body(21, MapTexts::PLAIN));
 
     _start = addChild(make<Button>(getString("kesh_map_start_battle"), styles::CALL_TO_ACTION_STROKE_BUTTON));
     _start->setName("map_start_btn");
@@ -174,6 +179,8 @@ void KeshMapBattleDeckPopup::addDecks() {
     const double gaps = DECK_GAP * (WAR_DECK_COUNT - 1);
     const double scale = std::min(MAX_DECK_SCALE, (width() - 2 * PADDING - gaps) / (DECK.x * WAR_DECK_COUNT));
     Rect place((width() - gaps - DECK.x * scale * WAR_DECK_COUNT) / 2, ROW_TOP, DECK.x * scale, DECK.y * scale);
+    _hours->setY(place.bottom() + HOURS_GAP);
+    _message->setY(_hours->y() + MESSAGE_DROP);
     for (int index = 1; index <= WAR_DECK_COUNT; ++index) {
         const WarDeck deck = map.deckByIndex(index) ? *map.deckByIndex(index) : WarDeck();
         const Ref<Sprite> view = _row->addChild(makeDeckIdentifier(index, deck, index == _selectedDeckIndex));
@@ -193,8 +200,7 @@ void KeshMapBattleDeckPopup::addArrow(const Rect& card) {
     arrow->setTouchable(false);
     arrow->alignPivot(HAlign::Center, VAlign::Top);
     arrow->setScale(0.5);
-    // Below the deck's status, which it would cover if it reached into the card.
-    arrow->setPosition(card.center().x, card.bottom() + 2);
+    arrow->setPosition(card.center().x, card.bottom() - ARROW_OVERLAP);
     tween(*arrow, 0.45).moveTo(arrow->x(), arrow->y() + ARROW_SWING).ease(Ease::InOut).forever().reverse();
 }
 
