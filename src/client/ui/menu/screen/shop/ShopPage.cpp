@@ -23,8 +23,8 @@ constexpr double TILE_GAP = 5;
 constexpr double TILE_WIDTH = 210;
 constexpr double MIN_PACK_HEIGHT = 150;
 constexpr double MAX_PACK_HEIGHT = 250;
-/// The header, and a margin below the packs.
-constexpr double FRAME_HEIGHT = 50;
+/// Taken from the row's height before it is shared among the rows of packs.
+constexpr double ROWS_ALLOWANCE = 20;
 constexpr double PACK_STAGGER_SECONDS = 0.05;
 constexpr double FADE_SECONDS = 0.2;
 
@@ -79,7 +79,7 @@ void ShopPage::initialize() {
         ShopPackage package =
             ShopPackage::read(Value::object({{"pageId", name()}, {"state", _record["state"]}}).merge(records[index]));
         if (rows > 1 && package.panelHeight <= 0)
-            package.panelHeight = std::clamp((_rowHeight - FRAME_HEIGHT) / rows, MIN_PACK_HEIGHT, MAX_PACK_HEIGHT);
+            package.panelHeight = std::clamp((_rowHeight - ROWS_ALLOWANCE) / rows, MIN_PACK_HEIGHT, MAX_PACK_HEIGHT);
         if (!package.isAllowedForActiveServer())
             continue;
         if (_animated) {
