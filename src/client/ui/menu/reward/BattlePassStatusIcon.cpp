@@ -26,6 +26,9 @@ std::string_view glyphOf(RewardStatus kind) {
 
 BattlePassStatusIcon::BattlePassStatusIcon(RewardStatus kind, double size) : _size(size) {
     setTouchable(false);
+    // Without its picture it only keeps its place.
+    if (!assetsKesh().hasTexture(glyphOf(kind)))
+        return;
     Image& glyph = *addChild(make<Image>(keshTexture(glyphOf(kind))));
     if (kind == RewardStatus::Claimable || kind == RewardStatus::Claimed || kind == RewardStatus::UpdateRequired)
         _size = std::max(glyph.width(), glyph.height());

@@ -61,15 +61,34 @@ Ref<DisplayObject> centered(Ref<DisplayObject> picture) {
     return picture;
 }
 
+/// The first of the names that the lobby's store holds, else the general icon.
+std::string firstPresent(std::initializer_list<std::string> names) {
+    const auto found =
+        std::ranges::find_if(names, [](const std::string& name) { return assetsKesh().hasTexture(name); });
+    return found == names.end() ? GENERAL_ICON : *found;
+}
+
+std::string chestIcon(int chestId) {
+    return firstPresent({concat("catalog_icon_chest", chestId), "chest_placeholder"});
+}
+
 std::string iconName(const RewardItem& reward) {
     switch (reward.type) {
         case Type::Invalid: return GENERAL_ICON;
-        case Type::Choice: return "battle_pass_choice";
-        case Type::Chest: break;
+        case Type::Chest: return chestIcon(reward.chestId);
+        case Type::Coin:
+        case Type::Gem:
+            return firstPresent({concat("catalog_icon_", reward.key()), concat("icon_", reward.key()),
+                                 concat("card_art_", reward.key())});
+        case Type::Wild:
+            return firstPresent({concat("icon_", reward.key()), concat("card_art_", reward.key(), "_default")});
+        case Type::Choice: break;
         default: return ChestRewardRules::iconName(reward.key());
     }
-    const std::string name = concat("catalog_icon_chest", reward.chestId);
-    return assetsKesh().hasTexture(name) ? name : "chest_placeholder";
+    if (assetsKesh().hasTexture("battle_pass_choice"))
+        return "battle_pass_choice";
+    const RewardItem& first = reward.options.front().items.front();
+    return first.type == Type::Chest ? chestIcon(first.chestId) : firstPresent({"icon_wild_epic"});
 }
 
 }  // namespace
@@ -175,12 +194,15 @@ Ref<DisplayObject> art(const RewardItem& reward, const CurrencyMaximums& maximum
     }
     if (reward.isCurrency()) {
         const int variant = currencyVariant(reward.amount, reward.type == Type::Coin ? maximums.coin : maximums.gem);
-        return centered(make<Image>(keshTexture(concat("offer_art_", reward.key(), variant))));
+        const std::string name = concat("offer_art_", reward.key(), variant);
+        return centered(
+            make<Image>(keshTexture(assetsKesh().hasTexture(name) ? name : concat("offer_art_", reward.key(), 1))));
     }
     if (reward.type == Type::Boost)
         return centered(InventoryArt::art(reward.itemId, BOOST_ART_WIDTH, BOOST_ART_HEIGHT));
-    if (reward.type == Type::Wild)
-        return RewardCardReveal::createStaticArt(concat("card_art_", reward.key(), "_default"), nameOf(reward.rarity));
+    const std::string card = concat("card_art_", reward.key(), "_default");
+    if (reward.type == Type::Wild && assetsKesh().object("card_turn1").hasValue() && assetsKesh().hasTexture(card))
+        return RewardCardReveal::createStaticArt(card, nameOf(reward.rarity));
     return centered(icon(reward));
 }
 
