@@ -7,6 +7,11 @@
 #include "platform/controls/Callout.h"
 
 namespace brannoc {
+namespace {
+
+constexpr double NOTICE_SECONDS = 3;
+
+}  // namespace
 
 bool isShopUnlocked() {
     return Save::isTutorialPassed("tutorialMenu4");
@@ -20,7 +25,7 @@ bool requireLevel(int level, DisplayObject& tapped) {
     if (UserData::instance().getCurrentUserLevel() >= level) {
         return true;
     }
-    TextCallout::show(unlocksAtLevelText(level), tapped);
+    showLockNotice(unlocksAtLevelText(level), tapped);
     return false;
 }
 
@@ -28,8 +33,18 @@ bool requireShop(DisplayObject& tapped) {
     if (isShopUnlocked()) {
         return true;
     }
-    TextCallout::show(TextManager::getString("unlocks_after_tutorial"), tapped);
+    showLockNotice(TextManager::getString("unlocks_after_tutorial"), tapped);
     return false;
+}
+
+void showLockNotice(std::string text, DisplayObject& tapped) {
+    const Ref<TextCallout> notice = TextCallout::show(std::move(text), tapped);
+    if (notice->isDisposed())
+        return;
+    // It says something and offers nothing: a tap goes through it to whatever lies beneath, as the mentor's hand may
+    // ask, and closes it on the way.
+    notice->setTouchable(false);
+    notice->delayCall(NOTICE_SECONDS, [shown = notice.get()] { shown->close(); });
 }
 
 }  // namespace brannoc

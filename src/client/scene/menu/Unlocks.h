@@ -21,5 +21,7 @@ class DisplayObject;
 /// These answer whether the feature is open, and when it is not, say so in a callout at the control that was tapped.
 bool requireLevel(int level, DisplayObject& tapped);
 bool requireShop(DisplayObject& tapped);
+/// Says why something that was tapped is closed, for a few seconds, without taking touches.
+void showLockNotice(std::string text, DisplayObject& tapped);
 
 }  // namespace brannoc

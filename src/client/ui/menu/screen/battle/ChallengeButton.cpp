@@ -6,7 +6,6 @@
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/scene/menu/Unlocks.h"
 #include "client/ui/theme/StyleNames.h"
-#include "platform/controls/Callout.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/FrameClip.h"
 
@@ -46,7 +45,7 @@ void ChallengeButton::show(const ChallengeEntry& entry) {
 void ChallengeButton::onTap() {
     if (_entry.missingLevel) {
         playSound("sfx_gui_click");
-        TextCallout::show(unlocksAtLevelText(*_entry.missingLevel), *this);
+        showLockNotice(unlocksAtLevelText(*_entry.missingLevel), *this);
         return;
     }
     _cup->stop();
