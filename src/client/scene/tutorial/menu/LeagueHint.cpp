@@ -48,7 +48,9 @@ void showLevelUpHintForLeagues(Menu& menu) {
         replaceFirst(TextManager::getString("tut_level_up_to_4"), "###", StringUtil::getLocalDigits(LEAGUES_LEVEL));
     row->addChild(make<TextBox>(TEXT_SIZE.x, TEXT_SIZE.y, text, TextBoxFormat::body(18, TEXT_COLOR)))
         ->autoSizeVertically();
-    Callout::show(row, *button, {.sides = {Side::Top, Side::Left}});
+    // Beside the button, not above it, where the column's other buttons would lie under the hint; and it takes no
+    // touches, so that nothing beneath it is kept from the player.
+    Callout::show(row, *button, {.sides = {Side::Left}})->setTouchable(false);
     AnalyticsManager::instance().logTutorialSectionStart(TUTORIAL_MENU_6);
 }
 
