@@ -7,7 +7,9 @@
 #include "client/scene/tutorial/TutorialGuide.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/RecordTraffic.h"
+#include "client/ui/menu/reward/CartridgeUpgradeScreen.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
+#include "client/ui/menu/reward/RewardScreen.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
@@ -26,6 +28,12 @@ constexpr double BUTTON_WIDTH = 180;
 constexpr double BUTTON_GAP = 12;
 /// Pointers come and go, and the screen may change its size.
 constexpr double PLACING_MS = 250;
+
+/// A reward that fills the screen is the player's to look at: the way out of the lessons waits until it has gone.
+bool showsReward() {
+    return stage().findChild<ChestOpenScreen>() || stage().findChild<RewardScreen>() ||
+           stage().findChild<CartridgeUpgradeScreen>();
+}
 
 }  // namespace
 
@@ -70,6 +78,7 @@ void TutorialSkip::reveal() {
 void TutorialSkip::placeButton() {
     if (!_button)
         return;
+    _button->setVisible(!showsReward());
     const Rect visible = visibleCanvas();
     const TutorialGuide* const guide = stage().findChild<TutorialGuide>();
     std::vector<Rect> shown = guide ? guide->shownBounds(menu()) : std::vector<Rect>();
