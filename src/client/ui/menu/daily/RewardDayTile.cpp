@@ -22,6 +22,12 @@ constexpr Rect TITLE_AREA{14, 6, RewardDayTile::WIDTH - 28, 34};
 constexpr Rect GIFTS_AREA{12, 48, RewardDayTile::WIDTH - 24, 138};
 constexpr double GIFT_GAP = 6;
 constexpr double AMOUNT_HEIGHT = 32;
+/// A card's own name would be a few pixels high at the size of a gift: it is written under the card instead.
+constexpr double CAPTION_HEIGHT = 34;
+constexpr int CAPTION_SIZE = 15;
+constexpr int CAPTION_MIN_SIZE = 11;
+/// Only for a word too long for a line at the smallest size.
+constexpr int CAPTION_LAST_SIZE = 8;
 constexpr double CLAIMED_ALPHA = 0.4;
 constexpr double TICK_SIZE = 64;
 
@@ -32,7 +38,14 @@ constexpr int MANY_GEMS = 12;
 struct Gift {
     Ref<DisplayObject> art;
     std::string amount = {};
+    std::string caption = {};
 };
+
+Gift cardGift(const CardData& card, std::string amount = {}) {
+    const auto art = make<Cartridge>(card);
+    art->hideTexts();
+    return {art, std::move(amount), card.name()};
+}
 
 CardData cardOf(const Value& id) {
     return {.id = id.asText(), .rarity = gameConfig().getCartridgeRarity(id.asText()), .level = 1, .showLevel = false};
@@ -63,16 +76,31 @@ std::vector<Gift> giftsOf(const Value& items) {
         } else if (type == "boost") {
             gifts.push_back({picture("icon_boost_" + item["itemId"].asText()), concat("×", amount)});
         } else if (type == "skin") {
-            gifts.push_back({make<Cartridge>(cardOf(item["cartridge"]).asSkin(item["skin"].asText()))});
+            gifts.push_back(cardGift(cardOf(item["cartridge"]).asSkin(item["skin"].asText())));
         } else if (type == "chest") {
             gifts.push_back({chestPicture(item["id"].asInt())});
         } else if (type == "cartridge") {
             for (const Value& card : item["items"].items()) {
-                gifts.push_back({make<Cartridge>(cardOf(card["id"])), concat("×", card["qty"].asInt())});
+                gifts.push_back(cardGift(cardOf(card["id"]), concat("×", card["qty"].asInt())));
             }
         }
     }
     return gifts;
+}
+
+/// As large as lets each word keep to a line of its own, so that none is broken in two.
+Ref<TextBox> makeCaption(const std::string& text, const Rect& area) {
+    const std::vector<std::string> words = split(text, " ");
+    for (int size = CAPTION_SIZE; size >= CAPTION_MIN_SIZE; --size) {
+        const TextBoxFormat format = TextBoxFormat::title(size).centered();
+        const bool fits = std::ranges::all_of(words, [&](const std::string& word) {
+            return make<TextBox>(word, format.singleLine())->width() <= area.width;
+        });
+        if (fits)
+            return make<TextBox>(area, text, format.shrinkTo(CAPTION_MIN_SIZE));
+    }
+    return make<TextBox>(area, text,
+                         TextBoxFormat::title(CAPTION_MIN_SIZE).centered().singleLine().shrinkTo(CAPTION_LAST_SIZE));
 }
 
 void placeGift(Sprite& parent, const Gift& gift, Rect cell) {
@@ -81,6 +109,11 @@ void placeGift(Sprite& parent, const Gift& gift, Rect cell) {
         parent
             .addChild(make<TextBox>(Rect(cell.x, cell.bottom(), cell.width, AMOUNT_HEIGHT), gift.amount,
                                     TextBoxFormat::title(26).leftToRight().centered().singleLine().shrinkTo()))
+            ->setShadow();
+    }
+    if (!gift.caption.empty()) {
+        cell.height -= CAPTION_HEIGHT;
+        parent.addChild(makeCaption(gift.caption, Rect(cell.x, cell.bottom(), cell.width, CAPTION_HEIGHT)))
             ->setShadow();
     }
     parent.addChild(gift.art);
