@@ -139,7 +139,7 @@ void HitResolver::onBulletDestroyShield(ShieldController& shield) {
     context.presenter().addShieldDestruction(shield.properties(), shield.model());
 }
 
-void HitResolver::onBulletHitBound(FieldPoint position, int scaleX) {
+void HitResolver::onBulletHitBound(BulletController& bullet, FieldPoint position, int scaleX) {
     BattleContext& context = _battle.context();
     if (context.wantsDiagnostics()) {
         context.emitDiagnosticEvent("bullet_hit_bound",
@@ -148,6 +148,8 @@ void HitResolver::onBulletHitBound(FieldPoint position, int scaleX) {
     if (context.log().isEnabled())
         context.log().write(LogLine("bulletHitBound").add("", position, F3).add("scaleX", scaleX, F3));
     context.presenter().onBulletHitBound(position, scaleX);
+    if (!bullet.hasBouncesLeft())
+        context.listener().onLeftField(bullet, position);
 }
 
 void HitResolver::onBulletHitBullet(BulletController& bullet) {
@@ -157,6 +159,7 @@ void HitResolver::onBulletHitBullet(BulletController& bullet) {
     logHit("bulletHitBullet", bullet);
     context.playVariantOf("sfx_explode_small", 3);
     context.presenter().addExplosionEffect(effectOf(bullet), BULLET_HIT_COLOR);
+    context.listener().onCollision(bullet);
 }
 
 void HitResolver::onTriggerWeapon(BulletController& bullet) {

@@ -19,7 +19,7 @@ public:
     void onBulletPassThroughTank(BulletController& bullet, IShooterController& unit) override;
     void onBulletAbsorbedByShield(BulletController& bullet, ShieldController& shield) override;
     void onBulletDestroyShield(ShieldController& shield) override;
-    void onBulletHitBound(FieldPoint position, int scaleX) override;
+    void onBulletHitBound(BulletController& bullet, FieldPoint position, int scaleX) override;
     void onBulletHitBullet(BulletController& bullet) override;
     void onTriggerWeapon(BulletController& bullet) override;
     void onSpawnTurret(BulletController& bullet) override;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "battle/model/Battlefield.h"
+
 namespace brannoc::battle {
 
 class BulletController;
@@ -20,6 +22,10 @@ public:
     virtual void onBaseShot(int /*playerID*/, std::string_view /*weaponID*/, int /*turn*/) {}
     /// A bullet exploded, planted its mine or was swallowed, where it now is.
     virtual void onImpact(const BulletController&) {}
+    /// A bullet left the field through one of its sides, at that point, and is gone.
+    virtual void onLeftField(const BulletController&, FieldPoint /*at*/) {}
+    /// A bullet met one of another team in the air; raised for each of the two, before either reacts.
+    virtual void onCollision(const BulletController&) {}
     /// A player's bullet or mine hurt a unit. Healing is negative damage.
     virtual void onDamage(int /*playerID*/, const IShooterController&, double /*damage*/) {}
 };

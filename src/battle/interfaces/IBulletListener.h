@@ -21,7 +21,8 @@ public:
     virtual void onBulletPassThroughTank(BulletController&, IShooterController&) = 0;
     virtual void onBulletAbsorbedByShield(BulletController&, ShieldController&) = 0;
     virtual void onBulletDestroyShield(ShieldController&) = 0;
-    virtual void onBulletHitBound(FieldPoint, int scaleX) = 0;
+    /// At the point of the side it met, before it bounces off or is gone.
+    virtual void onBulletHitBound(BulletController&, FieldPoint, int scaleX) = 0;
     /// Once for each of the two.
     virtual void onBulletHitBullet(BulletController&) = 0;
     virtual void onTriggerWeapon(BulletController&) = 0;

@@ -146,7 +146,7 @@ void BulletManager::hitSide(BulletController& bullet, const BulletStep& step, in
     const bool isLeft = scaleX < 0;
     bullet.hitFlagTerrain = step.isInTerrain;
     _trace.boundCollision(bullet, step, scaleX);
-    _listener.onBulletHitBound({isLeft ? LEFT_LIMIT_X : RIGHT_LIMIT_X, bullet.position().y}, scaleX);
+    _listener.onBulletHitBound(bullet, {isLeft ? LEFT_LIMIT_X : RIGHT_LIMIT_X, bullet.position().y}, scaleX);
     if (!bullet.hasBouncesLeft())
         return removeOffField(bullet, step, isLeft ? "leftMaxBounce" : "rightMaxBounce");
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/controller/BulletController.h"
 #include "battle/controller/ServerSync.h"
 #include "battle/controller/TankController.h"
 #include "battle/controller/TerrainController.h"
@@ -9,6 +10,7 @@
 #include "battle/model/BattleModel.h"
 #include "client/battle/view/BattleView.h"
 #include "client/battle/view/TankView.h"
+#include "client/battle/view/ViewKit.h"
 #include "client/main/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/ServerManager.h"
@@ -36,7 +38,8 @@ BattleWorld::BattleWorld(Sprite& scene, const BattleData& data, int myID)
       _view(scene.addChild(make<BattleView>())),
       _debugDrawer(*_view),
       _presenter(*_view, ServerManager::instance().rooms().getBattleArena()),
-      _controller({loginConfigs().game, myID, &_presenter, this, this}, data.buildSetup()) {
+      _controller({loginConfigs().game, myID, &_presenter, this, this}, data.buildSetup()),
+      _readout(_view->layer(FieldLayer::Overlay)) {
     _view->fitScreen();
     listen(*_view, RIP_LAND, [this](battle::FieldPoint position) { _controller.onRipLand(position); });
     setLevelRange(data.world.levelRange);
@@ -55,6 +58,60 @@ void BattleWorld::showStartHealths(const BattleData& data) {
     _controller.sync().forceUpdateHealths(*data.world.healths);
     for (battle::TankController* tank : _controller.units().tanks())
         tank->restoreReplayState(tank->model());
+}
+
+void BattleWorld::onAllExploded() {
+    readMyShot();
+    dispatch(ALL_EXPLODED);
+}
+
+void BattleWorld::onBaseShot(int playerID, std::string_view /*weaponID*/, int /*turn*/) {
+    if (playerID != _myID || (_myShot && !_myShot->hasEnded))
+        return;
+    _myShot.emplace();
+    _readout.clear();
+}
+
+void BattleWorld::onDamage(int playerID, const battle::IShooterController& unit, double damage) {
+    if (_myShot && playerID == _myID && damage > 0 && !_controller.units().isMyTeam(unit.teamID()))
+        _myShot->hasHurt = true;
+}
+
+void BattleWorld::onImpact(const battle::BulletController& bullet) {
+    noteEnd(bullet, bullet.position());
+}
+
+void BattleWorld::onLeftField(const battle::BulletController& bullet, battle::FieldPoint at) {
+    noteEnd(bullet, at);
+}
+
+void BattleWorld::onCollision(const battle::BulletController& bullet) {
+    _readout.showCollision(toPoint(bullet.position()));
+    noteEnd(bullet, std::nullopt);
+}
+
+/// The first of its bullets to end tells where the shot went.
+void BattleWorld::noteEnd(const battle::BulletController& bullet, std::optional<battle::FieldPoint> landed) {
+    if (!_myShot || _myShot->hasEnded || bullet.ownerID() != _myID)
+        return;
+    _myShot->hasEnded = true;
+    _myShot->landed = landed;
+}
+
+/// A shot that hurt no enemy says how it missed the nearest one.
+void BattleWorld::readMyShot() {
+    const std::optional<MyShot> shot = std::exchange(_myShot, std::nullopt);
+    const battle::TankController* const me = _controller.units().getTankByID(_myID);
+    if (!shot || !shot->landed || shot->hasHurt || !me)
+        return;
+    const battle::TankController* target = nullptr;
+    for (const battle::TankController* tank : _controller.units().tanks()) {
+        const bool isEnemy = tank->teamID() != me->teamID() && !tank->isDestroyed();
+        if (isEnemy && (!target || std::abs(tank->x() - me->x()) < std::abs(target->x() - me->x())))
+            target = tank;
+    }
+    if (target)
+        _readout.showMiss(toPoint(*shot->landed), readMiss(me->x(), target->x(), shot->landed->x, me->aimPower()));
 }
 
 void BattleWorld::setLevelRange(const std::optional<BattleLevelRange>& range) {

@@ -7,6 +7,7 @@
 #include "battle/interfaces/IBattleLog.h"
 #include "client/battle/view/BattlePresenter.h"
 #include "client/battle/view/DebugDrawer.h"
+#include "client/battle/view/ShotReadout.h"
 
 namespace brannoc {
 
@@ -16,6 +17,14 @@ struct BattleLevelRange;
 
 /// The shooting phase has run to its end.
 inline constexpr EventType<> ALL_EXPLODED{"ALL_EXPLODED"};
+
+/// The player's shot of a turn, from its firing to the end of the shooting.
+struct MyShot {
+    bool hasEnded = false;
+    bool hasHurt = false;
+    /// None when it was put out in the air.
+    std::optional<battle::FieldPoint> landed;
+};
 
 class BattleWorld final : public EventDispatcher, private battle::IBattleListener, private battle::IBattleLog {
 public:
@@ -43,7 +52,15 @@ public:
 
 private:
     void showStartHealths(const BattleData& data);
-    void onAllExploded() override { dispatch(ALL_EXPLODED); }
+    void onAllExploded() override;
+    // How the player's own shot ended, for the readout.
+    void onBaseShot(int playerID, std::string_view weaponID, int turn) override;
+    void onDamage(int playerID, const battle::IShooterController& unit, double damage) override;
+    void onImpact(const battle::BulletController& bullet) override;
+    void onLeftField(const battle::BulletController& bullet, battle::FieldPoint at) override;
+    void onCollision(const battle::BulletController& bullet) override;
+    void noteEnd(const battle::BulletController& bullet, std::optional<battle::FieldPoint> landed);
+    void readMyShot();
     void print(std::string_view line) override;
     bool shouldLogBattleDetails() const override;
     void writeRoomLog(std::string_view line) override;
@@ -53,6 +70,8 @@ private:
     DebugDrawer _debugDrawer;
     BattlePresenter _presenter;
     battle::BattleController _controller;
+    ShotReadout _readout;
+    std::optional<MyShot> _myShot;
 };
 
 }  // namespace brannoc

@@ -31,10 +31,7 @@ void ShotMarks::track(const Ref<BulletView>& shot) {
 }
 
 Rect ShotMarks::sight() const {
-    const Rect visible = visibleCanvas();
-    const Point topLeft = _layer.globalToLocal(visible.topLeft());
-    const Point bottomRight = _layer.globalToLocal({visible.right(), visible.bottom()});
-    return Rect::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    return sightIn(_layer);
 }
 
 void ShotMarks::place(Image& pointer, Point shot, const Rect& sight) const {

@@ -2,6 +2,7 @@
 
 #include "battle/model/WeaponProperties.h"
 #include "client/main/Assets.h"
+#include "client/main/Canvas.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -32,6 +33,13 @@ double randomBetween(double low, double high) {
 
 bool isOvercharged(std::string_view effectKey) {
     return effectKey == battle::HERO_BUFF_GUNNER;
+}
+
+Rect sightIn(const DisplayObject& layer) {
+    // The stage is the visible part of the canvas, at its own origin.
+    const Point topLeft = layer.globalToLocal({0, 0});
+    const Point bottomRight = layer.globalToLocal({fillWidth(), fillHeight()});
+    return Rect::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 
 Ref<Image> fieldImage(std::string_view textureName, Point pivot) {

@@ -26,6 +26,9 @@ double randomBetween(double low, double high);
 /// Whether a bullet carries the gunner's buff, which turns its effects electric blue.
 bool isOvercharged(std::string_view effectKey);
 
+/// The part of the layer that the screen shows, in the layer's units.
+Rect sightIn(const DisplayObject& layer);
+
 /// An image of the battle's store, with its pivot at these shares of its size.
 Ref<Image> fieldImage(std::string_view textureName, Point pivot = {0.5, 0.5});
 /// One of the smoke puffs, at random.

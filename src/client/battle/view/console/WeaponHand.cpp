@@ -44,6 +44,7 @@ constexpr double KIT_START_SCALE = 0.85;
 constexpr double REAPPEAR_SECONDS = 0.12;
 
 constexpr double DESCRIPTION_MAX_WIDTH = 380;
+constexpr double DESCRIPTION_SECONDS = 6;
 constexpr double DESCRIPTION_GAP = 6;
 constexpr Color DESCRIPTION_CHECK_COLOR = 0x00CEFF;
 
@@ -217,7 +218,9 @@ void WeaponHand::describe(WeaponKit& kit) {
         _showWeaponShortDesc = !check->isSelected();
         LocalStore::saveValue(StoreKey::WeaponShortDesc, _showWeaponShortDesc);
     });
-    Callout::show(column, kit, {.sides = {Side::Top}});
+    // Over the field, where the aim is drawn: it goes once read.
+    const Ref<Callout> callout = Callout::show(column, kit, {.sides = {Side::Top}});
+    callout->delayCall(DESCRIPTION_SECONDS, [shown = callout.get()] { shown->close(); });
 }
 
 void WeaponHand::request(std::string weaponID) {

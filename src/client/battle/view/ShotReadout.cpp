@@ -1,0 +1,102 @@
+#include "client/battle/view/ShotReadout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/battle/replay/BattleReplayContext.h"
+#include "client/battle/view/ViewKit.h"
+#include "client/lang/TextManager.h"
+#include "client/ui/text/TextBox.h"
+#include "platform/display/Tween.h"
+
+namespace brannoc {
+namespace {
+
+/// Nearer to the target than this, in field units, a miss is a near one.
+constexpr double CLOSE_DISTANCE = 45;
+constexpr double FULL_POWER = 0.97;
+
+constexpr double WORD_MARGIN = 12;
+constexpr int WORD_SIZE = 24;
+constexpr double WORD_LIFT = 70;
+constexpr double WORD_RISE = 36;
+constexpr double WORD_POP_SECONDS = 0.25;
+constexpr double WORD_FADE_SECONDS = 0.4;
+constexpr TextShadow WORD_OUTLINE = TextShadow::outline(2.5, 0x12062A);
+constexpr Color MISS_COLOR = 0xFFE08A;
+constexpr Color CLOSE_COLOR = 0xC8FF9E;
+constexpr Color COLLISION_COLOR = 0xB5F4FF;
+/// Both shots of a collision tell of it; one word is enough.
+constexpr double SAME_COLLISION = 30;
+constexpr double MARK_POP_SECONDS = 0.3;
+
+const char* textKeyOf(Miss miss) {
+    switch (miss) {
+        case Miss::Close: return "shot_close";
+        case Miss::Short: return "shot_short";
+        case Miss::Long: return "shot_long";
+        case Miss::OutOfReach: return "shot_out_of_reach";
+    }
+    return "shot_short";
+}
+
+}  // namespace
+
+Miss readMiss(double shooterX, double targetX, double landedX, double power) {
+    if (std::abs(landedX - targetX) <= CLOSE_DISTANCE)
+        return Miss::Close;
+    const double toward = targetX >= shooterX ? 1 : -1;
+    if ((landedX - shooterX) * toward > std::abs(targetX - shooterX))
+        return Miss::Long;
+    return power >= FULL_POWER ? Miss::OutOfReach : Miss::Short;
+}
+
+void ShotReadout::showMiss(Point landed, Miss miss) {
+    if (BattleReplayContext::silent())
+        return;
+    clear();
+    const Ref<Image> mark = _layer.addChild(fieldImage("landing_mark"));
+    mark->setName("landing_mark");
+    mark->setTouchable(false);
+    // At a side of the field that is the edge of the screen, the whole mark stays on it.
+    const Rect sight = sightIn(_layer);
+    const double half = mark->width() / 2;
+    mark->setPosition(std::clamp(landed.x, sight.x + half, std::max(sight.x + half, sight.right() - half)), landed.y);
+    mark->setScale(0);
+    tween(*mark, MARK_POP_SECONDS).scaleTo(1).ease(Ease::OutBack);
+    _mark = mark;
+    say(TextManager::getString(textKeyOf(miss)), landed, miss == Miss::Close ? CLOSE_COLOR : MISS_COLOR);
+}
+
+void ShotReadout::showCollision(Point at) {
+    if (BattleReplayContext::silent() || at.distanceTo(_lastCollision) < SAME_COLLISION)
+        return;
+    _lastCollision = at;
+    say(TextManager::getString("shots_collided"), at, COLLISION_COLOR);
+}
+
+void ShotReadout::clear() {
+    if (Image* const mark = _mark.get())
+        mark->dispose();
+    _mark = {};
+    _lastCollision = {-1, -1};
+}
+
+void ShotReadout::say(const std::string& text, Point at, Color color) {
+    const auto word = _layer.addChild(make<TextBox>("", TextBoxFormat::title(WORD_SIZE, color).singleLine()));
+    word->setText(text);
+    word->setName("shot_readout");
+    word->setShadow(WORD_OUTLINE);
+    word->setTouchable(false);
+    word->alignPivot();
+    const Rect sight = sightIn(_layer);
+    const double half = word->width() / 2 + WORD_MARGIN;
+    word->setPosition(std::clamp(at.x, sight.x + half, std::max(sight.x + half, sight.right() - half)),
+                      std::max(at.y - WORD_LIFT, sight.y + WORD_MARGIN + word->height()));
+    word->setScale(0.5);
+    tween(*word, WORD_POP_SECONDS).scaleTo(1).ease(Ease::OutBack);
+    tween(*word, WORD_SECONDS).yTo(word->y() - WORD_RISE).ease(Ease::Out);
+    tween(*word, WORD_FADE_SECONDS).delay(WORD_SECONDS).fadeTo(0).thenDispose();
+}
+
+}  // namespace brannoc

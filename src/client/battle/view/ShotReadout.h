@@ -1,0 +1,45 @@
+#pragma once
+
+/// What the player reads the next aim by: where their last shot came down, whether it fell short of its target or
+/// flew past it, and a word where two shots met in the air and put each other out.
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Sprite.h"
+
+namespace brannoc {
+
+class Image;
+
+enum class Miss {
+    Close,
+    Short,
+    Long,
+    /// Short at full power: only driving closer helps.
+    OutOfReach,
+};
+
+/// Along the line from the shooter to its target. `power` is the shot's, from 0 to 1.
+Miss readMiss(double shooterX, double targetX, double landedX, double power);
+
+class ShotReadout {
+public:
+    static constexpr double WORD_SECONDS = 1.8;
+
+    /// The marks and words go into `layer`, which shares the field's units.
+    explicit ShotReadout(Sprite& layer) : _layer(layer) {}
+
+    /// The mark stays until the next shot; the word goes by itself.
+    void showMiss(Point landed, Miss miss);
+    void showCollision(Point at);
+    /// A new shot flies: the old mark would mislead.
+    void clear();
+
+private:
+    void say(const std::string& text, Point at, Color color);
+
+    Sprite& _layer;
+    Weak<Image> _mark;
+    Point _lastCollision{-1, -1};
+};
+
+}  // namespace brannoc
