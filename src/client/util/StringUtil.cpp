@@ -66,12 +66,24 @@ bool isDomain(std::string_view text) {
     return text.size() <= MAX_DOMAIN && contains(text, ".") && std::ranges::all_of(split(text, "."), isLabel);
 }
 
+/// These write "2,5" for two and a half, and so cannot group with a comma.
+bool writesDecimalComma(std::string_view language) {
+    return language == Language::GERMAN || language == Language::SPANISH || language == Language::PORTUGUESE ||
+           language == Language::RUSSIAN;
+}
+
 }  // namespace
 
-std::string thousandSeparated(double number, std::string_view separator) {
+std::string thousandSeparated(double number) {
+    const std::string_view language = LanguageLoader::instance().currentLanguageId();
+    const bool decimalComma = writesDecimalComma(language);
+    const bool spaced = language == Language::RUSSIAN;
     std::string text = numberText(number);
     const std::size_t firstDigit = text.starts_with('-') ? 1 : 0;
     std::size_t groupEnd = std::min(text.find_first_not_of(DIGITS, firstDigit), text.size());
+    if (decimalComma && groupEnd < text.size() && text[groupEnd] == '.')
+        text[groupEnd] = ',';
+    const std::string_view separator = spaced ? "\u00A0" : decimalComma ? "." : ",";
     while (groupEnd > firstDigit + 3) {
         groupEnd -= 3;
         text.insert(groupEnd, separator);
@@ -108,9 +120,12 @@ std::string formatPercent(const TextPiece& number) {
     const std::string_view language = LanguageLoader::instance().currentLanguageId();
     if (language == Language::FARSI)
         return getLocalDigits(number) + "\u066A";
+    std::string text = concat(number);
+    if (writesDecimalComma(language))
+        std::ranges::replace(text, '.', ',');
     // These set the sign apart by a space that never breaks from the number.
     const bool spaced = language == Language::GERMAN || language == Language::SPANISH || language == Language::RUSSIAN;
-    return concat(number, spaced ? "\u00A0%" : "%");
+    return concat(text, spaced ? "\u00A0%" : "%");
 }
 
 std::string nameInSentence(std::string_view name) {

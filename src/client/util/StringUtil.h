@@ -6,10 +6,10 @@
 
 namespace brannoc::StringUtil {
 
-inline constexpr std::string_view THOUSAND_SEPARATOR = ",";
-
-/// "-12,345.5"
-std::string thousandSeparated(double number, std::string_view separator = THOUSAND_SEPARATOR);
+/// Grouped in threes as the language writes it: "-12,345.5"; "-12.345,5" in German, Spanish and Portuguese, where a
+/// comma would read as the decimal mark; "-12 345,5" in Russian, with a space that never breaks. Arabic and Persian
+/// write the English form, which a Persian screen draws with its own separators.
+std::string thousandSeparated(double number);
 /// With zeros in front, to at least `length` characters.
 std::string formatDigits(std::int64_t number, int length);
 /// In lower case, for request tokens. The number must not be negative.

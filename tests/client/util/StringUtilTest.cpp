@@ -52,9 +52,27 @@ TEST_F(StringUtilTest, OnlyPersianHasItsOwnDigits) {
     EXPECT_EQ(formatSecondsAsText(120), "2 دقیقه");
 }
 
+TEST_F(StringUtilTest, AnAmountIsGroupedAsEachLanguageWritesIt) {
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"en", 1234567.5, "1,234,567.5"},
+        {"de", 2000, "2.000"},
+        {"de", -12345.5, "-12.345,5"},
+        {"es", 999, "999"},
+        {"pt", 4.99, "4,99"},
+        {"ru", 12345.5, "12\u00A0345,5"},
+        {"ar", 2000, "2,000"},
+        {"fa", 2000, "2,000"},
+        {"de", -INFINITE, "-Infinity"},
+    };
+    for (const auto& [language, number, text] : cases) {
+        LanguageLoader::instance().changeLanguage(language);
+        EXPECT_EQ(thousandSeparated(number), text) << language;
+    }
+}
+
 TEST_F(StringUtilTest, APercentageIsWrittenAsEachLanguageWritesIt) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"en", "30", "30%"},         {"pt", "12.5", "12.5%"}, {"de", "30", "30\u00A0%"}, {"es", "+5", "+5\u00A0%"},
+        {"en", "30", "30%"},         {"pt", "12.5", "12,5%"}, {"de", "30", "30\u00A0%"}, {"es", "+5.5", "+5,5\u00A0%"},
         {"ru", "100", "100\u00A0%"}, {"ar", "30", "30%"},     {"fa", "30", "۳۰٪"},       {"fa", "<0.0001", "<۰.۰۰۰۱٪"},
     };
     for (const auto& [language, number, text] : cases) {
