@@ -35,12 +35,15 @@ void FriendlyBattleEntry::resizeViewport() {
 
 void FriendlyBattleEntry::onBattleData(const std::shared_ptr<BattleData>& data) {
     BuddyManager& buddies = BuddyManager::instance();
-    if (!data->tutorialBattleName.empty() ||
-        (data->gameMode != VAL_GAME_MODE_CHALLENGE && !buddies.isFriendlyBattlePending()))
-        return;
-    buddies.clearFriendlyBattlePending();
+    const bool isChallenge = data->gameMode == VAL_GAME_MODE_CHALLENGE;
     const SceneName target = _scenes.reserved().sceneName;
-    if (_overlay || isBattle(target) || _scenes.isShowing(SceneName::BattlePreloader))
+    // The preloader and the battle take their own data, and leave a friendly battle pending for it.
+    if (!data->tutorialBattleName.empty() || (!isChallenge && !buddies.isFriendlyBattlePending()) || isBattle(target) ||
+        _scenes.isShowing(SceneName::BattlePreloader))
+        return;
+    if (!isChallenge)
+        buddies.clearFriendlyBattlePending();
+    if (_overlay)
         return;
 
     const auto openBattle = [this, data] { _scenes.request({.sceneName = SceneName::Battle, .sceneData = data}); };
