@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/controller/BattleCheckpoint.h"
+#include "battle/controller/ServerSync.h"
 #include "battle/controller/TerrainController.h"
+#include "battle/manager/MineManager.h"
 #include "client/battle/replay/BattleReplayContext.h"
 #include "client/battle/view/BulletView.h"
 #include "client/battle/view/DebugDrawer.h"
+#include "client/battle/view/MineView.h"
 #include "client/battle/view/ShieldView.h"
 #include "client/battle/view/ShownBattle.h"
 #include "client/battle/view/TerrainView.h"
@@ -219,6 +224,24 @@ TEST_F(BattleViewTest, DebugLinesAndDotsLieWhereTheyWereDrawnUntilCleared) {
     drawer.clear();
     drawer.clear();
     EXPECT_EQ(field().numChildren(), untouched);
+}
+
+TEST_F(BattleViewTest, AMineGoesWithABangOnTheServersWordButQuietlyWithTheBattle) {
+    const auto numMines = [this] {
+        const std::vector<DisplayObject*> views = field().layer(FieldLayer::Sunken).children();
+        return std::ranges::count_if(views, [](DisplayObject* each) { return dynamic_cast<MineView*>(each); });
+    };
+    for (const double x : {700, 900})
+        world().mines().addMine({.position = {x, 0}});
+    ASSERT_EQ(numMines(), 2);
+    world().sync().reconcileMines({{world().mines().getSnapshotMines().begin()->first, {.position = {700, 0}}}});
+    EXPECT_EQ(numMines(), 1);
+    EXPECT_EQ(numEffects(), 1) << "the unit explosion of the mine that the server left out";
+    play(300);
+
+    end();
+    EXPECT_EQ(numMines(), 0);
+    EXPECT_EQ(numEffects(), 0);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ public:
 
     /// Replaces the battle with a new one. Every tank has other parts, and the hero given.
     void begin(int arena, int teamSize = 1, const std::string& hero = "hero_none");
+    /// Tears the battle down as the scene does, leaving its views' container on the stage.
+    void end() { _world.reset(); }
 
     battle::BattleController& world() { return *_world; }
     BattlePresenter& presenter() { return *_presenter; }
