@@ -93,6 +93,8 @@ private:
 
     /// The tags of the friends who are invited.
     std::vector<std::string> _teamMates;
+    /// The server holds the party's invitation until its members answer.
+    bool _isPartyPending = false;
     Weak<DisplayObject> _partyMenu;
     Weak<PartyPanel> _partyPanel;
 

@@ -66,7 +66,9 @@ void BattlePreloader::placePartyViews() {
 }
 
 void BattlePreloader::onTapBack() {
-    if (_partyPanel && _teamMates.empty()) {
+    // Once the party is pending, or an entry attempt is under way, back is a cancel.
+    const bool isCancel = _isPartyPending || (isCoordinated() && entryCoordinator().owns());
+    if (_partyPanel && !isCancel) {
         addRankedPartyMenu();
     } else {
         onTapExit();
@@ -74,6 +76,7 @@ void BattlePreloader::onTapBack() {
 }
 
 void BattlePreloader::markRankedPartyPending() {
+    _isPartyPending = true;
     if (_partyPanel)
         _partyPanel->showPending();
     _backButton->setLabel(getString("cancel"));
@@ -92,6 +95,7 @@ void BattlePreloader::makePrepared() {
 
 void BattlePreloader::handleRankedPartyFailed() {
     _teamMates.clear();
+    _isPartyPending = false;
     _botWait.cancelAll();
     setBackButtonWaiting(false);
     _radar->stopSweep();
