@@ -347,6 +347,15 @@ TEST_F(LobbyTrafficTest, PasswordsTravelOnlyAsDigests) {
     EXPECT_EQ(takeRequests(REQ_RECOVER_ACCOUNT).at(0),
               (TypedObject{
                   {KEY_VERIFICATION_CODE, 123}, {KEY_EMAIL, "ann@example.org"}, {KEY_PASSWORD, hashPassword("new")}}));
+
+    // A name change proves the account with the digest given, else the password given, else the stored digest.
+    hub.account().requestNameChange("Annie");
+    hub.account().requestNameChange("Annie", "typed");
+    hub.account().requestNameChange("Annie", "typed", "abc123");
+    std::vector<std::string> credentials;
+    for (const TypedObject& request : takeRequests(REQ_CHANGE_USER_NAME))
+        credentials.push_back(request.getString(KEY_PASSWORD));
+    EXPECT_EQ(credentials, (std::vector<std::string>{hashPassword("old"), hashPassword("typed"), "abc123"}));
 }
 
 TEST_F(LobbyTrafficTest, OtherPlayersAreNamedByIdOrTag) {

@@ -74,8 +74,12 @@ void AccountTraffic::requestLanguageChange(std::string_view language) {
     sendRequest(REQ_CHANGE_LANGUAGE, TypedObject{{KEY_LANGUAGE, language}});
 }
 
-void AccountTraffic::requestNameChange(std::string_view name) {
-    sendRequest(REQ_CHANGE_USER_NAME, TypedObject{{KEY_DB_USERNAME, name}, {KEY_PASSWORD, storedPasswordHash()}});
+void AccountTraffic::requestNameChange(std::string_view name, std::optional<std::string_view> password,
+                                       std::optional<std::string_view> passwordHash) {
+    const std::string credential = passwordHash ? std::string(*passwordHash)
+                                   : password   ? hashPassword(*password)
+                                                : storedPasswordHash();
+    sendRequest(REQ_CHANGE_USER_NAME, TypedObject{{KEY_DB_USERNAME, name}, {KEY_PASSWORD, credential}});
 }
 
 bool AccountTraffic::requestSetPassword(std::string_view password) {

@@ -4,6 +4,8 @@
 // store-review state. Senders take passwords as typed, and send their digests. Those that
 // answer a bool say whether the request was sent.
 
+#include <optional>
+
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/NameChangeQuota.h"
 #include "client/server/model/Outcome.h"
@@ -51,8 +53,10 @@ public:
     AccountTraffic();
 
     void requestLanguageChange(std::string_view language);
-    /// Both prove themselves with the stored digest.
-    void requestNameChange(std::string_view name);
+    /// Proves the account with the digest when given, else with the password when given, else with the stored one.
+    void requestNameChange(std::string_view name, std::optional<std::string_view> password = std::nullopt,
+                           std::optional<std::string_view> passwordHash = std::nullopt);
+    /// Proves the account with the stored digest.
     bool requestSetPassword(std::string_view password);
 
     void requestSubmitEmail(std::string_view email, EmailPurpose purpose);
