@@ -1,4 +1,5 @@
 #include "client/manager/UserData.h"
+#include "client/manager/clan/ClanData.h"
 #include "client/server/HubFixture.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ChallengeTraffic.h"
@@ -99,6 +100,17 @@ TEST_F(LobbyTrafficTest, ChatAnswersKeepTheSendersTagAndAReportNamesTheReportedM
     EXPECT_EQ(reports[0].reportId, 12);
     EXPECT_EQ(reports[0].reportedMessageId, 5'000'000'000);
     EXPECT_EQ(reports[0].messageId, "clan_chat_report_sent");
+
+    // Only a history that the server gives says whether the chat is on; a refused one leaves it as it was.
+    ClanData& clan = ClanData::instance();
+    respond(CMD_CLAN_CHAT_HISTORY, {{KEY_SUCCESS, true}, {KEY_CHAT_ENABLED, false}});
+    EXPECT_FALSE(clan.chatEnabled);
+    respond(CMD_CLAN_CHAT_HISTORY, {{KEY_SUCCESS, false}, {KEY_CHAT_ENABLED, true}});
+    EXPECT_FALSE(clan.chatEnabled);
+    respond(CMD_CLAN_CHAT_HISTORY, {{KEY_SUCCESS, true}});
+    EXPECT_TRUE(clan.chatEnabled);
+    respond(CMD_CLAN_CHAT_HISTORY, {{KEY_SUCCESS, false}, {KEY_CHAT_ENABLED, false}});
+    EXPECT_TRUE(clan.chatEnabled);
 }
 
 TEST_F(LobbyTrafficTest, DonationNotificationsNameTheirDonorsAndTheirAcknowledgementNamesWhatItCovers) {

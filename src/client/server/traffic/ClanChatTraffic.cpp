@@ -40,9 +40,8 @@ void ClanChatTraffic::onHistory(const TypedObject& params) {
     if (answer.success) {
         data.chatMessages = readList(params, KEY_CHAT_MESSAGES, ClanChatMessage::read);
         data.setUnreadCount(params.getInt(KEY_CHAT_UNREAD_COUNT, data.unreadCount()));
-    }
-    if (answer.success || !answer.chatEnabled)
         data.chatEnabled = answer.chatEnabled;
+    }
     publish(CLAN_CHAT_HISTORY, answer);
 }
 
