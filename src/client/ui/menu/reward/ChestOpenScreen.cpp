@@ -23,6 +23,7 @@
 #include "protocol/Chests.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brannoc {
 namespace {
@@ -51,10 +52,8 @@ constexpr Rect GRID_AREA{832, 136.8, 720, 417.6};
 constexpr double TITLE_HEIGHT = 70;
 constexpr double CONVERSION_LINE_GAP = 10;
 constexpr double CONVERSION_LINE_HEIGHT = 70;
+constexpr double CONVERSION_LINE_WIDTH = 672;
 constexpr Color COIN_COLOR = 0xFFE08A;
-/// A card at `GRID_MAX_SCALE`, with room for its marker.
-constexpr Point FULL_TILE{150, 224};
-constexpr double GRID_MAX_SCALE = 0.72;
 constexpr double POP_SECONDS = 0.2;
 constexpr double POP_START_SCALE = 0.1;
 constexpr double FIRST_POP_DELAY = 0.1;
@@ -64,35 +63,22 @@ constexpr double TOAST_SECONDS = 1.4;
 constexpr double TOAST_GAP = 14;
 constexpr double TOAST_COIN_FPS = 30;
 
-/// Rows of equal tiles, each row in the middle of the area.
-struct Grid {
-    Point tileCenter(int index, int count) const {
-        const int row = index / columns;
-        const int rows = (count + columns - 1) / columns;
-        const int inRow = std::min(columns, count - row * columns);
-        return center + Point((index % columns - (inRow - 1) / 2.0) * tile.x, (row - (rows - 1) / 2.0) * tile.y);
-    }
-    double top(int count) const {
-        const int rows = (count + columns - 1) / columns;
-        return center.y - rows * tile.y / 2;
-    }
+/// Tiles of this size hold a card at half its size.
+constexpr Point FULL_TILE{110, 140};
+constexpr double FULL_CARD_SCALE = 0.5;
+constexpr double LEAST_CARD_SCALE = 0.22;
+/// Rows lower than this would crowd the cards' names, so the grid widens instead.
+constexpr double LEAST_ROW_HEIGHT = 92;
+constexpr double GAP_SHARE = 0.06;
+constexpr double MOST_GAP = 8;
 
-    Point center;
-    int columns = 1;
-    Point tile = {};
-    double scale = 0;
-};
-
-/// The largest cards that fit, in the fewest and evenest rows.
-Grid fitGrid(const Rect& area, int count) {
-    Grid best{area.center()};
-    for (int rows = 1; rows <= count; ++rows) {
-        const int columns = (count + rows - 1) / rows;
-        const double share = std::min({1.0, area.width / columns / FULL_TILE.x, area.height / rows / FULL_TILE.y});
-        if (share * GRID_MAX_SCALE > best.scale)
-            best = {area.center(), columns, FULL_TILE * share, share * GRID_MAX_SCALE};
-    }
-    return best;
+/// Each row is centred across the area, from its top down.
+Point tileCenter(const SummaryGrid& grid, const Rect& area, int index, int count) {
+    const int row = index / grid.columns;
+    const int inRow = std::min(grid.columns, count - row * grid.columns);
+    const double rowWidth = inRow * grid.tileWidth + (inRow - 1) * grid.gap;
+    return {area.center().x - rowWidth / 2 + (index % grid.columns) * (grid.tileWidth + grid.gap) + grid.tileWidth / 2,
+            area.y + row * (grid.tileHeight + grid.gap) + grid.tileHeight / 2};
 }
 
 void playEitherTake(std::string_view sound) {
@@ -122,6 +108,22 @@ int chestIdOf(const AnimatedSkeleton& chest) {
 }
 
 }  // namespace
+
+SummaryGrid SummaryGrid::fit(int count, double width, double height) {
+    const int cards = std::max(1, count);
+    SummaryGrid grid;
+    grid.columns = std::min(cards, std::max(3, static_cast<int>(std::ceil(std::sqrt(cards * width / height)))));
+    const auto rowsFor = [cards](int columns) { return (cards + columns - 1) / columns; };
+    grid.rows = rowsFor(grid.columns);
+    while (grid.rows > 1 && grid.columns < cards && height / grid.rows < LEAST_ROW_HEIGHT)
+        grid.rows = rowsFor(++grid.columns);
+    grid.tileWidth = std::min(FULL_TILE.x, width / grid.columns);
+    grid.tileHeight = std::min(FULL_TILE.y, height / grid.rows);
+    const double share = std::min(grid.tileWidth / FULL_TILE.x, grid.tileHeight / FULL_TILE.y);
+    grid.cardScale = std::min(FULL_CARD_SCALE, std::max(LEAST_CARD_SCALE, share * FULL_CARD_SCALE));
+    grid.gap = std::max(0.0, std::min(MOST_GAP, grid.tileWidth * GAP_SHARE));
+    return grid;
+}
 
 void ChestOpenScreen::addChest(Ref<AnimatedSkeleton> chest, const Value& rewards, const Value& conversions,
                                int chestID) {
@@ -302,7 +304,8 @@ Rect ChestOpenScreen::beginSummary() {
 
     const Rect area = GRID_AREA.intersection(visibleCanvas());
     if (_convertedCoins > 0) {
-        addText({area.x, area.bottom() + CONVERSION_LINE_GAP, area.width, CONVERSION_LINE_HEIGHT},
+        addText({area.x, area.bottom() + CONVERSION_LINE_GAP, std::min(CONVERSION_LINE_WIDTH, area.width),
+                 CONVERSION_LINE_HEIGHT},
                 replaceFirst(TextManager::getPlural("chest_cards_converted_summary", _convertedCoins), "%%%",
                              StringUtil::getLocalDigits(StringUtil::thousandSeparated(_convertedCoins))),
                 TextBoxFormat::body(22, COIN_COLOR).centered());
@@ -313,24 +316,24 @@ Rect ChestOpenScreen::beginSummary() {
 void ChestOpenScreen::showGrid(bool immediately) {
     const Rect area = beginSummary();
     const int count = static_cast<int>(_cards.size());
-    const Grid grid = fitGrid(area, count);
+    const SummaryGrid grid = SummaryGrid::fit(count, area.width, area.height);
     // The title stands right over the cards, which leaves the corners above free for the buttons there.
     TextBox& title =
         *addChild(makeLineUpTo(TextManager::getString("rewards_received"), TextBoxFormat::title(34).centered(),
                                area.width, TITLE_HEIGHT, TextBoxFormat::DEFAULT_MIN_SIZE));
     title.setName(TITLE_NAME);
     title.setTouchable(false);
-    title.setPosition(area.center().x - title.width() / 2, grid.top(count) - TITLE_HEIGHT);
+    title.setPosition(area.center().x - title.width() / 2, area.y - TITLE_HEIGHT);
     Tween lastPop;
     for (int index = 0; index < count; ++index) {
         RewardCardReveal& card = *_cards[static_cast<std::size_t>(index)];
         card.setFinalSummaryMode(true);
         card.setVisible(true);
-        card.setPosition(grid.tileCenter(index, count));
-        card.setScale(immediately ? grid.scale : POP_START_SCALE);
+        card.setPosition(tileCenter(grid, area, index, count));
+        card.setScale(immediately ? grid.cardScale : POP_START_SCALE);
         card.setAlpha(immediately ? 1 : 0);
         if (!immediately) {
-            lastPop = tween(card, POP_SECONDS).fadeTo(1).scaleTo(grid.scale).ease(Ease::OutBack);
+            lastPop = tween(card, POP_SECONDS).fadeTo(1).scaleTo(grid.cardScale).ease(Ease::OutBack);
             lastPop.delay(FIRST_POP_DELAY + POP_INTERVAL * index);
         }
     }

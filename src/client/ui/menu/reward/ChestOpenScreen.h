@@ -23,6 +23,18 @@ struct CurrencyGain {
 inline constexpr EventType<std::vector<CurrencyGain>> CHEST_OPEN_COMPLETE{"chestOpenComplete"};
 inline constexpr EventType<> CHEST_SUMMARY_READY{"chestSummaryReady"};
 
+/// How the summary lays out its cards: in rows of `columns` tiles, as few rows as the cards' names allow.
+struct SummaryGrid {
+    static SummaryGrid fit(int count, double width, double height);
+
+    int columns = 1;
+    int rows = 1;
+    double tileWidth = 0;
+    double tileHeight = 0;
+    double cardScale = 0;
+    double gap = 0;
+};
+
 class ChestOpenScreen final : public Sprite {
 public:
     /// The summary's title, as wide as its text, which what floats over the screen keeps clear of.

@@ -1,5 +1,6 @@
 #include "client/scene/menu/RewardOverlays.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/reward/ChestOpenScreen.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/menu/reward/RewardScreen.h"
 #include "platform/controls/PopUps.h"
@@ -21,6 +22,20 @@ protected:
         play("wait @tap_continue");
     }
 };
+
+// The summary keeps its cards at half size until the rows would crowd their names, then shrinks them down to a floor.
+TEST(ChestSummaryGridTest, RowsWidenBeforeTheCardsShrink) {
+    const struct {
+        int cards, columns, rows;
+        double scale;
+    } cases[] = {{0, 1, 1, 0.5}, {1, 1, 1, 0.5}, {4, 3, 2, 0.5}, {10, 5, 2, 0.5}, {20, 6, 4, 0.373}, {60, 15, 4, 0.22}};
+    for (const auto& each : cases) {
+        const SummaryGrid grid = SummaryGrid::fit(each.cards, 720, 417.6);
+        EXPECT_EQ(grid.columns, each.columns) << each.cards;
+        EXPECT_EQ(grid.rows, each.rows) << each.cards;
+        EXPECT_NEAR(grid.cardScale, each.scale, 0.001) << each.cards;
+    }
+}
 
 TEST_F(RewardViewsTest, AChestShootsItsCardsCurrenciesFirst) {
     openChest(4, R"({"supernova": 1, "coin": 1500, "gem": 3})",
