@@ -41,6 +41,8 @@ public:
     void onAllExploded() override { seen.push_back("all exploded"); }
     void onBotsStoppedMoving() override { seen.push_back("bots stopped"); }
     void onImpact(const BulletController& bullet) override { impacts.push_back(bullet.position()); }
+    void onLeftField(const BulletController&, FieldPoint at) override { seen.push_back(concat("gone at ", at.x)); }
+    void onCollision(const BulletController&) override { seen.push_back("collision"); }
 
     void print(std::string_view) override {}
     bool shouldLogBattleDetails() const override { return keepsRoomLog; }

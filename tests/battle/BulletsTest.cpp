@@ -83,6 +83,9 @@ TEST_F(Bullets, TheSidesTurnThemBackWhileTheyHaveBounces) {
     EXPECT_TRUE(shell->isDestroyed() && rocket->isDestroyed());
     EXPECT_TRUE(spectator.impacts.empty());
     EXPECT_EQ(spectator.count("side -1") + spectator.count("side 1"), 2);
+    // Only the shell is gone: the bouncer came back.
+    EXPECT_EQ(spectator.count("gone at 1440"), 1);
+    EXPECT_EQ(spectator.count("gone at 160"), 0);
 }
 
 TEST_F(Bullets, ADrillSurfacesAgainAndExplodesWhenItsDivesAreSpent) {
@@ -130,6 +133,8 @@ TEST_F(Bullets, EnemyBulletsMeetAndTheSurvivorMovesTwice) {
         EXPECT_EQ(!newer->isDestroyed(), each.newerSurvives);
         EXPECT_EQ(newer->position().x, each.newerX);
         EXPECT_EQ(bystander->position().x, 605);
+        // Each of two enemies tells of their meeting, however it ends; allies pass each other.
+        EXPECT_EQ(spectator.count("collision"), each.olderOwner == 2 ? 2 : 0);
     }
 }
 
