@@ -40,6 +40,11 @@ const char* textKeyOf(Miss miss) {
     return "shot_short";
 }
 
+/// Where something of that half width stands at x with all of it within the screen's sides.
+double keepOnScreen(double x, double halfWidth, const Rect& sight) {
+    return std::clamp(x, sight.x + halfWidth, std::max(sight.x + halfWidth, sight.right() - halfWidth));
+}
+
 }  // namespace
 
 Miss readMiss(double shooterX, double targetX, double landedX, double power) {
@@ -60,8 +65,7 @@ void ShotReadout::showMiss(Point landed, Miss miss) {
     mark->setTouchable(false);
     // At a side of the field that is the edge of the screen, the whole mark stays on it.
     const Rect sight = sightIn(_layer);
-    const double half = mark->width() / 2;
-    mark->setPosition(std::clamp(landed.x, sight.x + half, std::max(sight.x + half, sight.right() - half)), landed.y);
+    mark->setPosition(keepOnScreen(landed.x, mark->width() / 2, sight), landed.y);
     mark->setScale(0);
     tween(*mark, MARK_POP_SECONDS).scaleTo(1).ease(Ease::OutBack);
     _mark = mark;
@@ -90,8 +94,7 @@ void ShotReadout::say(const std::string& text, Point at, Color color) {
     word->setTouchable(false);
     word->alignPivot();
     const Rect sight = sightIn(_layer);
-    const double half = word->width() / 2 + WORD_MARGIN;
-    word->setPosition(std::clamp(at.x, sight.x + half, std::max(sight.x + half, sight.right() - half)),
+    word->setPosition(keepOnScreen(at.x, word->width() / 2 + WORD_MARGIN, sight),
                       std::max(at.y - WORD_LIFT, sight.y + WORD_MARGIN + word->height()));
     word->setScale(0.5);
     tween(*word, WORD_POP_SECONDS).scaleTo(1).ease(Ease::OutBack);
