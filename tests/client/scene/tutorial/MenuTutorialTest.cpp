@@ -1,5 +1,6 @@
 #include "client/scene/tutorial/TutorialDimOverlay.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/util/GameLog.h"
 #include "client/util/SaveTutorial.h"
 #include "drive/Screen.h"
 #include "platform/core/Json.h"
@@ -12,6 +13,11 @@ protected:
     /// A player who has done everything but these sections, whose records replace the packaged ones. Unless told, the
     /// server knows that the tutorial is not over, or it would have the device's record say so.
     void enterLobbyWith(std::string_view sections, bool overOnServer = false) {
+        prepare(sections, overOnServer);
+        play("wait scene SCENE_MENU");
+    }
+    /// The same, stopping once the game has started.
+    void prepare(std::string_view sections, bool overOnServer = false) {
         play(overOnServer ? "player tutorial=done" : "player tutorial=done\nserver set $me tutorial=off");
         game().editDevice([&] {
             Value steps = Save::readTutorialSteps();
@@ -21,7 +27,7 @@ protected:
             Save::saveTutorialSteps(steps);
             Save::flushTutorialDataNow();
         });
-        play("wait scene SCENE_MENU");
+        play("start");
     }
     static bool isPassed(std::string_view section, std::size_t step) {
         return Save::readTutorialSteps()[section]["steps"].items().at(step)["isPassed"].isTrue();
@@ -120,6 +126,25 @@ TEST_F(MenuTutorialTest, AMissingAnimationTargetBlocksItsStep) {
              "definitionOfDone": {"definitionType": "open_screen", "actionSubject": "dweaponry"}}]}})");
 
     play("wait 2s\nexpect no tutorial_pointer_tap\ntap dock_icon_shop\nwait 1s\nexpect no tutorial_pointer_tap");
+}
+
+// A missing target of a step that lets nothing else be touched is named as the input gate's, each time it is sought.
+TEST_F(MenuTutorialTest, AMissingTargetThatGatesTheInputIsNamedSo) {
+    prepare(R"({
+        "tutorialMenu4": {"isPassed": false, "steps": [
+            {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object",
+             "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["no_such_gate"],
+             "disableRest": true, "definitionOfDone": {"definitionType": "open_screen", "actionSubject": "dweaponry"}}]}})");
+    GameLog::setVerbose(true);
+    std::vector<std::string> lines;
+    Owner watch;
+    watch.listen(GameLog::lines(), GameLog::LINE_PRINTED, [&](const std::string& line) { lines.push_back(line); });
+    play("wait scene SCENE_MENU\nwait 2s");
+    const auto logged = [&](std::string_view text) {
+        return std::ranges::any_of(lines, [&](const std::string& line) { return trim(line) == text; });
+    };
+    EXPECT_TRUE(logged("Tutorial overlay missing input target: no_such_gate"));
+    EXPECT_FALSE(logged("Tutorial overlay missing target: no_such_gate"));
 }
 
 }  // namespace

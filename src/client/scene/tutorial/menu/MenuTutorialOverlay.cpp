@@ -24,13 +24,15 @@ constexpr double LOWEST_CARD_Y = 400;
 /// A tapped button often goes before the server's answer completes its step.
 constexpr std::int64_t LOST_TARGET_PATIENCE_MS = 1500;
 
-void logMissing(const StepBlock& block) {
+/// A target that the step's gate also needs is missed as the input's.
+void logMissing(const StepBlock& block, bool gated) {
     if (block.reason == "missing_upgradable_weapon")
-        GameLog::print("Tutorial ::: still no card that can be upgraded.");
+        GameLog::print("Tutorial ::: For some bad reason, still there is no UPGRADABLE cart.");
     else if (block.reason == "missing_unused_weapon")
-        GameLog::print("Tutorial ::: still no card that is not in use.");
+        GameLog::print("Tutorial ::: For some bad reason, still there is no UNUSED cart.");
     else
-        GameLog::print("Tutorial overlay missing target:", block.detail.value_or(block.reason));
+        GameLog::print(gated ? "Tutorial overlay missing input target:" : "Tutorial overlay missing target:",
+                       block.detail.value_or(block.reason));
 }
 
 void scrollIntoView(DisplayObject& card) {
@@ -69,7 +71,7 @@ std::optional<StepBlock> MenuTutorialOverlay::findTargets(bool logs) {
         if (!found.back()) {
             StepBlock block = wantsCard ? StepBlock{"missing_" + name} : StepBlock{"missing_target", name};
             if (logs)
-                logMissing(block);
+                logMissing(block, _step.disableRest && !_step.isSoftNavigation());
             return block;
         }
         // A hand may stand on another object than the one that it points to.
@@ -136,7 +138,15 @@ void MenuTutorialOverlay::watchTargets() {
         gate();
         addGuide();
     } else if (uptimeMs() - *_lostAtMs >= LOST_TARGET_PATIENCE_MS) {
-        GameLog::print("Tutorial overlay missing target (final):", block->detail.value_or(block->reason));
+        // Named by the pointer that stood on it.
+        const auto lost =
+            std::ranges::find_if(_targets, [](const DisplayObject* target) { return !target || !target->isOnStage(); });
+        const auto index = static_cast<std::size_t>(lost - _targets.begin());
+        const TutorialPointer* pointer = index < _step.pointers.size() ? &_step.pointers[index] : nullptr;
+        if (_step.location == Location::WeaponCard)
+            GameLog::print("Tutorial overlay missing target (dynamic):", pointer ? pointer->skeleton : "");
+        else
+            GameLog::print("Tutorial overlay missing target (final):", pointer ? pointer->animation : "");
         hideGuide();
         dispatch(TARGET_LOST, *block);
     }
