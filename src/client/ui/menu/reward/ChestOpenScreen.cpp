@@ -113,7 +113,7 @@ SummaryGrid SummaryGrid::fit(int count, double width, double height) {
     const int cards = std::max(1, count);
     SummaryGrid grid;
     grid.columns = std::min(cards, std::max(3, static_cast<int>(std::ceil(std::sqrt(cards * width / height)))));
-    const auto rowsFor = [cards](int columns) { return (cards + columns - 1) / columns; };
+    const auto rowsFor = [cards](int across) { return (cards + across - 1) / across; };
     grid.rows = rowsFor(grid.columns);
     while (grid.rows > 1 && grid.columns < cards && height / grid.rows < LEAST_ROW_HEIGHT)
         grid.rows = rowsFor(++grid.columns);
