@@ -91,6 +91,13 @@ std::string thousandSeparated(double number) {
     return text;
 }
 
+std::string decimalText(double number) {
+    std::string text = numberText(number);
+    if (writesDecimalComma(LanguageLoader::instance().currentLanguageId()))
+        std::ranges::replace(text, '.', ',');
+    return text;
+}
+
 std::string formatDigits(std::int64_t number, int length) {
     const std::string text = concat(number);
     return std::string(std::max(0, length - static_cast<int>(text.size())), '0') + text;

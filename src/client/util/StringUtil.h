@@ -10,6 +10,8 @@ namespace brannoc::StringUtil {
 /// comma would read as the decimal mark; "-12 345,5" in Russian, with a space that never breaks. Arabic and Persian
 /// write the English form, which a Persian screen draws with its own separators.
 std::string thousandSeparated(double number);
+/// Ungrouped, with the language's decimal mark: "2.5", "2,5" in German.
+std::string decimalText(double number);
 /// With zeros in front, to at least `length` characters.
 std::string formatDigits(std::int64_t number, int length);
 /// In lower case, for request tokens. The number must not be negative.

@@ -68,6 +68,11 @@ TEST_F(StringUtilTest, AnAmountIsGroupedAsEachLanguageWritesIt) {
         LanguageLoader::instance().changeLanguage(language);
         EXPECT_EQ(thousandSeparated(number), text) << language;
     }
+    for (const auto& [language, text] :
+         {std::pair("en", "1234.5"), {"de", "1234,5"}, {"ru", "1234,5"}, {"fa", "1234.5"}}) {
+        LanguageLoader::instance().changeLanguage(language);
+        EXPECT_EQ(decimalText(1234.5), text) << language;
+    }
 }
 
 TEST_F(StringUtilTest, APercentageIsWrittenAsEachLanguageWritesIt) {

@@ -46,7 +46,7 @@ double rounded(double value, Rounding rounding) {
 std::string textOf(std::string_view property, double value) {
     const auto* special = std::ranges::find(NOTATIONS, property, &Notation::property);
     const Notation notation = special != std::end(NOTATIONS) ? *special : Notation{property};
-    const std::string number = concat(notation.prefix, rounded(value, notation.rounding));
+    const std::string number = concat(notation.prefix, StringUtil::decimalText(rounded(value, notation.rounding)));
     return notation.percent ? StringUtil::formatPercent(number) : number;
 }
 
@@ -63,7 +63,8 @@ std::string upgradeTextOf(std::string_view property, double value) {
                               : property == "health" ? Rounding::WholePart
                                                      : Rounding::Usual;
     const bool percent = property == "scramblePercentage" || property == "overchargeChance";
-    return percent ? StringUtil::formatPercent(rounded(value, rounding)) : concat(rounded(value, rounding));
+    const std::string number = StringUtil::decimalText(rounded(value, rounding));
+    return percent ? StringUtil::formatPercent(number) : number;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
+#include "client/util/StringUtil.h"
 #include "platform/core/MathUtil.h"
 #include "platform/display/Image.h"
 #include "protocol/Ladder.h"
@@ -69,7 +70,7 @@ void KeshMapWeaponDeck::updateCards(std::vector<std::string> ids) {
     const double average = count > 0 ? MathUtil::round(sum / count, 1) : 0;
     const EnergyGrade& grade = EnergyGrade::of(average);
     const bool isComplete = std::ranges::count(_ids, std::string()) == 0;
-    _average->setText(concat(average));
+    _average->setText(StringUtil::decimalText(average));
     _average->setColor(grade.color);
     _status->setText(getString(isComplete ? grade.textKey : "kesh_map_deck_incomplete_client"));
     _status->setColor(isComplete ? grade.color : MapTexts::WARNING);

@@ -6,6 +6,7 @@
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Text.h"
@@ -95,7 +96,7 @@ void WeaponDeck::addCaptions() {
 void WeaponDeck::showAverageEnergy() {
     const double average = getAverageEnergy();
     const EnergyGrade& grade = EnergyGrade::of(average);
-    _averageValue->setText(concat(average));
+    _averageValue->setText(StringUtil::decimalText(average));
     _averageValue->setColor(grade.color);
     _averageStatus->setText(TextManager::getString(grade.textKey));
     _averageStatus->setColor(grade.color);
