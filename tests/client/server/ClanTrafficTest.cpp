@@ -33,12 +33,16 @@ TEST_F(ClanTrafficTest, AJoinRequestListIsKeptAndAnnouncedAlsoBeforeAnyState) {
     // A state brings its own list, and a later list reaches the state too.
     respond(CMD_CLAN_STATE, {{KEY_SUCCESS, true}, {KEY_CLAN_JOIN_REQUESTS, TypedArray{joinRequest(6)}}});
     EXPECT_EQ(idsOf(data.joinRequests()), std::vector<std::int64_t>{6});
+    EXPECT_FALSE(data.state()->blacklistCount);
     respond(CMD_CLAN_JOIN_REQUEST_LIST, {{KEY_SUCCESS, true}, {KEY_CLAN_JOIN_REQUESTS, TypedArray{joinRequest(7)}}});
     data.removeJoinRequest(8);
     EXPECT_EQ(idsOf(data.state()->joinRequests), std::vector<std::int64_t>{7});
     data.removeJoinRequest(7);
     EXPECT_TRUE(data.joinRequests().empty());
     EXPECT_TRUE(data.state()->joinRequests.empty());
+
+    respond(CMD_CLAN_STATE, {{KEY_SUCCESS, true}, {"blacklistCount", 2}});
+    EXPECT_EQ(data.state()->blacklistCount, 2);
 
     // A failed list changes nothing, and is still announced.
     respond(CMD_CLAN_JOIN_REQUEST_LIST, {{KEY_CLAN_JOIN_REQUESTS, TypedArray{joinRequest(9)}}});
@@ -73,14 +77,19 @@ TEST_F(ClanTrafficTest, ActionAndInvitationAnswersCarryEveryFieldOfTheirRecord) 
                             {KEY_CLAN_RENAME_COST, 50},
                             {KEY_COOLDOWN_REMAINING, 30},
                             {KEY_CLAN_JOIN_REQUEST, joinRequest(3)}});
-    const TypedObject invite{
-        {KEY_SUCCESS, true},
-        {KEY_ACTION, "accept"},
-        {KEY_CLAN_INVITE_ID, std::int64_t{11}},
-        {KEY_CAMPAIGN_ID, std::int64_t{12}},
-        {KEY_TARGET_USER_ID, 13},
-        {KEY_GEM, 0},
-        {KEY_CLAN_INVITE, TypedObject{{KEY_CLAN_INVITE_STATUS, "open"}, {KEY_STATUS, "accepted"}}}};
+    const TypedObject invite{{KEY_SUCCESS, true},
+                             {KEY_ACTION, "accept"},
+                             {KEY_CLAN_INVITE_ID, std::int64_t{11}},
+                             {KEY_CAMPAIGN_ID, std::int64_t{12}},
+                             {KEY_TARGET_USER_ID, 13},
+                             {KEY_GEM, 0},
+                             {KEY_CLAN_INVITE, TypedObject{{KEY_CLAN_INVITE_STATUS, "open"},
+                                                           {KEY_STATUS, "accepted"},
+                                                           {KEY_CLAN_INVITE_ID, std::int64_t{11}},
+                                                           {KEY_CLAN_TAG, "#ABC"},
+                                                           {KEY_INVITER_USER_ID, 5},
+                                                           {KEY_CREATED_AT, std::int64_t{1'000}},
+                                                           {KEY_RESOLVED_BY_USER_ID, 13}}}};
     respond(CMD_CLAN_INVITE_SEND, invite);
     respond(CMD_CLAN_INVITE_RESOLVE, invite);
 
@@ -90,8 +99,13 @@ TEST_F(ClanTrafficTest, ActionAndInvitationAnswersCarryEveryFieldOfTheirRecord) 
     EXPECT_EQ(joins[0].joinRequest->id, 3);
     for (const ClanInviteAction& answer : {static_cast<const ClanInviteAction&>(sent.at(0)), resolved.at(0)}) {
         EXPECT_EQ(concat(answer.action, " ", answer.inviteId, " ", answer.campaignId, " ", answer.targetUserId, " ",
-                         answer.status, " ", answer.gem.value_or(-1)),
+                         answer.invite->status.value_or(""), " ", answer.gem.value_or(-1)),
                   "accept 11 12 13 accepted 0");
+        const ClanInvite& record = *answer.invite;
+        EXPECT_EQ(concat(*record.id, " ", *record.clanTag, " ", *record.inviterUserId, " ", *record.createdAt, " ",
+                         *record.resolvedByUserId),
+                  "11 #ABC 5 1000 13");
+        EXPECT_FALSE(record.clanName || record.expiresAt || record.resolvedAt) << "absent is not set";
     }
     EXPECT_EQ(sent[0].command, CMD_CLAN_INVITE_SEND);
     EXPECT_EQ(resolved[0].command, CMD_CLAN_INVITE_RESOLVE);

@@ -68,6 +68,24 @@ ClanJoinRequest ClanJoinRequest::read(const TypedObject& params) {
             .expiresAt = params.getLong(KEY_EXPIRES_AT)};
 }
 
+ClanInvite ClanInvite::read(const TypedObject& params) {
+    return {.id = params.optLong(KEY_CLAN_INVITE_ID),
+            .campaignId = params.optLong(KEY_CAMPAIGN_ID),
+            .status = params.has(KEY_STATUS) ? params.optString(KEY_STATUS) : params.optString(KEY_CLAN_INVITE_STATUS),
+            .clanId = params.optLong(KEY_CLAN_ID),
+            .clanTag = params.optString(KEY_CLAN_TAG),
+            .clanName = params.optString(KEY_CLAN_NAME),
+            .clanBadgeId = params.optString(KEY_CLAN_BADGE_ID),
+            .clanFrameId = params.optString(KEY_CLAN_FRAME_ID),
+            .inviterUserId = params.optInt(KEY_INVITER_USER_ID),
+            .inviterName = params.optString(KEY_INVITER_NAME),
+            .targetUserId = params.optInt(KEY_TARGET_USER_ID),
+            .createdAt = params.optLong(KEY_CREATED_AT),
+            .expiresAt = params.optLong(KEY_EXPIRES_AT),
+            .resolvedAt = params.optLong(KEY_RESOLVED_AT),
+            .resolvedByUserId = params.optInt(KEY_RESOLVED_BY_USER_ID)};
+}
+
 ClanState ClanState::read(const TypedObject& params) {
     ClanState state{Outcome::read(params)};
     state.unlocked = params.getBool(KEY_UNLOCKED);
@@ -87,6 +105,7 @@ ClanState ClanState::read(const TypedObject& params) {
     state.clan = readNested(params, KEY_CLAN, Clan::read);
     state.pendingJoinRequest = readNested(params, KEY_CLAN_JOIN_REQUEST, ClanJoinRequest::read);
     state.joinRequests = readList(params, KEY_CLAN_JOIN_REQUESTS, ClanJoinRequest::read);
+    state.blacklistCount = params.optInt("blacklistCount");
     return state;
 }
 

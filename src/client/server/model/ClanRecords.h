@@ -63,6 +63,27 @@ struct ClanJoinRequest {
     std::int64_t expiresAt = 0;
 };
 
+/// An invitation to join a clan, which the player sees in the inbox. Each field is there only as the server gave it.
+struct ClanInvite {
+    static ClanInvite read(const TypedObject& params);
+
+    std::optional<std::int64_t> id;
+    std::optional<std::int64_t> campaignId;
+    std::optional<std::string> status;
+    std::optional<std::int64_t> clanId;
+    std::optional<std::string> clanTag;
+    std::optional<std::string> clanName;
+    std::optional<std::string> clanBadgeId;
+    std::optional<std::string> clanFrameId;
+    std::optional<int> inviterUserId;
+    std::optional<std::string> inviterName;
+    std::optional<int> targetUserId;
+    std::optional<std::int64_t> createdAt;
+    std::optional<std::int64_t> expiresAt;
+    std::optional<std::int64_t> resolvedAt;
+    std::optional<int> resolvedByUserId;
+};
+
 struct ClanState : Outcome {
     static constexpr int DEFAULT_WAIT_HOURS = 24;
 
@@ -89,6 +110,7 @@ struct ClanState : Outcome {
     std::optional<ClanJoinRequest> pendingJoinRequest;
     /// Those that wait for this clan's decision.
     std::vector<ClanJoinRequest> joinRequests;
+    std::optional<int> blacklistCount;
 };
 
 }  // namespace brannoc

@@ -74,10 +74,9 @@ ClanAction ClanAction::read(const TypedObject& params, std::string_view command)
 }
 
 ClanInviteAction ClanInviteAction::read(const TypedObject& params, std::string_view command) {
-    const TypedObject& invite = params.getObject(KEY_CLAN_INVITE);
     return {ClanAction::read(params, command),  params.getString(KEY_ACTION),
             params.getLong(KEY_CLAN_INVITE_ID), params.getLong(KEY_CAMPAIGN_ID),
-            params.getInt(KEY_TARGET_USER_ID),  invite.getString(KEY_STATUS, invite.getString(KEY_CLAN_INVITE_STATUS))};
+            params.getInt(KEY_TARGET_USER_ID),  readNested(params, KEY_CLAN_INVITE, ClanInvite::read)};
 }
 
 ClanTraffic& ServerManager::clans() {

@@ -69,8 +69,8 @@ struct ClanInviteAction : ClanAction {
     std::int64_t inviteId = 0;
     std::int64_t campaignId = 0;
     int targetUserId = 0;
-    /// Of the invitation, as it now is.
-    std::string status;
+    /// As it now is.
+    std::optional<ClanInvite> invite;
 };
 inline constexpr EventType<ClanInviteAction> CLAN_INVITE_RESOLVE{"CLAN_INVITE_RESOLVE"};
 
