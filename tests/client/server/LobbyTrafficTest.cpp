@@ -146,6 +146,42 @@ TEST_F(LobbyTrafficTest, ADonationsAnswerCarriesOnlyTheRewardsThatTheServerNamed
     EXPECT_FALSE(donations[1].rewardCoin);
 }
 
+TEST_F(LobbyTrafficTest, ADonationStateKeepsItsRequestsBudgetsAndRulesWhole) {
+    const auto& states = collect(CLAN_DONATION_STATE);
+    const TypedObject budget{{KEY_CLAN_DONATION_RARITY, "rare"},
+                             {KEY_CLAN_DONATION_DAILY_USED, 2},
+                             {KEY_CLAN_DONATION_DAILY_CAP, 40},
+                             {KEY_CLAN_DONATION_DAILY_WEIGHT_USED, 10},
+                             {KEY_CLAN_DONATION_REWARD_CLAN_XP, 3}};
+    const TypedObject request{{KEY_CLAN_DONATION_ID, std::int64_t{5}},
+                              {KEY_SENDER_USERNAME, "Bob"},
+                              {KEY_CLAN_DONATION_REMAINING_AMOUNT, 2},
+                              {KEY_CLAN_DONATION_STATUS, "open"},
+                              {KEY_PROGRESS_TEXT, "1/3"}};
+    respond(CMD_CLAN_DONATION_STATE,
+            {{KEY_SUCCESS, true},
+             {KEY_CLAN_DONATION_REQUESTS, TypedArray{request}},
+             {KEY_CLAN_DONATION_DAILY_USAGE, TypedArray{budget}},
+             {KEY_CLAN_DONATION_CONFIG,
+              TypedObject{{KEY_CLAN_DONATION_DAILY_CAP, 40}, {KEY_CLAN_DONATION_DAILY_USAGE, TypedArray{budget}}}}});
+    const ClanData& data = ClanData::instance();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0].requests, data.donationRequests);
+    const DonationRequest& asked = data.donationRequests.at(0);
+    EXPECT_EQ(concat(asked.senderUsername, " ", asked.remainingAmount.value_or(-1), " ", asked.status, " ",
+                     asked.progressText),
+              "Bob 2 open 1/3");
+    const DonationBudget& rare = data.donationDailyUsage.at(0);
+    EXPECT_EQ(concat(rare.used, " ", rare.cap, " ", rare.weightUsed, " ", rare.remaining, " ", rare.rewardClanXp),
+              "2 40 10 30 3");
+    ASSERT_TRUE(data.donationConfig);
+    EXPECT_EQ(data.donationConfig->dailyCap, 40);
+    EXPECT_EQ(data.donationConfig->rules.value().size(), 1u);
+
+    respond(CMD_CLAN_DONATION_STATE, {{KEY_SUCCESS, true}});
+    EXPECT_FALSE(data.donationConfig) << "a state without rules has none";
+}
+
 TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirRecordsKeepWhatWasSent) {
     FriendTraffic& friends = hub.friends();
     const auto sent = [this] { return takeMessages().size(); };

@@ -27,6 +27,7 @@ void ClanData::setState(ClanState state) {
         chatMessages.clear();
         donationRequests.clear();
         donationDailyUsage.clear();
+        donationConfig.reset();
     }
     chatEnabled = state.chatEnabled;
     chatRestricted = state.chatRestricted;

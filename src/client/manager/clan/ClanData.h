@@ -10,6 +10,19 @@ struct DonationBudget {
     std::string rarity;
     int weight = 0;
     int remaining = 0;
+    int used = 0;
+    int cap = 0;
+    int weightUsed = 0;
+    // For each copy given.
+    int rewardCoin = 0;
+    int rewardXp = 0;
+    int rewardClanXp = 0;
+};
+
+/// The day's budgets as the clan's rules set them.
+struct DonationConfig {
+    std::optional<int> dailyCap;
+    std::optional<std::vector<DonationBudget>> rules;
 };
 
 /// Everything that the client knows of the player's clan. The hub writes it before it raises an answer's event; the
@@ -67,6 +80,7 @@ public:
     std::vector<ClanChatMessage> chatMessages;
     std::vector<DonationRequest> donationRequests;
     std::vector<DonationBudget> donationDailyUsage;
+    std::optional<DonationConfig> donationConfig;
 
 private:
     void trimChat();

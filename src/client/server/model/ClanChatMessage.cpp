@@ -7,19 +7,32 @@ namespace brannoc {
 
 DonationRequest DonationRequest::read(const TypedObject& params) {
     return {.id = params.getLong(KEY_CLAN_DONATION_ID),
+            .clanId = params.getLong(KEY_CLAN_ID),
             .ownerUserId = params.getInt(KEY_CLAN_DONATION_OWNER_USER_ID),
             .ownerUsername = params.getString(KEY_CLAN_DONATION_OWNER_USERNAME),
+            .ownerPlayerTag = params.getString(KEY_CLAN_DONATION_OWNER_PLAYER_TAG),
             .ownerRole = params.getString(KEY_CLAN_DONATION_OWNER_ROLE),
+            .senderUserId = params.getInt(KEY_SENDER_USER_ID),
+            .senderUsername = params.getString(KEY_SENDER_USERNAME),
+            .senderPlayerTag = params.getString(KEY_SENDER_PLAYER_TAG),
+            .senderRole = params.getString(KEY_SENDER_ROLE),
             .cartridgeId = params.getString(KEY_CARTRIDGE_ID),
             .rarity = params.getString(KEY_CLAN_DONATION_RARITY),
             .targetAmount = params.getInt(KEY_CLAN_DONATION_TARGET_AMOUNT),
             .donatedAmount = params.getInt(KEY_CLAN_DONATION_DONATED_AMOUNT),
             .donorDonatedAmount = params.getInt(KEY_CLAN_DONATION_DONOR_DONATED_AMOUNT),
+            .remainingAmount = params.optInt(KEY_CLAN_DONATION_REMAINING_AMOUNT),
             .maxDonationPerMember = params.getInt(KEY_CLAN_DONATION_MEMBER_LIMIT),
+            .dailyCap = params.getInt(KEY_CLAN_DONATION_DAILY_CAP),
+            .status = params.getString(KEY_CLAN_DONATION_STATUS),
             .cooldownEndsAt = params.getLong(KEY_CLAN_DONATION_COOLDOWN_ENDS_AT),
             .createdAt = params.getLong(KEY_CLAN_DONATION_CREATED_AT),
+            .updatedAt = params.getLong(KEY_CLAN_DONATION_UPDATED_AT),
+            .completedAt = params.getLong(KEY_CLAN_DONATION_COMPLETED_AT),
             .chatMessageId = params.getLong(KEY_CHAT_MESSAGE_ID),
             .body = params.getString(KEY_BODY),
+            .payloadJson = params.getString(KEY_CHAT_PAYLOAD_JSON),
+            .progressText = params.getString(KEY_PROGRESS_TEXT),
             .completed = params.getString(KEY_CLAN_DONATION_STATUS) == "completed" ||
                          (params.has(KEY_CLAN_DONATION_REMAINING_AMOUNT) &&
                           params.getInt(KEY_CLAN_DONATION_REMAINING_AMOUNT) <= 0)};

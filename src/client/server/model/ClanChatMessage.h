@@ -16,23 +16,37 @@ struct DonationRequest {
     bool operator==(const DonationRequest&) const = default;
 
     std::int64_t id = 0;
+    std::int64_t clanId = 0;
     int ownerUserId = 0;
     std::string ownerUsername;
+    std::string ownerPlayerTag;
     std::string ownerRole;
+    int senderUserId = 0;
+    std::string senderUsername;
+    std::string senderPlayerTag;
+    std::string senderRole;
     std::string cartridgeId;
     std::string rarity;
     int targetAmount = 0;
     int donatedAmount = 0;
     /// What the player has given to it.
     int donorDonatedAmount = 0;
+    std::optional<int> remainingAmount;
     /// 0 is no limit.
     int maxDonationPerMember = 0;
+    int dailyCap = 0;
+    std::string status;
     /// When its owner may ask again.
     std::int64_t cooldownEndsAt = 0;
     std::int64_t createdAt = 0;
+    std::int64_t updatedAt = 0;
+    std::int64_t completedAt = 0;
     std::int64_t chatMessageId = 0;
     /// The text of that chat message, when the server sends it.
     std::string body;
+    /// As the server wrote them.
+    std::string payloadJson;
+    std::string progressText;
     bool completed = false;
 };
 

@@ -10,8 +10,22 @@ namespace {
 
 DonationBudget readBudget(const TypedObject& row) {
     const int unspent = row.getInt(KEY_CLAN_DONATION_DAILY_CAP) - row.getInt(KEY_CLAN_DONATION_DAILY_WEIGHT_USED);
-    return {row.getString(KEY_CLAN_DONATION_RARITY), row.getInt(KEY_CLAN_DONATION_WEIGHT),
-            row.getInt(KEY_CLAN_DONATION_DAILY_REMAINING, unspent)};
+    return {.rarity = row.getString(KEY_CLAN_DONATION_RARITY),
+            .weight = row.getInt(KEY_CLAN_DONATION_WEIGHT),
+            .remaining = row.getInt(KEY_CLAN_DONATION_DAILY_REMAINING, unspent),
+            .used = row.getInt(KEY_CLAN_DONATION_DAILY_USED),
+            .cap = row.getInt(KEY_CLAN_DONATION_DAILY_CAP),
+            .weightUsed = row.getInt(KEY_CLAN_DONATION_DAILY_WEIGHT_USED),
+            .rewardCoin = row.getInt(KEY_CLAN_DONATION_REWARD_COIN),
+            .rewardXp = row.getInt(KEY_CLAN_DONATION_REWARD_XP),
+            .rewardClanXp = row.getInt(KEY_CLAN_DONATION_REWARD_CLAN_XP)};
+}
+
+DonationConfig readConfig(const TypedObject& config) {
+    return {config.optInt(KEY_CLAN_DONATION_DAILY_CAP),
+            config.has(KEY_CLAN_DONATION_DAILY_USAGE)
+                ? std::optional(readList(config, KEY_CLAN_DONATION_DAILY_USAGE, readBudget))
+                : std::nullopt};
 }
 
 DonationAnswer storeAnswer(const TypedObject& params) {
@@ -67,12 +81,17 @@ ClanDonationTraffic::ClanDonationTraffic() {
 }
 
 void ClanDonationTraffic::onState(const TypedObject& params) {
-    const Outcome outcome = Outcome::read(params);
-    if (outcome.success) {
-        ClanData::instance().donationRequests = readList(params, KEY_CLAN_DONATION_REQUESTS, DonationRequest::read);
-        ClanData::instance().donationDailyUsage = readList(params, KEY_CLAN_DONATION_DAILY_USAGE, readBudget);
+    const DonationState state{Outcome::read(params),
+                              readList(params, KEY_CLAN_DONATION_REQUESTS, DonationRequest::read),
+                              readList(params, KEY_CLAN_DONATION_DAILY_USAGE, readBudget),
+                              readNested(params, KEY_CLAN_DONATION_CONFIG, readConfig)};
+    if (state.success) {
+        ClanData& data = ClanData::instance();
+        data.donationRequests = state.requests;
+        data.donationDailyUsage = state.dailyUsage;
+        data.donationConfig = state.config;
     }
-    publish(CLAN_DONATION_STATE, outcome);
+    publish(CLAN_DONATION_STATE, state);
 }
 
 void ClanDonationTraffic::requestClanDonationState() {

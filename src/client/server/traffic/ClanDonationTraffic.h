@@ -2,14 +2,20 @@
 
 // Asking the clan for cards, giving them, and hearing who gave.
 
+#include "client/manager/clan/ClanData.h"
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/ClanChatMessage.h"
 #include "client/server/model/Outcome.h"
 
 namespace brannoc {
 
-/// The requests and the day's budgets are then in `ClanData`.
-inline constexpr EventType<Outcome> CLAN_DONATION_STATE{"CLAN_DONATION_STATE"};
+struct DonationState : Outcome {
+    std::vector<DonationRequest> requests;
+    std::vector<DonationBudget> dailyUsage;
+    std::optional<DonationConfig> config;
+};
+/// When it succeeds, its parts are in `ClanData` too.
+inline constexpr EventType<DonationState> CLAN_DONATION_STATE{"CLAN_DONATION_STATE"};
 
 struct DonationAnswer : Outcome {
     std::optional<DonationRequest> request;
