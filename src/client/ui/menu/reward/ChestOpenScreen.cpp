@@ -363,7 +363,7 @@ void ChestOpenScreen::complete() {
 
 void ChestOpenScreen::updateCounter() {
     const std::size_t left = _prizes.size() - _cards.size();
-    _count->setText(concat("×", left));
+    _count->setText(concat("x", left));
     _counter->setVisible(left > 0 && !_isLuckyPacket);
 }
 

@@ -160,7 +160,7 @@ void RewardCardReveal::showFace() {
     addLine(*_face, NAME_AREA, name, format);
     if (_card.count) {
         const auto large = TextBoxFormat::title(COUNT_SIZE).singleLine().leftToRight();
-        _face->addChild(make<TextBox>(concat("×", *_card.count), large))->setPosition(COUNT_POSITION);
+        _face->addChild(make<TextBox>(concat("x", *_card.count), large))->setPosition(COUNT_POSITION);
     }
 }
 
