@@ -44,6 +44,7 @@ DonationRequest DonationRequest::fromPayload(const Value& payload) {
     return {.id = payload["id"].int64Or(payload["requestId"].asInt64()),
             .ownerUserId = payload["ownerUserId"].asInt(),
             .ownerUsername = payload["ownerUsername"].asText(),
+            .ownerPlayerTag = payload["ownerPlayerTag"].asText(),
             .ownerRole = payload["ownerRole"].asText(),
             .cartridgeId = payload["cartridgeId"].asText(),
             .rarity = payload["rarity"].asText(),
@@ -54,6 +55,7 @@ DonationRequest DonationRequest::fromPayload(const Value& payload) {
             .cooldownEndsAt = payload["cooldownEndsAt"].asInt64(),
             .createdAt = payload["createdAt"].asInt64(),
             .chatMessageId = payload["chatMessageId"].asInt64(),
+            .body = payload["body"].asText(),
             .completed = payload["completed"].isTrue() || payload["status"].asText() == "completed" ||
                          payload["remainingAmount"].intOr(target > donated ? 1 : 0) <= 0};
 }
@@ -67,6 +69,7 @@ ClanChatMessage ClanChatMessage::read(const TypedObject& params) {
                             .senderRole = params.getString(KEY_SENDER_ROLE),
                             .body = params.getString(KEY_BODY),
                             .emoteId = params.getString(KEY_EMOTE_ID),
+                            .payloadJson = params.getString(KEY_CHAT_PAYLOAD_JSON),
                             .createdAt = params.getLong(KEY_CHAT_CREATED_AT)};
     const auto whole = [](const Value& number) { return number.isInteger() ? number.asInt64() : 0; };
     const Value payload = params.getJson(KEY_CHAT_PAYLOAD_JSON);

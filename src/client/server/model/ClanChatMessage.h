@@ -79,6 +79,8 @@ struct ClanChatMessage {
     /// For a system message: a code, and perhaps a colon and a name.
     std::string body;
     std::string emoteId;
+    /// The payload as it was sent.
+    std::string payloadJson;
     std::int64_t createdAt = 0;
     std::optional<DonationRequest> donation;
     std::optional<ClanGift> gift;

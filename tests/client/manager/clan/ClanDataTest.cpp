@@ -98,6 +98,20 @@ TEST_F(ClanDataTest, ADonationRequestIsCompletedOnlyByWhatItSays) {
         EXPECT_EQ(DonationRequest::read(answer).completed, completed);
 }
 
+// A donation message's payload is read whole, and kept as it was sent.
+TEST_F(ClanDataTest, ADonationMessageKeepsItsPayload) {
+    const std::string payload =
+        R"({"requestId": 9, "ownerUsername": "Ann", "ownerPlayerTag": "#A11", "body": "Need two", "targetAmount": 4})";
+    const ClanChatMessage message = ClanChatMessage::read(
+        TypedObject{{KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_DONATION}, {KEY_CHAT_PAYLOAD_JSON, payload}});
+    EXPECT_EQ(message.payloadJson, payload);
+    ASSERT_TRUE(message.donation);
+    EXPECT_EQ(message.donation->id, 9);
+    EXPECT_EQ(message.donation->ownerPlayerTag, "#A11");
+    EXPECT_EQ(message.donation->body, "Need two");
+    EXPECT_FALSE(message.donation->completed);
+}
+
 }  // namespace
 
 }  // namespace brannoc
