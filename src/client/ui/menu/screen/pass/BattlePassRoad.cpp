@@ -31,6 +31,8 @@ constexpr Color LINE_COLOR = 0x42C0E2;
 constexpr Color PROGRESS_COLOR = 0x59E541;
 constexpr double STATUS_SIZE = 26;
 constexpr double TAB_OVERHANG = 5;
+/// From the column's left edge to its first tile.
+constexpr double TILE_INSET = 5;
 /// A lane with more is shown as one button.
 constexpr std::size_t MAX_TILES = 2;
 
@@ -205,7 +207,7 @@ void BattlePassRoad::addTrack(Sprite& column, int tier, const Lane& lane, double
         const PassPlace place{tier, lane.track, index};
         const auto tile = column.addChild(make<BattlePassTile>(
             place, BattlePassTile::Look{{step - 4, lane.height - 6}, artScale, _currencyMaximums}));
-        tile->setPosition(11 + index * step, lane.y + 3);
+        tile->setPosition(TILE_INSET + index * step, lane.y);
         listen(*tile, TRIGGERED, [this, tap = PassTap{place, tile.get()}] { dispatch(REWARD, tap); });
     }
 }
@@ -217,7 +219,7 @@ void BattlePassRoad::addLaneButton(Sprite& column, int tier, const Lane& lane, d
                                  {{"count", tierOf(tier).lane(lane.track).size()}}),
                                width - 16, {}, lane.track == PassTrack::Premium));
     button->setName(concat("pass_lane_", tier));
-    button->setPosition(8, lane.y + (lane.height - button->height()) / 2);
+    button->setPosition(0, lane.y + (lane.height - button->height()) / 2);
     if (status == RewardStatus::Claimable) {
         button->setLabel(t("battle_pass_claim"));
         button->setStyleName(styles::POSITIVE_BUTTON);
