@@ -23,8 +23,11 @@ ExtensionContext* shareContext() {
 }  // namespace
 
 bool Review::initialize(std::string_view store, std::string_view packageId) {
-    return service<ReviewState>().initialized =
-               ask(ExtensionHost::instance().context(EXTENSION_ID), "init", {store, packageId});
+    // Without the extension nothing was asked, and the last answer stands.
+    ExtensionContext* const context = ExtensionHost::instance().context(EXTENSION_ID);
+    if (!context)
+        return false;
+    return service<ReviewState>().initialized = ask(context, "init", {store, packageId});
 }
 
 bool Review::bump() {
