@@ -21,9 +21,6 @@ constexpr Emission PLAIN{0.15, 180, 50, 500};
 constexpr Emission OVERCHARGED{0.2, 160, 760, 675};
 
 constexpr double FLASH_SECONDS = 0.5;
-/// The flare's radius, in crater radii and at the least.
-constexpr double FLARE_REACH = 1.9;
-constexpr double SMALLEST_FLARE = 20;
 
 void dress(ParticleSystem& system, ParticleColor from, ParticleColor to, double startSize, double endSize,
            BlendMode blendMode) {
@@ -41,7 +38,6 @@ void Explosion::initialize() {
     _smoke = addSystem("explosion_smoke", 48, smokeTexture());
     _sparks = addSystem("explosion_sparkle_far", 64, coreTexture("explosion_sparkle"));
     _burst = addSystem("hit_explosion", 96, smokeTexture());
-    _flare = addChild(fieldImage("explosion_flare"));
     _disc = addChild(fieldImage("explosion_flash"));
 }
 
@@ -58,7 +54,7 @@ void Explosion::start(const battle::HitEffect& hit, std::uint32_t color, double 
     emit(*_sparks, emission.sparkRate, emission.seconds / 2);
     if (_burst->config().startColor.alpha > 0)
         emit(*_burst, emission.burstRate * density, emission.seconds);
-    flash(hit.range, overcharged);
+    flash(hit.range);
 }
 
 void Explosion::dressPlain(std::uint32_t color) {
@@ -76,17 +72,10 @@ void Explosion::dressOvercharged(int range) {
     dress(*_sparks, {0.82, 0.98, 1, 1}, {0.25, 0.88, 1, 0}, std::clamp(range * 0.5, 12.0, 28.0), 2, BlendMode::Add);
 }
 
-void Explosion::flash(int range, bool overcharged) {
+void Explosion::flash(int range) {
     _disc->setSize(range * 2, range * 2);
     _disc->setAlpha(1);
     holdUntil(tween(*_disc, FLASH_SECONDS).fadeTo(0).ease(Ease::Out));
-
-    _flare->setTexture(coreTexture(overcharged ? "explosion_flare_overcharged" : "explosion_flare"));
-    const double scale = std::max(SMALLEST_FLARE, range * FLARE_REACH) * 2 / _flare->texture().width();
-    _flare->setRotation(randomBetween(-PI, PI));
-    _flare->setScale(scale * 0.6);
-    _flare->setAlpha(1);
-    tween(*_flare, 0.12).scaleTo(scale).ease(Ease::OutBack).then(0.2).scaleTo(scale * 0.7).fadeTo(0).ease(Ease::In);
 }
 
 }  // namespace brannoc

@@ -19,12 +19,11 @@ protected:
 private:
     void dressPlain(std::uint32_t color);
     void dressOvercharged(int range);
-    void flash(int range, bool overcharged);
+    void flash(int range);
 
     Ref<ParticleSystem> _smoke;
     Ref<ParticleSystem> _sparks;
     Ref<ParticleSystem> _burst;
-    Ref<Image> _flare;
     Ref<Image> _disc;
 };
 

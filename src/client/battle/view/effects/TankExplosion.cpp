@@ -25,7 +25,6 @@ constexpr Plume PLUMES[] = {
 };
 
 constexpr double IGNITION_DELAY = 0.05;
-constexpr double SMALL_BLAST_SCALE = 0.6;
 
 constexpr int SHARD_CAPACITY = 96;
 constexpr double SHARD_RATE = 50;
@@ -51,7 +50,6 @@ void TankExplosion::initialize() {
 
 void TankExplosion::explode(battle::UnitExplosionSize size) {
     const bool isSmall = size == battle::UnitExplosionSize::Small;
-    _blast->setScale(isSmall ? SMALL_BLAST_SCALE : 1);
     _blast->setAnimation("animation");
     _blast->play();
     _ignition = delayCall(IGNITION_DELAY, [this, isSmall] { ignite(isSmall ? 0.5 : 1); });
