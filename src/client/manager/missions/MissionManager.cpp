@@ -90,12 +90,15 @@ void MissionManager::progressMission(const MissionReport& report) {
     });
     if (match != _missions.end()) {
         match->value += report.value;
-        match->isComplete = match->isDone();
-        save();
-        if (match->isComplete) {
-            dispatch(MISSION_COMPLETE, *match);
+    }
+    // A stored mission may have reached its goal before it was marked.
+    for (Mission& mission : _missions) {
+        if (!mission.isComplete && mission.isDone()) {
+            mission.isComplete = true;
+            dispatch(MISSION_COMPLETE, mission);
         }
     }
+    save();
     dispatch(MISSIONS_CHANGED);
 }
 

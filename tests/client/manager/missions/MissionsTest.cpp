@@ -5,6 +5,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/util/LocalStore.h"
 #include "support/TestRuntime.h"
 
 #include <algorithm>
@@ -147,6 +148,36 @@ TEST_F(MissionsTest, ALostAnswerNeitherTrapsThePlayerNorTakesAnotherChest) {
             expect no ChestOpenScreen
             tap catalogue_close_btn
             wait no MissionsPanel)");
+}
+
+// A stored mission that reached its goal without being marked is completed and announced by the next report, whatever
+// it counts; and a report that counts for nothing is still kept.
+TEST_F(MissionsTest, AnyReportCompletesAMissionThatHasReachedItsGoal) {
+    enterLobby();
+    play("wait 1s");
+    const std::vector<Mission> drawn = missions();
+    ASSERT_EQ(drawn.size(), 4u);
+    const Mission reached = drawn[1];
+    play("wait 3s\nkill");
+    game().editDevice([&] {
+        LocalStore::initialize();
+        Value record = LocalStore::readValue(StoreKey::DailyMissions);
+        record.edit("missions").editItems()[1].set("value", reached.goal);
+        LocalStore::saveValue(StoreKey::DailyMissions, record);
+        ASSERT_TRUE(LocalStore::flushNow());
+    });
+    play("start\nwait scene SCENE_MENU");
+    ASSERT_FALSE(missions()[1].isComplete);
+    ASSERT_EQ(missions()[1].value, reached.goal);
+
+    std::vector<Mission> announced;
+    Owner watch;
+    watch.listen(MissionManager::instance(), MISSION_COMPLETE, [&](const Mission& done) { announced.push_back(done); });
+    menu().bubble(MISSION_REPORT, {MissionCategory::FireWeapon, "not_the_weapon"});
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].category, reached.category);
+    EXPECT_TRUE(missions()[1].isComplete);
+    EXPECT_TRUE(LocalStore::readValue(StoreKey::DailyMissions)["missions"][1]["isComplete"].isTrue());
 }
 
 }  // namespace
