@@ -157,7 +157,7 @@ TEST_F(MissionsTest, AnyReportCompletesAMissionThatHasReachedItsGoal) {
     play("wait 1s");
     const std::vector<Mission> drawn = missions();
     ASSERT_EQ(drawn.size(), 4u);
-    const Mission reached = drawn[1];
+    const Mission& reached = drawn[1];
     play("wait 3s\nkill");
     game().editDevice([&] {
         LocalStore::initialize();
