@@ -79,6 +79,16 @@ bool isDigit(char32_t character) {
     return (character >= U'0' && character <= U'9') || (character >= PERSIAN_ZERO && character <= PERSIAN_ZERO + 9);
 }
 
+/// A number with an "x" for "times" before or after it, "x6" or "6x", which is no name.
+bool isCount(std::u32string::const_iterator begin, std::u32string::const_iterator end) {
+    if (end - begin < 2)
+        return false;
+    const auto first = *begin == U'x' || *begin == U'X' ? begin + 1 : begin;
+    const auto last = first == begin && (*(end - 1) == U'x' || *(end - 1) == U'X') ? end - 1 : end;
+    return (first != begin || last != end) &&
+           std::all_of(first, last, [](char32_t c) { return isDigit(c) || c == U',' || c == U'.'; });
+}
+
 /// Persian digits in place of the ASCII ones, but in the words that are names, tags, ids and addresses: those that
 /// hold a letter of another script or a "#". "سرور: server1" and "#538441" keep their digits; "۵ سکه" and "۱۲/۵۰" are
 /// Persian. A name put into a sentence as its owner wrote it, in a first-strong isolate (U+2068 to U+2069), keeps its
@@ -93,7 +103,8 @@ void drawPersianDigits(std::u32string& text) {
     for (auto word = text.begin(); word != text.end();) {
         const auto begin = word;
         const auto end = std::find_if(word, text.end(), isWhiteSpace);
-        const bool isAsWritten = std::any_of(word, end, [](char32_t c) { return c == U'#' || isForeignLetter(c); });
+        const bool isAsWritten =
+            !isCount(word, end) && std::any_of(word, end, [](char32_t c) { return c == U'#' || isForeignLetter(c); });
         for (; word != end; ++word) {
             if (*word == LEFT_TO_RIGHT_ISOLATE || *word == RIGHT_TO_LEFT_ISOLATE || *word == FIRST_STRONG_ISOLATE) {
                 isolates.push_back(*word == FIRST_STRONG_ISOLATE);

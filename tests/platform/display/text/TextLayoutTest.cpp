@@ -71,6 +71,8 @@ TEST_F(TextLayoutTest, PersianDigitsAreForNumbersAndNotForNamesTagsOrAddresses) 
         {FONT_PERSIAN_BODY, "12,345 سکه، 3, 4", "۱۲٬۳۴۵ سکه، ۳, ۴"},
         {FONT_PERSIAN_TITLE, "سطح 12/50 (+3%)", "سطح ۱۲/۵۰ (+۳٪)"},
         {FONT_PERSIAN_BODY, "سرور: server1", "سرور: server1"},
+        // An "x" for "times" makes no name of a count.
+        {FONT_PERSIAN_TITLE, "x6 و 1,500x و x1b", "x۶ و ۱٬۵۰۰x و x1b"},
         {FONT_GLOBAL, "#P33UQ2Y 7 (#538441)", "#P33UQ2Y ۷ (#538441)"},
         {FONT_GLOBAL, "Guest-A1B2C3\n4 ali1@mail.com", "Guest-A1B2C3\n۴ ali1@mail.com"},
         {FONT_GLOBAL, "Иван2\u00A05", "Иван2\u00A0۵"},
