@@ -14,6 +14,8 @@ namespace {
 constexpr char FALLBACK_GRAPHIC[] = "bullet_unknown";
 constexpr double TRAIL_RATE_PER_FORCE = 2;
 constexpr double OVERCHARGE_FACTOR = 1.35;
+/// Shorter than this, a beam is not drawn.
+constexpr double MIN_BEAM_LENGTH = 0.0001;
 
 BlendMode parseBlendMode(std::string_view name) {
     return name == "add"        ? BlendMode::Add
@@ -95,9 +97,14 @@ void BulletView::flyTo(battle::FieldPoint position, double angle) {
     aimTrail();
     setPosition(toPoint(position));
     if (_beamLength > 0) {
+        // The strip reaches from the muzzle to the head; at the muzzle itself there is none.
         const Point beam = toPoint(position) - _origin;
-        setScaleX(beam.length() / _beamLength);
-        angle = beam.length() > 0 ? std::atan2(beam.y, beam.x) : angle;
+        const double length = beam.length();
+        const bool isThere = length > MIN_BEAM_LENGTH;
+        setScaleX(isThere ? length / _beamLength : 0);
+        angle = isThere ? std::atan2(beam.y, beam.x) : angle;
+        if (scaleY() == 0 || std::isnan(scaleY()))
+            setScaleY(1);
     }
     setRotation(angle);
 }

@@ -2,6 +2,8 @@
 
 #include "BattleStage.h"
 #include "battle/model/Battlefield.h"
+#include "client/main/Assets.h"
+#include "platform/core/Numbers.h"
 #include "platform/display/particles/ParticleSystem.h"
 
 namespace brannoc {
@@ -28,6 +30,20 @@ TEST_F(BulletViewTest, ATrailEmitsAsFastAsItsWeaponSays) {
         const Ref<ParticleSystem> trail = view->makeTrail(bullet);
         EXPECT_DOUBLE_EQ(trail->config().rate.value_or(-1), each.rate) << each.destructionRange << each.effect;
     }
+}
+
+TEST_F(BulletViewTest, ABeamReachesFromTheMuzzleToItsHead) {
+    battle::WeaponElementPropBullet beam;
+    beam.hasAnimatedGraphic = beam.hasBeamGraphic = true;
+    const double base = coreTexture("bullet_unknown").width();
+    const auto view = make<BulletView>(beam, Point(800, 300), 0);
+    EXPECT_EQ(view->scaleX(), 0) << "at the muzzle";
+    view->flyTo({800, 300 + 0.00005}, 0);
+    EXPECT_EQ(view->scaleX(), 0) << "as good as at the muzzle";
+    view->flyTo({800, 300 + base * 2}, 0);
+    EXPECT_DOUBLE_EQ(view->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(view->rotation(), PI / 2);
+    EXPECT_EQ(view->scaleY(), 1);
 }
 
 }  // namespace
