@@ -91,6 +91,7 @@ void MissionsPanel::addMission(const Mission& mission, double y) {
 
 void MissionsPanel::addReward() {
     const MissionManager& manager = MissionManager::instance();
+    _completeWhenBuilt = manager.areAllCompleted();
     addChild(make<TextBox>(HEADING_AREA, TextManager::getString("reward"),
                            TextBoxFormat::title(26).centered().singleLine().shrinkTo(16)));
 
@@ -125,7 +126,10 @@ void MissionsPanel::addResetTime() {
 
 void MissionsPanel::onTapClaim() {
     if (!MissionManager::instance().canClaimReward()) {
-        TextCallout::show(TextManager::getString("complete_missions"), *_claimButton);
+        if (_completeWhenBuilt)
+            Toast::show(TextManager::getString("server_resp_error"), TOAST_SECONDS);
+        else
+            TextCallout::show(TextManager::getString("complete_missions"), *_claimButton);
         return;
     }
     unlisten(*_claimButton);

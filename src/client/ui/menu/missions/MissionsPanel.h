@@ -33,6 +33,8 @@ private:
     Ref<AnimatedSkeleton> _chest;
     Ref<Button> _claimButton;
     int _rewardChestSlot;
+    /// All were done when it opened: the reward then waits only for the server's word on it.
+    bool _completeWhenBuilt = false;
     Timer _timeout;
 };
 
