@@ -72,11 +72,24 @@ TEST_F(ChestViewsTest, TheRewardsStandOneUnderAnotherAndWhole) {
     }
     // The amount and its chance are apart, and a list longer than its room shows no line cut in two.
     EXPECT_EQ(rows[0]->value(), "70 ~ 110");
+    EXPECT_DOUBLE_EQ(rows[0]->x(), 0);
     for (const DisplayObject* line : list->content().children()) {
         if (line->y() < list->height()) {
             EXPECT_LE(line->y() + line->height(), list->height());
         }
     }
+}
+
+TEST_F(ChestViewsTest, TheRewardsStartOnTheRightInPersian) {
+    play("language fa");
+    enterWithChest("");
+    const auto pane = showPane();
+    play("wait 1s");
+    const auto* list = pane->findChild<ChestRewardList>();
+    ASSERT_NE(list, nullptr);
+    const auto* row = list->content().findChild<CatalogItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(row->x() + row->width(), list->content().width() - 20);
 }
 
 TEST_F(ChestViewsTest, AWonChestFliesInUnlessTheSlotMovesOn) {
