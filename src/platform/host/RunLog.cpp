@@ -204,6 +204,10 @@ void copyInto(std::array<char, 4096>& to, const std::string& text) {
 /// is, for a crash report to name its frames.
 void prepareFrameNames() {
     crashPaths.namer[0] = '\0';
+#ifdef __SANITIZE_ADDRESS__
+    // The tool takes about a minute over the line tables of the sanitizers' build, whose own reports name their frames.
+    return;
+#endif
     const char* const path = std::getenv("PATH");
     for (const std::string& folder : split(path != nullptr ? path : "/usr/bin:/bin", ":")) {
         const std::string tool = joinPath(folder.empty() ? "." : folder, "addr2line");

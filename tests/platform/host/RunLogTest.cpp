@@ -42,7 +42,11 @@ TEST(RunLogTest, KeepsTheLastRunsAndWhatWasWrittenOnTheStandardError) {
 // A crash leaves its report, with the names of the functions that it was in where the machine can tell them, and the
 // next run says where, in its log too.
 TEST(RunLogTest, ACrashWritesItsReportAndTheNextRunSaysWhere) {
+#ifdef __SANITIZE_ADDRESS__
+    const bool namesFunctions = false;
+#else
     const bool namesFunctions = std::system("command -v addr2line >/dev/null 2>&1") == 0;
+#endif
     struct Case {
         std::string_view name;
         void (*crash)();
