@@ -6,7 +6,6 @@
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/ServerManager.h"
 #include "client/util/PlatformUtil.h"
-#include "client/util/StringUtil.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "protocol/Shop.h"
@@ -69,8 +68,8 @@ std::string ShopDiscount::badgeText() const {
     if (type == "discount_value")
         return concat("×", value, "\n", TextManager::getString(type));
     if (type == "discount_percent")
-        return concat(StringUtil::formatPercent(roundToInt(value > 1 ? value : value * 100)), "\n",
-                      TextManager::getString(type));
+        // The badge's own form puts the sign first ("%25"), unlike the percentages elsewhere.
+        return concat("%", roundToInt(value > 1 ? value : value * 100), "\n", TextManager::getString(type));
     return type == "discount_popular" || type == "discount_best" ? TextManager::getString(type) : "";
 }
 
