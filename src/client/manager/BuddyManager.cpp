@@ -130,7 +130,11 @@ void BuddyManager::setLoad(Load load) {
     } else if (load == Load::Requested) {
         _listTimer = after(REQUEST_TIMEOUT_MS, [this] { setLoad(Load::Failed); });
     }
-    dispatch(BUDDY_LIST_UPDATED);
+    const char* const reason = load == Load::NotBegun ? "reset"
+                               : load == Load::Failed ? "load_failed"
+                               : load == Load::Done   ? "friend_list"
+                                                      : "loading";
+    dispatch(BUDDY_LIST_UPDATED, {reason});
 }
 
 void BuddyManager::onFriendList(const SocialList<FriendRecord>& list) {
@@ -166,7 +170,7 @@ void BuddyManager::onBlockList(const SocialList<FriendRecord>& list) {
         blocked.apply(record);
         blocked.isBlocked = true;
     }
-    dispatch(BUDDY_LIST_UPDATED);
+    dispatch(BUDDY_LIST_UPDATED, {"blocked_list"});
 }
 
 void BuddyManager::onPresence(const FriendRecord& record) {
@@ -177,11 +181,11 @@ void BuddyManager::onPresence(const FriendRecord& record) {
     if (record.presenceRevision < cached.presenceRevision)
         return;
     cached = record;
-    applyToKnownUser(record);
+    applyToKnownUser(record, "presence");
 }
 
 void BuddyManager::onProfile(const FriendRecord& record) {
-    if (record.userId < 0 || !applyToKnownUser(record))
+    if (record.userId < 0 || !applyToKnownUser(record, "profile"))
         return;
     for (std::vector<FriendRequest>* const requests : {&_state.incoming, &_state.outgoing}) {
         if (const auto request = findRequest(*requests, record); request != requests->end())
@@ -190,7 +194,7 @@ void BuddyManager::onProfile(const FriendRecord& record) {
     dispatch(BUDDY_PENDING_UPDATED, {});
 }
 
-bool BuddyManager::applyToKnownUser(const FriendRecord& record) {
+bool BuddyManager::applyToKnownUser(const FriendRecord& record, const char* reason) {
     bool known = false;
     for (std::vector<BuddyData>* const users : {&_state.buddies, &_state.blockedUsers}) {
         if (const auto user = std::ranges::find(*users, *record.userId, &BuddyData::id); user != users->end()) {
@@ -199,7 +203,7 @@ bool BuddyManager::applyToKnownUser(const FriendRecord& record) {
         }
     }
     if (known)
-        dispatch(BUDDY_LIST_UPDATED);
+        dispatch(BUDDY_LIST_UPDATED, {reason, *record.userId});
     return known;
 }
 

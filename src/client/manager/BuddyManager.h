@@ -33,8 +33,14 @@ struct BuddyData {
     std::int64_t presenceRevision = -1;
 };
 
+struct BuddyListChange {
+    /// "reset", "loading", "load_failed", "friend_list", "blocked_list", or for one user "presence" or "profile".
+    std::string reason;
+    /// The user whose presence or profile changed; 0 for the others.
+    int userId = 0;
+};
 /// The friends, the blocked players or the state of their loading have changed.
-inline constexpr EventType<> BUDDY_LIST_UPDATED{"BUDDY_LIST_UPDATED"};
+inline constexpr EventType<BuddyListChange> BUDDY_LIST_UPDATED{"BUDDY_LIST_UPDATED"};
 /// The requests have changed: one of them, or all when the payload has no action.
 inline constexpr EventType<FriendRequest> BUDDY_PENDING_UPDATED{"BUDDY_PENDING_UPDATED"};
 inline constexpr EventType<FriendResult> BUDDY_ERROR{"BUDDY_ERROR"};
@@ -89,7 +95,7 @@ private:
     void onBlockList(const SocialList<FriendRecord>& list);
     void onPresence(const FriendRecord& record);
     void onProfile(const FriendRecord& record);
-    bool applyToKnownUser(const FriendRecord& record);
+    bool applyToKnownUser(const FriendRecord& record, const char* reason);
     void onResult(const FriendResult& result);
     void onRequestUpdate(const FriendResult& result);
     void onRequestList(const SocialList<FriendRequest>& list);

@@ -1,6 +1,7 @@
 #include "client/manager/BuddyManager.h"
 #include "client/manager/UsernameModerationManager.h"
 #include "client/server/HubFixture.h"
+#include "platform/core/Text.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -75,6 +76,24 @@ TEST_F(BuddyManagerTest, RequestsAreKeptOnceAndMatchedWithOrWithoutTheHash) {
     update("declined");
     ASSERT_EQ(store.incomingRequests().size(), 1u);
     EXPECT_EQ(store.incomingRequests().front().username, "Ada");
+}
+
+// Each change of the lists says why, and a change of one user names the user.
+TEST_F(BuddyManagerTest, EachChangeOfTheListsSaysWhy) {
+    std::vector<std::string> reasons;
+    Owner watch;
+    watch.listen(store, BUDDY_LIST_UPDATED, [&](const BuddyListChange& change) {
+        reasons.push_back(change.userId ? concat(change.reason, " ", change.userId) : change.reason);
+    });
+    store.requestFriendList();
+    list(presence(true, 1));
+    respond(CMD_FRIEND_PRESENCE, presence(false, 2));
+    respond(CMD_FRIEND_PRESENCE, presence(false, 3).put(KEY_DB_USER_ID, 6));
+    store.requestFriendList();
+    respond(CMD_FRIEND_LIST, {{KEY_SUCCESS, false}});
+    respond(CMD_FRIEND_BLOCK_LIST, {{KEY_SUCCESS, true}, {KEY_BLOCKED_USERS, TypedArray{}}});
+    EXPECT_EQ(reasons, (std::vector<std::string>{"loading", "friend_list", "presence 5", "loading", "load_failed",
+                                                 "blocked_list"}));
 }
 
 using ModerationTest = HubFixture;
