@@ -12,12 +12,13 @@
 namespace brannoc {
 namespace {
 
-constexpr Point ART_POSITION{-3, 3};
-constexpr double ART_SCALE = 0.88;
-/// The middle of the badge in the card's picture.
-constexpr Point COST_POSITION{52, -39};
-constexpr double COST_BOX = 36;
-constexpr int COST_SIZE = 24;
+constexpr Point ART_POSITION{0, -5};
+/// The cost is the console's energy bolt with its number under it, at half their size, at the right of the picture.
+constexpr Point COST_POSITION{40, -5};
+constexpr double COST_SCALE = 0.5;
+constexpr Point NUMBER_BOX{90, 46};
+constexpr int NUMBER_SIZE = 36;
+constexpr double NUMBER_DROP = 34 * COST_SCALE;
 constexpr double LIFT = 30;
 constexpr double LIFT_SECONDS = 0.1;
 constexpr double ARROW_LOW_Y = 40;
@@ -34,13 +35,17 @@ WeaponKit::WeaponKit(std::string id, int energy) : _energy(energy) {
 
     _art = addChild(make<Image>(weaponKitArt(id)));
     _art->alignPivot();
-    _art->setScale(ART_SCALE);
     _art->setTouchable(false);
 
-    _cost = addChild(make<TextBox>(COST_BOX, COST_BOX, concat(energy),
-                                   TextBoxFormat::title(COST_SIZE).centered().singleLine().leftToRight()));
+    _bolt = addChild(make<Image>(coreTexture("weapon_kit_energy")));
+    _bolt->alignPivot();
+    _bolt->setTouchable(false);
+
+    _cost = addChild(make<TextBox>(NUMBER_BOX.x, NUMBER_BOX.y, concat(energy),
+                                   TextBoxFormat::title(NUMBER_SIZE).centered().singleLine().leftToRight()));
     outline(*_cost);
     _cost->alignPivot();
+    _cost->setScale(COST_SCALE);
     _cost->setTouchable(false);
 
     _arrow = addChild(make<Image>(coreTexture("weapon_kit_arrow")));
@@ -107,6 +112,7 @@ void WeaponKit::paint(Painter& painter) {
             painter.draw(*_arrow);
             break;
         case Layer::Art: painter.draw(*_art); break;
+        case Layer::Bolt: painter.draw(*_bolt); break;
         case Layer::Cost: painter.draw(*_cost); break;
     }
 }
@@ -121,11 +127,13 @@ void WeaponKit::liftBy(double height) {
     const Point lift(0, -height);
     _card->setPosition(lift);
     _art->setPosition(ART_POSITION + lift);
-    _cost->setPosition(COST_POSITION + lift);
+    _bolt->setPosition(COST_POSITION + lift);
+    _cost->setPosition(COST_POSITION + lift + Point(0, NUMBER_DROP));
 }
 
 void KitRow::paint(Painter& painter) {
-    for (const auto layer : {WeaponKit::Layer::Card, WeaponKit::Layer::Art, WeaponKit::Layer::Cost}) {
+    for (const auto layer :
+         {WeaponKit::Layer::Card, WeaponKit::Layer::Art, WeaponKit::Layer::Bolt, WeaponKit::Layer::Cost}) {
         for (const auto& node : nodes()) {
             static_cast<WeaponKit&>(*node)._paintedLayer = layer;
             painter.draw(*node);

@@ -42,13 +42,14 @@ protected:
 
 private:
     friend class KitRow;
-    enum class Layer { Card, Art, Cost };
+    enum class Layer { Card, Art, Bolt, Cost };
 
     void updateLook();
     void liftBy(double height);
 
     Ref<BattleTouchButton> _card;
     Ref<Image> _art;
+    Ref<Image> _bolt;
     Ref<TextBox> _cost;
     Ref<Image> _arrow;
     int _energy;
@@ -59,7 +60,8 @@ private:
     Layer _paintedLayer = Layer::Card;
 };
 
-/// The parent of kits. It draws all cards, then all pictures, then all costs: three draw calls instead of a dozen.
+/// The parent of kits. It draws all cards, then all pictures, then all bolts and all costs: a few draw calls instead of
+/// a dozen.
 class KitRow final : public Sprite {
 public:
     void paint(Painter& painter) override;

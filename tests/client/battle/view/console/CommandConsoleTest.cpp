@@ -257,8 +257,9 @@ TEST_F(CommandConsoleTest, LeavesMostDrawCallsToTheShootingPhase) {
     console->setShootEnabled(false);
     StageCamera camera;
     camera.capture();
-    // One of them is the background's bands of plain colour, much cheaper to fill than its picture.
-    EXPECT_LE(camera.stats().drawCalls, 10);
+    // One of them is the background's bands of plain colour, much cheaper to fill than its picture; another the
+    // kits' cost bolts, which keep their colours over the greyed pictures.
+    EXPECT_LE(camera.stats().drawCalls, 11);
 }
 
 TEST_F(CommandConsoleTest, Gallery) {
