@@ -7,6 +7,7 @@
 #include "client/manager/inventory/ChestRewardRules.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/text/TextBox.h"
+#include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
 #include "platform/display/Tween.h"
 
@@ -22,7 +23,6 @@ constexpr double ROW_WIDTH = 240;
 constexpr double GAP = 6;
 constexpr double SCROLL_BAR_ROOM = 12;
 constexpr double HEADER_HEIGHT = 24;
-constexpr Color CHANCE_COLOR = 0xFFE26C;
 constexpr double FIRST_FADE_DELAY = 0.1;
 constexpr double FADE_INTERVAL = 0.05;
 constexpr double FADE_SECONDS = 0.15;
@@ -82,9 +82,9 @@ void ChestRewardList::addGroup(std::string_view headerKey, const std::vector<Rew
     addHeader(headerKey);
     for (const RewardRow& row : rows) {
         const std::string icon = gameConfig().findCard(row.id) ? "weapon_icon_" + row.id : iconName(row.id);
-        // The chance stands apart at the row's end, so that it never reads as part of the amount.
-        const auto item = addChild(make<CatalogItem>(icon, quantityText(row), TextManager::getString(nameKey(row.id))));
-        item->setAside(chanceText(row.chance), CHANCE_COLOR);
+        const auto item = addChild(
+            make<CatalogItem>(icon, concat(quantityText(row), StringUtil::partSeparator(), chanceText(row.chance)),
+                              TextManager::getString(nameKey(row.id))));
         item->setWidth(ROW_WIDTH);
         fadeIn(*item);
     }

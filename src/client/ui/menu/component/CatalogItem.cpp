@@ -22,7 +22,6 @@ constexpr double ITEM_ICON_SIZE = 32;
 constexpr double ICON_GAP = 3;
 
 constexpr double TEXT_RIGHT_PADDING = 8;
-constexpr double ASIDE_GAP = 8;
 /// The lines are this much lower than the row.
 constexpr double LINE_HEIGHT_MARGIN = 10;
 /// The description's middle lies this far from the top; the value's this far below the row's middle.
@@ -97,16 +96,6 @@ void CatalogItem::setValueColor(Color color) {
     _value->setColor(color);
 }
 
-void CatalogItem::setAside(std::string text, Color color) {
-    if (_aside)
-        _aside->removeFromParent();
-    _aside = addChild(make<TextBox>(std::move(text), TextBoxFormat::body(VALUE_FONT_SIZE, color).singleLine()));
-    _aside->validate();
-    _aside->alignPivot(HAlign::Right, VAlign::Center);
-    _aside->setY(_value->y());
-    invalidate();
-}
-
 void CatalogItem::revealText(std::optional<double> pulse) {
     validate();
     const auto reveal = [&](TextBox& line, const std::string& text, int letterMs) {
@@ -120,15 +109,10 @@ void CatalogItem::revealText(std::optional<double> pulse) {
 
 void CatalogItem::arrange() {
     const double width = std::max(1.0, actualWidth() - _value->x() - TEXT_RIGHT_PADDING);
-    double valueWidth = width;
-    if (_aside) {
-        _aside->setX(actualWidth() - TEXT_RIGHT_PADDING);
-        valueWidth = std::max(1.0, width - _aside->actualWidth() - ASIDE_GAP);
-    }
-    if (width == _description->actualWidth() && valueWidth == _value->actualWidth()) {
+    if (width == _value->actualWidth()) {
         return;
     }
-    _value->setWidth(valueWidth);
+    _value->setWidth(width);
     _value->fitToBounds(VALUE_FONT_SIZE);
     _description->setWidth(width);
     _description->fitToBounds(DESC_FONT_SIZE);

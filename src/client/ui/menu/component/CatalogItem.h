@@ -24,8 +24,6 @@ public:
 
     const std::string& value() const { return _valueText; }
     void setValueColor(Color color);
-    /// A second figure at the row's end, on the value's line and apart from it: a chance beside an amount.
-    void setAside(std::string text, Color color);
     /// Empties both texts and types them in again, each letter with a pulse if a factor is given.
     void revealText(std::optional<double> pulse = {});
 
@@ -36,7 +34,6 @@ private:
     std::string _descriptionText;
     Ref<TextBox> _value;
     Ref<TextBox> _description;
-    Ref<TextBox> _aside;
 };
 
 }  // namespace brannoc

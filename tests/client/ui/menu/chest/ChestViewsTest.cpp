@@ -70,8 +70,9 @@ TEST_F(ChestViewsTest, TheRewardsStandOneUnderAnotherAndWhole) {
         EXPECT_DOUBLE_EQ(rows[i]->x(), rows[0]->x());
         EXPECT_GT(rows[i]->y(), rows[i - 1]->y());
     }
-    // The amount and its chance are apart, and a list longer than its room shows no line cut in two.
-    EXPECT_EQ(rows[0]->value(), "70 ~ 110");
+    // The amount comes before its chance, and a list longer than its room shows no line cut in two.
+    EXPECT_TRUE(rows[0]->value().starts_with("70 ~ 110")) << rows[0]->value();
+    EXPECT_TRUE(rows[0]->value().ends_with("%")) << rows[0]->value();
     EXPECT_DOUBLE_EQ(rows[0]->x(), 0);
     for (const DisplayObject* line : list->content().children()) {
         if (line->y() < list->height()) {
