@@ -13,7 +13,7 @@ namespace brannoc {
 namespace {
 
 constexpr double BUTTON_WIDTH = 72;
-constexpr Rect LABEL{80, 14, 210, 32};
+constexpr Rect LABEL{80, 0, 218, BattleReplayControls::SIZE.y};
 constexpr double DISABLED_ALPHA = 0.45;
 
 void enable(Button& button, bool enabled) {
@@ -29,6 +29,7 @@ void BattleReplayControls::initialize() {
     plate->setPosition(LABEL.center());
     plate->setTouchable(false);
     _label = addChild(make<TextBox>(LABEL, "", TextBoxFormat::body(18).centered().singleLine()));
+    _label->setVerticalAlign(VAlign::Center);
     _label->setTouchable(false);
 
     _previous = addStepButton("replay_previous_btn", "player_controll_backward", PREVIOUS);
