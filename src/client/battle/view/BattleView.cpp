@@ -18,6 +18,7 @@
 #include "client/manager/UserData.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/core/MathUtil.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/FrameClip.h"
 #include "platform/display/Quad.h"
@@ -45,6 +46,10 @@ constexpr int LARGE_EXPLOSION_RANGE = 35;
 constexpr int NUM_FULL_EXPLOSIONS = 2;
 constexpr Color FLASH_COLOR = 0xFFFF00;
 constexpr double FLASH_SECONDS = 0.066;
+/// The photosensitivity limit: no more than three flashes of the whole screen in any one second. A flash starts a
+/// little over a third of a second after the last one began at the soonest, so that rounding to whole milliseconds
+/// never lets a fourth in; one asked for sooner is left out.
+constexpr std::int64_t FLASH_SPACING_MS = 340;
 
 constexpr double BOUNDARY_GLOW_WIDTH = 100;
 constexpr double BOUNDARY_GLOW_ALPHA = 0.1;
@@ -170,6 +175,10 @@ void BattleView::trackShot(const Ref<BulletView>& shot) {
 }
 
 void BattleView::flash(Color color) {
+    const std::int64_t now = uptimeMs();
+    if (_lastFlashMs && now - *_lastFlashMs < FLASH_SPACING_MS)
+        return;
+    _lastFlashMs = now;
     removeTweens(*_explosionLight);
     _explosionLight->setColor(color);
     _explosionLight->setAlpha(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "battle/interfaces/IBattlePresenter.h"
@@ -105,6 +106,7 @@ private:
     EffectPool<TankExplosion> _tankExplosions;
     EffectPool<CannonSmoke> _cannonSmokes;
     Ref<Quad> _explosionLight;
+    std::optional<std::int64_t> _lastFlashMs;
     Weak<DisplayObject> _criticalDamage;
     std::optional<ShotMarks> _shotMarks;
 };

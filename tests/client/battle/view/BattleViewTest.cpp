@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/controller/BattleCheckpoint.h"
 #include "battle/controller/ServerSync.h"
@@ -18,6 +19,7 @@
 #include "client/battle/view/effects/Explosion.h"
 #include "client/main/Canvas.h"
 #include "client/manager/ParticleEffectsManager.h"
+#include "platform/core/Loop.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -84,6 +86,37 @@ TEST_F(BattleViewTest, EveryHitShakesAndOnlyALargeOneFlashes) {
     play(24);
     EXPECT_EQ(field().position(), Point());
     EXPECT_EQ(flashAlpha(), 0);
+}
+
+TEST_F(BattleViewTest, TheScreenFlashesNoMoreThanThreeTimesInAnySecond) {
+    enum Blast { Large, Unit, Both };
+    const struct {
+        int everyTicks;
+        Blast blast;
+        std::vector<int> flashTicks;
+    } cases[] = {
+        {1, Large, {0, 21, 42, 63, 84, 105}}, {1, Both, {0, 21, 42, 63, 84, 105}}, {6, Unit, {0, 24, 48, 72, 96}},
+        {12, Large, {0, 24, 48, 72, 96}},     {24, Unit, {0, 24, 48, 72, 96}},     {30, Large, {0, 30, 60, 90}},
+    };
+    for (const auto& [everyTicks, blast, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << "every " << everyTicks << " ticks, blast " << blast);
+        play(TICKS_PER_SECOND);
+        std::vector<int> flashTicks;
+        for (int tick = 0; tick < 2 * TICKS_PER_SECOND; ++tick) {
+            if (tick % everyTicks == 0) {
+                if (blast != Unit)
+                    field().addExplosionEffect({{800, 400}, 50}, 0);
+                if (blast != Large)
+                    field().addUnitExplosion({800, 400}, battle::UnitExplosionSize::Small);
+                if (flashAlpha() == 1)
+                    flashTicks.push_back(tick);
+            }
+            play();
+        }
+        EXPECT_EQ(flashTicks, expected);
+        for (std::size_t first = 0; first + 3 < flashTicks.size(); ++first)
+            EXPECT_GE(flashTicks[first + 3] - flashTicks[first], TICKS_PER_SECOND);
+    }
 }
 
 TEST_F(BattleViewTest, EffectsEndAndAreReusedWithOrWithoutParticles) {
