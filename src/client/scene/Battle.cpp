@@ -261,13 +261,15 @@ void Battle::openShopAfterBattle(const BattleOutcome& outcome) {
 void Battle::showBattleResult(BattleOutcome outcome) {
     if (_resultScreen)
         return;
-    // The result's cards name the players and give their healths; the field's own names would show through its dim.
+    // The result's cards name the players and give their healths; the field's own names and health bars would show
+    // through its dim.
     showUnitLabels(false);
     _resultScreen = addChild(make<BattleResultScreen>(std::move(outcome)));
 }
 
 void Battle::showUnitLabels(bool shown) {
-    _session->world().view().layer(FieldLayer::Labels).setVisible(shown);
+    for (const FieldLayer layer : {FieldLayer::Bars, FieldLayer::Labels})
+        _session->world().view().layer(layer).setVisible(shown);
 }
 
 void Battle::addSurrenderButton() {

@@ -65,7 +65,8 @@ std::shared_ptr<ITankView> BattlePresenter::makeTankView(const TankViewSetup& se
 }
 
 std::shared_ptr<ITurretView> BattlePresenter::makeTurretView(const TurretScheme& scheme, bool isTeammate) {
-    const auto turret = make<TurretView>(scheme, isTeammate, _view->layer(FieldLayer::Labels));
+    const auto turret =
+        make<TurretView>(scheme, isTeammate, _view->layer(FieldLayer::Bars), _view->layer(FieldLayer::Labels));
     return share(_view->layer(FieldLayer::Sunken).addChildAt(turret, 0));
 }
 

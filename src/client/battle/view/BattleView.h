@@ -34,6 +34,7 @@ enum class FieldLayer {
     Tracer,
     Tanks,
     Badges,
+    Bars,  ///< health bars, whose numbers are among the labels
     Labels,
     MuzzleSmoke,
     Trails,

@@ -27,12 +27,13 @@ void kick(Image& part, double aimAngle, double power) {
 
 }  // namespace
 
-TurretView::TurretView(battle::TurretScheme scheme, bool isTeammate, Sprite& labels)
-    : _scheme(std::move(scheme)), _isTeammate(isTeammate), _labels(labels) {}
+TurretView::TurretView(battle::TurretScheme scheme, bool isTeammate, Sprite& bars, Sprite& labels)
+    : _scheme(std::move(scheme)), _isTeammate(isTeammate), _bars(bars), _labels(labels) {}
 
 void TurretView::initialize() {
     const HealthBar::Style style{_isTeammate ? "health_bar_green" : "health_bar_red", BAR_Y, true};
-    _healthBar = addChild(make<HealthBar>(_scheme.health, style, *_labels.addChild(make<UnitTag>(*this))));
+    _healthBar = _bars.addChild(make<UnitTag>(*this))
+                     ->addChild(make<HealthBar>(_scheme.health, style, *_labels.addChild(make<UnitTag>(*this))));
     _body = addChild(make<Sprite>());
     _back = _body->addChild(makePart(_scheme.backImage));
     _cannon = _body->addChild(makePart(_scheme.cannonImage));

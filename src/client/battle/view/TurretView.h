@@ -12,7 +12,8 @@ class Image;
 class TurretView final : public Sprite, public battle::ITurretView {
 public:
     /// Its health number goes into the layer `labels`.
-    TurretView(battle::TurretScheme scheme, bool isTeammate, Sprite& labels);
+    /// Its health bar goes into `bars` and the bar's number into `labels`, layers of the field that follow it.
+    TurretView(battle::TurretScheme scheme, bool isTeammate, Sprite& bars, Sprite& labels);
 
     void onReleased() override { dispose(); }
     void restoreReplayPose(const battle::TurretModel& model) override;
@@ -29,6 +30,7 @@ protected:
 private:
     battle::TurretScheme _scheme;
     bool _isTeammate;
+    Sprite& _bars;
     Sprite& _labels;
     Ref<HealthBar> _healthBar;
     Ref<Sprite> _body;

@@ -24,11 +24,19 @@ protected:
 
     TankView& view() { return *presenter().tank(2); }
 
+    /// On the tank, or on its health bar, which follows it in a layer of its own.
     DisplayObject* picture(std::string_view texture) {
-        return view().findChildIf([&](DisplayObject& each) {
+        const auto isIt = [&](DisplayObject& each) {
             const auto* image = dynamic_cast<Image*>(&each);
             return image && image->texture().name() == texture;
-        });
+        };
+        if (DisplayObject* onTank = view().findChildIf(isIt))
+            return onTank;
+        for (DisplayObject* tag : field().layer(FieldLayer::Bars).children()) {
+            if (tag->position() == view().position())
+                return static_cast<Sprite*>(tag)->findChildIf(isIt);
+        }
+        return nullptr;
     }
 
     bool shows(std::string_view texture) { return picture(texture) && picture(texture)->isShown(); }
@@ -101,7 +109,7 @@ TEST_F(TankViewTest, ADeathEndsInATombstoneWhichARevivalOrASeekTakesBack) {
 TEST_F(TankViewTest, AVanishedTankTakesItsLabelsAlong) {
     view().applyStealthVisual({.vanished = true, .alpha = 0, .animate = true});
     play(30);
-    for (const FieldLayer layer : {FieldLayer::Labels, FieldLayer::Badges}) {
+    for (const FieldLayer layer : {FieldLayer::Labels, FieldLayer::Bars, FieldLayer::Badges}) {
         for (const DisplayObject* tag : field().layer(layer).children())
             EXPECT_EQ(tag->alpha(), tag->position() == view().position() ? 0 : 1);
     }
@@ -142,6 +150,7 @@ TEST_F(TankViewTest, TheLevelBadgeCountsOnlyRealParts) {
 
 TEST_F(TankViewTest, ADeadTurretLeavesNothingBehind) {
     const int labels = field().layer(FieldLayer::Labels).numChildren();
+    const int bars = field().layer(FieldLayer::Bars).numChildren();
     for (const char* kind : {"turretMortar", "turretLaser3"}) {
         ASSERT_TRUE(world().units().addTurret({.turretID = kind, .ownerID = 1, .position = {700, 300}, .level = 1}));
         play(2);
@@ -149,6 +158,7 @@ TEST_F(TankViewTest, ADeadTurretLeavesNothingBehind) {
         play(45);
         EXPECT_FALSE(field().findChild<TurretView>()) << kind;
         EXPECT_EQ(field().layer(FieldLayer::Labels).numChildren(), labels);
+        EXPECT_EQ(field().layer(FieldLayer::Bars).numChildren(), bars);
     }
 }
 

@@ -89,7 +89,10 @@ void TankReadout::initialize() {
     _labels = _field.layer(FieldLayer::Labels).addChild(make<UnitTag>(_tank));
 
     const int maxHealth = _setup.scheme->health() * std::max(1, _setup.healthMultiplier);
-    _healthBar = addChild(make<HealthBar>(maxHealth, HealthBar::Style{lookOf(_setup).barTexture, BAR_Y}, *_labels));
+    _healthBar =
+        _field.layer(FieldLayer::Bars)
+            .addChild(make<UnitTag>(_tank))
+            ->addChild(make<HealthBar>(maxHealth, HealthBar::Style{lookOf(_setup).barTexture, BAR_Y}, *_labels));
     _marker = addChild(make<Sprite>());
     _marker->addChild(fieldImage("my_tank_indicator"));
     _marker->setY(MARKER_LOW_Y);
