@@ -85,6 +85,7 @@ void TeamScene::addTeamFrames(const BattleData& data, const BattleResult* outcom
                                     .isMe = player.playerID == UserData::instance().userID(),
                                     .isMVP = mvpID != 0 && player.playerID == mvpID,
                                     .allowReports = allowPlayerReports(),
+                                    .mirrored = mirrorsTeams(),
                                     .levelRange = levelRange};
             if (outcome) {
                 participant.stats = statsOf(*outcome, player.playerID);
@@ -95,7 +96,8 @@ void TeamScene::addTeamFrames(const BattleData& data, const BattleResult* outcom
                 participant.player.playerClanName = participant.player.playerClanTag = "";
             frame->addTankVision(participant);
         }
-        if (2 * index >= data.teamsData.size())
+        // The tanks face each other: those of the teams in the right half turn to the left.
+        if ((2 * index >= data.teamsData.size()) != mirrorsTeams())
             frame->flipBodies();
     }
 }
@@ -108,10 +110,16 @@ void TeamScene::placeTeamFrames() {
 
     if (_oneAgainstThree) {
         _teamFrames[1]->setX(_teamFrames[0]->cardPositions().back() + gap - _teamFrames[1]->cardPositions().front());
-        return;
+    } else {
+        for (std::size_t index = 0; index < _teamFrames.size(); ++index)
+            _teamFrames[index]->setX(index * _teamFrames[index]->cardPositions().size() * gap);
     }
-    for (std::size_t index = 0; index < _teamFrames.size(); ++index)
-        _teamFrames[index]->setX(index * _teamFrames[index]->cardPositions().size() * gap);
+    if (mirrorsTeams()) {
+        for (const auto& frame : _teamFrames) {
+            frame->setX(-frame->x());
+            frame->mirrorSeats();
+        }
+    }
 }
 
 void TeamScene::centerTeamFrames() {

@@ -25,6 +25,8 @@ protected:
     virtual void onAppearFinished() {}
     virtual bool allowPlayerReports() const { return false; }
     virtual bool showPlayerClanNames() const { return true; }
+    /// The teams in mirrored order, the first at the right, and each card mirrored.
+    virtual bool mirrorsTeams() const { return false; }
 
     /// In team order.
     const std::vector<Ref<TeamFrame>>& teamFrames() const { return _teamFrames; }

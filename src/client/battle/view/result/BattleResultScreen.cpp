@@ -8,6 +8,7 @@
 #include "client/battle/view/result/OutcomeArt.h"
 #include "client/battle/view/result/ResultRewards.h"
 #include "client/battle/view/result/ReviewInvitation.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
@@ -121,6 +122,10 @@ void BattleResultScreen::onAddedToStage() {
 void BattleResultScreen::onDispose() {
     _emotes.disposeAndReset();
     TeamScene::onDispose();
+}
+
+bool BattleResultScreen::mirrorsTeams() const {
+    return isRightToLeft();
 }
 
 bool BattleResultScreen::countsForMissions() const {

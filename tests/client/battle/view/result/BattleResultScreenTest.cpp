@@ -1,9 +1,14 @@
 #include "client/battle/view/result/BattleResultScreen.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "client/battle/view/BattleStage.h"
 #include "client/battle/view/result/KeshMapImpactMessage.h"
+#include "client/battle/view/result/ParticipantCard.h"
 #include "client/ext/DeviceServices.h"
 #include "client/scene/MenuSceneData.h"
+#include "client/ui/general/ReportButton.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
@@ -12,6 +17,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/LayoutGroup.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
@@ -195,6 +201,53 @@ TEST_F(BattleResultScreenTest, TheSecondWinAfterTrainingInvitesAReviewOnce) {
     EXPECT_NO_THROW(invitation->buttonAt(0)->trigger());
     EXPECT_EQ(ExtensionHost::instance().context(Review::EXTENSION_ID)->calls().back().function, "init");
     EXPECT_TRUE(screen->parent());
+}
+
+TEST_F(BattleResultScreenTest, AReaderFindsTheirOwnTeamAndEachCardsHealthWhereTheReadingStarts) {
+    for (const char* language : {"en", "fa"}) {
+        SCOPED_TRACE(language);
+        const bool fromTheRight = std::string_view(language) == "fa";
+        speak(language);
+        show(outcome(WE_WIN, "2v2", 2));
+
+        std::vector<ParticipantCard*> cards;
+        screen->findChildIf([&cards](DisplayObject& each) {
+            if (auto* card = dynamic_cast<ParticipantCard*>(&each))
+                cards.push_back(card);
+            return false;
+        });
+        ASSERT_EQ(cards.size(), 4U);
+        const auto middleOf = [](const ParticipantCard& card) { return card.localToGlobal().x; };
+        // Seen from where the reading starts: further right is nearer for a reader from the right.
+        const auto nearer = [fromTheRight](double a, double b) { return fromTheRight ? a > b : a < b; };
+        const auto mine = std::find_if(cards.begin(), cards.end(), [](const auto* card) { return card->isMe(); });
+        ASSERT_NE(mine, cards.end());
+        for (const ParticipantCard* other : cards) {
+            if (other != *mine) {
+                EXPECT_TRUE(nearer(middleOf(**mine), middleOf(*other))) << "own card first";
+            }
+        }
+
+        for (const ParticipantCard* card : cards) {
+            const LayoutGroup* stats = nullptr;
+            const ValueIndicator* medals = nullptr;
+            for (DisplayObject* part : card->children()) {
+                if (auto* row = dynamic_cast<LayoutGroup*>(part))
+                    stats = row;
+                if (auto* indicator = dynamic_cast<ValueIndicator*>(part))
+                    medals = indicator;
+            }
+            ASSERT_TRUE(stats && medals);
+            const std::vector<DisplayObject*> figures = stats->children();
+            ASSERT_EQ(figures.size(), 2U);
+            EXPECT_TRUE(nearer(figures[0]->stageBounds().center().x, figures[1]->stageBounds().center().x))
+                << "health before damage";
+            EXPECT_TRUE(nearer(medals->stageBounds().center().x, middleOf(*card))) << "medals at the start";
+            if (const auto* report = card->findChild<ReportButton>()) {
+                EXPECT_FALSE(nearer(report->stageBounds().center().x, middleOf(*card))) << "report at the end";
+            }
+        }
+    }
 }
 
 TEST_F(BattleResultScreenTest, Gallery) {
