@@ -111,6 +111,8 @@ void TopBars::buildLeftBar() {
     _leftBar = addChild(makeBar(OUTER_PADDING, INNER_PADDING));
     _profile = _leftBar->addChild(make<ProfileIndicator>());
     _medals = _leftBar->addChild(make<ValueIndicator>("icon_medal", MEDALS_WIDTH, MEDALS_COLOR));
+    // The lobby knows the player's medals: a new account has none, and says so.
+    _medals->setShowZeroAsDash(false);
     _xp = _leftBar->addChild(make<XPIndicator>(XP_WIDTH));
     introduce(*_medals, "medal");
     introduce(*_xp, "xp");

@@ -203,6 +203,14 @@ TEST_F(LobbyShellTest, WhatABattleWonFliesIntoTheCounters) {
     }
 }
 
+TEST_F(LobbyShellTest, ANewAccountsMedalCounterSaysItHasNone) {
+    enterLobby("medals=0");
+    play(R"(
+        wait medal_counter/"0"
+        expect no medal_counter/"--"
+    )");
+}
+
 TEST_F(LobbyShellTest, TheSkipButtonComesAfterAStepHasLastedAWhile) {
     enterLobby();
     TutorialSkip& skip = *menu().feature<TutorialSkip>();
