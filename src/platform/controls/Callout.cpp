@@ -45,6 +45,7 @@ void Callout::open(DisplayObject& anchor, CalloutOptions options) {
         return dispose();
     _anchor = &anchor;
     _sides = options.sides.empty() ? CalloutOptions().sides : std::move(options.sides);
+    _along = options.along;
     setStyleName(std::move(options.styleName));
     if (options.maxWidth)
         setMaxWidth(*options.maxWidth);
@@ -104,6 +105,10 @@ Rect Callout::placeOn(Side side, const Rect& anchor) const {
     const DisplayObject* arrow = *_arrowSkins[static_cast<int>(opposite(side))];
     const double reach = arrow ? ((isAboveOrBelow(side) ? arrow->height() : arrow->width()) + *_arrowGap) * scale() : 0;
     Rect box(anchor.center().x - width() / 2, anchor.center().y - height() / 2, width(), height());
+    if (isAboveOrBelow(side))
+        box.x += _along * box.width;
+    else
+        box.y += _along * box.height;
     switch (side) {
         case Side::Top: box.y = anchor.y - reach - box.height; break;
         case Side::Right: box.x = anchor.right() + reach; break;

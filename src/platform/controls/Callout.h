@@ -9,6 +9,10 @@ namespace brannoc {
 struct CalloutOptions {
     /// The sides of the anchor to try, in order.
     std::vector<Side> sides = {Side::Bottom, Side::Top, Side::Right, Side::Left};
+    /// Where the box stands along the side of the anchor, as a share of its own length: 0 centres it on the anchor,
+    /// -0.5 ends it at the anchor's middle (above or to the left), 0.5 starts it there. The arrow points at the
+    /// anchor as nearly as the box allows.
+    double along = 0;
     std::string styleName = {};
     std::optional<double> maxWidth = {};
     bool modal = false;
@@ -57,6 +61,7 @@ private:
     Ref<DisplayObject> _content;
     Weak<DisplayObject> _anchor;
     std::vector<Side> _sides;
+    double _along = 0;
     Side _side = Side::Bottom;
     std::array<Styled<Ref<DisplayObject>>, 4> _arrowSkins;
     SkinSlot _arrow;

@@ -24,6 +24,8 @@ constexpr double SILENCE_CHANCE = 0.333;
 constexpr double GAP = 10;
 constexpr Point TEXT_SIZE{300, 120};
 constexpr Color TEXT_COLOR = 0x65C4E5;
+/// Small enough for the hint to stand between the lobby's left column and its side buttons on a 4:3 screen.
+constexpr double ICON_SIZE = 96;
 
 }  // namespace
 
@@ -43,14 +45,15 @@ void showLevelUpHintForLeagues(Menu& menu) {
     }
 
     const auto row = make<LayoutGroup>(HorizontalLayout{.gap = GAP, .vAlign = VAlign::Center});
-    row->addChild(make<Image>(keshTexture("npc_mentor_icon")));
+    row->addChild(make<Image>(keshTexture("npc_mentor_icon")))->setSize(ICON_SIZE, ICON_SIZE);
     const std::string text =
         replaceFirst(TextManager::getString("tut_level_up_to_4"), "###", StringUtil::getLocalDigits(LEAGUES_LEVEL));
     row->addChild(make<TextBox>(TEXT_SIZE.x, TEXT_SIZE.y, text, TextBoxFormat::body(18, TEXT_COLOR)))
         ->autoSizeVertically();
-    // Beside the button, not above it, where the column's other buttons would lie under the hint; and it takes no
-    // touches, so that nothing beneath it is kept from the player.
-    Callout::show(row, *button, {.sides = {Side::Left}})->setTouchable(false);
+    // Beside the button, not above it, where the column's other buttons would lie under the hint, and risen to end at
+    // the button's middle, over the tank, clear of the battle panel's mode and buttons below; it takes no touches,
+    // so that nothing beneath it is kept from the player.
+    Callout::show(row, *button, {.sides = {Side::Left}, .along = -0.5})->setTouchable(false);
     AnalyticsManager::instance().logTutorialSectionStart(TUTORIAL_MENU_6);
 }
 
