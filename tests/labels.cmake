@@ -124,6 +124,8 @@ set(BRANNOC_CROSS_LABELS
     localserver/TransportTest=holds
     journeys/battle/retry-twice=holds
     journeys/battle/search-cut=holds
+    journeys/battle/silent-link=holds
+    platform/net/GameServerClientTest=holds
     client/main/LinkRoundsTest=holds
     tools/drive/MonkeyTest=holds
     client/main/ErrorReporterTest=whole

@@ -42,11 +42,11 @@ public:
         } else {
             markClosed(_session ? "Connection closed by the remote host" : "Socket error: Connection refused");
         }
-        return bytes.value_or("");
+        return _network->_silent ? "" : bytes.value_or("");
     }
 
     void send(std::string_view bytes) override {
-        if (state() == State::Open && isIntact())
+        if (state() == State::Open && isIntact() && !_network->_silent)
             _network->_server->receive(_session, bytes);
     }
 
@@ -73,19 +73,24 @@ void MemoryNetwork::cut() {
 
 void MemoryNetwork::setReachable(bool reachable) {
     _reachable = reachable;
+    _silent = false;
     if (!reachable)
         cut();
 }
 
+void MemoryNetwork::silence() {
+    _silent = true;
+}
+
 std::unique_ptr<Link> MemoryNetwork::connect(const std::string& /*host*/, int /*port*/) {
     const SessionId session =
-        _server && _reachable && _socketPortOpen ? *_sessions.insert(_server->connect()).first : 0;
+        _server && _reachable && !_silent && _socketPortOpen ? *_sessions.insert(_server->connect()).first : 0;
     return std::make_unique<MemoryLink>(shared_from_this(), session);
 }
 
 std::unique_ptr<Transfer> MemoryNetwork::request(const HttpRequest& request) {
     const bool isWeb = request.url.starts_with("http://") || request.url.starts_with("https://");
-    if (!_server || !_reachable || !isWeb) {
+    if (!_server || !_reachable || _silent || !isWeb) {
         return std::make_unique<FinishedTransfer>(
             HttpResult{.error = HttpError::Io, .errorText = "Couldn't connect to server"});
     }

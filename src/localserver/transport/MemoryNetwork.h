@@ -20,8 +20,10 @@ public:
     void cut();
     /// While it is closed, only HTTP gets through.
     void setSocketPortOpen(bool open) { _socketPortOpen = open; }
-    /// While false, links are broken and nothing gets through.
+    /// While false, links are broken and nothing gets through. True also ends a silence.
     void setReachable(bool reachable);
+    /// Keeps the links open but loses what either end sends, as a Wi-Fi that went dead does; no new link gets through.
+    void silence();
 
     std::unique_ptr<Link> connect(const std::string& host, int port) override;
     std::unique_ptr<Transfer> request(const HttpRequest& request) override;
@@ -32,6 +34,7 @@ private:
     Server* _server = nullptr;
     bool _socketPortOpen = true;
     bool _reachable = true;
+    bool _silent = false;
     int _era = 0;  // links of an earlier one are broken
     std::set<SessionId> _sessions;
 };

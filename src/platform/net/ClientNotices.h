@@ -19,8 +19,9 @@ inline constexpr EventType<Connection> CONNECTION{"connection"};
 inline constexpr EventType<> CONFIG_LOAD_FAILURE{"configLoadFailure"};
 
 struct ConnectionLost {
-    std::string reason;  // the server's own, "manual" after `disconnect`, or "unknown"
-    std::string error;   // the transport's, if it broke
+    std::string
+        reason;  // the server's own, "manual" after `disconnect`, "silent" for pings long unanswered, or "unknown"
+    std::string error;  // the transport's, if it broke
 };
 inline constexpr EventType<ConnectionLost> CONNECTION_LOST{"connectionLost"};
 

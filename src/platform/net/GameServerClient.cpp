@@ -15,6 +15,9 @@ using wire::Kind;
 
 // A firewall may swallow the socket's packets without a word; the tunnel must still get its turn.
 constexpr int SOCKET_CONNECT_TIMEOUT_MS = 6000;
+// A link can stay open and yet carry nothing back, as one over a Wi-Fi that went dead does, until the system gives up
+// on it many minutes later. The pings are answered within a second on a live one, so one silent for this long is lost.
+constexpr int SILENT_LINK_LIMIT_MS = 20000;
 constexpr int MAX_PORT = 65535;
 
 ZoneUser readUser(const TypedObject& description) {
@@ -107,12 +110,19 @@ std::vector<const Room*> GameServerClient::joinedRooms() const {
 }
 
 void GameServerClient::poll() {
-    _reader.feed(_link->poll());
+    const std::string bytes = _link->poll();
+    if (!bytes.empty())
+        _heardAt = uptimeMs();
+    _reader.feed(bytes);
     if (!_connected)
         return pollConnecting();
     readMessages();
-    if (_connected && _link->state() == Link::State::Closed)
+    if (_connected && _link->state() == Link::State::Closed) {
         lose({.reason = "unknown", .error = _link->error()});
+    } else if (_connected && _pinging.active() &&
+               uptimeMs() - std::max(_heardAt, _pingingSince) > SILENT_LINK_LIMIT_MS) {
+        lose({.reason = "silent", .error = "The server stopped answering"});
+    }
 }
 
 void GameServerClient::pollConnecting() {

@@ -45,6 +45,7 @@ public:
     void setUserVariables(const TypedObject& variables);
     /// May be repeated.
     void replyToInvitation(const notice::Invitation& invitation, bool accept, const TypedObject& params = {});
+    /// Pings the server. While it does, a link that brings nothing back for 20 s is lost, with the reason "silent".
     void enableLagMonitor(bool enabled, int intervalSeconds = 1, int sampleCount = 3);
 
     // The pointers hold until the next turn of the loop.
@@ -89,6 +90,7 @@ private:
 
     Timer _pinging;
     std::int64_t _pingingSince = 0;
+    std::int64_t _heardAt = 0;
     std::size_t _lagSampleCount = 1;
     std::deque<std::int64_t> _roundTrips;
 };

@@ -24,6 +24,7 @@ public:
 
     std::string toClient;
     wire::FrameReader fromClient;
+    bool answersPings = true;
 
 private:
     class Pipe final : public Link {
@@ -33,10 +34,18 @@ private:
             markOpen();
             return std::exchange(_end.toClient, {});
         }
-        void send(std::string_view bytes) override { _end.fromClient.feed(bytes); }
+        void send(std::string_view bytes) override {
+            _end.fromClient.feed(bytes);
+            _pings.feed(bytes);
+            while (const auto message = _pings.next()) {
+                if (message->kind == wire::Kind::Ping && _end.answersPings)
+                    _end.toClient += wire::encodeFrame(wire::Kind::Pong, {{wire::ID, message->body.getLong(wire::ID)}});
+            }
+        }
 
     private:
         FarEnd& _end;
+        wire::FrameReader _pings;
     };
 };
 
@@ -54,6 +63,10 @@ HubFixture::HubFixture(const std::function<void()>& beforeConnecting) : _farEnd(
     join(VAL_LOBBY_ROOM_NAME);
     UserData::instance().init(USER_ID, "Ann", "#ANN");
     takeMessages();
+}
+
+void HubFixture::answerPings(bool answer) {
+    _farEnd->answersPings = answer;
 }
 
 void HubFixture::connect() {

@@ -30,6 +30,9 @@ protected:
     void deliver(wire::Kind kind, const TypedObject& body);
     void respond(std::string_view name, const TypedObject& params);
 
+    /// The far end answers the client's pings, as the server does, unless told not to.
+    void answerPings(bool answer);
+
     /// What the client has sent since the last call.
     std::vector<wire::Message> takeMessages();
     /// The same, keeping only the parameters of the requests of this name.

@@ -22,6 +22,9 @@
 namespace brannoc {
 
 struct HubTest : HubFixture {
+    // The liveness watch's samples are the test's own.
+    HubTest() { answerPings(false); }
+
     void proveAccount() {
         respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true},
                                            {KEY_DB_USER_ID, USER_ID},

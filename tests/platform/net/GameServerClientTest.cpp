@@ -32,6 +32,34 @@ private:
     std::string _bytes;
 };
 
+/// Its links open at once and answer every ping while `answering`; else they stay open and bring nothing back.
+class Echo final : public Network {
+public:
+    bool answering = true;
+
+    std::unique_ptr<Link> connect(const std::string&, int) override { return std::make_unique<EchoLink>(*this); }
+    std::unique_ptr<Transfer> request(const HttpRequest&) override { return nullptr; }
+
+private:
+    struct EchoLink final : Link {
+        explicit EchoLink(Echo& owner) : network(owner) {}
+        void send(std::string_view bytes) override {
+            sent.feed(bytes);
+            while (const auto message = sent.next()) {
+                if (message->kind == Kind::Ping && network.answering)
+                    replies += wire::encodeFrame(Kind::Pong, {{wire::ID, message->body.getLong(wire::ID)}});
+            }
+        }
+        std::string poll() override {
+            markOpen();
+            return std::exchange(replies, {});
+        }
+        Echo& network;
+        wire::FrameReader sent;
+        std::string replies;
+    };
+};
+
 Ref<GameServerClient> play(std::string bytes) {
     useNetwork(std::make_shared<Playback>(std::move(bytes)));
     auto client = make<GameServerClient>();
@@ -78,6 +106,33 @@ TEST(GameServerClient, SurvivesMutatedAndMisplacedMessages) {
         lost += !client->isConnected();
     }
     EXPECT_GT(lost, 0);
+}
+
+TEST(GameServerClient, GivesUpALinkThatStaysSilentWhileItPings) {
+    TestRuntime game;
+    const auto echo = std::make_shared<Echo>();
+    useNetwork(echo);
+    const auto client = make<GameServerClient>();
+    Owner listener;
+    std::vector<std::string> losses;
+    listener.listen(*client, notice::CONNECTION_LOST,
+                    [&](const notice::ConnectionLost& lost) { losses.push_back(lost.reason); });
+    client->connect({});
+    game.tick(2);
+    ASSERT_TRUE(client->isConnected());
+
+    // Without pings, silence proves nothing; with them, a slow start or a long battle is no silence.
+    game.advance(60'000);
+    client->enableLagMonitor(true);
+    game.advance(60'000);
+    EXPECT_TRUE(client->isConnected());
+
+    echo->answering = false;
+    game.advance(19'000);
+    EXPECT_TRUE(client->isConnected());
+    game.advance(2'000);
+    EXPECT_FALSE(client->isConnected());
+    EXPECT_EQ(losses, (std::vector<std::string>{"silent"}));
 }
 
 }  // namespace

@@ -24,10 +24,12 @@ void link(Journey& journey, Words arguments) {
         network.cut();
     } else if (change == "down" || change == "up") {
         network.setReachable(change == "up");
+    } else if (change == "silent") {
+        network.silence();
     } else if (change == "socket-closed") {
         network.setSocketPortOpen(false);
     } else {
-        throw JourneyError("a link can be cut, down, up or socket-closed");
+        throw JourneyError("a link can be cut, down, silent, up or socket-closed");
     }
 }
 
