@@ -125,6 +125,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/battle/retry-twice=holds
     journeys/battle/search-cut=holds
     journeys/battle/silent-link=holds
+    journeys/lobby/server-away=holds
     platform/net/GameServerClientTest=holds
     client/main/LinkRoundsTest=holds
     tools/drive/MonkeyTest=holds

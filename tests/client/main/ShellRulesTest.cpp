@@ -65,6 +65,25 @@ TEST(ConnectionStatus, BlamesTheLikeliestParty) {
     }
 }
 
+TEST(ConnectionStatus, AProbeOfTheServersOwnHostTellsNothingOfTheNetwork) {
+    const struct {
+        std::string_view probe;
+        std::string_view server;
+        bool telling;
+    } cases[] = {
+        {"http://127.0.0.1:8080/ping", "127.0.0.1", false},
+        {"http://127.0.0.47:8080/ping?t=1", "127.0.0.47", false},
+        {"HTTPS://probe@Game.Example/ping", "game.example", false},
+        {"http://[::1]:8080/ping", "::1", false},
+        {"http://[::1]:8080/ping", "[::1]", false},
+        {"http://127.0.0.1:8080/ping", "127.0.0.47", true},
+        {"http://probe.example/ping", "game.example", true},
+        {"http://game.example.net/ping", "game.example", true},
+    };
+    for (const auto& [probe, server, telling] : cases)
+        EXPECT_EQ(probeTellsTheNetwork(probe, server), telling) << probe << " " << server;
+}
+
 TEST(ConnectionStatus, IsMadeFromTheEventsTextsInLowerCaseAndSaysSoInItsLog) {
     const ConnectionFailure failure = ConnectionFailure::of(
         Value::object({{"reason", "Idle"}, {"success", false}, {"error", ""}, {"errorMessage", "Socket Error"}}), true);

@@ -78,8 +78,12 @@ void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& fai
         deliver("no_probe_url", base);
     } else {
         log("probe_started", base, Value::object({{"probeUrl", probeUrl}}));
+        const bool telling = probeTellsTheNetwork(probeUrl, serverTargetUrl("host"));
         _probe = UrlReachabilityProbe::load(*this, probeUrl, [=](bool reachable) {
-            deliver("probe_resolved", resolveStatusFromProbe(failure, network, reachable),
+            deliver("probe_resolved",
+                    reachable || telling
+                        ? resolveStatusFromProbe(failure, network, reachable)
+                        : ConnectionStatus{base.kind, "probe_unreachable_server_host", failure.diagnostic},
                     Value::object({{"probeUrl", probeUrl},
                                    {"reachable", reachable},
                                    {"ambiguousTransport", isAmbiguousTransportDiagnostic(failure.diagnostic)},

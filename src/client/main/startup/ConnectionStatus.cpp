@@ -41,6 +41,18 @@ ConnectionStatus statusOf(const ConnectionFailure& failure, Kind kind, std::stri
     return {kind, reason, failure.diagnostic};
 }
 
+/// "http://user@Host:80/path" gives "host", and "http://[::1]:80/" "::1".
+std::string hostOf(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    std::string_view rest = scheme == std::string_view::npos ? url : url.substr(scheme + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const std::size_t user = rest.rfind('@'); user != std::string_view::npos)
+        rest = rest.substr(user + 1);
+    if (rest.starts_with('['))
+        return toLower(rest.substr(1, rest.find(']') - 1));
+    return toLower(rest.substr(0, rest.rfind(':')));
+}
+
 }  // namespace
 
 ConnectionFailure ConnectionFailure::of(Value eventData, bool isDisconnect, bool assumeServer) {
@@ -167,6 +179,11 @@ ConnectionStatus resolveStatusFromProbe(const ConnectionFailure& failure, const 
     return statusOf(failure, Kind::Server,
                     isAmbiguousTransportDiagnostic(failure.diagnostic) ? "probe_reachable_transport_failure"
                                                                        : "probe_reachable_unknown_endpoint_failure");
+}
+
+bool probeTellsTheNetwork(std::string_view probeUrl, std::string_view serverHost) {
+    const bool bracketed = serverHost.starts_with('[') && serverHost.ends_with(']');
+    return hostOf(probeUrl) != toLower(bracketed ? serverHost.substr(1, serverHost.size() - 2) : serverHost);
 }
 
 }  // namespace brannoc

@@ -58,5 +58,8 @@ bool isAmbiguousTransportDiagnostic(std::string_view diagnostic);
 bool isExplicitServerDiagnostic(std::string_view diagnostic);
 ConnectionStatus resolveStatusFromProbe(const ConnectionFailure& failure, const LocalNetworkState& network,
                                         bool reachable);
+/// Whether a probe of `probeUrl` can tell the player's network from the game server at `serverHost`. One that asks the
+/// server's own host cannot: it goes unanswered whenever the server is down, and then the base status stands.
+bool probeTellsTheNetwork(std::string_view probeUrl, std::string_view serverHost);
 
 }  // namespace brannoc
