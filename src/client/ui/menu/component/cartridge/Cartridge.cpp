@@ -15,6 +15,8 @@ namespace {
 constexpr Point CENTER{Cartridge::WIDTH / 2, Cartridge::HEIGHT / 2};
 constexpr Point ART_CENTER{CENTER.x, 96};
 constexpr Point ENERGY_CENTER{12, 15};
+/// The cost is written this far below the middle of its badge.
+constexpr double ENERGY_NUMBER_DROP = 22;
 constexpr Point CUSTOMIZE_MARK_CORNER{Cartridge::WIDTH - 4, 3};
 constexpr Point REMOVE_MARK_CORNER{Cartridge::WIDTH + 6, -4};
 
@@ -70,10 +72,11 @@ Cartridge::Cartridge(CardData data) : _data(std::move(data)) {
 
     _energyBadge = _body->addChild(make<Sprite>());
     const Ref<Image> energyIcon = _energyBadge->addChild(make<Image>(keshTexture("icon_energy_yellow")));
-    _energyText = _energyBadge->addChild(make<TextBox>(
-        energyIcon->bounds(), "", TextBoxFormat::title(ENERGY_SIZE, ENERGY_COLOR).centered().singleLine()));
+    energyIcon->alignPivot();
+    _energyText =
+        _energyBadge->addChild(make<TextBox>(energyIcon->bounds().translated({0, ENERGY_NUMBER_DROP}), "",
+                                             TextBoxFormat::title(ENERGY_SIZE, ENERGY_COLOR).centered().singleLine()));
     _energyText->setVerticalAlign(VAlign::Center);
-    _energyBadge->alignPivot();
     _energyBadge->setPosition(ENERGY_CENTER);
 
     _nameText = _body->addChild(makeLine());
