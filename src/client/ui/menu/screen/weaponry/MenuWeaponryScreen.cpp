@@ -3,6 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/UserData.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/PlayerTraffic.h"
@@ -224,19 +225,26 @@ void MenuWeaponryScreen::clearCandidate() {
 
 void MenuWeaponryScreen::replaceWithCandidate(Cartridge* replaced) {
     playSound("sfx_gui_reload");
-    Cartridge* candidate = _collection->getCartridgeById(_candidateID);
-    clearCandidate();
-    if (!candidate) {
+    const std::string id = std::exchange(_candidateID, {});
+    _deck->stopWiggle();
+    const auto& weapons = UserData::instance().weaponCollectionData();
+    if (id.empty() || std::ranges::find(weapons, id, &CollectionEntry::id) == weapons.end()) {
         return;
     }
-    _swap.disposeAndReset();
-    _swap = addChild(make<CardSwap>(*candidate, *replaced));
-    listen(*_swap, COMPLETE, [this, replaced, id = candidate->id()] {
+    if (Cartridge* candidate = _collection->getCartridgeById(id)) {
         _swap.disposeAndReset();
-        _deck->replace(*replaced, id);
-        PlayerDecks::save(_deck->ids(), _activeDeckIndex);
+        _swap = addChild(make<CardSwap>(*candidate, *replaced));
+        listen(*_swap, COMPLETE, [this, replaced, id] {
+            _swap.disposeAndReset();
+            _deck->replace(*replaced, id);
+            PlayerDecks::save(_deck->ids(), _activeDeckIndex);
+            refreshCollection(false);
+        });
+    } else {
+        // The collection has changed under the choice: it is shown afresh, and the deck stays as it was.
         refreshCollection(false);
-    });
+        _deck->sparkle(id);
+    }
     bubble(TUTORIAL_EQUIP_CARTRIDGE);
 }
 

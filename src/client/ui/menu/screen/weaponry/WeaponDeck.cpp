@@ -141,6 +141,11 @@ void WeaponDeck::replace(Cartridge& card, const std::string& id) {
     showSparkles(*this, card.bounds());
 }
 
+void WeaponDeck::sparkle(std::string_view id) {
+    if (const Cartridge* card = find(id))
+        showSparkles(*this, card->bounds());
+}
+
 void WeaponDeck::onCardSelected(Cartridge* card) {
     for (const Ref<Cartridge>& other : _cards) {
         if (other != card && other->isSelected()) {

@@ -33,6 +33,8 @@ public:
     void updateData();
     /// Turns one of its cards into another, with a sparkle.
     void replace(Cartridge& card, const std::string& id);
+    /// The sparkle alone, on the card of that id if it holds one.
+    void sparkle(std::string_view id);
 
     void deselectAll();
     void startWiggle();
