@@ -69,7 +69,7 @@ void SceneAssetLoader::cancel() {
 void SceneAssetLoader::purge() {
     noteTeardown("beforePurge");
     assetsCore().purge();
-    _terrainAssetName.clear();
+    TerrainAssets::setBattleTerrainAssetName({});
     noteTeardown("afterPurge");
     if (_pendingTeardown.isObject()) {
         _lastTeardown = std::exchange(_pendingTeardown, {}).set("finishedAtMs", wallMs());
@@ -83,8 +83,9 @@ void SceneAssetLoader::beginBattleLoad() {
     ++_attempt;
     _errorCount = 0;
     _errors.clear();
-    _terrainAssetName = TerrainAssets::getAssetName(ServerManager::instance().rooms().getBattleArena());
-    assetsCore().enqueue(concat(TerrainAssets::ASSET_DIRECTORY, _terrainAssetName, ".atlas"));
+    const std::string terrain = TerrainAssets::getAssetName(ServerManager::instance().rooms().getBattleArena());
+    TerrainAssets::setBattleTerrainAssetName(terrain);
+    assetsCore().enqueue(concat(TerrainAssets::ASSET_DIRECTORY, terrain, ".atlas"));
 }
 
 void SceneAssetLoader::onError(const std::string& message) {
@@ -124,7 +125,8 @@ Value SceneAssetLoader::runtimeSnapshot() const {
                                     {"hasAssetManager", true}});
     try {
         const AssetStore& store = assetsCore();
-        const bool named = !_terrainAssetName.empty();
+        const std::string& terrain = TerrainAssets::battleTerrainAssetName();
+        const bool named = !terrain.empty();
         // An atlas comes in with the pictures of its pages, or not at all: its pictures are there when it is.
         const auto hasPictures = [&](const std::string& name) {
             return store.hasTexture(name) || store.hasAtlas(name);
@@ -132,9 +134,9 @@ Value SceneAssetLoader::runtimeSnapshot() const {
         snapshot.set("hasCoreTexture", hasPictures("core"));
         snapshot.set("hasCoreAtlas", store.hasAtlas("core"));
         snapshot.set("hasDamageTextData", store.object("damage_text").hasValue());
-        snapshot.set("terrainAssetName", named ? Value(_terrainAssetName) : Value());
-        snapshot.set("hasTerrainTexture", named && hasPictures(_terrainAssetName));
-        snapshot.set("hasTerrainAtlas", named && store.hasAtlas(_terrainAssetName));
+        snapshot.set("terrainAssetName", named ? Value(terrain) : Value());
+        snapshot.set("hasTerrainTexture", named && hasPictures(terrain));
+        snapshot.set("hasTerrainAtlas", named && store.hasAtlas(terrain));
     } catch (const std::exception& error) {
         snapshot.set("assetProbeError", error.what());
     }

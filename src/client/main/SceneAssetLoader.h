@@ -37,7 +37,6 @@ private:
     Change _change;
     bool _loading = false;
     std::string _telemetryLoad;
-    std::string _terrainAssetName;
     int _attempt = 0;
     int _errorCount = 0;
     std::vector<std::string> _errors;

@@ -3,9 +3,17 @@
 #include "battle/config/GameConfig.h"
 #include "client/main/LoginConfigs.h"
 #include "client/manager/UserData.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 
 namespace brannoc::TerrainAssets {
+namespace {
+
+struct BattleTerrain {
+    std::string assetName;
+};
+
+}  // namespace
 
 int normalizeArena(int arena) {
     return gameConfig().progress().capArena(arena < 1 ? UserData::instance().currentArena() : arena);
@@ -17,6 +25,14 @@ std::string getAssetName(int arena) {
 
 std::string getBattleBackgroundName(int arena) {
     return formatText("battle_bg_{:02}", normalizeArena(arena));
+}
+
+const std::string& battleTerrainAssetName() {
+    return service<BattleTerrain>().assetName;
+}
+
+void setBattleTerrainAssetName(std::string name) {
+    service<BattleTerrain>().assetName = std::move(name);
 }
 
 }  // namespace brannoc::TerrainAssets

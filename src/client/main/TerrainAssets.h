@@ -14,4 +14,8 @@ std::string getAssetName(int arena);
 /// "battle_bg_03"
 std::string getBattleBackgroundName(int arena);
 
+/// The terrain atlas loaded for the coming or running battle, empty when none is.
+const std::string& battleTerrainAssetName();
+void setBattleTerrainAssetName(std::string name);
+
 }  // namespace brannoc::TerrainAssets

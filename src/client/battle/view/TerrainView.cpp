@@ -83,37 +83,43 @@ public:
 }  // namespace
 
 void TerrainView::initialize() {
+    _arena = TerrainAssets::normalizeArena(_arena);
     const std::string atlas = TerrainAssets::getAssetName(_arena);
-    if (!assetsCore().hasAtlas(atlas))
-        throw std::runtime_error(concat("Terrain asset mismatch: requested=", atlas, ", arena=", _arena));
+    const std::string& loaded = TerrainAssets::battleTerrainAssetName();
+    if (loaded != atlas) {
+        throw std::runtime_error(
+            concat("Terrain asset mismatch: loaded=", loaded, ", requested=", atlas, ", arena=", _arena));
+    }
 
     _ground = addChild(make<AnimatedSkeleton>(atlas, "terrain", assetsCore()));
     Skeleton& ground = _ground->skeleton();
-    while (std::ssize(_surface) < NUM_SURFACE_POINTS) {
-        BonePose* bone = ground.findBone(concat("bone", _surface.size() + 1));
-        if (!bone)
-            break;
+    // A bone that the skeleton lacks leaves its point of the surface where the mesh has it.
+    for (int index = 0; index < NUM_SURFACE_POINTS; ++index) {
+        BonePose* bone = ground.findBone(concat("bone", index + 1));
         _surface.push_back({bone});
+        if (bone)
+            _bones.push_back(bone);
     }
     _environment = make<Sprite>();
 }
 
 void TerrainView::build(const battle::Polygon& polygon) {
     showAll(polygon);
-    for (int index = 1; index < std::ssize(_surface); ++index) {
+    const int lastVertex = polygon.numVertices() - 1;
+    for (int index = 1; index < NUM_SURFACE_POINTS; ++index) {
         if (randomUnit() < PROP_CHANCE)
-            plantProp(index);
+            plantProp(index, toPoint(polygon.getVertex(std::min(index, lastVertex))));
     }
     listen(ParticleEffectsManager::instance(), CHANGE, &TerrainView::refreshFog);
     refreshFog();
 }
 
-void TerrainView::plantProp(int index) {
+void TerrainView::plantProp(int index, Point position) {
     const int kind = MathUtil::randomInt(FIRST_PROP_KIND, LAST_PROP_KIND);
     const auto prop = _environment->addChildAt(make<FrameClip>(assetsCore().textures(concat("env", kind, "_"))), 0);
     prop->setPivot(prop->width() / 2, prop->height() * PROP_FOOT);
     prop->setScaleX(randomUnit() < 0.5 ? -1 : 1);
-    prop->setPosition(surfacePoint(index));
+    prop->setPosition(position);
     _surface[index].prop = prop;
 }
 
@@ -124,16 +130,16 @@ void TerrainView::paint(Painter& painter) {
     }
 }
 
-Point TerrainView::surfacePoint(int index) const {
-    const BonePose& bone = *_surface.at(index).bone;
-    return {bone.x, bone.y};
+std::optional<Point> TerrainView::surfacePoint(int index) const {
+    const BonePose* bone = _surface.at(index).bone;
+    return bone ? std::optional(Point(bone->x, bone->y)) : std::nullopt;
 }
 
 std::vector<Point> TerrainView::soilTop() const {
     std::vector<Point> top;
-    top.reserve(_surface.size());
-    for (const SurfacePoint& point : _surface)
-        top.emplace_back(point.bone->x, point.bone->y);
+    top.reserve(_bones.size());
+    for (const BonePose* bone : _bones)
+        top.emplace_back(bone->x, bone->y);
     return top;
 }
 
@@ -146,11 +152,15 @@ double TerrainView::soilBottom() const {
 }
 
 void TerrainView::showChanges(std::span<const battle::TerrainVertexChange> changes) {
+    if (_bones.empty())
+        return;
     for (const battle::TerrainVertexChange& change : changes)
         movePoint(change.index, {change.finalX, change.finalY});
 }
 
 void TerrainView::showAll(const battle::Polygon& polygon) {
+    if (_bones.empty())
+        return;
     for (int index = 0; index < polygon.numVertices(); ++index)
         movePoint(index, toPoint(polygon.getVertex(index)));
 }
@@ -159,19 +169,21 @@ void TerrainView::movePoint(int index, Point position) {
     if (index < 0 || index >= std::ssize(_surface))
         return;
     const auto& [bone, prop] = _surface[index];
-    const int outward = index == 0 ? -1 : index == NUM_SURFACE_POINTS - 1 ? 1 : 0;
-    bone->x = position.x + outward * SHAKE_MARGIN;
-    bone->y = position.y;
+    if (bone) {
+        const int outward = index == 0 ? -1 : index == NUM_SURFACE_POINTS - 1 ? 1 : 0;
+        bone->x = position.x + outward * SHAKE_MARGIN;
+        bone->y = position.y;
+    }
     if (!prop)
         return;
-    if (std::abs(position.y - prop->y()) > PROP_TOLERANCE)
+    if (prop->y() != 0 && std::abs(position.y - prop->y()) > PROP_TOLERANCE)
         prop->setCurrentFrame(prop->currentFrame() + 1);
     prop->setPosition(position);
 }
 
 void TerrainView::refreshFog() {
     _fog.disposeAndReset();
-    if (!ParticleEffectsManager::instance().enabled() || _surface.empty())
+    if (!ParticleEffectsManager::instance().enabled() || _bones.empty())
         return;
     _fog = _environment->addChildAt(make<Fog>(*this), 0);
     _fog->setName("fog");
@@ -185,7 +197,8 @@ void TerrainView::refreshFog() {
 }
 
 void TerrainView::driftFog(Image& wisp, double headStart) {
-    const Point ground = surfacePoint(MathUtil::randomInt(0, static_cast<int>(_surface.size()) - 1));
+    const BonePose& bone = *_bones[MathUtil::randomInt(0, static_cast<int>(_bones.size()) - 1)];
+    const Point ground(bone.x, bone.y);
     wisp.setPosition(ground + Point(randomBetween(-140, 140), randomBetween(20, 60)));
     wisp.setAlpha(0);
     wisp.setScale(randomBetween(0.6, 1.15));

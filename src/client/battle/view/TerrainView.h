@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/interfaces/IFieldViews.h"
 #include "platform/display/HeldPicture.h"
 #include "platform/display/Sprite.h"
@@ -17,13 +19,13 @@ struct BonePose;
 /// players aim, the soil is drawn from a picture of itself.
 class TerrainView final : public Sprite, public battle::ITerrainView {
 public:
-    /// Making it throws unless the arena's terrain is loaded.
+    /// Making it throws unless the arena's terrain is the one loaded for the battle.
     explicit TerrainView(int arena) : _arena(arena) {}
 
     /// The scenery and the fog, for the owner to draw behind whatever stands on the ground.
     Sprite& environment() const { return *_environment; }
-    /// Where the ground is drawn at a point of the surface.
-    Point surfacePoint(int index) const;
+    /// Where the ground is drawn at a point of the surface, unless the ground has no bone there.
+    std::optional<Point> surfacePoint(int index) const;
     /// The soil, which every arena paints without a see-through pixel: its top from left to right, and the ground
     /// that it lies in, whose own space these points are in.
     std::vector<Point> soilTop() const;
@@ -52,14 +54,16 @@ private:
     };
 
     void movePoint(int index, Point position);
-    void plantProp(int index);
+    void plantProp(int index, Point position);
     void refreshFog();
     /// One drift there and back, then the next; `headStart` is the share of one way already gone by.
     void driftFog(Image& wisp, double headStart = 0);
 
     int _arena;
     Ref<AnimatedSkeleton> _ground;
+    /// Every point of the surface, and the bones among them.
     std::vector<SurfacePoint> _surface;
+    std::vector<BonePose*> _bones;
     Ref<Sprite> _environment;
     Ref<Sprite> _fog;
     HeldPicture _soilPicture;

@@ -1,5 +1,6 @@
 #include "client/battle/view/BattleView.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "client/battle/view/ShownBattle.h"
 #include "client/battle/view/TerrainView.h"
 #include "client/battle/view/effects/Explosion.h"
+#include "client/main/Assets.h"
 #include "client/main/Canvas.h"
 #include "client/manager/ParticleEffectsManager.h"
 #include "platform/core/Loop.h"
@@ -201,7 +203,22 @@ TEST_F(BattleViewTest, TheDrawnGroundFollowsCratersAndTheServer) {
     world().terrain().forceUpdateData(untouched);
     expectSameGround();
 
-    EXPECT_THROW(make<TerrainView>(2), std::runtime_error) << "its atlas is not loaded";
+    // Another arena's atlas in the store is not enough: the ground is the one loaded for this battle.
+    assetsCore().loadNow("asset/terrain/terrain_02.atlas");
+    EXPECT_THAT([] { make<TerrainView>(2); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StrEq("Terrain asset mismatch: loaded=terrain_01, requested=terrain_02, arena=2")));
+}
+
+TEST_F(BattleViewTest, AHitsFlashIsAsWideAsItsCraterAndFadesEvenlyInHalfASecond) {
+    field().addExplosionEffect({{800, 400}, 30}, 0);
+    const Ref<Image> disc = field().findChild<Explosion>()->findChild<Image>();
+    EXPECT_EQ(disc->width(), 60);
+    EXPECT_EQ(disc->alpha(), 1);
+    play(15);
+    EXPECT_NEAR(disc->alpha(), 0.5, 0.02);
+    play(15);
+    EXPECT_EQ(disc->alpha(), 0);
 }
 
 TEST_F(BattleViewTest, AShieldsArcIsCentredOnItsAim) {

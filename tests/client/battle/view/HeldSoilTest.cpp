@@ -84,7 +84,7 @@ TEST_F(HeldSoilTest, TheFrameAfterAChangeShowsTheNewSoil) {
          [](HeldSoilTest& test) {
              std::vector<battle::TerrainVertexChange> dug;
              for (int index = 40; index <= 50; ++index) {
-                 const Point at = test.ground().surfacePoint(index);
+                 const Point at = test.ground().surfacePoint(index).value();
                  dug.push_back({index, -60, at.x, at.y + 60 - std::abs(index - 45) * 8});
              }
              test.ground().showChanges(dug);

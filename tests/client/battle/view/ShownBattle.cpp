@@ -60,7 +60,8 @@ ShownBattle::ShownBattle() {
 void ShownBattle::begin(int arena, int teamSize, const std::string& hero) {
     _world.reset();
     stage().disposeChildren();
-    assetsCore().loadNow(concat(TerrainAssets::ASSET_DIRECTORY, TerrainAssets::getAssetName(arena), ".atlas"));
+    TerrainAssets::setBattleTerrainAssetName(TerrainAssets::getAssetName(arena));
+    assetsCore().loadNow(concat(TerrainAssets::ASSET_DIRECTORY, TerrainAssets::battleTerrainAssetName(), ".atlas"));
     const auto sky = stage().addChild(make<BattleSky>(keshTexture(TerrainAssets::getBattleBackgroundName(arena))));
     _field = stage().addChild(make<BattleView>());
     sky->standBehind(*_field);

@@ -75,7 +75,7 @@ void Explosion::dressOvercharged(int range) {
 void Explosion::flash(int range) {
     _disc->setSize(range * 2, range * 2);
     _disc->setAlpha(1);
-    holdUntil(tween(*_disc, FLASH_SECONDS).fadeTo(0).ease(Ease::Out));
+    holdUntil(tween(*_disc, FLASH_SECONDS).fadeTo(0));
 }
 
 }  // namespace brannoc
