@@ -4,6 +4,13 @@
 #include "client/util/SaveTutorial.h"
 #include "drive/Screen.h"
 #include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cmath>
 
 namespace brannoc {
 namespace {
@@ -145,6 +152,66 @@ TEST_F(MenuTutorialTest, AMissingTargetThatGatesTheInputIsNamedSo) {
     };
     EXPECT_TRUE(logged("Tutorial overlay missing input target: no_such_gate"));
     EXPECT_FALSE(logged("Tutorial overlay missing target: no_such_gate"));
+}
+
+/// A lesson whose first target is missing and names the panel that its second step opens.
+std::string fallbackSection(std::string_view secondTarget) {
+    return concat(R"({"tutorialMenu4": {"isPassed": false, "steps": [
+        {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object",
+         "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["lost_chest_catalogue_tab"],
+         "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "cartridge_option"}},
+        {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object",
+         "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": [")",
+                  secondTarget, R"("],
+         "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "chest_catalogue"}}]}})");
+}
+
+// A missing target leads to the first step that opens what its name speaks of, though that step comes later.
+TEST_F(MenuTutorialTest, AMissingTargetFallsBackToTheStepThatOpensItsPanel) {
+    enterLobbyWith(fallbackSection("start_battle_btn"));
+    play("wait tutorial_pointer_tap\nwait 2s\nexpect tutorial_pointer_tap");
+    EXPECT_FALSE(Save::readTutorialSteps()["tutorialMenu4"]["steps"].items().at(0)["isBlocked"].isTrue());
+}
+
+// Two steps that speak of each other's panels block rather than send the player round in a circle.
+TEST_F(MenuTutorialTest, StepsThatFallBackToEachOtherBlock) {
+    enterLobbyWith(fallbackSection("lost_cartridge_option_card"));
+    play("wait 2s\nexpect no tutorial_pointer_tap");
+    const Value steps = Save::readTutorialSteps()["tutorialMenu4"]["steps"];
+    EXPECT_EQ(steps.items().at(1)["blockReason"].asText(), "missing_target");
+}
+
+// A step that stays blocked is looked for again after 1, 2.5, 4, 5.5 and then every 6 s; the lobby's own events look
+// for it at once, in between, without shortening the next wait.
+TEST_F(MenuTutorialTest, ABlockedStepIsSoughtAgainAtGrowingIntervals) {
+    prepare(R"({
+        "tutorialMenu4": {"isPassed": false, "steps": [
+            {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object",
+             "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["no_such_button"],
+             "definitionOfDone": {"definitionType": "open_screen", "actionSubject": "dweaponry"}}]}})");
+    GameLog::setVerbose(true);
+    std::vector<double> times;
+    Owner watch;
+    watch.listen(GameLog::lines(), GameLog::LINE_PRINTED, [&](const std::string& line) {
+        if (contains(line, "block: missing_target"))
+            times.push_back(Runtime::current().clock().uptimeMs() / 1000);
+    });
+    play("wait scene SCENE_MENU\nwait 25s");
+
+    std::vector<double> waits;
+    for (std::size_t index = 1; index < times.size(); ++index) {
+        if (const double wait = times[index] - times[index - 1]; wait > 0.5)
+            waits.push_back(std::round(wait * 10) / 10);
+    }
+    ASSERT_GE(waits.size(), 3U);
+    for (std::size_t index = 0; index < waits.size(); ++index) {
+        EXPECT_THAT((std::array{1.0, 2.5, 4.0, 5.5, 6.0}), testing::Contains(waits[index])) << index;
+        if (index > 0) {
+            EXPECT_GE(waits[index], waits[index - 1]) << index;
+        }
+    }
+    EXPECT_EQ(waits.back(), 6.0);
+    EXPECT_EQ(waits[waits.size() - 2], 6.0);
 }
 
 }  // namespace

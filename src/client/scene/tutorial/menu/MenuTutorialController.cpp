@@ -75,6 +75,7 @@ void MenuTutorialController::start() {
 void MenuTutorialController::onDispose() {
     Save::flushTutorialDataSoon(0);
     clearPresentation();
+    clearRetry();
     _cardWait.clear();
 }
 
@@ -82,7 +83,8 @@ void MenuTutorialController::onDispose() {
 
 void MenuTutorialController::checkTutorialSections() {
     clearPresentation();
-    _step = _retryStep = nullptr;
+    clearRetry();
+    _step = nullptr;
     for (const auto& [battle, lesson] : LESSONS) {
         if (!Save::isTutorialPending(lesson))
             continue;
@@ -122,8 +124,9 @@ void MenuTutorialController::onChestScreenOpen() {
 
 void MenuTutorialController::endTutorialChunk(bool completed) {
     clearPresentation();
+    clearRetry();
     _cardWait.clear();
-    _step = _retryStep = nullptr;
+    _step = nullptr;
     _section->pass(completed);
     menu().setTutorialBattleStartAllowed(true);
     refreshSkipButton();
@@ -145,8 +148,9 @@ void MenuTutorialController::skipAllTutorials() {
     recordTutorialEnd("skipped");
     Save::markAllTutorialsPassed();
     clearPresentation();
+    clearRetry();
     _cardWait.clear();
-    _step = _retryStep = nullptr;
+    _step = nullptr;
     menu().feature<NameChangeDialog>()->dismiss();
     releaseLobby(true);
 }
@@ -162,6 +166,7 @@ void MenuTutorialController::recordTutorialEnd(std::string_view outcome) {
 
 void MenuTutorialController::startNextStep() {
     clearPresentation();
+    clearRetry(false);
     menu().setTutorialBattleStartAllowed(false);
     // A recovered account has passed everything.
     if (!_section->isPending())
@@ -240,7 +245,7 @@ void MenuTutorialController::showTutorial(const TutorialStep& step) {
         case TutorialStep::Type::Other: break;
     }
     _section->clearBlock(step);
-    _retryStep = nullptr;
+    clearRetry();
     listenForCompletion(step);
     // No event tells when the chest's time is up.
     if (step.is(Done::OpenPanel, "chest_rewards") && !isBattleChestReady())
@@ -344,7 +349,7 @@ void MenuTutorialController::awaitDailyPrize() {
 
 void MenuTutorialController::advanceTutorialStep() {
     _section->setPassed(*_step);
-    _retryStep = nullptr;
+    clearRetry();
     // From here on the chest may be gone, and only this flag would tell a restarted game why.
     if (_step->is(Done::MenuEvent, "start_chest_unlock"))
         Save::flushTutorialDataSoon(0);
@@ -370,9 +375,9 @@ void MenuTutorialController::onStepBlocked(const StepBlock& block) {
     if (isAlreadyDone(*_step))
         return advanceTutorialStep();
 
-    // Only an earlier step will do, or two could send the player to each other for ever.
+    // A step that this one fell back from would send the player round in a circle.
     const TutorialStep* fallback = findFallbackStepForTarget(*_section, block.detail.value_or(""));
-    if (fallback && fallback->index >= _step->index)
+    if (fallback == _step || std::ranges::find(_fallingBack, fallback) != _fallingBack.end())
         fallback = nullptr;
 
     if (isRunning(TUTORIAL_MENU_4) && _step->subject == "cartridge_skins" &&
@@ -380,7 +385,10 @@ void MenuTutorialController::onStepBlocked(const StepBlock& block) {
         GameLog::print("TutorialMenu4 abort: cosmetics flow unavailable:", block.detail);
         abandonSection();
     } else if (fallback && !isPanelOpen(fallback->subject)) {
+        // An open panel would complete the fallback at once and bring the same missing target back.
+        _fallingBack.push_back(_step);
         showTutorial(*fallback);
+        _fallingBack.pop_back();
     } else {
         blockCurrentStep(block);
     }
@@ -400,11 +408,23 @@ void MenuTutorialController::blockCurrentStep(const StepBlock& block) {
     scheduleRetry();
 }
 
+/// The retry is not one of the step's delayed calls: a block clears those and leaves a pending retry to its time.
 void MenuTutorialController::scheduleRetry() {
+    if (_retryCall.active())
+        return;
     if (std::exchange(_retryStep, _step) != _step)
         _retryCount = 0;
     const double seconds = std::min(LONGEST_RETRY_SECONDS, FIRST_RETRY_SECONDS + RETRY_GROWTH_SECONDS * _retryCount++);
-    _waits.delayCall(seconds, [this] { startNextStep(); });
+    _retryCall = delayCall(seconds, [this] { startNextStep(); });
+}
+
+/// A search keeps the count, so that the delays grow while the same step keeps failing.
+void MenuTutorialController::clearRetry(bool resetCount) {
+    _retryCall.cancel();
+    if (resetCount) {
+        _retryStep = nullptr;
+        _retryCount = 0;
+    }
 }
 
 }  // namespace brannoc

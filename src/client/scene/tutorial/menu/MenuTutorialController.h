@@ -6,6 +6,8 @@
 #include "client/scene/tutorial/menu/MenuTutorialOverlay.h"
 #include "client/scene/tutorial/menu/WeaponCardWait.h"
 
+#include <vector>
+
 namespace brannoc {
 
 class DialogueScreen;
@@ -57,6 +59,7 @@ private:
     void onStepBlocked(const StepBlock& block);
     void blockCurrentStep(const StepBlock& block);
     void scheduleRetry();
+    void clearRetry(bool resetCount = true);
 
     std::optional<TutorialSection> _section;
     /// On show or blocked.
@@ -67,6 +70,9 @@ private:
     WeaponCardWait _cardWait;
     Weak<DialogueScreen> _dialogue;
 
+    /// The steps that the one on show stands in for, while it is being shown.
+    std::vector<const TutorialStep*> _fallingBack;
+    Timer _retryCall;
     const TutorialStep* _retryStep = nullptr;
     int _retryCount = 0;
     /// The first step of this visit is not settled yet.
