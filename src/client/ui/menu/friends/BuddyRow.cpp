@@ -74,9 +74,12 @@ void BuddyRow::showOptions() {
 
 void BuddyRow::confirmRemoval() {
     // The question outlives its row whenever the list is built again.
-    const auto remove = [name = buddy().name] {
+    const auto remove = [name = buddy().name, row = Weak<BuddyRow>(this)] {
         playSound("sfx_gui_click");
         ServerManager::instance().friends().requestFriendRemove(name);
+        // A removed friend is no longer invited, even before the list comes back without them.
+        if (row)
+            row->setSelected(false);
     };
     Alert::show({.title = getString("buddy_remove_confirm_title"),
                  .message = replaceFirst(getString("buddy_remove_confirm_body"), "###",
