@@ -134,7 +134,7 @@ MaybeAchievement readHonor(const Value& honor) {
     }
     const int tier = honor[KEY_TIER].asInt();
     const int maxTier = honor[KEY_MAX_TIER].intOr(DEFAULT_MAX_TIER);
-    Achievement badge{.icon = "achievement_" + id,
+    Achievement badge{.icon = id == "battle_mvp" ? "mvp_badge" : "achievement_" + id,
                       .tier = tier,
                       .title = word(id + "_name"),
                       .lines = {tierLine("tier", tier), value}};

@@ -44,5 +44,19 @@ TEST_F(AchievementTest, AVeteransYearsAndFirstYearAreJoinedTheLanguagesWay) {
     EXPECT_EQ(yearsLine(0, 2027), "0 سنة، يلعب منذ 2027");
 }
 
+// The battle's best player wears the badge the battle gave them; an honour the game does not know shows nothing.
+TEST_F(AchievementTest, EachHonourShowsItsOwnPicture) {
+    Value honors = Value::array({});
+    for (const char* const id : {"service_anniversary", "emote_collector", "battle_mvp", "first_blood"})
+        honors.push(Value::object({{KEY_ACHIEVEMENT_ID, id}}));
+    const std::vector<Achievement> badges =
+        readAchievements(Value::object({{KEY_ACHIEVEMENT_HONORS, std::move(honors)}}));
+    std::vector<std::string> icons;
+    for (const Achievement& badge : badges)
+        icons.push_back(badge.icon);
+    EXPECT_EQ(icons, (std::vector<std::string>{"achievement_service_anniversary", "achievement_emote_collector",
+                                               "mvp_badge"}));
+}
+
 }  // namespace
 }  // namespace brannoc
