@@ -66,13 +66,16 @@ std::string refusal(std::string_view boost, int userChestId) {
 }
 
 std::string shiftOrder() {
-    std::vector<std::string> slots;
+    std::vector<int> slots;
     for (const InventoryChest& chest : inventory().state()->chests) {
-        if (chest.isWaiting())
-            slots.push_back(concat(chest.slot + 1));
+        if (chest.state == ChestState::Received && chest.chestId != CHEST_ID_TRAINING)
+            slots.push_back(chest.slot + 1);
     }
     std::ranges::sort(slots);
-    return StringUtil::getLocalDigits(join(slots, isRightToLeft() ? " ← " : " → "));
+    std::vector<std::string> numbers;
+    for (const int slot : slots)
+        numbers.push_back(concat(slot));
+    return StringUtil::getLocalDigits(join(numbers, isRightToLeft() ? " ← " : " → "));
 }
 
 std::string question(const std::string& boost, const InventoryChest* chest) {
