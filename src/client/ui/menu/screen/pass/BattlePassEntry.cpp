@@ -71,6 +71,8 @@ void BattlePassEntry::onRemovedFromStage() {
 void BattlePassEntry::arrange() {
     ShinyButton::arrange();
     _badge->setPosition(actualWidth() - _badge->width() / 2 - BADGE_INSET, BADGE_INSET - _badge->height() / 2);
+    // Over the label and the icon, which the button may have made after it.
+    setChildIndex(_badge, numChildren() - 1);
 }
 
 void BattlePassEntry::refresh() {

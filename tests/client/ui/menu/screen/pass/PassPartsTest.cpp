@@ -1,3 +1,4 @@
+#include "client/ui/general/SmallBadge.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/util/StringUtil.h"
 #include "drive/Screen.h"
@@ -39,6 +40,16 @@ TEST_P(PassPartsTest, TheRewardsAndMissionsJoinTheirPartsWithoutADot) {
         EXPECT_EQ(line.find("\u00B7"), std::string::npos) << line;
 }
 INSTANTIATE_TEST_SUITE_P(Languages, PassPartsTest, testing::Values("fa", "ar"));
+
+using PassEntryTest = LobbyFixture;
+
+// The count of rewards to claim stands over everything else on the pass's button.
+TEST_F(PassEntryTest, TheBadgeIsTheButtonsTopmostChild) {
+    enterLobby("level=5");
+    play("server pass $me xp=200\nwait battle_pass_button");
+    const auto& button = dynamic_cast<const Sprite&>(*drive::findAll("battle_pass_button").at(0));
+    EXPECT_NE(dynamic_cast<const SmallBadge*>(button.childAt(button.numChildren() - 1)), nullptr);
+}
 
 }  // namespace
 }  // namespace brannoc
