@@ -104,12 +104,13 @@ void UserData::storeDeck(const Deck& deck, int index) {
     _decks[index] = deck;
 }
 
-void UserData::setChestOpen(int slot, int userChestId) {
+void UserData::setChestState(int slot, ChestState state, int userChestId) {
     if (!_chestData)
         return;
     for (ChestRecord& chest : *_chestData) {
-        if (chest.slot == slot && (userChestId == 0 || chest.userChestId == userChestId))
-            chest.state = ChestState::Opened;
+        if (chest.slot == slot && chest.state != ChestState::Opened &&
+            (userChestId == 0 || chest.userChestId == userChestId))
+            chest.state = state;
     }
 }
 

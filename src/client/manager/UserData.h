@@ -83,8 +83,10 @@ public:
     /// Nothing until the first list has arrived.
     const std::optional<std::vector<ChestRecord>>& chestData() const { return _chestData; }
     void setChestData(std::vector<ChestRecord> chests) { _chestData = std::move(chests); }
-    /// Marks the slot's chests as opened: all of them, or only the one with this user chest id.
-    void setChestOpen(int slot, int userChestId = 0);
+    /// Gives the slot's chests this state: all of them, or only the one with this user chest id. An opened chest stays
+    /// opened.
+    void setChestState(int slot, ChestState state, int userChestId = 0);
+    void setChestOpen(int slot, int userChestId = 0) { setChestState(slot, ChestState::Opened, userChestId); }
 
     // Emotes
     const std::vector<std::string>& ownedEmotes() const { return _ownedEmotes; }

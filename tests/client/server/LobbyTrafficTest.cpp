@@ -341,6 +341,29 @@ TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
                      }));
 }
 
+// The chest list as the unlock's answer leaves it: a lobby chest unlocks or locks again, an opened one and a chest
+// of another slot stay as they were.
+TEST_F(FirstListenerTest, HearsAnUnlockWithTheChestListAlreadyChanged) {
+    UserData::instance().setChestData({{.slot = 0, .chestId = 2, .state = ChestState::Received},
+                                       {.slot = 1, .chestId = 2, .state = ChestState::Opened},
+                                       {.slot = CHEST_SLOT_LEVEL_UP, .chestId = 3, .state = ChestState::Ready}});
+    StringArray states;
+    watcher.listen(hub, CHEST_START_OPEN, [&states](const ChestUnlockResult&) {
+        std::string line;
+        for (const ChestRecord& chest : *UserData::instance().chestData())
+            line += "?RUYO"[static_cast<int>(chest.state)];
+        states.push_back(line);
+    });
+    const auto unlock = [this](int slot, bool success) {
+        respond(CMD_CHEST_START_UNLOCK, {{KEY_SUCCESS, success}, {KEY_CHEST_SLOT, slot}});
+    };
+    unlock(0, true);
+    unlock(1, true);
+    unlock(CHEST_SLOT_LEVEL_UP, false);
+    unlock(0, false);
+    EXPECT_EQ(states, (StringArray{"UOY", "UOY", "UOY", "ROY"}));
+}
+
 TEST_F(LobbyTrafficTest, ThePiggyBankIsStoredAndAnnouncedBeforeTheStats) {
     trace(UPDATE_USER_STATS, MVP_PIGGY_BANK_STATE);
     respond(CMD_SET_USER_STATS, {{KEY_MVP_PIGGY_BANK, TypedObject{{"currentCoins", 80}}}});

@@ -121,18 +121,18 @@ void PlayerInventoryManager::retry() {
     dispatch(CHANGE);
 }
 
-bool PlayerInventoryManager::receiveEnvelope(const TypedObject& answer, bool publishChests) {
+bool PlayerInventoryManager::receiveEnvelope(const TypedObject& answer, const std::function<void()>& chestsArrived) {
     if (UserData::instance().userID() <= 0)
         return false;
     bool accepted = false;
     if (answer.has(KEY_PLAYER_INVENTORY))
-        accepted = receive(Value::object({{"inventory", answer.getJson(KEY_PLAYER_INVENTORY)}}), publishChests);
+        accepted = receive(Value::object({{"inventory", answer.getJson(KEY_PLAYER_INVENTORY)}}), chestsArrived);
     if (const Value data = answer.getJson("data"); data.has("inventory"))
-        accepted = receive(data, publishChests);
+        accepted = receive(data, chestsArrived);
     return accepted;
 }
 
-bool PlayerInventoryManager::receive(const Value& snapshot, bool publishChests) {
+bool PlayerInventoryManager::receive(const Value& snapshot, const std::function<void()>& chestsArrived) {
     const Value& inventory = snapshot["inventory"];
     if (inventory["version"].asInt() != INVENTORY_VERSION || !inventory["items"].isArray())
         return false;
@@ -161,8 +161,8 @@ bool PlayerInventoryManager::receive(const Value& snapshot, bool publishChests) 
     if (const Value& chests = snapshot["chests"]; chests.isArray()) {
         state.chests.clear();
         std::ranges::transform(chests.items(), std::back_inserter(state.chests), InventoryChest::read);
-        if (publishChests)
-            publishChestList();
+        if (chestsArrived)
+            chestsArrived();
     }
     if (snapshot["balances"].hasValue())
         publishBalances(snapshot["balances"]);
@@ -171,7 +171,7 @@ bool PlayerInventoryManager::receive(const Value& snapshot, bool publishChests) 
     return true;
 }
 
-void PlayerInventoryManager::publishChestList() {
+ChestList PlayerInventoryManager::chestList() const {
     std::vector<ChestRecord> records = UserData::instance().chestData().value_or(std::vector<ChestRecord>());
     std::erase_if(records, [](const ChestRecord& record) { return record.state == ChestState::Opened; });
     const std::size_t lobbyChestsBefore =
@@ -183,9 +183,7 @@ void PlayerInventoryManager::publishChestList() {
         changed = changed || !known || !looksTheSame(*known, chest);
         records.push_back(recordOf(chest));
     }
-    UserData::instance().setChestData(records);
-    if (changed)
-        hub().dispatch(UPDATE_USER_CHESTS, records);
+    return {std::move(records), changed};
 }
 
 void PlayerInventoryManager::receiveResult(const TypedObject& answer) {

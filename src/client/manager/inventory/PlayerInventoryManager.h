@@ -7,6 +7,7 @@
 #include "client/util/OperationJournal.h"
 #include "platform/core/EventDispatcher.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -14,6 +15,12 @@ namespace brannoc {
 
 /// The end of an attempt. By then the state is the one that the answer brought.
 inline constexpr EventType<InventoryResult> INVENTORY_RESULT{"playerInventoryResult"};
+
+/// The player's chest list as a snapshot has it, and whether it shows the player anything new.
+struct ChestList {
+    std::vector<ChestRecord> chests;
+    bool changed = false;
+};
 
 class PlayerInventoryManager final : public EventDispatcher {
 public:
@@ -41,6 +48,8 @@ public:
     int remaining(const InventoryChest& chest) const;
     /// As the chest list holds it.
     ChestRecord recordOf(const InventoryChest& chest) const;
+    /// The player's list with the lobby's slots replaced by the snapshot's chests, the others kept unless opened.
+    ChestList chestList() const;
 
     void refresh();
     /// Does nothing while another is pending.
@@ -50,9 +59,10 @@ public:
 
     // For the hub.
 
-    /// Takes the snapshots that an answer carries; true if the last was accepted. Throws InvalidInventory.
-    bool receiveEnvelope(const TypedObject& answer, bool publishChests = true);
-    bool receive(const Value& snapshot, bool publishChests = true);
+    /// Takes the snapshots that an answer carries; true if the last was accepted. Throws InvalidInventory. A snapshot
+    /// with chests calls `chestsArrived` before its balances are raised, for the list to follow it.
+    bool receiveEnvelope(const TypedObject& answer, const std::function<void()>& chestsArrived = {});
+    bool receive(const Value& snapshot, const std::function<void()>& chestsArrived = {});
     void receiveResult(const TypedObject& answer);
     void legacyServer();
     void connectionLost();
@@ -63,7 +73,6 @@ public:
 
 private:
     void bindAccount();
-    void publishChestList();
     void fail(std::string reason);
 
     OperationJournal _journal;

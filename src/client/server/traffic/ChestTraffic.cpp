@@ -50,7 +50,7 @@ ChestTraffic& ServerManager::chests() {
 ChestTraffic::ChestTraffic() {
     route(CMD_SET_USER_CHESTS, &ChestTraffic::onChests);
     route(CMD_CHEST_REWARD, &ChestTraffic::onChestReward);
-    relay(CMD_CHEST_START_UNLOCK, CHEST_START_OPEN, readUnlock);
+    route(CMD_CHEST_START_UNLOCK, &ChestTraffic::onUnlockStarted);
     relay(CMD_CHEST_SKIP_UNLOCK, CHEST_SKIP_UNLOCK, readSkip);
     relay(CMD_DAILY_MISSIONS_REWARD, RECEIVE_MISSIONS_REWARD_RESULT, readMissionsReward);
     route(CMD_PLAYER_INVENTORY, [](const TypedObject& params) { inventory().receiveResult(params); });
@@ -112,6 +112,10 @@ void ChestTraffic::requestDailyMissionsReward() {
     sendRequest(REQ_DAILY_MISSIONS_REWARD);
 }
 
+void ChestTraffic::unlockElapsed(int slot, int userChestId) {
+    UserData::instance().setChestState(slot, ChestState::Ready, userChestId);
+}
+
 bool ChestTraffic::requestPlayerInventory(const Value& intent) {
     TypedObject params{{"action", intent["action"].asText()}};
     if (intent["action"].asText() != INVENTORY_ACTION_STATE) {
@@ -156,13 +160,28 @@ void ChestTraffic::onChests(const TypedObject& params) {
         readList(params, KEY_USER_CHESTS, [this](const TypedObject& record) { return readChest(record); });
     if (!params.has("data")) {
         inventory().legacyServer();
-    } else if (inventory().receiveEnvelope(params, false)) {
+    } else if (inventory().receiveEnvelope(params)) {
         inventory().retry();
     } else {
         return;
     }
     UserData::instance().setChestData(chests);
     publish(UPDATE_USER_CHESTS, chests);
+}
+
+void ChestTraffic::onUnlockStarted(const TypedObject& params) {
+    const ChestUnlockResult result = readUnlock(params);
+    if (isLobbyChestSlot(result.slot))
+        UserData::instance().setChestState(result.slot, result.success ? ChestState::Unlocking : ChestState::Received);
+    publish(CHEST_START_OPEN, result);
+}
+
+void ChestTraffic::applyInventoryChests() {
+    UserData& user = UserData::instance();
+    ChestList list = inventory().chestList();
+    user.setChestData(list.chests);
+    if (list.changed)
+        publish(UPDATE_USER_CHESTS, std::move(list.chests));
 }
 
 void ChestTraffic::onChestReward(const TypedObject& params) {
@@ -181,14 +200,14 @@ void ChestTraffic::onChestReward(const TypedObject& params) {
         UserData::instance().setChestOpen(reward.slot, reward.userChestId);
         publish(RECEIVED_CHEST_REWARD, reward);
     }
-    inventory().receiveEnvelope(params);
+    inventory().receiveEnvelope(params, [this] { applyInventoryChests(); });
 }
 
 void ChestTraffic::onResponseArriving(const hook::Arrival& arrival) {
     if (arrival.name == CMD_SET_USER_CHESTS || arrival.name == CMD_CHEST_REWARD)
         return;
     try {
-        inventory().receiveEnvelope(arrival.params);
+        inventory().receiveEnvelope(arrival.params, [this] { applyInventoryChests(); });
     } catch (const InvalidInventory&) {
         if (arrival.name == CMD_PLAYER_INVENTORY || arrival.name == CMD_PLAYER_INVENTORY_CHANGED)
             arrival.refused = true;

@@ -11,14 +11,15 @@ namespace brannoc {
 
 struct InventoryChest;
 
-/// The whole list, which `UserData` holds by then.
+/// The whole list, which `UserData` holds by then. The traffic is the one writer of that list.
 inline constexpr EventType<std::vector<ChestRecord>> UPDATE_USER_CHESTS{"UPDATE_USER_CHESTS"};
 
 struct ChestUnlockResult {
     bool success = false;
     int slot = 0;
 };
-/// Neither of these two comes for a lobby slot while the inventory is supported.
+/// Neither of these two comes for a lobby slot while the inventory is supported. A lobby slot's chest is unlocking in
+/// `UserData` by then, or locked again after a refusal.
 inline constexpr EventType<ChestUnlockResult> CHEST_START_OPEN{"CHEST_START_OPEN"};
 struct ChestSkipResult : ChestUnlockResult {
     std::string message;
@@ -47,6 +48,8 @@ public:
     void requestChestUnlockSkip(int slot, int userChestId = 0, std::optional<int> maxGems = {});
     void requestChestReward(int slot, int userChestId = 0);
     void requestDailyMissionsReward();
+    /// A server without an inventory says nothing when an unlock has run its time: the slot's chest is ready by then.
+    void unlockElapsed(int slot, int userChestId = 0);
 
     // For the models. Both take an entry of their journal, and say whether the request left.
     bool requestPlayerInventory(const Value& intent);
@@ -56,6 +59,9 @@ private:
     const InventoryChest* findOrRefresh(int slot, int userChestId);
     ChestRecord readChest(const TypedObject& record) const;
     void onChests(const TypedObject& params);
+    void onUnlockStarted(const TypedObject& params);
+    /// The list with the lobby's slots as the inventory's snapshot has them.
+    void applyInventoryChests();
     void onChestReward(const TypedObject& params);
     void onResponseArriving(const hook::Arrival& arrival);
 };

@@ -4,7 +4,6 @@
 #include "client/main/Assets.h"
 #include "client/main/Root.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/chest/ChestArt.h"
@@ -54,17 +53,6 @@ constexpr double TICK_INTERVAL_MS = 1000;
 AnimatedSkeleton* wonChest() {
     Root* root = Root::instance();
     return root ? dynamic_cast<AnimatedSkeleton*>(root->bondDisplayContainer().childAt(0)) : nullptr;
-}
-
-void storeState(const ChestRecord& changed) {
-    UserData& user = UserData::instance();
-    if (auto records = user.chestData()) {
-        for (ChestRecord& record : *records) {
-            if (record.slot == changed.slot && record.userChestId == changed.userChestId)
-                record.state = changed.state;
-        }
-        user.setChestData(std::move(*records));
-    }
 }
 
 }  // namespace
@@ -137,7 +125,6 @@ void ChestSlot::setState(ChestState state) {
     if (!_record)
         return;
     _record->state = state;
-    storeState(*_record);
     applyState(state);
 }
 
@@ -305,6 +292,7 @@ void ChestSlot::onTick() {
     if (PlayerInventoryManager& inventory = PlayerInventoryManager::instance(); inventory.supported()) {
         inventory.refresh();
     } else {
+        ServerManager::instance().chests().unlockElapsed(_record->slot, _record->userChestId.value_or(0));
         setState(ChestState::Ready);
     }
 }

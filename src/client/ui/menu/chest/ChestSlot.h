@@ -34,7 +34,8 @@ public:
     /// A new chest flies in, if the result screen has left one above the scene.
     void setChestData(ChestRecord record, bool isNew = false);
     void clearSlot();
-    /// Also in the player's chest list. Nothing happens to an empty slot.
+    /// Shows it until the next record; the player's chest list is the traffic's to change. Nothing happens to an empty
+    /// slot.
     void setState(ChestState state);
 
     /// Asks a server without an inventory to start. The slot takes no taps until it is given a state or a record.

@@ -129,11 +129,13 @@ TEST_F(ChestViewsTest, AChestWigglesAgainWhileItWiggles) {
 TEST_F(ChestViewsTest, WithoutAnInventoryTheSlotCountsDownByItself) {
     play("server fault legacy-chests");
     enterWithChest("");
+    ServerManager::instance().chests().requestChestUnlock(0);
+    play("wait 1s");
     ChestRecord unlocking = record();
+    EXPECT_EQ(unlocking.state, ChestState::Unlocking);
     unlocking.remainingSeconds = 3;
     const auto slot = menu().addChild(make<ChestSlot>(0));
     slot->setChestData(unlocking);
-    slot->setState(ChestState::Unlocking);
     play("wait 2s");
     EXPECT_EQ(record().state, ChestState::Unlocking);
     play("wait 2s");
