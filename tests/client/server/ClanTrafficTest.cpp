@@ -1,8 +1,11 @@
+#include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/server/HubFixture.h"
+#include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "platform/core/Text.h"
+#include "protocol/Clans.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -109,6 +112,36 @@ TEST_F(ClanTrafficTest, ActionAndInvitationAnswersCarryEveryFieldOfTheirRecord) 
     }
     EXPECT_EQ(sent[0].command, CMD_CLAN_INVITE_SEND);
     EXPECT_EQ(resolved[0].command, CMD_CLAN_INVITE_RESOLVE);
+}
+
+// A listener that came before the chat reads the count that the chat shows: another member's message counts, the
+// player's own does not, and any answer to a read mark leaves nothing unread.
+TEST_F(ClanTrafficTest, TheUnreadCountIsTheOneThatEveryListenerReads) {
+    const ClanData& data = ClanData::instance();
+    std::vector<int> heard;
+    for (const auto* event : {&CLAN_CHAT_MESSAGE, &CLAN_CHAT_READ})
+        watcher.listen(hub, *event, [&] { heard.push_back(data.unreadCount()); });
+    const auto message = [this](std::int64_t id, int sender) {
+        respond(CMD_CLAN_CHAT_MESSAGE, {{KEY_SUCCESS, true},
+                                        {KEY_MESSAGE, TypedObject{{KEY_CHAT_MESSAGE_ID, id},
+                                                                  {KEY_SENDER_USER_ID, sender},
+                                                                  {KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_TEXT}}}});
+    };
+    message(4, 9);
+    message(5, 9);
+    respond(CMD_CLAN_CHAT_READ, {{KEY_SUCCESS, false}});
+    message(6, 9);
+    message(7, UserData::instance().userID());
+    EXPECT_EQ(heard, (std::vector{1, 2, 0, 1, 1}));
+
+    // Reading marks the newest message once.
+    ClanChatTraffic& chat = hub.clanChat();
+    EXPECT_EQ(chat.readChat(0), 7);
+    EXPECT_EQ(data.unreadCount(), 0);
+    EXPECT_EQ(chat.readChat(7), 7);
+    const auto marks = takeRequests(REQ_CLAN_CHAT_MARK_READ);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].getLong(KEY_CHAT_MESSAGE_ID), 7);
 }
 
 }  // namespace brannoc

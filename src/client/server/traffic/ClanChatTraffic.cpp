@@ -55,10 +55,8 @@ void ClanChatTraffic::onMessage(const TypedObject& params) {
 }
 
 void ClanChatTraffic::onRead(const TypedObject& params) {
-    const ClanChatAnswer answer = readAnswer(params);
-    if (answer.success)
-        ClanData::instance().setUnreadCount(0);
-    publish(CLAN_CHAT_READ, answer);
+    ClanData::instance().setUnreadCount(0);
+    publish(CLAN_CHAT_READ, readAnswer(params));
 }
 
 void ClanChatTraffic::requestClanChatHistory() {
@@ -79,6 +77,16 @@ void ClanChatTraffic::requestClanChatReport(std::int64_t messageId) {
 
 void ClanChatTraffic::requestClanChatMarkRead(std::int64_t messageId) {
     sendRequest(REQ_CLAN_CHAT_MARK_READ, TypedObject{{KEY_CHAT_MESSAGE_ID, messageId}});
+}
+
+std::int64_t ClanChatTraffic::readChat(std::int64_t marked) {
+    ClanData& data = ClanData::instance();
+    data.setUnreadCount(0);
+    const std::int64_t latest = data.latestChatMessageId();
+    if (latest <= marked)
+        return marked;
+    requestClanChatMarkRead(latest);
+    return latest;
 }
 
 }  // namespace brannoc

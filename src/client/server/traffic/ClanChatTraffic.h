@@ -1,6 +1,7 @@
 #pragma once
 
-// The clan's chat. `ClanData` holds the messages by the time that an event is raised.
+// The clan's chat. `ClanData` holds the messages and the unread count by the time that an event is raised; the
+// traffic is the one writer of that count.
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/ClanChatMessage.h"
@@ -20,6 +21,7 @@ inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_HISTORY{"CLAN_CHAT_HISTORY"
 /// Another member's message, or the answer to the player's own.
 inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_MESSAGE{"CLAN_CHAT_MESSAGE"};
 inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_REPORT{"CLAN_CHAT_REPORT"};
+/// Whatever its outcome, nothing is unread by then.
 inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_READ{"CLAN_CHAT_READ"};
 
 class ClanChatTraffic final : public Traffic {
@@ -31,6 +33,9 @@ public:
     void requestClanChatSendEmote(std::string_view emoteId);
     void requestClanChatReport(std::int64_t messageId);
     void requestClanChatMarkRead(std::int64_t messageId = 0);
+    /// The player sees the newest message: nothing is unread from now on, and the server hears of that message if it
+    /// is newer than `marked`. Gives back the newest message marked.
+    std::int64_t readChat(std::int64_t marked);
 
 private:
     void onHistory(const TypedObject& params);

@@ -90,12 +90,7 @@ void ClanChatList::syncRows() {
 }
 
 void ClanChatList::markRead() {
-    ClanData& data = ClanData::instance();
-    data.setUnreadCount(0);
-    if (const std::int64_t latest = data.latestChatMessageId(); latest > _lastRead) {
-        _lastRead = latest;
-        ServerManager::instance().clanChat().requestClanChatMarkRead(latest);
-    }
+    _lastRead = ServerManager::instance().clanChat().readChat(_lastRead);
 }
 
 void ClanChatList::toggleMute(int userId) {

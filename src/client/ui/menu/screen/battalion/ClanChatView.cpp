@@ -57,7 +57,6 @@ void ClanChatView::initialize() {
     listen(hub(), CLAN_CHAT_READ, [this](const ClanChatAnswer& answer) {
         if (answer.lastReadMessageId != 0)
             _list->setLastRead(answer.lastReadMessageId);
-        ClanData::instance().setUnreadCount(0);
     });
     listen(hub(), CLAN_CHAT_REPORT, [this](const ClanChatAnswer& answer) {
         if (answer.success)
