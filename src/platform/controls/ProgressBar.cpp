@@ -2,14 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/display/Painter.h"
-
 namespace brannoc {
-namespace {
-
-constexpr double DISABLED_ALPHA = 0.5;
-
-}  // namespace
 
 void ProgressBar::setRange(double minimum, double maximum) {
     update(_minimum, minimum);
@@ -22,14 +15,13 @@ double ProgressBar::ratio() const {
     return _value > _minimum ? std::min(1.0, (_value - _minimum) / (_maximum - _minimum)) : 0;
 }
 
-void ProgressBar::paint(Painter& painter) {
-    if (!isEnabled())
-        painter.state().alpha *= DISABLED_ALPHA;
-    Control::paint(painter);
+DisplayObject* ProgressBar::currentBackground() const {
+    return !isEnabled() && *_disabledBackgroundSkin ? _disabledBackgroundSkin->get() : Control::currentBackground();
 }
 
 void ProgressBar::commit() {
-    if (_fill.show(*_fillSkin, state()))
+    DisplayObject* fill = !isEnabled() && *_disabledFillSkin ? _disabledFillSkin->get() : _fillSkin->get();
+    if (_fill.show(fill, state()))
         addBackChrome(_fill.get());
 }
 

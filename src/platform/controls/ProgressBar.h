@@ -6,7 +6,7 @@
 
 namespace brannoc {
 
-/// Disabled, it is drawn at half its opacity.
+/// Disabled, it shows its disabled skins where it has them.
 class ProgressBar : public Control {
 public:
     explicit ProgressBar(Axis direction = Axis::Horizontal) : _direction(direction) {}
@@ -22,18 +22,21 @@ public:
     double ratio() const;
 
     void setFillSkin(Ref<DisplayObject> skin) { assign(_fillSkin, std::move(skin)); }
-
-    void paint(Painter& painter) override;
+    void setDisabledBackgroundSkin(Ref<DisplayObject> skin) { assign(_disabledBackgroundSkin, std::move(skin)); }
+    void setDisabledFillSkin(Ref<DisplayObject> skin) { assign(_disabledFillSkin, std::move(skin)); }
 
 protected:
     void commit() override;
     Extent measure(SizeHint) override { return padding().around(_fill.naturalSize()); }
     void arrange() override;
     std::type_index styleClass() const override { return typeid(ProgressBar); }
+    DisplayObject* currentBackground() const override;
 
 private:
     Axis _direction;
     Styled<Ref<DisplayObject>> _fillSkin;
+    Styled<Ref<DisplayObject>> _disabledBackgroundSkin;
+    Styled<Ref<DisplayObject>> _disabledFillSkin;
     SkinSlot _fill;
     double _minimum = 0;
     double _maximum = 1;

@@ -17,6 +17,7 @@ using Look = StateSkin::Look;
 
 constexpr double SWITCH_WIDTH = CONTROL_SIZE * 2.5;
 constexpr double PAGE_INDICATOR_TOUCH_SIZE = 40;
+constexpr double DISABLED_SKIN_ALPHA = 0.5;
 
 /// The textures of a control that can be selected, by name.
 struct SelectableSkin {
@@ -118,14 +119,23 @@ Texture textureOr(std::string_view name, std::string_view fallback) {
 }
 
 void styleProgressBar(ProgressBar& bar) {
-    auto background =
-        make<Image>(textureOr("progressbar_background", "background_dark_border"), PROGRESS_BAR_SCALE9_GRID);
-    if (bar.direction() == Axis::Vertical)
-        background->setHeight(WIDE_CONTROL_SIZE);
-    else
-        background->setWidth(WIDE_CONTROL_SIZE);
-    bar.setBackgroundSkin(background);
-    bar.setFillSkin(make<Image>(textureOr("progressbar_bar", "background_light_border"), PROGRESS_BAR_SCALE9_GRID));
+    const Texture back = textureOr("progressbar_background", "background_dark_border");
+    const Texture fill = textureOr("progressbar_bar", "background_light_border");
+    const auto background = [&](double alpha) {
+        auto image = make<Image>(back, PROGRESS_BAR_SCALE9_GRID);
+        if (bar.direction() == Axis::Vertical)
+            image->setHeight(WIDE_CONTROL_SIZE);
+        else
+            image->setWidth(WIDE_CONTROL_SIZE);
+        image->setAlpha(alpha);
+        return image;
+    };
+    bar.setBackgroundSkin(background(1));
+    bar.setDisabledBackgroundSkin(background(DISABLED_SKIN_ALPHA));
+    bar.setFillSkin(make<Image>(fill, PROGRESS_BAR_SCALE9_GRID));
+    auto disabledFill = make<Image>(fill, PROGRESS_BAR_SCALE9_GRID);
+    disabledFill->setAlpha(DISABLED_SKIN_ALPHA);
+    bar.setDisabledFillSkin(disabledFill);
 }
 
 void stylePageIndicator(PageIndicator& indicator) {

@@ -6,6 +6,7 @@
 #include "platform/controls/Alert.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PopUps.h"
+#include "platform/controls/ProgressBar.h"
 #include "platform/controls/StateSkin.h"
 #include "platform/controls/ToggleButton.h"
 #include "platform/display/Stage.h"
@@ -70,6 +71,29 @@ TEST_F(KeshThemeTest, ControlsKeepTheSidePaddingsOfTheirStyle) {
         EXPECT_EQ(button->padding().left, expected.left) << expected.style;
         EXPECT_EQ(button->padding().right, expected.right) << expected.style;
     }
+}
+
+TEST_F(KeshThemeTest, ADisabledProgressBarShowsItsBackgroundAndFillAtHalfTheirOpacity) {
+    const auto bar = stage().addChild(make<ProgressBar>());
+    bar->setValue(0.5);
+    const auto skinAlphas = [&] {
+        bar->validate();
+        std::vector<std::pair<std::string, double>> alphas;
+        for (const Ref<DisplayObject>& node : bar->nodes()) {
+            if (const auto* skin = dynamic_cast<const Image*>(node.get()))
+                alphas.emplace_back(skin->texture().name(), skin->alpha());
+        }
+        return alphas;
+    };
+    using Alphas = std::vector<std::pair<std::string, double>>;
+    const Alphas enabled = skinAlphas();
+    ASSERT_EQ(enabled.size(), 2);
+    EXPECT_EQ(enabled[0].second, 1);
+    EXPECT_EQ(enabled[1].second, 1);
+    bar->setEnabled(false);
+    EXPECT_EQ(skinAlphas(), (Alphas{{enabled[0].first, 0.5}, {enabled[1].first, 0.5}}));
+    bar->setEnabled(true);
+    EXPECT_EQ(skinAlphas(), enabled);
 }
 
 TEST_F(KeshThemeTest, IconsAreCentredWhateverTheFontAndPadding) {
