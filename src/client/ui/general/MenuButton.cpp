@@ -121,6 +121,7 @@ void MenuButton::setNoticeBadge(Notice notice) {
     _badge->setTouchable(false);
     _badge->alignPivot();
     _badge->scaleToFit(NOTICE_BADGE_SIZE, NOTICE_BADGE_SIZE);
+    _badgeInset = Point(_badge->width() / 2, _badge->height() / 2) - Point(NOTICE_BADGE_OUTSET, NOTICE_BADGE_OUTSET);
     centerParts();
     if (isReward) {
         pulse(*_badge, BADGE_PULSE);
@@ -151,8 +152,7 @@ Rect MenuButton::localBounds() const {
 void MenuButton::centerParts() {
     _button->alignPivot();
     if (_badge) {
-        const double inset = NOTICE_BADGE_SIZE / 2 - NOTICE_BADGE_OUTSET;
-        _badge->setPosition(localBounds().topLeft() + Point(inset, inset));
+        _badge->setPosition(localBounds().topLeft() + _badgeInset);
     }
 }
 

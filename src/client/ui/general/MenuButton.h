@@ -51,6 +51,9 @@ private:
     Ref<Image> _slowRing;
     Ref<Button> _button;
     Ref<Image> _badge;
+    /// From the button's top left corner to the badge's middle: its top left corner stands out past the button's by
+    /// the same amount on both sides, whatever its shape.
+    Point _badgeInset;
     Notice _notice = Notice::None;
 };
 

@@ -47,9 +47,9 @@ void ShinyButton::startShine() {
     if (!_shineEnabled || !texture || isDisposed()) {
         return;
     }
-    // Between the skin and the label, which it would wash out.
+    // Over the whole button, label and icon too, and only where the skin is.
     validate();
-    _shineLayer = addBackChrome(make<Sprite>(), shownBackground() ? 1 : 0);
+    _shineLayer = addFrontChrome(make<Sprite>());
     _shineLayer->setTouchable(false);
     _shineLayer->setBlendMode(_shine.blendMode);
     _shineLayer->setMask(make<Silhouette>(*this));
