@@ -20,7 +20,8 @@ constexpr double ROW_WIDTH = (SLOT_COUNT - 1) * SLOT_PITCH + SLOT_WIDTH;
 /// The most that a slot glows before it is reached in full.
 constexpr double PARTIAL_ALPHA = 0.25;
 constexpr int CAPTION_SIZE = 18;
-constexpr double CAPTION_HEIGHT = 28;
+/// Room for the first caption, which the box then shrinks to.
+constexpr double CAPTION_ROOM = 100;
 
 }  // namespace
 
@@ -39,7 +40,12 @@ void QuantizedProgressBar::initialize() {
 
     const auto format =
         TextBoxFormat::body(CAPTION_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered().singleLine().shrinkTo();
-    _caption = addChild(make<TextBox>(Rect(0, -CAPTION_HEIGHT, ROW_WIDTH, CAPTION_HEIGHT), "...", format));
+    _caption = addChild(make<TextBox>(ROW_WIDTH, CAPTION_ROOM, "...", format));
+    // As high as one line, standing on the slots; a longer caption shrinks into that line.
+    _caption->autoSizeVertically();
+    _caption->validate();
+    _caption->setHeight(_caption->height());
+    _caption->setY(-_caption->height());
 }
 
 void QuantizedProgressBar::setRatio(double ratio) {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Rect BACKGROUND_GRID{10, 10, 160, 30};
 constexpr double ARROW_OUTSET = 20;
-constexpr double TEXT_MARGIN = 14;
+constexpr double TEXT_TOP = 10;
 constexpr int TEXT_SIZE = 18;
 
 }  // namespace
@@ -34,9 +34,8 @@ TipLine::TipLine(double width, double height) {
         arrow->setTouchable(false);
     }
 
-    const Rect textArea(TEXT_MARGIN, 0, width - 2 * TEXT_MARGIN, height);
+    const Rect textArea(0, TEXT_TOP, width, height);
     _text = addChild(make<TextBox>(textArea, "", TextBoxFormat::body(TEXT_SIZE).centered().singleLine().shrinkTo()));
-    _text->setVerticalAlign(VAlign::Center);
     _text->setTouchable(false);
     showTip(MathUtil::randomInt(1, TIP_COUNT));
 }
