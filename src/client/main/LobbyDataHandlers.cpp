@@ -49,8 +49,8 @@ LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
 
 void LobbyDataHandlers::onReceiveUserStats(const UserStats& stats) {
     GooglePlayReviewManager::instance().onStats(stats.reviewState);
-    onReceiveUserBalances();
     MissionManager::instance().applyServerRewardStatus(stats.missions);
+    onReceiveUserBalances();
 }
 
 void LobbyDataHandlers::onReceiveUserBalances() {

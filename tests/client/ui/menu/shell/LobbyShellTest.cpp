@@ -185,6 +185,24 @@ TEST_F(LobbyShellTest, APurchaseAsksForWhatItBrought) {
     }
 }
 
+// A failed emote list is asked for again a second later, once however often it fails meanwhile.
+TEST_F(LobbyShellTest, AFailedEmoteListIsAskedForAgainASecondLater) {
+    enterLobby();
+    ServerManager& hub = ServerManager::instance();
+    int answers = 0;
+    Owner watch;
+    watch.listen(hub, UPDATE_USER_EMOTES, [&](const EmotesUpdate& update) { answers += update.success ? 1 : 0; });
+    for (int failures = 0; failures < 3; ++failures) {
+        EmotesUpdate failed;
+        failed.success = false;
+        hub.dispatch(UPDATE_USER_EMOTES, failed);
+    }
+    play("wait 900ms");
+    EXPECT_EQ(answers, 0);
+    play("wait 5s");
+    EXPECT_EQ(answers, 1);
+}
+
 TEST_F(LobbyShellTest, WhatABattleWonFliesIntoTheCounters) {
     enterLobby("coins=1200 medals=100");
     const auto data = std::make_shared<MenuSceneData>();
