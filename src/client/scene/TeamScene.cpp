@@ -1,5 +1,6 @@
 #include "client/scene/TeamScene.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/entry/Participant.h"
@@ -51,6 +52,10 @@ double meanOf(const std::vector<double>& values) {
 }
 
 }  // namespace
+
+bool TeamScene::mirrorsTeams() const {
+    return isRightToLeft();
+}
 
 void TeamScene::showVersusScreen(const BattleData& data, const BattleResult* outcome, double maxScale) {
     const BattleTeams& teams = data.teamsData;

@@ -8,7 +8,6 @@
 #include "client/battle/view/result/OutcomeArt.h"
 #include "client/battle/view/result/ResultRewards.h"
 #include "client/battle/view/result/ReviewInvitation.h"
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
@@ -122,10 +121,6 @@ void BattleResultScreen::onAddedToStage() {
 void BattleResultScreen::onDispose() {
     _emotes.disposeAndReset();
     TeamScene::onDispose();
-}
-
-bool BattleResultScreen::mirrorsTeams() const {
-    return isRightToLeft();
 }
 
 bool BattleResultScreen::countsForMissions() const {

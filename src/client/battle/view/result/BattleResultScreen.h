@@ -30,8 +30,6 @@ protected:
     void onAppearFinished() override;
     bool allowPlayerReports() const override { return true; }
     bool showPlayerClanNames() const override { return false; }
-    /// A reader of a right-to-left language starts at the right, with the player's own team.
-    bool mirrorsTeams() const override;
 
 private:
     struct WaitingEmote {

@@ -1,0 +1,70 @@
+#include "client/scene/BattleVersusOverlay.h"
+
+#include "client/battle/view/BattleStage.h"
+#include "client/battle/view/result/ParticipantCard.h"
+#include "client/server/battle/BattleData.h"
+#include "platform/core/Text.h"
+
+#include <string_view>
+#include <vector>
+
+namespace brannoc {
+namespace {
+
+class BattleVersusOverlayTest : public BattleStage {
+protected:
+    /// Two teams of `teamSize`, the player first in the first.
+    static BattleData battle(int teamSize) {
+        BattleData made;
+        made.gameMode = teamSize == 1 ? "1v1" : "2v2";
+        made.teamsData.resize(2);
+        for (int seat = 0; seat < 2 * teamSize; ++seat) {
+            const int id = MY_ID + seat;
+            BattlePlayer& player = made.teamsData[seat / teamSize].emplace_back();
+            player.playerID = id;
+            player.playerName = seat == 0 ? "Ann" : concat("Iron Badger ", seat);
+            made.tankParts[id] = {{"base_ranger"}, {"cannon_trooper"}, {"hero_none"}};
+        }
+        return made;
+    }
+
+    std::vector<ParticipantCard*> cards() {
+        std::vector<ParticipantCard*> found;
+        overlay->findChildIf([&found](DisplayObject& each) {
+            if (auto* card = dynamic_cast<ParticipantCard*>(&each))
+                found.push_back(card);
+            return false;
+        });
+        return found;
+    }
+
+    Ref<BattleVersusOverlay> overlay;
+};
+
+TEST_F(BattleVersusOverlayTest, TheOwnTeamStandsWhereTheReadingStartsAsOnTheResultScreen) {
+    for (const char* language : {"en", "fa"}) {
+        for (const int teamSize : {1, 2}) {
+            SCOPED_TRACE(concat(language, " ", teamSize));
+            const bool fromTheRight = std::string_view(language) == "fa";
+            speak(language);
+            overlay.disposeAndReset();
+            overlay = stage().addChild(make<BattleVersusOverlay>());
+            overlay->showBattleData(battle(teamSize));
+            advance(1000);
+
+            const std::vector<ParticipantCard*> shown = cards();
+            ASSERT_EQ(shown.size(), 2U * teamSize);
+            const double middle = stage().stageBounds().center().x;
+            // The cards come in team order.
+            EXPECT_TRUE(shown[0]->isMe());
+            for (std::size_t index = 0; index < shown.size(); ++index) {
+                const bool ownTeam = index < static_cast<std::size_t>(teamSize);
+                const bool atTheRight = shown[index]->stageBounds().center().x > middle;
+                EXPECT_EQ(atTheRight, ownTeam == fromTheRight) << "card " << index;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brannoc
