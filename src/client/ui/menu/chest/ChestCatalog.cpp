@@ -151,6 +151,11 @@ void ChestCatalog::addButtons() {
     _startButton->addIcon("icon_timer_simple", CLOCK_ICON_SIZE, true);
     _startButton->setVisible(!_forSale);
     listen(*_startButton, TRIGGERED, &ChestCatalog::onTapStart);
+    // A hand that shows where to start the unlock points at the button's lower edge, and leaves its words to be read.
+    const auto foot = addChild(make<Sprite>());
+    foot->setName("chest_catalogue_unlock_foot");
+    foot->setTouchable(false);
+    foot->setPosition(_startButton->x(), _startButton->y() + _startButton->pivotY());
 
     _instantButton = addChild(makeAction("button_purple_wireframe_up", "open_instant", "", INSTANT_BUTTON_X));
     _instantButton->setName("chest_catalogue_instant_btn");
