@@ -101,6 +101,9 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/aim-once=play
     journeys/tutorial/gift-hand=play
     journeys/tutorial/remarks-clear=play
+    journeys/tutorial/unlock-hand=play
+    client/scene/BattleVersusOverlayTest=play
+    client/ui/general/AmountTextsTest=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole

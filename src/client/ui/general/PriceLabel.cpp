@@ -8,6 +8,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/display/Filter.h"
 #include "platform/display/Image.h"
 
 #include <algorithm>
@@ -85,6 +86,8 @@ void PriceLabel::setAsCrossedOver() {
     }
     _amount->setColor(CROSSED_COLOR);
     if (auto* icon = dynamic_cast<Image*>(_symbol.get())) {
+        // A tint alone leaves a coloured icon coloured, and it would stand out from the struck amount.
+        icon->setFilter(ColorMatrix().saturation(-1));
         icon->setColor(CROSSED_COLOR);
     } else if (auto* id = dynamic_cast<TextBox*>(_symbol.get())) {
         id->setColor(CROSSED_COLOR);

@@ -5,6 +5,8 @@
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
+#include "platform/display/Filter.h"
+#include "platform/display/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,10 @@ TEST_F(AmountTextsTest, AFormerPriceIsRoundedUp) {
         const auto label = make<PriceLabel>(Price{amount, "gem"});
         label->setAsCrossedOver();
         EXPECT_EQ(label->text(), text);
+        // Grey through, the currency's icon too.
+        const auto* icon = label->findChild<Image>();
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(std::holds_alternative<ColorMatrix>(icon->filter()));
     }
 }
 
