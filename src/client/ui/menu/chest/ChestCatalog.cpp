@@ -55,6 +55,7 @@ constexpr double INSTANT_BUTTON_X = PANE_WIDTH - 440;
 constexpr Rect BOOST_BUTTON_AREA{12, BUTTONS_Y, 176, 66};
 constexpr double BOOST_ICON_SIZE = 44;
 constexpr double CLOCK_ICON_SIZE = 22;
+constexpr double HAND_TIP_INSET = 2;
 constexpr Color UNAFFORDABLE_COLOR = 0xFF5555;
 
 constexpr double APPEAR_SECONDS = 0.25;
@@ -151,11 +152,12 @@ void ChestCatalog::addButtons() {
     _startButton->addIcon("icon_timer_simple", CLOCK_ICON_SIZE, true);
     _startButton->setVisible(!_forSale);
     listen(*_startButton, TRIGGERED, &ChestCatalog::onTapStart);
-    // A hand that shows where to start the unlock points at the button's lower edge, and leaves its words to be read.
+    // A hand that shows where to start the unlock points at the button's lower edge, and leaves its words to be read;
+    // its fingertip rests just inside, so that a tap where it points lands on the button.
     const auto foot = addChild(make<Sprite>());
     foot->setName("chest_catalogue_unlock_foot");
     foot->setTouchable(false);
-    foot->setPosition(_startButton->x(), _startButton->y() + _startButton->pivotY());
+    foot->setPosition(_startButton->x(), _startButton->y() + _startButton->pivotY() - HAND_TIP_INSET);
 
     _instantButton = addChild(makeAction("button_purple_wireframe_up", "open_instant", "", INSTANT_BUTTON_X));
     _instantButton->setName("chest_catalogue_instant_btn");
