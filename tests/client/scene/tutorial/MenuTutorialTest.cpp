@@ -214,5 +214,21 @@ TEST_F(MenuTutorialTest, ABlockedStepIsSoughtAgainAtGrowingIntervals) {
     EXPECT_EQ(waits[waits.size() - 2], 6.0);
 }
 
+// A player who closed a card's options before the paint lesson is led back to them, rather than losing the rest of the
+// last lesson and its choice of a name.
+TEST_F(MenuTutorialTest, APaintLessonWithoutItsButtonGoesBackToTheCardsOptions) {
+    enterLobbyWith(R"({
+        "tutorialMenu4": {"isPassed": false, "steps": [
+            {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object", "isPassed": true,
+             "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["start_battle_btn"],
+             "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "cartridge_option"}},
+            {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object",
+             "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["cartridge_option_skin_btn"],
+             "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "cartridge_skins"}},
+            {"stepType": "name_input", "definitionOfDone": {"definitionType": "close_panel", "actionSubject": "name_input"}}]}})");
+    play("wait tutorial_pointer_tap\nwait 2s\nexpect tutorial_pointer_tap");
+    EXPECT_FALSE(Save::isTutorialPassed("tutorialMenu4"));
+}
+
 }  // namespace
 }  // namespace brannoc
