@@ -43,35 +43,30 @@ void AccountRecovery::onOpened() {
     if (menu().isRecoveryMandatory()) {
         showChooser();
     } else if (menu().data().startRecoverAccount) {
-        _offeredToNewcomer = true;
-        showChooser();
+        // A player who said "I have played before" and thinks better of it goes on to the first battle.
+        recoverByEmail([this] { playAsNewcomer(); });
     }
 }
 
 bool AccountRecovery::offersChooser() const {
-    return menu().isRecoveryMandatory() || _offeredToNewcomer;
+    return menu().isRecoveryMandatory();
 }
 
 void AccountRecovery::showChooser() {
     if (!offersChooser() || panel() || _chooser) {
         return;
     }
-    // A player who said "I have played before" and thinks better of it goes on to the first battle.
-    const ButtonEntry leave = menu().isRecoveryMandatory()
-                                  ? ButtonEntry{TextManager::getString("exit"), exitApp, styles::DANGER_BUTTON}
-                                  : ButtonEntry{TextManager::getString("im_new"), [this] { playAsNewcomer(); }};
     _chooser = Alert::show({
         .title = TextManager::getString("restore_account"),
         .message = TextManager::getString("recover_account_choose_method"),
         .buttons = {{TextManager::getString("recover_by_email"), [this] { menu().dispatch(RESTORE_ACCOUNT); }},
                     {TextManager::getString("recover_by_password"), [this] { recoverByPassword(); }},
-                    leave},
+                    {TextManager::getString("exit"), exitApp, styles::DANGER_BUTTON}},
         .name = KeshTheme::POPUP_NAME_NO_OVERLAY_CLOSE,
     });
 }
 
 void AccountRecovery::playAsNewcomer() {
-    _offeredToNewcomer = false;
     if (auto* battleTab = menu().activeScreen<BattleTabScreen>()) {
         battleTab->forcePressBattle();
     }

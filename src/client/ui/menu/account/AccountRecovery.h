@@ -9,15 +9,15 @@ namespace brannoc {
 class Alert;
 struct RecoveredAccount;
 
-/// A success bubbles ACCOUNT_RECOVERED, and the host reconnects. While the recovery is mandatory, or offered to a new
-/// device's player who has played before, cancelling a step leads back towards a chooser of the two ways. The
-/// mandatory chooser cannot be dismissed; the offered one can be left for the first battle.
+/// A success bubbles ACCOUNT_RECOVERED, and the host reconnects. While the recovery is mandatory, cancelling a step
+/// leads back towards a chooser of the two ways, which cannot be dismissed. A new device's player who has played before
+/// is asked for the account's address at once, and one who cancels goes on to the first battle.
 class AccountRecovery final : public AccountDialog {
 public:
     using AccountDialog::AccountDialog;
     void onOpened() override;
 
-    /// Both do nothing unless the recovery is mandatory or offered.
+    /// Both do nothing unless the recovery is mandatory.
     void showChooser();
     void stepBack();
 
@@ -34,7 +34,6 @@ private:
     void onAnswer(const RecoveredAccount& account);
 
     Weak<Alert> _chooser;
-    bool _offeredToNewcomer = false;
 };
 
 }  // namespace brannoc
