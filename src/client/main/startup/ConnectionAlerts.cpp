@@ -10,6 +10,7 @@
 #include "client/main/startup/StartupWatchdog.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/ServerManager.h"
+#include "client/ui/text/TextBox.h"
 #include "client/util/GameLog.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Runtime.h"
@@ -21,17 +22,37 @@ namespace {
 using TextManager::getString;
 
 constexpr double RECONNECT_ALERT_WIDTH = 500;
+constexpr double SERVER_LINE_SIZE = 22;
 
 bool canShowFirstLaunchRouteSwitch() {
     return !Save::hasAnyAuthData() && !ServerTargetResolver::hasActiveOverride() &&
            ServerTargetResolver::getAllowedTargets().size() > 1;
 }
 
+std::string serverLine() {
+    const auto target = ServerManager::instance().serverTarget().value_or(ServerTargetResolver::resolve().target);
+    return concat(getString("server_target"), ": ", targetName(target));
+}
+
+/// The server is named by its id, which reads as one only in the letters it is written in: a message that ends with
+/// the server line shows that line under the rest in plain letters, and not in the capitals of the message's font.
+Ref<Alert> showNamingServer(std::string title, std::string message, std::vector<ButtonEntry> buttons) {
+    const std::string line = serverLine();
+    const bool namesServer = message.ends_with(concat("\n", line));
+    if (namesServer)
+        message.resize(message.size() - line.size() - 1);
+    Ref<Alert> alert = GateAlert::show(std::move(title), std::move(message), std::move(buttons));
+    if (namesServer) {
+        alert->addChild(make<TextBox>(line, TextBoxFormat::global(SERVER_LINE_SIZE).followingText(line).centered()))
+            ->setName("server_target_line");
+    }
+    return alert;
+}
+
 }  // namespace
 
 std::string formatConnectionAlertMessage(std::string_view messageKey) {
-    const auto target = ServerManager::instance().serverTarget().value_or(ServerTargetResolver::resolve().target);
-    return concat(getString(messageKey), "\n", getString("server_target"), ": ", targetName(target));
+    return concat(getString(messageKey), "\n", serverLine());
 }
 
 void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& failure,
@@ -105,7 +126,7 @@ void ConnectionAlerts::noteConnected() {
 void ConnectionAlerts::showStartupAlert(std::string title, std::string message, std::vector<ButtonEntry> buttons) {
     removeReconnectionAlert(false);
     clearStartupAlert();
-    _startupAlert = GateAlert::show(std::move(title), std::move(message), std::move(buttons));
+    _startupAlert = showNamingServer(std::move(title), std::move(message), std::move(buttons));
 }
 
 void ConnectionAlerts::showStartupRecoveryAlert(std::string message, std::string title, bool allowRouteSwitch) {
@@ -143,8 +164,8 @@ void ConnectionAlerts::showConnectionAlert(std::vector<ButtonEntry> buttons) {
     removeReconnectionAlert(false);
     setPurchasePendingOverlaySuppressed(true);
     _connectionAlert.disposeAndReset();
-    _connectionAlert = GateAlert::show(getString(ConnectionStatus::TITLE_KEY),
-                                       formatConnectionAlertMessage(_status.messageKey()), std::move(buttons));
+    _connectionAlert = showNamingServer(getString(ConnectionStatus::TITLE_KEY),
+                                        formatConnectionAlertMessage(_status.messageKey()), std::move(buttons));
 }
 
 ButtonEntry ConnectionAlerts::routeSwitchButton() {
