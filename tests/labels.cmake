@@ -103,6 +103,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/remarks-clear=play
     journeys/tutorial/unlock-hand=play
     client/scene/BattleVersusOverlayTest=play
+    client/ui/menu/friends/BuddyRequestRowTest=play
     client/ui/general/AmountTextsTest=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole

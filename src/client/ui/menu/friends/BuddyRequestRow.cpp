@@ -1,5 +1,6 @@
 #include "client/ui/menu/friends/BuddyRequestRow.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
@@ -29,13 +30,19 @@ std::string labelOf(const FriendRequest& request) {
 }  // namespace
 
 BuddyRequestRow::BuddyRequestRow(const FriendRequest& request, double width, bool isIncoming)
-    : LayoutGroup(HorizontalLayout{.gap = GAP, .padding = {.right = MARGIN, .left = MARGIN}, .vAlign = VAlign::Center}),
+    // Read from where the language starts: the name first, then the buttons that answer it.
+    : LayoutGroup(HorizontalLayout{.gap = GAP,
+                                   .padding = {.right = MARGIN, .left = MARGIN},
+                                   .vAlign = VAlign::Center,
+                                   .reversed = isRightToLeft()}),
       _playerTag(normalizeTag(request.playerTag.value_or(""))) {
     setBackgroundSkin(make<Image>(keshTexture(isIncoming ? "leaderboard_entry_bg_yellow" : "leaderboard_entry_bg_gray"),
                                   KeshTheme::LIST_ENTRY_SCALE9_GRID));
     setSize(width, HEIGHT);
-    addChild(
-        make<TextBox>(labelOf(request), TextBoxFormat::global(20).aligned(HAlign::Left).singleLine().digitsAsWritten()))
+    addChild(make<TextBox>(labelOf(request), TextBoxFormat::global(20)
+                                                 .aligned(isRightToLeft() ? HAlign::Right : HAlign::Left)
+                                                 .singleLine()
+                                                 .digitsAsWritten()))
         ->setLayoutData({.percentWidth = 100});
     if (isIncoming) {
         addButton("buddy_accept", styles::SMALL_POSITIVE_BUTTON, "sfx_gui_select",
