@@ -12,8 +12,10 @@
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/GameLog.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/AssetStore.h"
+#include "platform/display/Filter.h"
 #include "platform/display/Image.h"
 
 namespace brannoc {
@@ -35,6 +37,8 @@ constexpr double MARKER_SHARE = 0.4;
 constexpr double BADGE_SHARE = 0.5;
 constexpr double NAME_WIDTH_SHARE = 2.3;
 constexpr double NAME_DROP_SHARE = 0.26;
+/// A small dark one, just below the badge.
+constexpr DropShadow BADGE_SHADOW{.distance = 2, .angle = PI / 2, .alpha = 0.6, .blur = 2};
 constexpr int NAME_SIZE = 26;
 
 constexpr Point SUNS[] = {{720, 42}, {898, 60}, {542, 60}};
@@ -239,10 +243,9 @@ void KeshMapBoard::addClanMarker(const MapClan& clan) {
         badge = mapTexture(ClanBadgeView::getTextureName(""));
     if (!badge)
         return;
-    addOverlay(badge, shape.center, Point(side, side) * BADGE_SHARE)
-        ->setAlpha(!clan.active    ? 0.4
-                   : owned.empty() ? 0.65
-                                   : 1);
+    const Ref<Image> mark = addOverlay(badge, shape.center, Point(side, side) * BADGE_SHARE);
+    mark->setAlpha(!clan.active ? 0.4 : owned.empty() ? 0.65 : 1);
+    mark->setFilter(BADGE_SHADOW);
     const double width = side * NAME_WIDTH_SHARE;
     const Rect line(shape.center.x - width / 2, shape.center.y + side * NAME_DROP_SHARE, width, NAME_SIZE + 12);
     _overlays
