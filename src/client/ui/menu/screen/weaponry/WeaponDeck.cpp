@@ -40,6 +40,9 @@ constexpr EnergyGrade ENERGY_GRADES[] = {
     {INFINITE, "deck_energy_very_costly", 0xFF5C5C},
 };
 
+/// What a card that the collection does not know counts for in the average.
+constexpr int UNKNOWN_CARD_ENERGY = -1;
+
 CardData cardOf(const std::string& id) {
     return CardData::ofPlayer(id).value_or(CardData{.id = id, .rarity = battle::Rarity::None});
 }
@@ -122,7 +125,7 @@ Cartridge* WeaponDeck::getFirstUpgradableCart() const {
 double WeaponDeck::getAverageEnergy() const {
     double sum = 0;
     for (const Ref<Cartridge>& card : _cards) {
-        sum += card->data().energy.value_or(0);
+        sum += card->data().energy.value_or(UNKNOWN_CARD_ENERGY);
     }
     return _cards.empty() ? 0 : MathUtil::round(sum / static_cast<double>(_cards.size()), 1);
 }

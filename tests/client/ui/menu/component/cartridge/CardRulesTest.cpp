@@ -213,6 +213,13 @@ TEST_F(CardRulesTest, GraphicsChangeSkinTogetherOrNotAtAll) {
     EXPECT_EQ(SkinAssetResolver::resolveSkin(assetsKesh(), {"base_ranger", "card_art_shell"}, "gold"), "default");
 }
 
+// A card that the collection does not hold counts as -1 towards the deck's average.
+TEST_F(CardRulesTest, AnUnknownCardCountsAsMinusOneInTheAverage) {
+    const double dart = make<WeaponDeck>(Deck{"dart"})->getAverageEnergy();
+    ASSERT_GT(dart, 0);
+    EXPECT_DOUBLE_EQ(make<WeaponDeck>(Deck{"dart", "none"})->getAverageEnergy(), (dart - 1) / 2);
+}
+
 TEST(EnergyGradeTest, ALimitBelongsToTheGradeBelowIt) {
     const std::pair<double, std::string_view> cases[] = {{0, "low"},     {3, "low"},    {3.5, "efficient"},
                                                          {4.4, "risky"}, {5, "costly"}, {5.1, "very_costly"}};
