@@ -44,6 +44,14 @@ void CartridgeCollection::onAddedToStage() {
     setScrollPolicies(ScrollPolicy::Off, ScrollPolicy::Auto);
 }
 
+/// A build ends here, keeping the cards made so far and the earlier ones; the next update completes the grid.
+void CartridgeCollection::onRemovedFromStage() {
+    if (isBuilding()) {
+        _waiting.clear();
+        _builtCount = numChildren();
+    }
+}
+
 void CartridgeCollection::resizeViewport(double width, double height, int columns) {
     setSize(width, height);
     const Insets padding{.top = _topPadding.value_or(height * TOP_PADDING_SHARE),

@@ -48,6 +48,7 @@ public:
 
 private:
     void onAddedToStage() override;
+    void onRemovedFromStage() override;
     void buildNextCard(bool fadeIn);
     void dropLeftovers();
     void onCardSelected(Cartridge* card);

@@ -52,6 +52,20 @@ TEST_F(CartridgeCollectionTest, AnInterruptedBuildReusesItsCardsAndDropsOthersOn
     EXPECT_EQ(std::ssize(grid->cartridges()), grid->numChildren());
 }
 
+// A grid taken off the stage in the middle of a build keeps what it has, and only the next update completes it.
+TEST_F(CartridgeCollectionTest, LeavingTheStageEndsABuild) {
+    grid->updateData(weapons(), {.incremental = true});
+    tick(3);
+    ASSERT_EQ(grid->numChildren(), 3);
+    stage().removeChild(grid.get());
+    stage().addChild(grid);
+    advance(1000);
+    EXPECT_EQ(grid->numChildren(), 3);
+
+    grid->updateData(weapons(), {});
+    EXPECT_GT(grid->numChildren(), 3);
+}
+
 TEST_F(CartridgeCollectionTest, OnlyATapOnAUsableCardSelectsIt) {
     grid->updateData(weapons(), {.disabledReasons = {{"dart", "decked_already"}}});
     touch("dart");
