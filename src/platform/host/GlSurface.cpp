@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/display/render/Renderer.h"
+#include "platform/host/ProcessMemory.h"
 
 namespace brannoc {
 namespace {
@@ -36,6 +37,7 @@ struct GlSurface::Handles {
 };
 
 GlSurface::GlSurface(const std::string& title, int width, int height) : _handles(std::make_unique<Handles>()) {
+    returnLargeBlocksAtOnce();
     _handles->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_handles->hasVideo)
         fail(SDL_GetError());

@@ -1,6 +1,9 @@
 #include "platform/host/ProcessMemory.h"
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <fstream>
 
@@ -15,6 +18,14 @@ std::optional<ProcessMemory> processMemory() {
     if (!(statm >> size >> resident >> shared) || pageBytes <= 0)
         return std::nullopt;
     return ProcessMemory{.totalBytes = resident * pageBytes, .privateBytes = (resident - shared) * pageBytes};
+}
+
+void returnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    // A fixed threshold also stops the allocator from raising it to the size of each large block freed.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
 }
 
 }  // namespace brannoc
