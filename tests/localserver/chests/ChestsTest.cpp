@@ -110,7 +110,8 @@ TEST_F(ChestsTest, TheNightShiftWorksOnUnwatchedAndIsRefundedUntilItHasHelped) {
     operate("end_night_shift");
     EXPECT_EQ(item("night_shift")["available"].asInt(), 1);
 
-    operate("night_shift");
+    // Asked from a chest's own pane, the shift still carries that chest, and queues them all.
+    operate("night_shift", 1);
     command("clock 45m");
     EXPECT_EQ(states(), "Ready Ready Unlocking Received");
     EXPECT_NEAR(chestIn(2)["remainingSeconds"].asInt(), 15 * 60, 5);

@@ -120,8 +120,7 @@ Ref<Callout> ChestBoostCallout::useItem(DisplayObject& anchor, const std::string
         InventoryTargetDialog::open(boost);
         return nullptr;
     }
-    const InventoryOperation operation =
-        boost == BOOST_NIGHT_SHIFT ? InventoryOperation{boost} : InventoryOperation{boost, userChestId, slot};
+    const InventoryOperation operation{boost, userChestId, slot};
     return confirm(anchor, question(boost, inventory().chest(userChestId)),
                    [operation] { inventory().execute(operation); });
 }
