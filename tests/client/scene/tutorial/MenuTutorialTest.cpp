@@ -155,11 +155,13 @@ TEST_F(MenuTutorialTest, AMissingTargetThatGatesTheInputIsNamedSo) {
 }
 
 /// A lesson whose first target is missing and names the panel that its second step opens.
-std::string fallbackSection(std::string_view secondTarget) {
+std::string fallbackSection(std::string_view secondTarget,
+                            std::string_view firstDone = R"("open_panel", "actionSubject": "cartridge_option")") {
     return concat(R"({"tutorialMenu4": {"isPassed": false, "steps": [
         {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object",
          "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": ["lost_chest_catalogue_tab"],
-         "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "cartridge_option"}},
+         "definitionOfDone": {"definitionType": )",
+                  firstDone, R"(}},
         {"stepType": "animation", "placement": "battle_screen", "locationType": "target_object",
          "skeletonIDs": ["tutorial_hand"], "animationIDs": ["tap"], "targetObjectNames": [")",
                   secondTarget, R"("],
@@ -171,6 +173,13 @@ TEST_F(MenuTutorialTest, AMissingTargetFallsBackToTheStepThatOpensItsPanel) {
     enterLobbyWith(fallbackSection("start_battle_btn"));
     play("wait tutorial_pointer_tap\nwait 2s\nexpect tutorial_pointer_tap");
     EXPECT_FALSE(Save::readTutorialSteps()["tutorialMenu4"]["steps"].items().at(0)["isBlocked"].isTrue());
+}
+
+// What the first step waits for still counts while the step that it fell back to is shown: it completes that one.
+TEST_F(MenuTutorialTest, TheFirstStepsOwnEventCompletesItsFallback) {
+    enterLobbyWith(fallbackSection("start_battle_btn", R"("open_screen", "actionSubject": "dweaponry")"));
+    play("wait tutorial_pointer_tap\ntap dock_icon_missile\nwait 3s");
+    EXPECT_TRUE(isPassed("tutorialMenu4", 1));
 }
 
 // Two steps that speak of each other's panels block rather than send the player round in a circle.

@@ -247,6 +247,9 @@ void MenuTutorialController::showTutorial(const TutorialStep& step) {
     _section->clearBlock(step);
     clearRetry();
     listenForCompletion(step);
+    // What the steps that fell back to this one wait for completes it too.
+    for (const TutorialStep* first : _fallingBack)
+        listenForCompletion(*first);
     // No event tells when the chest's time is up.
     if (step.is(Done::OpenPanel, "chest_rewards") && !isBattleChestReady())
         scheduleRetry();
@@ -309,10 +312,14 @@ void MenuTutorialController::listenForCompletion(const TutorialStep& step) {
     for (const EventType<>* event : completionEventsOf(step))
         _waits.listen(menu(), *event, [this] { advanceTutorialStep(); });
 
-    if (step.done == Done::ChangeScreen)
-        _waits.listen(menu(), TUTORIAL_DRAWER_SCREEN_CHANGE, [this](const std::string& id) { onScreen(id, false); });
-    if (step.done == Done::ChangeScreen || step.done == Done::OpenScreen)
-        _waits.listen(menu(), TUTORIAL_DRAWER_SCREEN_OPEN, [this](const std::string& id) { onScreen(id, true); });
+    if (step.done == Done::ChangeScreen) {
+        _waits.listen(menu(), TUTORIAL_DRAWER_SCREEN_CHANGE,
+                      [this, &step](const std::string& id) { onScreen(step, id, false); });
+    }
+    if (step.done == Done::ChangeScreen || step.done == Done::OpenScreen) {
+        _waits.listen(menu(), TUTORIAL_DRAWER_SCREEN_OPEN,
+                      [this, &step](const std::string& id) { onScreen(step, id, true); });
+    }
     if (step.done == Done::StartBattle)
         _waits.listen(menu(), TUTORIAL_START_BATTLE, [this] { completeCurrentStepAndEndChunk(); });
     if (step.is(Done::ClosePanel, "cosmetics_prize"))
@@ -321,8 +328,9 @@ void MenuTutorialController::listenForCompletion(const TutorialStep& step) {
         ServerManager::instance().player().requestUserCartridges();
 }
 
-void MenuTutorialController::onScreen(const std::string& screenID, bool hasOpened) {
-    if (screenID != _step->subject) {
+/// `heard` is the current step, or a step that it stands in for: reaching either's screen completes the current one.
+void MenuTutorialController::onScreen(const TutorialStep& heard, const std::string& screenID, bool hasOpened) {
+    if (screenID != heard.subject) {
         if (hasOpened && _step->isSoftNavigation())
             _waits.delayCall(0, [this] { startNextStep(); });
     } else if (hasOpened || !_resumeCheckPending || !_step->isPassed) {

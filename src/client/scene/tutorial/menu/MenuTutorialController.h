@@ -49,7 +49,7 @@ private:
 
     // Completing it
     void listenForCompletion(const TutorialStep& step);
-    void onScreen(const std::string& screenID, bool hasOpened);
+    void onScreen(const TutorialStep& heard, const std::string& screenID, bool hasOpened);
     void onDailyPanelClosed();
     void awaitDailyPrize();
     void advanceTutorialStep();
