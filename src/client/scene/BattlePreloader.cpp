@@ -45,7 +45,6 @@ constexpr int BATTLE_DATA_GRACE_AFTER_BOT_REQUEST_SEC = 30;
 constexpr int CANCEL_CUTOFF_SEC = 2;
 constexpr double COUNT_FLICKER_CHANCE = 0.25;
 
-constexpr std::string_view SURRENDER_COOLDOWN = "battle_entry_surrender_cooldown";
 constexpr std::string_view WAITING_FOR_NEW_OPPONENT = "kesh_map_waiting_new_opponent";
 
 constexpr Point RADAR_CENTER{DESIGN_WIDTH / 2, 310};
@@ -290,8 +289,6 @@ void BattlePreloader::onRequestRejected(const RequestRejection& rejection) {
     // The scene host takes the player back into that battle.
     if (namesRunningBattle(rejection))
         return;
-    if (rejection.reason == SURRENDER_COOLDOWN)
-        UserData::instance().updateBattleAccessState(rejection.battleAccess);
     showAlertThenLeave(" ", describeRejection(rejection, isKeshMapMode() ? "kesh_map_battle_entry_failed"
                                                                          : "no_proper_opponent_found"));
 }

@@ -1,6 +1,9 @@
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/server/HubFixture.h"
+#include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/battle/BattleEvents.h"
+#include "client/server/hub/ResponseRouter.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ChallengeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -339,6 +342,27 @@ TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
                          "BUDDY_BATTLE_INVITE_RESULT 400 2 31 Bea 1 1 9000 1 1 90 0",
                          "RECEIVED_CHEST_REWARD 400 2 31 Bea 1 1 9000 1 1 90 1",
                      }));
+}
+
+// A battle refused for the player's surrenders, and the player's own surrender, leave their block in the player before
+// anyone hears of them; another request's refusal and another player's surrender leave it alone.
+TEST_F(FirstListenerTest, HearsTheBattleBlockThatARefusalOrASurrenderLeft) {
+    std::vector<int> blocks;
+    const auto note = [&blocks] { blocks.push_back(UserData::instance().battleBlockRemainingSeconds()); };
+    watcher.listen(hub, REQUEST_REJECTED, note);
+    watcher.listen(hub, RECEIVE_BATTLE_SURRENDER, note);
+    const auto refuse = [this](std::string_view request, int seconds) {
+        respond(CMD_REQUEST_REJECTED,
+                {{KEY_REQUEST, request}, {KEY_REASON, SURRENDER_COOLDOWN}, {KEY_COOLDOWN_REMAINING, seconds}});
+    };
+    const auto surrender = [this](int userId, int seconds) {
+        respond(CMD_BATTLE_SURRENDER, {{KEY_DB_USER_ID, userId}, {KEY_COOLDOWN_REMAINING, seconds}});
+    };
+    refuse(REQ_NEW_BATTLE, 90);
+    refuse(REQ_CHEST_UNLOCK, 300);
+    surrender(UserData::instance().userID() + 1, 600);
+    surrender(UserData::instance().userID(), 120);
+    EXPECT_EQ(blocks, (std::vector{90, 90, 90, 120}));
 }
 
 // The chest list as the unlock's answer leaves it: a lobby chest unlocks or locks again, an opened one and a chest

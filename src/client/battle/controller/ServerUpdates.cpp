@@ -18,7 +18,6 @@
 #include "client/battle/controller/SyncHealth.h"
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/controller/WeaponPicker.h"
-#include "client/manager/UserData.h"
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/LivenessWatch.h"
@@ -172,8 +171,6 @@ void ServerUpdates::onLocations(const battle::ByID<double>& locations) {
 }
 
 void ServerUpdates::onUserSurrender(const BattleSurrender& surrender) {
-    if (surrender.userID == _session.myID())
-        UserData::instance().updateBattleAccessState(surrender.battleAccess);
     _session.start().onUserSurrender(surrender.userID);
     _session.world().showUserSurrender(surrender.userID);
 }

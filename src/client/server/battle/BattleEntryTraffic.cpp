@@ -1,11 +1,13 @@
 #include "client/server/battle/BattleEntryTraffic.h"
 
 #include "client/manager/TelemetryManager.h"
+#include "client/manager/UserData.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/battle/BattleTraffic.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/ResponseRouter.h"
+#include "client/server/model/BattleAccess.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
@@ -73,6 +75,10 @@ BattleEntryTraffic::BattleEntryTraffic() {
     // The attempt's own reports tell how the conflict ends.
     listen(hub(), hook::MATCHMAKING_CONFLICT,
            [this](const hook::Arrival& rejection) { rejection.refused |= _coordinator.owns(); });
+    listen(hub(), hook::REQUEST_REFUSED, [](const hook::Rejection& rejection) {
+        if (rejection.request == REQ_NEW_BATTLE && rejection.reason == SURRENDER_COOLDOWN)
+            UserData::instance().updateBattleAccessState(BattleAccess::read(rejection.params));
+    });
 }
 
 void BattleEntryTraffic::configure(int protocol) {

@@ -127,6 +127,7 @@ struct BattleSurrender {
     BattleAccess battleAccess;
     bool penaltyApplied = false;
 };
+/// The player's own block is in `UserData` by then.
 inline constexpr EventType<BattleSurrender> RECEIVE_BATTLE_SURRENDER{"RECEIVE_BATTLE_SURRENDER"};
 
 // In tutorial battles

@@ -1,6 +1,7 @@
 #include "client/server/battle/BattleTraffic.h"
 
 #include "battle/util/ReadByID.h"
+#include "client/manager/UserData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleStateTraffic.h"
@@ -65,7 +66,12 @@ BattleTraffic::BattleTraffic() {
     relay(CMD_BATTLE_TEAMMATE_WEAPON_CHANGE, UPDATE_BATTLE_TEAMMATE_WEAPON, readTeammateWeapons);
     relay(CMD_BATTLE_WEAPON_SELECTED, BATTLE_WEAPON_SELECTED, readWeaponSelection);
     relay(CMD_BATTLE_EMOTE, RECEIVE_BATTLE_EMOTE, readEmote);
-    relay(CMD_BATTLE_SURRENDER, RECEIVE_BATTLE_SURRENDER, readSurrender);
+    route(CMD_BATTLE_SURRENDER, [this](const TypedObject& params) {
+        const BattleSurrender surrender = readSurrender(params);
+        if (surrender.userID == UserData::instance().userID())
+            UserData::instance().updateBattleAccessState(surrender.battleAccess);
+        publish(RECEIVE_BATTLE_SURRENDER, surrender);
+    });
     relay(CMD_TUTORIAL_STEP_STATE, TUTORIAL_STEP_STATE, readTutorialStep);
     relay(CMD_TUTORIAL_STEP_RESULT, TUTORIAL_STEP_RESULT, readTutorialStepResult);
     // Battles know their players by account, so the sessions' ids are of no use.

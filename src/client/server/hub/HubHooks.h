@@ -51,6 +51,8 @@ inline constexpr EventType<Arrival> CARTRIDGES_ARRIVING{"hook.cartridgesArriving
 struct Rejection {
     std::string_view request;
     std::string_view reason;
+    /// All that the rejection says.
+    const TypedObject& params;
 };
 inline constexpr EventType<Rejection> REQUEST_REFUSED{"hook.requestRefused"};
 
