@@ -64,6 +64,7 @@ set(BRANNOC_CROSS_LABELS
     platform/host/RunLogTest=install
     platform/host/UserFoldersTest=install
     platform/host/WindowTest=install
+    platform/host/WindowTest=play
     tools/content/TranslationsTest=install
     client/manager/billing/PurchaseWordsTest=inherit
     platform/core/LifetimeTest=inherit

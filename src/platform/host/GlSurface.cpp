@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "platform/display/render/Renderer.h"
@@ -14,7 +15,31 @@ namespace {
     throw WindowError(std::string("The game needs a display with OpenGL ES 3.0, and could not open one: ") + reason);
 }
 
+/// How often the video library is started again when it fell back on drawing offscreen with a display named.
+constexpr int VIDEO_RETRIES = 2;
+constexpr Uint32 VIDEO_RETRY_PAUSE_MS = 400;
+
+/// The library picked its offscreen driver without being asked to, so it reached no display.
+bool fellBackOffscreen() {
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::string_view(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 }  // namespace
+
+std::string namedDisplay(const std::function<const char*(const char*)>& variable) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = variable(name); value != nullptr && *value != 0)
+            return value;
+    }
+    return {};
+}
+
+std::string noDisplayMessage(std::string_view display) {
+    if (display.empty())
+        return "The game needs a display, and found none.";
+    return std::string("The game could not open a window on display ").append(display).append(".");
+}
 
 /// Whatever has been made so far, undone in reverse.
 struct GlSurface::Handles {
@@ -36,11 +61,25 @@ struct GlSurface::Handles {
     std::optional<Renderer> renderer;
 };
 
-GlSurface::GlSurface(const std::string& title, int width, int height) : _handles(std::make_unique<Handles>()) {
+GlSurface::GlSurface(const std::string& title, int width, int height, bool onDisplay)
+    : _handles(std::make_unique<Handles>()) {
     returnLargeBlocksAtOnce();
     _handles->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_handles->hasVideo)
         fail(SDL_GetError());
+    // A display server under load can refuse a connection for a moment, and the library then settles for drawing
+    // offscreen; while a display is named, it is worth asking again before the player is told there is none.
+    const std::string display = namedDisplay([](const char* name) { return std::getenv(name); });
+    for (int retry = 0; onDisplay && retry < VIDEO_RETRIES && fellBackOffscreen() && !display.empty(); ++retry) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Delay(VIDEO_RETRY_PAUSE_MS);
+        _handles->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!_handles->hasVideo)
+            fail(SDL_GetError());
+    }
+    // Without a display the library falls back on this driver, which would leave the player staring at nothing.
+    if (onDisplay && fellBackOffscreen())
+        throw WindowError(noDisplayMessage(display));
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -2,9 +2,11 @@
 
 /// A system window with an OpenGL ES 3 context and a renderer on it.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -18,10 +20,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The display that the environment names, X's before Wayland's; empty when it names none. `variable` reads one.
+std::string namedDisplay(const std::function<const char*(const char*)>& variable);
+/// What the player is told when no window could be opened on `display` (empty when none was named).
+std::string noDisplayMessage(std::string_view display);
+
 class GlSurface {
 public:
-    /// The window starts hidden. Throws WindowError.
-    GlSurface(const std::string& title, int width, int height);
+    /// The window starts hidden. Throws WindowError, also when `onDisplay` and the library could only draw offscreen
+    /// without being asked to.
+    GlSurface(const std::string& title, int width, int height, bool onDisplay = false);
     ~GlSurface();
 
     SDL_Window* window() const;

@@ -91,14 +91,10 @@ std::string contextProfile() {
 }  // namespace
 
 Window::Window(const Options& options)
-    : _surface(options.title, options.width, options.height),
+    : _surface(options.title, options.width, options.height, true),
       _input(_surface.window()),
       _placementFile(options.placementFile) {
     SDL_Window* const window = _surface.window();
-    // Without a display the library falls back on this driver, which would leave the player staring at nothing.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw WindowError("The game needs a display, and found none.");
-    }
     SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
     setIcon(window, options.iconPath);
     _framedPlace = place(options);

@@ -3,6 +3,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <map>
+
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/display/Quad.h"
@@ -123,6 +127,65 @@ TEST(WindowTest, KnowsTheDriversThatDrawOffscreen) {
         EXPECT_TRUE(drawsOffscreen(drivers)) << drivers;
     for (const std::string_view drivers : {"", "x11", "wayland,x11", "kmsdrm"})
         EXPECT_FALSE(drawsOffscreen(drivers)) << drivers;
+}
+
+TEST(WindowTest, NamesTheDisplayThatCouldNotBeOpened) {
+    const struct {
+        std::map<std::string, std::string> environment;
+        std::string message;
+    } cases[] = {
+        {{}, "The game needs a display, and found none."},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, "The game needs a display, and found none."},
+        {{{"DISPLAY", ":49"}}, "The game could not open a window on display :49."},
+        {{{"WAYLAND_DISPLAY", "wayland-1"}}, "The game could not open a window on display wayland-1."},
+        {{{"DISPLAY", ":49"}, {"WAYLAND_DISPLAY", "wayland-1"}}, "The game could not open a window on display :49."},
+    };
+    for (const auto& each : cases) {
+        const std::string display = namedDisplay([&](const char* name) {
+            const auto found = each.environment.find(name);
+            return found == each.environment.end() ? nullptr : found->second.c_str();
+        });
+        EXPECT_EQ(noDisplayMessage(display), each.message);
+    }
+}
+
+// A display that does not answer makes the library settle for drawing offscreen: the window asks again after a pause
+// before it gives up, and then says which display it could not reach.
+TEST(WindowTest, AsksAgainForANamedDisplayBeforeGivingUp) {
+    TestRuntime test;
+    const auto keep = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    const auto driver = keep("SDL_VIDEODRIVER");
+    const auto x = keep("DISPLAY");
+    const auto wayland = keep("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("DISPLAY", ":987", 1);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+
+    const auto started = std::chrono::steady_clock::now();
+    std::string message;
+    try {
+        Window window({.width = 800, .height = 360});
+    } catch (const WindowError& error) {
+        message = error.what();
+    }
+    const auto waited = std::chrono::steady_clock::now() - started;
+    restore("SDL_VIDEODRIVER", driver);
+    restore("DISPLAY", x);
+    restore("WAYLAND_DISPLAY", wayland);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+
+    EXPECT_EQ(message, "The game could not open a window on display :987.");
+    EXPECT_GE(waited, std::chrono::milliseconds(700));
 }
 
 TEST(WindowTest, TicksSixtyTimesASecondOnAnyDisplay) {
