@@ -41,7 +41,8 @@ MapSector readSector(const Value& sector) {
             sector["type"].asText(),
             sector["ownerClanId"].asText(),
             sector["originalHomeClanId"].asText(),
-            sector["defense"].asInt()};
+            sector["defense"].asInt(),
+            sector["invalidReason"].asText()};
 }
 
 MapPlayer readPlayer(const Value& player) {

@@ -60,6 +60,8 @@ struct MapSector {
     std::string ownerClanId;
     std::string originalHomeClanId;
     int defense = 0;
+    /// Why a target that has no code cannot be named: a text key.
+    std::string invalidReason;
 };
 
 struct MapPlayer {

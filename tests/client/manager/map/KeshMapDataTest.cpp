@@ -69,6 +69,22 @@ TEST_F(KeshMapDataTest, ARefusalWithoutATextIsNamedByItsCodeInTheDeckEditor) {
     }
 }
 
+// A target is named by its code, else by why it has none.
+TEST_F(KeshMapDataTest, ATargetWithoutACodeIsNamedByItsReason) {
+    TextManager::setJSON(Value::object({{"kesh_map_no_target", "None"},
+                                        {"kesh_map_target_mode_auto", "Auto"},
+                                        {"kesh_map_error_generic", "Failed"},
+                                        {"kesh_map_target_invalid", "Invalid"}}));
+    const LadderSnapshot snapshot = LadderSnapshot::read(parseJson(R"({"success": true, "sectors": [
+        {"code": "S001", "invalidReason": "kesh_map_target_invalid"}, {"invalidReason": "kesh_map_target_invalid"},
+        {"invalidReason": "kesh_map_no_such_text"}, {}]})"));
+    ASSERT_EQ(snapshot.sectors.size(), 4U);
+    const char* const names[] = {"S001", "Invalid", "Failed", "None"};
+    for (std::size_t index = 0; index < snapshot.sectors.size(); ++index)
+        EXPECT_EQ(MapTexts::target(&snapshot.sectors[index], "kesh_map_target_mode_auto"), names[index]) << index;
+    EXPECT_EQ(MapTexts::target(nullptr, "kesh_map_target_mode_auto"), "Auto");
+}
+
 // The server alone says which codes may be targeted, even one that this snapshot's map has no sector for; a comeback
 // aims at the home sector whatever the list says.
 TEST_F(KeshMapDataTest, TheServersListSaysWhatIsLegal) {

@@ -76,7 +76,7 @@ void MapTargetControl::refresh() {
     if (map.player().comebackLocked) {
         addText(getString("kesh_map_home_target_locked"), MapTexts::WARNING);
         addText(concat(getString("kesh_map_current_target"), " ",
-                       map.currentTarget() ? map.currentTarget()->code : getString("kesh_map_no_target")),
+                       MapTexts::target(map.currentTarget(), "kesh_map_no_target")),
                 MapTexts::PLAIN);
     } else {
         addModeRows();

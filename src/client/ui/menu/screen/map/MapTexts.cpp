@@ -34,6 +34,14 @@ std::string reasonOrCode(std::string_view code) {
     return code.empty() || TextManager::hasString(code) ? reason(code) : std::string(code);
 }
 
+std::string target(const MapSector* sector, std::string_view absent) {
+    if (!sector)
+        return getString(absent);
+    if (!sector->code.empty())
+        return sector->code;
+    return sector->invalidReason.empty() ? getString("kesh_map_no_target") : reason(sector->invalidReason);
+}
+
 std::string countdown(double milliseconds) {
     const int seconds = milliseconds > 0 ? static_cast<int>(std::min(milliseconds / 1000, 1e9)) : 0;
     const std::string clock = StringUtil::formatSecondsToHHMMSS(seconds % DAY_SECONDS);

@@ -18,6 +18,8 @@ std::string filled(std::string_view key, std::string_view placeholder, const Tex
 std::string reason(std::string_view code);
 /// The same, but a code that has no text of its own is shown as it stands.
 std::string reasonOrCode(std::string_view code);
+/// A target by its code, else by why it has none; `absent` when there is no target at all.
+std::string target(const MapSector* sector, std::string_view absent);
 /// "02:03:00", or "1d 02:03:00" from a day on.
 std::string countdown(double milliseconds);
 std::string warWindow();
