@@ -28,6 +28,7 @@
 #include "platform/controls/Callout.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/Toast.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
@@ -65,6 +66,13 @@ constexpr double TEXT_DELAY = 0.08;
 constexpr double BUTTON_DELAY = 0.2;
 constexpr double TICK_INTERVAL_MS = 1000;
 constexpr double REFUSAL_SECONDS = 0.5;
+/// A tap on the instant button that began this soon after the buttons changed places was meant for what was there
+/// before, such as the second tap of a double tap on the start button; it spends no gems.
+constexpr double SETTLING_SECONDS = 0.4;
+
+double uptimeSeconds() {
+    return Runtime::current().clock().uptimeMs() / 1000;
+}
 
 PlayerInventoryManager& inventory() {
     return PlayerInventoryManager::instance();
@@ -164,6 +172,13 @@ void ChestCatalog::addButtons() {
     _instantButton->addIcon("icon_gem");
     _instantButton->setVisible(_forSale || seconds > 1);
     listen(*_instantButton, TRIGGERED, &ChestCatalog::onTapInstant);
+    // Heard after the button's own handling, so that a tap still knows when its touch began.
+    listen(*_instantButton, TOUCH, [this](const Touch& touch) {
+        if (touch.began())
+            _instantTouchBegan = touch.time;
+        else if (touch.ended())
+            _instantTouchBegan.reset();
+    });
     setPrice(_price);
 }
 
@@ -204,7 +219,7 @@ void ChestCatalog::followInventory() {
         _startButton->setText(TextManager::getString("open_start"), durationText(inventory().remaining(*chest)));
         // A chest that has gone back to waiting can be started again.
         if (chest->state == ChestState::Received && !inventory().pending())
-            _startButton->setVisible(true);
+            showStartButton(true);
     }
     setPrice(chest->gemCost);
 }
@@ -241,7 +256,7 @@ void ChestCatalog::addTimer(int seconds) {
     _finishAtMs = inventory().nowMs() + seconds * std::int64_t{1000};
     _countdown = every(TICK_INTERVAL_MS, [this] { onTick(); });
     playSound("sfx_gui_unlocking");
-    _startButton->setVisible(false);
+    showStartButton(false);
 
     addBackChrome(make<DigitalRain>(LEFT_COLUMN_WIDTH, PANE_HEIGHT));
     const auto plate = addChild(make<Image>(keshTexture("chest_catalog_item_bg")));
@@ -278,7 +293,15 @@ void ChestCatalog::onTapStart() {
     bubble(TUTORIAL_START_CHEST_UNLOCK);
 }
 
+void ChestCatalog::showStartButton(bool shown) {
+    if (_startButton->isVisible() != shown)
+        _buttonsMovedAt = uptimeSeconds();
+    _startButton->setVisible(shown);
+}
+
 void ChestCatalog::onTapInstant() {
+    if (_buttonsMovedAt && _instantTouchBegan.value_or(uptimeSeconds()) < *_buttonsMovedAt + SETTLING_SECONDS)
+        return;
     if (_price > UserData::instance().gem())
         return showGemShortage();
     dispatch(CHEST_UNLOCK_SKIP);

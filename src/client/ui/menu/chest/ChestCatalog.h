@@ -47,6 +47,8 @@ private:
     void onTick();
     void requestOpening();
 
+    /// Puts the start button on the pane or takes it off, and notes when the buttons changed places.
+    void showStartButton(bool shown);
     void onTapStart();
     void onTapInstant();
     void showGemShortage();
@@ -61,6 +63,10 @@ private:
     /// On the server's clock; set once the countdown shows.
     std::optional<std::int64_t> _finishAtMs;
     Timer _countdown;
+    /// In seconds of uptime: when the action buttons last changed places, and when the touch now on the instant
+    /// button began.
+    std::optional<double> _buttonsMovedAt;
+    std::optional<double> _instantTouchBegan;
 
     Ref<TwoLineButton> _startButton;
     Ref<TwoLineButton> _instantButton;

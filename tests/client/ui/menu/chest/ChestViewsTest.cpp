@@ -55,6 +55,15 @@ TEST_F(ChestViewsTest, GemsMakeAChestReadyToOpenButAPaneForSaleOnlyReportsTheTap
     EXPECT_EQ(openings, 1);
 }
 
+// The second tap of a double tap on the start button, which lands where the buttons have just changed, buys nothing.
+TEST_F(ChestViewsTest, TheInstantButtonTakesNoTapRightAfterTheStartButtonLeaves) {
+    enterWithChest("gems=50");
+    showPane();
+    play(
+        "tap chest_catalogue_unlock_btn\nwait DigitalRain\ntap chest_catalogue_instant_btn\nwait 1s\nexpect gems = 50");
+    play("tap chest_catalogue_instant_btn\nwait gems < 50");
+}
+
 TEST_F(ChestViewsTest, TheRewardsStandOneUnderAnotherAndWhole) {
     enterWithChest("");
     const auto pane = showPane();
