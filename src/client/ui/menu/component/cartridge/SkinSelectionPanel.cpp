@@ -20,9 +20,14 @@ namespace {
 
 constexpr double OVERLAY_ALPHA = 0.9;
 constexpr double OUTER_MARGIN = 24;
+/// On a small screen the margins shrink with it: at most these shares of its width and height.
+constexpr double MARGIN_OF_WIDTH = 0.025;
+constexpr double MARGIN_OF_HEIGHT = 0.04;
 /// Room for the lobby's top bars.
 constexpr double TOP_MENU_GAP = 100;
 constexpr double HEADER_HEIGHT = 64;
+constexpr double LOWEST_HEADER = 48;
+constexpr double HEADER_OF_HEIGHT = 0.12;
 constexpr double HEADER_GAP = 12;
 constexpr double CLOSE_SIZE = 48;
 constexpr double CLOSE_ICON_SCALE = 0.6;
@@ -99,16 +104,19 @@ void SkinSelectionPanel::onTapClose() {
 }
 
 void SkinSelectionPanel::layOut() {
-    const Rect area =
-        Rect::fromEdges(OUTER_MARGIN, TOP_MENU_GAP, stage().width() - OUTER_MARGIN, stage().height() - OUTER_MARGIN);
-    _closeButton->setPosition(area.right() - CLOSE_SIZE, area.y + (HEADER_HEIGHT - CLOSE_SIZE) / 2);
+    const double width = stage().width();
+    const double height = stage().height();
+    const double margin = std::min({OUTER_MARGIN, width * MARGIN_OF_WIDTH, height * MARGIN_OF_HEIGHT});
+    const double headerHeight = std::min(HEADER_HEIGHT, std::max(LOWEST_HEADER, height * HEADER_OF_HEIGHT));
+    const Rect area = Rect::fromEdges(margin, TOP_MENU_GAP, width - margin, height - margin);
+    _closeButton->setPosition(area.right() - CLOSE_SIZE, area.y + (headerHeight - CLOSE_SIZE) / 2);
 
     const double titleInset = CLOSE_SIZE + HEADER_GAP;
     _title->setPosition(area.x + titleInset, area.y);
-    _title->setSize(area.width - 2 * titleInset, HEADER_HEIGHT);
+    _title->setSize(area.width - 2 * titleInset, headerHeight);
     _title->fitToBounds(TITLE_SIZE);
 
-    _grid->setPosition(area.x, area.y + HEADER_HEIGHT + HEADER_GAP);
+    _grid->setPosition(area.x, area.y + headerHeight + HEADER_GAP);
     _grid->setSize(area.width, std::max(1.0, area.bottom() - _grid->y()));
     if (_equipped) {
         _grid->validate();
