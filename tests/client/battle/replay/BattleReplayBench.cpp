@@ -24,7 +24,7 @@ void stepThroughReplay(benchmark::State& state) {
     Journey journey;
     journey.run(R"(
         player tutorial=done level=10 cards=9 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
-        server rig skill=0 health=20000 limit=2h deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
+        server rig skill=0 shoot=off health=20000 limit=2h deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
         wait scene SCENE_MENU
         search 3v3
         wait scene SCENE_BATTLE 120s
