@@ -12,6 +12,9 @@ namespace {
 constexpr int NUMBER_SIZE = 24;
 constexpr double NUMBER_HEIGHT = 30;
 constexpr double SHINE_SCALE = 1.25;
+/// The room that a badge keeps when its icon cannot be found.
+constexpr double STAND_IN_WIDTH = 45;
+constexpr double STAND_IN_HEIGHT = 49;
 
 }  // namespace
 
@@ -19,7 +22,7 @@ LevelBadge::LevelBadge(int level, std::string_view iconName) {
     _icon = addChild(make<Image>(keshTexture(iconName)));
     _icon->alignPivot();
     _number =
-        addChild(make<TextBox>(_icon->width(), NUMBER_HEIGHT, "",
+        addChild(make<TextBox>(iconWidth(), NUMBER_HEIGHT, "",
                                TextBoxFormat::title(NUMBER_SIZE, COLOR_BLACK).leftToRight().centered().singleLine()));
     _number->setTouchable(false);
     updateLevelValue(level);
@@ -42,11 +45,11 @@ void LevelBadge::shine(double seconds) {
 }
 
 double LevelBadge::iconWidth() const {
-    return _icon->texture().width();
+    return _icon->texture() ? _icon->texture().width() : STAND_IN_WIDTH;
 }
 
 double LevelBadge::iconHeight() const {
-    return _icon->texture().height();
+    return _icon->texture() ? _icon->texture().height() : STAND_IN_HEIGHT;
 }
 
 }  // namespace brannoc

@@ -5,6 +5,7 @@
 #include "client/main/Assets.h"
 #include "client/manager/UserData.h"
 #include "client/ui/menu/component/CatalogItem.h"
+#include "client/ui/menu/component/LevelBadge.h"
 #include "client/ui/menu/component/cartridge/CardDetailPages.h"
 #include "client/ui/menu/component/cartridge/CardStage.h"
 #include "client/ui/menu/component/cartridge/CardStats.h"
@@ -19,6 +20,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,17 @@ namespace brannoc {
 namespace {
 
 class CardRulesTest : public testing::Test, public CardStage {};
+
+// A badge whose icon cannot be found keeps the icon's room, so that its number and the bar beside it stay in place.
+TEST(LevelBadgeTest, ABadgeWithoutItsIconKeepsItsRoom) {
+    const TestRuntime runtime;
+    const auto badge = make<LevelBadge>(7, "no_such_icon");
+    EXPECT_DOUBLE_EQ(badge->iconWidth(), 45);
+    EXPECT_DOUBLE_EQ(badge->iconHeight(), 49);
+    const auto* number = badge->findChild<TextBox>();
+    ASSERT_NE(number, nullptr);
+    EXPECT_DOUBLE_EQ(number->width(), 45);
+}
 
 TEST_F(CardRulesTest, StatsGrowUntilTheTopLevelAndAreListedOnce) {
     const battle::UpgradesConfig upgrades(
