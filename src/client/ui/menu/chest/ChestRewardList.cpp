@@ -12,7 +12,6 @@
 #include "platform/display/Tween.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace brannoc {
 namespace {
@@ -27,13 +26,6 @@ constexpr double HEADER_HEIGHT = 24;
 constexpr double FIRST_FADE_DELAY = 0.1;
 constexpr double FADE_INTERVAL = 0.05;
 constexpr double FADE_SECONDS = 0.15;
-
-/// The group headers have their own words in English and Persian only; every other language reads them in English.
-std::string groupHeader(std::string_view key, std::string_view english) {
-    const std::string_view language = LanguageLoader::instance().currentLanguageId();
-    return language == Language::ENGLISH || language == Language::FARSI ? TextManager::getString(key)
-                                                                        : std::string(english);
-}
 
 }  // namespace
 
@@ -55,9 +47,9 @@ ChestRewardList::ChestRewardList(const Value& catalog, int chestId, const Rect& 
     const auto possible =
         std::stable_partition(rows.begin(), rows.end(), [](const RewardRow& row) { return row.chance >= 1; });
 
-    addHeader(TextManager::getString(luckyPacket ? "chest_catalog_one_reward" : "chest_catalog_independent_rewards"));
-    addGroup(groupHeader("chest_catalog_guaranteed", "Guaranteed"), {rows.begin(), possible});
-    addGroup(groupHeader("chest_catalog_possible", "Possible"), {possible, rows.end()});
+    addHeader(luckyPacket ? "chest_catalog_one_reward" : "chest_catalog_independent_rewards");
+    addGroup("chest_catalog_guaranteed", {rows.begin(), possible});
+    addGroup("chest_catalog_possible", {possible, rows.end()});
     endOnWholeLine(area.height);
 }
 
@@ -78,16 +70,16 @@ void ChestRewardList::endOnWholeLine(double mostHeight) {
     }
 }
 
-void ChestRewardList::addHeader(std::string text) {
-    fadeIn(*addChild(
-        make<TextBox>(_lineWidth, HEADER_HEIGHT, std::move(text), TextBoxFormat::body(15).singleLine().shrinkTo())));
+void ChestRewardList::addHeader(std::string_view key) {
+    fadeIn(*addChild(make<TextBox>(_lineWidth, HEADER_HEIGHT, TextManager::getString(key),
+                                   TextBoxFormat::body(15).singleLine().shrinkTo())));
 }
 
-void ChestRewardList::addGroup(std::string header, const std::vector<RewardRow>& rows) {
+void ChestRewardList::addGroup(std::string_view headerKey, const std::vector<RewardRow>& rows) {
     using namespace ChestRewardRules;
     if (rows.empty())
         return;
-    addHeader(std::move(header));
+    addHeader(headerKey);
     for (const RewardRow& row : rows) {
         const std::string icon = gameConfig().findCard(row.id) ? "weapon_icon_" + row.id : iconName(row.id);
         const auto item = addChild(

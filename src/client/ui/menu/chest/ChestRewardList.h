@@ -4,8 +4,6 @@
 
 #include "platform/controls/ScrollContainer.h"
 
-#include <string>
-
 namespace brannoc {
 
 class Value;
@@ -16,8 +14,8 @@ public:
     ChestRewardList(const Value& catalog, int chestId, const Rect& area);
 
 private:
-    void addHeader(std::string text);
-    void addGroup(std::string header, const std::vector<RewardRow>& rows);
+    void addHeader(std::string_view key);
+    void addGroup(std::string_view headerKey, const std::vector<RewardRow>& rows);
     void fadeIn(DisplayObject& line);
     void endOnWholeLine(double mostHeight);
 

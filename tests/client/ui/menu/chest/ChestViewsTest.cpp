@@ -100,16 +100,6 @@ TEST_F(ChestViewsTest, TheRewardsStartOnTheRightInPersian) {
     const auto* row = list->content().findChild<CatalogItem>();
     ASSERT_NE(row, nullptr);
     EXPECT_GT(row->x() + row->width(), list->content().width() - 20);
-    play("expect ChestCatalog/@chest_catalog_possible");
-}
-
-TEST_F(ChestViewsTest, TheGroupHeadersReadInEnglishOutsideEnglishAndPersian) {
-    play("language de");
-    enterWithChest("");
-    showPane();
-    play(
-        "wait 1s\nexpect ChestCatalog/\"Possible\"\nexpect no ChestCatalog/@chest_catalog_possible\n"
-        "expect ChestCatalog/@chest_catalog_independent_rewards");
 }
 
 TEST_F(ChestViewsTest, AWonChestFliesInUnlessTheSlotMovesOn) {
