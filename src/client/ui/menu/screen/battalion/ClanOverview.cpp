@@ -81,8 +81,8 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
     const double width = contentWidth(LIST_WIDTH);
     const ClanMember& applicant = request.applicant;
     auto row = makeEntry(width, REQUEST_HEIGHT);
-    std::string details =
-        concat("Lv. ", applicant.accountLevel, SEPARATOR, applicant.medal, " ", getString("profile_medals"));
+    std::string details = concat(getString("level"), " ", applicant.accountLevel, SEPARATOR,
+                                 StringUtil::formatWesternCount("count_medal", applicant.medal));
     if (const int seconds = secondsUntil(request.expiresAt); seconds > 0)
         details += SEPARATOR + formatCooldown(seconds);
     const double textWidth = width - 2 * ANSWER.width - 3 * ROW_PADDING;
