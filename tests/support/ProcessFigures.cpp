@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,8 +161,7 @@ ProbeRun runProbe(const std::string& name, const std::vector<std::string>& extra
     }
     close(output[0]);
     int status = 0;
-    rusage usage{};
-    if (failed || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (failed || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error(concat("the probe ", name, " failed"));
     }
     const std::size_t start = text.rfind(MARK);
@@ -171,7 +169,9 @@ ProbeRun runProbe(const std::string& name, const std::vector<std::string>& extra
         throw std::runtime_error(concat("the probe ", name, " printed no figures"));
     }
     run.figures = text.substr(start + MARK.size());
-    run.peakMb = std::max(peakKb, static_cast<double>(usage.ru_maxrss)) / 1024;
+    // Only the child's own high-water mark counts: the resource usage that the wait reports would also hold this
+    // program's, which a spawned child inherits until it has started the new image.
+    run.peakMb = peakKb / 1024;
     return run;
 }
 
