@@ -20,6 +20,9 @@ std::int64_t privateBytes() {
 TEST(ProcessMemory, LargeBlocksFreedAreHandedBackAtOnce) {
     if (!processMemory())
         GTEST_SKIP() << "the system does not say how much memory a process holds";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address checker's own allocator keeps freed blocks aside to catch their later use";
+#endif
     returnLargeBlocksAtOnce();
     const std::int64_t before = privateBytes();
     for (const std::int64_t size : {24 * MB, 20 * MB, 16 * MB, 2 * MB}) {
