@@ -16,7 +16,8 @@ using wire::Kind;
 // A firewall may swallow the socket's packets without a word; the tunnel must still get its turn.
 constexpr int SOCKET_CONNECT_TIMEOUT_MS = 6000;
 // A link can stay open and yet carry nothing back, as one over a Wi-Fi that went dead does, until the system gives up
-// on it many minutes later. The pings are answered within a second on a live one, so one silent for this long is lost.
+// on it many minutes later. The pings are answered within a second on a live one, so a ping that has heard nothing
+// back for this long loses it. The time runs from a ping, so that a loop that stood still proves nothing.
 constexpr int SILENT_LINK_LIMIT_MS = 20000;
 constexpr int MAX_PORT = 65535;
 
@@ -92,7 +93,10 @@ void GameServerClient::enableLagMonitor(bool enabled, int intervalSeconds, int s
         return;
     _lagSampleCount = static_cast<std::size_t>(std::max(1, sampleCount));
     _pingingSince = uptimeMs();
+    _unheardSince.reset();
     _pinging = every(static_cast<double>(intervalSeconds * SECOND_MS), [this] {
+        if (!_unheardSince)
+            _unheardSince = uptimeMs();
         send(Kind::Ping, {{wire::ID, uptimeMs()}});
     });
 }
@@ -112,15 +116,14 @@ std::vector<const Room*> GameServerClient::joinedRooms() const {
 void GameServerClient::poll() {
     const std::string bytes = _link->poll();
     if (!bytes.empty())
-        _heardAt = uptimeMs();
+        _unheardSince.reset();
     _reader.feed(bytes);
     if (!_connected)
         return pollConnecting();
     readMessages();
     if (_connected && _link->state() == Link::State::Closed) {
         lose({.reason = "unknown", .error = _link->error()});
-    } else if (_connected && _pinging.active() &&
-               uptimeMs() - std::max(_heardAt, _pingingSince) > SILENT_LINK_LIMIT_MS) {
+    } else if (_connected && _pinging.active() && _unheardSince && uptimeMs() - *_unheardSince > SILENT_LINK_LIMIT_MS) {
         lose({.reason = "silent", .error = "The server stopped answering"});
     }
 }

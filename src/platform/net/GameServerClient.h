@@ -45,7 +45,8 @@ public:
     void setUserVariables(const TypedObject& variables);
     /// May be repeated.
     void replyToInvitation(const notice::Invitation& invitation, bool accept, const TypedObject& params = {});
-    /// Pings the server. While it does, a link that brings nothing back for 20 s is lost, with the reason "silent".
+    /// Pings the server. While it does, a link that brings nothing back for 20 s after a ping is lost, with the reason
+    /// "silent".
     void enableLagMonitor(bool enabled, int intervalSeconds = 1, int sampleCount = 3);
 
     // The pointers hold until the next turn of the loop.
@@ -90,7 +91,8 @@ private:
 
     Timer _pinging;
     std::int64_t _pingingSince = 0;
-    std::int64_t _heardAt = 0;
+    /// When the first ping went out that nothing has come back after.
+    std::optional<std::int64_t> _unheardSince;
     std::size_t _lagSampleCount = 1;
     std::deque<std::int64_t> _roundTrips;
 };

@@ -121,16 +121,18 @@ TEST(GameServerClient, GivesUpALinkThatStaysSilentWhileItPings) {
     game.tick(2);
     ASSERT_TRUE(client->isConnected());
 
-    // Without pings, silence proves nothing; with them, a slow start or a long battle is no silence.
+    // Without pings, silence proves nothing; with them, a long battle is no silence, nor a loop that stood still.
     game.advance(60'000);
     client->enableLagMonitor(true);
     game.advance(60'000);
+    game.clock().advance(30'000);
+    game.tick(3);
     EXPECT_TRUE(client->isConnected());
 
     echo->answering = false;
     game.advance(19'000);
     EXPECT_TRUE(client->isConnected());
-    game.advance(2'000);
+    game.advance(3'000);
     EXPECT_FALSE(client->isConnected());
     EXPECT_EQ(losses, (std::vector<std::string>{"silent"}));
 }
