@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "client/lang/Language.h"
+#include "client/lang/LanguageLoader.h"
+#include "client/lang/TextManager.h"
+#include "client/main/Assets.h"
 #include "client/scene/tutorial/TutorialDocument.h"
 #include "client/scene/tutorial/battle/TutorialAimSolver.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "support/TestRuntime.h"
 
 #include <cmath>
+#include <map>
 
 namespace brannoc {
 namespace {
@@ -73,6 +80,41 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
 
     stored.edit("tutorialMenu2").edit("steps").editItems().front().set("isPassed", true);
     EXPECT_EQ(migrateTutorialSteps(stored, packaged)["tutorialMenu2"]["steps"].size(), 2U) << "begun: no intro";
+}
+
+TEST(TutorialDocumentTest, ARemarkThatNamesAPlaceNamesTheOneItsHandPointsAt) {
+    TestRuntime runtime;
+    assetsKesh().loadNow("asset/crucial/tutorial_steps.json");
+    LanguageLoader::instance().init();
+    runtime.tick(2);
+    // The places that the lobby's lessons send the player to, by the name of their button and the key of its word.
+    const std::map<std::string, std::string> places = {{"dock_icon_missile", "title_weaponry"},
+                                                       {"dock_icon_battle", "title_hangar"},
+                                                       {"dock_icon_shop", "title_shop"},
+                                                       {"garage_button", "modify_tank"}};
+    int checked = 0;
+    for (const Language& language : SUPPORTED_LANGUAGES) {
+        LanguageLoader::instance().changeLanguage(language.id);
+        for (const auto& [section, record] : assetsKesh().object("tutorial_steps").members()) {
+            for (const Value& step : record["steps"].items()) {
+                const std::string remark = step["dialogue"]["dialogueID"].asText();
+                const std::vector<std::string> targets = step["targetObjectNames"].asTexts();
+                if (remark.empty() || targets.empty())
+                    continue;
+                SCOPED_TRACE(concat(language.id, " ", remark));
+                const std::string said = toLower(TextManager::getString(remark));
+                for (const auto& [button, word] : places) {
+                    if (button != targets.front()) {
+                        EXPECT_FALSE(contains(said, toLower(TextManager::getString(word)))) << "names " << button;
+                    }
+                }
+                ++checked;
+            }
+        }
+        const std::string sent = toLower(TextManager::getString("tut_spare_weapon"));
+        EXPECT_TRUE(contains(sent, toLower(TextManager::getString("title_weaponry")))) << language.id;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
