@@ -51,7 +51,11 @@ DonationRequest DonationRequest::fromPayload(const Value& payload) {
             .targetAmount = target,
             .donatedAmount = donated,
             .donorDonatedAmount = payload["donorDonatedAmount"].asInt(),
+            .remainingAmount = payload["remainingAmount"].hasValue()
+                                   ? std::optional<int>(payload["remainingAmount"].asInt())
+                                   : std::optional<int>(),
             .maxDonationPerMember = payload["maxDonationPerMember"].asInt(),
+            .status = payload["status"].asText(),
             .cooldownEndsAt = payload["cooldownEndsAt"].asInt64(),
             .createdAt = payload["createdAt"].asInt64(),
             .chatMessageId = payload["chatMessageId"].asInt64(),
@@ -79,6 +83,7 @@ ClanChatMessage ClanChatMessage::read(const TypedObject& params) {
         message.gift = {whole(gift["purchaseId"]), gift["coins"].asInt(), gift["canClaim"].isTrue(),
                         gift["claimed"].isTrue()};
     if (payload["event"].asText() == CHAT_EVENT_PREMIUM_PASS) {
+        message.announcesPremiumPass = true;
         message.benefactor = payload["targetUsername"].asText();
         message.giftCoins = whole(payload["coins"]);
     }

@@ -84,6 +84,7 @@ struct ClanChatMessage {
     std::int64_t createdAt = 0;
     std::optional<DonationRequest> donation;
     std::optional<ClanGift> gift;
+    bool announcesPremiumPass = false;
     /// For a system message about a premium pass: who bought it, and the coins that it brings each member.
     std::string benefactor;
     std::int64_t giftCoins = 0;

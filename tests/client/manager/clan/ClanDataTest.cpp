@@ -101,7 +101,8 @@ TEST_F(ClanDataTest, ADonationRequestIsCompletedOnlyByWhatItSays) {
 // A donation message's payload is read whole, and kept as it was sent.
 TEST_F(ClanDataTest, ADonationMessageKeepsItsPayload) {
     const std::string payload =
-        R"({"requestId": 9, "ownerUsername": "Ann", "ownerPlayerTag": "#A11", "body": "Need two", "targetAmount": 4})";
+        R"({"requestId": 9, "ownerUsername": "Ann", "ownerPlayerTag": "#A11", "body": "Need two", "targetAmount": 4,)"
+        R"( "remainingAmount": 3, "status": "open"})";
     const ClanChatMessage message = ClanChatMessage::read(
         TypedObject{{KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_DONATION}, {KEY_CHAT_PAYLOAD_JSON, payload}});
     EXPECT_EQ(message.payloadJson, payload);
@@ -109,6 +110,8 @@ TEST_F(ClanDataTest, ADonationMessageKeepsItsPayload) {
     EXPECT_EQ(message.donation->id, 9);
     EXPECT_EQ(message.donation->ownerPlayerTag, "#A11");
     EXPECT_EQ(message.donation->body, "Need two");
+    EXPECT_EQ(message.donation->remainingAmount, 3);
+    EXPECT_EQ(message.donation->status, "open");
     EXPECT_FALSE(message.donation->completed);
 }
 

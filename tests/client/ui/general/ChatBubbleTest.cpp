@@ -1,10 +1,13 @@
+#include "battle/config/ConfigCheck.h"
 #include "client/lang/TextManager.h"
+#include "client/main/LoginConfigs.h"
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/general/Emote.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 
@@ -13,7 +16,10 @@
 namespace brannoc {
 namespace {
 
-class ChatBubbleTest : public testing::Test, public ThemedStage {};
+class ChatBubbleTest : public testing::Test, public ThemedStage {
+protected:
+    ChatBubbleTest() { loginConfigs().game = battle::loadGameConfig(Runtime::current().packagePath("data")); }
+};
 
 // The bubble is at least 140 wide, holds the name and the time above the body, and stands 10 from its side of the row.
 TEST_F(ChatBubbleTest, TheBubbleFitsItsWordsBetweenItsBounds) {
@@ -81,6 +87,92 @@ TEST_F(ChatBubbleTest, AMutedPlayersEmoteIsNotShown) {
         }
         row->removeFromParent();
     }
+}
+
+// System lines and donation cards stand 8 from the row's sides; a claim button takes 148 of the line's width.
+TEST_F(ChatBubbleTest, SystemLinesAndDonationCardsKeepTheirMargins) {
+    const ClanChatMessage system{.type = CHAT_TYPE_SYSTEM, .body = "clan_created", .createdAt = 1};
+    ClanChatMessage gift = system;
+    gift.gift = ClanGift{.purchaseId = 3, .coins = 1500, .canClaim = true};
+    const ClanChatMessage donation{.type = CHAT_TYPE_DONATION,
+                                   .senderUserId = -1,
+                                   .donation = DonationRequest{.id = 4, .ownerUserId = -1, .targetAmount = 3}};
+    const struct {
+        const char* what;
+        ClanChatMessage message;
+        double rowWidth;
+        double width;
+        std::optional<double> x;
+    } cases[] = {
+        {"a system line", system, 600, 584, 8},
+        {"a system line with a gift", gift, 600, 436, 8},
+        {"a donation card", donation, 600, 584, 8},
+        {"a donation card in a narrow row", donation, 400, 430, std::nullopt},
+    };
+    for (const auto& [what, message, rowWidth, width, x] : cases) {
+        SCOPED_TRACE(what);
+        const Ref<ClanChatMessageRow> row = stage().addChild(make<ClanChatMessageRow>(ChatRowState{message}, rowWidth));
+        tick();
+        const DisplayObject& first = *row->childAt(0);
+        EXPECT_DOUBLE_EQ(first.width(), width);
+        if (x) {
+            EXPECT_DOUBLE_EQ(first.x(), *x);
+        }
+        if (message.gift) {
+            EXPECT_DOUBLE_EQ(row->childAt(1)->bounds().right(), rowWidth - 8);
+        }
+        row->removeFromParent();
+    }
+}
+
+// Another's request that the player cannot give to is dimmed, finished or not; the player's own never is.
+TEST_F(ChatBubbleTest, ADonationCardIsDimmedWhenThePlayerCannotGive) {
+    const struct {
+        const char* what;
+        int owner;
+        bool completed;
+        std::optional<int> copies;
+        double alpha;
+    } cases[] = {
+        {"another's, with copies", -1, false, 2, 1},
+        {"another's, without the card", -1, false, std::nullopt, 0.7},
+        {"another's, finished", -1, true, 2, 0.7},
+        {"the player's own", 0, false, std::nullopt, 1},
+        {"the player's own, finished", 0, true, std::nullopt, 1},
+    };
+    for (const auto& [what, owner, completed, copies, alpha] : cases) {
+        SCOPED_TRACE(what);
+        const ClanChatMessage message{
+            .type = CHAT_TYPE_DONATION,
+            .donation = DonationRequest{.id = 4, .ownerUserId = owner, .targetAmount = 3, .completed = completed}};
+        const Ref<ClanChatMessageRow> row =
+            stage().addChild(make<ClanChatMessageRow>(ChatRowState{.message = message, .copies = copies}, 600));
+        const auto& card = dynamic_cast<LayoutGroup&>(*row->childAt(0));
+        EXPECT_DOUBLE_EQ(card.backgroundSkin()->alpha(), alpha);
+        row->removeFromParent();
+    }
+}
+
+// A premium pass announcement that lacks its buyer or a whole number of coins shows the message as written.
+TEST_F(ChatBubbleTest, AnUntellablePassAnnouncementShowsItsBody) {
+    const auto shown = [this](const ClanChatMessage& message) {
+        const Ref<ClanChatMessageRow> row = stage().addChild(make<ClanChatMessageRow>(ChatRowState{message}, 600));
+        const std::string text = row->findChild<TextBox>()->text();
+        row->removeFromParent();
+        return text;
+    };
+    const ClanChatMessage told{.type = CHAT_TYPE_SYSTEM,
+                               .body = "member_joined:Ann",
+                               .announcesPremiumPass = true,
+                               .benefactor = "Ann",
+                               .giftCoins = 1500};
+    EXPECT_NE(shown(told).find("Ann"), std::string::npos);
+    EXPECT_NE(shown(told), "member_joined:Ann");
+    ClanChatMessage untold = told;
+    untold.giftCoins = 0;
+    EXPECT_EQ(shown(untold), "member_joined:Ann");
+    untold.body.clear();
+    EXPECT_EQ(shown(untold), TextManager::getString("clan_updated"));
 }
 
 }  // namespace

@@ -34,9 +34,12 @@ constexpr double EMOTE_TOP = 29;
 constexpr double HIDDEN_WIDTH = 300;
 constexpr Color HIDDEN_COLOR = 0x999999;
 constexpr Color SYSTEM_COLOR = 0x9FC5FF;
+/// System lines and donation cards keep this far from the row's sides.
+constexpr double CARD_MARGIN = 8;
+constexpr double DONATION_CARD_MIN_WIDTH = 430;
 constexpr double CLAIM_WIDTH = 140;
-constexpr double DONATE_WIDTH = 170;
-constexpr double ACTION_WIDTH = 200;
+constexpr double DONATE_WIDTH = 200;
+constexpr double ACTION_WIDTH = 180;
 constexpr double DIMMED_ALPHA = 0.7;
 
 std::string coinText(std::int64_t coins) {
@@ -44,11 +47,16 @@ std::string coinText(std::int64_t coins) {
 }
 
 std::string formatSystemMessage(const ClanChatMessage& message) {
-    if (!message.benefactor.empty() && message.giftCoins > 0)
-        return replaceAll(replaceAll(TextManager::getPlural("clan_system_battle_pass_premium",
-                                                            static_cast<double>(message.giftCoins)),
-                                     "{coins}", coinText(message.giftCoins)),
-                          "{name}", StringUtil::nameInSentence(message.benefactor));
+    if (message.announcesPremiumPass) {
+        if (!message.benefactor.empty() && message.giftCoins > 0)
+            return replaceAll(replaceAll(TextManager::getPlural("clan_system_battle_pass_premium",
+                                                                static_cast<double>(message.giftCoins)),
+                                         "{coins}", coinText(message.giftCoins)),
+                              "{name}", StringUtil::nameInSentence(message.benefactor));
+        // An announcement that cannot be told in full is shown as the server wrote it.
+        if (!message.body.empty())
+            return message.body;
+    }
     if (message.body.empty())
         return getString("clan_updated");
     const std::vector<std::string> parts = split(message.body, ":");
@@ -76,8 +84,7 @@ ChatRowState ChatRowState::of(const ClanChatMessage& message) {
 
 ClanChatMessageRow::ClanChatMessageRow(ChatRowState state, double width)
     : LayoutGroup(HorizontalLayout{.gap = 8, .padding = {.horizontal = SIDE_PADDING}, .vAlign = VAlign::Center}),
-      _state(std::move(state)),
-      _width(width - 2 * SIDE_PADDING) {
+      _state(std::move(state)) {
     setWidth(width);
     const std::string& type = _state.message.type;
     if (type == CHAT_TYPE_DONATION)
@@ -116,7 +123,7 @@ void ClanChatMessageRow::addBubble() {
                         .isOwn = isOwn(),
                         .isMuted = _state.muted};
     // The bubble keeps its own distance from the row's sides.
-    editLayout<HorizontalLayout>().padding.horizontal = 0;
+    editLayout<HorizontalLayout>().padding = {};
     addChild(make<ChatBubble>(line, width()));
 }
 
@@ -143,13 +150,20 @@ void ClanChatMessageRow::addEmote() {
     content->setPosition((width - content->width()) / 2, EMOTE_TOP);
 }
 
+void ClanChatMessageRow::centerBetweenMargins() {
+    HorizontalLayout& layout = editLayout<HorizontalLayout>();
+    layout.padding = {};
+    layout.hAlign = HAlign::Center;
+}
+
 void ClanChatMessageRow::addSystemLine() {
     const ClanChatMessage& message = _state.message;
+    centerBetweenMargins();
     const DateTime time = localDateTime(message.createdAt);
     const std::string clock = message.createdAt > 0 ? formatText("{:02}:{:02}  ", time.hour, time.minute) : "";
     const auto line =
-        addChild(make<TextBox>(_width - (message.gift ? CLAIM_WIDTH + 8 : 0), 0, clock + formatSystemMessage(message),
-                               TextBoxFormat::body(18, SYSTEM_COLOR).centered()));
+        addChild(make<TextBox>(width() - 2 * CARD_MARGIN - (message.gift ? CLAIM_WIDTH + 8 : 0), 0,
+                               clock + formatSystemMessage(message), TextBoxFormat::body(18, SYSTEM_COLOR).centered()));
     line->autoSizeVertically();
     if (!message.gift)
         return;
@@ -171,18 +185,23 @@ void ClanChatMessageRow::addDonationCard() {
         playerName(request.ownerUsername.empty() ? message.senderUsername : request.ownerUsername),
         getString("clan_donation_request_static"),
         senderColor(request.ownerRole.empty() ? message.senderRole : request.ownerRole)};
-    const auto card = addChild(make<ClanDonationProgressCard>(request, _width, headings));
+    centerBetweenMargins();
+    const auto card = addChild(make<ClanDonationProgressCard>(
+        request, std::max(DONATION_CARD_MIN_WIDTH, width() - 2 * CARD_MARGIN), headings));
     LayoutGroup& actions = card->actionRow();
+    const bool own = request.ownerUserId == UserData::instance().userID();
+    const bool canDonate = !request.completed && !own && _state.copies && (*_state.copies > 0 || _state.maxed);
+    if (!own)
+        card->backgroundSkin()->setAlpha(canDonate ? 1 : DIMMED_ALPHA);
     if (request.completed) {
         actions.addChild(makeNote(getString("clan_donation_completed"), INACTIVE_COLOR, actions.width()));
         return;
     }
-    if (request.ownerUserId == UserData::instance().userID())
+    if (own)
         return;
-    const bool canDonate = _state.copies && (*_state.copies > 0 || _state.maxed);
-    card->backgroundSkin()->setAlpha(canDonate ? 1 : DIMMED_ALPHA);
     const std::string stock =
         _state.copies ? fill("clan_donation_you_have", *_state.copies) : getString("clan_donation_you_do_not_have");
+    // The text gives the button its whole width, so that a right-aligned text never runs under it.
     actions.addChild(makeLine({0, 0, actions.width() - DONATE_WIDTH - 8, CONTROL_HEIGHT}, stock,
                               TextBoxFormat::body(18, canDonate ? INFO_COLOR : INACTIVE_COLOR)));
     actions

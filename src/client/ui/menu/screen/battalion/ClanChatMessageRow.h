@@ -42,13 +42,14 @@ private:
     bool isOwn() const;
     void addBubble();
     void addEmote();
+    /// System lines and donation cards stand in the row's middle.
+    void centerBetweenMargins();
     void addSystemLine();
     void addDonationCard();
     void toggleActions(DisplayObject& anchor);
     void raise(Wish wish, DisplayObject* source = nullptr);
 
     ChatRowState _state;
-    double _width;
     Weak<Callout> _actions;
 };
 
