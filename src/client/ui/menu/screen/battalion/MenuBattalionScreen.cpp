@@ -99,10 +99,8 @@ void MenuBattalionScreen::resizeViewport() {
 
 void MenuBattalionScreen::showStatus(const std::string& message, Color color) {
     const auto view = show<BattalionView>();
+    // It stays until the next answer, or until the player leaves the tab.
     view->addChild(makeNote(message, color, contentWidth(NOTE_WIDTH)));
-    // Without a clan there are no tabs that lead on from a failure.
-    if (color == ERROR_COLOR)
-        view->addChild(makeButton("ok", BattalionView::ANSWER_BUTTON_WIDTH, [this] { refreshClanState(); }));
 }
 
 void MenuBattalionScreen::showConfirmation(const ClanConfirmation& confirmation) {

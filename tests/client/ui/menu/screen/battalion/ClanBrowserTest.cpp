@@ -1,3 +1,5 @@
+#include "client/server/ServerManager.h"
+#include "client/server/traffic/ClanTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/text/TextBox.h"
 #include "drive/Screen.h"
@@ -31,6 +33,16 @@ TEST_F(ClanBrowserTest, AClanRowIsOneLineAndLow) {
     for (const DisplayObject* part : dynamic_cast<const Sprite&>(*rows.front()).children())
         lines += dynamic_cast<const TextBox*>(part) != nullptr;
     EXPECT_EQ(lines, 1);
+}
+
+// A profile asked for another battalion, as a pane over the screen does, leaves the player's own battalion drawn.
+TEST_F(ClanBrowserTest, AnotherBattalionsProfileIsNotDrawnAsTheOwn) {
+    enterLobby("level=5");
+    play("server fault quiet-clans\nother Bob");
+    const std::string other = trim(game().server().command("clan Bob Raiders"));
+    play("server clan $me Gunners\nscreen dbattalion\nwait \"Gunners\"");
+    ServerManager::instance().clans().requestClanProfile(0, other);
+    play("wait 2s\nexpect \"Gunners\"\nexpect no \"Raiders\"");
 }
 
 // In a right-to-left language a member's texts stand at the right, so the commander's buttons move to the left.
