@@ -103,6 +103,8 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/gift-hand=play
     journeys/tutorial/remarks-clear=play
     journeys/tutorial/unlock-hand=play
+    client/battle/view/TeamHaloTest=play
+    client/ui/text/TextBoxTest=play
     client/scene/BattleVersusOverlayTest=play
     client/ui/menu/friends/BuddyRequestRowTest=play
     client/ui/general/AmountTextsTest=play

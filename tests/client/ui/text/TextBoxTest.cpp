@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "support/TestRuntime.h"
 
 namespace brannoc {
@@ -95,6 +97,20 @@ TEST_F(TextBoxTest, TweensEndOnTheExactTarget) {
     EXPECT_EQ(box->text(), "100");
     box->tweenString("", {.numeral = true, .easeOut = false});
     EXPECT_THAT(watch(*box), ElementsAre("100", "90", "80", "70", "60", "50", "40", "30", "20", "10", ""));
+}
+
+TEST_F(TextBoxTest, NoHalfTypedWordStandsLongEnoughToBeRead) {
+    const Ref<TextBox> box = make<TextBox>(200, 30, "");
+    box->tweenString("VICTORY", {.frameDelayMs = 80});
+    std::map<std::string, int> ticksShown;
+    for (int frame = 0; frame < TICKS_PER_SECOND; ++frame) {
+        tick();
+        ++ticksShown[box->text()];
+    }
+    ticksShown.erase("VICTORY");
+    EXPECT_THAT(ticksShown, testing::SizeIs(6));
+    for (const auto& [text, ticks] : ticksShown)
+        EXPECT_LE(ticks * 1000 / TICKS_PER_SECOND, 100) << text;
 }
 
 TEST_F(TextBoxTest, StoppingAPulsingTweenRestoresTheScaleAndKeepsTheFrame) {
