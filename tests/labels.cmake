@@ -105,6 +105,8 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/unlock-hand=play
     client/battle/view/TeamHaloTest=play
     client/ui/text/TextBoxTest=play
+    journeys/tutorial/final-test-end=play
+    journeys/battle/time-limit=play
     client/scene/BattleVersusOverlayTest=play
     client/ui/menu/friends/BuddyRequestRowTest=play
     client/ui/general/AmountTextsTest=play
