@@ -69,6 +69,7 @@ set(BRANNOC_CROSS_LABELS
     client/manager/billing/PurchaseWordsTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit
+    scripts/check-rebuilds=inherit
     client/ui/menu/screen/medalpath/MedalPathScreenTest=whole
     battle/UnitsTest=whole
     client/battle/view/console/CommandConsoleTest=whole

@@ -3,7 +3,7 @@
 #include "client/main/Assets.h"
 #include "client/main/Main.h"
 #include "client/main/ServerTargetResolver.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"
 #include "client/util/SaveAuth.h"
 #include "client/util/SaveTutorial.h"
@@ -127,7 +127,7 @@ void Game::start() {
     Main::instance().prepareStartPicture();
     Main::instance().start();
     // The local server speaks as the game's server does: the client should refuse none of its answers.
-    _watch.listen(ServerManager::instance(), hook::ANSWER_REFUSED, [this](const hook::Refusal& refusal) {
+    _watch.listen(Hub::events(), hook::ANSWER_REFUSED, [this](const hook::Refusal& refusal) {
         noteFailure(concat("refused ", refusal.name, ": ", refusal.reason));
     });
     // Targets can be texts, so the language must be there.

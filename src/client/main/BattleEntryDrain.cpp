@@ -3,9 +3,9 @@
 #include "client/lang/TextManager.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/scene/BattlePreloader.h"
-#include "client/server/ServerManager.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
+#include "client/server/hub/Hub.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Toast.h"
@@ -15,8 +15,8 @@ namespace brannoc {
 using TextManager::getString;
 
 BattleEntryDrain::BattleEntryDrain(SceneSwitcher& scenes) : _scenes(scenes) {
-    listen(ServerManager::instance(), BATTLE_ENTRY, &BattleEntryDrain::onBattleEntryChanged);
-    listen(ServerManager::instance(), DISCONNECT, [this] { _errorAlert.disposeAndReset(); });
+    listen(Hub::events(), BATTLE_ENTRY, &BattleEntryDrain::onBattleEntryChanged);
+    listen(Hub::events(), DISCONNECT, [this] { _errorAlert.disposeAndReset(); });
 }
 
 bool BattleEntryDrain::allows(const SceneRequest& request) const {

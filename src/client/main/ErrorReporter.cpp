@@ -4,7 +4,7 @@
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/manager/TelemetryManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/util/ClientErrorDiagnostics.h"
@@ -58,7 +58,7 @@ Value describeContext() {
     if (Root* root = Root::instance()) {
         addSceneContext(context, *root);
     }
-    return context.merge(ServerManager::instance().diagnostics().errorContext());
+    return context.merge(HubDiagnostics::instance().errorContext());
 }
 
 }  // namespace
@@ -78,18 +78,17 @@ void ErrorReporter::report(const UncaughtError& error) {
     std::string fingerprint =
         concat(error.type, "#", record.code, "|", cutToLength(error.message, FINGERPRINT_MESSAGE_LENGTH), "||",
                record.point.value_or(""));
-    if (!ServerManager::instance().isConnected() || std::find(_sent.begin(), _sent.end(), fingerprint) != _sent.end()) {
+    if (!Hub::isConnected() || std::find(_sent.begin(), _sent.end(), fingerprint) != _sent.end()) {
         return;
     }
-    ServerManager::instance().records().requestRecordEvent("error",
-                                                           Value::object({{"errorId", record.errorId},
-                                                                          {"previousErrorId", record.previousErrorId},
-                                                                          {"type", error.type},
-                                                                          {"id", NO_ERROR_ID},
-                                                                          {"code", record.code},
-                                                                          {"message", error.message},
-                                                                          {"stack", nullptr},
-                                                                          {"context", describeContext()}}));
+    RecordTraffic::instance().requestRecordEvent("error", Value::object({{"errorId", record.errorId},
+                                                                         {"previousErrorId", record.previousErrorId},
+                                                                         {"type", error.type},
+                                                                         {"id", NO_ERROR_ID},
+                                                                         {"code", record.code},
+                                                                         {"message", error.message},
+                                                                         {"stack", nullptr},
+                                                                         {"context", describeContext()}}));
     _sent.push_back(std::move(fingerprint));
     if (_sent.size() > REMEMBERED_REPORTS) {
         _sent.pop_front();

@@ -21,7 +21,7 @@ constexpr double VEIL_SECONDS = 0.3;
 }  // namespace
 
 FriendlyBattleEntry::FriendlyBattleEntry(SceneSwitcher& scenes) : _scenes(scenes) {
-    listen(ServerManager::instance(), RECEIVE_BATTLE_DATA, &FriendlyBattleEntry::onBattleData);
+    listen(Hub::events(), RECEIVE_BATTLE_DATA, &FriendlyBattleEntry::onBattleData);
 }
 
 bool FriendlyBattleEntry::isPresenting() const {

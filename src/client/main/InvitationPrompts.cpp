@@ -43,7 +43,7 @@ std::string describeParty(const BattleInvitation& received) {
 }  // namespace
 
 InvitationPrompts::InvitationPrompts(SceneSwitcher& scenes) : _scenes(scenes) {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, BUDDY_INVITATION, &InvitationPrompts::onFriendlyInvitation);
     listen(hub, RANKED_PARTY_INVITATION_RECEIVED,
            [this](const BattleInvitation& received) { onPartyInvitation(received, deadlineOf(received)); });
@@ -84,7 +84,7 @@ void InvitationPrompts::onPartyInvitation(const BattleInvitation& received, std:
         _deferred = {received, untilMs};
         return;
     }
-    InvitationTraffic& traffic = ServerManager::instance().invitations();
+    InvitationTraffic& traffic = InvitationTraffic::instance();
     if (isInGameplay() || ChallengeManager::instance().isEngaged() ||
         Save::hasPendingAccountRecoveryForSelectedTarget() || (!entry.enabled() && isBusyForIncomingBattleInvite()))
         return traffic.replyToInvitation(received.invitation, false, PARTY_TARGET_BUSY);

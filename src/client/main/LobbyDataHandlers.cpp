@@ -9,7 +9,7 @@
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/manager/missions/MissionManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
@@ -22,7 +22,7 @@
 namespace brannoc {
 
 LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
-    auto& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, UPDATE_USER_STATS, &LobbyDataHandlers::onReceiveUserStats);
     listen(hub, UPDATE_USER_BALANCES, &LobbyDataHandlers::onReceiveUserBalances);
     listen(hub, UPDATE_USER_CARTRIDGES, &LobbyDataHandlers::onReceiveUserCartridges);
@@ -80,12 +80,12 @@ void LobbyDataHandlers::onReceiveUserEmotes(const EmotesUpdate& update) {
 void LobbyDataHandlers::scheduleUserEmotesRetry() {
     constexpr int FIRST_DELAY_MS = 1000;
     constexpr int MAX_DOUBLINGS = 3;
-    if (_emotesRetry.active() || !ServerManager::instance().isConnected()) {
+    if (_emotesRetry.active() || !Hub::isConnected()) {
         return;
     }
     _emotesRetry = after(FIRST_DELAY_MS << std::min(_emotesRetryAttempt++, MAX_DOUBLINGS), [] {
-        if (ServerManager::instance().isConnected())
-            ServerManager::instance().player().requestUserEmotes();
+        if (Hub::isConnected())
+            PlayerTraffic::instance().requestUserEmotes();
     });
 }
 

@@ -9,7 +9,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/NotificationManager.h"
 #include "client/manager/TelemetryManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
@@ -202,7 +202,7 @@ void Main::removePreLoader() {
 
 void Main::onForegroundChanged(bool inForeground) {
     TelemetryManager::instance().foreground(inForeground);
-    ServerManager::instance().liveness().setCommunicationForeground(inForeground);
+    LivenessWatch::instance().setCommunicationForeground(inForeground);
     loop().setFramesPaused(!inForeground && !PlatformUtil::isDebugger());
 
     auto& audio = AudioManager::instance();

@@ -3,7 +3,7 @@
 #include "client/main/Assets.h"
 #include "client/main/TerrainAssets.h"
 #include "client/manager/TelemetryManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/PlatformUtil.h"
@@ -83,7 +83,7 @@ void SceneAssetLoader::beginBattleLoad() {
     ++_attempt;
     _errorCount = 0;
     _errors.clear();
-    const std::string terrain = TerrainAssets::getAssetName(ServerManager::instance().rooms().getBattleArena());
+    const std::string terrain = TerrainAssets::getAssetName(RoomTraffic::instance().getBattleArena());
     TerrainAssets::setBattleTerrainAssetName(terrain);
     assetsCore().enqueue(concat(TerrainAssets::ASSET_DIRECTORY, terrain, ".atlas"));
 }
@@ -101,10 +101,10 @@ void SceneAssetLoader::finishBattleLoad() {
     auto& telemetry = TelemetryManager::instance();
     telemetry.assetEnd(std::exchange(_telemetryLoad, {}), _errorCount > 0 ? "degraded" : "success", {}, _errorCount);
     telemetry.battleStage("assets_ready");
-    if (!ServerManager::instance().isConnected()) {
+    if (!Hub::isConnected()) {
         return;
     }
-    ServerManager::instance().records().requestRecordEvent(
+    RecordTraffic::instance().requestRecordEvent(
         "battle_asset_diagnostic",
         Value::object({{"phase", "load_complete"},
                        {"transitionId", _change.transitionId},

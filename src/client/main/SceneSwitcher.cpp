@@ -161,7 +161,7 @@ void SceneSwitcher::changeScene() {
     retireCurrentScene();
     if (name == SceneName::Menu) {
         _root.lobbyEntry().sendCrucialServerRequests();
-        ServerManager::instance().shop().requestUserShop();
+        ShopTraffic::instance().requestUserShop();
     }
     _assets.replaceAssets([this] { createScene(); });
 }

@@ -2,7 +2,7 @@
 
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "platform/display/Tween.h"
 
@@ -17,7 +17,7 @@ void SlowConnectionIcon::startWatching() {
     reset();
 
     const auto follow = [this](const EventType<>& event, bool& flag, bool slow) {
-        listen(ServerManager::instance(), event, [this, &flag, slow] {
+        listen(Hub::events(), event, [this, &flag, slow] {
             flag = slow;
             refresh();
         });

@@ -18,7 +18,7 @@ constexpr int PUSH_WAIT_SPREAD_MS = 2000;
 constexpr int REQUEST_TIMEOUT_MS = 10000;
 
 FriendTraffic& traffic() {
-    return ServerManager::instance().friends();
+    return FriendTraffic::instance();
 }
 
 auto findRequest(std::vector<FriendRequest>& requests, const PlayerIdentity& player) {
@@ -61,7 +61,7 @@ BuddyManager& BuddyManager::instance() {
 }
 
 BuddyManager::BuddyManager() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, LOGIN, &BuddyManager::reset);
     listen(hub, DISCONNECT, &BuddyManager::reset);
     listen(hub, ROOM_JOIN, [this](const RoomJoin& join) {
@@ -112,7 +112,7 @@ void BuddyManager::loadSocialState() {
 void BuddyManager::replyToFriendlyBattleInvitation(const notice::Invitation& invitation, bool accept) {
     // Declining a second invitation must not keep the player out of the battle that they have agreed to.
     _state.friendlyBattlePending |= accept;
-    ServerManager::instance().invitations().replyToInvitation(invitation, accept);
+    InvitationTraffic::instance().replyToInvitation(invitation, accept);
 }
 
 void BuddyManager::reset() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The player's friends, blocked players and friend requests, as the server last told them. It changes nothing by
-// itself: what is asked through `ServerManager::friends()` shows once the server has sent the lists again.
+// itself: what is asked through `FriendTraffic` shows once the server has sent the lists again.
 
 #include "client/server/traffic/FriendTraffic.h"
 

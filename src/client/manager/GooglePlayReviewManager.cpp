@@ -5,7 +5,7 @@
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"
@@ -31,7 +31,7 @@ void record(std::string_view event, Value members, bool toServer = true) {
     members.set("market", "googleplay").set("source", "googleplay_choice_v2");
     AnalyticsManager::instance().logEvent(event, members);
     if (toServer) {
-        ServerManager::instance().records().requestRecordEvent(event, members);
+        RecordTraffic::instance().requestRecordEvent(event, members);
     }
 }
 
@@ -50,16 +50,15 @@ bool GooglePlayReviewManager::isGooglePlay() {
 }
 
 GooglePlayReviewManager::GooglePlayReviewManager() {
-    listen(ServerManager::instance(), DISCONNECT, &GooglePlayReviewManager::abandonInvitation);
+    listen(Hub::events(), DISCONNECT, &GooglePlayReviewManager::abandonInvitation);
     listen(_bridge, EXTENSION_STATUS, &GooglePlayReviewManager::onNativeStatus);
 }
 
 ReviewSync* GooglePlayReviewManager::bindAccount() {
-    const auto& hub = ServerManager::instance();
-    if (!isGooglePlay() || !hub.serverTarget() || UserData::instance().userID() <= 0) {
+    if (!isGooglePlay() || !Hub::serverTarget() || UserData::instance().userID() <= 0) {
         return nullptr;
     }
-    const std::string scope = concat(hub.serverTargetName(), "_", UserData::instance().userID());
+    const std::string scope = concat(Hub::serverTargetName(), "_", UserData::instance().userID());
     if (!_account || _account->scope() != scope) {
         closeAlert();
         _showRequestId.clear();

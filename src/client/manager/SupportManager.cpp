@@ -33,7 +33,7 @@ SupportManager& SupportManager::instance() {
 }
 
 SupportManager::SupportManager() {
-    auto& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, CREDENTIALS_VALIDATION, &SupportManager::bind);
     listen(hub, SIGNUP, &SupportManager::bind);
     listen(hub, SUPPORT_RESULT, &SupportManager::onResult);
@@ -48,19 +48,18 @@ bool SupportManager::nativeEnabled() const {
 }
 
 bool SupportManager::available() const {
-    return _online && nativeEnabled() && ServerManager::instance().isConnected();
+    return _online && nativeEnabled() && Hub::isConnected();
 }
 
 void SupportManager::bind() {
-    auto& hub = ServerManager::instance();
-    const int id = hub.support().supportAccountId();
-    if (std::string scope = id > 0 ? concat(hub.serverTargetName(), ":", id) : ""; scope != _account.scope) {
+    const int id = SupportTraffic::instance().supportAccountId();
+    if (std::string scope = id > 0 ? concat(Hub::serverTargetName(), ":", id) : ""; scope != _account.scope) {
         _account = {std::move(scope)};
         forgetRequests();
         dispatch(SESSION_CHANGED);
     }
-    _schema = hub.support().supportSchema();
-    _online = id > 0 && hub.isConnected();
+    _schema = SupportTraffic::instance().supportSchema();
+    _online = id > 0 && Hub::isConnected();
     dispatch(CHANGED);
     available() ? sync() : dispatch(SESSION_CHANGED);
 }
@@ -219,7 +218,7 @@ void SupportManager::send(const Value& payload) {
         dispatch(VIEW_CHANGED);
     };
     _requests[id] = {_account.scope, payload, after(ANSWER_TIMEOUT_MS, onTimeout)};
-    ServerManager::instance().support().requestSupport(payload);
+    SupportTraffic::instance().requestSupport(payload);
 }
 
 // Answers

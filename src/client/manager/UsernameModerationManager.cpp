@@ -34,7 +34,7 @@ UsernameModerationManager& UsernameModerationManager::instance() {
 }
 
 UsernameModerationManager::UsernameModerationManager() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, LOGIN, &UsernameModerationManager::reset);
     listen(hub, DISCONNECT, [this] { _pending.clear(); });
     listen(hub, REPORT_USERNAME_RESULT, &UsernameModerationManager::onResult);
@@ -60,8 +60,7 @@ bool UsernameModerationManager::requestUsernameReport(const ReportTarget& target
         return false;
     }
     _pending.insert(target.key());
-    ServerManager::instance().community().requestReportUsername(
-        {target.userID, target.playerTag, target.username, REASON});
+    CommunityTraffic::instance().requestReportUsername({target.userID, target.playerTag, target.username, REASON});
     dispatch(REPORT_STATUS_CHANGED);
     return true;
 }

@@ -122,21 +122,20 @@ void Battle::beginBattle() {
 }
 
 void Battle::handleInvalidBattleData(int myID) {
-    ServerManager& hub = ServerManager::instance();
     Value teamIds = Value::array();
     for (const auto& team : _data->teamsData) {
         for (const BattlePlayer& player : team)
             teamIds.push(player.playerID);
     }
-    hub.records().requestRecordEvent("error", hub.diagnostics()
-                                                  .errorContext()
-                                                  .set("error", "battle_missing_self")
-                                                  .set("myId", myID)
-                                                  .set("teamIds", teamIds)
-                                                  .set("teamsCount", _data->teamsData.size())
-                                                  .set("isReconnectData", _data->isReconnectData)
-                                                  .set("gameMode", _data->gameMode));
-    hub.rooms().joinRoom(VAL_LOBBY_ROOM_NAME);
+    RecordTraffic::instance().requestRecordEvent("error", HubDiagnostics::instance()
+                                                              .errorContext()
+                                                              .set("error", "battle_missing_self")
+                                                              .set("myId", myID)
+                                                              .set("teamIds", teamIds)
+                                                              .set("teamsCount", _data->teamsData.size())
+                                                              .set("isReconnectData", _data->isReconnectData)
+                                                              .set("gameMode", _data->gameMode));
+    RoomTraffic::instance().joinRoom(VAL_LOBBY_ROOM_NAME);
     // However the alert goes, this scene has nothing else to offer.
     const Ref<Alert> alert = Alert::show(
         {.title = getString("error"), .message = getString("server_resp_error"), .buttons = {{getString("ok")}}});
@@ -297,7 +296,7 @@ void Battle::onConfirmSurrender() {
     _isDecided = true;
     playSound("sfx_gui_discard");
     _session->controls().silence();
-    ServerManager::instance().battle().announceBattleSurrender();
+    BattleTraffic::instance().announceBattleSurrender();
 
     const auto lobby = std::make_shared<MenuSceneData>();
     lobby->postBattleInterstitialPlacement = InterstitialAdManager::PLACEMENT_SURRENDER;

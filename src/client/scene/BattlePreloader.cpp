@@ -190,7 +190,7 @@ void BattlePreloader::setBackButtonWaiting(bool waiting) {
 }
 
 void BattlePreloader::prepareServerRequest() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, ROOM_JOIN, &BattlePreloader::onRoomJoin);
     listen(hub, UPDATE_READY_USER_COUNT, &BattlePreloader::onReadyUserCount);
     listen(hub, REQUEST_REJECTED, &BattlePreloader::onRequestRejected);
@@ -222,12 +222,12 @@ void BattlePreloader::startNormalFlow() {
 }
 
 void BattlePreloader::announce(bool includeBots) const {
-    ServerManager& hub = ServerManager::instance();
-    if (hub.rooms().lastJoinedRoom() == VAL_LOBBY_ROOM_NAME) {
-        hub.battleEntry().announceBattleRequest({.gameMode = _search.modeID,
-                                                 .includeBots = includeBots,
-                                                 .teamMates = _teamMates,
-                                                 .keshMapDeckIndex = isKeshMapMode() ? getKeshMapDeckIndex() : 0});
+    if (RoomTraffic::instance().lastJoinedRoom() == VAL_LOBBY_ROOM_NAME) {
+        BattleEntryTraffic::instance().announceBattleRequest(
+            {.gameMode = _search.modeID,
+             .includeBots = includeBots,
+             .teamMates = _teamMates,
+             .keshMapDeckIndex = isKeshMapMode() ? getKeshMapDeckIndex() : 0});
     }
 }
 
@@ -252,13 +252,12 @@ void BattlePreloader::startBotSuggestionTimer() {
 
 void BattlePreloader::onBattleDataFailsafeTimeout() {
     setBackButtonWaiting(false);
-    ServerManager& hub = ServerManager::instance();
-    hub.diagnostics().logServerEventIssue("scene::BattlePreloader", "onBattleDataFailsafeTimeout",
-                                          "battle data timeout after bot request",
-                                          Value::object({{"modeID", _search.modeID},
-                                                         {"cameByInvite", _search.cameByInvite},
-                                                         {"totalPlayers", _totalPlayers},
-                                                         {"lastJoinedRoom", hub.rooms().lastJoinedRoom()}}));
+    HubDiagnostics::instance().logServerEventIssue(
+        "scene::BattlePreloader", "onBattleDataFailsafeTimeout", "battle data timeout after bot request",
+        Value::object({{"modeID", _search.modeID},
+                       {"cameByInvite", _search.cameByInvite},
+                       {"totalPlayers", _totalPlayers},
+                       {"lastJoinedRoom", RoomTraffic::instance().lastJoinedRoom()}}));
 }
 
 void BattlePreloader::onRoomJoin(const RoomJoin& join) {
@@ -353,7 +352,7 @@ void BattlePreloader::onTapExit() {
         if (entry.cancel()) {
             _botWait.cancelAll();
             setBackButtonWaiting(true);
-            ServerManager::instance().records().requestRecordEvent("matchmaking_cancel_requested", attempt);
+            RecordTraffic::instance().requestRecordEvent("matchmaking_cancel_requested", attempt);
         }
         return;
     }
@@ -371,7 +370,7 @@ void BattlePreloader::cleanup() {
     if (isChallenge())
         ChallengeManager::instance().cancel();
     if (std::exchange(_shouldAnnounceNotReady, false) && !isCoordinated())
-        ServerManager::instance().battleEntry().announceNotReady();
+        BattleEntryTraffic::instance().announceNotReady();
     if (_backButton)
         setBackButtonWaiting(false);
 }

@@ -12,7 +12,7 @@
 #include "client/scene/menu/ReadyGate.h"
 #include "client/scene/menu/Unlocks.h"
 #include "client/scene/tutorial/menu/MenuTutorialController.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/ui/menu/account/AccountRecovery.h"
@@ -54,8 +54,8 @@ Menu::Menu(const std::shared_ptr<SceneData>& data)
 Menu::~Menu() = default;
 
 void Menu::onAddedToStage() {
-    ServerManager::instance().progress().requestUserMedalPath();
-    ServerManager::instance().account().requestCurrentTimestamp();
+    ProgressTraffic::instance().requestUserMedalPath();
+    AccountTraffic::instance().requestCurrentTimestamp();
     AudioManager::instance().crossFadeMusic("music_menu");
     _gate->start();
 }
@@ -95,7 +95,7 @@ void Menu::init() {
     }
 
     enterPhase("medal_path_request");
-    ServerManager::instance().progress().requestUserMedalPath();
+    ProgressTraffic::instance().requestUserMedalPath();
 
     enterPhase("start_screen");
     if (!_data.startScreenID.empty()) {

@@ -16,6 +16,26 @@ ServerManager& ServerManager::instance() {
     return service<ServerManager>();
 }
 
+EventDispatcher& Hub::events() {
+    return ServerManager::instance();
+}
+
+bool Hub::isConnected() {
+    return ServerManager::instance().isConnected();
+}
+
+std::optional<ServerTarget> Hub::serverTarget() {
+    return ServerManager::instance().serverTarget();
+}
+
+std::string_view Hub::serverTargetName() {
+    return ServerManager::instance().serverTargetName();
+}
+
+std::string_view Hub::serverTargetSource() {
+    return ServerManager::instance().serverTargetSource();
+}
+
 void ServerManager::connect() {
     const ServerTargetChoice choice = ServerTargetResolver::resolve();
     TelemetryManager& telemetry = TelemetryManager::instance();
@@ -35,7 +55,7 @@ void ServerManager::forceResetConnection() {
     // Quietly: the features are not told, and what they have in flight waits out its own time.
     dispatch(hook::ENTRY_ENDING);
     dispatch(hook::SESSION_ENDING);
-    liveness().stopWatchdog();
+    LivenessWatch::instance().stopWatchdog();
     dispatch(hook::CONNECTION_ENDING);
     _client.disposeAndReset();
 }
@@ -75,7 +95,7 @@ void ServerManager::onConnectionLost(const Disconnection& loss) {
     TelemetryManager::instance().connectionLost(loss.reason.empty() ? "connection_lost" : loss.reason);
     dispatch(hook::JOURNALS_ENDING);
     dispatch(hook::LOYALTY_ENDING);
-    liveness().stopWatchdog();
+    LivenessWatch::instance().stopWatchdog();
     dispatch(hook::SESSION_ENDING);
     dispatch(hook::CONNECTION_ENDING);
     dispatch(DISCONNECT, loss);

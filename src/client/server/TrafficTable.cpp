@@ -1,34 +1,58 @@
-// The collaborators that must be listening before the first response arrives: one line each.
+// The traffic that must be listening before the first response arrives: one line each.
 
 #include "client/server/ServerManager.h"
+#include "client/server/battle/BattleDiagnosticsTraffic.h"
+#include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/battle/BattleTraffic.h"
+#include "client/server/hub/LivenessWatch.h"
+#include "client/server/hub/ResponseRouter.h"
+#include "client/server/traffic/AccountTraffic.h"
+#include "client/server/traffic/BattlePassTraffic.h"
+#include "client/server/traffic/ChallengeTraffic.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/ClanChatTraffic.h"
+#include "client/server/traffic/ClanDonationTraffic.h"
+#include "client/server/traffic/ClanTraffic.h"
+#include "client/server/traffic/CommunityTraffic.h"
+#include "client/server/traffic/FriendTraffic.h"
+#include "client/server/traffic/InboxTraffic.h"
+#include "client/server/traffic/InvitationTraffic.h"
+#include "client/server/traffic/KeshMapTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/ProgressTraffic.h"
+#include "client/server/traffic/ReplayTraffic.h"
+#include "client/server/traffic/RoomTraffic.h"
+#include "client/server/traffic/SessionTraffic.h"
+#include "client/server/traffic/ShopTraffic.h"
+#include "client/server/traffic/SupportTraffic.h"
 
 namespace brannoc {
 
 void ServerManager::startCollaborators() {
-    router();
-    liveness();
-    session();
-    rooms();
-    account();
-    battle();
-    battleDiagnostics();
-    battleEntry();
-    battlePass();
-    challenges();
-    chests();
-    clans();
-    clanChat();
-    clanDonations();
-    community();
-    friends();
-    inbox();
-    invitations();
-    keshMap();
-    player();
-    progress();
-    replays();
-    shop();
-    support();
+    ResponseRouter::instance();
+    LivenessWatch::instance();
+    SessionTraffic::instance();
+    RoomTraffic::instance();
+    AccountTraffic::instance();
+    BattleTraffic::instance();
+    BattleDiagnosticsTraffic::instance();
+    BattleEntryTraffic::instance();
+    BattlePassTraffic::instance();
+    ChallengeTraffic::instance();
+    ChestTraffic::instance();
+    ClanTraffic::instance();
+    ClanChatTraffic::instance();
+    ClanDonationTraffic::instance();
+    CommunityTraffic::instance();
+    FriendTraffic::instance();
+    InboxTraffic::instance();
+    InvitationTraffic::instance();
+    KeshMapTraffic::instance();
+    PlayerTraffic::instance();
+    ProgressTraffic::instance();
+    ReplayTraffic::instance();
+    ShopTraffic::instance();
+    SupportTraffic::instance();
 }
 
 }  // namespace brannoc

@@ -1,7 +1,7 @@
 #include "client/util/OperationJournal.h"
 
 #include "client/manager/UserData.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
@@ -15,7 +15,7 @@ constexpr std::size_t REQUEST_ID_DIGITS = 32;
 }  // namespace
 
 std::string accountScope() {
-    return concat(ServerManager::instance().serverTargetName(), "_", UserData::instance().userID());
+    return concat(Hub::serverTargetName(), "_", UserData::instance().userID());
 }
 
 OperationJournal::OperationJournal(Setup setup)

@@ -36,7 +36,7 @@ TEST_F(ErrorReporterTest, EachDistinctErrorIsSentOnceWhileConnected) {
     EXPECT_TRUE(report["context"]["serverConnected"].asBool());
 
     // Met while the connection is down, an error is not remembered, and is sent once it is back.
-    hub.forceResetConnection();
+    ServerManager::instance().forceResetConnection();
     tick();
     raise("a broken shell");
     EXPECT_TRUE(reported().empty());

@@ -135,7 +135,7 @@ TEST_F(ClanTrafficTest, TheUnreadCountIsTheOneThatEveryListenerReads) {
     EXPECT_EQ(heard, (std::vector{1, 2, 0, 1, 1}));
 
     // Reading marks the newest message once.
-    ClanChatTraffic& chat = hub.clanChat();
+    ClanChatTraffic& chat = ClanChatTraffic::instance();
     EXPECT_EQ(chat.readChat(0), 7);
     EXPECT_EQ(data.unreadCount(), 0);
     EXPECT_EQ(chat.readChat(7), 7);

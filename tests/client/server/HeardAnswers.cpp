@@ -2,7 +2,7 @@
 
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "client/util/SaveAuth.h"
@@ -225,7 +225,7 @@ HeardAnswers::HeardAnswers() {
     _journey.started();
     {
         Owner watch;
-        watch.listen(ServerManager::instance(), hook::RESPONSE_ARRIVING, [this](const hook::Arrival& arrival) {
+        watch.listen(Hub::events(), hook::RESPONSE_ARRIVING, [this](const hook::Arrival& arrival) {
             const std::string name(arrival.name);
             TypedObject& kept = _answers[name];
             if (arrival.params.size() >= kept.size())
@@ -244,7 +244,7 @@ HeardAnswers::HeardAnswers() {
 
     _passwordMd5 = Save::readAuthObject().value_or(AccountRecord()).passwordMd5;
 
-    const StringArray routes = ServerManager::instance().router().responses();
+    const StringArray routes = ResponseRouter::instance().responses();
     std::erase_if(_answers, [&](const auto& answer) { return std::ranges::count(routes, answer.first) == 0; });
     const std::map<std::string, TypedObject> fromSources = answersFromSources();
     for (const std::string& route : routes) {

@@ -70,12 +70,12 @@ void HubFixture::answerPings(bool answer) {
 }
 
 void HubFixture::connect() {
-    hub.connect();
+    ServerManager::instance().connect();
     tick(2);
 }
 
 void HubFixture::logIn(const TypedObject& answer) {
-    hub.session().login("Ann");
+    SessionTraffic::instance().login("Ann");
     deliver(wire::Kind::LoggedIn, {{wire::ID, 1}, {wire::NAME, "Ann"}, {wire::PARAMS, answer}});
 }
 

@@ -55,7 +55,7 @@ protected:
         (watcher.listen(hub, events, [this](const Event& event) { heard.emplace_back(event.name()); }), ...);
     }
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     Owner watcher;
     StringArray heard;
 

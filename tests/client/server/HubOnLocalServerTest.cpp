@@ -1,6 +1,7 @@
 #include "client/manager/TelemetryManager.h"
 #include "client/manager/UserData.h"
 #include "client/manager/telemetry/TelemetryQueue.h"
+#include "client/server/ServerManager.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
@@ -28,31 +29,31 @@ TEST(HubOnLocalServer, BothEndsAgreeFromTheSignupToTheFirstTelemetryBatch) {
     TelemetryManager& telemetry = TelemetryManager::instance();
     telemetry.initialize({.firebaseSupported = false});
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     Decks decks;
     Owner shell;
-    shell.listen(hub, CONNECTION, [&] { hub.session().login(); });
+    shell.listen(hub, CONNECTION, [&] { SessionTraffic::instance().login(); });
     shell.listen(hub, LOGIN, [&](const LoginResult& result) {
         loginConfigs() = result.configs;
-        hub.session().signup("Guest-ABCDEFGHI", "en", "1.0.0");
+        SessionTraffic::instance().signup("Guest-ABCDEFGHI", "en", "1.0.0");
     });
-    shell.listen(hub, SIGNUP, [&] { hub.rooms().joinRoom(VAL_LOBBY_ROOM_NAME); });
+    shell.listen(hub, SIGNUP, [&] { RoomTraffic::instance().joinRoom(VAL_LOBBY_ROOM_NAME); });
     shell.listen(hub, ROOM_JOIN, [&] {
-        hub.player().requestUserStats();
-        hub.player().requestUserCartridges();
-        hub.player().requestUserDecks();
+        PlayerTraffic::instance().requestUserStats();
+        PlayerTraffic::instance().requestUserCartridges();
+        PlayerTraffic::instance().requestUserDecks();
         telemetry.emit("first_steps");
     });
     shell.listen(hub, UPDATE_USER_DECKS, [&](const DeckUpdate& update) { decks = update.decks; });
     shell.listen(hub, SLOW_CONNECTION, [] { ADD_FAILURE() << "The server leaves pings unanswered"; });
 
-    hub.connect();
+    ServerManager::instance().connect();
     for (int turn = 0; turn < 25 * TICKS_PER_SECOND; ++turn) {
         game.tick();
         server.step();
     }
     EXPECT_GE(UserData::instance().getCartridgeLevel(decks.at(0).value().back()), 1);
-    EXPECT_TRUE(hub.player().equippedTank());
+    EXPECT_TRUE(PlayerTraffic::instance().equippedTank());
     const std::string events = server.command("events");
     EXPECT_TRUE(contains(events, "first_steps")) << events;
     EXPECT_FALSE(contains(events, "client_error") || contains(events, "request_failure")) << events;

@@ -10,7 +10,7 @@ namespace brannoc {
 namespace {
 
 struct KeshMapTrafficTest : HubFixture {
-    KeshMapTraffic& map = hub.keshMap();
+    KeshMapTraffic& map = KeshMapTraffic::instance();
 
     static TypedObject ladder(Value document) {
         document.set("format", LADDER_FORMAT).set("protocolVersion", LADDER_PROTOCOL_VERSION);

@@ -78,7 +78,7 @@ TEST_F(LobbyTrafficTest, AnInboxMessageKeepsItsLanguageAndTimesAndACampaignFalls
     EXPECT_FALSE(message.isRead());
 
     UserData::instance().setDatabaseTimestamp(1'000'000);
-    EXPECT_TRUE(hub.inbox().requestAdminInboxCreate(
+    EXPECT_TRUE(InboxTraffic::instance().requestAdminInboxCreate(
         {.content = Value::object(), .defaultLanguage = "", .delayMinutes = -5, .durationMinutes = 0}));
     const TypedObject request = takeRequests(REQ_ADMIN_INBOX_CAMPAIGN).at(0);
     EXPECT_EQ(request.getString(KEY_DEFAULT_LANGUAGE), "en");
@@ -186,7 +186,7 @@ TEST_F(LobbyTrafficTest, ADonationStateKeepsItsRequestsBudgetsAndRulesWhole) {
 }
 
 TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirRecordsKeepWhatWasSent) {
-    FriendTraffic& friends = hub.friends();
+    FriendTraffic& friends = FriendTraffic::instance();
     const auto sent = [this] { return takeMessages().size(); };
     // The lobby as the client knows it, without the player in it.
     deliver(wire::Kind::Joined,
@@ -197,18 +197,18 @@ TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirR
     friends.requestFriendRemove("Bob");
     friends.requestFriendRemove("");
     friends.requestFriendRequestList();
-    hub.community().requestReportUsername({.targetUserID = 5});
+    CommunityTraffic::instance().requestReportUsername({.targetUserID = 5});
     EXPECT_EQ(sent(), 5u);
 
     // A new connection knows no lobby yet.
-    hub.forceResetConnection();
+    ServerManager::instance().forceResetConnection();
     connect();
     logIn();
     takeMessages();
     EXPECT_FALSE(friends.requestFriendList());
     friends.requestFriendBlock("Bob");
     friends.requestFriendRequestList();
-    hub.community().requestReportUsername({.targetUserID = 5});
+    CommunityTraffic::instance().requestReportUsername({.targetUserID = 5});
     EXPECT_EQ(sent(), 0u);
     friends.requestFriendRequestSend("#BOB");
     EXPECT_EQ(sent(), 1u) << "to the zone";
@@ -287,7 +287,7 @@ struct FirstListenerTest : HubFixture {
           }) {}
 
     template <class Payload>
-    static void note(Owner& watcher, ServerManager& hub, StringArray& seen, const EventType<Payload>& event) {
+    static void note(Owner& watcher, EventDispatcher& hub, StringArray& seen, const EventType<Payload>& event) {
         watcher.listen(hub, event, [&seen, &event]([[maybe_unused]] const Payload& payload) {
             const UserData& user = UserData::instance();
             std::string line =
@@ -310,7 +310,7 @@ struct FirstListenerTest : HubFixture {
 TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
     respond(CMD_SET_USER_STATS, {{KEY_XP, 120}, {KEY_GEM, 5}, {KEY_MEDAL, 30}});
     respond(CMD_SET_USER_STATS, {{KEY_XP, 150}, {KEY_GEM, 5}, {KEY_MEDAL, 31}});
-    hub.challenges().applyChallengeBalances(parseJson(R"({"gem": 7, "coin": 1, "xp": 400})"));
+    ChallengeTraffic::instance().applyChallengeBalances(parseJson(R"({"gem": 7, "coin": 1, "xp": 400})"));
     respond(CMD_CHANGE_USER_NAME, {{KEY_SUCCESS, true}, {KEY_DB_USERNAME, "Bea"}, {KEY_GEM, 4}});
     respond(CMD_CHANGE_USER_NAME, {{KEY_SUCCESS, false},
                                    {KEY_DB_USERNAME, "Cy"},
@@ -435,18 +435,18 @@ TEST_F(LobbyTrafficTest, ADailyRewardIsShownEvenWithoutItsCalendar) {
 
 TEST_F(LobbyTrafficTest, PasswordsTravelOnlyAsDigests) {
     Save::saveAuthObject({"Ann", hashPassword("old"), "#ANN", USER_ID});
-    hub.account().requestSetPassword("new");
+    AccountTraffic::instance().requestSetPassword("new");
     EXPECT_EQ(takeRequests(REQ_SET_PASSWORD).at(0),
               (TypedObject{{KEY_PASSWORD, hashPassword("old")}, {KEY_PASSWORD_NEW, hashPassword("new")}}));
-    hub.account().requestRecoverAccount("0123", "ann@example.org", "new");
+    AccountTraffic::instance().requestRecoverAccount("0123", "ann@example.org", "new");
     EXPECT_EQ(takeRequests(REQ_RECOVER_ACCOUNT).at(0),
               (TypedObject{
                   {KEY_VERIFICATION_CODE, 123}, {KEY_EMAIL, "ann@example.org"}, {KEY_PASSWORD, hashPassword("new")}}));
 
     // A name change proves the account with the digest given, else the password given, else the stored digest.
-    hub.account().requestNameChange("Annie");
-    hub.account().requestNameChange("Annie", "typed");
-    hub.account().requestNameChange("Annie", "typed", "abc123");
+    AccountTraffic::instance().requestNameChange("Annie");
+    AccountTraffic::instance().requestNameChange("Annie", "typed");
+    AccountTraffic::instance().requestNameChange("Annie", "typed", "abc123");
     std::vector<std::string> credentials;
     for (const TypedObject& request : takeRequests(REQ_CHANGE_USER_NAME))
         credentials.push_back(request.getString(KEY_PASSWORD));
@@ -454,40 +454,42 @@ TEST_F(LobbyTrafficTest, PasswordsTravelOnlyAsDigests) {
 }
 
 TEST_F(LobbyTrafficTest, OtherPlayersAreNamedByIdOrTag) {
-    hub.community().requestUserProfile("ABC");
-    hub.community().requestUserProfile("#ABC", 9);
+    CommunityTraffic::instance().requestUserProfile("ABC");
+    CommunityTraffic::instance().requestUserProfile("#ABC", 9);
     EXPECT_EQ(takeRequests(REQ_USER_PROFILE),
               (std::vector{TypedObject{{KEY_TARGET_PLAYER_TAG, "#ABC"}}, TypedObject{{KEY_TARGET_USER_ID, 9}}}));
-    hub.community().requestReportUsername({.reportedUsername = "Nobody"});
+    CommunityTraffic::instance().requestReportUsername({.reportedUsername = "Nobody"});
     EXPECT_TRUE(takeRequests(REQ_REPORT_USERNAME).empty());
 }
 
 TEST_F(LobbyTrafficTest, PurchasesNeedALoggedInPlayerAndCarryTheDevicesOwnId) {
     const Value fields = parseJson(R"({"revision":3,"token":null,"quiet":true,"key_device_id":"forged"})");
-    hub.shop().sendPurchaseAction(PurchaseStep::Start, fields);
+    ShopTraffic::instance().sendPurchaseAction(PurchaseStep::Start, fields);
     const TypedObject request = takeRequests(REQ_PURCHASE).at(0);
     EXPECT_EQ(request.keys(), (StringArray{"action", "revision", "quiet", KEY_DEVICE_ID}));
     EXPECT_EQ(request["revision"].type(), WireType::Long);
     EXPECT_NE(request.getString(KEY_DEVICE_ID), "forged");
 
     connect();
-    hub.shop().sendPurchaseAction(PurchaseStep::Start, fields);
+    ShopTraffic::instance().sendPurchaseAction(PurchaseStep::Start, fields);
     EXPECT_TRUE(takeRequests(REQ_PURCHASE).empty());
-    EXPECT_FALSE(hub.shop().requestMonthlyLoyalty("get", "id"));
-    EXPECT_FALSE(hub.account().requestReviewState("sync", "id"));
+    EXPECT_FALSE(ShopTraffic::instance().requestMonthlyLoyalty("get", "id"));
+    EXPECT_FALSE(AccountTraffic::instance().requestReviewState("sync", "id"));
 }
 
 TEST_F(LobbyTrafficTest, AReviewStateRequestThatCannotBeSentAnswersFalseInsteadOfThrowing) {
     bool sent = true;
-    EXPECT_NO_THROW(sent = hub.account().requestReviewState("sync", std::string(wire::MAX_FRAME_BYTES, 'r')));
+    EXPECT_NO_THROW(sent =
+                        AccountTraffic::instance().requestReviewState("sync", std::string(wire::MAX_FRAME_BYTES, 'r')));
     EXPECT_FALSE(sent);
-    EXPECT_TRUE(hub.account().requestReviewState("sync", "id"));
+    EXPECT_TRUE(AccountTraffic::instance().requestReviewState("sync", "id"));
     EXPECT_EQ(takeRequests(REQ_REVIEW_STATE).size(), 1u);
 }
 
 TEST_F(LobbyTrafficTest, ACompletedPurchaseIsSortedByKindOfItem) {
     const auto& packages = collect(PURCHASE_PACKAGE_SUCCESS);
-    hub.shop().presentPurchaseCompletion(parseJson(R"({"key_shop_sku":"starter","key_shop_package_data":{"contents":[
+    ShopTraffic::instance().presentPurchaseCompletion(
+        parseJson(R"({"key_shop_sku":"starter","key_shop_package_data":{"contents":[
         {"itemType":"currency","itemId":"coin","quantity":500},{"itemType":"emote","itemId":"emote_wink"},
         {"itemType":"chest","userChestId":31},{"itemType":"novelty"}]}})"));
     const PurchasedPackage& package = packages.at(0);
@@ -522,7 +524,7 @@ TEST_F(LobbyTrafficTest, TheLoyaltyAnswerIsAnnouncedWholeEvenWhenNoRequestOfThis
 TEST_F(LobbyTrafficTest, TutorialStepsAndExitsAlsoReachTelemetry) {
     for (const char* property :
          {"tut:tutorialBattle1:step3", "tut:tutorialBattle1:lobbyReady", "tut:tutorialEnd", "error"})
-        hub.records().requestRecordEvent(property);
+        RecordTraffic::instance().requestRecordEvent(property);
     EXPECT_EQ(takeRequests(REQ_RECORD_EVENT).at(3).getString(KEY_EVENT_VALUE), "null");
     EXPECT_EQ(toJson(telemetryEvents("tutorial_step_start")), R"([{"section":"tutorialBattle1","step_id":"step3"}])");
     EXPECT_EQ(toJson(telemetryEvents("tutorial_exit")), R"([{"outcome":"unknown","section":"unknown"}])");

@@ -34,7 +34,7 @@ TEST_F(MistypedAnswers, EndNothingButThemselves) {
         for (const std::string& key : keys)
             params.put(key, value);
         params.put(KEY_SUCCESS, true);
-        for (const std::string& response : hub.router().responses())
+        for (const std::string& response : ResponseRouter::instance().responses())
             respond(response, params);
         EXPECT_EQ(takeUncaughtErrors(), std::vector<std::string>()) << toJson(value.toValue());
     }
@@ -42,7 +42,7 @@ TEST_F(MistypedAnswers, EndNothingButThemselves) {
     trace(UPDATE_USER_EMOTES);
     respond(CMD_UPDATE_USER_EMOTES, {{KEY_SUCCESS, true}});
     EXPECT_EQ(heard, StringArray{"UPDATE_USER_EMOTES"});
-    EXPECT_TRUE(hub.isConnected());
+    EXPECT_TRUE(Hub::isConnected());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST_F(ResponseRoutes, EveryResponseThatTheGameNamesHasARoute) {
     const StringArray responses = protocolNames("Responses.h");
     ASSERT_NE(std::ranges::count(responses, CMD_CLAN_STATE), 0);
 
-    const StringArray routes = hub.router().responses();
+    const StringArray routes = ResponseRouter::instance().responses();
     StringArray unrouted;
     std::ranges::copy_if(responses, std::back_inserter(unrouted),
                          [&](const std::string& name) { return std::ranges::count(routes, name) == 0; });

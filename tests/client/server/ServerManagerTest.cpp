@@ -32,19 +32,19 @@ struct HubTest : HubFixture {
                                            {KEY_TELEMETRY_SCHEMA, 2},
                                            {KEY_SUPPORT_SCHEMA, 1}});
     }
-    void sampleLag(int milliseconds) { hub.client()->dispatch(notice::LAG_SAMPLE, milliseconds); }
+    void sampleLag(int milliseconds) { ServerManager::instance().client()->dispatch(notice::LAG_SAMPLE, milliseconds); }
 };
 
 TEST_F(HubTest, ALossEndsTheWarningBeforeItIsAnnouncedAndAResetIsQuiet) {
     trace(SLOW_CONNECTION, GOOD_CONNECTION, DISCONNECT, CONNECTION);
     advance(2600);
     deliver(wire::Kind::Goodbye, {{wire::REASON, "idle"}});
-    EXPECT_FALSE(hub.session().isLoggedIn());
+    EXPECT_FALSE(SessionTraffic::instance().isLoggedIn());
 
     connect();
-    hub.forceResetConnection();
+    ServerManager::instance().forceResetConnection();
     tick();
-    EXPECT_FALSE(hub.isConnected());
+    EXPECT_FALSE(Hub::isConnected());
     EXPECT_EQ(heard, (StringArray{"SLOW_CONNECTION", "GOOD_CONNECTION", "DISCONNECT", "CONNECTION"}));
 }
 
@@ -56,7 +56,8 @@ TEST_F(HubTest, WhatTheFeaturesDropAsTheConnectionEndsIsDroppedInTheHubsOrder) {
     };
     watcher.listen(hub, hook::MAP_LOST, [&] { EXPECT_EQ(disconnects(), 0) << "telemetry after the map"; });
     watcher.listen(hub, hook::JOURNALS_ENDING, [&] { heard.push_back(concat("told:", disconnects())); });
-    watcher.listen(hub, GOOD_CONNECTION, [&] { heard.push_back(hub.session().isLoggedIn() ? "in" : "out"); });
+    watcher.listen(hub, GOOD_CONNECTION,
+                   [&] { heard.push_back(SessionTraffic::instance().isLoggedIn() ? "in" : "out"); });
     trace(hook::ENTRY_ENDING, hook::MAP_LOST, hook::JOURNALS_ENDING, hook::LOYALTY_ENDING, hook::SESSION_ENDING,
           hook::CONNECTION_ENDING, DISCONNECT);
     advance(2600);
@@ -71,44 +72,44 @@ TEST_F(HubTest, WhatTheFeaturesDropAsTheConnectionEndsIsDroppedInTheHubsOrder) {
     logIn();
     advance(2600);
     heard.clear();
-    hub.forceResetConnection();
+    ServerManager::instance().forceResetConnection();
     EXPECT_EQ(brannoc::join(heard, " "), "hook.entryEnding hook.sessionEnding out hook.connectionEnding");
 }
 
 TEST_F(HubTest, ListenersMayReplaceTheClientFromWithinItsNotices) {
-    watcher.listen(hub, DISCONNECT, [this] { hub.connect(); });
+    watcher.listen(hub, DISCONNECT, [this] { ServerManager::instance().connect(); });
     deliver(wire::Kind::Goodbye, {});
     tick(2);
-    EXPECT_TRUE(hub.isConnected());
+    EXPECT_TRUE(Hub::isConnected());
 
-    watcher.listen(hub, LOGIN, [this] { hub.forceResetConnection(); });
+    watcher.listen(hub, LOGIN, [this] { ServerManager::instance().forceResetConnection(); });
     logIn();
-    EXPECT_FALSE(hub.session().isLoggedIn());
+    EXPECT_FALSE(SessionTraffic::instance().isLoggedIn());
 }
 
 TEST_F(HubTest, TheWarningFollowsSilenceAndPing) {
     trace(SLOW_CONNECTION, GOOD_CONNECTION, COMMUNICATION_FOREGROUND);
     for (int second = 0; second < 6; ++second) {
         advance(1000);
-        hub.liveness().noteHealthyCommunication();
+        LivenessWatch::instance().noteHealthyCommunication();
     }
     sampleLag(2500);
     EXPECT_TRUE(heard.empty());
 
     int countedWhenSlow = -1;
     watcher.listen(hub, SLOW_CONNECTION, [&] {
-        countedWhenSlow = countedWhenSlow < 0 ? hub.liveness().record().pingPongCount : countedWhenSlow;
+        countedWhenSlow = countedWhenSlow < 0 ? LivenessWatch::instance().record().pingPongCount : countedWhenSlow;
     });
-    const int samples = hub.liveness().record().pingPongCount;
+    const int samples = LivenessWatch::instance().record().pingPongCount;
     sampleLag(2501);
     EXPECT_EQ(countedWhenSlow, samples) << "a sample is counted after its warning";
     advance(9000);
-    hub.liveness().noteHealthyCommunication();
-    EXPECT_TRUE(hub.liveness().record().slow);
-    EXPECT_EQ(hub.liveness().record().pingPongTimeoutCount, 1);
+    LivenessWatch::instance().noteHealthyCommunication();
+    EXPECT_TRUE(LivenessWatch::instance().record().slow);
+    EXPECT_EQ(LivenessWatch::instance().record().pingPongTimeoutCount, 1);
     sampleLag(40);
     advance(2600);
-    hub.liveness().setCommunicationForeground(false);
+    LivenessWatch::instance().setCommunicationForeground(false);
     advance(9000);
     EXPECT_EQ(brannoc::join(heard, " "),
               "SLOW_CONNECTION GOOD_CONNECTION SLOW_CONNECTION GOOD_CONNECTION COMMUNICATION_FOREGROUND");
@@ -133,7 +134,7 @@ TEST_F(HubTest, ALoginWithoutUsableGameDataFails) {
     EXPECT_EQ(logins[1].errorMessage, "invalid_login_payload_object");
     EXPECT_TRUE(logins[2].success);
     EXPECT_EQ(logins[3].errorMessage, "invalid_login_payload_exception");
-    EXPECT_FALSE(hub.session().isLoggedIn());
+    EXPECT_FALSE(SessionTraffic::instance().isLoggedIn());
     EXPECT_TRUE(takeRequests(REQ_RECORD_EVENT).empty()) << "it was not signed in yet";
 }
 
@@ -145,7 +146,7 @@ TEST_F(HubTest, IncompleteNoticesOfTheLoginAreDropped) {
 
 TEST_F(HubTest, ASignupHandsOnTheDigestThatItSent) {
     const auto& signups = collect(SIGNUP);
-    hub.session().signup("Guest-1", "en", "1.0.0");
+    SessionTraffic::instance().signup("Guest-1", "en", "1.0.0");
     const TypedObject request = takeRequests(REQ_USER_SIGNUP).at(0);
     EXPECT_EQ(request.getString(KEY_DEVICE_ID).size(), 64u);
 
@@ -153,14 +154,14 @@ TEST_F(HubTest, ASignupHandsOnTheDigestThatItSent) {
     respond(CMD_CREATE_USER, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, 9}});
     EXPECT_EQ(signups.at(0).passwordMd5, "");
     EXPECT_EQ(signups.at(1).passwordMd5, request.getString(KEY_PASSWORD));
-    EXPECT_EQ(hub.session().authenticatedUserId(), 9);
+    EXPECT_EQ(SessionTraffic::instance().authenticatedUserId(), 9);
     EXPECT_FALSE(TelemetryManager::instance().protocolReady());
 }
 
 TEST_F(HubTest, OnlyACompleteCredentialAnswerProvesTheAccount) {
     trace(SUPPORT_SESSION_RESET, CREDENTIALS_VALIDATION, hook::AFTER_CREDENTIALS_VALIDATION);
     const auto& answers = collect(CREDENTIALS_VALIDATION);
-    hub.session().validateCredentials("Ann", hashPassword("secret"));
+    SessionTraffic::instance().validateCredentials("Ann", hashPassword("secret"));
     respond(CMD_VALIDATE_CREDENTIALS, {});
     respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID}});
     // The sign-in hears at once that neither answer can be used, and what each lacked.
@@ -168,12 +169,12 @@ TEST_F(HubTest, OnlyACompleteCredentialAnswerProvesTheAccount) {
     EXPECT_EQ(answers[0].missing, (StringArray{KEY_SUCCESS, KEY_DB_USER_ID, KEY_LANGUAGE}));
     EXPECT_EQ(answers[1].missing, StringArray{KEY_LANGUAGE});
     EXPECT_FALSE(answers[1].success);
-    hub.support().requestSupport(Value::object());
+    SupportTraffic::instance().requestSupport(Value::object());
     EXPECT_TRUE(takeRequests(REQ_SUPPORT).empty());
-    EXPECT_FALSE(hub.session().authenticatedUserId());
+    EXPECT_FALSE(SessionTraffic::instance().authenticatedUserId());
 
     proveAccount();
-    hub.support().requestSupport(Value::object());
+    SupportTraffic::instance().requestSupport(Value::object());
     EXPECT_EQ(takeRequests(REQ_SUPPORT).size(), 1u);
     // Only the complete answer is followed by the hook of a proven account.
     EXPECT_EQ(heard, (StringArray{"SUPPORT_SESSION_RESET", "CREDENTIALS_VALIDATION", "CREDENTIALS_VALIDATION",
@@ -182,27 +183,27 @@ TEST_F(HubTest, OnlyACompleteCredentialAnswerProvesTheAccount) {
 
 TEST_F(HubTest, TheBattleRoomIsRememberedUntilSomebodyClearsIt) {
     const auto& joins = collect(ROOM_JOIN);
-    hub.rooms().joinRoom(VAL_LOBBY_ROOM_NAME);
+    RoomTraffic::instance().joinRoom(VAL_LOBBY_ROOM_NAME);
     EXPECT_EQ(joins.size(), 1u);
     EXPECT_TRUE(takeMessages().empty());
 
     join("battle_1", {{ROOM_VAR_ARENA, 3}});
-    EXPECT_EQ(hub.rooms().getBattleArena(), 3);
+    EXPECT_EQ(RoomTraffic::instance().getBattleArena(), 3);
     join(VAL_LOBBY_ROOM_NAME);
-    EXPECT_EQ(hub.rooms().getBattleArena(), -1);
+    EXPECT_EQ(RoomTraffic::instance().getBattleArena(), -1);
     EXPECT_EQ(LocalStore::readValue(StoreKey::LastBattleRoom).asText(), "battle_1");
 
     deliver(wire::Kind::JoinRefused, {{wire::REASON, "Lobby is full"}});
-    EXPECT_EQ(hub.diagnostics().errorContext()["lastJoinResult"].asText(), "error:Lobby is full");
+    EXPECT_EQ(HubDiagnostics::instance().errorContext()["lastJoinResult"].asText(), "error:Lobby is full");
 }
 
 TEST_F(HubTest, LobbyRequestsAreDroppedFromOutsideTheLobby) {
     const StringArray& blocked = logLines("blocked");
     deliver(wire::Kind::Left, {{wire::NAME, VAL_LOBBY_ROOM_NAME}});
-    hub.player().requestUserDecks();
+    PlayerTraffic::instance().requestUserDecks();
     EXPECT_TRUE(takeRequests(REQ_GET_USER_DECKS).empty());
-    hub.forceResetConnection();
-    hub.player().requestUserDecks();
+    ServerManager::instance().forceResetConnection();
+    PlayerTraffic::instance().requestUserDecks();
     EXPECT_EQ(blocked,
               (StringArray{"SERVER MAN ::: Request blocked (not joined in room): req_get_user_decks | room: Lobby | "
                            "lastRoom: null ",
@@ -226,7 +227,7 @@ TEST_F(HubTest, AnIncompleteAnswerIsReportedOnceAndFailsEachTimedRequest) {
     const auto& stats = collect(UPDATE_USER_STATS);
     std::size_t reports = 0;
     for (int i = 0; i < 2; ++i) {
-        hub.player().requestUserStats();
+        PlayerTraffic::instance().requestUserStats();
         respond(CMD_SET_USER_STATS, takeRequests(REQ_USER_STATS).at(0).put(KEY_GEM, 5));
         reports += takeRequests(REQ_RECORD_EVENT).size();
     }
@@ -252,7 +253,7 @@ TEST_F(HubTest, ARefusedResponseEndsOnlyItself) {
     respond("cmd_unheard_of", crowded);
     respond(CMD_TELEMETRY_BATCH, {});
     EXPECT_EQ(heard, StringArray{"UPDATE_USER_EMOTES"});
-    EXPECT_EQ(hub.diagnostics().lastResponse().keys.size(), 25u);
+    EXPECT_EQ(HubDiagnostics::instance().lastResponse().keys.size(), 25u);
 }
 
 TEST_F(HubTest, HooksMayRefuseAResponseOrAConflict) {

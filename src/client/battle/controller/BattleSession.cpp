@@ -20,9 +20,9 @@
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/battle/view/console/CommandConsole.h"
 #include "client/battle/view/hud/StateIndicator.h"
-#include "client/server/ServerManager.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/hub/Hub.h"
 #include "platform/core/Runtime.h"
 
 namespace brannoc {
@@ -105,7 +105,7 @@ void BattleSession::goLive() {
     } else {
         start().announceReady();
     }
-    ServerManager::instance().battleEntry().completeBattleEntry(data());
+    BattleEntryTraffic::instance().completeBattleEntry(data());
 }
 
 void BattleSession::resume() {
@@ -144,7 +144,7 @@ void BattleSession::update() {
 void BattleSession::suspendForReconnect() {
     if (!isLive() || std::exchange(_isSuspended, true))
         return;
-    unlisten(ServerManager::instance());
+    unlisten(Hub::events());
     controls().silence();
     fire().dropShot();
     driving().halt();

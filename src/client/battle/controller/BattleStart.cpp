@@ -28,7 +28,7 @@ void BattleStart::announceReady() {
     logFlow("client_broadcast_ready");
     TelemetryManager::instance().battleReady(
         data.battleId, data.tutorialBattleName.empty() ? data.telemetryBattleKind : "tutorial", data.gameMode);
-    ServerManager::instance().battle().requestBattleStart();
+    BattleTraffic::instance().requestBattleStart();
 
     _watchdog = _session.every(WATCHDOG_TICK_MS, [this] { onWatchdogTick(); });
     logFlow("client_start_watchdog", "started");
@@ -98,7 +98,6 @@ void BattleStart::onWatchdogTick() {
 void BattleStart::logFlow(std::string_view event, std::string_view stage) const {
     if (!GameLog::verbose())
         return;
-    ServerManager& hub = ServerManager::instance();
     GameLog::print("BATTLE START FLOW :::", event,
                    Value::object({{"stage", stage.empty() ? Value() : stage},
                                   {"ticks", _watchdogTicks},
@@ -106,9 +105,9 @@ void BattleStart::logFlow(std::string_view event, std::string_view stage) const 
                                   {"startCountdownActive", isCountingDown()},
                                   {"readyTimeout", _countdown.timeout},
                                   {"readyRemaining", _countdown.remaining},
-                                  {"serverTarget", hub.serverTargetName()},
-                                  {"connected", hub.isConnected()},
-                                  {"network", hub.battleDiagnostics().getNetworkDiagnostics()}}));
+                                  {"serverTarget", Hub::serverTargetName()},
+                                  {"connected", Hub::isConnected()},
+                                  {"network", BattleDiagnosticsTraffic::instance().getNetworkDiagnostics()}}));
 }
 
 }  // namespace brannoc

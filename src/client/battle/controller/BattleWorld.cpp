@@ -13,10 +13,10 @@
 #include "client/battle/view/ViewKit.h"
 #include "client/main/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/ServerManager.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleLogSequence.h"
 #include "client/server/battle/BattleStateLog.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/ui/general/Emote.h"
 #include "client/ui/menu/component/cartridge/CartridgeLevelRange.h"
@@ -37,7 +37,7 @@ BattleWorld::BattleWorld(Sprite& scene, const BattleData& data, int myID)
     : _myID(myID),
       _view(scene.addChild(make<BattleView>())),
       _debugDrawer(*_view),
-      _presenter(*_view, ServerManager::instance().rooms().getBattleArena()),
+      _presenter(*_view, RoomTraffic::instance().getBattleArena()),
       _controller({loginConfigs().game, myID, &_presenter, this, this}, data.buildSetup()),
       _readout(_view->layer(FieldLayer::Overlay)) {
     _view->fitScreen();

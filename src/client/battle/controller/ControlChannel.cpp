@@ -23,15 +23,14 @@ namespace {
 constexpr double AIM_BROADCAST_INTERVAL_MS = 100;
 
 BattleControlSequence& sequence() {
-    return ServerManager::instance().battle().battleControlSequence();
+    return BattleTraffic::instance().battleControlSequence();
 }
 
 }  // namespace
 
 void ControlChannel::open() {
     const BattleData& data = _session.data();
-    _scope = ServerManager::instance().battle().beginBattleControlSequence(_session.myID(), data.battleId,
-                                                                           data.isReconnectData);
+    _scope = BattleTraffic::instance().beginBattleControlSequence(_session.myID(), data.battleId, data.isReconnectData);
     _lastSentRevision = sequence().lastAllocated(_scope);
     if (data.world.controlRevisions)
         applyRevisions(*data.world.controlRevisions);
@@ -39,7 +38,7 @@ void ControlChannel::open() {
 }
 
 bool ControlChannel::canSend() const {
-    return !_isSilenced && ServerManager::instance().isConnected() && sequence().isReady(_scope);
+    return !_isSilenced && Hub::isConnected() && sequence().isReady(_scope);
 }
 
 void ControlChannel::release() {
@@ -49,7 +48,7 @@ void ControlChannel::release() {
 int ControlChannel::send(BattleControl control) {
     _lastSentAim = {control.angle.value_or(_lastSentAim.angle), control.power.value_or(_lastSentAim.power)};
     control.revision = _lastSentRevision = sequence().allocate(_scope);
-    ServerManager::instance().battle().broadcastControl(control);
+    BattleTraffic::instance().broadcastControl(control);
     return _lastSentRevision;
 }
 

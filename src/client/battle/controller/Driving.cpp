@@ -140,7 +140,7 @@ void Driving::sendSample(int direction) {
     if (!_session.controls().canSend() || !_fuel.ready())
         return;
     _lastSentDirection = isMovementInputState(_session.state()) && canAffordDriving() ? MathUtil::sign(direction) : 0;
-    ServerManager::instance().battle().broadcastMovementSample(
+    BattleTraffic::instance().broadcastMovementSample(
         {.epoch = _epoch,
          .sequence = _nextSequence++,
          .positionX = battle::clampToBattlefieldLimits(_session.me().myPosition()),

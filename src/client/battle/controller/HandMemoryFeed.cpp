@@ -5,8 +5,8 @@
 #include "client/battle/controller/SnapshotApplier.h"
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/view/console/BattleMemoryOverlay.h"
-#include "client/server/ServerManager.h"
 #include "client/server/battle/BattleEvents.h"
+#include "client/server/hub/Hub.h"
 
 namespace brannoc {
 namespace {
@@ -33,7 +33,7 @@ Ref<BattleMemoryOverlay> attachMemoryOverlay(BattleSession& session) {
     BattleMemoryOverlay& overlay = *owned;
 
     if (session.isLive())
-        overlay.listen(ServerManager::instance(), UPDATE_BATTLE_ENERGIES,
+        overlay.listen(Hub::events(), UPDATE_BATTLE_ENERGIES,
                        [&](const battle::ByID<int>& energies) { overlay.setPendingEnergies(energies); });
     overlay.listen(session, SNAPSHOT_ARRIVING, [&](const BattleStatePayload* payload) {
         if (payload->snapshot.energies)

@@ -31,7 +31,7 @@ namespace brannoc {
 
 template <class Payload, class Handler>
 void ServerUpdates::on(const EventType<Payload>& event, Handler handler) {
-    _session.listen(ServerManager::instance(), event, [handler](const Payload& payload) { handler(payload); });
+    _session.listen(Hub::events(), event, [handler](const Payload& payload) { handler(payload); });
 }
 
 template <class T>
@@ -118,9 +118,9 @@ bool ServerUpdates::hasFields(std::string_view handler, const std::vector<std::s
             missing.emplace_back(field);
     }
     if (!missing.empty()) {
-        ServerManager::instance().diagnostics().logServerEventIssue("scene::Battle", handler,
-                                                                    concat("missing keys: ", join(missing, ", ")),
-                                                                    Value::object({{"eventKeys", fields}}));
+        HubDiagnostics::instance().logServerEventIssue("scene::Battle", handler,
+                                                       concat("missing keys: ", join(missing, ", ")),
+                                                       Value::object({{"eventKeys", fields}}));
     }
     return missing.empty();
 }

@@ -9,7 +9,7 @@ namespace brannoc {
 
 void SyncHealth::update() {
     const bool isOverdue = _requestedAtMs && !_pausedAtMs && uptimeMs() - *_requestedAtMs >= SELECTION_OVERDUE_MS;
-    if (isOverdue && !_isWarning && ServerManager::instance().isConnected()) {
+    if (isOverdue && !_isWarning && Hub::isConnected()) {
         TelemetryManager::instance().clientIssue(ClientIssue::WeaponAckTimeout, IssueStatus::Started);
         setWarning(true);
     }
@@ -48,12 +48,12 @@ void SyncHealth::setForeground(bool foreground) {
 
 void SyncHealth::noteHealthyCommunication() const {
     if (_session.isLive() && !_session.isSuspended())
-        ServerManager::instance().liveness().noteHealthyCommunication();
+        LivenessWatch::instance().noteHealthyCommunication();
 }
 
 void SyncHealth::setWarning(bool active) {
     if (std::exchange(_isWarning, active) != active)
-        ServerManager::instance().dispatch(active ? BATTLE_SYNC_SLOW : BATTLE_SYNC_GOOD);
+        Hub::events().dispatch(active ? BATTLE_SYNC_SLOW : BATTLE_SYNC_GOOD);
 }
 
 }  // namespace brannoc

@@ -55,7 +55,7 @@ void TurnMachine::connect() {
             _session.weapons().request(weaponID);
     });
     _session.listen(input, SEND_EMOTE,
-                    [](const std::string& emoteID) { ServerManager::instance().battle().requestBattleEmote(emoteID); });
+                    [](const std::string& emoteID) { BattleTraffic::instance().requestBattleEmote(emoteID); });
     _session.listen(_session.world(), ALL_EXPLODED, [this] { onAllBulletsExploded(); });
 }
 
@@ -225,8 +225,8 @@ void TurnMachine::onAllBulletsExploded() {
     _session.snapshots().forgetLists();
     if (!_session.isLive() || _session.isSuspended())
         return;
-    _explosionReport = _session.delayCall(
-        EXPLOSION_REPORT_DELAY, [] { ServerManager::instance().battle().broadcastAllWeaponElementsExploded(); });
+    _explosionReport = _session.delayCall(EXPLOSION_REPORT_DELAY,
+                                          [] { BattleTraffic::instance().broadcastAllWeaponElementsExploded(); });
 }
 
 }  // namespace brannoc

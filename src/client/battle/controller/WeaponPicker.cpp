@@ -83,7 +83,7 @@ void WeaponPicker::request(const std::string& weaponID) {
     _requestedID = weaponID;
     _session.syncHealth().noteSelectionRequested();
     refreshInteractivity();
-    ServerManager::instance().battle().requestBattleWeaponSelect(weaponID);
+    BattleTraffic::instance().requestBattleWeaponSelect(weaponID);
 }
 
 void WeaponPicker::onAnswer(const WeaponSelection& answer) {

@@ -90,8 +90,7 @@ bool BattleRecording::isWantedFor(const BattleData& data) {
 
 void BattleRecording::initialize() {
     const BattleData& data = _session.data();
-    _recorder =
-        std::make_shared<ClientBattleReplayRecorder>(ServerManager::instance().rooms().lastJoinedRoom(), data.battleId);
+    _recorder = std::make_shared<ClientBattleReplayRecorder>(RoomTraffic::instance().lastJoinedRoom(), data.battleId);
     _stateSeconds = data.duration;
     if (data.aimScrambledTankIds)
         _aimScrambles = data.source()[KEY_HERO_AIM_SCRAMBLES];
@@ -110,7 +109,7 @@ void BattleRecording::onDispose() {
 }
 
 void BattleRecording::listenToLooseUpdates() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, UPDATE_BATTLE_STATE_DURATION, [this](int seconds) { _stateSeconds = seconds; });
     listen(hub, UPDATE_RANDOM_NUMBER_ARRAY, [this](const std::vector<double>& numbers) { _randoms = numbers; });
     listen(hub, UPDATE_BATTLE_HEALTHS,

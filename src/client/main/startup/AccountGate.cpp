@@ -118,7 +118,7 @@ std::string buildForcedRenameDescription(const RenameDemand& demand) {
 }  // namespace
 
 AccountGate::AccountGate(Root& root) : _root(root) {
-    listen(ServerManager::instance(), FORCE_RENAME_RESULT, &AccountGate::onForceRenameResult);
+    listen(Hub::events(), FORCE_RENAME_RESULT, &AccountGate::onForceRenameResult);
 }
 
 AccountGate::~AccountGate() = default;
@@ -133,7 +133,7 @@ void AccountGate::checkSavedData() {
         Value::object({{"hasCredentials", hasCredentials},
                        {"hasAuthFile", Save::isAuthFileSaved()},
                        {"hasPendingAccountRecovery", Save::hasPendingAccountRecoveryForSelectedTarget()},
-                       {"serverTarget", ServerManager::instance().serverTargetName()}}));
+                       {"serverTarget", Hub::serverTargetName()}}));
     if (Save::hasPendingAccountRecoveryForSelectedTarget()) {
         _root.lobbyEntry().setRoute(Route::MandatoryRecovery);
     } else if (_root.lobbyEntry().route() != Route::Recovery) {
@@ -186,12 +186,12 @@ void AccountGate::destroyNewUserPopup() {
 }
 
 void AccountGate::signUpGuest() {
-    auto& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     const std::string name = StringUtil::generateGuestName();
     _root.watchdog().trace("signup_requested", Value::object({{"username", name}}));
     _root.watchdog().start("signup");
     _root.startup().waits().listenOnce(hub, SIGNUP, [this](const SignupResult& result) { onSignup(result); });
-    hub.session().signup(name, LanguageLoader::instance().currentLanguageId(), PlatformUtil::appVersion());
+    SessionTraffic::instance().signup(name, LanguageLoader::instance().currentLanguageId(), PlatformUtil::appVersion());
 }
 
 void AccountGate::onSignup(const SignupResult& result) {
@@ -232,12 +232,12 @@ void AccountGate::validateCredentials() {
 }
 
 void AccountGate::proveAccount(const std::string& username, const std::string& digest) {
-    auto& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     _root.watchdog().start("validate_credentials");
     _root.startup().waits().listenOnce(hub, CREDENTIALS_VALIDATION, [this, digest](const CredentialsResult& result) {
         onValidateCredentials(result, digest);
     });
-    hub.session().validateCredentials(username, digest);
+    SessionTraffic::instance().validateCredentials(username, digest);
 }
 
 void AccountGate::onValidateCredentials(const CredentialsResult& result, const std::string& digest) {
@@ -352,7 +352,7 @@ void AccountGate::addForcedRenameInputPanel(const RenameDemand& demand) {
                                   .normalize = [](const std::string& entered) { return trim(entered); }};
     _forcedRenameInputPanel = _root.addChild(make<InputPanel>(true, config));
     listen(*_forcedRenameInputPanel, SUBMIT,
-           [](const std::string& name) { ServerManager::instance().session().requestForceRename(name); });
+           [](const std::string& name) { SessionTraffic::instance().requestForceRename(name); });
 }
 
 void AccountGate::destroyForcedRenameInputPanel() {

@@ -70,20 +70,20 @@ void BattleResumption::startBattleReconnect() {
                                        [this](const BattleDataPtr& data) { onReceiveBattleReconnectData(data); });
     waitForBattleRoomJoin();
     _root.watchdog().start("receive_reconnect_data", STARTUP_TIMEOUT_LONG_MS);
-    _hub.battleEntry().requestBattleReconnect(room);
+    BattleEntryTraffic::instance().requestBattleReconnect(room);
 }
 
 void BattleResumption::waitForBattleRoomJoin() {
     _roomWait.cancel();
-    if (_hub.rooms().lastJoinedRoom() == _pendingRoom)
-        return _hub.battleEntry().requestBattleReconnectInRoom();
+    if (RoomTraffic::instance().lastJoinedRoom() == _pendingRoom)
+        return BattleEntryTraffic::instance().requestBattleReconnectInRoom();
 
     _roomWait = _root.startup().waits().listen(_hub, ROOM_JOIN, [this, room = _pendingRoom](const RoomJoin& join) {
         if (join.success && join.roomName != room)
             return;
         _roomWait.cancel();
         if (join.success) {
-            _hub.battleEntry().requestBattleReconnectInRoom();
+            BattleEntryTraffic::instance().requestBattleReconnectInRoom();
         } else {
             _root.lobbyEntry().handleLobbyJoinFailure(join.error, "waitForBattleRoomJoin");
         }
@@ -154,8 +154,8 @@ void BattleResumption::resetBattleReconnectState() {
 }
 
 void BattleResumption::ensureLobbyJoined() const {
-    if (_hub.rooms().lastJoinedRoom() != VAL_LOBBY_ROOM_NAME)
-        _hub.rooms().joinRoom(VAL_LOBBY_ROOM_NAME);
+    if (RoomTraffic::instance().lastJoinedRoom() != VAL_LOBBY_ROOM_NAME)
+        RoomTraffic::instance().joinRoom(VAL_LOBBY_ROOM_NAME);
 }
 
 void BattleResumption::returnToMenu() {

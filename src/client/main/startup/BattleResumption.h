@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 
 namespace brannoc {
 
@@ -30,7 +30,7 @@ private:
     void returnToMenu();
 
     Root& _root;
-    ServerManager& _hub = ServerManager::instance();
+    EventDispatcher& _hub = Hub::events();
     std::string _pendingRoom;
     bool _retried = false;
     Subscription _dataWait;

@@ -9,7 +9,7 @@
 #include "client/main/startup/StartupFlow.h"
 #include "client/main/startup/StartupWatchdog.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/GameLog.h"
 #include "client/util/SaveAuth.h"
@@ -30,7 +30,7 @@ bool canShowFirstLaunchRouteSwitch() {
 }
 
 std::string serverLine() {
-    const auto target = ServerManager::instance().serverTarget().value_or(ServerTargetResolver::resolve().target);
+    const auto target = Hub::serverTarget().value_or(ServerTargetResolver::resolve().target);
     return concat(getString("server_target"), ": ", targetName(target));
 }
 
@@ -61,15 +61,14 @@ void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& fai
     const LocalNetworkState network(device().networkInterfaces);
     const bool shouldProbe = shouldProbeConnectionStatus(failure, base);
     const auto log = [=, this](std::string_view stage, const ConnectionStatus& resolved, Value extra = {}) {
-        const ServerManager& hub = ServerManager::instance();
         Value record = Value::object({{"stage", stage},
                                       {"scene", _root.scenes().currentSceneName()},
                                       {"isSplash", _root.scenes().splash() != nullptr},
                                       {"startupAttemptId", _root.watchdog().attemptId()},
                                       {"startupPhase", _root.watchdog().phase()},
                                       {"hasConnectedAtLeastOnce", _hasConnectedAtLeastOnce},
-                                      {"serverTarget", hub.serverTargetName()},
-                                      {"serverTargetSource", hub.serverTargetSource()},
+                                      {"serverTarget", Hub::serverTargetName()},
+                                      {"serverTargetSource", Hub::serverTargetSource()},
                                       {"eventData", failure.eventData},
                                       {"diagnostic", failure.diagnostic},
                                       {"baseStatus", base.logData()},

@@ -35,8 +35,8 @@ bool isLobbyFullError(const std::string& error) {
 }  // namespace
 
 void waitForLobbyJoin(Owner& owner, std::function<void()> onJoined, std::function<void(const std::string&)> onFailed) {
-    auto& hub = ServerManager::instance();
-    if (hub.isConnected() && hub.rooms().lastJoinedRoom() == VAL_LOBBY_ROOM_NAME) {
+    EventDispatcher& hub = Hub::events();
+    if (Hub::isConnected() && RoomTraffic::instance().lastJoinedRoom() == VAL_LOBBY_ROOM_NAME) {
         onJoined();
         return;
     }
@@ -50,7 +50,7 @@ void waitForLobbyJoin(Owner& owner, std::function<void()> onJoined, std::functio
             onJoined();
         }
     });
-    hub.rooms().joinRoom(VAL_LOBBY_ROOM_NAME);
+    RoomTraffic::instance().joinRoom(VAL_LOBBY_ROOM_NAME);
 }
 
 void LobbyEntry::joinProperRoom() {
@@ -129,21 +129,20 @@ void LobbyEntry::resumeAfterReconnect() {
     const bool lobbyStays = lobby && !lobby->needsReconnectRebuild();
     _root.alerts().removeReconnectionAlert(lobbyStays);
     if (lobbyStays) {
-        ServerManager::instance().shop().requestUserShop();
+        ShopTraffic::instance().requestUserShop();
     } else {
         _root.scenes().request({.sceneName = SceneName::Menu, .instantly = true});
     }
 }
 
 void LobbyEntry::sendCrucialServerRequests() {
-    auto& hub = ServerManager::instance();
     _root.lobbyData().clearUserEmotesRetry();
-    hub.player().requestUserStats();
-    hub.player().requestUserCartridges();
-    hub.player().requestUserEmotes();
-    hub.player().requestUserDecks();
-    hub.account().requestCurrentTimestamp();
-    hub.chests().requestUserChests();
+    PlayerTraffic::instance().requestUserStats();
+    PlayerTraffic::instance().requestUserCartridges();
+    PlayerTraffic::instance().requestUserEmotes();
+    PlayerTraffic::instance().requestUserDecks();
+    AccountTraffic::instance().requestCurrentTimestamp();
+    ChestTraffic::instance().requestUserChests();
 }
 
 void LobbyEntry::initializeGameAndGotoMenu(std::shared_ptr<SceneData> sceneData) {

@@ -16,6 +16,7 @@
 #include "client/main/startup/VersionGate.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"
+#include "client/server/ServerManager.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
@@ -71,7 +72,7 @@ void StartupFlow::onStartupRetry() {
 void StartupFlow::connectAfresh(Purpose purpose, std::string_view reason) {
     _root.alerts().clearStartupAlert();
     clearReconnectListeners();
-    _hub.forceResetConnection();
+    ServerManager::instance().forceResetConnection();
     _purpose = purpose;
     connectToServer(reason);
 }
@@ -143,7 +144,7 @@ void StartupFlow::connectToServer(std::string_view reason) {
                                                        {"hasServer2Auth", choice.hasServer2Auth}}));
     watchdog.start("connect");
     _waits.listenOnce(_hub, CONNECTION, [this](const ConnectionResult& result) { onConnectionResult(result); });
-    _hub.connect();
+    ServerManager::instance().connect();
 }
 
 void StartupFlow::onConnectionResult(const ConnectionResult& result) {
@@ -176,7 +177,7 @@ void StartupFlow::loginToServer() {
     _root.watchdog().trace("login_requested", Value::object({{"username", username}}));
     _root.watchdog().start("login");
     _waits.listenOnce(_hub, LOGIN, [this](const LoginResult& result) { onLoginResult(result); });
-    _hub.session().login(username);
+    SessionTraffic::instance().login(username);
 }
 
 void StartupFlow::onLoginResult(const LoginResult& result) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/model/LoginResult.h"
 
 namespace brannoc {
@@ -48,7 +48,7 @@ private:
     void onDisconnect(const Disconnection& loss);
 
     Root& _root;
-    ServerManager& _hub = ServerManager::instance();
+    EventDispatcher& _hub = Hub::events();
     Purpose _purpose = Purpose::Startup;
     Owner _waits;
 };

@@ -7,7 +7,7 @@
 #include "client/main/startup/LobbyEntry.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/scene/Splash.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "platform/core/Runtime.h"
@@ -65,11 +65,10 @@ void StartupWatchdog::trace(std::string_view name, const Value& data) const {
 }
 
 void StartupWatchdog::recordError(Value fields) const {
-    auto& hub = ServerManager::instance();
     fields.set("startupAttemptId", _attemptId)
         .set("startupPhase", _phase)
         .set("scene", _root.scenes().currentSceneName());
-    hub.records().requestRecordEvent("error", fields.merge(hub.diagnostics().errorContext()));
+    RecordTraffic::instance().requestRecordEvent("error", fields.merge(HubDiagnostics::instance().errorContext()));
 }
 
 }  // namespace brannoc

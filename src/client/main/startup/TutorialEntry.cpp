@@ -10,9 +10,9 @@
 #include "client/main/startup/StartupFlow.h"
 #include "client/main/startup/StartupWatchdog.h"
 #include "client/scene/tutorial/TutorialSection.h"
-#include "client/server/ServerManager.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/battle/BattleEvents.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/GameLog.h"
@@ -70,16 +70,16 @@ void TutorialEntry::start(std::string name) {
 }
 
 void TutorialEntry::requestBattle() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     recordCheckpoint(_name, "lobbyReady");
     _root.lobbyEntry().sendCrucialServerRequests();
 
     const std::string gameMode = Save::readTutorialSteps()[_name]["gameMode"].asText();
     _root.watchdog().setSplashLoadingText("startup_starting_tutorial");
     _root.watchdog().start("join_tutorial_room");
-    log("client_send_request", Value::object({{"gameMode", gameMode}, {"serverTarget", hub.serverTargetName()}}));
+    log("client_send_request", Value::object({{"gameMode", gameMode}, {"serverTarget", Hub::serverTargetName()}}));
     recordCheckpoint(_name, "roomRequested");
-    hub.battleEntry().announceTutorialRequest(gameMode, _name);
+    BattleEntryTraffic::instance().announceTutorialRequest(gameMode, _name);
     _root.startup().waits().listenOnce(hub, ROOM_JOIN, [this](const RoomJoin& join) { onRoomJoin(join); });
     log("client_room_join_listener_added");
 }
@@ -103,20 +103,18 @@ void TutorialEntry::onRoomJoin(const RoomJoin& join) {
     recordCheckpoint(_name, "roomJoined");
     watchdog.setSplashLoadingText("startup_joining_tutorial");
     watchdog.start("receive_tutorial_battle_data", STARTUP_TIMEOUT_LONG_MS);
-    _root.startup().waits().listenOnce(
-        ServerManager::instance(), RECEIVE_BATTLE_DATA, [this](const BattleDataPtr& data) {
-            log("client_receive_tutorial_battle_data",
-                Value::object({{"hasData", data != nullptr}, {"tutorialBattleName", data->tutorialBattleName}}));
-            _root.watchdog().clear();
-            recordCheckpoint(data->tutorialBattleName.empty() ? _name : data->tutorialBattleName, "battleDataReceived");
-            _root.lobbyEntry().initializeGame({.sceneName = SceneName::BattleTutorial, .sceneData = data});
-        });
+    _root.startup().waits().listenOnce(Hub::events(), RECEIVE_BATTLE_DATA, [this](const BattleDataPtr& data) {
+        log("client_receive_tutorial_battle_data",
+            Value::object({{"hasData", data != nullptr}, {"tutorialBattleName", data->tutorialBattleName}}));
+        _root.watchdog().clear();
+        recordCheckpoint(data->tutorialBattleName.empty() ? _name : data->tutorialBattleName, "battleDataReceived");
+        _root.lobbyEntry().initializeGame({.sceneName = SceneName::BattleTutorial, .sceneData = data});
+    });
 }
 
 void TutorialEntry::recordCheckpoint(std::string_view name, std::string_view checkpoint, const Value& value) {
-    ServerManager& hub = ServerManager::instance();
-    if (!name.empty() && hub.isConnected())
-        hub.records().requestRecordEvent(concat("tut:", name, ":", checkpoint), value);
+    if (!name.empty() && Hub::isConnected())
+        RecordTraffic::instance().requestRecordEvent(concat("tut:", name, ":", checkpoint), value);
 }
 
 void TutorialEntry::recordTimeout(std::string_view phase, int timeoutMs) const {

@@ -3,7 +3,7 @@
 #include "client/ext/Attempt.h"
 #include "client/ext/Tapsell.h"
 #include "client/main/BuildConfig.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "platform/core/Text.h"
 
@@ -20,7 +20,7 @@ bool isAccepted(const std::function<bool()>& call) {
 }  // namespace
 
 void recordAdEvent(std::string_view action, std::string_view placement, const Value& detail) {
-    ServerManager::instance().records().requestRecordEvent(
+    RecordTraffic::instance().requestRecordEvent(
         "interstitial_ad", Value::object({{"action", action}, {"placement", placement}, {"detail", detail}}));
 }
 
@@ -32,7 +32,7 @@ void TapsellInterstitialProvider::updateEligibility(int xp, bool adsDisabled) {
 }
 
 bool TapsellInterstitialProvider::adsAreUsable() const {
-    const auto target = ServerManager::instance().serverTarget();
+    const auto target = Hub::serverTarget();
     const std::string market = toLower(BuildConfig::market());
     return _eligible && target && target != ServerTarget::Server2 && (market == "cafebazaar" || market == "myket");
 }

@@ -20,12 +20,12 @@ namespace {
 using Phase = PurchasePhase;
 using PurchaseRecoveryPolicy::shouldAbandon;
 
-ServerManager& hub() {
-    return ServerManager::instance();
+EventDispatcher& hub() {
+    return Hub::events();
 }
 
 bool isSessionReady() {
-    return hub().session().purchaseSessionReady();
+    return SessionTraffic::instance().purchaseSessionReady();
 }
 
 bool isForAnotherPlayer(const Value& message) {
@@ -74,8 +74,8 @@ void PurchaseCoordinator::activate() {
 void PurchaseCoordinator::resume() {
     releaseForeground(Reason::Pending);
     if (isSessionReady()) {
-        hub().player().requestUserCartridges();
-        hub().player().requestUserStats();
+        PlayerTraffic::instance().requestUserCartridges();
+        PlayerTraffic::instance().requestUserStats();
     }
     synchronize();
 }
@@ -208,7 +208,7 @@ bool PurchaseCoordinator::send(PurchaseStep step, const std::string& subject, co
         return true;
     // What the hub could not send is not in flight, and goes out with the next synchronization.
     try {
-        if (hub().shop().sendPurchaseAction(step, fields))
+        if (ShopTraffic::instance().sendPurchaseAction(step, fields))
             return true;
     } catch (const std::exception& error) {
         GameLog::print("Purchase request not sent:", error.what());
@@ -392,7 +392,7 @@ void PurchaseCoordinator::deliverEvents() {
                 return;
             }
             const std::string id = event[KEY_CLIENT_REQUEST_ID].asText();
-            hub().shop().presentPurchaseCompletion(event);
+            ShopTraffic::instance().presentPurchaseCompletion(event);
             dispatch(COMPLETE, {id, event});
             release(id, Reason::Completed);
         }

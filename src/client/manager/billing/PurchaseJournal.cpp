@@ -1,7 +1,7 @@
 #include "client/manager/billing/PurchaseJournal.h"
 
 #include "client/manager/UserData.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -77,7 +77,7 @@ std::string PurchaseJournal::newId() {
 }
 
 std::string PurchaseJournal::scopeKey() {
-    return concat(ServerManager::instance().serverTargetName(), ":", UserData::instance().userID());
+    return concat(Hub::serverTargetName(), ":", UserData::instance().userID());
 }
 
 PurchaseJournal::Scope& PurchaseJournal::scope() {

@@ -3,7 +3,7 @@
 #include "client/main/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/manager/billing/PurchaseJournal.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Json.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t MAX_SEEN = 256;
 
 std::string currentScope() {
-    const bool known = UserData::instance().userID() > 0 && ServerManager::instance().serverTarget();
+    const bool known = UserData::instance().userID() > 0 && Hub::serverTarget();
     return known ? PurchaseJournal::scopeKey() : "";
 }
 

@@ -24,7 +24,7 @@ bool ChallengeChannel::send(ChallengeAction action, Request request) {
     request.token = makeToken();
     request.at = uptimeMs();
     try {
-        if (!ServerManager::instance().challenges().requestChallenge(action, request.values, request.token))
+        if (!ChallengeTraffic::instance().requestChallenge(action, request.values, request.token))
             return false;
     } catch (const std::invalid_argument& error) {
         GameLog::print("CHALLENGE ::: not sent", error.what());

@@ -30,7 +30,7 @@ ChallengeManager& ChallengeManager::instance() {
 }
 
 ChallengeManager::ChallengeManager() : _store(NamedStore::open("challengeOperations")) {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, CHALLENGE, &ChallengeManager::onAnswer);
     listen(hub, DISCONNECT, &ChallengeManager::onDisconnect);
     listen(hub, ROOM_JOIN, &ChallengeManager::onRoomJoin);
@@ -240,7 +240,7 @@ void ChallengeManager::adopt(const ChallengeSummary& summary) {
     _link.summary = summary;
     setServerTime(summary.serverTime);
     _link.boundaryAt = summary.nextBoundary(now());
-    ChallengeBannerManager::instance().select(ServerManager::instance().serverTargetName(), summary.occurrenceId,
+    ChallengeBannerManager::instance().select(Hub::serverTargetName(), summary.occurrenceId,
                                               summary.presentation["banner"]);
 }
 
@@ -300,7 +300,7 @@ void ChallengeManager::onForegroundChanged(bool foreground) {
 
 void ChallengeManager::updateClock() {
     const bool needed = _activeView || _menuView || searching() || !_channel.isIdle();
-    if (!needed || !_foreground || !ServerManager::instance().isConnected()) {
+    if (!needed || !_foreground || !Hub::isConnected()) {
         _clock.cancel();
     } else if (!_clock.active()) {
         _clock = every(CLOCK_INTERVAL_MS, [this] {
@@ -311,7 +311,7 @@ void ChallengeManager::updateClock() {
 }
 
 void ChallengeManager::tick() {
-    if (!ServerManager::instance().isConnected())
+    if (!Hub::isConnected())
         return;
     if (accountScope() != _account.scope)
         return bindAccount();

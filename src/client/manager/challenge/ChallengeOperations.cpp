@@ -87,7 +87,7 @@ void ChallengeManager::dropOutdatedEntry() {
     forgetOperation(Enter);
     _account.reason = CHALLENGE_EVENT_CHANGED;
     // It may have been paid for.
-    ServerManager::instance().player().requestUserStats();
+    PlayerTraffic::instance().requestUserStats();
 }
 
 bool ChallengeManager::acceptEntry(const Value& data) {
@@ -111,7 +111,7 @@ bool ChallengeManager::acceptEntry(const Value& data) {
     } else if (_activeView) {
         send(State);
     }
-    ServerManager::instance().challenges().applyChallengeBalances(data["balances"]);
+    ChallengeTraffic::instance().applyChallengeBalances(data["balances"]);
     _account.reason.clear();
     return true;
 }
@@ -166,9 +166,8 @@ bool ChallengeManager::acceptClaim(const Value& data, std::int64_t rewardId) {
     writeJournal({{PRESENTATION, data}, {CLAIM_ID, {}}});
     std::erase_if(_account.rewards, [&](const ChallengeReward& reward) { return reward.id == rewardId; });
 
-    ServerManager& hub = ServerManager::instance();
-    hub.challenges().applyChallengeBalances(data["balances"]);
-    hub.player().requestUserCartridges();
+    ChallengeTraffic::instance().applyChallengeBalances(data["balances"]);
+    PlayerTraffic::instance().requestUserCartridges();
     dispatch(CLAIM_READY);
     _account.reason.clear();
     return true;

@@ -19,15 +19,15 @@ ClanGiftManager& ClanGiftManager::instance() {
 }
 
 ClanGiftManager::ClanGiftManager() {
-    listen(ServerManager::instance(), BATTLE_PASS, &ClanGiftManager::onAnswer);
-    listen(ServerManager::instance(), DISCONNECT, [this] {
+    listen(Hub::events(), BATTLE_PASS, &ClanGiftManager::onAnswer);
+    listen(Hub::events(), DISCONNECT, [this] {
         _token.clear();
         dispatch(CHANGED, std::nullopt);
     });
 }
 
 void ClanGiftManager::bindAccount() {
-    const std::string scope = concat(ServerManager::instance().serverTargetName(), "_", UserData::instance().userID());
+    const std::string scope = concat(Hub::serverTargetName(), "_", UserData::instance().userID());
     if (std::exchange(_scope, scope) != scope) {
         _token.clear();
         ++_serial;
@@ -35,15 +35,14 @@ void ClanGiftManager::bindAccount() {
 }
 
 bool ClanGiftManager::claim(const ClanGift& gift) {
-    ServerManager& hub = ServerManager::instance();
-    if (busy() || !gift.isClaimable() || gift.purchaseId < 1 || !hub.isConnected() ||
+    if (busy() || !gift.isClaimable() || gift.purchaseId < 1 || !Hub::isConnected() ||
         UserData::instance().userID() <= 0)
         return false;
     _purchaseId = gift.purchaseId;
     _token = concat("clan_gift_", ++_serial, "_", wallMs());
     bool sent = false;
     try {
-        sent = hub.battlePass().requestClanGift(_purchaseId, _token);
+        sent = BattlePassTraffic::instance().requestClanGift(_purchaseId, _token);
     } catch (const std::exception&) {
         // A request that cannot be built is not sent.
     }
@@ -64,7 +63,7 @@ void ClanGiftManager::onAnswer(const FeatureAnswer& answer) {
         return fail(answer.reason);
     _token.clear();
     ClanData::instance().markClanGiftClaimed(_purchaseId);
-    ServerManager::instance().player().requestUserStats();
+    PlayerTraffic::instance().requestUserStats();
     dispatch(CHANGED, ClanGiftOutcome{.success = true, .granted = answer.data["granted"].asInt()});
 }
 

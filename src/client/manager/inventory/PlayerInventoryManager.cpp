@@ -17,8 +17,8 @@ constexpr std::int64_t CLAIM_REPEAT_MS = 15'000;
 constexpr char RESULT_UNKNOWN[] = "inventory_result_unknown";
 constexpr char TEMPORARY_FAILURE[] = "inventory_temporary_failure";
 
-ServerManager& hub() {
-    return ServerManager::instance();
+EventDispatcher& hub() {
+    return Hub::events();
 }
 
 const ChestRecord* findRecord(int userChestId) {
@@ -52,10 +52,11 @@ PlayerInventoryManager& PlayerInventoryManager::instance() {
 }
 
 PlayerInventoryManager::PlayerInventoryManager()
-    : _journal({.storeName = "bq_inventory_operations",
-                .idPrefix = "chest_",
-                .send = [](const Value& operation) { return hub().chests().requestPlayerInventory(operation); },
-                .onUnanswered = [this] { fail(RESULT_UNKNOWN); }}) {}
+    : _journal(
+          {.storeName = "bq_inventory_operations",
+           .idPrefix = "chest_",
+           .send = [](const Value& operation) { return ChestTraffic::instance().requestPlayerInventory(operation); },
+           .onUnanswered = [this] { fail(RESULT_UNKNOWN); }}) {}
 
 void PlayerInventoryManager::bindAccount() {
     if (!_journal.bindAccount())
@@ -95,9 +96,9 @@ ChestRecord PlayerInventoryManager::recordOf(const InventoryChest& chest) const 
 
 void PlayerInventoryManager::refresh() {
     if (supported()) {
-        hub().chests().requestPlayerInventory(Value::object({{"action", INVENTORY_ACTION_STATE}}));
+        ChestTraffic::instance().requestPlayerInventory(Value::object({{"action", INVENTORY_ACTION_STATE}}));
     } else {
-        hub().chests().requestUserChests();
+        ChestTraffic::instance().requestUserChests();
     }
 }
 
@@ -208,8 +209,8 @@ void PlayerInventoryManager::receiveResult(const TypedObject& answer) {
     dispatch(CHANGE);
     dispatch(INVENTORY_RESULT, result);
     if (success) {
-        hub().chests().requestUserChests();
-        hub().player().requestUserStats();
+        ChestTraffic::instance().requestUserChests();
+        PlayerTraffic::instance().requestUserStats();
     }
 }
 

@@ -28,7 +28,7 @@ std::map<Rarity, int> readBalances(const Value& source) {
 }
 
 bool sendConversion(const Value& conversion) {
-    return ServerManager::instance().chests().requestWildCartridgeConversion(conversion);
+    return ChestTraffic::instance().requestWildCartridgeConversion(conversion);
 }
 
 }  // namespace

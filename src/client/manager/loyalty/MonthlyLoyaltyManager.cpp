@@ -3,7 +3,7 @@
 #include "client/main/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/manager/loyalty/LoyaltyTexts.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
@@ -31,7 +31,7 @@ bool isRewardAmount(const Value& gems) {
 }
 
 bool isHubReady() {
-    return ServerManager::instance().session().purchaseSessionReady();
+    return SessionTraffic::instance().purchaseSessionReady();
 }
 
 bool hasPassed(std::int64_t time) {
@@ -47,7 +47,7 @@ MonthlyLoyaltyManager& MonthlyLoyaltyManager::instance() {
 }
 
 MonthlyLoyaltyManager::MonthlyLoyaltyManager() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, hook::AFTER_USER_STATS, [] { instance().recoverPending(); });
     listen(hub, hook::LOYALTY_ENDING, [] { instance().onConnectionLost(); });
     listen(Runtime::current(), ACTIVATE, [] { instance().onForeground(); });
@@ -55,7 +55,7 @@ MonthlyLoyaltyManager::MonthlyLoyaltyManager() {
 }
 
 void MonthlyLoyaltyManager::bindAccount() {
-    std::string scope = concat(ServerManager::instance().serverTargetName(), ":", UserData::instance().userID());
+    std::string scope = concat(Hub::serverTargetName(), ":", UserData::instance().userID());
     if (scope != _scope) {
         _scope = std::move(scope);
         _record = LoyaltyRecord::load(_scope);
@@ -69,7 +69,7 @@ void MonthlyLoyaltyManager::activateShop() {
     const std::optional<std::int64_t>& last = _account.lastShopRefresh;
     if (isHubReady() && (!last || uptimeMs() - *last >= SHOP_REFRESH_PAUSE_MS)) {
         _account.lastShopRefresh = uptimeMs();
-        ServerManager::instance().shop().requestUserShop();
+        ShopTraffic::instance().requestUserShop();
     }
     if (pending()) {
         recoverPending();
@@ -105,7 +105,7 @@ void MonthlyLoyaltyManager::onTick() {
         _account.state->phase = "expired";
         changed();
         if (_shopActive) {
-            ServerManager::instance().shop().requestUserShop();
+            ShopTraffic::instance().requestUserShop();
             requestCurrentState();
         }
     }
@@ -134,7 +134,7 @@ void MonthlyLoyaltyManager::claim(const Value& pack) {
 void MonthlyLoyaltyManager::send(std::string_view action, const std::string& month) {
     const std::string id = concat("loyalty_", wallMs(), "_", ++_serial);
     const int expectedGems = action == ACTION_CLAIM ? _record.pending->expectedGems : -1;
-    if (ServerManager::instance().shop().requestMonthlyLoyalty(action, id, month, expectedGems)) {
+    if (ShopTraffic::instance().requestMonthlyLoyalty(action, id, month, expectedGems)) {
         _account.requests[id] = {month, uptimeMs()};
     } else {
         _account.retryAt = uptimeMs() + FIRST_RETRY_MS;
@@ -201,7 +201,7 @@ bool MonthlyLoyaltyManager::takeReceipt(const Value& receipt, const std::string&
         _record.markAllPresented();
     }
     settle(month);
-    ServerManager::instance().player().requestUserStats();
+    PlayerTraffic::instance().requestUserStats();
     return true;
 }
 

@@ -28,8 +28,8 @@ constexpr char INTENT[] = "intent";
 constexpr char BULK[] = "bulk";
 constexpr char BULK_SEASON[] = "bulkSeason";
 
-ServerManager& hub() {
-    return ServerManager::instance();
+EventDispatcher& hub() {
+    return Hub::events();
 }
 
 }  // namespace
@@ -89,8 +89,9 @@ void BattlePassManager::selectSeason(std::int64_t seasonId) {
     _session.rewards.clear();
     _session.rewardsReady = false;
     _session.pending.erase(PASS_ACTION_STATE);
-    const bool sent = request(PASS_ACTION_STATE, seasonId,
-                              [&](std::string_view token) { return hub().battlePass().requestState(seasonId, token); });
+    const bool sent = request(PASS_ACTION_STATE, seasonId, [&](std::string_view token) {
+        return BattlePassTraffic::instance().requestState(seasonId, token);
+    });
     _session.reason = sent ? "" : PASS_UNAVAILABLE;
     dispatch(CHANGE);
 }
@@ -143,7 +144,7 @@ void BattlePassManager::resumeClaim() {
         return;
     const std::int64_t id = intent["rewardId"].asInt64();
     request(PASS_ACTION_CLAIM, id, [&](std::string_view token) {
-        return hub().battlePass().requestClaim(id, intent["optionId"].asText(), token);
+        return BattlePassTraffic::instance().requestClaim(id, intent["optionId"].asText(), token);
     });
 }
 
@@ -263,8 +264,8 @@ std::string BattlePassManager::acceptReceipt(const Value& receipt, std::int64_t 
 
     std::erase_if(_session.rewards, [&](const PassPart& part) { return part.id == rewardId; });
     WildCartridgeManager::instance().receiveBattlePass(receipt);
-    hub().player().requestUserStats();
-    hub().player().requestUserCartridges();
+    PlayerTraffic::instance().requestUserStats();
+    PlayerTraffic::instance().requestUserCartridges();
     return {};
 }
 

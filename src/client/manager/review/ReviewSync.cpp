@@ -2,7 +2,7 @@
 
 #include "client/ext/Attempt.h"
 #include "client/manager/UserData.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/util/Save.h"
 #include "platform/core/Numbers.h"
@@ -57,8 +57,8 @@ ReviewSync::ReviewSync(std::string scope)
     : _scope(std::move(scope)),
       _entry(Value::object({{"choice", "unasked"}, {"revision", 0}, {"legacyMigrated", false}})) {
     _entry.merge(Save::readAuxValue(CACHE_KEY)[_scope]).erase("nativeOutcome");
-    listen(ServerManager::instance(), REVIEW_STATE_RESULT, &ReviewSync::onAnswer);
-    listen(ServerManager::instance(), DISCONNECT, &ReviewSync::onDisconnect);
+    listen(Hub::events(), REVIEW_STATE_RESULT, &ReviewSync::onAnswer);
+    listen(Hub::events(), DISCONNECT, &ReviewSync::onDisconnect);
 }
 
 bool ReviewSync::isInvitationDue() const {
@@ -126,8 +126,8 @@ void ReviewSync::send() {
     const Value& pending = _entry["pending"];
     ReviewOperation operation{pending["action"].asText(), pending["requestId"].asText(), pending["promptId"].asText()};
     const bool legacyPrompted = !_entry["legacyMigrated"].asBool() && Save::readAuxValue("reviewPrompted").isTrue();
-    if (!ServerManager::instance().account().requestReviewState(operation.action, operation.requestId,
-                                                                operation.promptId, legacyPrompted)) {
+    if (!AccountTraffic::instance().requestReviewState(operation.action, operation.requestId, operation.promptId,
+                                                       legacyPrompted)) {
         return;
     }
     _inFlight = std::move(operation);

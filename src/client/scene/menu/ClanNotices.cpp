@@ -12,21 +12,21 @@
 namespace brannoc {
 
 void ClanNotices::initialize() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     const auto updateBadges = [this] { menu().dock().updateBadges(); };
     listen(hub, CLAN_STATE, updateBadges);
     for (const auto* event : {&CLAN_CHAT_HISTORY, &CLAN_CHAT_MESSAGE, &CLAN_CHAT_READ})
         listen(hub, *event, updateBadges);
     listen(hub, CLAN_CHAT_MESSAGE, [&hub](const ClanChatAnswer& answer) {
         if (answer.chatMessage && answer.chatMessage->type == CHAT_TYPE_DONATION)
-            hub.clanDonations().requestClanDonationNotifications();
+            ClanDonationTraffic::instance().requestClanDonationNotifications();
     });
     listen(hub, CLAN_DONATION_NOTIFICATIONS, &ClanNotices::onNotifications);
     listen(menu(), POST_BATTLE_INTERSTITIAL_FINISHED, &ClanNotices::showNext);
 }
 
 void ClanNotices::start() {
-    ServerManager::instance().clanDonations().requestClanDonationNotifications();
+    ClanDonationTraffic::instance().requestClanDonationNotifications();
 }
 
 void ClanNotices::onOpened() {
@@ -55,18 +55,17 @@ void ClanNotices::showNext() {
 }
 
 void ClanNotices::acknowledge(const DonationNotification& notification) {
-    ServerManager& hub = ServerManager::instance();
     _alert.disposeAndReset();
     if (notification.request.id != 0 && notification.throughDonationId != 0)
-        hub.clanDonations().acknowledgeClanDonationNotification(notification.request.id,
-                                                                notification.throughDonationId);
-    hub.player().requestUserCartridges();
+        ClanDonationTraffic::instance().acknowledgeClanDonationNotification(notification.request.id,
+                                                                            notification.throughDonationId);
+    PlayerTraffic::instance().requestUserCartridges();
 
     // What came in meanwhile repeats the donors just shown, so the server is asked for the rest.
     const auto isSame = [&](const DonationNotification& other) { return other.request.id == notification.request.id; };
     for (const DonationNotification& other : _waiting) {
         if (isSame(other) && other.throughDonationId > notification.throughDonationId)
-            hub.clanDonations().requestClanDonationNotifications();
+            ClanDonationTraffic::instance().requestClanDonationNotifications();
     }
     std::erase_if(_waiting, isSame);
     showNext();

@@ -5,7 +5,7 @@
 #include "client/scene/TutorialEvents.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/scene/menu/RewardOverlays.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/daily/RetentionRewardsPanel.h"
 #include "client/ui/menu/reward/RewardScreen.h"
@@ -23,13 +23,13 @@ constexpr Point CURRENCY_FLIGHT_START{DESIGN_CENTER.x, DESIGN_HEIGHT / 1.3};
 }  // namespace
 
 void DailyRewards::initialize() {
-    listen(ServerManager::instance(), RECEIVE_RETENTION_REWARD, &DailyRewards::onStatus);
+    listen(Hub::events(), RECEIVE_RETENTION_REWARD, &DailyRewards::onStatus);
     listen(menu(), GET_RETENTION_REWARDS, &DailyRewards::openPanel);
 }
 
 void DailyRewards::requestStatus() {
     if (Save::isTutorialPending("tutorialMenu4") || !Save::readAuxValue(Save::AUX_RETENTION_FINISHED).asBool()) {
-        ServerManager::instance().progress().requestRetentionReward(RetentionPurpose::Status);
+        ProgressTraffic::instance().requestRetentionReward(RetentionPurpose::Status);
     }
 }
 
@@ -76,7 +76,7 @@ void DailyRewards::presentPrizes(const std::vector<Value>& prizes) {
     }
 
     RewardOverlays& overlays = *menu().feature<RewardOverlays>();
-    PlayerTraffic& player = ServerManager::instance().player();
+    PlayerTraffic& player = PlayerTraffic::instance();
     if (type == "coin" || type == "gem") {
         overlays.showReward().showCurrencyReward(type, total);
         menu().showStatEffects({type, total, CURRENCY_FLIGHT_START});

@@ -26,8 +26,8 @@ constexpr double BUTTON_SIZE = 50;
 constexpr Point CHEST_POSITION{25, 25};
 constexpr double CHEST_SCALE = 0.22;
 
-ServerManager& hub() {
-    return ServerManager::instance();
+EventDispatcher& hub() {
+    return Hub::events();
 }
 
 bool isChestWaiting() {
@@ -47,7 +47,7 @@ void LevelUps::initialize() {
     listen(hub(), CHEST_START_OPEN, [](const ChestUnlockResult& unlock) {
         // Also after a refusal, which is what a chest that is unlocked already may get.
         if (unlock.slot == CHEST_SLOT_LEVEL_UP)
-            hub().chests().requestChestReward(CHEST_SLOT_LEVEL_UP);
+            ChestTraffic::instance().requestChestReward(CHEST_SLOT_LEVEL_UP);
     });
     // Several levels at once bring as many chests.
     listen(menu(), TUTORIAL_CHEST_SCREEN_CLOSE, &LevelUps::onChests);
@@ -70,7 +70,7 @@ void LevelUps::onBalances(const Balances& balances) {
         if (_button)
             openChest();
     });
-    hub().chests().requestUserChests();
+    ChestTraffic::instance().requestUserChests();
 }
 
 void LevelUps::onChests() {
@@ -100,7 +100,7 @@ void LevelUps::addChestButton() {
 
 void LevelUps::openChest() {
     playSound("sfx_gui_unlock");
-    hub().chests().requestChestUnlock(CHEST_SLOT_LEVEL_UP);
+    ChestTraffic::instance().requestChestUnlock(CHEST_SLOT_LEVEL_UP);
 }
 
 void LevelUps::onChestReward(const ChestReward& reward) {

@@ -4,7 +4,7 @@
 #include "client/scene/Menu.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
@@ -23,7 +23,7 @@ constexpr double CARDS_SETTLE_SECONDS = 0.2;
 }  // namespace
 
 void PlayerStatus::initialize() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, UPDATE_USER_STATS, &PlayerStatus::onStats);
     listen(hub, UPDATE_USER_BALANCES, &PlayerStatus::onBalances);
     listen(hub, RECEIVE_USER_PROFILE, &PlayerStatus::onProfile);
@@ -33,7 +33,7 @@ void PlayerStatus::initialize() {
 
 void PlayerStatus::start() {
     showBattleGains();
-    ServerManager::instance().community().requestUserProfile({}, UserData::instance().userID());
+    CommunityTraffic::instance().requestUserProfile({}, UserData::instance().userID());
 }
 
 /// The counters start from before the battle, and catch up when the first icon lands.

@@ -3,7 +3,7 @@
 #include "client/manager/GooglePlayReviewManager.h"
 #include "client/manager/InterstitialAdManager.h"
 #include "client/scene/Menu.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/screen/ScreenId.h"
 
@@ -11,7 +11,7 @@ namespace brannoc {
 
 void Promotions::start() {
     auto& ads = InterstitialAdManager::instance();
-    listen(ServerManager::instance(), UPDATE_USER_STATS, [this, &ads] {
+    listen(Hub::events(), UPDATE_USER_STATS, [this, &ads] {
         if (!_postBattleInterstitialPending) {
             ads.ensureLoaded();
         }

@@ -37,8 +37,8 @@ constexpr double PURCHASE_TOAST_SECONDS = 0.75;
 constexpr double FAILURE_TOAST_SECONDS = 2;
 constexpr double NOTICE_TOAST_SECONDS = 1.5;
 
-ServerManager& hub() {
-    return ServerManager::instance();
+EventDispatcher& hub() {
+    return Hub::events();
 }
 
 void reportInventoryResult(const InventoryResult& result) {
@@ -88,7 +88,7 @@ bool RewardOverlays::isBusy() const {
 
 void RewardOverlays::claimChest(int slot) {
     _claimedSlots.insert(slot);
-    hub().chests().requestChestReward(slot);
+    ChestTraffic::instance().requestChestReward(slot);
 }
 
 RewardScreen& RewardOverlays::showReward() {
@@ -96,8 +96,8 @@ RewardScreen& RewardOverlays::showReward() {
     addOverlay(&screen);
     listen(screen, CLOSE, [this, &screen] {
         screen.dispose();
-        hub().progress().requestUserMedalPath();
-        hub().player().requestUserStats();
+        ProgressTraffic::instance().requestUserMedalPath();
+        PlayerTraffic::instance().requestUserStats();
         menu().dispatch(TUTORIAL_COSMETICS_PRIZE_CLOSE);
     });
     return screen;
@@ -131,9 +131,9 @@ void RewardOverlays::showChestRewards(const ChestOpenRequest& request) {
     screen.addChest(chest, request.reward, request.conversions, request.chestID);
 
     listen(screen, CHEST_OPEN_COMPLETE, [this, &screen, slot = request.slot](const std::vector<CurrencyGain>& gains) {
-        hub().player().requestUserStats();
-        hub().player().requestUserCartridges();
-        hub().progress().requestUserMedalPath();
+        PlayerTraffic::instance().requestUserStats();
+        PlayerTraffic::instance().requestUserCartridges();
+        ProgressTraffic::instance().requestUserMedalPath();
         screen.dispose();
         _activeSlot = ChestOpenRequest::NO_SLOT;
         if (auto* shop = menu().activeScreen<ShopTabScreen>())
@@ -159,8 +159,8 @@ void RewardOverlays::onMedalPathClaim(const MedalPathClaim& claim) {
     } else if (gift->type == GiftType::Chest) {
         claimChest(CHEST_SLOT_MEDAL_PATH);
     } else if (gift->type == GiftType::Choice) {
-        hub().player().requestUserCartridges();
-        hub().progress().requestUserMedalPath();
+        PlayerTraffic::instance().requestUserCartridges();
+        ProgressTraffic::instance().requestUserMedalPath();
     }
     menu().dispatch(TUTORIAL_MEDAL_PATH_REWARD_RESULT);
 }
@@ -170,8 +170,8 @@ void RewardOverlays::onUpgrade(const CartridgeUpgrade& upgrade) {
         // The catalogue judged by what the device knew, and the server knew better: say why, and show its state.
         Toast::show(upgradeRefusalText(upgrade.reasonCode.empty() ? upgrade.messageId : upgrade.reasonCode),
                     FAILURE_TOAST_SECONDS);
-        hub().player().requestUserCartridges();
-        hub().player().requestUserStats();
+        PlayerTraffic::instance().requestUserCartridges();
+        PlayerTraffic::instance().requestUserStats();
         return;
     }
     if (!gameConfig().findCard(upgrade.id))
@@ -180,31 +180,31 @@ void RewardOverlays::onUpgrade(const CartridgeUpgrade& upgrade) {
     CartridgeUpgradeScreen& screen = *make<CartridgeUpgradeScreen>(upgrade.id, upgrade.level);
     addOverlay(&screen);
     listen(screen, CLOSE, [this, &screen, xp = upgrade.addedXP] {
-        hub().player().requestUserCartridges();
-        hub().player().requestUserStats();
+        PlayerTraffic::instance().requestUserCartridges();
+        PlayerTraffic::instance().requestUserStats();
         menu().showStatEffects({"xp", xp});
         screen.dispose();
     });
 }
 
 void RewardOverlays::onPurchase(const PurchasedPackage& purchase) {
-    hub().player().requestUserStats();
+    PlayerTraffic::instance().requestUserStats();
     if (purchase.purchaseReplay)
         return;
     Toast::show(TextManager::getString("purchase_success"), PURCHASE_TOAST_SECONDS);
     for (const int userChestId : purchase.newChests) {
         if (userChestId > 0)
-            hub().chests().requestChestReward(CHEST_SLOT_SHOP, userChestId);
+            ChestTraffic::instance().requestChestReward(CHEST_SLOT_SHOP, userChestId);
     }
     for (const auto& [currency, quantity] : purchase.updatedCurrencies)
         menu().showStatEffects({currency, quantity});
     // New cards and new skins each ask for the card list.
     for (const bool brought : {!purchase.newCartridges.empty(), !purchase.newSkins.empty()}) {
         if (brought)
-            hub().player().requestUserCartridges();
+            PlayerTraffic::instance().requestUserCartridges();
     }
     if (!purchase.newEmotes.empty())
-        hub().player().requestUserEmotes();
+        PlayerTraffic::instance().requestUserEmotes();
     menu().bubble(MISSION_REPORT, {.category = MissionCategory::BuyPack, .key = purchase.sku});
 }
 

@@ -39,8 +39,8 @@ std::string shopStatusBadge() {
 }
 
 void ShopNotices::initialize() {
-    listen(ServerManager::instance(), SHOP_REFERRAL_RESULT, &ShopNotices::onReferralResult);
-    listen(ServerManager::instance(), RECEIVED_CHEST_REWARD, [this](const ChestReward& reward) {
+    listen(Hub::events(), SHOP_REFERRAL_RESULT, &ShopNotices::onReferralResult);
+    listen(Hub::events(), RECEIVED_CHEST_REWARD, [this](const ChestReward& reward) {
         if (reward.slot == CHEST_SLOT_SHOP)
             menu().bubble(CHEST_OPEN_START, {.chestID = reward.id,
                                              .reward = reward.reward,
@@ -71,7 +71,7 @@ void ShopNotices::onReferralResult(const ReferralResult& result) {
     const bool isFollow = result.action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW;
     Toast::show(TextManager::getString(isFollow ? "social_follow_claim_success" : "referral_claim_success"),
                 TOAST_SECONDS);
-    ServerManager::instance().player().requestUserStats();
+    PlayerTraffic::instance().requestUserStats();
     if (result.grantedGems > 0)
         menu().showStatEffects({"gem", result.grantedGems});
 }

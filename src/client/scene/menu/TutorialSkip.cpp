@@ -5,7 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
 #include "client/scene/tutorial/TutorialGuide.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/menu/reward/CartridgeUpgradeScreen.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
@@ -110,7 +110,7 @@ void TutorialSkip::placeButton() {
 void TutorialSkip::skip() {
     clearButton();
     menu().dispatch(SKIP_ALL_TUTORIALS);
-    ServerManager::instance().records().requestTutorialSetFinished();
+    RecordTraffic::instance().requestTutorialSetFinished();
 }
 
 }  // namespace brannoc

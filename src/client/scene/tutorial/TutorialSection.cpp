@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/manager/AnalyticsManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
@@ -86,11 +86,11 @@ void TutorialSection::store(const TutorialStep& step, Value record) {
 }
 
 void TutorialSection::record(std::string_view checkpoint, const Value& value) const {
-    ServerManager::instance().records().requestRecordEvent(concat("tut:", _name, ":", checkpoint), value);
+    RecordTraffic::instance().requestRecordEvent(concat("tut:", _name, ":", checkpoint), value);
 }
 
 void TutorialSection::recordEnd(std::string_view outcome, int stepIndex) const {
-    ServerManager::instance().records().requestRecordEvent(
+    RecordTraffic::instance().requestRecordEvent(
         "tut:tutorialEnd", Value::object({{"outcome", outcome}, {"section", _name}, {"step", stepIndex}}));
 }
 

@@ -56,7 +56,7 @@ Value summarizeJoinedRooms(const GameServerClient* client) {
 
 }  // namespace
 
-BattleDiagnosticsTraffic& ServerManager::battleDiagnostics() {
+BattleDiagnosticsTraffic& BattleDiagnosticsTraffic::instance() {
     return service<BattleDiagnosticsTraffic>();
 }
 
@@ -69,19 +69,19 @@ BattleDiagnosticsTraffic::BattleDiagnosticsTraffic() {
 }
 
 Value BattleDiagnosticsTraffic::getNetworkDiagnostics() const {
-    const GameServerClient* const client = hub().client();
+    const GameServerClient* const client = connection();
     const Room* const lastRoom = client ? client->lastJoinedRoom() : nullptr;
-    const LastResponse& response = hub().diagnostics().lastResponse();
-    const LastClientRequest& request = hub().battle().lastClientRequest();
-    const LivenessRecord& liveness = hub().liveness().record();
+    const LastResponse& response = HubDiagnostics::instance().lastResponse();
+    const LastClientRequest& request = BattleTraffic::instance().lastClientRequest();
+    const LivenessRecord& liveness = LivenessWatch::instance().record();
     return Value::object({{"nowMs", wallMs()},
-                          {"connected", hub().isConnected()},
+                          {"connected", Hub::isConnected()},
                           {"currentIp", client ? Value(client->host()) : nullptr},
                           {"currentPort", client ? client->port() : -1},
                           {"connectionMode", client ? Value(client->connectionMode()) : nullptr},
-                          {"serverTarget", hub().serverTargetName()},
-                          {"serverTargetSource", hub().serverTargetSource()},
-                          {"isLoggedIn", hub().session().isLoggedIn()},
+                          {"serverTarget", Hub::serverTargetName()},
+                          {"serverTargetSource", Hub::serverTargetSource()},
+                          {"isLoggedIn", SessionTraffic::instance().isLoggedIn()},
                           {"lastJoined", lastRoom ? Value(lastRoom->name) : nullptr},
                           {"joinedRooms", summarizeJoinedRooms(client)},
                           {"lastCmd", response.name},
@@ -103,7 +103,7 @@ Value BattleDiagnosticsTraffic::getNetworkDiagnostics() const {
 
 bool BattleDiagnosticsTraffic::requestBattleDiagnosticReport(int battleId, const std::string& relativePath,
                                                              std::string_view description) {
-    if (!hub().isConnected() || battleId <= 0 || relativePath.empty())
+    if (!Hub::isConnected() || battleId <= 0 || relativePath.empty())
         return refuse("invalid_diagnostic_request");
 
     const std::string path = Runtime::current().dataPath(relativePath);

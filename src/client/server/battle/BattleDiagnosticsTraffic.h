@@ -18,6 +18,7 @@ inline constexpr EventType<DiagnosticReportResult> BATTLE_DIAGNOSTIC_REPORT_RESU
 
 class BattleDiagnosticsTraffic final : public Traffic {
 public:
+    static BattleDiagnosticsTraffic& instance();
     BattleDiagnosticsTraffic();
 
     /// Ages are in milliseconds, and -1 for what has not happened yet.

@@ -52,12 +52,12 @@ bool namesRunningBattle(const RequestRejection& rejection) {
            rejection.reason == "kesh_map_battle_in_progress" && !rejection.roomName.empty();
 }
 
-BattleEntryTraffic& ServerManager::battleEntry() {
+BattleEntryTraffic& BattleEntryTraffic::instance() {
     return service<BattleEntryTraffic>();
 }
 
 BattleEntryCoordinator& entryCoordinator() {
-    return ServerManager::instance().battleEntry().coordinator();
+    return BattleEntryTraffic::instance().coordinator();
 }
 
 BattleEntryTraffic::BattleEntryTraffic() {
@@ -123,8 +123,8 @@ void BattleEntryTraffic::announceTutorialRequest(const std::string& gameMode, co
 }
 
 void BattleEntryTraffic::announceNotReady() {
-    if (hub().client() && !_coordinator.owns())
-        hub().client()->setUserVariables({{USER_VAR_READY_FOR_MATCH_MAKING, false}});
+    if (connection() && !_coordinator.owns())
+        connection()->setUserVariables({{USER_VAR_READY_FOR_MATCH_MAKING, false}});
 }
 
 void BattleEntryTraffic::requestBattleReconnect(const std::string& roomName) {
@@ -133,11 +133,11 @@ void BattleEntryTraffic::requestBattleReconnect(const std::string& roomName) {
 }
 
 void BattleEntryTraffic::requestBattleReconnectInRoom() {
-    const std::string room = hub().battle().resolveBattleRoomForRequest(REQ_BATTLE_RECONNECT);
+    const std::string room = BattleTraffic::instance().resolveBattleRoomForRequest(REQ_BATTLE_RECONNECT);
     if (room.empty())
         return;
     _reconnectRoom = room;
-    hub().client()->sendRequest(REQ_BATTLE_RECONNECT, TypedObject{{KEY_ROOM_NAME, room}}, room);
+    connection()->sendRequest(REQ_BATTLE_RECONNECT, TypedObject{{KEY_ROOM_NAME, room}}, room);
 }
 
 void BattleEntryTraffic::finishEnteredAttempt() {
@@ -179,7 +179,7 @@ void BattleEntryTraffic::onStartBattle(const TypedObject& params) {
     const BattleDataPtr data = readBattleData(CMD_START_BATTLE, params);
     if (const StringArray missing = params.missing({KEY_BATTLE_READY_TIMEOUT, KEY_BATTLE_READY_REMAINING});
         missing.size() == 1) {
-        hub().diagnostics().logMissingExtensionParams(CMD_START_BATTLE, missing, &params, Severity::Warning);
+        HubDiagnostics::instance().logMissingExtensionParams(CMD_START_BATTLE, missing, &params, Severity::Warning);
     }
     publish(hook::BATTLE_DATA_ARRIVING, data);
     TelemetryManager::instance().battleStage("initial_payload");
@@ -198,7 +198,9 @@ void BattleEntryTraffic::onResetBattle(const TypedObject& params) {
 }
 
 void BattleEntryTraffic::checkTeams(std::string_view response, const TypedObject& params) const {
-    const auto fail = [&](const std::string& detail) { hub().diagnostics().failBattleData(response, detail, &params); };
+    const auto fail = [&](const std::string& detail) {
+        HubDiagnostics::instance().failBattleData(response, detail, &params);
+    };
     if (!params[KEY_BATTLE_TEAMS_DATA].isArray())
         fail("missing teams array");
     const TypedArray& teams = params.getArray(KEY_BATTLE_TEAMS_DATA);
@@ -216,14 +218,14 @@ void BattleEntryTraffic::checkTeams(std::string_view response, const TypedObject
 void BattleEntryTraffic::checkObjects(std::string_view response, const TypedObject& params,
                                       std::initializer_list<std::string_view> keys, std::string_view detail) const {
     if (!std::ranges::all_of(keys, [&](std::string_view key) { return params[key].isObject(); }))
-        hub().diagnostics().failBattleData(response, detail, &params);
+        HubDiagnostics::instance().failBattleData(response, detail, &params);
 }
 
 BattleDataPtr BattleEntryTraffic::readBattleData(std::string_view response, const TypedObject& params) const {
     const auto data = std::make_shared<BattleData>(BattleData::read(params.toValue()));
     for (const char* const key : {KEY_HERO_FROZEN_TANK_IDS, KEY_HERO_AIM_SCRAMBLES}) {
         if (params.has(key) && !data->source()[std::string_view(key)].isArray())
-            hub().diagnostics().logMissingExtensionParams(response, {key}, &params, Severity::Error);
+            HubDiagnostics::instance().logMissingExtensionParams(response, {key}, &params, Severity::Error);
     }
     return data;
 }
@@ -239,7 +241,8 @@ void BattleEntryTraffic::deliverBattleEntry(const BattleDataPtr& data) {
     if (_coordinator.receivePayload(data, data->isReconnectData)) {
         if (_reconnectRoom == data->entryRoomName)
             _reconnectRoom.clear();
-    } else if (data->isReconnectData || (!_reconnectRoom.empty() && _reconnectRoom == hub().rooms().lastJoinedRoom())) {
+    } else if (data->isReconnectData ||
+               (!_reconnectRoom.empty() && _reconnectRoom == RoomTraffic::instance().lastJoinedRoom())) {
         _reconnectRoom.clear();
         publish(RECEIVE_BATTLE_DATA_ON_RECONNECT, data);
     } else {

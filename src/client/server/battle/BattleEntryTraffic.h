@@ -49,6 +49,7 @@ struct MatchRequest {
 
 class BattleEntryTraffic final : public Traffic, public EntryOutlet {
 public:
+    static BattleEntryTraffic& instance();
     BattleEntryTraffic();
 
     BattleEntryCoordinator& coordinator() { return _coordinator; }

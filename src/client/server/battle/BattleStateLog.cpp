@@ -84,7 +84,7 @@ std::string formatMine(const Value& mine) {
 void ensureBattleRoomLogger() {
     if (!PlatformUtil::isDebugger())
         return;
-    std::string room = ServerManager::instance().rooms().lastJoinedRoom();
+    std::string room = RoomTraffic::instance().lastJoinedRoom();
     if (room.empty())
         room = LocalStore::readValue(StoreKey::LastJoinedRoom).asText();
     if (!room.empty() && Save::initRoomLogger(concat("CLIENT-", room, ".log")))
@@ -117,7 +117,7 @@ std::vector<std::string> describeBattleState(const Value& message, StateLogKind 
     if (message.has(KEY_BATTLE_TERRAIN_DATA)) {
         std::string terrain = message[KEY_BATTLE_TERRAIN_DATA].asText();
         if (!isInit)
-            ServerManager::instance().dispatch(hook::TERRAIN_FOR_LOG, std::ref(terrain));
+            Hub::events().dispatch(hook::TERRAIN_FOR_LOG, std::ref(terrain));
         lines.push_back(concat(prefix, " terrain ", terrain));
     }
     if (isInit) {

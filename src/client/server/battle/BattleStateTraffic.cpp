@@ -30,7 +30,7 @@ void BattleStateTraffic::onChangeState(const TypedObject& params) {
 void BattleStateTraffic::onWholeChange(const TypedObject& params) {
     BattleStatePayload payload = BattleStatePayload::read(params.toValue());
     if (payload.actions.result)
-        hub().battleEntry().finishEnteredAttempt();
+        BattleEntryTraffic::instance().finishEnteredAttempt();
     publish(UPDATE_BATTLE_STATE_PAYLOAD, std::move(payload));
 }
 
@@ -42,7 +42,7 @@ void BattleStateTraffic::onPiecewiseChange(const TypedObject& params) {
     if (const auto result = BattleResult::read(message)) {
         if (!requireKeys(CMD_BATTLE_CHANGE_STATE, params, {KEY_ADDED_STATS, KEY_BATTLE_CHEST_RESULT}))
             return;
-        hub().battleEntry().finishEnteredAttempt();
+        BattleEntryTraffic::instance().finishEnteredAttempt();
         publish(UPDATE_BATTLE_WINNER, *result);
     }
     if (!requireKeys(CMD_BATTLE_CHANGE_STATE, params, {KEY_BATTLE_STATE_NAME}))
@@ -71,7 +71,8 @@ void BattleStateTraffic::publishPieces(std::string_view response, const TypedObj
     // A piece of the wrong kind is reported, and the others still go out.
     const auto sent = [&](std::string_view key, bool readable) {
         if (message.has(key) && !readable)
-            hub().diagnostics().logMissingExtensionParams(response, {std::string(key)}, &params, Severity::Error);
+            HubDiagnostics::instance().logMissingExtensionParams(response, {std::string(key)}, &params,
+                                                                 Severity::Error);
         return readable;
     };
     // A refresh leaves alone what only a new state may change.
@@ -117,8 +118,8 @@ void BattleStateTraffic::onFuelSync(const TypedObject& params) {
     if (params[KEY_CURRENT_FUELS].isObject()) {
         publishFuels(params.toValue());
     } else {
-        hub().diagnostics().logMissingExtensionParams(CMD_BATTLE_FUEL_SYNC, {KEY_CURRENT_FUELS}, &params,
-                                                      Severity::Error);
+        HubDiagnostics::instance().logMissingExtensionParams(CMD_BATTLE_FUEL_SYNC, {KEY_CURRENT_FUELS}, &params,
+                                                             Severity::Error);
     }
 }
 

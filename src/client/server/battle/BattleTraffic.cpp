@@ -54,7 +54,7 @@ TutorialStepResult readTutorialStepResult(const TypedObject& params) {
 
 }  // namespace
 
-BattleTraffic& ServerManager::battle() {
+BattleTraffic& BattleTraffic::instance() {
     return service<BattleTraffic>();
 }
 
@@ -84,10 +84,10 @@ void BattleTraffic::requestBattleStart() {
         return printLine("Battle start request skipped: battle room not found");
 
     std::optional<TypedObject> params;
-    if (const std::string attemptId = hub().battleEntry().attemptReadyIn(room); !attemptId.empty())
+    if (const std::string attemptId = BattleEntryTraffic::instance().attemptReadyIn(room); !attemptId.empty())
         params = TypedObject{{KEY_MATCHMAKING_ATTEMPT_ID, attemptId}, {KEY_ROOM_NAME, room}};
     _lastClientRequest = {REQ_START_BATTLE, room, wallMs()};
-    hub().client()->sendRequest(REQ_START_BATTLE, params, room);
+    connection()->sendRequest(REQ_START_BATTLE, params, room);
 }
 
 void BattleTraffic::requestBattleWeaponSelect(const std::string& weaponID) {
@@ -96,7 +96,7 @@ void BattleTraffic::requestBattleWeaponSelect(const std::string& weaponID) {
 
 // After the battle the result screen's emote may find the room gone or the link failing; either way it stays quiet.
 void BattleTraffic::requestBattleEmote(const std::string& emoteID, bool bestEffort) {
-    if (emoteID.empty() || !hub().isConnected()) {
+    if (emoteID.empty() || !Hub::isConnected()) {
         if (!bestEffort)
             printLine("Battle request blocked (not connected):", REQ_BATTLE_EMOTE);
         return;
@@ -105,7 +105,7 @@ void BattleTraffic::requestBattleEmote(const std::string& emoteID, bool bestEffo
     if (room.empty())
         return;
     try {
-        hub().client()->sendRequest(REQ_BATTLE_EMOTE, TypedObject{{KEY_EMOTE_ID, emoteID}}, room);
+        connection()->sendRequest(REQ_BATTLE_EMOTE, TypedObject{{KEY_EMOTE_ID, emoteID}}, room);
     } catch (const std::exception& error) {
         if (!bestEffort)
             printLine("Battle request blocked (send failed):", REQ_BATTLE_EMOTE, "| room:", room,
@@ -152,25 +152,25 @@ void BattleTraffic::broadcastAllWeaponElementsExploded() {
 }
 
 void BattleTraffic::announceBattleSurrender() {
-    hub().battleEntry().finishEnteredAttempt();
+    BattleEntryTraffic::instance().finishEnteredAttempt();
     sendToBattle(REQ_BATTLE_SURRENDER);
 }
 
 std::string BattleTraffic::beginBattleControlSequence(int playerID, int battleId, bool reconnect) {
     const std::string battle = battleId > 0 ? concat(battleId) : lastRoomOrNull();
-    const std::string scope = concat(hub().serverTargetName(), ":", playerID, ":", battle);
+    const std::string scope = concat(Hub::serverTargetName(), ":", playerID, ":", battle);
     _controlSequence.begin(scope, reconnect);
     return scope;
 }
 
 std::string BattleTraffic::lastRoomOrNull() const {
-    const std::string room = hub().rooms().lastJoinedRoom();
+    const std::string room = RoomTraffic::instance().lastJoinedRoom();
     return room.empty() ? "null" : room;
 }
 
 std::string BattleTraffic::resolveBestEffortBattleRoom() const {
-    const GameServerClient* const client = hub().client();
-    if (!hub().isConnected() || !client->mySelf())
+    const GameServerClient* const client = connection();
+    if (!Hub::isConnected() || !client->mySelf())
         return "";
     std::vector<const Room*> rooms = client->joinedRooms();
     rooms.insert(rooms.begin(), client->lastJoinedRoom());
@@ -182,7 +182,7 @@ std::string BattleTraffic::resolveBestEffortBattleRoom() const {
 }
 
 std::string BattleTraffic::resolveBattleRoomForRequest(std::string_view request) const {
-    if (!hub().isConnected()) {
+    if (!Hub::isConnected()) {
         printLine("Battle request blocked (not connected):", request);
         return "";
     }
@@ -198,7 +198,7 @@ std::string BattleTraffic::resolveBattleRoomForRequest(std::string_view request)
 
 void BattleTraffic::sendToBattle(std::string_view request, const std::optional<TypedObject>& params) const {
     if (const std::string room = resolveBattleRoomForRequest(request); !room.empty())
-        hub().client()->sendRequest(request, params, room);
+        connection()->sendRequest(request, params, room);
 }
 
 void BattleTraffic::onControlSync(const TypedObject& params) {
@@ -238,7 +238,7 @@ bool BattleTraffic::hasKeysOrWarn(std::string_view response, const TypedObject& 
                                   std::initializer_list<std::string_view> keys) const {
     const StringArray missing = params.missing(keys);
     if (!missing.empty())
-        hub().diagnostics().logMissingExtensionParams(response, missing, &params, Severity::Warning);
+        HubDiagnostics::instance().logMissingExtensionParams(response, missing, &params, Severity::Warning);
     return missing.empty();
 }
 

@@ -50,6 +50,7 @@ struct LastClientRequest {
 /// A request that finds no battle room is dropped, and raises REQUEST_REJECTED with the reason "room_required".
 class BattleTraffic final : public Traffic {
 public:
+    static BattleTraffic& instance();
     BattleTraffic();
 
     /// The scene is ready for the first turn.

@@ -43,12 +43,12 @@ void recordRequestRejection(std::string_view request, std::string_view reason) {
     }
 }
 
-HubDiagnostics& ServerManager::diagnostics() {
+HubDiagnostics& HubDiagnostics::instance() {
     return service<HubDiagnostics>();
 }
 
 Value HubDiagnostics::errorContext() const {
-    const JoinRecord& join = _hub.rooms().lastJoin();
+    const JoinRecord& join = RoomTraffic::instance().lastJoin();
     return Value::object({{"lastServerCmd", textOrNull(_lastResponse.name)},
                           {"lastServerCmdAtMs", _lastResponse.atMs},
                           {"lastServerCmdKeys", _lastResponse.keys},
@@ -61,7 +61,7 @@ Value HubDiagnostics::errorContext() const {
 
 void HubDiagnostics::beginResponse(std::string_view name, const TypedObject& params) {
     _responseInvalid = false;
-    _lastResponse = {std::string(name), wallMs(), params.keys(), _hub.rooms().lastJoinedRoom()};
+    _lastResponse = {std::string(name), wallMs(), params.keys(), RoomTraffic::instance().lastJoinedRoom()};
     if (_lastResponse.keys.size() > REMEMBERED_KEYS)
         _lastResponse.keys.resize(REMEMBERED_KEYS);
     ClientErrorDiagnostics::command(name, _lastResponse.keys);
@@ -81,8 +81,8 @@ void HubDiagnostics::logMissingExtensionParams(std::string_view response, const 
                                                                      {"error_code", "missing_response_fields"},
                                                                      {"severity", level}}));
     printLine("Missing extension params:", response, "missing:", names, "keys:", keysOf(params));
-    if (_hub.session().isLoggedIn()) {
-        _hub.records().requestRecordEvent(
+    if (SessionTraffic::instance().isLoggedIn()) {
+        RecordTraffic::instance().requestRecordEvent(
             level, Value::object(
                        {{"cmd", response}, {"missing", missing}, {"keys", keysOf(params)}, {level, "missing_params"}}));
     }
@@ -96,13 +96,13 @@ void HubDiagnostics::logServerEventIssue(std::string_view scene, std::string_vie
         for (const auto& [key, value] : part.members())
             record.set(key, value);
     }
-    _hub.records().requestRecordEvent("error", record);
+    RecordTraffic::instance().requestRecordEvent("error", record);
 }
 
 void HubDiagnostics::failBattleData(std::string_view response, std::string_view detail,
                                     const TypedObject* params) const {
     TelemetryManager::instance().battleStage("initial_payload", "failure", "invalid_payload");
-    _hub.records().requestRecordEvent(
+    RecordTraffic::instance().requestRecordEvent(
         "error",
         Value::object(
             {{"error", "battle_data_invalid"}, {"cmd", response}, {"detail", detail}, {"keys", keysOf(params)}}));

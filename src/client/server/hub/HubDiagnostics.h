@@ -2,7 +2,7 @@
 
 // What the connection was doing when something went wrong, and the reports of responses that cannot be used.
 
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/util/GameLog.h"
 
 #include <set>
@@ -34,6 +34,7 @@ struct LastResponse {
 
 class HubDiagnostics {
 public:
+    static HubDiagnostics& instance();
     const LastResponse& lastResponse() const { return _lastResponse; }
     /// The last response and the last join, as the members that error reports carry.
     Value errorContext() const;
@@ -54,7 +55,6 @@ public:
                                      const TypedObject* params = nullptr) const;
 
 private:
-    ServerManager& _hub = ServerManager::instance();
     LastResponse _lastResponse;
     bool _responseInvalid = false;
     std::set<std::string> _reported;

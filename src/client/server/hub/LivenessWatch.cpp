@@ -13,7 +13,7 @@ constexpr int LAG_SAMPLES = 3;
 
 }  // namespace
 
-LivenessWatch& ServerManager::liveness() {
+LivenessWatch& LivenessWatch::instance() {
     return service<LivenessWatch>();
 }
 
@@ -47,12 +47,12 @@ void LivenessWatch::setCommunicationForeground(bool foreground) {
 }
 
 bool LivenessWatch::isActive() const {
-    return _record.foreground && hub().session().isLoggedIn() && hub().isConnected();
+    return _record.foreground && SessionTraffic::instance().isLoggedIn() && Hub::isConnected();
 }
 
 void LivenessWatch::switchLagMonitor() const {
-    if (hub().session().isLoggedIn() && hub().isConnected())
-        hub().client()->enableLagMonitor(_record.foreground, LAG_INTERVAL_SECONDS, LAG_SAMPLES);
+    if (SessionTraffic::instance().isLoggedIn() && Hub::isConnected())
+        connection()->enableLagMonitor(_record.foreground, LAG_INTERVAL_SECONDS, LAG_SAMPLES);
 }
 
 void LivenessWatch::restartWatchdog() {

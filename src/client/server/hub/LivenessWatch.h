@@ -31,6 +31,7 @@ struct LivenessRecord {
 
 class LivenessWatch final : public Traffic {
 public:
+    static LivenessWatch& instance();
     /// Both a longer silence and a higher ping turn the warning on.
     static constexpr int CONNECTION_WARNING_THRESHOLD_MS = 2500;
 

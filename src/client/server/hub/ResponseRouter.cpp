@@ -12,7 +12,7 @@
 
 namespace brannoc {
 
-ResponseRouter& ServerManager::router() {
+ResponseRouter& ResponseRouter::instance() {
     return service<ResponseRouter>();
 }
 
@@ -34,7 +34,7 @@ StringArray ResponseRouter::responses() const {
 }
 
 void ResponseRouter::onExtensionMessage(const notice::Response& response) {
-    HubDiagnostics& diagnostics = hub().diagnostics();
+    HubDiagnostics& diagnostics = HubDiagnostics::instance();
     const auto& [name, params] = response;
     if (name.empty())
         return diagnostics.logMissingExtensionParams("unknown", {"cmd"}, params ? &*params : nullptr);
@@ -61,7 +61,7 @@ void ResponseRouter::onExtensionMessage(const notice::Response& response) {
 }
 
 void ResponseRouter::closeTimedRequest(const TypedObject& params) const {
-    const bool invalid = hub().diagnostics().isResponseInvalid();
+    const bool invalid = HubDiagnostics::instance().isResponseInvalid();
     const bool failed = invalid || !params.getBool(KEY_SUCCESS, true);
     TelemetryManager::instance().requestEnd(params.getString(KEY_TELEMETRY_REQUEST_ID), failed ? "failure" : "success",
                                             invalid ? "invalid_payload" : "",

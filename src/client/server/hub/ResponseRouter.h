@@ -24,6 +24,7 @@ inline constexpr EventType<RequestRejection> REQUEST_REJECTED{"REQUEST_REJECTED"
 
 class ResponseRouter final : public Traffic {
 public:
+    static ResponseRouter& instance();
     ResponseRouter();
 
     /// Throws when the name has a route already.

@@ -1,6 +1,7 @@
 #include "client/server/hub/Traffic.h"
 
 #include "client/manager/TelemetryManager.h"
+#include "client/server/ServerManager.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "platform/core/Text.h"
@@ -10,7 +11,7 @@
 namespace brannoc {
 
 void Traffic::route(std::string_view response, Route handler) {
-    _hub.router().add(response, guarded(std::move(handler)));
+    ResponseRouter::instance().add(response, guarded(std::move(handler)));
 }
 
 bool Traffic::admit(const EventType<hook::Arrival>& arrivalHook, std::string_view response,
@@ -24,33 +25,33 @@ bool Traffic::requireKeys(std::string_view response, const TypedObject& params,
                           std::initializer_list<std::string_view> keys) const {
     const StringArray missing = params.missing(keys);
     if (!missing.empty())
-        _hub.diagnostics().logMissingExtensionParams(response, missing, &params, Severity::Error);
+        HubDiagnostics::instance().logMissingExtensionParams(response, missing, &params, Severity::Error);
     return missing.empty();
 }
 
 bool Traffic::sendRequest(std::string_view request, const std::optional<TypedObject>& params) const {
     if (const std::string_view obstacle = lobbyObstacle(); !obstacle.empty()) {
         const std::string blocked = concat("Request blocked (", obstacle, "):");
-        if (!_hub.isConnected()) {
+        if (!Hub::isConnected()) {
             printLine(blocked, request, "| room:", VAL_LOBBY_ROOM_NAME);
         } else {
-            const Room* const lastRoom = _hub.client()->lastJoinedRoom();
+            const Room* const lastRoom = connection()->lastJoinedRoom();
             printLine(blocked, request, "| room:", VAL_LOBBY_ROOM_NAME,
                       "| lastRoom:", lastRoom ? lastRoom->name : "null");
         }
         return false;
     }
-    _hub.client()->sendRequest(request, params, VAL_LOBBY_ROOM_NAME);
+    connection()->sendRequest(request, params, VAL_LOBBY_ROOM_NAME);
     return true;
 }
 
 void Traffic::sendToLobbyOrZone(std::string_view request, const TypedObject& params) const {
-    if (GameServerClient* const client = hub().client())
+    if (GameServerClient* const client = connection())
         client->sendRequest(request, params, client->findRoom(VAL_LOBBY_ROOM_NAME) ? VAL_LOBBY_ROOM_NAME : "");
 }
 
 bool Traffic::sendToKnownLobby(std::string_view request, const std::optional<TypedObject>& params) const {
-    GameServerClient* const client = hub().client();
+    GameServerClient* const client = connection();
     if (!client || !client->findRoom(VAL_LOBBY_ROOM_NAME))
         return false;
     client->sendRequest(request, params, VAL_LOBBY_ROOM_NAME);
@@ -58,9 +59,9 @@ bool Traffic::sendToKnownLobby(std::string_view request, const std::optional<Typ
 }
 
 bool Traffic::sendToZone(std::string_view request, const std::optional<TypedObject>& params) const {
-    if (!_hub.isConnected())
+    if (!Hub::isConnected())
         return false;
-    _hub.client()->sendRequest(request, params);
+    connection()->sendRequest(request, params);
     return true;
 }
 
@@ -73,17 +74,21 @@ void Traffic::timeRequest(TypedObject& params, std::string_view operation, int t
     telemetry.requestStart(id, operation, timeoutMs);
 }
 
+GameServerClient* Traffic::connection() {
+    return ServerManager::instance().client();
+}
+
 EventDispatcher& Traffic::clientEvents() const {
-    return *_hub.client();
+    return *connection();
 }
 
 std::string_view Traffic::lobbyObstacle() const {
-    if (!_hub.isConnected())
+    if (!Hub::isConnected())
         return "not connected";
-    const Room* const lobby = _hub.client()->findRoom(VAL_LOBBY_ROOM_NAME);
+    const Room* const lobby = connection()->findRoom(VAL_LOBBY_ROOM_NAME);
     if (!lobby)
         return "room missing";
-    const ZoneUser* const self = _hub.client()->mySelf();
+    const ZoneUser* const self = connection()->mySelf();
     return self && !lobby->contains(*self) ? "not joined in room" : "";
 }
 

@@ -3,11 +3,13 @@
 // The base of the hub's collaborators. A collaborator holds one feature's senders, routes its responses, reads each
 // into a struct, and raises that on the hub. See docs/architecture.md, and ProgressTraffic for a short example.
 
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"
 #include "platform/net/TypedObject.h"
 
 namespace brannoc {
+
+class GameServerClient;
 
 namespace detail {
 template <class Read>
@@ -37,7 +39,9 @@ class Traffic : public Owner {
 protected:
     using Route = std::function<void(const TypedObject& params)>;
 
-    ServerManager& hub() const { return _hub; }
+    EventDispatcher& hub() const { return _hub; }
+    /// The hub's client: null before the first connection and after a reset.
+    static GameServerClient* connection();
 
     /// Takes every response of this name. A route refuses a response that it cannot use by throwing InvalidAnswer,
     /// which ends that response alone; anything else that it throws is a fault.
@@ -86,7 +90,7 @@ private:
     EventDispatcher& clientEvents() const;
     std::string_view lobbyObstacle() const;
 
-    ServerManager& _hub = ServerManager::instance();
+    EventDispatcher& _hub = Hub::events();
 };
 
 }  // namespace brannoc

@@ -40,7 +40,7 @@ ReviewStateResult readReviewState(const TypedObject& params) {
 
 }  // namespace
 
-AccountTraffic& ServerManager::account() {
+AccountTraffic& AccountTraffic::instance() {
     return service<AccountTraffic>();
 }
 
@@ -119,7 +119,7 @@ bool AccountTraffic::requestReviewState(std::string_view action, std::string_vie
                                         bool legacyPrompted) {
     const TypedObject params{
         {"action", action}, {"requestId", requestId}, {"promptId", promptId}, {"legacyPrompted", legacyPrompted}};
-    if (!hub().session().purchaseSessionReady())
+    if (!SessionTraffic::instance().purchaseSessionReady())
         return false;
     // The prompt asks again on its own schedule, so a send that fails is only a request that did not leave.
     try {

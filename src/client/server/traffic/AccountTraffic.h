@@ -50,6 +50,7 @@ inline constexpr EventType<ReviewStateResult> REVIEW_STATE_RESULT{"REVIEW_STATE_
 
 class AccountTraffic final : public Traffic {
 public:
+    static AccountTraffic& instance();
     AccountTraffic();
 
     void requestLanguageChange(std::string_view language);

@@ -13,7 +13,7 @@ std::int64_t passId(std::int64_t id) {
 
 }  // namespace
 
-BattlePassTraffic& ServerManager::battlePass() {
+BattlePassTraffic& BattlePassTraffic::instance() {
     return service<BattlePassTraffic>();
 }
 

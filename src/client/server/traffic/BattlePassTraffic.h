@@ -12,6 +12,7 @@ inline constexpr EventType<FeatureAnswer> BATTLE_PASS{"BATTLE_PASS"};
 /// Each sender says whether its request left, and throws std::invalid_argument for an id outside 0 to 2^53 - 1.
 class BattlePassTraffic final : public Traffic {
 public:
+    static BattlePassTraffic& instance();
     BattlePassTraffic();
 
     /// 0 is the current season.

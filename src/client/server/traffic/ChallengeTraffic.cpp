@@ -28,7 +28,7 @@ constexpr WireName WIRE_NAMES[] = {{Summary, "summary"},  {State, "state"},     
 
 }  // namespace
 
-ChallengeTraffic& ServerManager::challenges() {
+ChallengeTraffic& ChallengeTraffic::instance() {
     return service<ChallengeTraffic>();
 }
 

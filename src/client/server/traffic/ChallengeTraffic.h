@@ -23,6 +23,7 @@ inline constexpr EventType<ChallengeAnswer> CHALLENGE{"CHALLENGE"};
 
 class ChallengeTraffic final : public Traffic {
 public:
+    static ChallengeTraffic& instance();
     ChallengeTraffic();
 
     /// False when it could not leave. Throws std::invalid_argument for `Changed`, the server's push, which is never

@@ -43,7 +43,7 @@ MissionsRewardResult readMissionsReward(const TypedObject& params) {
 
 }  // namespace
 
-ChestTraffic& ServerManager::chests() {
+ChestTraffic& ChestTraffic::instance() {
     return service<ChestTraffic>();
 }
 
@@ -150,7 +150,7 @@ ChestRecord ChestTraffic::readChest(const TypedObject& record) const {
         chest.catalog = std::move(*catalog);
     } else {
         // The chest can still be opened, and the others must not be lost with its catalogue.
-        hub().diagnostics().logMissingExtensionParams(CMD_SET_USER_CHESTS, {KEY_CHEST_CATALOG}, &record);
+        HubDiagnostics::instance().logMissingExtensionParams(CMD_SET_USER_CHESTS, {KEY_CHEST_CATALOG}, &record);
     }
     return chest;
 }
@@ -187,7 +187,7 @@ void ChestTraffic::applyInventoryChests() {
 void ChestTraffic::onChestReward(const TypedObject& params) {
     if (!params.getBool(KEY_SUCCESS, true)) {
         requestUserChests();
-        hub().player().requestUserStats();
+        PlayerTraffic::instance().requestUserStats();
         return;
     }
     wildCards().receiveState(params);

@@ -39,6 +39,7 @@ inline constexpr EventType<MissionsRewardResult> RECEIVE_MISSIONS_REWARD_RESULT{
 
 class ChestTraffic final : public Traffic {
 public:
+    static ChestTraffic& instance();
     ChestTraffic();
 
     void requestUserChests();

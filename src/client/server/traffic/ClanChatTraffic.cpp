@@ -23,7 +23,7 @@ ClanChatAnswer readReport(const TypedObject& params) {
 
 }  // namespace
 
-ClanChatTraffic& ServerManager::clanChat() {
+ClanChatTraffic& ClanChatTraffic::instance() {
     return service<ClanChatTraffic>();
 }
 

@@ -26,6 +26,7 @@ inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_READ{"CLAN_CHAT_READ"};
 
 class ClanChatTraffic final : public Traffic {
 public:
+    static ClanChatTraffic& instance();
     ClanChatTraffic();
 
     void requestClanChatHistory();

@@ -68,7 +68,7 @@ DonationNotifications readNotifications(const TypedObject& params) {
 
 }  // namespace
 
-ClanDonationTraffic& ServerManager::clanDonations() {
+ClanDonationTraffic& ClanDonationTraffic::instance() {
     return service<ClanDonationTraffic>();
 }
 

@@ -60,6 +60,7 @@ inline constexpr EventType<DonationAcknowledgement> CLAN_DONATION_NOTIFICATION_A
 
 class ClanDonationTraffic final : public Traffic {
 public:
+    static ClanDonationTraffic& instance();
     ClanDonationTraffic();
 
     void requestClanDonationState();

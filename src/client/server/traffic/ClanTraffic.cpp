@@ -79,7 +79,7 @@ ClanInviteAction ClanInviteAction::read(const TypedObject& params, std::string_v
             params.getInt(KEY_TARGET_USER_ID),  readNested(params, KEY_CLAN_INVITE, ClanInvite::read)};
 }
 
-ClanTraffic& ServerManager::clans() {
+ClanTraffic& ClanTraffic::instance() {
     return service<ClanTraffic>();
 }
 

@@ -84,6 +84,7 @@ struct ClanSettings {
 /// Where a sender takes an id and a tag, an id above 0 wins.
 class ClanTraffic final : public Traffic {
 public:
+    static ClanTraffic& instance();
     ClanTraffic();
 
     void requestClanState();

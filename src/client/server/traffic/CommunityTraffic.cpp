@@ -53,7 +53,7 @@ TypedObject targetParams(int userId, std::string_view playerTag) {
 
 }  // namespace
 
-CommunityTraffic& ServerManager::community() {
+CommunityTraffic& CommunityTraffic::instance() {
     return service<CommunityTraffic>();
 }
 

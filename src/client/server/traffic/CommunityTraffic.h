@@ -57,6 +57,7 @@ inline constexpr EventType<ClanInviteResult> CLAN_INVITE_SEND{"CLAN_INVITE_SEND"
 
 class CommunityTraffic final : public Traffic {
 public:
+    static CommunityTraffic& instance();
     CommunityTraffic();
 
     /// An id wins over a tag; with neither, the server answers for the player.

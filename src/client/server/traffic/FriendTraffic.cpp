@@ -12,7 +12,7 @@ FriendResult readResult(const TypedObject& params) {
 
 }  // namespace
 
-FriendTraffic& ServerManager::friends() {
+FriendTraffic& FriendTraffic::instance() {
     return service<FriendTraffic>();
 }
 
@@ -38,7 +38,7 @@ FriendTraffic::FriendTraffic() {
 }
 
 bool FriendTraffic::requestFriendList() {
-    return hub().isConnected() && sendToKnownLobby(REQ_FRIEND_LIST);
+    return Hub::isConnected() && sendToKnownLobby(REQ_FRIEND_LIST);
 }
 
 void FriendTraffic::requestFriendBlockList() {

@@ -34,6 +34,7 @@ inline constexpr EventType<FriendResult> FRIEND_REQUEST_UPDATE{"FRIEND_REQUEST_U
 /// Nothing is sent for an empty name.
 class FriendTraffic final : public Traffic {
 public:
+    static FriendTraffic& instance();
     FriendTraffic();
 
     /// Says whether the request left.

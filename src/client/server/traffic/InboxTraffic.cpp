@@ -30,7 +30,7 @@ TypedObject campaignRequest(std::string_view action, const CampaignTarget& targe
 
 }  // namespace
 
-InboxTraffic& ServerManager::inbox() {
+InboxTraffic& InboxTraffic::instance() {
     return service<InboxTraffic>();
 }
 

@@ -50,6 +50,7 @@ struct Campaign {
 /// Each sender says whether its request left.
 class InboxTraffic final : public Traffic {
 public:
+    static InboxTraffic& instance();
     InboxTraffic();
 
     bool requestInboxSync();

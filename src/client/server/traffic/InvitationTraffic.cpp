@@ -23,7 +23,7 @@ BattleInviteResult readInviteResult(const TypedObject& params) {
 
 }  // namespace
 
-InvitationTraffic& ServerManager::invitations() {
+InvitationTraffic& InvitationTraffic::instance() {
     return service<InvitationTraffic>();
 }
 
@@ -63,7 +63,7 @@ void InvitationTraffic::requestBuddyBattleInvite(std::string_view gameMode, cons
 }
 
 void InvitationTraffic::replyToInvitation(const notice::Invitation& invitation, bool accept, std::string_view reason) {
-    if (!hub().client())
+    if (!connection())
         return;
     TypedObject params;
     if (!reason.empty())
@@ -82,14 +82,14 @@ void InvitationTraffic::replyToInvitation(const notice::Invitation& invitation, 
             return;
         }
     }
-    hub().client()->replyToInvitation(invitation, accept, params);
+    connection()->replyToInvitation(invitation, accept, params);
 }
 
 // Only the acceptance of the attempt under way is sent again.
 void InvitationTraffic::retryRankedAcceptance() {
-    if (_rankedAcceptance && _rankedAcceptance->attemptId == entryCoordinator().attemptId() && hub().isConnected()) {
-        hub().client()->replyToInvitation(_rankedAcceptance->invitation, true,
-                                          {{KEY_MATCHMAKING_ATTEMPT_ID, _rankedAcceptance->attemptId}});
+    if (_rankedAcceptance && _rankedAcceptance->attemptId == entryCoordinator().attemptId() && Hub::isConnected()) {
+        connection()->replyToInvitation(_rankedAcceptance->invitation, true,
+                                        {{KEY_MATCHMAKING_ATTEMPT_ID, _rankedAcceptance->attemptId}});
     }
 }
 

@@ -60,6 +60,7 @@ inline constexpr EventType<PartyUpdate> RANKED_PARTY_INVITATION{"RANKED_PARTY_IN
 
 class InvitationTraffic final : public Traffic {
 public:
+    static InvitationTraffic& instance();
     InvitationTraffic();
 
     /// Dropped for challenges, and while the player has an attempt. Without a time-out the server chooses one.

@@ -39,7 +39,7 @@ WarDeckAnswer readDecks(const TypedObject& params) {
 
 }  // namespace
 
-KeshMapTraffic& ServerManager::keshMap() {
+KeshMapTraffic& KeshMapTraffic::instance() {
     return service<KeshMapTraffic>();
 }
 

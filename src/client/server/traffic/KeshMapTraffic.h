@@ -31,6 +31,7 @@ inline constexpr EventType<std::vector<KeshMapImpact>> KESH_MAP_BATTLE_IMPACT_UP
 
 class KeshMapTraffic final : public Traffic {
 public:
+    static KeshMapTraffic& instance();
     KeshMapTraffic();
 
     /// All wishes made while one is under way are served by one more request after its answer.

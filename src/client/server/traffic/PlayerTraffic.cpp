@@ -75,7 +75,7 @@ DeckUpdate readDecks(const TypedObject& params) {
 
 }  // namespace
 
-PlayerTraffic& ServerManager::player() {
+PlayerTraffic& PlayerTraffic::instance() {
     return service<PlayerTraffic>();
 }
 
@@ -144,7 +144,7 @@ void PlayerTraffic::requestUserTankUpdate(const EquippedTank& tank) {
 }
 
 std::optional<EquippedTank> PlayerTraffic::equippedTank() const {
-    const ZoneUser* const self = hub().client() ? hub().client()->mySelf() : nullptr;
+    const ZoneUser* const self = connection() ? connection()->mySelf() : nullptr;
     if (!self || !std::ranges::all_of(TANK_VARIABLES,
                                       [&](std::string_view name) { return !self->variables.getString(name).empty(); }))
         return std::nullopt;
@@ -159,7 +159,7 @@ void PlayerTraffic::onStats(const TypedObject& params) {
         {KEY_GEM, KEY_COIN, KEY_XP, KEY_MEDAL, KEY_MEDAL_ATH, KEY_SOLO_BOT_ONLY_MATCHMAKING, KEY_CONSECUTIVE_SURRENDERS,
          KEY_SURRENDER_LIMIT, KEY_SURRENDER_BLOCK_MINUTES, KEY_BATTLE_BLOCKED_UNTIL, KEY_COOLDOWN_REMAINING});
     if (params.has(KEY_MVP_PIGGY_BANK))
-        hub().shop().receivePiggyBank(params);
+        ShopTraffic::instance().receivePiggyBank(params);
     publish(UPDATE_USER_STATS, UserData::instance().applyStats(readStats(params)));
     publish(hook::AFTER_USER_STATS);
 }

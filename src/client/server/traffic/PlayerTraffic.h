@@ -62,6 +62,7 @@ inline constexpr EventType<> EQUIPPED_TANK_CHANGED{"EQUIPPED_TANK_CHANGED"};
 
 class PlayerTraffic final : public Traffic {
 public:
+    static PlayerTraffic& instance();
     PlayerTraffic();
 
     void requestUserStats();

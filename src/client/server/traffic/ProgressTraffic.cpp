@@ -33,7 +33,7 @@ GameModeRotation readGameModes(const TypedObject& params) {
 
 }  // namespace
 
-ProgressTraffic& ServerManager::progress() {
+ProgressTraffic& ProgressTraffic::instance() {
     return service<ProgressTraffic>();
 }
 

@@ -39,6 +39,7 @@ inline constexpr EventType<GameModeRotation> UPDATE_GAME_MODES{"UPDATE_GAME_MODE
 
 class ProgressTraffic final : public Traffic {
 public:
+    static ProgressTraffic& instance();
     ProgressTraffic();
 
     void requestUserMedalPath();

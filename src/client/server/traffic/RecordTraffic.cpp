@@ -25,7 +25,7 @@ void mirrorTutorialCheckpoint(std::string_view property, const Value& value) {
 
 }  // namespace
 
-RecordTraffic& ServerManager::records() {
+RecordTraffic& RecordTraffic::instance() {
     return service<RecordTraffic>();
 }
 

@@ -9,6 +9,7 @@ namespace brannoc {
 
 class RecordTraffic final : public Traffic {
 public:
+    static RecordTraffic& instance();
     /// Lost when there is no connection. Tutorial steps, "tut:<section>:step<n>", also go to telemetry.
     void requestRecordEvent(std::string_view property, const Value& value = nullptr);
     void requestTutorialSetFinished();

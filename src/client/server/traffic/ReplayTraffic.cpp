@@ -16,14 +16,14 @@ ReplayList readReplayList(const TypedObject& params) {
 
 }  // namespace
 
-ReplayTraffic& ServerManager::replays() {
+ReplayTraffic& ReplayTraffic::instance() {
     return service<ReplayTraffic>();
 }
 
 ReplayTraffic::ReplayTraffic() {
     relay(CMD_BATTLE_REPLAY_LIST, RECEIVE_BATTLE_REPLAY_LIST, readReplayList);
     route(CMD_BATTLE_REPLAY_OPEN, [this](const TypedObject& params) {
-        proceed([&] { _download.emplace(params, std::string(hub().serverTargetName())); });
+        proceed([&] { _download.emplace(params, std::string(Hub::serverTargetName())); });
     });
     route(CMD_BATTLE_REPLAY_CHUNK, [this](const TypedObject& params) {
         proceed([&] {

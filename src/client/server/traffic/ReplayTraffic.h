@@ -18,6 +18,7 @@ inline constexpr EventType<std::shared_ptr<ReplayData>> RECEIVE_BATTLE_REPLAY{"R
 
 class ReplayTraffic final : public Traffic {
 public:
+    static ReplayTraffic& instance();
     ReplayTraffic();
 
     // Both say whether the request left.

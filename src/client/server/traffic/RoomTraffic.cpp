@@ -8,7 +8,7 @@
 
 namespace brannoc {
 
-RoomTraffic& ServerManager::rooms() {
+RoomTraffic& RoomTraffic::instance() {
     return service<RoomTraffic>();
 }
 
@@ -26,8 +26,8 @@ void RoomTraffic::joinRoom(const std::string& roomName) {
     // A battle leaves the player in the lobby as well, and coming back from it must still leave its room.
     if (lastJoinedRoom() == roomName) {
         publish(ROOM_JOIN, {.success = true, .roomName = roomName});
-    } else if (hub().client()) {
-        hub().client()->joinRoom(roomName);
+    } else if (connection()) {
+        connection()->joinRoom(roomName);
     }
 }
 
@@ -40,7 +40,7 @@ int RoomTraffic::getBattleArena() const {
 }
 
 const Room* RoomTraffic::lastRoom() const {
-    return hub().client() ? hub().client()->lastJoinedRoom() : nullptr;
+    return connection() ? connection()->lastJoinedRoom() : nullptr;
 }
 
 void RoomTraffic::recordResult(std::string result) {

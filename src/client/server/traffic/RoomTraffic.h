@@ -34,6 +34,7 @@ struct JoinRecord {
 
 class RoomTraffic final : public Traffic {
 public:
+    static RoomTraffic& instance();
     RoomTraffic();
 
     /// Leaves the room joined last. If that is the room asked for, ROOM_JOIN is raised within this call.

@@ -54,7 +54,7 @@ ForceRenameResult readForceRename(const TypedObject& params) {
 
 }  // namespace
 
-SessionTraffic& ServerManager::session() {
+SessionTraffic& SessionTraffic::instance() {
     return service<SessionTraffic>();
 }
 
@@ -69,12 +69,12 @@ SessionTraffic::SessionTraffic() {
 }
 
 void SessionTraffic::login(std::string_view username) {
-    if (!hub().client())
+    if (!connection())
         return;
-    hub().client()->login(username, {{KEY_APP_PLATFORM, PlatformUtil::platform()},
-                                     {KEY_VERSION, PlatformUtil::appVersion()},
-                                     {KEY_STORE_NAME, BuildConfig::market()},
-                                     {KEY_LANGUAGE, LanguageLoader::instance().currentLanguageId()}});
+    connection()->login(username, {{KEY_APP_PLATFORM, PlatformUtil::platform()},
+                                   {KEY_VERSION, PlatformUtil::appVersion()},
+                                   {KEY_STORE_NAME, BuildConfig::market()},
+                                   {KEY_LANGUAGE, LanguageLoader::instance().currentLanguageId()}});
 }
 
 void SessionTraffic::signup(std::string_view username, std::string_view language, std::string_view firstVersion) {
@@ -98,7 +98,7 @@ void SessionTraffic::requestForceRename(std::string_view username) {
 }
 
 bool SessionTraffic::purchaseSessionReady() const {
-    return hub().isConnected() && _isLoggedIn && UserData::instance().userID() > 0;
+    return Hub::isConnected() && _isLoggedIn && UserData::instance().userID() > 0;
 }
 
 void SessionTraffic::logOut() {
@@ -107,7 +107,7 @@ void SessionTraffic::logOut() {
 }
 
 void SessionTraffic::authenticate(std::string_view request, std::string_view method, TypedObject params) {
-    if (!hub().client())
+    if (!connection())
         return;
     publish(hook::AUTH_STARTING);
     TelemetryManager::instance().authStart(method);
@@ -124,7 +124,7 @@ void SessionTraffic::concludeAuthentication(const TypedObject& params) {
     TelemetrySession session{.user = params.getInt(KEY_DB_USER_ID),
                              .analyticsUser = params.getString(KEY_TELEMETRY_ACCOUNT_ID),
                              .environment = params.getString(KEY_TELEMETRY_ENVIRONMENT),
-                             .server = params.getString(KEY_TELEMETRY_SERVER_ID, hub().serverTargetName()),
+                             .server = params.getString(KEY_TELEMETRY_SERVER_ID, Hub::serverTargetName()),
                              .testUser = params.getBool(KEY_IS_TEST_USER)};
     if (params.getInt(KEY_TELEMETRY_SCHEMA) >= TELEMETRY_SCHEMA) {
         session.sender = [this](const std::string& body) {
@@ -137,11 +137,11 @@ void SessionTraffic::concludeAuthentication(const TypedObject& params) {
 
 void SessionTraffic::onLogin(const notice::Login& login) {
     const TypedObject* const answer = login.data ? &*login.data : nullptr;
-    const GameServerClient* const client = hub().client();
+    const GameServerClient* const client = connection();
     try {
         LoginResult result = readLoginAnswer(answer);
         if (!result.missing.empty())
-            hub().diagnostics().logMissingExtensionParams(ZONE_LOGIN, result.missing, answer, Severity::Error);
+            HubDiagnostics::instance().logMissingExtensionParams(ZONE_LOGIN, result.missing, answer, Severity::Error);
         result.playerID = login.user.id;
         result.playerName = login.user.name;
         if (result.username.empty())
@@ -149,14 +149,14 @@ void SessionTraffic::onLogin(const notice::Login& login) {
         publish(LOGIN, result);
 
         // A listener may have dropped this connection, or begun another.
-        if (!result.success || hub().client() != client)
+        if (!result.success || connection() != client)
             return;
         _isLoggedIn = true;
-        hub().liveness().start();
+        LivenessWatch::instance().start();
     } catch (const std::exception& error) {
         printLine("Login answer failed:", error.what());
         if (_isLoggedIn)
-            hub().records().requestRecordEvent(
+            RecordTraffic::instance().requestRecordEvent(
                 "error", Value::object({{"error", "login_payload_parse_failed"}, {"message", error.what()}}));
         // Even after the sign-in went out: the hub stays signed out, and the shell offers to try again.
         publish(LOGIN, {.errorMessage = "invalid_login_payload_exception"});
@@ -202,7 +202,7 @@ void SessionTraffic::onCredentials(const TypedObject& params) {
 
     concludeAuthentication(params);
     publish(CREDENTIALS_VALIDATION, result);
-    if (!result.success || !hub().isConnected())
+    if (!result.success || !Hub::isConnected())
         return;
     _authenticatedUserId = result.userID;
     publish(hook::AFTER_CREDENTIALS_VALIDATION);

@@ -72,6 +72,7 @@ inline constexpr EventType<ForceRenameResult> FORCE_RENAME_RESULT{"FORCE_RENAME_
 
 class SessionTraffic final : public Traffic {
 public:
+    static SessionTraffic& instance();
     SessionTraffic();
 
     /// The zone login proves nothing; the name may be empty.

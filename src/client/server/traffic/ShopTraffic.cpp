@@ -29,7 +29,7 @@ ShopUpdate readShop(const TypedObject& params) {
 
 }  // namespace
 
-ShopTraffic& ServerManager::shop() {
+ShopTraffic& ShopTraffic::instance() {
     return service<ShopTraffic>();
 }
 
@@ -72,7 +72,7 @@ void ShopTraffic::requestUserShop() {
 }
 
 bool ShopTraffic::sendPurchaseAction(PurchaseStep step, const Value& fields) {
-    if (!hub().session().purchaseSessionReady())
+    if (!SessionTraffic::instance().purchaseSessionReady())
         return false;
     TypedObject params{{KEY_PURCHASE_STEP, wireName(step)}};
     for (const auto& [name, field] : fields.members()) {
@@ -86,12 +86,12 @@ bool ShopTraffic::sendPurchaseAction(PurchaseStep step, const Value& fields) {
 }
 
 void ShopTraffic::presentPurchaseCompletion(const Value& completion) {
-    hub().player().requestUserCartridges();
+    PlayerTraffic::instance().requestUserCartridges();
     publish(PURCHASE_PACKAGE_SUCCESS, PurchasedPackage::read(completion));
-    hub().player().requestUserStats();
+    PlayerTraffic::instance().requestUserStats();
     requestUserShop();
     requestMvpPiggyBankState();
-    hub().chests().requestUserChests();
+    ChestTraffic::instance().requestUserChests();
 }
 
 void ShopTraffic::requestMvpPiggyBankState() {
@@ -111,7 +111,7 @@ bool ShopTraffic::requestMonthlyLoyalty(std::string_view action, std::string_vie
         params.put("rewardMonth", month);
     if (expectedGems >= 0)
         params.put("expectedRewardGems", expectedGems);
-    return hub().session().purchaseSessionReady() && sendToZone(REQ_MONTHLY_LOYALTY, params);
+    return SessionTraffic::instance().purchaseSessionReady() && sendToZone(REQ_MONTHLY_LOYALTY, params);
 }
 
 }  // namespace brannoc

@@ -38,6 +38,7 @@ inline constexpr EventType<Value> MONTHLY_LOYALTY_RESULT{"monthlyLoyaltyResult"}
 
 class ShopTraffic final : public Traffic {
 public:
+    static ShopTraffic& instance();
     ShopTraffic();
 
     void requestUserShop();

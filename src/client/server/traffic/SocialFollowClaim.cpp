@@ -56,7 +56,7 @@ void SocialFollowClaim::clear() {
 
 void SocialFollowClaim::remember(bool ready) {
     _userId = UserData::instance().userID();
-    _serverTarget = hub().serverTargetName();
+    _serverTarget = Hub::serverTargetName();
     _ready = ready;
     save();
 }
@@ -69,10 +69,11 @@ void SocialFollowClaim::save() {
 }
 
 void SocialFollowClaim::flush() {
-    const std::optional<int> user = hub().session().authenticatedUserId();
-    if (!_ready || _inBackground || !user || *user <= 0 || !hub().isConnected() || !hub().session().isLoggedIn())
+    const std::optional<int> user = SessionTraffic::instance().authenticatedUserId();
+    if (!_ready || _inBackground || !user || *user <= 0 || !Hub::isConnected() ||
+        !SessionTraffic::instance().isLoggedIn())
         return;
-    if (*user != _userId || _serverTarget != hub().serverTargetName())
+    if (*user != _userId || _serverTarget != Hub::serverTargetName())
         return clear();
     if (canReachLobby()) {
         _retry.cancel();

@@ -6,7 +6,7 @@
 
 namespace brannoc {
 
-SupportTraffic& ServerManager::support() {
+SupportTraffic& SupportTraffic::instance() {
     return service<SupportTraffic>();
 }
 

@@ -15,6 +15,7 @@ inline constexpr EventType<> SUPPORT_CHANGED{"SUPPORT_CHANGED"};
 
 class SupportTraffic final : public Traffic {
 public:
+    static SupportTraffic& instance();
     SupportTraffic();
 
     /// Both are 0 until an account is proven.

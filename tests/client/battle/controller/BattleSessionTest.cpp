@@ -18,9 +18,9 @@
 #include "client/ext/FirebaseAnalytics.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
-#include "client/server/ServerManager.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEvents.h"
+#include "client/server/hub/Hub.h"
 #include "client/util/GameLog.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
@@ -94,7 +94,7 @@ TEST_F(BattleSessionTest, ACorrectedDriveEndsWhereTheServerPutTheTank) {
     std::optional<double> told;
     std::optional<double> believed;
     Owner watch;
-    watch.listen(ServerManager::instance(), BATTLE_MOVEMENT_ACK, [&](const MovementAck& ack) {
+    watch.listen(Hub::events(), BATTLE_MOVEMENT_ACK, [&](const MovementAck& ack) {
         if (ack.corrected)
             corrections.push_back(ack);
     });
@@ -139,7 +139,7 @@ TEST_F(BattleSessionTest, AWeaponOnWhichTheTwoEndsDisagreeIsReported) {
     // The answer to a pick names another card than the one asked for.
     play("wait 7s\nawait-turn\nserver drop cmd_battle_weapon_selected\ntap dart\nwait 1s");
     ASSERT_TRUE(session.weapons().isPending());
-    ServerManager::instance().dispatch(BATTLE_WEAPON_SELECTED, {.success = true, .cartridgeID = "shell"});
+    Hub::events().dispatch(BATTLE_WEAPON_SELECTED, {.success = true, .cartridgeID = "shell"});
     EXPECT_EQ(issueReasons("weapon_mismatch"), "state_snapshot selection_confirmation");
     EXPECT_EQ(session.weapons().confirmedID(), "shell");
 }
@@ -150,11 +150,11 @@ TEST_F(BattleSessionTest, AnUnknownCardOrEmoteFromTheServerChangesNothing) {
     play("server drop cmd_battle_weapon_selected\ntap dart\nwait 1s");
     ASSERT_TRUE(session.weapons().isPending());
     const std::string armed = session.weapons().confirmedID();
-    ServerManager::instance().dispatch(BATTLE_WEAPON_SELECTED, {.success = true, .cartridgeID = "no_such_card"});
+    Hub::events().dispatch(BATTLE_WEAPON_SELECTED, {.success = true, .cartridgeID = "no_such_card"});
     EXPECT_FALSE(session.weapons().isPending());
     EXPECT_EQ(session.weapons().confirmedID(), armed);
 
-    ServerManager::instance().dispatch(RECEIVE_BATTLE_EMOTE, {session.myID(), "no_such_emote"});
+    Hub::events().dispatch(RECEIVE_BATTLE_EMOTE, {session.myID(), "no_such_emote"});
     play("wait 2s");
 }
 
@@ -184,18 +184,16 @@ TEST_F(BattleSessionTest, TheLogFollowsTheStatesAndAStateWithoutItsPartsIsReport
             bot = player.playerID < 0 ? player.playerID : bot;
     }
     ASSERT_LT(bot, 0);
-    ServerManager::instance().dispatch(UPDATE_BATTLE_POSITIONS_DELTA,
-                                       {session.driving().epoch(), {session.myID(), bot}, {0, 0}, {300, 400}});
+    Hub::events().dispatch(UPDATE_BATTLE_POSITIONS_DELTA,
+                           {session.driving().epoch(), {session.myID(), bot}, {0, 0}, {300, 400}});
     EXPECT_EQ(logged("bot_delta_during_aiming"), 1);
     const auto decksLogged = logged("BATTLE DECK ::: server deck");
-    ServerManager::instance().dispatch(UPDATE_BATTLE_USER_DECKS,
-                                       {{session.myID(), WeaponPicker::startingDeck(session)}});
+    Hub::events().dispatch(UPDATE_BATTLE_USER_DECKS, {{session.myID(), WeaponPicker::startingDeck(session)}});
     EXPECT_EQ(logged("BATTLE DECK ::: server deck"), decksLogged + 1);
 
     const int turn = session.turn();
-    ServerManager::instance().dispatch(
-        UPDATE_BATTLE_STATE_PAYLOAD,
-        {.turn = turn + 5, .state = BattleState::Moving, .fields = {"turn", "state", "snapshot"}});
+    Hub::events().dispatch(UPDATE_BATTLE_STATE_PAYLOAD,
+                           {.turn = turn + 5, .state = BattleState::Moving, .fields = {"turn", "state", "snapshot"}});
     EXPECT_EQ(session.state(), BattleState::Aiming);
     EXPECT_EQ(session.turn(), turn);
     play(R"(wait 1s

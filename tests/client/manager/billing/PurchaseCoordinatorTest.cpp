@@ -2,6 +2,7 @@
 #include "client/manager/UserData.h"
 #include "client/manager/billing/PurchaseCoordinator.h"
 #include "client/manager/billing/PurchaseRecoveryPolicy.h"
+#include "client/server/ServerManager.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "platform/core/Json.h"
@@ -32,7 +33,7 @@ protected:
     }
 
     void countPresentations() {
-        _watcher.listen(ServerManager::instance(), PURCHASE_PACKAGE_SUCCESS, [this] { ++presentations; });
+        _watcher.listen(Hub::events(), PURCHASE_PACKAGE_SUCCESS, [this] { ++presentations; });
     }
 
     void restart() {

@@ -112,7 +112,7 @@ TEST_F(ShopAnswersTest, TheFollowClaimIsRepeatedUntilTheServerSettlesIt) {
     respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID}, {KEY_LANGUAGE, "en"}});
     takeMessages();
     const auto claims = [this] { return takeRequests(REQ_SHOP_REFERRAL).size(); };
-    hub.shop().socialFollow().beginVisit();
+    ShopTraffic::instance().socialFollow().beginVisit();
     advance(30'000);
     EXPECT_EQ(claims(), 0u);
 
@@ -136,7 +136,7 @@ TEST_F(ShopAnswersTest, TheFollowClaimIsRepeatedUntilTheServerSettlesIt) {
     EXPECT_EQ(claims(), 0u);
 
     // A claim is never sent for another account, and is dropped once another one signs in.
-    hub.shop().socialFollow().beginVisit();
+    ShopTraffic::instance().socialFollow().beginVisit();
     runtime().setActive(false);
     respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID + 1}, {KEY_LANGUAGE, "en"}});
     runtime().setActive(true);

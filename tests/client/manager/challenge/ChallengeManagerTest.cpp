@@ -102,12 +102,12 @@ TEST_F(ChallengeManagerTest, EachChangeNamesTheAnswerThatBroughtIt) {
 }
 
 TEST_F(ChallengeManagerTest, AnIdThatIsNotAWholeNumberIsNeverSent) {
-    ChallengeTraffic& traffic = hub.challenges();
+    ChallengeTraffic& traffic = ChallengeTraffic::instance();
     for (const TypedValue& id : {TypedValue(2.5), TypedValue(std::int64_t{-1}), TypedValue(9007199254740992.0),
                                  TypedValue(std::int64_t{9007199254740992}), TypedValue("7")})
         EXPECT_THROW(traffic.requestChallenge(ChallengeAction::Claim, {{"rewardId", id}}, "t"), std::invalid_argument);
     EXPECT_THROW(traffic.requestChallenge(ChallengeAction::Changed, {}, "t"), std::invalid_argument);
-    EXPECT_THROW(hub.battlePass().requestState(-1, "t"), std::invalid_argument);
+    EXPECT_THROW(BattlePassTraffic::instance().requestState(-1, "t"), std::invalid_argument);
 
     EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Claim, {{"rewardId", 9007199254740991.0}}, "t"));
     EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Cancel, {{"ticketId", 12}}, "t"));

@@ -1,7 +1,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/UserData.h"
 #include "client/manager/missions/MissionManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
@@ -143,7 +143,7 @@ TEST_F(MissionsTest, ALostAnswerNeitherTrapsThePlayerNorTakesAnotherChest) {
             wait 1s
             tap catalogue_close_btn
             expect MissionsPanel)");
-    ServerManager::instance().dispatch(RECEIVED_CHEST_REWARD, {.slot = 7, .id = 2});
+    Hub::events().dispatch(RECEIVED_CHEST_REWARD, {.slot = 7, .id = 2});
     play(R"(wait @server_resp_error
             expect no ChestOpenScreen
             tap catalogue_close_btn

@@ -5,8 +5,8 @@
 #include "client/battle/controller/BattleSession.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
-#include "client/server/ServerManager.h"
 #include "client/server/battle/BattleData.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
@@ -20,7 +20,7 @@ TEST(WarBattleEntryTest, ASearchDuringTheWarBattleResumesIt) {
                    server set $me deck=shell,triple_shot,bouncer,heavy_shell,dart,scatter_shot
                    server clan $me Pioneers
                    wait scene SCENE_MENU)");
-    ServerManager::instance().keshMap().requestKeshMapSaveDeck(
+    KeshMapTraffic::instance().requestKeshMapSaveDeck(
         1, {"shell", "triple_shot", "bouncer", "heavy_shell", "dart", "scatter_shot"});
     journey.run(R"(wait 1s
                    search kesh_map_clan_war

@@ -34,14 +34,14 @@ TypedObject openingData() {
 
 TEST_F(BattleTrafficTest, ControlsNeedABattleRoomAndCarryOnlyWhatIsSet) {
     const auto& rejections = collect(REQUEST_REJECTED);
-    hub.battle().requestBattleEmote("emote_gg", true);
-    hub.battle().broadcastControl({.angle = 0.25});
+    BattleTraffic::instance().requestBattleEmote("emote_gg", true);
+    BattleTraffic::instance().broadcastControl({.angle = 0.25});
     ASSERT_EQ(rejections.size(), 1);
     EXPECT_EQ(rejections[0].request, REQ_BATTLE_CONTROL);
     EXPECT_EQ(rejections[0].reason, "room_required");
 
     join("battle-1");
-    hub.battle().broadcastControl({.angle = 0.25, .weapon = "shell"});
+    BattleTraffic::instance().broadcastControl({.angle = 0.25, .weapon = "shell"});
     EXPECT_EQ(takeRequests(REQ_BATTLE_CONTROL),
               (std::vector{TypedObject{{KEY_CONTROL_ANGLE, 0.25F}, {KEY_CONTROL_WEAPON, LongText{"shell"}}}}));
 }
@@ -51,7 +51,7 @@ TEST_F(BattleTrafficTest, AnEmoteThatCannotLeaveIsLoggedUnlessItIsTheResultScree
     const std::string oversized(wire::MAX_FRAME_BYTES, 'e');
     const auto attempt = [&](const std::string& emote, bool bestEffort) {
         const std::size_t before = blocked.size();
-        EXPECT_NO_THROW(hub.battle().requestBattleEmote(emote, bestEffort));
+        EXPECT_NO_THROW(BattleTraffic::instance().requestBattleEmote(emote, bestEffort));
         return blocked.size() == before ? std::string("-") : blocked.back();
     };
 
@@ -66,7 +66,7 @@ TEST_F(BattleTrafficTest, AnEmoteThatCannotLeaveIsLoggedUnlessItIsTheResultScree
 }
 
 TEST_F(BattleTrafficTest, ACoordinatedSearchKeepsItsIdBarsOthersAndNamesItselfAtTheStart) {
-    BattleEntryTraffic& entry = hub.battleEntry();
+    BattleEntryTraffic& entry = BattleEntryTraffic::instance();
     entry.coordinator().configure(BattleEntryCoordinator::PROTOCOL);
     entry.announceBattleRequest({.gameMode = "3v3", .teamMates = {"B", "A"}});
     entry.announceBattleRequest({.gameMode = "1v1"});
@@ -81,10 +81,10 @@ TEST_F(BattleTrafficTest, ACoordinatedSearchKeepsItsIdBarsOthersAndNamesItselfAt
     respond(CMD_START_BATTLE, openingData().put(KEY_MATCHMAKING_ATTEMPT_ID, id).put(KEY_ROOM_NAME, "battle-1"));
     EXPECT_TRUE(heard.empty());
     entry.completeBattleEntry(*entry.coordinator().takeData());
-    hub.battle().requestBattleStart();
+    BattleTraffic::instance().requestBattleStart();
     EXPECT_EQ(takeRequests(REQ_START_BATTLE).at(0).getString(KEY_MATCHMAKING_ATTEMPT_ID), id);
 
-    hub.battle().announceBattleSurrender();
+    BattleTraffic::instance().announceBattleSurrender();
     EXPECT_FALSE(entry.coordinator().owns());
 }
 
@@ -105,7 +105,7 @@ TEST_F(BattleTrafficTest, OpeningDataTakesItsDefaults) {
 
 TEST_F(BattleTrafficTest, AwaitedDataResumesTheBattleWhateverItsName) {
     trace(RECEIVE_BATTLE_DATA, RECEIVE_BATTLE_DATA_ON_RECONNECT);
-    hub.battleEntry().requestBattleReconnect("battle-1");
+    BattleEntryTraffic::instance().requestBattleReconnect("battle-1");
     join("battle-1");
     respond(CMD_START_BATTLE, openingData());
     respond(CMD_START_BATTLE, openingData());
@@ -219,9 +219,9 @@ TEST_F(BattleTrafficTest, ADiagnosticFileIsSentCompressedUnlessItIsTooLarge) {
     writeFile(Runtime::current().dataPath("largest.json"), largest);
     writeFile(Runtime::current().dataPath("larger.json"), largest + "x");
 
-    EXPECT_FALSE(hub.battleDiagnostics().requestBattleDiagnosticReport(3, "larger.json"));
+    EXPECT_FALSE(BattleDiagnosticsTraffic::instance().requestBattleDiagnosticReport(3, "larger.json"));
     EXPECT_EQ(results.at(0).reason, "invalid_diagnostic_file");
-    EXPECT_TRUE(hub.battleDiagnostics().requestBattleDiagnosticReport(3, "largest.json"));
+    EXPECT_TRUE(BattleDiagnosticsTraffic::instance().requestBattleDiagnosticReport(3, "largest.json"));
     const ByteArray sent = takeRequests(REQ_BATTLE_DIAGNOSTIC_REPORT).at(0).getBytes(KEY_DIAGNOSTIC_DATA);
     EXPECT_TRUE(zlibInflate(std::string(sent.begin(), sent.end()), largest.size()).bytes == largest);
 }

@@ -4,7 +4,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/controls/Callout.h"
@@ -48,10 +48,10 @@ Texture weaponArt(const AssetStore& assets, const ArtFamily& family, std::string
 
     MissingArt& missing = service<MissingArt>();
     if (missing.reported.insert(name).second) {
-        ServerManager::instance().records().requestRecordEvent("warning", Value::object({{"warning", "missing_texture"},
-                                                                                         {"name", name},
-                                                                                         {"context", family.context},
-                                                                                         {"atlas", family.atlas}}));
+        RecordTraffic::instance().requestRecordEvent("warning", Value::object({{"warning", "missing_texture"},
+                                                                               {"name", name},
+                                                                               {"context", family.context},
+                                                                               {"atlas", family.atlas}}));
     }
     return missing.standIn;
 }

@@ -17,8 +17,8 @@
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/scene/MenuSceneData.h"
 #include "client/scene/entry/TeamFrame.h"
-#include "client/server/ServerManager.h"
 #include "client/server/battle/BattleTraffic.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
@@ -107,10 +107,11 @@ void BattleResultScreen::onAddedToStage() {
     playSound(concat("sfx_outcome_", nameOf(_verdict)));
     if (_outcome.isReplayResult())
         return;
-    ServerManager& hub = ServerManager::instance();
-    hub.player().requestUserStats();
+    EventDispatcher& hub = Hub::events();
+    PlayerTraffic::instance().requestUserStats();
     listen(hub, KESH_MAP_BATTLE_IMPACT_UPDATED, &BattleResultScreen::onKeshMapImpactsUpdated);
-    if (const auto recovered = _impact ? hub.keshMap().recoveredKeshMapImpact(_impact->reservationToken) : std::nullopt)
+    if (const auto recovered =
+            _impact ? KeshMapTraffic::instance().recoveredKeshMapImpact(_impact->reservationToken) : std::nullopt)
         _impact = recovered;
     if (_outcome.isChallenge())
         ChallengeManager::instance().setReturnToChallenge();
@@ -166,8 +167,7 @@ void BattleResultScreen::addEmoteControls() {
     _emotes = make<EmoteMenu>(RESULT_EMOTE_COOLDOWN_SECONDS);
     addChild(&_emotes->picker());
     addChild(&_emotes->button());
-    listen(*_emotes, SEND_EMOTE,
-           [](const std::string& id) { ServerManager::instance().battle().requestBattleEmote(id, true); });
+    listen(*_emotes, SEND_EMOTE, [](const std::string& id) { BattleTraffic::instance().requestBattleEmote(id, true); });
     placeControls();
 }
 
@@ -234,7 +234,7 @@ void BattleResultScreen::addRewards() {
 
 void BattleResultScreen::checkKeshMapImpact() {
     if (_impact)
-        ServerManager::instance().keshMap().requestKeshMapState();
+        KeshMapTraffic::instance().requestKeshMapState();
     if (_impact && !_impact->success)
         _rewards->explainImpact();
 }
@@ -250,7 +250,7 @@ void BattleResultScreen::onKeshMapImpactsUpdated(const std::vector<KeshMapImpact
     _impact = *settled;
     if (_rewards)
         _rewards->showSettledImpact(*settled);
-    ServerManager::instance().keshMap().requestKeshMapState();
+    KeshMapTraffic::instance().requestKeshMapState();
 }
 
 void BattleResultScreen::addContinueButton() {
@@ -303,8 +303,8 @@ void BattleResultScreen::onTapContinue() {
     if (!_outcome.isTutorial && _outcome.tutorialName.empty() && !_outcome.isChallenge() && hasFinishedTraining())
         GooglePlayReviewManager::instance().afterBattle();
     if (!_outcome.tutorialName.empty()) {
-        ServerManager::instance().records().requestRecordEvent(concat("tut:", _outcome.tutorialName, ":resultPass"),
-                                                               nameOf(_verdict));
+        RecordTraffic::instance().requestRecordEvent(concat("tut:", _outcome.tutorialName, ":resultPass"),
+                                                     nameOf(_verdict));
     }
     if (_continueButton) {
         _continueButton->setFilter(ColorMatrix().hue(CONTINUE_PRESSED_HUE));

@@ -8,7 +8,7 @@
 #include "client/main/BuildConfig.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/GooglePlayReviewManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/theme/KeshTheme.h"
@@ -37,7 +37,7 @@ std::string market() {
 }
 
 void record(std::string_view property, const Value& value) {
-    ServerManager::instance().records().requestRecordEvent(property, value);
+    RecordTraffic::instance().requestRecordEvent(property, value);
 }
 
 void noteChoice(std::string_view choice) {

@@ -20,8 +20,8 @@
 #include "client/scene/tutorial/TutorialDocument.h"
 #include "client/scene/tutorial/battle/BattleStepView.h"
 #include "client/scene/tutorial/battle/TrainingProgressPanel.h"
-#include "client/server/ServerManager.h"
 #include "client/server/battle/BattleEvents.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/menu/screen/battle/TrainingProgress.h"
 #include "client/util/SaveTutorial.h"
@@ -75,8 +75,8 @@ BattleTutorial::~BattleTutorial() = default;
 
 void BattleTutorial::initialize() {
     Battle::initialize();
-    listen(ServerManager::instance(), TUTORIAL_STEP_STATE, &BattleTutorial::onStepState);
-    listen(ServerManager::instance(), TUTORIAL_STEP_RESULT, &BattleTutorial::onStepResult);
+    listen(Hub::events(), TUTORIAL_STEP_STATE, &BattleTutorial::onStepState);
+    listen(Hub::events(), TUTORIAL_STEP_RESULT, &BattleTutorial::onStepResult);
 }
 
 void BattleTutorial::beginBattle() {
@@ -257,7 +257,7 @@ void BattleTutorial::completeActiveTutorialStep(std::optional<battle::Aim> aim) 
     _completion = {_active->stepId, _active->activationId, concat(_active->activationId, ":", uptimeMs()),
                    aim ? std::optional(aim->angle) : std::nullopt, aim ? std::optional(aim->power) : std::nullopt};
     const auto send = [completion = *_completion] {
-        ServerManager::instance().battle().requestTutorialStepComplete(completion);
+        BattleTraffic::instance().requestTutorialStepComplete(completion);
     };
     _retry = every(RETRY_MS, send);
     send();
@@ -300,7 +300,7 @@ void BattleTutorial::placeSkipButton() {
 void BattleTutorial::skip() {
     _section.recordEnd("skipped", _stepIndex);
     Save::markAllTutorialsPassed();
-    ServerManager::instance().records().requestTutorialSetFinished();
+    RecordTraffic::instance().requestTutorialSetFinished();
     onTapSurrender();
 }
 

@@ -17,7 +17,7 @@
 #include "client/scene/tutorial/menu/ProgressSync.h"
 #include "client/scene/tutorial/menu/StepEvents.h"
 #include "client/scene/tutorial/menu/StepSteering.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/menu/account/NameChangeDialog.h"
@@ -269,7 +269,7 @@ void MenuTutorialController::showDialogue(const TutorialStep& step) {
 void MenuTutorialController::showNameInput() {
     menu().feature<NameChangeDialog>()->open(
         {.isForce = true, .defaultName = UserData::instance().username(), .descriptionKey = "choose_name_desc"});
-    ServerManager::instance().records().requestTutorialSetFinished();
+    RecordTraffic::instance().requestTutorialSetFinished();
     AnalyticsManager::instance().logTutorialFinish();
 }
 
@@ -325,7 +325,7 @@ void MenuTutorialController::listenForCompletion(const TutorialStep& step) {
     if (step.is(Done::ClosePanel, "cosmetics_prize"))
         _waits.listen(menu(), TUTORIAL_DAILY_REWARD_PANEL_CLOSE, [this] { onDailyPanelClosed(); });
     if (step.isChestInventoryWait && !std::exchange(_hasRequestedCards, true))
-        ServerManager::instance().player().requestUserCartridges();
+        PlayerTraffic::instance().requestUserCartridges();
 }
 
 /// `heard` is the current step, or a step that it stands in for: reaching either's screen completes the current one.

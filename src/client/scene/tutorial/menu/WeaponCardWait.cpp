@@ -1,7 +1,7 @@
 #include "client/scene/tutorial/menu/WeaponCardWait.h"
 
 #include "client/scene/tutorial/menu/LobbyFacts.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "platform/core/Runtime.h"
@@ -18,7 +18,7 @@ bool WeaponCardWait::holdsBack(const TutorialSection& section, const TutorialSte
         return false;
     }
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     if (_step != &step) {
         clear();
         _section = section.name();
@@ -31,7 +31,7 @@ bool WeaponCardWait::holdsBack(const TutorialSection& section, const TutorialSte
         record("wait_started", false);
     }
     ++_requests;
-    hub.player().requestUserCartridges();
+    PlayerTraffic::instance().requestUserCartridges();
     return true;
 }
 
@@ -42,16 +42,16 @@ void WeaponCardWait::clear() {
 }
 
 void WeaponCardWait::record(std::string_view phase, bool isTargetReady, const Value& responseSuccess) const {
-    ServerManager::instance().records().requestRecordEvent("tut:tutorialInventoryWait",
-                                                           Value::object({{"phase", phase},
-                                                                          {"section", _section},
-                                                                          {"step", _step->index},
-                                                                          {"target", _step->firstTarget()},
-                                                                          {"elapsedMs", uptimeMs() - _startedAtMs},
-                                                                          {"requestCount", _requests},
-                                                                          {"responseCount", _responses},
-                                                                          {"responseSuccess", responseSuccess},
-                                                                          {"targetReady", isTargetReady}}));
+    RecordTraffic::instance().requestRecordEvent("tut:tutorialInventoryWait",
+                                                 Value::object({{"phase", phase},
+                                                                {"section", _section},
+                                                                {"step", _step->index},
+                                                                {"target", _step->firstTarget()},
+                                                                {"elapsedMs", uptimeMs() - _startedAtMs},
+                                                                {"requestCount", _requests},
+                                                                {"responseCount", _responses},
+                                                                {"responseSuccess", responseSuccess},
+                                                                {"targetReady", isTargetReady}}));
 }
 
 }  // namespace brannoc

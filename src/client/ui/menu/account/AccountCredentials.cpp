@@ -1,6 +1,6 @@
 #include "client/ui/menu/account/AccountCredentials.h"
 
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/traffic/AccountTraffic.h"
@@ -15,7 +15,7 @@
 namespace brannoc {
 
 AccountCredentials::AccountCredentials() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, RECEIVE_SET_PASSWORD_RESULT, [this](const Outcome& outcome) {
         if (const auto attempt = take(REQ_SET_PASSWORD)) {
             settlePassword(attempt->passwordMd5, outcome.success);
@@ -44,7 +44,7 @@ void AccountCredentials::setPassword(std::string_view password) {
     if (stored) {
         Save::saveAuthFields({.pendingPasswordMd5 = digest});
     }
-    if (ServerManager::instance().account().requestSetPassword(password)) {
+    if (AccountTraffic::instance().requestSetPassword(password)) {
         _attempts[REQ_SET_PASSWORD].push_back({digest});
     } else if (stored) {
         settlePassword(digest, false);
@@ -73,7 +73,7 @@ void AccountCredentials::recoverByEmail(std::string_view code, const std::string
     if (Save::readAuthObject()) {
         Save::saveAuthFields({.unansweredRecovery = UnansweredRecovery{email, std::string(code), digest}});
     }
-    if (ServerManager::instance().account().requestRecoverAccountWithDigest(code, email, digest)) {
+    if (AccountTraffic::instance().requestRecoverAccountWithDigest(code, email, digest)) {
         _attempts[REQ_RECOVER_ACCOUNT].push_back({digest, email});
     } else {
         settleRecovery(digest);
@@ -90,7 +90,7 @@ void AccountCredentials::repeatLostRecovery() {
     if (std::ranges::any_of(waiting, [&](const Attempt& attempt) { return attempt.passwordMd5 == lost.passwordMd5; })) {
         return;
     }
-    if (ServerManager::instance().account().requestRecoverAccountWithDigest(lost.code, lost.email, lost.passwordMd5)) {
+    if (AccountTraffic::instance().requestRecoverAccountWithDigest(lost.code, lost.email, lost.passwordMd5)) {
         _attempts[REQ_RECOVER_ACCOUNT].push_back({lost.passwordMd5, lost.email, true});
     }
 }
@@ -104,7 +104,7 @@ void AccountCredentials::settleRecovery(const std::string& digest) {
 }
 
 void AccountCredentials::recoverByPassword(std::string_view username, std::string_view password) {
-    if (ServerManager::instance().account().requestRecoverAccountPassword(username, password)) {
+    if (AccountTraffic::instance().requestRecoverAccountPassword(username, password)) {
         _attempts[REQ_RECOVER_ACCOUNT_PASSWORD].push_back({hashPassword(password)});
     }
 }

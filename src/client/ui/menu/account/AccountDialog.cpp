@@ -2,7 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/scene/Menu.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/util/Save.h"
 #include "client/util/StringUtil.h"
@@ -74,9 +74,9 @@ void AccountDialog::askForEmail(std::string titleKey, EmailPurpose purpose, std:
                                 OnCancel onCancel) {
     const auto onSubmit = [this, purpose, onCodeSent = std::move(onCodeSent)](const std::string& email) {
         Save::saveAuxValue(Save::AUX_TEMP_EMAIL, email);
-        ServerManager::instance().account().requestSubmitEmail(email, purpose);
+        AccountTraffic::instance().requestSubmitEmail(email, purpose);
         // Both purposes have the same answer, so only the panel that asked listens for it.
-        _panel->listen(ServerManager::instance(), RECEIVE_SUBMIT_EMAIL_RESULT, [onCodeSent](const Outcome& outcome) {
+        _panel->listen(Hub::events(), RECEIVE_SUBMIT_EMAIL_RESULT, [onCodeSent](const Outcome& outcome) {
             showOutcome(outcome);
             if (outcome.success) {
                 onCodeSent();

@@ -5,7 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/ui/menu/account/AccountCredentials.h"
@@ -21,13 +21,13 @@ namespace brannoc {
 void AccountRecovery::initialize() {
     // Made first, so that the account is stored by the time an answer gets here.
     service<AccountCredentials>();
-    listen(ServerManager::instance(), RECEIVE_RECOVER_ACCOUNT_RESULT, &AccountRecovery::onAnswer);
-    listen(ServerManager::instance(), RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT, &AccountRecovery::onAnswer);
+    listen(Hub::events(), RECEIVE_RECOVER_ACCOUNT_RESULT, &AccountRecovery::onAnswer);
+    listen(Hub::events(), RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT, &AccountRecovery::onAnswer);
     listen(menu(), RESTORE_ACCOUNT, [this] { recoverByEmail([this] { abandonEmail(); }); });
     listen(menu(), RECOVER_ACCOUNT_PASSWORD_ATTEMPT, &AccountRecovery::recoverByPassword);
     // A recovery whose answer was lost, with the connection or with the game, is asked again once the lobby can
     // hear the answer.
-    listen(ServerManager::instance(), hook::AFTER_ROOM_JOIN, [](const std::string& room) {
+    listen(Hub::events(), hook::AFTER_ROOM_JOIN, [](const std::string& room) {
         if (room == VAL_LOBBY_ROOM_NAME) {
             service<AccountCredentials>().repeatLostRecovery();
         }

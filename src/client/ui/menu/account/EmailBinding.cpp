@@ -3,7 +3,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/util/Save.h"
 
@@ -11,7 +11,7 @@ namespace brannoc {
 
 void EmailBinding::initialize() {
     listen(menu(), BIND_EMAIL, &EmailBinding::open);
-    listen(ServerManager::instance(), RECEIVE_BIND_EMAIL_VERIFY, &EmailBinding::onAnswer);
+    listen(Hub::events(), RECEIVE_BIND_EMAIL_VERIFY, &EmailBinding::onAnswer);
 }
 
 void EmailBinding::open() {
@@ -22,7 +22,7 @@ void EmailBinding::open() {
 void EmailBinding::askForCode() {
     ask(codePanel("enter_bind_verification_desc"), [this](const std::string& code) {
         _email = pendingEmail();
-        ServerManager::instance().account().requestBindVerificationCode(code, _email);
+        AccountTraffic::instance().requestBindVerificationCode(code, _email);
     });
 }
 

@@ -5,7 +5,7 @@
 #include "client/manager/UserData.h"
 #include "client/scene/Menu.h"
 #include "client/scene/TutorialEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/shell/TopBars.h"
@@ -31,7 +31,7 @@ std::string describeCost() {
 
 void NameChangeDialog::initialize() {
     listen(menu(), CHANGE_USERNAME, &NameChangeDialog::open);
-    listen(ServerManager::instance(), UPDATE_USER_STATS, [this] { menu().dispatch(ACCOUNT_DETAILS_CHANGED); });
+    listen(Hub::events(), UPDATE_USER_STATS, [this] { menu().dispatch(ACCOUNT_DETAILS_CHANGED); });
 }
 
 void NameChangeDialog::open(const NameChangeRequest& request) {
@@ -62,12 +62,12 @@ void NameChangeDialog::submit(const std::string& name, const std::string& defaul
         dismiss();
         return;
     }
-    ServerManager::instance().account().requestNameChange(name);
-    listen(ServerManager::instance(), UPDATE_USER_NAME, &NameChangeDialog::onAnswer);
+    AccountTraffic::instance().requestNameChange(name);
+    listen(Hub::events(), UPDATE_USER_NAME, &NameChangeDialog::onAnswer);
 }
 
 void NameChangeDialog::onAnswer(const NameChange& answer) {
-    unlisten(ServerManager::instance(), UPDATE_USER_NAME);
+    unlisten(Hub::events(), UPDATE_USER_NAME);
     if (!answer.success) {
         menu().dispatch(ACCOUNT_DETAILS_CHANGED);
         playSound("sfx_gui_fail");

@@ -3,7 +3,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/ui/menu/account/AccountCredentials.h"
 #include "platform/core/Runtime.h"
@@ -13,7 +13,7 @@ namespace brannoc {
 void PasswordDialog::initialize() {
     service<AccountCredentials>();
     listen(menu(), SET_PASSWORD_ATTEMPT, &PasswordDialog::open);
-    listen(ServerManager::instance(), RECEIVE_SET_PASSWORD_RESULT, &PasswordDialog::onAnswer);
+    listen(Hub::events(), RECEIVE_SET_PASSWORD_RESULT, &PasswordDialog::onAnswer);
 }
 
 void PasswordDialog::open() {

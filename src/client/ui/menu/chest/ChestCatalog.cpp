@@ -126,7 +126,7 @@ void ChestCatalog::initialize() {
     listen(inventory(), CHANGE, &ChestCatalog::followInventory);
     listen(inventory(), INVENTORY_RESULT, &ChestCatalog::onInventoryResult);
     listen(WildCartridgeManager::instance(), CHANGE, &ChestCatalog::followInventory);
-    listen(ServerManager::instance(), UPDATE_USER_BALANCES, &ChestCatalog::followInventory);
+    listen(Hub::events(), UPDATE_USER_BALANCES, &ChestCatalog::followInventory);
     listen(*_boostButton, ADDED_TO_STAGE, &ChestCatalog::followInventory);
     followInventory();
 }
@@ -309,7 +309,7 @@ void ChestCatalog::onTapInstant() {
         return;
 
     const auto skip = [slot = _slotIndex, id = userChestId(), gems = _price] {
-        ServerManager::instance().chests().requestChestUnlockSkip(slot, id, gems);
+        ChestTraffic::instance().requestChestUnlockSkip(slot, id, gems);
     };
     if (const InventoryChest* chest = inventory().chest(userChestId()); chest && chest->isCrewChest()) {
         ChestBoostCallout::confirm(*_instantButton, InventoryTexts::t("crew_ends"), skip);

@@ -133,7 +133,7 @@ void ChestSlot::onStartUnlock() {
         return;
     _shownState = ChestState::Unknown;
     _button->setVisible(false);
-    ServerManager::instance().chests().requestChestUnlock(_record->slot);
+    ChestTraffic::instance().requestChestUnlock(_record->slot);
 }
 
 void ChestSlot::setTargetAction(std::string label, bool eligible, bool enabled) {
@@ -292,7 +292,7 @@ void ChestSlot::onTick() {
     if (PlayerInventoryManager& inventory = PlayerInventoryManager::instance(); inventory.supported()) {
         inventory.refresh();
     } else {
-        ServerManager::instance().chests().unlockElapsed(_record->slot, _record->userChestId.value_or(0));
+        ChestTraffic::instance().unlockElapsed(_record->slot, _record->userChestId.value_or(0));
         setState(ChestState::Ready);
     }
 }

@@ -180,7 +180,7 @@ Ref<Button> makeProfileButton(const ClanMember& member, double width, double hei
     auto button = make<Button>("", styles::TRANSPARENT_BUTTON);
     const auto skin =
         make<Image>(entryTexture(ClanData::instance().isOnline(member.userId)), KeshTheme::LIST_ENTRY_SCALE9_GRID);
-    skin->listen(ServerManager::instance(), CLAN_PRESENCE, [image = skin.get(), id = member.userId] {
+    skin->listen(Hub::events(), CLAN_PRESENCE, [image = skin.get(), id = member.userId] {
         image->setTexture(entryTexture(ClanData::instance().isOnline(id)));
     });
     button->setSkin(skin);

@@ -59,8 +59,8 @@ void ClanProfilePane::initialize() {
     setScrollPolicies(ScrollPolicy::Off, ScrollPolicy::Auto);
     setScrollBarMode(ScrollBarMode::None);
     showMessage("clan_profile_loading");
-    listen(ServerManager::instance(), CLAN_PROFILE, &ClanProfilePane::onProfile);
-    ServerManager::instance().clans().requestClanProfile(0, _tag);
+    listen(Hub::events(), CLAN_PROFILE, &ClanProfilePane::onProfile);
+    ClanTraffic::instance().requestClanProfile(0, _tag);
 }
 
 void ClanProfilePane::onProfile(const ClanProfile& answer) {

@@ -5,7 +5,7 @@
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/daily/RewardDayTile.h"
@@ -94,7 +94,7 @@ void RetentionRewardsPanel::followViewport() {
 
 void RetentionRewardsPanel::onTap() {
     if (_canClaim) {
-        ServerManager::instance().progress().requestRetentionReward(RetentionPurpose::Claim);
+        ProgressTraffic::instance().requestRetentionReward(RetentionPurpose::Claim);
     }
     playSound(_canClaim ? "sfx_gui_event" : "sfx_gui_cancel");
     dispatch(CLOSE);

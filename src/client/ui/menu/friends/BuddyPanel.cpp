@@ -82,7 +82,7 @@ void BuddyPanel::initialize() {
         Toast::show(hasOnlyWords ? error.message : TextManager::getStringOr(error.messageId, "buddy_error"),
                     ERROR_SECONDS);
     });
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, BUDDY_BATTLE_INVITE_RESULT,
            [this](const BattleInviteResult& result) { setInvitationPending(result.success); });
     listen(hub, BUDDY_INVITATION_REPLY, [] { Toast::show(getString("buddy_reply_received"), NOTICE_SECONDS); });
@@ -159,7 +159,7 @@ void BuddyPanel::attempt(std::string_view phase, const std::function<void()>& wo
 
 /// Tells the server what broke, when it can be told; a report that fails in its turn is let go.
 void BuddyPanel::report(std::string_view phase, const UncaughtError& error) {
-    if (!ServerManager::instance().isConnected())
+    if (!Hub::isConnected())
         return;
     try {
         const BuddyManager& store = BuddyManager::instance();
@@ -176,12 +176,12 @@ void BuddyPanel::report(std::string_view phase, const UncaughtError& error) {
                                              {"panelX", x()},
                                              {"panelY", y()}});
         // Errors here have no number and no stack of their own.
-        ServerManager::instance().records().requestRecordEvent("error", Value::object({{"type", error.type},
-                                                                                       {"id", 0},
-                                                                                       {"code", 0},
-                                                                                       {"message", error.message},
-                                                                                       {"stack", nullptr},
-                                                                                       {"context", context}}));
+        RecordTraffic::instance().requestRecordEvent("error", Value::object({{"type", error.type},
+                                                                             {"id", 0},
+                                                                             {"code", 0},
+                                                                             {"message", error.message},
+                                                                             {"stack", nullptr},
+                                                                             {"context", context}}));
     } catch (...) {
         GameLog::print("BuddyPanel: the report of a broken pane failed");
     }
@@ -192,7 +192,7 @@ void BuddyPanel::addFriend() {
     if (_input->text().empty()) {
         TextCallout::show(getString("buddy_select"), *_addButton);
     } else {
-        ServerManager::instance().friends().requestFriendRequestSend(nameOrTag(_input->text()));
+        FriendTraffic::instance().requestFriendRequestSend(nameOrTag(_input->text()));
         _input->setText("");
     }
 }
@@ -214,7 +214,7 @@ void BuddyPanel::inviteToBattle() {
         TextCallout::show(getString("buddy_unknown_game_mode"), *_battleButton);
     } else {
         setInvitationPending(true);
-        ServerManager::instance().invitations().requestBuddyBattleInvite(mode, names);
+        InvitationTraffic::instance().requestBuddyBattleInvite(mode, names);
     }
 }
 

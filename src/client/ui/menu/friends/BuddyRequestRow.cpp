@@ -60,7 +60,7 @@ void BuddyRequestRow::addButton(std::string_view key, const char* style, const c
     button->setSize(BUTTON_SIZE.x, BUTTON_SIZE.y);
     listen(*button, TRIGGERED, [this, sound, send] {
         playSound(sound);
-        FriendTraffic& friends = ServerManager::instance().friends();
+        FriendTraffic& friends = FriendTraffic::instance();
         if (_playerTag.empty()) {
             friends.requestFriendRequestList();
         } else {

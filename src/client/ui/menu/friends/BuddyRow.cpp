@@ -76,7 +76,7 @@ void BuddyRow::confirmRemoval() {
     // The question outlives its row whenever the list is built again.
     const auto remove = [name = buddy().name, row = Weak<BuddyRow>(this)] {
         playSound("sfx_gui_click");
-        ServerManager::instance().friends().requestFriendRemove(name);
+        FriendTraffic::instance().requestFriendRemove(name);
         // A removed friend is no longer invited, even before the list comes back without them.
         if (row)
             row->setSelected(false);
@@ -90,7 +90,7 @@ void BuddyRow::confirmRemoval() {
 void BuddyRow::toggleBlock() {
     playSound("sfx_gui_click");
     setSelected(false);
-    FriendTraffic& friends = ServerManager::instance().friends();
+    FriendTraffic& friends = FriendTraffic::instance();
     if (buddy().isBlocked) {
         friends.requestFriendUnblock(buddy().name);
     } else {

@@ -35,8 +35,8 @@ constexpr double FAILURE_TOAST_SECONDS = 0.9;
 constexpr double CLAIMED_TOAST_SECONDS = 0.7;
 constexpr double RESOLVED_TOAST_SECONDS = 0.75;
 
-ServerManager& hub() {
-    return ServerManager::instance();
+EventDispatcher& hub() {
+    return Hub::events();
 }
 
 std::string trimPreview(std::string_view text) {
@@ -91,7 +91,7 @@ bool InboxController::hasPendingClanInvites() const {
 
 void InboxController::refreshData() {
     _syncPending = true;
-    hub().inbox().requestInboxSync();
+    InboxTraffic::instance().requestInboxSync();
     rebuildList();
 }
 
@@ -152,7 +152,7 @@ void InboxController::openMessage(const InboxMessage& message) {
     listen(*_detail, InboxDetailPanel::INVITE_ANSWERED, &InboxController::resolveInvite);
     refreshDetailPanel();
     if (!message.isRead())
-        hub().inbox().requestInboxMarkRead(message.campaignId);
+        InboxTraffic::instance().requestInboxMarkRead(message.campaignId);
 }
 
 void InboxController::refreshDetailPanel() {
@@ -175,14 +175,14 @@ void InboxController::claim() {
         return;
     _claimPending = true;
     refreshDetailPanel();
-    hub().inbox().requestInboxClaim(_selected->campaignId);
+    InboxTraffic::instance().requestInboxClaim(_selected->campaignId);
 }
 
 void InboxController::resolveInvite(bool accept) {
     if (_resolvePending || !_selected || !_selected->canResolveClanInvite())
         return;
     _resolvePending = true;
-    hub().clans().requestClanInviteResolve(_selected->clanInvite->id, accept ? "accept" : "reject");
+    ClanTraffic::instance().requestClanInviteResolve(_selected->clanInvite->id, accept ? "accept" : "reject");
     refreshDetailPanel();
 }
 
@@ -236,15 +236,15 @@ void InboxController::handleClaimResult(const InboxUpdate& answer) {
         sortMessages();
     }
     refreshViews();
-    hub().player().requestUserStats();
+    PlayerTraffic::instance().requestUserStats();
     Toast::show(getString("inbox_reward_claimed"), CLAIMED_TOAST_SECONDS);
 }
 
 void InboxController::handleClanInviteResolveResult(const ClanInviteAction& answer) {
     _resolvePending = false;
     if (answer.success) {
-        hub().inbox().requestInboxSync();
-        hub().clans().requestClanState();
+        InboxTraffic::instance().requestInboxSync();
+        ClanTraffic::instance().requestClanState();
         Toast::show(getString(answer.action == "accept" ? "clan_invite_accepted" : "clan_invite_rejected"),
                     RESOLVED_TOAST_SECONDS);
     } else {

@@ -143,7 +143,7 @@ void BoostTargetDialog::ask(DisplayObject& anchor, int userChestId, int slot) {
 void BoostTargetDialog::claim(const InventoryChest& chest) {
     if (inventory().pending() || !isOnStage())
         return;
-    ServerManager::instance().chests().requestChestReward(chest.slot, chest.userChestId);
+    ChestTraffic::instance().requestChestReward(chest.slot, chest.userChestId);
     dispatch(CLOSE);
 }
 

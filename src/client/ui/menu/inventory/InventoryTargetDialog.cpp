@@ -54,7 +54,7 @@ void InventoryTargetDialog::initialize() {
     listen(*this, CLOSE, [this] { dispose(); });
     listen(PlayerInventoryManager::instance(), CHANGE, &InventoryTargetDialog::redraw);
     listen(WildCartridgeManager::instance(), CHANGE, &InventoryTargetDialog::redraw);
-    listen(ServerManager::instance(), UPDATE_USER_CARTRIDGES, &InventoryTargetDialog::redraw);
+    listen(Hub::events(), UPDATE_USER_CARTRIDGES, &InventoryTargetDialog::redraw);
     redraw();
     PlayerInventoryManager::instance().refresh();
 }

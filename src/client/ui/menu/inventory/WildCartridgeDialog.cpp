@@ -89,8 +89,7 @@ void WildCartridgeDialog::initialize() {
 
     listen(wildCards(), CHANGE, &WildCartridgeDialog::refresh);
     listen(wildCards(), WILD_CARTRIDGE_RESULT, &WildCartridgeDialog::onResult);
-    listen(ServerManager::instance(), UPDATE_USER_CARTRIDGES,
-           [this](const CartridgesUpdate& cards) { onLoaded(cards.success); });
+    listen(Hub::events(), UPDATE_USER_CARTRIDGES, [this](const CartridgesUpdate& cards) { onLoaded(cards.success); });
     listen(*this, ADDED_TO_STAGE, [this] {
         playSound("sfx_gui_select");
         refresh();
@@ -164,7 +163,7 @@ bool WildCartridgeDialog::isMinePending() const {
 void WildCartridgeDialog::load() {
     _loading.cancel();
     _loading = after(LOAD_TIMEOUT_MS, [this] { onLoaded(false); });
-    ServerManager::instance().player().requestUserCartridges();
+    PlayerTraffic::instance().requestUserCartridges();
     refresh();
 }
 

@@ -6,7 +6,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/missions/MissionManager.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
@@ -136,11 +136,11 @@ void MissionsPanel::onTapClaim() {
     setCloseSuspended(true);
     _timeout = after(CLAIM_TIMEOUT_MS, [this] { giveUp("server_resp_error"); });
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, DISCONNECT, [this] { giveUp("missions_reward_fail"); });
     listenOnce(hub, RECEIVE_MISSIONS_REWARD_RESULT,
                [this](const MissionsRewardResult& result) { onRewardResult(result); });
-    hub.chests().requestDailyMissionsReward();
+    ChestTraffic::instance().requestDailyMissionsReward();
 }
 
 void MissionsPanel::onRewardResult(const MissionsRewardResult& result) {
@@ -154,9 +154,9 @@ void MissionsPanel::onRewardResult(const MissionsRewardResult& result) {
     }
     _rewardChestSlot = result.slot.value_or(_rewardChestSlot);
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listenOnce(hub, UPDATE_USER_CHESTS, [this](const std::vector<ChestRecord>& chests) { onChests(chests); });
-    hub.chests().requestUserChests();
+    ChestTraffic::instance().requestUserChests();
 }
 
 void MissionsPanel::onChests(const std::vector<ChestRecord>& chests) {
@@ -167,11 +167,11 @@ void MissionsPanel::onChests(const std::vector<ChestRecord>& chests) {
         return;
     }
     playSound("sfx_gui_unlock");
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, RECEIVED_CHEST_REWARD, &MissionsPanel::onChestReward);
     // A refusal shows only in the list that is fetched after it.
     listenOnce(hub, UPDATE_USER_CHESTS, [this] { setCloseSuspended(false); });
-    hub.chests().requestChestReward(_rewardChestSlot);
+    ChestTraffic::instance().requestChestReward(_rewardChestSlot);
 }
 
 void MissionsPanel::onChestReward(const ChestReward& reward) {

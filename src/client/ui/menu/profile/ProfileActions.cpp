@@ -39,7 +39,7 @@ void ProfileActions::initialize() {
 
     listen(BuddyManager::instance(), BUDDY_PENDING_UPDATED, &ProfileActions::onRequestUpdate);
     listen(BuddyManager::instance(), BUDDY_ERROR, &ProfileActions::onRequestError);
-    listen(ServerManager::instance(), CLAN_INVITE_SEND, &ProfileActions::onInviteResult);
+    listen(Hub::events(), CLAN_INVITE_SEND, &ProfileActions::onInviteResult);
 }
 
 Ref<Button> ProfileActions::addButton(std::string name, void (ProfileActions::*action)()) {
@@ -77,7 +77,7 @@ void ProfileActions::refresh() {
 
 void ProfileActions::addFriend() {
     _requestInFlight = true;
-    ServerManager::instance().friends().requestFriendRequestSend(_profile.playerTag);
+    FriendTraffic::instance().requestFriendRequestSend(_profile.playerTag);
 }
 
 void ProfileActions::onRequestUpdate(const FriendRequest& request) {
@@ -112,7 +112,7 @@ void ProfileActions::onRequestError(const FriendResult& error) {
 
 void ProfileActions::inviteToClan() {
     _invitation = Progress::InFlight;
-    ServerManager::instance().community().requestClanInviteSend(_profile.userId);
+    CommunityTraffic::instance().requestClanInviteSend(_profile.userId);
 }
 
 void ProfileActions::onInviteResult(const ClanInviteResult& result) {

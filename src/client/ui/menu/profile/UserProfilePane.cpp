@@ -130,9 +130,9 @@ void UserProfilePane::initialize() {
     _sections->setScrollBarMode(ScrollBarMode::None);
     _sections->addChild(makeMessage(getString("loading")));
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, RECEIVE_USER_PROFILE, &UserProfilePane::onProfile);
-    hub.community().requestUserProfile(_targetPlayerTag, _targetUserId);
+    CommunityTraffic::instance().requestUserProfile(_targetPlayerTag, _targetUserId);
 }
 
 void UserProfilePane::onProfile(const ProfileResult& result) {

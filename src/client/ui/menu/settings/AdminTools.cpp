@@ -76,14 +76,14 @@ void AdminTools::initialize() {
         },
         false);
 
-    auto& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, ADMIN_INBOX_CAMPAIGN_RESULT, &AdminTools::onResult);
     listen(hub, DISCONNECT, [this] {
         if (!_pendingAction.empty()) {
             onResult({{.reasonCode = "not_connected"}, _pendingAction});
         }
     });
-    hub.account().requestCurrentTimestamp();
+    AccountTraffic::instance().requestCurrentTimestamp();
 }
 
 void AdminTools::buildMessageSection() {
@@ -123,7 +123,7 @@ void AdminTools::buildTargetSection() {
     _status = addChild(make<TextBox>(ROW_WIDTH, STATUS_HEIGHT, "", english(NOTE_SIZE)));
     _status->setName("admin_status");
 
-    InboxTraffic& inbox = ServerManager::instance().inbox();
+    InboxTraffic& inbox = InboxTraffic::instance();
     const auto actions = addRow();
     _submitButtons = {
         addButton(*actions, "Preview Count", styles::SIMPLE_CALL_TO_ACTION_BUTTON, share(2),

@@ -43,7 +43,7 @@ const char* rejectionTextKey(std::string_view reason) {
 }  // namespace
 
 void ReplayBrowser::initialize() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, RECEIVE_BATTLE_REPLAY_LIST, &ReplayBrowser::onReceiveReplayList);
     listen(hub, RECEIVE_BATTLE_REPLAY, &ReplayBrowser::onReceiveReplayData);
     listen(hub, BATTLE_DIAGNOSTIC_REPORT_RESULT, &ReplayBrowser::onReportResult);
@@ -75,7 +75,7 @@ void ReplayBrowser::onTapReplayList() {
     playSound("sfx_gui_click");
     _pendingReplayBattleId = 0;
     setListLoading(true);
-    if (!ServerManager::instance().replays().requestBattleReplayList())
+    if (!ReplayTraffic::instance().requestBattleReplayList())
         onReceiveReplayList({});
 }
 
@@ -149,7 +149,7 @@ void ReplayBrowser::showIdPrompt() {
 }
 
 void ReplayBrowser::requestReplay(int battleId) {
-    if (!ServerManager::instance().replays().requestBattleReplay(battleId))
+    if (!ReplayTraffic::instance().requestBattleReplay(battleId))
         return onReceiveReplayData(nullptr);
     _pendingReplayBattleId = battleId;
     setReplayLoading(true);
@@ -211,7 +211,7 @@ void ReplayBrowser::sendReport(int battleId, const std::string& path) {
     _reportedBattleId = battleId;
     for (BattleReplayEntry* const entry : shownEntries())
         entry->setReportingEnabled(false);
-    ServerManager::instance().battleDiagnostics().requestBattleDiagnosticReport(battleId, path);
+    BattleDiagnosticsTraffic::instance().requestBattleDiagnosticReport(battleId, path);
 }
 
 void ReplayBrowser::onReportResult(const DiagnosticReportResult& result) {

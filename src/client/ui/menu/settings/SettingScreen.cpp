@@ -238,7 +238,7 @@ void SettingScreen::changeLanguage(const std::string& id) {
     popUps().disposeAll();
     LocalStore::saveValue(StoreKey::Language, id);
     UserData::instance().setLanguage(id);
-    ServerManager::instance().account().requestLanguageChange(id);
+    AccountTraffic::instance().requestLanguageChange(id);
     bubble(CHANGE_SCENE, {SceneName::Menu});
 }
 

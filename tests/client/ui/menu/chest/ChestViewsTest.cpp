@@ -22,7 +22,7 @@ protected:
 
     Ref<ChestCatalog> showPane(std::optional<int> price = {}) {
         const auto pane = make<ChestCatalog>(record(), 0, true, price);
-        pane->listen(*pane, CHEST_UNLOCK_START, [] { ServerManager::instance().chests().requestChestUnlock(0); });
+        pane->listen(*pane, CHEST_UNLOCK_START, [] { ChestTraffic::instance().requestChestUnlock(0); });
         pane->listen(*pane, CHEST_UNLOCKED, [this] { ++openings; });
         pane->show();
         return pane;
@@ -138,7 +138,7 @@ TEST_F(ChestViewsTest, AChestWigglesAgainWhileItWiggles) {
 TEST_F(ChestViewsTest, WithoutAnInventoryTheSlotCountsDownByItself) {
     play("server fault legacy-chests");
     enterWithChest("");
-    ServerManager::instance().chests().requestChestUnlock(0);
+    ChestTraffic::instance().requestChestUnlock(0);
     play("wait 1s");
     ChestRecord unlocking = record();
     EXPECT_EQ(unlocking.state, ChestState::Unlocking);

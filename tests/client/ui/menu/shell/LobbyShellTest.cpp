@@ -162,8 +162,8 @@ TEST_F(LobbyShellTest, APurchaseAsksForWhatItBrought) {
     int cardLists = 0;
     int emoteLists = 0;
     Owner watch;
-    watch.listen(ServerManager::instance(), UPDATE_USER_CARTRIDGES, [&] { ++cardLists; });
-    watch.listen(ServerManager::instance(), UPDATE_USER_EMOTES, [&] { ++emoteLists; });
+    watch.listen(Hub::events(), UPDATE_USER_CARTRIDGES, [&] { ++cardLists; });
+    watch.listen(Hub::events(), UPDATE_USER_EMOTES, [&] { ++emoteLists; });
     struct Case {
         bool cards, skins, emotes, replayed;
         int cardLists, emoteLists;
@@ -178,7 +178,7 @@ TEST_F(LobbyShellTest, APurchaseAsksForWhatItBrought) {
         if (each.emotes)
             purchase.newEmotes.push_back({"emote_wave", "wave"});
         cardLists = emoteLists = 0;
-        ServerManager::instance().dispatch(PURCHASE_PACKAGE_SUCCESS, purchase);
+        Hub::events().dispatch(PURCHASE_PACKAGE_SUCCESS, purchase);
         play("wait 2s");
         EXPECT_EQ(cardLists, each.cardLists) << each.cards << each.skins << each.replayed;
         EXPECT_EQ(emoteLists, each.emoteLists) << each.cards << each.skins << each.replayed;
@@ -188,7 +188,7 @@ TEST_F(LobbyShellTest, APurchaseAsksForWhatItBrought) {
 // A failed emote list is asked for again a second later, once however often it fails meanwhile.
 TEST_F(LobbyShellTest, AFailedEmoteListIsAskedForAgainASecondLater) {
     enterLobby();
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     int answers = 0;
     Owner watch;
     watch.listen(hub, UPDATE_USER_EMOTES, [&](const EmotesUpdate& update) { answers += update.success ? 1 : 0; });

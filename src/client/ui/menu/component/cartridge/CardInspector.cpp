@@ -4,7 +4,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
 #include "client/ui/menu/component/cartridge/SkinSelectionPanel.h"
@@ -20,7 +20,7 @@ constexpr double TOAST_SECONDS = 0.5;
 CardInspector::CardInspector(std::string catalogTitleKey) : _catalogTitleKey(std::move(catalogTitleKey)) {
     listen(*this, INVESTIGATE_CARTRIDGE, &CardInspector::openCatalog);
     listen(*this, INVESTIGATE_SKINS, &CardInspector::openSkins);
-    listen(ServerManager::instance(), CARTRIDGE_CHANGE_SKIN, &CardInspector::onSkinChanged);
+    listen(Hub::events(), CARTRIDGE_CHANGE_SKIN, &CardInspector::onSkinChanged);
 }
 
 void CardInspector::onDispose() {
@@ -45,7 +45,7 @@ void CardInspector::openCatalog(const CardData& card) {
     listen(*_catalog, CLOSE, [this] { _catalog.disposeAndReset(); });
     listen(*_catalog, UPGRADE, [this](const CardData& upgraded) {
         _catalog.disposeAndReset();
-        ServerManager::instance().player().requestCartridgeUpgrade(upgraded.id, upgraded.rarity);
+        PlayerTraffic::instance().requestCartridgeUpgrade(upgraded.id, upgraded.rarity);
     });
     listen(*_catalog, CANDIDATE_CARTRIDGE, [this](const CardData& candidate) {
         _catalog.disposeAndReset();
@@ -66,7 +66,7 @@ void CardInspector::openSkins(const CardData& card) {
     listen(*_skinPanel, SKIN_SELECTED, [this, id = card.id](const std::string& skin) {
         _skinPanel.disposeAndReset();
         playSound("sfx_gui_component_equip");
-        ServerManager::instance().player().requestCartridgeChangeSkin(id, skin);
+        PlayerTraffic::instance().requestCartridgeChangeSkin(id, skin);
     });
     listen(*_skinPanel, REMOVED_FROM_STAGE, [this] { bubble(TUTORIAL_CARTRIDGE_SKIN_PANEL_CLOSE); });
     _skinPanel->show();
@@ -78,7 +78,7 @@ void CardInspector::onSkinChanged(const SkinChange& answer) {
         Toast::show(TextManager::getString("change_skin_success"), TOAST_SECONDS);
         dispatch(SKIN_CHANGED);
     }
-    ServerManager::instance().player().requestUserCartridges();
+    PlayerTraffic::instance().requestUserCartridges();
 }
 
 }  // namespace brannoc

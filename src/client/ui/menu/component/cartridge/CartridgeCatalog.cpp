@@ -9,7 +9,7 @@
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/general/TwoLineButton.h"
@@ -106,9 +106,9 @@ CartridgeCatalog::CartridgeCatalog(const CardData& card, std::string_view titleK
     refresh();
     playEntrance();
 
-    listen(ServerManager::instance(), UPDATE_USER_STATS, &CartridgeCatalog::refresh);
-    listen(ServerManager::instance(), UPDATE_USER_BALANCES, &CartridgeCatalog::refresh);
-    listen(ServerManager::instance(), UPDATE_USER_CARTRIDGES, &CartridgeCatalog::refresh);
+    listen(Hub::events(), UPDATE_USER_STATS, &CartridgeCatalog::refresh);
+    listen(Hub::events(), UPDATE_USER_BALANCES, &CartridgeCatalog::refresh);
+    listen(Hub::events(), UPDATE_USER_CARTRIDGES, &CartridgeCatalog::refresh);
     listen(WildCartridgeManager::instance(), CHANGE, &CartridgeCatalog::refresh);
     listen(*_wildButton, ADDED_TO_STAGE, &CartridgeCatalog::refreshWildButton);
 }

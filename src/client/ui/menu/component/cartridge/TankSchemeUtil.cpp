@@ -3,7 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/main/LoginConfigs.h"
 #include "client/manager/UserData.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ std::optional<battle::TankScheme> createScheme(const EquippedTank& parts) {
 }
 
 std::optional<battle::TankScheme> createEquippedScheme() {
-    const std::optional<EquippedTank> parts = ServerManager::instance().player().equippedTank();
+    const std::optional<EquippedTank> parts = PlayerTraffic::instance().equippedTank();
     return parts ? createScheme(*parts) : std::nullopt;
 }
 
@@ -58,7 +58,7 @@ EquippedTank withPart(EquippedTank parts, const std::string& id) {
 }
 
 std::optional<battle::TankScheme> createEquippedSchemeWith(const std::string& partId) {
-    const std::optional<EquippedTank> parts = ServerManager::instance().player().equippedTank();
+    const std::optional<EquippedTank> parts = PlayerTraffic::instance().equippedTank();
     return parts ? schemeOf(withPart(*parts, partId), 1) : std::nullopt;
 }
 

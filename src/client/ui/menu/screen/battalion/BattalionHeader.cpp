@@ -102,7 +102,7 @@ std::string chatLabel() {
 }  // namespace
 
 void BattalionHeader::initialize() {
-    listen(ServerManager::instance(), CLAN_PRESENCE, [this](const ClanPresence& presence) {
+    listen(Hub::events(), CLAN_PRESENCE, [this](const ClanPresence& presence) {
         if (_clan && _clan->id == presence.clanId) {
             _clan->onlineCount = std::max(0, presence.onlineCount);
             rebuild();

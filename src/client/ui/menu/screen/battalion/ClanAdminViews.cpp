@@ -54,7 +54,8 @@ ClanSettingsForm::ClanSettingsForm(MenuBattalionScreen& screen, const Clan& clan
 
     const auto buttons = form->addChild(makeReadingRow());
     const auto save = [this, &screen, description, badge, frame] {
-        hub().clans().requestClanUpdateSettings({description->text(), badge->selectedId(), frame->selectedId(), _type});
+        ClanTraffic::instance().requestClanUpdateSettings(
+            {description->text(), badge->selectedId(), frame->selectedId(), _type});
         screen.showStatus(getString("clan_updating_settings"));
     };
     buttons->addChild(makeButton("clan_save", BUTTON_WIDTH, save));
@@ -74,7 +75,7 @@ ClanRenameForm::ClanRenameForm(MenuBattalionScreen& screen, const Clan& clan) : 
     name->setText(clan.name);
     const auto buttons = addChild(makeReadingRow());
     const auto save = [&screen, name] {
-        hub().clans().requestClanRename(name->text());
+        ClanTraffic::instance().requestClanRename(name->text());
         screen.showStatus(getString("clan_renaming"));
     };
     buttons->addChild(makeButton("clan_save", BUTTON_WIDTH, save));

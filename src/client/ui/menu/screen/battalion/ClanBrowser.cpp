@@ -88,18 +88,18 @@ void ClanBrowser::initialize() {
     });
     showList("clan_recommended", data.recommended, "clan_finding_clan");
     if (data.recommended.empty())
-        hub().clans().requestClanRecommended();
+        ClanTraffic::instance().requestClanRecommended();
 }
 
 void ClanBrowser::search() {
     showList("clan_search_results", {}, "clan_searching_clan");
-    hub().clans().requestClanSearch(nameOrTag(trim(_query->text())));
+    ClanTraffic::instance().requestClanSearch(nameOrTag(trim(_query->text())));
 }
 
 void ClanBrowser::find() {
     _query->setText("");
     showList("clan_recommended", {}, "clan_finding_clan");
-    hub().clans().requestClanRecommended();
+    ClanTraffic::instance().requestClanRecommended();
 }
 
 void ClanBrowser::showList(std::string_view headingKey, const std::vector<Clan>& clans, std::string_view noteKey) {
@@ -130,7 +130,7 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
 
     const auto join = [this, id = clan.id, tag = clan.tag] {
         screen().showStatus(getString("clan_joining"));
-        hub().clans().requestClanJoin(id, tag);
+        ClanTraffic::instance().requestClanJoin(id, tag);
     };
     const auto button = makeButton(clan.type == CLAN_TYPE_INVITE_ONLY ? "clan_request_join" : "clan_join_clan",
                                    ROW_BUTTON.width, join, styles::SIMPLE_BUTTON, ROW_BUTTON.height);
@@ -153,7 +153,7 @@ Ref<LayoutGroup> ClanBrowser::createPendingJoinRequestPanel(const ClanJoinReques
     line->setPosition(readingX(ROW_PADDING, textWidth, row->width()), (PENDING_ROW_HEIGHT - line->height()) / 2);
     const auto cancel = [this, id = request.id] {
         screen().showStatus(getString("clan_request_resolving"));
-        hub().clans().requestClanJoinRequestCancel(id);
+        ClanTraffic::instance().requestClanJoinRequestCancel(id);
     };
     placeAtEnd(*row, makeButton("clan_request_cancel", PENDING_BUTTON.width, cancel, styles::SIMPLE_DANGER_BUTTON,
                                 PENDING_BUTTON.height));
@@ -200,7 +200,7 @@ void ClanCreateForm::create() {
     if (UserData::instance().gem() < createCost())
         return showToast(getString("not_enough_gems"));
     showToast(getString("clan_creating"));
-    hub().clans().requestClanCreate(name, {_description->text(), _badge->selectedId(), _frame->selectedId()});
+    ClanTraffic::instance().requestClanCreate(name, {_description->text(), _badge->selectedId(), _frame->selectedId()});
 }
 
 }  // namespace brannoc

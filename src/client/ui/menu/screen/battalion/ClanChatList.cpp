@@ -90,7 +90,7 @@ void ClanChatList::syncRows() {
 }
 
 void ClanChatList::markRead() {
-    _lastRead = ServerManager::instance().clanChat().readChat(_lastRead);
+    _lastRead = ClanChatTraffic::instance().readChat(_lastRead);
 }
 
 void ClanChatList::toggleMute(int userId) {

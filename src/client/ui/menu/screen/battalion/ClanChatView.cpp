@@ -89,7 +89,7 @@ Ref<LayoutGroup> ClanChatView::buildControls(double width) {
     _emotes = column->addChild(make<ClanEmotePicker>(UserData::instance().ownedEmotes(), width, EMOTE_PICKER_HEIGHT));
     _emotes->setPresent(false);
     listen(*_emotes, ClanEmotePicker::PICKED, [this](const std::string& id) {
-        hub().clanChat().requestClanChatSendEmote(id);
+        ClanChatTraffic::instance().requestClanChatSendEmote(id);
         _emotes->setPresent(false);
         beginSendCooldown();
     });
@@ -97,8 +97,8 @@ Ref<LayoutGroup> ClanChatView::buildControls(double width) {
 }
 
 void ClanChatView::enter() {
-    hub().clanChat().requestClanChatHistory();
-    hub().clanDonations().requestClanDonationState();
+    ClanChatTraffic::instance().requestClanChatHistory();
+    ClanDonationTraffic::instance().requestClanDonationState();
     // The list finds its end only once the body has given this view its size.
     findAncestor<Control>()->validate();
     refresh(true);
@@ -133,7 +133,7 @@ void ClanChatView::sendText() {
     const std::string text = trim(_input->text());
     if (text.empty() || !_sendButton->isEnabled())
         return;
-    hub().clanChat().requestClanChatSendText(text);
+    ClanChatTraffic::instance().requestClanChatSendText(text);
     _input->setText("");
     beginSendCooldown();
 }
@@ -153,7 +153,7 @@ void ClanChatView::onRowAction(const ClanChatMessageRow::Action& action) {
     using Wish = ClanChatMessageRow::Wish;
     const ClanChatMessage& message = action.message;
     switch (action.wish) {
-        case Wish::Report: return hub().clanChat().requestClanChatReport(message.id);
+        case Wish::Report: return ClanChatTraffic::instance().requestClanChatReport(message.id);
         case Wish::Mute: return _list->toggleMute(message.senderUserId);
         case Wish::Blacklist:
             return screen().changeBlacklist(
@@ -192,7 +192,7 @@ void ClanChatView::showDonationPicker() {
     _picker = addChild(make<ClanDonationPicker>(viewWidth(), actualHeight() - SECTION_GAP));
     listen(*_picker, CLOSE, &ClanChatView::closeDonationPicker);
     listen(*_picker, ClanDonationPicker::PICKED, [this](const std::string& cardId) {
-        hub().clanDonations().requestClanDonationCreate(cardId);
+        ClanDonationTraffic::instance().requestClanDonationCreate(cardId);
         closeDonationPicker();
         setStatus(getString("clan_donation_requesting"), INFO_COLOR);
     });
@@ -223,14 +223,14 @@ void ClanChatView::donate(const DonationRequest& request, DisplayObject& button)
         return setStatus(getString(limit));
     }
     _donationOrigins[request.id] = button.stageBounds().center();
-    hub().clanDonations().requestClanDonationDonate(request.id);
+    ClanDonationTraffic::instance().requestClanDonationDonate(request.id);
     setStatus(getString("clan_donation_donating"), INFO_COLOR);
 }
 
 void ClanChatView::onDonated(const DonationAnswer& answer) {
     refresh();
     if (answer.reasonCode == CLAN_DONATION_MEMBER_LIMIT || answer.reasonCode == CLAN_DONATION_DAILY_CAP) {
-        hub().clanDonations().requestClanDonationState();
+        ClanDonationTraffic::instance().requestClanDonationState();
         showToast(getString(answer.reasonCode));
         return setStatus(getString(answer.reasonCode));
     }
@@ -238,9 +238,9 @@ void ClanChatView::onDonated(const DonationAnswer& answer) {
         return setStatus(fill("clan_donation_failed", localizedReasonCode(answer.reasonCode, donationCooldown())));
 
     setStatus(answer.rewardMessage.empty() ? getString("clan_donation_donated") : answer.rewardMessage, SUCCESS_COLOR);
-    hub().player().requestUserCartridges();
-    hub().player().requestUserStats();
-    hub().clanDonations().requestClanDonationState();
+    PlayerTraffic::instance().requestUserCartridges();
+    PlayerTraffic::instance().requestUserStats();
+    ClanDonationTraffic::instance().requestClanDonationState();
     StatsEffect effect{.currency = "xp", .amount = answer.rewardXp.value_or(0), .mode = StatsEffect::Mode::Rise};
     if (const auto origin = _donationOrigins.extract(answer.request ? answer.request->id : 0))
         effect.globalPosition = origin.mapped();

@@ -53,7 +53,7 @@ void ClanContributions::initialize() {
 void ClanContributions::request() {
     _refresh->setEnabled(false);
     showNote(getString("kesh_map_loading"), INFO_COLOR);
-    hub().keshMap().requestKeshMapBattalionContributions();
+    KeshMapTraffic::instance().requestKeshMapBattalionContributions();
 }
 
 void ClanContributions::onAnswer(const Value& answer) {

@@ -61,7 +61,8 @@ void ClanOverview::addClanActions(const Clan& clan) {
     const double scale = std::min(1.0, contentWidth(LIST_WIDTH) / (LEAVE_BUTTON_WIDTH + 4 * ADMIN_BUTTON_WIDTH + 60));
     const double width = ADMIN_BUTTON_WIDTH * scale;
     const ClanConfirmation leave{fill("clan_leave_confirm", StringUtil::nameInSentence(clanName(clan.name))),
-                                 [] { hub().clans().requestClanLeave(); }, "clan_leave_clan", true, "clan_leaving"};
+                                 [] { ClanTraffic::instance().requestClanLeave(); }, "clan_leave_clan", true,
+                                 "clan_leaving"};
     row->addChild(makeButton(
         "clan_leave_clan", LEAVE_BUTTON_WIDTH * scale, [this, leave] { screen().showConfirmation(leave); },
         styles::SIMPLE_DANGER_BUTTON));
@@ -70,7 +71,8 @@ void ClanOverview::addClanActions(const Clan& clan) {
     row->addChild(makeButton("clan_rename", width, [this, clan] { screen().show<ClanRenameForm>(clan); }));
     row->addChild(makeButton("clan_settings", width, [this, clan] { screen().show<ClanSettingsForm>(clan); }));
     row->addChild(makeButton("clan_blacklist", width, [this] { screen().showBlacklist(); }));
-    const ClanConfirmation disband{getString("clan_disband_confirm"), [] { hub().clans().requestClanDisband(); }};
+    const ClanConfirmation disband{getString("clan_disband_confirm"),
+                                   [] { ClanTraffic::instance().requestClanDisband(); }};
     row->addChild(makeButton(
                       "clan_disband", width, [this, disband] { screen().showConfirmation(disband); },
                       styles::SIMPLE_DANGER_BUTTON))
@@ -98,7 +100,7 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
          {std::pair("admit", styles::SMALL_POSITIVE_BUTTON), std::pair("decline", styles::SMALL_DANGER_BUTTON)}) {
         const auto resolve = [this, id = request.id, action = action] {
             screen().showStatus(getString("clan_request_resolving"));
-            hub().clans().requestClanJoinRequestResolve(id, action);
+            ClanTraffic::instance().requestClanJoinRequestResolve(id, action);
         };
         answers->addChild(makeButton(concat("clan_request_", action), ANSWER.width, resolve, style, ANSWER.height));
     }
@@ -125,7 +127,7 @@ void ClanOverview::addMemberActions(LayoutGroup& row, const ClanMember& member) 
     const auto atOnce = [this, id](void (ClanTraffic::*request)(int)) {
         return [this, id, request] {
             screen().showStatus(getString("clan_updating_member"));
-            (hub().clans().*request)(id);
+            (ClanTraffic::instance().*request)(id);
         };
     };
     const auto confirmed = [this](const ClanConfirmation& confirmation) {
@@ -139,10 +141,10 @@ void ClanOverview::addMemberActions(LayoutGroup& row, const ClanMember& member) 
     if (commands)
         add("clan_transfer", styles::SMALL_CALL_TO_ACTION_BUTTON,
             confirmed({fill("clan_transfer_confirm", StringUtil::nameInSentence(playerName(member.username))),
-                       [id] { hub().clans().requestClanTransferAdmin(id); }, "clan_transfer", true}));
+                       [id] { ClanTraffic::instance().requestClanTransferAdmin(id); }, "clan_transfer", true}));
     if (commands || (_role == CLAN_ROLE_OFFICER && member.role == CLAN_ROLE_MEMBER))
         add("clan_kick", styles::SMALL_DANGER_BUTTON,
-            confirmed({getString("clan_kick_confirm"), [id] { hub().clans().requestClanKick(id); }}));
+            confirmed({getString("clan_kick_confirm"), [id] { ClanTraffic::instance().requestClanKick(id); }}));
     if (commands)
         add("clan_kick_blacklist", styles::SMALL_DANGER_BUTTON, [this, id] {
             screen().changeBlacklist({.message = getString("clan_kick_blacklist_confirm"), .danger = true}, "add", id);

@@ -31,7 +31,7 @@ constexpr double CONFIRMATION_WIDTH = 560;
 constexpr double CONFIRMATION_BUTTON_WIDTH = 150;
 
 ClanTraffic& clans() {
-    return ServerManager::instance().clans();
+    return ClanTraffic::instance();
 }
 
 std::string failureText(const Outcome& outcome) {
@@ -40,7 +40,7 @@ std::string failureText(const Outcome& outcome) {
 
 void reloadAfterAction() {
     clans().requestClanState();
-    ServerManager::instance().player().requestUserStats();
+    PlayerTraffic::instance().requestUserStats();
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void MenuBattalionScreen::setUp() {
     shade->setTouchable(false);
     resizeViewport();
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(*_header, BattalionHeader::TAB_TAPPED, &MenuBattalionScreen::onTab);
     listen(hub, CLAN_STATE, &MenuBattalionScreen::onClanState);
     listen(hub, CLAN_PROFILE, &MenuBattalionScreen::onClanProfile);

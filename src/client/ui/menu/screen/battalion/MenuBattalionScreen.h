@@ -95,7 +95,7 @@ public:
 
 protected:
     MenuBattalionScreen& screen() const { return _screen; }
-    static ServerManager& hub() { return ServerManager::instance(); }
+    static EventDispatcher& hub() { return Hub::events(); }
     Ref<Button> makeCancelButton(double width = ANSWER_BUTTON_WIDTH);
 
 private:

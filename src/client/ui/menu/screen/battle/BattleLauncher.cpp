@@ -1,9 +1,9 @@
 #include "client/ui/menu/screen/battle/BattleLauncher.h"
 
 #include "client/scene/entry/SearchData.h"
-#include "client/server/ServerManager.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/GameLog.h"
@@ -39,10 +39,10 @@ void BattleLauncher::requestTutorialBattle(const std::string& name) {
     record("lobbyReady", nullptr);
     record("roomRequested", nullptr);
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listenOnce(hub, ROOM_JOIN, [this](const RoomJoin& join) { onRoomJoin(join); });
     listen(hub, DISCONNECT, &BattleLauncher::abandon);
-    hub.battleEntry().announceTutorialRequest(Save::readTutorialSteps()[name]["gameMode"].asText(), name);
+    BattleEntryTraffic::instance().announceTutorialRequest(Save::readTutorialSteps()[name]["gameMode"].asText(), name);
 }
 
 void BattleLauncher::onRoomJoin(const RoomJoin& join) {
@@ -55,7 +55,7 @@ void BattleLauncher::onRoomJoin(const RoomJoin& join) {
     }
     GameLog::print("Joined the room: ", join.roomName);
     record("roomJoined", nullptr);
-    listenOnce(ServerManager::instance(), RECEIVE_BATTLE_DATA, [this](const std::shared_ptr<BattleData>& data) {
+    listenOnce(Hub::events(), RECEIVE_BATTLE_DATA, [this](const std::shared_ptr<BattleData>& data) {
         GameLog::print("onReceiveTutorialBattleData:", data->source());
         record("battleDataReceived", nullptr);
         _view.bubble(CHANGE_SCENE, {.sceneName = SceneName::BattleTutorial, .sceneData = data});
@@ -68,7 +68,7 @@ void BattleLauncher::abandon() {
 }
 
 void BattleLauncher::record(std::string_view checkpoint, const Value& value) const {
-    ServerManager::instance().records().requestRecordEvent(concat("tut:", _tutorialBattle, ":", checkpoint), value);
+    RecordTraffic::instance().requestRecordEvent(concat("tut:", _tutorialBattle, ":", checkpoint), value);
 }
 
 }  // namespace brannoc

@@ -6,7 +6,7 @@
 #include "client/manager/UserData.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/model/BattleAccess.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/ui/general/ShinyButton.h"
@@ -79,7 +79,7 @@ void BattlePanel::initialize() {
         _training = addChild(make<TrainingProgress>(stage, ROW_WIDTH));
         _training->setPosition(MODE_ROW.topLeft());
     }
-    listen(ServerManager::instance(), UPDATE_GAME_MODES, &BattlePanel::onGameModes);
+    listen(Hub::events(), UPDATE_GAME_MODES, &BattlePanel::onGameModes);
 }
 
 void BattlePanel::addModeControls() {
@@ -166,7 +166,7 @@ void BattlePanel::onGameModes(const GameModeRotation& rotation) {
     if (!Save::isTutorialPassed("tutorialMenu4")) {
         return;
     }
-    unlisten(ServerManager::instance(), UPDATE_GAME_MODES);
+    unlisten(Hub::events(), UPDATE_GAME_MODES);
 
     const std::vector<std::string>& modes = rotation.modes;
     const std::string chosen = LocalStore::readValue(StoreKey::LastGameMode).asText();

@@ -5,7 +5,7 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
 #include "client/ui/menu/chest/ChestSlot.h"
@@ -47,7 +47,7 @@ int userChestIdOf(const ChestSlot& slot) {
 }
 
 ChestTraffic& chestTraffic() {
-    return ServerManager::instance().chests();
+    return ChestTraffic::instance();
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void ChestSlots::initialize() {
                [&slot] { chestTraffic().requestChestReward(slot.index(), userChestIdOf(slot)); });
     }
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, UPDATE_USER_CHESTS, &ChestSlots::onChests);
     listen(hub, CHEST_START_OPEN, &ChestSlots::onUnlockStarted);
     listen(hub, CHEST_SKIP_UNLOCK, &ChestSlots::onUnlockSkipped);

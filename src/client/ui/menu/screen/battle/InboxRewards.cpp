@@ -3,7 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
@@ -28,13 +28,13 @@ void InboxRewards::present(const InboxReward& reward) {
     }
     if (reward.hasChest) {
         _origin = reward.origin;
-        listen(ServerManager::instance(), UPDATE_USER_CHESTS, &InboxRewards::onChests);
-        ServerManager::instance().chests().requestUserChests();
+        listen(Hub::events(), UPDATE_USER_CHESTS, &InboxRewards::onChests);
+        ChestTraffic::instance().requestUserChests();
     }
 }
 
 void InboxRewards::onChests(const std::vector<ChestRecord>& chests) {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     unlisten(hub, UPDATE_USER_CHESTS);
     const auto found = std::find_if(chests.begin(), chests.end(), [](const ChestRecord& chest) {
         return chest.slot == CHEST_SLOT_INBOX && chest.state == ChestState::Ready;
@@ -51,14 +51,14 @@ void InboxRewards::onChests(const std::vector<ChestRecord>& chests) {
     _chest->play();
 
     listen(hub, RECEIVED_CHEST_REWARD, &InboxRewards::onChestReward);
-    hub.chests().requestChestReward(CHEST_SLOT_INBOX);
+    ChestTraffic::instance().requestChestReward(CHEST_SLOT_INBOX);
 }
 
 void InboxRewards::onChestReward(const ChestReward& reward) {
     if (reward.slot != CHEST_SLOT_INBOX) {
         return;
     }
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     unlisten(hub, RECEIVED_CHEST_REWARD);
     playSound("sfx_gui_unlock");
     bubble(CHEST_OPEN_START, {.chest = std::exchange(_chest, nullptr).get(),
@@ -66,7 +66,7 @@ void InboxRewards::onChestReward(const ChestReward& reward) {
                               .reward = reward.reward,
                               .conversions = reward.conversions,
                               .slot = reward.slot});
-    hub.chests().requestUserChests();
+    ChestTraffic::instance().requestUserChests();
 }
 
 }  // namespace brannoc

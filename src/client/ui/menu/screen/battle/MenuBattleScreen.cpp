@@ -8,7 +8,7 @@
 #include "client/manager/UserData.h"
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/scene/Menu.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
@@ -115,9 +115,8 @@ void MenuBattleScreen::build() {
 
     enterPhase("requests");
     onMedalPathChanged();
-    ServerManager& hub = ServerManager::instance();
-    hub.chests().requestUserChests();
-    hub.progress().requestGameModes();
+    ChestTraffic::instance().requestUserChests();
+    ProgressTraffic::instance().requestGameModes();
     followChallenge();
     enterPhase("complete");
 }
@@ -165,7 +164,7 @@ void MenuBattleScreen::addShowroom() {
     const auto platform = _showroom->addChild(make<Image>(keshTexture("tank_platform")));
     platform->setPivot(platform->width() / 2, PLATFORM_TOP);
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, EQUIPPED_TANK_CHANGED, &MenuBattleScreen::refreshTank);
     listen(hub, UPDATE_USER_CARTRIDGES, &MenuBattleScreen::refreshTank);
     listen(hub, DISCONNECT, &MenuBattleScreen::refreshTank);

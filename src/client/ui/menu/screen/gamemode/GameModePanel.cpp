@@ -4,7 +4,7 @@
 #include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/entry/SearchData.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/ui/menu/screen/battle/BattleIcon.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
@@ -105,7 +105,7 @@ void GameModePanel::setSelected(bool selected) {
     unfold(MIDDLE);
     tween(*_battleButton, UNFOLD_SECONDS).value(MIDDLE, WIDTH, unfold).ease(Ease::Out);
     static_cast<BattleIcon*>(_battleButton->icon())->clash();
-    _battleButton->setEnabled(ServerManager::instance().isConnected());
+    _battleButton->setEnabled(Hub::isConnected());
 }
 
 void GameModePanel::updateRemainingTime(int seconds) {

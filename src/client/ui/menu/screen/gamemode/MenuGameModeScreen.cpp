@@ -3,7 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/LocalStore.h"
@@ -48,9 +48,8 @@ std::vector<GameModeEntry> MenuGameModeScreen::entriesOf(const GameModeRotation&
 
 void MenuGameModeScreen::setUp() {
     addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT, COLOR_BLACK, BACKDROP_ALPHA));
-    listenOnce(ServerManager::instance(), UPDATE_GAME_MODES,
-               [this](const GameModeRotation& rotation) { showModes(rotation); });
-    ServerManager::instance().progress().requestGameModes();
+    listenOnce(Hub::events(), UPDATE_GAME_MODES, [this](const GameModeRotation& rotation) { showModes(rotation); });
+    ProgressTraffic::instance().requestGameModes();
 }
 
 void MenuGameModeScreen::showModes(const GameModeRotation& rotation) {

@@ -5,7 +5,7 @@
 #include "client/main/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/TutorialEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/menu/component/cartridge/CardInspector.h"
 #include "client/ui/menu/component/cartridge/CartridgeCategoryFilter.h"
@@ -67,7 +67,7 @@ void MenuGarageScreen::setUp() {
     listen(*_inspector, CANDIDATE_CARTRIDGE, &MenuGarageScreen::equip);
     listen(*_inspector, SKIN_CHANGED, &MenuGarageScreen::sparkle);
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, EQUIPPED_TANK_CHANGED, &MenuGarageScreen::showEquippedTank);
     listen(hub, DISCONNECT, &MenuGarageScreen::showEquippedTank);
     listen(hub, UPDATE_USER_TANK, [this](const TankUpdate& answer) {
@@ -119,7 +119,7 @@ void MenuGarageScreen::applyFilter() {
 
 void MenuGarageScreen::showEquippedTank() {
     const std::optional<battle::TankScheme> scheme = TankSchemeUtil::createEquippedScheme();
-    _equipped = scheme ? ServerManager::instance().player().equippedTank() : std::nullopt;
+    _equipped = scheme ? PlayerTraffic::instance().equippedTank() : std::nullopt;
     _collection->deselectAll();
     _collection->setTouchable(scheme.has_value());
     _figures->setVisible(scheme.has_value());
@@ -181,7 +181,7 @@ void MenuGarageScreen::equip(const CardData& card) {
     _tank->startle(EQUIP_STARTLE);
 
     bubble(TUTORIAL_EQUIP_TANK_COMPONENT);
-    ServerManager::instance().player().requestUserTankUpdate(*_equipped);
+    PlayerTraffic::instance().requestUserTankUpdate(*_equipped);
     _collection->deselectAll();
 }
 

@@ -113,15 +113,15 @@ void MenuLeaderboardScreen::setUp() {
     LeaderboardScreen::setUp();
     _rewardCorner = addChild(make<Sprite>());
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listenOnce(hub, RECEIVE_USER_LEADERBOARD, [this](const Leaderboard& leaderboard) {
         if (leaderboard.success)
             build(leaderboard);
     });
     listen(hub, UPDATE_USER_CHESTS, &MenuLeaderboardScreen::showRewardChest);
     listen(hub, RECEIVED_CHEST_REWARD, &MenuLeaderboardScreen::onChestReward);
-    hub.community().requestUserLeaderboard();
-    hub.chests().requestUserChests();
+    CommunityTraffic::instance().requestUserLeaderboard();
+    ChestTraffic::instance().requestUserChests();
     _lastSeenRank = lastSeenRank();
 }
 
@@ -246,7 +246,7 @@ void MenuLeaderboardScreen::showRewardChest(const std::vector<ChestRecord>& ches
     claim->setPosition(CLAIM_RIGHT - CLAIM_WIDTH, -claim->height() / 2);
     listen(*claim, TRIGGERED, [claim] {
         claim->dispose();
-        ServerManager::instance().chests().requestChestReward(CHEST_SLOT_LEADERBOARD);
+        ChestTraffic::instance().requestChestReward(CHEST_SLOT_LEADERBOARD);
     });
 }
 

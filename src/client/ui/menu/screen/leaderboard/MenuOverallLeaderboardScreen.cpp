@@ -27,12 +27,12 @@ void MenuOverallLeaderboardScreen::setUp() {
     title->centerGlyphsVertically(0);
     addBoard();
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listenOnce(hub, RECEIVE_TOP_PLAYERS_LEADERBOARD, [this](const Leaderboard& leaderboard) {
         if (leaderboard.success)
             fillBoard(leaderboard);
     });
-    hub.community().requestTopPlayersLeaderboard();
+    CommunityTraffic::instance().requestTopPlayersLeaderboard();
 }
 
 void MenuOverallLeaderboardScreen::fillBoard(const Leaderboard& leaderboard) {

@@ -32,7 +32,7 @@ constexpr Rect COUNT{-448, 4, 132, 92};
 }  // namespace
 
 MapRewardChest::MapRewardChest() {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, KESH_MAP_CLAIM_REWARD, &MapRewardChest::onClaimAnswered);
     listen(hub, RECEIVED_CHEST_REWARD, &MapRewardChest::onChestReward);
     listen(hub, UPDATE_USER_CHESTS, [this](const std::vector<ChestRecord>& chests) {
@@ -95,9 +95,9 @@ void MapRewardChest::build(int chestId, int count) {
 void MapRewardChest::onPressed() {
     const std::vector<MapReward>& rewards = KeshMapData::instance().state().pendingRewards;
     if (_waitingChestId > 0)
-        ServerManager::instance().chests().requestChestReward(CHEST_SLOT_MAP);
+        ChestTraffic::instance().requestChestReward(CHEST_SLOT_MAP);
     else if (!rewards.empty() && !rewards.front().id.empty())
-        ServerManager::instance().keshMap().requestKeshMapClaimReward(rewards.front().id);
+        KeshMapTraffic::instance().requestKeshMapClaimReward(rewards.front().id);
     else
         return;
     playSound("sfx_gui_click_wet");
@@ -106,7 +106,7 @@ void MapRewardChest::onPressed() {
 }
 
 void MapRewardChest::onClaimAnswered(const MapRewardClaim& claim) {
-    ChestTraffic& chests = ServerManager::instance().chests();
+    ChestTraffic& chests = ChestTraffic::instance();
     _isRequesting = claim.success;
     if (claim.success) {
         _waitingChestId = claim.chestId;
@@ -125,7 +125,7 @@ void MapRewardChest::onChestReward(const ChestReward& reward) {
     _isRequesting = false;
     if (!_chest) {
         MapTexts::toast(getString("kesh_map_reward_assets_missing"));
-        return ServerManager::instance().chests().requestUserChests();
+        return ChestTraffic::instance().requestUserChests();
     }
     _waitingChestId = 0;
     // The opening takes the chest over, and this must not dispose it with the rest.

@@ -54,7 +54,7 @@ Ref<Button> MapTargetControl::makeBattleButton() {
 }
 
 MapTargetControl::MapTargetControl() : LayoutGroup(VerticalLayout{.gap = GAP}) {
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, KESH_MAP_SET_TARGET_MODE, [this](const LadderAnswer& answer) { onAnswer(Kind::Mode, answer); });
     listen(hub, KESH_MAP_SET_MANUAL_TARGET, [this](const LadderAnswer& answer) { onAnswer(Kind::Manual, answer); });
     listen(hub, KESH_MAP_SET_PRIORITY_TARGET, [this](const LadderAnswer& answer) { onAnswer(Kind::Priority, answer); });
@@ -162,7 +162,7 @@ void MapTargetControl::setMode(std::string_view mode) {
     playSound("sfx_gui_click");
     if (mode == TARGET_MODE_MANUAL && !mapData().legal(mapData().player().manualTargetCode))
         return beginChoice(Kind::Manual);
-    ServerManager::instance().keshMap().requestKeshMapSetTargetMode(mode);
+    KeshMapTraffic::instance().requestKeshMapSetTargetMode(mode);
     beginRequest(Kind::Mode);
 }
 
@@ -193,9 +193,9 @@ void MapTargetControl::confirm() {
         return MapTexts::refuse(MapTexts::reason(map.targetRefusal(code)));
     playSound("sfx_gui_click_wet");
     if (_choosing == Kind::Priority)
-        ServerManager::instance().keshMap().requestKeshMapSetPriorityTarget(code);
+        KeshMapTraffic::instance().requestKeshMapSetPriorityTarget(code);
     else if (code != codeOf(map.currentTarget()))
-        ServerManager::instance().keshMap().requestKeshMapSetManualTarget(code);
+        KeshMapTraffic::instance().requestKeshMapSetManualTarget(code);
     else
         return endChoice(true);
     beginRequest(_choosing);

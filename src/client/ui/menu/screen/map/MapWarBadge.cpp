@@ -20,7 +20,7 @@ std::string MapWarBadge::operator()() {
     const bool isStale = !map.season() || std::min(map.season()->endMs, map.season()->windowEndMs) <= map.serverNowMs();
     if (isStale && uptimeMs() >= _nextRequestMs) {
         _nextRequestMs = uptimeMs() + REFRESH_MS;
-        ServerManager::instance().keshMap().requestKeshMapState();
+        KeshMapTraffic::instance().requestKeshMapState();
     }
     return map.warWindowActive() ? "map_dock_war_badge" : "";
 }

@@ -84,9 +84,9 @@ void MenuKeshMapDeckScreen::setUp() {
         _inspector->closeOptions();
     });
 
-    listen(ServerManager::instance(), KESH_MAP_GET_DECKS, &MenuKeshMapDeckScreen::onDecks);
-    listen(ServerManager::instance(), KESH_MAP_SAVE_DECK, &MenuKeshMapDeckScreen::onSaved);
-    ServerManager::instance().keshMap().requestKeshMapGetDecks();
+    listen(Hub::events(), KESH_MAP_GET_DECKS, &MenuKeshMapDeckScreen::onDecks);
+    listen(Hub::events(), KESH_MAP_SAVE_DECK, &MenuKeshMapDeckScreen::onSaved);
+    KeshMapTraffic::instance().requestKeshMapGetDecks();
     resizeViewport();
 }
 
@@ -119,7 +119,7 @@ void MenuKeshMapDeckScreen::onSaved(const LadderAnswer& answer) {
         NOTICE_SECONDS);
     showDeck(decksAsShown()[_deckIndex - 1]);
     if (!std::exchange(_isReloading, !answer.success) && !answer.success)
-        ServerManager::instance().keshMap().requestKeshMapGetDecks();
+        KeshMapTraffic::instance().requestKeshMapGetDecks();
 }
 
 void MenuKeshMapDeckScreen::showDeck(std::vector<std::string> ids) {
@@ -167,7 +167,7 @@ void MenuKeshMapDeckScreen::fillSlot(int slot, std::string id) {
     ids[slot] = std::move(id);
     showDeck(ids);
     const WarDeck* stored = KeshMapData::instance().deckByIndex(_deckIndex);
-    ServerManager::instance().keshMap().requestKeshMapSaveDeck(_deckIndex, ids, stored ? stored->deckName : "");
+    KeshMapTraffic::instance().requestKeshMapSaveDeck(_deckIndex, ids, stored ? stored->deckName : "");
 }
 
 }  // namespace brannoc

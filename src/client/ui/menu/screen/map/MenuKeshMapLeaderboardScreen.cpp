@@ -39,7 +39,7 @@ constexpr Rect BACKDROP_GRID{2, 30, 59, 4};
 
 void MenuKeshMapLeaderboardScreen::setUp() {
     _view = addChild(make<Sprite>());
-    listen(ServerManager::instance(), KESH_MAP_LEADERBOARDS, &MenuKeshMapLeaderboardScreen::onStandings);
+    listen(Hub::events(), KESH_MAP_LEADERBOARDS, &MenuKeshMapLeaderboardScreen::onStandings);
     requestStandings(_scope);
 }
 
@@ -51,7 +51,7 @@ void MenuKeshMapLeaderboardScreen::resizeViewport() {
 void MenuKeshMapLeaderboardScreen::requestStandings(std::string_view scope) {
     _scope = scope;
     _answer = {};
-    _pendingRequestId = ServerManager::instance().keshMap().requestKeshMapLeaderboards(scope);
+    _pendingRequestId = KeshMapTraffic::instance().requestKeshMapLeaderboards(scope);
     render();
 }
 

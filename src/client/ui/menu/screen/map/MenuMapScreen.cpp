@@ -87,7 +87,7 @@ void MenuMapScreen::setUp() {
     });
     _standingsButton = standings;
 
-    ServerManager& hub = ServerManager::instance();
+    EventDispatcher& hub = Hub::events();
     listen(hub, KESH_MAP_STATE, &MenuMapScreen::onState);
     listen(hub, KESH_MAP_SECTOR_DETAIL, &MenuMapScreen::onState);
     listen(hub, KESH_MAP_GET_DECKS, &MenuMapScreen::render);
@@ -100,8 +100,8 @@ void MenuMapScreen::setUp() {
     _mapIdentity = KeshMapData::instance().mapIdentity();
     _wantsPicker = properties().openBattleDeckPicker;
     requestState();
-    hub.keshMap().requestKeshMapGetDecks();
-    hub.chests().requestUserChests();
+    KeshMapTraffic::instance().requestKeshMapGetDecks();
+    ChestTraffic::instance().requestUserChests();
     resizeViewport();
 }
 
@@ -150,7 +150,7 @@ void MenuMapScreen::watchDeadlines() {
 
 void MenuMapScreen::requestState() {
     if (!std::exchange(_isAwaitingState, true))
-        ServerManager::instance().keshMap().requestKeshMapState();
+        KeshMapTraffic::instance().requestKeshMapState();
 }
 
 void MenuMapScreen::onState(const LadderAnswer& answer) {

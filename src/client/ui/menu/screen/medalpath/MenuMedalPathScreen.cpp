@@ -9,7 +9,7 @@
 #include "client/manager/UserData.h"
 #include "client/scene/Menu.h"
 #include "client/scene/TutorialEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/ui/menu/reward/RewardScreen.h"
 #include "client/ui/menu/screen/medalpath/ArenaCartridgePopup.h"
@@ -59,8 +59,8 @@ void MenuMedalPathScreen::setUp() {
     _closeButton->setSize(CLOSE_SIZE.width, CLOSE_SIZE.height);
     listen(*_closeButton, TRIGGERED, &MenuMedalPathScreen::close);
 
-    listen(ServerManager::instance(), MEDAL_PATH_REWARD_CLAIM, &MenuMedalPathScreen::onClaimAnswered);
-    listen(ServerManager::instance(), DISCONNECT, &MenuMedalPathScreen::rearmGifts);
+    listen(Hub::events(), MEDAL_PATH_REWARD_CLAIM, &MenuMedalPathScreen::onClaimAnswered);
+    listen(Hub::events(), DISCONNECT, &MenuMedalPathScreen::rearmGifts);
     listen(*this, ADDED_TO_STAGE, [this] { setRowActive(true); });
     listen(*this, REMOVED_FROM_STAGE, [this] {
         _popupOpening.cancel();
@@ -182,12 +182,12 @@ void MenuMedalPathScreen::offerChoice(MedalGiftMarker& gift) {
 }
 
 void MenuMedalPathScreen::sendClaim(MedalGiftMarker& gift, int choice) {
-    if (!ServerManager::instance().isConnected()) {
+    if (!Hub::isConnected()) {
         return;
     }
     gift.setTouchable(false);
     _requested.push_back(&gift);
-    ServerManager::instance().progress().requestMedalPathRewardClaim(gift.medal(), choice);
+    ProgressTraffic::instance().requestMedalPathRewardClaim(gift.medal(), choice);
 }
 
 void MenuMedalPathScreen::onClaimAnswered(const MedalPathClaim& answer) {
@@ -201,7 +201,7 @@ void MenuMedalPathScreen::onClaimAnswered(const MedalPathClaim& answer) {
         FAILURE_SECONDS);
     rearmGifts();
     // The refusal may mean that this list is out of date.
-    ServerManager::instance().progress().requestUserMedalPath();
+    ProgressTraffic::instance().requestUserMedalPath();
 }
 
 void MenuMedalPathScreen::rearmGifts() {

@@ -142,7 +142,7 @@ void MenuShopScreen::onPriceTransitionExpired() {
     _confirmation.disposeAndReset();
     _row->setActive(false);
     Toast::show(TextManager::getString("price_transition_expired"), EXPIRED_TOAST_SECONDS);
-    ServerManager::instance().shop().requestUserShop();
+    ShopTraffic::instance().requestUserShop();
 }
 
 void MenuShopScreen::update() {
@@ -259,7 +259,7 @@ void MenuShopScreen::onReferralClaimed(Kind kind) {
         if (kind != Kind::ReferredPlayers)
             pack->setSoldOut();
     }
-    ServerManager::instance().shop().requestUserShop();
+    ShopTraffic::instance().requestUserShop();
 }
 
 void MenuShopScreen::setPurchasePendingSuspended(bool suspended) {

@@ -3,7 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/screen/shop/ShopItemArt.h"
@@ -115,8 +115,8 @@ void PiggyBankPopup::initialize() {
         addOldPrice();
         refreshButton();
     };
-    listen(ServerManager::instance(), CONNECTION, reprice);
-    listen(ServerManager::instance(), DISCONNECT, reprice);
+    listen(Hub::events(), CONNECTION, reprice);
+    listen(Hub::events(), DISCONNECT, reprice);
 
     setAlpha(0);
     tween(*this, FADE_SECONDS).fadeTo(1).ease(Ease::Out);
@@ -208,7 +208,7 @@ void PiggyBankPopup::refreshTimer() {
 void PiggyBankPopup::onSecond() {
     refreshTimer();
     if (phaseEnd() > 0 && millisecondsLeft() <= 0 && !std::exchange(_refreshRequested, true))
-        ServerManager::instance().shop().requestMvpPiggyBankState();
+        ShopTraffic::instance().requestMvpPiggyBankState();
 }
 
 void PiggyBankPopup::refreshButton() {

@@ -15,9 +15,8 @@ constexpr double TIMEOUT_SECONDS = 20;
 }  // namespace
 
 ShopChestRecovery::ShopChestRecovery() {
-    listen(ServerManager::instance(), UPDATE_USER_CHESTS,
-           [this](const std::vector<ChestRecord>& chests) { onChests(chests); });
-    listen(ServerManager::instance(), RECEIVED_CHEST_REWARD, [this](const ChestReward& reward) {
+    listen(Hub::events(), UPDATE_USER_CHESTS, [this](const std::vector<ChestRecord>& chests) { onChests(chests); });
+    listen(Hub::events(), RECEIVED_CHEST_REWARD, [this](const ChestReward& reward) {
         if (reward.slot == CHEST_SLOT_SHOP && _stage == Stage::Claiming) {
             _timeout.cancel();
             _stage = Stage::Opening;
@@ -42,7 +41,7 @@ void ShopChestRecovery::onOpeningComplete() {
 
 void ShopChestRecovery::list() {
     _stage = Stage::Listing;
-    ServerManager::instance().chests().requestUserChests();
+    ChestTraffic::instance().requestUserChests();
 }
 
 void ShopChestRecovery::onChests(const std::vector<ChestRecord>& chests) {
@@ -58,7 +57,7 @@ void ShopChestRecovery::onChests(const std::vector<ChestRecord>& chests) {
         GameLog::print("Shop chest recovery timed out.");
         stop();
     });
-    ServerManager::instance().chests().requestChestReward(CHEST_SLOT_SHOP);
+    ChestTraffic::instance().requestChestReward(CHEST_SLOT_SHOP);
 }
 
 }  // namespace brannoc

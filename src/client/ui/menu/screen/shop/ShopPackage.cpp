@@ -4,7 +4,7 @@
 #include "client/main/ServerTargetResolver.h"
 #include "client/manager/loyalty/LoyaltyTexts.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
@@ -114,7 +114,7 @@ bool ShopPackage::isClaimable() const {
 bool ShopPackage::isAllowedForActiveServer() const {
     if (kind != Kind::SocialFollow)
         return true;
-    const std::optional<ServerTarget> connected = ServerManager::instance().serverTarget();
+    const std::optional<ServerTarget> connected = Hub::serverTarget();
     const ServerTarget active = connected ? *connected : ServerTargetResolver::resolve().target;
     const bool mirrorsServer1 =
         active == ServerTarget::Test || (active == ServerTarget::Local && PlatformUtil::isDebugger());

@@ -98,8 +98,8 @@ std::string ShopReferrals::normalizeTag(std::string_view text) {
 }
 
 ShopReferrals::ShopReferrals() {
-    listen(ServerManager::instance(), SHOP_REFERRAL_RESULT, &ShopReferrals::onResult);
-    listen(ServerManager::instance(), DISCONNECT, [this] {
+    listen(Hub::events(), SHOP_REFERRAL_RESULT, &ShopReferrals::onResult);
+    listen(Hub::events(), DISCONNECT, [this] {
         _inFlight = false;
         if (_input)
             _input->setConfirmEnabled(true);
@@ -145,9 +145,9 @@ void ShopReferrals::askForReferrer(Sprite& host) {
 }
 
 void ShopReferrals::request(std::string_view action, std::string_view tag) {
-    _inFlight = ServerManager::instance().isConnected();
+    _inFlight = Hub::isConnected();
     _pendingAction = action;
-    ServerManager::instance().shop().requestShopReferral(action, tag);
+    ShopTraffic::instance().requestShopReferral(action, tag);
 }
 
 void ShopReferrals::onResult(const ReferralResult& result) {

@@ -22,7 +22,7 @@ constexpr char RUBIKA_ANDROID_PACKAGE[] = "app.rbmain.a";
 constexpr double TOAST_SECONDS = 0.9;
 
 void recordStage(std::string_view stage, const Value& details = nullptr) {
-    ServerManager::instance().records().requestRecordEvent(
+    RecordTraffic::instance().requestRecordEvent(
         "social_follow_launch",
         Value::object({{"stage", stage}, {"details", details}, {"launcherVersion", "rubika-context-v3"}}));
 }
@@ -50,7 +50,7 @@ void reportFailure() {
 }
 
 void visit(const std::string& url) {
-    SocialFollowClaim& claim = ServerManager::instance().shop().socialFollow();
+    SocialFollowClaim& claim = ShopTraffic::instance().socialFollow();
     claim.beginVisit();
     if (!openInMessenger(url) && !service<UrlOpener>().open(url)) {
         claim.clear();

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/shop/SpecialOfferModal.h"
 
 #include "client/manager/AudioManager.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 
@@ -20,8 +20,8 @@ SpecialOfferModal::SpecialOfferModal(const Value& offer) : _tile(addChild(make<S
         playSound("sfx_gui_click_wet");
         dispatch(TRIGGERED);
     });
-    listen(ServerManager::instance(), CONNECTION, [this] { _tile->panel().refreshPrice(); });
-    listen(ServerManager::instance(), DISCONNECT, [this] { _tile->panel().refreshPrice(); });
+    listen(Hub::events(), CONNECTION, [this] { _tile->panel().refreshPrice(); });
+    listen(Hub::events(), DISCONNECT, [this] { _tile->panel().refreshPrice(); });
     setAlpha(0);
     tween(*this, FADE_SECONDS).fadeTo(1).ease(Ease::Out);
 }

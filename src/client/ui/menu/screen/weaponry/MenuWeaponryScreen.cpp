@@ -5,7 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/TutorialEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/component/cartridge/CardInspector.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
@@ -55,7 +55,7 @@ void MenuWeaponryScreen::setUp() {
     listen(*_inspector, CANDIDATE_CARTRIDGE, &MenuWeaponryScreen::onCandidate);
 
     showSelectedDeck();
-    listen(ServerManager::instance(), UPDATE_USER_DECKS, &MenuWeaponryScreen::onDecksAnswered);
+    listen(Hub::events(), UPDATE_USER_DECKS, &MenuWeaponryScreen::onDecksAnswered);
 }
 
 void MenuWeaponryScreen::addDeckTabs() {
@@ -182,7 +182,7 @@ void MenuWeaponryScreen::onDecksAnswered(const DeckUpdate& answer) {
         // A reload that fails in its turn is not repeated.
         _isReloadingDecks = !_isReloadingDecks;
         if (_isReloadingDecks) {
-            ServerManager::instance().player().requestUserDecks();
+            PlayerTraffic::instance().requestUserDecks();
         }
         return;
     }

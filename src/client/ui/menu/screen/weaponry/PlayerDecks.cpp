@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/weaponry/PlayerDecks.h"
 
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/util/LocalStore.h"
 
@@ -50,13 +50,13 @@ void rememberSelection(int index) {
 
 void select(int index) {
     rememberSelection(index);
-    ServerManager::instance().player().requestSelectUserDeck(index);
+    PlayerTraffic::instance().requestSelectUserDeck(index);
 }
 
 void save(const Deck& deck, int index) {
     UserData::instance().storeDeck(deck, index);
     rememberSelection(index);
-    ServerManager::instance().player().requestSetUserDeck(deck, index);
+    PlayerTraffic::instance().requestSetUserDeck(deck, index);
 }
 
 }  // namespace brannoc::PlayerDecks

@@ -30,8 +30,8 @@ void SectionTabs::initialize() {
     _inventory = addTab("inventory", true);
     restyle();
     listen(WildCartridgeManager::instance(), CHANGE, &SectionTabs::restyle);
-    listen(ServerManager::instance(), UPDATE_USER_BALANCES, &SectionTabs::restyle);
-    listen(ServerManager::instance(), UPDATE_USER_STATS, &SectionTabs::restyle);
+    listen(Hub::events(), UPDATE_USER_BALANCES, &SectionTabs::restyle);
+    listen(Hub::events(), UPDATE_USER_STATS, &SectionTabs::restyle);
 }
 
 void SectionTabs::select(bool inventory) {

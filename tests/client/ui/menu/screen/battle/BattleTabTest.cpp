@@ -2,7 +2,7 @@
 #include "client/main/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/scene/TutorialEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/model/ChestRecord.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
@@ -35,7 +35,7 @@ TEST_F(BattleTabTest, AFailedTutorialRequestRearmsTheBattleButton) {
 
     play("server fault silent\ntap start_battle_btn\ntap start_battle_btn\nwait 1s\nexpect scene SCENE_MENU");
     EXPECT_EQ(launches, 1);
-    ServerManager::instance().dispatch(ROOM_JOIN, {.success = false});
+    Hub::events().dispatch(ROOM_JOIN, {.success = false});
     play("tap start_battle_btn");
     EXPECT_EQ(launches, 2);
 }
@@ -54,7 +54,7 @@ TEST_F(BattleTabTest, ASurrenderBlockExplainsItselfAndRunsOut) {
 TEST_F(BattleTabTest, ANewArenaBringsItsOwnGifts) {
     enterLobby("medals=140");
     play("expect count ArenaPane/@claim_reward 4\nserver set $me medals=160");
-    ServerManager::instance().player().requestUserStats();
+    PlayerTraffic::instance().requestUserStats();
     play("wait ArenaPane/@arena_02\nexpect no ArenaPane/@claim_reward\nexpect count ArenaPane/@next_reward 1");
 }
 
@@ -65,7 +65,7 @@ TEST_F(BattleTabTest, ARefusedUnlockLeavesTheChestLocked) {
             tap chest_slot0
             server fault silent
             tap chest_catalogue_unlock_btn)");
-    ServerManager::instance().dispatch(CHEST_START_OPEN, {.success = false, .slot = 0});
+    Hub::events().dispatch(CHEST_START_OPEN, {.success = false, .slot = 0});
     play("wait no ChestCatalog\nexpect chest_slot0/@chest_action_unlock\ntap chest_slot0\nwait ChestCatalog");
 }
 
@@ -79,16 +79,16 @@ TEST_F(BattleTabTest, TheSlotsRememberWhatEachHeld) {
     };
     const std::vector<ChestRecord> chests{chest(1, 7, ChestState::Received), chest(3, 12, ChestState::Received),
                                           chest(2, 5, ChestState::Opened), chest(7, 9, ChestState::Ready)};
-    ServerManager::instance().dispatch(UPDATE_USER_CHESTS, chests);
+    Hub::events().dispatch(UPDATE_USER_CHESTS, chests);
     EXPECT_EQ(LocalStore::readValue(StoreKey::SavedChests).asInts(), (std::vector{-1, 7, 5, 12}));
     play("expect chest_slot1/@chest_action_unlock\nexpect chest_slot2/@chest_action_empty");
 
     // Nothing new: a chest that the result screen left behind has no slot to go to.
     Root::instance()->bondDisplayContainer().addChild(make<Sprite>());
-    ServerManager::instance().dispatch(UPDATE_USER_CHESTS, chests);
+    Hub::events().dispatch(UPDATE_USER_CHESTS, chests);
     EXPECT_EQ(Root::instance()->bondDisplayContainer().numChildren(), 0);
 
-    ServerManager::instance().dispatch(UPDATE_USER_CHESTS, std::vector<ChestRecord>{});
+    Hub::events().dispatch(UPDATE_USER_CHESTS, std::vector<ChestRecord>{});
     EXPECT_EQ(LocalStore::readValue(StoreKey::SavedChests).asInts(), (std::vector{-1, -1, -1, -1}));
     play("expect count @chest_action_empty 4");
 }

@@ -285,7 +285,7 @@ TEST_F(ShopTest, APageIsScrolledToOnceItIsThereAndRebuiltWhenAsked) {
     const Weak<DisplayObject> coins = row.childByName("shop_coins");
     const Weak<DisplayObject> chests = row.childByName("shop_chests");
     shop.requestRefreshPage("shop_coins");
-    ServerManager::instance().shop().requestUserShop();
+    ShopTraffic::instance().requestUserShop();
     play("wait 1s");
     EXPECT_FALSE(coins);
     EXPECT_NE(row.childByName("shop_coins"), nullptr);

@@ -3,14 +3,14 @@
 #include "client/scene/Menu.h"
 #include "client/scene/menu/DailyRewards.h"
 #include "client/scene/menu/LobbyEvents.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 
 namespace brannoc {
 
 void DailyRewardsButton::initialize() {
     SideButton::initialize();
     // The lobby's feature is older than any screen, so it has stored the answer by then.
-    listen(ServerManager::instance(), RECEIVE_RETENTION_REWARD, &DailyRewardsButton::refresh);
+    listen(Hub::events(), RECEIVE_RETENTION_REWARD, &DailyRewardsButton::refresh);
 }
 
 void DailyRewardsButton::refresh() {

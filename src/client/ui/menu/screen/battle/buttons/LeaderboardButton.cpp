@@ -3,7 +3,7 @@
 #include "client/manager/UserData.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/scene/menu/Unlocks.h"
-#include "client/server/ServerManager.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "protocol/Chests.h"
 
@@ -23,7 +23,7 @@ bool hasReadyLeaderboardReward() {
 
 void LeaderboardButton::initialize() {
     SideButton::initialize();
-    listen(ServerManager::instance(), UPDATE_USER_CHESTS, &LeaderboardButton::refresh);
+    listen(Hub::events(), UPDATE_USER_CHESTS, &LeaderboardButton::refresh);
 }
 
 void LeaderboardButton::refresh() {

@@ -30,7 +30,7 @@ bool hasBank() {
 
 void PiggyBankButton::initialize() {
     SideButton::initialize();
-    listen(ServerManager::instance(), MVP_PIGGY_BANK_STATE, &PiggyBankButton::onState);
+    listen(Hub::events(), MVP_PIGGY_BANK_STATE, &PiggyBankButton::onState);
 
     _purchases = make<ShopPurchaseController>();
     listen(*_purchases, ShopPurchaseController::PENDING_CHANGED, [this](bool pending) {
@@ -44,13 +44,13 @@ void PiggyBankButton::initialize() {
         if (_popup)
             _popup->setPending(false);
         // Its answer brings the bank as it is now, and the balances.
-        ServerManager::instance().player().requestUserStats();
+        PlayerTraffic::instance().requestUserStats();
     });
     listen(*_purchases, ShopPurchaseController::FAILED, [this](const ShopPurchaseController::Failure& failure) {
         Toast::show(failure.toastText);
         if (_popup)
             _popup->setPending(false);
-        ServerManager::instance().shop().requestMvpPiggyBankState();
+        ShopTraffic::instance().requestMvpPiggyBankState();
     });
 }
 
@@ -75,7 +75,7 @@ void PiggyBankButton::onState() {
 void PiggyBankButton::onTap() {
     if (_popup || !hasBank())
         return;
-    ServerManager::instance().shop().requestMvpPiggyBankState();
+    ShopTraffic::instance().requestMvpPiggyBankState();
     _popup = popUps().add(make<PiggyBankPopup>(*playersBank()));
     listen(*_popup, TRIGGERED, [this] {
         if (!_purchases->startContextPurchase(_popup->state()))
