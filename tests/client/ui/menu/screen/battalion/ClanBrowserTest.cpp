@@ -1,4 +1,3 @@
-#include "client/server/ServerManager.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/text/TextBox.h"
@@ -41,7 +40,7 @@ TEST_F(ClanBrowserTest, AnotherBattalionsProfileIsNotDrawnAsTheOwn) {
     play("server fault quiet-clans\nother Bob");
     const std::string other = trim(game().server().command("clan Bob Raiders"));
     play("server clan $me Gunners\nscreen dbattalion\nwait \"Gunners\"");
-    ServerManager::instance().clans().requestClanProfile(0, other);
+    ClanTraffic::instance().requestClanProfile(0, other);
     play("wait 2s\nexpect \"Gunners\"\nexpect no \"Raiders\"");
 }
 
