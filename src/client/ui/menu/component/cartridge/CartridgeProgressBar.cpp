@@ -28,14 +28,13 @@ CartridgeProgressBar::CartridgeProgressBar() {
     _track->setWidth(TRACK_WIDTH);
     _bar = addChild(make<Image>(keshTexture("cartridge_progress_bar"), GRID));
 
-    _text = addChild(
-        make<TextBox>(localBounds(), "-/-", TextBoxFormat::title(TEXT_SIZE).centered().singleLine().leftToRight()));
+    _text = addChild(make<TextBox>(localBounds(), "-/-", TextBoxFormat::title(TEXT_SIZE).centered().singleLine()));
     _text->setShadow(TEXT_OUTLINE);
 }
 
 void CartridgeProgressBar::setProgress(CardProgress progress) {
     const bool reached = progress.isReached();
-    // Read from the right, the copies held come first.
+    // Written from the right, so that on the screen the copies held stand on the left, as every count of progress does.
     _text->setText(isRightToLeft() ? concat(progress.max, " / ", progress.count)
                                    : concat(progress.count, " / ", progress.max));
     _bar->setTexture(keshTexture(reached ? "cartridge_progress_bar_green" : "cartridge_progress_bar"));

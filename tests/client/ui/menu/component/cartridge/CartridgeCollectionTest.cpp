@@ -91,14 +91,28 @@ TEST_F(CartridgeCollectionTest, ACardSelectedForThePlayerIsSelectedAgainByATap) 
     EXPECT_EQ(selected.size(), 2u);
 }
 
-// Read from the right, the copies held come first.
-TEST_F(CartridgeCollectionTest, ProgressReadsFromTheLanguagesOwnSide) {
-    for (const auto& [language, expected] : {std::pair{"en", "3 / 4"}, {"fa", "4 / 3"}}) {
+/// The characters of a one-line text in the order in which they stand on the screen, from left to right.
+std::string asSeen(const TextField& field) {
+    std::string seen;
+    for (const TextLayout::Cell& cell : field.layout().lines().front().cells) {
+        seen += field.text().substr(cell.begin, cell.end - cell.begin);
+    }
+    return seen;
+}
+
+// On the screen the copies held stand on the left in every language, as in the experience bar, whichever way the
+// text is written.
+TEST_F(CartridgeCollectionTest, ProgressShowsTheCopiesHeldOnTheLeft) {
+    for (const auto& [language, written] : {std::pair{"en", "3 / 4"}, {"fa", "4 / 3"}}) {
+        SCOPED_TRACE(language);
         LanguageLoader::instance().changeLanguage(language);
         grid->updateData(weapons(), {.recreate = true});
+        tick();
         const auto* bar = grid->getCartridgeById("shell")->findChild<CartridgeProgressBar>();
         ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->findChild<TextBox>()->text(), expected) << language;
+        const TextBox& text = *bar->findChild<TextBox>();
+        EXPECT_EQ(text.text(), written);
+        EXPECT_EQ(asSeen(text.textField()), "3 / 4");
     }
 }
 
