@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/battle/ChestSlots.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/main/Root.h"
 #include "client/manager/UserData.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
@@ -21,8 +22,16 @@ namespace brannoc {
 namespace {
 
 constexpr double CHEST_SLOT_WIDTH = 242;
-constexpr TiledColumnsLayout SLOT_GRID{
-    .columns = 2, .rows = 2, .hGap = 16, .vGap = 8, .padding = {.vertical = 8}, .squareTiles = false};
+/// Filled a column at a time, from the side where the reading starts.
+TiledColumnsLayout slotGrid() {
+    return {.columns = 2,
+            .rows = 2,
+            .hGap = 16,
+            .vGap = 8,
+            .padding = {.vertical = 8},
+            .squareTiles = false,
+            .reversed = isRightToLeft()};
+}
 
 constexpr int NO_CHEST = -1;
 
@@ -54,7 +63,7 @@ ChestTraffic& chestTraffic() {
 
 void ChestSlots::initialize() {
     setName("chest_slots_modal");
-    setLayout(SLOT_GRID);
+    setLayout(slotGrid());
     setWidth(WIDTH);
     for (int index = 0; index < LOBBY_CHEST_SLOTS; ++index) {
         ChestSlot& slot = *_slots.emplace_back(addChild(make<ChestSlot>(index, CHEST_SLOT_WIDTH)));

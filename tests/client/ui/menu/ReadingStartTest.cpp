@@ -1,0 +1,47 @@
+#include "client/ui/menu/LobbyFixture.h"
+#include "drive/Screen.h"
+#include "platform/display/DisplayObject.h"
+
+#include <string_view>
+
+namespace brannoc {
+namespace {
+
+/// The lobby's grids and halves begin where the reading does: at the left in English, at the right in Persian.
+class ReadingStartTest : public LobbyFixture, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { play(concat("language ", GetParam())); }
+
+    static double middleOf(const std::string& target) {
+        const std::vector<DisplayObject*> found = drive::findAll(target);
+        EXPECT_FALSE(found.empty()) << target;
+        return found.empty() ? 0 : found.front()->stageBounds().center().x;
+    }
+
+    /// Whether `first` stands nearer to where the reading starts than `second`.
+    bool readsBefore(const std::string& first, const std::string& second) const {
+        const bool fromTheRight = std::string_view(GetParam()) == "fa";
+        return fromTheRight ? middleOf(first) > middleOf(second) : middleOf(first) < middleOf(second);
+    }
+};
+
+TEST_P(ReadingStartTest, ChestSlotsFillFromTheReadingStart) {
+    enterLobby("level=6");
+    play("wait chest_slot3");
+    EXPECT_TRUE(readsBefore("chest_slot0", "chest_slot2"));
+    EXPECT_TRUE(readsBefore("chest_slot1", "chest_slot3"));
+}
+
+TEST_P(ReadingStartTest, TheGarageShowsTheTankFirstAndItsCardsFromTheReadingStart) {
+    enterLobby("level=6");
+    play("screen dgarage\nwait TankVision\nwait 1s");
+    EXPECT_TRUE(readsBefore("TankVision", "CartridgeCollection"));
+    EXPECT_TRUE(readsBefore("TankVision", "CartridgeCategoryFilter"));
+    EXPECT_TRUE(readsBefore("CartridgeCategoryFilter", "CartridgeCollection"));
+    EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadingStartTest, testing::Values("en", "fa"));
+
+}  // namespace
+}  // namespace brannoc
