@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <map>
+#include <set>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -66,6 +69,28 @@ TEST_F(ContentBuilder, PacksVariantsAndAliasesWithRepeatedEdgesAtBothScales) {
         EXPECT_THAT(cornerMargin("tile_red"), testing::ElementsAre(255, 0, 0, 255));
         EXPECT_THAT(cornerMargin("tile_mist"), testing::ElementsAre(0, 0, 102, 102));
     }
+}
+
+TEST_F(ContentBuilder, PicturesThatNameTheirPagesShareThemAcrossSheetsAndVariants) {
+    write("art/shared/palette.svg", "<svg><paint id='ink' d='#000'/></svg>");
+    write("art/kesh/a.svg", R"(<svg><pic id="part_{kind}_{skin}" pages="kit_{kind}" size="8"
+        for="kind,w=x 8|y 6; skin,h=a 8|b 6"><rect d="-4 -4 {w} {h}" p="#fff"/></pic>
+        <pic id="rest" size="8"><rect d="-4 -4 8 8" p="#f00"/></pic></svg>)");
+    write("art/kesh/b.svg",
+          R"(<svg><pic id="other_x" pages="kit_x" size="8"><rect d="-4 -4 8 8" p="#0f0"/></pic></svg>)");
+    build();
+
+    const json pages = json::parse(packaged("asset/kesh/kesh.atlas"))["pages"];
+    std::map<std::string, std::set<std::string>> namesByFile;
+    for (const json& page : pages) {
+        for (const auto& [name, rectangle] : page["regions"].items())
+            namesByFile[page["file"].get<std::string>()].insert(name);
+    }
+    using Names = std::set<std::string>;
+    EXPECT_EQ(namesByFile["pages/kesh-kit_x-0.png"], (Names{"part_x_a", "part_x_b", "other_x"}));
+    EXPECT_EQ(namesByFile["pages/kesh-kit_y-0.png"], (Names{"part_y_a", "part_y_b"}));
+    EXPECT_EQ(namesByFile["pages/kesh-a-0.png"], (Names{"rest"}));
+    EXPECT_EQ(namesByFile.size(), 3U);
 }
 
 TEST_F(ContentBuilder, AHullHoldsEveryPixelThatFilteringCanReadAtBothScales) {

@@ -132,7 +132,7 @@ void ArtLibrary::collect(const Sheet& sheet, const Element& element, const Varia
                 continue;
             }
             Picture picture{substitute(element.get("id"), variables), sheet.store, &sheet, location, {}, {}, {}};
-            picture.group = element.get("pages", sheet.group);
+            picture.group = substitute(element.get("pages", sheet.group), variables);
             requireName(picture.group);
             if (sheet.store == "terrain")
                 picture.atlas = substitute(element.get("atlas", sheet.group), variables);
