@@ -3,25 +3,43 @@
 #include <string>
 #include <vector>
 
+#include "client/server/ServerManager.h"
+#include "client/server/battle/BattleEntryCoordinator.h"
 #include "drive/Journey.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Owner.h"
+#include "support/ProcessCounts.h"
 
 namespace brannoc::drive {
 
-void enterBusyBattle(Journey& journey, const std::function<void()>& draw) {
+BattleEntryTimes enterBusyBattle(Journey& journey, const std::function<void()>& draw) {
     constexpr int LOBBY_TICKS = 60;
     constexpr int MOST_TICKS_TO_BATTLE = 120 * 60;
     for (int tick = 0; tick < LOBBY_TICKS; ++tick) {
         journey.game().tick();
         draw();
     }
+    BattleEntryTimes times;
+    int tick = 0;
+    const double chosenMs = monotonicMs();
+    Owner watch;
+    watch.listen(ServerManager::instance(), BATTLE_ENTRY, [&](const EntryChange& change) {
+        if (change.action == EntryAction::Data && times.searchS == 0) {
+            times.searchS = tick * TICK_SECONDS;
+            times.searchWallS = (monotonicMs() - chosenMs) / 1000;
+        }
+    });
     journey.run("search 3v3");
     const std::vector<std::string> inBattle{"scene", "SCENE_BATTLE"};
-    for (int tick = 0; !journey.holds(inBattle); ++tick) {
+    for (; !journey.holds(inBattle); ++tick) {
         if (tick == MOST_TICKS_TO_BATTLE)
             throw JourneyError("the 3v3 never began");
         journey.game().tick();
         draw();
     }
+    times.toBattleS = tick * TICK_SECONDS;
+    times.toBattleWallS = (monotonicMs() - chosenMs) / 1000;
+    return times;
 }
 
 }  // namespace brannoc::drive

@@ -14,9 +14,19 @@ inline constexpr char BUSY_LOBBY[] = R"(
     server rig skill=0 health=20000 deck=cluster_bomb,hydra,gatling,air_strike,supernova,hornet_nest
     wait scene SCENE_MENU)";
 
+/// How long the way into the 3v3 took, in the game's seconds (each tick a sixtieth) and on the wall clock: from the
+/// mode's choice to the match that the server found (the search), and to the first frame after the battle's cover
+/// opened.
+struct BattleEntryTimes {
+    double searchS = 0;
+    double toBattleS = 0;
+    double searchWallS = 0;
+    double toBattleWallS = 0;
+};
+
 /// From the lobby, as a player goes: a second on its battle screen, then the search and the cross-fade into the 3v3,
 /// with `draw` after every tick, so that the renderer meets the battle's pages where a player's does.
-void enterBusyBattle(Journey& journey, const std::function<void()>& draw);
+BattleEntryTimes enterBusyBattle(Journey& journey, const std::function<void()>& draw);
 
 /// Runs up to the next shooting phase, in which the player has fired.
 inline constexpr char FIRE_ONCE[] = R"(

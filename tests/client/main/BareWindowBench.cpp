@@ -51,6 +51,8 @@ constexpr double FIRST_FRAME_FACTOR = 1.2;
 constexpr double LOBBY_BUDGET_S = 1.5;
 constexpr double CPU_FACTOR = 1.5;
 constexpr double MEMORY_ABOVE_MB = 45;
+/// From the mode's choice to the battle's first frame, past the search itself.
+constexpr double ENTRY_AFTER_SEARCH_S = 1;
 constexpr int ROUNDS = 3;
 
 /// Off screen, a swap waits for nothing, so the frame is finished as a screen would need it.
@@ -73,7 +75,7 @@ Value measureBattle() {
         surface.renderer().render(frame);
         present(surface.window());
     };
-    drive::enterBusyBattle(journey, draw);
+    const drive::BattleEntryTimes entry = drive::enterBusyBattle(journey, draw);
     // Each phase's frames are timed here, from the start of the first to the end of the wait after the last, and what
     // they cost is read from outside.
     FramePace pace;
@@ -102,7 +104,11 @@ Value measureBattle() {
                           {"frames", frames},
                           {"late", pace.late()},
                           {"blueFirstCallsPerFrame", static_cast<double>(blueFirstCalls) / frames},
-                          {"heldCallsPerFrame", static_cast<double>(heldCalls) / frames}});
+                          {"heldCallsPerFrame", static_cast<double>(heldCalls) / frames},
+                          {"searchS", entry.searchS},
+                          {"toBattleS", entry.toBattleS},
+                          {"searchWallS", entry.searchWallS},
+                          {"toBattleWallS", entry.toBattleWallS}});
 }
 
 double median(std::vector<double> values) {
@@ -230,6 +236,14 @@ void compareWithBareWindow(benchmark::State& state) {
         const double lobbyOpenS = medianOf(starts, "lobbyOpenS");
         std::printf("%-22s %9s  %9.3f %29s   %.2f s  %s\n", "lobby takes a tap, s", "", lobbyOpenS, "", LOBBY_BUDGET_S,
                     lobbyOpenS <= LOBBY_BUDGET_S ? "held" : "MISS");
+        const double searchS = medianOf(battles, "searchS");
+        const double toBattleS = medianOf(battles, "toBattleS");
+        std::printf("%-22s %9s  %9.3f %29s   +%.2f s  %s\n", "mode to 3v3's frame, s", "", toBattleS, "",
+                    ENTRY_AFTER_SEARCH_S, toBattleS - searchS <= ENTRY_AFTER_SEARCH_S ? "held" : "MISS");
+        std::printf(
+            "(from the mode's choice, in the game's seconds: the server found the match at %.3f s, and the battle's "
+            "cover was open at %.3f s; on the wall clock, with every frame drawn, %.3f s and %.3f s)\n",
+            searchS, toBattleS, medianOf(battles, "searchWallS"), medianOf(battles, "toBattleWallS"));
         std::printf(
             "(the returning player's start: the cover starts to close at %.3f s, the lobby scene begins at "
             "%.3f s; it holds the most memory %.1f s after it was started, the 3v3 %.1f s)\n",
@@ -248,6 +262,7 @@ void compareWithBareWindow(benchmark::State& state) {
         state.counters["battleCpuTimes"] = battleCpuTimes;
         state.counters["lobbyAboveMb"] = lobbyAboveMb;
         state.counters["battleAboveMb"] = battleAboveMb;
+        state.counters["entryAfterSearchS"] = toBattleS - searchS;
     }
 }
 BENCHMARK(compareWithBareWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
