@@ -156,4 +156,5 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/screen/map/KeshMapBoardTest=whole
     client/ui/menu/screen/map/KeshMapBattleDeckPopupTest=whole
     client/manager/challenge/ChallengeManagerTest=whole
+    journeys/tutorial/dots-clear=play
 )

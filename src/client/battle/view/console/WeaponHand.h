@@ -11,6 +11,7 @@
 
 namespace brannoc {
 
+class Callout;
 class EnergyIndicator;
 class Image;
 class NextWeaponIndicator;
@@ -49,6 +50,8 @@ public:
     void clearTutorialWeaponButtonsEnabled() { setTutorialWeaponButtonsEnabled(true); }
     /// For this battle only.
     void setShowWeaponShortDesc(bool show) { _showWeaponShortDesc = show; }
+    /// Takes away the tapped card's description, if it is still open.
+    void closeDescription();
 
     // For the console.
     double layoutWidth() const;
@@ -96,6 +99,7 @@ private:
     /// In the deck's order: the hand, the next card, and those that wait.
     std::vector<Ref<WeaponKit>> _kits;
     Weak<Image> _refillGhost;
+    Weak<Callout> _description;
     std::optional<int> _firedSlot;
     std::optional<Refill> _refill;
 
