@@ -18,11 +18,11 @@ constexpr double CORNER_INSET = 17;
 constexpr Rect PANEL_GRID{55, 55, 10, 10};
 constexpr double OPEN_SECONDS = 0.3;
 
-constexpr double TEXT_X = 340;
+constexpr Point TEXT_POSITION{340, -200};
 constexpr double TEXT_MARGINS = 400;
-/// Keeps the last line clear of the arrow.
-constexpr double TEXT_HEIGHT = 150;
+constexpr double TEXT_HEIGHT = 200;
 constexpr double TEXT_SIZE = 32;
+/// Only a speech too long for its box gets smaller, so that it never runs out of the panel.
 constexpr int SMALLEST_TEXT_SIZE = 18;
 constexpr Color TEXT_COLOR = 0x0B104F;
 
@@ -42,11 +42,10 @@ DialoguePane::DialoguePane(const Speech& speech, int width) : _width(width > 0 ?
     panel->setPosition(-CORNER_INSET, CORNER_INSET - HEIGHT);
     tween(*panel, OPEN_SECONDS).widthTo(_width).ease(Ease::OutBack);
 
+    // The size is settled by the whole speech, so that it stays put while it is typed.
     const auto text = addChild(make<TextBox>(_width - TEXT_MARGINS, TEXT_HEIGHT, TextManager::getString(speech.textID),
                                              TextBoxFormat::body(TEXT_SIZE, TEXT_COLOR).shrinkTo(SMALLEST_TEXT_SIZE)));
-    text->setX(TEXT_X);
-    // By the whole text, so that it stays put while it is typed.
-    text->centerGlyphsVertically(CORNER_INSET - HEIGHT / 2);
+    text->setPosition(TEXT_POSITION);
     text->setTouchable(false);
     text->startWordTyping(text->text());
 
@@ -56,14 +55,16 @@ DialoguePane::DialoguePane(const Speech& speech, int width) : _width(width > 0 ?
     character->setTouchable(false);
     character->setScale(CHARACTER_START_SCALE);
     tween(*character, CHARACTER_SECONDS).scaleTo(CHARACTER_SCALE).ease(Ease::Out);
+
+    _arrow = make<Image>(keshTexture("dialogue_arrow"));
+    _arrow->alignPivot();
+    _arrow->setPosition(Point(_width, 0) + ARROW_OFFSET);
+    _arrow->setTouchable(false);
 }
 
 void DialoguePane::addArrow() {
-    const auto arrow = addChild(make<Image>(keshTexture("dialogue_arrow")));
-    arrow->alignPivot();
-    arrow->setPosition(Point(_width, 0) + ARROW_OFFSET);
-    arrow->setTouchable(false);
-    tween(*arrow, ARROW_SECONDS).yTo(arrow->y() + ARROW_TRAVEL).ease(Ease::Out).forever().reverse();
+    addChild(_arrow);
+    tween(*_arrow, ARROW_SECONDS).yTo(_arrow->y() + ARROW_TRAVEL).ease(Ease::Out).forever().reverse();
 }
 
 }  // namespace brannoc

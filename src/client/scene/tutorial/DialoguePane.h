@@ -6,6 +6,7 @@
 
 namespace brannoc {
 
+class Image;
 struct Speech;
 
 /// Its origin is at the character's feet, just inside the panel's lower left corner.
@@ -20,6 +21,7 @@ public:
 
 private:
     double _width;
+    Ref<Image> _arrow;
 };
 
 }  // namespace brannoc

@@ -9,15 +9,17 @@
 #include "platform/display/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brannoc {
 namespace {
 
 constexpr double FADE_SECONDS = 0.3;
+/// The pane leaves this much of the visible width free at each side.
 constexpr double SIDE_MARGIN = 150;
-constexpr double BOTTOM_MARGIN = 80;
-/// On a narrow screen the margins give way, or the text would have no room.
+/// On a narrow screen the margins give way, or the text would reach the arrow.
 constexpr double NARROWEST_PANE = 880;
+constexpr double PANE_Y = 640;
 
 }  // namespace
 
@@ -28,7 +30,7 @@ DialogueScreen::DialogueScreen(const Speech& speech, std::function<void()> onTri
 
     const double width = std::max(NARROWEST_PANE, fillWidth() - 2 * SIDE_MARGIN);
     const auto pane = addChild(make<DialoguePane>(speech, static_cast<int>(width)));
-    pane->setPosition(DESIGN_CENTER.x - width / 2, visibleCanvas().bottom() - BOTTOM_MARGIN);
+    pane->setPosition(std::floor(visibleCanvas().x + (fillWidth() - width) / 2), PANE_Y);
     pane->setTouchable(false);
     pane->addArrow();
 

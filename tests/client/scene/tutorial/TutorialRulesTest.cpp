@@ -4,11 +4,18 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
+#include "client/main/Canvas.h"
+#include "client/scene/tutorial/DialoguePane.h"
+#include "client/scene/tutorial/DialogueScreen.h"
 #include "client/scene/tutorial/TutorialDocument.h"
+#include "client/scene/tutorial/TutorialStep.h"
 #include "client/scene/tutorial/battle/TutorialAimSolver.h"
+#include "client/ui/text/TextBox.h"
+#include "client/ui/theme/ThemedStage.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/display/Stage.h"
 #include "support/TestRuntime.h"
 
 #include <cmath>
@@ -47,6 +54,36 @@ TEST(TutorialAimSolverTest, SnapsOnlyOntoHitsThatTheDragCrossedOrNeared) {
             EXPECT_TRUE(snap->angle >= 0 && snap->angle < 2 * PI && snap->power <= 1);
         }
     }
+}
+
+class DialogueTest : public testing::Test, public ThemedStage {};
+
+// The mentor's pane stands 150 in from the visible left edge at 640, as wide as the screen less 300, its speech 340 in
+// and 200 above the pane's origin; on a narrow screen the pane keeps room enough for a speech clear of its arrow.
+TEST_F(DialogueTest, ThePaneAndItsSpeechTakeTheirPlaces) {
+    const Speech speech{"tut_welcome", "mentor", "hand"};
+    const struct {
+        double fillWidth;
+        double paneWidth;
+        double x;
+    } cases[] = {{1600, 1300, 150}, {1400, 1100, 250}, {960, 880, 360}};
+    for (const auto& [fillWidth, paneWidth, x] : cases) {
+        SCOPED_TRACE(fillWidth);
+        stage().setStageSize(fillWidth, DESIGN_HEIGHT);
+        const Ref<DialogueScreen> screen = stage().addChild(make<DialogueScreen>(speech, [] {}));
+        const auto& pane = *screen->findChild<DialoguePane>();
+        EXPECT_DOUBLE_EQ(pane.x(), x);
+        EXPECT_DOUBLE_EQ(pane.y(), 640);
+        EXPECT_DOUBLE_EQ(pane.paneWidth(), paneWidth);
+        const auto& text = *pane.findChild<TextBox>();
+        EXPECT_EQ(text.position(), Point(340, -200));
+        EXPECT_DOUBLE_EQ(text.width(), paneWidth - 400);
+        EXPECT_DOUBLE_EQ(text.height(), 200);
+        screen->dispose();
+    }
+    stage().setStageSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+    const Ref<DialoguePane> floating = stage().addChild(make<DialoguePane>(speech, 900));
+    EXPECT_DOUBLE_EQ(floating->findChild<TextBox>()->width(), 500);
 }
 
 TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
