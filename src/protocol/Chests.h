@@ -2,9 +2,23 @@
 
 // The slots, kinds, boosts and operations of chests.
 
+#include "protocol/WireNames.h"
+
 #include <array>
 
 namespace brannoc {
+
+/// What a chest is waiting for. `Unknown` has no name: a state outside the table reads as it.
+enum class ChestState { Unknown, Received, Unlocking, Ready, Opened };
+template <>
+struct WireNames<ChestState> {
+    static constexpr auto NAMES = wireTable("", "Received", "Unlocking", "Ready", "Opened");
+    static_assert(NAMES.size() == static_cast<std::size_t>(ChestState::Opened) + 1);
+};
+
+constexpr ChestState readChestState(std::string_view name) {
+    return fromWireName<ChestState>(name).value_or(ChestState::Unknown);
+}
 
 /// Slots 0 to 3 stand in the lobby and hold one chest each, which must be unlocked. The others hold rewards.
 inline constexpr int LOBBY_CHEST_SLOTS = 4;
@@ -32,7 +46,24 @@ inline constexpr int MAX_CHEST_GRADE = 6;
 constexpr bool isLuckyPacketId(int chestId) {
     return chestId >= 400 && chestId <= 403;
 }
+inline constexpr char CHEST_TYPE_CHEST[] = "chest";
 inline constexpr char CHEST_TYPE_LUCKY_PACKET[] = "lucky_packet";
+
+// A chest's catalogue, by reward key: what each reward's chance is, and how many it gives.
+inline constexpr char CATALOG_CHEST_TYPE[] = "chestType";
+inline constexpr char CATALOG_CHANCES[] = "chances";
+inline constexpr char CATALOG_AMOUNTS[] = "amounts";
+inline constexpr char CATALOG_TOLERANCES[] = "tolerances";
+/// Where the amount is a range rather than one number.
+inline constexpr char CATALOG_RANGES[] = "ranges";
+inline constexpr char CATALOG_RANGE_MIN[] = "min";
+inline constexpr char CATALOG_RANGE_MAX[] = "max";
+
+// The reward keys of the balances. The others are card ids, and the wild cards and boosts with their prefixes.
+inline constexpr char REWARD_GEM[] = "gem";
+inline constexpr char REWARD_COIN[] = "coin";
+inline constexpr char REWARD_XP[] = "xp";
+inline constexpr char REWARD_MEDAL[] = "medal";
 
 // Each is also the action that uses it. As a reward it has the prefix.
 inline constexpr char BOOST_EXTRA_CREW[] = "extra_crew";

@@ -33,10 +33,6 @@ inline constexpr char VAL_BATTLE_STATE_SCORING[] = "val_battle_state_scoring";
 inline constexpr char VAL_BATTLE_STATE_FINISHED[] = "val_battle_state_finished";
 
 // Chest states
-inline constexpr char VAL_CHEST_STATE_RECEIVED[] = "Received";
-inline constexpr char VAL_CHEST_STATE_UNLOCKING[] = "Unlocking";
-inline constexpr char VAL_CHEST_STATE_READY[] = "Ready";
-inline constexpr char VAL_CHEST_STATE_OPENED[] = "Opened";
 
 // Message ids
 inline constexpr char VAL_MSG_1001[] = "not_enough_gems";

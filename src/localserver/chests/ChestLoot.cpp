@@ -17,24 +17,25 @@ constexpr int COPIES_PER_STACK = 4;
 constexpr int MAX_STACKS = 3;
 
 bool growsWithArena(const std::string& key) {
-    return key != "gem" && !key.starts_with(BOOST_REWARD_PREFIX) && !key.ends_with("legendary");
+    return key != REWARD_GEM && !key.starts_with(BOOST_REWARD_PREFIX) && !key.ends_with("legendary");
 }
 
 /// The best comes last.
 int revealRank(const std::string& key, const battle::GameConfig& config) {
     if (const battle::CardDefinition* card = config.findCard(key))
         return 1 + static_cast<int>(card->rarity);
-    return key == "gem" || key == "coin" ? 0 : 1;
+    return key == REWARD_GEM || key == REWARD_COIN ? 0 : 1;
 }
 
 }  // namespace
 
 Value ChestLoot::catalog(const ChestKind& kind) const {
-    Value catalog = Value::object({{"chestType", isLuckyPacketId(kind.id) ? CHEST_TYPE_LUCKY_PACKET : "chest"}});
+    Value catalog =
+        Value::object({{CATALOG_CHEST_TYPE, isLuckyPacketId(kind.id) ? CHEST_TYPE_LUCKY_PACKET : CHEST_TYPE_CHEST}});
     for (const Line& line : lines(kind)) {
-        catalog.edit("chances").set(line.key, line.chance);
-        catalog.edit("amounts").set(line.key, line.amount);
-        catalog.edit("tolerances").set(line.key, line.tolerance);
+        catalog.edit(CATALOG_CHANCES).set(line.key, line.chance);
+        catalog.edit(CATALOG_AMOUNTS).set(line.key, line.amount);
+        catalog.edit(CATALOG_TOLERANCES).set(line.key, line.tolerance);
     }
     return catalog;
 }

@@ -60,10 +60,10 @@ TypedObject Chests::list(UserId user) {
                                          {KEY_CHEST_ID, chest.kind.id},
                                          {KEY_CHEST_STATE, chest.stateName()},
                                          {KEY_REM_TIME, std::int64_t{chest.remainingSeconds(now())}},
-                                         {"userChestId", chest.id},
-                                         {"unlockLane", chest.laneName()},
-                                         {"finishAtMs", chest.finishAt},
-                                         {"queued", holdings.isQueued(chest)},
+                                         {KEY_USER_CHEST_ID, chest.id},
+                                         {CHEST_UNLOCK_LANE, chest.laneName()},
+                                         {CHEST_FINISH_AT_MS, chest.finishAt},
+                                         {CHEST_QUEUED, holdings.isQueued(chest)},
                                          {KEY_CHEST_CATALOG, _loot.catalogObject(chest.kind)}});
     }
     return _inventory.envelope(user).put(KEY_USER_CHESTS, records);
@@ -84,13 +84,13 @@ TypedObject Chests::skipUnlock(const Request& request) {
 
 TypedObject Chests::claim(const Request& request) {
     const Chest chest = chestOf(request);
-    require(chest.state == Chest::State::Ready, "chest_state_invalid");
+    require(chest.state == Chest::State::Ready, INVENTORY_REFUSED_STATE_INVALID);
     std::erase_if(_inventory.edit(request.user).chests, [&](const Chest& each) { return each.id == chest.id; });
     const Loot loot = _loot.open(request.user, chest.kind);
 
     // Neither the cards nor the balances travel with it: the opening shows what is new, and counts the coins up after.
     TypedObject answer{{KEY_CHEST_ID, chest.kind.id},
-                       {"userChestId", chest.id},
+                       {KEY_USER_CHEST_ID, chest.id},
                        {KEY_CHEST_REWARD, toJson(toRewardMap(loot.rewards))},
                        {KEY_CHEST_CONVERSIONS, toJson(toValue(loot.conversions))}};
     return answer.merge(_players.wildCardState(request.user)).merge(_inventory.envelope(request.user));
@@ -98,8 +98,8 @@ TypedObject Chests::claim(const Request& request) {
 
 Chest& Chests::chestOf(const Request& request) {
     Chest* chest = _inventory.edit(request.user)
-                       .findInSlot(request.params.getInt(KEY_CHEST_SLOT, -1), request.params.getInt("userChestId"));
-    require(chest, "chest_target_changed");
+                       .findInSlot(request.params.getInt(KEY_CHEST_SLOT, -1), request.params.getInt(KEY_USER_CHEST_ID));
+    require(chest, INVENTORY_REFUSED_TARGET_CHANGED);
     return *chest;
 }
 

@@ -6,6 +6,7 @@
 #include "localserver/startup/Welcome.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Chests.h"
+#include "protocol/Inventory.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -27,16 +28,16 @@ bool hasRunOut(const Chest& chest, Millis now) {
 }
 
 void requireLocked(const Chest& chest) {
-    require(chest.state != State::Ready, "chest_already_ready");
-    require(chest.state != State::Unlocking, "chest_already_unlocking");
+    require(chest.state != State::Ready, INVENTORY_REFUSED_ALREADY_READY);
+    require(chest.state != State::Unlocking, INVENTORY_REFUSED_ALREADY_UNLOCKING);
 }
 
 }  // namespace
 
-const char* Chest::stateName() const {
+std::string_view Chest::stateName() const {
     if (state == State::Received)
-        return VAL_CHEST_STATE_RECEIVED;
-    return state == State::Unlocking ? VAL_CHEST_STATE_UNLOCKING : VAL_CHEST_STATE_READY;
+        return wireName(ChestState::Received);
+    return wireName(state == State::Unlocking ? ChestState::Unlocking : ChestState::Ready);
 }
 
 const char* Chest::laneName() const {
@@ -86,7 +87,7 @@ void Holdings::settle(Millis now) {
 
 void Holdings::start(Chest& chest, Millis now) {
     requireLocked(chest);
-    require(!unlocking(false), "normal_lane_busy");
+    require(!unlocking(false), INVENTORY_REFUSED_LANE_BUSY);
     beginUnlocking(chest, false, now);
 }
 
@@ -99,16 +100,16 @@ void Holdings::finish(Chest& chest, Millis now) {
 
 void Holdings::useExtraCrew(Chest& chest, Millis now) {
     requireBoost(BOOST_EXTRA_CREW);
-    require(takesBoosts(chest), "chest_boost_target_ineligible");
+    require(takesBoosts(chest), INVENTORY_REFUSED_NOT_BOOSTABLE);
     requireLocked(chest);
-    require(unlocking(false), "normal_start_is_free");
-    require(!unlocking(true), "extra_crew_already_active");
+    require(unlocking(false), INVENTORY_REFUSED_START_IS_FREE);
+    require(!unlocking(true), INVENTORY_REFUSED_CREW_ACTIVE);
     --boosts[BOOST_EXTRA_CREW];
     beginUnlocking(chest, true, now);
 }
 
 bool Holdings::useMasterKey(Chest& chest, Millis now) {
-    require(takesBoosts(chest), "chest_boost_target_ineligible");
+    require(takesBoosts(chest), INVENTORY_REFUSED_NOT_BOOSTABLE);
     if (chest.state == State::Ready)
         return false;
     requireBoost(BOOST_MASTER_KEY);
@@ -118,7 +119,7 @@ bool Holdings::useMasterKey(Chest& chest, Millis now) {
 }
 
 void Holdings::beginNightShift(Millis now) {
-    require(nightShift.empty(), "night_shift_already_active");
+    require(nightShift.empty(), INVENTORY_REFUSED_SHIFT_ACTIVE);
     requireBoost(BOOST_NIGHT_SHIFT);
     for (int slot = 0; slot < LOBBY_CHEST_SLOTS; ++slot) {
         if (const Chest* chest = findInSlot(slot); chest && takesBoosts(*chest) && chest->state == State::Received)
@@ -126,7 +127,7 @@ void Holdings::beginNightShift(Millis now) {
     }
     if (!nightShift.empty() && !unlocking(false))
         beginUnlocking(*find(nightShift.front()), false, now);
-    require(!nightShift.empty(), "night_shift_nothing_to_queue");
+    require(!nightShift.empty(), INVENTORY_REFUSED_NOTHING_TO_QUEUE);
     nightShiftPaid = false;
 }
 
@@ -151,7 +152,7 @@ void Holdings::advanceQueue(Millis at) {
 }
 
 void Holdings::requireBoost(const std::string& boost) const {
-    require(boostsOwned(boost) > boostsReserved(boost), "inventory_insufficient_items");
+    require(boostsOwned(boost) > boostsReserved(boost), INVENTORY_REFUSED_INSUFFICIENT_ITEMS);
 }
 
 }  // namespace brannoc::localserver

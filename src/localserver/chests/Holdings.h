@@ -9,7 +9,7 @@ namespace brannoc::localserver {
 struct Chest {
     enum class State { Received, Unlocking, Ready };
 
-    const char* stateName() const;
+    std::string_view stateName() const;
     const char* laneName() const;
     int remainingSeconds(Millis now) const;
     int gemCost(Millis now) const;

@@ -6,16 +6,16 @@
 #include "battle/config/GameConfig.h"
 #include "platform/core/Json.h"
 #include "protocol/Chests.h"
+#include "protocol/Inventory.h"
 
 namespace brannoc::localserver {
 namespace {
 
 constexpr char LEGACY_FAULT[] = "legacy-chests";
-constexpr char REQUEST_ID[] = "clientRequestId";
 
 Value describeItem(const std::string& id, int quantity, int reserved) {
     return Value::object(
-        {{"id", id}, {"quantity", quantity}, {"reserved", reserved}, {"available", quantity - reserved}});
+        {{ITEM_ID, id}, {ITEM_QUANTITY, quantity}, {ITEM_RESERVED, reserved}, {ITEM_AVAILABLE, quantity - reserved}});
 }
 
 Value describeLobbyChests(const Holdings& holdings, Millis now) {
@@ -23,28 +23,43 @@ Value describeLobbyChests(const Holdings& holdings, Millis now) {
     for (const Chest& chest : holdings.chests) {
         if (!isLobbyChestSlot(chest.slot))
             continue;
-        chests.push(Value::object({{"userChestId", chest.id},
-                                   {"slot", chest.slot},
-                                   {"chestId", chest.kind.id},
-                                   {"state", chest.stateName()},
-                                   {"lane", chest.laneName()},
-                                   {"queued", holdings.isQueued(chest)},
-                                   {"finishAtMs", chest.finishAt},
-                                   {"remainingSeconds", chest.remainingSeconds(now)},
-                                   {"gemCost", chest.gemCost(now)}}));
+        chests.push(Value::object({{KEY_USER_CHEST_ID, chest.id},
+                                   {LOBBY_CHEST_SLOT, chest.slot},
+                                   {LOBBY_CHEST_ID, chest.kind.id},
+                                   {LOBBY_CHEST_STATE, chest.stateName()},
+                                   {LOBBY_CHEST_LANE, chest.laneName()},
+                                   {CHEST_QUEUED, holdings.isQueued(chest)},
+                                   {CHEST_FINISH_AT_MS, chest.finishAt},
+                                   {LOBBY_CHEST_REMAINING_SECONDS, chest.remainingSeconds(now)},
+                                   {LOBBY_CHEST_GEM_COST, chest.gemCost(now)}}));
     }
     return chests;
+}
+
+InventoryRequest readRequest(const TypedObject& params) {
+    return {.action = params.getString(KEY_INVENTORY_ACTION),
+            .clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
+            .userChestId = params.getInt(KEY_USER_CHEST_ID),
+            .slot = params.getInt(KEY_CHEST_SLOT, -1),
+            .maxGems = params.getInt(KEY_MAX_GEMS)};
+}
+
+WildConversionRequest readConversion(const TypedObject& params) {
+    return {.clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
+            .cartridgeId = params.getString(KEY_CARTRIDGE_ID),
+            .quantity = params.getInt(KEY_WILD_QUANTITY)};
 }
 
 }  // namespace
 
 Inventory::Inventory(Server& server) : Feature(server) {
-    answer(REQ_PLAYER_INVENTORY, CMD_PLAYER_INVENTORY, &Inventory::onRequest).echo({REQUEST_ID});
+    answer(REQ_PLAYER_INVENTORY, CMD_PLAYER_INVENTORY, &Inventory::onRequest).echo({KEY_OPERATION_REQUEST_ID});
     answer(REQ_WILD_CARTRIDGE_CONVERT, CMD_WILD_CARTRIDGE_CONVERT, [this](const Request& request) {
-        TypedObject result = once(request, request.params.getString(REQUEST_ID), {KEY_CARTRIDGE_ID, "quantity"},
-                                  [&] { return convertWildCards(request); });
+        const WildConversionRequest conversion = readConversion(request.params);
+        TypedObject result = once(request, conversion.clientRequestId, {KEY_CARTRIDGE_ID, KEY_WILD_QUANTITY},
+                                  [&] { return convertWildCards(request.user, conversion); });
         return result.merge(_players.collection(request.user)).merge(envelope(request.user));
-    }).echo({REQUEST_ID});
+    }).echo({KEY_OPERATION_REQUEST_ID});
 
     _players.addRewardKind(BOOST_REWARD_PREFIX, std::bind_front(&Inventory::grantBoost, this));
     faults().declare(LEGACY_FAULT, "Serves chests as a server without an inventory does.");
@@ -70,89 +85,90 @@ Holdings& Inventory::edit(UserId user) {
 Value Inventory::snapshot(UserId user) {
     const Holdings& holdings = get(user);
     return Value::object(
-        {{"inventory", Value::object({{"version", INVENTORY_VERSION},
-                                      {"revision", holdings.revision},
-                                      {"items", describeItems(user)},
-                                      {"unlocked", isUnlocked(user)},
-                                      {"wildUnlockLevel", WILD_CARDS_UNLOCK_LEVEL},
-                                      {"wildRevision", _players.get(user).wildRevision}})},
-         {"chests", describeLobbyChests(holdings, now())},
-         {"nightShift", Value::object({{"active", !holdings.nightShift.empty()}, {"pending", holdings.nightShift}})},
-         {"boostsEnabled", true},
-         {"serverTimeMs", now()}});
+        {{SNAPSHOT_INVENTORY, Value::object({{INVENTORY_FORMAT, INVENTORY_VERSION},
+                                             {INVENTORY_REVISION, holdings.revision},
+                                             {INVENTORY_ITEMS, describeItems(user)},
+                                             {INVENTORY_UNLOCKED, isUnlocked(user)},
+                                             {INVENTORY_WILD_UNLOCK_LEVEL, WILD_CARDS_UNLOCK_LEVEL},
+                                             {INVENTORY_WILD_REVISION, _players.get(user).wildRevision}})},
+         {SNAPSHOT_CHESTS, describeLobbyChests(holdings, now())},
+         {SNAPSHOT_NIGHT_SHIFT, Value::object({{NIGHT_SHIFT_ACTIVE, !holdings.nightShift.empty()},
+                                               {NIGHT_SHIFT_PENDING, holdings.nightShift}})},
+         {SNAPSHOT_BOOSTS_ENABLED, true},
+         {SNAPSHOT_SERVER_TIME_MS, now()}});
 }
 
 TypedObject Inventory::envelope(UserId user) {
-    return faults().isOn(LEGACY_FAULT) ? TypedObject() : TypedObject{{"data", toJson(snapshot(user))}};
+    return faults().isOn(LEGACY_FAULT) ? TypedObject() : TypedObject{{INVENTORY_DATA, toJson(snapshot(user))}};
 }
 
 TypedObject Inventory::onRequest(const Request& request) {
-    const std::string action = request.params.getString("action");
-    if (action == INVENTORY_ACTION_STATE)
+    const InventoryRequest operation = readRequest(request.params);
+    if (operation.action == INVENTORY_ACTION_STATE)
         return envelope(request.user);
 
     const TypedObject receipt =
-        once(request, request.params.getString(REQUEST_ID), {"action", "userChestId", KEY_CHEST_SLOT}, [&] {
-            return TypedObject{{"operation", toJson(operate(request, action))}};
+        once(request, operation.clientRequestId, {KEY_INVENTORY_ACTION, KEY_USER_CHEST_ID, KEY_CHEST_SLOT}, [&] {
+            return TypedObject{{SNAPSHOT_OPERATION, toJson(operate(request.user, operation))}};
         });
     const Player& player = _players.get(request.user);
     Value answer = snapshot(request.user);
-    answer.set("operation", receipt.getJson("operation"));
-    answer.set("balances", Value::object({{"gem", player.gems}, {"coin", player.coins}}));
-    return {{"data", toJson(answer)}};
+    answer.set(SNAPSHOT_OPERATION, receipt.getJson(SNAPSHOT_OPERATION));
+    answer.set(SNAPSHOT_BALANCES, Value::object({{BALANCE_GEM, player.gems}, {BALANCE_COIN, player.coins}}));
+    return {{INVENTORY_DATA, toJson(answer)}};
 }
 
-Value Inventory::operate(const Request& request, const std::string& action) {
-    const UserId user = request.user;
-    const int userChestId = request.params.getInt("userChestId");
+Value Inventory::operate(UserId user, const InventoryRequest& request) {
+    const std::string& action = request.action;
     Holdings& holdings = edit(user);
     const auto target = [&]() -> Chest& {
-        Chest* chest = holdings.find(userChestId);
-        require(chest && chest->slot == request.params.getInt(KEY_CHEST_SLOT, -1), "chest_target_changed");
+        Chest* chest = holdings.find(request.userChestId);
+        require(chest && chest->slot == request.slot, INVENTORY_REFUSED_TARGET_CHANGED);
         return *chest;
     };
-    require(std::ranges::count(BOOST_IDS, action) == 0 || isUnlocked(user), "inventory_level_required");
+    require(std::ranges::count(BOOST_IDS, action) == 0 || isUnlocked(user), INVENTORY_REFUSED_LEVEL_REQUIRED);
 
-    Value operation = Value::object({{"action", action}, {"userChestId", userChestId}});
+    Value operation = Value::object({{OPERATION_ACTION, action}, {KEY_USER_CHEST_ID, request.userChestId}});
     if (action == INVENTORY_ACTION_START) {
         holdings.start(target(), now());
     } else if (action == INVENTORY_ACTION_GEM_SKIP) {
         const int cost = target().gemCost(now());
-        require(cost <= request.params.getInt("maxGems"), "chest_price_changed");
+        require(cost <= request.maxGems, INVENTORY_REFUSED_PRICE_CHANGED);
         _players.spendGems(user, cost);
         holdings.finish(target(), now());
     } else if (action == BOOST_EXTRA_CREW) {
         holdings.useExtraCrew(target(), now());
-        operation.set("itemSpent", action);
+        operation.set(OPERATION_ITEM_SPENT, action);
     } else if (action == BOOST_MASTER_KEY) {
         if (holdings.useMasterKey(target(), now()))
-            operation.set("itemSpent", action);
+            operation.set(OPERATION_ITEM_SPENT, action);
         else
-            operation.set("reason", "chest_already_ready");
+            operation.set(OPERATION_REASON, INVENTORY_REFUSED_ALREADY_READY);
     } else if (action == BOOST_NIGHT_SHIFT) {
         holdings.beginNightShift(now());
     } else {
-        require(action == INVENTORY_ACTION_END_NIGHT_SHIFT, "inventory_item_unknown");
+        require(action == INVENTORY_ACTION_END_NIGHT_SHIFT, INVENTORY_REFUSED_ITEM_UNKNOWN);
         holdings.endNightShift();
     }
     return operation;
 }
 
-TypedObject Inventory::convertWildCards(const Request& request) {
-    const std::string id = request.params.getString(KEY_CARTRIDGE_ID);
-    const Player& player = _players.get(request.user);
-    require(isUnlocked(request.user), "inventory_level_required");
-    require(player.cards.contains(id), "card_not_owned");
+TypedObject Inventory::convertWildCards(UserId user, const WildConversionRequest& request) {
+    const std::string& id = request.cartridgeId;
+    const Player& player = _players.get(user);
+    require(isUnlocked(user), INVENTORY_REFUSED_LEVEL_REQUIRED);
+    require(player.cards.contains(id), INVENTORY_REFUSED_CARD_NOT_OWNED);
 
     const OwnedCard card = player.card(id);
     const battle::Rarity rarity = config().getCartridgeRarity(id);
     const int missing = config().upgrades().requiredCartridges(rarity, card.level) - card.copies;
     const int quantity = std::min(missing, player.wildCardsOf(rarity));
-    require(quantity > 0 && quantity == request.params.getInt("quantity"), "wild_state_changed");
+    require(quantity > 0 && quantity == request.quantity, INVENTORY_REFUSED_WILD_STATE_CHANGED);
 
-    _players.grant(request.user, {{concat(WILD_REWARD_PREFIX, nameOf(rarity)), -quantity}, {id, quantity}});
-    return {{"conversion",
-             toJson(Value::object({{"quantity", quantity}, {"level", card.level}, {"cardsBefore", card.copies}}))}};
+    _players.grant(user, {{concat(WILD_REWARD_PREFIX, nameOf(rarity)), -quantity}, {id, quantity}});
+    return {{WILD_CONVERSION, toJson(Value::object({{CONVERSION_QUANTITY, quantity},
+                                                    {CONVERSION_LEVEL, card.level},
+                                                    {CONVERSION_CARDS_BEFORE, card.copies}}))}};
 }
 
 Value Inventory::describeItems(UserId user) {
@@ -162,7 +178,7 @@ Value Inventory::describeItems(UserId user) {
         items.push(describeItem(boost, holdings.boostsOwned(boost), holdings.boostsReserved(boost)));
     for (const battle::Rarity rarity : battle::COLLECTIBLE_RARITIES) {
         const int balance = _players.get(user).wildCardsOf(rarity);
-        items.push(describeItem(concat(WILD_REWARD_PREFIX, nameOf(rarity)), balance, 0).set("usable", true));
+        items.push(describeItem(concat(WILD_REWARD_PREFIX, nameOf(rarity)), balance, 0).set(ITEM_USABLE, true));
     }
     return items;
 }

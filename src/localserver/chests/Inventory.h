@@ -6,6 +6,7 @@
 #include <set>
 
 #include "localserver/chests/Holdings.h"
+#include "protocol/Inventory.h"
 
 namespace brannoc::localserver {
 
@@ -17,15 +18,15 @@ public:
     const Holdings& get(UserId user);
     Holdings& edit(UserId user);
 
-    /// Its "inventory" member alone is the value of KEY_PLAYER_INVENTORY.
+    /// Its `SNAPSHOT_INVENTORY` member alone is the value of KEY_PLAYER_INVENTORY.
     Value snapshot(UserId user);
     /// The snapshot under "data", to merge into an answer. Empty while the fault `legacy-chests` is on.
     TypedObject envelope(UserId user);
 
 private:
     TypedObject onRequest(const Request& request);
-    Value operate(const Request& request, const std::string& action);
-    TypedObject convertWildCards(const Request& request);
+    Value operate(UserId user, const InventoryRequest& request);
+    TypedObject convertWildCards(UserId user, const WildConversionRequest& request);
     Value describeItems(UserId user);
     bool isUnlocked(UserId user);
     void grantBoost(UserId user, const std::string& boost, int amount);

@@ -1,5 +1,7 @@
 #include "client/manager/inventory/ChestBoostRules.h"
 
+#include "protocol/Inventory.h"
+
 #include <algorithm>
 
 namespace brannoc::ChestBoostRules {
@@ -8,24 +10,25 @@ namespace {
 std::string_view nightShiftReason(const InventoryState& state) {
     // With nothing unlocking, the first chest could be started for free.
     const int needed = state.unlockingIn(UNLOCK_LANE_NORMAL) ? 1 : 2;
-    return std::ranges::count_if(state.chests, &InventoryChest::isWaiting) >= needed ? ""
-                                                                                     : "night_shift_nothing_to_queue";
+    return std::ranges::count_if(state.chests, &InventoryChest::isWaiting) >= needed
+               ? ""
+               : INVENTORY_REFUSED_NOTHING_TO_QUEUE;
 }
 
 std::string_view targetReason(const InventoryState& state, std::string_view id, const InventoryChest* chest) {
     if (!chest)
-        return "chest_target_changed";
+        return INVENTORY_REFUSED_TARGET_CHANGED;
     if (chest->chestId == CHEST_ID_TRAINING || !isLobbyChestSlot(chest->slot))
-        return "chest_boost_target_ineligible";
+        return INVENTORY_REFUSED_NOT_BOOSTABLE;
     if (chest->state == ChestState::Ready || chest->state == ChestState::Opened)
-        return "chest_already_ready";
+        return INVENTORY_REFUSED_ALREADY_READY;
     if (id == BOOST_MASTER_KEY)
-        return chest->state == ChestState::Unknown ? "chest_state_invalid" : "";
+        return chest->state == ChestState::Unknown ? INVENTORY_REFUSED_STATE_INVALID : "";
     if (chest->state != ChestState::Received)
-        return "chest_already_unlocking";
+        return INVENTORY_REFUSED_ALREADY_UNLOCKING;
     if (!state.unlockingIn(UNLOCK_LANE_NORMAL))
-        return "normal_start_is_free";
-    return state.unlockingIn(UNLOCK_LANE_CREW) ? "extra_crew_already_active" : "";
+        return INVENTORY_REFUSED_START_IS_FREE;
+    return state.unlockingIn(UNLOCK_LANE_CREW) ? INVENTORY_REFUSED_CREW_ACTIVE : "";
 }
 
 }  // namespace
@@ -45,15 +48,15 @@ std::string_view reason(const InventoryState* state, std::string_view id, int us
     if (!state)
         return "loading";
     if (!valid(id))
-        return "inventory_item_unknown";
+        return INVENTORY_REFUSED_ITEM_UNKNOWN;
     if (id == BOOST_NIGHT_SHIFT && state->nightShiftActive)
-        return "night_shift_already_active";
+        return INVENTORY_REFUSED_SHIFT_ACTIVE;
     if (!state->unlocked)
-        return "inventory_level_required";
+        return INVENTORY_REFUSED_LEVEL_REQUIRED;
     if (!state->boostsEnabled)
         return "chest_boosts_disabled";
     if (const InventoryItem* item = state->item(id); !item || item->available() < 1)
-        return "inventory_insufficient_items";
+        return INVENTORY_REFUSED_INSUFFICIENT_ITEMS;
     if (id == BOOST_NIGHT_SHIFT)
         return nightShiftReason(*state);
     return userChestId == 0 ? "" : targetReason(*state, id, state->chest(userChestId));
@@ -63,7 +66,7 @@ const InventoryChest* masterKeyReadyChest(const InventoryState* state, const Inv
     const InventoryOperation& intent = result.intent;
     const InventoryResult::Report& done = result.operation;
     const bool keyTurned = result.success && intent.action == BOOST_MASTER_KEY && done.action == BOOST_MASTER_KEY &&
-                           (done.itemSpent == BOOST_MASTER_KEY || done.reason == "chest_already_ready");
+                           (done.itemSpent == BOOST_MASTER_KEY || done.reason == INVENTORY_REFUSED_ALREADY_READY);
     if (!state || !keyTurned || intent.userChestId <= 0 || intent.userChestId != done.userChestId)
         return nullptr;
     const InventoryChest* chest = state->chest(intent.userChestId);

@@ -20,20 +20,21 @@ bool isInventoryItem(std::string_view key) {
 }  // namespace
 
 bool isLuckyPacket(const Value& catalog, int chestId) {
-    const Value& type = catalog["chestType"];
+    const Value& type = catalog[CATALOG_CHEST_TYPE];
     return type.hasValue() ? type.asText() == CHEST_TYPE_LUCKY_PACKET : isLuckyPacketId(chestId);
 }
 
 std::vector<RewardRow> rows(const Value& catalog, bool luckyPacket) {
     std::vector<RewardRow> result;
-    for (const auto& [key, chanceValue] : catalog["chances"].members()) {
+    for (const auto& [key, chanceValue] : catalog[CATALOG_CHANCES].members()) {
         const double chance = chanceValue.asNumber();
-        if (!std::isfinite(chance) || chance <= 0 || !catalog["amounts"].has(key) || !catalog["tolerances"].has(key))
+        if (!std::isfinite(chance) || chance <= 0 || !catalog[CATALOG_AMOUNTS].has(key) ||
+            !catalog[CATALOG_TOLERANCES].has(key))
             continue;
-        const double amount = catalog["amounts"][key].asNumber();
-        const double tolerance = catalog["tolerances"][key].asNumber();
-        if (const Value& range = catalog["ranges"][key]; range.hasValue()) {
-            result.push_back({key, chance, range["min"].asNumber(), range["max"].asNumber()});
+        const double amount = catalog[CATALOG_AMOUNTS][key].asNumber();
+        const double tolerance = catalog[CATALOG_TOLERANCES][key].asNumber();
+        if (const Value& range = catalog[CATALOG_RANGES][key]; range.hasValue()) {
+            result.push_back({key, chance, range[CATALOG_RANGE_MIN].asNumber(), range[CATALOG_RANGE_MAX].asNumber()});
         } else {
             result.push_back(
                 {key, chance, luckyPacket ? amount : std::max(0.0, amount - tolerance), amount + tolerance});
@@ -64,7 +65,7 @@ std::string nameKey(std::string_view key) {
 }
 
 bool isCurrency(std::string_view key) {
-    return key == "gem" || key == "coin" || key == "xp" || key == "medal";
+    return key == REWARD_GEM || key == REWARD_COIN || key == REWARD_XP || key == REWARD_MEDAL;
 }
 
 int timeToGem(double seconds) {

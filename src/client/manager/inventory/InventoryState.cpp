@@ -2,6 +2,7 @@
 
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
+#include "protocol/Inventory.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,15 +19,15 @@ const Element* findIf(const std::vector<Element>& list, Test test) {
 }  // namespace
 
 InventoryChest InventoryChest::read(const Value& entry) {
-    return {.userChestId = entry["userChestId"].asInt(),
-            .slot = entry["slot"].asInt(),
-            .chestId = entry["chestId"].asInt(),
-            .state = parseChestState(entry["state"].textOr("")),
-            .lane = entry["lane"].textOr(""),
-            .queued = entry["queued"].asBool(),
-            .finishAtMs = entry["finishAtMs"].optionalInt64(),
-            .remainingSeconds = entry["remainingSeconds"].asInt(),
-            .gemCost = entry["gemCost"].asInt()};
+    return {.userChestId = entry[KEY_USER_CHEST_ID].asInt(),
+            .slot = entry[LOBBY_CHEST_SLOT].asInt(),
+            .chestId = entry[LOBBY_CHEST_ID].asInt(),
+            .state = readChestState(entry[LOBBY_CHEST_STATE].textOr("")),
+            .lane = entry[LOBBY_CHEST_LANE].textOr(""),
+            .queued = entry[CHEST_QUEUED].asBool(),
+            .finishAtMs = entry[CHEST_FINISH_AT_MS].optionalInt64(),
+            .remainingSeconds = entry[LOBBY_CHEST_REMAINING_SECONDS].asInt(),
+            .gemCost = entry[LOBBY_CHEST_GEM_COST].asInt()};
 }
 
 bool InventoryChest::isWaiting() const {
@@ -57,13 +58,14 @@ bool isItemCount(const Value& value) {
 std::vector<InventoryItem> readInventoryItems(const Value& items) {
     std::vector<InventoryItem> result;
     for (const Value& entry : items.items()) {
-        InventoryItem item{entry["id"].textOr(""), entry["quantity"].asInt(), entry["reserved"].asInt()};
+        InventoryItem item{entry[ITEM_ID].textOr(""), entry[ITEM_QUANTITY].asInt(), entry[ITEM_RESERVED].asInt()};
         const bool known = ChestBoostRules::valid(item.id) || WildCartridgeRules::rarityForRewardKey(item.id);
         if (!known || std::ranges::count(result, item.id, &InventoryItem::id) > 0)
             throw InvalidInventory("Invalid inventory item");
-        if (!isItemCount(entry["quantity"]) || !isItemCount(entry["reserved"]) || !isItemCount(entry["available"]))
+        if (!isItemCount(entry[ITEM_QUANTITY]) || !isItemCount(entry[ITEM_RESERVED]) ||
+            !isItemCount(entry[ITEM_AVAILABLE]))
             throw InvalidInventory("Invalid inventory quantity");
-        if (entry["available"].asInt() != item.available())
+        if (entry[ITEM_AVAILABLE].asInt() != item.available())
             throw InvalidInventory("Invalid inventory reservation");
         result.push_back(std::move(item));
     }

@@ -6,6 +6,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
+#include "protocol/Inventory.h"
 #include "protocol/Literature.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ namespace {
 constexpr std::int64_t CLAIM_REPEAT_MS = 15'000;
 constexpr char RESULT_UNKNOWN[] = "inventory_result_unknown";
 constexpr char TEMPORARY_FAILURE[] = "inventory_temporary_failure";
+/// The journal keeps an operation under the keys of its request, but for its slot.
+constexpr char STORED_SLOT[] = "slot";
 
 EventDispatcher& hub() {
     return Hub::events();
@@ -38,9 +41,17 @@ bool looksTheSame(const ChestRecord& record, const InventoryChest& chest) {
 
 void publishBalances(const Value& balances) {
     UserData& user = UserData::instance();
-    hub().dispatch(
-        UPDATE_USER_BALANCES,
-        user.applyBalances({.gem = balances["gem"].asInt(), .coin = balances["coin"].asInt(), .xp = user.xp()}));
+    hub().dispatch(UPDATE_USER_BALANCES, user.applyBalances({.gem = balances[BALANCE_GEM].asInt(),
+                                                             .coin = balances[BALANCE_COIN].asInt(),
+                                                             .xp = user.xp()}));
+}
+
+InventoryRequest readStored(const Value& entry) {
+    return {.action = entry[KEY_INVENTORY_ACTION].asText(),
+            .clientRequestId = entry[KEY_OPERATION_REQUEST_ID].asText(),
+            .userChestId = entry[KEY_USER_CHEST_ID].asInt(),
+            .slot = entry[STORED_SLOT].asInt(),
+            .maxGems = entry[KEY_MAX_GEMS].asInt()};
 }
 
 }  // namespace
@@ -55,7 +66,8 @@ PlayerInventoryManager::PlayerInventoryManager()
     : _journal(
           {.storeName = "bq_inventory_operations",
            .idPrefix = "chest_",
-           .send = [](const Value& operation) { return ChestTraffic::instance().requestPlayerInventory(operation); },
+           .send =
+               [](const Value& entry) { return ChestTraffic::instance().requestPlayerInventory(readStored(entry)); },
            .onUnanswered = [this] { fail(RESULT_UNKNOWN); }}) {}
 
 void PlayerInventoryManager::bindAccount() {
@@ -96,7 +108,7 @@ ChestRecord PlayerInventoryManager::recordOf(const InventoryChest& chest) const 
 
 void PlayerInventoryManager::refresh() {
     if (supported()) {
-        ChestTraffic::instance().requestPlayerInventory(Value::object({{"action", INVENTORY_ACTION_STATE}}));
+        ChestTraffic::instance().requestPlayerInventory({.action = INVENTORY_ACTION_STATE});
     } else {
         ChestTraffic::instance().requestUserChests();
     }
@@ -105,11 +117,11 @@ void PlayerInventoryManager::refresh() {
 void PlayerInventoryManager::execute(const InventoryOperation& operation) {
     if (pending() || !supported())
         return;
-    if (!_journal.record(Value::object({{"action", operation.action},
-                                        {"inventoryVersion", INVENTORY_VERSION},
-                                        {"userChestId", operation.userChestId},
-                                        {"slot", operation.slot},
-                                        {"maxGems", operation.maxGems}})))
+    if (!_journal.record(Value::object({{KEY_INVENTORY_ACTION, operation.action},
+                                        {KEY_INVENTORY_VERSION, INVENTORY_VERSION},
+                                        {KEY_USER_CHEST_ID, operation.userChestId},
+                                        {STORED_SLOT, operation.slot},
+                                        {KEY_MAX_GEMS, operation.maxGems}})))
         return fail("inventory_storage_failed");
     retry();
 }
@@ -127,46 +139,46 @@ bool PlayerInventoryManager::receiveEnvelope(const TypedObject& answer, const st
         return false;
     bool accepted = false;
     if (answer.has(KEY_PLAYER_INVENTORY))
-        accepted = receive(Value::object({{"inventory", answer.getJson(KEY_PLAYER_INVENTORY)}}), chestsArrived);
-    if (const Value data = answer.getJson("data"); data.has("inventory"))
+        accepted = receive(Value::object({{SNAPSHOT_INVENTORY, answer.getJson(KEY_PLAYER_INVENTORY)}}), chestsArrived);
+    if (const Value data = answer.getJson(INVENTORY_DATA); data.has(SNAPSHOT_INVENTORY))
         accepted = receive(data, chestsArrived);
     return accepted;
 }
 
 bool PlayerInventoryManager::receive(const Value& snapshot, const std::function<void()>& chestsArrived) {
-    const Value& inventory = snapshot["inventory"];
-    if (inventory["version"].asInt() != INVENTORY_VERSION || !inventory["items"].isArray())
+    const Value& inventory = snapshot[SNAPSHOT_INVENTORY];
+    if (inventory[INVENTORY_FORMAT].asInt() != INVENTORY_VERSION || !inventory[INVENTORY_ITEMS].isArray())
         return false;
-    const std::int64_t revision = inventory["revision"].asInt64();
-    if (!inventory["revision"].isInteger() || revision < 1)
+    const std::int64_t revision = inventory[INVENTORY_REVISION].asInt64();
+    if (!inventory[INVENTORY_REVISION].isInteger() || revision < 1)
         throw InvalidInventory("Invalid inventory revision");
-    const std::optional<std::int64_t> serverTime = snapshot["serverTimeMs"].optionalInt64();
+    const std::optional<std::int64_t> serverTime = snapshot[SNAPSHOT_SERVER_TIME_MS].optionalInt64();
     const bool isEarlier = serverTime && *serverTime < _clockStamp;
     if (_state && (revision < _state->revision || (revision == _state->revision && isEarlier)))
         return false;
 
-    std::vector<InventoryItem> items = readInventoryItems(inventory["items"]);
+    std::vector<InventoryItem> items = readInventoryItems(inventory[INVENTORY_ITEMS]);
     InventoryState& state = _state ? *_state : _state.emplace();
     state.revision = revision;
     state.items = std::move(items);
-    state.unlocked = !inventory["unlocked"].isFalse();
-    state.boostsEnabled = snapshot["boostsEnabled"].boolOr(state.boostsEnabled);
+    state.unlocked = !inventory[INVENTORY_UNLOCKED].isFalse();
+    state.boostsEnabled = snapshot[SNAPSHOT_BOOSTS_ENABLED].boolOr(state.boostsEnabled);
     if (serverTime && !isEarlier) {
         _clockStamp = *serverTime;
         _clockOffset = _clockStamp - wallMs();
     }
-    if (const Value& shift = snapshot["nightShift"]; !shift.isAbsent()) {
-        state.nightShiftActive = shift["active"].asBool();
-        state.nightShiftPending = static_cast<int>(shift["pending"].size());
+    if (const Value& shift = snapshot[SNAPSHOT_NIGHT_SHIFT]; !shift.isAbsent()) {
+        state.nightShiftActive = shift[NIGHT_SHIFT_ACTIVE].asBool();
+        state.nightShiftPending = static_cast<int>(shift[NIGHT_SHIFT_PENDING].size());
     }
-    if (const Value& chests = snapshot["chests"]; chests.isArray()) {
+    if (const Value& chests = snapshot[SNAPSHOT_CHESTS]; chests.isArray()) {
         state.chests.clear();
         std::ranges::transform(chests.items(), std::back_inserter(state.chests), InventoryChest::read);
         if (chestsArrived)
             chestsArrived();
     }
-    if (snapshot["balances"].hasValue())
-        publishBalances(snapshot["balances"]);
+    if (snapshot[SNAPSHOT_BALANCES].hasValue())
+        publishBalances(snapshot[SNAPSHOT_BALANCES]);
     WildCartridgeManager::instance().receiveUnified(inventory);
     dispatch(CHANGE);
     return true;
@@ -188,19 +200,18 @@ ChestList PlayerInventoryManager::chestList() const {
 }
 
 void PlayerInventoryManager::receiveResult(const TypedObject& answer) {
-    if (!_journal.isPending(answer.getString("clientRequestId")))
+    if (!_journal.isPending(answer.getString(KEY_OPERATION_REQUEST_ID)))
         return;
     const bool success = answer.getBool(KEY_SUCCESS);
     _reason = success ? "" : answer.getString(KEY_REASON_CODE, TEMPORARY_FAILURE);
 
-    const Value& sent = _journal.pending();
-    const Value done = answer.getJson("data")["operation"];
-    const InventoryResult result{
-        success,
-        _reason,
-        {sent["action"].asText(), sent["userChestId"].asInt(), sent["slot"].asInt(), sent["maxGems"].asInt()},
-        {done["action"].textOr(""), done["itemSpent"].textOr(""), done["reason"].textOr(""),
-         done["userChestId"].asInt()}};
+    const InventoryRequest sent = readStored(_journal.pending());
+    const Value done = answer.getJson(INVENTORY_DATA)[SNAPSHOT_OPERATION];
+    const InventoryResult result{success,
+                                 _reason,
+                                 {sent.action, sent.userChestId, sent.slot, sent.maxGems},
+                                 {done[OPERATION_ACTION].textOr(""), done[OPERATION_ITEM_SPENT].textOr(""),
+                                  done[OPERATION_REASON].textOr(""), done[KEY_USER_CHEST_ID].asInt()}};
     if (_reason == TEMPORARY_FAILURE) {
         _journal.stopWaiting();
     } else {

@@ -6,6 +6,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Inventory.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -15,6 +16,10 @@ using battle::Rarity;
 
 constexpr char RESULT_UNKNOWN[] = "wild_result_unknown";
 constexpr char TEMPORARY_FAILURE[] = "wild_temporary_failure";
+// The journal's own keys for a conversion, beside its request id.
+constexpr char STORED_CARTRIDGE[] = "cartridgeId";
+constexpr char STORED_RARITY[] = "rarity";
+constexpr char STORED_QUANTITY[] = "quantity";
 
 std::map<Rarity, int> readBalances(const Value& source) {
     const Value counts = source.isText() ? tryParseJson(source.asText()) : source;
@@ -27,8 +32,11 @@ std::map<Rarity, int> readBalances(const Value& source) {
     return balances;
 }
 
-bool sendConversion(const Value& conversion) {
-    return ChestTraffic::instance().requestWildCartridgeConversion(conversion);
+bool sendConversion(const Value& entry) {
+    return ChestTraffic::instance().requestWildCartridgeConversion(
+        {.clientRequestId = entry[KEY_OPERATION_REQUEST_ID].asText(),
+         .cartridgeId = entry[STORED_CARTRIDGE].asText(),
+         .quantity = entry[STORED_QUANTITY].asInt()});
 }
 
 }  // namespace
@@ -59,7 +67,7 @@ bool WildCartridgeManager::unlocked() const {
 std::optional<WildConversion> WildCartridgeManager::pending() const {
     if (!_journal.hasPending())
         return std::nullopt;
-    return WildConversion{_journal.pending()["cartridgeId"].asText(), _journal.pending()["quantity"].asInt()};
+    return WildConversion{_journal.pending()[STORED_CARTRIDGE].asText(), _journal.pending()[STORED_QUANTITY].asInt()};
 }
 
 void WildCartridgeManager::convert(const std::string& cartridgeId, Rarity rarity, int amount) {
@@ -68,9 +76,9 @@ void WildCartridgeManager::convert(const std::string& cartridgeId, Rarity rarity
         return;
     const OwnedCard* card = UserData::instance().findCartridge(cartridgeId);
     if (!card || amount != conversionAmount(balance(rarity), requiredCards(rarity, card->level), card->cards))
-        return setReason("wild_state_changed");
-    if (!_journal.record(
-            Value::object({{"cartridgeId", cartridgeId}, {"rarity", nameOf(rarity)}, {"quantity", amount}})))
+        return setReason(INVENTORY_REFUSED_WILD_STATE_CHANGED);
+    if (!_journal.record(Value::object(
+            {{STORED_CARTRIDGE, cartridgeId}, {STORED_RARITY, nameOf(rarity)}, {STORED_QUANTITY, amount}})))
         return setReason("wild_storage_failed");
     retry();
 }
@@ -103,15 +111,15 @@ bool WildCartridgeManager::receiveBalances(const TypedObject& answer) {
 void WildCartridgeManager::receiveUnified(const Value& inventory) {
     Value balances = Value::object();
     bool usable = false;
-    for (const Value& item : inventory["items"].items()) {
-        if (const auto rarity = WildCartridgeRules::rarityForRewardKey(item["id"].asText())) {
-            balances.set(nameOf(*rarity), item["quantity"]);
-            usable = item["usable"].asBool();
+    for (const Value& item : inventory[INVENTORY_ITEMS].items()) {
+        if (const auto rarity = WildCartridgeRules::rarityForRewardKey(item[ITEM_ID].asText())) {
+            balances.set(nameOf(*rarity), item[ITEM_QUANTITY]);
+            usable = item[ITEM_USABLE].asBool();
         }
     }
     receiveKeys(Value::object({{KEY_WILD_CARTRIDGES, balances},
-                               {KEY_WILD_CARTRIDGES_REVISION, inventory["wildRevision"]},
-                               {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, inventory["wildUnlockLevel"].asInt()},
+                               {KEY_WILD_CARTRIDGES_REVISION, inventory[INVENTORY_WILD_REVISION]},
+                               {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, inventory[INVENTORY_WILD_UNLOCK_LEVEL].asInt()},
                                {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, usable}}));
 }
 
@@ -160,7 +168,7 @@ bool WildCartridgeManager::apply(const Value& keys) {
 }
 
 bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
-    if (!_journal.isPending(answer.getString("clientRequestId")))
+    if (!_journal.isPending(answer.getString(KEY_OPERATION_REQUEST_ID)))
         return false;
     const bool success = answer.getBool(KEY_SUCCESS);
     WildConversionResult result{success, *pending(), std::nullopt,
@@ -175,8 +183,9 @@ bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
             setReason(RESULT_UNKNOWN);
             throw;
         }
-        if (const Value done = answer.getJson("conversion"); done.isObject())
-            result.conversion = {done["quantity"].asInt(), done["level"].asInt(), done["cardsBefore"].asInt()};
+        if (const Value done = answer.getJson(WILD_CONVERSION); done.isObject())
+            result.conversion = {done[CONVERSION_QUANTITY].asInt(), done[CONVERSION_LEVEL].asInt(),
+                                 done[CONVERSION_CARDS_BEFORE].asInt()};
     }
     if (result.reason == TEMPORARY_FAILURE) {
         _journal.stopWaiting();

@@ -3,14 +3,11 @@
 // One of the player's chests.
 
 #include "platform/core/Value.h"
+#include "protocol/Chests.h"
 
 namespace brannoc {
 
 class TypedObject;
-
-enum class ChestState { Unknown, Received, Unlocking, Ready, Opened };
-
-ChestState parseChestState(std::string_view name);
 
 struct ChestRecord {
     /// All but the catalogue.

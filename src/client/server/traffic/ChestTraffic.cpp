@@ -6,6 +6,7 @@
 #include "client/server/hub/HubDiagnostics.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
+#include "protocol/Inventory.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -101,10 +102,10 @@ void ChestTraffic::requestChestReward(int slot, int userChestId) {
         if (!chest || !inventory().claimRequested(chest->userChestId))
             return;
         userChestId = chest->userChestId;
-        params.put("inventoryVersion", INVENTORY_VERSION);
+        params.put(KEY_INVENTORY_VERSION, INVENTORY_VERSION);
     }
     if (userChestId > 0)
-        params.put("userChestId", userChestId);
+        params.put(KEY_USER_CHEST_ID, userChestId);
     sendRequest(REQ_CHEST_REWARD, params);
 }
 
@@ -116,23 +117,23 @@ void ChestTraffic::unlockElapsed(int slot, int userChestId) {
     UserData::instance().setChestState(slot, ChestState::Ready, userChestId);
 }
 
-bool ChestTraffic::requestPlayerInventory(const Value& intent) {
-    TypedObject params{{"action", intent["action"].asText()}};
-    if (intent["action"].asText() != INVENTORY_ACTION_STATE) {
-        params.merge({{"inventoryVersion", INVENTORY_VERSION},
-                      {"clientRequestId", intent["clientRequestId"].asText()},
-                      {"userChestId", intent["userChestId"].asInt()},
-                      {KEY_CHEST_SLOT, intent["slot"].asInt()},
-                      {"maxGems", intent["maxGems"].asInt()}});
+bool ChestTraffic::requestPlayerInventory(const InventoryRequest& request) {
+    TypedObject params{{KEY_INVENTORY_ACTION, request.action}};
+    if (request.action != INVENTORY_ACTION_STATE) {
+        params.merge({{KEY_INVENTORY_VERSION, INVENTORY_VERSION},
+                      {KEY_OPERATION_REQUEST_ID, request.clientRequestId},
+                      {KEY_USER_CHEST_ID, request.userChestId},
+                      {KEY_CHEST_SLOT, request.slot},
+                      {KEY_MAX_GEMS, request.maxGems}});
     }
     return canReachLobby() && sendRequest(REQ_PLAYER_INVENTORY, params);
 }
 
-bool ChestTraffic::requestWildCartridgeConversion(const Value& pending) {
+bool ChestTraffic::requestWildCartridgeConversion(const WildConversionRequest& request) {
     return canReachLobby() &&
-           sendRequest(REQ_WILD_CARTRIDGE_CONVERT, TypedObject{{"clientRequestId", pending["clientRequestId"].asText()},
-                                                               {KEY_CARTRIDGE_ID, pending["cartridgeId"].asText()},
-                                                               {"quantity", pending["quantity"].asInt()}});
+           sendRequest(REQ_WILD_CARTRIDGE_CONVERT, TypedObject{{KEY_OPERATION_REQUEST_ID, request.clientRequestId},
+                                                               {KEY_CARTRIDGE_ID, request.cartridgeId},
+                                                               {KEY_WILD_QUANTITY, request.quantity}});
 }
 
 const InventoryChest* ChestTraffic::findOrRefresh(int slot, int userChestId) {
@@ -158,7 +159,7 @@ ChestRecord ChestTraffic::readChest(const TypedObject& record) const {
 void ChestTraffic::onChests(const TypedObject& params) {
     const auto chests =
         readList(params, KEY_USER_CHESTS, [this](const TypedObject& record) { return readChest(record); });
-    if (!params.has("data")) {
+    if (!params.has(INVENTORY_DATA)) {
         inventory().legacyServer();
     } else if (inventory().receiveEnvelope(params)) {
         inventory().retry();
@@ -194,7 +195,7 @@ void ChestTraffic::onChestReward(const TypedObject& params) {
     const ChestReward reward{.reward = params.getJson(KEY_CHEST_REWARD),
                              .slot = params.getInt(KEY_CHEST_SLOT),
                              .id = params.getInt(KEY_CHEST_ID),
-                             .userChestId = params.getInt("userChestId"),
+                             .userChestId = params.getInt(KEY_USER_CHEST_ID),
                              .conversions = params.getJson(KEY_CHEST_CONVERSIONS)};
     if (inventory().acceptClaim(reward.userChestId)) {
         UserData::instance().setChestOpen(reward.slot, reward.userChestId);

@@ -10,6 +10,8 @@
 namespace brannoc {
 
 struct InventoryChest;
+struct InventoryRequest;
+struct WildConversionRequest;
 
 /// The whole list, which `UserData` holds by then. The traffic is the one writer of that list.
 inline constexpr EventType<std::vector<ChestRecord>> UPDATE_USER_CHESTS{"UPDATE_USER_CHESTS"};
@@ -52,9 +54,9 @@ public:
     /// A server without an inventory says nothing when an unlock has run its time: the slot's chest is ready by then.
     void unlockElapsed(int slot, int userChestId = 0);
 
-    // For the models. Both take an entry of their journal, and say whether the request left.
-    bool requestPlayerInventory(const Value& intent);
-    bool requestWildCartridgeConversion(const Value& pending);
+    // For the models, from an entry of their journal. Both say whether the request left.
+    bool requestPlayerInventory(const InventoryRequest& request);
+    bool requestWildCartridgeConversion(const WildConversionRequest& request);
 
 private:
     const InventoryChest* findOrRefresh(int slot, int userChestId);

@@ -1,0 +1,116 @@
+#pragma once
+
+// The inventory's exchange: what a player asks of the lobby's chests and boosts, the conversion of wild cards, and the
+// snapshot of the inventory that answers carry. The slots, kinds and boosts of chests are in Chests.h.
+
+#include <string>
+
+namespace brannoc {
+
+// Requests. Each is written by the client in one place, and read by the server in one place. Asked again under the
+// same request id, each is answered as it was the first time.
+
+/// An operation on a lobby chest, or with the action `INVENTORY_ACTION_STATE` a snapshot alone. The action is one of
+/// those of Chests.h, or the id of the boost that it spends.
+struct InventoryRequest {
+    std::string action;
+    std::string clientRequestId;
+    int userChestId = 0;
+    int slot = -1;
+    /// Of a gem skip: the most that the player agreed to pay.
+    int maxGems = 0;
+};
+
+/// Spends wild cards of the card's rarity on as many copies as its next level lacks.
+struct WildConversionRequest {
+    std::string clientRequestId;
+    std::string cartridgeId;
+    int quantity = 0;
+};
+
+inline constexpr char KEY_INVENTORY_ACTION[] = "action";
+inline constexpr char KEY_OPERATION_REQUEST_ID[] = "clientRequestId";
+/// Of an operation, and of a chest claimed through the inventory.
+inline constexpr char KEY_INVENTORY_VERSION[] = "inventoryVersion";
+inline constexpr char KEY_USER_CHEST_ID[] = "userChestId";
+inline constexpr char KEY_MAX_GEMS[] = "maxGems";
+inline constexpr char KEY_WILD_QUANTITY[] = "quantity";
+
+// A chest of the chest list, beside the keys of Keys.h
+inline constexpr char CHEST_UNLOCK_LANE[] = "unlockLane";
+inline constexpr char CHEST_FINISH_AT_MS[] = "finishAtMs";
+inline constexpr char CHEST_QUEUED[] = "queued";
+
+/// The snapshot, as a JSON text, which answers that change the inventory carry beside their own keys.
+inline constexpr char INVENTORY_DATA[] = "data";
+// The snapshot
+inline constexpr char SNAPSHOT_INVENTORY[] = "inventory";
+inline constexpr char SNAPSHOT_CHESTS[] = "chests";
+inline constexpr char SNAPSHOT_NIGHT_SHIFT[] = "nightShift";
+inline constexpr char SNAPSHOT_BOOSTS_ENABLED[] = "boostsEnabled";
+/// The server's clock, in milliseconds since 1970.
+inline constexpr char SNAPSHOT_SERVER_TIME_MS[] = "serverTimeMs";
+/// Of an operation's answer: the gems and coins after it, and what was done.
+inline constexpr char SNAPSHOT_BALANCES[] = "balances";
+inline constexpr char SNAPSHOT_OPERATION[] = "operation";
+// Its "inventory"
+inline constexpr char INVENTORY_FORMAT[] = "version";
+inline constexpr char INVENTORY_REVISION[] = "revision";
+inline constexpr char INVENTORY_ITEMS[] = "items";
+inline constexpr char INVENTORY_UNLOCKED[] = "unlocked";
+inline constexpr char INVENTORY_WILD_UNLOCK_LEVEL[] = "wildUnlockLevel";
+inline constexpr char INVENTORY_WILD_REVISION[] = "wildRevision";
+// An item
+inline constexpr char ITEM_ID[] = "id";
+inline constexpr char ITEM_QUANTITY[] = "quantity";
+inline constexpr char ITEM_RESERVED[] = "reserved";
+inline constexpr char ITEM_AVAILABLE[] = "available";
+/// Of a wild card's item: whether it can be converted now.
+inline constexpr char ITEM_USABLE[] = "usable";
+// A lobby chest
+inline constexpr char LOBBY_CHEST_ID[] = "chestId";
+inline constexpr char LOBBY_CHEST_SLOT[] = "slot";
+inline constexpr char LOBBY_CHEST_STATE[] = "state";
+inline constexpr char LOBBY_CHEST_LANE[] = "lane";
+inline constexpr char LOBBY_CHEST_REMAINING_SECONDS[] = "remainingSeconds";
+inline constexpr char LOBBY_CHEST_GEM_COST[] = "gemCost";
+// The night shift
+inline constexpr char NIGHT_SHIFT_ACTIVE[] = "active";
+/// The ids of the chests that it has queued.
+inline constexpr char NIGHT_SHIFT_PENDING[] = "pending";
+// The operation done
+inline constexpr char OPERATION_ACTION[] = "action";
+inline constexpr char OPERATION_ITEM_SPENT[] = "itemSpent";
+/// Why nothing was spent, though the operation succeeded.
+inline constexpr char OPERATION_REASON[] = "reason";
+// The balances
+inline constexpr char BALANCE_GEM[] = "gem";
+inline constexpr char BALANCE_COIN[] = "coin";
+
+/// A conversion's answer: what was converted.
+inline constexpr char WILD_CONVERSION[] = "conversion";
+inline constexpr char CONVERSION_QUANTITY[] = "quantity";
+inline constexpr char CONVERSION_LEVEL[] = "level";
+inline constexpr char CONVERSION_CARDS_BEFORE[] = "cardsBefore";
+
+// Why an operation is refused
+inline constexpr char INVENTORY_REFUSED_TARGET_CHANGED[] = "chest_target_changed";
+inline constexpr char INVENTORY_REFUSED_ALREADY_READY[] = "chest_already_ready";
+inline constexpr char INVENTORY_REFUSED_ALREADY_UNLOCKING[] = "chest_already_unlocking";
+inline constexpr char INVENTORY_REFUSED_STATE_INVALID[] = "chest_state_invalid";
+inline constexpr char INVENTORY_REFUSED_PRICE_CHANGED[] = "chest_price_changed";
+inline constexpr char INVENTORY_REFUSED_LEVEL_REQUIRED[] = "inventory_level_required";
+inline constexpr char INVENTORY_REFUSED_ITEM_UNKNOWN[] = "inventory_item_unknown";
+inline constexpr char INVENTORY_REFUSED_CARD_NOT_OWNED[] = "card_not_owned";
+inline constexpr char INVENTORY_REFUSED_WILD_STATE_CHANGED[] = "wild_state_changed";
+inline constexpr char INVENTORY_REFUSED_INSUFFICIENT_ITEMS[] = "inventory_insufficient_items";
+inline constexpr char INVENTORY_REFUSED_NOT_BOOSTABLE[] = "chest_boost_target_ineligible";
+/// A chest is unlocking in the normal lane already.
+inline constexpr char INVENTORY_REFUSED_LANE_BUSY[] = "normal_lane_busy";
+/// The extra crew is for a second chest: the first starts for nothing.
+inline constexpr char INVENTORY_REFUSED_START_IS_FREE[] = "normal_start_is_free";
+inline constexpr char INVENTORY_REFUSED_CREW_ACTIVE[] = "extra_crew_already_active";
+inline constexpr char INVENTORY_REFUSED_SHIFT_ACTIVE[] = "night_shift_already_active";
+inline constexpr char INVENTORY_REFUSED_NOTHING_TO_QUEUE[] = "night_shift_nothing_to_queue";
+
+}  // namespace brannoc
