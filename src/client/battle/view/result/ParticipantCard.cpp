@@ -99,6 +99,9 @@ void ParticipantCard::addTank(const Participant& participant) {
                                         participant.stats ? LevelDisplay::None : LevelDisplay::Components));
     _vision->setLevelRange(participant.levelRange);
     _vision->hideGround();
+    // The medals change sides with the reading, and the hero makes way for them.
+    if (_isMirrored)
+        _vision->seatHeroOnTheLeft();
 }
 
 void ParticipantCard::addStats(const ParticipantStats& stats, std::string_view side) {

@@ -48,8 +48,7 @@ protected:
             player.playerID = id;
             player.playerName = seat == 0 ? "Ann" : concat("Iron Badger ", seat);
             player.playerMedal = 120 + seat;
-            made.battleData->tankParts[id] = {
-                {"base_ranger"}, {"cannon_trooper"}, {seat % 2 ? "hero_owl" : "hero_none"}};
+            made.battleData->tankParts[id] = {{"base_ranger"}, {"cannon_trooper"}, {seat ? "hero_owl" : "hero_none"}};
             made.result.hps[id] = seat / teamSize == winner ? 215 : 0;
             made.result.scores[id] = 1460 - 300 * seat;
         }
@@ -228,6 +227,12 @@ TEST_F(BattleResultScreenTest, AReaderFindsTheirOwnTeamAndEachCardsHealthWhereTh
             }
         }
 
+        std::vector<Rect> heroes;
+        for (const ParticipantCard* card : cards) {
+            if (const auto* hero = card->findChild<AnimatedSkeleton>())
+                heroes.push_back(hero->stageBounds());
+        }
+        ASSERT_EQ(heroes.size(), 3U);
         for (const ParticipantCard* card : cards) {
             const LayoutGroup* stats = nullptr;
             const ValueIndicator* medals = nullptr;
@@ -243,6 +248,8 @@ TEST_F(BattleResultScreenTest, AReaderFindsTheirOwnTeamAndEachCardsHealthWhereTh
             EXPECT_TRUE(nearer(figures[0]->stageBounds().center().x, figures[1]->stageBounds().center().x))
                 << "health before damage";
             EXPECT_TRUE(nearer(medals->stageBounds().center().x, middleOf(*card))) << "medals at the start";
+            for (const Rect& hero : heroes)
+                EXPECT_FALSE(hero.intersects(medals->stageBounds())) << "a hero over the medals";
             if (const auto* report = card->findChild<ReportButton>()) {
                 EXPECT_FALSE(nearer(report->stageBounds().center().x, middleOf(*card))) << "report at the end";
             }
