@@ -109,6 +109,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/text/TextBoxTest=play
     journeys/tutorial/final-test-end=play
     journeys/battle/time-limit=play
+    client/battle/view/result/BattleResultScreenTest=play
     client/scene/BattleVersusOverlayTest=play
     client/ui/menu/friends/BuddyRequestRowTest=play
     client/ui/general/AmountTextsTest=play
