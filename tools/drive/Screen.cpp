@@ -87,7 +87,10 @@ bool fits(std::string_view text, std::string_view pattern) {
     return false;
 }
 
-Matcher matcherFor(const std::string& step) {
+Matcher matcherFor(const std::string& fullStep) {
+    // "*@key": the key's text after anything, as a label's value after its name.
+    const bool after = fullStep.starts_with("*@");
+    const std::string step = after ? fullStep.substr(1) : fullStep;
     if (step.starts_with('@') || step.starts_with('"')) {
         const bool open = step.ends_with('*');
         const std::string key = step.substr(1, step.size() - (open ? 2 : 1));
@@ -95,7 +98,8 @@ Matcher matcherFor(const std::string& step) {
         std::vector<std::string> patterns;
         for (const std::string& form :
              step.starts_with('"') ? std::vector{unquoted(step)} : split(TextManager::getString(key), "~")) {
-            patterns.push_back(toUpper(step.starts_with('"') ? form : concat(patternOf(form), open ? "*" : "")));
+            patterns.push_back(
+                toUpper(step.starts_with('"') ? form : concat(after ? "*" : "", patternOf(form), open ? "*" : "")));
         }
         return [patterns](const DisplayObject& object) {
             const std::string text = asRead(textOf(object));
