@@ -41,6 +41,14 @@ TEST_P(ReadingStartTest, TheGarageShowsTheTankFirstAndItsCardsFromTheReadingStar
     EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
 }
 
+TEST_P(ReadingStartTest, TheArsenalsDeckAndCardsReadFromTheReadingStart) {
+    enterLobby("level=6");
+    play("screen dweaponry\nwait WeaponDeck\nwait 1s");
+    EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#1", "WeaponDeck/Cartridge#2"));
+    EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#2", "WeaponDeck/Cartridge#3"));
+    EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ReadingStartTest, testing::Values("en", "fa"));
 
 }  // namespace

@@ -70,7 +70,9 @@ void WeaponDeck::addCard(const std::string& id) {
     const int slot = static_cast<int>(_cards.size());
     const Ref<Cartridge> card = addChild(make<Cartridge>(cardOf(id)));
     card->setName("cartridge_" + id);
-    card->setX(FRAME_PADDING + (slot % COLUMNS) * (Cartridge::WIDTH + CARD_GAP.x));
+    // The deck reads from the side where the reading starts, as the collection beside it does.
+    const int column = isRightToLeft() ? COLUMNS - 1 - slot % COLUMNS : slot % COLUMNS;
+    card->setX(FRAME_PADDING + column * (Cartridge::WIDTH + CARD_GAP.x));
     const int row = slot / COLUMNS;
     card->setY(FRAME_PADDING + row * (Cartridge::HEIGHT + CARD_GAP.y));
     listen(*card, MY_SELECT, &WeaponDeck::onCardSelected);
