@@ -159,4 +159,5 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/screen/map/KeshMapBattleDeckPopupTest=whole
     client/manager/challenge/ChallengeManagerTest=whole
     journeys/tutorial/dots-clear=play
+    journeys/tutorial/skip-clear=play
 )

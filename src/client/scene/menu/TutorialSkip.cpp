@@ -10,6 +10,7 @@
 #include "client/ui/menu/reward/CartridgeUpgradeScreen.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
 #include "client/ui/menu/reward/RewardScreen.h"
+#include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
@@ -74,7 +75,7 @@ void TutorialSkip::reveal() {
 }
 
 // Along the top, leftwards past whatever the tutorial shows there, for a tap on what its hand points at must not
-// offer to skip it; nor may it hide the title of the chest's rewards.
+// offer to skip it; nor may it hide the title of the chest's rewards or a button of the lobby's side.
 void TutorialSkip::placeButton() {
     if (!_button)
         return;
@@ -86,6 +87,10 @@ void TutorialSkip::placeButton() {
         stage().findChildIf([](DisplayObject& each) { return each.name() == ChestOpenScreen::TITLE_NAME; });
     if (title && title->isVisible())
         shown.push_back(title->boundsIn(menu()));
+    // Nor over the lobby's own buttons down the right side, whose first one stands just where the button would.
+    const SideButtonColumn* const side = menu().findChild<SideButtonColumn>();
+    if (side && side->isVisible() && side->isOnStage())
+        shown.push_back(side->boundsIn(menu()));
     const auto clearSpot = [&](Point corner) -> std::optional<Point> {
         Rect place(corner.x, corner.y, _button->width(), _button->height());
         for (bool moved = true; moved && place.x > visible.center().x;) {
