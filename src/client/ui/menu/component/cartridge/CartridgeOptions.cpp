@@ -15,7 +15,7 @@ namespace brannoc {
 namespace {
 
 constexpr Rect PANEL_GRID{15, 15, 30, 30};
-constexpr double PANEL_MARGIN = 12;
+constexpr double PANEL_MARGIN = 15;
 constexpr double BUTTON_HEIGHT = 60;
 constexpr double BUTTON_GAP = -2;
 
@@ -39,6 +39,7 @@ CartridgeOptions::CartridgeOptions(Cartridge& anchor, CardActions actions)
     showNameOverProgress();
     _buttons = addChild(make<LayoutGroup>(VerticalLayout{.gap = BUTTON_GAP, .hAlign = HAlign::Center}));
     _buttons->setWidth(WIDTH);
+    // Below the whole card: the copy's name and level lie along its lower edge, where a button would cover them.
     _buttons->setY(HEIGHT);
     addButtons(actions);
 
