@@ -36,7 +36,11 @@ constexpr Rect FRAME_GRID{20, 20, 10, 10};
 /// A reward card with its margin.
 constexpr Point REWARD_CARD_ROOM{210, 280};
 constexpr double REWARD_CARD_MAX_SCALE = 1.2;
-constexpr double ART_ROOM = 250;
+constexpr double ART_MAX_SCALE = 0.8;
+/// The art of a reward, and the room that its scale is reckoned for.
+constexpr Point ART_ROOM{510, 400};
+/// Our chests' skeletons stand about 190 high, not the 400 that the room is reckoned for.
+constexpr double CHEST_ART_SCALE = 400.0 / 190;
 constexpr double NAME_HEIGHT = 56;
 
 void addItem(Sprite& face, const RewardItem& item, const Rect& cell) {
@@ -51,7 +55,8 @@ void addItem(Sprite& face, const RewardItem& item, const Rect& cell) {
     }
     const double artHeight = std::max(1.0, cell.height - NAME_HEIGHT);
     const Ref<DisplayObject> art = face.addChild(BattlePassView::art(item));
-    art->setScale(art->scale() * std::min({1.0, cell.width / ART_ROOM, artHeight / ART_ROOM}));
+    art->setScale(art->scale() * (item.type == RewardItem::Type::Chest ? CHEST_ART_SCALE : 1) *
+                  std::min({ART_MAX_SCALE, cell.width / ART_ROOM.x, artHeight / ART_ROOM.y}));
     art->setPosition(cell.center().x, cell.y + artHeight / 2);
     face.addChild(BattlePassView::label(BattlePassView::rewardName(item), cell.width, NAME_HEIGHT, 24))
         ->setPosition(cell.x, cell.y + artHeight);
