@@ -39,13 +39,12 @@ ValueIndicator::ValueIndicator(std::string_view iconName, double width, Color te
 
 void ValueIndicator::updateValue(double value) {
     colorBySign(value);
-    _textBox->tweenString(textOf(value));
+    _textBox->countTo(value, [this](double each) { return textOf(each); });
 }
 
 void ValueIndicator::updateValueInstantly(double value) {
     colorBySign(value);
-    _textBox->stopTween();
-    _textBox->setText(textOf(value));
+    _textBox->showAmount(value, [this](double each) { return textOf(each); });
 }
 
 void ValueIndicator::updateText(std::string text) {

@@ -10,6 +10,7 @@
 #include "client/ui/menu/shell/FlyingRewards.h"
 #include "client/ui/menu/shell/MenuDrawer.h"
 #include "client/ui/menu/shell/TopBars.h"
+#include "client/ui/text/TextBox.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/display/Quad.h"
 
@@ -218,6 +219,37 @@ TEST_F(LobbyShellTest, WhatABattleWonFliesIntoTheCounters) {
     )");
     for (const auto& [amount, icons] : {std::pair{0, 3}, {10, 5}, {-100, 11}, {10'000, 23}, {2'000'000'000, 50}}) {
         EXPECT_EQ(flyingIconCount(amount), icons) << amount;
+    }
+}
+
+// Typed over the old amount, 666 would pass through 696 on its way to 691.
+TEST_F(LobbyShellTest, TheCountersCountUpWithoutPassingTheBalance) {
+    enterLobby("coins=691 medals=140");
+    const auto data = std::make_shared<MenuSceneData>();
+    data->addedCoins = 25;
+    data->addedMedals = 30;
+    menu().bubble(CHANGE_SCENE, {.sceneData = data});
+    play(R"(wait coin_counter/"666")");
+    struct {
+        const char* name;
+        int from, to;
+        std::vector<int> shown;
+    } counters[] = {{"coin_counter", 666, 691, {}}, {"medal_counter", 110, 140, {}}};
+    for (int frame = 0; frame < 300; ++frame) {
+        for (auto& counter : counters) {
+            std::string text = menu().findChild<Sprite>(counter.name)->findChild<TextBox>()->text();
+            std::erase(text, ',');
+            if (const int value = std::stoi(text); counter.shown.empty() || counter.shown.back() != value) {
+                counter.shown.push_back(value);
+            }
+        }
+        play("wait 16ms");
+    }
+    for (const auto& [name, from, to, shown] : counters) {
+        EXPECT_EQ(shown.back(), to) << name;
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << name << " " << testing::PrintToString(shown);
+        EXPECT_GE(shown.front(), from) << name;
+        EXPECT_GT(shown.size(), 2U) << name << " counts up";
     }
 }
 
