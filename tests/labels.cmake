@@ -150,6 +150,10 @@ set(BRANNOC_CROSS_LABELS
     localserver/battle/HeroBalanceTest=play
     localserver/bots/BotRosterTest=play
     localserver/battle/DamageCreditTest=play
+    localserver/progress/FirstHourTest=play
+    client/ui/text/TextFramesTest=play
+    client/ui/menu/shell/LobbyShellTest=play
+    journeys/progression/new-arena=play
     client/manager/pass/BattlePassManagerTest=whole
     client/ui/menu/screen/pass/PassReceiptsTest=whole
     client/ui/menu/settings/ReplayBrowserTest=whole

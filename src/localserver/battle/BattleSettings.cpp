@@ -40,6 +40,8 @@ BattleSettings::BattleSettings(const Value& document, const Value& bots)
       winCoins(document["prizes"]["winCoins"].asInt()),
       winCoinsPerArena(document["prizes"]["winCoinsPerArena"].asInt()),
       otherCoins(document["prizes"]["otherCoins"].asInt()),
+      winXp(document["prizes"]["winXp"].asInt()),
+      otherXp(document["prizes"]["otherXp"].asInt()),
       lossMedalsPerArena(document["prizes"]["lossMedalsPerArena"].asInt()),
       maxLossMedals(document["prizes"]["maxLossMedals"].asInt()),
       botAim{.noviceSpread = bots["aim"]["noviceSpread"].asNumber(),

@@ -61,6 +61,8 @@ struct BattleSettings {
     int winCoins;
     int winCoinsPerArena;
     int otherCoins;
+    int winXp;
+    int otherXp;
     int lossMedalsPerArena;
     int maxLossMedals;
 

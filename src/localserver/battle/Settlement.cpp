@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localserver/battle/BattleSettings.h"
 #include "localserver/battle/Match.h"
 #include "localserver/player/Players.h"
 #include "platform/core/Numbers.h"
@@ -24,18 +25,23 @@ bool tookNoPart(const Fighter& fighter) {
     return fighter.departure == Departure::Withdrawn || (!fighter.seat.isBot() && !fighter.hasEntered);
 }
 
-int settleCoins(Players& players, Match& match, const BattleParticipant& participant) {
+/// Whoever has fired a shot and stayed to the end.
+void settlePrize(Players& players, Match& match, BattleParticipant& participant) {
     if (!match.plan().stakes.coins || participant.surrendered || participant.shots == 0)
-        return 0;
-    const BattleSettings& settings = match.settings();
-    const int coins = participant.outcome == Outcome::Win
-                          ? settings.winCoins + settings.winCoinsPerArena * players.arena(participant.user)
-                          : settings.otherCoins;
-    players.grant(participant.user, {{"coin", coins}});
-    return coins;
+        return;
+    const Prize prize = prizeFor(match.settings(), participant.outcome, players.arena(participant.user));
+    participant.coins = prize.coins;
+    participant.xp = prize.xp;
+    players.grant(participant.user, {{"coin", prize.coins}, {"xp", prize.xp}});
 }
 
 }  // namespace
+
+Prize prizeFor(const BattleSettings& settings, Outcome outcome, int arena) {
+    if (outcome == Outcome::Win)
+        return {.coins = settings.winCoins + settings.winCoinsPerArena * arena, .xp = settings.winXp};
+    return {.coins = settings.otherCoins, .xp = settings.otherXp};
+}
 
 int settleMedals(Players& players, Match& match, Fighter& fighter, Outcome outcome) {
     if (fighter.medals)
@@ -73,7 +79,7 @@ BattleReport settleBattle(Players& players, Match& match, int winner) {
                                       .kills = fighter.kills,
                                       .shots = fighter.shots};
         if (!participant.isBot()) {
-            participant.coins = settleCoins(players, match, participant);
+            settlePrize(players, match, participant);
             participant.medals = settleMedals(players, match, fighter, participant.outcome);
         }
         report.participants.push_back(std::move(participant));

@@ -6,9 +6,17 @@
 
 namespace brannoc::localserver {
 
+struct BattleSettings;
 struct Fighter;
 class Match;
 class Players;
+
+struct Prize {
+    int coins = 0;
+    int xp = 0;
+};
+/// What a person who took part in a battle for coins earns, besides medals, in an arena.
+Prize prizeFor(const BattleSettings& settings, Outcome outcome, int arena);
 
 /// Pays a person's medals, unless that has been done, and gives their number: negative for a loss.
 int settleMedals(Players& players, Match& match, Fighter& fighter, Outcome outcome);

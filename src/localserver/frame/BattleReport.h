@@ -26,6 +26,7 @@ struct BattleParticipant {
     int kills = 0;
     int shots = 0;
     int coins = 0;
+    int xp = 0;
     int medals = 0;           // gained, or lost
     TypedObject chestResult;  // KEY_CHEST_ID and KEY_CHEST_SLOT, filled in by the chests
 };
