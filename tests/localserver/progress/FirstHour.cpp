@@ -90,11 +90,12 @@ void FirstHour::lookAfterChests() {
     // One at a time, as the lobby offers it.
     const Value left = chests();
     const auto& items = left.items();
-    if (std::ranges::any_of(items,
-                            [](const Value& chest) { return chest["state"].asText() == VAL_CHEST_STATE_UNLOCKING; }))
+    if (std::ranges::any_of(
+            items, [](const Value& chest) { return readChestState(chest["state"].asText()) == ChestState::Unlocking; }))
         return;
     for (const Value& chest : items) {
-        if (chest["state"].asText() == VAL_CHEST_STATE_RECEIVED && isLobbyChestSlot(chest["slot"].asInt())) {
+        if (readChestState(chest["state"].asText()) == ChestState::Received &&
+            isLobbyChestSlot(chest["slot"].asInt())) {
             _player->call(REQ_PLAYER_INVENTORY, {{"action", "start"},
                                                  {"clientRequestId", concat("first_hour_", ++_requests)},
                                                  {"userChestId", chest["userChestId"].asInt()},
