@@ -105,7 +105,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/gift-hand=play
     journeys/tutorial/remarks-clear=play
     journeys/tutorial/unlock-hand=play
-    client/battle/view/TeamHaloTest=play
+    client/battle/view/FieldContrastTest=play
     client/ui/text/TextBoxTest=play
     journeys/tutorial/final-test-end=play
     journeys/battle/time-limit=play

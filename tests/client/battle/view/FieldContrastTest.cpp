@@ -1,6 +1,9 @@
-// Friend and foe tell apart at a glance, even in the same paint.
+// What the player must read on the field stands out against any sky: friend from foe, and the aim's dots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <deque>
 
 #include "battle/config/GameConfig.h"
@@ -8,6 +11,7 @@
 #include "client/battle/view/tank/TankArt.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/host/StageCamera.h"
 
@@ -19,7 +23,7 @@ enum class Side { Friend, Foe };
 /// How far a pixel must turn toward a side's colour, red against green, to read as that side.
 constexpr int PLAIN_TURN = 60;
 
-class TeamHaloTest : public BattleStage {
+class FieldContrastTest : public BattleStage {
 protected:
     /// A starter tank of either side, in its own blue paint, stood at a point of the stage.
     TankArt& stand(Side side, Point at) {
@@ -53,7 +57,7 @@ protected:
     StageCamera _camera;
 };
 
-TEST_F(TeamHaloTest, ShowsEachSideInItsColourWhateverTheTanksPaint) {
+TEST_F(FieldContrastTest, ShowsEachSideInItsColourWhateverTheTanksPaint) {
     // The night sky of the arenas, and the dusk of the first ones.
     for (const Color sky : {0x1E1240u, 0x8A3A86u}) {
         SCOPED_TRACE(sky);
@@ -74,6 +78,30 @@ TEST_F(TeamHaloTest, ShowsEachSideInItsColourWhateverTheTanksPaint) {
         EXPECT_GT(turnedToward(Side::Foe, shot, unlit, hostile), 0.2);
         EXPECT_EQ(turnedToward(Side::Foe, shot, unlit, friendly), 0);
         EXPECT_EQ(turnedToward(Side::Friend, shot, unlit, hostile), 0);
+    }
+}
+
+TEST_F(FieldContrastTest, TheAimsFaintestDotStandsOutFromTheSkyAndTheSun) {
+    // The last of the dots of a shot's usual preview is the faintest.
+    const double faintest = 0.1 + std::exp(-57.0 / 60);
+    for (const Color sky : {0x19062Du, 0x8A3A86u, 0xF1D3A7u}) {
+        SCOPED_TRACE(sky);
+        stage().disposeChildren();
+        stage().addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT, sky));
+        const auto dot = stage().addChild(make<Image>(coreTexture("tracer_dot")));
+        dot->alignPivot();
+        dot->setPosition(DESIGN_CENTER);
+        dot->setAlpha(faintest);
+        const Bitmap shot = _camera.capture();
+
+        const auto lightness = [](Color color) { return (redOf(color) * 3 + greenOf(color) * 6 + blueOf(color)) / 10; };
+        int strongest = 0;
+        const Rect area = dot->stageBounds();
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x)
+                strongest = std::max(strongest, std::abs(lightness(shot.colorAt(x, y)) - lightness(sky)));
+        }
+        EXPECT_GT(strongest, 70);
     }
 }
 
