@@ -67,7 +67,7 @@ set(BRANNOC_CROSS_LABELS
     platform/host/WindowTest=play
     tools/content/TranslationsTest=install
     client/manager/billing/PurchaseWordsTest=inherit
-    protocol/ChestWordsTest=inherit
+    protocol/LobbyWordsTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit
     scripts/check-rebuilds=inherit

@@ -4,6 +4,7 @@
 
 #include "localserver/Feature.h"
 #include "localserver/player/Players.h"
+#include "protocol/PiggyBank.h"
 
 namespace brannoc::localserver {
 
@@ -38,7 +39,7 @@ private:
     const Value& tierOf(const Bank& bank) const { return _rules["tiers"][static_cast<std::size_t>(bank.tier)]; }
     int coinsIn(const Bank& bank) const;
     int threshold(const Bank& bank) const;
-    std::string_view phaseOf(const Bank& bank) const;
+    PiggyBankPhase phaseOf(const Bank& bank) const;
     Millis duration(std::string_view rule) const;
 
     const Value& _rules = data("shop")["piggyBank"];

@@ -99,7 +99,7 @@ void ShopTraffic::requestMvpPiggyBankState() {
 }
 
 void ShopTraffic::receivePiggyBank(const TypedObject& params) {
-    const std::optional<MvpPiggyBankState> bank = MvpPiggyBankState::read(params);
+    const std::optional<MvpPiggyBankState> bank = readPiggyBank(params);
     UserData::instance().setMvpPiggyBankState(bank);
     publish(MVP_PIGGY_BANK_STATE, bank);
 }

@@ -39,7 +39,7 @@ void PiggyBankButton::initialize() {
     });
     listen(*_purchases, ShopPurchaseController::SUCCEEDED, [this](const ShopPurchaseController::Success& success) {
         refresh();
-        if (const auto bank = MvpPiggyBankState::read(TypedObject::fromValue(success.completion)); bank && _popup)
+        if (const auto bank = readPiggyBank(TypedObject::fromValue(success.completion)); bank && _popup)
             _popup->updateState(*bank);
         if (_popup)
             _popup->setPending(false);

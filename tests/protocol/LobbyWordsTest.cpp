@@ -1,11 +1,12 @@
 #include "protocol/Chests.h"
+#include "protocol/PiggyBank.h"
 
 #include <gtest/gtest.h>
 
 namespace brannoc {
 
-// Stored chest lists and the other end speak these names, so they are pinned one by one.
-TEST(ChestWordsTest, EachStateReadsBackFromItsName) {
+// Stored lists and the other end speak these names, so they are pinned one by one.
+TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
     for (const auto& [state, name] : {std::pair{ChestState::Received, "Received"},
                                       {ChestState::Unlocking, "Unlocking"},
                                       {ChestState::Ready, "Ready"},
@@ -13,10 +14,18 @@ TEST(ChestWordsTest, EachStateReadsBackFromItsName) {
         EXPECT_EQ(wireName(state), name);
         EXPECT_EQ(readChestState(name), state) << name;
     }
+    for (const auto& [phase, name] : {std::pair{PiggyBankPhase::Inactive, "Inactive"},
+                                      {PiggyBankPhase::Filling, "Filling"},
+                                      {PiggyBankPhase::Full, "Full"},
+                                      {PiggyBankPhase::Grace, "Grace"},
+                                      {PiggyBankPhase::Cooldown, "Cooldown"}}) {
+        EXPECT_EQ(wireName(phase), name);
+        EXPECT_EQ(fromWireName<PiggyBankPhase>(name), phase) << name;
+    }
 }
 
 // A state that the table lacks, in another case, or none, is a chest of unknown state, as it always was.
-TEST(ChestWordsTest, AnyOtherNameIsUnknown) {
+TEST(LobbyWordsTest, AnyOtherChestStateIsUnknown) {
     for (const std::string_view name : {"", "ready", " Ready", "Locked"})
         EXPECT_EQ(readChestState(name), ChestState::Unknown) << name;
 }

@@ -1,0 +1,101 @@
+#pragma once
+
+// The piggy bank that the player's MVP badges fill, as the server tells it under `KEY_MVP_PIGGY_BANK`, and why it
+// cannot be broken. Breaking it is a purchase (Purchases.h) of the purpose `PURPOSE_PIGGY_BANK`.
+
+#include "protocol/WireNames.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace brannoc {
+
+/// A bank fills, and once full or past its filling time may be broken until its grace ends; then it cools down.
+/// `Inactive` is before the player's first.
+enum class PiggyBankPhase { Inactive, Filling, Full, Grace, Cooldown };
+template <>
+struct WireNames<PiggyBankPhase> {
+    static constexpr auto NAMES = wireTable("Inactive", "Filling", "Full", "Grace", "Cooldown");
+    static_assert(NAMES.size() == static_cast<std::size_t>(PiggyBankPhase::Cooldown) + 1);
+};
+
+/// Times are the server's, in milliseconds since 1970, and 0 when not sent.
+struct MvpPiggyBankState {
+    using Phase = PiggyBankPhase;
+    struct Discount {
+        std::string type;
+        std::optional<double> value;
+        std::optional<bool> previewOldPrice;
+    };
+
+    /// Both hold when the server leaves them out.
+    bool enabled = true;
+    bool eligible = true;
+    bool canPurchase = false;
+    /// A phase outside the table reads as `Filling`.
+    Phase state = Phase::Filling;
+    std::int64_t bankId = 0;
+    int tierId = 0;
+    std::string configVersion;
+
+    int accountLevel = 0;
+    int minAccountLevel = 0;
+    int accountLevelAtActivation = 0;
+
+    int currentCoins = 0;
+    int capacityCoins = 0;
+    int badgeProgress = 0;
+    int requiredMvpBadgesToFill = 0;
+    int purchaseThresholdCoins = 0;
+    double purchaseThresholdPercent = 0;
+
+    std::optional<int> price;
+    std::string currency;
+    std::string sku;
+    std::optional<Discount> discount;
+
+    std::int64_t serverTime = 0;
+    std::int64_t startedAt = 0;
+    std::int64_t fillingEndsAt = 0;
+    std::int64_t graceEndsAt = 0;
+    std::int64_t cooldownEndsAt = 0;
+};
+
+inline constexpr char PIGGY_ENABLED[] = "enabled";
+inline constexpr char PIGGY_ELIGIBLE[] = "eligible";
+inline constexpr char PIGGY_CAN_PURCHASE[] = "canPurchase";
+inline constexpr char PIGGY_PHASE[] = "state";
+inline constexpr char PIGGY_BANK_ID[] = "bankId";
+inline constexpr char PIGGY_TIER_ID[] = "tierId";
+inline constexpr char PIGGY_CONFIG_VERSION[] = "configVersion";
+inline constexpr char PIGGY_ACCOUNT_LEVEL[] = "accountLevel";
+inline constexpr char PIGGY_MIN_ACCOUNT_LEVEL[] = "minAccountLevel";
+inline constexpr char PIGGY_LEVEL_AT_ACTIVATION[] = "accountLevelAtActivation";
+inline constexpr char PIGGY_CURRENT_COINS[] = "currentCoins";
+inline constexpr char PIGGY_CAPACITY_COINS[] = "capacityCoins";
+inline constexpr char PIGGY_BADGE_PROGRESS[] = "badgeProgress";
+inline constexpr char PIGGY_BADGES_TO_FILL[] = "requiredMvpBadgesToFill";
+inline constexpr char PIGGY_THRESHOLD_COINS[] = "purchaseThresholdCoins";
+inline constexpr char PIGGY_THRESHOLD_PERCENT[] = "purchaseThresholdPercent";
+inline constexpr char PIGGY_PRICE[] = "price";
+inline constexpr char PIGGY_CURRENCY[] = "currency";
+inline constexpr char PIGGY_SKU[] = "sku";
+inline constexpr char PIGGY_DISCOUNT[] = "discount";
+inline constexpr char PIGGY_SERVER_TIME[] = "serverTime";
+inline constexpr char PIGGY_STARTED_AT[] = "startedAt";
+inline constexpr char PIGGY_FILLING_ENDS_AT[] = "fillingEndsAt";
+inline constexpr char PIGGY_GRACE_ENDS_AT[] = "graceEndsAt";
+inline constexpr char PIGGY_COOLDOWN_ENDS_AT[] = "cooldownEndsAt";
+// Its discount
+inline constexpr char DISCOUNT_TYPE[] = "type";
+inline constexpr char DISCOUNT_VALUE[] = "value";
+inline constexpr char DISCOUNT_PREVIEW_OLD_PRICE[] = "previewOldPrice";
+
+// Why a bank cannot be broken
+inline constexpr char PIGGY_REFUSED_NOT_FOUND[] = "bank_not_found";
+inline constexpr char PIGGY_REFUSED_ALREADY_BROKEN[] = "bank_already_purchased";
+inline constexpr char PIGGY_REFUSED_INELIGIBLE[] = "bank_ineligible";
+inline constexpr char PIGGY_REFUSED_BELOW_THRESHOLD[] = "threshold_not_reached";
+
+}  // namespace brannoc
