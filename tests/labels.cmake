@@ -98,6 +98,7 @@ set(BRANNOC_CROSS_LABELS
     apps/UnreadableTexts=whole
     client/manager/map/KeshMapDataTest=whole
     client/ui/general/ChatBubbleTest=whole
+    client/ui/menu/clan/ClanBadgeViewTest=whole
     client/ui/menu/screen/leaderboard/LeaderboardTest=whole
     client/battle/view/BulletTracerTest=play
     client/scene/tutorial/TutorialRulesTest=play

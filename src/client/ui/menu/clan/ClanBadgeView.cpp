@@ -12,6 +12,7 @@ namespace brannoc {
 namespace {
 
 constexpr double BADGE_SHARE = 0.5;
+constexpr Rect FRAME_GRID{17, 17, 46, 42};
 
 std::string_view listed(std::span<const std::string_view> ids, std::string_view id) {
     return std::ranges::count(ids, id) > 0 ? id : CLAN_DEFAULT_EMBLEM;
@@ -22,8 +23,11 @@ std::string_view listed(std::span<const std::string_view> ids, std::string_view 
 ClanBadgeView::ClanBadgeView(double width, double height, std::string_view badgeId, std::string_view frameId) {
     setSize(width, height);
     setTouchable(false);
-    // The shield has no straight edge to stretch, so it is drawn whole at the view's size.
-    _frame = addChild(make<Image>(keshTexture(getFrameTextureName(frameId))));
+    // Smaller than the frame's own picture, its corners would not fit: the shield would be pinched to a diamond. It is
+    // then drawn whole, at the view's size.
+    const Texture frame = keshTexture(getFrameTextureName(frameId));
+    const bool sliced = width >= frame.width() && height >= frame.height();
+    _frame = addChild(make<Image>(frame, sliced ? std::optional<Rect>(FRAME_GRID) : std::nullopt));
     _frame->setSize(width, height);
     _badge = addChild(make<Image>(keshTexture(getTextureName(badgeId))));
     _badge->alignPivot();
