@@ -155,6 +155,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/text/TextFramesTest=play
     client/ui/menu/shell/LobbyShellTest=play
     journeys/progression/new-arena=play
+    journeys/progression/level-from-duel=play
     client/manager/pass/BattlePassManagerTest=whole
     client/ui/menu/screen/pass/PassReceiptsTest=whole
     client/ui/menu/settings/ReplayBrowserTest=whole
