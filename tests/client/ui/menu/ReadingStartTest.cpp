@@ -32,6 +32,15 @@ TEST_P(ReadingStartTest, ChestSlotsFillFromTheReadingStart) {
     EXPECT_TRUE(readsBefore("chest_slot1", "chest_slot3"));
 }
 
+TEST_P(ReadingStartTest, ABoostsChoiceOfChestsReadsFromTheReadingStart) {
+    enterLobby("level=5");
+    play(
+        "server grant $me boost_extra_crew=1\ntap dock_icon_missile\ntap SectionTabs/inventory\ntap extra_crew\n"
+        "wait BoostTargetDialog/chest_slot3");
+    EXPECT_TRUE(readsBefore("BoostTargetDialog/chest_slot0", "BoostTargetDialog/chest_slot1"));
+    EXPECT_TRUE(readsBefore("BoostTargetDialog/chest_slot2", "BoostTargetDialog/chest_slot3"));
+}
+
 TEST_P(ReadingStartTest, TheGarageShowsTheTankFirstAndItsCardsFromTheReadingStart) {
     enterLobby("level=6");
     play("screen dgarage\nwait TankVision\nwait 1s");
