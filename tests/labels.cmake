@@ -138,6 +138,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/battle/retry-twice=holds
     journeys/battle/search-cut=holds
     journeys/battle/silent-link=holds
+    journeys/battle/retry-frozen=holds
     journeys/lobby/server-away=holds
     platform/net/GameServerClientTest=holds
     client/main/LinkRoundsTest=holds

@@ -34,6 +34,8 @@ public:
 
     void showReconnectProgress();
     void removeReconnectionAlert(bool restorePurchaseOverlay = true);
+    /// The player's retry is under way in the game: "Reconnecting" is on screen.
+    bool isReconnecting() const { return _reconnectAlert != nullptr; }
 
 private:
     void showConnectionAlert(std::vector<ButtonEntry> buttons);

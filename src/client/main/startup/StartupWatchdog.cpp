@@ -5,8 +5,10 @@
 #include "client/main/SceneSwitcher.h"
 #include "client/main/startup/ConnectionAlerts.h"
 #include "client/main/startup/LobbyEntry.h"
+#include "client/main/startup/StartupFlow.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/scene/Splash.h"
+#include "client/server/ServerManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/traffic/RecordTraffic.h"
@@ -30,7 +32,7 @@ void StartupWatchdog::start(std::string phase, int timeoutMs) {
     _phase = std::move(phase);
     _phaseStartedAtMs = wallMs();
     trace("phase_begin", Value::object({{"phase", _phase}, {"timeoutMs", timeoutMs}}));
-    if (_root.scenes().splash()) {
+    if (_root.scenes().splash() || _root.alerts().isReconnecting()) {
         _timer = after(timeoutMs, [this, timeoutMs] { onTimeout(timeoutMs); });
     }
 }
@@ -49,6 +51,12 @@ void StartupWatchdog::onTimeout(int timeoutMs) {
     recordError(
         Value::object({{"error", "startup_stuck"}, {"timeoutMs", timeoutMs}, {"phaseStartedAtMs", _phaseStartedAtMs}}));
     _root.lobbyEntry().tutorial().recordTimeout(_phase, timeoutMs);
+    if (!_root.scenes().splash()) {
+        // A reconnection in the game is given up, so that a late answer cannot change the scene behind the alert;
+        // its Retry starts another.
+        _root.startup().clearReconnectListeners();
+        ServerManager::instance().forceResetConnection();
+    }
     setSplashLoadingText("startup_timeout_message");
     _root.alerts().showStartupRecoveryAlert(formatConnectionAlertMessage("startup_timeout_message"),
                                             TextManager::getString("connection_error"), _phase == "connect");

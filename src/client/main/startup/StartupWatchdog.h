@@ -11,7 +11,8 @@ inline constexpr int STARTUP_TIMEOUT_MS = 15'000;
 inline constexpr int STARTUP_TIMEOUT_LONG_MS = 30'000;
 
 /// Follows the start-up through its attempts and phases: it shows them on the splash, traces them, and gives up on a
-/// phase that takes too long there. What was in flight is not cancelled, so a late answer still continues the flow.
+/// phase that takes too long there or in the player's retry in the game. On the splash what was in flight is not
+/// cancelled, so a late answer still continues the flow; in the game the attempt ends, and Retry starts another.
 class StartupWatchdog final : private Owner {
 public:
     explicit StartupWatchdog(Root& root) : _root(root) {}
