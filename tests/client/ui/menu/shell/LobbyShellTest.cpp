@@ -253,6 +253,33 @@ TEST_F(LobbyShellTest, TheCountersCountUpWithoutPassingTheBalance) {
     }
 }
 
+// Typed over "4/20", "16/20" would pass through "1620" and "16/0".
+TEST_F(LobbyShellTest, TheXPBarCountsItsLevelsProgressUp) {
+    enterLobby("xp=4");
+    play(R"(wait xp_counter/"4/20"
+            server grant $me xp=12)");
+    PlayerTraffic::instance().requestUserStats();
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 200 && (shown.empty() || shown.back() != "16/20"); ++frame) {
+        const std::string& text = menu().findChild<Sprite>("xp_counter")->findChild<TextBox>()->text();
+        if (shown.empty() || shown.back() != text) {
+            shown.push_back(text);
+        }
+        play("wait 16ms");
+    }
+    ASSERT_GT(shown.size(), 2U) << "it counts";
+    EXPECT_EQ(shown.back(), "16/20");
+    int before = 0;
+    for (const std::string& text : shown) {
+        const std::size_t slash = text.find('/');
+        ASSERT_NE(slash, std::string::npos) << text;
+        EXPECT_EQ(text.substr(slash), "/20") << text;
+        const int done = std::stoi(text.substr(0, slash));
+        EXPECT_GE(done, before) << text;
+        before = done;
+    }
+}
+
 TEST_F(LobbyShellTest, ANewAccountsMedalCounterSaysItHasNone) {
     enterLobby("medals=0");
     play(R"(
