@@ -1,8 +1,110 @@
 #pragma once
 
-// The actions and the refusals of the battle pass.
+// The battle pass's one request, its answers and its refusals. An answer carries its state or receipt as a JSON text
+// under "data"; the road and the missions in it are the game data's own.
+
+#include "protocol/WireNames.h"
+
+#include <cstdint>
+#include <string>
 
 namespace brannoc {
+
+/// The two lanes of each tier of the road.
+enum class PassTrack { Free, Premium };
+template <>
+struct WireNames<PassTrack> {
+    static constexpr auto NAMES = wireTable("free", "premium");
+    static_assert(NAMES.size() == static_cast<std::size_t>(PassTrack::Premium) + 1);
+};
+
+/// What a mission counts.
+enum class PassMetric { Battles, Wins };
+template <>
+struct WireNames<PassMetric> {
+    static constexpr auto NAMES = wireTable("battles", "wins");
+    static_assert(NAMES.size() == static_cast<std::size_t>(PassMetric::Wins) + 1);
+};
+
+/// Every request of the pass names its action, and its answer repeats the action and the token. The ids that an
+/// action does not use are 0, and are not sent.
+struct PassRequest {
+    std::string action;
+    std::string token;
+    /// Of `PASS_ACTION_STATE`: 0 for the current season.
+    std::int64_t seasonId = 0;
+    /// Of `PASS_ACTION_CLAIM`, with the option chosen of a choice, or "".
+    std::int64_t rewardId = 0;
+    std::string optionId;
+    /// Of `PASS_ACTION_CLAN_GIFT`.
+    std::int64_t purchaseId = 0;
+};
+
+inline constexpr char KEY_PASS_ACTION[] = "action";
+inline constexpr char KEY_PASS_TOKEN[] = "token";
+inline constexpr char KEY_PASS_SEASON_ID[] = "seasonId";
+inline constexpr char KEY_PASS_REWARD_ID[] = "rewardId";
+inline constexpr char KEY_PASS_OPTION_ID[] = "optionId";
+inline constexpr char KEY_PASS_PURCHASE_ID[] = "purchaseId";
+
+// The state, beside the season's id
+inline constexpr char PASS_AVAILABLE[] = "available";
+inline constexpr char PASS_ENABLED[] = "enabled";
+inline constexpr char PASS_SERVER_TIME[] = "serverTime";
+inline constexpr char PASS_ARCHIVE[] = "archive";
+inline constexpr char PASS_CONFIG_REVISION[] = "configRevision";
+inline constexpr char PASS_MINIMUM_LEVEL[] = "minimumLevel";
+inline constexpr char PASS_ELIGIBLE[] = "eligible";
+inline constexpr char PASS_PREMIUM[] = "premium";
+inline constexpr char PASS_XP[] = "xp";
+inline constexpr char PASS_TOTAL_XP[] = "totalXp";
+inline constexpr char PASS_ROAD[] = "road";
+inline constexpr char PASS_UNCLAIMED_REWARDS[] = "unclaimedRewards";
+inline constexpr char PASS_INTRO[] = "intro";
+inline constexpr char PASS_MISSIONS[] = "missions";
+inline constexpr char PASS_PRESENTATION[] = "presentation";
+inline constexpr char PASS_CHEST_PREVIEWS[] = "chestPreviews";
+inline constexpr char PASS_EARNING_RULES[] = "earningRules";
+// A season, of the state and of its archive
+inline constexpr char PASS_SEASON_NUMBER[] = "seasonNumber";
+inline constexpr char PASS_STARTS_AT[] = "startsAt";
+inline constexpr char PASS_ENDS_AT[] = "endsAt";
+inline constexpr char PASS_EARNED_TIER[] = "earnedTier";
+// A tier of the road: its number, its XP, and a lane under each track's name
+inline constexpr char PASS_TIER[] = "tier";
+// A reward not yet claimed: where it lies, and what it is
+inline constexpr char PASS_PART_ID[] = "id";
+inline constexpr char PASS_PART_SEASON_ID[] = "season_id";
+inline constexpr char PASS_PART_TRACK[] = "track";
+inline constexpr char PASS_PART_INDEX[] = "part_index";
+inline constexpr char PASS_PART_LOCKED[] = "locked";
+inline constexpr char PASS_PART_REWARD[] = "reward";
+// A mission, as the game data has it, and the player's progress
+inline constexpr char PASS_MISSION_ID[] = "id";
+inline constexpr char PASS_MISSION_METRIC[] = "metric";
+inline constexpr char PASS_MISSION_TARGET[] = "target";
+inline constexpr char PASS_MISSION_PROGRESS[] = "progress";
+inline constexpr char PASS_MISSION_COMPLETED[] = "completed";
+inline constexpr char PASS_MISSION_RELEASES_AT[] = "releasesAt";
+inline constexpr char PASS_MISSION_RELEASE_DAY[] = "releaseDay";
+inline constexpr char PASS_MISSION_MODES[] = "modes";
+// A chest's preview: its catalogue, or one for each of its grades
+inline constexpr char PASS_PREVIEW_GRADES[] = "rewardTiers";
+inline constexpr char PASS_PREVIEW_CATALOG[] = "catalog";
+
+// A claim's receipt, beside the reward's id
+inline constexpr char PASS_RECEIPT_REPLAYED[] = "replayed";
+inline constexpr char PASS_RECEIPT_GRANTED[] = "granted";
+inline constexpr char PASS_RECEIPT_SELECTED_OPTION[] = "selectedOption";
+inline constexpr char PASS_RECEIPT_WILD_CARDS[] = "wildCartridges";
+inline constexpr char PASS_RECEIPT_WILD_REVISION[] = "wildRevision";
+inline constexpr char PASS_RECEIPT_WILD_UNLOCK_LEVEL[] = "wildConversionUnlockLevel";
+inline constexpr char PASS_RECEIPT_WILD_ENABLED[] = "wildConversionEnabled";
+// A clan gift's receipt, beside the purchase's id and the replayed and granted of a claim
+inline constexpr char PASS_GIFT_COINS[] = "coins";
+inline constexpr char PASS_GIFT_CLAIMED[] = "claimed";
+/// The player's coins after it.
+inline constexpr char PASS_GIFT_BALANCE[] = "balance";
 
 inline constexpr char PASS_ACTION_STATE[] = "state";
 inline constexpr char PASS_ACTION_CLAIM[] = "claim";

@@ -1,3 +1,4 @@
+#include "protocol/BattlePass.h"
 #include "protocol/Chests.h"
 #include "protocol/PiggyBank.h"
 
@@ -21,6 +22,14 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                       {PiggyBankPhase::Cooldown, "Cooldown"}}) {
         EXPECT_EQ(wireName(phase), name);
         EXPECT_EQ(fromWireName<PiggyBankPhase>(name), phase) << name;
+    }
+    for (const auto& [track, name] : {std::pair{PassTrack::Free, "free"}, {PassTrack::Premium, "premium"}}) {
+        EXPECT_EQ(wireName(track), name);
+        EXPECT_EQ(fromWireName<PassTrack>(name), track) << name;
+    }
+    for (const auto& [metric, name] : {std::pair{PassMetric::Battles, "battles"}, {PassMetric::Wins, "wins"}}) {
+        EXPECT_EQ(wireName(metric), name);
+        EXPECT_EQ(fromWireName<PassMetric>(name), metric) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "localserver/clans/ClanGifts.h"
 
 #include "localserver/pass/BattlePass.h"
+#include "protocol/BattlePass.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,20 +29,20 @@ bool ClanGifts::isFor(const Gift& gift, UserId user) {
 }
 
 Value ClanGifts::claim(const Request& request) {
-    const std::int64_t id = request.params.getLong("purchaseId");
+    const std::int64_t id = request.params.getLong(KEY_PASS_PURCHASE_ID);
     require(isFor(_gifts.get(id), request.user), "clan_pass_gift_failed");
     Gift& gift = _gifts.edit(id);
     const bool replayed = !gift.claimed.insert(request.user).second;
     const int granted = replayed ? 0 : gift.coins;
     Players& players = feature<Players>();
-    require(players.get(request.user).coins <= std::numeric_limits<int>::max() - granted, "battle_pass_balance_limit");
+    require(players.get(request.user).coins <= std::numeric_limits<int>::max() - granted, PASS_BALANCE_LIMIT);
     players.grant(request.user, {{"coin", granted}});
-    return Value::object({{"purchaseId", id},
-                          {"coins", gift.coins},
-                          {"claimed", true},
-                          {"replayed", replayed},
-                          {"granted", granted},
-                          {"balance", players.get(request.user).coins}});
+    return Value::object({{KEY_PASS_PURCHASE_ID, id},
+                          {PASS_GIFT_COINS, gift.coins},
+                          {PASS_GIFT_CLAIMED, true},
+                          {PASS_RECEIPT_REPLAYED, replayed},
+                          {PASS_RECEIPT_GRANTED, granted},
+                          {PASS_GIFT_BALANCE, players.get(request.user).coins}});
 }
 
 Value ClanGifts::payload(std::int64_t id, UserId viewer) {

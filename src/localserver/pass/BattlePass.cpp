@@ -10,7 +10,7 @@
 namespace brannoc::localserver {
 namespace {
 
-constexpr std::array TRACKS{"free", "premium"};
+constexpr std::array TRACKS{wireName(PassTrack::Free), wireName(PassTrack::Premium)};
 constexpr int IDS_PER_TIER = 2 * PASS_MAX_LANE_REWARDS;
 constexpr int IDS_PER_SEASON = 10'000;
 constexpr char BROKEN_STATE_FAULT[] = "broken-pass";
@@ -57,7 +57,7 @@ Value itemsOf(const Value& reward, const std::string& option) {
 }  // namespace
 
 BattlePass::BattlePass(Server& server) : Feature(server) {
-    answer(REQ_BATTLE_PASS, CMD_BATTLE_PASS, &BattlePass::serveAction).echo({"action", "token"});
+    answer(REQ_BATTLE_PASS, CMD_BATTLE_PASS, &BattlePass::serveAction).echo({KEY_PASS_ACTION, KEY_PASS_TOKEN});
     addAction(PASS_ACTION_STATE, std::bind_front(&BattlePass::state, this));
     addAction(PASS_ACTION_CLAIM, std::bind_front(&BattlePass::claim, this));
     on(hooks().battleFinished, &BattlePass::onBattleFinished);
@@ -67,7 +67,7 @@ BattlePass::BattlePass(Server& server) : Feature(server) {
 }
 
 TypedObject BattlePass::serveAction(const Request& request) {
-    const auto action = _actions.find(request.params.getString("action"));
+    const auto action = _actions.find(request.params.getString(KEY_PASS_ACTION));
     require(action != _actions.end(), PASS_UPDATE_REQUIRED);
     return {{"data", toJson(action->second(request))}};
 }
@@ -117,7 +117,7 @@ void BattlePass::onBattleFinished(BattleReport& report) {
         advanceMission(progress, _rules["intro"]);
         for (const Value& mission : _rules["missions"].items()) {
             const bool released = now() >= startOf(season) + mission["releaseDay"].asInt() * DAY_MS;
-            if (released && (won || mission["metric"] == "battles") &&
+            if (released && (won || mission[PASS_MISSION_METRIC] == wireName(PassMetric::Battles)) &&
                 (!mission.has("modes") || lists(mission["modes"], report.mode)))
                 advanceMission(progress, mission);
         }
@@ -136,8 +136,9 @@ std::string BattlePass::adjust(const Arguments& arguments) {
 // Claiming
 
 Value BattlePass::claim(const Request& request) {
-    const auto id = static_cast<int>(std::clamp<std::int64_t>(request.params.getLong("rewardId"), 0, INT32_MAX));
-    const std::string option = request.params.getString("optionId");
+    const auto id =
+        static_cast<int>(std::clamp<std::int64_t>(request.params.getLong(KEY_PASS_REWARD_ID), 0, INT32_MAX));
+    const std::string option = request.params.getString(KEY_PASS_OPTION_ID);
     const Place place = Place::of(id);
     Progress& progress = _seasons.edit(request.user)[place.season];
     // Not "unavailable", under which the client would keep the claim and send it for ever.
@@ -156,14 +157,14 @@ Value BattlePass::claim(const Request& request) {
     require(claim.option == option, PASS_CHOICE_CONFLICT);
 
     const TypedObject wild = _players.wildCardState(request.user);
-    return Value::object({{"rewardId", id},
-                          {"replayed", replayed},
-                          {"granted", toRewardMap(claim.granted)},
-                          {"selectedOption", claim.option},
-                          {"wildCartridges", parseJson(wild.getString(KEY_WILD_CARTRIDGES))},
-                          {"wildRevision", _players.get(request.user).wildRevision},
-                          {"wildConversionUnlockLevel", WILD_CARDS_UNLOCK_LEVEL},
-                          {"wildConversionEnabled", true}});
+    return Value::object({{KEY_PASS_REWARD_ID, id},
+                          {PASS_RECEIPT_REPLAYED, replayed},
+                          {PASS_RECEIPT_GRANTED, toRewardMap(claim.granted)},
+                          {PASS_RECEIPT_SELECTED_OPTION, claim.option},
+                          {PASS_RECEIPT_WILD_CARDS, parseJson(wild.getString(KEY_WILD_CARTRIDGES))},
+                          {PASS_RECEIPT_WILD_REVISION, _players.get(request.user).wildRevision},
+                          {PASS_RECEIPT_WILD_UNLOCK_LEVEL, WILD_CARDS_UNLOCK_LEVEL},
+                          {PASS_RECEIPT_WILD_ENABLED, true}});
 }
 
 Rewards BattlePass::grant(UserId user, const Value& item) {
@@ -192,7 +193,7 @@ Rewards BattlePass::grant(UserId user, const Value& item) {
 
 Value BattlePass::state(const Request& request) {
     const Seasons& seasons = _seasons.get(request.user);
-    const std::int64_t asked = request.params.getLong("seasonId");
+    const std::int64_t asked = request.params.getLong(KEY_PASS_SEASON_ID);
     require(asked >= 0 && asked <= currentSeason(), PASS_UNAVAILABLE);
     const int season = asked == 0 ? currentSeason() : static_cast<int>(asked);
     const Progress progress = seasons.contains(season) ? seasons.at(season) : Progress();
@@ -205,7 +206,7 @@ Value BattlePass::state(const Request& request) {
     Value road = _rules["road"];
     int totalXp = 0;
     for (int number = 0; Value & tier : road.editItems())
-        totalXp += tier.set("tier", ++number)["xp"].asInt();
+        totalXp += tier.set(PASS_TIER, ++number)[PASS_XP].asInt();
     Value missions = Value::array();
     for (const Value& mission : _rules["missions"].items())
         missions.push(describeMission(mission, season, progress));
@@ -213,41 +214,41 @@ Value BattlePass::state(const Request& request) {
 
     return describeSeason(season, progress)
         .merge(Value::object(
-            {{"available", true},
-             {"enabled", true},
-             {"serverTime", now()},
-             {"archive", archive},
-             {"configRevision", 1},
-             {"minimumLevel", _rules["minimumLevel"]},
-             {"eligible", _players.level(request.user) >= _rules["minimumLevel"].asInt()},
-             {"premium", progress.premium},
-             {"xp", faults().isOn(BROKEN_STATE_FAULT) ? totalXp : progress.xp},
-             {"totalXp", totalXp},
-             {"road", road},
-             {"unclaimedRewards", unclaimedRewards(season, progress)},
-             {"intro", describeMission(_rules["intro"], season, progress)},
-             {"missions", missions},
-             {"presentation", Value::object({{"names", names[static_cast<std::size_t>(season - 1) % names.size()]},
-                                             {"defaultLanguage", "en"}})},
-             {"chestPreviews", chestPreviews(request.user)},
-             {"earningRules", _rules["earningRules"]}}));
+            {{PASS_AVAILABLE, true},
+             {PASS_ENABLED, true},
+             {PASS_SERVER_TIME, now()},
+             {PASS_ARCHIVE, archive},
+             {PASS_CONFIG_REVISION, 1},
+             {PASS_MINIMUM_LEVEL, _rules["minimumLevel"]},
+             {PASS_ELIGIBLE, _players.level(request.user) >= _rules["minimumLevel"].asInt()},
+             {PASS_PREMIUM, progress.premium},
+             {PASS_XP, faults().isOn(BROKEN_STATE_FAULT) ? totalXp : progress.xp},
+             {PASS_TOTAL_XP, totalXp},
+             {PASS_ROAD, road},
+             {PASS_UNCLAIMED_REWARDS, unclaimedRewards(season, progress)},
+             {PASS_INTRO, describeMission(_rules["intro"], season, progress)},
+             {PASS_MISSIONS, missions},
+             {PASS_PRESENTATION, Value::object({{"names", names[static_cast<std::size_t>(season - 1) % names.size()]},
+                                                {"defaultLanguage", "en"}})},
+             {PASS_CHEST_PREVIEWS, chestPreviews(request.user)},
+             {PASS_EARNING_RULES, _rules["earningRules"]}}));
 }
 
 Value BattlePass::describeSeason(int season, const Progress& progress) const {
-    return Value::object({{"seasonId", season},
-                          {"seasonNumber", season},
-                          {"startsAt", startOf(season)},
-                          {"endsAt", startOf(season + 1)},
-                          {"earnedTier", earnedTiers(progress.xp)}});
+    return Value::object({{KEY_PASS_SEASON_ID, season},
+                          {PASS_SEASON_NUMBER, season},
+                          {PASS_STARTS_AT, startOf(season)},
+                          {PASS_ENDS_AT, startOf(season + 1)},
+                          {PASS_EARNED_TIER, earnedTiers(progress.xp)}});
 }
 
 Value BattlePass::describeMission(const Value& mission, int season, const Progress& progress) const {
-    const auto found = progress.missions.find(mission["id"].asText());
+    const auto found = progress.missions.find(mission[PASS_MISSION_ID].asText());
     const int count = found == progress.missions.end() ? 0 : found->second;
     return Value(mission)
-        .set("progress", count)
-        .set("completed", count >= mission["target"].asInt())
-        .set("releasesAt", startOf(season) + mission["releaseDay"].asInt() * DAY_MS);
+        .set(PASS_MISSION_PROGRESS, count)
+        .set(PASS_MISSION_COMPLETED, count >= mission[PASS_MISSION_TARGET].asInt())
+        .set(PASS_MISSION_RELEASES_AT, startOf(season) + mission[PASS_MISSION_RELEASE_DAY].asInt() * DAY_MS);
 }
 
 Value BattlePass::unclaimedRewards(int season, const Progress& progress) const {
@@ -256,13 +257,13 @@ Value BattlePass::unclaimedRewards(int season, const Progress& progress) const {
     for (int id = Place{season, 1}.id(); id < end; ++id) {
         const Place place = Place::of(id);
         if (const Value& reward = place.in(_rules["road"]); reward.isObject() && !progress.claims.contains(id)) {
-            parts.push(Value::object({{"id", id},
-                                      {"season_id", season},
-                                      {"tier", place.tier},
-                                      {"track", TRACKS[place.premium]},
-                                      {"part_index", place.index},
-                                      {"locked", place.premium && !progress.premium},
-                                      {"reward", reward}}));
+            parts.push(Value::object({{PASS_PART_ID, id},
+                                      {PASS_PART_SEASON_ID, season},
+                                      {PASS_TIER, place.tier},
+                                      {PASS_PART_TRACK, TRACKS[place.premium]},
+                                      {PASS_PART_INDEX, place.index},
+                                      {PASS_PART_LOCKED, place.premium && !progress.premium},
+                                      {PASS_PART_REWARD, reward}}));
         }
     }
     return parts;
@@ -271,14 +272,14 @@ Value BattlePass::unclaimedRewards(int season, const Progress& progress) const {
 Value BattlePass::chestPreviews(UserId user) {
     Value previews = Value::object();
     for (const Value& tier : _rules["road"].items()) {
-        for (const char* track : TRACKS) {
+        for (const std::string_view track : TRACKS) {
             for (const Value& reward : tier[track].items()) {
                 if (reward["type"] != "chest")
                     continue;
                 const ChestKind kind{reward["chestId"].asInt(), _players.arena(user), reward["rewardTier"].asInt()};
                 Value& entry = previews.edit(concat(kind.id));
-                (kind.grade > 0 ? entry.edit("rewardTiers").edit(concat(kind.grade)) : entry)
-                    .set("catalog", _loot.catalog(kind));
+                (kind.grade > 0 ? entry.edit(PASS_PREVIEW_GRADES).edit(concat(kind.grade)) : entry)
+                    .set(PASS_PREVIEW_CATALOG, _loot.catalog(kind));
             }
         }
     }

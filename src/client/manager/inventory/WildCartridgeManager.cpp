@@ -6,6 +6,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "protocol/BattlePass.h"
 #include "protocol/Inventory.h"
 #include "protocol/Literature.h"
 
@@ -124,10 +125,10 @@ void WildCartridgeManager::receiveUnified(const Value& inventory) {
 }
 
 void WildCartridgeManager::receiveBattlePass(const Value& receipt) {
-    receiveChallenge(Value::object({{KEY_WILD_CARTRIDGES, receipt["wildCartridges"]},
-                                    {KEY_WILD_CARTRIDGES_REVISION, receipt["wildRevision"]},
-                                    {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, receipt["wildConversionUnlockLevel"]},
-                                    {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, receipt["wildConversionEnabled"]}}));
+    receiveChallenge(Value::object({{KEY_WILD_CARTRIDGES, receipt[PASS_RECEIPT_WILD_CARDS]},
+                                    {KEY_WILD_CARTRIDGES_REVISION, receipt[PASS_RECEIPT_WILD_REVISION]},
+                                    {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, receipt[PASS_RECEIPT_WILD_UNLOCK_LEVEL]},
+                                    {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, receipt[PASS_RECEIPT_WILD_ENABLED]}}));
 }
 
 void WildCartridgeManager::receiveChallenge(const Value& data) {

@@ -246,15 +246,15 @@ std::string BattlePassManager::acceptReceipt(const Value& receipt, std::int64_t 
     Value changed = record();
     const Value intent = changed[INTENT];
     const std::string optionId = intent["optionId"].asText();
-    if (!BattlePassRules::validReceipt(receipt) || receipt["rewardId"] != rewardId ||
-        receipt["selectedOption"].asText() != optionId)
+    if (!BattlePassRules::validReceipt(receipt) || receipt[KEY_PASS_REWARD_ID] != rewardId ||
+        receipt[PASS_RECEIPT_SELECTED_OPTION].asText() != optionId)
         return PASS_UNAVAILABLE;
 
     if (!isKnown(rewardId)) {
         const RewardItem chest = BattlePassRules::claimedChest(RewardItem::read(intent["reward"]), optionId);
         changed.edit(PRESENTATIONS)
             .push(Value::object({{"rewardId", rewardId},
-                                 {"granted", receipt["granted"]},
+                                 {"granted", receipt[PASS_RECEIPT_GRANTED]},
                                  {"rewardTier", chest.rewardTier},
                                  {"chestId", chest.chestId}}));
     }

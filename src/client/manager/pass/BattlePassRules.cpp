@@ -1,5 +1,6 @@
 #include "client/manager/pass/BattlePassRules.h"
 
+#include "battle/config/Rarity.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
 
@@ -25,18 +26,20 @@ bool hasType(const Value& reward) {
 }
 
 bool validSeason(const Value& season) {
-    return integer(season["seasonId"], 1) && integer(season["startsAt"], 1) &&
-           integer(season["endsAt"], season["startsAt"].asInt64() + 1) &&
-           (!season.has("seasonNumber") || integer(season["seasonNumber"], 1));
+    return integer(season[KEY_PASS_SEASON_ID], 1) && integer(season[PASS_STARTS_AT], 1) &&
+           integer(season[PASS_ENDS_AT], season[PASS_STARTS_AT].asInt64() + 1) &&
+           (!season.has(PASS_SEASON_NUMBER) || integer(season[PASS_SEASON_NUMBER], 1));
 }
 
 bool validGoal(const Value& goal) {
-    return integer(goal["target"], 1) && integer(goal["progress"]) && integer(goal["xp"]) && goal["completed"].isBool();
+    return integer(goal[PASS_MISSION_TARGET], 1) && integer(goal[PASS_MISSION_PROGRESS]) && integer(goal[PASS_XP]) &&
+           goal[PASS_MISSION_COMPLETED].isBool();
 }
 
 bool validMission(const Value& mission) {
-    return validGoal(mission) && mission["id"].isText() &&
-           (mission["metric"] == "battles" || mission["metric"] == "wins") && integer(mission["releasesAt"], 1);
+    return validGoal(mission) && mission[PASS_PART_ID].isText() &&
+           fromWireName<PassMetric>(mission[PASS_MISSION_METRIC].textOr("")) &&
+           integer(mission[PASS_MISSION_RELEASES_AT], 1);
 }
 
 /// The tiers are numbered in order, and agree with the state's XP and its count of earned tiers.
@@ -45,34 +48,37 @@ bool validRoad(const Value& state) {
     int earned = 0;
     std::int64_t sum = 0;
     const auto validTier = [&](const Value& tier) {
-        if (tier["tier"] != ++number || !integer(tier["xp"], 1))
+        if (tier[PASS_TIER] != ++number || !integer(tier[PASS_XP], 1))
             return false;
-        sum += tier["xp"].asInt64();
-        earned += state["xp"].asInt64() >= sum;
-        return isListOf(tier["free"], hasType, 1, PASS_MAX_LANE_REWARDS) &&
-               isListOf(tier["premium"], hasType, 1, PASS_MAX_LANE_REWARDS);
+        sum += tier[PASS_XP].asInt64();
+        earned += state[PASS_XP].asInt64() >= sum;
+        return isListOf(tier[wireName(PassTrack::Free)], hasType, 1, PASS_MAX_LANE_REWARDS) &&
+               isListOf(tier[wireName(PassTrack::Premium)], hasType, 1, PASS_MAX_LANE_REWARDS);
     };
-    return isListOf(state["road"], validTier, 1, PASS_MAX_TIERS) &&
-           integer(state["totalXp"], sum, std::min(sum, MAX_INTEGER)) && integer(state["xp"], 0, sum) &&
-           state["earnedTier"] == earned;
+    return isListOf(state[PASS_ROAD], validTier, 1, PASS_MAX_TIERS) &&
+           integer(state[PASS_TOTAL_XP], sum, std::min(sum, MAX_INTEGER)) && integer(state[PASS_XP], 0, sum) &&
+           state[PASS_EARNED_TIER] == earned;
 }
 
 bool validPart(const Value& part, const Value& state) {
-    const std::string track = part["track"].asText();
-    if (!integer(part["tier"], 1, state["earnedTier"].asInt64()) || (track != "free" && track != "premium"))
+    const std::string track = part[PASS_PART_TRACK].asText();
+    if (!integer(part[PASS_TIER], 1, state[PASS_EARNED_TIER].asInt64()) || !fromWireName<PassTrack>(track))
         return false;
-    const Value& lane = state["road"][static_cast<std::size_t>(part["tier"].asInt() - 1)][track];
-    return integer(part["id"], 1) && part["season_id"] == state["seasonId"] &&
-           integer(part["part_index"], 0, std::ssize(lane.items()) - 1) && part["locked"].isBool() &&
-           hasType(part["reward"]);
+    const Value& lane = state[PASS_ROAD][static_cast<std::size_t>(part[PASS_TIER].asInt() - 1)][track];
+    return integer(part[PASS_PART_ID], 1) && part[PASS_PART_SEASON_ID] == state[KEY_PASS_SEASON_ID] &&
+           integer(part[PASS_PART_INDEX], 0, std::ssize(lane.items()) - 1) && part[PASS_PART_LOCKED].isBool() &&
+           hasType(part[PASS_PART_REWARD]);
 }
 
 bool validParts(const Value& state) {
     std::set<std::int64_t> ids;
     std::set<std::string> places;
-    return isListOf(state["unclaimedRewards"], [&](const Value& part) {
-        return validPart(part, state) && ids.insert(part["id"].asInt64()).second &&
-               places.insert(concat(part["tier"].asInt(), part["track"].asText(), part["part_index"].asInt())).second;
+    return isListOf(state[PASS_UNCLAIMED_REWARDS], [&](const Value& part) {
+        return validPart(part, state) && ids.insert(part[PASS_PART_ID].asInt64()).second &&
+               places
+                   .insert(
+                       concat(part[PASS_TIER].asInt(), part[PASS_PART_TRACK].asText(), part[PASS_PART_INDEX].asInt()))
+                   .second;
     });
 }
 
@@ -83,33 +89,37 @@ bool integer(const Value& value, std::int64_t minimum, std::int64_t maximum) {
 }
 
 bool validState(const Value& state) {
-    if (!state["available"].isBool() || !state["enabled"].isBool() || !integer(state["serverTime"], 1) ||
-        !isListOf(state["archive"], validSeason, 0, PASS_MAX_ARCHIVE))
+    if (!state[PASS_AVAILABLE].isBool() || !state[PASS_ENABLED].isBool() || !integer(state[PASS_SERVER_TIME], 1) ||
+        !isListOf(state[PASS_ARCHIVE], validSeason, 0, PASS_MAX_ARCHIVE))
         return false;
-    if (state["available"].isFalse())
-        return state["unclaimedRewards"] == Value::array();
-    return validSeason(state) && integer(state["configRevision"], 1) && integer(state["minimumLevel"], 1) &&
-           state["premium"].isBool() && state["eligible"].isBool() && validRoad(state) && validParts(state) &&
-           isListOf(state["missions"], validMission) && validGoal(state["intro"]);
+    if (state[PASS_AVAILABLE].isFalse())
+        return state[PASS_UNCLAIMED_REWARDS] == Value::array();
+    return validSeason(state) && integer(state[PASS_CONFIG_REVISION], 1) && integer(state[PASS_MINIMUM_LEVEL], 1) &&
+           state[PASS_PREMIUM].isBool() && state[PASS_ELIGIBLE].isBool() && validRoad(state) && validParts(state) &&
+           isListOf(state[PASS_MISSIONS], validMission) && validGoal(state[PASS_INTRO]);
 }
 
 bool validReceipt(const Value& receipt) {
-    const Value& wild = receipt["wildCartridges"];
+    const Value& wild = receipt[PASS_RECEIPT_WILD_CARDS];
     const bool validWildCards =
-        wild.isAbsent() || (integer(receipt["wildRevision"], 1) && isAmount(wild["common"]) && isAmount(wild["rare"]) &&
-                            isAmount(wild["epic"]) && isAmount(wild["legendary"]));
-    const Value& selected = receipt["selectedOption"];
-    return integer(receipt["rewardId"], 1) && receipt["replayed"].isBool() && receipt["granted"].isObject() &&
-           (selected.isAbsent() || selected.isText()) &&
-           std::ranges::all_of(receipt["granted"].members(), isAmount, &Value::Member::value) && validWildCards &&
-           integer(receipt["wildConversionUnlockLevel"], 1) && receipt["wildConversionEnabled"].isBool();
+        wild.isAbsent() || (integer(receipt[PASS_RECEIPT_WILD_REVISION], 1) &&
+                            std::ranges::all_of(battle::COLLECTIBLE_RARITIES, [&](battle::Rarity rarity) {
+                                return isAmount(wild[battle::nameOf(rarity)]);
+                            }));
+    const Value& selected = receipt[PASS_RECEIPT_SELECTED_OPTION];
+    return integer(receipt[KEY_PASS_REWARD_ID], 1) && receipt[PASS_RECEIPT_REPLAYED].isBool() &&
+           receipt[PASS_RECEIPT_GRANTED].isObject() && (selected.isAbsent() || selected.isText()) &&
+           std::ranges::all_of(receipt[PASS_RECEIPT_GRANTED].members(), isAmount, &Value::Member::value) &&
+           validWildCards && integer(receipt[PASS_RECEIPT_WILD_UNLOCK_LEVEL], 1) &&
+           receipt[PASS_RECEIPT_WILD_ENABLED].isBool();
 }
 
 bool validClanGiftReceipt(const Value& receipt) {
-    return integer(receipt["purchaseId"], 1) && integer(receipt["coins"], 1, MAX_GIFT) && receipt["claimed"].isTrue() &&
-           receipt["replayed"].isBool() &&
-           receipt["granted"] == (receipt["replayed"].isTrue() ? Value(0) : receipt["coins"]) &&
-           isAmount(receipt["balance"]);
+    return integer(receipt[KEY_PASS_PURCHASE_ID], 1) && integer(receipt[PASS_GIFT_COINS], 1, MAX_GIFT) &&
+           receipt[PASS_GIFT_CLAIMED].isTrue() && receipt[PASS_RECEIPT_REPLAYED].isBool() &&
+           receipt[PASS_RECEIPT_GRANTED] ==
+               (receipt[PASS_RECEIPT_REPLAYED].isTrue() ? Value(0) : receipt[PASS_GIFT_COINS]) &&
+           isAmount(receipt[PASS_GIFT_BALANCE]);
 }
 
 const RewardOption* option(const RewardItem& reward, std::string_view optionId) {

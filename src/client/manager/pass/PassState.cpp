@@ -2,6 +2,7 @@
 
 #include "client/manager/pass/BattlePassRules.h"
 #include "platform/core/Text.h"
+#include "protocol/BattlePass.h"
 
 namespace brannoc {
 namespace {
@@ -14,20 +15,22 @@ std::vector<RewardItem> readLane(const Value& lane) {
 }
 
 PassPart readPart(const Value& part) {
-    const PassPlace place{part["tier"].asInt(), part["track"] == "free" ? PassTrack::Free : PassTrack::Premium,
-                          part["part_index"].asInt()};
-    return {part["id"].asInt64(), part["season_id"].asInt64(), place, RewardItem::read(part["reward"]), part["reward"]};
+    const PassPlace place{part[PASS_TIER].asInt(),
+                          part[PASS_PART_TRACK] == wireName(PassTrack::Free) ? PassTrack::Free : PassTrack::Premium,
+                          part[PASS_PART_INDEX].asInt()};
+    return {part[PASS_PART_ID].asInt64(), part[PASS_PART_SEASON_ID].asInt64(), place,
+            RewardItem::read(part[PASS_PART_REWARD]), part[PASS_PART_REWARD]};
 }
 
 PassMission readMission(const Value& mission) {
-    return {.countsWins = mission["metric"] == "wins",
-            .target = mission["target"].asInt64(),
-            .progress = mission["progress"].asInt64(),
-            .xp = mission["xp"].asInt64(),
-            .completed = mission["completed"].isTrue(),
-            .releasesAt = mission["releasesAt"].asInt64(),
-            .releaseDay = mission["releaseDay"].asInt(),
-            .modes = mission["modes"].asTexts()};
+    return {.countsWins = mission[PASS_MISSION_METRIC] == wireName(PassMetric::Wins),
+            .target = mission[PASS_MISSION_TARGET].asInt64(),
+            .progress = mission[PASS_MISSION_PROGRESS].asInt64(),
+            .xp = mission[PASS_XP].asInt64(),
+            .completed = mission[PASS_MISSION_COMPLETED].isTrue(),
+            .releasesAt = mission[PASS_MISSION_RELEASES_AT].asInt64(),
+            .releaseDay = mission[PASS_MISSION_RELEASE_DAY].asInt(),
+            .modes = mission[PASS_MISSION_MODES].asTexts()};
 }
 
 }  // namespace
@@ -36,30 +39,31 @@ std::optional<PassState> PassState::read(const Value& state) {
     if (!BattlePassRules::validState(state))
         return {};
     PassState result{
-        .available = state["available"].isTrue(),
-        .enabled = state["enabled"].isTrue(),
-        .serverTime = state["serverTime"].asInt64(),
-        .seasonId = state["seasonId"].asInt64(),
-        .seasonNumber = state["seasonNumber"].asInt64(),
-        .endsAt = state["endsAt"].asInt64(),
-        .minimumLevel = static_cast<int>(std::min<std::int64_t>(state["minimumLevel"].asInt64(), INT32_MAX)),
-        .premium = state["premium"].isTrue(),
-        .eligible = state["eligible"].isTrue(),
-        .xp = state["xp"].asInt64(),
-        .totalXp = state["totalXp"].asInt64(),
-        .earnedTier = state["earnedTier"].asInt(),
-        .intro = readMission(state["intro"]),
-        .presentation = state["presentation"],
-        .chestPreviews = state["chestPreviews"],
-        .earningRules = state["earningRules"]};
-    for (const Value& entry : state["archive"].items())
-        result.archive.push_back({entry["seasonId"].asInt64(), entry["startsAt"].asInt64(),
-                                  entry["seasonNumber"].asInt64(), entry["earnedTier"].asInt()});
-    for (const Value& tier : state["road"].items())
-        result.road.push_back({tier["xp"].asInt64(), readLane(tier["free"]), readLane(tier["premium"])});
-    for (const Value& part : state["unclaimedRewards"].items())
+        .available = state[PASS_AVAILABLE].isTrue(),
+        .enabled = state[PASS_ENABLED].isTrue(),
+        .serverTime = state[PASS_SERVER_TIME].asInt64(),
+        .seasonId = state[KEY_PASS_SEASON_ID].asInt64(),
+        .seasonNumber = state[PASS_SEASON_NUMBER].asInt64(),
+        .endsAt = state[PASS_ENDS_AT].asInt64(),
+        .minimumLevel = static_cast<int>(std::min<std::int64_t>(state[PASS_MINIMUM_LEVEL].asInt64(), INT32_MAX)),
+        .premium = state[PASS_PREMIUM].isTrue(),
+        .eligible = state[PASS_ELIGIBLE].isTrue(),
+        .xp = state[PASS_XP].asInt64(),
+        .totalXp = state[PASS_TOTAL_XP].asInt64(),
+        .earnedTier = state[PASS_EARNED_TIER].asInt(),
+        .intro = readMission(state[PASS_INTRO]),
+        .presentation = state[PASS_PRESENTATION],
+        .chestPreviews = state[PASS_CHEST_PREVIEWS],
+        .earningRules = state[PASS_EARNING_RULES]};
+    for (const Value& entry : state[PASS_ARCHIVE].items())
+        result.archive.push_back({entry[KEY_PASS_SEASON_ID].asInt64(), entry[PASS_STARTS_AT].asInt64(),
+                                  entry[PASS_SEASON_NUMBER].asInt64(), entry[PASS_EARNED_TIER].asInt()});
+    for (const Value& tier : state[PASS_ROAD].items())
+        result.road.push_back({tier[PASS_XP].asInt64(), readLane(tier[wireName(PassTrack::Free)]),
+                               readLane(tier[wireName(PassTrack::Premium)])});
+    for (const Value& part : state[PASS_UNCLAIMED_REWARDS].items())
         result.unclaimedRewards.push_back(readPart(part));
-    for (const Value& mission : state["missions"].items())
+    for (const Value& mission : state[PASS_MISSIONS].items())
         result.missions.push_back(readMission(mission));
     return result;
 }
@@ -80,7 +84,7 @@ const RewardItem& PassState::rewardAt(PassPlace place) const {
 
 const Value& PassState::chestPreview(const RewardItem& chest) const {
     const Value& entry = chestPreviews[concat(chest.chestId)];
-    return (chest.rewardTier > 0 ? entry["rewardTiers"][concat(chest.rewardTier)] : entry)["catalog"];
+    return (chest.rewardTier > 0 ? entry[PASS_PREVIEW_GRADES][concat(chest.rewardTier)] : entry)[PASS_PREVIEW_CATALOG];
 }
 
 }  // namespace brannoc

@@ -3,10 +3,9 @@
 /// A season of the battle pass, as the server has described it. Times are on the server's clock, in milliseconds.
 
 #include "client/server/model/RewardItem.h"
+#include "protocol/BattlePass.h"
 
 namespace brannoc {
-
-enum class PassTrack { Free, Premium };
 
 /// Where a reward lies on the road. Tiers count from 1.
 struct PassPlace {

@@ -19,24 +19,35 @@ BattlePassTraffic& BattlePassTraffic::instance() {
 
 BattlePassTraffic::BattlePassTraffic() {
     route(CMD_BATTLE_PASS, [this](const TypedObject& params) {
-        publish(BATTLE_PASS, FeatureAnswer::read(params, params.getString("action"), PASS_UNAVAILABLE));
+        publish(BATTLE_PASS, FeatureAnswer::read(params, params.getString(KEY_PASS_ACTION), PASS_UNAVAILABLE));
     });
 }
 
 bool BattlePassTraffic::requestState(std::int64_t seasonId, std::string_view token) {
-    return requestBattlePass(PASS_ACTION_STATE, {{"seasonId", passId(seasonId)}}, token);
+    return requestBattlePass({.action = PASS_ACTION_STATE, .token = std::string(token), .seasonId = passId(seasonId)});
 }
 
 bool BattlePassTraffic::requestClaim(std::int64_t rewardId, std::string_view optionId, std::string_view token) {
-    return requestBattlePass(PASS_ACTION_CLAIM, {{"rewardId", passId(rewardId)}, {"optionId", optionId}}, token);
+    return requestBattlePass({.action = PASS_ACTION_CLAIM,
+                              .token = std::string(token),
+                              .rewardId = passId(rewardId),
+                              .optionId = std::string(optionId)});
 }
 
 bool BattlePassTraffic::requestClanGift(std::int64_t purchaseId, std::string_view token) {
-    return requestBattlePass(PASS_ACTION_CLAN_GIFT, {{"purchaseId", passId(purchaseId)}}, token);
+    return requestBattlePass(
+        {.action = PASS_ACTION_CLAN_GIFT, .token = std::string(token), .purchaseId = passId(purchaseId)});
 }
 
-bool BattlePassTraffic::requestBattlePass(std::string_view action, TypedObject values, std::string_view token) {
-    return canReachLobby() && sendRequest(REQ_BATTLE_PASS, values.merge({{"action", action}, {"token", token}}));
+bool BattlePassTraffic::requestBattlePass(const PassRequest& request) {
+    TypedObject params{{KEY_PASS_ACTION, request.action}, {KEY_PASS_TOKEN, request.token}};
+    if (request.action == PASS_ACTION_STATE)
+        params.put(KEY_PASS_SEASON_ID, request.seasonId);
+    if (request.action == PASS_ACTION_CLAIM)
+        params.merge({{KEY_PASS_REWARD_ID, request.rewardId}, {KEY_PASS_OPTION_ID, request.optionId}});
+    if (request.action == PASS_ACTION_CLAN_GIFT)
+        params.put(KEY_PASS_PURCHASE_ID, request.purchaseId);
+    return canReachLobby() && sendRequest(REQ_BATTLE_PASS, params);
 }
 
 }  // namespace brannoc

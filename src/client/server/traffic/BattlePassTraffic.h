@@ -7,6 +7,8 @@
 
 namespace brannoc {
 
+struct PassRequest;
+
 inline constexpr EventType<FeatureAnswer> BATTLE_PASS{"BATTLE_PASS"};
 
 /// Each sender says whether its request left, and throws std::invalid_argument for an id outside 0 to 2^53 - 1.
@@ -21,7 +23,7 @@ public:
     bool requestClanGift(std::int64_t purchaseId, std::string_view token);
 
 private:
-    bool requestBattlePass(std::string_view action, TypedObject values, std::string_view token);
+    bool requestBattlePass(const PassRequest& request);
 };
 
 }  // namespace brannoc
