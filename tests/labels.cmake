@@ -99,6 +99,7 @@ set(BRANNOC_CROSS_LABELS
     client/manager/map/KeshMapDataTest=whole
     client/ui/general/ChatBubbleTest=whole
     client/ui/menu/clan/ClanBadgeViewTest=whole
+    client/ui/menu/screen/battalion/ClanChatTest=whole
     client/ui/menu/screen/leaderboard/LeaderboardTest=whole
     client/battle/view/BulletTracerTest=play
     client/scene/tutorial/TutorialRulesTest=play

@@ -35,25 +35,51 @@ ClanChatList::ClanChatList(double width)
     setPadding(INSET);
     setBackgroundSkin(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID));
     setHorizontalScrollPolicy(ScrollPolicy::Off);
+    // A player whose scrolling comes to rest at the end follows the chat again. (A wheel's notch ends its interaction
+    // as soon as its glide begins, before the list has moved.)
     listen(*this, SCROLL_COMPLETE, [this] {
         if (isNearEnd())
-            markRead();
+            placeViewport(Viewport{.toEnd = true});
     });
 }
 
 bool ClanChatList::isNearEnd() {
-    return maxVerticalScrollPosition() - verticalScrollPosition() <= END_THRESHOLD;
+    return distanceFromEnd() <= END_THRESHOLD;
+}
+
+double ClanChatList::distanceFromEnd() {
+    return std::max(0.0, maxVerticalScrollPosition() - verticalScrollPosition());
 }
 
 void ClanChatList::refresh(bool jumpToEnd) {
-    const bool follows = jumpToEnd || (!isDragging() && isNearEnd());
+    const bool follows = jumpToEnd || isNearEnd();
+    // A player reading older messages keeps them where they are as seen from the end.
+    const Viewport viewport{.toEnd = follows, .fromEnd = follows ? 0 : distanceFromEnd()};
     const ClanData& data = ClanData::instance();
     if (!data.isChatOpen())
-        return showNote(data.chatEnabled ? "clan_chat_restricted" : "clan_chat_disabled_regulation", WARNING_COLOR);
-    syncRows();
-    if (follows) {
+        showNote(data.chatEnabled ? "clan_chat_restricted" : "clan_chat_disabled_regulation", WARNING_COLOR);
+    else
+        syncRows();
+    placeViewport(viewport);
+}
+
+void ClanChatList::placeViewport(Viewport viewport) {
+    applyViewport(viewport);
+    // Once more when the rows have settled.
+    _settling.cancel();
+    _settling = after(1, [this, viewport] {
+        if (isOnStage())
+            applyViewport(viewport);
+    });
+}
+
+void ClanChatList::applyViewport(Viewport viewport) {
+    if (viewport.toEnd) {
+        stopScrolling();
         setVerticalScrollPosition(maxVerticalScrollPosition());
         markRead();
+    } else {
+        setVerticalScrollPosition(std::max(0.0, maxVerticalScrollPosition() - viewport.fromEnd));
     }
 }
 

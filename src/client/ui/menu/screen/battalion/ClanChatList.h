@@ -17,13 +17,23 @@ public:
     void toggleMute(int userId);
 
 private:
+    struct Viewport {
+        bool toEnd = false;
+        /// Kept otherwise.
+        double fromEnd = 0;
+    };
+
     bool isNearEnd();
+    double distanceFromEnd();
+    void placeViewport(Viewport viewport);
+    void applyViewport(Viewport viewport);
     void showNote(std::string_view key, Color color);
     void syncRows();
     void markRead();
 
     double _rowWidth;
     std::int64_t _lastRead = 0;
+    Timer _settling;
 };
 
 }  // namespace brannoc

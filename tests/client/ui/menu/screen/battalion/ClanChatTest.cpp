@@ -1,0 +1,51 @@
+#include "client/manager/clan/ClanData.h"
+#include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/screen/battalion/ClanChatList.h"
+#include "drive/Screen.h"
+
+namespace brannoc {
+namespace {
+
+class ClanChatTest : public LobbyFixture {
+protected:
+    ClanChatTest() {
+        enterLobby("level=5");
+        play(
+            "server fault quiet-clans\nserver create Bob secret level=5\nserver clan $me Gunners\nserver clan Bob "
+            "Gunners\nother Bob\nscreen dbattalion\nwait 1s");
+        for (int index = 0; index < 12; ++index)
+            say(concat("line ", index));
+        play("wait count ChatBubble 12\nwait 1s");
+    }
+
+    void say(const std::string& text) {
+        // The server takes one message a second from each member.
+        play(concat("server clock 2s\nother Bob send req_clan_chat_send {\"key_chat_message_type\":\"text\",\"key_body\":\"", text,
+                    "\"}"));
+    }
+
+    ClanChatList& list() { return dynamic_cast<ClanChatList&>(*drive::findAll("ClanChatList").front()); }
+    double fromEnd() { return list().maxVerticalScrollPosition() - list().verticalScrollPosition(); }
+};
+
+// A message from another member keeps a player who reads older ones where they are, as seen from the end, and only
+// counts as unread; within 60 of the end the chat follows it and it is read.
+TEST_F(ClanChatTest, AnotherMembersMessageIsFollowedOnlyNearTheEnd) {
+    const struct {
+        double fromEnd;
+        bool follows;
+    } cases[] = {{200, false}, {61, false}, {60, true}, {0, true}};
+    int said = 12;
+    for (const auto& [distance, follows] : cases) {
+        SCOPED_TRACE(distance);
+        list().setVerticalScrollPosition(list().maxVerticalScrollPosition() - distance);
+        ClanData::instance().setUnreadCount(0);
+        say(concat("more ", said));
+        play(concat("wait \"more ", said++, "\"\nwait 100ms"));
+        EXPECT_DOUBLE_EQ(fromEnd(), follows ? 0 : distance);
+        EXPECT_EQ(ClanData::instance().unreadCount(), follows ? 0 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace brannoc
