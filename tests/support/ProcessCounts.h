@@ -23,6 +23,13 @@ inline double monotonicMs() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// The CPU that the calling thread has used.
+inline double threadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 /// Keeps to 60 frames a second, and counts the frames whose work took longer than one.
 class FramePace {
 public:

@@ -82,6 +82,11 @@ Value measureBattle() {
     Value spans = Value::array();
     int frames = 0;
     int blueFirstCalls = 0;
+    // What the loop's own thread spends of each frame on the server that stands in for the game's, on the game's tick,
+    // and on recording and handing the frame to the renderer; the renderer's threads draw it.
+    double serverMs = 0;
+    double tickMs = 0;
+    double drawMs = 0;
     std::size_t heldCalls = 0;
     for (int phase = 0; phase < BATTLE_PHASES; ++phase) {
         journey.run(drive::FIRE_ONCE);
@@ -90,9 +95,15 @@ Value measureBattle() {
         const int framesBefore = frames;
         while (drive::runningBattle().state() == battle::BattleState::Shooting) {
             journey.game().clock().advance(TICK_MS);
+            const double serverFromMs = threadCpuMs();
             journey.game().server().step();
+            const double tickFromMs = threadCpuMs();
             loop().tick();
+            const double drawFromMs = threadCpuMs();
             draw();
+            serverMs += tickFromMs - serverFromMs;
+            tickMs += drawFromMs - tickFromMs;
+            drawMs += threadCpuMs() - drawFromMs;
             blueFirstCalls += surface.renderer().stats().blueFirstCalls;
             heldCalls += stage().backdrop().heldCalls();
             pace.wait();
@@ -105,6 +116,9 @@ Value measureBattle() {
                           {"late", pace.late()},
                           {"blueFirstCallsPerFrame", static_cast<double>(blueFirstCalls) / frames},
                           {"heldCallsPerFrame", static_cast<double>(heldCalls) / frames},
+                          {"serverCpuMs", serverMs / frames},
+                          {"tickCpuMs", tickMs / frames},
+                          {"drawCpuMs", drawMs / frames},
                           {"searchS", entry.searchS},
                           {"toBattleS", entry.toBattleS},
                           {"searchWallS", entry.searchWallS},
@@ -249,6 +263,10 @@ void compareWithBareWindow(benchmark::State& state) {
             "%.3f s; it holds the most memory %.1f s after it was started, the 3v3 %.1f s)\n",
             medianOf(starts, "coverS"), medianOf(starts, "lobbySceneS"), medianOf(starts, "peakAtS"),
             medianOf(battles, "peakAtS"));
+        std::printf(
+            "(3v3's CPU a frame on the loop's thread: %.2f ms on the server that stands in for the game's, %.2f ms "
+            "on the game's tick, %.2f ms on recording and handing the frame over; the rest on the renderer's)\n",
+            medianOf(battles, "serverCpuMs"), medianOf(battles, "tickCpuMs"), medianOf(battles, "drawCpuMs"));
         std::printf(
             "(3v3: %.0f frames drawn, %.0f of them late, %.1f calls a frame read a page held blue-first; calls drawn "
             "from the picture of what frames begin with alike, a frame: %.1f in the 3v3, %.1f in the lobby)\n"
