@@ -677,10 +677,10 @@ TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
     EXPECT_EQ(loaded.loads, 2);
 }
 
-/// A new scene lets go on the GPU of the loaded pages that its first moments do not read, and only of those, once: a
+/// A new scene lets go on the GPU of the loaded pages that its first frame does not read, and only of those, once: a
 /// page that it reads then stays, as does a bitmap, whose pixels are at hand. A page let go of is loaded again when it
 /// is drawn again, and shows its own pixels.
-TEST_F(RendererTest, ANewSceneLetsGoOfTheLoadedPagesThatItsFirstMomentsDoNotRead) {
+TEST_F(RendererTest, ANewSceneLetsGoOfTheLoadedPagesThatItsFirstFrameDoesNotRead) {
     constexpr int MOST_FRAMES = 1000;
     constexpr int SIDE = 100;
     const Bitmap noise = opaqueNoise(2 * SIDE);
@@ -699,10 +699,6 @@ TEST_F(RendererTest, ANewSceneLetsGoOfTheLoadedPagesThatItsFirstMomentsDoNotRead
     bitmapImage->setVisible(false);
     camera->capture();
     glimpsedImage->setVisible(false);
-    int frames = 1;
-    for (; camera->stats().pagesReleased == 0 && frames < MOST_FRAMES; ++frames)
-        camera->capture();
-    EXPECT_GT(frames, 1);
     EXPECT_EQ(camera->stats().pagesReleased, 1);
     int releasedLater = 0;
     for (int frame = 0; frame < MOST_FRAMES; ++frame) {
@@ -791,6 +787,47 @@ Bitmap everyFourthColumn(int side) {
         bitmap.pixels[i * 4 + 3] = 255;
     }
     return bitmap;
+}
+
+/// A new scene lets go of the old one's pages before it reads its own, so that the two are never held at once: as the
+/// new scene's page is read, the game holds less than as a small page was read beside the old one.
+TEST_F(RendererTest, ANewSceneLetsGoOfTheOldPagesBeforeItLoadsItsOwn) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address checker's own allocator keeps freed blocks aside to catch their later use";
+#endif
+    constexpr int SIDE = 1024;
+    constexpr std::size_t PIXEL_BYTES = std::size_t{SIDE} * SIDE * 4;
+    const Bitmap noise = opaqueNoise(SIDE);
+    const auto heldAtLoad = [](const Bitmap& bitmap, std::size_t& held) {
+        const auto page = std::make_shared<TexturePage>(TexturePage::Loader([&bitmap, &held](bool) {
+            held = heapInUse();
+            return bitmap;
+        }));
+        return Texture({.page = page, .width = bitmap.width / 2.0, .height = bitmap.height / 2.0, .opaque = true});
+    };
+    {
+        // The driver's own workings for such a page, built once.
+        LoadedPage first(noise);
+        const auto firstImage = show(make<Image>(first.texture));
+        camera->capture();
+        firstImage->dispose();
+        camera->capture();
+    }
+    LoadedPage old(noise);
+    const auto oldImage = show(make<Image>(old.texture));
+    const Bitmap small = opaqueNoise(8);
+    std::size_t besideOld = 0;
+    const auto smallImage = show(make<Image>(heldAtLoad(small, besideOld)), 90, 90);
+    camera->capture();
+
+    stage().beginScene();
+    oldImage->dispose();
+    std::size_t own = 0;
+    show(make<Image>(heldAtLoad(noise, own)));
+    stage().addChild(smallImage);
+    camera->capture();
+    EXPECT_LT(own + PIXEL_BYTES * 9 / 10, besideOld);
+    EXPECT_EQ(worstMiss(camera->capture(), noise, 150, itself), 0);
 }
 
 /// The software renderer keeps textures in the game's memory, with room for every level of mipmaps that a texture may

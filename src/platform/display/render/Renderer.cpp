@@ -58,10 +58,6 @@ constexpr int FRAMES_BEFORE_BLUE_FIRST = 30;
 constexpr int MAX_WAIT_DOUBLINGS = 5;
 constexpr std::uint64_t STEADY_FRAMES = 600;
 
-/// The first moments of a scene, in frames drawn, some five seconds: the pages that it reads by then stay on the GPU,
-/// those of the scene before too. They last well past the cover's opening.
-constexpr std::uint64_t SCENE_SETTLING_FRAMES = 300;
-
 constexpr unsigned variantFor(bool recolored, bool textured, bool tinted, bool blueFirst) {
     unsigned variant = recolored ? RECOLORED : 0U;
     if (textured)
@@ -247,9 +243,8 @@ struct Renderer::Gpu {
     std::unordered_map<const TexturePage*, GpuPage> pages;
     std::uint64_t frame = 0;
     std::uint32_t scene = 0;
-    /// The first frame of the scene, whose unread loaded pages are let go of once it has settled.
+    /// The first frame of the scene: the loaded pages that it did not read were let go of then.
     std::uint64_t sceneBegan = 0;
-    bool releaseDue = false;
     /// The pages that this frame reads.
     std::vector<GpuPage*> read;
 };
@@ -313,15 +308,17 @@ void Renderer::prepare(const Frame& frame) {
     std::erase_if(_gpu->pages, [](const auto& entry) { return entry.second.source.expired(); });
     if (++_gpu->frame == 2)
         _gpu->buildEveryProgram();
-    if (frame.scene != _gpu->scene) {
+    const bool sceneBegins = frame.scene != _gpu->scene;
+    if (sceneBegins) {
         _gpu->scene = frame.scene;
         _gpu->sceneBegan = _gpu->frame;
-        _gpu->releaseDue = true;
     }
-    if (_gpu->releaseDue && _gpu->frame - _gpu->sceneBegan >= SCENE_SETTLING_FRAMES)
-        releaseUnread();
     _gpu->read.clear();
     judge(frame.content);
+    // Once the new scene's first frame is known, and before its own pages are read, so that the two scenes' pages are
+    // never all held at once.
+    if (sceneBegins)
+        releaseUnread();
     for (GpuPage* gpuPage : _gpu->read) {
         GpuPage& page = *gpuPage;
         const bool fast = page.onlyFastReads && !page.texture.isCoverage();
@@ -341,7 +338,6 @@ void Renderer::prepare(const Frame& frame) {
 }
 
 void Renderer::releaseUnread() {
-    _gpu->releaseDue = false;
     // A layer that the scene draws reads its content's pages only when it changes: they are the scene's too.
     std::unordered_set<const TexturePage*> held;
     std::vector<const Layer*> layers;
@@ -369,7 +365,8 @@ void Renderer::releaseUnread() {
                std::holds_alternative<TexturePage::Loader>(source->source()) && !held.contains(entry.first);
     }));
 #ifdef __GLIBC__
-    // The allocator keeps what was freed for later unless asked; the scene's settling is a quiet moment to ask.
+    // The allocator keeps what was freed for later unless asked; a scene's first frame, which reads its pages, is the
+    // moment to ask.
     if (_stats.pagesReleased > 0)
         malloc_trim(0);
 #endif
