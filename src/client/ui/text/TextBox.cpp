@@ -154,34 +154,8 @@ void TextBox::shrinkInto(SizeHint box) {
 
 void TextBox::tweenString(std::string target, const StringTween& options) {
     stopTween();
-    std::vector<std::string> frames =
+    const std::vector<std::string> frames =
         options.numeral ? countingFrames(text(), target) : morphingFrames(text(), target);
-    playFrames(std::move(frames), std::move(target), options);
-}
-
-void TextBox::countTo(double amount, std::function<std::string(double)> write, const StringTween& options) {
-    stopTween();
-    const std::vector<double> amounts = countingAmounts(_amount, amount);
-    std::vector<std::string> frames;
-    for (const double each : amounts) {
-        frames.push_back(write(each));
-    }
-    if (frames.empty()) {
-        return showAmount(amount, write);
-    }
-    playFrames(std::move(frames), write(amount), options, [this, amounts, amount](std::size_t index) {
-        _amount = index < amounts.size() ? amounts[index] : amount;
-    });
-}
-
-void TextBox::showAmount(double amount, const std::function<std::string(double)>& write) {
-    stopTween();
-    _amount = amount;
-    setText(write(amount));
-}
-
-void TextBox::playFrames(std::vector<std::string> frames, std::string target, const StringTween& options,
-                         std::function<void(std::size_t)> shown) {
     if (frames.empty()) {
         setText(std::move(target));
         return;
@@ -190,23 +164,17 @@ void TextBox::playFrames(std::vector<std::string> frames, std::string target, co
         _restingScale = Point(scaleX(), scaleY());
     }
     const double duration = std::max(1.0, options.frameDelayMs * static_cast<double>(frames.size()));
-    _frames = every(FRAME_POLL_MS, [=, this, start = uptimeMs(), last = -1]() mutable {
+    _frames = every(FRAME_POLL_MS, [=, this, start = uptimeMs(), shown = -1]() mutable {
         const double elapsed = std::min(1.0, static_cast<double>(uptimeMs() - start) / duration);
         const double progress = options.easeOut ? 1 - std::pow(1 - elapsed, EASE_OUT_POWER) : elapsed;
         // Each frame, the target too, holds an equal share of the way: were the target only to come at the end, the
         // frame before it would stand through the slowest part of the curve, long enough to read as a word of its own.
-        const int final = static_cast<int>(frames.size()) - 1;
-        const int index = std::min(final, floorToInt(progress * static_cast<double>(frames.size())));
-        if (index == final) {
+        const int last = static_cast<int>(frames.size()) - 1;
+        const int index = std::min(last, floorToInt(progress * static_cast<double>(frames.size())));
+        if (index == last) {
             stopTween();
-            if (shown) {
-                shown(frames.size());
-            }
             setText(target);
-        } else if (std::exchange(last, index) != index) {
-            if (shown) {
-                shown(static_cast<std::size_t>(index));
-            }
+        } else if (std::exchange(shown, index) != index) {
             setText(frames[index]);
             pulse(std::max(1.0, options.pulseMultiplier));
         }

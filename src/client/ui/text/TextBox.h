@@ -3,8 +3,6 @@
 /// The text of nearly every view: a label set by a TextBoxFormat instead of the theme, which can fit and animate
 /// itself.
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,10 +55,6 @@ public:
     void centerGlyphsVertically(double centerY);
 
     void tweenString(std::string target, const StringTween& options = {});
-    /// Counts from the amount shown last to `amount`, each step written as `write` has it; `numeral` is not needed.
-    void countTo(double amount, std::function<std::string(double)> write, const StringTween& options = {});
-    /// Shows the amount at once, and counts from it next time.
-    void showAmount(double amount, const std::function<std::string(double)>& write);
     void startWordTyping(std::string text, int wordDelayMs = 50);
     /// Both leave the text as it stands; `stopTween` also stops typing.
     void stopTween();
@@ -75,9 +69,6 @@ private:
     void applyFormat();
     void shrinkInto(SizeHint box);
     void pulse(double multiplier);
-    /// Shows each frame in turn, on the tween's curve, and then the target.
-    void playFrames(std::vector<std::string> frames, std::string target, const StringTween& options,
-                    std::function<void(std::size_t)> shown = {});
 
     TextBoxFormat _format;
     /// The font size before shrinking.
@@ -86,8 +77,6 @@ private:
     int _correction = 0;
 
     Timer _frames;
-    /// What `countTo` or `showAmount` shows now.
-    double _amount = 0;
     Timer _typing;
     Tween _pulse;
     /// The scale to return to, while a tween with pulses runs.

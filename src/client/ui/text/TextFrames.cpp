@@ -28,21 +28,6 @@ std::vector<std::string> countingFrames(std::string_view from, std::string_view 
     return frames;
 }
 
-std::vector<double> countingAmounts(double from, double to) {
-    std::vector<double> amounts;
-    if (!std::isfinite(to - from) || from == to) {
-        return amounts;
-    }
-    for (int step = 1; step <= COUNTING_STEPS; ++step) {
-        // Cut towards the start, so that no step shows more than the end.
-        const double amount = step == COUNTING_STEPS ? to : from + std::trunc((to - from) * step / COUNTING_STEPS);
-        if (amount != from && (amounts.empty() || amount != amounts.back())) {
-            amounts.push_back(amount);
-        }
-    }
-    return amounts;
-}
-
 std::vector<std::string> morphingFrames(std::string_view from, std::string_view to) {
     const std::u32string target = decodeUtf8(to);
     std::u32string working = decodeUtf8(from);

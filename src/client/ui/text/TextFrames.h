@@ -10,8 +10,6 @@ namespace brannoc {
 
 /// Ten even steps from one number to the other. None if either text is not a number.
 std::vector<std::string> countingFrames(std::string_view from, std::string_view to);
-/// Up to ten whole steps from one amount to the other, without repeats: none passes `to`, and the last is `to`.
-std::vector<double> countingAmounts(double from, double to);
 
 /// Types `to` over `from`, a character at a time. Frames are never empty or repeated, and hold no direction marks.
 std::vector<std::string> morphingFrames(std::string_view from, std::string_view to);

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
-
 namespace brannoc {
 namespace {
 
@@ -20,14 +18,6 @@ TEST(TextFramesTest, MorphsACharacterAtATime) {
 TEST(TextFramesTest, CountsInTenStepsWithHalvesAwayFromZero) {
     EXPECT_THAT(countingFrames("", "-5"), ElementsAre("-1", "-1", "-2", "-2", "-3", "-3", "-4", "-4", "-5", "-5"));
     EXPECT_THAT(countingFrames("1,000", "5"), IsEmpty());
-}
-
-TEST(TextFramesTest, AmountsCountInWholeStepsThatNeverPassTheEnd) {
-    EXPECT_THAT(countingAmounts(666, 691), ElementsAre(668, 671, 673, 676, 678, 681, 683, 686, 688, 691));
-    EXPECT_THAT(countingAmounts(30, 27), ElementsAre(29, 28, 27));
-    EXPECT_THAT(countingAmounts(0, 4), ElementsAre(1, 2, 3, 4));
-    EXPECT_THAT(countingAmounts(5, 5), IsEmpty());
-    EXPECT_THAT(countingAmounts(0, std::nan("")), IsEmpty());
 }
 
 }  // namespace

@@ -39,12 +39,13 @@ ValueIndicator::ValueIndicator(std::string_view iconName, double width, Color te
 
 void ValueIndicator::updateValue(double value) {
     colorBySign(value);
-    _textBox->countTo(value, [this](double each) { return textOf(each); });
+    _textBox->tweenString(textOf(value));
 }
 
 void ValueIndicator::updateValueInstantly(double value) {
     colorBySign(value);
-    _textBox->showAmount(value, [this](double each) { return textOf(each); });
+    _textBox->stopTween();
+    _textBox->setText(textOf(value));
 }
 
 void ValueIndicator::updateText(std::string text) {

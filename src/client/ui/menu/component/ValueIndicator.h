@@ -20,7 +20,7 @@ public:
     explicit ValueIndicator(std::string_view iconName, double width = 200, Color textColor = COLOR_WHITE,
                             std::string_view background = "text_ribbon_bg");
 
-    /// Counts from the amount shown to the new one.
+    /// Types the new amount over the one shown.
     virtual void updateValue(double value);
     virtual void updateValueInstantly(double value);
     /// Any text instead of an amount, in white.

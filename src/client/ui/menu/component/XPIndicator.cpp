@@ -45,19 +45,19 @@ void XPIndicator::setRange(int min, int max) {
 }
 
 void XPIndicator::updateValue(double xp) {
-    textBox().countTo(xp, [this](double each) { return progressText(each); });
+    textBox().tweenString(progressText(xp));
     removeTweens(*_bar);
     tween(*_bar, FILL_SECONDS).widthTo(barWidth(xp));
 }
 
 void XPIndicator::updateValueInstantly(double xp) {
-    textBox().showAmount(xp, [this](double each) { return progressText(each); });
+    updateText(progressText(xp));
     removeTweens(*_bar);
     _bar->setWidth(barWidth(xp));
 }
 
 void XPIndicator::updateValueSlowly(double xp, double seconds, std::function<void()> onComplete) {
-    textBox().countTo(xp, [this](double each) { return progressText(each); }, {.frameDelayMs = SLOW_STEP_MS});
+    textBox().tweenString(progressText(xp), {.frameDelayMs = SLOW_STEP_MS});
     removeTweens(*_bar);
     tween(*_bar, seconds).widthTo(barWidth(xp)).ease(Ease::InOut).onComplete(std::move(onComplete));
 }
@@ -75,9 +75,8 @@ Point XPIndicator::globalIconPosition() const {
     return _badge->localToGlobal();
 }
 
-/// A count that began in the level below starts this one from nothing.
 std::string XPIndicator::progressText(double xp) const {
-    return concat(std::max(0.0, xp - _min), "/", _max - _min);
+    return concat(xp - _min, "/", _max - _min);
 }
 
 /// The top level has no span, and is full. A level that has begun shows at least a sliver.

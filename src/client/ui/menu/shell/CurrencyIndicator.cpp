@@ -19,10 +19,6 @@ constexpr double AMOUNT_DROP = 3;
 constexpr int COUNT_STEP_MS = 30;
 constexpr double PLUS_TOUCH_SIZE = 48;
 
-std::string written(double amount) {
-    return StringUtil::thousandSeparated(amount);
-}
-
 }  // namespace
 
 CurrencyIndicator::CurrencyIndicator(const CurrencyLook& look) {
@@ -57,11 +53,12 @@ CurrencyIndicator::CurrencyIndicator(const CurrencyLook& look) {
 }
 
 void CurrencyIndicator::updateValue(int value) {
-    _amount->countTo(value, written, {.frameDelayMs = COUNT_STEP_MS});
+    _amount->tweenString(StringUtil::thousandSeparated(value), {.frameDelayMs = COUNT_STEP_MS});
 }
 
 void CurrencyIndicator::updateValueInstantly(int value) {
-    _amount->showAmount(value, written);
+    _amount->stopTween();
+    _amount->setText(StringUtil::thousandSeparated(value));
 }
 
 Point CurrencyIndicator::globalIconPosition() const {

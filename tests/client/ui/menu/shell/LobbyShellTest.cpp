@@ -10,7 +10,6 @@
 #include "client/ui/menu/shell/FlyingRewards.h"
 #include "client/ui/menu/shell/MenuDrawer.h"
 #include "client/ui/menu/shell/TopBars.h"
-#include "client/ui/text/TextBox.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/display/Quad.h"
 
@@ -219,64 +218,6 @@ TEST_F(LobbyShellTest, WhatABattleWonFliesIntoTheCounters) {
     )");
     for (const auto& [amount, icons] : {std::pair{0, 3}, {10, 5}, {-100, 11}, {10'000, 23}, {2'000'000'000, 50}}) {
         EXPECT_EQ(flyingIconCount(amount), icons) << amount;
-    }
-}
-
-// Typed over the old amount, 666 would pass through 696 on its way to 691.
-TEST_F(LobbyShellTest, TheCountersCountUpWithoutPassingTheBalance) {
-    enterLobby("coins=691 medals=140");
-    const auto data = std::make_shared<MenuSceneData>();
-    data->addedCoins = 25;
-    data->addedMedals = 30;
-    menu().bubble(CHANGE_SCENE, {.sceneData = data});
-    play(R"(wait coin_counter/"666")");
-    struct {
-        const char* name;
-        int from, to;
-        std::vector<int> shown;
-    } counters[] = {{"coin_counter", 666, 691, {}}, {"medal_counter", 110, 140, {}}};
-    for (int frame = 0; frame < 300; ++frame) {
-        for (auto& counter : counters) {
-            std::string text = menu().findChild<Sprite>(counter.name)->findChild<TextBox>()->text();
-            std::erase(text, ',');
-            if (const int value = std::stoi(text); counter.shown.empty() || counter.shown.back() != value) {
-                counter.shown.push_back(value);
-            }
-        }
-        play("wait 16ms");
-    }
-    for (const auto& [name, from, to, shown] : counters) {
-        EXPECT_EQ(shown.back(), to) << name;
-        EXPECT_TRUE(std::ranges::is_sorted(shown)) << name << " " << testing::PrintToString(shown);
-        EXPECT_GE(shown.front(), from) << name;
-        EXPECT_GT(shown.size(), 2U) << name << " counts up";
-    }
-}
-
-// Typed over "4/20", "16/20" would pass through "1620" and "16/0".
-TEST_F(LobbyShellTest, TheXPBarCountsItsLevelsProgressUp) {
-    enterLobby("xp=4");
-    play(R"(wait xp_counter/"4/20"
-            server grant $me xp=12)");
-    PlayerTraffic::instance().requestUserStats();
-    std::vector<std::string> shown;
-    for (int frame = 0; frame < 200 && (shown.empty() || shown.back() != "16/20"); ++frame) {
-        const std::string& text = menu().findChild<Sprite>("xp_counter")->findChild<TextBox>()->text();
-        if (shown.empty() || shown.back() != text) {
-            shown.push_back(text);
-        }
-        play("wait 16ms");
-    }
-    ASSERT_GT(shown.size(), 2U) << "it counts";
-    EXPECT_EQ(shown.back(), "16/20");
-    int before = 0;
-    for (const std::string& text : shown) {
-        const std::size_t slash = text.find('/');
-        ASSERT_NE(slash, std::string::npos) << text;
-        EXPECT_EQ(text.substr(slash), "/20") << text;
-        const int done = std::stoi(text.substr(0, slash));
-        EXPECT_GE(done, before) << text;
-        before = done;
     }
 }
 
