@@ -1,5 +1,6 @@
 #include "protocol/BattlePass.h"
 #include "protocol/Chests.h"
+#include "protocol/Loyalty.h"
 #include "protocol/PiggyBank.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,15 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
     for (const auto& [metric, name] : {std::pair{PassMetric::Battles, "battles"}, {PassMetric::Wins, "wins"}}) {
         EXPECT_EQ(wireName(metric), name);
         EXPECT_EQ(fromWireName<PassMetric>(name), metric) << name;
+    }
+    for (const auto& [phase, name] : {std::pair{LoyaltyPhase::Available, "available"},
+                                      {LoyaltyPhase::Claimed, "claimed"},
+                                      {LoyaltyPhase::Unavailable, "unavailable"},
+                                      {LoyaltyPhase::Disabled, "disabled"},
+                                      {LoyaltyPhase::Expired, "expired"},
+                                      {LoyaltyPhase::NotPresented, "not_presented"}}) {
+        EXPECT_EQ(wireName(phase), name);
+        EXPECT_EQ(fromWireName<LoyaltyPhase>(name), phase) << name;
     }
 }
 

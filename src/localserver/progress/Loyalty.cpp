@@ -2,6 +2,7 @@
 
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
+#include "protocol/Loyalty.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ std::string monthOf(Millis time) {
 }  // namespace
 
 Loyalty::Loyalty(Server& server) : Feature(server) {
-    answer(REQ_MONTHLY_LOYALTY, CMD_MONTHLY_LOYALTY, &Loyalty::respond).echo({"clientRequestId"});
+    answer(REQ_MONTHLY_LOYALTY, CMD_MONTHLY_LOYALTY, &Loyalty::respond).echo({KEY_LOYALTY_REQUEST_ID});
     on(hooks().statsAnswer, [this](UserId user, TypedObject&) { countDay(user); });
 }
 
@@ -51,16 +52,17 @@ Value Loyalty::state(UserId user) {
     const bool claimed = _histories.get(user).claimedGems.contains(month);
     const bool available = !claimed && gemsDue(user) > 0;
     _lastStamp = std::max(now(), _lastStamp + 1);
-    return Value::object({{"isEnable", true},
-                          {"state", available ? "available"
-                                    : claimed ? "claimed"
-                                              : "unavailable"},
-                          {"rewardMonth", month},
-                          {"serverTime", _lastStamp},
-                          {"ownerUserId", user},
-                          {"accountEligible", true},
-                          {available ? "claimExpiresAt" : "nextRefreshAt", monthStart(1)},
-                          {"shopPage", available ? shopPage(user) : Value()}});
+    const LoyaltyPhase phase = available ? LoyaltyPhase::Available
+                               : claimed ? LoyaltyPhase::Claimed
+                                         : LoyaltyPhase::Unavailable;
+    return Value::object({{LOYALTY_ENABLED, true},
+                          {LOYALTY_PHASE, wireName(phase)},
+                          {LOYALTY_REWARD_MONTH, month},
+                          {LOYALTY_SERVER_TIME, _lastStamp},
+                          {LOYALTY_OWNER, user},
+                          {LOYALTY_ACCOUNT_ELIGIBLE, true},
+                          {available ? LOYALTY_CLAIM_EXPIRES_AT : LOYALTY_NEXT_REFRESH_AT, monthStart(1)},
+                          {LOYALTY_SHOP_PAGE, available ? shopPage(user) : Value()}});
 }
 
 Value Loyalty::shopPage(UserId user) {
@@ -75,45 +77,50 @@ Value Loyalty::shopPage(UserId user) {
                        {"currency", "gem"},
                        {"bgColor", "green"},
                        {"contents", contents},
-                       {"rewardMonth", monthOf(now())},
-                       {"rewardGems", gems},
-                       {"maxRewardGems", _rules["maxGems"]},
-                       {"sourceKind", _histories.get(user).claimedGems.empty() ? "initial_all_time" : "monthly"},
-                       {"sourceMonth", monthOf(monthStart() - 1)},
-                       {"historyCutoffAt", monthStart()},
-                       {"claimExpiresAt", monthStart(1)}});
+                       {LOYALTY_REWARD_MONTH, monthOf(now())},
+                       {LOYALTY_REWARD_GEMS, gems},
+                       {LOYALTY_MAX_REWARD_GEMS, _rules["maxGems"]},
+                       {LOYALTY_SOURCE_KIND, _histories.get(user).claimedGems.empty() ? "initial_all_time" : "monthly"},
+                       {LOYALTY_SOURCE_MONTH, monthOf(monthStart() - 1)},
+                       {LOYALTY_HISTORY_CUTOFF_AT, monthStart()},
+                       {LOYALTY_CLAIM_EXPIRES_AT, monthStart(1)}});
     return Value::object(
         {{"pageId", LOYALTY}, {"pageColor", "green"}, {"numRows", 1}, {"packages", Value::array({pack})}});
 }
 
 // Whatever names a month is settled for good: with its receipt if it was ever granted, and otherwise without.
 TypedObject Loyalty::respond(const Request& request) {
-    const std::string month = request.params.getString("rewardMonth");
+    const LoyaltyRequest asked{
+        .action = fromWireName<LoyaltyAction>(request.params.getString(KEY_ACTION)).value_or(LoyaltyAction::Get),
+        .clientRequestId = request.params.getString(KEY_LOYALTY_REQUEST_ID),
+        .rewardMonth = request.params.getString(KEY_LOYALTY_MONTH),
+        .expectedRewardGems = request.params.getInt(KEY_LOYALTY_EXPECTED_GEMS)};
+    const std::string& month = asked.rewardMonth;
     TypedObject answer;
-    if (request.params.getString(KEY_ACTION) == "claim") {
-        if (const auto refusal = claim(request.user, month, request.params.getInt("expectedRewardGems"));
-            !refusal.empty())
+    if (asked.action == LoyaltyAction::Claim) {
+        if (const auto refusal = claim(request.user, month, asked.expectedRewardGems); !refusal.empty())
             answer = failure(refusal);
     }
     const std::map<std::string, int>& claimed = _histories.get(request.user).claimedGems;
     if (claimed.contains(month)) {
-        answer.put("receipt", TypedObject{{"claimId", concat(request.user, ":", month)},
-                                          {"rewardMonth", month},
-                                          {"rewardGems", claimed.at(month)}});
+        answer.put(LOYALTY_RECEIPT, TypedObject{{LOYALTY_CLAIM_ID, concat(request.user, ":", month)},
+                                                {LOYALTY_REWARD_MONTH, month},
+                                                {LOYALTY_REWARD_GEMS, claimed.at(month)}});
     }
-    return answer.put("definitive", !month.empty()).put("loyaltyState", TypedObject::fromValue(state(request.user)));
+    return answer.put(LOYALTY_DEFINITIVE, !month.empty())
+        .put(LOYALTY_STATE, TypedObject::fromValue(state(request.user)));
 }
 
 std::string_view Loyalty::claim(UserId user, const std::string& month, int expectedGems) {
     if (_histories.get(user).claimedGems.contains(month))
         return {};
     if (month != monthOf(now()))
-        return "loyalty_expired";
+        return LOYALTY_REFUSED_EXPIRED;
     const int gems = gemsDue(user);
     if (gems == 0)
-        return "loyalty_not_eligible";
+        return LOYALTY_REFUSED_NOT_ELIGIBLE;
     if (gems != expectedGems)
-        return "loyalty_state_changed";
+        return LOYALTY_REFUSED_STATE_CHANGED;
     _histories.edit(user).claimedGems[month] = gems;
     _players.grant(user, {{"gem", gems}});
     return {};

@@ -24,6 +24,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
 #include "protocol/Literature.h"
+#include "protocol/Loyalty.h"
 #include "protocol/Purchases.h"
 
 namespace brannoc {
@@ -473,7 +474,7 @@ TEST_F(LobbyTrafficTest, PurchasesNeedALoggedInPlayerAndCarryTheDevicesOwnId) {
     connect();
     ShopTraffic::instance().sendPurchaseAction(PurchaseStep::Start, fields);
     EXPECT_TRUE(takeRequests(REQ_PURCHASE).empty());
-    EXPECT_FALSE(ShopTraffic::instance().requestMonthlyLoyalty("get", "id"));
+    EXPECT_FALSE(ShopTraffic::instance().requestMonthlyLoyalty({.clientRequestId = "id"}));
     EXPECT_FALSE(AccountTraffic::instance().requestReviewState("sync", "id"));
 }
 

@@ -4,14 +4,16 @@
 #include "client/util/StringUtil.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Value.h"
+#include "protocol/Loyalty.h"
 
 #include <algorithm>
 
 namespace brannoc::LoyaltyTexts {
 namespace {
 
-constexpr std::string_view REASON_CODES[] = {"loyalty_disabled", "loyalty_not_eligible", "loyalty_expired",
-                                             "loyalty_state_changed", "loyalty_evidence_incomplete"};
+constexpr std::string_view REASON_CODES[] = {LOYALTY_REFUSED_DISABLED, LOYALTY_REFUSED_NOT_ELIGIBLE,
+                                             LOYALTY_REFUSED_EXPIRED, LOYALTY_REFUSED_STATE_CHANGED,
+                                             LOYALTY_REFUSED_EVIDENCE_INCOMPLETE};
 
 std::string dated(std::string_view key, const Value& epochMs) {
     return format(key, {{"date", dateText(epochMs.asInt64())}, {"zone", "UTC"}});

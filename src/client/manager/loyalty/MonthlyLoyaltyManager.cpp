@@ -16,8 +16,6 @@
 namespace brannoc {
 namespace {
 
-constexpr char ACTION_GET[] = "get";
-constexpr char ACTION_CLAIM[] = "claim";
 constexpr int MAX_REWARD_GEMS = 10'000;
 
 constexpr std::int64_t REQUEST_TIMEOUT_MS = 15'000;
@@ -36,6 +34,11 @@ bool isHubReady() {
 
 bool hasPassed(std::int64_t time) {
     return time != 0 && uptimeMs() >= time;
+}
+
+/// Nothing for a phase that the table lacks, which then is none of those that the manager acts on.
+std::optional<LoyaltyPhase> phaseOf(const Value& state) {
+    return fromWireName<LoyaltyPhase>(state[LOYALTY_PHASE].textOr(""));
 }
 
 }  // namespace
@@ -102,7 +105,7 @@ void MonthlyLoyaltyManager::onTick() {
     }
     if (hasPassed(_account.deadline)) {
         _account.deadline = 0;
-        _account.state->phase = "expired";
+        _account.state->phase = LoyaltyPhase::Expired;
         changed();
         if (_shopActive) {
             ShopTraffic::instance().requestUserShop();
@@ -117,13 +120,14 @@ void MonthlyLoyaltyManager::onTick() {
 
 void MonthlyLoyaltyManager::claim(const Value& pack) {
     if (pending() || page().isAbsent() || !isHubReady() ||
-        pack["rewardMonth"].asText() != _account.state->rewardMonth || !isRewardAmount(pack["rewardGems"])) {
+        pack[LOYALTY_REWARD_MONTH].asText() != _account.state->rewardMonth ||
+        !isRewardAmount(pack[LOYALTY_REWARD_GEMS])) {
         return;
     }
-    _record.pending = LoyaltyRecord::Claim{_account.state->rewardMonth, pack["rewardGems"].asInt()};
+    _record.pending = LoyaltyRecord::Claim{_account.state->rewardMonth, pack[LOYALTY_REWARD_GEMS].asInt()};
     if (_record.save(_scope)) {
         clearReason();
-        send(ACTION_CLAIM, _record.pending->month);
+        send(LoyaltyAction::Claim, _record.pending->month);
     } else {
         _record.pending.reset();
         setReason(LoyaltyTexts::UNAVAILABLE);
@@ -131,10 +135,10 @@ void MonthlyLoyaltyManager::claim(const Value& pack) {
     changed();
 }
 
-void MonthlyLoyaltyManager::send(std::string_view action, const std::string& month) {
+void MonthlyLoyaltyManager::send(LoyaltyAction action, const std::string& month) {
     const std::string id = concat("loyalty_", wallMs(), "_", ++_serial);
-    const int expectedGems = action == ACTION_CLAIM ? _record.pending->expectedGems : -1;
-    if (ShopTraffic::instance().requestMonthlyLoyalty(action, id, month, expectedGems)) {
+    const int expectedGems = action == LoyaltyAction::Claim ? _record.pending->expectedGems : -1;
+    if (ShopTraffic::instance().requestMonthlyLoyalty({action, id, month, expectedGems})) {
         _account.requests[id] = {month, uptimeMs()};
     } else {
         _account.retryAt = uptimeMs() + FIRST_RETRY_MS;
@@ -144,33 +148,33 @@ void MonthlyLoyaltyManager::send(std::string_view action, const std::string& mon
 void MonthlyLoyaltyManager::requestCurrentState() {
     const bool offered = shopConfig()["monthlyLoyalty"].hasValue() && (!_account.state || _account.state->isEnable);
     if (offered && !_record.accountExcluded && _account.requests.empty() && isHubReady()) {
-        send(ACTION_GET);
+        send(LoyaltyAction::Get);
     }
 }
 
 void MonthlyLoyaltyManager::recoverPending() {
     if (pending() && _account.requests.empty() && isHubReady()) {
-        send(ACTION_GET, _record.pending->month);
+        send(LoyaltyAction::Get, _record.pending->month);
     }
 }
 
 void MonthlyLoyaltyManager::receive(const Value& answer) {
-    const auto request = _account.requests.extract(answer["clientRequestId"].asText());
+    const auto request = _account.requests.extract(answer[KEY_LOYALTY_REQUEST_ID].asText());
     if (!request) {
         return;
     }
     const std::string& month = request.mapped().month;
-    const Value& state = answer["loyaltyState"];
+    const Value& state = answer[LOYALTY_STATE];
     accept(state);
 
-    if (answer["receipt"].hasValue()) {
-        if (!takeReceipt(answer["receipt"], month)) {
+    if (answer[LOYALTY_RECEIPT].hasValue()) {
+        if (!takeReceipt(answer[LOYALTY_RECEIPT], month)) {
             setReason(LoyaltyTexts::CHECKING_CLAIM);
             _account.retryAt = uptimeMs() + FIRST_RETRY_MS;
             changed();
             return;
         }
-    } else if (!month.empty() && answer["definitive"].asBool()) {
+    } else if (!month.empty() && answer[LOYALTY_DEFINITIVE].asBool()) {
         settle(month);
     }
     if (!answer[KEY_SUCCESS].isTrue()) {
@@ -183,16 +187,17 @@ void MonthlyLoyaltyManager::receive(const Value& answer) {
     }
     changed();
 
-    const bool stateIsCurrent = state["state"].asText() != "unavailable" && state["rewardMonth"].asText() == month;
+    const bool stateIsCurrent =
+        phaseOf(state) != LoyaltyPhase::Unavailable && state[LOYALTY_REWARD_MONTH].asText() == month;
     if (!month.empty() && !pending() && _shopActive && !stateIsCurrent) {
         requestCurrentState();
     }
 }
 
 bool MonthlyLoyaltyManager::takeReceipt(const Value& receipt, const std::string& month) {
-    const std::string claimId = receipt["claimId"].asText();
-    if (month.empty() || receipt["rewardMonth"].asText() != month || !isRewardAmount(receipt["rewardGems"]) ||
-        claimId.empty()) {
+    const std::string claimId = receipt[LOYALTY_CLAIM_ID].asText();
+    if (month.empty() || receipt[LOYALTY_REWARD_MONTH].asText() != month ||
+        !isRewardAmount(receipt[LOYALTY_REWARD_GEMS]) || claimId.empty()) {
         return false;
     }
     _record.claimedMonths.insert(month);
@@ -217,23 +222,24 @@ void MonthlyLoyaltyManager::settle(const std::string& month) {
 
 void MonthlyLoyaltyManager::noteRefusal(const Value& answer, const std::string& month) {
     const std::string code = answer[KEY_REASON_CODE].asText();
-    const bool disabled = code == "loyalty_disabled";
+    const bool disabled = code == LOYALTY_REFUSED_DISABLED;
     setReason(disabled && month.empty() ? "" : LoyaltyTexts::errorKey(code));
     if (disabled) {
-        accept(Value::object(
-            {{"isEnable", false}, {"state", "disabled"}, {"serverTime", answer["serverTime"].int64Or(wallMs())}}));
+        accept(Value::object({{LOYALTY_ENABLED, false},
+                              {LOYALTY_PHASE, wireName(LoyaltyPhase::Disabled)},
+                              {LOYALTY_SERVER_TIME, answer[LOYALTY_SERVER_TIME].int64Or(wallMs())}}));
     }
 }
 
 void MonthlyLoyaltyManager::accept(const Value& state) {
-    const State offered{state["isEnable"].asBool(),
-                        state["state"].asText(),
-                        state["rewardMonth"].asText(),
-                        state["serverTime"].asInt64(),
-                        state["accountEligible"].optionalBool(),
-                        state["shopPage"]};
+    const State offered{state[LOYALTY_ENABLED].asBool(),
+                        phaseOf(state),
+                        state[LOYALTY_REWARD_MONTH].asText(),
+                        state[LOYALTY_SERVER_TIME].asInt64(),
+                        state[LOYALTY_ACCOUNT_ELIGIBLE].optionalBool(),
+                        state[LOYALTY_SHOP_PAGE]};
     const int userID = UserData::instance().userID();
-    if (!state.has("isEnable") || state["ownerUserId"].intOr(userID) != userID ||
+    if (!state.has(LOYALTY_ENABLED) || state[LOYALTY_OWNER].intOr(userID) != userID ||
         (_record.accountExcluded && !offered.accountEligible) || isOutdated(offered)) {
         return;
     }
@@ -244,14 +250,14 @@ void MonthlyLoyaltyManager::accept(const Value& state) {
         clearReason();
         _record.markAllPresented();
     }
-    const bool newlyClaimed = offered.phase == "claimed" && !offered.rewardMonth.empty() &&
+    const bool newlyClaimed = offered.phase == LoyaltyPhase::Claimed && !offered.rewardMonth.empty() &&
                               _record.claimedMonths.insert(offered.rewardMonth).second;
     if (wasExcluded || _record.accountExcluded || newlyClaimed) {
         _record.save(_scope);
     }
 
     // Measured on the server's clock and counted down on the uptime, so that the device's date does not matter.
-    const std::int64_t end = state["claimExpiresAt"].int64Or(state["nextRefreshAt"].asInt64());
+    const std::int64_t end = state[LOYALTY_CLAIM_EXPIRES_AT].int64Or(state[LOYALTY_NEXT_REFRESH_AT].asInt64());
     _account.deadline =
         end == 0 || _record.accountExcluded ? 0 : uptimeMs() + std::max<std::int64_t>(0, end - offered.serverTime);
 }
@@ -260,7 +266,7 @@ bool MonthlyLoyaltyManager::isOutdated(const State& offered) const {
     const std::optional<State>& kept = _account.state;
     return kept && (offered.serverTime <= kept->serverTime ||
                     (!offered.rewardMonth.empty() && offered.rewardMonth < kept->rewardMonth) ||
-                    (kept->phase == "available" && offered.phase == "not_presented"));
+                    (kept->phase == LoyaltyPhase::Available && offered.phase == LoyaltyPhase::NotPresented));
 }
 
 void MonthlyLoyaltyManager::setReason(std::string reason) {
@@ -269,9 +275,9 @@ void MonthlyLoyaltyManager::setReason(std::string reason) {
 
 Value MonthlyLoyaltyManager::page() const {
     const std::optional<State>& state = _account.state;
-    const bool offered = state && state->isEnable && state->phase == "available" && state->shopPage.isObject() &&
-                         !_record.accountExcluded && !_record.claimedMonths.contains(state->rewardMonth) &&
-                         !hasPassed(_account.deadline);
+    const bool offered = state && state->isEnable && state->phase == LoyaltyPhase::Available &&
+                         state->shopPage.isObject() && !_record.accountExcluded &&
+                         !_record.claimedMonths.contains(state->rewardMonth) && !hasPassed(_account.deadline);
     return offered ? state->shopPage : Value();
 }
 
@@ -288,7 +294,7 @@ std::optional<int> MonthlyLoyaltyManager::takeNotification() {
             continue;
         }
         if (_record.save(_scope)) {
-            return receipt["rewardGems"].asInt();
+            return receipt[LOYALTY_REWARD_GEMS].asInt();
         }
         _record.presented.erase(claimId);
         break;

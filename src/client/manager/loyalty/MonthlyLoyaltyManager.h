@@ -5,6 +5,7 @@
 
 #include "client/manager/loyalty/LoyaltyRecord.h"
 #include "platform/core/EventDispatcher.h"
+#include "protocol/Loyalty.h"
 
 #include <map>
 
@@ -48,7 +49,7 @@ public:
 private:
     struct State {
         bool isEnable = false;
-        std::string phase = {};
+        std::optional<LoyaltyPhase> phase = {};
         std::string rewardMonth = {};
         std::int64_t serverTime = 0;
         std::optional<bool> accountEligible = {};
@@ -74,7 +75,7 @@ private:
     void onConnectionLost();
     void onTick();
 
-    void send(std::string_view action, const std::string& month = {});
+    void send(LoyaltyAction action, const std::string& month = {});
     void requestCurrentState();
     void recoverPending();
 

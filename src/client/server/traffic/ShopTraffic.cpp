@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"
+#include "protocol/Loyalty.h"
 #include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
@@ -104,13 +105,12 @@ void ShopTraffic::receivePiggyBank(const TypedObject& params) {
     publish(MVP_PIGGY_BANK_STATE, bank);
 }
 
-bool ShopTraffic::requestMonthlyLoyalty(std::string_view action, std::string_view requestId, std::string_view month,
-                                        int expectedGems) {
-    TypedObject params{{KEY_ACTION, action}, {"clientRequestId", requestId}};
-    if (!month.empty())
-        params.put("rewardMonth", month);
-    if (expectedGems >= 0)
-        params.put("expectedRewardGems", expectedGems);
+bool ShopTraffic::requestMonthlyLoyalty(const LoyaltyRequest& request) {
+    TypedObject params{{KEY_ACTION, wireName(request.action)}, {KEY_LOYALTY_REQUEST_ID, request.clientRequestId}};
+    if (!request.rewardMonth.empty())
+        params.put(KEY_LOYALTY_MONTH, request.rewardMonth);
+    if (request.expectedRewardGems >= 0)
+        params.put(KEY_LOYALTY_EXPECTED_GEMS, request.expectedRewardGems);
     return SessionTraffic::instance().purchaseSessionReady() && sendToZone(REQ_MONTHLY_LOYALTY, params);
 }
 

@@ -11,6 +11,7 @@
 namespace brannoc {
 
 enum class PurchaseStep;
+struct LoyaltyRequest;
 
 struct ShopUpdate {
     Value shopConfig;
@@ -52,9 +53,8 @@ public:
     /// Stores and announces the bank that an answer carries, or that it carries none.
     void receivePiggyBank(const TypedObject& params);
 
-    /// Whether it was sent. An empty month asks for the current one.
-    bool requestMonthlyLoyalty(std::string_view action, std::string_view requestId, std::string_view month = {},
-                               int expectedGems = -1);
+    /// Whether it was sent.
+    bool requestMonthlyLoyalty(const LoyaltyRequest& request);
 
     void requestShopReferral(std::string_view action, std::string_view referrerPlayerTag = {});
     SocialFollowClaim& socialFollow() { return _socialFollow; }

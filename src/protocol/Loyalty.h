@@ -1,0 +1,79 @@
+#pragma once
+
+// The monthly loyalty reward: the gems that a month's play earns, offered as a free pack in the shop and claimed once.
+
+#include "protocol/WireNames.h"
+
+#include <string>
+
+namespace brannoc {
+
+enum class LoyaltyAction { Get, Claim };
+template <>
+struct WireNames<LoyaltyAction> {
+    static constexpr auto NAMES = wireTable("get", "claim");
+    static_assert(NAMES.size() == static_cast<std::size_t>(LoyaltyAction::Claim) + 1);
+};
+
+/// Where the month's reward stands. The server says the first three; `Disabled` and `Expired` are the client's own
+/// word for a reward switched off or run out, and `NotPresented` a reward that a server has not yet shown.
+enum class LoyaltyPhase { Available, Claimed, Unavailable, Disabled, Expired, NotPresented };
+template <>
+struct WireNames<LoyaltyPhase> {
+    static constexpr auto NAMES =
+        wireTable("available", "claimed", "unavailable", "disabled", "expired", "not_presented");
+    static_assert(NAMES.size() == static_cast<std::size_t>(LoyaltyPhase::NotPresented) + 1);
+};
+
+/// Asks for the month's state, or claims its reward. Asked again under the same id, it is answered alike.
+struct LoyaltyRequest {
+    LoyaltyAction action = LoyaltyAction::Get;
+    std::string clientRequestId;
+    /// The month that a claim is for, as "2027-01"; empty for the current one.
+    std::string rewardMonth;
+    /// Of a claim: the gems that the player was shown. Not sent when negative.
+    int expectedRewardGems = -1;
+};
+
+// The request, beside `KEY_ACTION`
+inline constexpr char KEY_LOYALTY_REQUEST_ID[] = "clientRequestId";
+inline constexpr char KEY_LOYALTY_MONTH[] = "rewardMonth";
+inline constexpr char KEY_LOYALTY_EXPECTED_GEMS[] = "expectedRewardGems";
+
+// The answer: the state, and the receipt of a claim. A definitive answer settles the month asked for.
+inline constexpr char LOYALTY_STATE[] = "loyaltyState";
+inline constexpr char LOYALTY_RECEIPT[] = "receipt";
+inline constexpr char LOYALTY_DEFINITIVE[] = "definitive";
+// The state
+inline constexpr char LOYALTY_ENABLED[] = "isEnable";
+inline constexpr char LOYALTY_PHASE[] = "state";
+/// Also of the receipt and of the pack.
+inline constexpr char LOYALTY_REWARD_MONTH[] = "rewardMonth";
+/// The server's clock, in milliseconds since 1970; also of a refusal.
+inline constexpr char LOYALTY_SERVER_TIME[] = "serverTime";
+inline constexpr char LOYALTY_OWNER[] = "ownerUserId";
+inline constexpr char LOYALTY_ACCOUNT_ELIGIBLE[] = "accountEligible";
+/// Of an available reward; the others have the next refresh instead.
+inline constexpr char LOYALTY_CLAIM_EXPIRES_AT[] = "claimExpiresAt";
+inline constexpr char LOYALTY_NEXT_REFRESH_AT[] = "nextRefreshAt";
+/// The shop page that offers the pack, while the reward is available.
+inline constexpr char LOYALTY_SHOP_PAGE[] = "shopPage";
+// The receipt
+inline constexpr char LOYALTY_CLAIM_ID[] = "claimId";
+/// Also of the pack.
+inline constexpr char LOYALTY_REWARD_GEMS[] = "rewardGems";
+// The pack, beside those of a shop pack
+inline constexpr char LOYALTY_MAX_REWARD_GEMS[] = "maxRewardGems";
+inline constexpr char LOYALTY_SOURCE_KIND[] = "sourceKind";
+inline constexpr char LOYALTY_SOURCE_MONTH[] = "sourceMonth";
+inline constexpr char LOYALTY_HISTORY_CUTOFF_AT[] = "historyCutoffAt";
+
+// Why a claim is refused
+inline constexpr char LOYALTY_REFUSED_DISABLED[] = "loyalty_disabled";
+inline constexpr char LOYALTY_REFUSED_EXPIRED[] = "loyalty_expired";
+inline constexpr char LOYALTY_REFUSED_NOT_ELIGIBLE[] = "loyalty_not_eligible";
+inline constexpr char LOYALTY_REFUSED_STATE_CHANGED[] = "loyalty_state_changed";
+/// What the client may be told by a server that checks the play it counts.
+inline constexpr char LOYALTY_REFUSED_EVIDENCE_INCOMPLETE[] = "loyalty_evidence_incomplete";
+
+}  // namespace brannoc
