@@ -1,4 +1,7 @@
+#include "client/scene/menu/RewardOverlays.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/reward/RewardCardReveal.h"
+#include "client/ui/menu/reward/RewardScreen.h"
 #include "drive/Screen.h"
 #include "platform/display/DisplayObject.h"
 
@@ -56,6 +59,20 @@ TEST_P(ReadingStartTest, TheArsenalsDeckAndCardsReadFromTheReadingStart) {
     EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#1", "WeaponDeck/Cartridge#2"));
     EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#2", "WeaponDeck/Cartridge#3"));
     EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
+}
+
+TEST_P(ReadingStartTest, ARowOfPrizesStartsWhereTheReadingStarts) {
+    enterLobby("level=5");
+    RewardScreen& prizes = menu().feature<RewardOverlays>()->showReward();
+    prizes.showSkinReward({{"base_ranger", "gold"}, {"shell", "midnight"}});
+    std::vector<double> places;
+    for (const DisplayObject* child : prizes.children()) {
+        if (dynamic_cast<const RewardCardReveal*>(child))
+            places.push_back(child->x());
+    }
+    ASSERT_EQ(places.size(), 2U);
+    const bool fromTheRight = std::string_view(GetParam()) == "fa";
+    EXPECT_EQ(places.front() > places.back(), fromTheRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadingStartTest, testing::Values("en", "fa"));
