@@ -3,6 +3,8 @@
 #include "client/ui/menu/reward/ChestOpenScreen.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/menu/reward/RewardScreen.h"
+#include "client/ui/skeleton/AnimatedSkeleton.h"
+#include "drive/Screen.h"
 #include "platform/controls/PopUps.h"
 #include "platform/core/Json.h"
 #include "platform/display/particles/ParticleSystem.h"
@@ -120,6 +122,11 @@ TEST_F(RewardViewsTest, ABundleIsPickedOnlyWhileTheChoicesAreEnabled) {
     popUps().add(screen);
 
     play("wait 1s\ntap 800,360");
+    // Three bundles fill cards of 360 by 360. A lone chest takes 0.66 of the room that a choice's art is reckoned for,
+    // our chest drawn to that room's height.
+    const auto* chest = dynamic_cast<Sprite&>(*drive::findAll("one").front()).findChild<AnimatedSkeleton>();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_NEAR(chest->scaleX(), 400.0 / 190 * 336 / 510, 1e-9);
     screen->setChoicesState(true);
     play("tap many\ntap 800,360");
     EXPECT_EQ(picks, std::vector<std::string>{"many"});
