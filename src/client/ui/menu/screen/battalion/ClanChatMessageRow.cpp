@@ -99,10 +99,7 @@ ClanChatMessageRow::ClanChatMessageRow(ChatRowState state, double width)
     if (_state.message.isSpoken() && !isOwn()) {
         // The whole row takes the tap.
         setBackgroundSkin(make<Quad>(1, 1, COLOR_BLACK, 0));
-        listen(*this, TAPPED, [this](const Touch& touch) {
-            if (touch.distance() <= TAP_MOVE_TOLERANCE)
-                toggleActions(*findChild<TextBox>());
-        });
+        listen(*this, TOUCH, &ClanChatMessageRow::trackTouch);
     }
 }
 
@@ -209,6 +206,27 @@ void ClanChatMessageRow::addDonationCard() {
             "clan_donation_donate", DONATE_WIDTH, [this] { raise(Wish::Donate, findChild<Button>()); },
             styles::SIMPLE_POSITIVE_BUTTON))
         ->setEnabled(canDonate);
+}
+
+void ClanChatMessageRow::trackTouch(const Touch& touch) {
+    if (!_touch && touch.began()) {
+        // The actions close at any touch outside them, this row's own included: a tap on the row while they are open
+        // closes them, rather than opening them again.
+        _touch = TrackedTouch{touch.id, _actions.get() != nullptr};
+        return;
+    }
+    if (!_touch || touch.id != _touch->id)
+        return;
+    // Once strayed, it stays a drag, even when it comes back.
+    _touch->strayed = _touch->strayed || touch.distance() > TAP_MOVE_TOLERANCE;
+    if (!touch.ended())
+        return;
+    const TrackedTouch ended = *std::exchange(_touch, std::nullopt);
+    if (!touch.released() || ended.strayed)
+        return;
+    if (ended.actionsWereOpen)
+        return _actions.disposeAndReset();
+    toggleActions(*findChild<TextBox>());
 }
 
 void ClanChatMessageRow::toggleActions(DisplayObject& anchor) {

@@ -6,6 +6,7 @@
 namespace brannoc {
 
 class Callout;
+struct Touch;
 
 /// All that a row shows. It needs drawing again only when this changes.
 struct ChatRowState {
@@ -46,11 +47,19 @@ private:
     void centerBetweenMargins();
     void addSystemLine();
     void addDonationCard();
+    void trackTouch(const Touch& touch);
     void toggleActions(DisplayObject& anchor);
     void raise(Wish wish, DisplayObject* source = nullptr);
 
+    struct TrackedTouch {
+        int id = 0;
+        bool actionsWereOpen = false;
+        bool strayed = false;
+    };
+
     ChatRowState _state;
     Weak<Callout> _actions;
+    std::optional<TrackedTouch> _touch;
 };
 
 }  // namespace brannoc

@@ -2,6 +2,7 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/battalion/ClanChatList.h"
 #include "drive/Screen.h"
+#include "platform/display/Stage.h"
 
 namespace brannoc {
 namespace {
@@ -20,8 +21,9 @@ protected:
 
     void say(const std::string& text) {
         // The server takes one message a second from each member.
-        play(concat("server clock 2s\nother Bob send req_clan_chat_send {\"key_chat_message_type\":\"text\",\"key_body\":\"", text,
-                    "\"}"));
+        play(concat(
+            "server clock 2s\nother Bob send req_clan_chat_send {\"key_chat_message_type\":\"text\",\"key_body\":\"",
+            text, "\"}"));
     }
 
     ClanChatList& list() { return dynamic_cast<ClanChatList&>(*drive::findAll("ClanChatList").front()); }
@@ -45,6 +47,22 @@ TEST_F(ClanChatTest, AnotherMembersMessageIsFollowedOnlyNearTheEnd) {
         EXPECT_DOUBLE_EQ(fromEnd(), follows ? 0 : distance);
         EXPECT_EQ(ClanData::instance().unreadCount(), follows ? 0 : 1);
     }
+}
+
+// A tap on another member's message opens its actions, a second tap closes them, and a touch that strays more than 12
+// before it ends opens nothing, even when it comes back.
+TEST_F(ClanChatTest, AMessagesActionsOpenAndCloseByTaps) {
+    play("tap ChatBubble/\"line 11\"\nwait Callout\ntap ChatBubble/\"line 11\"\nwait 500ms\nexpect no Callout");
+    const Point start = drive::findAll("ChatBubble/\"line 11\"").front()->stageBounds().center();
+    TouchRouter& touches = stage().touches();
+    touches.press(0, start);
+    play("wait 50ms");
+    touches.move(0, start + Point(13, 0));
+    play("wait 50ms");
+    touches.move(0, start);
+    play("wait 50ms");
+    touches.release(0, start);
+    play("wait 500ms\nexpect no Callout");
 }
 
 }  // namespace
