@@ -56,6 +56,9 @@ TEST_P(ReadingStartTest, TheGarageShowsTheTankFirstAndItsCardsFromTheReadingStar
 TEST_P(ReadingStartTest, TheArsenalsDeckAndCardsReadFromTheReadingStart) {
     enterLobby("level=6");
     play("screen dweaponry\nwait WeaponDeck\nwait 1s");
+    EXPECT_TRUE(readsBefore("SectionTabs", "WeaponDeck"));
+    EXPECT_TRUE(readsBefore("WeaponDeck", "CartridgeCollection"));
+    EXPECT_TRUE(readsBefore("deck_tabs/0", "deck_tabs/1"));
     EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#1", "WeaponDeck/Cartridge#2"));
     EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#2", "WeaponDeck/Cartridge#3"));
     EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));

@@ -81,9 +81,16 @@ void WeaponDeck::addCard(const std::string& id) {
 
 void WeaponDeck::addCaptions() {
     using KeshTheme::LIGHT_BLUE_TEXT_COLOR;
-    const auto titleFormat =
-        TextBoxFormat::body(TITLE_SIZE, LIGHT_BLUE_TEXT_COLOR).aligned(HAlign::Right).singleLine().shrinkTo();
-    addChild(make<TextBox>(TITLE_AREA, TextManager::getString("deck"), titleFormat));
+    // The title stands at the end of the top edge away from the deck's tabs, which stand where the reading starts.
+    const bool fromTheRight = isRightToLeft();
+    const auto titleFormat = TextBoxFormat::body(TITLE_SIZE, LIGHT_BLUE_TEXT_COLOR)
+                                 .aligned(fromTheRight ? HAlign::Left : HAlign::Right)
+                                 .singleLine()
+                                 .shrinkTo();
+    const Rect title = fromTheRight
+                           ? Rect{FRAME_WIDTH - TITLE_AREA.right(), TITLE_AREA.y, TITLE_AREA.width, TITLE_AREA.height}
+                           : TITLE_AREA;
+    addChild(make<TextBox>(title, TextManager::getString("deck"), titleFormat));
 
     const HAlign start = isRightToLeft() ? HAlign::Right : HAlign::Left;
     const auto line =
