@@ -100,6 +100,9 @@ set(BRANNOC_CROSS_LABELS
     client/ui/general/ChatBubbleTest=whole
     client/ui/menu/clan/ClanBadgeViewTest=whole
     client/ui/menu/screen/battalion/ClanChatTest=whole
+    client/scene/tutorial/TutorialRulesTest=whole
+    client/ui/menu/reward/RewardViewsTest=whole
+    client/ui/menu/screen/battalion/ClanBrowserTest=whole
     client/ui/menu/screen/leaderboard/LeaderboardTest=whole
     client/battle/view/BulletTracerTest=play
     client/scene/tutorial/TutorialRulesTest=play
