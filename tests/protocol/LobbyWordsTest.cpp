@@ -6,41 +6,38 @@
 #include <gtest/gtest.h>
 
 namespace brannoc {
+namespace {
 
-// Stored lists and the other end speak these names, so they are pinned one by one.
+template <typename Enum>
+void expectNames(std::initializer_list<std::pair<Enum, std::string_view>> names) {
+    for (const auto& [value, name] : names) {
+        EXPECT_EQ(wireName(value), name);
+        EXPECT_EQ(fromWireName<Enum>(name), value) << name;
+    }
+}
+
+}  // namespace
+
+// Stored records and the other end speak these names, so they are pinned one by one.
 TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
-    for (const auto& [state, name] : {std::pair{ChestState::Received, "Received"},
-                                      {ChestState::Unlocking, "Unlocking"},
-                                      {ChestState::Ready, "Ready"},
-                                      {ChestState::Opened, "Opened"}}) {
-        EXPECT_EQ(wireName(state), name);
-        EXPECT_EQ(readChestState(name), state) << name;
-    }
-    for (const auto& [phase, name] : {std::pair{PiggyBankPhase::Inactive, "Inactive"},
-                                      {PiggyBankPhase::Filling, "Filling"},
-                                      {PiggyBankPhase::Full, "Full"},
-                                      {PiggyBankPhase::Grace, "Grace"},
-                                      {PiggyBankPhase::Cooldown, "Cooldown"}}) {
-        EXPECT_EQ(wireName(phase), name);
-        EXPECT_EQ(fromWireName<PiggyBankPhase>(name), phase) << name;
-    }
-    for (const auto& [track, name] : {std::pair{PassTrack::Free, "free"}, {PassTrack::Premium, "premium"}}) {
-        EXPECT_EQ(wireName(track), name);
-        EXPECT_EQ(fromWireName<PassTrack>(name), track) << name;
-    }
-    for (const auto& [metric, name] : {std::pair{PassMetric::Battles, "battles"}, {PassMetric::Wins, "wins"}}) {
-        EXPECT_EQ(wireName(metric), name);
-        EXPECT_EQ(fromWireName<PassMetric>(name), metric) << name;
-    }
-    for (const auto& [phase, name] : {std::pair{LoyaltyPhase::Available, "available"},
-                                      {LoyaltyPhase::Claimed, "claimed"},
-                                      {LoyaltyPhase::Unavailable, "unavailable"},
-                                      {LoyaltyPhase::Disabled, "disabled"},
-                                      {LoyaltyPhase::Expired, "expired"},
-                                      {LoyaltyPhase::NotPresented, "not_presented"}}) {
-        EXPECT_EQ(wireName(phase), name);
-        EXPECT_EQ(fromWireName<LoyaltyPhase>(name), phase) << name;
-    }
+    expectNames<ChestState>({{ChestState::Received, "Received"},
+                             {ChestState::Unlocking, "Unlocking"},
+                             {ChestState::Ready, "Ready"},
+                             {ChestState::Opened, "Opened"}});
+    expectNames<PiggyBankPhase>({{PiggyBankPhase::Inactive, "Inactive"},
+                                 {PiggyBankPhase::Filling, "Filling"},
+                                 {PiggyBankPhase::Full, "Full"},
+                                 {PiggyBankPhase::Grace, "Grace"},
+                                 {PiggyBankPhase::Cooldown, "Cooldown"}});
+    expectNames<PassTrack>({{PassTrack::Free, "free"}, {PassTrack::Premium, "premium"}});
+    expectNames<PassMetric>({{PassMetric::Battles, "battles"}, {PassMetric::Wins, "wins"}});
+    expectNames<LoyaltyAction>({{LoyaltyAction::Get, "get"}, {LoyaltyAction::Claim, "claim"}});
+    expectNames<LoyaltyPhase>({{LoyaltyPhase::Available, "available"},
+                               {LoyaltyPhase::Claimed, "claimed"},
+                               {LoyaltyPhase::Unavailable, "unavailable"},
+                               {LoyaltyPhase::Disabled, "disabled"},
+                               {LoyaltyPhase::Expired, "expired"},
+                               {LoyaltyPhase::NotPresented, "not_presented"}});
 }
 
 // A state that the table lacks, in another case, or none, is a chest of unknown state, as it always was.
