@@ -1,6 +1,8 @@
 #pragma once
 // The words of the shop: its purchases, its kinds of pack and its referrals.
 
+#include "protocol/WireNames.h"
+
 namespace brannoc {
 
 inline constexpr char PAYMENT_PROVIDER_WALLET[] = "wallet";
@@ -27,10 +29,53 @@ inline constexpr char PACKAGE_REFERRER[] = "referral_referrer";
 inline constexpr char PACKAGE_REFERRED_PLAYERS[] = "referral_referred_players";
 inline constexpr char PACKAGE_SOCIAL_FOLLOW[] = "referral_social_follow";
 
-inline constexpr char REFERRAL_ACTION_SET_REFERRER[] = "set_referrer";
-inline constexpr char REFERRAL_ACTION_CLAIM_REFERRER[] = "claim_referrer";
-inline constexpr char REFERRAL_ACTION_CLAIM_REFERRED_PLAYERS[] = "claim_referred_players";
-inline constexpr char REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW[] = "claim_social_follow";
+/// What a referral request does, under `KEY_ACTION`; its answer repeats it.
+enum class ReferralAction { SetReferrer, ClaimReferrer, ClaimReferredPlayers, ClaimSocialFollow };
+template <>
+struct WireNames<ReferralAction> {
+    static constexpr auto NAMES =
+        wireTable("set_referrer", "claim_referrer", "claim_referred_players", "claim_social_follow");
+    static_assert(NAMES.size() == static_cast<std::size_t>(ReferralAction::ClaimSocialFollow) + 1);
+};
+
+// The player's referral standing, of an answer and of the referral page
+inline constexpr char REFERRAL_CAN_SET_REFERRER[] = "canSetReferrer";
+inline constexpr char REFERRAL_CAN_CLAIM_REFERRER[] = "canClaimReferrer";
+inline constexpr char REFERRAL_CAN_CLAIM_REFERRED[] = "canClaimReferredPlayers";
+inline constexpr char REFERRAL_PLAYER_TAG[] = "playerTag";
+/// "3/10": the players referred, of the most that count.
+inline constexpr char REFERRAL_PROGRESS_TEXT[] = "referredPlayerProgressText";
+// The referral page: the standing, and what its packs add
+inline constexpr char REFERRAL_PAGE_STANDING[] = "state";
+inline constexpr char REFERRAL_PENDING_COUNT[] = "referredPlayerPendingCount";
+inline constexpr char REFERRAL_CLAIM_PROGRESS_TEXT[] = "claimProgressText";
+/// Of the social-follow pack: the server whose accounts it pays, and the page to visit.
+inline constexpr char REFERRAL_CLIENT_TARGET[] = "clientTarget";
+inline constexpr char REFERRAL_ACTION_URL[] = "actionUrl";
+
+// Why a referral is refused
+inline constexpr char REFERRAL_REFUSED_LEVEL_REQUIRED[] = "referral_level_required";
+inline constexpr char REFERRAL_REFUSED_ALREADY_SET[] = "referral_referrer_already_set";
+inline constexpr char REFERRAL_REFUSED_NOT_FOUND[] = "referral_referrer_not_found";
+inline constexpr char REFERRAL_REFUSED_SELF[] = "referral_self_not_allowed";
+inline constexpr char REFERRAL_REFUSED_FULL[] = "referral_referrer_full";
+inline constexpr char REFERRAL_REFUSED_DEVICE_REQUIRED[] = "referral_device_required";
+inline constexpr char REFERRAL_REFUSED_SAME_DEVICE[] = "referral_same_device";
+inline constexpr char REFERRAL_REFUSED_DEVICE_USED[] = "referral_device_already_used";
+inline constexpr char REFERRAL_REFUSED_REFERRER_MISSING[] = "referral_referrer_missing";
+inline constexpr char REFERRAL_REFUSED_ALREADY_CLAIMED[] = "referral_reward_already_claimed";
+inline constexpr char REFERRAL_REFUSED_MAX_CLAIMED[] = "referral_max_claimed";
+inline constexpr char REFERRAL_REFUSED_NONE_PENDING[] = "referral_no_pending_referred_players";
+inline constexpr char REFERRAL_REFUSED_UNKNOWN_ACTION[] = "unknown_action";
+// Refusals that another server gives
+inline constexpr char REFERRAL_REFUSED_MISSING_USER[] = "missing_user_id";
+inline constexpr char REFERRAL_REFUSED_INTERNAL[] = "referral_error";
+inline constexpr char REFERRAL_REFUSED_INVALID_REFERRER[] = "referral_invalid_referrer";
+inline constexpr char REFERRAL_REFUSED_USER_NOT_FOUND[] = "referral_user_not_found";
+inline constexpr char REFERRAL_REFUSED_LOCK_TIMEOUT[] = "referral_lock_timeout";
+inline constexpr char REFERRAL_REFUSED_DATABASE[] = "referral_db_error";
+inline constexpr char REFERRAL_REFUSED_NO_REWARD[] = "referral_no_reward";
+inline constexpr char SOCIAL_FOLLOW_DATABASE_ERROR[] = "social_follow_db_error";
 
 inline constexpr char SOCIAL_FOLLOW_ALREADY_CLAIMED[] = "social_follow_reward_already_claimed";
 inline constexpr char SOCIAL_FOLLOW_UNAVAILABLE[] = "social_follow_reward_unavailable";

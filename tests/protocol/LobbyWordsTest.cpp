@@ -2,6 +2,7 @@
 #include "protocol/Chests.h"
 #include "protocol/Loyalty.h"
 #include "protocol/PiggyBank.h"
+#include "protocol/Shop.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,10 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                  {PiggyBankPhase::Cooldown, "Cooldown"}});
     expectNames<PassTrack>({{PassTrack::Free, "free"}, {PassTrack::Premium, "premium"}});
     expectNames<PassMetric>({{PassMetric::Battles, "battles"}, {PassMetric::Wins, "wins"}});
+    expectNames<ReferralAction>({{ReferralAction::SetReferrer, "set_referrer"},
+                                 {ReferralAction::ClaimReferrer, "claim_referrer"},
+                                 {ReferralAction::ClaimReferredPlayers, "claim_referred_players"},
+                                 {ReferralAction::ClaimSocialFollow, "claim_social_follow"}});
     expectNames<LoyaltyAction>({{LoyaltyAction::Get, "get"}, {LoyaltyAction::Claim, "claim"}});
     expectNames<LoyaltyPhase>({{LoyaltyPhase::Available, "available"},
                                {LoyaltyPhase::Claimed, "claimed"},

@@ -46,11 +46,11 @@ Referrals::Referrals(Server& server) : Feature(server) {
 
 Value Referrals::state(UserId user) {
     const Standing& standing = _standings.get(user);
-    return Value::object({{"canSetReferrer", standing.referrer == 0},
-                          {"canClaimReferrer", standing.referrer != 0 && !standing.referrerClaimed},
-                          {"canClaimReferredPlayers", standing.referred > standing.referredClaimed},
-                          {"playerTag", _accounts.get(user).tag},
-                          {"referredPlayerProgressText", concat(standing.referred, "/", rule("maxReferred"))}});
+    return Value::object({{REFERRAL_CAN_SET_REFERRER, standing.referrer == 0},
+                          {REFERRAL_CAN_CLAIM_REFERRER, standing.referrer != 0 && !standing.referrerClaimed},
+                          {REFERRAL_CAN_CLAIM_REFERRED, standing.referred > standing.referredClaimed},
+                          {REFERRAL_PLAYER_TAG, _accounts.get(user).tag},
+                          {REFERRAL_PROGRESS_TEXT, concat(standing.referred, "/", rule("maxReferred"))}});
 }
 
 Value Referrals::page(const Request& request) {
@@ -60,24 +60,24 @@ Value Referrals::page(const Request& request) {
 
     Value referred = gemPack(PACKAGE_REFERRED_PLAYERS, "shop_item_invite", rule("referredGems") * std::max(1, waiting),
                              waiting > 0, standing.referredClaimed >= rule("maxReferred"));
-    referred.set("referredPlayerPendingCount", waiting).set("claimProgressText", current["referredPlayerProgressText"]);
+    referred.set(REFERRAL_PENDING_COUNT, waiting).set(REFERRAL_CLAIM_PROGRESS_TEXT, current[REFERRAL_PROGRESS_TEXT]);
     Value follow = gemPack(PACKAGE_SOCIAL_FOLLOW, "shop_item_follow", rule("followGems"), true, standing.followed);
-    follow.set("clientTarget", data("shop")["referrals"]["followTarget"])
-        .set("actionUrl", server().web().httpsUrl(request.session, CHANNEL_PATH));
+    follow.set(REFERRAL_CLIENT_TARGET, data("shop")["referrals"]["followTarget"])
+        .set(REFERRAL_ACTION_URL, server().web().httpsUrl(request.session, CHANNEL_PATH));
     const Value referrer = gemPack(PACKAGE_REFERRER, "shop_item_referrer", rule("referrerGems"), standing.referrer != 0,
                                    standing.referrerClaimed);
     return Value::object({{"pageId", "referrals"},
                           {"pageColor", "green"},
-                          {"state", current},
+                          {REFERRAL_PAGE_STANDING, current},
                           {"packages", Value::array({referrer, referred, follow})}});
 }
 
 TypedObject Referrals::respond(const Request& request) {
     const UserId user = request.user;
-    const std::string action = request.params.getString(KEY_ACTION);
+    const std::optional<ReferralAction> action = fromWireName<ReferralAction>(request.params.getString(KEY_ACTION));
     int gems = 0;
-    if (action == REFERRAL_ACTION_SET_REFERRER) {
-        require(_players.level(user) >= rule("minLevel"), "referral_level_required");
+    if (action == ReferralAction::SetReferrer) {
+        require(_players.level(user) >= rule("minLevel"), REFERRAL_REFUSED_LEVEL_REQUIRED);
         const UserId referrer = _accounts.byTag(request.params.getString(KEY_REFERRER_PLAYER_TAG));
         link(user, referrer);
         checkDevice(user, referrer, cutToLength(request.params.getString(KEY_DEVICE_ID), MAX_DEVICE_ID));
@@ -89,10 +89,10 @@ TypedObject Referrals::respond(const Request& request) {
 }
 
 void Referrals::link(UserId user, UserId referrer) {
-    require(_standings.get(user).referrer == 0, "referral_referrer_already_set");
-    require(referrer != 0, "referral_referrer_not_found");
-    require(referrer != user, "referral_self_not_allowed");
-    require(_standings.get(referrer).referred < rule("maxReferred"), "referral_referrer_full");
+    require(_standings.get(user).referrer == 0, REFERRAL_REFUSED_ALREADY_SET);
+    require(referrer != 0, REFERRAL_REFUSED_NOT_FOUND);
+    require(referrer != user, REFERRAL_REFUSED_SELF);
+    require(_standings.get(referrer).referred < rule("maxReferred"), REFERRAL_REFUSED_FULL);
     _standings.edit(user).referrer = referrer;
     ++_standings.edit(referrer).referred;
 }
@@ -100,26 +100,26 @@ void Referrals::link(UserId user, UserId referrer) {
 void Referrals::checkDevice(UserId user, UserId referrer, const std::string& device) {
     if (faults().isOn(FAULT_SHARED_DEVICE))
         return;
-    require(!device.empty(), "referral_device_required");
-    require(device != _accounts.get(referrer).deviceId, "referral_same_device");
-    require(!_devices.has(device), "referral_device_already_used");
+    require(!device.empty(), REFERRAL_REFUSED_DEVICE_REQUIRED);
+    require(device != _accounts.get(referrer).deviceId, REFERRAL_REFUSED_SAME_DEVICE);
+    require(!_devices.has(device), REFERRAL_REFUSED_DEVICE_USED);
     _devices.edit(device) = user;
 }
 
-int Referrals::claim(UserId user, const std::string& action) {
+int Referrals::claim(UserId user, std::optional<ReferralAction> action) {
     Standing& standing = _standings.edit(user);
-    if (action == REFERRAL_ACTION_CLAIM_REFERRER) {
-        require(standing.referrer != 0, "referral_referrer_missing");
-        require(!std::exchange(standing.referrerClaimed, true), "referral_reward_already_claimed");
+    if (action == ReferralAction::ClaimReferrer) {
+        require(standing.referrer != 0, REFERRAL_REFUSED_REFERRER_MISSING);
+        require(!std::exchange(standing.referrerClaimed, true), REFERRAL_REFUSED_ALREADY_CLAIMED);
         return rule("referrerGems");
     }
-    if (action == REFERRAL_ACTION_CLAIM_REFERRED_PLAYERS) {
-        require(standing.referredClaimed < rule("maxReferred"), "referral_max_claimed");
+    if (action == ReferralAction::ClaimReferredPlayers) {
+        require(standing.referredClaimed < rule("maxReferred"), REFERRAL_REFUSED_MAX_CLAIMED);
         const int waiting = standing.referred - std::exchange(standing.referredClaimed, standing.referred);
-        require(waiting > 0, "referral_no_pending_referred_players");
+        require(waiting > 0, REFERRAL_REFUSED_NONE_PENDING);
         return waiting * rule("referredGems");
     }
-    require(action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW, "unknown_action");
+    require(action == ReferralAction::ClaimSocialFollow, REFERRAL_REFUSED_UNKNOWN_ACTION);
     require(!std::exchange(standing.followed, true), SOCIAL_FOLLOW_ALREADY_CLAIMED);
     return rule("followGems");
 }

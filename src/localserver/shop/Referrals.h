@@ -4,6 +4,7 @@
 #include "localserver/Feature.h"
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
+#include "protocol/Shop.h"
 
 namespace brannoc::localserver {
 
@@ -28,7 +29,7 @@ private:
     void checkDevice(UserId user, UserId referrer, const std::string& device);
     void link(UserId user, UserId referrer);
     /// Gives the gems that are due.
-    int claim(UserId user, const std::string& action);
+    int claim(UserId user, std::optional<ReferralAction> action);
     Value state(UserId user);
     int rule(std::string_view name) const { return data("shop")["referrals"][name].asInt(); }
 

@@ -111,18 +111,19 @@ TEST_F(PurchasesTest, AReferralPaysOnceForEachDevice) {
                                 .items()
                                 .back()["state"]["playerTag"]
                                 .asText();
-    const auto ask = [&](ScriptedClient& player, const char* action) {
-        return refusalOf(player.call(REQ_SHOP_REFERRAL,
-                                     {{KEY_ACTION, action}, {KEY_REFERRER_PLAYER_TAG, tag}, {KEY_DEVICE_ID, "phone"}}));
+    const auto ask = [&](ScriptedClient& player, ReferralAction action) {
+        return refusalOf(
+            player.call(REQ_SHOP_REFERRAL,
+                        {{KEY_ACTION, wireName(action)}, {KEY_REFERRER_PLAYER_TAG, tag}, {KEY_DEVICE_ID, "phone"}}));
     };
-    EXPECT_EQ(ask(ann, REFERRAL_ACTION_SET_REFERRER), "referral_self_not_allowed");
-    EXPECT_EQ(ask(bob, REFERRAL_ACTION_CLAIM_REFERRER), "referral_referrer_missing");
-    EXPECT_EQ(ask(bob, REFERRAL_ACTION_SET_REFERRER), "");
-    EXPECT_EQ(ask(join("Cat", "level=3"), REFERRAL_ACTION_SET_REFERRER), "referral_device_already_used");
-    EXPECT_EQ(ask(bob, REFERRAL_ACTION_CLAIM_REFERRER), "");
-    EXPECT_EQ(ask(bob, REFERRAL_ACTION_CLAIM_REFERRER), "referral_reward_already_claimed");
-    EXPECT_EQ(ask(ann, REFERRAL_ACTION_CLAIM_REFERRED_PLAYERS), "");
-    EXPECT_EQ(ask(ann, REFERRAL_ACTION_CLAIM_REFERRED_PLAYERS), "referral_no_pending_referred_players");
+    EXPECT_EQ(ask(ann, ReferralAction::SetReferrer), "referral_self_not_allowed");
+    EXPECT_EQ(ask(bob, ReferralAction::ClaimReferrer), "referral_referrer_missing");
+    EXPECT_EQ(ask(bob, ReferralAction::SetReferrer), "");
+    EXPECT_EQ(ask(join("Cat", "level=3"), ReferralAction::SetReferrer), "referral_device_already_used");
+    EXPECT_EQ(ask(bob, ReferralAction::ClaimReferrer), "");
+    EXPECT_EQ(ask(bob, ReferralAction::ClaimReferrer), "referral_reward_already_claimed");
+    EXPECT_EQ(ask(ann, ReferralAction::ClaimReferredPlayers), "");
+    EXPECT_EQ(ask(ann, ReferralAction::ClaimReferredPlayers), "referral_no_pending_referred_players");
     EXPECT_EQ(gems(ann), 20);
 }
 

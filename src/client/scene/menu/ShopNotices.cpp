@@ -66,9 +66,9 @@ void ShopNotices::onDispose() {
 }
 
 void ShopNotices::onReferralResult(const ReferralResult& result) {
-    if (!result.success || !result.action.starts_with("claim_"))
+    if (!result.success || !result.action || result.action == ReferralAction::SetReferrer)
         return;
-    const bool isFollow = result.action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW;
+    const bool isFollow = result.action == ReferralAction::ClaimSocialFollow;
     Toast::show(TextManager::getString(isFollow ? "social_follow_claim_success" : "referral_claim_success"),
                 TOAST_SECONDS);
     PlayerTraffic::instance().requestUserStats();

@@ -45,25 +45,25 @@ ShopTraffic::ShopTraffic() {
     route(CMD_SHOP_REFERRAL, &ShopTraffic::receiveReferral);
 }
 
-void ShopTraffic::requestShopReferral(std::string_view action, std::string_view referrerPlayerTag) {
-    if (action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW)
+void ShopTraffic::requestShopReferral(ReferralAction action, std::string_view referrerPlayerTag) {
+    if (action == ReferralAction::ClaimSocialFollow)
         return _socialFollow.claimNow();
-    TypedObject params{{KEY_ACTION, action}};
+    TypedObject params{{KEY_ACTION, wireName(action)}};
     if (!referrerPlayerTag.empty())
         params.put(KEY_REFERRER_PLAYER_TAG, referrerPlayerTag);
-    if (action == REFERRAL_ACTION_SET_REFERRER)
+    if (action == ReferralAction::SetReferrer)
         params.put(KEY_DEVICE_ID, PlatformUtil::getDeviceId());
     sendToZone(REQ_SHOP_REFERRAL, params);
 }
 
 void ShopTraffic::receiveReferral(const TypedObject& params) {
-    ReferralResult result{params.getBool(KEY_SUCCESS), params.getString(KEY_ACTION), params.getString(KEY_REASON_CODE),
-                          params.getInt(KEY_GRANTED_GEMS)};
+    ReferralResult result{params.getBool(KEY_SUCCESS), fromWireName<ReferralAction>(params.getString(KEY_ACTION)),
+                          params.getString(KEY_REASON_CODE), params.getInt(KEY_GRANTED_GEMS)};
     if (params[KEY_REFERRAL_STATE].isObject())
         result.referralState = params.getObject(KEY_REFERRAL_STATE).toValue();
     const bool isSettled = result.success || result.reasonCode == SOCIAL_FOLLOW_ALREADY_CLAIMED ||
                            result.reasonCode == SOCIAL_FOLLOW_UNAVAILABLE;
-    if (result.action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW && isSettled)
+    if (result.action == ReferralAction::ClaimSocialFollow && isSettled)
         _socialFollow.clear();
     publish(SHOP_REFERRAL_RESULT, result);
 }

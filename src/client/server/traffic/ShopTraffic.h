@@ -7,6 +7,7 @@
 #include "client/server/model/PurchasedPackage.h"
 #include "client/server/traffic/SocialFollowClaim.h"
 #include "platform/core/Value.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 
@@ -27,7 +28,8 @@ inline constexpr EventType<Value> PURCHASE_UPDATE{"PURCHASE_UPDATE"};
 
 struct ReferralResult {
     bool success = false;
-    std::string action;
+    /// Nothing for an action that the table lacks.
+    std::optional<ReferralAction> action;
     std::string reasonCode;
     int grantedGems = 0;
     /// The player's referral standing after the answer, when the server sends it.
@@ -56,7 +58,7 @@ public:
     /// Whether it was sent.
     bool requestMonthlyLoyalty(const LoyaltyRequest& request);
 
-    void requestShopReferral(std::string_view action, std::string_view referrerPlayerTag = {});
+    void requestShopReferral(ReferralAction action, std::string_view referrerPlayerTag = {});
     SocialFollowClaim& socialFollow() { return _socialFollow; }
 
 private:

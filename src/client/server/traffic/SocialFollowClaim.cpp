@@ -79,7 +79,7 @@ void SocialFollowClaim::flush() {
         _retry.cancel();
         _retry = after(RETRY_MS, [this] { flush(); });
         try {
-            sendToZone(REQ_SHOP_REFERRAL, TypedObject{{KEY_ACTION, REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW}});
+            sendToZone(REQ_SHOP_REFERRAL, TypedObject{{KEY_ACTION, wireName(ReferralAction::ClaimSocialFollow)}});
         } catch (const std::exception& error) {
             GameLog::print("SOCIAL FOLLOW ::: claim retained for retry", error.what());
         }

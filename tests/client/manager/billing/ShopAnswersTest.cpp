@@ -127,11 +127,11 @@ TEST_F(ShopAnswersTest, TheFollowClaimIsRepeatedUntilTheServerSettlesIt) {
 
     // A refusal that settles nothing leaves it for the next round; a success ends it.
     respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, false},
-                                {KEY_ACTION, REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW},
+                                {KEY_ACTION, wireName(ReferralAction::ClaimSocialFollow)},
                                 {KEY_REASON_CODE, "social_follow_db_error"}});
     advance(10'000);
     EXPECT_EQ(claims(), 1u);
-    respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, true}, {KEY_ACTION, REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW}});
+    respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, true}, {KEY_ACTION, wireName(ReferralAction::ClaimSocialFollow)}});
     advance(30'000);
     EXPECT_EQ(claims(), 0u);
 

@@ -25,29 +25,29 @@ constexpr double FIELD_WIDTH = 260;
 constexpr double ERROR_SECONDS = 0.9;
 
 constexpr std::pair<std::string_view, std::string_view> ERROR_KEYS[] = {
-    {"missing_user_id", "referral_error_missing_user_id"},
-    {"unknown_action", "referral_error_unknown_action"},
-    {"referral_error", "referral_error_internal"},
-    {"referral_invalid_referrer", "referral_error_invalid_tag"},
-    {"referral_user_not_found", "referral_error_user_not_found"},
-    {"referral_level_required", "referral_error_level_required"},
-    {"referral_referrer_not_found", "referral_error_referrer_not_found"},
-    {"referral_self_not_allowed", "referral_error_self"},
-    {"referral_same_device", "referral_error_same_device"},
-    {"referral_lock_timeout", "referral_error_lock_timeout"},
-    {"referral_referrer_already_set", "referral_error_already_has_referrer"},
-    {"referral_device_required", "referral_error_device_required"},
-    {"referral_device_already_used", "referral_error_device_already_used"},
-    {"referral_referrer_full", "referral_error_referrer_full"},
-    {"referral_db_error", "referral_error_db"},
-    {"referral_no_reward", "referral_error_no_reward"},
-    {"referral_referrer_missing", "referral_error_referrer_missing"},
-    {"referral_reward_already_claimed", "referral_error_referrer_reward_already_claimed"},
-    {"referral_no_pending_referred_players", "referral_error_no_referred_players_to_claim"},
-    {"referral_max_claimed", "referral_error_referred_players_sold_out"},
+    {REFERRAL_REFUSED_MISSING_USER, "referral_error_missing_user_id"},
+    {REFERRAL_REFUSED_UNKNOWN_ACTION, "referral_error_unknown_action"},
+    {REFERRAL_REFUSED_INTERNAL, "referral_error_internal"},
+    {REFERRAL_REFUSED_INVALID_REFERRER, "referral_error_invalid_tag"},
+    {REFERRAL_REFUSED_USER_NOT_FOUND, "referral_error_user_not_found"},
+    {REFERRAL_REFUSED_LEVEL_REQUIRED, "referral_error_level_required"},
+    {REFERRAL_REFUSED_NOT_FOUND, "referral_error_referrer_not_found"},
+    {REFERRAL_REFUSED_SELF, "referral_error_self"},
+    {REFERRAL_REFUSED_SAME_DEVICE, "referral_error_same_device"},
+    {REFERRAL_REFUSED_LOCK_TIMEOUT, "referral_error_lock_timeout"},
+    {REFERRAL_REFUSED_ALREADY_SET, "referral_error_already_has_referrer"},
+    {REFERRAL_REFUSED_DEVICE_REQUIRED, "referral_error_device_required"},
+    {REFERRAL_REFUSED_DEVICE_USED, "referral_error_device_already_used"},
+    {REFERRAL_REFUSED_FULL, "referral_error_referrer_full"},
+    {REFERRAL_REFUSED_DATABASE, "referral_error_db"},
+    {REFERRAL_REFUSED_NO_REWARD, "referral_error_no_reward"},
+    {REFERRAL_REFUSED_REFERRER_MISSING, "referral_error_referrer_missing"},
+    {REFERRAL_REFUSED_ALREADY_CLAIMED, "referral_error_referrer_reward_already_claimed"},
+    {REFERRAL_REFUSED_NONE_PENDING, "referral_error_no_referred_players_to_claim"},
+    {REFERRAL_REFUSED_MAX_CLAIMED, "referral_error_referred_players_sold_out"},
     {SOCIAL_FOLLOW_ALREADY_CLAIMED, "social_follow_already_claimed"},
     {SOCIAL_FOLLOW_UNAVAILABLE, "social_follow_unavailable"},
-    {"social_follow_db_error", "social_follow_error"},
+    {SOCIAL_FOLLOW_DATABASE_ERROR, "social_follow_error"},
 };
 
 std::string errorText(std::string_view reasonCode) {
@@ -75,11 +75,10 @@ void shareTag(const std::string& tag) {
 }
 
 void showInformation(const ShopPackage& pack) {
-    const Value& state = pack.record["state"];
-    const std::string tag = state["playerTag"].textOr(UserData::instance().playerTag());
+    const Value& state = pack.record[REFERRAL_PAGE_STANDING];
+    const std::string tag = state[REFERRAL_PLAYER_TAG].textOr(UserData::instance().playerTag());
     std::string message = replaceFirst(getString("referral_info_body"), "###", tag);
-    const std::string progress =
-        pack.progressText.empty() ? state["referredPlayerProgressText"].asText() : pack.progressText;
+    const std::string progress = pack.progressText.empty() ? state[REFERRAL_PROGRESS_TEXT].asText() : pack.progressText;
     if (!progress.empty())
         message += "\n" + replaceFirst(getString("referral_progress"), "###", progress);
     Alert::show({.title = getString("referrals"),
@@ -113,15 +112,15 @@ void ShopReferrals::onDispose() {
 void ShopReferrals::onTap(const ShopPackage& pack, Sprite& host) {
     if (_inFlight)
         return;
-    const Value& state = pack.record["state"];
+    const Value& state = pack.record[REFERRAL_PAGE_STANDING];
     if (pack.kind == Kind::SocialFollow) {
-        offerSocialFollowVisit(pack.record["actionUrl"].asText());
+        offerSocialFollowVisit(pack.record[REFERRAL_ACTION_URL].asText());
     } else if (pack.kind == Kind::ReferredPlayers) {
-        pack.isClaimable() ? request(REFERRAL_ACTION_CLAIM_REFERRED_PLAYERS) : showInformation(pack);
-    } else if (state["canClaimReferrer"].isTrue()) {
-        request(REFERRAL_ACTION_CLAIM_REFERRER);
+        pack.isClaimable() ? request(ReferralAction::ClaimReferredPlayers) : showInformation(pack);
+    } else if (state[REFERRAL_CAN_CLAIM_REFERRER].isTrue()) {
+        request(ReferralAction::ClaimReferrer);
     } else {
-        state["canSetReferrer"].isFalse() ? showInformation(pack) : askForReferrer(host);
+        state[REFERRAL_CAN_SET_REFERRER].isFalse() ? showInformation(pack) : askForReferrer(host);
     }
 }
 
@@ -140,29 +139,29 @@ void ShopReferrals::askForReferrer(Sprite& host) {
     listen(*_input, SUBMIT, [this](const std::string& text) {
         const std::string tag = normalizeTag(text);
         _input->setInputText(tag);
-        request(REFERRAL_ACTION_SET_REFERRER, tag);
+        request(ReferralAction::SetReferrer, tag);
     });
 }
 
-void ShopReferrals::request(std::string_view action, std::string_view tag) {
+void ShopReferrals::request(ReferralAction action, std::string_view tag) {
     _inFlight = Hub::isConnected();
     _pendingAction = action;
     ShopTraffic::instance().requestShopReferral(action, tag);
 }
 
 void ShopReferrals::onResult(const ReferralResult& result) {
-    const std::string action = result.action.empty() ? _pendingAction : result.action;
-    _pendingAction.clear();
+    const std::optional<ReferralAction> action = result.action ? result.action : _pendingAction;
+    _pendingAction.reset();
     _inFlight = false;
     if (!result.success) {
         onRefusal(result);
-    } else if (action == REFERRAL_ACTION_SET_REFERRER) {
+    } else if (action == ReferralAction::SetReferrer) {
         _input.disposeAndReset();
-        request(REFERRAL_ACTION_CLAIM_REFERRER);
-    } else if (action == REFERRAL_ACTION_CLAIM_REFERRER) {
+        request(ReferralAction::ClaimReferrer);
+    } else if (action == ReferralAction::ClaimReferrer) {
         dispatch(CLAIMED, Kind::Referrer);
     } else {
-        dispatch(CLAIMED, action == REFERRAL_ACTION_CLAIM_SOCIAL_FOLLOW ? Kind::SocialFollow : Kind::ReferredPlayers);
+        dispatch(CLAIMED, action == ReferralAction::ClaimSocialFollow ? Kind::SocialFollow : Kind::ReferredPlayers);
     }
 }
 

@@ -2,6 +2,7 @@
 /// What the referral packs do: naming who invited the player, claiming the rewards, and sharing the player's own tag.
 
 #include "client/ui/menu/screen/shop/ShopPackage.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 
@@ -23,13 +24,13 @@ public:
 private:
     void onDispose() override;
     void askForReferrer(Sprite& host);
-    void request(std::string_view action, std::string_view tag = {});
+    void request(ReferralAction action, std::string_view tag = {});
     void onResult(const ReferralResult& result);
     void onRefusal(const ReferralResult& result);
 
     bool _inFlight = false;
     /// Of the request last sent: it stands in for an answer that does not name its own.
-    std::string _pendingAction;
+    std::optional<ReferralAction> _pendingAction;
     Weak<InputPanel> _input;
 };
 

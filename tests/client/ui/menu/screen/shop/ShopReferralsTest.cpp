@@ -23,7 +23,7 @@ TEST_F(ShopReferralsTest, AnAnswerWithoutItsActionAnswersTheRequestSent) {
     referrals->onTap(referrer, *make<Sprite>());
     const std::vector<TypedObject> sent = takeRequests(REQ_SHOP_REFERRAL);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].getString(KEY_ACTION), REFERRAL_ACTION_CLAIM_REFERRER);
+    EXPECT_EQ(sent[0].getString(KEY_ACTION), wireName(ReferralAction::ClaimReferrer));
 
     respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, true}, {KEY_GRANTED_GEMS, 25}});
     EXPECT_EQ(claimed, std::vector{Kind::Referrer});
