@@ -10,17 +10,33 @@ function(brannoc_glob variable folder)
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
-# brannoc_library(<name> <folder> [HOT] [USES <our libraries>] [HEADERS <third-party libraries>]
+# brannoc_library(<name> <folders> [HOT] [USES <our libraries>] [HEADERS <third-party libraries>]
 #                 [LINKS <third-party libraries>])
 #
-# Builds every source below src/<folder>. The build fails if one includes a folder that USES does not lead to.
-# HOT libraries are optimised in every preset, since tests spend their time there. Of a HEADERS library only the headers
-# are used: it is opened while the game runs.
-function(brannoc_library name folder)
+# Builds every source below each of src/<folders>, save those below a folder that an earlier library has already
+# taken. The build fails if one includes a folder that USES does not lead to. HOT libraries are optimised in every
+# preset, since tests spend their time there. Of a HEADERS library only the headers are used: it is opened while the
+# game runs.
+function(brannoc_library name folders)
     cmake_parse_arguments(ARG "HOT" "" "USES;HEADERS;LINKS" ${ARGN})
-    brannoc_glob(files ${PROJECT_SOURCE_DIR}/src/${folder} *.cpp *.h)
+    set(files)
+    foreach(folder IN LISTS folders)
+        brannoc_glob(found ${PROJECT_SOURCE_DIR}/src/${folder} *.cpp *.h)
+        list(APPEND files ${found})
+    endforeach()
+    get_property(taken GLOBAL PROPERTY BRANNOC_LIBRARY_FOLDERS)
+    set(skipped)
+    foreach(inner IN LISTS taken)
+        foreach(folder IN LISTS folders)
+            if(inner MATCHES "^${folder}/")
+                list(APPEND skipped ${inner})
+                list(FILTER files EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${inner}/")
+            endif()
+        endforeach()
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY BRANNOC_LIBRARY_FOLDERS ${folders})
 
-    set(visible ${folder})
+    set(visible ${folders})
     foreach(used IN LISTS ARG_USES)
         get_target_property(inherited ${used} BRANNOC_VISIBLE_FOLDERS)
         list(APPEND visible ${inherited})
@@ -29,9 +45,9 @@ function(brannoc_library name folder)
 
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.layers)
     add_custom_command(OUTPUT ${stamp} DEPENDS ${files} ${PROJECT_SOURCE_DIR}/scripts/check-layers
-        COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${folder} ${visible}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${folders} --skip ${skipped} --sees ${visible}
         COMMAND touch ${stamp}
-        COMMENT "Checking the includes of ${folder}" VERBATIM)
+        COMMENT "Checking the includes of ${name}" VERBATIM)
     add_custom_target(${name}_layers ALL DEPENDS ${stamp})
 
     # A library of headers alone still needs one object.

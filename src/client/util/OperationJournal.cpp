@@ -1,7 +1,5 @@
 #include "client/util/OperationJournal.h"
 
-#include "client/manager/UserData.h"
-#include "client/server/hub/Hub.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
@@ -14,15 +12,10 @@ constexpr std::size_t REQUEST_ID_DIGITS = 32;
 
 }  // namespace
 
-std::string accountScope() {
-    return concat(Hub::serverTargetName(), "_", UserData::instance().userID());
-}
-
 OperationJournal::OperationJournal(Setup setup)
     : _setup(std::move(setup)), _store(NamedStore::open(_setup.storeName)) {}
 
-bool OperationJournal::bindAccount() {
-    std::string scope = accountScope();
+bool OperationJournal::bindAccount(std::string scope) {
     if (scope == _scope)
         return false;
     _scope = std::move(scope);

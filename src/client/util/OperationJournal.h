@@ -10,9 +10,6 @@ namespace brannoc {
 
 class NamedStore;
 
-/// "server1_1234": the server target and the player, under which an account's things are stored.
-std::string accountScope();
-
 class OperationJournal final : private Owner {
 public:
     struct Setup {
@@ -28,8 +25,9 @@ public:
 
     explicit OperationJournal(Setup setup);
 
-    /// Turns to the current account's entry. True if that is another account than before.
-    bool bindAccount();
+    /// Turns to the entry of the account under `scope` (see accountScope()). True if that is another account than
+    /// before.
+    bool bindAccount(std::string scope);
 
     /// Absent when there is none.
     const Value& pending() const { return _pending; }

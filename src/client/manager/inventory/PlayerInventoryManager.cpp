@@ -1,5 +1,6 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
 
+#include "client/manager/AccountScope.h"
 #include "client/manager/UserData.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -71,7 +72,7 @@ PlayerInventoryManager::PlayerInventoryManager()
            .onUnanswered = [this] { fail(RESULT_UNKNOWN); }}) {}
 
 void PlayerInventoryManager::bindAccount() {
-    if (!_journal.bindAccount())
+    if (!_journal.bindAccount(accountScope()))
         return;
     _state.reset();
     _reason.clear();

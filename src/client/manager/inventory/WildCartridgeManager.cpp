@@ -1,5 +1,6 @@
 #include "client/manager/inventory/WildCartridgeManager.h"
 
+#include "client/manager/AccountScope.h"
 #include "client/manager/UserData.h"
 #include "client/manager/inventory/InventoryState.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
@@ -44,7 +45,7 @@ bool sendConversion(const Value& entry) {
 
 WildCartridgeManager& WildCartridgeManager::instance() {
     auto& manager = service<WildCartridgeManager>();
-    if (manager._journal.bindAccount()) {
+    if (manager._journal.bindAccount(accountScope())) {
         manager._state = {};
         manager._reason.clear();
     }

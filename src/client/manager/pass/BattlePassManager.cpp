@@ -1,5 +1,6 @@
 #include "client/manager/pass/BattlePassManager.h"
 
+#include "client/manager/AccountScope.h"
 #include "client/manager/UserData.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/pass/BattlePassRules.h"
@@ -7,7 +8,6 @@
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/GameLog.h"
-#include "client/util/OperationJournal.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"

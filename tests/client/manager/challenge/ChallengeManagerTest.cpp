@@ -1,7 +1,7 @@
+#include "client/manager/AccountScope.h"
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/server/HubFixture.h"
 #include "client/server/traffic/BattlePassTraffic.h"
-#include "client/util/OperationJournal.h"
 #include "platform/core/Json.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Text.h"

@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/pass/MenuBattlePassScreen.h"
 
 #include "client/main/Assets.h"
+#include "client/manager/AccountScope.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/pass/BattlePassManager.h"
 #include "client/scene/menu/LobbyEvents.h"
@@ -12,7 +13,6 @@
 #include "client/ui/menu/screen/pass/PassTexts.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
-#include "client/util/OperationJournal.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"

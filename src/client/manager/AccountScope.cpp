@@ -1,0 +1,13 @@
+#include "client/manager/AccountScope.h"
+
+#include "client/manager/UserData.h"
+#include "client/server/hub/Hub.h"
+#include "platform/core/Text.h"
+
+namespace brannoc {
+
+std::string accountScope() {
+    return concat(Hub::serverTargetName(), "_", UserData::instance().userID());
+}
+
+}  // namespace brannoc
