@@ -1,52 +1,32 @@
 #include "client/manager/billing/PurchaseWords.h"
 #include "platform/core/Json.h"
 #include "protocol/Shop.h"
+#include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace brannoc {
-
-namespace {
-
-/// Every value is named, the names differ, and each reads back as its own value.
-template <typename Enum>
-void expectRoundTrip(std::initializer_list<std::pair<Enum, std::string_view>> expected) {
-    std::set<std::string_view> names;
-    for (const Enum value : allWireValues<Enum>()) {
-        const std::string_view name = wireName(value);
-        EXPECT_FALSE(name.empty());
-        EXPECT_TRUE(names.insert(name).second) << name;
-        EXPECT_EQ(fromWireName<Enum>(name), value) << name;
-    }
-    EXPECT_EQ(names.size(), expected.size());
-    for (const auto& [value, name] : expected)
-        EXPECT_EQ(wireName(value), name);
-}
-
-}  // namespace
 
 // The names are those that stored purchases and the other end already speak, so they are pinned here one by one.
 TEST(PurchaseWordsTest, EveryValueHasOneWireNameThatReadsBack) {
-    expectRoundTrip<PurchaseStep>({{PurchaseStep::Prepare, "prepare"},
+    expectWireNames<PurchaseStep>({{PurchaseStep::Prepare, "prepare"},
                                    {PurchaseStep::Start, "start"},
                                    {PurchaseStep::Abandon, "abandon"},
                                    {PurchaseStep::Recover, "recover"},
                                    {PurchaseStep::Ack, "ack"},
                                    {PurchaseStep::Update, "update"}});
-    expectRoundTrip<PurchaseStatus>({{PurchaseStatus::Created, "created"},
+    expectWireNames<PurchaseStatus>({{PurchaseStatus::Created, "created"},
                                      {PurchaseStatus::Pending, "pending"},
                                      {PurchaseStatus::OnHold, "on_hold"},
                                      {PurchaseStatus::Completed, "completed"},
                                      {PurchaseStatus::Canceled, "canceled"},
                                      {PurchaseStatus::Expired, "expired"},
                                      {PurchaseStatus::Failed, "failed"}});
-    expectRoundTrip<LaunchState>({{LaunchState::NotStarted, "not_started"}, {LaunchState::Launched, "launched"}});
-    expectRoundTrip<PaymentState>({{PaymentState::AwaitingEvidence, "awaiting_evidence"},
+    expectWireNames<LaunchState>({{LaunchState::NotStarted, "not_started"}, {LaunchState::Launched, "launched"}});
+    expectWireNames<PaymentState>({{PaymentState::AwaitingEvidence, "awaiting_evidence"},
                                    {PaymentState::Verified, "verified"},
                                    {PaymentState::DefinitivelyUnpaid, "definitively_unpaid"}});
-    expectRoundTrip<FulfillmentState>({{FulfillmentState::NotStarted, "not_started"},
+    expectWireNames<FulfillmentState>({{FulfillmentState::NotStarted, "not_started"},
                                        {FulfillmentState::Pending, "pending"},
                                        {FulfillmentState::NeedsResolution, "needs_resolution"},
                                        {FulfillmentState::Granted, "granted"}});
