@@ -171,4 +171,5 @@ set(BRANNOC_CROSS_LABELS
     client/manager/challenge/ChallengeManagerTest=whole
     journeys/tutorial/dots-clear=play
     journeys/tutorial/skip-clear=play
+    journeys/tutorial/hands-clear=play
 )

@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/skeleton/SkeletonSprite.h"
 
 #include <algorithm>
 
@@ -100,14 +101,47 @@ void follow(Journey& journey, Words arguments) {
         cue->follow(journey, *findAll(cue->target).front());
 }
 
+/// What `shown` draws now, on the stage: a skeleton by its parts that are not see-through, for those of a hand (the
+/// finger, its ripple) lie apart; anything else by its bounds.
+std::vector<Rect> drawnParts(const DisplayObject& shown, bool byParts) {
+    const auto* const skeleton = dynamic_cast<const SkeletonSprite*>(&shown);
+    if (!skeleton || !byParts)
+        return {shown.stageBounds()};
+    std::vector<Rect> parts;
+    for (const Rect& part : skeleton->skeleton().slotBounds(true)) {
+        const Point corners[] = {
+            shown.localToGlobal(part.topLeft()), shown.localToGlobal({part.right(), part.bottom()}),
+            shown.localToGlobal({part.x, part.bottom()}), shown.localToGlobal({part.right(), part.y})};
+        const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+        const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
+        parts.push_back(Rect::fromEdges(left.x, top.y, right.x, bottom.y));
+    }
+    return parts;
+}
+
 /// Whether a picture drawn inside `inside` lies under what `shown` is.
-bool covers(const DisplayObject& shown, const DisplayObject& inside) {
+bool covers(const DisplayObject& shown, const DisplayObject& inside, bool byParts) {
     const auto* const branch = dynamic_cast<const Sprite*>(&inside);
     if (!inside.isVisible() || inside.alpha() == 0)
         return false;
-    if (!branch || branch->numChildren() == 0)
-        return shown.stageBounds().intersects(inside.stageBounds());
-    return std::ranges::any_of(branch->children(), [&](const DisplayObject* child) { return covers(shown, *child); });
+    if (!branch || branch->numChildren() == 0) {
+        const Rect under = inside.stageBounds();
+        return std::ranges::any_of(drawnParts(shown, byParts),
+                                   [&under](const Rect& part) { return part.intersects(under); });
+    }
+    return std::ranges::any_of(branch->children(),
+                               [&](const DisplayObject* child) { return covers(shown, *child, byParts); });
+}
+
+Journey::Condition coverage(bool byParts) {
+    return [byParts](Journey& running, Words targets) {
+        const std::vector<DisplayObject*> over = findAll(wordAt(targets, 0));
+        const std::vector<DisplayObject*> under = findAll(wordAt(targets, 1));
+        return running.started().isRunning() && std::ranges::any_of(over, [&](const DisplayObject* shown) {
+                   return std::ranges::any_of(
+                       under, [&](const DisplayObject* each) { return covers(*shown, *each, byParts); });
+               });
+    };
 }
 
 }  // namespace
@@ -116,13 +150,10 @@ void addTutorialWords(Journey& journey) {
     journey.addCommand("await-cue", awaitCue);
     journey.addCommand("follow", follow);
     // covers A B: something that A names lies over a picture inside something that B names.
-    journey.addCondition("covers", [](Journey& running, Words targets) {
-        const std::vector<DisplayObject*> over = findAll(wordAt(targets, 0));
-        const std::vector<DisplayObject*> under = findAll(wordAt(targets, 1));
-        return running.started().isRunning() && std::ranges::any_of(over, [&](const DisplayObject* shown) {
-                   return std::ranges::any_of(under, [&](const DisplayObject* each) { return covers(*shown, *each); });
-               });
-    });
+    journey.addCondition("covers", coverage(false));
+    // hides A B: as covers, but by what A draws at this moment, part by part: a hand's finger, not the room it moves
+    // in.
+    journey.addCondition("hides", coverage(true));
     journey.addCondition("passed", [](Journey& running, Words section) {
         return running.started().isRunning() && Save::isTutorialPassed(wordAt(section, 0));
     });

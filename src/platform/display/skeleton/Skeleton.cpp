@@ -86,19 +86,25 @@ void Skeleton::set(const SkeletonAnimation& animation, const SkeletonAnimation::
 }
 
 Rect Skeleton::bounds() const {
-    placeBones();
     std::optional<Rect> bounds;
+    for (const Rect& box : slotBounds(false))
+        bounds = bounds ? bounds->united(box) : box;
+    return bounds.value_or(Rect());
+}
+
+std::vector<Rect> Skeleton::slotBounds(bool drawnOnly) const {
+    placeBones();
+    std::vector<Rect> boxes;
     for (std::size_t i = 0; i < _looks.size(); ++i) {
-        if (!_looks[i].image) {
+        if (!_looks[i].image || (drawnOnly && _looks[i].alpha <= 0)) {
             continue;
         }
         placeSlot(i);
         const auto [left, right] = std::ranges::minmax(_vertices, {}, &Vertex::x);
         const auto [top, bottom] = std::ranges::minmax(_vertices, {}, &Vertex::y);
-        const Rect box = Rect::fromEdges(left.x, top.y, right.x, bottom.y);
-        bounds = bounds ? bounds->united(box) : box;
+        boxes.push_back(Rect::fromEdges(left.x, top.y, right.x, bottom.y));
     }
-    return bounds.value_or(Rect());
+    return boxes;
 }
 
 void Skeleton::paint(Painter& painter) const {

@@ -29,6 +29,8 @@ public:
 
     /// Around the slots that have a picture; empty when none has.
     Rect bounds() const;
+    /// Around each slot that has a picture, one by one; with `drawnOnly`, only those that are not see-through.
+    std::vector<Rect> slotBounds(bool drawnOnly) const;
     void paint(Painter& painter) const;
 
 private:

@@ -31,6 +31,7 @@ public:
     explicit SkeletonSprite(std::shared_ptr<const SkeletonData> data);
 
     Skeleton& skeleton() { return _skeleton; }
+    const Skeleton& skeleton() const { return _skeleton; }
     /// The size that the skeleton's file declares, unscaled and whatever the pose: the one to lay out by.
     Point declaredSize() const;
     /// False, changing nothing, if there is no such skin.

@@ -7,6 +7,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ProgressTraffic.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/daily/RewardDayTile.h"
 #include "client/ui/text/TextBox.h"
@@ -21,6 +22,8 @@
 
 namespace brannoc {
 namespace {
+
+constexpr double CLAIM_HAND_ACROSS = 0.85;
 
 constexpr double OVERLAY_ALPHA = 0.9;
 constexpr double FADE_SECONDS = 0.2;
@@ -82,6 +85,9 @@ void RetentionRewardsPanel::addButton() {
         _claimButton->startShine();
     }
     listen(*_claimButton, TRIGGERED, &RetentionRewardsPanel::onTap);
+    // A lesson's hand comes down onto the button's end, and leaves its word to be read.
+    addChild(make<PointerSpot>("daily_reward_head", *_claimButton, *_claimButton, PointerSpot::Edge::Top,
+                               PointerSpot::INSET, CLAIM_HAND_ACROSS));
 }
 
 void RetentionRewardsPanel::followViewport() {

@@ -2,6 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/SmallBadge.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/ClientErrorDiagnostics.h"
@@ -32,6 +33,7 @@ constexpr double RESTING_END_PADDING = 24;
 constexpr double SELECTED_END_PADDING = 40;
 constexpr double ICON_CENTER_X = 50;
 constexpr double LABEL_GAP = 10;
+constexpr double HAND_TIP_RISE = 4;
 constexpr int LABEL_SIZE = 24;
 /// From the top of the background's centre slice to the top of the badges.
 constexpr double BADGE_RISE = 21;
@@ -52,6 +54,10 @@ DockButton::DockButton(const DockTab& tab) : _tab(tab) {
     _icon->setColor(RESTING.color);
     _icon->setTouchable(false);
     addLabel();
+    // A lesson's hand comes down onto the tab just above its picture, on the side away from the word, which it leaves
+    // to be read.
+    addChild(make<PointerSpot>(concat(tab.icon, "_head"), *_icon, *_icon, PointerSpot::Edge::Top, -HAND_TIP_RISE,
+                               PointerSpot::BEFORE_WORD));
 
     const double natural = _button->width();
     const auto labelEnd = [this](const Look& look) { return _label->x() + _label->actualWidth() * look.labelScale; };

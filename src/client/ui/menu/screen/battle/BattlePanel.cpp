@@ -9,6 +9,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/model/BattleAccess.h"
 #include "client/server/traffic/ProgressTraffic.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/screen/battle/BattleIcon.h"
 #include "client/ui/menu/screen/battle/ChallengeButton.h"
@@ -67,6 +68,10 @@ void BattlePanel::initialize() {
     _battleButton->setName("start_battle_btn");
     _battleIcon = make<BattleIcon>(ICON_FPS);
     _battleButton->setIcon(_battleIcon);
+    // A lesson's hand points at the start of the button from below, before its picture and its word, which it leaves to
+    // be read in every language.
+    addChild(make<PointerSpot>("start_battle_foot", *_battleButton, *_battleButton, PointerSpot::Edge::Bottom,
+                               PointerSpot::INSET, PointerSpot::BEFORE_WORD));
     listen(*_battleButton, TRIGGERED, &BattlePanel::pressBattle);
     refreshBattleAccessState();
     every(SECOND_MS, [this] { refreshBattleAccessState(); });

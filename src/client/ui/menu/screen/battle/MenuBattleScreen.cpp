@@ -12,6 +12,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/SmallBadge.h"
 #include "client/ui/menu/component/cartridge/TankSchemeUtil.h"
 #include "client/ui/menu/component/cartridge/TankVision.h"
@@ -183,6 +184,10 @@ void MenuBattleScreen::addGarageButton() {
     _garageButton->setPaddingRight(GARAGE_BUTTON_PADDING);
     _garageButton->setGap(GARAGE_STACK_GAP);
     listen(*_garageButton, TRIGGERED, &MenuBattleScreen::openGarage);
+    // A lesson's hand comes down onto the button's picture, and leaves its word to be read.
+    if (DisplayObject* const icon = _garageButton->icon())
+        addChild(make<PointerSpot>("garage_head", *icon, *_garageButton, PointerSpot::Edge::Top, PointerSpot::INSET,
+                                   PointerSpot::BEFORE_WORD));
 
     _garageBadge = _garageButton->addChild(make<SmallBadge>(0));
     // The stack stretches the button after its label has been measured, so the badge follows its corner.

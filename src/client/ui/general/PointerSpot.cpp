@@ -1,0 +1,22 @@
+#include "client/ui/general/PointerSpot.h"
+
+namespace brannoc {
+
+PointerSpot::PointerSpot(std::string name, DisplayObject& column, DisplayObject& row, Edge edge, double inset,
+                         double across)
+    : _column(&column), _row(&row), _edge(edge), _inset(inset), _across(across) {
+    setName(std::move(name));
+    setTouchable(false);
+    listen(*this, ENTER_FRAME, &PointerSpot::follow);
+}
+
+void PointerSpot::follow() {
+    const DisplayObject* const space = parent();
+    if (!_column || !_row || !space)
+        return;
+    const Rect across = _column->boundsIn(*space);
+    const Rect along = _row->boundsIn(*space);
+    setPosition(across.x + across.width * _across, _edge == Edge::Top ? along.y + _inset : along.bottom() - _inset);
+}
+
+}  // namespace brannoc

@@ -1,0 +1,33 @@
+#pragma once
+
+/// Where a lesson's hand rests its fingertip on a control: on the edge of the control's picture, so that the hand lies
+/// beside the control's words instead of over them. It follows the control as its layout changes.
+
+#include "platform/display/Sprite.h"
+
+namespace brannoc {
+
+class PointerSpot final : public Sprite {
+public:
+    enum class Edge { Top, Bottom };
+    static constexpr double INSET = 4;
+    /// Across a picture that stands before a word: near its far edge, so that neither the finger nor its ripple reach
+    /// the word.
+    static constexpr double BEFORE_WORD = 0.1;
+
+    /// Across, so far along `column` (the middle by default); along, `inset` inside that edge of `row` (outside it,
+    /// when negative). Both are shown on the same stage. The default inset keeps a tap at the fingertip on the control.
+    PointerSpot(std::string name, DisplayObject& column, DisplayObject& row, Edge edge, double inset = INSET,
+                double across = 0.5);
+
+private:
+    void follow();
+
+    Weak<DisplayObject> _column;
+    Weak<DisplayObject> _row;
+    Edge _edge;
+    double _inset;
+    double _across;
+};
+
+}  // namespace brannoc
