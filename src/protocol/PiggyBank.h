@@ -3,7 +3,7 @@
 // The piggy bank that the player's MVP badges fill, as the server tells it under `KEY_MVP_PIGGY_BANK`, and why it
 // cannot be broken. Breaking it is a purchase (Purchases.h) of the purpose `PURPOSE_PIGGY_BANK`.
 
-#include "protocol/WireNames.h"
+#include "protocol/Shop.h"
 
 #include <cstdint>
 #include <optional>
@@ -87,10 +87,6 @@ inline constexpr char PIGGY_STARTED_AT[] = "startedAt";
 inline constexpr char PIGGY_FILLING_ENDS_AT[] = "fillingEndsAt";
 inline constexpr char PIGGY_GRACE_ENDS_AT[] = "graceEndsAt";
 inline constexpr char PIGGY_COOLDOWN_ENDS_AT[] = "cooldownEndsAt";
-// Its discount
-inline constexpr char DISCOUNT_TYPE[] = "type";
-inline constexpr char DISCOUNT_VALUE[] = "value";
-inline constexpr char DISCOUNT_PREVIEW_OLD_PRICE[] = "previewOldPrice";
 
 // Why a bank cannot be broken
 inline constexpr char PIGGY_REFUSED_NOT_FOUND[] = "bank_not_found";

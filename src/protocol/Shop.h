@@ -10,6 +10,18 @@ inline constexpr char PURPOSE_SHOP_PACKAGE[] = "shop_package";
 /// Also the package type of its quote.
 inline constexpr char PURPOSE_PIGGY_BANK[] = "mvp_piggy_bank";
 
+// The shop, as it is answered: its pages, and beside them the monthly loyalty's state and the shop's notices
+inline constexpr char SHOP_PAGES[] = "shopPages";
+inline constexpr char SHOP_MONTHLY_LOYALTY[] = "monthlyLoyalty";
+inline constexpr char SHOP_ATTENTION[] = "shopAttention";
+inline constexpr char SHOP_PRICE_TRANSITION[] = "priceTransition";
+/// Of the notices: whether each is on.
+inline constexpr char SHOP_ACTIVE[] = "active";
+// A page, beside its `PACK_PAGE_ID`
+inline constexpr char PAGE_PACKAGES[] = "packages";
+inline constexpr char PAGE_COLOR[] = "pageColor";
+inline constexpr char PAGE_ROWS[] = "numRows";
+
 // The fields of a pack, as the shop lists it and as a purchase quotes it
 inline constexpr char PACK_TYPE[] = "packageType";
 inline constexpr char PACK_SKU[] = "sku";
@@ -19,6 +31,39 @@ inline constexpr char PACK_CONTENTS[] = "contents";
 inline constexpr char PACK_PAGE_ID[] = "pageId";
 /// The price change that the listed price predates, if any.
 inline constexpr char PACK_PRICE_CAMPAIGN_ID[] = "priceTransitionCampaignId";
+inline constexpr char PACK_TITLE[] = "titleID";
+inline constexpr char PACK_SUBTITLE[] = "subtitleID";
+inline constexpr char PACK_BG_COLOR[] = "bgColor";
+inline constexpr char PACK_HAS_HEADER[] = "hasHeader";
+inline constexpr char PACK_HAS_RIBBON[] = "hasRibbon";
+inline constexpr char PACK_SOLD_OUT[] = "soldOut";
+inline constexpr char PACK_DISCOUNT[] = "discount";
+// An offer's, beside those above
+inline constexpr char PACK_SPECIAL_OFFER_ID[] = "specialOfferId";
+inline constexpr char PACK_REMAINING_SECONDS[] = "remainingSeconds";
+/// Milliseconds since 1970, from a server that gives no remaining seconds.
+inline constexpr char PACK_EXPIRES_AT[] = "expirationTs";
+inline constexpr char PACK_POSITION[] = "positionIndex";
+// A discount, of a pack or of the piggy bank
+inline constexpr char DISCOUNT_TYPE[] = "type";
+inline constexpr char DISCOUNT_VALUE[] = "value";
+inline constexpr char DISCOUNT_ORIGINAL_PRICE[] = "originalPrice";
+inline constexpr char DISCOUNT_PREVIEW_OLD_PRICE[] = "previewOldPrice";
+
+/// What a pack's contents hold.
+enum class PackItemType { Currency, Cartridge, Skin, Emote, Chest, ChestBoost };
+template <>
+struct WireNames<PackItemType> {
+    static constexpr auto NAMES = wireTable("currency", "cartridge", "skin", "emote", "chest", "chest_boost");
+    static_assert(NAMES.size() == static_cast<std::size_t>(PackItemType::ChestBoost) + 1);
+};
+// An item of its contents
+inline constexpr char PACK_ITEM_TYPE[] = "itemType";
+/// A currency's name, a card's or an emote's id, a boost's id.
+inline constexpr char PACK_ITEM_ID[] = "itemId";
+inline constexpr char PACK_ITEM_QUANTITY[] = "quantity";
+/// A skin's number, or the picture of a currency.
+inline constexpr char PACK_ITEM_GRAPHIC[] = "graphicID";
 
 inline constexpr char CURRENCY_COIN[] = "coin";
 inline constexpr char CURRENCY_GEM[] = "gem";

@@ -22,6 +22,12 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                      {ReferralAction::ClaimReferrer, "claim_referrer"},
                                      {ReferralAction::ClaimReferredPlayers, "claim_referred_players"},
                                      {ReferralAction::ClaimSocialFollow, "claim_social_follow"}});
+    expectWireNames<PackItemType>({{PackItemType::Currency, "currency"},
+                                   {PackItemType::Cartridge, "cartridge"},
+                                   {PackItemType::Skin, "skin"},
+                                   {PackItemType::Emote, "emote"},
+                                   {PackItemType::Chest, "chest"},
+                                   {PackItemType::ChestBoost, "chest_boost"}});
     expectWireNames<LoyaltyAction>({{LoyaltyAction::Get, "get"}, {LoyaltyAction::Claim, "claim"}});
     expectWireNames<LoyaltyPhase>({{LoyaltyPhase::Available, "available"},
                                    {LoyaltyPhase::Claimed, "claimed"},

@@ -1,6 +1,7 @@
 #include "client/main/ShopConfig.h"
 
 #include "platform/core/Runtime.h"
+#include "protocol/Shop.h"
 
 #include <algorithm>
 
@@ -18,17 +19,19 @@ Value& shopConfig() {
 }
 
 const Value& findShopPage(std::string_view pageId) {
-    const Value& pages = shopConfig()["shopPages"];
-    const auto page =
-        std::ranges::find_if(pages.items(), [pageId](const Value& each) { return each["pageId"].asText() == pageId; });
+    const Value& pages = shopConfig()[SHOP_PAGES];
+    const auto page = std::ranges::find_if(
+        pages.items(), [pageId](const Value& each) { return each[PACK_PAGE_ID].asText() == pageId; });
     return pages[static_cast<std::size_t>(page - pages.items().begin())];
 }
 
 Value findShopPackage(std::string_view sku) {
-    for (const Value& page : shopConfig()["shopPages"].items()) {
-        for (const Value& pack : page["packages"].items()) {
-            if (pack["sku"] == sku)
-                return Value::object({{"pageId", page["pageId"]}, {"state", page["state"]}}).merge(pack);
+    for (const Value& page : shopConfig()[SHOP_PAGES].items()) {
+        for (const Value& pack : page[PAGE_PACKAGES].items()) {
+            if (pack[PACK_SKU] == sku)
+                return Value::object(
+                           {{PACK_PAGE_ID, page[PACK_PAGE_ID]}, {REFERRAL_PAGE_STANDING, page[REFERRAL_PAGE_STANDING]}})
+                    .merge(pack);
         }
     }
     return {};
@@ -37,10 +40,10 @@ Value findShopPackage(std::string_view sku) {
 void markShopPackageSoldOut(std::string_view sku) {
     if (findShopPackage(sku).isAbsent())
         return;
-    for (Value& page : shopConfig().edit("shopPages").editItems()) {
-        for (Value& pack : page.edit("packages").editItems()) {
-            if (pack["sku"] == sku)
-                pack.set("soldOut", 1);
+    for (Value& page : shopConfig().edit(SHOP_PAGES).editItems()) {
+        for (Value& pack : page.edit(PAGE_PACKAGES).editItems()) {
+            if (pack[PACK_SKU] == sku)
+                pack.set(PACK_SOLD_OUT, 1);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
 #include "protocol/Loyalty.h"
+#include "protocol/Shop.h"
 
 #include <algorithm>
 
@@ -67,16 +68,18 @@ Value Loyalty::state(UserId user) {
 
 Value Loyalty::shopPage(UserId user) {
     const int gems = gemsDue(user);
-    const Value contents = Value::array({Value::object(
-        {{"itemType", "currency"}, {"itemId", "gem"}, {"graphicID", "shop_item_gem2"}, {"quantity", gems}})});
+    const Value contents = Value::array({Value::object({{PACK_ITEM_TYPE, wireName(PackItemType::Currency)},
+                                                        {PACK_ITEM_ID, CURRENCY_GEM},
+                                                        {PACK_ITEM_GRAPHIC, "shop_item_gem2"},
+                                                        {PACK_ITEM_QUANTITY, gems}})});
     const Value pack =
-        Value::object({{"sku", LOYALTY},
-                       {"packageType", LOYALTY},
-                       {"titleID", "monthly_loyalty_pack"},
-                       {"price", 0},
-                       {"currency", "gem"},
-                       {"bgColor", "green"},
-                       {"contents", contents},
+        Value::object({{PACK_SKU, LOYALTY},
+                       {PACK_TYPE, LOYALTY},
+                       {PACK_TITLE, "monthly_loyalty_pack"},
+                       {PACK_PRICE, 0},
+                       {PACK_CURRENCY, CURRENCY_GEM},
+                       {PACK_BG_COLOR, "green"},
+                       {PACK_CONTENTS, contents},
                        {LOYALTY_REWARD_MONTH, monthOf(now())},
                        {LOYALTY_REWARD_GEMS, gems},
                        {LOYALTY_MAX_REWARD_GEMS, _rules["maxGems"]},
@@ -85,7 +88,7 @@ Value Loyalty::shopPage(UserId user) {
                        {LOYALTY_HISTORY_CUTOFF_AT, monthStart()},
                        {LOYALTY_CLAIM_EXPIRES_AT, monthStart(1)}});
     return Value::object(
-        {{"pageId", LOYALTY}, {"pageColor", "green"}, {"numRows", 1}, {"packages", Value::array({pack})}});
+        {{PACK_PAGE_ID, LOYALTY}, {PAGE_COLOR, "green"}, {PAGE_ROWS, 1}, {PAGE_PACKAGES, Value::array({pack})}});
 }
 
 // Whatever names a month is settled for good: with its receipt if it was ever granted, and otherwise without.

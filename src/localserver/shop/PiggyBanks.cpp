@@ -156,13 +156,15 @@ Value PiggyBanks::offer(UserId user, std::int64_t bankId) {
     require(!bank.broken, PIGGY_REFUSED_ALREADY_BROKEN);
     require(phaseOf(bank) != PiggyBankPhase::Cooldown, PIGGY_REFUSED_INELIGIBLE);
     require(coinsIn(bank) >= threshold(bank), PIGGY_REFUSED_BELOW_THRESHOLD);
-    const Value coins = Value::object({{"itemType", "currency"}, {"itemId", "coin"}, {"quantity", coinsIn(bank)}});
-    return Value::object({{"packageType", PURPOSE_PIGGY_BANK},
-                          {"sku", PURPOSE_PIGGY_BANK},
-                          {"titleID", "mvp_piggy_bank_title"},
-                          {"price", tierOf(bank)["price"]},
-                          {"currency", "gem"},
-                          {"contents", Value::array({coins})}});
+    const Value coins = Value::object({{PACK_ITEM_TYPE, wireName(PackItemType::Currency)},
+                                       {PACK_ITEM_ID, CURRENCY_COIN},
+                                       {PACK_ITEM_QUANTITY, coinsIn(bank)}});
+    return Value::object({{PACK_TYPE, PURPOSE_PIGGY_BANK},
+                          {PACK_SKU, PURPOSE_PIGGY_BANK},
+                          {PACK_TITLE, "mvp_piggy_bank_title"},
+                          {PACK_PRICE, tierOf(bank)["price"]},
+                          {PACK_CURRENCY, CURRENCY_GEM},
+                          {PACK_CONTENTS, Value::array({coins})}});
 }
 
 void PiggyBanks::markSold(UserId user) {

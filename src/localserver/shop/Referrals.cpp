@@ -15,18 +15,20 @@ constexpr std::size_t MAX_DEVICE_ID = 128;
 
 /// Only a pack that can be claimed with a tap, or has been, has a price: the dock counts whatever is free.
 Value gemPack(std::string_view type, std::string_view art, int gems, bool isDue, bool soldOut) {
-    const Value item =
-        Value::object({{"itemType", "currency"}, {"itemId", "gem"}, {"graphicID", art}, {"quantity", gems}});
-    return Value::object({{"sku", type},
-                          {"packageType", type},
-                          {"titleID", concat(type, "_pack")},
-                          {"subtitleID", concat(type, "_hint")},
-                          {"bgColor", "green"},
-                          {"hasHeader", true},
-                          {"price", isDue || soldOut ? 0 : -1},
-                          {"currency", "gem"},
-                          {"soldOut", soldOut},
-                          {"contents", Value::array({item})}});
+    const Value item = Value::object({{PACK_ITEM_TYPE, wireName(PackItemType::Currency)},
+                                      {PACK_ITEM_ID, CURRENCY_GEM},
+                                      {PACK_ITEM_GRAPHIC, art},
+                                      {PACK_ITEM_QUANTITY, gems}});
+    return Value::object({{PACK_SKU, type},
+                          {PACK_TYPE, type},
+                          {PACK_TITLE, concat(type, "_pack")},
+                          {PACK_SUBTITLE, concat(type, "_hint")},
+                          {PACK_BG_COLOR, "green"},
+                          {PACK_HAS_HEADER, true},
+                          {PACK_PRICE, isDue || soldOut ? 0 : -1},
+                          {PACK_CURRENCY, CURRENCY_GEM},
+                          {PACK_SOLD_OUT, soldOut},
+                          {PACK_CONTENTS, Value::array({item})}});
 }
 
 }  // namespace
@@ -66,10 +68,10 @@ Value Referrals::page(const Request& request) {
         .set(REFERRAL_ACTION_URL, server().web().httpsUrl(request.session, CHANNEL_PATH));
     const Value referrer = gemPack(PACKAGE_REFERRER, "shop_item_referrer", rule("referrerGems"), standing.referrer != 0,
                                    standing.referrerClaimed);
-    return Value::object({{"pageId", "referrals"},
-                          {"pageColor", "green"},
+    return Value::object({{PACK_PAGE_ID, "referrals"},
+                          {PAGE_COLOR, "green"},
                           {REFERRAL_PAGE_STANDING, current},
-                          {"packages", Value::array({referrer, referred, follow})}});
+                          {PAGE_PACKAGES, Value::array({referrer, referred, follow})}});
 }
 
 TypedObject Referrals::respond(const Request& request) {

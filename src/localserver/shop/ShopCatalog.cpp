@@ -9,6 +9,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
+#include "protocol/Inventory.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>
@@ -23,18 +24,18 @@ constexpr int FULL_PRICE = 100;
 constexpr std::uint64_t SEEDS_PER_DAY = 1'000'003;
 
 Value singleItem(std::string_view type, std::string_view id, Value more = Value::object()) {
-    return Value::array({more.set("itemType", type).set("itemId", id)});
+    return Value::array({more.set(PACK_ITEM_TYPE, type).set(PACK_ITEM_ID, id)});
 }
 
 bool isOneTime(const Value& pack) {
-    return pack["packageType"] == PACKAGE_DAILY_DEAL || pack["packageType"] == PACKAGE_SPECIAL_OFFER;
+    return pack[PACK_TYPE] == PACKAGE_DAILY_DEAL || pack[PACK_TYPE] == PACKAGE_SPECIAL_OFFER;
 }
 
 std::string rewardKeyOf(const Value& item) {
-    const std::string id = item["itemId"].asText();
-    if (item["itemType"] == "skin")
-        return concat("skin:", id, ":", item["graphicID"].asText());
-    return item["itemType"] == "chest_boost" ? BOOST_REWARD_PREFIX + id : id;
+    const std::string id = item[PACK_ITEM_ID].asText();
+    if (item[PACK_ITEM_TYPE] == wireName(PackItemType::Skin))
+        return concat("skin:", id, ":", item[PACK_ITEM_GRAPHIC].asText());
+    return item[PACK_ITEM_TYPE] == wireName(PackItemType::ChestBoost) ? BOOST_REWARD_PREFIX + id : id;
 }
 
 }  // namespace
@@ -71,30 +72,32 @@ bool ShopCatalog::hasTakenEffect(const std::string& campaignId) {
 }
 
 TypedObject ShopCatalog::describe(const Request& request) {
-    Value shop = Value::object({{"shopPages", pages(request.user).push(feature<Referrals>().page(request))},
-                                {"monthlyLoyalty", feature<Loyalty>().state(request.user)},
-                                {"shopAttention", Value::object({{"active", pricePercent() < FULL_PRICE}})}});
+    Value shop = Value::object({{SHOP_PAGES, pages(request.user).push(feature<Referrals>().page(request))},
+                                {SHOP_MONTHLY_LOYALTY, feature<Loyalty>().state(request.user)},
+                                {SHOP_ATTENTION, Value::object({{SHOP_ACTIVE, pricePercent() < FULL_PRICE}})}});
     if (const int seconds = secondsUntil(priceLevel().changesAt, now()); seconds > 0)
-        shop.set("priceTransition", Value::object({{"active", true}, {"remainingSeconds", seconds}}));
+        shop.set(SHOP_PRICE_TRANSITION, Value::object({{SHOP_ACTIVE, true}, {PACK_REMAINING_SECONDS, seconds}}));
     return {{KEY_SHOP_CONFIG_DATA, TypedObject::fromValue(shop)}};
 }
 
 Value ShopCatalog::pages(UserId user) {
     Value result = Value::array();
     for (Value page : _rules["pages"].items()) {
-        const std::string id = page["pageId"].asText();
+        const std::string id = page[PACK_PAGE_ID].asText();
         if (id == "shop_ad_free" && !_customers.get(user).seesAds)
             continue;
         if (id == "special_offers") {
-            page.set("packages", specialOffers(user));
+            page.set(PAGE_PACKAGES, specialOffers(user));
         } else if (id == "daily_deals") {
-            page.set("packages", dailyDeals(user));
+            page.set(PAGE_PACKAGES, dailyDeals(user));
         } else if (id == "shop_cosmetics") {
-            page.set("packages", cosmetics(user));
+            page.set(PAGE_PACKAGES, cosmetics(user));
         }
-        for (Value& pack : page.edit("packages").editItems())
-            finish(user, pack.set("pageId", id).set("bgColor", pack["bgColor"].textOr(page["pageColor"].asText())));
-        if (page["packages"].size() > 0)
+        for (Value& pack : page.edit(PAGE_PACKAGES).editItems())
+            finish(
+                user,
+                pack.set(PACK_PAGE_ID, id).set(PACK_BG_COLOR, pack[PACK_BG_COLOR].textOr(page[PAGE_COLOR].asText())));
+        if (page[PAGE_PACKAGES].size() > 0)
             result.push(std::move(page));
     }
     return result;
@@ -106,15 +109,15 @@ Value ShopCatalog::specialOffers(UserId user) {
     const std::int64_t turn = now() / period;
     const Value& offers = _rules["offers"];
     Value pack = offers[static_cast<std::size_t>(turn) % offers.size()];
-    pack.merge(Value::object({{"sku", concat("offer_", turn)},
-                              {"specialOfferId", turn + 1},
-                              {"remainingSeconds", secondsUntil((turn + 1) * period, now())}}));
+    pack.merge(Value::object({{PACK_SKU, concat("offer_", turn)},
+                              {PACK_SPECIAL_OFFER_ID, turn + 1},
+                              {PACK_REMAINING_SECONDS, secondsUntil((turn + 1) * period, now())}}));
 
     Value packs = Value::array({pack});
-    if (!_customers.get(user).bought.contains(_rules["starterOffer"]["sku"].asText()))
+    if (!_customers.get(user).bought.contains(_rules["starterOffer"][PACK_SKU].asText()))
         packs.push(_rules["starterOffer"]);
     for (Value& each : packs.editItems())
-        each.set("packageType", PACKAGE_SPECIAL_OFFER).set("hasRibbon", true);
+        each.set(PACK_TYPE, PACKAGE_SPECIAL_OFFER).set(PACK_HAS_RIBBON, true);
     return packs;
 }
 
@@ -128,10 +131,10 @@ Value ShopCatalog::dailyDeals(UserId user) {
         ++position;
         Value pack = slot.has("rarity") ? cardDeal(user, slot, dice, taken) : slot;
         if (pack.hasValue()) {
-            packs.push(pack.merge(Value::object({{"sku", concat("deal_", day, "_", position)},
-                                                 {"packageType", PACKAGE_DAILY_DEAL},
-                                                 {"positionIndex", position},
-                                                 {"hasHeader", true}})));
+            packs.push(pack.merge(Value::object({{PACK_SKU, concat("deal_", day, "_", position)},
+                                                 {PACK_TYPE, PACKAGE_DAILY_DEAL},
+                                                 {PACK_POSITION, position},
+                                                 {PACK_HAS_HEADER, true}})));
         }
     }
     return packs;
@@ -147,12 +150,14 @@ Value ShopCatalog::cardDeal(UserId user, const Value& slot, Random& dice, std::s
     if (ids.empty())
         return {};
     const std::string id = *taken.insert(dice.pick(ids)).first;
-    return Value::object({{"titleID", "cartridge_" + id},
-                          {"subtitleID", slot["rarity"]},
-                          {"bgColor", slot["bgColor"]},
-                          {"price", slot["price"]},
-                          {"currency", "coin"},
-                          {"contents", singleItem("cartridge", id, Value::object({{"quantity", slot["quantity"]}}))}});
+    return Value::object(
+        {{PACK_TITLE, "cartridge_" + id},
+         {PACK_SUBTITLE, slot["rarity"]},
+         {PACK_BG_COLOR, slot[PACK_BG_COLOR]},
+         {PACK_PRICE, slot[PACK_PRICE]},
+         {PACK_CURRENCY, CURRENCY_COIN},
+         {PACK_CONTENTS, singleItem(wireName(PackItemType::Cartridge), id,
+                                    Value::object({{PACK_ITEM_QUANTITY, slot[PACK_ITEM_QUANTITY]}}))}});
 }
 
 // The first few that the player lacks: skins of the cards that they own, and emotes.
@@ -161,13 +166,13 @@ Value ShopCatalog::cosmetics(UserId user) {
     const Player& player = _players.get(user);
     Value packs = Value::array();
     const auto add = [&](const std::string& sku, const std::string& title, const Value& price, const Value& contents) {
-        packs.push(Value::object({{"sku", sku},
-                                  {"packageType", PACKAGE_SPECIAL_OFFER},
-                                  {"titleID", title},
-                                  {"hasHeader", true},
-                                  {"price", price},
-                                  {"currency", "gem"},
-                                  {"contents", contents}}));
+        packs.push(Value::object({{PACK_SKU, sku},
+                                  {PACK_TYPE, PACKAGE_SPECIAL_OFFER},
+                                  {PACK_TITLE, title},
+                                  {PACK_HAS_HEADER, true},
+                                  {PACK_PRICE, price},
+                                  {PACK_CURRENCY, CURRENCY_GEM},
+                                  {PACK_CONTENTS, contents}}));
     };
     const auto shelf = static_cast<std::size_t>(rules["shown"].asInt());
     for (const battle::CardDefinition& card : config().cards()) {
@@ -175,33 +180,35 @@ Value ShopCatalog::cosmetics(UserId user) {
             if (packs.size() < shelf && player.cards.contains(card.id) &&
                 std::ranges::count(player.card(card.id).skins, skin) == 0)
                 add(concat("skin_", card.id, "_", skin), "cartridge_" + card.id, rules["skinPrice"],
-                    singleItem("skin", card.id, Value::object({{"graphicID", skin}})));
+                    singleItem(wireName(PackItemType::Skin), card.id, Value::object({{PACK_ITEM_GRAPHIC, skin}})));
         }
     }
     const std::size_t skins = packs.size();
     for (const Value& emote : data("emotes")["emotes"].items()) {
         const std::string id = emote["id"].asText();
         if (packs.size() < skins + shelf && std::ranges::count(player.emotes, id) == 0)
-            add(id, "emote", rules["emotePrices"][emote["rarity"].asText()], singleItem("emote", id));
+            add(id, "emote", rules["emotePrices"][emote["rarity"].asText()],
+                singleItem(wireName(PackItemType::Emote), id));
     }
     return packs;
 }
 
 void ShopCatalog::finish(UserId user, Value& pack) {
-    const int listPrice = pack["price"].asInt();
+    const int listPrice = pack[PACK_PRICE].asInt();
     const int percent = pricePercent();
-    pack.set("price", ceilToInt(listPrice * percent / static_cast<double>(FULL_PRICE)));
+    pack.set(PACK_PRICE, ceilToInt(listPrice * percent / static_cast<double>(FULL_PRICE)));
     if (percent < FULL_PRICE && listPrice > 0)
-        pack.set("discount", Value::object({{"type", "discount_percent"},
-                                            {"value", (FULL_PRICE - percent) / static_cast<double>(FULL_PRICE)},
-                                            {"originalPrice", listPrice}}));
+        pack.set(PACK_DISCOUNT,
+                 Value::object({{DISCOUNT_TYPE, "discount_percent"},
+                                {DISCOUNT_VALUE, (FULL_PRICE - percent) / static_cast<double>(FULL_PRICE)},
+                                {DISCOUNT_ORIGINAL_PRICE, listPrice}}));
     if (now() < priceLevel().changesAt)
-        pack.set("priceTransitionCampaignId", concat(priceLevel().changesAt));
-    pack.set("soldOut", _customers.get(user).bought.contains(pack["sku"].asText()));
-    for (Value& item : pack.edit("contents").editItems()) {
-        if (item["itemType"] == "chest")
+        pack.set(PACK_PRICE_CAMPAIGN_ID, concat(priceLevel().changesAt));
+    pack.set(PACK_SOLD_OUT, _customers.get(user).bought.contains(pack[PACK_SKU].asText()));
+    for (Value& item : pack.edit(PACK_CONTENTS).editItems()) {
+        if (item[PACK_ITEM_TYPE] == wireName(PackItemType::Chest))
             item.set(KEY_CHEST_CATALOG,
-                     feature<ChestLoot>().catalogObject({item["itemId"].asInt(), _players.arena(user)}).toValue());
+                     feature<ChestLoot>().catalogObject({item[PACK_ITEM_ID].asInt(), _players.arena(user)}).toValue());
     }
 }
 
@@ -209,8 +216,8 @@ Value ShopCatalog::offer(UserId user, const std::string& sku) {
     require(!_customers.get(user).bought.contains(sku), "offer_context_conflict");
     const Value shown = pages(user);
     for (const Value& page : shown.items()) {
-        for (const Value& pack : page["packages"].items()) {
-            if (pack["sku"].asText() == sku)
+        for (const Value& pack : page[PAGE_PACKAGES].items()) {
+            if (pack[PACK_SKU].asText() == sku)
                 return pack;
         }
     }
@@ -219,16 +226,16 @@ Value ShopCatalog::offer(UserId user, const std::string& sku) {
 
 void ShopCatalog::markSold(UserId user, const Value& pack) {
     if (isOneTime(pack))
-        _customers.edit(user).bought.insert(pack["sku"].asText());
+        _customers.edit(user).bought.insert(pack[PACK_SKU].asText());
 }
 
 Value ShopCatalog::grant(UserId user, const Value& contents) {
     Value granted = contents;
     for (Value& item : granted.editItems()) {
-        if (item["itemType"] == "chest") {
-            item.set("userChestId", feature<Chests>().give(user, CHEST_SLOT_SHOP, item["itemId"].asInt()));
+        if (item[PACK_ITEM_TYPE] == wireName(PackItemType::Chest)) {
+            item.set(KEY_USER_CHEST_ID, feature<Chests>().give(user, CHEST_SLOT_SHOP, item[PACK_ITEM_ID].asInt()));
         } else {
-            _players.grant(user, {{rewardKeyOf(item), item["quantity"].intOr(1)}});
+            _players.grant(user, {{rewardKeyOf(item), item[PACK_ITEM_QUANTITY].intOr(1)}});
         }
     }
     return granted;

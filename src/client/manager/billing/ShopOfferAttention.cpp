@@ -10,6 +10,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/Shop.h"
 
 #include <algorithm>
 
@@ -46,9 +47,9 @@ std::string canonicalText(const Value& value) {
 }
 
 double lifetimeMs(const Value& pack) {
-    if (pack["remainingSeconds"].hasValue())
-        return std::max(0.0, pack["remainingSeconds"].asNumber() * SECOND_MS);
-    const std::int64_t end = pack["expirationTs"].asInt64();
+    if (pack[PACK_REMAINING_SECONDS].hasValue())
+        return std::max(0.0, pack[PACK_REMAINING_SECONDS].asNumber() * SECOND_MS);
+    const std::int64_t end = pack[PACK_EXPIRES_AT].asInt64();
     return end > 0 ? static_cast<double>(end - wallMs()) : INFINITE;
 }
 
@@ -63,11 +64,12 @@ bool ShopOfferAttention::isOffersPage(std::string_view pageId) {
 }
 
 std::string ShopOfferAttention::offerIdentity(const Value& pack) {
-    if (pack["specialOfferId"].asNumber() > 0)
-        return "id:" + pack["specialOfferId"].asText();
-    const std::string sku = pack["sku"].asText();
-    const double end = pack["expirationTs"].asNumber();
-    return !sku.empty() && end > 0 ? "legacy:" + toJson(Value::array({sku, end, canonicalText(pack["contents"])})) : "";
+    if (pack[PACK_SPECIAL_OFFER_ID].asNumber() > 0)
+        return "id:" + pack[PACK_SPECIAL_OFFER_ID].asText();
+    const std::string sku = pack[PACK_SKU].asText();
+    const double end = pack[PACK_EXPIRES_AT].asNumber();
+    return !sku.empty() && end > 0 ? "legacy:" + toJson(Value::array({sku, end, canonicalText(pack[PACK_CONTENTS])}))
+                                   : "";
 }
 
 std::string ShopOfferAttention::scope() const {
@@ -80,12 +82,12 @@ void ShopOfferAttention::applyShop() {
         _seen = LocalStore::readValue(StoreKey::ShopOfferViewState)[_scope].asTexts();
     }
     _offers.clear();
-    for (const Value& page : shopConfig()["shopPages"].items()) {
-        if (!isOffersPage(page["pageId"].asText()))
+    for (const Value& page : shopConfig()[SHOP_PAGES].items()) {
+        if (!isOffersPage(page[PACK_PAGE_ID].asText()))
             continue;
-        for (const Value& pack : page["packages"].items()) {
-            if (const std::string identity = offerIdentity(pack); !identity.empty() && !pack["soldOut"].asBool())
-                _offers[identity] = {pack["sku"].asText(), static_cast<double>(uptimeMs()) + lifetimeMs(pack)};
+        for (const Value& pack : page[PAGE_PACKAGES].items()) {
+            if (const std::string identity = offerIdentity(pack); !identity.empty() && !pack[PACK_SOLD_OUT].asBool())
+                _offers[identity] = {pack[PACK_SKU].asText(), static_cast<double>(uptimeMs()) + lifetimeMs(pack)};
         }
     }
     dispatch(CHANGE);
@@ -94,7 +96,7 @@ void ShopOfferAttention::applyShop() {
 bool ShopOfferAttention::isUnseen(const std::string& identity) const {
     const auto offer = _offers.find(identity);
     return offer != _offers.end() && static_cast<double>(uptimeMs()) < offer->second.deadline &&
-           !findShopPackage(offer->second.sku)["soldOut"].asBool() && std::ranges::count(_seen, identity) == 0;
+           !findShopPackage(offer->second.sku)[PACK_SOLD_OUT].asBool() && std::ranges::count(_seen, identity) == 0;
 }
 
 bool ShopOfferAttention::hasUnseenOffers() const {

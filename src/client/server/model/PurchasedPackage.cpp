@@ -1,24 +1,27 @@
 #include "client/server/model/PurchasedPackage.h"
 
 #include "client/server/hub/HubDiagnostics.h"
+#include "protocol/Inventory.h"
 #include "protocol/Keys.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 namespace {
 
 void addItem(PurchasedPackage& package, const Value& item) {
-    const std::string type = item["itemType"].asText();
-    const std::string id = item["itemId"].asText();
-    if (type == "currency") {
-        package.updatedCurrencies.push_back({id, item["quantity"].asInt()});
-    } else if (type == "cartridge") {
-        package.newCartridges.push_back({id, item["quantity"].asInt()});
-    } else if (type == "skin") {
-        package.newSkins.push_back({id, item["graphicID"].asInt()});
-    } else if (type == "emote") {
-        package.newEmotes.push_back({id, item["graphicID"].textOr(id)});
-    } else if (type == "chest") {
-        package.newChests.push_back(item["userChestId"].asInt());
+    using enum PackItemType;
+    const std::optional<PackItemType> type = fromWireName<PackItemType>(item[PACK_ITEM_TYPE].textOr(""));
+    const std::string id = item[PACK_ITEM_ID].asText();
+    if (type == Currency) {
+        package.updatedCurrencies.push_back({id, item[PACK_ITEM_QUANTITY].asInt()});
+    } else if (type == Cartridge) {
+        package.newCartridges.push_back({id, item[PACK_ITEM_QUANTITY].asInt()});
+    } else if (type == Skin) {
+        package.newSkins.push_back({id, item[PACK_ITEM_GRAPHIC].asInt()});
+    } else if (type == Emote) {
+        package.newEmotes.push_back({id, item[PACK_ITEM_GRAPHIC].textOr(id)});
+    } else if (type == Chest) {
+        package.newChests.push_back(item[KEY_USER_CHEST_ID].asInt());
     }
 }
 
@@ -30,15 +33,15 @@ PurchasedPackage PurchasedPackage::read(const Value& completion) {
         printLine("params does not contain KEY_SHOP_PACKAGE_DATA.");
     } else if (!data.isObject()) {
         printLine("packageData is null, check server-side logic or parameter passing.");
-    } else if (!data["contents"].hasValue()) {
+    } else if (!data[PACK_CONTENTS].hasValue()) {
         printLine("packageData does not contain 'contents' key.");
     }
 
-    PurchasedPackage package{.packageType = data["packageType"].asText(),
-                             .sku = data["sku"].textOr(completion[KEY_SHOP_SKU].asText()),
+    PurchasedPackage package{.packageType = data[PACK_TYPE].asText(),
+                             .sku = data[PACK_SKU].textOr(completion[KEY_SHOP_SKU].asText()),
                              .provider = completion[KEY_PAYMENT_PROVIDER].asText(),
                              .purchaseReplay = completion[KEY_PURCHASE_REPLAY].isTrue()};
-    for (const Value& item : data["contents"].items())
+    for (const Value& item : data[PACK_CONTENTS].items())
         addItem(package, item);
     return package;
 }
