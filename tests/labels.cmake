@@ -118,6 +118,8 @@ set(BRANNOC_CROSS_LABELS
     client/scene/BattleVersusOverlayTest=play
     client/ui/menu/friends/BuddyRequestRowTest=play
     client/ui/general/AmountTextsTest=play
+    client/ui/menu/ReadingStartTest=play
+    client/ui/general/WidgetsTest=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole

@@ -306,6 +306,15 @@ TEST_F(WidgetsTest, AnAnimatedPopUpFadesInAndAnswersEachButton) {
         EXPECT_EQ(first.parent()->alpha(), 0);
         advance(500);
         EXPECT_EQ(first.parent()->alpha(), 1);
+        // The question, typed out, stands just above its answers, with no empty band between them.
+        const auto* question = popup->findChildIf([](DisplayObject& part) {
+            const auto* box = dynamic_cast<TextBox*>(&part);
+            return box && box->text() == TextManager::getString("new_user_message");
+        });
+        ASSERT_NE(question, nullptr);
+        const double gap = first.stageBounds().y - question->stageBounds().bottom();
+        EXPECT_GT(gap, 16);
+        EXPECT_LT(gap, 100);
 
         const int& closes = count(*popup, CLOSE);
         const int& selects = count(*popup, SELECT);

@@ -2,6 +2,7 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/menu/reward/RewardScreen.h"
+#include "client/ui/text/TextBox.h"
 #include "drive/Screen.h"
 #include "platform/display/DisplayObject.h"
 
@@ -76,6 +77,22 @@ TEST_P(ReadingStartTest, ARowOfPrizesStartsWhereTheReadingStarts) {
     ASSERT_EQ(places.size(), 2U);
     const bool fromTheRight = std::string_view(GetParam()) == "fa";
     EXPECT_EQ(places.front() > places.back(), fromTheRight);
+}
+
+TEST_P(ReadingStartTest, AMailMessagesBodyLinesUpWithItsTitleWhereTheReadingStarts) {
+    enterLobby("level=6 tutorial=done");
+    play(
+        "server mail $me \"Maintenance gift\" \"The servers are back, and faster than ever.\"\n"
+        "tap inbox_button\ntap \"Maintenance gift\"\nwait InboxDetailPanel/\"The servers are back*\"");
+    const HAlign start = std::string_view(GetParam()) == "fa" ? HAlign::Right : HAlign::Left;
+    const DisplayObject* found = drive::findAll("InboxDetailPanel/\"The servers are back*\"").front();
+    while (found && !dynamic_cast<const TextBox*>(found))
+        found = found->parent();
+    const auto* body = dynamic_cast<const TextBox*>(found);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->format().textAlign, start);
+    // An English message keeps its own direction in any language.
+    EXPECT_EQ(body->format().direction, TextDirection::LeftToRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadingStartTest, testing::Values("en", "fa"));

@@ -52,6 +52,10 @@ std::string summarize(const InboxMessage& message) {
     return join(parts, "   ");
 }
 
+HAlign readingStart() {
+    return isRightToLeft() ? HAlign::Right : HAlign::Left;
+}
+
 std::optional<InboxLink> safeLinkOf(const InboxMessage& message) {
     try {
         return InboxLinkUtil::normalize(Value::object({{"url", message.linkUrl}, {"label", message.linkLabel}}));
@@ -84,7 +88,7 @@ void InboxDetailPanel::initialize() {
     setLayout(VerticalLayout{.gap = 18, .hAlign = HAlign::Center});
     setHorizontalScrollPolicy(ScrollPolicy::Off);
     setHeaderFactory([this] {
-        return makeHeader(isRightToLeft() ? HAlign::Right : HAlign::Left, "inbox_message_close_btn", [this] {
+        return makeHeader(readingStart(), "inbox_message_close_btn", [this] {
             playSound("sfx_gui_cancel");
             dispose();
         });
@@ -107,7 +111,8 @@ Ref<Header> InboxDetailPanel::makeHeader(HAlign titleAlign, std::string closeNam
 void InboxDetailPanel::showMessage(const InboxMessage& message, State state) {
     disposeChildren();
     setTitle(message.title);
-    addText(message.body, TextBoxFormat::body(22).followingText(message.body));
+    // The body runs in its own letters' direction but lines up with the title, where the reading starts.
+    addText(message.body, TextBoxFormat::body(22).followingText(message.body).aligned(readingStart()));
     if (!state.withdrawn && !message.isExpired())
         addLink(message);
     if (message.clanInvite && !message.clanInvite->clanName.empty())
