@@ -12,7 +12,6 @@
 #include "platform/controls/ToggleButton.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 
 #include <algorithm>
@@ -30,14 +29,11 @@ constexpr Extent TAB{200, 64};
 constexpr double TAB_GAP = 5;
 constexpr int TAB_LABEL_SIZE = 28;
 constexpr int TAB_LABEL_MIN_SIZE = 18;
-/// On a narrow screen the tabs leave the rest to the clan.
-constexpr double TABS_SHARE = 0.48;
 constexpr double PILL_HEIGHT = 32;
 constexpr double MAX_NAME_WIDTH = 500;
+constexpr double MIN_TEXT_WIDTH = 240;
 constexpr Color PILL_LABEL_COLOR = 0xBFD4FF;
 constexpr Color SELECTED_TAB_COLOR = 0xFFE100;
-constexpr Color BAND_COLOR = 0x2E1A5E;
-constexpr double BAND_ALPHA = 0.85;
 
 struct TabEntry {
     ClanTab tab;
@@ -158,10 +154,6 @@ void BattalionHeader::rebuild() {
     _callout.disposeAndReset();
     disposeChildren();
     _shownUnread = ClanData::instance().unreadCount();
-    // The band lifts the header off the night sky, brightest at the separator.
-    const auto band = addChild(make<Quad>(_width, HEIGHT));
-    band->setVerticalGradient(BAND_COLOR, 0, BAND_COLOR, BAND_ALPHA);
-    band->setTouchable(false);
     const auto glow = addChild(make<Image>(keshTexture("icon_glow_light1")));
     glow->alignPivot();
     glow->setPosition(readingX(SCREEN_PADDING, BADGE.width, _width) + BADGE.width / 2, HEIGHT / 2);
@@ -175,8 +167,8 @@ void BattalionHeader::rebuild() {
     separator->setY(HEIGHT - separator->height() / 2);
 
     if (_clan)
-        return addIdentity(*_clan, addTabs() - 16 - TEXT_LEFT);
-    const double width = _width - TEXT_LEFT - SCREEN_PADDING;
+        return addIdentity(*_clan, std::max(MIN_TEXT_WIDTH, addTabs() - 16 - TEXT_LEFT));
+    const double width = std::max(MIN_TEXT_WIDTH, _width - TEXT_LEFT - SCREEN_PADDING);
     const double left = readingX(TEXT_LEFT, width, _width);
     addChild(makeLine({left, 8, width, 46}, _title, TextBoxFormat::title(30).aligned(readingStart())));
     addChild(makeLine({left, 54, width, 34}, _message, TextBoxFormat::body(20, _messageColor).aligned(readingStart())));
@@ -217,7 +209,7 @@ double BattalionHeader::addTabs() {
         const auto tab =
             row->addChild(make<ToggleButton>(entry.tab == ClanTab::Chat ? chatLabel() : getString(entry.key)));
         tab->setName(entry.name);
-        tab->setSize(std::min(TAB.width, _width * TABS_SHARE / std::size(TABS)), TAB.height);
+        tab->setSize(TAB.width, TAB.height);
         tab->setTogglesOnTap(false);
         tab->setSelected(entry.tab == _tab);
         if (entry.tab == _tab) {
@@ -235,7 +227,7 @@ double BattalionHeader::addTabs() {
         if (entry.tab == ClanTab::Chat)
             _chatTab = tab;
     }
-    const double left = _width - SCREEN_PADDING - row->width();
+    const double left = std::max(SCREEN_PADDING, _width - SCREEN_PADDING - row->width());
     row->setPosition(readingX(left, row->width(), _width), (HEIGHT - TAB.height) / 2);
     return left;
 }

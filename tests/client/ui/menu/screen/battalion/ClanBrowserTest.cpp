@@ -1,10 +1,13 @@
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/screen/battalion/BattalionHeader.h"
 #include "client/ui/text/TextBox.h"
 #include "drive/Screen.h"
 #include "localserver/Server.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/core/Text.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 
 namespace brannoc {
 namespace {
@@ -42,6 +45,22 @@ TEST_F(ClanBrowserTest, AnotherBattalionsProfileIsNotDrawnAsTheOwn) {
     play("server clan $me Gunners\nscreen dbattalion\nwait \"Gunners\"");
     ClanTraffic::instance().requestClanProfile(0, other);
     play("wait 2s\nexpect \"Gunners\"\nexpect no \"Raiders\"");
+}
+
+// The header's tabs keep their width on a narrow screen, and nothing but the separator marks the header off the body.
+TEST_F(ClanBrowserTest, TheHeadersTabsKeepTheirWidthOverNoBand) {
+    enterLobby("level=5");
+    for (const double width : {1600.0, 1280.0, 1000.0}) {
+        SCOPED_TRACE(width);
+        const auto header = stage().addChild(make<BattalionHeader>());
+        header->resize(width);
+        header->showClan(Clan{.name = "Gunners"}, ClanTab::Chat);
+        for (const char* tab : {"clanView_overview", "clanView_chat", "clanView_map_wars"})
+            EXPECT_EQ(drive::findAll(concat("BattalionHeader/", tab)).at(0)->width(), 200) << tab;
+        for (const DisplayObject* part : header->children())
+            EXPECT_EQ(dynamic_cast<const Quad*>(part), nullptr);
+        header->removeFromParent();
+    }
 }
 
 // In a right-to-left language a member's texts stand at the right, so the commander's buttons move to the left.
