@@ -25,14 +25,16 @@ TEST_F(UnusableAnswersTest, AChestWithoutArtLooksLikeTheFirst) {
     play("wait 1s");
 }
 
-TEST_F(UnusableAnswersTest, ADonationForACardWithoutANameNamesNone) {
+// A card that has no text here is named by its key, as every missing text is, so that what was asked for still shows.
+TEST_F(UnusableAnswersTest, ADonationForACardWithoutANameShowsItsKey) {
     enterLobby();
+    game().tolerate("missing text cartridge_");
     for (const std::string id : {"", "no_such_card"}) {
         const auto alert = make<ClanDonationNotificationAlert>(
             DonationNotification{.request = {.cartridgeId = id, .targetAmount = 3}, .donors = {{"Ann", 1}}});
         stage().addChild(alert);
         play("wait 1s");
-        EXPECT_EQ(drive::describeTree(*alert).find("cartridge_"), std::string::npos) << id;
+        EXPECT_NE(drive::describeTree(*alert).find(concat("\"cartridge_", id, "\"")), std::string::npos) << id;
         alert->dispose();
     }
 }

@@ -47,11 +47,9 @@ ClanDonationNotificationAlert::ClanDonationNotificationAlert(const DonationNotif
     setLayout(VerticalLayout{.gap = CONTROL_GAP, .hAlign = HAlign::Center});
 
     const DonationRequest& request = notification.request;
-    // A card that this build does not know goes without a name.
-    const std::string cardName = "cartridge_" + request.cartridgeId;
     addChild(make<ClanDonationProgressCard>(
         request, width - 2 * MARGIN,
-        DonationHeadings{TextManager::hasString(cardName) ? getString(cardName) : "",
+        DonationHeadings{getString("cartridge_" + request.cartridgeId),
                          getString(request.completed ? "clan_donation_notification_completed"
                                                      : "clan_donation_notification_received")}));
     const auto donors = addChild(make<ScrollContainer>(VerticalLayout{}));
