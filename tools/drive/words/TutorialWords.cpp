@@ -11,6 +11,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/skeleton/SkeletonSprite.h"
+#include "platform/display/text/TextField.h"
 
 #include <algorithm>
 
@@ -101,6 +102,16 @@ void follow(Journey& journey, Words arguments) {
         cue->follow(journey, *findAll(cue->target).front());
 }
 
+/// A rectangle of the object's own space, on the stage.
+Rect onStage(const DisplayObject& object, const Rect& local) {
+    const Point corners[] = {
+        object.localToGlobal(local.topLeft()), object.localToGlobal({local.right(), local.bottom()}),
+        object.localToGlobal({local.x, local.bottom()}), object.localToGlobal({local.right(), local.y})};
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
+    return Rect::fromEdges(left.x, top.y, right.x, bottom.y);
+}
+
 /// What `shown` draws now, on the stage: a skeleton by its parts that are not see-through, for those of a hand (the
 /// finger, its ripple) lie apart; anything else by its bounds.
 std::vector<Rect> drawnParts(const DisplayObject& shown, bool byParts) {
@@ -108,15 +119,15 @@ std::vector<Rect> drawnParts(const DisplayObject& shown, bool byParts) {
     if (!skeleton || !byParts)
         return {shown.stageBounds()};
     std::vector<Rect> parts;
-    for (const Rect& part : skeleton->skeleton().slotBounds(true)) {
-        const Point corners[] = {
-            shown.localToGlobal(part.topLeft()), shown.localToGlobal({part.right(), part.bottom()}),
-            shown.localToGlobal({part.x, part.bottom()}), shown.localToGlobal({part.right(), part.y})};
-        const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
-        const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
-        parts.push_back(Rect::fromEdges(left.x, top.y, right.x, bottom.y));
-    }
+    for (const Rect& part : skeleton->skeleton().slotBounds(true))
+        parts.push_back(onStage(shown, part));
     return parts;
+}
+
+/// Where a picture is drawn: a text by its letters, when parts count, for its box may be much larger.
+Rect drawnArea(const DisplayObject& inside, bool byParts) {
+    const auto* const text = dynamic_cast<const TextField*>(&inside);
+    return text && byParts ? onStage(inside, text->glyphBounds()) : inside.stageBounds();
 }
 
 /// Whether a picture drawn inside `inside` lies under what `shown` is.
@@ -125,7 +136,7 @@ bool covers(const DisplayObject& shown, const DisplayObject& inside, bool byPart
     if (!inside.isVisible() || inside.alpha() == 0)
         return false;
     if (!branch || branch->numChildren() == 0) {
-        const Rect under = inside.stageBounds();
+        const Rect under = drawnArea(inside, byParts);
         return std::ranges::any_of(drawnParts(shown, byParts),
                                    [&under](const Rect& part) { return part.intersects(under); });
     }
