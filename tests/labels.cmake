@@ -147,6 +147,9 @@ set(BRANNOC_CROSS_LABELS
     journeys/battle/silent-link=holds
     journeys/battle/retry-frozen=holds
     journeys/lobby/server-away=holds
+    journeys/startup/signup-lost=holds
+    client/main/UnansweredSignupTest=holds
+    localserver/AccountsTest=holds
     platform/net/GameServerClientTest=holds
     client/main/LinkRoundsTest=holds
     tools/drive/MonkeyTest=holds

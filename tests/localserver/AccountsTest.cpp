@@ -46,6 +46,36 @@ TEST_F(AccountsTest, AGuestIsKnownAgainAfterARestart) {
     EXPECT_FALSE(first.isConnected());
 }
 
+// A device that lost the answer to its sign-up asks again, as it was, and is given the account that the first one made;
+// the same name with anything else is taken, and a wrong password costs as much as at a sign-in.
+TEST_F(AccountsTest, ASignUpWhoseAnswerWasLostCanBeAskedAgain) {
+    const TypedObject created = connect().signUp("Guest-ABC");
+    const std::size_t accounts = feature<Accounts>().all().size();
+    ScriptedClient& again = connect();
+    const TypedObject repeated = again.signUp("Guest-ABC");
+    EXPECT_EQ(repeated.getInt(KEY_DB_USER_ID), created.getInt(KEY_DB_USER_ID));
+    EXPECT_EQ(repeated.getString(KEY_PLAYER_TAG), created.getString(KEY_PLAYER_TAG));
+    EXPECT_EQ(repeated.getStrings(KEY_DECK), created.getStrings(KEY_DECK));
+    EXPECT_EQ(again.room(), VAL_LOBBY_ROOM_NAME);
+    EXPECT_EQ(feature<Accounts>().all().size(), accounts);
+
+    const auto signUp = [&](const char* password, const char* language) {
+        return refusalOf(connect().call(
+            REQ_USER_SIGNUP,
+            {{KEY_DB_USERNAME, "Guest-ABC"}, {KEY_PASSWORD, md5Hex(password)}, {KEY_LANGUAGE, language}}));
+    };
+    EXPECT_EQ(signUp("secret", "fa"), "account_name_taken");
+    for (int wrong = 0; wrong < Guesses::FREE_FAILURES; ++wrong)
+        EXPECT_EQ(signUp("guess", "en"), "account_name_taken");
+    EXPECT_EQ(signUp("secret", "en"), "account_too_many_attempts");
+    advance(Guesses::FIRST_WAIT, SECOND_MS);
+    EXPECT_EQ(signUp("secret", "en"), "");
+
+    command("clock 1d");
+    EXPECT_EQ(signUp("secret", "en"), "account_name_taken");
+    EXPECT_EQ(feature<Accounts>().all().size(), accounts);
+}
+
 TEST_F(AccountsTest, ABanEndsTheSessionAndRunsOut) {
     ScriptedClient& ann = join("Ann");
     command("ban Ann 2h");

@@ -25,6 +25,7 @@ constexpr int INDENT = 4;
 constexpr char SELECTED[] = "selectedServerTarget";
 constexpr char ACCOUNTS[] = "accounts";
 constexpr char RECOVERIES[] = "recoveryAccounts";
+constexpr char SIGNUPS[] = "unansweredSignups";
 constexpr char DIGEST[] = "passwordMd5";
 constexpr char PENDING_DIGEST[] = "pendingPasswordMd5";
 constexpr char UNANSWERED_RECOVERY[] = "unansweredRecovery";
@@ -161,6 +162,8 @@ void saveRecord(Value envelope, Value record) {
         throw std::invalid_argument("SAVE ::: Invalid auth data");
     const std::string_view selected = selectedName(envelope);
     envelope.edit(ACCOUNTS).set(selected, std::move(record));
+    if (envelope[SIGNUPS].isObject())
+        envelope.edit(SIGNUPS).erase(selected);
     writeEnvelope(std::move(envelope));
 }
 
@@ -219,6 +222,33 @@ void completeSelectedAccountRecovery() {
     const std::string_view selected = selectedName(envelope);
     if (envelope.edit(RECOVERIES).erase(selected))
         writeEnvelope(std::move(envelope));
+}
+
+std::optional<UnansweredSignup> readUnansweredSignup() {
+    const Value envelope = readEnvelope();
+    const Value& source = envelope[SIGNUPS][selectedName(envelope)];
+    UnansweredSignup signup{source["username"].asText(), source[DIGEST].asText(), source["language"].asText()};
+    if (!source.isObject() || signup.username.empty() || signup.passwordMd5.empty())
+        return std::nullopt;
+    return signup;
+}
+
+void saveUnansweredSignup(const std::optional<UnansweredSignup>& signup) {
+    Value envelope = readEnvelope();
+    const std::string_view selected = selectedName(envelope);
+    if (!envelope[SIGNUPS].isObject()) {
+        if (!signup)
+            return;
+        envelope.set(SIGNUPS, Value::object());
+    }
+    if (signup) {
+        envelope.edit(SIGNUPS).set(selected, Value::object({{"username", signup->username},
+                                                            {DIGEST, signup->passwordMd5},
+                                                            {"language", signup->language}}));
+    } else if (!envelope.edit(SIGNUPS).erase(selected)) {
+        return;
+    }
+    writeEnvelope(std::move(envelope));
 }
 
 std::optional<ServerTarget> readSelectedServerTarget() {

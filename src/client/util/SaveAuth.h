@@ -20,6 +20,16 @@ struct UnansweredRecovery {
     bool operator==(const UnansweredRecovery&) const = default;
 };
 
+/// A guest sign-up whose answer has not come: the server may have made the account already. It goes out again,
+/// unchanged, until an answer settles it, for the server answers a repeat of it with the same account.
+struct UnansweredSignup {
+    std::string username;
+    std::string passwordMd5;
+    std::string language;
+
+    bool operator==(const UnansweredSignup&) const = default;
+};
+
 struct AccountRecord {
     std::string username;
     std::string passwordMd5;
@@ -56,9 +66,15 @@ namespace Save {
 
 /// The selected target's account, if its record is valid. Files of older builds are brought up to date.
 std::optional<AccountRecord> readAuthObject();
-/// Both throw std::invalid_argument, writing nothing, unless the result has a name, a tag, an id and a digest.
+/// Both throw std::invalid_argument, writing nothing, unless the result has a name, a tag, an id and a digest. An
+/// account stored for the selected target settles its unanswered sign-up.
 void saveAuthObject(const AccountRecord& account);
 void saveAuthFields(const AccountFields& fields);
+
+/// The selected target's sign-up that waits for its answer. It is no account: the presence tests below ignore it.
+std::optional<UnansweredSignup> readUnansweredSignup();
+/// None removes it.
+void saveUnansweredSignup(const std::optional<UnansweredSignup>& signup);
 
 /// Sets the selected target's account aside, so that a guest can sign up and recover it. False when there is none.
 bool prepareSelectedAccountRecovery();

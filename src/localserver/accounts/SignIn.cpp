@@ -4,6 +4,8 @@ namespace brannoc::localserver {
 namespace {
 
 constexpr std::size_t MAX_DEVICE_FACT_LENGTH = 128;
+/// How long a sign-up whose answer was lost can be asked again for the account that it made.
+constexpr Millis SIGNUP_REPEAT_LIFETIME = DAY_MS;
 
 TypedObject describe(const Ban& ban) {
     TypedObject details{{KEY_REASON_CODE, ban.reason}, {KEY_ENFORCEMENT_ID, ban.id}, {KEY_EXPIRES_AT, ban.until}};
@@ -33,16 +35,38 @@ SignIn::SignIn(Server& server) : Feature(server) {
 
 TypedObject SignIn::signUp(const Request& request) {
     require(!faults().isOn("auth-error") && !request.user, "signup_failure");
-    // First, so that a sign-up that waits for its hash has done nothing yet.
-    const std::string passwordHash = _accounts.hashPassword(request.params.getString(KEY_PASSWORD));
-    const Account& account = _accounts.create(
-        {.name = request.params.getString(KEY_DB_USERNAME),
-         .passwordHash = passwordHash,
-         .language = cutToLength(request.params.getString(KEY_LANGUAGE, "en"), MAX_DEVICE_FACT_LENGTH)});
-    noteDevice(account.id, request.params);
-    TypedObject result = sessionKeys(request, account.id);
-    sessions().signIn(request.session, account.id, account.name);
+    const std::string language = cutToLength(request.params.getString(KEY_LANGUAGE, "en"), MAX_DEVICE_FACT_LENGTH);
+    UserId user = signedUpBefore(request, language);
+    if (!user) {
+        // First, so that a sign-up that waits for its hash has done nothing yet.
+        const std::string passwordHash = _accounts.hashPassword(request.params.getString(KEY_PASSWORD));
+        user = _accounts
+                   .create({.name = request.params.getString(KEY_DB_USERNAME),
+                            .passwordHash = passwordHash,
+                            .language = language})
+                   .id;
+    }
+    noteDevice(user, request.params);
+    TypedObject result = sessionKeys(request, user);
+    sessions().signIn(request.session, user, _accounts.get(user).name);
     return result;
+}
+
+UserId SignIn::signedUpBefore(const Request& request, std::string_view language) {
+    const std::string name = request.params.getString(KEY_DB_USERNAME);
+    const UserId earlier = _accounts.byName(name);
+    if (!earlier)
+        return 0;
+    const Account& account = _accounts.get(earlier);
+    require(!account.resident && account.name == name && now() - account.createdAt < SIGNUP_REPEAT_LIFETIME,
+            "account_name_taken");
+    // Checked as a sign-in is, so that a repeat is no way around the wait for wrong guesses.
+    const bool isSame =
+        _accounts.authenticate(name, request.params.getString(KEY_PASSWORD), request.session.address) == earlier;
+    require(isSame && account.language == language, "account_name_taken");
+    if (_accounts.isBanned(earlier))
+        throw Refusal("auth_banned", describe(*account.ban).merge(supportLink(request)));
+    return earlier;
 }
 
 TypedObject SignIn::validate(const Request& request) {

@@ -14,6 +14,10 @@ private:
     TypedObject signUp(const Request& request);
     TypedObject validate(const Request& request);
     TypedObject forceRename(const Request& request);
+    /// The account that an earlier sign-up made, when this one repeats it: a client whose answer was lost asks again
+    /// with the same name, password and language, and is given the same account. 0 for a name that is free. Refuses
+    /// the name as taken when the rest differs or when it is not a guest's of the last day.
+    UserId signedUpBefore(const Request& request, std::string_view language);
 
     void noteDevice(UserId user, const TypedObject& params);
     TypedObject sessionKeys(const Request& request, UserId user);

@@ -91,6 +91,30 @@ TEST_F(SaveAuthTest, ARecoveryWaitsInTheAccountThatSentIt) {
     EXPECT_EQ(readAuthObject(), ann);
 }
 
+// No account yet: it must not pass for unreadable credentials, and an account stored for its target settles it.
+TEST_F(SaveAuthTest, AnUnansweredSignUpWaitsApartUntilAnAccountIsStored) {
+    const UnansweredSignup signup{"Guest-1", guest.passwordMd5, "fa"};
+    saveUnansweredSignup(signup);
+    restart();
+    EXPECT_EQ(readUnansweredSignup(), signup);
+    EXPECT_FALSE(hasAnyAuthData());
+    EXPECT_FALSE(hasAuthDataForSelectedServerTarget());
+    EXPECT_FALSE(readAuthObject());
+    saveSelectedServerTarget(ServerTarget::Server2);
+    EXPECT_FALSE(readUnansweredSignup());
+
+    saveAuthObject(guest);
+    saveSelectedServerTarget(ServerTarget::Server1);
+    EXPECT_EQ(readUnansweredSignup(), signup) << "another target's account";
+    saveAuthObject(guest);
+    EXPECT_FALSE(readUnansweredSignup());
+
+    saveUnansweredSignup(signup);
+    saveUnansweredSignup(std::nullopt);
+    EXPECT_FALSE(readUnansweredSignup());
+    EXPECT_EQ(readAuthObject(), guest);
+}
+
 TEST_F(SaveAuthTest, EachTargetHasItsOwnAccount) {
     saveAuthObject(ann);
     saveSelectedServerTarget(ServerTarget::Server2);

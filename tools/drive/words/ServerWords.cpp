@@ -88,6 +88,13 @@ bool agreesWithServer(Journey& journey, Words figures) {
     });
 }
 
+/// Whether the server holds so many accounts of people, as its list of players counts them.
+bool holdsAccounts(Journey& journey, Words arguments) {
+    const std::string players = trim(journey.game().server().command("players"));
+    const auto count = players.empty() ? 0 : std::ranges::count(players, '\n') + 1;
+    return concat(count) == wordAt(arguments, 0);
+}
+
 }  // namespace
 
 void addServerWords(Journey& journey) {
@@ -103,6 +110,7 @@ void addServerWords(Journey& journey) {
         return contains(operate(self, arguments.subspan(1)), unquoted(arguments[0]));
     });
     journey.addCondition("agrees", agreesWithServer);
+    journey.addCondition("accounts", holdsAccounts);
     journey.addCondition("received", [](Journey& self, Words arguments) {
         return self.game().other(arguments[0]).take(wordAt(arguments, 1)).has_value();
     });

@@ -187,18 +187,35 @@ void AccountGate::destroyNewUserPopup() {
 
 void AccountGate::signUpGuest() {
     EventDispatcher& hub = Hub::events();
-    const std::string name = StringUtil::generateGuestName();
-    _root.watchdog().trace("signup_requested", Value::object({{"username", name}}));
+    // A sign-up whose answer was lost goes out again as it was, so that the server gives back the account it made.
+    std::optional<UnansweredSignup> signup = Save::readUnansweredSignup();
+    if (!signup) {
+        signup = UnansweredSignup{StringUtil::generateGuestName(), hashPassword(StringUtil::generateRandomString()),
+                                  std::string(LanguageLoader::instance().currentLanguageId())};
+        try {
+            Save::saveUnansweredSignup(signup);
+        } catch (const FileError&) {
+            // It goes out all the same; only a retry after a lost answer makes another account then.
+            _root.watchdog().trace("signup_not_kept");
+        }
+    }
+    _root.watchdog().trace("signup_requested", Value::object({{"username", signup->username}}));
     _root.watchdog().start("signup");
     _root.startup().waits().listenOnce(hub, SIGNUP, [this](const SignupResult& result) { onSignup(result); });
-    SessionTraffic::instance().signup(name, LanguageLoader::instance().currentLanguageId(), PlatformUtil::appVersion());
+    SessionTraffic::instance().signup(signup->username, signup->language, PlatformUtil::appVersion(),
+                                      signup->passwordMd5);
 }
 
 void AccountGate::onSignup(const SignupResult& result) {
     _root.watchdog().clear();
     if (!result.success || result.userID <= 0 || result.username.empty() || result.playerTag.empty()) {
         _root.watchdog().trace("signup_failed", Value::object({{"messageId", result.messageId}}));
-        // Its own alert, beside the start-up's: a retry signs up afresh under a new name.
+        try {
+            Save::saveUnansweredSignup(std::nullopt);
+        } catch (const FileError&) {
+            // A retry repeats it, and the server refuses it again.
+        }
+        // Its own alert, beside the start-up's: the sign-up was answered, so a retry signs up afresh under a new name.
         GateAlert::show(getString("error"), getString(orElse(result.messageId, "signup_failure")),
                         {{getString("retry"),
                           [this] {

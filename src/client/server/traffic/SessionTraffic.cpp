@@ -77,8 +77,9 @@ void SessionTraffic::login(std::string_view username) {
                                    {KEY_LANGUAGE, LanguageLoader::instance().currentLanguageId()}});
 }
 
-void SessionTraffic::signup(std::string_view username, std::string_view language, std::string_view firstVersion) {
-    _signUpPasswordMd5 = hashPassword(StringUtil::generateRandomString());
+void SessionTraffic::signup(std::string_view username, std::string_view language, std::string_view firstVersion,
+                            std::string_view passwordMd5) {
+    _signUpPasswordMd5 = passwordMd5.empty() ? hashPassword(StringUtil::generateRandomString()) : passwordMd5;
     authenticate(REQ_USER_SIGNUP, "signup",
                  {{KEY_DB_USERNAME, username},
                   {KEY_PASSWORD, _signUpPasswordMd5},

@@ -77,8 +77,10 @@ public:
 
     /// The zone login proves nothing; the name may be empty.
     void login(std::string_view username = {});
-    /// Signs up a guest, with a password of the hub's making.
-    void signup(std::string_view username, std::string_view language, std::string_view firstVersion);
+    /// Signs up a guest with the digest given, which a repeat of an unanswered sign-up carries again; without one, with
+    /// a password of the hub's making.
+    void signup(std::string_view username, std::string_view language, std::string_view firstVersion,
+                std::string_view passwordMd5 = {});
     void validateCredentials(std::string_view username, std::string_view passwordMd5);
     void requestForceRename(std::string_view username);
 
