@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "client/main/BuildConfig.h"
+#include "client/config/BuildConfig.h"
 #include "client/main/Main.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"

@@ -13,6 +13,7 @@ set(BRANNOC_TEST_LABELS
     client/manager/Audio=toolkit
     client/manager/Integrations=shop
     client/main=startup
+    client/config=startup
     client/scene=startup
     client/server=startup
     client/ui=toolkit

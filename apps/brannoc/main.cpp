@@ -1,7 +1,7 @@
 // The game: a window, the client, and the local server unless another one is running.
 
 #include "client/main/Main.h"
-#include "client/main/BuildConfig.h"
+#include "client/config/BuildConfig.h"
 #include "localserver/Server.h"
 #include "localserver/transport/ServerThread.h"
 #include "platform/core/Files.h"

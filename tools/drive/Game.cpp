@@ -1,8 +1,8 @@
 #include "drive/Game.h"
 
+#include "client/config/ServerTargetResolver.h"
 #include "client/main/Assets.h"
 #include "client/main/Main.h"
-#include "client/main/ServerTargetResolver.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"
 #include "client/util/SaveAuth.h"

@@ -6,6 +6,7 @@
 #include "client/manager/TelemetryManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/server/hub/HubHooks.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "client/util/GameLog.h"
@@ -65,6 +66,7 @@ Value describeContext() {
 
 ErrorReporter::ErrorReporter() {
     listen(loop(), UNCAUGHT_ERROR, &ErrorReporter::report);
+    listen(Hub::events(), hook::ANSWER_REFUSED, [this](const hook::Refusal& refusal) { report(refusal.error); });
 }
 
 void ErrorReporter::report(const UncaughtError& error) {

@@ -1,8 +1,8 @@
 #include "client/main/Root.h"
 
+#include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
-#include "client/main/BuildConfig.h"
 #include "client/main/LobbyDataHandlers.h"
 #include "client/main/Main.h"
 #include "client/main/SceneSwitcher.h"

@@ -3,12 +3,12 @@
 #include "client/main/ErrorReporter.h"
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/BuddyManager.h"
-#include "client/manager/GooglePlayReviewManager.h"
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/SupportManager.h"
 #include "client/manager/UsernameModerationManager.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/ServerManager.h"
+#include "client/ui/prompt/GooglePlayReviewManager.h"
 #include "platform/core/Runtime.h"
 
 namespace brannoc {

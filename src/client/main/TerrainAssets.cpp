@@ -1,7 +1,7 @@
 #include "client/main/TerrainAssets.h"
 
 #include "battle/config/GameConfig.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "client/manager/UserData.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

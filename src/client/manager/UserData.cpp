@@ -1,7 +1,7 @@
 #include "client/manager/UserData.h"
 
 #include "battle/config/GameConfig.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"

@@ -1,8 +1,8 @@
 #include "client/scene/Menu.h"
 
+#include "client/config/LoginConfigs.h"
+#include "client/config/ShopConfig.h"
 #include "client/main/Assets.h"
-#include "client/main/LoginConfigs.h"
-#include "client/main/ShopConfig.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/manager/UserData.h"

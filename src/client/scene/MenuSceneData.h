@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/scene/SceneEvent.h"
+#include "client/stage/SceneEvent.h"
 
 namespace brannoc {
 

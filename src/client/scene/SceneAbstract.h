@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/main/Canvas.h"
-#include "client/scene/SceneEvent.h"
+#include "client/stage/SceneEvent.h"
 #include "platform/core/Value.h"
 #include "platform/display/Sprite.h"
 

@@ -1,8 +1,8 @@
 #include "client/server/ServerManager.h"
 
+#include "client/config/BuildConfig.h"
+#include "client/config/ServerTargetResolver.h"
 #include "client/lang/LanguageLoader.h"
-#include "client/main/BuildConfig.h"
-#include "client/main/ServerTargetResolver.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/server/hub/HubHooks.h"
 #include "client/server/hub/LivenessWatch.h"

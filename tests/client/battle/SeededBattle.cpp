@@ -1,7 +1,7 @@
 #include "client/battle/SeededBattle.h"
 
 #include "battle/config/GameConfig.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "drive/Journey.h"
 #include "localserver/Server.h"
 #include "localserver/battle/Battles.h"

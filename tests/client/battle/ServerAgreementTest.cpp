@@ -6,7 +6,7 @@
 #include <set>
 
 #include "battle/config/GameConfig.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "drive/Journey.h"
 #include "platform/core/Text.h"
 #include "support/Journeys.h"

@@ -11,7 +11,7 @@
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/InputManager.h"
 #include "client/battle/controller/WeaponPicker.h"
-#include "client/main/BuildConfig.h"
+#include "client/config/BuildConfig.h"
 #include "client/main/Main.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"

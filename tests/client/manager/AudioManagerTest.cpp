@@ -1,6 +1,6 @@
 #include "client/manager/AudioManager.h"
 
-#include "client/battle/replay/BattleReplayContext.h"
+#include "client/stage/BattleReplayContext.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "support/TestRuntime.h"

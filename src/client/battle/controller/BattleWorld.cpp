@@ -11,7 +11,7 @@
 #include "client/battle/view/BattleView.h"
 #include "client/battle/view/TankView.h"
 #include "client/battle/view/ViewKit.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleLogSequence.h"

@@ -12,8 +12,8 @@
 #include "client/battle/controller/SnapshotApplier.h"
 #include "client/battle/controller/StateTimer.h"
 #include "client/battle/controller/TurnMachine.h"
-#include "client/battle/replay/BattleReplayContext.h"
 #include "client/battle/view/hud/StateIndicator.h"
+#include "client/stage/BattleReplayContext.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 

@@ -1,7 +1,6 @@
 #include "client/battle/view/BattlePresenter.h"
 
 #include "battle/model/ShieldModel.h"
-#include "client/battle/replay/BattleReplayContext.h"
 #include "client/battle/view/BattleView.h"
 #include "client/battle/view/BulletTracer.h"
 #include "client/battle/view/BulletView.h"
@@ -13,6 +12,7 @@
 #include "client/battle/view/ViewKit.h"
 #include "client/main/TerrainAssets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/BattleReplayContext.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Text.h"

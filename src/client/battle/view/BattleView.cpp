@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/battle/replay/BattleReplayContext.h"
 #include "client/battle/view/BulletView.h"
 #include "client/battle/view/TerrainView.h"
 #include "client/battle/view/ViewKit.h"
@@ -16,6 +15,7 @@
 #include "client/main/Canvas.h"
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/UserData.h"
+#include "client/stage/BattleReplayContext.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Runtime.h"

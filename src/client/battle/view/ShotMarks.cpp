@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "client/battle/replay/BattleReplayContext.h"
 #include "client/battle/view/BulletView.h"
 #include "client/battle/view/ViewKit.h"
 #include "client/main/Canvas.h"
+#include "client/stage/BattleReplayContext.h"
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
 

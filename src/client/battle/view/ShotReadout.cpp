@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/battle/replay/BattleReplayContext.h"
 #include "client/battle/view/ViewKit.h"
 #include "client/lang/TextManager.h"
+#include "client/stage/BattleReplayContext.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/display/Tween.h"
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "client/battle/replay/BattleReplayContext.h"
 #include "client/battle/view/AimUI.h"
 #include "client/battle/view/BattleView.h"
 #include "client/battle/view/HealthBar.h"
@@ -12,6 +11,7 @@
 #include "client/battle/view/tank/TankHero.h"
 #include "client/battle/view/tank/TankReadout.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/BattleReplayContext.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/display/Shape.h"
 

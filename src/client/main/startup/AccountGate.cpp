@@ -1,9 +1,9 @@
 #include "client/main/startup/AccountGate.h"
 
+#include "client/config/BuildConfig.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
-#include "client/main/BuildConfig.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/main/startup/ConnectionAlerts.h"

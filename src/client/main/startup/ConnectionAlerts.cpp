@@ -1,9 +1,9 @@
 #include "client/main/startup/ConnectionAlerts.h"
 
+#include "client/config/ServerTargetResolver.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
-#include "client/main/ServerTargetResolver.h"
 #include "client/main/startup/GateAlert.h"
 #include "client/main/startup/HttpChecks.h"
 #include "client/main/startup/StartupFlow.h"

@@ -1,7 +1,7 @@
 #include "client/main/startup/HttpChecks.h"
 
-#include "client/main/BuildConfig.h"
-#include "client/main/ServerTargetResolver.h"
+#include "client/config/BuildConfig.h"
+#include "client/config/ServerTargetResolver.h"
 #include "client/util/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/main/startup/TutorialEntry.h"
-#include "client/scene/SceneEvent.h"
+#include "client/stage/SceneEvent.h"
 #include "platform/core/Owner.h"
 
 namespace brannoc {

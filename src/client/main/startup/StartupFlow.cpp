@@ -1,11 +1,11 @@
 #include "client/main/startup/StartupFlow.h"
 
+#include "client/config/ServerTargetResolver.h"
 #include "client/lang/TextManager.h"
 #include "client/main/LiveOpsSplashManager.h"
 #include "client/main/LobbyDataHandlers.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
-#include "client/main/ServerTargetResolver.h"
 #include "client/main/SlowConnectionIcon.h"
 #include "client/main/startup/AccountGate.h"
 #include "client/main/startup/ConnectionAlerts.h"

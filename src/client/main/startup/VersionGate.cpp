@@ -1,7 +1,7 @@
 #include "client/main/startup/VersionGate.h"
 
+#include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
-#include "client/main/BuildConfig.h"
 #include "client/main/startup/GateAlert.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"

@@ -1,8 +1,8 @@
 #include "client/manager/ads/TapsellInterstitialProvider.h"
 
+#include "client/config/BuildConfig.h"
 #include "client/ext/Attempt.h"
 #include "client/ext/Tapsell.h"
-#include "client/main/BuildConfig.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "platform/core/Text.h"

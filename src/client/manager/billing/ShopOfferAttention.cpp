@@ -1,6 +1,6 @@
 #include "client/manager/billing/ShopOfferAttention.h"
 
-#include "client/main/ShopConfig.h"
+#include "client/config/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/manager/billing/PurchaseJournal.h"
 #include "client/server/hub/Hub.h"

@@ -1,6 +1,6 @@
 #include "client/manager/inventory/ChestRewardRules.h"
 
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/util/StringUtil.h"

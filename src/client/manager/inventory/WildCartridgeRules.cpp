@@ -1,7 +1,7 @@
 #include "client/manager/inventory/WildCartridgeRules.h"
 
 #include "battle/config/GameConfig.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
 

@@ -1,6 +1,6 @@
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 
-#include "client/main/ShopConfig.h"
+#include "client/config/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/manager/loyalty/LoyaltyTexts.h"
 #include "client/server/hub/Hub.h"

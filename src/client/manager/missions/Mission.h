@@ -2,7 +2,7 @@
 
 // One of the day's missions.
 
-#include "client/scene/SceneEvent.h"
+#include "client/stage/SceneEvent.h"
 
 #include <vector>
 

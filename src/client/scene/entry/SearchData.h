@@ -2,7 +2,7 @@
 
 // What the search for a match is opened with.
 
-#include "client/scene/SceneEvent.h"
+#include "client/stage/SceneEvent.h"
 
 namespace brannoc {
 

@@ -1,7 +1,7 @@
 #include "client/scene/menu/LevelUps.h"
 
 #include "battle/config/GameConfig.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/Menu.h"

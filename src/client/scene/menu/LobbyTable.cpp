@@ -1,6 +1,6 @@
 #include "client/scene/menu/LobbyTable.h"
 
-#include "client/main/ShopConfig.h"
+#include "client/config/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/scene/menu/ClanNotices.h"

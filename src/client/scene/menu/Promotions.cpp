@@ -1,11 +1,11 @@
 #include "client/scene/menu/Promotions.h"
 
-#include "client/manager/GooglePlayReviewManager.h"
-#include "client/manager/InterstitialAdManager.h"
 #include "client/scene/Menu.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/screen/ScreenId.h"
+#include "client/ui/prompt/GooglePlayReviewManager.h"
+#include "client/ui/prompt/InterstitialAdManager.h"
 
 namespace brannoc {
 

@@ -1,7 +1,7 @@
 #include "client/scene/menu/ShopNotices.h"
 
+#include "client/config/ShopConfig.h"
 #include "client/lang/TextManager.h"
-#include "client/main/ShopConfig.h"
 #include "client/manager/billing/PurchaseCoordinator.h"
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/scene/Menu.h"

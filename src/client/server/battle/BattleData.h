@@ -4,8 +4,8 @@
 // presents it, and the battle scene is opened with it.
 
 #include "battle/model/BattleSetup.h"
-#include "client/scene/SceneEvent.h"
 #include "client/server/battle/BattleSnapshot.h"
+#include "client/stage/SceneEvent.h"
 
 namespace brannoc {
 

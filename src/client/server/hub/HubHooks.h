@@ -11,6 +11,7 @@
 namespace brannoc {
 
 class TypedObject;
+struct UncaughtError;
 
 namespace hook {
 
@@ -56,10 +57,11 @@ struct Rejection {
 };
 inline constexpr EventType<Rejection> REQUEST_REFUSED{"hook.requestRefused"};
 
-/// An answer that its route refused as a whole, once the refusal has been reported.
+/// An answer that its route refused as a whole: the error reporter counts it as an error that did no harm.
 struct Refusal {
     std::string_view name;
     std::string_view reason;
+    const UncaughtError& error;
 };
 inline constexpr EventType<Refusal> ANSWER_REFUSED{"hook.answerRefused"};
 

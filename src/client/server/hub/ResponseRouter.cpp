@@ -1,6 +1,5 @@
 #include "client/server/hub/ResponseRouter.h"
 
-#include "client/main/ErrorReporter.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/InvalidAnswer.h"
@@ -51,8 +50,7 @@ void ResponseRouter::onExtensionMessage(const notice::Response& response) {
             found->second(*params);
         } catch (const InvalidAnswer& refusal) {
             printLine("Answer refused:", name);
-            service<ErrorReporter>().report(describeCurrentException());
-            return publish(hook::ANSWER_REFUSED, {name, refusal.what()});
+            return publish(hook::ANSWER_REFUSED, {name, refusal.what(), describeCurrentException()});
         }
     } else {
         printLine("Undefined command:", name);

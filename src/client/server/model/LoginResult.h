@@ -2,7 +2,7 @@
 
 // The outcome of the zone login, which brings the game data and the server's notices.
 
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 
 namespace brannoc {
 

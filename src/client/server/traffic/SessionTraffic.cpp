@@ -1,7 +1,7 @@
 #include "client/server/traffic/SessionTraffic.h"
 
+#include "client/config/BuildConfig.h"
 #include "client/lang/LanguageLoader.h"
-#include "client/main/BuildConfig.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/manager/UserData.h"
 #include "client/server/hub/HubDiagnostics.h"

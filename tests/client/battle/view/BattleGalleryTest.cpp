@@ -6,7 +6,7 @@
 #include "battle/controller/TracerControl.h"
 #include "client/battle/view/ShownBattle.h"
 #include "client/battle/view/TankView.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/config/ConfigCheck.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/UserData.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/controls/Callout.h"

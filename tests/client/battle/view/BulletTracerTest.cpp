@@ -13,7 +13,7 @@
 #include "client/battle/view/ShownBattle.h"
 #include "client/battle/view/ViewKit.h"
 #include "client/battle/view/console/CommandConsole.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "client/manager/DrillAimFadeManager.h"
 #include "client/manager/UserData.h"
 #include "platform/display/Quad.h"

@@ -11,7 +11,7 @@
 #include "battle/manager/TankManager.h"
 #include "battle/model/BattleSetup.h"
 #include "client/battle/view/BattleSky.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "client/main/TerrainAssets.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"

@@ -1,4 +1,4 @@
-#include "client/main/ShopConfig.h"
+#include "client/config/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/manager/billing/PurchaseCoordinator.h"
 #include "client/manager/billing/PurchaseRecoveryPolicy.h"

@@ -1,4 +1,4 @@
-#include "client/main/ShopConfig.h"
+#include "client/config/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/HubFixture.h"

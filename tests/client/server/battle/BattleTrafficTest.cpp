@@ -1,6 +1,7 @@
 #include "client/server/battle/BattleTraffic.h"
 
 #include "battle/model/TerrainModel.h"
+#include "client/main/ErrorReporter.h"
 #include "client/server/HubFixture.h"
 #include "client/server/battle/BattleDiagnosticsTraffic.h"
 #include "client/server/battle/BattleEntryTraffic.h"
@@ -115,6 +116,7 @@ TEST_F(BattleTrafficTest, AwaitedDataResumesTheBattleWhateverItsName) {
 }
 
 TEST_F(BattleTrafficTest, BrokenDataIsReportedAndGoesNowhere) {
+    service<ErrorReporter>();  // as the game's start makes it
     trace(RECEIVE_BATTLE_DATA);
     const TypedObject broken = openingData().merge(message(R"({"key_teams_data": [[{}], [{}, {}, 4]]})"));
     respond(CMD_START_BATTLE, broken);

@@ -1,6 +1,6 @@
 #include "battle/config/ConfigCheck.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/main/LoginConfigs.h"
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/general/Emote.h"
 #include "client/ui/menu/clan/ClanKit.h"

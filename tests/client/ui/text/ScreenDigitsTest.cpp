@@ -4,8 +4,8 @@
 
 #include "battle/config/ConfigCheck.h"
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/UserData.h"
 #include "client/manager/challenge/ChallengeRecords.h"
 #include "client/ui/general/ChatBubble.h"

@@ -8,7 +8,7 @@
 #include "client/battle/view/TankView.h"
 #include "client/battle/view/console/EnergyIndicator.h"
 #include "client/battle/view/console/HudArt.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 

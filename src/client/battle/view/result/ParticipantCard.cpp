@@ -2,8 +2,8 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/battle/view/console/HudArt.h"
+#include "client/config/LoginConfigs.h"
 #include "client/main/Assets.h"
-#include "client/main/LoginConfigs.h"
 #include "client/scene/entry/Participant.h"
 #include "client/ui/general/ReportButton.h"
 #include "client/ui/general/ShinyButton.h"

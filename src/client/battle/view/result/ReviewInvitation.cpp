@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "client/config/BuildConfig.h"
 #include "client/ext/Attempt.h"
 #include "client/ext/DeviceServices.h"
 #include "client/lang/TextManager.h"
-#include "client/main/BuildConfig.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/GooglePlayReviewManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/ui/menu/component/InputPanel.h"
+#include "client/ui/prompt/GooglePlayReviewManager.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/util/Descriptor.h"
 #include "client/util/PlatformUtil.h"

@@ -1,12 +1,12 @@
 #include "client/battle/view/tank/TankHero.h"
 
-#include "client/battle/replay/BattleReplayContext.h"
 #include "client/battle/view/BattleView.h"
 #include "client/battle/view/ViewKit.h"
 #include "client/battle/view/tank/TankReadout.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/BattleReplayContext.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Text.h"

@@ -1,9 +1,9 @@
 #include "client/ui/menu/chest/ChestRewardList.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/inventory/ChestRewardRules.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/text/TextBox.h"

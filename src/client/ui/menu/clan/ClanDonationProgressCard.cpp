@@ -1,8 +1,8 @@
 #include "client/ui/menu/clan/ClanDonationProgressCard.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/main/Assets.h"
-#include "client/main/LoginConfigs.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/theme/KeshTheme.h"

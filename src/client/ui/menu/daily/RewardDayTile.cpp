@@ -1,9 +1,9 @@
 #include "client/ui/menu/daily/RewardDayTile.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
-#include "client/main/LoginConfigs.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"

@@ -1,9 +1,9 @@
 #include "client/ui/menu/friends/BuddyPanel.h"
 
+#include "client/config/BuildConfig.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
-#include "client/main/BuildConfig.h"
 #include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/BuddyManager.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/profile/UserProfilePane.h"
 
+#include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/main/LoginConfigs.h"
 #include "client/server/model/ClanRecords.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/ui/menu/clan/ClanProfilePane.h"

@@ -1,9 +1,9 @@
 #include "client/ui/menu/reward/LevelUpScreen.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Canvas.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/UserData.h"
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/menu/component/XPIndicator.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/settings/ProfileCard.h"
 
+#include "client/config/ServerTargetResolver.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
-#include "client/main/ServerTargetResolver.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/menu/LobbyEvents.h"

@@ -4,9 +4,9 @@
 
 #include "battle/config/ConfigCheck.h"
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/Language.h"
 #include "client/lang/TextManager.h"
-#include "client/main/LoginConfigs.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/component/cartridge/CardData.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/UserData.h"
 #include "platform/core/Text.h"
 

@@ -1,10 +1,10 @@
 #include "client/ui/menu/component/cartridge/CardDetailPages.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
-#include "client/main/LoginConfigs.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/component/cartridge/CardStats.h"
 #include "client/ui/text/TextBox.h"

@@ -1,9 +1,9 @@
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/manager/inventory/WildCartridgeManager.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/cartridge/CartridgeCategoryFilter.h"
 
+#include "client/config/LoginConfigs.h"
 #include "client/main/Assets.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/ToggleButton.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/cartridge/CartridgeLevelRange.h"
 
 #include "battle/config/GameConfig.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "platform/core/Numbers.h"
 
 #include <algorithm>

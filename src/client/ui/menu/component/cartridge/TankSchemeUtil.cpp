@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/cartridge/TankSchemeUtil.h"
 
 #include "battle/config/GameConfig.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "client/manager/UserData.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/main/Assets.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/ui/general/ChatBubble.h"

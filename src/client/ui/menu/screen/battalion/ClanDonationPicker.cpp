@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/battalion/ClanDonationPicker.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/main/Canvas.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/UserData.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"

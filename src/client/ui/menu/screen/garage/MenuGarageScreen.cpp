@@ -1,9 +1,9 @@
 #include "client/ui/menu/screen/garage/MenuGarageScreen.h"
 
+#include "client/config/LoginConfigs.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/server/hub/Hub.h"

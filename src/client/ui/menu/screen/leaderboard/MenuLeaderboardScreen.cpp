@@ -1,9 +1,9 @@
 #include "client/ui/menu/screen/leaderboard/MenuLeaderboardScreen.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
-#include "client/main/LoginConfigs.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"

@@ -1,10 +1,10 @@
 #include "client/ui/menu/screen/medalpath/ArenaCartridgePopup.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Canvas.h"
-#include "client/main/LoginConfigs.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/screen/medalpath/ArenaPane.h"
 #include "client/ui/text/TextBox.h"

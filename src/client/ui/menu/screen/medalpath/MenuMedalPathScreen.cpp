@@ -1,10 +1,10 @@
 #include "client/ui/menu/screen/medalpath/MenuMedalPathScreen.h"
 
 #include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Assets.h"
 #include "client/main/Canvas.h"
-#include "client/main/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/Menu.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/shop/MenuShopScreen.h"
 
+#include "client/config/ShopConfig.h"
 #include "client/lang/TextManager.h"
 #include "client/main/Canvas.h"
-#include "client/main/ShopConfig.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/SupportManager.h"
 #include "client/manager/UserData.h"

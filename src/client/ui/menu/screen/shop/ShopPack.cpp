@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/shop/ShopPack.h"
 
-#include "client/main/ShopConfig.h"
+#include "client/config/ShopConfig.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/ui/menu/screen/shop/ShopItemArt.h"
 #include "client/util/StringUtil.h"

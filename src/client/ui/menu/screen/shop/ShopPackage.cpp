@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/shop/ShopPackage.h"
 
+#include "client/config/ServerTargetResolver.h"
 #include "client/lang/TextManager.h"
-#include "client/main/ServerTargetResolver.h"
 #include "client/manager/loyalty/LoyaltyTexts.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/hub/Hub.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/shop/ShopReferrals.h"
 
+#include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
-#include "client/main/BuildConfig.h"
 #include "client/manager/UserData.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/component/InputPanel.h"

@@ -4,7 +4,7 @@
 
 #include "battle/config/ConfigCheck.h"
 #include "battle/config/GameConfig.h"
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 #include "client/manager/UserData.h"
 #include "client/ui/theme/ThemedStage.h"
 

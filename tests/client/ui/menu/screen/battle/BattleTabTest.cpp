@@ -1,5 +1,5 @@
+#include "client/config/ShopConfig.h"
 #include "client/main/Root.h"
-#include "client/main/ShopConfig.h"
 #include "client/manager/UserData.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/server/hub/Hub.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/battle/buttons/SpecialOfferButton.h"
 
-#include "client/main/ShopConfig.h"
+#include "client/config/ShopConfig.h"
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
 #include "client/ui/menu/screen/shop/SpecialOfferModal.h"

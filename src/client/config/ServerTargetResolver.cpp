@@ -1,6 +1,6 @@
-#include "client/main/ServerTargetResolver.h"
+#include "client/config/ServerTargetResolver.h"
 
-#include "client/main/BuildConfig.h"
+#include "client/config/BuildConfig.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Runtime.h"

@@ -1,4 +1,4 @@
-#include "client/scene/SceneEvent.h"
+#include "client/stage/SceneEvent.h"
 
 namespace brannoc {
 

@@ -1,4 +1,4 @@
-#include "client/manager/InterstitialAdManager.h"
+#include "client/ui/prompt/InterstitialAdManager.h"
 
 #include "client/ui/general/WidgetEvents.h"
 #include "client/ui/menu/component/InterstitialRemoveAdsAlert.h"

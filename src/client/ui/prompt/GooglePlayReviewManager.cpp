@@ -1,7 +1,7 @@
-#include "client/manager/GooglePlayReviewManager.h"
+#include "client/ui/prompt/GooglePlayReviewManager.h"
 
+#include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
-#include "client/main/BuildConfig.h"
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"

@@ -1,4 +1,4 @@
-#include "client/main/LoginConfigs.h"
+#include "client/config/LoginConfigs.h"
 
 #include "platform/core/Runtime.h"
 

@@ -1,4 +1,4 @@
-#include "client/main/ShopConfig.h"
+#include "client/config/ShopConfig.h"
 
 #include "platform/core/Runtime.h"
 #include "protocol/Shop.h"

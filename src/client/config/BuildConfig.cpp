@@ -1,4 +1,4 @@
-#include "client/main/BuildConfig.h"
+#include "client/config/BuildConfig.h"
 
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"

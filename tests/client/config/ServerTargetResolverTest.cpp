@@ -1,6 +1,6 @@
-#include "client/main/ServerTargetResolver.h"
+#include "client/config/ServerTargetResolver.h"
 
-#include "client/main/BuildConfig.h"
+#include "client/config/BuildConfig.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Json.h"
 #include "platform/net/GameServerClient.h"
