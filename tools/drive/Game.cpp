@@ -1,10 +1,10 @@
 #include "drive/Game.h"
 
 #include "client/config/ServerTargetResolver.h"
-#include "client/main/Assets.h"
 #include "client/main/Main.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"
+#include "client/stage/Assets.h"
 #include "client/util/SaveAuth.h"
 #include "client/util/SaveTutorial.h"
 #include "drive/Script.h"

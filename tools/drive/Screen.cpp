@@ -1,9 +1,9 @@
 #include "drive/Screen.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
+#include "client/stage/Canvas.h"
 #include "drive/Journey.h"
 #include "drive/Script.h"
 #include "platform/controls/Button.h"

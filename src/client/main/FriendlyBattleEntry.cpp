@@ -1,11 +1,11 @@
 #include "client/main/FriendlyBattleEntry.h"
 
-#include "client/main/Canvas.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/manager/BuddyManager.h"
 #include "client/scene/BattleVersusOverlay.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
+#include "client/stage/Canvas.h"
 #include "platform/controls/PopUps.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Tween.h"

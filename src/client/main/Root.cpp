@@ -2,7 +2,6 @@
 
 #include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/main/LobbyDataHandlers.h"
 #include "client/main/Main.h"
 #include "client/main/SceneSwitcher.h"
@@ -10,7 +9,6 @@
 #include "client/main/startup/AccountGate.h"
 #include "client/main/startup/BattleResumption.h"
 #include "client/main/startup/ConnectionAlerts.h"
-#include "client/main/startup/GateAlert.h"
 #include "client/main/startup/LobbyEntry.h"
 #include "client/main/startup/StartupFlow.h"
 #include "client/main/startup/StartupWatchdog.h"
@@ -18,6 +16,9 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/scene/Splash.h"
+#include "client/stage/Assets.h"
+#include "client/stage/BondLayer.h"
+#include "client/ui/general/GateAlert.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/util/GameLog.h"
@@ -52,6 +53,7 @@ void Root::initialize() {
     _battleResumption = std::make_unique<BattleResumption>(*this);
     _startup = std::make_unique<StartupFlow>(*this);
     _bondDisplayContainer = make<Sprite>();
+    BondLayer::hold(*_bondDisplayContainer);
     _slowConnectionIcon = make<SlowConnectionIcon>();
     loadAssets("crucial", "asset/crucial", &Root::onCrucialAssetsLoaded);
 }

@@ -1,9 +1,9 @@
 #include "client/main/SlowConnectionIcon.h"
 
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/LivenessWatch.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "platform/display/Tween.h"
 
 namespace brannoc {

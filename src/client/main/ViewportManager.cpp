@@ -1,6 +1,6 @@
 #include "client/main/ViewportManager.h"
 
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/PopUps.h"
 #include "platform/core/Runtime.h"

@@ -1,7 +1,6 @@
 #include "client/scene/BattlePreloader.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/manager/UserData.h"
@@ -16,6 +15,7 @@
 #include "client/server/model/BattleAccess.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/TipLine.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "client/ui/menu/screen/challenge/ChallengeTexts.h"

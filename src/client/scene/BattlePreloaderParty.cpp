@@ -3,10 +3,10 @@
 #include "client/scene/BattlePreloader.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/scene/entry/PartyPanel.h"
 #include "client/scene/entry/Radar.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
 #include "protocol/Friends.h"

@@ -1,8 +1,8 @@
 #include "client/scene/BattleVersusOverlay.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/entry/TeamFrame.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/display/FrameClip.h"
 #include "platform/display/Quad.h"

@@ -1,7 +1,7 @@
 #include "client/scene/CartridgeCollectionScene.h"
 
 #include "client/config/LoginConfigs.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 
 namespace brannoc {

@@ -2,7 +2,6 @@
 
 #include "client/config/LoginConfigs.h"
 #include "client/config/ShopConfig.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/manager/UserData.h"
@@ -15,6 +14,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/account/AccountRecovery.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/menu/shell/Dock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "client/stage/SceneEvent.h"
 #include "platform/core/Value.h"
 #include "platform/display/Sprite.h"

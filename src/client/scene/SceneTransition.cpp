@@ -1,9 +1,9 @@
 #include "client/scene/SceneTransition.h"
 
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/SceneAbstract.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Tween.h"
 

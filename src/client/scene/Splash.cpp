@@ -1,8 +1,8 @@
 #include "client/scene/Splash.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/LiveOpsSplashManager.h"
+#include "client/scene/LiveOpsSplashManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/QuantizedProgressBar.h"
 #include "client/ui/general/TipLine.h"
 #include "platform/display/Image.h"

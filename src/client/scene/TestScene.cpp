@@ -1,6 +1,6 @@
 #include "client/scene/TestScene.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/ScrollContainer.h"

@@ -1,8 +1,8 @@
 // "monkey N": a player who touches whatever there is, on a bad connection.
 
-#include "client/main/Canvas.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
+#include "client/stage/Canvas.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
 #include "drive/Screen.h"

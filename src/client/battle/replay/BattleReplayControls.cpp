@@ -1,7 +1,7 @@
 #include "client/battle/replay/BattleReplayControls.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/StringUtil.h"

@@ -8,8 +8,8 @@
 #include "client/battle/view/ShieldView.h"
 #include "client/battle/view/ShotPreview.h"
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
 #include "client/manager/UserData.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Tween.h"
 

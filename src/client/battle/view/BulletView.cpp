@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/MathUtil.h"
 #include "platform/display/FrameClip.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/display/Sprite.h"
 
 namespace brannoc {

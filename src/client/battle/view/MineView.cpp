@@ -1,7 +1,7 @@
 #include "client/battle/view/MineView.h"
 
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Tween.h"

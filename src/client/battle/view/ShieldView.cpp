@@ -1,7 +1,7 @@
 #include "client/battle/view/ShieldView.h"
 
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/QuadSection.h"
 #include "platform/core/MathUtil.h"
 #include "platform/display/Tween.h"

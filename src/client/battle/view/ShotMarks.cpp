@@ -6,8 +6,8 @@
 
 #include "client/battle/view/BulletView.h"
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Canvas.h"
 #include "client/stage/BattleReplayContext.h"
+#include "client/stage/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
 

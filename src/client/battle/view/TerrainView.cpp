@@ -5,9 +5,9 @@
 
 #include "client/battle/view/SoilCover.h"
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
-#include "client/main/TerrainAssets.h"
 #include "client/manager/ParticleEffectsManager.h"
+#include "client/scene/TerrainAssets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Runtime.h"

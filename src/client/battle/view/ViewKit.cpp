@@ -1,8 +1,8 @@
 #include "client/battle/view/ViewKit.h"
 
 #include "battle/model/WeaponProperties.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

@@ -2,10 +2,10 @@
 
 #include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
-#include "client/main/startup/GateAlert.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/server/model/LoginResult.h"
+#include "client/ui/general/GateAlert.h"
 #include "client/util/Descriptor.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Runtime.h"

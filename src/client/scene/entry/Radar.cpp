@@ -1,6 +1,6 @@
 #include "client/scene/entry/Radar.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Image.h"

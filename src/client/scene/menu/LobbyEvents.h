@@ -2,7 +2,7 @@
 
 /// What views ask of the lobby, by bubbling. A pop-up is not below the scene, so its owner passes its requests on.
 
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"

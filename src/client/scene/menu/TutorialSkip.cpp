@@ -1,12 +1,12 @@
 #include "client/scene/menu/TutorialSkip.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
 #include "client/scene/tutorial/TutorialGuide.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/reward/CartridgeUpgradeScreen.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
 #include "client/ui/menu/reward/RewardScreen.h"

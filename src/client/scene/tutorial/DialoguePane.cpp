@@ -1,9 +1,9 @@
 #include "client/scene/tutorial/DialoguePane.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/scene/tutorial/TutorialStep.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/display/Image.h"

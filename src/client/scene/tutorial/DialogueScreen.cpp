@@ -1,9 +1,9 @@
 #include "client/scene/tutorial/DialogueScreen.h"
 
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/tutorial/DialoguePane.h"
 #include "client/scene/tutorial/TutorialDimOverlay.h"
+#include "client/stage/Canvas.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"

@@ -1,7 +1,7 @@
 #include "client/scene/tutorial/TutorialDimOverlay.h"
 
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/main/Assets.h"
 #include "client/scene/tutorial/TutorialSection.h"
+#include "client/stage/Assets.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/display/AssetStore.h"
 

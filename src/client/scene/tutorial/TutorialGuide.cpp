@@ -1,10 +1,10 @@
 #include "client/scene/tutorial/TutorialGuide.h"
 
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/scene/tutorial/DialoguePane.h"
 #include "client/scene/tutorial/TutorialDimOverlay.h"
 #include "client/scene/tutorial/TutorialStep.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"

@@ -2,9 +2,9 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"

@@ -1,7 +1,7 @@
 #include "client/ui/general/Emote.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Text.h"
 
 namespace brannoc {

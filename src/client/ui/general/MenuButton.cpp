@@ -1,6 +1,6 @@
 #include "client/ui/general/MenuButton.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/StateSkin.h"
 #include "platform/core/Numbers.h"

@@ -2,8 +2,8 @@
 
 #include "battle/config/Rarity.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/UserData.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Numbers.h"

@@ -1,7 +1,7 @@
 #include "client/ui/general/PurchaseConfirmTooltip.h"
 
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "platform/controls/Button.h"

@@ -1,6 +1,6 @@
 #include "client/ui/general/ShinyButton.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"

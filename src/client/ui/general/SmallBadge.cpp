@@ -1,6 +1,6 @@
 #include "client/ui/general/SmallBadge.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"

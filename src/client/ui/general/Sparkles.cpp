@@ -1,6 +1,6 @@
 #include "client/ui/general/Sparkles.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Sprite.h"

@@ -1,7 +1,7 @@
 #include "client/ui/general/TipLine.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/controls/Button.h"
 #include "platform/core/MathUtil.h"

@@ -1,7 +1,7 @@
 #include "client/ui/general/ToggleMenu.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "platform/controls/Button.h"
 #include "platform/display/Tween.h"
 

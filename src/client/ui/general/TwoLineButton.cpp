@@ -1,6 +1,6 @@
 #include "client/ui/general/TwoLineButton.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 
 namespace brannoc {

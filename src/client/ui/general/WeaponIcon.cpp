@@ -1,6 +1,6 @@
 #include "client/ui/general/WeaponIcon.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/display/Image.h"
 

@@ -2,7 +2,7 @@
 #include <numbers>
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/theme/ThemeParts.h"
 #include "platform/controls/ButtonGroup.h"
 #include "platform/controls/List.h"

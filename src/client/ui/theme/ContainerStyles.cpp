@@ -1,6 +1,6 @@
 // The theme's controls that hold others: scrollers, panels, alerts, callouts and toasts.
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/theme/ThemeParts.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Callout.h"

@@ -1,6 +1,6 @@
 // The theme's controls that take or show a value: checks, switches, text inputs, labels, bars and page dots.
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/theme/ThemeParts.h"
 #include "platform/controls/PageIndicator.h"
 #include "platform/controls/ProgressBar.h"

@@ -1,7 +1,7 @@
 #include "client/ui/theme/ThemeParts.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/display/Quad.h"
 
 namespace brannoc::KeshTheme {

@@ -2,7 +2,7 @@
 
 #include "BattleStage.h"
 #include "battle/model/Battlefield.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/particles/ParticleSystem.h"
 

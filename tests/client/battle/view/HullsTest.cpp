@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"

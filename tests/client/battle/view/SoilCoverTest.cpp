@@ -13,7 +13,7 @@
 #include "client/battle/view/BattleSky.h"
 #include "client/battle/view/BattleView.h"
 #include "client/battle/view/ShownBattle.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/host/StageCamera.h"

@@ -1,8 +1,8 @@
 // Pictures of every widget, written to shots/widgets-*.png beside the package for a person to look at.
 
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/manager/UserData.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/AnimatedPopup.h"
 #include "client/ui/general/MenuButton.h"
 #include "client/ui/general/PurchaseConfirmTooltip.h"

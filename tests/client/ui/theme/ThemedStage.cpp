@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "platform/core/Files.h"
 #include "platform/core/MissingContent.h"

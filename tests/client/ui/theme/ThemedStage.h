@@ -1,7 +1,7 @@
 // A test runtime with the lobby's assets and the theme, on a stage of the design size, in English.
 #pragma once
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "support/TestRuntime.h"
 
 namespace brannoc {

@@ -2,9 +2,9 @@
 
 #include "client/battle/view/console/ConsoleEvents.h"
 #include "client/battle/view/console/EmotePickerList.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "platform/display/ImageButton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "client/battle/view/console/HudArt.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/FrameClip.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
 

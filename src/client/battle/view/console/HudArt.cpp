@@ -3,9 +3,9 @@
 #include <set>
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/controls/Callout.h"
 #include "platform/core/Runtime.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/battle/view/console/HudArt.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/controls/Callout.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"

@@ -2,7 +2,7 @@
 
 #include "client/battle/view/console/BattleTouchButton.h"
 #include "client/battle/view/console/HudArt.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

@@ -1,7 +1,7 @@
 #include "client/battle/view/effects/Absorption.h"
 
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 
 namespace brannoc {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Tween.h"
 

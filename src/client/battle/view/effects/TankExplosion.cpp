@@ -1,7 +1,7 @@
 #include "client/battle/view/effects/TankExplosion.h"
 
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/core/Numbers.h"
 

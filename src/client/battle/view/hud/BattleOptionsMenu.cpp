@@ -1,7 +1,7 @@
 #include "client/battle/view/hud/BattleOptionsMenu.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "client/util/LocalStore.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Text.h"

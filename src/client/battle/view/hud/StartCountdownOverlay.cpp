@@ -1,8 +1,8 @@
 #include "client/battle/view/hud/StartCountdownOverlay.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Numbers.h"

@@ -4,7 +4,7 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Numbers.h"

@@ -9,9 +9,6 @@
 #include "client/battle/view/result/ResultRewards.h"
 #include "client/battle/view/result/ReviewInvitation.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
-#include "client/main/Root.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/scene/MenuSceneData.h"
@@ -21,6 +18,9 @@
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
+#include "client/stage/Assets.h"
+#include "client/stage/BondLayer.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/prompt/GooglePlayReviewManager.h"
 #include "client/ui/text/TextBox.h"
@@ -311,8 +311,8 @@ void BattleResultScreen::onTapContinue() {
         _continueButton->setTouchable(false);
     }
     LocalStore::saveValue(StoreKey::LastBattleRoom, nullptr);
-    if (_rewards && Root::instance())
-        _rewards->handChestOver(Root::instance()->bondDisplayContainer());
+    if (Sprite* const layer = BondLayer::find(); _rewards && layer)
+        _rewards->handChestOver(*layer);
 
     const auto lobby = std::make_shared<MenuSceneData>();
     lobby->addedCoins = _outcome.addedCoins();

@@ -2,7 +2,7 @@
 
 #include "client/battle/view/console/HudArt.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Text.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
 #include "platform/core/Text.h"
 #include "platform/display/FrameClip.h"

@@ -1,7 +1,7 @@
 #include "client/battle/view/tank/TankEffects.h"
 
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/stage/BattleReplayContext.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Text.h"

@@ -4,7 +4,7 @@
 #include "client/battle/view/HealthBar.h"
 #include "client/battle/view/UnitTag.h"
 #include "client/battle/view/ViewKit.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/cartridge/CartridgeLevelBadge.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/MathUtil.h"

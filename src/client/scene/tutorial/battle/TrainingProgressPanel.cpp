@@ -1,8 +1,8 @@
 #include "client/scene/tutorial/battle/TrainingProgressPanel.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/battle/TrainingProgress.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"

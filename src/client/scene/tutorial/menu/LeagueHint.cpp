@@ -1,11 +1,11 @@
 #include "client/scene/tutorial/menu/LeagueHint.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/tutorial/TutorialSection.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/GameLog.h"
 #include "client/util/SaveTutorial.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/chest/ChestArt.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/core/Text.h"
 

@@ -1,7 +1,6 @@
 #include "client/ui/menu/chest/ChestCatalog.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/manager/inventory/ChestBoostRules.h"
@@ -11,6 +10,7 @@
 #include "client/scene/TutorialEvents.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/chest/ChestArt.h"

@@ -1,11 +1,11 @@
 #include "client/ui/menu/chest/ChestSlot.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Root.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/stage/Assets.h"
+#include "client/stage/BondLayer.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/inventory/InventoryTexts.h"
@@ -51,8 +51,8 @@ constexpr int WIGGLE_PASSES = 6;
 constexpr double TICK_INTERVAL_MS = 1000;
 
 AnimatedSkeleton* wonChest() {
-    Root* root = Root::instance();
-    return root ? dynamic_cast<AnimatedSkeleton*>(root->bondDisplayContainer().childAt(0)) : nullptr;
+    Sprite* const layer = BondLayer::find();
+    return layer ? dynamic_cast<AnimatedSkeleton*>(layer->childAt(0)) : nullptr;
 }
 
 }  // namespace

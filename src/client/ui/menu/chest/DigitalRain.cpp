@@ -1,6 +1,6 @@
 #include "client/ui/menu/chest/DigitalRain.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/FrameClip.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/clan/ClanBadgeView.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "protocol/Clans.h"

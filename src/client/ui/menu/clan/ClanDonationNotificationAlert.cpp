@@ -1,9 +1,9 @@
 #include "client/ui/menu/clan/ClanDonationNotificationAlert.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/clan/ClanDonationProgressCard.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/theme/KeshTheme.h"

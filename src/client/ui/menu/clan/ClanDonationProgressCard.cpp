@@ -2,7 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/theme/KeshTheme.h"

@@ -1,10 +1,10 @@
 #include "client/ui/menu/clan/ClanKit.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/server/traffic/ClanTraffic.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "platform/controls/Toast.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/clan/ClanPickers.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/Emote.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/theme/StyleNames.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/clan/ClanProfilePane.h"
 
-#include "client/main/Assets.h"
 #include "client/server/traffic/ClanTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/theme/KeshTheme.h"

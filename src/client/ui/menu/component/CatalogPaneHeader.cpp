@@ -1,6 +1,6 @@
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/InventoryArt.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/inventory/ChestBoostRules.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/ValueIndicator.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "platform/core/Numbers.h"

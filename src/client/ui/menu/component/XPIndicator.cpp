@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/XPIndicator.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/LevelBadge.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Text.h"

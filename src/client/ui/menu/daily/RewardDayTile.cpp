@@ -3,7 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/friends/BuddyList.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/friends/BuddyRequestRow.h"
 #include "client/ui/menu/friends/BuddyRow.h"
 #include "client/ui/text/TextBox.h"

@@ -2,8 +2,8 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Alert.h"

@@ -1,11 +1,11 @@
 #include "client/ui/menu/inbox/InboxController.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/InboxTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/inbox/InboxDetailPanel.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"

@@ -2,9 +2,9 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/inventory/InventoryStatusLine.h"
 #include "client/ui/menu/inventory/InventoryTargetDialog.h"

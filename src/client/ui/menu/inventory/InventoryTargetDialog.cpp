@@ -1,10 +1,10 @@
 #include "client/ui/menu/inventory/InventoryTargetDialog.h"
 
-#include "client/main/Canvas.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/inventory/BoostTargetDialog.h"
 #include "client/ui/menu/inventory/InventoryStatusLine.h"
 #include "client/ui/menu/inventory/InventoryTexts.h"

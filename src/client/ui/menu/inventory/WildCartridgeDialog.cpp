@@ -1,12 +1,12 @@
 #include "client/ui/menu/inventory/WildCartridgeDialog.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/PriceLabel.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"

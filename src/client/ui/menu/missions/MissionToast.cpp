@@ -1,9 +1,9 @@
 #include "client/ui/menu/missions/MissionToast.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/missions/Mission.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/controls/Toast.h"
 #include "platform/display/Image.h"

@@ -2,12 +2,12 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/missions/MissionManager.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"

@@ -1,10 +1,10 @@
 #include "client/ui/menu/profile/ProfileActions.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/BuddyManager.h"
 #include "client/server/traffic/CommunityTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Toast.h"

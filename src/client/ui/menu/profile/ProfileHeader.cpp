@@ -1,8 +1,8 @@
 #include "client/ui/menu/profile/ProfileHeader.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/TextBoxButton.h"
 #include "client/ui/menu/profile/ProfileActions.h"
 #include "client/ui/text/TextBox.h"

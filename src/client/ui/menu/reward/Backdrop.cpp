@@ -1,6 +1,6 @@
 #include "client/ui/menu/reward/Backdrop.h"
 
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 

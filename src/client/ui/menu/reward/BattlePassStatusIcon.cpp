@@ -1,6 +1,6 @@
 #include "client/ui/menu/reward/BattlePassStatusIcon.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Image.h"

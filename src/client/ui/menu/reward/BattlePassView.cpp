@@ -1,8 +1,8 @@
 #include "client/ui/menu/reward/BattlePassView.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/inventory/ChestRewardRules.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"

@@ -2,10 +2,10 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/ChestRewardRules.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/reward/Backdrop.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/reward/RewardChoices.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/reward/BattlePassStatusIcon.h"
 #include "client/ui/menu/reward/BattlePassView.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"

@@ -2,9 +2,9 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/TutorialEvents.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/menu/reward/Backdrop.h"
 #include "client/ui/menu/reward/PartFigures.h"

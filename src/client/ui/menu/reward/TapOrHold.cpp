@@ -1,6 +1,6 @@
 #include "client/ui/menu/reward/TapOrHold.h"
 
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Shape.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 
-#include "client/main/Canvas.h"
 #include "client/scene/Menu.h"
 #include "client/scene/menu/LobbyEvents.h"
+#include "client/stage/Canvas.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/core/Loop.h"
 

@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/ViewportShades.h"
 
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 #include "platform/display/Quad.h"
 

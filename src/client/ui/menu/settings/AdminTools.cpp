@@ -1,9 +1,9 @@
 #include "client/ui/menu/settings/AdminTools.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/traffic/AccountTraffic.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"

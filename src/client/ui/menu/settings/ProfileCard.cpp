@@ -2,10 +2,10 @@
 
 #include "client/config/ServerTargetResolver.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/menu/LobbyEvents.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/settings/SettingsParts.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"

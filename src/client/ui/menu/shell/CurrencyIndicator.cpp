@@ -1,6 +1,6 @@
 #include "client/ui/menu/shell/CurrencyIndicator.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/WidgetEvents.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/shell/DockButton.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/SmallBadge.h"
 #include "client/ui/text/TextBox.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/shell/ProfileIndicator.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/UserData.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/support/MenuSupportScreen.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/manager/SupportManager.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/support/SupportPanel.h"
 #include "client/ui/menu/support/SupportTicketRow.h"
 #include "client/ui/text/TextBox.h"

@@ -2,9 +2,9 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/SupportManager.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 #include "client/ui/text/TextBox.h"

@@ -6,7 +6,7 @@
 #include "client/battle/view/console/EnergyIndicator.h"
 #include "client/battle/view/console/FuelIndicator.h"
 #include "client/battle/view/console/WeaponKit.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/Emote.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Json.h"

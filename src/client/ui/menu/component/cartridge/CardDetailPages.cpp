@@ -4,7 +4,7 @@
 #include "client/config/LoginConfigs.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/component/cartridge/CardStats.h"
 #include "client/ui/text/TextBox.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/cartridge/CartridgeProgressBar.h"
 #include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
 #include "client/ui/text/TextBox.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/component/cartridge/CartridgeCategoryFilter.h"
 
 #include "client/config/LoginConfigs.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/ToggleButton.h"
 

@@ -1,6 +1,6 @@
 #include "client/ui/menu/component/cartridge/CartridgeLevelBadge.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/cartridge/LevelNumber.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"

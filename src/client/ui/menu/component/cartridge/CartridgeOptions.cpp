@@ -1,9 +1,9 @@
 #include "client/ui/menu/component/cartridge/CartridgeOptions.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/TutorialEvents.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 #include "client/ui/theme/StyleNames.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/cartridge/CartridgeProgressBar.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/cartridge/LevelNumber.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/component/cartridge/SkinSelectionPanel.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/component/cartridge/TankVision.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
 #include "client/ui/menu/component/cartridge/WinnerGlow.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/component/cartridge/WinnerGlow.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"

@@ -1,9 +1,9 @@
 #include "client/ui/menu/screen/battalion/BattalionHeader.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/server/traffic/ClanTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/clan/ClanMembershipCallout.h"

@@ -1,9 +1,9 @@
 #include "client/ui/menu/screen/battalion/ClanBrowser.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/server/model/ClanRecords.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/clan/ClanPickers.h"

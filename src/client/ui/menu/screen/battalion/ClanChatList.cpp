@@ -1,10 +1,10 @@
 #include "client/ui/menu/screen/battalion/ClanChatList.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/manager/clan/ClanGiftManager.h"
 #include "client/server/traffic/ClanChatTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
 #include "client/ui/theme/KeshTheme.h"

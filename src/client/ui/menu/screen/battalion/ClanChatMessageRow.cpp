@@ -2,9 +2,9 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/general/Emote.h"
 #include "client/ui/general/TwoLineButton.h"

@@ -1,6 +1,5 @@
 #include "client/ui/menu/screen/battalion/ClanChatView.h"
 
-#include "client/main/Canvas.h"
 #include "client/manager/UserData.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/manager/clan/ClanGiftManager.h"
@@ -8,6 +7,7 @@
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/clan/ClanPickers.h"
 #include "client/ui/menu/screen/battalion/ClanChatList.h"
 #include "client/ui/menu/screen/battalion/ClanDonationPicker.h"

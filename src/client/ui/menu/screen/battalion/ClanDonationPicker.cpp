@@ -2,8 +2,8 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
-#include "client/main/Canvas.h"
 #include "client/manager/UserData.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/component/cartridge/CartridgeCategoryFilter.h"

@@ -1,10 +1,10 @@
 #include "client/ui/menu/screen/battalion/MenuBattalionScreen.h"
 
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/clan/ClanData.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/battalion/ClanAdminViews.h"
 #include "client/ui/menu/screen/battalion/ClanBrowser.h"
 #include "client/ui/menu/screen/battalion/ClanChatView.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/battle/BattleIcon.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/display/AssetStore.h"
 
 namespace brannoc {

@@ -1,7 +1,6 @@
 #include "client/ui/menu/screen/battle/BattlePanel.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/TutorialEvents.h"
@@ -9,6 +8,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/model/BattleAccess.h"
 #include "client/server/traffic/ProgressTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/screen/battle/BattleIcon.h"

@@ -1,10 +1,10 @@
 #include "client/ui/menu/screen/battle/ChallengeButton.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/scene/menu/Unlocks.h"
+#include "client/stage/Assets.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/FrameClip.h"

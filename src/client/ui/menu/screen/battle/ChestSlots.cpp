@@ -1,13 +1,13 @@
 #include "client/ui/menu/screen/battle/ChestSlots.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Root.h"
 #include "client/manager/UserData.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/stage/BondLayer.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
 #include "client/ui/menu/chest/ChestSlot.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
@@ -43,11 +43,10 @@ std::vector<int> readSavedChests() {
 
 /// The result screen leaves a won chest above the scene, for its slot to fetch.
 void clearOrphanBondChests(std::string_view reason) {
-    Root* const root = Root::instance();
-    if (root && root->bondDisplayContainer().numChildren() > 0) {
-        GameLog::print("MenuBattleScreen cleared orphan bond chests:", root->bondDisplayContainer().numChildren(),
-                       "| reason:", reason);
-        root->bondDisplayContainer().disposeChildren();
+    Sprite* const layer = BondLayer::find();
+    if (layer && layer->numChildren() > 0) {
+        GameLog::print("MenuBattleScreen cleared orphan bond chests:", layer->numChildren(), "| reason:", reason);
+        layer->disposeChildren();
     }
 }
 

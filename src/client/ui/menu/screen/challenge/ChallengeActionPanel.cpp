@@ -1,12 +1,12 @@
 #include "client/ui/menu/screen/challenge/ChallengeActionPanel.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/scene/entry/SearchData.h"
 #include "client/scene/menu/LobbyEvents.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/PriceLabel.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/screen/challenge/ChallengeHotHourView.h"

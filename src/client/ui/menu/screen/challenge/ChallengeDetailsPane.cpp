@@ -1,10 +1,10 @@
 #include "client/ui/menu/screen/challenge/ChallengeDetailsPane.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/manager/challenge/ChallengeManager.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/challenge/ChallengeLeaderboardList.h"
 #include "client/ui/menu/screen/challenge/ChallengeTexts.h"
 #include "client/ui/text/TextBox.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/challenge/ChallengeHotHourView.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/FrameClip.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/challenge/ChallengeLeaderboardEntry.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/challenge/ChallengeRecords.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/screen/challenge/ChallengeTexts.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
 #include "client/ui/text/TextBox.h"

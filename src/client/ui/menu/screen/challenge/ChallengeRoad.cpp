@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/challenge/ChallengeRoad.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/challenge/ChallengeManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/screen/challenge/ChallengeTexts.h"
 #include "client/ui/menu/screen/medalpath/MedalGiftMarker.h"
 #include "client/ui/menu/screen/medalpath/MedalProgressBar.h"

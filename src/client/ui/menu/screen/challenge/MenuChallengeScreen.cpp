@@ -1,11 +1,11 @@
 #include "client/ui/menu/screen/challenge/MenuChallengeScreen.h"
 
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/challenge/ChallengeBannerManager.h"
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/scene/Menu.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
 #include "client/ui/menu/screen/ViewportShades.h"

@@ -1,10 +1,10 @@
 #include "client/ui/menu/screen/gamemode/MenuGameModeScreen.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ProgressTraffic.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/LocalStore.h"
 #include "platform/controls/ScrollContainer.h"

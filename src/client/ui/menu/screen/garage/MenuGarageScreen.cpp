@@ -2,11 +2,11 @@
 
 #include "client/config/LoginConfigs.h"
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/server/hub/Hub.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/menu/component/cartridge/CardInspector.h"
 #include "client/ui/menu/component/cartridge/CartridgeCategoryFilter.h"

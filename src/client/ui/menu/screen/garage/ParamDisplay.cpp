@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/garage/ParamDisplay.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "platform/core/MathUtil.h"

@@ -1,9 +1,9 @@
 #include "client/ui/menu/screen/leaderboard/LeaderboardEntry.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/UserData.h"
 #include "client/server/model/ClanRecords.h"
 #include "client/server/traffic/CommunityTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/ReportButton.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
 #include "client/ui/text/TextBox.h"

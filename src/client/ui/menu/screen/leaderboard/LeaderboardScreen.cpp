@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/leaderboard/LeaderboardScreen.h"
 
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/ViewportShades.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardEntry.h"
 #include "platform/controls/ScrollContainer.h"

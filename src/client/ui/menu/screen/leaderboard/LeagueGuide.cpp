@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/leaderboard/LeagueGuide.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/screen/leaderboard/League.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/leaderboard/MenuOverallLeaderboardScreen.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/server/traffic/CommunityTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardEntry.h"
 #include "client/ui/menu/screen/leaderboard/League.h"
 #include "client/ui/text/TextBox.h"

@@ -1,9 +1,9 @@
 #include "client/ui/menu/screen/map/KeshMapBattleDeckPopup.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/map/KeshMapData.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/screen/map/MapTexts.h"

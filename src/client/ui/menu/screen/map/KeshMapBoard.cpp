@@ -5,9 +5,9 @@
 #include <set>
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/map/KeshMapData.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"

@@ -2,8 +2,8 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/map/KeshMapData.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/KeshMapBoard.h"
 #include "client/ui/menu/screen/map/MapTexts.h"

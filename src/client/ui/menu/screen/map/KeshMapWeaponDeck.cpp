@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
 #include "client/ui/text/TextBox.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/map/KeshMapData.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/KeshMapTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"

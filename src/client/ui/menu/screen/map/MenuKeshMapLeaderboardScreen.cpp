@@ -1,11 +1,11 @@
 #include "client/ui/menu/screen/map/MenuKeshMapLeaderboardScreen.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/map/KeshMapData.h"
 #include "client/server/traffic/KeshMapTraffic.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/clan/ClanProfilePane.h"
 #include "client/ui/menu/screen/map/KeshMapLeaderboardEntry.h"
 #include "client/ui/menu/screen/map/MapTexts.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/map/KeshMapData.h"
 #include "client/scene/entry/SearchData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/KeshMapTraffic.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/MenuButton.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/KeshMapBattleDeckPopup.h"

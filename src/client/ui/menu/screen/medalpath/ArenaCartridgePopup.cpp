@@ -4,7 +4,7 @@
 #include "client/config/LoginConfigs.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/screen/medalpath/ArenaPane.h"
 #include "client/ui/text/TextBox.h"

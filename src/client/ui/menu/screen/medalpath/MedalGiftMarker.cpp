@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/medalpath/MedalGiftMarker.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/display/ImageButton.h"
 #include "platform/display/Tween.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/medalpath/MedalProgressBar.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/pass/BattlePassDialog.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Canvas.h"
 #include "client/manager/pass/BattlePassManager.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/reward/BattlePassStatusIcon.h"
 #include "client/ui/menu/screen/pass/PassTexts.h"
 #include "client/ui/text/TextBox.h"

@@ -1,12 +1,12 @@
 #include "client/ui/menu/screen/pass/BattlePassEntry.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/manager/pass/BattlePassManager.h"
 #include "client/scene/menu/LobbyEvents.h"
 #include "client/scene/menu/Unlocks.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/SmallBadge.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/pass/BattlePassHeader.h"
 
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/XPIndicator.h"
 #include "client/ui/menu/screen/pass/PassTexts.h"
 #include "client/ui/text/TextBox.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/pass/BattlePassRoad.h"
 
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/manager/pass/BattlePassManager.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/reward/BattlePassStatusIcon.h"
 #include "client/ui/menu/screen/pass/BattlePassTile.h"
 #include "client/ui/menu/screen/pass/PassTexts.h"

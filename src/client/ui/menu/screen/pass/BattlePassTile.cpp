@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/pass/BattlePassTile.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/pass/BattlePassManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/reward/BattlePassStatusIcon.h"
 #include "client/ui/menu/screen/pass/PassTexts.h"
 #include "client/ui/text/TextBox.h"

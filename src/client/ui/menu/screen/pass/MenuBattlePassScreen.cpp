@@ -1,10 +1,10 @@
 #include "client/ui/menu/screen/pass/MenuBattlePassScreen.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/AccountScope.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/pass/BattlePassManager.h"
 #include "client/scene/menu/LobbyEvents.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
 #include "client/ui/menu/screen/pass/BattlePassChoice.h"

@@ -2,7 +2,6 @@
 
 #include "client/config/ShopConfig.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/SupportManager.h"
 #include "client/manager/UserData.h"
@@ -11,6 +10,7 @@
 #include "client/scene/Menu.h"
 #include "client/server/model/ChestRecord.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/PurchaseConfirmTooltip.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
 #include "client/ui/menu/screen/shop/PurchasePendingOverlay.h"

@@ -1,10 +1,10 @@
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/screen/shop/ShopItemArt.h"
 #include "client/ui/menu/screen/shop/ShopPackPanel.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/shop/PurchasePendingOverlay.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/shop/ShopItemArt.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/screen/shop/ShopPackage.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/shop/ShopPackPanel.h"
 
-#include "client/main/Assets.h"
 #include "client/manager/UserData.h"
+#include "client/stage/Assets.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/screen/shop/ShopItemArt.h"
 #include "client/ui/text/TextBox.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 
 #include "client/config/ShopConfig.h"
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

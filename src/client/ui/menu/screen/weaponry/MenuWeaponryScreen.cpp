@@ -2,12 +2,12 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Canvas.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/TutorialEvents.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/menu/component/cartridge/CardInspector.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 #include "client/ui/menu/inventory/InventoryPanel.h"

@@ -2,10 +2,10 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/reward/BattlePassView.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"

@@ -3,8 +3,8 @@
 // A hub whose far end the test plays, with the lobby's art and texts, for a player who owns every card.
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
 #include "client/server/HubFixture.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/cartridge/CardStage.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Stage.h"

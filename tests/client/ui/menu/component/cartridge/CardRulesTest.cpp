@@ -2,8 +2,8 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/UserData.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/component/LevelBadge.h"
 #include "client/ui/menu/component/cartridge/CardDetailPages.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "client/main/Assets.h"
 #include "client/manager/map/KeshMapData.h"
+#include "client/stage/Assets.h"
 #include "client/ui/menu/screen/map/KeshMapBoard.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/core/Text.h"

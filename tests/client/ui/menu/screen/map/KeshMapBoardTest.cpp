@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "client/lang/LanguageLoader.h"
-#include "client/main/Assets.h"
 #include "client/manager/map/KeshMapData.h"
+#include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/display/AssetStore.h"

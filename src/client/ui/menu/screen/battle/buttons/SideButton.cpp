@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/battle/buttons/SideButton.h"
 
 #include "client/lang/TextManager.h"
-#include "client/main/Assets.h"
 #include "client/manager/AudioManager.h"
+#include "client/stage/Assets.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/controls/Callout.h"

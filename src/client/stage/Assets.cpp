@@ -1,4 +1,4 @@
-#include "client/main/Assets.h"
+#include "client/stage/Assets.h"
 
 #include "platform/core/Runtime.h"
 

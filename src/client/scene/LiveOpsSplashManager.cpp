@@ -1,6 +1,6 @@
-#include "client/main/LiveOpsSplashManager.h"
+#include "client/scene/LiveOpsSplashManager.h"
 
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Digest.h"

@@ -1,4 +1,4 @@
-#include "client/main/Canvas.h"
+#include "client/stage/Canvas.h"
 
 #include "platform/display/Stage.h"
 

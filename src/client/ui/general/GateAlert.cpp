@@ -1,4 +1,4 @@
-#include "client/main/startup/GateAlert.h"
+#include "client/ui/general/GateAlert.h"
 
 #include "client/lang/TextManager.h"
 #include "client/ui/theme/KeshTheme.h"

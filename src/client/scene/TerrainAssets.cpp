@@ -1,4 +1,4 @@
-#include "client/main/TerrainAssets.h"
+#include "client/scene/TerrainAssets.h"
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
