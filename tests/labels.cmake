@@ -122,6 +122,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/general/AmountTextsTest=play
     client/ui/menu/ReadingStartTest=play
     client/ui/general/WidgetsTest=play
+    journeys/lobby/card-upgrade=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole

@@ -52,6 +52,13 @@ constexpr double ROW_INTERVAL = 0.4;
 constexpr double ROW_FADE_SECONDS = 0.08;
 constexpr double ROW_PULSE = 1.5;
 
+// Under the card and its rows, once the last row is in: the screen waits for a tap.
+constexpr double HINT_TOP = CONTENT_TOP + Cartridge::HEIGHT * CARD_SCALE + 36;
+constexpr double HINT_LEFT = CARD_CENTER_X - Cartridge::WIDTH * CARD_SCALE / 2;
+constexpr Rect HINT_AREA{HINT_LEFT, HINT_TOP, ROWS_LEFT + ROW_WIDTH* ROW_SCALE - HINT_LEFT, 40};
+constexpr double HINT_FADE_SECONDS = 0.25;
+constexpr int HINT_SIZE = 28;
+
 constexpr Rect SPARKLE_AREA{0, -36, DESIGN_WIDTH, DESIGN_HEIGHT * 0.6};
 constexpr Shower SPARKLES{.config = "sparkle_up",
                           .textures = "particle_upgrade_",
@@ -75,7 +82,7 @@ void CartridgeUpgradeScreen::initialize() {
     if (const battle::CardDefinition* card = gameConfig().findCard(_cartridgeId)) {
         addCard(*card);
         addLevelText();
-        addRows(*card);
+        addHint(addRows(*card));
     }
     listenOnce(*this, ADDED_TO_STAGE, [this] {
         bubble(TUTORIAL_CARTRIDGE_UPGRADE_OPEN);
@@ -121,7 +128,7 @@ void CartridgeUpgradeScreen::addLevelArrow(double textWidth) {
     });
 }
 
-void CartridgeUpgradeScreen::addRows(const battle::CardDefinition& card) {
+int CartridgeUpgradeScreen::addRows(const battle::CardDefinition& card) {
     int index = 0;
     for (const CardStat& stat : upgradeStats(card.properties, formerLevel(), gameConfig().upgrades())) {
         // Only the speed of aiming borrows another's icon here; a missing icon is the row's to stand in for.
@@ -137,6 +144,15 @@ void CartridgeUpgradeScreen::addRows(const battle::CardDefinition& card) {
         const Tween fade = tween(row, ROW_FADE_SECONDS).fadeTo(1).ease(Ease::Out);
         fade.delay(FIRST_ROW_DELAY + ROW_INTERVAL * index++).onStart([&row] { row.revealText(ROW_PULSE); });
     }
+    return index;
+}
+
+void CartridgeUpgradeScreen::addHint(int rows) {
+    TextBox& hint = *addChild(make<TextBox>(HINT_AREA, TextManager::getString("tap_continue"),
+                                            TextBoxFormat::title(HINT_SIZE).centered().singleLine().shrinkTo(16)));
+    hint.setTouchable(false);
+    hint.setAlpha(0);
+    tween(hint, HINT_FADE_SECONDS).delay(FIRST_ROW_DELAY + ROW_INTERVAL * rows).fadeTo(1).ease(Ease::Out);
 }
 
 int CartridgeUpgradeScreen::formerLevel() const {

@@ -21,7 +21,9 @@ private:
     void addCard(const battle::CardDefinition& card);
     void addLevelText();
     void addLevelArrow(double textWidth);
-    void addRows(const battle::CardDefinition& card);
+    /// Answers how many rows it added.
+    int addRows(const battle::CardDefinition& card);
+    void addHint(int rows);
     int formerLevel() const;
 
     std::string _cartridgeId;
