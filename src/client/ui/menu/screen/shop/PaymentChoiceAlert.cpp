@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/Value.h"
 #include "platform/display/Touch.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 
@@ -17,16 +18,18 @@ namespace {
 constexpr double CLOSE_SIZE = 45;
 
 std::string describeQuote(const Value& quote) {
-    const std::string titleKey = quote["titleID"].asText();
-    std::vector<std::string> lines{titleKey.empty() ? quote["name"].textOr(quote["sku"].asText())
+    const std::string titleKey = quote[PACK_TITLE].asText();
+    std::vector<std::string> lines{titleKey.empty() ? quote["name"].textOr(quote[PACK_SKU].asText())
                                                     : TextManager::getString(titleKey)};
-    for (const Value& item : quote["contents"].items()) {
-        const Value& nameKey = item["itemType"] == "currency" ? item["itemId"] : item["itemType"];
-        const double quantity = item["quantity"].asBool() ? item["quantity"].asNumber() : 1;
+    for (const Value& item : quote[PACK_CONTENTS].items()) {
+        const bool isCurrency = fromWireName<PackItemType>(item[PACK_ITEM_TYPE].asText()) == PackItemType::Currency;
+        const Value& nameKey = isCurrency ? item[PACK_ITEM_ID] : item[PACK_ITEM_TYPE];
+        const Value& count = item[PACK_ITEM_QUANTITY];
+        const double quantity = count.asBool() ? count.asNumber() : 1;
         lines.push_back(StringUtil::formatAmount(nameKey.asText(), quantity, StringUtil::thousandSeparated(quantity)));
     }
-    const Value& price = quote["price"];
-    lines.push_back(StringUtil::formatAmount(quote["currency"].asText(), price.asNumber(), price.asText()));
+    const Value& price = quote[PACK_PRICE];
+    lines.push_back(StringUtil::formatAmount(quote[PACK_CURRENCY].asText(), price.asNumber(), price.asText()));
     return join(lines, "\n");
 }
 

@@ -39,19 +39,19 @@ Ref<DisplayObject> makeCard(const ShopItem& item) {
                         .level = DISPLAY_LEVEL,
                         .ownedSkins = {"default", item.graphicID},
                         .showLevel = false};
-    return make<Cartridge>(item.type == "skin" ? card.asSkin(item.graphicID) : card);
+    return make<Cartridge>(item.type == PackItemType::Skin ? card.asSkin(item.graphicID) : card);
 }
 
 Ref<DisplayObject> makePicture(const ShopItem& item) {
-    if (item.type == "cartridge" || item.type == "skin")
+    if (item.type == PackItemType::Cartridge || item.type == PackItemType::Skin)
         return makeCard(item);
-    if (item.type == "chest_boost")
+    if (item.type == PackItemType::ChestBoost)
         return InventoryArt::art(item.id, ART_WIDTH, ART_HEIGHT);
-    if (item.type == "emote") {
+    if (item.type == PackItemType::Emote) {
         const std::string& name = item.graphicID.empty() ? item.id : item.graphicID;
         return make<Image>(keshTexture(assetsKesh().hasTexture(name) ? name : "emote_unknown"));
     }
-    return make<Image>(keshTexture(item.type == "currency" ? item.graphicID : "shop_item_unknown"));
+    return make<Image>(keshTexture(item.type == PackItemType::Currency ? item.graphicID : "shop_item_unknown"));
 }
 
 void addChest(LayoutGroup& holder, const ShopItem& item) {
@@ -69,7 +69,7 @@ void addChest(LayoutGroup& holder, const ShopItem& item) {
 Ref<DisplayObject> ShopItemArt::item(const ShopItem& item) {
     const auto holder = make<LayoutGroup>();
     holder->setSize(ART_WIDTH, ART_HEIGHT);
-    if (item.type == "chest") {
+    if (item.type == PackItemType::Chest) {
         addChest(*holder, item);
     } else {
         const Ref<DisplayObject> picture = holder->addChild(makePicture(item));

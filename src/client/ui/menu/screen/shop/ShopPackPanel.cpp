@@ -40,9 +40,9 @@ const Variant& variantOf(const ShopPackage& package) {
 
 bool isOwned(const ShopItem& item) {
     const UserData& player = UserData::instance();
-    if (item.type == "emote")
+    if (item.type == PackItemType::Emote)
         return player.isEmoteOwned(item.id);
-    const OwnedCard* card = item.type == "skin" ? player.findCartridge(item.id) : nullptr;
+    const OwnedCard* card = item.type == PackItemType::Skin ? player.findCartridge(item.id) : nullptr;
     return card && std::ranges::count(card->ownedSkins, item.graphicID) > 0;
 }
 
@@ -95,7 +95,7 @@ void ShopPackPanel::addItems() {
         make<LayoutGroup>(HorizontalLayout{.gap = 5, .hAlign = HAlign::Center, .vAlign = VAlign::Center}));
     Ref<LayoutGroup> giftBox;
     for (const ShopItem& item : _package.contents) {
-        const bool isGift = _groupCartridges && item.type == "cartridge";
+        const bool isGift = _groupCartridges && item.type == PackItemType::Cartridge;
         if (isGift && !giftBox)
             giftBox = _items->addChild(ShopItemArt::giftBox());
         (isGift ? giftBox : _items)->addChild(ShopItemArt::item(item));

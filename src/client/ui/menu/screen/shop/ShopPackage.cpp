@@ -99,8 +99,8 @@ ShopPackage ShopPackage::read(const Value& record) {
                          discount["originalPrice"].numberOr(0), discount["previewOldPrice"].boolOr(true)};
     }
     for (const Value& item : record["contents"].items()) {
-        pack.contents.push_back({item["itemType"].asText(), item["itemId"].asText(), item["graphicID"].asText(),
-                                 item["quantity"].optionalNumber(),
+        pack.contents.push_back({fromWireName<PackItemType>(item[PACK_ITEM_TYPE].asText()), item[PACK_ITEM_ID].asText(),
+                                 item[PACK_ITEM_GRAPHIC].asText(), item[PACK_ITEM_QUANTITY].optionalNumber(),
                                  toUint32(item["quantityColor"].numberOr(COLOR_WHITE))});
     }
     return pack;

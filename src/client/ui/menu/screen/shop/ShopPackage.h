@@ -3,6 +3,7 @@
 
 #include "client/ui/general/PriceLabel.h"
 #include "platform/core/Value.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 
@@ -21,7 +22,8 @@ struct ShopDiscount {
 };
 
 struct ShopItem {
-    std::string type;
+    /// Nothing for a kind that this game does not know, which shows as an unknown item.
+    std::optional<PackItemType> type;
     std::string id;
     std::string graphicID;
     std::optional<double> quantity;

@@ -25,11 +25,13 @@ std::optional<std::multiset<std::string>> rewardIdentities(const Value& contents
         return std::nullopt;
     std::multiset<std::string> identities;
     for (const Value& item : contents.items()) {
-        const Value quantity = item["quantity"].numberOr(1);
-        if (!item.has("itemType") || !item.has("itemId") || !quantity.isInteger() || quantity.asNumber() <= 0)
+        const Value quantity = item[PACK_ITEM_QUANTITY].numberOr(1);
+        if (!item.has(PACK_ITEM_TYPE) || !item.has(PACK_ITEM_ID) || !quantity.isInteger() || quantity.asNumber() <= 0)
             return std::nullopt;
-        const std::string skin = item["itemType"] == "skin" ? item["graphicID"].asText() : "";
-        identities.insert(toJson(Value::array({item["itemType"].asText(), item["itemId"].asText(), quantity, skin})));
+        const bool isSkin = fromWireName<PackItemType>(item[PACK_ITEM_TYPE].asText()) == PackItemType::Skin;
+        const std::string skin = isSkin ? item[PACK_ITEM_GRAPHIC].asText() : "";
+        identities.insert(
+            toJson(Value::array({item[PACK_ITEM_TYPE].asText(), item[PACK_ITEM_ID].asText(), quantity, skin})));
     }
     return identities;
 }

@@ -56,7 +56,8 @@ TEST_F(ShopTest, AQuantityReadsFromItsNumberToItsSignInEitherDirection) {
     for (const auto& [language, direction] :
          {std::pair("en", TextDirection::LeftToRight), {"fa", TextDirection::RightToLeft}}) {
         LanguageLoader::instance().changeLanguage(language);
-        const Ref<DisplayObject> art = ShopItemArt::item({.type = "currency", .id = "coin", .quantity = 2000});
+        const Ref<DisplayObject> art =
+            ShopItemArt::item({.type = PackItemType::Currency, .id = "coin", .quantity = 2000});
         const auto* holder = dynamic_cast<const Sprite*>(&*art);
         ASSERT_NE(holder, nullptr);
         const auto* quantity = holder->findChild<TextBox>();
