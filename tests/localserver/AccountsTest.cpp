@@ -57,6 +57,8 @@ TEST_F(AccountsTest, ASignUpWhoseAnswerWasLostCanBeAskedAgain) {
     EXPECT_EQ(repeated.getString(KEY_PLAYER_TAG), created.getString(KEY_PLAYER_TAG));
     EXPECT_EQ(repeated.getStrings(KEY_DECK), created.getStrings(KEY_DECK));
     EXPECT_EQ(again.room(), VAL_LOBBY_ROOM_NAME);
+    EXPECT_EQ(again.signUp("Guest-ABC").getInt(KEY_DB_USER_ID), created.getInt(KEY_DB_USER_ID)) << "on its own link";
+    EXPECT_EQ(refusalOf(again.signUp("Guest-DEF")), "signup_failure");
     EXPECT_EQ(feature<Accounts>().all().size(), accounts);
 
     const auto signUp = [&](const char* password, const char* language) {

@@ -34,9 +34,11 @@ SignIn::SignIn(Server& server) : Feature(server) {
 }
 
 TypedObject SignIn::signUp(const Request& request) {
-    require(!faults().isOn("auth-error") && !request.user, "signup_failure");
+    require(!faults().isOn("auth-error"), "signup_failure");
     const std::string language = cutToLength(request.params.getString(KEY_LANGUAGE, "en"), MAX_DEVICE_FACT_LENGTH);
     UserId user = signedUpBefore(request, language);
+    // A connection that has an account may only hear of it again.
+    require(!request.user || request.user == user, "signup_failure");
     if (!user) {
         // First, so that a sign-up that waits for its hash has done nothing yet.
         const std::string passwordHash = _accounts.hashPassword(request.params.getString(KEY_PASSWORD));
