@@ -7,7 +7,7 @@
 // coordinator to end the attempt.
 
 #include "client/scene/BattleVersusOverlay.h"
-#include "client/scene/entry/SearchData.h"
+#include "client/stage/SearchData.h"
 
 namespace brannoc {
 

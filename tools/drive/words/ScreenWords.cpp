@@ -3,7 +3,7 @@
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/scene/Menu.h"
-#include "client/scene/menu/LobbyEvents.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "drive/Journey.h"
 #include "drive/Screen.h"
 #include "platform/controls/Control.h"

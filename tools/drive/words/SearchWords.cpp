@@ -2,7 +2,7 @@
 
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
-#include "client/scene/entry/SearchData.h"
+#include "client/stage/SearchData.h"
 #include "drive/Journey.h"
 #include "protocol/Friends.h"
 

@@ -2,11 +2,11 @@
 
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/Menu.h"
-#include "client/scene/TutorialEvents.h"
-#include "client/scene/menu/LobbyEvents.h"
 #include "client/scene/menu/RewardOverlays.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/stage/TutorialEvents.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/daily/RetentionRewardsPanel.h"
 #include "client/ui/menu/reward/RewardScreen.h"
 #include "client/util/GameLog.h"

@@ -4,7 +4,7 @@
 #include "client/manager/loyalty/LoyaltyTexts.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/scene/Menu.h"
-#include "client/scene/menu/LobbyEvents.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"

@@ -2,8 +2,8 @@
 
 /// Lays what the player has earned over the lobby: chests, prizes, card upgrades and purchases.
 
-#include "client/scene/menu/LobbyEvents.h"
 #include "client/scene/menu/LobbyFeature.h"
+#include "client/ui/menu/LobbyEvents.h"
 
 #include <set>
 

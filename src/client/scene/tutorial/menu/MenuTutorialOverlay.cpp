@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "client/scene/Menu.h"
-#include "client/scene/TutorialEvents.h"
 #include "client/scene/tutorial/TutorialGuide.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
+#include "client/stage/TutorialEvents.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/util/GameLog.h"
 #include "platform/controls/ScrollContainer.h"

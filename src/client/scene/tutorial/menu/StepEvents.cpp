@@ -1,7 +1,7 @@
 #include "client/scene/tutorial/menu/StepEvents.h"
 
-#include "client/scene/TutorialEvents.h"
 #include "client/scene/tutorial/TutorialStep.h"
+#include "client/stage/TutorialEvents.h"
 
 namespace brannoc {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
-#include "client/scene/menu/LobbyEvents.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "client/util/Save.h"
 
 namespace brannoc {

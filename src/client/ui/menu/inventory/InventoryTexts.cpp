@@ -4,7 +4,7 @@
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
-#include "client/scene/menu/Unlocks.h"
+#include "client/ui/menu/Unlocks.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
 

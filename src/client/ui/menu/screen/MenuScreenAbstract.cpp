@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 
 #include "client/scene/Menu.h"
-#include "client/scene/menu/LobbyEvents.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/core/Loop.h"
 

@@ -1,8 +1,8 @@
 #include "client/ui/menu/shell/Dock.h"
 
 #include "client/manager/AudioManager.h"
-#include "client/scene/menu/Unlocks.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/menu/Unlocks.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "client/ui/menu/shell/DockButton.h"
 #include "platform/core/Loop.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/shell/FlyingRewards.h"
 
 #include "client/manager/AudioManager.h"
-#include "client/scene/menu/LobbyEvents.h"
 #include "client/stage/Assets.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/shell/TopBars.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Numbers.h"

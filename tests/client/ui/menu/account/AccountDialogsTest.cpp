@@ -1,5 +1,5 @@
-#include "client/scene/TutorialEvents.h"
-#include "client/scene/menu/LobbyEvents.h"
+#include "client/stage/TutorialEvents.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/util/Save.h"
 #include "client/util/SaveAuth.h"

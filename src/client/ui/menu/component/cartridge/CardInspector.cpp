@@ -2,10 +2,10 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/scene/TutorialEvents.h"
-#include "client/scene/menu/LobbyEvents.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/PlayerTraffic.h"
+#include "client/stage/TutorialEvents.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
 #include "client/ui/menu/component/cartridge/SkinSelectionPanel.h"
 #include "platform/controls/Toast.h"

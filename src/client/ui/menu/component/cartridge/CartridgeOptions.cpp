@@ -2,8 +2,8 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/scene/TutorialEvents.h"
 #include "client/stage/Assets.h"
+#include "client/stage/TutorialEvents.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 #include "client/ui/theme/StyleNames.h"

@@ -1,11 +1,11 @@
 #include "client/ui/menu/screen/battle/BattleLauncher.h"
 
-#include "client/scene/entry/SearchData.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
+#include "client/stage/SearchData.h"
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"

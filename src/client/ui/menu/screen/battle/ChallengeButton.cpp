@@ -2,9 +2,9 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/scene/menu/LobbyEvents.h"
-#include "client/scene/menu/Unlocks.h"
 #include "client/stage/Assets.h"
+#include "client/ui/menu/LobbyEvents.h"
+#include "client/ui/menu/Unlocks.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/FrameClip.h"

@@ -2,9 +2,9 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/scene/menu/LobbyEvents.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/controls/Toast.h"

@@ -2,7 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/challenge/ChallengeManager.h"
-#include "client/scene/menu/Unlocks.h"
+#include "client/ui/menu/Unlocks.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"

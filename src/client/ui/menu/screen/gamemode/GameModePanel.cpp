@@ -2,9 +2,9 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/scene/entry/SearchData.h"
 #include "client/server/hub/Hub.h"
 #include "client/stage/Assets.h"
+#include "client/stage/SearchData.h"
 #include "client/ui/menu/screen/battle/BattleIcon.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"

@@ -2,8 +2,8 @@
 
 #include "client/scene/Menu.h"
 #include "client/scene/menu/DailyRewards.h"
-#include "client/scene/menu/LobbyEvents.h"
 #include "client/server/hub/Hub.h"
+#include "client/ui/menu/LobbyEvents.h"
 
 namespace brannoc {
 

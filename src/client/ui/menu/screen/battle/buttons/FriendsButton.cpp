@@ -2,7 +2,7 @@
 
 #include "client/manager/BuddyManager.h"
 #include "client/manager/UserData.h"
-#include "client/scene/menu/Unlocks.h"
+#include "client/ui/menu/Unlocks.h"
 #include "client/ui/menu/friends/BuddyPanel.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "client/ui/menu/screen/battle/buttons/LeaderboardButton.h"
 
 #include "client/manager/UserData.h"
-#include "client/scene/menu/LobbyEvents.h"
-#include "client/scene/menu/Unlocks.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/ui/menu/LobbyEvents.h"
+#include "client/ui/menu/Unlocks.h"
 #include "protocol/Chests.h"
 
 #include <algorithm>

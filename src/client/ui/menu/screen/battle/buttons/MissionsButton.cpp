@@ -2,7 +2,7 @@
 
 #include "client/manager/UserData.h"
 #include "client/manager/missions/MissionManager.h"
-#include "client/scene/menu/LobbyEvents.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/missions/MissionsPanel.h"
 #include "client/util/LocalStore.h"
 

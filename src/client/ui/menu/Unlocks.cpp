@@ -1,4 +1,4 @@
-#include "client/scene/menu/Unlocks.h"
+#include "client/ui/menu/Unlocks.h"
 
 #include "client/lang/TextManager.h"
 #include "client/manager/UserData.h"
