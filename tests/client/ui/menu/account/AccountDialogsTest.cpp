@@ -1,3 +1,4 @@
+#include "client/lang/TextManager.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/LobbyFixture.h"
@@ -228,15 +229,19 @@ TEST_F(AccountDialogsTest, RenamingIsFreeAtFirstAndThenCostsGems) {
     expectSignInAfterRestart("Paid");
 }
 
-TEST_F(AccountDialogsTest, ConfirmingTheSuggestedNameAsksNothingOfTheServer) {
+TEST_F(AccountDialogsTest, ConfirmingTheSuggestedNameOrAnEmptiedFieldKeepsTheNameAndSaysSo) {
     enterLobby();
     int closings = 0;
     Owner watcher;
     watcher.listen(menu(), TUTORIAL_NAME_INPUT_CLOSE, [&] { ++closings; });
-    menu().bubble(CHANGE_USERNAME, {.isForce = true, .defaultName = "Ann", .descriptionKey = "choose_name_desc"});
-    play("wait @choose_name_desc\nexpect no InputPanel/@cancel\ntap InputPanel/@confirm\nwait 0.2s");
-    play("expect no InputPanel\nexpect no Toast");
-    EXPECT_EQ(closings, 1);
+    for (const std::string typed : {"", "Ann"}) {
+        menu().bubble(CHANGE_USERNAME, {.isForce = true, .defaultName = "Ann", .descriptionKey = "choose_name_desc"});
+        play("wait @choose_name_desc\nexpect no InputPanel/@cancel");
+        submit(typed);
+        play("wait no InputPanel\nexpect Toast/\"" +
+             replaceAll(TextManager::getString("choose_name_kept"), "###", "Ann") + "\"\nexpect name = Ann");
+    }
+    EXPECT_EQ(closings, 2);
 }
 
 }  // namespace
