@@ -123,6 +123,9 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/ReadingStartTest=play
     client/ui/general/WidgetsTest=play
     journeys/lobby/card-upgrade=play
+    journeys/tutorial/graduation=play
+    client/ui/menu/account/AccountDialogsTest=play
+    client/ui/menu/reward/RewardViewsTest=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole

@@ -16,10 +16,15 @@
 #include "platform/display/particles/ParticleSystem.h"
 #include "protocol/Chests.h"
 
+#include <algorithm>
+
 namespace brannoc {
 namespace {
 
 constexpr Rect TITLE_AREA{0, 60, DESIGN_WIDTH, 50};
+/// Below the cards, once they are all in: a screen that ends on a tap says so.
+constexpr Rect TAP_HINT_AREA{0, 590, DESIGN_WIDTH, 40};
+constexpr double TAP_HINT_FADE_SECONDS = 0.25;
 constexpr double BOOST_SPACING = 190;
 constexpr double SKIN_SPACING = RewardCardReveal::WIDTH + 80;
 constexpr double SKIN_ROW_Y = DESIGN_HEIGHT * 0.45;
@@ -53,6 +58,7 @@ void RewardScreen::initialize() {
 void RewardScreen::showCurrencyReward(std::string_view currency, int amount) {
     addCard(RewardCard::of(currency, amount), DESIGN_CENTER).reveal();
     closeOnTapAfter(Backdrop::FADE_SECONDS);
+    hintTapAfter(Backdrop::FADE_SECONDS);
 }
 
 void RewardScreen::showBoostRewards(const std::vector<BoostPrize>& boosts) {
@@ -64,6 +70,7 @@ void RewardScreen::showBoostRewards(const std::vector<BoostPrize>& boosts) {
                 .reveal();
     }
     closeOnTapAfter(Backdrop::FADE_SECONDS);
+    hintTapAfter(Backdrop::FADE_SECONDS);
 }
 
 void RewardScreen::showSkinReward(const std::vector<SkinPrize>& skins) {
@@ -75,6 +82,8 @@ void RewardScreen::showSkinReward(const std::vector<SkinPrize>& skins) {
         delayCall(SKIN_FLIP_INTERVAL * static_cast<double>(index), [&card] { card.reveal(); });
     }
     closeOnTapAfter(Backdrop::FADE_SECONDS);
+    const double lastFlip = SKIN_FLIP_INTERVAL * static_cast<double>(skins.empty() ? 0 : skins.size() - 1);
+    hintTapAfter(std::max(Backdrop::FADE_SECONDS, lastFlip));
 }
 
 void RewardScreen::showCartridgeChoices(std::string_view first, std::string_view second, int amount) {
@@ -169,6 +178,14 @@ void RewardScreen::burstOn(const DisplayObject& object) {
 
 void RewardScreen::closeOnTapAfter(double seconds) {
     _backdrop->armAfter(seconds, [this] { close(); });
+}
+
+void RewardScreen::hintTapAfter(double seconds) {
+    const Ref<TextBox> hint = addChild(make<TextBox>(TAP_HINT_AREA, TextManager::getString("tap_continue"),
+                                                     TextBoxFormat::title(28).centered().singleLine().shrinkTo(16)));
+    hint->setTouchable(false);
+    hint->setAlpha(0);
+    tween(*hint, TAP_HINT_FADE_SECONDS).delay(seconds).fadeTo(1).ease(Ease::Out);
 }
 
 void RewardScreen::close() {

@@ -60,6 +60,7 @@ private:
     void pickCartridge(RewardCardReveal& picked, RewardCardReveal& other, int index);
     void burstOn(const DisplayObject& object);
     void closeOnTapAfter(double seconds);
+    void hintTapAfter(double seconds);
     void close();
 
     Ref<Backdrop> _backdrop;

@@ -87,7 +87,7 @@ TEST_F(RewardViewsTest, AHoldRevealsAllAndItsReleaseDoesNotClose) {
     play("tap 300,300\nwait no ChestOpenScreen");
 }
 
-TEST_F(RewardViewsTest, PrizesCloseOnATapButAChoiceWaitsForItsPick) {
+TEST_F(RewardViewsTest, PrizesSayThatATapClosesThemButAChoiceWaitsForItsPick) {
     // A prize that is not a boost keeps its place, so the row stays centred on the whole list.
     RewardScreen& boosts = showReward();
     boosts.showBoostRewards({{"extra_crew", 2}, {"", 50, "coin"}, {"master_key", 1}});
@@ -97,15 +97,17 @@ TEST_F(RewardViewsTest, PrizesCloseOnATapButAChoiceWaitsForItsPick) {
             places.push_back(child->x());
     }
     EXPECT_EQ(places, (std::vector<double>{610, 800}));
-    play("wait @boost_master_key\nwait 1s\ntap 300,300\nexpect no RewardScreen");
+    play("wait @boost_master_key\nwait 1s\nexpect RewardScreen/@tap_continue\ntap 300,300\nexpect no RewardScreen");
     showReward().showSkinReward({{"base_ranger", "gold"}, {"shell", "midnight"}});
-    play("wait @skin_midnight\nwait 1s\ntap 300,300\nexpect no RewardScreen");
+    play("wait @skin_midnight\nwait 1s\nexpect RewardScreen/@tap_continue\ntap 300,300\nexpect no RewardScreen");
 
     std::vector<int> picks;
     RewardScreen& screen = showReward();
     screen.showCartridgeChoices("shell", "base_scout", 2);
     screen.listen(screen, CARTRIDGE_PICKED, [&](int index) { picks.push_back(index); });
-    play("wait 2s\ntap 300,300\ntap RewardScreen/base_scout\ntap 640,360\nwait no RewardScreen");
+    play(
+        "wait 2s\nexpect no RewardScreen/@tap_continue\ntap 300,300\ntap RewardScreen/base_scout\ntap 640,360\nwait no "
+        "RewardScreen");
     EXPECT_EQ(picks, std::vector{1});
 }
 
