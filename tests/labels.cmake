@@ -126,6 +126,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/graduation=play
     client/ui/menu/account/AccountDialogsTest=play
     client/ui/menu/reward/RewardViewsTest=play
+    journeys/tutorial/medal-path-remarks=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole
