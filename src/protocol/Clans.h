@@ -2,6 +2,8 @@
 
 // The vocabulary of clans, which the game's texts call battalions.
 
+#include "protocol/WireNames.h"
+
 #include <array>
 #include <string_view>
 
@@ -24,6 +26,22 @@ inline constexpr char CLAN_DEFAULT_EMBLEM[] = "default";
 inline constexpr std::array<std::string_view, 12> CLAN_BADGE_IDS{
     "default", "wolf", "nuke", "dragon", "eagle", "globe", "missile", "tank", "peace", "pigeon", "resistance", "star"};
 inline constexpr std::array<std::string_view, 4> CLAN_FRAME_IDS{"default", "purple", "cyan", "green"};
+
+/// Where an invitation to a clan stands. One that says nothing is pending.
+enum class ClanInviteStatus { Pending, Accepted, Rejected, Cancelled, Expired };
+template <>
+struct WireNames<ClanInviteStatus> {
+    static constexpr auto NAMES = wireTable("pending", "accepted", "rejected", "cancelled", "expired");
+    static_assert(NAMES.size() == static_cast<std::size_t>(ClanInviteStatus::Expired) + 1);
+};
+
+/// What the invited player says to an invitation, under `KEY_ACTION`.
+enum class ClanInviteReply { Accept, Reject };
+template <>
+struct WireNames<ClanInviteReply> {
+    static constexpr auto NAMES = wireTable("accept", "reject");
+    static_assert(NAMES.size() == static_cast<std::size_t>(ClanInviteReply::Reject) + 1);
+};
 
 inline constexpr char CHAT_TYPE_TEXT[] = "text";
 inline constexpr char CHAT_TYPE_EMOTE[] = "emote";

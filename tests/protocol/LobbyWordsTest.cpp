@@ -1,5 +1,7 @@
 #include "protocol/BattlePass.h"
 #include "protocol/Chests.h"
+#include "protocol/Clans.h"
+#include "protocol/Inbox.h"
 #include "protocol/Loyalty.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Shop.h"
@@ -35,6 +37,15 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                    {LoyaltyPhase::Disabled, "disabled"},
                                    {LoyaltyPhase::Expired, "expired"},
                                    {LoyaltyPhase::NotPresented, "not_presented"}});
+    expectWireNames<CampaignAction>({{CampaignAction::Preview, "preview"}, {CampaignAction::Create, "create"}});
+    expectWireNames<CampaignAudience>(
+        {{CampaignAudience::All, "all"}, {CampaignAudience::Users, "users"}, {CampaignAudience::Segment, "segment"}});
+    expectWireNames<ClanInviteStatus>({{ClanInviteStatus::Pending, "pending"},
+                                       {ClanInviteStatus::Accepted, "accepted"},
+                                       {ClanInviteStatus::Rejected, "rejected"},
+                                       {ClanInviteStatus::Cancelled, "cancelled"},
+                                       {ClanInviteStatus::Expired, "expired"}});
+    expectWireNames<ClanInviteReply>({{ClanInviteReply::Accept, "accept"}, {ClanInviteReply::Reject, "reject"}});
 }
 
 // A chest's state is the one set with a value that has no name, so its names are checked one by one.

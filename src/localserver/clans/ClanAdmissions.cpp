@@ -1,6 +1,8 @@
 #include "localserver/clans/ClanAdmissions.h"
 
 #include "localserver/inbox/Inbox.h"
+#include "protocol/Clans.h"
+#include "protocol/Inbox.h"
 
 #include <algorithm>
 
@@ -144,7 +146,7 @@ void ClanAdmissions::pushRequests(ClanId clan, UserId resolver) {
 // Invitations
 
 bool ClanAdmissions::isPending(const Invite& invite) {
-    return invite.status == "pending" && now() < invite.expiresAt && _clans.find(invite.clan);
+    return invite.status == wireName(ClanInviteStatus::Pending) && now() < invite.expiresAt && _clans.find(invite.clan);
 }
 
 bool ClanAdmissions::canInvite(UserId inviter, UserId target) {
@@ -163,8 +165,9 @@ TypedObject ClanAdmissions::invite(const Request& request) {
         require(earlier.clan != clan.id || !isPending(earlier), "clan_invite_already_sent");
 
     const std::int64_t id = db().nextId("clan_invite");
-    invites[id] = {clan.id, _accounts.get(request.user).name, target.resident ? "accepted" : "pending", now(),
-                   now() + _clans.rules()["inviteHours"].asInt() * HOUR_MS};
+    invites[id] = {clan.id, _accounts.get(request.user).name,
+                   std::string(wireName(target.resident ? ClanInviteStatus::Accepted : ClanInviteStatus::Pending)),
+                   now(), now() + _clans.rules()["inviteHours"].asInt() * HOUR_MS};
     if (target.resident)
         _clans.admit(clan.id, target.id);
     return {
@@ -173,13 +176,14 @@ TypedObject ClanAdmissions::invite(const Request& request) {
 
 TypedObject ClanAdmissions::resolveInvite(const Request& request) {
     const std::int64_t id = request.params.getLong(KEY_CLAN_INVITE_ID);
-    const std::string action = request.params.getString(KEY_ACTION);
+    const std::optional<ClanInviteReply> reply = fromWireName<ClanInviteReply>(request.params.getString(KEY_ACTION));
     auto& invites = _invites.edit(request.user);
     require(invites.contains(id) && isPending(invites[id]), "clan_request_gone");
-    require(action == "accept" || action == "reject", "clan_not_allowed");
+    require(reply.has_value(), "clan_not_allowed");
     Invite& invite = invites[id];
-    invite.status = action + "ed";
-    if (action == "accept") {
+    const bool accepted = reply == ClanInviteReply::Accept;
+    invite.status = wireName(accepted ? ClanInviteStatus::Accepted : ClanInviteStatus::Rejected);
+    if (accepted) {
         _clans.requireFree(request.user);
         _clans.requireRoom(*_clans.find(invite.clan), request.user);
         _clans.admit(invite.clan, request.user);
@@ -192,7 +196,7 @@ TypedObject ClanAdmissions::describeInvite(std::int64_t id, const Invite& invite
     const Clan& clan = *_clans.find(invite.clan);
     return Clans::identity(clan).merge({{KEY_CLAN_INVITE_ID, id},
                                         {KEY_CAMPAIGN_ID, FIRST_CAMPAIGN_ID + id},
-                                        {KEY_MESSAGE_TYPE, "clan_invite"},
+                                        {KEY_MESSAGE_TYPE, MESSAGE_TYPE_CLAN_INVITE},
                                         {KEY_CLAN_INVITE_STATUS, invite.status},
                                         {KEY_INVITER_NAME, invite.inviter},
                                         {KEY_TITLE, clan.name},

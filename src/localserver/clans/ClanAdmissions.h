@@ -30,6 +30,7 @@ private:
     struct Invite {
         ClanId clan = 0;
         std::string inviter;
+        /// The name of its `ClanInviteStatus`.
         std::string status = "pending";
         Millis createdAt = 0;
         Millis expiresAt = 0;

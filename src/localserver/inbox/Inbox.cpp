@@ -4,13 +4,12 @@
 #include "localserver/leagues/Leagues.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Chests.h"
+#include "protocol/Inbox.h"
 
 #include <algorithm>
 
 namespace brannoc::localserver {
 namespace {
-
-constexpr char INVALID_CAMPAIGN[] = "inbox_invalid_campaign";
 
 std::vector<int> versionNumbers(const std::string& version) {
     std::vector<int> numbers;
@@ -28,9 +27,13 @@ bool isWithin(int number, const Value& least, const Value& most) {
     return (!least.hasValue() || number >= least.asInt()) && (!most.hasValue() || number <= most.asInt());
 }
 
+/// A campaign stored with a name outside the set reaches a segment, as it always did.
+CampaignAudience audienceOf(const InboxCampaign& campaign) {
+    return fromWireName<CampaignAudience>(campaign.targetType).value_or(CampaignAudience::Segment);
+}
+
 InboxCampaign readCampaign(const TypedObject& params) {
     InboxCampaign campaign{.defaultLanguage = params.getString(KEY_DEFAULT_LANGUAGE, "en"),
-                           .targetType = params.getString(KEY_TARGET_TYPE),
                            .target = params.getObject(KEY_TARGET).toValue(),
                            .coins = params.getInt(KEY_REWARD_COIN),
                            .gems = params.getInt(KEY_REWARD_GEM),
@@ -39,9 +42,12 @@ InboxCampaign readCampaign(const TypedObject& params) {
                            .expiresAt = params.getLong(KEY_EXPIRES_AT)};
     const Value content = params.getObject(KEY_CONTENT).toValue();
     for (const auto& [language, text] : content.members())
-        campaign.content[language] = {text["title"].asText(), text["body"].asText(), text["link"]["url"].asText(),
-                                      text["link"]["label"].asText()};
-    require(lists(Value::array({"all", "users", "segment"}), campaign.targetType), INVALID_CAMPAIGN);
+        campaign.content[language] = {text[CAMPAIGN_TITLE].asText(), text[CAMPAIGN_BODY].asText(),
+                                      text[CAMPAIGN_LINK][CAMPAIGN_LINK_URL].asText(),
+                                      text[CAMPAIGN_LINK][CAMPAIGN_LINK_LABEL].asText()};
+    const std::optional<CampaignAudience> audience = fromWireName<CampaignAudience>(params.getString(KEY_TARGET_TYPE));
+    require(audience.has_value(), INBOX_REFUSED_INVALID_CAMPAIGN);
+    campaign.targetType = wireName(*audience);
     return campaign;
 }
 
@@ -84,9 +90,9 @@ TypedObject Inbox::claim(const Request& request) {
     Delivery& delivery = deliveryOf(request);
     const auto id = static_cast<int>(request.params.getLong(KEY_CAMPAIGN_ID));
     const InboxCampaign& campaign = _campaigns.get(id);
-    require(now() < campaign.expiresAt, "inbox_expired");
-    require(delivery.claimedAt == 0, "inbox_already_claimed");
-    require(campaign.coins > 0 || campaign.gems > 0 || campaign.chestId > 0, "inbox_claim_failed");
+    require(now() < campaign.expiresAt, INBOX_REFUSED_EXPIRED);
+    require(delivery.claimedAt == 0, INBOX_REFUSED_ALREADY_CLAIMED);
+    require(campaign.coins > 0 || campaign.gems > 0 || campaign.chestId > 0, INBOX_REFUSED_NOTHING_TO_CLAIM);
 
     delivery.claimedAt = now();
     _players.grant(request.user, {{"coin", campaign.coins}, {"gem", campaign.gems}});
@@ -97,12 +103,12 @@ TypedObject Inbox::claim(const Request& request) {
 
 TypedObject Inbox::administer(const Request& request) {
     _accounts.requireAdmin(request.user);
-    const std::string action = request.params.getString(KEY_ACTION);
-    require(action == "preview" || action == "create", INVALID_CAMPAIGN);
+    const std::optional<CampaignAction> action = fromWireName<CampaignAction>(request.params.getString(KEY_ACTION));
+    require(action.has_value(), INBOX_REFUSED_INVALID_CAMPAIGN);
     const InboxCampaign campaign = readCampaign(request.params);
     const auto matches = std::ranges::count_if(_accounts.all(), [&](UserId user) { return reaches(campaign, user); });
     return {{KEY_MATCH_COUNT, static_cast<int>(matches)},
-            {KEY_CAMPAIGN_ID, std::int64_t{action == "create" ? create(campaign) : 0}}};
+            {KEY_CAMPAIGN_ID, std::int64_t{action == CampaignAction::Create ? create(campaign) : 0}}};
 }
 
 std::string Inbox::mail(const Arguments& arguments) {
@@ -113,8 +119,8 @@ std::string Inbox::mail(const Arguments& arguments) {
                            .startAt = now(),
                            .expiresAt = now() + Arguments::toDuration(arguments.option("for", "7d"))};
     if (arguments.text(0) != "all") {
-        campaign.targetType = "users";
-        campaign.target = Value::object({{"userIds", std::vector{_accounts.named(arguments.text(0))}}});
+        campaign.targetType = wireName(CampaignAudience::Users);
+        campaign.target = Value::object({{AUDIENCE_USER_IDS, std::vector{_accounts.named(arguments.text(0))}}});
     }
     return concat(create(std::move(campaign)));
 }
@@ -123,7 +129,7 @@ int Inbox::create(InboxCampaign campaign) {
     require(campaign.content.contains(campaign.defaultLanguage) && campaign.coins >= 0 && campaign.gems >= 0 &&
                 campaign.expiresAt > campaign.startAt &&
                 (campaign.chestId == 0 || feature<ChestLoot>().exists(campaign.chestId)),
-            INVALID_CAMPAIGN);
+            INBOX_REFUSED_INVALID_CAMPAIGN);
     campaign.createdAt = now();
     const auto id = static_cast<int>(db().nextId("inbox_campaign"));
     _campaigns.edit(id) = std::move(campaign);
@@ -133,11 +139,11 @@ int Inbox::create(InboxCampaign campaign) {
 bool Inbox::reaches(const InboxCampaign& campaign, UserId user) {
     const Account& account = _accounts.get(user);
     const Value& target = campaign.target;
-    if (account.resident || campaign.targetType == "all")
+    if (account.resident || audienceOf(campaign) == CampaignAudience::All)
         return !account.resident;
-    if (campaign.targetType == "users") {
-        return lists(target["userIds"], user) ||
-               std::ranges::any_of(target["playerTags"].items(),
+    if (audienceOf(campaign) == CampaignAudience::Users) {
+        return lists(target[AUDIENCE_USER_IDS], user) ||
+               std::ranges::any_of(target[AUDIENCE_PLAYER_TAGS].items(),
                                    [&](const Value& tag) { return _accounts.byTag(tag.asText()) == user; });
     }
     const Player& player = _players.get(user);
@@ -147,22 +153,24 @@ bool Inbox::reaches(const InboxCampaign& campaign, UserId user) {
     const std::vector<int> version = versionNumbers(account.appVersion);
     const auto inLeague = [&] {
         const std::string_view league = feature<Leagues>().leagueName(user);
-        return std::ranges::any_of(target["leagues"].items(),
+        return std::ranges::any_of(target[SEGMENT_LEAGUES].items(),
                                    [&](const Value& named) { return toLower(named.asText()) == league; });
     };
     // Players' countries are not known here, so a segment that names them is empty.
-    return !target.has("countries") && (!target.has("leagues") || inLeague()) &&
-           allows("languages", account.language) && isWithin(player.medals, target["minMedal"], target["maxMedal"]) &&
-           isWithin(player.xp, target["minXp"], target["maxXp"]) &&
-           version >= versionNumbers(target["currentVersionMin"].asText()) &&
-           (!target.has("currentVersionMax") || version <= versionNumbers(target["currentVersionMax"].asText())) &&
-           (!target.has("finishedTutorial") || target["finishedTutorial"].isTrue() == account.tutorialFinished);
+    return !target.has(SEGMENT_COUNTRIES) && (!target.has(SEGMENT_LEAGUES) || inLeague()) &&
+           allows(SEGMENT_LANGUAGES, account.language) &&
+           isWithin(player.medals, target[SEGMENT_MIN_MEDAL], target[SEGMENT_MAX_MEDAL]) &&
+           isWithin(player.xp, target[SEGMENT_MIN_XP], target[SEGMENT_MAX_XP]) &&
+           version >= versionNumbers(target[SEGMENT_MIN_VERSION].asText()) &&
+           (!target.has(SEGMENT_MAX_VERSION) || version <= versionNumbers(target[SEGMENT_MAX_VERSION].asText())) &&
+           (!target.has(SEGMENT_FINISHED_TUTORIAL) ||
+            target[SEGMENT_FINISHED_TUTORIAL].isTrue() == account.tutorialFinished);
 }
 
 Inbox::Delivery& Inbox::deliveryOf(const Request& request) {
     Deliveries& deliveries = _deliveries.edit(request.user);
     const auto found = deliveries.find(concat(request.params.getLong(KEY_CAMPAIGN_ID)));
-    require(found != deliveries.end(), "inbox_not_found");
+    require(found != deliveries.end(), INBOX_REFUSED_NOT_FOUND);
     return found->second;
 }
 

@@ -19,6 +19,7 @@ struct InboxCampaign {
     /// By language.
     std::map<std::string, CampaignText> content;
     std::string defaultLanguage = "en";
+    /// The name of its `CampaignAudience`.
     std::string targetType = "all";
     Value target;
     int coins = 0;

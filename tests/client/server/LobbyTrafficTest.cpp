@@ -23,6 +23,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
+#include "protocol/Inbox.h"
 #include "protocol/Literature.h"
 #include "protocol/Loyalty.h"
 #include "protocol/Purchases.h"
@@ -85,6 +86,23 @@ TEST_F(LobbyTrafficTest, AnInboxMessageKeepsItsLanguageAndTimesAndACampaignFalls
     EXPECT_EQ(request.getString(KEY_DEFAULT_LANGUAGE), "en");
     EXPECT_EQ(request.getLong(KEY_START_AT), 1'000'000);
     EXPECT_EQ(request.getLong(KEY_EXPIRES_AT), 1'060'000);
+}
+
+// An invitation that says nothing of its standing may still be answered; one of a standing this game does not know
+// may not, and reads as pending until it expires.
+TEST_F(LobbyTrafficTest, AnInvitationInTheInboxCanBeAnsweredOnlyWhilePending) {
+    for (const auto& [status, answerable, key] : {std::tuple{"", true, "clan_invite_status_pending"},
+                                                  {"pending", true, "clan_invite_status_pending"},
+                                                  {"accepted", false, "clan_invite_status_accepted"},
+                                                  {"cancelled", false, "clan_invite_status_cancelled"},
+                                                  {"revoked", false, "clan_invite_status_pending"}}) {
+        const InboxMessage message = InboxMessage::read({{KEY_MESSAGE_TYPE, MESSAGE_TYPE_CLAN_INVITE},
+                                                         {KEY_CLAN_INVITE_ID, std::int64_t{7}},
+                                                         {KEY_CLAN_INVITE_STATUS, status}});
+        EXPECT_EQ(message.canResolveClanInvite(), answerable) << status;
+        EXPECT_EQ(message.clanInviteStatusKey(), key) << status;
+    }
+    EXPECT_FALSE(InboxMessage::read({{KEY_MESSAGE_TYPE, "notice"}}).clanInvite);
 }
 
 TEST_F(LobbyTrafficTest, ChatAnswersKeepTheSendersTagAndAReportNamesTheReportedMessageBesideItsText) {

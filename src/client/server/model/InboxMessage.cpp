@@ -3,6 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/Inbox.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -12,9 +13,13 @@ std::string withLineFeeds(const std::string& text) {
     return replaceAll(replaceAll(text, "\r\n", "\n"), "\r", "\n");
 }
 
+std::optional<ClanInviteStatus> readInviteStatus(const std::string& name) {
+    return name.empty() ? ClanInviteStatus::Pending : fromWireName<ClanInviteStatus>(name);
+}
+
 InboxClanInvite readClanInvite(const TypedObject& message) {
     return {.id = message.getLong(KEY_CLAN_INVITE_ID),
-            .status = message.getString(KEY_CLAN_INVITE_STATUS, message.getString(KEY_STATUS)),
+            .status = readInviteStatus(message.getString(KEY_CLAN_INVITE_STATUS, message.getString(KEY_STATUS))),
             .canAccept = message.getBool(KEY_CAN_ACCEPT, true),
             .canReject = message.getBool(KEY_CAN_REJECT, true),
             .clanName = message.getString(KEY_CLAN_NAME),
@@ -26,7 +31,7 @@ InboxClanInvite readClanInvite(const TypedObject& message) {
 
 InboxMessage InboxMessage::read(const TypedObject& message) {
     const auto positive = [&](std::string_view key) { return std::max<std::int64_t>(0, message.getLong(key)); };
-    const bool invites = message.getString(KEY_MESSAGE_TYPE) == "clan_invite";
+    const bool invites = message.getString(KEY_MESSAGE_TYPE) == MESSAGE_TYPE_CLAN_INVITE;
     return {.campaignId = positive(KEY_CAMPAIGN_ID),
             .title = withLineFeeds(message.getString(KEY_TITLE)),
             .body = withLineFeeds(message.getString(KEY_BODY)),
@@ -50,15 +55,15 @@ bool InboxMessage::isExpired() const {
 }
 
 bool InboxMessage::canResolveClanInvite() const {
-    return clanInvite && !isExpired() && clanInvite->id > 0 &&
-           (clanInvite->status.empty() || clanInvite->status == "pending") &&
+    return clanInvite && !isExpired() && clanInvite->id > 0 && clanInvite->status == ClanInviteStatus::Pending &&
            (clanInvite->canAccept || clanInvite->canReject);
 }
 
 std::string InboxMessage::clanInviteStatusKey() const {
-    const std::string& status = clanInvite.value().status;
-    const bool settled = status == "accepted" || status == "rejected" || status == "cancelled" || status == "expired";
-    return "clan_invite_status_" + (settled ? status : isExpired() ? "expired" : "pending");
+    const std::optional<ClanInviteStatus> status = clanInvite.value().status;
+    using enum ClanInviteStatus;
+    const ClanInviteStatus shown = status && status != Pending ? *status : isExpired() ? Expired : Pending;
+    return concat("clan_invite_status_", wireName(shown));
 }
 
 }  // namespace brannoc

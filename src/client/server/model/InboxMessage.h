@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/Clans.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,8 +12,8 @@ class TypedObject;
 
 struct InboxClanInvite {
     std::int64_t id = 0;
-    /// "pending" or "", "accepted", "rejected", "cancelled" or "expired".
-    std::string status;
+    /// Nothing for a status outside the set, which can no longer be answered.
+    std::optional<ClanInviteStatus> status = ClanInviteStatus::Pending;
     bool canAccept = true;
     bool canReject = true;
     std::string clanName;

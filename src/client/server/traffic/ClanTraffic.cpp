@@ -168,8 +168,8 @@ void ClanTraffic::requestClanJoinRequestCancel(std::int64_t requestId) {
                 requestId > 0 ? TypedObject{{KEY_CLAN_JOIN_REQUEST_ID, requestId}} : TypedObject());
 }
 
-void ClanTraffic::requestClanInviteResolve(std::int64_t inviteId, std::string_view action) {
-    sendRequest(REQ_CLAN_INVITE_RESOLVE, TypedObject{{KEY_CLAN_INVITE_ID, inviteId}, {KEY_ACTION, action}});
+void ClanTraffic::requestClanInviteResolve(std::int64_t inviteId, ClanInviteReply reply) {
+    sendRequest(REQ_CLAN_INVITE_RESOLVE, TypedObject{{KEY_CLAN_INVITE_ID, inviteId}, {KEY_ACTION, wireName(reply)}});
 }
 
 void ClanTraffic::requestClanLeave() {

@@ -4,6 +4,7 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/ClanRecords.h"
+#include "protocol/Clans.h"
 
 namespace brannoc {
 
@@ -97,7 +98,7 @@ public:
     void requestClanJoinRequestResolve(std::int64_t requestId, std::string_view action);
     void requestClanJoinRequestCancel(std::int64_t requestId = 0);
     /// "accept" or "reject".
-    void requestClanInviteResolve(std::int64_t inviteId, std::string_view action);
+    void requestClanInviteResolve(std::int64_t inviteId, ClanInviteReply reply);
     void requestClanLeave();
     void requestClanUpdateSettings(const ClanSettings& settings);
     void requestClanRename(std::string_view name);

@@ -19,13 +19,14 @@ InboxUpdate readUpdate(const TypedObject& params) {
 }
 
 CampaignResult readCampaignResult(const TypedObject& params) {
-    return {Outcome::read(params), params.getString(KEY_ACTION), params.getInt(KEY_MATCH_COUNT, -1),
-            params.getLong(KEY_CAMPAIGN_ID)};
+    return {Outcome::read(params), fromWireName<CampaignAction>(params.getString(KEY_ACTION)),
+            params.getInt(KEY_MATCH_COUNT, -1), params.getLong(KEY_CAMPAIGN_ID)};
 }
 
-TypedObject campaignRequest(std::string_view action, const CampaignTarget& target) {
-    return {
-        {KEY_ACTION, action}, {KEY_TARGET_TYPE, target.type}, {KEY_TARGET, TypedObject::fromValue(target.criteria)}};
+TypedObject campaignRequest(CampaignAction action, const CampaignTarget& target) {
+    return {{KEY_ACTION, wireName(action)},
+            {KEY_TARGET_TYPE, wireName(target.type)},
+            {KEY_TARGET, TypedObject::fromValue(target.criteria)}};
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ bool InboxTraffic::requestInboxClaim(std::int64_t campaignId) {
 }
 
 bool InboxTraffic::requestAdminInboxPreview(const CampaignTarget& target) {
-    return sendToZone(REQ_ADMIN_INBOX_CAMPAIGN, campaignRequest("preview", target));
+    return sendToZone(REQ_ADMIN_INBOX_CAMPAIGN, campaignRequest(CampaignAction::Preview, target));
 }
 
 bool InboxTraffic::requestAdminInboxCreate(const Campaign& campaign) {
@@ -62,7 +63,7 @@ bool InboxTraffic::requestAdminInboxCreate(const Campaign& campaign) {
     const std::int64_t start =
         (serverTime > 0 ? serverTime : wallMs()) + std::max(0, campaign.delayMinutes) * MINUTE_MS;
     return sendToZone(REQ_ADMIN_INBOX_CAMPAIGN,
-                      campaignRequest("create", campaign.target)
+                      campaignRequest(CampaignAction::Create, campaign.target)
                           .merge({{KEY_CONTENT, TypedObject::fromValue(campaign.content)},
                                   {KEY_DEFAULT_LANGUAGE,
                                    campaign.defaultLanguage.empty() ? std::string("en") : campaign.defaultLanguage},

@@ -6,6 +6,7 @@
 #include "client/server/model/InboxMessage.h"
 #include "client/server/model/Outcome.h"
 #include "platform/core/Value.h"
+#include "protocol/Inbox.h"
 
 namespace brannoc {
 
@@ -23,15 +24,15 @@ inline constexpr EventType<InboxUpdate> INBOX_UPDATE_RESULT{"INBOX_UPDATE_RESULT
 inline constexpr EventType<InboxUpdate> INBOX_CLAIM_RESULT{"INBOX_CLAIM_RESULT"};
 
 struct CampaignResult : Outcome {
-    std::string action;
+    /// Nothing for an answer that names no action of the set.
+    std::optional<CampaignAction> action;
     int matchCount = -1;
     std::int64_t campaignId = 0;
 };
 inline constexpr EventType<CampaignResult> ADMIN_INBOX_CAMPAIGN_RESULT{"ADMIN_INBOX_CAMPAIGN_RESULT"};
 
 struct CampaignTarget {
-    /// "all", "users" or "segment".
-    std::string type = "all";
+    CampaignAudience type = CampaignAudience::All;
     Value criteria = Value::object();
 };
 

@@ -182,7 +182,8 @@ void InboxController::resolveInvite(bool accept) {
     if (_resolvePending || !_selected || !_selected->canResolveClanInvite())
         return;
     _resolvePending = true;
-    ClanTraffic::instance().requestClanInviteResolve(_selected->clanInvite->id, accept ? "accept" : "reject");
+    ClanTraffic::instance().requestClanInviteResolve(_selected->clanInvite->id,
+                                                     accept ? ClanInviteReply::Accept : ClanInviteReply::Reject);
     refreshDetailPanel();
 }
 

@@ -80,7 +80,7 @@ void AdminTools::initialize() {
     listen(hub, ADMIN_INBOX_CAMPAIGN_RESULT, &AdminTools::onResult);
     listen(hub, DISCONNECT, [this] {
         if (!_pendingAction.empty()) {
-            onResult({{.reasonCode = "not_connected"}, _pendingAction});
+            onResult({{.reasonCode = "not_connected"}, fromWireName<CampaignAction>(_pendingAction)});
         }
     });
     AccountTraffic::instance().requestCurrentTimestamp();
@@ -229,7 +229,7 @@ void AdminTools::submit(const char* status, std::string_view action, const std::
     }
     try {
         if (!request()) {
-            onResult({{.reasonCode = "not_connected"}, std::string(action)});
+            onResult({{.reasonCode = "not_connected"}, fromWireName<CampaignAction>(action)});
             return;
         }
     } catch (const std::invalid_argument& mistake) {
@@ -243,11 +243,11 @@ void AdminTools::submit(const char* status, std::string_view action, const std::
 void AdminTools::onResult(const CampaignResult& result) {
     setPendingAction("");
     if (!result.success) {
-        report(concat("Inbox ", result.action, " failed: ", result.reasonCode), {}, 1);
-    } else if (result.action == "preview") {
+        report(concat("Inbox ", result.action ? wireName(*result.action) : "", " failed: ", result.reasonCode), {}, 1);
+    } else if (result.action == CampaignAction::Preview) {
         report(concat("Preview matched ", result.matchCount, " players."),
                concat("Matched ", result.matchCount, " players"), 0.8);
-    } else if (result.action == "create") {
+    } else if (result.action == CampaignAction::Create) {
         report(concat("Campaign created: ", result.campaignId, "\nCurrent preview count: ", result.matchCount),
                "Inbox campaign created", 0.8);
     }

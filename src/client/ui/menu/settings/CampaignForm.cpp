@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "protocol/Inbox.h"
 
 namespace brannoc {
 namespace {
@@ -59,14 +60,15 @@ Value readContent(const std::string& json) {
     require(!typed.isAbsent(), "Invalid content JSON");
     Value content = Value::object();
     for (const auto& [language, message] : typed.members()) {
-        const std::string body = readBody(message["body"]);
-        require(message["title"].isText() && !trim(message["title"].asText()).empty() && !body.empty(),
-                "Each language needs title and body");
-        const auto link = InboxLinkUtil::normalize(message["link"]);
-        content.set(language,
-                    Value(message)
-                        .set("body", body)
-                        .set("link", link ? Value::object({{"url", link->url}, {"label", link->label}}) : Value()));
+        const std::string body = readBody(message[CAMPAIGN_BODY]);
+        const Value& title = message[CAMPAIGN_TITLE];
+        require(title.isText() && !trim(title.asText()).empty() && !body.empty(), "Each language needs title and body");
+        const auto link = InboxLinkUtil::normalize(message[CAMPAIGN_LINK]);
+        content.set(language, Value(message)
+                                  .set(CAMPAIGN_BODY, body)
+                                  .set(CAMPAIGN_LINK, link ? Value::object({{CAMPAIGN_LINK_URL, link->url},
+                                                                            {CAMPAIGN_LINK_LABEL, link->label}})
+                                                           : Value()));
     }
     require(content.size() > 0, "Content JSON needs at least one language");
     return content;
@@ -83,30 +85,31 @@ Value readUsers(const std::string& text) {
         }
     }
     require(!ids.empty() || !tags.empty(), "Enter at least one user ID or tag");
-    return Value::object({{"userIds", ids}, {"playerTags", tags}});
+    return Value::object({{AUDIENCE_USER_IDS, ids}, {AUDIENCE_PLAYER_TAGS, tags}});
 }
 
 Value readSegment(const Form& form) {
     Value segment = Value::object();
-    for (const auto& [key, text] : {std::pair{"languages", toLower(form.text(Form::LANGUAGES))},
-                                    std::pair{"countries", toLower(form.text(Form::COUNTRIES))},
-                                    std::pair{"leagues", form.text(Form::LEAGUES)}}) {
+    for (const auto& [key, text] : {std::pair{SEGMENT_LANGUAGES, toLower(form.text(Form::LANGUAGES))},
+                                    std::pair{SEGMENT_COUNTRIES, toLower(form.text(Form::COUNTRIES))},
+                                    std::pair{SEGMENT_LEAGUES, form.text(Form::LEAGUES)}}) {
         segment.set(key, tokensOf(text).empty() ? Value() : tokensOf(text));
     }
-    for (const auto& [key, field] : {std::pair{"minMedal", Form::MIN_MEDAL},
-                                     {"maxMedal", Form::MAX_MEDAL},
-                                     {"minXp", Form::MIN_XP},
-                                     {"maxXp", Form::MAX_XP}}) {
+    for (const auto& [key, field] : {std::pair{SEGMENT_MIN_MEDAL, Form::MIN_MEDAL},
+                                     {SEGMENT_MAX_MEDAL, Form::MAX_MEDAL},
+                                     {SEGMENT_MIN_XP, Form::MIN_XP},
+                                     {SEGMENT_MAX_XP, Form::MAX_XP}}) {
         if (const std::string text = form.text(field); !text.empty()) {
             require(isDigits(text), concat(field, " must be a non-negative number"));
             segment.set(key, toInt(text, field));
         }
     }
     for (const auto& [key, field] :
-         {std::pair{"currentVersionMin", Form::MIN_VERSION}, {"currentVersionMax", Form::MAX_VERSION}}) {
+         {std::pair{SEGMENT_MIN_VERSION, Form::MIN_VERSION}, {SEGMENT_MAX_VERSION, Form::MAX_VERSION}}) {
         segment.set(key, form.text(field).empty() ? Value() : form.text(field));
     }
-    return segment.set("finishedTutorial", form.tutorialMode == "any" ? Value() : Value(form.tutorialMode == "yes"));
+    return segment.set(SEGMENT_FINISHED_TUTORIAL,
+                       form.tutorialMode == "any" ? Value() : Value(form.tutorialMode == "yes"));
 }
 
 }  // namespace
@@ -119,9 +122,10 @@ std::string CampaignForm::text(const std::string& field) const {
 }
 
 CampaignTarget CampaignForm::readTarget() const {
-    return {targetMode, targetMode == "users"     ? readUsers(text(USERS))
-                        : targetMode == "segment" ? readSegment(*this)
-                                                  : Value::object()};
+    const CampaignAudience audience = fromWireName<CampaignAudience>(targetMode).value_or(CampaignAudience::All);
+    return {audience, audience == CampaignAudience::Users     ? readUsers(text(USERS))
+                      : audience == CampaignAudience::Segment ? readSegment(*this)
+                                                              : Value::object()};
 }
 
 Campaign CampaignForm::readCampaign() const {

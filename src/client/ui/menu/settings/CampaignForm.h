@@ -34,7 +34,7 @@ struct CampaignForm {
     std::string text(const std::string& field) const;
 
     std::map<std::string, std::string> fields;
-    /// "all", "users" or "segment".
+    /// The wire name of a `CampaignAudience`, as its buttons choose it.
     std::string targetMode = "all";
     /// "any", "yes" or "no".
     std::string tutorialMode = "any";

@@ -1,0 +1,58 @@
+#pragma once
+
+// The words of the inbox: its campaigns, whom they reach, and its refusals.
+
+#include "protocol/WireNames.h"
+
+namespace brannoc {
+
+/// What an admin's campaign request does, under `KEY_ACTION`; its answer repeats it.
+enum class CampaignAction { Preview, Create };
+template <>
+struct WireNames<CampaignAction> {
+    static constexpr auto NAMES = wireTable("preview", "create");
+    static_assert(NAMES.size() == static_cast<std::size_t>(CampaignAction::Create) + 1);
+};
+
+/// Whom a campaign reaches, under `KEY_TARGET_TYPE`; `KEY_TARGET` then holds the users or the segment.
+enum class CampaignAudience { All, Users, Segment };
+template <>
+struct WireNames<CampaignAudience> {
+    static constexpr auto NAMES = wireTable("all", "users", "segment");
+    static_assert(NAMES.size() == static_cast<std::size_t>(CampaignAudience::Segment) + 1);
+};
+
+// A campaign's content, by language
+inline constexpr char CAMPAIGN_TITLE[] = "title";
+/// A text, or a list of lines.
+inline constexpr char CAMPAIGN_BODY[] = "body";
+inline constexpr char CAMPAIGN_LINK[] = "link";
+inline constexpr char CAMPAIGN_LINK_URL[] = "url";
+inline constexpr char CAMPAIGN_LINK_LABEL[] = "label";
+
+// The users whom a campaign names
+inline constexpr char AUDIENCE_USER_IDS[] = "userIds";
+inline constexpr char AUDIENCE_PLAYER_TAGS[] = "playerTags";
+// A segment: each criterion that it holds must be met
+inline constexpr char SEGMENT_LANGUAGES[] = "languages";
+inline constexpr char SEGMENT_COUNTRIES[] = "countries";
+inline constexpr char SEGMENT_LEAGUES[] = "leagues";
+inline constexpr char SEGMENT_MIN_MEDAL[] = "minMedal";
+inline constexpr char SEGMENT_MAX_MEDAL[] = "maxMedal";
+inline constexpr char SEGMENT_MIN_XP[] = "minXp";
+inline constexpr char SEGMENT_MAX_XP[] = "maxXp";
+inline constexpr char SEGMENT_MIN_VERSION[] = "currentVersionMin";
+inline constexpr char SEGMENT_MAX_VERSION[] = "currentVersionMax";
+inline constexpr char SEGMENT_FINISHED_TUTORIAL[] = "finishedTutorial";
+
+/// The kind of message, under `KEY_MESSAGE_TYPE`, that is an invitation to a clan; the others have none.
+inline constexpr char MESSAGE_TYPE_CLAN_INVITE[] = "clan_invite";
+
+// Why an inbox request is refused
+inline constexpr char INBOX_REFUSED_INVALID_CAMPAIGN[] = "inbox_invalid_campaign";
+inline constexpr char INBOX_REFUSED_NOT_FOUND[] = "inbox_not_found";
+inline constexpr char INBOX_REFUSED_EXPIRED[] = "inbox_expired";
+inline constexpr char INBOX_REFUSED_ALREADY_CLAIMED[] = "inbox_already_claimed";
+inline constexpr char INBOX_REFUSED_NOTHING_TO_CLAIM[] = "inbox_claim_failed";
+
+}  // namespace brannoc
