@@ -124,6 +124,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/general/WidgetsTest=play
     journeys/lobby/card-upgrade=play
     journeys/tutorial/graduation=play
+    journeys/tutorial/chest-slot-hand=play
     client/ui/menu/account/AccountDialogsTest=play
     client/ui/menu/reward/RewardViewsTest=play
     journeys/tutorial/medal-path-remarks=play

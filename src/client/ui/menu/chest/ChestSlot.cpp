@@ -6,6 +6,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/BondLayer.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/inventory/InventoryTexts.h"
@@ -66,6 +67,9 @@ void ChestSlot::initialize() {
     _background->setSize(_width, BACKGROUND_HEIGHT);
     _background->setScaleWhenDown(1);
     listen(*_background, TRIGGERED, &ChestSlot::onTap);
+    // A lesson's hand comes down onto the chest from above, and leaves the arena's name and the slot's button to be
+    // read.
+    addChild(make<PointerSpot>(concat(name(), "_head"), *_background, *_background, PointerSpot::Edge::Top));
 
     _placeholder = addChild(make<Image>(keshTexture("chest_placeholder")));
     _placeholder->alignPivot();
