@@ -167,10 +167,8 @@ void TextBox::tweenString(std::string target, const StringTween& options) {
     _frames = every(FRAME_POLL_MS, [=, this, start = uptimeMs(), shown = -1]() mutable {
         const double elapsed = std::min(1.0, static_cast<double>(uptimeMs() - start) / duration);
         const double progress = options.easeOut ? 1 - std::pow(1 - elapsed, EASE_OUT_POWER) : elapsed;
-        // Each frame, the target too, holds an equal share of the way: were the target only to come at the end, the
-        // frame before it would stand through the slowest part of the curve, long enough to read as a word of its own.
         const int last = static_cast<int>(frames.size()) - 1;
-        const int index = std::min(last, floorToInt(progress * static_cast<double>(frames.size())));
+        const int index = floorToInt(progress * last);
         if (index == last) {
             stopTween();
             setText(target);

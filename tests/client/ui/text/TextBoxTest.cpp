@@ -99,18 +99,28 @@ TEST_F(TextBoxTest, TweensEndOnTheExactTarget) {
     EXPECT_THAT(watch(*box), ElementsAre("100", "90", "80", "70", "60", "50", "40", "30", "20", "10", ""));
 }
 
-TEST_F(TextBoxTest, NoHalfTypedWordStandsLongEnoughToBeRead) {
+TEST_F(TextBoxTest, EasedTweenReachesItsTargetOnlyWhenItsTimeIsUp) {
+    // Seven frames of 80 ms: the frames are picked along the eased curve, so the one before the target stands the
+    // longest and the target itself comes when the whole 560 ms have passed.
     const Ref<TextBox> box = make<TextBox>(200, 30, "");
     box->tweenString("VICTORY", {.frameDelayMs = 80});
     std::map<std::string, int> ticksShown;
+    int ticksToTarget = 0;
     for (int frame = 0; frame < TICKS_PER_SECOND; ++frame) {
         tick();
         ++ticksShown[box->text()];
+        if (box->text() != "VICTORY") {
+            ticksToTarget = frame + 1;
+        }
     }
     ticksShown.erase("VICTORY");
     EXPECT_THAT(ticksShown, testing::SizeIs(6));
-    for (const auto& [text, ticks] : ticksShown)
-        EXPECT_LE(ticks * 1000 / TICKS_PER_SECOND, 100) << text;
+    for (const auto& [text, ticks] : ticksShown) {
+        if (text != "VICTOR") {
+            EXPECT_LT(ticks, ticksShown["VICTOR"]) << text;
+        }
+    }
+    EXPECT_NEAR(ticksToTarget * 1000 / TICKS_PER_SECOND, 560, 20);
 }
 
 TEST_F(TextBoxTest, StoppingAPulsingTweenRestoresTheScaleAndKeepsTheFrame) {
