@@ -215,8 +215,6 @@ void Battle::onServerUpdateWinner(const BattleResult& result) {
                      .myBattleID = _session->myID(),
                      .isReplay = _data->isReplay,
                      .reason = timeUpReason(*_data, result, _session->myID(), _session->hardLimit().remainingMs())});
-    // The clock has said all it had to; the outcome says why it went so.
-    _session->hardLimit().setRemainingMs(std::nullopt);
 }
 
 void Battle::scheduleOutcome(BattleOutcome outcome) {
