@@ -114,7 +114,6 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/unlock-hand=play
     client/battle/view/FieldContrastTest=play
     client/ui/text/TextBoxTest=play
-    journeys/tutorial/final-test-end=play
     journeys/battle/time-limit=play
     client/battle/view/result/BattleResultScreenTest=play
     client/scene/BattleVersusOverlayTest=play
@@ -182,7 +181,6 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/screen/map/KeshMapBoardTest=whole
     client/ui/menu/screen/map/KeshMapBattleDeckPopupTest=whole
     client/manager/challenge/ChallengeManagerTest=whole
-    journeys/tutorial/dots-clear=play
     journeys/tutorial/skip-clear=play
     journeys/tutorial/hands-clear=play
 )

@@ -2,7 +2,6 @@
 
 #include "client/lang/TextManager.h"
 #include "client/stage/Assets.h"
-#include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/battle/TrainingProgress.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
@@ -14,9 +13,7 @@
 namespace brannoc {
 namespace {
 
-// In the top left corner that the battle's menu leaves once the battle is decided: the middle of the top is the
-// battle's state, and the middle of the screen the end of the losing tank.
-constexpr Rect AREA{20, 20, 340, 64};
+constexpr Rect AREA{630, 52, 340, 64};
 constexpr double BACKGROUND_ALPHA = 0.86;
 constexpr Rect TITLE_AREA{10, 4, 320, 22};
 constexpr Color TITLE_COLOR = 0xB5D9F8;
@@ -38,7 +35,7 @@ std::string countText(int stage) {
 
 TrainingProgressPanel::TrainingProgressPanel(int fromStage, int toStage) {
     setTouchable(false);
-    setPosition(visibleCanvas().topLeft() + AREA.topLeft());
+    setPosition(AREA.topLeft());
     setAlpha(0);
     tween(*this, FADE_SECONDS).fadeTo(1);
 
