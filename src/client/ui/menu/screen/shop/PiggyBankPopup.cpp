@@ -171,11 +171,9 @@ void PiggyBankPopup::setPending(bool pending) {
 void PiggyBankPopup::refreshProgress() {
     const int capacity = std::max(1, _state.capacityCoins);
     const int threshold = _state.purchaseThresholdCoins;
-    // The two amounts are isolated left to right, so that the coins saved stand on the left as in every count of
-    // progress, while the word follows them in the language's direction.
-    _coins->setText(StringUtil::getLocalDigits(
-        formatText("\u2066{} / {}\u2069 {}", thousandSeparated(_state.currentCoins), thousandSeparated(capacity),
-                   TextManager::getPlural("mvp_piggy_bank_coins", capacity))));
+    _coins->setText(
+        StringUtil::getLocalDigits(concat(thousandSeparated(_state.currentCoins), " / ", thousandSeparated(capacity),
+                                          " ", TextManager::getPlural("mvp_piggy_bank_coins", capacity))));
     const std::string badges =
         replaceFirst(getString("mvp_piggy_bank_badges"), "###", thousandSeparated(_state.badgeProgress));
     _badges->setText(StringUtil::getLocalDigits(
