@@ -4,7 +4,6 @@
 #include "client/battle/view/console/HudArt.h"
 #include "client/lang/TextManager.h"
 #include "client/stage/Assets.h"
-#include "client/ui/general/PointerSpot.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Text.h"
 #include "platform/display/Tween.h"
@@ -28,7 +27,6 @@ constexpr double BURST_Y = -3;
 constexpr double BURST_RETURN_SECONDS = 0.2;
 constexpr double SPRING_BACK_SECONDS = 0.15;
 constexpr double LOCK_SECONDS = 0.125;
-constexpr double HAND_ACROSS = 0.85;
 
 }  // namespace
 
@@ -50,9 +48,6 @@ FireButton::FireButton() {
     _caption = addChild(
         make<TextBox>(CAPTION_BOX.x, CAPTION_BOX.y, TextManager::getString("fire_btn_fire"),
                       TextBoxFormat::title(CAPTION_SIZE, FIRE_TEXT_COLOR_ACTIVE).centered().singleLine().shrinkTo()));
-    // A lesson's hand comes down onto the button's end, and leaves its word to be read.
-    addChild(make<PointerSpot>("fire_btn_head", *_button, *_button, PointerSpot::Edge::Top, PointerSpot::INSET,
-                               HAND_ACROSS));
     outline(*_caption);
     _caption->alignPivot();
     _caption->setY(FACE_Y);

@@ -219,15 +219,8 @@ void WeaponHand::describe(WeaponKit& kit) {
         LocalStore::saveValue(StoreKey::WeaponShortDesc, _showWeaponShortDesc);
     });
     // Over the field, where the aim is drawn: it goes once read.
-    closeDescription();
     const Ref<Callout> callout = Callout::show(column, kit, {.sides = {Side::Top}});
     callout->delayCall(DESCRIPTION_SECONDS, [shown = callout.get()] { shown->close(); });
-    _description = callout;
-}
-
-void WeaponHand::closeDescription() {
-    if (_description)
-        _description->close();
 }
 
 void WeaponHand::request(std::string weaponID) {

@@ -11,7 +11,6 @@
 
 namespace brannoc {
 
-class Callout;
 class EnergyIndicator;
 class Image;
 class NextWeaponIndicator;
@@ -50,8 +49,6 @@ public:
     void clearTutorialWeaponButtonsEnabled() { setTutorialWeaponButtonsEnabled(true); }
     /// For this battle only.
     void setShowWeaponShortDesc(bool show) { _showWeaponShortDesc = show; }
-    /// Takes away the tapped card's description, if it is still open.
-    void closeDescription();
 
     // For the console.
     double layoutWidth() const;
@@ -99,7 +96,6 @@ private:
     /// In the deck's order: the hand, the next card, and those that wait.
     std::vector<Ref<WeaponKit>> _kits;
     Weak<Image> _refillGhost;
-    Weak<Callout> _description;
     std::optional<int> _firedSlot;
     std::optional<Refill> _refill;
 

@@ -76,14 +76,8 @@ void BattleStepView::showGuide() {
 
     for (std::size_t index = 0; index < _step.pointers.size(); ++index) {
         const TutorialPointer& pointer = _step.pointers[index];
-        if (_step.location == Location::NamedTarget && index < targets.size() && targets[index]) {
-            // A hand may stand on another object than the one that it points to, as in the lobby.
-            DisplayObject* const anchor =
-                pointer.anchor.empty()
-                    ? nullptr
-                    : scene.findChildIf([&](const DisplayObject& each) { return each.name() == pointer.anchor; });
-            _guide->addPointer(pointer, anchor ? anchor : targets[index]);
-        }
+        if (_step.location == Location::NamedTarget && index < targets.size() && targets[index])
+            _guide->addPointer(pointer, targets[index]);
         if (_step.location != Location::Coordinates)
             continue;
 

@@ -211,8 +211,6 @@ void BattleTutorial::onStepState(const TutorialStepState& state) {
         return;
 
     closeStep();
-    // The mentor speaks next, of what the card's description may lie over: the aim's dots, as often as not.
-    _session->console().hand().closeDescription();
     _active = state;
     _stepIndex = step->index;
     _section.record(concat("step", _stepIndex));
