@@ -77,8 +77,6 @@ struct TiledLayout {
     bool squareTiles = true;
     /// The columns widen to share the whole width; tiles are then not square.
     bool spreadWidths = false;
-    /// The first tile at the right end, for right-to-left reading.
-    bool reversed = false;
 
     bool operator==(const TiledLayout&) const = default;
 };

@@ -11,7 +11,7 @@
 namespace brannoc {
 namespace {
 
-/// The lobby's grids and halves begin where the reading does: at the left in English, at the right in Persian.
+/// The lobby's grids and halves keep their places in every language; only the texts in them follow the reading.
 class ReadingStartTest : public LobbyFixture, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override { play(concat("language ", GetParam())); }
@@ -22,50 +22,48 @@ protected:
         return found.empty() ? 0 : found.front()->stageBounds().center().x;
     }
 
-    /// Whether `first` stands nearer to where the reading starts than `second`.
-    bool readsBefore(const std::string& first, const std::string& second) const {
-        const bool fromTheRight = std::string_view(GetParam()) == "fa";
-        return fromTheRight ? middleOf(first) > middleOf(second) : middleOf(first) < middleOf(second);
+    static bool standsLeftOf(const std::string& first, const std::string& second) {
+        return middleOf(first) < middleOf(second);
     }
 };
 
-TEST_P(ReadingStartTest, ChestSlotsFillFromTheReadingStart) {
+TEST_P(ReadingStartTest, ChestSlotsFillFromTheLeft) {
     enterLobby("level=6");
     play("wait chest_slot3");
-    EXPECT_TRUE(readsBefore("chest_slot0", "chest_slot2"));
-    EXPECT_TRUE(readsBefore("chest_slot1", "chest_slot3"));
+    EXPECT_TRUE(standsLeftOf("chest_slot0", "chest_slot2"));
+    EXPECT_TRUE(standsLeftOf("chest_slot1", "chest_slot3"));
 }
 
-TEST_P(ReadingStartTest, ABoostsChoiceOfChestsReadsFromTheReadingStart) {
+TEST_P(ReadingStartTest, ABoostsChoiceOfChestsNumbersItsSlotsFromTheLeft) {
     enterLobby("level=5");
     play(
         "server grant $me boost_extra_crew=1\ntap dock_icon_missile\ntap SectionTabs/inventory\ntap extra_crew\n"
         "wait BoostTargetDialog/chest_slot3");
-    EXPECT_TRUE(readsBefore("BoostTargetDialog/chest_slot0", "BoostTargetDialog/chest_slot1"));
-    EXPECT_TRUE(readsBefore("BoostTargetDialog/chest_slot2", "BoostTargetDialog/chest_slot3"));
+    EXPECT_TRUE(standsLeftOf("BoostTargetDialog/chest_slot0", "BoostTargetDialog/chest_slot1"));
+    EXPECT_TRUE(standsLeftOf("BoostTargetDialog/chest_slot2", "BoostTargetDialog/chest_slot3"));
 }
 
-TEST_P(ReadingStartTest, TheGarageShowsTheTankFirstAndItsCardsFromTheReadingStart) {
+TEST_P(ReadingStartTest, TheGarageShowsItsTankOnTheLeftAndItsCardsFromTheLeft) {
     enterLobby("level=6");
     play("screen dgarage\nwait TankVision\nwait 1s");
-    EXPECT_TRUE(readsBefore("TankVision", "CartridgeCollection"));
-    EXPECT_TRUE(readsBefore("TankVision", "CartridgeCategoryFilter"));
-    EXPECT_TRUE(readsBefore("CartridgeCategoryFilter", "CartridgeCollection"));
-    EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
+    EXPECT_TRUE(standsLeftOf("TankVision", "CartridgeCollection"));
+    EXPECT_TRUE(standsLeftOf("TankVision", "CartridgeCategoryFilter"));
+    EXPECT_TRUE(standsLeftOf("CartridgeCategoryFilter", "CartridgeCollection"));
+    EXPECT_TRUE(standsLeftOf("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
 }
 
-TEST_P(ReadingStartTest, TheArsenalsDeckAndCardsReadFromTheReadingStart) {
+TEST_P(ReadingStartTest, TheArsenalsDeckStandsOnTheLeftAndLaysItsCardsFromTheLeft) {
     enterLobby("level=6");
     play("screen dweaponry\nwait WeaponDeck\nwait 1s");
-    EXPECT_TRUE(readsBefore("SectionTabs", "WeaponDeck"));
-    EXPECT_TRUE(readsBefore("WeaponDeck", "CartridgeCollection"));
-    EXPECT_TRUE(readsBefore("deck_tabs/0", "deck_tabs/1"));
-    EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#1", "WeaponDeck/Cartridge#2"));
-    EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#2", "WeaponDeck/Cartridge#3"));
-    EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
+    EXPECT_TRUE(standsLeftOf("SectionTabs", "WeaponDeck"));
+    EXPECT_TRUE(standsLeftOf("WeaponDeck", "CartridgeCollection"));
+    EXPECT_TRUE(standsLeftOf("deck_tabs/0", "deck_tabs/1"));
+    EXPECT_TRUE(standsLeftOf("WeaponDeck/Cartridge#1", "WeaponDeck/Cartridge#2"));
+    EXPECT_TRUE(standsLeftOf("WeaponDeck/Cartridge#2", "WeaponDeck/Cartridge#3"));
+    EXPECT_TRUE(standsLeftOf("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
 }
 
-TEST_P(ReadingStartTest, ARowOfPrizesStartsWhereTheReadingStarts) {
+TEST_P(ReadingStartTest, ARowOfPrizesStartsAtTheLeft) {
     enterLobby("level=5");
     RewardScreen& prizes = menu().feature<RewardOverlays>()->showReward();
     prizes.showSkinReward({{"base_ranger", "gold"}, {"shell", "midnight"}});
@@ -75,8 +73,7 @@ TEST_P(ReadingStartTest, ARowOfPrizesStartsWhereTheReadingStarts) {
             places.push_back(child->x());
     }
     ASSERT_EQ(places.size(), 2U);
-    const bool fromTheRight = std::string_view(GetParam()) == "fa";
-    EXPECT_EQ(places.front() > places.back(), fromTheRight);
+    EXPECT_LT(places.front(), places.back());
 }
 
 TEST_P(ReadingStartTest, AMailMessagesBodyLinesUpWithItsTitleWhereTheReadingStarts) {

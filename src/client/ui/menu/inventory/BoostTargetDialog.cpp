@@ -1,6 +1,5 @@
 #include "client/ui/menu/inventory/BoostTargetDialog.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
@@ -65,9 +64,7 @@ std::string labelOutsideShift(ChestState state) {
 void BoostTargetDialog::addTargets(const Rect& area) {
     const auto column = addChild(make<LayoutGroup>(VerticalLayout{.gap = COLUMN_GAP, .hAlign = HAlign::Center}));
     column->addChild(BattlePassView::label(t(itemId() + "_desc"), area.width, DESCRIPTION_HEIGHT, 20));
-    // The slots are numbered from where the reading starts, as on the battle tab.
-    addSlots(*column->addChild(make<LayoutGroup>(HorizontalLayout{.gap = SLOT_GAP, .reversed = isRightToLeft()})),
-             area.width);
+    addSlots(*column->addChild(make<LayoutGroup>(HorizontalLayout{.gap = SLOT_GAP})), area.width);
     if (itemId() == BOOST_NIGHT_SHIFT) {
         _shiftButton = column->addChild(make<Button>());
         _shiftButton->setName("inventory_shift_btn");

@@ -1,6 +1,5 @@
 #include "client/ui/menu/reward/RewardScreen.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/stage/Canvas.h"
@@ -42,10 +41,8 @@ constexpr double BURST_RATE = 300;
 constexpr double BURST_SECONDS = 0.2;
 constexpr double BURST_CLEAR_UP_SECONDS = 0.7;
 
-/// The first of a row stands where the reading starts.
 Point placeInRow(std::size_t index, std::size_t count, double spacing, double y = DESIGN_CENTER.y) {
-    const double offset = (static_cast<double>(index) - (static_cast<double>(count) - 1) / 2) * spacing;
-    return {DESIGN_CENTER.x + (isRightToLeft() ? -offset : offset), y};
+    return {DESIGN_CENTER.x + (static_cast<double>(index) - (static_cast<double>(count) - 1) / 2) * spacing, y};
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "client/ui/menu/screen/battle/ChestSlots.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/manager/UserData.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/Hub.h"
@@ -22,16 +21,8 @@ namespace brannoc {
 namespace {
 
 constexpr double CHEST_SLOT_WIDTH = 242;
-/// Filled a column at a time, from the side where the reading starts.
-TiledColumnsLayout slotGrid() {
-    return {.columns = 2,
-            .rows = 2,
-            .hGap = 16,
-            .vGap = 8,
-            .padding = {.vertical = 8},
-            .squareTiles = false,
-            .reversed = isRightToLeft()};
-}
+constexpr TiledColumnsLayout SLOT_GRID{
+    .columns = 2, .rows = 2, .hGap = 16, .vGap = 8, .padding = {.vertical = 8}, .squareTiles = false};
 
 constexpr int NO_CHEST = -1;
 
@@ -62,7 +53,7 @@ ChestTraffic& chestTraffic() {
 
 void ChestSlots::initialize() {
     setName("chest_slots_modal");
-    setLayout(slotGrid());
+    setLayout(SLOT_GRID);
     setWidth(WIDTH);
     for (int index = 0; index < LOBBY_CHEST_SLOTS; ++index) {
         ChestSlot& slot = *_slots.emplace_back(addChild(make<ChestSlot>(index, CHEST_SLOT_WIDTH)));

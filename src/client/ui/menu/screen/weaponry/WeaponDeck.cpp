@@ -70,9 +70,7 @@ void WeaponDeck::addCard(const std::string& id) {
     const int slot = static_cast<int>(_cards.size());
     const Ref<Cartridge> card = addChild(make<Cartridge>(cardOf(id)));
     card->setName("cartridge_" + id);
-    // The deck reads from the side where the reading starts, as the collection beside it does.
-    const int column = isRightToLeft() ? COLUMNS - 1 - slot % COLUMNS : slot % COLUMNS;
-    card->setX(FRAME_PADDING + column * (Cartridge::WIDTH + CARD_GAP.x));
+    card->setX(FRAME_PADDING + (slot % COLUMNS) * (Cartridge::WIDTH + CARD_GAP.x));
     const int row = slot / COLUMNS;
     card->setY(FRAME_PADDING + row * (Cartridge::HEIGHT + CARD_GAP.y));
     listen(*card, MY_SELECT, &WeaponDeck::onCardSelected);
@@ -81,16 +79,9 @@ void WeaponDeck::addCard(const std::string& id) {
 
 void WeaponDeck::addCaptions() {
     using KeshTheme::LIGHT_BLUE_TEXT_COLOR;
-    // The title stands at the end of the top edge away from the deck's tabs, which stand where the reading starts.
-    const bool fromTheRight = isRightToLeft();
-    const auto titleFormat = TextBoxFormat::body(TITLE_SIZE, LIGHT_BLUE_TEXT_COLOR)
-                                 .aligned(fromTheRight ? HAlign::Left : HAlign::Right)
-                                 .singleLine()
-                                 .shrinkTo();
-    const Rect title = fromTheRight
-                           ? Rect{FRAME_WIDTH - TITLE_AREA.right(), TITLE_AREA.y, TITLE_AREA.width, TITLE_AREA.height}
-                           : TITLE_AREA;
-    addChild(make<TextBox>(title, TextManager::getString("deck"), titleFormat));
+    const auto titleFormat =
+        TextBoxFormat::body(TITLE_SIZE, LIGHT_BLUE_TEXT_COLOR).aligned(HAlign::Right).singleLine().shrinkTo();
+    addChild(make<TextBox>(TITLE_AREA, TextManager::getString("deck"), titleFormat));
 
     const HAlign start = isRightToLeft() ? HAlign::Right : HAlign::Left;
     const auto line =
