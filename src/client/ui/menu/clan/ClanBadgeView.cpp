@@ -23,10 +23,10 @@ std::string_view listed(std::span<const std::string_view> ids, std::string_view 
 ClanBadgeView::ClanBadgeView(double width, double height, std::string_view badgeId, std::string_view frameId) {
     setSize(width, height);
     setTouchable(false);
-    // Smaller than the frame's own picture, its corners would not fit: the shield would be pinched to a diamond. It is
-    // then drawn whole, at the view's size.
+    // The frame stretches along its straight edges. A view too small to hold its corners side by side would draw them
+    // over each other, so there it is drawn whole, at the view's size.
     const Texture frame = keshTexture(getFrameTextureName(frameId));
-    const bool sliced = width >= frame.width() && height >= frame.height();
+    const bool sliced = width >= frame.width() - FRAME_GRID.width && height >= frame.height() - FRAME_GRID.height;
     _frame = addChild(make<Image>(frame, sliced ? std::optional<Rect>(FRAME_GRID) : std::nullopt));
     _frame->setSize(width, height);
     _badge = addChild(make<Image>(keshTexture(getTextureName(badgeId))));

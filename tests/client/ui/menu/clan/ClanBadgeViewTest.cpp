@@ -9,13 +9,14 @@ namespace {
 
 class ClanBadgeViewTest : public testing::Test, public ThemedStage {};
 
-// The frame stretches along its straight edges where the view has room for its corners; a smaller view shows it whole,
-// shrunk, and the badge takes at most half of either side, never enlarged.
-TEST_F(ClanBadgeViewTest, TheFrameStretchesOnlyWhereItsCornersFit) {
+// The frame stretches along its straight edges in every view that has room for its corners, the header's and the
+// list's among them; a view too small for them shows it whole, shrunk. The badge takes at most half of either side,
+// never enlarged.
+TEST_F(ClanBadgeViewTest, TheFrameStretchesWhereverItsCornersFit) {
     const struct {
         double width, height;
         bool sliced;
-    } cases[] = {{110, 116, true}, {81, 85, true}, {72, 76, false}, {38, 40, false}};
+    } cases[] = {{110, 116, true}, {81, 85, true}, {72, 76, true}, {46, 50, true}, {38, 40, false}};
     for (const auto& [width, height, sliced] : cases) {
         SCOPED_TRACE(width);
         const Ref<ClanBadgeView> view = make<ClanBadgeView>(width, height, "eagle", "purple");
