@@ -18,4 +18,14 @@ inline constexpr char LADDER_SCOPE_GROUP[] = "own_group";
 inline constexpr char LADDER_SCOPE_TOP[] = "top_clans";
 inline constexpr char LADDER_PHASE_TRAINING[] = "training";
 
+// The clan's members as the map counts them, best first, under `CONTRIBUTION_MEMBERS`
+inline constexpr char CONTRIBUTION_MEMBERS[] = "members";
+inline constexpr char CONTRIBUTION_RANK[] = "rank";
+inline constexpr char CONTRIBUTION_USER_ID[] = "userId";
+inline constexpr char CONTRIBUTION_USERNAME[] = "username";
+inline constexpr char CONTRIBUTION_PLAYER_TAG[] = "playerTag";
+inline constexpr char CONTRIBUTION_ROLE[] = "role";
+inline constexpr char CONTRIBUTION_SCORE[] = "score";
+inline constexpr char CONTRIBUTION_BATTLES[] = "battleCount";
+
 }  // namespace brannoc

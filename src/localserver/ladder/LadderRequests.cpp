@@ -240,15 +240,15 @@ Value LadderRequests::contributions(UserId user, const Value&) {
     for (const UserId member : members) {
         const Account& account = feature<Accounts>().get(member);
         const Warrior& warrior = _ladder.warrior(member);
-        rows.push(Value::object({{"rank", rows.size() + 1},
-                                 {"userId", member},
-                                 {"username", account.name},
-                                 {"playerTag", account.tag},
-                                 {"role", _clans.membership(member).role},
-                                 {"score", warrior.score},
-                                 {"battleCount", warrior.battles}}));
+        rows.push(Value::object({{CONTRIBUTION_RANK, rows.size() + 1},
+                                 {CONTRIBUTION_USER_ID, member},
+                                 {CONTRIBUTION_USERNAME, account.name},
+                                 {CONTRIBUTION_PLAYER_TAG, account.tag},
+                                 {CONTRIBUTION_ROLE, _clans.membership(member).role},
+                                 {CONTRIBUTION_SCORE, warrior.score},
+                                 {CONTRIBUTION_BATTLES, warrior.battles}}));
     }
-    return Value::object({{"members", rows}});
+    return Value::object({{CONTRIBUTION_MEMBERS, rows}});
 }
 
 Value LadderRequests::describeRanking(int group, ClanId own) {

@@ -5,6 +5,7 @@
 #include "client/manager/map/KeshMapData.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Ladder.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -15,6 +16,22 @@ constexpr std::size_t REMEMBERED_IMPACTS = 32;
 
 Value recordOf(const TypedObject& params) {
     return parseKeshMapResponse(params.toValue());
+}
+
+MapContributions readContributions(const TypedObject& params) {
+    const Value record = recordOf(params);
+    MapContributions answer{LadderAnswer::read(record)};
+    for (const Value& entry : record[CONTRIBUTION_MEMBERS].items()) {
+        const Value& score = entry[CONTRIBUTION_SCORE];
+        answer.members.push_back({.rank = entry[CONTRIBUTION_RANK].asInt(),
+                                  .member = {.userId = entry[CONTRIBUTION_USER_ID].asInt(),
+                                             .username = entry[CONTRIBUTION_USERNAME].asText(),
+                                             .playerTag = entry[CONTRIBUTION_PLAYER_TAG].asText(),
+                                             .role = entry[CONTRIBUTION_ROLE].asText()},
+                                  .score = score.isNumber() ? score.asNumber() : 0,
+                                  .battleCount = entry[CONTRIBUTION_BATTLES].asInt()});
+    }
+    return answer;
 }
 
 WarDeckAnswer readDecks(const TypedObject& params) {
@@ -50,7 +67,7 @@ KeshMapTraffic::KeshMapTraffic() {
     routeSnapshot(CMD_KESH_MAP_SET_TARGET_MODE, KESH_MAP_SET_TARGET_MODE);
     routeSnapshot(CMD_KESH_MAP_SET_MANUAL_TARGET, KESH_MAP_SET_MANUAL_TARGET);
     routeSnapshot(CMD_KESH_MAP_SET_PRIORITY_TARGET, KESH_MAP_SET_PRIORITY_TARGET);
-    relay(CMD_KESH_MAP_BATTALION_CONTRIBUTIONS, KESH_MAP_BATTALION_CONTRIBUTIONS, recordOf);
+    relay(CMD_KESH_MAP_BATTALION_CONTRIBUTIONS, KESH_MAP_BATTALION_CONTRIBUTIONS, readContributions);
     relay(CMD_KESH_MAP_LEADERBOARDS, KESH_MAP_LEADERBOARDS, recordOf);
     route(CMD_KESH_MAP_GET_DECKS, [this](const TypedObject& params) {
         const WarDeckAnswer answer = readDecks(params);

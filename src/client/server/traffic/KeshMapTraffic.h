@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "client/server/hub/Traffic.h"
+#include "client/server/model/ClanRecords.h"
 #include "client/server/model/LadderPayload.h"
 #include "client/server/model/LadderSnapshot.h"
 
@@ -24,8 +25,19 @@ struct MapRewardClaim : LadderAnswer {
 };
 inline constexpr EventType<MapRewardClaim> KESH_MAP_CLAIM_REWARD{"KESH_MAP_CLAIM_REWARD"};
 
-/// Its "members" have "rank", "userId", "username", "playerTag", "role", "score" and "battleCount".
-inline constexpr EventType<Value> KESH_MAP_BATTALION_CONTRIBUTIONS{"KESH_MAP_BATTALION_CONTRIBUTIONS"};
+/// What a member of the player's clan has done on the map this season.
+struct MapContribution {
+    int rank = 0;
+    /// Its name, tag as sent, and role.
+    ClanMember member;
+    double score = 0;
+    int battleCount = 0;
+};
+struct MapContributions : LadderAnswer {
+    /// Best first.
+    std::vector<MapContribution> members;
+};
+inline constexpr EventType<MapContributions> KESH_MAP_BATTALION_CONTRIBUTIONS{"KESH_MAP_BATTALION_CONTRIBUTIONS"};
 inline constexpr EventType<Value> KESH_MAP_LEADERBOARDS{"KESH_MAP_LEADERBOARDS"};
 inline constexpr EventType<std::vector<KeshMapImpact>> KESH_MAP_BATTLE_IMPACT_UPDATED{"keshMapBattleImpactUpdated"};
 

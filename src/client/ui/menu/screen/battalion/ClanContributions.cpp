@@ -56,17 +56,17 @@ void ClanContributions::request() {
     KeshMapTraffic::instance().requestKeshMapBattalionContributions();
 }
 
-void ClanContributions::onAnswer(const Value& answer) {
+void ClanContributions::onAnswer(const MapContributions& answer) {
     _refresh->setEnabled(true);
-    if (!answer["success"].asBool()) {
-        const std::string code = answer["reasonCode"].asText();
+    if (!answer.success) {
+        const std::string& code = answer.reasonCode;
         return showNote(getString(TextManager::hasString(code) ? code : "kesh_map_error_generic"), ERROR_COLOR);
     }
-    if (answer["members"].items().empty())
+    if (answer.members.empty())
         return showNote(getString("kesh_map_contributions_empty"), WARNING_COLOR);
     _list->disposeChildren();
     _list->addChild(createHeader());
-    for (const Value& entry : answer["members"].items())
+    for (const MapContribution& entry : answer.members)
         _list->addChild(createRow(entry));
 }
 
@@ -88,16 +88,16 @@ Ref<LayoutGroup> ClanContributions::createHeader() const {
     return header;
 }
 
-Ref<Button> ClanContributions::createRow(const Value& entry) {
-    const ClanMember member{entry["userId"].asInt(), entry["username"].asText(),
-                            normalizeTag(entry["playerTag"].asText()), entry["role"].asText()};
+Ref<Button> ClanContributions::createRow(const MapContribution& entry) {
+    ClanMember member = entry.member;
+    member.playerTag = normalizeTag(member.playerTag);
     auto row = makeProfileButton(member, _width, ROW_HEIGHT, [this, member] { screen().openProfile(member); });
     const auto addFigure = [&](Column column, double value, Color color) {
         row->addChild(makeCell(column, _width, 0, ROW_HEIGHT, getLocalDigits(value), TextBoxFormat::title(27, color)));
     };
-    addFigure(Column::Rank, entry["rank"].asInt(), SCORE_COLOR);
-    addFigure(Column::Score, entry["score"].isNumber() ? entry["score"].asNumber() : 0, SCORE_COLOR);
-    addFigure(Column::Battles, entry["battleCount"].asInt(), INFO_COLOR);
+    addFigure(Column::Rank, entry.rank, SCORE_COLOR);
+    addFigure(Column::Score, entry.score, SCORE_COLOR);
+    addFigure(Column::Battles, entry.battleCount, INFO_COLOR);
     row->addChild(makeCell(Column::Player, _width, 6, 44, playerName(member.username),
                            TextBoxFormat::global(27).digitsAsWritten()));
     row->addChild(

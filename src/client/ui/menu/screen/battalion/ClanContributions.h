@@ -4,6 +4,9 @@
 
 namespace brannoc {
 
+struct MapContribution;
+struct MapContributions;
+
 /// What each member has done for the clan on the map, in the server's order.
 class ClanContributions final : public BattalionView {
 public:
@@ -12,10 +15,10 @@ public:
 private:
     void initialize() override;
     void request();
-    void onAnswer(const Value& answer);
+    void onAnswer(const MapContributions& answer);
     void showNote(const std::string& text, Color color);
     Ref<LayoutGroup> createHeader() const;
-    Ref<Button> createRow(const Value& entry);
+    Ref<Button> createRow(const MapContribution& entry);
 
     double _width = 0;
     Ref<Button> _refresh;
