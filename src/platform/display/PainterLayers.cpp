@@ -109,6 +109,7 @@ bool Painter::drawRecolored(DisplayObject& object, const std::optional<ColorMatr
     if (!fillsItsLayer(layer.content))
         return false;
     layer.area = layerArea(layer.content.extent());
+    layer.releasesContent = true;
     _state.colorMatrix = outer;
     drawLayer(object._effects->filteredPage, std::move(layer), layerOrigin(), true);
     return true;

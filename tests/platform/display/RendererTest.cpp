@@ -411,6 +411,14 @@ double itself(const std::uint8_t* texel, int channel, double /*beneath*/) {
     return texel[channel];
 }
 
+/// What a channel of an opaque texel shows once recoloured by `matrix`, for `worstMiss`.
+std::function<double(const std::uint8_t*, int, double)> recolouredBy(const ColorMatrix& matrix) {
+    return [matrix](const std::uint8_t* p, int c, double) {
+        const float* row = &matrix.cells[static_cast<std::size_t>(c) * 4];
+        return std::clamp(row[0] * p[0] + row[1] * p[1] + row[2] * p[2] + row[3] * 255.0, 0.0, 255.0);
+    };
+}
+
 /// Reading a page in any of these ways turns it from blue-first back: the software renderer's fast path gets each of
 /// them wrong. Read only plainly for a while, it is held blue-first again. Neither turn reads its file again.
 TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt) {
@@ -436,12 +444,7 @@ TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt)
          [](const std::uint8_t* p, int c, double b) { return std::min(p[c] + b, 255.0); }},
         {[](Image& image) { image.setBlendMode(BlendMode::Multiply); },
          [](const std::uint8_t* p, int c, double b) { return p[c] * b / 255; }},
-        {[&](Image& image) { image.setFilter(grey); },
-         [&](const std::uint8_t* p, int c, double) {
-             const float* row = &grey.cells[static_cast<std::size_t>(c) * 4];
-             return std::clamp(row[0] * p[0] + row[1] * p[1] + row[2] * p[2] + row[3] * 255.0, 0.0, 255.0);
-         },
-         1},
+        {[&](Image& image) { image.setFilter(grey); }, recolouredBy(grey), 1},
     };
     for (const Case& each : cases) {
         LoadedPage loaded(noise);
@@ -504,6 +507,31 @@ TEST_F(RendererTest, ALargeRecolouredPictureIsRecolouredOnceWithTheSamePixels) {
         const PictureDifference later = pictureDifference(byStrips, camera->capture());
         EXPECT_LE(later.largest, 1) << later.pixels << " pixels";
         image->dispose();
+    }
+}
+
+/// A picture recoloured into a layer lets go of its loaded page once the layer is drawn, as nothing else reads it, and
+/// shows the same from the layer; recoloured anew, it reads the file again, and doing so soon after, keeps it from
+/// then.
+TEST_F(RendererTest, ARecolouredPictureLetsGoOfItsPageOnceDrawnUntilItChangesSoonAfter) {
+    constexpr int SIDE = 200;
+    const Bitmap noise = opaqueNoise(SIDE);
+    LoadedPage loaded(noise);
+    const auto image = show(make<Image>(loaded.texture));
+    const ColorMatrix first = ColorMatrix().saturation(-0.7);
+    image->setFilter(first);
+    EXPECT_LE(worstMiss(camera->capture(), noise, SIDE, recolouredBy(first)), 1);
+    EXPECT_EQ(camera->stats().pagesReleased, 1);
+    for (int frame = 0; frame < 10; ++frame)
+        camera->capture();
+    EXPECT_LE(worstMiss(camera->capture(), noise, SIDE, recolouredBy(first)), 1);
+    EXPECT_EQ(loaded.loads, 1);
+
+    for (const ColorMatrix& next : {ColorMatrix().saturation(-0.3), ColorMatrix().brightness(0.2)}) {
+        image->setFilter(next);
+        EXPECT_LE(worstMiss(camera->capture(), noise, SIDE, recolouredBy(next)), 1);
+        EXPECT_EQ(camera->stats().pagesReleased, 0);
+        EXPECT_EQ(loaded.loads, 2);
     }
 }
 

@@ -82,6 +82,10 @@ struct Layer {
     /// Its content blends much of itself over what it drew first, which a blue-first target would round otherwise: it
     /// is drawn red-first, and copied into a blue-first target where it is to be held so.
     bool blendsOver = false;
+    /// It is drawn again only when its content changes, which is seldom, as for a recoloured picture: the loaded pages
+    /// that nothing else of the frame reads are let go of once it is drawn, and read from their files again if it is
+    /// drawn anew.
+    bool releasesContent = false;
 
     bool operator==(const Layer&) const = default;
 };

@@ -184,6 +184,12 @@ struct Renderer::GpuPage {
     /// Drawn blue-first, it came out red-first: a layer with a halo, or on a driver that cannot draw into a blue-first
     /// target. Asked again, it would be drawn anew every frame.
     bool staysRedFirst = false;
+    /// The last frame whose own calls read it, not only the content of a layer drawn again; 0 if none has.
+    std::uint64_t readDirectlyInFrame = 0;
+    /// When it was last let go of because only a layer already drawn read it; 0 if never. Read again soon after, it is
+    /// kept from then on.
+    std::uint64_t letGoInFrame = 0;
+    bool keptForLayers = false;
 
     bool needsTurning() const { return revision != 0 && !texture.isCoverage() && texture.isBlueFirst() != blueFirst; }
 };
@@ -247,6 +253,8 @@ struct Renderer::Gpu {
     std::uint64_t sceneBegan = 0;
     /// The pages that this frame reads.
     std::vector<GpuPage*> read;
+    /// The pages read by the layers drawn this frame that let go of their content once drawn.
+    std::vector<const TexturePage*> drawnContent;
 };
 
 Renderer::Renderer() : _gpu(std::make_unique<Gpu>()) {
@@ -314,7 +322,7 @@ void Renderer::prepare(const Frame& frame) {
         _gpu->sceneBegan = _gpu->frame;
     }
     _gpu->read.clear();
-    judge(frame.content);
+    judge(frame.content, true);
     // Once the new scene's first frame is known, and before its own pages are read, so that the two scenes' pages are
     // never all held at once.
     if (sceneBegins)
@@ -333,8 +341,30 @@ void Renderer::prepare(const Frame& frame) {
         if (wasBlueFirst && !page.blueFirst)
             page.turnsBack = _gpu->frame - page.blueFirstSince < STEADY_FRAMES ? page.turnsBack + 1 : 0;
     }
+    _gpu->drawnContent.clear();
     prepare(frame.content);
+    releaseDrawnContent();
     _stats.pagesHeld = static_cast<int>(_gpu->pages.size());
+}
+
+void Renderer::releaseDrawnContent() {
+    for (const TexturePage* page : _gpu->drawnContent) {
+        const auto found = _gpu->pages.find(page);
+        if (found == _gpu->pages.end())
+            continue;
+        GpuPage& gpuPage = found->second;
+        const auto source = gpuPage.source.lock();
+        if (!source || !std::holds_alternative<TexturePage::Loader>(source->source()) || gpuPage.revision == 0 ||
+            gpuPage.keptForLayers ||
+            (gpuPage.readDirectlyInFrame > 0 && gpuPage.readDirectlyInFrame >= _gpu->sceneBegan)) {
+            continue;
+        }
+        GlTexture released;
+        gpuPage.texture.swap(released);
+        gpuPage.revision = 0;
+        gpuPage.letGoInFrame = _gpu->frame;
+        ++_stats.pagesReleased;
+    }
 }
 
 void Renderer::releaseUnread() {
@@ -372,7 +402,7 @@ void Renderer::releaseUnread() {
 #endif
 }
 
-void Renderer::judge(const DrawList& list) {
+void Renderer::judge(const DrawList& list, bool direct) {
     for (const DrawCall& call : list.calls) {
         const auto& page = call.state.page;
         if (!page)
@@ -385,8 +415,10 @@ void Renderer::judge(const DrawList& list) {
             // A layer's content is read only when the layer is drawn again.
             const auto* layer = std::get_if<Layer>(&page->source());
             if (layer && gpuPage.revision != page->revision())
-                judge(layer->content);
+                judge(layer->content, false);
         }
+        if (direct)
+            gpuPage.readDirectlyInFrame = _gpu->frame;
         gpuPage.onlyFastReads &= _gpu->blueFirst && !gpuPage.staysRedFirst && readsBlueFirst(call);
     }
 }
@@ -431,8 +463,10 @@ void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
     }
 
     ++_stats.pagesUploaded;
-    if (const auto* load = std::get_if<TexturePage::Loader>(&page.source()))
+    if (const auto* load = std::get_if<TexturePage::Loader>(&page.source())) {
+        gpuPage.keptForLayers |= gpuPage.letGoInFrame > 0 && _gpu->frame - gpuPage.letGoInFrame < STEADY_FRAMES;
         return gpuPage.texture.upload((*load)(_dense), gpuPage.blueFirst);
+    }
     const auto& bitmap = std::get<Bitmap>(page.source());
     const TexturePage::Rows written = page.rowsWrittenSince(held);
     isNew || gpuPage.needsTurning() ? gpuPage.texture.upload(bitmap, gpuPage.blueFirst)
@@ -469,6 +503,12 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
     ++_stats.layersDrawn;
     const int width = static_cast<int>(layer.area.width);
     const int height = static_cast<int>(layer.area.height);
+    if (layer.releasesContent) {
+        for (const DrawCall& call : layer.content.calls) {
+            if (call.state.page)
+                _gpu->drawnContent.push_back(call.state.page.get());
+        }
+    }
     const bool turnedAfter = layer.blendsOver && gpuPage.blueFirst && !layer.halo;
     layer.halo ? _gpu->unfiltered.bindAsTarget(width, height)
                : gpuPage.texture.bindAsTarget(width, height, gpuPage.blueFirst && !turnedAfter);

@@ -39,7 +39,7 @@ struct RenderStats {
     int blueFirstCalls = 0;
     /// Pages turned to blue-first or back from the pixels that they already held.
     int pagesTurned = 0;
-    /// Loaded pages let go of on the GPU because the scene no longer reads them.
+    /// Loaded pages let go of on the GPU because the scene no longer reads them, or only a layer already drawn does.
     int pagesReleased = 0;
     /// The pages of which the GPU holds a copy once the frame is drawn.
     int pagesHeld = 0;
@@ -70,8 +70,11 @@ private:
     void prepare(const Frame& frame);
     /// Lets go of the loaded pages that the scene has not read since it began.
     void releaseUnread();
+    /// Lets go of the loaded pages that only the content of layers drawn this frame read, of those that say so.
+    void releaseDrawnContent();
     /// Notes the pages that the list reads this frame, and whether each of them may be held blue-first.
-    void judge(const DrawList& list);
+    /// `direct` for the frame's own list, not a layer's content.
+    void judge(const DrawList& list, bool direct);
     /// What the GPU holds of a page, bound to it when nothing is held yet.
     GpuPage& gpuPageOf(const std::shared_ptr<TexturePage>& page);
     /// Brings every page that the list shows up to date, so that no target is left half way.
