@@ -1,9 +1,12 @@
 #include "protocol/BattlePass.h"
+#include "protocol/Challenge.h"
 #include "protocol/Chests.h"
 #include "protocol/Clans.h"
 #include "protocol/Inbox.h"
 #include "protocol/Loyalty.h"
 #include "protocol/PiggyBank.h"
+#include "protocol/Requests.h"
+#include "protocol/Responses.h"
 #include "protocol/Shop.h"
 #include "support/WireNameChecks.h"
 
@@ -46,6 +49,29 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                        {ClanInviteStatus::Cancelled, "cancelled"},
                                        {ClanInviteStatus::Expired, "expired"}});
     expectWireNames<ClanInviteReply>({{ClanInviteReply::Accept, "accept"}, {ClanInviteReply::Reject, "reject"}});
+}
+
+// The server answers each challenge request by its own name, and the client asks and listens by the action's.
+TEST(LobbyWordsTest, EachChallengeActionNamesTheRequestAndTheAnswerThatTheServerKnows) {
+    using enum ChallengeAction;
+    for (const auto& [action, request, response] :
+         {std::tuple{Summary, REQ_CHALLENGE_SUMMARY, CMD_CHALLENGE_SUMMARY},
+          {State, REQ_CHALLENGE_STATE, CMD_CHALLENGE_STATE},
+          {Enter, REQ_CHALLENGE_ENTER, CMD_CHALLENGE_ENTER},
+          {Rewards, REQ_CHALLENGE_REWARDS, CMD_CHALLENGE_REWARDS},
+          {Claim, REQ_CHALLENGE_CLAIM, CMD_CHALLENGE_CLAIM},
+          {Leaderboard, REQ_CHALLENGE_LEADERBOARD, CMD_CHALLENGE_LEADERBOARD},
+          {Queue, REQ_CHALLENGE_QUEUE_JOIN, CMD_CHALLENGE_QUEUE_JOIN},
+          {Cancel, REQ_CHALLENGE_QUEUE_CANCEL, CMD_CHALLENGE_QUEUE_CANCEL},
+          {Heartbeat, REQ_CHALLENGE_QUEUE_HEARTBEAT, CMD_CHALLENGE_QUEUE_HEARTBEAT},
+          {Changed, "", CMD_CHALLENGE_CHANGED}}) {
+        const std::string name(wireName(action));
+        if (action != Changed) {
+            EXPECT_EQ(CHALLENGE_REQUEST_PREFIX + name, request);
+        }
+        EXPECT_EQ(CHALLENGE_RESPONSE_PREFIX + name, response);
+        EXPECT_EQ(fromWireName<ChallengeAction>(name), action) << name;
+    }
 }
 
 // A chest's state is the one set with a value that has no name, so its names are checked one by one.

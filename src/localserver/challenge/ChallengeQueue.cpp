@@ -33,8 +33,8 @@ TypedObject ChallengeQueue::join(const Request& request) {
     require(!id.empty() && id.size() <= MAX_TICKET_ID_LENGTH, CHALLENGE_UNAVAILABLE);
     const ChallengeRun run =
         feature<Challenges>().requirePlayableRun(request.user, request.params.getLong("occurrenceId"));
-    require(run.id == request.params.getLong("runId"), "challenge_no_run");
-    require(!feature<Surrenders>().isBlocked(request.user), "challenge_surrender_cooldown");
+    require(run.id == request.params.getLong("runId"), CHALLENGE_NO_RUN);
+    require(!feature<Surrenders>().isBlocked(request.user), CHALLENGE_SURRENDER_COOLDOWN);
     _tickets[request.user] = {id, request.params.getString("token"), run.occurrence, run.id, uptime(), uptime()};
     return Challenges::answerWith(describe(id, false).set("queueExpiresAt", now() + limit("expirySeconds")));
 }

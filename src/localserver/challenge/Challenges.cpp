@@ -129,22 +129,22 @@ TypedObject Challenges::enter(const Request& request) {
 }
 
 void Challenges::requireOpen(UserId user, std::int64_t occurrenceId) {
-    require(_switches.get(SWITCHES).enabled, "challenge_disabled");
+    require(_switches.get(SWITCHES).enabled, CHALLENGE_DISABLED);
     require(occurrenceId == occurrence().id, CHALLENGE_EVENT_CHANGED);
-    require(now() >= occurrence().startsAt && now() < occurrence().endsAt, "challenge_closed");
+    require(now() >= occurrence().startsAt && now() < occurrence().endsAt, CHALLENGE_CLOSED);
     require(_players.level(user) >= rules()["minimumLevel"].asInt(), CHALLENGE_LEVEL_REQUIRED);
-    require(!isFighting(user), "challenge_match_unresolved");
+    require(!isFighting(user), CHALLENGE_MATCH_UNRESOLVED);
 }
 
 std::int64_t Challenges::startRun(UserId user, std::int64_t occurrenceId) {
     requireOpen(user, occurrenceId);
-    require(_switches.get(SWITCHES).entry, "challenge_entry_paused");
-    require(now() < occurrence().endsAt - rules()["entryCutoffMinutes"].asInt() * MINUTE_MS, "challenge_entry_closed");
-    require(!activeRun(user), "challenge_run_in_progress");
+    require(_switches.get(SWITCHES).entry, CHALLENGE_ENTRY_PAUSED);
+    require(now() < occurrence().endsAt - rules()["entryCutoffMinutes"].asInt() * MINUTE_MS, CHALLENGE_ENTRY_CLOSED);
+    require(!activeRun(user), CHALLENGE_RUN_IN_PROGRESS);
     const std::size_t attempts = runsOf(user).size();
     if (attempts > 0) {
         const int price = rules()["retryGems"].asInt();
-        require(_players.get(user).gems >= price, "challenge_not_enough_gems");
+        require(_players.get(user).gems >= price, CHALLENGE_NOT_ENOUGH_GEMS);
         _players.spendGems(user, price);
     }
     return db().insert("INSERT INTO challenge_runs (user, occurrence, attempt, changed_at) VALUES (?, ?, ?, ?)", user,
@@ -153,9 +153,9 @@ std::int64_t Challenges::startRun(UserId user, std::int64_t occurrenceId) {
 
 ChallengeRun Challenges::requirePlayableRun(UserId user, std::int64_t occurrenceId) {
     requireOpen(user, occurrenceId);
-    require(_switches.get(SWITCHES).matchmaking, "challenge_matchmaking_paused");
+    require(_switches.get(SWITCHES).matchmaking, CHALLENGE_MATCHMAKING_PAUSED);
     const std::optional<ChallengeRun> active = activeRun(user);
-    require(active.has_value(), "challenge_no_run");
+    require(active.has_value(), CHALLENGE_NO_RUN);
     return *active;
 }
 
@@ -255,7 +255,7 @@ TypedObject Challenges::claim(const Request& request) {
     const std::int64_t id = request.params.getLong("rewardId");
     const std::optional<Row> reward = db().first(
         "SELECT chest, doubled, contents FROM challenge_rewards WHERE id = ? AND user = ?", id, request.user);
-    require(reward.has_value(), "challenge_reward_missing");
+    require(reward.has_value(), CHALLENGE_REWARD_MISSING);
     const std::string contents =
         reward->isNull(2) ? openChest(request.user, reward->integer(0), reward->flag(1)) : reward->text(2);
     db().run("UPDATE challenge_rewards SET contents = ? WHERE id = ?", contents, id);

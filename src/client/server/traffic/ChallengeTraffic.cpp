@@ -19,13 +19,6 @@ namespace {
 
 using enum ChallengeAction;
 
-using WireName = std::pair<ChallengeAction, std::string_view>;
-
-constexpr WireName WIRE_NAMES[] = {{Summary, "summary"},  {State, "state"},         {Enter, "enter"},
-                                   {Rewards, "rewards"},  {Claim, "claim"},         {Leaderboard, "leaderboard"},
-                                   {Queue, "queue_join"}, {Cancel, "queue_cancel"}, {Heartbeat, "queue_heartbeat"},
-                                   {Changed, "changed"}};
-
 }  // namespace
 
 ChallengeTraffic& ChallengeTraffic::instance() {
@@ -33,9 +26,9 @@ ChallengeTraffic& ChallengeTraffic::instance() {
 }
 
 ChallengeTraffic::ChallengeTraffic() {
-    for (const WireName& each : WIRE_NAMES) {
-        route(concat(CHALLENGE_RESPONSE_PREFIX, each.second),
-              [this, each](const TypedObject& params) { onAnswer(each.first, each.second, params); });
+    for (const ChallengeAction action : allWireValues<ChallengeAction>()) {
+        route(concat(CHALLENGE_RESPONSE_PREFIX, wireName(action)),
+              [this, action](const TypedObject& params) { onAnswer(action, params); });
     }
 }
 
@@ -58,8 +51,7 @@ bool ChallengeTraffic::requestChallenge(ChallengeAction action, const TypedObjec
         return false;
     if (action == Queue)
         TelemetryManager::instance().battleAttempt(VAL_GAME_MODE_CHALLENGE, VAL_GAME_MODE_CHALLENGE);
-    const std::string_view name = std::ranges::find(WIRE_NAMES, action, &WireName::first)->second;
-    return sendRequest(concat(CHALLENGE_REQUEST_PREFIX, name), params);
+    return sendRequest(concat(CHALLENGE_REQUEST_PREFIX, wireName(action)), params);
 }
 
 void ChallengeTraffic::applyChallengeBalances(const Value& balances) {
@@ -68,8 +60,8 @@ void ChallengeTraffic::applyChallengeBalances(const Value& balances) {
                 {.gem = balances["gem"].asInt(), .coin = balances["coin"].asInt(), .xp = balances["xp"].asInt()}));
 }
 
-void ChallengeTraffic::onAnswer(ChallengeAction action, std::string_view name, const TypedObject& params) {
-    ChallengeAnswer answer{FeatureAnswer::read(params, std::string(name), CHALLENGE_UNAVAILABLE), action};
+void ChallengeTraffic::onAnswer(ChallengeAction action, const TypedObject& params) {
+    ChallengeAnswer answer{FeatureAnswer::read(params, std::string(wireName(action)), CHALLENGE_UNAVAILABLE), action};
     if (answer.success && action == Claim) {
         try {
             WildCartridgeManager::instance().receiveChallenge(answer.data);

@@ -4,10 +4,9 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/FeatureAnswer.h"
+#include "protocol/Challenge.h"
 
 namespace brannoc {
-
-enum class ChallengeAction { Summary, State, Enter, Rewards, Claim, Leaderboard, Queue, Cancel, Heartbeat, Changed };
 
 /// As the challenge's model names it: "queue" where the wire says "queue_join".
 constexpr std::string_view challengeActionName(ChallengeAction action) {
@@ -33,7 +32,7 @@ public:
     void applyChallengeBalances(const Value& balances);
 
 private:
-    void onAnswer(ChallengeAction action, std::string_view name, const TypedObject& params);
+    void onAnswer(ChallengeAction action, const TypedObject& params);
 };
 
 }  // namespace brannoc
