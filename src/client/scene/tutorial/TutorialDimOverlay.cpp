@@ -8,45 +8,89 @@
 #include "platform/display/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brannoc {
 namespace {
 
 constexpr Rect HOLE_GRID{15, 15, 30, 30};
 constexpr double HOLE_MARGIN = 10;
-constexpr double FADE_SECONDS = 0.25;
 
 }  // namespace
 
-TutorialDimOverlay::TutorialDimOverlay(DisplayObject* target, bool fadesIn) : _target(target) {
+TutorialDimOverlay::TutorialDimOverlay() {
+    setVisible(false);
     setTouchable(false);
-    _hole = addChild(make<Image>(keshTexture("dim_hole"), HOLE_GRID));
-    for (Ref<Quad>& sheet : _sheets)
-        sheet = addChild(make<Quad>(1, 1, COLOR_BLACK));
-
-    setAlpha(fadesIn ? 0 : ALPHA);
-    if (fadesIn)
-        tween(*this, FADE_SECONDS).fadeTo(ALPHA);
-    listen(stage(), PRE_RENDER, &TutorialDimOverlay::followTarget);
+    listen(*this, ADDED_TO_STAGE, [this] {
+        // Screens lay out for a new size after the stage has announced it, so the hole is cut at the end of the frame.
+        listen(stage(), STAGE_RESIZED, [this] { listenOnce(stage(), PRE_RENDER, [this] { resizeViewport(); }); });
+    });
+    listen(*this, REMOVED_FROM_STAGE, [this] {
+        unlisten(stage(), STAGE_RESIZED);
+        unlisten(stage(), PRE_RENDER);
+    });
 }
 
-void TutorialDimOverlay::followTarget() {
-    const bool hasHole = _target && _target->isOnStage() && isOnStage();
-    const Rect hole = hasHole ? _target->boundsIn(*this).inflated(HOLE_MARGIN, HOLE_MARGIN).roundedOut() : Rect();
-    _hole->setVisible(hasHole);
-    if (hasHole) {
-        _hole->setPosition(hole.topLeft());
-        _hole->setSize(hole.width, hole.height);
-    }
+void TutorialDimOverlay::show(DisplayObject* target) {
+    _target = target;
+    setVisible(true);
+    resizeViewport();
+}
 
-    const Rect areas[] = {Rect::fromEdges(0, 0, DESIGN_WIDTH, hole.y),
-                          Rect::fromEdges(0, hole.bottom(), DESIGN_WIDTH, DESIGN_HEIGHT),
-                          Rect::fromEdges(0, hole.y, hole.x, hole.bottom()),
-                          Rect::fromEdges(hole.right(), hole.y, DESIGN_WIDTH, hole.bottom())};
-    for (std::size_t index = 0; index < _sheets.size(); ++index) {
-        _sheets[index]->setPosition(areas[index].topLeft());
-        _sheets[index]->resize(std::max(0.0, areas[index].width), std::max(0.0, areas[index].height));
+void TutorialDimOverlay::hide() {
+    removeTweens(*this);
+    setVisible(false);
+    _target = nullptr;
+}
+
+void TutorialDimOverlay::resizeViewport() {
+    const double width = std::min(DESIGN_WIDTH, fillWidth());
+    const double height = std::min(DESIGN_HEIGHT, fillHeight());
+    if (!(std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0))
+        return release();
+    setPosition((DESIGN_WIDTH - width) / 2, (DESIGN_HEIGHT - height) / 2);
+    const double textureWidth = std::ceil(width);
+    const double textureHeight = std::ceil(height);
+    if (_texture && (_texture->width() != textureWidth || _texture->height() != textureHeight))
+        release();
+    if (!isVisible() || !isOnStage())
+        return;
+    if (!_texture) {
+        _texture.emplace(textureWidth, textureHeight);
+        _image = addChild(make<Image>(_texture->texture()));
     }
+    _image->setSize(width, height);
+    redraw();
+}
+
+void TutorialDimOverlay::redraw() {
+    if (!_texture || !_image || !isVisible())
+        return;
+    _texture->clear();
+    _texture->draw(*make<Quad>(_texture->width(), _texture->height(), COLOR_BLACK));
+    _hole.reset();
+    if (!_target || !_target->isOnStage() || !isOnStage())
+        return;
+    const Rect bounds = _target->boundsIn(*_image);
+    _hole = bounds.inflated(HOLE_MARGIN / _image->scaleX(), HOLE_MARGIN / _image->scaleY());
+    const auto cut = make<Image>(keshTexture("dim_hole"), HOLE_GRID);
+    cut->setPosition(_hole->topLeft());
+    cut->setSize(_hole->width, _hole->height);
+    cut->setBlendMode(BlendMode::Erase);
+    _texture->draw(*cut);
+}
+
+void TutorialDimOverlay::release() {
+    if (_image)
+        _image->removeFromParent();
+    _image = nullptr;
+    _texture.reset();
+}
+
+void TutorialDimOverlay::onDispose() {
+    hide();
+    unlisten(stage());
+    release();
 }
 
 }  // namespace brannoc

@@ -22,10 +22,14 @@ constexpr double FADE_SECONDS = 0.25;
 }  // namespace
 
 TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target, bool dimFadesIn)
-    : _rotation(step.rotation) {
+    : _rotation(step.rotation), _target(target) {
     setTouchable(false);
-    if (step.hasDim)
-        addChild(make<TutorialDimOverlay>(target, dimFadesIn));
+    if (step.hasDim) {
+        _dim = addChild(make<TutorialDimOverlay>());
+        _dim->setAlpha(dimFadesIn ? 0 : TutorialDimOverlay::ALPHA);
+        if (dimFadesIn)
+            tween(*_dim, FADE_SECONDS).fadeTo(TutorialDimOverlay::ALPHA);
+    }
     if (!step.dialogue)
         return;
 
@@ -42,6 +46,11 @@ TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target, bo
     const double cornerRight = visibleCanvas().x + MENU_CORNER;
     if (pane->y() < visibleCanvas().center().y && pane->x() < cornerRight)
         pane->setX(cornerRight);
+}
+
+void TutorialGuide::showDim() {
+    if (_dim)
+        _dim->show(_target.get());
 }
 
 AnimatedSkeleton& TutorialGuide::addPointer(const TutorialPointer& pointer, DisplayObject* anchor) {

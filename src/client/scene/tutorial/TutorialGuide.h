@@ -9,6 +9,7 @@
 namespace brannoc {
 
 class AnimatedSkeleton;
+class TutorialDimOverlay;
 struct TutorialPointer;
 struct TutorialStep;
 
@@ -18,6 +19,9 @@ public:
     /// The dim's hole is around `target`, if there is one.
     TutorialGuide(const TutorialStep& step, DisplayObject* target, bool dimFadesIn = true);
 
+    /// Cuts the dim's hole around the target as it stands now: once the guide is in place.
+    void showDim();
+
     /// It loops, and stays on the middle of its anchor; without one it stands at its own position.
     AnimatedSkeleton& addPointer(const TutorialPointer& pointer, DisplayObject* anchor = nullptr);
 
@@ -26,6 +30,8 @@ public:
 
 private:
     double _rotation;
+    Weak<DisplayObject> _target;
+    Weak<TutorialDimOverlay> _dim;
 };
 
 }  // namespace brannoc

@@ -6,11 +6,15 @@
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace brannoc {
 namespace {
@@ -121,6 +125,41 @@ TEST_F(MenuTutorialTest, OnlyTheDimAroundANamedTargetFadesIn) {
     EXPECT_LT(dim(), TutorialDimOverlay::ALPHA);
     play("wait 300ms");
     EXPECT_DOUBLE_EQ(dim(), TutorialDimOverlay::ALPHA);
+}
+
+// The dim's hole is cut around its target when shown and when the screen changes size; in between it stays put.
+TEST_F(MenuTutorialTest, TheDimsHoleIsCutOnShowAndResizeOnly) {
+    enterLobby();
+    const auto dim = stage().addChild(make<TutorialDimOverlay>());
+    const auto target = stage().addChild(make<Quad>(200, 100));
+    const auto offStage = make<Quad>(200, 100);
+    target->setPosition(300, 200);
+    const std::optional<Rect> none;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::optional<Rect> hole;
+    } cases[] = {
+        {"no target", [&] { dim->show(); }, none},
+        {"a target", [&] { dim->show(target.get()); }, Rect(290, 190, 220, 120)},
+        {"it moves", [&] { target->setPosition(500, 300); }, Rect(290, 190, 220, 120)},
+        {"shown again", [&] { dim->hide(), dim->show(target.get()); }, Rect(490, 290, 220, 120)},
+        {"off the stage", [&] { dim->show(offStage.get()); }, none},
+        {"a narrower screen", [&] { dim->show(target.get()), stage().setStageSize(1400, 720); },
+         Rect(390, 290, 220, 120)},
+    };
+    for (const auto& [what, act, hole] : cases) {
+        SCOPED_TRACE(what);
+        act();
+        play("wait 100ms");
+        EXPECT_TRUE(dim->isVisible());
+        EXPECT_EQ(dim->hole(), hole);
+    }
+    EXPECT_EQ(dim->x(), 100);
+    dim->hide();
+    EXPECT_FALSE(dim->isVisible());
+    dim->removeFromParent();
+    target->removeFromParent();
 }
 
 // A hand that is to stand on another object than its target is not shown when that object is missing.

@@ -73,6 +73,7 @@ void BattleStepView::showGuide() {
     for (const std::string& name : _step.targets)
         targets.push_back(scene.findChildIf([&](const DisplayObject& each) { return each.name() == name; }));
     _guide = scene.addChild(make<TutorialGuide>(_step, targets.empty() ? nullptr : targets.back()));
+    _guide->showDim();
 
     for (std::size_t index = 0; index < _step.pointers.size(); ++index) {
         const TutorialPointer& pointer = _step.pointers[index];

@@ -110,6 +110,7 @@ void MenuTutorialOverlay::addGuide() {
     // Only a named target's dim fades in: on a weapon card or at a place it is dark at once.
     _guide = root.addChild(make<TutorialGuide>(_step, last, _step.location == Location::NamedTarget));
     _guide->setTransform(_menu.transformTo(&root));
+    _guide->showDim();
 
     for (std::size_t index = 0; index < _step.pointers.size(); ++index) {
         const TutorialPointer& pointer = _step.pointers[index];
