@@ -120,7 +120,7 @@ TEST_F(TextBoxTest, EasedTweenReachesItsTargetOnlyWhenItsTimeIsUp) {
             EXPECT_LT(ticks, ticksShown["VICTOR"]) << text;
         }
     }
-    EXPECT_NEAR(ticksToTarget * 1000 / TICKS_PER_SECOND, 560, 20);
+    EXPECT_NEAR(ticksToTarget * 1000.0 / TICKS_PER_SECOND, 560, 20);
 }
 
 TEST_F(TextBoxTest, StoppingAPulsingTweenRestoresTheScaleAndKeepsTheFrame) {
