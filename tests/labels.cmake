@@ -18,6 +18,7 @@ set(BRANNOC_TEST_LABELS
     client/server=startup
     client/ui=toolkit
     client/ui/menu=lobby
+    client/scene/menu/account=lobby
     client/manager/inventory=progression
     client/ui/menu/chest=progression
     client/ui/menu/reward=progression
@@ -124,7 +125,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/lobby/card-upgrade=play
     journeys/tutorial/graduation=play
     journeys/tutorial/chest-slot-hand=play
-    client/ui/menu/account/AccountDialogsTest=play
+    client/scene/menu/account/AccountDialogsTest=play
     client/ui/menu/reward/RewardViewsTest=play
     journeys/tutorial/medal-path-remarks=play
     client/battle/controller/BattleSessionTest=whole

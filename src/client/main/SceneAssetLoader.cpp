@@ -1,7 +1,7 @@
 #include "client/main/SceneAssetLoader.h"
 
 #include "client/manager/TelemetryManager.h"
-#include "client/scene/TerrainAssets.h"
+#include "client/manager/TerrainAssets.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"

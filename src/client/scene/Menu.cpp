@@ -5,8 +5,9 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/TelemetryManager.h"
 #include "client/manager/UserData.h"
-#include "client/scene/menu/LobbyTable.h"
+#include "client/scene/menu/DailyRewards.h"
 #include "client/scene/menu/ReadyGate.h"
+#include "client/scene/menu/account/AccountRecovery.h"
 #include "client/scene/tutorial/menu/MenuTutorialController.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
@@ -15,10 +16,10 @@
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/Unlocks.h"
-#include "client/ui/menu/account/AccountRecovery.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/menu/shell/Dock.h"
 #include "client/ui/menu/shell/FlyingRewards.h"
+#include "client/ui/menu/shell/LobbyTable.h"
 #include "client/ui/menu/shell/MenuDrawer.h"
 #include "client/ui/menu/shell/TopBars.h"
 #include "client/util/ClientErrorDiagnostics.h"
@@ -197,6 +198,10 @@ void Menu::setTutorialBattleStartAllowed(bool allowed) {
     if (auto* battleTab = activeScreen<BattleTabScreen>()) {
         battleTab->setTutorialBattleStartAllowed(allowed);
     }
+}
+
+const std::optional<RetentionRewards>& Menu::dailyRewardsStatus() const {
+    return feature<DailyRewards>()->status();
 }
 
 void Menu::showGameModesMenu(bool show) {

@@ -3,6 +3,7 @@
 #include "client/scene/MenuSceneData.h"
 #include "client/scene/SceneAbstract.h"
 #include "client/scene/menu/LobbyFeature.h"
+#include "client/ui/menu/screen/LobbyHost.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 
 namespace brannoc {
@@ -15,16 +16,14 @@ struct LobbyTable;
 struct ScreenRequest;
 struct StatsEffect;
 
-/// What the tutorial has revealed of the battle tab. It outlasts the lobby, as a service.
-struct TutorialReveals {
-    bool showGameModes = false;
-};
+/// What the game's features bring to the lobby, a line each in menu/LobbyTable.cpp.
+LobbyTable describeLobby();
 
 /// The lobby: everything that the player sees between battles.
 ///
 /// It holds the drawer of screens, the dock and the top bars, and keeps them in step. All else is a `LobbyFeature`,
 /// listed with the screens in menu/LobbyTable.cpp. Overlays are children that a feature adds on top.
-class Menu final : public LobbyScene {
+class Menu final : public LobbyScene, public LobbyHost {
 public:
     explicit Menu(const std::shared_ptr<SceneData>& data);
 
@@ -60,9 +59,11 @@ public:
     void slideToScreen(const std::string& screenID);
     void showStatEffects(const StatsEffect& effect);
 
-    bool tutorialBattleStartAllowed() const { return _tutorialBattleStartAllowed; }
+    Sprite& scene() override { return *this; }
+    bool tutorialBattleStartAllowed() const override { return _tutorialBattleStartAllowed; }
     void setTutorialBattleStartAllowed(bool allowed);
     void showGameModesMenu(bool show);
+    const std::optional<RetentionRewards>& dailyRewardsStatus() const override;
 
     /// The player is idle on the battle tab.
     bool canPresentReviewInvitation() const;

@@ -1,16 +1,14 @@
 #include "client/battle/replay/ClientBattleReplayRecorder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <filesystem>
 
 #include "battle/model/BattleState.h"
 #include "client/manager/UserData.h"
+#include "client/server/replay/RecordedBattles.h"
 #include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/Save.h"
-#include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Owner.h"
@@ -32,22 +30,6 @@ constexpr int HEALTH_DECIMALS = 3;
 /// The timers of writes that outlast their battle.
 struct WaitingWrites : Owner {};
 
-std::string filePrefix(int battleID) {
-    return concat(Recorder::STORAGE_DIRECTORY, "/battle_", battleID, "_");
-}
-
-std::string toFileNamePart(std::string_view text) {
-    std::string part;
-    bool followsGap = false;
-    for (const unsigned char letter : text) {
-        const bool isSafe = (letter < 0x80 && std::isalnum(letter)) || letter == '_' || letter == '-';
-        if (isSafe || !followsGap)
-            part += isSafe ? static_cast<char>(letter) : '_';
-        followsGap = !isSafe;
-    }
-    return part;
-}
-
 std::size_t nestingOf(const Value& value) {
     std::size_t deepest = 0;
     if (value.isArray()) {
@@ -62,47 +44,12 @@ std::size_t nestingOf(const Value& value) {
     return deepest + 1;
 }
 
-/// The newest first.
-std::vector<std::string> listRecordings() {
-    std::vector<std::pair<std::filesystem::file_time_type, std::string>> files;
-    for (const std::string& name : listFolder(Runtime::current().dataPath(Recorder::STORAGE_DIRECTORY))) {
-        const std::string path = joinPath(Recorder::STORAGE_DIRECTORY, name);
-        const std::string fullPath = Runtime::current().dataPath(path);
-        std::error_code unreadable;
-        if (name.ends_with(".json") && !isFolder(fullPath))
-            files.emplace_back(std::filesystem::last_write_time(fullPath, unreadable), path);
-    }
-    std::ranges::sort(files, std::greater());
-    std::vector<std::string> paths;
-    paths.reserve(files.size());
-    for (auto& [time, path] : files)
-        paths.push_back(std::move(path));
-    return paths;
-}
-
-void pruneRecordings() {
-    const std::vector<std::string> paths = listRecordings();
-    for (std::size_t i = Recorder::MAX_LOCAL_FILES; i < paths.size(); ++i) {
-        Save::deleteFile(paths[i]);
-        if (Save::isFileSaved(paths[i]))
-            GameLog::print("ClientBattleReplayRecorder ::: prune delete failed:", paths[i]);
-    }
-}
-
 }  // namespace
 
 Recorder::ClientBattleReplayRecorder(std::string roomName, int battleID)
     : _roomName(roomName.empty() ? replay::UNKNOWN_ROOM : std::move(roomName)),
       _battleID(battleID),
       _lastCapturedState(replay::INIT_FRAME) {}
-
-std::optional<std::string> Recorder::findPersistedPath(int battleID) {
-    for (const std::string& path : listRecordings()) {
-        if (path.starts_with(filePrefix(battleID)))
-            return path;
-    }
-    return std::nullopt;
-}
 
 bool Recorder::admit(std::size_t chars, const Value& list, std::size_t maxItems) {
     const bool fits = list.size() < maxItems && _estimatedChars + chars <= MAX_ESTIMATED_JSON_CHARS;
@@ -205,11 +152,11 @@ void Recorder::persistSoon(double delayMs) {
 
 void Recorder::persist() {
     _isPersisted = true;
-    const std::string path = concat(filePrefix(_battleID), toFileNamePart(_roomName), "_", wallMs(), ".json");
+    const std::string path = newRecordedBattlePath(_battleID, _roomName);
     Save::saveStringAsync(
         toJson(buildReplayObject()), path,
         [path] {
-            pruneRecordings();
+            pruneRecordedBattles();
             GameLog::print("ClientBattleReplayRecorder ::: saved diagnostic:", path);
         },
         [path](const std::string& error) {

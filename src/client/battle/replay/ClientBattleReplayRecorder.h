@@ -1,7 +1,7 @@
 #pragma once
 
-/// A bounded record of one battle as this client saw it, in the frames of a replay, and the few files that are kept of
-/// such records.
+/// A bounded record of one battle as this client saw it, in the frames of a replay, written to one of the files of
+/// RecordedBattles.h.
 
 #include <memory>
 
@@ -17,15 +17,10 @@ public:
     static constexpr std::size_t MAX_FRAMES = 256;
     static constexpr std::size_t MAX_EVENTS = 512;
     static constexpr std::size_t MAX_ESTIMATED_JSON_CHARS = 512 << 10;
-    static constexpr std::size_t MAX_LOCAL_FILES = 3;
-    static constexpr const char* STORAGE_DIRECTORY = "battles/client_diagnostics";
     static constexpr double HEALTH_EPSILON = 0.05;
     static constexpr std::size_t MAX_REPLAY_ERRORS = 32;
 
     ClientBattleReplayRecorder(std::string roomName, int battleID);
-
-    /// The newest file of a battle, in the application's storage.
-    static std::optional<std::string> findPersistedPath(int battleID);
 
     /// Of several finished frames in a row, the first that names a winner is kept. A frame that could not be read
     /// back from the file is left out, and said among the errors.

@@ -11,7 +11,7 @@
 #include "client/battle/view/TurretView.h"
 #include "client/battle/view/ViewKit.h"
 #include "client/manager/AudioManager.h"
-#include "client/scene/TerrainAssets.h"
+#include "client/manager/TerrainAssets.h"
 #include "client/stage/BattleReplayContext.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/MathUtil.h"

@@ -6,7 +6,7 @@
 #include "client/battle/view/SoilCover.h"
 #include "client/battle/view/ViewKit.h"
 #include "client/manager/ParticleEffectsManager.h"
-#include "client/scene/TerrainAssets.h"
+#include "client/manager/TerrainAssets.h"
 #include "client/stage/Assets.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/core/MathUtil.h"

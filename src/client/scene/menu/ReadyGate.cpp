@@ -1,6 +1,6 @@
 #include "client/scene/menu/ReadyGate.h"
 
-#include "client/scene/menu/LobbyTable.h"
+#include "client/ui/menu/shell/LobbyTable.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "platform/core/Text.h"
 

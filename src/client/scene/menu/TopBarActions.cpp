@@ -2,11 +2,11 @@
 
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
-#include "client/scene/menu/LobbyTable.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/Unlocks.h"
 #include "client/ui/menu/component/CatalogPane.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
+#include "client/ui/menu/shell/LobbyTable.h"
 #include "client/ui/menu/shell/MenuDrawer.h"
 #include "client/ui/menu/shell/ProfileIndicator.h"
 #include "client/ui/menu/shell/TopBars.h"

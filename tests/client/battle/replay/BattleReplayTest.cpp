@@ -2,12 +2,12 @@
 
 #include "battle/controller/BattleController.h"
 #include "client/battle/controller/BattleSession.h"
-#include "client/battle/replay/ClientBattleReplayRecorder.h"
 #include "client/battle/replay/ReplayPlayback.h"
 #include "client/battle/view/hud/StateIndicator.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/scene/SceneAbstract.h"
+#include "client/server/replay/RecordedBattles.h"
 #include "client/util/Save.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
@@ -36,7 +36,7 @@ protected:
             wait continue_btn
             tap continue_btn
             wait scene SCENE_MENU)");
-        _replay = ReplayData::read(Save::readObject(ClientBattleReplayRecorder::findPersistedPath(1).value()));
+        _replay = ReplayData::read(Save::readObject(findRecordedBattle(1).value()));
     }
 
     void watch() {
@@ -76,7 +76,7 @@ TEST_F(RecordedDuel, AStepBackFromTheResultPlaysTheEndAgain) {
 }
 
 TEST_F(RecordedDuel, AnOutsiderWatchesAsTheFirstPersonEvenBehindABot) {
-    Value document = Save::readObject(*ClientBattleReplayRecorder::findPersistedPath(1));
+    Value document = Save::readObject(*findRecordedBattle(1));
     const int fighter = _replay->teamsData[0][0].playerID;
     Value& teams = document.edit("replayFrames").editItems()[0].edit("payload_json").edit(KEY_BATTLE_TEAMS_DATA);
     std::ranges::reverse(teams.editItems());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/server/replay/RecordedBattles.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "protocol/Keys.h"
@@ -83,11 +84,10 @@ TEST_F(ReplayRecorder, WritesOnceEvenAfterItsBattleAndKeepsThreeFiles) {
         recorder->persistSoon();
     }
     advance(2000);
-    EXPECT_EQ(listFolder(runtime().dataPath(Recorder::STORAGE_DIRECTORY)).size(), 3u);
-    EXPECT_FALSE(Recorder::findPersistedPath(11));
-    EXPECT_FALSE(Recorder::findPersistedPath(12));
-    EXPECT_TRUE(
-        Recorder::findPersistedPath(123).value().starts_with("battles/client_diagnostics/battle_123_room_1_a_"));
+    EXPECT_EQ(listFolder(runtime().dataPath(RECORDED_BATTLES_FOLDER)).size(), 3u);
+    EXPECT_FALSE(findRecordedBattle(11));
+    EXPECT_FALSE(findRecordedBattle(12));
+    EXPECT_TRUE(findRecordedBattle(123).value().starts_with("battles/client_diagnostics/battle_123_room_1_a_"));
 }
 
 }  // namespace

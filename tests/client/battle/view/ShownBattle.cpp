@@ -12,7 +12,7 @@
 #include "battle/model/BattleSetup.h"
 #include "client/battle/view/BattleSky.h"
 #include "client/config/LoginConfigs.h"
-#include "client/scene/TerrainAssets.h"
+#include "client/manager/TerrainAssets.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"

@@ -23,6 +23,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/menu/screen/battle/TrainingProgress.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/controls/Button.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 
-#include "client/scene/Menu.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/LobbyEvents.h"
+#include "client/ui/menu/screen/LobbyHost.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/core/Loop.h"
 
@@ -14,8 +14,8 @@ MenuScreenAbstract::MenuScreenAbstract() {
     wiring().listen(*this, ENTER_FRAME, [this] { followViewport(); });
 }
 
-Menu* MenuScreenAbstract::lobby() const {
-    return findAncestor<Menu>();
+LobbyHost* MenuScreenAbstract::lobby() const {
+    return findAncestor<LobbyHost>();
 }
 
 void MenuScreenAbstract::requestScreen(std::string screenID, ScreenProperties properties) {

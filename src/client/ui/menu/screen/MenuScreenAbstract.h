@@ -7,7 +7,7 @@
 
 namespace brannoc {
 
-class Menu;
+class LobbyHost;
 class ScrollContainer;
 
 /// A screen is made anew for each showing, as large as the design canvas, and disposed once the next has come in. It
@@ -41,7 +41,7 @@ protected:
     MenuScreenAbstract();
 
     /// Null unless the screen is in a lobby.
-    Menu* lobby() const;
+    LobbyHost* lobby() const;
     void requestScreen(std::string screenID, ScreenProperties properties = {});
     /// Scales down the rows that are wider than the visible area less the padding on both sides.
     static void fitRowsToViewport(ScrollContainer& container, double padding);

@@ -8,9 +8,14 @@ namespace brannoc {
 
 struct ChestReward;
 
+/// What the tutorial has revealed of the battle tab. It outlasts the lobby, as a service.
+struct TutorialReveals {
+    bool showGameModes = false;
+};
+
 class BattleTabScreen : public MenuScreenAbstract {
 public:
-    /// The lobby says so each time the tab has opened; until then ask `Menu::tutorialBattleStartAllowed`.
+    /// The lobby says so each time the tab has opened; until then ask `LobbyHost::tutorialBattleStartAllowed`.
     virtual void setTutorialBattleStartAllowed(bool allowed) = 0;
     virtual void showGameModes(bool show) = 0;
     /// As if the battle button had been tapped.

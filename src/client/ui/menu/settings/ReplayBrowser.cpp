@@ -1,11 +1,11 @@
 #include "client/ui/menu/settings/ReplayBrowser.h"
 
-#include "client/battle/replay/ClientBattleReplayRecorder.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/server/battle/BattleDiagnosticsTraffic.h"
 #include "client/server/hub/ResponseRouter.h"
+#include "client/server/replay/RecordedBattles.h"
 #include "client/server/replay/ReplayData.h"
 #include "client/server/traffic/ReplayTraffic.h"
 #include "client/stage/Canvas.h"
@@ -121,7 +121,7 @@ void ReplayBrowser::showReplayListPopup(const std::vector<ReplayRecord>& battles
 Ref<BattleReplayEntry> ReplayBrowser::makeEntry(const ReplayRecord& record) {
     const UserData& user = UserData::instance();
     const int battleId = record.battleId;
-    const bool allowsReport = user.isTestUser() && ClientBattleReplayRecorder::findPersistedPath(battleId);
+    const bool allowsReport = user.isTestUser() && findRecordedBattle(battleId);
     const auto entry = make<BattleReplayEntry>(record, user.userID(), allowsReport);
     entry->setReportingEnabled(_reportedBattleId == 0);
     listen(entry->watchButton(), TRIGGERED, [this, battleId] {
@@ -196,7 +196,7 @@ void ReplayBrowser::onDisconnect() {
 }
 
 void ReplayBrowser::askToReport(int battleId) {
-    const std::optional<std::string> path = ClientBattleReplayRecorder::findPersistedPath(battleId);
+    const std::optional<std::string> path = findRecordedBattle(battleId);
     if (!path) {
         Toast::show(getString("battle_issue_report_failed"));
         return;

@@ -10,10 +10,11 @@
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/SupportManager.h"
 #include "client/manager/UserData.h"
-#include "client/scene/Menu.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/stage/Assets.h"
+#include "client/stage/SceneEvent.h"
 #include "client/ui/menu/LobbyEvents.h"
+#include "client/ui/menu/screen/LobbyHost.h"
 #include "client/ui/menu/settings/AdminTools.h"
 #include "client/ui/menu/settings/LanguageChooser.h"
 #include "client/ui/menu/settings/ProfileCard.h"
@@ -68,9 +69,9 @@ void SettingScreen::initialize() {
 }
 
 void SettingScreen::onAddedToStage() {
-    if (Menu* menu = findAncestor<Menu>()) {
-        _profile->listen(*menu, ACCOUNT_DETAILS_CHANGED, &ProfileCard::refresh);
-        listen(*menu, ACCOUNT_DETAILS_CHANGED, &SettingScreen::showBoundEmail);
+    if (LobbyHost* lobby = findAncestor<LobbyHost>()) {
+        _profile->listen(lobby->scene(), ACCOUNT_DETAILS_CHANGED, &ProfileCard::refresh);
+        listen(lobby->scene(), ACCOUNT_DETAILS_CHANGED, &SettingScreen::showBoundEmail);
     }
 }
 

@@ -2,7 +2,7 @@
 
 /// The lobby's bottom tab bar: shop, weaponry, battle, battalion and map.
 
-#include "client/scene/menu/LobbyTable.h"
+#include "client/ui/menu/shell/LobbyTable.h"
 #include "platform/display/Sprite.h"
 
 namespace brannoc {

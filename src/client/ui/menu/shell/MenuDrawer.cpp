@@ -1,10 +1,10 @@
 #include "client/ui/menu/shell/MenuDrawer.h"
 
-#include "client/scene/menu/LobbyTable.h"
 #include "client/stage/Canvas.h"
 #include "client/stage/SceneEvent.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
+#include "client/ui/menu/shell/LobbyTable.h"
 #include "client/util/ClientErrorDiagnostics.h"
 
 namespace brannoc {

@@ -1,4 +1,3 @@
-#include "client/scene/menu/LobbyTable.h"
 #include "client/scene/menu/ReadyGate.h"
 #include "client/scene/menu/TutorialSkip.h"
 #include "client/server/traffic/PlayerTraffic.h"
@@ -8,6 +7,7 @@
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/menu/shell/DockButton.h"
 #include "client/ui/menu/shell/FlyingRewards.h"
+#include "client/ui/menu/shell/LobbyTable.h"
 #include "client/ui/menu/shell/MenuDrawer.h"
 #include "client/ui/menu/shell/TopBars.h"
 #include "client/util/SaveTutorial.h"

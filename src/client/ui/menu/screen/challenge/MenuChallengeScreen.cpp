@@ -3,11 +3,11 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/challenge/ChallengeBannerManager.h"
 #include "client/manager/challenge/ChallengeManager.h"
-#include "client/scene/Menu.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
+#include "client/ui/menu/screen/LobbyHost.h"
 #include "client/ui/menu/screen/ViewportShades.h"
 #include "client/ui/menu/screen/challenge/ChallengeActionPanel.h"
 #include "client/ui/menu/screen/challenge/ChallengeRoad.h"
@@ -223,7 +223,7 @@ void MenuChallengeScreen::presentChest() {
     const Ref<AnimatedSkeleton> chest = makeChestArt(chestId);
     chest->setPosition(DESIGN_CENTER);
 
-    const auto opening = lobby()->addChild(make<ChestOpenScreen>());
+    const auto opening = lobby()->scene().addChild(make<ChestOpenScreen>());
     _chestOpening = opening;
     opening->addChest(chest, claim["reward"], {}, chestId);
     listen(*opening, CHEST_OPEN_COMPLETE, [this] {

@@ -5,13 +5,13 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
-#include "client/scene/Menu.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/reward/RewardScreen.h"
+#include "client/ui/menu/screen/LobbyHost.h"
 #include "client/ui/menu/screen/medalpath/ArenaCartridgePopup.h"
 #include "client/ui/menu/screen/medalpath/ArenaPane.h"
 #include "client/ui/menu/screen/medalpath/MedalGiftMarker.h"
@@ -174,7 +174,7 @@ void MenuMedalPathScreen::claim(MedalGiftMarker* gift) {
 }
 
 void MenuMedalPathScreen::offerChoice(MedalGiftMarker& gift) {
-    RewardScreen& screen = *lobby()->addChild(make<RewardScreen>());
+    RewardScreen& screen = *lobby()->scene().addChild(make<RewardScreen>());
     screen.showCartridgeChoices(gift.gift().items.at(0), gift.gift().items.at(1), gift.gift().quantity);
     listen(screen, CARTRIDGE_PICKED, [this, &gift](int choice) { sendClaim(gift, choice); });
     screen.listen(screen, CLOSE, [&screen] { screen.dispose(); });

@@ -7,12 +7,12 @@
 #include "client/manager/UserData.h"
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
-#include "client/scene/Menu.h"
 #include "client/server/model/ChestRecord.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/PurchaseConfirmTooltip.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
+#include "client/ui/menu/screen/LobbyHost.h"
 #include "client/ui/menu/screen/shop/PurchasePendingOverlay.h"
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPriceTransitionPage.h"
@@ -282,7 +282,7 @@ void MenuShopScreen::refreshPurchaseOverlay() {
 }
 
 Sprite& MenuShopScreen::overlayHost() {
-    return lobby() ? static_cast<Sprite&>(*lobby()) : *this;
+    return lobby() ? lobby()->scene() : *this;
 }
 
 }  // namespace brannoc

@@ -1,9 +1,9 @@
 #include "client/ui/menu/screen/battle/buttons/DailyRewardsButton.h"
 
-#include "client/scene/Menu.h"
-#include "client/scene/menu/DailyRewards.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/traffic/ProgressTraffic.h"
 #include "client/ui/menu/LobbyEvents.h"
+#include "client/ui/menu/screen/LobbyHost.h"
 
 namespace brannoc {
 
@@ -14,7 +14,7 @@ void DailyRewardsButton::initialize() {
 }
 
 void DailyRewardsButton::refresh() {
-    const std::optional<RetentionRewards>& status = findAncestor<Menu>()->feature<DailyRewards>()->status();
+    const std::optional<RetentionRewards>& status = findAncestor<LobbyHost>()->dailyRewardsStatus();
     if (!isTutorialFinished()) {
         setLook(Tint::Gray);
     } else if (status && status->canClaim) {

@@ -1,4 +1,4 @@
-#include "client/ui/menu/account/EmailBinding.h"
+#include "client/scene/menu/account/EmailBinding.h"
 
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"

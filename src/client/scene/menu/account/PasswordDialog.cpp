@@ -1,11 +1,11 @@
-#include "client/ui/menu/account/PasswordDialog.h"
+#include "client/scene/menu/account/PasswordDialog.h"
 
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
+#include "client/scene/menu/account/AccountCredentials.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/ui/menu/LobbyEvents.h"
-#include "client/ui/menu/account/AccountCredentials.h"
 #include "platform/core/Runtime.h"
 
 namespace brannoc {

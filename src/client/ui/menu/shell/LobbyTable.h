@@ -1,6 +1,7 @@
 #pragma once
 
-/// What the game's features bring to the lobby. Each adds its lines to `describeLobby`, in LobbyTable.cpp.
+/// What the game's features bring to the lobby. The lobby scene makes it in its menu/LobbyTable.cpp, where each feature
+/// adds its lines to `describeLobby`.
 
 #include "platform/core/Object.h"
 
@@ -55,7 +56,5 @@ struct LobbyTable {
     std::function<Ref<DisplayObject>()> settingsScreen;
     std::function<Ref<CatalogPane>()> ownProfilePane;
 };
-
-LobbyTable describeLobby();
 
 }  // namespace brannoc

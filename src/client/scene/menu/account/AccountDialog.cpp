@@ -1,4 +1,4 @@
-#include "client/ui/menu/account/AccountDialog.h"
+#include "client/scene/menu/account/AccountDialog.h"
 
 #include "client/lang/TextManager.h"
 #include "client/scene/Menu.h"

@@ -1,4 +1,4 @@
-#include "client/scene/TerrainAssets.h"
+#include "client/manager/TerrainAssets.h"
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"

@@ -1,4 +1,4 @@
-#include "client/ui/menu/account/NameChangeDialog.h"
+#include "client/scene/menu/account/NameChangeDialog.h"
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"

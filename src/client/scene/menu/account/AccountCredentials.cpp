@@ -1,4 +1,4 @@
-#include "client/ui/menu/account/AccountCredentials.h"
+#include "client/scene/menu/account/AccountCredentials.h"
 
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"

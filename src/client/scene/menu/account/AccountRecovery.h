@@ -2,7 +2,7 @@
 
 /// Signs the device in to another account, by its e-mail address or by its name and password.
 
-#include "client/ui/menu/account/AccountDialog.h"
+#include "client/scene/menu/account/AccountDialog.h"
 
 namespace brannoc {
 

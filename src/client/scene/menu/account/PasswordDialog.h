@@ -2,7 +2,7 @@
 
 /// Sets the password with which the account can be recovered on another device.
 
-#include "client/ui/menu/account/AccountDialog.h"
+#include "client/scene/menu/account/AccountDialog.h"
 
 namespace brannoc {
 

@@ -2,7 +2,7 @@
 
 /// Binds an e-mail address to the account: the address, then the code that was sent to it.
 
-#include "client/ui/menu/account/AccountDialog.h"
+#include "client/scene/menu/account/AccountDialog.h"
 
 namespace brannoc {
 
