@@ -52,6 +52,7 @@ set(BRANNOC_TEST_LABELS
     localserver/shop=shop
     client/battle=battle
     client/scene/entry=battle
+    client/scene/BattleResultScreen=battle
     client/server/battle=battle
     client/battle/replay=replays
     client/server/replay=replays
@@ -116,7 +117,7 @@ set(BRANNOC_CROSS_LABELS
     client/battle/view/FieldContrastTest=play
     client/ui/text/TextBoxTest=play
     journeys/battle/time-limit=play
-    client/battle/view/result/BattleResultScreenTest=play
+    client/scene/BattleResultScreenTest=play
     client/scene/BattleVersusOverlayTest=play
     client/ui/menu/friends/BuddyRequestRowTest=play
     client/ui/general/AmountTextsTest=play

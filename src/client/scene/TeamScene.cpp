@@ -1,9 +1,9 @@
 #include "client/scene/TeamScene.h"
 
+#include "client/battle/view/result/Participant.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
-#include "client/scene/entry/Participant.h"
 #include "client/scene/entry/TeamFrame.h"
 #include "platform/display/Tween.h"
 

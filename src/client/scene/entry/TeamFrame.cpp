@@ -1,8 +1,8 @@
 #include "client/scene/entry/TeamFrame.h"
 
+#include "client/battle/view/result/Participant.h"
 #include "client/battle/view/result/ParticipantCard.h"
 #include "client/manager/AudioManager.h"
-#include "client/scene/entry/Participant.h"
 #include "client/ui/general/Emote.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"

@@ -2,8 +2,8 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/battle/view/console/HudArt.h"
+#include "client/battle/view/result/Participant.h"
 #include "client/config/LoginConfigs.h"
-#include "client/scene/entry/Participant.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/ReportButton.h"
 #include "client/ui/general/ShinyButton.h"

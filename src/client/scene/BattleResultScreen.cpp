@@ -1,4 +1,4 @@
-#include "client/battle/view/result/BattleResultScreen.h"
+#include "client/scene/BattleResultScreen.h"
 
 #include <algorithm>
 
