@@ -1,6 +1,16 @@
 #pragma once
 
-// What both ends must agree on about the territory map's ladder.
+// The territory map's ladder: its requests, its answers and what both ends must agree on about them. Every request and
+// answer of the map is a JSON document under `KEY_KESH_MAP_LADDER_PAYLOAD`, which starts with the format and the
+// protocol's version; ids and revisions in it are decimal texts of any length, or numbers that read as them.
+
+#include "protocol/WireNames.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace brannoc {
 
@@ -9,14 +19,413 @@ inline constexpr int LADDER_PROTOCOL_VERSION = 2;
 inline constexpr int WAR_DECK_COUNT = 5;
 inline constexpr int WAR_DECK_SIZE = 6;
 
-inline constexpr char TARGET_MODE_AUTO[] = "auto";
-inline constexpr char TARGET_MODE_MANUAL[] = "manual";
-/// Never sent: what the mode reads as while a clan must win back its home.
-inline constexpr char TARGET_MODE_HOME[] = "home";
+/// A season opens with training, when battles change nothing, and closes with settling, when none starts.
+enum class SeasonPhase { Training, War, Settling };
+template <>
+struct WireNames<SeasonPhase> {
+    static constexpr auto NAMES = wireTable("training", "war", "settling");
+    static_assert(NAMES.size() == static_cast<std::size_t>(SeasonPhase::Settling) + 1);
+};
 
-inline constexpr char LADDER_SCOPE_GROUP[] = "own_group";
-inline constexpr char LADDER_SCOPE_TOP[] = "top_clans";
-inline constexpr char LADDER_PHASE_TRAINING[] = "training";
+/// How a player's battles choose their sector. `Home` is never sent: it is what the mode reads as while the clan must
+/// win back its home.
+enum class TargetMode { Auto, Manual, Home };
+template <>
+struct WireNames<TargetMode> {
+    static constexpr auto NAMES = wireTable("auto", "manual", "home");
+    static_assert(NAMES.size() == static_cast<std::size_t>(TargetMode::Home) + 1);
+};
+
+/// Which standings are asked for.
+enum class LadderScope { Group, Top };
+template <>
+struct WireNames<LadderScope> {
+    static constexpr auto NAMES = wireTable("own_group", "top_clans");
+    static_assert(NAMES.size() == static_cast<std::size_t>(LadderScope::Top) + 1);
+};
+
+/// Whether the standings can be shown, and if not, why. One outside the table reads as `Preparing`.
+enum class StandingsStatus { Ready, Preparing, Finalizing, NoClan, Waiting };
+template <>
+struct WireNames<StandingsStatus> {
+    static constexpr auto NAMES = wireTable("ready", "preparing", "finalizing", "no_clan", "waiting");
+    static_assert(NAMES.size() == static_cast<std::size_t>(StandingsStatus::Waiting) + 1);
+};
+
+/// Where a clan heads at the season's end, if it moves or takes the title.
+enum class StandingMove { Title, Up, Down };
+template <>
+struct WireNames<StandingMove> {
+    static constexpr auto NAMES = wireTable("title", "up", "down");
+    static_assert(NAMES.size() == static_cast<std::size_t>(StandingMove::Down) + 1);
+};
+
+/// The kind of ground of a sector. `Normal` holds no landmark.
+enum class SectorType { Normal, Citadel, Radar, Refinery, Mine };
+template <>
+struct WireNames<SectorType> {
+    static constexpr auto NAMES = wireTable("normal", "citadel", "radar", "refinery", "mine");
+    static_assert(NAMES.size() == static_cast<std::size_t>(SectorType::Mine) + 1);
+};
+
+/// Why a battle's score went elsewhere than it was fought for, if it did.
+enum class ImpactResolution { ClanDisbanded, HomeRecovery };
+template <>
+struct WireNames<ImpactResolution> {
+    static constexpr auto NAMES = wireTable("clan_disbanded", "home_recovery");
+    static_assert(NAMES.size() == static_cast<std::size_t>(ImpactResolution::HomeRecovery) + 1);
+};
+
+inline constexpr char SEASON_STATE_ACTIVE[] = "active";
+/// The owner of neutral ground, and the clan of a player who has none.
+inline constexpr char MAP_NO_CLAN[] = "0";
+inline constexpr char SEASON_TIME_ZONE_UTC[] = "UTC";
+
+// Every document, both ways
+inline constexpr char KEY_LADDER_FORMAT[] = "format";
+inline constexpr char KEY_LADDER_PROTOCOL_VERSION[] = "protocolVersion";
+/// The client's serial of a request, which its answer repeats.
+inline constexpr char KEY_LADDER_REQUEST_ID[] = "requestId";
+/// What the client holds, as it asks; and the news of a push.
+inline constexpr char KEY_LADDER_SEASON_ID[] = "seasonId";
+inline constexpr char KEY_LADDER_GROUP_ID[] = "groupId";
+
+// The members of the requests, each of those that name it
+inline constexpr char KEY_LADDER_TARGET_MODE[] = "targetMode";
+inline constexpr char KEY_LADDER_SECTOR_CODE[] = "sectorCode";
+inline constexpr char KEY_LADDER_DECK_INDEX[] = "deckIndex";
+inline constexpr char KEY_LADDER_DECK_NAME[] = "deckName";
+inline constexpr char KEY_LADDER_DECK_SLOTS[] = "slots";
+inline constexpr char KEY_LADDER_REWARD_ID[] = "rewardId";
+inline constexpr char KEY_LADDER_SCOPE[] = "scope";
+
+/// A request as the server reads it. The members that a request does not name keep their defaults.
+struct LadderRequest {
+    int requestId = 0;
+    TargetMode targetMode = TargetMode::Auto;
+    std::string sectorCode;
+    /// Counted from 1.
+    int deckIndex = 0;
+    std::string deckName;
+    std::vector<std::string> slots;
+    std::string rewardId;
+    LadderScope scope = LadderScope::Group;
+};
+
+// Every answer: whether it went through, and the refusal's code if not
+inline constexpr char LADDER_SUCCESS[] = "success";
+inline constexpr char LADDER_REASON_CODE[] = "reasonCode";
+
+struct LadderAnswer {
+    bool success = false;
+    std::string reasonCode;
+    /// 0 when it serves no request.
+    int requestId = 0;
+};
+
+// The snapshot of the map, which answers the state and each change of target
+inline constexpr char LADDER_SEASON[] = "season";
+inline constexpr char LADDER_GROUP[] = "group";
+inline constexpr char LADDER_PLAYER[] = "player";
+inline constexpr char LADDER_SECTORS[] = "sectors";
+inline constexpr char LADDER_DECKS[] = "decks";
+inline constexpr char LADDER_PENDING_REWARDS[] = "pendingRewards";
+inline constexpr char LADDER_PREVIOUS_CHAMPIONS[] = "previousChampions";
+inline constexpr char LADDER_SERVER_NOW_MS[] = "serverNowMs";
+inline constexpr char LADDER_MEMBERSHIP_WAIT_HOURS[] = "entryMembershipWaitHours";
+/// Of a sector's detail: the sector that the player should find chosen.
+inline constexpr char LADDER_SELECTED_SECTOR[] = "selectedSectorCode";
+
+// Its season
+inline constexpr char SEASON_ID[] = "id";
+inline constexpr char SEASON_NUMBER[] = "number";
+inline constexpr char SEASON_STATE[] = "state";
+inline constexpr char SEASON_PHASE[] = "phase";
+inline constexpr char SEASON_END_MS[] = "endMs";
+inline constexpr char SEASON_WINDOW_START_MS[] = "windowStartMs";
+inline constexpr char SEASON_WINDOW_END_MS[] = "windowEndMs";
+inline constexpr char SEASON_WINDOW_OPEN[] = "windowOpen";
+inline constexpr char SEASON_DAY_KEY[] = "dayKey";
+inline constexpr char SEASON_DAILY_WINDOWS[] = "dailyWindows";
+inline constexpr char SEASON_TIME_ZONE[] = "timeZone";
+inline constexpr char WINDOW_START[] = "start";
+inline constexpr char WINDOW_END[] = "end";
+
+struct MapSeason {
+    std::string id;
+    int number = 0;
+    std::string state;
+    /// `War` where the server names none that is known.
+    SeasonPhase phase = SeasonPhase::War;
+    double endMs = 0;
+    /// The current or the next war window, without its end.
+    double windowStartMs = 0;
+    double windowEndMs = 0;
+    bool windowOpen = false;
+    std::string dayKey;
+    /// The start and end of each, as the server words them.
+    std::vector<std::pair<std::string, std::string>> dailyWindows;
+    std::string timeZone;
+};
+
+// Its group, whose clans are those of `MapClan`
+inline constexpr char GROUP_ID[] = "id";
+inline constexpr char GROUP_INDEX[] = "index";
+inline constexpr char GROUP_REVISION[] = "revision";
+inline constexpr char GROUP_CLANS[] = "clans";
+
+// A clan of the group, and of the standings
+inline constexpr char MAP_CLAN_ID[] = "id";
+inline constexpr char MAP_CLAN_NAME[] = "name";
+inline constexpr char MAP_CLAN_TAG[] = "tag";
+inline constexpr char MAP_CLAN_BADGE[] = "badge";
+inline constexpr char MAP_CLAN_FRAME[] = "frame";
+inline constexpr char MAP_CLAN_ACTIVE[] = "active";
+inline constexpr char MAP_CLAN_HOME[] = "originalHomeCode";
+
+struct MapClan {
+    bool operator==(const MapClan&) const = default;
+
+    std::string id;
+    std::string name;
+    std::string badge;
+    std::string frame;
+    bool active = false;
+    std::string originalHomeCode;
+};
+
+struct MapGroup {
+    std::string id;
+    int index = 0;
+    std::string revision;
+    std::vector<MapClan> clans;
+};
+
+// A sector
+inline constexpr char SECTOR_CODE[] = "code";
+inline constexpr char SECTOR_Q[] = "q";
+inline constexpr char SECTOR_R[] = "r";
+inline constexpr char SECTOR_TYPE[] = "type";
+inline constexpr char SECTOR_OWNER[] = "ownerClanId";
+inline constexpr char SECTOR_HOME_OF[] = "originalHomeClanId";
+inline constexpr char SECTOR_DEFENSE[] = "defense";
+inline constexpr char SECTOR_INVALID_REASON[] = "invalidReason";
+
+struct MapSector {
+    bool operator==(const MapSector&) const = default;
+    bool isLandmark() const { return type != SectorType::Normal; }
+
+    std::string code;
+    int q = 0;
+    int r = 0;
+    /// `Normal` where the server names none that is known.
+    SectorType type = SectorType::Normal;
+    std::string ownerClanId;
+    std::string originalHomeClanId;
+    int defense = 0;
+    /// Why a target that has no code cannot be named: a text key.
+    std::string invalidReason;
+};
+
+// The player
+inline constexpr char MAP_PLAYER_CLAN_ID[] = "clanId";
+inline constexpr char MAP_PLAYER_CAN_BATTLE[] = "canBattle";
+inline constexpr char MAP_PLAYER_WAITING_NEXT_SEASON[] = "waitingNextSeason";
+inline constexpr char MAP_PLAYER_COMEBACK_LOCKED[] = "comebackLocked";
+inline constexpr char MAP_PLAYER_ADMISSION_ENABLED[] = "admissionEnabled";
+inline constexpr char MAP_PLAYER_CAN_SET_PRIORITY[] = "canSetPriority";
+inline constexpr char MAP_PLAYER_TARGET_MODE[] = "targetMode";
+inline constexpr char MAP_PLAYER_MANUAL_TARGET[] = "manualTargetCode";
+inline constexpr char MAP_PLAYER_HOME[] = "originalHomeCode";
+inline constexpr char MAP_PLAYER_PRIORITY_TARGETS[] = "priorityTargetCodes";
+inline constexpr char MAP_PLAYER_LEGAL_TARGETS[] = "legalTargetCodes";
+inline constexpr char MAP_PLAYER_MEMBERSHIP_READY_AT_MS[] = "entryMembershipReadyAtMs";
+
+struct MapPlayer {
+    bool hasClan() const { return !clanId.empty() && clanId != MAP_NO_CLAN; }
+
+    std::string clanId;
+    bool canBattle = false;
+    bool waitingNextSeason = false;
+    bool comebackLocked = false;
+    bool admissionEnabled = false;
+    bool canSetPriority = false;
+    /// `Auto` where the server names another.
+    TargetMode targetMode = TargetMode::Auto;
+    std::string manualTargetCode;
+    std::string originalHomeCode;
+    std::vector<std::string> priorityTargetCodes;
+    std::vector<std::string> legalTargetCodes;
+    double entryMembershipReadyAtMs = 0;
+};
+
+// A season's prize not yet claimed
+inline constexpr char MAP_REWARD_ID[] = "id";
+inline constexpr char MAP_REWARD_CHEST_ID[] = "chestId";
+
+struct MapReward {
+    std::string id;
+    int chestId = 0;
+};
+
+// A clan on the last season's podium
+inline constexpr char CHAMPION_SEASON_ID[] = "seasonId";
+inline constexpr char CHAMPION_CLAN_ID[] = "clanId";
+inline constexpr char CHAMPION_RANK[] = "rank";
+inline constexpr char CHAMPION_NAME[] = "name";
+inline constexpr char CHAMPION_SCORE[] = "score";
+
+struct MapChampion {
+    bool operator==(const MapChampion&) const = default;
+
+    int rank = 0;
+    std::string name;
+    std::optional<int> score;
+};
+
+// A war deck, in the snapshot. The answers about the decks carry them with their own keys as well, beside the document.
+inline constexpr char DECK_INDEX[] = "index";
+inline constexpr char DECK_NAME[] = "name";
+inline constexpr char DECK_SLOTS[] = "slots";
+inline constexpr char DECK_READY[] = "ready";
+inline constexpr char DECK_USED_TODAY[] = "usedToday";
+inline constexpr char DECK_IN_USE[] = "inUse";
+
+struct WarDeck {
+    bool operator==(const WarDeck&) const = default;
+    bool isAvailable() const { return isReady() && !wasUsedToday() && !inUse; }
+    /// The server's flags, false where it has not said.
+    bool isReady() const { return ready.value_or(false); }
+    bool wasUsedToday() const { return usedToday.value_or(false); }
+
+    /// Counted from 1.
+    int deckIndex = 0;
+    std::string deckName;
+    /// A hole is "".
+    std::vector<std::string> cards;
+    /// Absent where the server has not said.
+    std::optional<bool> ready;
+    std::optional<bool> usedToday;
+    bool inUse = false;
+};
+
+struct WarDeckAnswer : LadderAnswer {
+    std::optional<std::vector<WarDeck>> decks = {};
+    /// 0 where the server has not said.
+    int maxDecks = 0;
+};
+
+struct LadderSnapshot : LadderAnswer {
+    std::optional<MapSeason> season = {};
+    std::optional<MapGroup> group = {};
+    std::optional<MapPlayer> player = {};
+    std::vector<MapSector> sectors = {};
+    std::vector<MapReward> pendingRewards = {};
+    std::vector<MapChampion> previousChampions = {};
+    std::optional<std::vector<WarDeck>> decks = {};
+    double serverNowMs = 0;
+    std::string selectedSectorCode = {};
+    int entryMembershipWaitHours = 0;
+};
+
+// A push: the map changed. What it tells beside the flag lets a client that holds it all already skip the refresh.
+inline constexpr char UPDATE_REFRESH_REQUIRED[] = "refreshRequired";
+inline constexpr char UPDATE_PHASE[] = "phase";
+inline constexpr char UPDATE_DAY_KEY[] = "dayKey";
+inline constexpr char UPDATE_WINDOW_OPEN[] = "windowOpen";
+inline constexpr char UPDATE_CLAN_ID[] = "clanId";
+inline constexpr char UPDATE_ADMISSION_ENABLED[] = "admissionEnabled";
+inline constexpr char UPDATE_REVISION[] = "revision";
+
+// A claimed prize: the chest it gave, and its slot
+inline constexpr char CLAIM_CHEST_ID[] = "chestId";
+inline constexpr char CLAIM_CHEST_SLOT[] = "chestSlot";
+
+// The standings: the season, the status and the scope, then the group's clans or the top clans with the player's own
+inline constexpr char STANDINGS_SEASON[] = "season";
+inline constexpr char STANDINGS_STATUS[] = "status";
+inline constexpr char STANDINGS_SCOPE[] = "scope";
+inline constexpr char STANDINGS_GROUP[] = "group";
+inline constexpr char STANDINGS_ENTRIES[] = "entries";
+inline constexpr char STANDINGS_OWN_CLAN[] = "ownClan";
+// A clan's row, beside the keys of `MapClan`
+inline constexpr char STANDING_RANK[] = "rank";
+inline constexpr char STANDING_IS_OWN[] = "isOwn";
+inline constexpr char STANDING_SCORE[] = "earnedScore";
+inline constexpr char STANDING_SECTORS[] = "ownedSectors";
+inline constexpr char STANDING_PODIUM[] = "podium";
+inline constexpr char STANDING_MOVE[] = "movement";
+/// Of a clan that moves: the number of its group next season, from 1.
+inline constexpr char STANDING_DESTINATION[] = "destinationGroup";
+/// Of a clan whose own group is not yet drawn: `Waiting` or `Preparing`.
+inline constexpr char STANDING_STATUS[] = "status";
+
+struct LadderStanding {
+    int rank = 0;
+    std::optional<std::string> name;
+    std::string tag;
+    std::string badge;
+    std::string frame;
+    /// Absent where the server has not said.
+    std::optional<bool> active;
+    bool isOwn = false;
+    std::int64_t earnedScore = 0;
+    int ownedSectors = 0;
+    bool podium = false;
+    /// Absent for a clan that stays.
+    std::optional<StandingMove> move;
+    int destinationGroup = 0;
+    std::optional<StandingsStatus> status;
+};
+
+struct LadderStandings : LadderAnswer {
+    std::optional<MapSeason> season = {};
+    StandingsStatus status = StandingsStatus::Preparing;
+    /// Absent where the server has named none that is known.
+    std::optional<LadderScope> scope = {};
+    /// The group's clans or the top clans, as the scope asks; best first.
+    std::vector<LadderStanding> entries = {};
+    /// Of the top clans: the player's own, wherever it stands.
+    std::optional<LadderStanding> ownClan = {};
+};
+
+// What a map battle earned one player's clan. Answers to a battle's result carry one document for each player.
+inline constexpr char IMPACT_USER_ID[] = "userId";
+inline constexpr char IMPACT_EARNED_SCORE[] = "earnedScore";
+inline constexpr char IMPACT_ADMITTED_TARGET[] = "admittedTargetCode";
+/// Where the score went, when it went elsewhere than it was fought for.
+inline constexpr char IMPACT_RESOLVED_TARGET[] = "resolvedTargetCode";
+inline constexpr char IMPACT_TOKEN[] = "reservationToken";
+inline constexpr char IMPACT_PHASE[] = "phase";
+inline constexpr char IMPACT_RESOLUTION[] = "resolutionReason";
+inline constexpr char IMPACT_PENDING[] = "pending";
+inline constexpr char IMPACT_DUPLICATE[] = "duplicate";
+inline constexpr char IMPACT_CAPTURED[] = "captured";
+
+struct KeshMapImpact {
+    int playerId = 0;
+    int scoreAdded = 0;
+    std::string sectorCode;
+    std::string reservationToken;
+    std::string reasonCode;
+    /// Absent where the server names none that is known.
+    std::optional<SeasonPhase> phase;
+    std::optional<ImpactResolution> resolution;
+    bool success = false;
+    bool pending = false;
+    bool duplicate = false;
+    bool captured = false;
+};
+
+// A clan's place on the ladder, as a JSON text under `KEY_KESH_MAP_LADDER_IDENTITY` of its profile; its groups count
+// from 1, and its history of placings runs from the newest season
+inline constexpr char IDENTITY_CURRENT_GROUP[] = "currentGroup";
+inline constexpr char IDENTITY_HIGHEST_GROUP[] = "highestGroup";
+inline constexpr char IDENTITY_CHAMPIONSHIPS[] = "championships";
+inline constexpr char IDENTITY_HISTORY[] = "history";
+inline constexpr char PLACING_SEASON[] = "seasonNumber";
+inline constexpr char PLACING_GROUP[] = "group";
+inline constexpr char PLACING_POSITION[] = "position";
 
 // The clan's members as the map counts them, best first, under `CONTRIBUTION_MEMBERS`
 inline constexpr char CONTRIBUTION_MEMBERS[] = "members";
@@ -27,5 +436,31 @@ inline constexpr char CONTRIBUTION_PLAYER_TAG[] = "playerTag";
 inline constexpr char CONTRIBUTION_ROLE[] = "role";
 inline constexpr char CONTRIBUTION_SCORE[] = "score";
 inline constexpr char CONTRIBUTION_BATTLES[] = "battleCount";
+
+// The refusals, each also the text key that tells it
+inline constexpr char LADDER_UPDATE_REQUIRED[] = "kesh_map_update_required";
+inline constexpr char LADDER_NO_BATTALION[] = "kesh_map_no_battalion";
+inline constexpr char LADDER_WAITING[] = "kesh_map_ladder_waiting";
+inline constexpr char LADDER_COMEBACK[] = "kesh_map_ladder_comeback";
+inline constexpr char LADDER_TARGET_INVALID[] = "kesh_map_target_invalid";
+inline constexpr char LADDER_MANUAL_TARGET_REQUIRED[] = "kesh_map_manual_target_required";
+inline constexpr char LADDER_ADMIN_REQUIRED[] = "kesh_map_admin_required";
+inline constexpr char LADDER_REWARD_NOT_FOUND[] = "kesh_map_reward_not_found";
+inline constexpr char LADDER_CHEST_SLOT_OCCUPIED[] = "kesh_map_chest_slot_occupied";
+inline constexpr char LADDER_SAVE_DECK_FAILED[] = "kesh_map_save_deck_failed";
+inline constexpr char LADDER_DECK_IN_USE[] = "kesh_map_deck_in_use";
+inline constexpr char LADDER_DECK_USED_TODAY[] = "kesh_map_deck_used_today";
+inline constexpr char LADDER_DECK_SHARES_CARD[] = "kesh_map_deck_duplicate_cartridge_across_decks";
+inline constexpr char LADDER_DECK_INCOMPLETE[] = "kesh_map_deck_incomplete_client";
+inline constexpr char LADDER_BATTLE_IN_PROGRESS[] = "kesh_map_battle_in_progress";
+inline constexpr char LADDER_BATTLE_ENTRY_FAILED[] = "kesh_map_battle_entry_failed";
+inline constexpr char LADDER_WAR_CLOSED[] = "kesh_map_war_closed";
+// Refusals that a server may send beside these
+inline constexpr char LADDER_NOT_CONNECTED[] = "kesh_map_not_connected";
+inline constexpr char LADDER_SECTOR_NOT_FOUND[] = "kesh_map_sector_not_found";
+inline constexpr char LADDER_NO_ACTIVE_SEASON[] = "kesh_map_no_active_season";
+inline constexpr char LADDER_GROUP_NOT_ACTIVE[] = "kesh_map_group_not_active";
+/// Not a refusal: why the search waits on.
+inline constexpr char LADDER_WAITING_NEW_OPPONENT[] = "kesh_map_waiting_new_opponent";
 
 }  // namespace brannoc

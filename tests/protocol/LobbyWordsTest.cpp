@@ -3,6 +3,7 @@
 #include "protocol/Chests.h"
 #include "protocol/Clans.h"
 #include "protocol/Inbox.h"
+#include "protocol/Ladder.h"
 #include "protocol/Loyalty.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Requests.h"
@@ -49,6 +50,25 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                        {ClanInviteStatus::Cancelled, "cancelled"},
                                        {ClanInviteStatus::Expired, "expired"}});
     expectWireNames<ClanInviteReply>({{ClanInviteReply::Accept, "accept"}, {ClanInviteReply::Reject, "reject"}});
+    expectWireNames<SeasonPhase>(
+        {{SeasonPhase::Training, "training"}, {SeasonPhase::War, "war"}, {SeasonPhase::Settling, "settling"}});
+    expectWireNames<TargetMode>(
+        {{TargetMode::Auto, "auto"}, {TargetMode::Manual, "manual"}, {TargetMode::Home, "home"}});
+    expectWireNames<LadderScope>({{LadderScope::Group, "own_group"}, {LadderScope::Top, "top_clans"}});
+    expectWireNames<StandingsStatus>({{StandingsStatus::Ready, "ready"},
+                                      {StandingsStatus::Preparing, "preparing"},
+                                      {StandingsStatus::Finalizing, "finalizing"},
+                                      {StandingsStatus::NoClan, "no_clan"},
+                                      {StandingsStatus::Waiting, "waiting"}});
+    expectWireNames<StandingMove>(
+        {{StandingMove::Title, "title"}, {StandingMove::Up, "up"}, {StandingMove::Down, "down"}});
+    expectWireNames<SectorType>({{SectorType::Normal, "normal"},
+                                 {SectorType::Citadel, "citadel"},
+                                 {SectorType::Radar, "radar"},
+                                 {SectorType::Refinery, "refinery"},
+                                 {SectorType::Mine, "mine"}});
+    expectWireNames<ImpactResolution>(
+        {{ImpactResolution::ClanDisbanded, "clan_disbanded"}, {ImpactResolution::HomeRecovery, "home_recovery"}});
 }
 
 // The server answers each challenge request by its own name, and the client asks and listens by the action's.

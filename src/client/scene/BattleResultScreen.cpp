@@ -125,7 +125,7 @@ void BattleResultScreen::onDispose() {
 }
 
 bool BattleResultScreen::countsForMissions() const {
-    const bool isTraining = _outcome.isKeshMapBattle() && _impact && _impact->phase == "training";
+    const bool isTraining = _outcome.isKeshMapBattle() && _impact && _impact->phase == SeasonPhase::Training;
     return _verdict == Verdict::Victory && !_outcome.isChallenge() && !isTraining;
 }
 

@@ -60,7 +60,7 @@ Ladder::Ladder(Server& server) : Feature(server) {
 }
 
 TypedObject Ladder::envelope(Value document) {
-    document.set("format", LADDER_FORMAT).set("protocolVersion", LADDER_PROTOCOL_VERSION);
+    document.set(KEY_LADDER_FORMAT, LADDER_FORMAT).set(KEY_LADDER_PROTOCOL_VERSION, LADDER_PROTOCOL_VERSION);
     return {{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(document)}};
 }
 
@@ -112,10 +112,10 @@ int Ladder::shownGroup(ClanId clan) {
 
 const WarBoard& Ladder::boardOf(UserId user) {
     const Clan* clan = _clans.clanOf(user);
-    require(clan != nullptr, "kesh_map_no_battalion");
+    require(clan != nullptr, LADDER_NO_BATTALION);
     const LadderSeason& current = season();
     const int group = current.groupOf(clan->id);
-    require(group >= 0, "kesh_map_ladder_waiting");
+    require(group >= 0, LADDER_WAITING);
     return current.groups[group];
 }
 
@@ -265,7 +265,7 @@ bool Ladder::isResident(ClanId id) {
 }
 
 void Ladder::announce(const WarBoard& board) {
-    const TypedObject push = envelope(Value::object({{"refreshRequired", true}}));
+    const TypedObject push = envelope(Value::object({{UPDATE_REFRESH_REQUIRED, true}}));
     for (const UserId user : sessions().onlineUsers()) {
         if (board.find(_clans.membership(user).clan))
             send(user, CMD_KESH_MAP_UPDATE, push);
@@ -273,7 +273,7 @@ void Ladder::announce(const WarBoard& board) {
 }
 
 void Ladder::announceToAll() {
-    const TypedObject push = envelope(Value::object({{"refreshRequired", true}}));
+    const TypedObject push = envelope(Value::object({{UPDATE_REFRESH_REQUIRED, true}}));
     for (const UserId user : sessions().onlineUsers()) {
         if (_clans.membership(user).clan != 0)
             send(user, CMD_KESH_MAP_UPDATE, push);
@@ -289,11 +289,16 @@ void Ladder::addIdentity(ClanId clan, TypedObject& record) {
         highest = std::min(highest, placing.group);
         championships += placing.group == 1 && placing.position == 1;
     }
-    record.put(KEY_KESH_MAP_LADDER_IDENTITY,
-               toJson(Value::object({{"currentGroup", group},
-                                     {"highestGroup", highest},
-                                     {"championships", championships},
-                                     {"history", toValue(std::vector(placings.rbegin(), placings.rend()))}})));
+    Value history = Value::array();
+    for (auto placing = placings.rbegin(); placing != placings.rend(); ++placing) {
+        history.push(Value::object({{PLACING_SEASON, placing->seasonNumber},
+                                    {PLACING_GROUP, placing->group},
+                                    {PLACING_POSITION, placing->position}}));
+    }
+    record.put(KEY_KESH_MAP_LADDER_IDENTITY, toJson(Value::object({{IDENTITY_CURRENT_GROUP, group},
+                                                                   {IDENTITY_HIGHEST_GROUP, highest},
+                                                                   {IDENTITY_CHAMPIONSHIPS, championships},
+                                                                   {IDENTITY_HISTORY, history}})));
 }
 
 }  // namespace brannoc::localserver

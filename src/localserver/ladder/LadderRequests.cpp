@@ -14,16 +14,30 @@ constexpr int PODIUM = 3;
 Value describeSectors(const WarBoard& board) {
     Value sectors = Value::array();
     for (int index = 0; index < sector::COUNT; ++index) {
-        sectors.push(Value::object({{"code", sector::code(index)},
-                                    {"q", sector::q(index)},
-                                    {"r", sector::r(index)},
-                                    {"type", sector::type(index)},
-                                    {"ownerClanId", board.owners[index]},
-                                    {"defense", board.defense[index]}}));
+        sectors.push(Value::object({{SECTOR_CODE, sector::code(index)},
+                                    {SECTOR_Q, sector::q(index)},
+                                    {SECTOR_R, sector::r(index)},
+                                    {SECTOR_TYPE, wireName(sector::type(index))},
+                                    {SECTOR_OWNER, board.owners[index]},
+                                    {SECTOR_DEFENSE, board.defense[index]}}));
     }
     for (const SeatedClan& contender : board.contenders)
-        sectors.editItems()[contender.home].set("originalHomeClanId", contender.clan);
+        sectors.editItems()[contender.home].set(SECTOR_HOME_OF, contender.clan);
     return sectors;
+}
+
+/// A mode outside the table reads as the automatic one, and a scope as the player's own group.
+LadderRequest readRequest(const Value& document) {
+    return {.requestId = document[KEY_LADDER_REQUEST_ID].asInt(),
+            .targetMode = fromWireName<TargetMode>(document[KEY_LADDER_TARGET_MODE].asText()) == TargetMode::Manual
+                              ? TargetMode::Manual
+                              : TargetMode::Auto,
+            .sectorCode = document[KEY_LADDER_SECTOR_CODE].asText(),
+            .deckIndex = document[KEY_LADDER_DECK_INDEX].asInt(),
+            .deckName = document[KEY_LADDER_DECK_NAME].asText(),
+            .slots = document[KEY_LADDER_DECK_SLOTS].asTexts(),
+            .rewardId = document[KEY_LADDER_REWARD_ID].asText(),
+            .scope = fromWireName<LadderScope>(document[KEY_LADDER_SCOPE].asText()).value_or(LadderScope::Group)};
 }
 
 Value codesOf(const std::vector<int>& sectors) {
@@ -52,18 +66,19 @@ LadderRequests::LadderRequests(Server& server) : Feature(server) {
     // After a battle the player finds the sector fought for chosen on the map.
     on(_wars.struck, [this](UserId user, int target) {
         send(user, CMD_KESH_MAP_SECTOR_DETAIL,
-             Ladder::envelope(state(user, Value()).set("selectedSectorCode", sector::code(target))));
+             Ladder::envelope(state(user, {}).set(LADDER_SELECTED_SECTOR, sector::code(target))));
     });
 }
 
 void LadderRequests::answerDocument(std::string_view name, std::string_view response, Action action, bool withDecks) {
     answer(name, response, [this, action, withDecks](const Request& request) {
-        const Value asked = request.params.getJson(KEY_KESH_MAP_LADDER_PAYLOAD);
-        const Value echo = Value::object({{"requestId", asked["requestId"].asInt()}});
+        const Value document = request.params.getJson(KEY_KESH_MAP_LADDER_PAYLOAD);
+        const LadderRequest asked = readRequest(document);
+        const Value echo = Value::object({{KEY_LADDER_REQUEST_ID, asked.requestId}});
         try {
-            require(asked["format"].asText() == LADDER_FORMAT &&
-                        asked["protocolVersion"].asInt() == LADDER_PROTOCOL_VERSION,
-                    "kesh_map_update_required");
+            require(document[KEY_LADDER_FORMAT].asText() == LADDER_FORMAT &&
+                        document[KEY_LADDER_PROTOCOL_VERSION].asInt() == LADDER_PROTOCOL_VERSION,
+                    LADDER_UPDATE_REQUIRED);
             TypedObject result = Ladder::envelope((this->*action)(request.user, asked).merge(echo));
             if (withDecks)
                 result.put(KEY_KESH_MAP_MAX_DECKS, WAR_DECK_COUNT).put(KEY_KESH_MAP_DECKS, typedDecks(request.user));
@@ -88,38 +103,50 @@ TypedArray LadderRequests::typedDecks(UserId user) {
     return decks;
 }
 
-Value LadderRequests::state(UserId user, const Value&) {
+Value LadderRequests::state(UserId user, const LadderRequest&) {
     const LadderSeason& season = _ladder.season();
-    Value snapshot = Value::object({{"season", describeSeason()},
-                                    {"serverNowMs", now()},
-                                    {"decks", toValue(_wars.decks(user))},
-                                    {"entryMembershipWaitHours", _clans.benefitsWaitHours()}});
-    for (const SeasonPrize& prize : _ladder.warrior(user).prizes)
-        snapshot.edit("pendingRewards").push(Value::object({{"id", concat(prize.season)}, {"chestId", prize.chestId}}));
+    Value decks = Value::array();
+    for (const WarBattles::DeckStatus& deck : _wars.decks(user)) {
+        decks.push(Value::object({{DECK_INDEX, deck.index},
+                                  {DECK_NAME, deck.name},
+                                  {DECK_SLOTS, deck.slots},
+                                  {DECK_READY, deck.ready},
+                                  {DECK_USED_TODAY, deck.usedToday},
+                                  {DECK_IN_USE, deck.inUse}}));
+    }
+    Value snapshot = Value::object({{LADDER_SEASON, describeSeason()},
+                                    {LADDER_SERVER_NOW_MS, now()},
+                                    {LADDER_DECKS, decks},
+                                    {LADDER_MEMBERSHIP_WAIT_HOURS, _clans.benefitsWaitHours()}});
+    for (const SeasonPrize& prize : _ladder.warrior(user).prizes) {
+        snapshot.edit(LADDER_PENDING_REWARDS)
+            .push(Value::object({{MAP_REWARD_ID, concat(prize.season)}, {MAP_REWARD_CHEST_ID, prize.chestId}}));
+    }
     for (int rank = 1; rank <= std::min<int>(PODIUM, static_cast<int>(season.champions.size())); ++rank) {
         const SeatedClan& champion = season.champions[rank - 1];
-        snapshot.edit("previousChampions")
-            .push(Value::object({{"seasonId", season.number - 1},
-                                 {"clanId", champion.clan},
-                                 {"rank", rank},
-                                 {"name", champion.name},
-                                 {"score", champion.score}}));
+        snapshot.edit(LADDER_PREVIOUS_CHAMPIONS)
+            .push(Value::object({{CHAMPION_SEASON_ID, season.number - 1},
+                                 {CHAMPION_CLAN_ID, champion.clan},
+                                 {CHAMPION_RANK, rank},
+                                 {CHAMPION_NAME, champion.name},
+                                 {CHAMPION_SCORE, champion.score}}));
     }
     const ClanId clan = _clans.membership(user).clan;
     if (_clans.find(clan) == nullptr)
         return snapshot;
     const int group = _ladder.shownGroup(clan);
     if (group < 0)
-        return snapshot.set("player", describePlayer(user, nullptr));
+        return snapshot.set(LADDER_PLAYER, describePlayer(user, nullptr));
 
     const WarBoard& board = season.groups[group];
     Value clans = Value::array();
     for (const SeatedClan& contender : board.contenders)
         clans.push(describeClan(contender));
     snapshot.set(
-        "group",
-        Value::object({{"id", group + 1}, {"index", group + 1}, {"revision", board.revision}, {"clans", clans}}));
-    return snapshot.set("player", describePlayer(user, &board)).set("sectors", describeSectors(board));
+        LADDER_GROUP,
+        Value::object(
+            {{GROUP_ID, group + 1}, {GROUP_INDEX, group + 1}, {GROUP_REVISION, board.revision}, {GROUP_CLANS, clans}}));
+    return snapshot.set(LADDER_PLAYER, describePlayer(user, &board)).set(LADDER_SECTORS, describeSectors(board));
 }
 
 /// The war's hours of each day, as the schedule has them; a day is one window when the war never rests.
@@ -129,18 +156,18 @@ Value LadderRequests::describeSeason() {
     const WarWindow window = _ladder.clock().window(now());
     const auto hour = [](int value) { return concat(value < 10 ? "0" : "", value, ":00"); };
     return Value::object(
-        {{"id", season.number},
-         {"number", season.number},
-         {"state", "active"},
-         {"phase", wireName(_ladder.phase())},
-         {"endMs", season.endsAt},
-         {"windowStartMs", window.startsAt},
-         {"windowEndMs", window.endsAt},
-         {"windowOpen", window.open},
-         {"dayKey", concat(now() / DAY_MS)},
-         {"dailyWindows",
-          Value::array({Value::object({{"start", hour(schedule.warFromHour)}, {"end", hour(schedule.warUntilHour)}})})},
-         {"timeZone", "UTC"}});
+        {{SEASON_ID, season.number},
+         {SEASON_NUMBER, season.number},
+         {SEASON_STATE, SEASON_STATE_ACTIVE},
+         {SEASON_PHASE, wireName(_ladder.phase())},
+         {SEASON_END_MS, season.endsAt},
+         {SEASON_WINDOW_START_MS, window.startsAt},
+         {SEASON_WINDOW_END_MS, window.endsAt},
+         {SEASON_WINDOW_OPEN, window.open},
+         {SEASON_DAY_KEY, concat(now() / DAY_MS)},
+         {SEASON_DAILY_WINDOWS, Value::array({Value::object({{WINDOW_START, hour(schedule.warFromHour)},
+                                                             {WINDOW_END, hour(schedule.warUntilHour)}})})},
+         {SEASON_TIME_ZONE, SEASON_TIME_ZONE_UTC}});
 }
 
 /// Without a board, for a player whose clan waits for its seat.
@@ -148,92 +175,96 @@ Value LadderRequests::describePlayer(UserId user, const WarBoard* board) {
     const Warrior& warrior = _ladder.warrior(user);
     const int wait = _clans.benefitsWaitSeconds(user);
     const bool open = _ladder.phase() != SeasonPhase::Settling && _ladder.clock().window(now()).open;
-    Value player = Value::object({{"clanId", warrior.clan},
-                                  {"canBattle", wait == 0 && open},
-                                  {"admissionEnabled", true},
-                                  {"waitingNextSeason", board == nullptr},
-                                  {"canSetPriority", _clans.leads(user)},
-                                  {"entryMembershipReadyAtMs", wait > 0 ? now() + wait * SECOND_MS : 0}});
+    Value player = Value::object({{MAP_PLAYER_CLAN_ID, warrior.clan},
+                                  {MAP_PLAYER_CAN_BATTLE, wait == 0 && open},
+                                  {MAP_PLAYER_ADMISSION_ENABLED, true},
+                                  {MAP_PLAYER_WAITING_NEXT_SEASON, board == nullptr},
+                                  {MAP_PLAYER_CAN_SET_PRIORITY, _clans.leads(user)},
+                                  {MAP_PLAYER_MEMBERSHIP_READY_AT_MS, wait > 0 ? now() + wait * SECOND_MS : 0}});
     if (board == nullptr)
         return player;
     const SeatedClan& contender = *board->find(warrior.clan);
     return player.merge(Value::object(
-        {{"comebackLocked", board->isLocked(warrior.clan)},
-         {"targetMode", warrior.aimsByHand ? TARGET_MODE_MANUAL : TARGET_MODE_AUTO},
-         {"manualTargetCode", warrior.manualTarget == sector::NONE ? "" : sector::code(warrior.manualTarget)},
-         {"priorityTargetCodes", codesOf({contender.priority})},
-         {"originalHomeCode", sector::code(contender.home)},
-         {"legalTargetCodes", codesOf(board->legalTargets(warrior.clan))}}));
+        {{MAP_PLAYER_COMEBACK_LOCKED, board->isLocked(warrior.clan)},
+         {MAP_PLAYER_TARGET_MODE, wireName(warrior.aimsByHand ? TargetMode::Manual : TargetMode::Auto)},
+         {MAP_PLAYER_MANUAL_TARGET, warrior.manualTarget == sector::NONE ? "" : sector::code(warrior.manualTarget)},
+         {MAP_PLAYER_PRIORITY_TARGETS, codesOf({contender.priority})},
+         {MAP_PLAYER_HOME, sector::code(contender.home)},
+         {MAP_PLAYER_LEGAL_TARGETS, codesOf(board->legalTargets(warrior.clan))}}));
 }
 
 Value LadderRequests::describeClan(const SeatedClan& contender) {
-    Value record = Value::object({{"id", contender.clan},
-                                  {"name", contender.name},
-                                  {"active", contender.active},
-                                  {"originalHomeCode", sector::code(contender.home)}});
-    if (const Clan* clan = _clans.find(contender.clan))
-        record.set("name", clan->name).set("tag", clan->tag).set("badge", clan->badgeId).set("frame", clan->frameId);
+    Value record = Value::object({{MAP_CLAN_ID, contender.clan},
+                                  {MAP_CLAN_NAME, contender.name},
+                                  {MAP_CLAN_ACTIVE, contender.active},
+                                  {MAP_CLAN_HOME, sector::code(contender.home)}});
+    if (const Clan* clan = _clans.find(contender.clan)) {
+        record.set(MAP_CLAN_NAME, clan->name)
+            .set(MAP_CLAN_TAG, clan->tag)
+            .set(MAP_CLAN_BADGE, clan->badgeId)
+            .set(MAP_CLAN_FRAME, clan->frameId);
+    }
     return record;
 }
 
-int LadderRequests::legalTarget(UserId user, const Value& asked) {
+int LadderRequests::legalTarget(UserId user, const LadderRequest& asked) {
     const WarBoard& board = _ladder.boardOf(user);
     const ClanId clan = _clans.membership(user).clan;
-    const int target = sector::byCode(asked["sectorCode"].asText());
-    require(!board.isLocked(clan), "kesh_map_ladder_comeback");
-    require(std::ranges::count(board.legalTargets(clan), target) > 0, "kesh_map_target_invalid");
+    const int target = sector::byCode(asked.sectorCode);
+    require(!board.isLocked(clan), LADDER_COMEBACK);
+    require(std::ranges::count(board.legalTargets(clan), target) > 0, LADDER_TARGET_INVALID);
     return target;
 }
 
-Value LadderRequests::setTargetMode(UserId user, const Value& asked) {
+Value LadderRequests::setTargetMode(UserId user, const LadderRequest& asked) {
     const WarBoard& board = _ladder.boardOf(user);
     Warrior& warrior = _ladder.warrior(user);
-    warrior.aimsByHand = asked["targetMode"].asText() == TARGET_MODE_MANUAL;
+    warrior.aimsByHand = asked.targetMode == TargetMode::Manual;
     require(!warrior.aimsByHand || std::ranges::count(board.legalTargets(warrior.clan), warrior.manualTarget) > 0,
-            "kesh_map_manual_target_required");
+            LADDER_MANUAL_TARGET_REQUIRED);
     return state(user, asked);
 }
 
-Value LadderRequests::setManualTarget(UserId user, const Value& asked) {
+Value LadderRequests::setManualTarget(UserId user, const LadderRequest& asked) {
     Warrior& warrior = _ladder.warrior(user);
     warrior.manualTarget = legalTarget(user, asked);
     warrior.aimsByHand = true;
     return state(user, asked);
 }
 
-Value LadderRequests::setPriorityTarget(UserId user, const Value& asked) {
+Value LadderRequests::setPriorityTarget(UserId user, const LadderRequest& asked) {
     const int target = legalTarget(user, asked);
-    require(_clans.leads(user), "kesh_map_admin_required");
+    require(_clans.leads(user), LADDER_ADMIN_REQUIRED);
     WarBoard& board = _ladder.editBoardOf(user);
     board.find(_clans.membership(user).clan)->priority = target;
     ++board.revision;
     return state(user, asked);
 }
 
-Value LadderRequests::getDecks(UserId, const Value&) {
+Value LadderRequests::getDecks(UserId, const LadderRequest&) {
     return Value::object();
 }
 
-Value LadderRequests::saveDeck(UserId user, const Value& asked) {
-    _wars.save(user, asked["deckIndex"].asInt(), asked["deckName"].asText(), asked["slots"].asTexts());
+Value LadderRequests::saveDeck(UserId user, const LadderRequest& asked) {
+    _wars.save(user, asked.deckIndex, asked.deckName, asked.slots);
     return Value::object();
 }
 
-Value LadderRequests::claimReward(UserId user, const Value& asked) {
+Value LadderRequests::claimReward(UserId user, const LadderRequest& asked) {
     std::vector<SeasonPrize>& prizes = _ladder.warrior(user).prizes;
-    const auto prize = std::ranges::find(prizes, asked["rewardId"].asInt(), &SeasonPrize::season);
-    require(prize != prizes.end(), "kesh_map_reward_not_found");
+    const auto prize = std::ranges::find(prizes, Value(asked.rewardId).asInt(), &SeasonPrize::season);
+    require(prize != prizes.end(), LADDER_REWARD_NOT_FOUND);
     Chests& chests = feature<Chests>();
-    require(!chests.holds(user, CHEST_SLOT_MAP), "kesh_map_chest_slot_occupied");
+    require(!chests.holds(user, CHEST_SLOT_MAP), LADDER_CHEST_SLOT_OCCUPIED);
     const int chestId = prize->chestId;
     prizes.erase(prize);
     chests.give(user, CHEST_SLOT_MAP, chestId);
-    return Value::object({{"chestId", chestId}, {"chestSlot", CHEST_SLOT_MAP}});
+    return Value::object({{CLAIM_CHEST_ID, chestId}, {CLAIM_CHEST_SLOT, CHEST_SLOT_MAP}});
 }
 
-Value LadderRequests::contributions(UserId user, const Value&) {
+Value LadderRequests::contributions(UserId user, const LadderRequest&) {
     const Clan* clan = _clans.clanOf(user);
-    require(clan != nullptr, "kesh_map_no_battalion");
+    require(clan != nullptr, LADDER_NO_BATTALION);
     std::vector<UserId> members = clan->members;
     std::ranges::stable_sort(members, std::greater(), [this](UserId member) { return _ladder.warrior(member).score; });
     Value rows = Value::array();
@@ -261,55 +292,57 @@ Value LadderRequests::describeRanking(int group, ClanId own) {
     for (const SeatedClan& contender : board.ranking()) {
         const int rank = static_cast<int>(entries.size()) + 1;
         Value entry = describeClan(contender);
-        entry.merge(Value::object({{"rank", rank},
-                                   {"isOwn", contender.clan == own},
-                                   {"earnedScore", contender.score},
-                                   {"ownedSectors", board.ownedBy(contender.clan)},
-                                   {"podium", group == 0 && rank <= PODIUM}}));
+        entry.merge(Value::object({{STANDING_RANK, rank},
+                                   {STANDING_IS_OWN, contender.clan == own},
+                                   {STANDING_SCORE, contender.score},
+                                   {STANDING_SECTORS, board.ownedBy(contender.clan)},
+                                   {STANDING_PODIUM, group == 0 && rank <= PODIUM}}));
         if (rank == 1 && group == 0)
-            entry.set("movement", "title");
+            entry.set(STANDING_MOVE, wireName(StandingMove::Title));
         else if (rank == 1 && actives(groups[group - 1]) > 1)
-            entry.set("movement", "up").set("destinationGroup", group);
+            entry.set(STANDING_MOVE, wireName(StandingMove::Up)).set(STANDING_DESTINATION, group);
         else if (rank > 1 && rank == actives(board) && group + 1 < std::ssize(groups))
-            entry.set("movement", "down").set("destinationGroup", group + 2);
+            entry.set(STANDING_MOVE, wireName(StandingMove::Down)).set(STANDING_DESTINATION, group + 2);
         entries.push(std::move(entry));
     }
     return entries;
 }
 
-Value LadderRequests::standings(UserId user, const Value& asked) {
+Value LadderRequests::standings(UserId user, const LadderRequest& asked) {
     const LadderSeason& season = _ladder.season();
     const ClanId own = _clans.membership(user).clan;
-    const bool top = asked["scope"].asText() == LADDER_SCOPE_TOP;
-    Value result = Value::object(
-        {{"season", describeSeason()}, {"status", "ready"}, {"scope", top ? LADDER_SCOPE_TOP : LADDER_SCOPE_GROUP}});
+    const bool top = asked.scope == LadderScope::Top;
+    Value result = Value::object({{STANDINGS_SEASON, describeSeason()},
+                                  {STANDINGS_STATUS, wireName(StandingsStatus::Ready)},
+                                  {STANDINGS_SCOPE, wireName(asked.scope)}});
+    const auto status = [&result](StandingsStatus status) { return result.set(STANDINGS_STATUS, wireName(status)); };
     const SeasonPhase phase = _ladder.phase();
     if (phase == SeasonPhase::Training)
-        return result.set("status", "preparing");
+        return status(StandingsStatus::Preparing);
     if (phase == SeasonPhase::Settling)
-        return result.set("status", "finalizing");
+        return status(StandingsStatus::Finalizing);
     if (!top) {
         const int group = _ladder.shownGroup(own);
         if (_clans.find(own) == nullptr)
-            return result.set("status", "no_clan");
-        return group < 0 ? result.set("status", "waiting")
-                         : result.set("group", Value::object({{"clans", describeRanking(group, own)}}));
+            return status(StandingsStatus::NoClan);
+        return group < 0 ? status(StandingsStatus::Waiting)
+                         : result.set(STANDINGS_GROUP, Value::object({{GROUP_CLANS, describeRanking(group, own)}}));
     }
 
     std::vector<Value> entries;
     for (int group = 0; group < std::ssize(season.groups); ++group) {
         const Value ranking = describeRanking(group, own);
         std::ranges::copy_if(ranking.items(), std::back_inserter(entries),
-                             [](const Value& entry) { return entry["active"].asBool(); });
+                             [](const Value& entry) { return entry[MAP_CLAN_ACTIVE].asBool(); });
     }
-    std::ranges::stable_sort(entries, std::greater(), [](const Value& entry) { return entry["earnedScore"].asInt(); });
+    std::ranges::stable_sort(entries, std::greater(), [](const Value& entry) { return entry[STANDING_SCORE].asInt(); });
     int rank = 0;
     for (Value& entry : entries) {
-        if (entry.set("rank", ++rank)["isOwn"].asBool())
-            result.set("ownClan", entry);
+        if (entry.set(STANDING_RANK, ++rank)[STANDING_IS_OWN].asBool())
+            result.set(STANDINGS_OWN_CLAN, entry);
     }
     entries.resize(std::min(entries.size(), TOP_CLANS));
-    return result.set("entries", entries);
+    return result.set(STANDINGS_ENTRIES, entries);
 }
 
 }  // namespace brannoc::localserver

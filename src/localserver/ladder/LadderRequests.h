@@ -11,23 +11,23 @@ public:
     explicit LadderRequests(Server& server);
 
 private:
-    using Action = Value (LadderRequests::*)(UserId user, const Value& asked);
+    using Action = Value (LadderRequests::*)(UserId user, const LadderRequest& asked);
 
     /// A refusal carries a document as well, so that the client can tell which request it ends.
     void answerDocument(std::string_view request, std::string_view response, Action action, bool withDecks = false);
     TypedArray typedDecks(UserId user);
 
-    Value state(UserId user, const Value& asked);
-    Value setTargetMode(UserId user, const Value& asked);
-    Value setManualTarget(UserId user, const Value& asked);
-    Value setPriorityTarget(UserId user, const Value& asked);
-    Value getDecks(UserId user, const Value& asked);
-    Value saveDeck(UserId user, const Value& asked);
-    Value claimReward(UserId user, const Value& asked);
-    Value contributions(UserId user, const Value& asked);
-    Value standings(UserId user, const Value& asked);
+    Value state(UserId user, const LadderRequest& asked);
+    Value setTargetMode(UserId user, const LadderRequest& asked);
+    Value setManualTarget(UserId user, const LadderRequest& asked);
+    Value setPriorityTarget(UserId user, const LadderRequest& asked);
+    Value getDecks(UserId user, const LadderRequest& asked);
+    Value saveDeck(UserId user, const LadderRequest& asked);
+    Value claimReward(UserId user, const LadderRequest& asked);
+    Value contributions(UserId user, const LadderRequest& asked);
+    Value standings(UserId user, const LadderRequest& asked);
 
-    int legalTarget(UserId user, const Value& asked);
+    int legalTarget(UserId user, const LadderRequest& asked);
     Value describeSeason();
     Value describePlayer(UserId user, const WarBoard* board);
     Value describeClan(const SeatedClan& contender);

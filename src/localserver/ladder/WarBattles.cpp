@@ -10,7 +10,6 @@ namespace brannoc::localserver {
 namespace {
 
 constexpr std::size_t MAX_DECK_NAME_BYTES = 64;
-constexpr char INVALID_DECK[] = "kesh_map_save_deck_failed";
 constexpr char HELD[] = "held";
 constexpr Millis HELD_CHECK_INTERVAL = MINUTE_MS;
 constexpr Millis PAIRING_INTERVAL = 500;
@@ -46,17 +45,17 @@ std::vector<WarBattles::DeckStatus> WarBattles::decks(UserId user) {
 void WarBattles::save(UserId user, int index, std::string name, Deck slots) {
     require(
         index >= 1 && index <= WAR_DECK_COUNT && slots.size() <= WAR_DECK_SIZE && name.size() <= MAX_DECK_NAME_BYTES,
-        INVALID_DECK);
+        LADDER_SAVE_DECK_FAILED);
     const std::vector<DeckStatus> held = decks(user);
-    require(!held[index - 1].inUse, "kesh_map_deck_in_use");
-    require(!held[index - 1].usedToday, "kesh_map_deck_used_today");
+    require(!held[index - 1].inUse, LADDER_DECK_IN_USE);
+    require(!held[index - 1].usedToday, LADDER_DECK_USED_TODAY);
     for (const std::string& card : slots) {
         if (card.empty())
             continue;
-        require(_players.get(user).cards.contains(card) && std::ranges::count(slots, card) == 1, INVALID_DECK);
+        require(_players.get(user).cards.contains(card) && std::ranges::count(slots, card) == 1,
+                LADDER_SAVE_DECK_FAILED);
         for (const DeckStatus& other : held)
-            require(other.index == index || std::ranges::count(other.slots, card) == 0,
-                    "kesh_map_deck_duplicate_cartridge_across_decks");
+            require(other.index == index || std::ranges::count(other.slots, card) == 0, LADDER_DECK_SHARES_CARD);
     }
     slots.resize(WAR_DECK_SIZE);
     _armouries.edit(user).decks[index - 1] = {std::move(name), std::move(slots)};
@@ -66,25 +65,24 @@ void WarBattles::enter(const Request& request) {
     const UserId user = request.user;
     Battles& battles = feature<Battles>();
     if (const Match* match = battles.matchOf(user); match && match->plan().mode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR)
-        throw Rejection("kesh_map_battle_in_progress", {{KEY_ROOM_NAME, match->room()}});
+        throw Rejection(LADDER_BATTLE_IN_PROGRESS, {{KEY_ROOM_NAME, match->room()}});
 
-    require(_clans.clanOf(user) != nullptr, "kesh_map_no_battalion");
+    require(_clans.clanOf(user) != nullptr, LADDER_NO_BATTALION);
     const SeasonPhase phase = _ladder.phase();
-    require(phase != SeasonPhase::Settling && _ladder.clock().window(now()).open, "kesh_map_war_closed");
+    require(phase != SeasonPhase::Settling && _ladder.clock().window(now()).open, LADDER_WAR_CLOSED);
     const bool training = phase == SeasonPhase::Training;
     const int target = training ? sector::NONE : targetOf(user);
     const int index = request.params.getInt(KEY_KESH_MAP_DECK_INDEX);
-    require(_clans.benefitsWaitSeconds(user) == 0 && index >= 1 && index <= WAR_DECK_COUNT,
-            "kesh_map_battle_entry_failed");
+    require(_clans.benefitsWaitSeconds(user) == 0 && index >= 1 && index <= WAR_DECK_COUNT, LADDER_BATTLE_ENTRY_FAILED);
     const DeckStatus deck = decks(user)[index - 1];
-    require(deck.ready, "kesh_map_deck_incomplete_client");
-    require(!deck.usedToday, "kesh_map_deck_used_today");
+    require(deck.ready, LADDER_DECK_INCOMPLETE);
+    require(!deck.usedToday, LADDER_DECK_USED_TODAY);
 
     const auto waiting = _volunteers.find(user);
     const Millis since = waiting != _volunteers.end() ? waiting->second.since : server().scheduler().now();
     _volunteers[user] = {
         .deck = index, .clan = _clans.membership(user).clan, .target = target, .training = training, .since = since};
-    send(user, CMD_UPDATE_READY_USER_COUNT, {{KEY_USER_COUNT, 1}, {KEY_REASON, "kesh_map_waiting_new_opponent"}});
+    send(user, CMD_UPDATE_READY_USER_COUNT, {{KEY_USER_COUNT, 1}, {KEY_REASON, LADDER_WAITING_NEW_OPPONENT}});
     pairUp();
 }
 
@@ -162,24 +160,24 @@ void WarBattles::settle(BattleReport& report) {
                             .token = concat(report.battleId)};
         Value impact;
         if (training) {
-            impact = Value::object({{"earnedScore", 0}, {"phase", wireName(SeasonPhase::Training)}});
+            impact = Value::object({{IMPACT_EARNED_SCORE, 0}, {IMPACT_PHASE, wireName(SeasonPhase::Training)}});
         } else {
             _armouries.edit(fighter.user)
                 .decks.at(context.getInt(contextKey(KEY_KESH_MAP_DECK_INDEX, fighter.user)) - 1)
                 .usedOnDay = now() / DAY_MS;
             if (strike.season != _ladder.season().number) {
-                impact = Value::object({{"success", false}, {"reasonCode", "kesh_map_war_closed"}});
+                impact = Value::object({{LADDER_SUCCESS, false}, {LADDER_REASON_CODE, LADDER_WAR_CLOSED}});
             } else if (_ladder.phase() == SeasonPhase::Settling || !_ladder.clock().window(now()).open) {
                 _held.edit(HELD).strikes.push_back(strike);
-                impact = Value::object({{"pending", true},
-                                        {"earnedScore", 0},
-                                        {"admittedTargetCode", sector::code(strike.sector)},
-                                        {"phase", wireName(_ladder.phase())}});
+                impact = Value::object({{IMPACT_PENDING, true},
+                                        {IMPACT_EARNED_SCORE, 0},
+                                        {IMPACT_ADMITTED_TARGET, sector::code(strike.sector)},
+                                        {IMPACT_PHASE, wireName(_ladder.phase())}});
             } else {
                 impact = resolve(strike);
             }
         }
-        impact.set("userId", fighter.user).set("reservationToken", strike.token);
+        impact.set(IMPACT_USER_ID, fighter.user).set(IMPACT_TOKEN, strike.token);
         impacts.emplace_back(Ladder::envelope(std::move(impact)));
     }
     report.actions.put(KEY_KESH_MAP_BATTLE_RESULTS, std::move(impacts));
@@ -194,9 +192,11 @@ int WarBattles::pointsOf(const BattleParticipant& fighter) {
 
 Value WarBattles::resolve(const Strike& strike) {
     if (_clans.find(strike.clan) == nullptr)
-        return Value::object({{"earnedScore", 0}, {"resolutionReason", "clan_disbanded"}, {"phase", "war"}});
+        return Value::object({{IMPACT_EARNED_SCORE, 0},
+                              {IMPACT_RESOLUTION, wireName(ImpactResolution::ClanDisbanded)},
+                              {IMPACT_PHASE, wireName(SeasonPhase::War)}});
     if (_clans.membership(strike.user).clan != strike.clan)
-        return Value::object({{"success", false}, {"reasonCode", "kesh_map_no_battalion"}});
+        return Value::object({{LADDER_SUCCESS, false}, {LADDER_REASON_CODE, LADDER_NO_BATTALION}});
 
     // The front may have moved during the battle.
     WarBoard& board = _ladder.editBoardOf(strike.user);
@@ -212,13 +212,13 @@ Value WarBattles::resolve(const Strike& strike) {
     warrior.score += strike.points + bonus;
     ++warrior.battles;
     struck(strike.user, target);
-    Value impact = Value::object({{"earnedScore", strike.points + bonus},
-                                  {"admittedTargetCode", sector::code(strike.sector)},
-                                  {"resolvedTargetCode", sector::code(target)},
-                                  {"phase", "war"},
-                                  {"captured", captured}});
+    Value impact = Value::object({{IMPACT_EARNED_SCORE, strike.points + bonus},
+                                  {IMPACT_ADMITTED_TARGET, sector::code(strike.sector)},
+                                  {IMPACT_RESOLVED_TARGET, sector::code(target)},
+                                  {IMPACT_PHASE, wireName(SeasonPhase::War)},
+                                  {IMPACT_CAPTURED, captured}});
     if (recovering && captured)
-        impact.set("resolutionReason", "home_recovery");
+        impact.set(IMPACT_RESOLUTION, wireName(ImpactResolution::HomeRecovery));
     return impact;
 }
 
@@ -234,7 +234,7 @@ void WarBattles::resolveHeld() {
     const std::vector<Strike> strikes = std::exchange(_held.edit(HELD).strikes, {});
     for (const Strike& strike : strikes) {
         Value impact = resolve(strike);
-        impact.set("userId", strike.user).set("reservationToken", strike.token);
+        impact.set(IMPACT_USER_ID, strike.user).set(IMPACT_TOKEN, strike.token);
         send(strike.user, CMD_KESH_MAP_BATTLE_RESULT,
              {{KEY_KESH_MAP_BATTLE_RESULTS, TypedArray{Ladder::envelope(std::move(impact))}}});
     }

@@ -9,9 +9,9 @@ namespace brannoc::localserver {
 namespace {
 
 constexpr std::array HOMES{22, 147, 27, 142, 81, 88};
-constexpr std::pair<int, std::string_view> LANDMARKS[] = {{84, "citadel"}, {85, "citadel"},  {52, "radar"},
-                                                          {117, "radar"},  {57, "refinery"}, {112, "refinery"},
-                                                          {14, "mine"},    {155, "mine"}};
+constexpr std::pair<int, SectorType> LANDMARKS[] = {
+    {84, SectorType::Citadel},  {85, SectorType::Citadel},   {52, SectorType::Radar}, {117, SectorType::Radar},
+    {57, SectorType::Refinery}, {112, SectorType::Refinery}, {14, SectorType::Mine},  {155, SectorType::Mine}};
 
 constexpr int NEUTRAL_DEFENSE = 100;
 constexpr int LANDMARK_DEFENSE = 200;
@@ -48,16 +48,16 @@ int sector::distance(int from, int to) {
     return std::max({std::abs(dq), std::abs(dr), std::abs(dq + dr)});
 }
 
-std::string_view sector::type(int index) {
-    for (const auto& [place, name] : LANDMARKS) {
+SectorType sector::type(int index) {
+    for (const auto& [place, type] : LANDMARKS) {
         if (place == index)
-            return name;
+            return type;
     }
-    return "normal";
+    return SectorType::Normal;
 }
 
 bool sector::isLandmark(int index) {
-    return type(index) != "normal";
+    return type(index) != SectorType::Normal;
 }
 
 void WarBoard::seat(std::int64_t clan, std::string name) {

@@ -3,6 +3,7 @@
 // One ladder group's map, and the rules by which its sectors change hands.
 
 #include "localserver/storage/Stored.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc::localserver {
 
@@ -19,8 +20,7 @@ int byCode(std::string_view code);
 int q(int index);
 int r(int index);
 int distance(int from, int to);
-/// "normal", or a landmark's name.
-std::string_view type(int index);
+SectorType type(int index);
 bool isLandmark(int index);
 
 }  // namespace sector

@@ -6,15 +6,6 @@
 
 namespace brannoc::localserver {
 
-std::string_view wireName(SeasonPhase phase) {
-    switch (phase) {
-        case SeasonPhase::Training: return "training";
-        case SeasonPhase::Settling: return "settling";
-        case SeasonPhase::War: break;
-    }
-    return "war";
-}
-
 SeasonClock::SeasonClock(const WarSchedule& schedule, Millis startsAt, Millis endsAt)
     : _schedule(schedule), _startsAt(startsAt), _endsAt(endsAt) {}
 

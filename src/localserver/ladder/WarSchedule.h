@@ -8,6 +8,7 @@
 
 #include "localserver/frame/Types.h"
 #include "localserver/storage/Stored.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc::localserver {
 
@@ -20,9 +21,6 @@ struct WarSchedule {
     bool lateClansWait = false;
     STORED_FIELDS(warFromHour, warUntilHour, trainingHours, settlingHours, lateClansWait)
 };
-
-enum class SeasonPhase { Training, War, Settling };
-std::string_view wireName(SeasonPhase phase);
 
 /// Half-open: from `startsAt` up to, but not including, `endsAt`.
 struct WarWindow {

@@ -117,4 +117,54 @@ TEST_F(KeshMapTrafficTest, ADeckAnswerSaysHowManyDecksThereMayBeAndLeavesUnsaidF
     EXPECT_EQ(answers[1].maxDecks, 0);
 }
 
+// The standings arrive typed: the list that the scope names, the player's own clan apart, and what a row leaves unsaid
+// kept apart from what it says.
+TEST_F(KeshMapTrafficTest, StandingsReadTheListOfTheirScope) {
+    const auto& answers = collect(KESH_MAP_LEADERBOARDS);
+    const Value row = Value::object({{"rank", 2},
+                                     {"name", "Wolves"},
+                                     {"active", false},
+                                     {"movement", "down"},
+                                     {"destinationGroup", 3},
+                                     {"earnedScore", 12'000'000'000}});
+    respond(CMD_KESH_MAP_LEADERBOARDS,
+            ladder(Value::object({{"requestId", 4},
+                                  {"scope", "top_clans"},
+                                  {"status", "ready"},
+                                  {"season", Value::object({{"id", "7"}, {"number", 7}})},
+                                  {"group", Value::object({{"clans", Value::array({row})}})},
+                                  {"entries", Value::array({Value::object({{"rank", 1}, {"isOwn", true}})})},
+                                  {"ownClan", row}})));
+    respond(CMD_KESH_MAP_LEADERBOARDS,
+            ladder(Value::object({{"scope", "own_group"},
+                                  {"status", "somewhere_else"},
+                                  {"group", Value::object({{"clans", Value::array({Value::object()})}})}})));
+
+    ASSERT_EQ(answers.size(), 2u);
+    const LadderStandings& top = answers[0];
+    EXPECT_TRUE(top.success);
+    EXPECT_EQ(top.requestId, 4);
+    EXPECT_EQ(top.scope, LadderScope::Top);
+    EXPECT_EQ(top.status, StandingsStatus::Ready);
+    ASSERT_TRUE(top.season);
+    EXPECT_EQ(top.season->number, 7);
+    ASSERT_EQ(top.entries.size(), 1u);
+    EXPECT_TRUE(top.entries[0].isOwn);
+    ASSERT_TRUE(top.ownClan);
+    EXPECT_EQ(top.ownClan->name, "Wolves");
+    EXPECT_EQ(top.ownClan->active, false);
+    EXPECT_EQ(top.ownClan->move, StandingMove::Down);
+    EXPECT_EQ(top.ownClan->destinationGroup, 3);
+    EXPECT_EQ(top.ownClan->earnedScore, 12'000'000'000);
+
+    const LadderStandings& group = answers[1];
+    EXPECT_EQ(group.scope, LadderScope::Group);
+    EXPECT_EQ(group.status, StandingsStatus::Preparing) << "a status outside the table";
+    EXPECT_FALSE(group.season);
+    ASSERT_EQ(group.entries.size(), 1u);
+    EXPECT_FALSE(group.entries[0].name) << "a clan without a name is told apart from one with an empty name";
+    EXPECT_FALSE(group.entries[0].active);
+    EXPECT_FALSE(group.entries[0].move);
+}
+
 }  // namespace brannoc

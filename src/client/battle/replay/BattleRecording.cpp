@@ -40,17 +40,7 @@ Value describeWeapon(const battle::WeaponChoice& weapon) {
 }
 
 Value describeImpact(const KeshMapImpact& impact) {
-    const Value record = newLadderPayload().merge(Value::object({{"userId", impact.playerId},
-                                                                 {"earnedScore", impact.scoreAdded},
-                                                                 {"resolvedTargetCode", impact.sectorCode},
-                                                                 {"reservationToken", impact.reservationToken},
-                                                                 {"reasonCode", impact.reasonCode},
-                                                                 {"phase", impact.phase},
-                                                                 {"resolutionReason", impact.resolutionReason},
-                                                                 {"success", impact.success},
-                                                                 {"pending", impact.pending},
-                                                                 {"duplicate", impact.duplicate},
-                                                                 {"captured", impact.captured}}));
+    const Value record = describeKeshMapImpact(impact);
     return Value::object(
         {{KEY_KESH_MAP_BATTLE_PLAYER_ID, impact.playerId}, {KEY_KESH_MAP_LADDER_PAYLOAD, toJson(record)}});
 }

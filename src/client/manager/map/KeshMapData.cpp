@@ -50,7 +50,7 @@ void KeshMapData::setState(LadderSnapshot snapshot) {
         _clockOffset += snapshot.serverNowMs - serverNowMs();
     if (snapshot.decks && !isOlder(snapshot.requestId, _lastDeckRequestId)) {
         _decks = *snapshot.decks;
-        _deckState = LadderAnswer{true, "", 0};
+        _deckState = LadderAnswer{.success = true};
     }
     _state = std::move(snapshot);
     _hasState = true;
@@ -71,11 +71,11 @@ void KeshMapData::applyDeckResponse(WarDeckAnswer answer) {
 }
 
 bool KeshMapData::needsRefresh(const Value& push) const {
-    if (!push["success"].asBool() || !push["refreshRequired"].asBool())
+    if (!push[LADDER_SUCCESS].asBool() || !push[UPDATE_REFRESH_REQUIRED].asBool())
         return false;
     if (!season() || !group())
         return true;
-    if (push["seasonId"].hasValue() && compareDecimal(push["seasonId"].asText(), season()->id) < 0)
+    if (push[KEY_LADDER_SEASON_ID].hasValue() && compareDecimal(push[KEY_LADDER_SEASON_ID].asText(), season()->id) < 0)
         return false;
 
     const auto textDiffers = [&](std::string_view key, const std::string& held) {
@@ -84,12 +84,12 @@ bool KeshMapData::needsRefresh(const Value& push) const {
     const auto flagDiffers = [&](std::string_view key, bool held) {
         return push.has(key) && push[key].asBool() != held;
     };
-    return push["seasonId"].asText() != season()->id || push["groupId"].asText() != group()->id ||
-           textDiffers("phase", phase()) || textDiffers("dayKey", season()->dayKey) ||
-           flagDiffers("windowOpen", season()->windowOpen) ||
-           (_state.player &&
-            (textDiffers("clanId", player().clanId) || flagDiffers("admissionEnabled", player().admissionEnabled))) ||
-           !push["revision"].hasValue() || compareDecimal(push["revision"].asText(), group()->revision) > 0;
+    return push[KEY_LADDER_SEASON_ID].asText() != season()->id || push[KEY_LADDER_GROUP_ID].asText() != group()->id ||
+           textDiffers(UPDATE_PHASE, std::string(wireName(season()->phase))) ||
+           textDiffers(UPDATE_DAY_KEY, season()->dayKey) || flagDiffers(UPDATE_WINDOW_OPEN, season()->windowOpen) ||
+           (_state.player && (textDiffers(UPDATE_CLAN_ID, player().clanId) ||
+                              flagDiffers(UPDATE_ADMISSION_ENABLED, player().admissionEnabled))) ||
+           !push[UPDATE_REVISION].hasValue() || compareDecimal(push[UPDATE_REVISION].asText(), group()->revision) > 0;
 }
 
 const MapPlayer& KeshMapData::player() const {
@@ -112,8 +112,8 @@ double KeshMapData::serverNowMs() const {
 
 bool KeshMapData::warWindowActive() const {
     const double now = serverNowMs();
-    return season() && season()->state == "active" && now < season()->endMs && now >= season()->windowStartMs &&
-           now < season()->windowEndMs;
+    return season() && season()->state == SEASON_STATE_ACTIVE && now < season()->endMs &&
+           now >= season()->windowStartMs && now < season()->windowEndMs;
 }
 
 int KeshMapData::entryMembershipWaitSeconds() const {
@@ -121,10 +121,8 @@ int KeshMapData::entryMembershipWaitSeconds() const {
     return player().hasClan() && left > 0 ? static_cast<int>(std::min<double>(std::ceil(left / 1000), INT_MAX)) : 0;
 }
 
-std::string_view KeshMapData::targetMode() const {
-    if (player().comebackLocked)
-        return TARGET_MODE_HOME;
-    return player().targetMode == TARGET_MODE_MANUAL ? TARGET_MODE_MANUAL : TARGET_MODE_AUTO;
+TargetMode KeshMapData::targetMode() const {
+    return player().comebackLocked ? TargetMode::Home : player().targetMode;
 }
 
 bool KeshMapData::legal(std::string_view code) const {
@@ -136,11 +134,11 @@ bool KeshMapData::isPriority(std::string_view code) const {
 }
 
 std::string KeshMapData::targetRefusal(std::string_view code) const {
-    return legal(code) ? "" : player().comebackLocked ? "kesh_map_ladder_comeback" : "kesh_map_target_invalid";
+    return legal(code) ? "" : player().comebackLocked ? LADDER_COMEBACK : LADDER_TARGET_INVALID;
 }
 
 int KeshMapData::colorIndex(std::string_view clanId) const {
-    const MapClan* owner = clanId == "0" ? nullptr : clanById(clanId);
+    const MapClan* owner = clanId == MAP_NO_CLAN ? nullptr : clanById(clanId);
     if (!owner)
         return 0;
     return 1 + static_cast<int>(std::ranges::count_if(
@@ -155,7 +153,7 @@ const MapSector* KeshMapData::currentTarget() const {
     if (player().comebackLocked)
         return sectorByCode(player().originalHomeCode);
     const std::string& chosen = player().manualTargetCode;
-    return targetMode() == TARGET_MODE_MANUAL && legal(chosen) ? sectorByCode(chosen) : nullptr;
+    return targetMode() == TargetMode::Manual && legal(chosen) ? sectorByCode(chosen) : nullptr;
 }
 
 const MapClan* KeshMapData::clanById(std::string_view id) const {

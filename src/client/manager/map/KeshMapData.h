@@ -3,7 +3,6 @@
 // The newest snapshot of the territory map, the player's war decks, and the server's clock.
 
 #include "client/server/model/LadderSnapshot.h"
-#include "protocol/Ladder.h"
 
 namespace brannoc {
 
@@ -32,7 +31,7 @@ public:
     const MapPlayer& player() const;
     const std::vector<MapClan>& clans() const;
     const std::vector<MapSector>& sectors() const { return _state.sectors; }
-    std::string phase() const { return season() ? season()->phase : ""; }
+    std::optional<SeasonPhase> phase() const { return season() ? std::optional(season()->phase) : std::nullopt; }
     /// Changes with the season, the group and the clan; empty without a board.
     std::string mapIdentity() const;
 
@@ -46,7 +45,8 @@ public:
     int entryMembershipWaitSeconds() const;
     bool canBattle() const { return player().canBattle && entryMembershipWaitSeconds() == 0 && warWindowActive(); }
 
-    std::string_view targetMode() const;
+    /// `Home` while the clan must win back its home.
+    TargetMode targetMode() const;
     bool legal(std::string_view code) const;
     bool isPriority(std::string_view code) const;
     /// The locale key of why a sector cannot be targeted; empty when it can.

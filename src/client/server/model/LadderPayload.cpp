@@ -2,22 +2,22 @@
 
 #include "platform/core/Json.h"
 #include "protocol/Keys.h"
-#include "protocol/Ladder.h"
 
 namespace brannoc {
 
 Value newLadderPayload() {
-    return Value::object({{"format", LADDER_FORMAT}, {"protocolVersion", LADDER_PROTOCOL_VERSION}});
+    return Value::object({{KEY_LADDER_FORMAT, LADDER_FORMAT}, {KEY_LADDER_PROTOCOL_VERSION, LADDER_PROTOCOL_VERSION}});
 }
 
 Value parseKeshMapResponse(const Value& answer) {
     Value document = tryParseJson(answer[KEY_KESH_MAP_LADDER_PAYLOAD].asText());
-    if (document["format"].asText() != LADDER_FORMAT || document["protocolVersion"].asInt() != LADDER_PROTOCOL_VERSION)
-        return Value::object({{"success", false}, {"reasonCode", "kesh_map_update_required"}});
+    if (document[KEY_LADDER_FORMAT].asText() != LADDER_FORMAT ||
+        document[KEY_LADDER_PROTOCOL_VERSION].asInt() != LADDER_PROTOCOL_VERSION)
+        return Value::object({{LADDER_SUCCESS, false}, {LADDER_REASON_CODE, LADDER_UPDATE_REQUIRED}});
 
-    document.set("success", answer[KEY_SUCCESS].boolOr(document["success"].boolOr(true)));
+    document.set(LADDER_SUCCESS, answer[KEY_SUCCESS].boolOr(document[LADDER_SUCCESS].boolOr(true)));
     if (answer.has(KEY_REASON_CODE))
-        document.set("reasonCode", answer[KEY_REASON_CODE]);
+        document.set(LADDER_REASON_CODE, answer[KEY_REASON_CODE]);
     return document;
 }
 
@@ -25,22 +25,37 @@ std::vector<KeshMapImpact> parseKeshMapBattleResults(const Value& answers) {
     std::vector<KeshMapImpact> impacts;
     for (const Value& answer : answers.items()) {
         const Value record = parseKeshMapResponse(answer);
-        if (!record.has("userId"))
+        if (!record.has(IMPACT_USER_ID))
             continue;
-        const std::string resolved = record["resolvedTargetCode"].asText();
-        impacts.push_back({.playerId = record["userId"].asInt(),
-                           .scoreAdded = record["earnedScore"].asInt(),
-                           .sectorCode = resolved.empty() ? record["admittedTargetCode"].asText() : resolved,
-                           .reservationToken = record["reservationToken"].asText(),
-                           .reasonCode = record["reasonCode"].asText(),
-                           .phase = record["phase"].asText(),
-                           .resolutionReason = record["resolutionReason"].asText(),
-                           .success = record["success"].asBool(),
-                           .pending = record["pending"].asBool(),
-                           .duplicate = record["duplicate"].asBool(),
-                           .captured = record["captured"].asBool()});
+        const std::string resolved = record[IMPACT_RESOLVED_TARGET].asText();
+        impacts.push_back({.playerId = record[IMPACT_USER_ID].asInt(),
+                           .scoreAdded = record[IMPACT_EARNED_SCORE].asInt(),
+                           .sectorCode = resolved.empty() ? record[IMPACT_ADMITTED_TARGET].asText() : resolved,
+                           .reservationToken = record[IMPACT_TOKEN].asText(),
+                           .reasonCode = record[LADDER_REASON_CODE].asText(),
+                           .phase = fromWireName<SeasonPhase>(record[IMPACT_PHASE].asText()),
+                           .resolution = fromWireName<ImpactResolution>(record[IMPACT_RESOLUTION].asText()),
+                           .success = record[LADDER_SUCCESS].asBool(),
+                           .pending = record[IMPACT_PENDING].asBool(),
+                           .duplicate = record[IMPACT_DUPLICATE].asBool(),
+                           .captured = record[IMPACT_CAPTURED].asBool()});
     }
     return impacts;
+}
+
+Value describeKeshMapImpact(const KeshMapImpact& impact) {
+    return newLadderPayload().merge(
+        Value::object({{IMPACT_USER_ID, impact.playerId},
+                       {IMPACT_EARNED_SCORE, impact.scoreAdded},
+                       {IMPACT_RESOLVED_TARGET, impact.sectorCode},
+                       {IMPACT_TOKEN, impact.reservationToken},
+                       {LADDER_REASON_CODE, impact.reasonCode},
+                       {IMPACT_PHASE, impact.phase ? wireName(*impact.phase) : std::string_view()},
+                       {IMPACT_RESOLUTION, impact.resolution ? wireName(*impact.resolution) : std::string_view()},
+                       {LADDER_SUCCESS, impact.success},
+                       {IMPACT_PENDING, impact.pending},
+                       {IMPACT_DUPLICATE, impact.duplicate},
+                       {IMPACT_CAPTURED, impact.captured}}));
 }
 
 }  // namespace brannoc

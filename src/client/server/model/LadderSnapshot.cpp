@@ -11,95 +11,129 @@ std::vector<Record> readAll(const Value& list, Record (*read)(const Value&)) {
     return records;
 }
 
+template <class Enum>
+std::optional<Enum> readName(const Value& name) {
+    return fromWireName<Enum>(name.asText());
+}
+
 std::pair<std::string, std::string> readWindow(const Value& window) {
-    return {window["start"].asText(), window["end"].asText()};
+    return {window[WINDOW_START].asText(), window[WINDOW_END].asText()};
 }
 
 MapSeason readSeason(const Value& season) {
-    return {season["id"].asText(),
-            season["number"].asInt(),
-            season["state"].asText(),
-            season["phase"].asText(),
-            season["endMs"].numberOr(0),
-            season["windowStartMs"].asNumber(),
-            season["windowEndMs"].numberOr(0),
-            season["windowOpen"].asBool(),
-            season["dayKey"].asText(),
-            readAll(season["dailyWindows"], readWindow),
-            season["timeZone"].asText()};
+    return {season[SEASON_ID].asText(),
+            season[SEASON_NUMBER].asInt(),
+            season[SEASON_STATE].asText(),
+            readName<SeasonPhase>(season[SEASON_PHASE]).value_or(SeasonPhase::War),
+            season[SEASON_END_MS].numberOr(0),
+            season[SEASON_WINDOW_START_MS].asNumber(),
+            season[SEASON_WINDOW_END_MS].numberOr(0),
+            season[SEASON_WINDOW_OPEN].asBool(),
+            season[SEASON_DAY_KEY].asText(),
+            readAll(season[SEASON_DAILY_WINDOWS], readWindow),
+            season[SEASON_TIME_ZONE].asText()};
 }
 
 MapClan readClan(const Value& clan) {
-    return {clan["id"].asText(),    clan["name"].asText(),   clan["badge"].asText(),
-            clan["frame"].asText(), clan["active"].asBool(), clan["originalHomeCode"].asText()};
+    return {clan[MAP_CLAN_ID].asText(),    clan[MAP_CLAN_NAME].asText(),   clan[MAP_CLAN_BADGE].asText(),
+            clan[MAP_CLAN_FRAME].asText(), clan[MAP_CLAN_ACTIVE].asBool(), clan[MAP_CLAN_HOME].asText()};
 }
 
 MapSector readSector(const Value& sector) {
-    return {sector["code"].asText(),
-            sector["q"].asInt(),
-            sector["r"].asInt(),
-            sector["type"].asText(),
-            sector["ownerClanId"].asText(),
-            sector["originalHomeClanId"].asText(),
-            sector["defense"].asInt(),
-            sector["invalidReason"].asText()};
+    return {sector[SECTOR_CODE].asText(),   sector[SECTOR_Q].asInt(),
+            sector[SECTOR_R].asInt(),       readName<SectorType>(sector[SECTOR_TYPE]).value_or(SectorType::Normal),
+            sector[SECTOR_OWNER].asText(),  sector[SECTOR_HOME_OF].asText(),
+            sector[SECTOR_DEFENSE].asInt(), sector[SECTOR_INVALID_REASON].asText()};
 }
 
 MapPlayer readPlayer(const Value& player) {
-    return {player["clanId"].asText(),
-            player["canBattle"].asBool(),
-            player["waitingNextSeason"].asBool(),
-            player["comebackLocked"].asBool(),
-            player["admissionEnabled"].asBool(),
-            player["canSetPriority"].asBool(),
-            player["targetMode"].asText(),
-            player["manualTargetCode"].asText(),
-            player["originalHomeCode"].asText(),
-            player["priorityTargetCodes"].asTexts(),
-            player["legalTargetCodes"].asTexts(),
-            player["entryMembershipReadyAtMs"].numberOr(0)};
+    const bool manual = readName<TargetMode>(player[MAP_PLAYER_TARGET_MODE]) == TargetMode::Manual;
+    return {player[MAP_PLAYER_CLAN_ID].asText(),
+            player[MAP_PLAYER_CAN_BATTLE].asBool(),
+            player[MAP_PLAYER_WAITING_NEXT_SEASON].asBool(),
+            player[MAP_PLAYER_COMEBACK_LOCKED].asBool(),
+            player[MAP_PLAYER_ADMISSION_ENABLED].asBool(),
+            player[MAP_PLAYER_CAN_SET_PRIORITY].asBool(),
+            manual ? TargetMode::Manual : TargetMode::Auto,
+            player[MAP_PLAYER_MANUAL_TARGET].asText(),
+            player[MAP_PLAYER_HOME].asText(),
+            player[MAP_PLAYER_PRIORITY_TARGETS].asTexts(),
+            player[MAP_PLAYER_LEGAL_TARGETS].asTexts(),
+            player[MAP_PLAYER_MEMBERSHIP_READY_AT_MS].numberOr(0)};
 }
 
 MapReward readReward(const Value& reward) {
-    return {reward["id"].asText(), reward["chestId"].asInt()};
+    return {reward[MAP_REWARD_ID].asText(), reward[MAP_REWARD_CHEST_ID].asInt()};
 }
 
 MapChampion readChampion(const Value& champion) {
-    return {champion["rank"].asInt(), champion["name"].asText(), champion["score"].optionalInt()};
+    return {champion[CHAMPION_RANK].asInt(), champion[CHAMPION_NAME].asText(), champion[CHAMPION_SCORE].optionalInt()};
 }
 
 WarDeck readDeck(const Value& deck) {
-    return {deck["index"].asInt(),  deck["name"].asText(),      deck["slots"].asTexts(),
-            deck["ready"].asBool(), deck["usedToday"].asBool(), deck["inUse"].asBool()};
+    return {deck[DECK_INDEX].asInt(),  deck[DECK_NAME].asText(),       deck[DECK_SLOTS].asTexts(),
+            deck[DECK_READY].asBool(), deck[DECK_USED_TODAY].asBool(), deck[DECK_IN_USE].asBool()};
+}
+
+LadderStanding readStanding(const Value& entry) {
+    const Value& name = entry[MAP_CLAN_NAME];
+    return {.rank = entry[STANDING_RANK].asInt(),
+            .name = name.hasValue() ? std::optional(name.asText()) : std::nullopt,
+            .tag = entry[MAP_CLAN_TAG].asText(),
+            .badge = entry[MAP_CLAN_BADGE].asText(),
+            .frame = entry[MAP_CLAN_FRAME].asText(),
+            .active = entry[MAP_CLAN_ACTIVE].optionalBool(),
+            .isOwn = entry[STANDING_IS_OWN].asBool(),
+            .earnedScore = entry[STANDING_SCORE].asInt64(),
+            .ownedSectors = entry[STANDING_SECTORS].asInt(),
+            .podium = entry[STANDING_PODIUM].asBool(),
+            .move = readName<StandingMove>(entry[STANDING_MOVE]),
+            .destinationGroup = entry[STANDING_DESTINATION].asInt(),
+            .status = readName<StandingsStatus>(entry[STANDING_STATUS])};
 }
 
 }  // namespace
 
-LadderAnswer LadderAnswer::read(const Value& record) {
-    return {record["success"].asBool(), record["reasonCode"].asText(), record["requestId"].asInt()};
+LadderAnswer readLadderAnswer(const Value& record) {
+    return {record[LADDER_SUCCESS].asBool(), record[LADDER_REASON_CODE].asText(),
+            record[KEY_LADDER_REQUEST_ID].asInt()};
 }
 
-LadderSnapshot LadderSnapshot::read(const Value& record) {
-    LadderSnapshot snapshot{LadderAnswer::read(record)};
-    snapshot.serverNowMs = record["serverNowMs"].numberOr(0);
-    snapshot.entryMembershipWaitHours = record["entryMembershipWaitHours"].asInt();
+LadderSnapshot readLadderSnapshot(const Value& record) {
+    LadderSnapshot snapshot{readLadderAnswer(record)};
+    snapshot.serverNowMs = record[LADDER_SERVER_NOW_MS].numberOr(0);
+    snapshot.entryMembershipWaitHours = record[LADDER_MEMBERSHIP_WAIT_HOURS].asInt();
     if (!snapshot.success)
         return snapshot;
 
-    if (record["season"].isObject())
-        snapshot.season = readSeason(record["season"]);
-    if (const Value& group = record["group"]; group.isObject())
-        snapshot.group = {group["id"].asText(), group["index"].asInt(), group["revision"].asText(),
-                          readAll(group["clans"], readClan)};
-    if (record["player"].isObject())
-        snapshot.player = readPlayer(record["player"]);
-    if (record["decks"].isArray())
-        snapshot.decks = readAll(record["decks"], readDeck);
-    snapshot.sectors = readAll(record["sectors"], readSector);
-    snapshot.pendingRewards = readAll(record["pendingRewards"], readReward);
-    snapshot.previousChampions = readAll(record["previousChampions"], readChampion);
-    snapshot.selectedSectorCode = record["selectedSectorCode"].asText();
+    if (record[LADDER_SEASON].isObject())
+        snapshot.season = readSeason(record[LADDER_SEASON]);
+    if (const Value& group = record[LADDER_GROUP]; group.isObject())
+        snapshot.group = {group[GROUP_ID].asText(), group[GROUP_INDEX].asInt(), group[GROUP_REVISION].asText(),
+                          readAll(group[GROUP_CLANS], readClan)};
+    if (record[LADDER_PLAYER].isObject())
+        snapshot.player = readPlayer(record[LADDER_PLAYER]);
+    if (record[LADDER_DECKS].isArray())
+        snapshot.decks = readAll(record[LADDER_DECKS], readDeck);
+    snapshot.sectors = readAll(record[LADDER_SECTORS], readSector);
+    snapshot.pendingRewards = readAll(record[LADDER_PENDING_REWARDS], readReward);
+    snapshot.previousChampions = readAll(record[LADDER_PREVIOUS_CHAMPIONS], readChampion);
+    snapshot.selectedSectorCode = record[LADDER_SELECTED_SECTOR].asText();
     return snapshot;
+}
+
+LadderStandings readLadderStandings(const Value& record) {
+    LadderStandings standings{readLadderAnswer(record)};
+    if (record.has(STANDINGS_SEASON))
+        standings.season = readSeason(record[STANDINGS_SEASON]);
+    standings.status = readName<StandingsStatus>(record[STANDINGS_STATUS]).value_or(StandingsStatus::Preparing);
+    standings.scope = readName<LadderScope>(record[STANDINGS_SCOPE]);
+    const Value& entries =
+        standings.scope == LadderScope::Top ? record[STANDINGS_ENTRIES] : record[STANDINGS_GROUP][GROUP_CLANS];
+    standings.entries = readAll(entries, readStanding);
+    if (record[STANDINGS_OWN_CLAN].isObject())
+        standings.ownClan = readStanding(record[STANDINGS_OWN_CLAN]);
+    return standings;
 }
 
 }  // namespace brannoc

@@ -5,7 +5,6 @@
 #include "client/manager/map/KeshMapData.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Ladder.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -20,7 +19,7 @@ Value recordOf(const TypedObject& params) {
 
 MapContributions readContributions(const TypedObject& params) {
     const Value record = recordOf(params);
-    MapContributions answer{LadderAnswer::read(record)};
+    MapContributions answer{readLadderAnswer(record)};
     for (const Value& entry : record[CONTRIBUTION_MEMBERS].items()) {
         const Value& score = entry[CONTRIBUTION_SCORE];
         answer.members.push_back({.rank = entry[CONTRIBUTION_RANK].asInt(),
@@ -34,11 +33,15 @@ MapContributions readContributions(const TypedObject& params) {
     return answer;
 }
 
+LadderStandings readStandings(const TypedObject& params) {
+    return readLadderStandings(recordOf(params));
+}
+
 WarDeckAnswer readDecks(const TypedObject& params) {
     const Value answer = params.toValue();
     const Value record = parseKeshMapResponse(answer);
-    if (!record.has("format"))
-        return {LadderAnswer::read(record)};
+    if (!record.has(KEY_LADDER_FORMAT))
+        return {readLadderAnswer(record)};
 
     const auto flag = [](const Value& value) {
         return value.hasValue() ? std::optional(value.asBool()) : std::nullopt;
@@ -49,7 +52,7 @@ WarDeckAnswer readDecks(const TypedObject& params) {
                          deck[KEY_KESH_MAP_DECK].asTexts(), flag(deck[KEY_KESH_MAP_DECK_READY]),
                          flag(deck[KEY_KESH_MAP_DECK_USED_TODAY]), deck[KEY_KESH_MAP_DECK_IN_USE].asBool()});
     }
-    return {{answer[KEY_SUCCESS].asBool(), answer[KEY_REASON_CODE].asText(), record["requestId"].asInt()},
+    return {{answer[KEY_SUCCESS].asBool(), answer[KEY_REASON_CODE].asText(), record[KEY_LADDER_REQUEST_ID].asInt()},
             decks,
             answer[KEY_KESH_MAP_MAX_DECKS].asInt()};
 }
@@ -68,7 +71,7 @@ KeshMapTraffic::KeshMapTraffic() {
     routeSnapshot(CMD_KESH_MAP_SET_MANUAL_TARGET, KESH_MAP_SET_MANUAL_TARGET);
     routeSnapshot(CMD_KESH_MAP_SET_PRIORITY_TARGET, KESH_MAP_SET_PRIORITY_TARGET);
     relay(CMD_KESH_MAP_BATTALION_CONTRIBUTIONS, KESH_MAP_BATTALION_CONTRIBUTIONS, readContributions);
-    relay(CMD_KESH_MAP_LEADERBOARDS, KESH_MAP_LEADERBOARDS, recordOf);
+    relay(CMD_KESH_MAP_LEADERBOARDS, KESH_MAP_LEADERBOARDS, readStandings);
     route(CMD_KESH_MAP_GET_DECKS, [this](const TypedObject& params) {
         const WarDeckAnswer answer = readDecks(params);
         KeshMapData::instance().applyDeckResponse(answer);
@@ -84,12 +87,12 @@ KeshMapTraffic::KeshMapTraffic() {
         const Value push = recordOf(params);
         if (KeshMapData::instance().needsRefresh(push))
             requestKeshMapState();
-        publish(KESH_MAP_UPDATE, LadderAnswer::read(push));
+        publish(KESH_MAP_UPDATE, readLadderAnswer(push));
     });
     route(CMD_KESH_MAP_CLAIM_REWARD, [this](const TypedObject& params) {
         const Value record = recordOf(params);
         publish(KESH_MAP_CLAIM_REWARD,
-                {LadderAnswer::read(record), params.getInt(KEY_CHEST_ID, record["chestId"].asInt())});
+                {readLadderAnswer(record), params.getInt(KEY_CHEST_ID, record[CLAIM_CHEST_ID].asInt())});
         requestKeshMapState();
     });
     listen(hub(), hook::MAP_LOST, [this] {
@@ -102,16 +105,16 @@ KeshMapTraffic::KeshMapTraffic() {
 void KeshMapTraffic::routeSnapshot(std::string_view response, const EventType<LadderAnswer>& event) {
     route(response, [this, &event](const TypedObject& params) {
         const Value record = recordOf(params);
-        KeshMapData::instance().mergeResponse(LadderSnapshot::read(record));
-        publish(event, LadderAnswer::read(record));
+        KeshMapData::instance().mergeResponse(readLadderSnapshot(record));
+        publish(event, readLadderAnswer(record));
     });
 }
 
 void KeshMapTraffic::onState(const TypedObject& params) {
     _stateRequestedAt.reset();
     const Value record = recordOf(params);
-    KeshMapData::instance().setState(LadderSnapshot::read(record));
-    publish(KESH_MAP_STATE, LadderAnswer::read(record));
+    KeshMapData::instance().setState(readLadderSnapshot(record));
+    publish(KESH_MAP_STATE, readLadderAnswer(record));
     if (std::exchange(_refreshAgain, false))
         requestKeshMapState();
 }
@@ -137,8 +140,9 @@ std::optional<KeshMapImpact> KeshMapTraffic::recoveredKeshMapImpact(std::string_
 int KeshMapTraffic::sendLadderRequest(std::string_view request, const Value& members) {
     const KeshMapData& map = KeshMapData::instance();
     Value document = newLadderPayload();
-    document.merge(members).set("requestId", ++_serial);
-    document.set("seasonId", map.season() ? map.season()->id : "").set("groupId", map.group() ? map.group()->id : "");
+    document.merge(members).set(KEY_LADDER_REQUEST_ID, ++_serial);
+    document.set(KEY_LADDER_SEASON_ID, map.season() ? map.season()->id : "")
+        .set(KEY_LADDER_GROUP_ID, map.group() ? map.group()->id : "");
     sendRequest(request, TypedObject{{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(document)}});
     return _serial;
 }
@@ -153,16 +157,16 @@ void KeshMapTraffic::requestKeshMapState() {
     sendLadderRequest(REQ_KESH_MAP_STATE);
 }
 
-void KeshMapTraffic::requestKeshMapSetTargetMode(std::string_view targetMode) {
-    sendLadderRequest(REQ_KESH_MAP_SET_TARGET_MODE, Value::object({{"targetMode", targetMode}}));
+void KeshMapTraffic::requestKeshMapSetTargetMode(TargetMode targetMode) {
+    sendLadderRequest(REQ_KESH_MAP_SET_TARGET_MODE, Value::object({{KEY_LADDER_TARGET_MODE, wireName(targetMode)}}));
 }
 
 void KeshMapTraffic::requestKeshMapSetManualTarget(std::string_view sectorCode) {
-    sendLadderRequest(REQ_KESH_MAP_SET_MANUAL_TARGET, Value::object({{"sectorCode", sectorCode}}));
+    sendLadderRequest(REQ_KESH_MAP_SET_MANUAL_TARGET, Value::object({{KEY_LADDER_SECTOR_CODE, sectorCode}}));
 }
 
 void KeshMapTraffic::requestKeshMapSetPriorityTarget(std::string_view sectorCode) {
-    sendLadderRequest(REQ_KESH_MAP_SET_PRIORITY_TARGET, Value::object({{"sectorCode", sectorCode}}));
+    sendLadderRequest(REQ_KESH_MAP_SET_PRIORITY_TARGET, Value::object({{KEY_LADDER_SECTOR_CODE, sectorCode}}));
 }
 
 void KeshMapTraffic::requestKeshMapGetDecks() {
@@ -171,20 +175,21 @@ void KeshMapTraffic::requestKeshMapGetDecks() {
 
 void KeshMapTraffic::requestKeshMapSaveDeck(int deckIndex, const std::vector<std::string>& deck,
                                             std::string_view deckName) {
-    sendLadderRequest(REQ_KESH_MAP_SAVE_DECK,
-                      Value::object({{"deckIndex", deckIndex}, {"deckName", deckName}, {"slots", deck}}));
+    sendLadderRequest(REQ_KESH_MAP_SAVE_DECK, Value::object({{KEY_LADDER_DECK_INDEX, deckIndex},
+                                                             {KEY_LADDER_DECK_NAME, deckName},
+                                                             {KEY_LADDER_DECK_SLOTS, deck}}));
 }
 
 void KeshMapTraffic::requestKeshMapClaimReward(std::string_view rewardId) {
-    sendLadderRequest(REQ_KESH_MAP_CLAIM_REWARD, Value::object({{"rewardId", rewardId}}));
+    sendLadderRequest(REQ_KESH_MAP_CLAIM_REWARD, Value::object({{KEY_LADDER_REWARD_ID, rewardId}}));
 }
 
 void KeshMapTraffic::requestKeshMapBattalionContributions() {
     sendLadderRequest(REQ_KESH_MAP_BATTALION_CONTRIBUTIONS);
 }
 
-int KeshMapTraffic::requestKeshMapLeaderboards(std::string_view scope) {
-    return sendLadderRequest(REQ_KESH_MAP_LEADERBOARDS, Value::object({{"scope", scope}}));
+int KeshMapTraffic::requestKeshMapLeaderboards(LadderScope scope) {
+    return sendLadderRequest(REQ_KESH_MAP_LEADERBOARDS, Value::object({{KEY_LADDER_SCOPE, wireName(scope)}}));
 }
 
 }  // namespace brannoc

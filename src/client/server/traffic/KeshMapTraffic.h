@@ -38,7 +38,7 @@ struct MapContributions : LadderAnswer {
     std::vector<MapContribution> members;
 };
 inline constexpr EventType<MapContributions> KESH_MAP_BATTALION_CONTRIBUTIONS{"KESH_MAP_BATTALION_CONTRIBUTIONS"};
-inline constexpr EventType<Value> KESH_MAP_LEADERBOARDS{"KESH_MAP_LEADERBOARDS"};
+inline constexpr EventType<LadderStandings> KESH_MAP_LEADERBOARDS{"KESH_MAP_LEADERBOARDS"};
 inline constexpr EventType<std::vector<KeshMapImpact>> KESH_MAP_BATTLE_IMPACT_UPDATED{"keshMapBattleImpactUpdated"};
 
 class KeshMapTraffic final : public Traffic {
@@ -48,7 +48,7 @@ public:
 
     /// All wishes made while one is under way are served by one more request after its answer.
     void requestKeshMapState();
-    void requestKeshMapSetTargetMode(std::string_view targetMode);
+    void requestKeshMapSetTargetMode(TargetMode targetMode);
     void requestKeshMapSetManualTarget(std::string_view sectorCode);
     void requestKeshMapSetPriorityTarget(std::string_view sectorCode);
     void requestKeshMapGetDecks();
@@ -56,7 +56,7 @@ public:
     void requestKeshMapClaimReward(std::string_view rewardId);
     void requestKeshMapBattalionContributions();
     /// Gives the id that the answer will carry.
-    int requestKeshMapLeaderboards(std::string_view scope);
+    int requestKeshMapLeaderboards(LadderScope scope);
 
     /// A battle's settled impact, if that came apart from its result.
     std::optional<KeshMapImpact> recoveredKeshMapImpact(std::string_view token) const;

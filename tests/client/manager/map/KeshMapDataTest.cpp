@@ -15,10 +15,10 @@ class KeshMapDataTest : public testing::Test, public TestRuntime {
 protected:
     void offer(int requestId, const char* season, const char* revision) {
         map.setState(
-            LadderSnapshot::read(Value::object({{"success", true},
-                                                {"requestId", requestId},
-                                                {"season", Value::object({{"id", season}})},
-                                                {"group", Value::object({{"id", 1}, {"revision", revision}})}})));
+            readLadderSnapshot(Value::object({{"success", true},
+                                              {"requestId", requestId},
+                                              {"season", Value::object({{"id", season}})},
+                                              {"group", Value::object({{"id", 1}, {"revision", revision}})}})));
     }
 
     KeshMapData& map = KeshMapData::instance();
@@ -75,7 +75,7 @@ TEST_F(KeshMapDataTest, ATargetWithoutACodeIsNamedByItsReason) {
                                         {"kesh_map_target_mode_auto", "Auto"},
                                         {"kesh_map_error_generic", "Failed"},
                                         {"kesh_map_target_invalid", "Invalid"}}));
-    const LadderSnapshot snapshot = LadderSnapshot::read(parseJson(R"({"success": true, "sectors": [
+    const LadderSnapshot snapshot = readLadderSnapshot(parseJson(R"({"success": true, "sectors": [
         {"code": "S001", "invalidReason": "kesh_map_target_invalid"}, {"invalidReason": "kesh_map_target_invalid"},
         {"invalidReason": "kesh_map_no_such_text"}, {}]})"));
     ASSERT_EQ(snapshot.sectors.size(), 4U);
@@ -89,7 +89,7 @@ TEST_F(KeshMapDataTest, ATargetWithoutACodeIsNamedByItsReason) {
 // aims at the home sector whatever the list says.
 TEST_F(KeshMapDataTest, TheServersListSaysWhatIsLegal) {
     const auto snapshot = [&](bool comeback) {
-        map.setState(LadderSnapshot::read(
+        map.setState(readLadderSnapshot(
             parseJson(concat(R"({"success": true, "requestId": )", comeback ? 2 : 1, R"(, "season": {"id": "10"},
                 "group": {"id": 1, "revision": "1"}, "sectors": [{"code": "S001"}, {"code": "S002"}],
                 "player": {"clanId": 4, "targetMode": "manual", "manualTargetCode": "S001", "originalHomeCode": "S002",

@@ -17,13 +17,13 @@ std::string keshMapImpactMessage(const std::optional<KeshMapImpact>& impact) {
         const std::string reason = getString(TextManager::hasString(impact->reasonCode) ? impact->reasonCode : FAILED);
         return replaceFirst(getString("kesh_map_battle_result_failed_detail"), "###", reason);
     }
-    if (impact->phase == "training")
+    if (impact->phase == SeasonPhase::Training)
         return getString("kesh_map_ladder_training_result");
-    if (impact->resolutionReason == "clan_disbanded")
+    if (impact->resolution == ImpactResolution::ClanDisbanded)
         return getString("kesh_map_ladder_disbanded_result");
 
     const std::string sector = impact->sectorCode.empty() ? getString("kesh_map_sector") : impact->sectorCode;
-    if (impact->resolutionReason == "home_recovery")
+    if (impact->resolution == ImpactResolution::HomeRecovery)
         return replaceFirst(getString("kesh_map_ladder_comeback_result"), "{sector}", sector);
     if (impact->captured) {
         return replaceFirst(replaceFirst(TextManager::getPlural("kesh_map_ladder_captured_result", impact->scoreAdded),

@@ -97,7 +97,7 @@ Texture KeshMapBoard::markerOf(const MapSector& sector) {
 }
 
 Texture KeshMapBoard::landmarkOf(const MapSector& sector) {
-    return sector.isLandmark() ? mapTexture("kesh_map_landmark_" + sector.type) : Texture();
+    return sector.isLandmark() ? mapTexture(concat("kesh_map_landmark_", wireName(sector.type))) : Texture();
 }
 
 KeshMapBoard::KeshMapBoard(double width, double height, std::optional<double> zoom) : PanZoomView(width, height) {

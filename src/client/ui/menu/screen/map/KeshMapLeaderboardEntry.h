@@ -2,8 +2,8 @@
 
 /// One clan's row in the ladder's standings.
 
-#include "platform/core/Value.h"
 #include "platform/display/Sprite.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 
@@ -12,7 +12,7 @@ public:
     static constexpr double ROW_HEIGHT = 62;
 
     /// Within its own group a clan's row also says where it is heading.
-    KeshMapLeaderboardEntry(const Value& entry, double width, bool inGroup);
+    KeshMapLeaderboardEntry(const LadderStanding& entry, double width, bool inGroup);
 
     Rect localBounds() const override { return {0, 0, _width, ROW_HEIGHT}; }
 

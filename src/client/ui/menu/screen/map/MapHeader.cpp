@@ -130,7 +130,7 @@ void MapHeader::showBoard(double width) {
     const MapClan* clan = map.ownClan();
     const std::string title = concat(clan ? clan->name : getString("kesh_map_title"), StringUtil::partSeparator(),
                                      MapTexts::filled("kesh_map_ladder_group", "{group}", map.group()->index));
-    const std::string mode = getString(concat("kesh_map_target_mode_", map.targetMode()));
+    const std::string mode = getString(concat("kesh_map_target_mode_", wireName(map.targetMode())));
     const std::string target = MapTexts::target(map.currentTarget(), "kesh_map_target_mode_auto");
     if (!changesTo(concat(map.mapIdentity(), title, mode, target, width, "|", std::floor(map.serverNowMs() / 1000))))
         return;

@@ -112,7 +112,7 @@ void MapRewardChest::onClaimAnswered(const MapRewardClaim& claim) {
         _waitingChestId = claim.chestId;
         chests.requestChestReward(CHEST_SLOT_MAP);
     } else {
-        if (claim.reasonCode == "kesh_map_chest_slot_occupied")
+        if (claim.reasonCode == LADDER_CHEST_SLOT_OCCUPIED)
             chests.requestUserChests();
         MapTexts::refuse(MapTexts::filled("kesh_map_reward_claim_failed", "###", MapTexts::reason(claim.reasonCode)));
     }

@@ -27,9 +27,9 @@ constexpr double BATTLE_ICON_GAP = 12;
 
 /// Refusals that mean the snapshot is out of date.
 constexpr std::string_view REFRESH_REASONS[] = {
-    "kesh_map_not_connected",    "kesh_map_sector_not_found", "kesh_map_target_invalid",
-    "kesh_map_ladder_comeback",  "kesh_map_no_battalion",     "kesh_map_admin_required",
-    "kesh_map_no_active_season", "kesh_map_group_not_active", "kesh_map_manual_target_required"};
+    LADDER_NOT_CONNECTED,    LADDER_SECTOR_NOT_FOUND, LADDER_TARGET_INVALID,
+    LADDER_COMEBACK,         LADDER_NO_BATTALION,     LADDER_ADMIN_REQUIRED,
+    LADDER_NO_ACTIVE_SEASON, LADDER_GROUP_NOT_ACTIVE, LADDER_MANUAL_TARGET_REQUIRED};
 
 KeshMapData& mapData() {
     return KeshMapData::instance();
@@ -65,8 +65,8 @@ MapTargetControl::MapTargetControl() : LayoutGroup(VerticalLayout{.gap = GAP}) {
 void MapTargetControl::refresh() {
     const KeshMapData& map = mapData();
     const std::string signature = concat(
-        map.targetMode(), codeOf(map.currentTarget()), "|", isChoosing() ? codeOf(map.selectedSector()) : "", "|",
-        static_cast<int>(_choosing), static_cast<int>(_pending), static_cast<int>(map.player().canSetPriority));
+        wireName(map.targetMode()), codeOf(map.currentTarget()), "|", isChoosing() ? codeOf(map.selectedSector()) : "",
+        "|", static_cast<int>(_choosing), static_cast<int>(_pending), static_cast<int>(map.player().canSetPriority));
     if (std::exchange(_signature, signature) == signature)
         return;
     disposeChildren();
@@ -110,11 +110,11 @@ void MapTargetControl::addChoiceRows() {
 void MapTargetControl::addModeRows() {
     const KeshMapData& map = mapData();
     addText(getString("kesh_map_target_mode"), MapTexts::PLAIN);
-    for (const std::string_view mode : {std::string_view(TARGET_MODE_AUTO), std::string_view(TARGET_MODE_MANUAL)}) {
-        const auto radio = make<Radio>(getString(concat("kesh_map_target_mode_", mode)));
+    for (const TargetMode mode : {TargetMode::Auto, TargetMode::Manual}) {
+        const auto radio = make<Radio>(getString(concat("kesh_map_target_mode_", wireName(mode))));
         radio->setSelected(map.targetMode() == mode);
         radio->setTogglesOnTap(false);
-        addButton(radio, concat("map_mode_", mode), RADIO_HEIGHT, [this, mode] { setMode(mode); });
+        addButton(radio, concat("map_mode_", wireName(mode)), RADIO_HEIGHT, [this, mode] { setMode(mode); });
     }
     const auto addChooser = [this](std::string_view key, std::string name, Kind kind) {
         addButton(make<Button>(getString(key), styles::STROKE_BUTTON), std::move(name), ACTION_HEIGHT, [this, kind] {
@@ -122,7 +122,7 @@ void MapTargetControl::addModeRows() {
             beginChoice(kind);
         });
     };
-    if (map.targetMode() == TARGET_MODE_MANUAL)
+    if (map.targetMode() == TargetMode::Manual)
         addChooser(map.currentTarget() ? "kesh_map_change_manual_target" : "kesh_map_choose_manual_target",
                    "map_target_btn", Kind::Manual);
     if (map.player().canSetPriority)
@@ -156,11 +156,11 @@ void MapTargetControl::onSectorTapped(const std::string& code) {
     dispatch(CHANGE);
 }
 
-void MapTargetControl::setMode(std::string_view mode) {
+void MapTargetControl::setMode(TargetMode mode) {
     if (mapData().targetMode() == mode)
         return;
     playSound("sfx_gui_click");
-    if (mode == TARGET_MODE_MANUAL && !mapData().legal(mapData().player().manualTargetCode))
+    if (mode == TargetMode::Manual && !mapData().legal(mapData().player().manualTargetCode))
         return beginChoice(Kind::Manual);
     KeshMapTraffic::instance().requestKeshMapSetTargetMode(mode);
     beginRequest(Kind::Mode);
@@ -219,7 +219,7 @@ void MapTargetControl::onAnswer(Kind kind, const LadderAnswer& answer) {
     } else {
         MapTexts::refuse(
             MapTexts::filled(concat(subject, "_request_failed"), "###", MapTexts::reason(answer.reasonCode)));
-        if (kind == Kind::Mode && answer.reasonCode == "kesh_map_manual_target_required")
+        if (kind == Kind::Mode && answer.reasonCode == LADDER_MANUAL_TARGET_REQUIRED)
             beginChoice(Kind::Manual);
         if (std::ranges::count(REFRESH_REASONS, answer.reasonCode) > 0)
             dispatch(STATE_STALE);

@@ -35,7 +35,7 @@ private:
     void addText(const std::string& text, Color color);
     void addButton(const Ref<Button>& button, std::string name, double height, std::function<void()> action);
 
-    void setMode(std::string_view mode);
+    void setMode(TargetMode mode);
     void beginChoice(Kind kind);
     void endChoice(bool keepSelection);
     void confirm();

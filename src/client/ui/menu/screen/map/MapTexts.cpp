@@ -55,7 +55,7 @@ std::string warWindow() {
         return getString("kesh_map_loading");
     if (map.entryMembershipWaitSeconds() > 0)
         return withWait("clan_membership_available_in");
-    if (map.phase() == "settling")
+    if (map.phase() == SeasonPhase::Settling)
         return getString("kesh_map_ladder_settling");
     if (map.warWindowActive())
         return filled("kesh_map_war_active_timer", "###", countdown(map.season()->windowEndMs - map.serverNowMs()));
@@ -72,7 +72,7 @@ std::string battleObstacle() {
         return getString("kesh_map_no_battalion");
     if (map.entryMembershipWaitSeconds() > 0)
         return withWait("clan_membership_available_in");
-    if (map.player().waitingNextSeason && map.phase() != LADDER_PHASE_TRAINING)
+    if (map.player().waitingNextSeason && map.phase() != SeasonPhase::Training)
         return getString("kesh_map_ladder_waiting");
     if (!map.player().admissionEnabled)
         return getString("kesh_map_battle_entry_disabled");

@@ -48,22 +48,20 @@ void MenuKeshMapLeaderboardScreen::resizeViewport() {
         render();
 }
 
-void MenuKeshMapLeaderboardScreen::requestStandings(std::string_view scope) {
+void MenuKeshMapLeaderboardScreen::requestStandings(LadderScope scope) {
     _scope = scope;
     _answer = {};
     _pendingRequestId = KeshMapTraffic::instance().requestKeshMapLeaderboards(scope);
     render();
 }
 
-void MenuKeshMapLeaderboardScreen::onStandings(const Value& answer) {
-    if (_pendingRequestId == 0 || answer["requestId"].asInt() != _pendingRequestId ||
-        (answer["success"].asBool() && answer["scope"].asText() != _scope))
+void MenuKeshMapLeaderboardScreen::onStandings(const LadderStandings& answer) {
+    if (_pendingRequestId == 0 || answer.requestId != _pendingRequestId || (answer.success && answer.scope != _scope))
         return;
     _pendingRequestId = 0;
     const std::optional<MapSeason>& known = KeshMapData::instance().season();
-    const bool isOutdated =
-        known && answer.has("season") && KeshMapData::compareDecimal(answer["season"]["id"].asText(), known->id) < 0;
-    _answer = isOutdated ? Value() : answer;
+    const bool isOutdated = known && answer.season && KeshMapData::compareDecimal(answer.season->id, known->id) < 0;
+    _answer = isOutdated ? LadderStandings() : answer;
     render();
 }
 
@@ -77,9 +75,9 @@ void MenuKeshMapLeaderboardScreen::render() {
     if (const std::string key = statusKey(); key.empty()) {
         addList();
     } else {
-        const Color color = _pendingRequestId != 0        ? MapTexts::PLAIN
-                            : _answer["success"].asBool() ? MapTexts::WARNING
-                                                          : MapTexts::FAILURE;
+        const Color color = _pendingRequestId != 0 ? MapTexts::PLAIN
+                            : _answer.success      ? MapTexts::WARNING
+                                                   : MapTexts::FAILURE;
         _view->addChild(
             make<TextBox>(Rect(SIDE_PADDING, 2 * HEADER_HEIGHT, _visible.width - 2 * SIDE_PADDING, HEADER_HEIGHT),
                           getString(key), TextBoxFormat::body(24, color).centered()));
@@ -100,9 +98,9 @@ void MenuKeshMapLeaderboardScreen::addHeader() {
     });
 
     double x = _visible.width - BACK.x;
-    for (const std::string_view scope : {std::string_view(LADDER_SCOPE_TOP), std::string_view(LADDER_SCOPE_GROUP)}) {
+    for (const LadderScope scope : {LadderScope::Top, LadderScope::Group}) {
         const auto tab = _view->addChild(
-            make<ToggleButton>(getString(concat("kesh_map_board_", scope)), styles::SIMPLE_TOGGLE_BUTTON));
+            make<ToggleButton>(getString(concat("kesh_map_board_", wireName(scope))), styles::SIMPLE_TOGGLE_BUTTON));
         tab->setPosition(x -= TAB_WIDTH + GAP, BACK.y);
         tab->setSize(TAB_WIDTH, BACK.height);
         tab->setTogglesOnTap(false);
@@ -121,40 +119,38 @@ void MenuKeshMapLeaderboardScreen::addHeader() {
     info->setPosition(x -= INFO_ROOM, (HEADER_HEIGHT - info->height()) / 2);
     listen(*info, TRIGGERED, [this, info] {
         playSound("sfx_gui_click");
-        TextCallout::show(_scope == LADDER_SCOPE_TOP ? getString("kesh_map_board_top_info")
+        TextCallout::show(_scope == LadderScope::Top ? getString("kesh_map_board_top_info")
                                                      : concat(getString("kesh_map_ladder_ranking_rule"), "\n",
                                                               getString("kesh_map_board_provisional")),
                           *info, {.maxWidth = INFO_WIDTH});
     });
-    if (_answer["success"].asBool() && _answer.has("season")) {
+    if (_answer.success && _answer.season) {
         _view
-            ->addChild(make<TextBox>(
-                Rect::fromEdges(BACK.right(), BACK.y, x, BACK.bottom()),
-                MapTexts::filled("kesh_map_board_season", "{season}", _answer["season"]["number"].asText()),
-                TextBoxFormat::title(30).centered().singleLine().shrinkTo()))
+            ->addChild(
+                make<TextBox>(Rect::fromEdges(BACK.right(), BACK.y, x, BACK.bottom()),
+                              MapTexts::filled("kesh_map_board_season", "{season}", concat(_answer.season->number)),
+                              TextBoxFormat::title(30).centered().singleLine().shrinkTo()))
             ->setVerticalAlign(VAlign::Center);
     }
-}
-
-const Value& MenuKeshMapLeaderboardScreen::entries() const {
-    return _scope == LADDER_SCOPE_TOP ? _answer["entries"] : _answer["group"]["clans"];
 }
 
 std::string MenuKeshMapLeaderboardScreen::statusKey() const {
     if (_pendingRequestId != 0)
         return "kesh_map_loading";
-    if (const std::string reason = _answer["reasonCode"].asText(); !_answer["success"].asBool())
-        return TextManager::hasString(reason) ? reason : "kesh_map_leaderboard_error";
-    const std::string status = _answer["status"].asText();
-    if (status == "ready")
-        return entries().items().empty() ? "kesh_map_board_empty" : "";
-    if (status == "no_clan" || status == "finalizing")
-        return "kesh_map_board_" + status;
-    return status == "waiting" ? "kesh_map_waiting_next_season" : "kesh_map_board_preparing";
+    if (!_answer.success)
+        return TextManager::hasString(_answer.reasonCode) ? _answer.reasonCode : "kesh_map_leaderboard_error";
+    switch (_answer.status) {
+        case StandingsStatus::Ready: return _answer.entries.empty() ? "kesh_map_board_empty" : "";
+        case StandingsStatus::NoClan:
+        case StandingsStatus::Finalizing: return concat("kesh_map_board_", wireName(_answer.status));
+        case StandingsStatus::Waiting: return "kesh_map_waiting_next_season";
+        case StandingsStatus::Preparing: break;
+    }
+    return "kesh_map_board_preparing";
 }
 
 void MenuKeshMapLeaderboardScreen::addList() {
-    const bool pinsOwnClan = _scope == LADDER_SCOPE_TOP && _answer["ownClan"].isObject();
+    const bool pinsOwnClan = _scope == LadderScope::Top && _answer.ownClan;
     const double bottom = _visible.height - (pinsOwnClan ? PINNED_HEIGHT + DOCK_CLEARANCE : 0);
     const auto list = _view->addChild(make<ScrollContainer>(VerticalLayout{
         .gap = GAP, .padding = {.top = TOP_PADDING, .bottom = HEADER_HEIGHT}, .hAlign = HAlign::Center}));
@@ -162,20 +158,20 @@ void MenuKeshMapLeaderboardScreen::addList() {
     list->setSnapScrollPositionsToPixels(true);
     list->setY(HEADER_HEIGHT);
     list->setSize(_visible.width, bottom - HEADER_HEIGHT);
-    for (const Value& entry : entries().items())
+    for (const LadderStanding& entry : _answer.entries)
         list->addChild(makeRow(entry));
     if (pinsOwnClan) {
         _view->addChild(
             make<TextBox>(Rect(SIDE_PADDING, bottom + GAP, _visible.width - 2 * SIDE_PADDING, PINNED_LABEL_HEIGHT),
                           getString("kesh_map_board_your_clan"), TextBoxFormat::body(21, 0x66FFB0)));
-        _view->addChild(makeRow(_answer["ownClan"]))->setPosition(SIDE_PADDING, bottom + GAP + PINNED_LABEL_HEIGHT);
+        _view->addChild(makeRow(*_answer.ownClan))->setPosition(SIDE_PADDING, bottom + GAP + PINNED_LABEL_HEIGHT);
     }
 }
 
-Ref<Sprite> MenuKeshMapLeaderboardScreen::makeRow(const Value& entry) {
+Ref<Sprite> MenuKeshMapLeaderboardScreen::makeRow(const LadderStanding& entry) {
     const auto row =
-        make<KeshMapLeaderboardEntry>(entry, _visible.width - 2 * SIDE_PADDING, _scope == LADDER_SCOPE_GROUP);
-    if (const std::string tag = entry["tag"].asText(); !tag.empty() && !entry["active"].isFalse())
+        make<KeshMapLeaderboardEntry>(entry, _visible.width - 2 * SIDE_PADDING, _scope == LadderScope::Group);
+    if (const std::string tag = entry.tag; !tag.empty() && entry.active != false)
         listen(*row, TAPPED, [this, tag] { openProfile(tag); });
     return row;
 }

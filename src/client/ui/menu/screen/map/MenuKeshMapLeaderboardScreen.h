@@ -3,7 +3,6 @@
 /// The ladder's standings: the player's own group, and the season's top clans.
 
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
-#include "platform/core/Value.h"
 #include "protocol/Ladder.h"
 
 namespace brannoc {
@@ -16,20 +15,20 @@ private:
     void setUp() override;
     void onDispose() override { _profile.disposeAndReset(); }
 
-    void requestStandings(std::string_view scope);
-    void onStandings(const Value& answer);
+    void requestStandings(LadderScope scope);
+    void onStandings(const LadderStandings& answer);
     void render();
     void addHeader();
     void addList();
-    Ref<Sprite> makeRow(const Value& entry);
+    Ref<Sprite> makeRow(const LadderStanding& entry);
     void openProfile(const std::string& tag);
-    const Value& entries() const;
     /// The locale key of what stands in place of the rows; empty when there are rows.
     std::string statusKey() const;
 
-    std::string_view _scope = LADDER_SCOPE_GROUP;
+    LadderScope _scope = LadderScope::Group;
     int _pendingRequestId = 0;
-    Value _answer;
+    /// A refusal with no reason until an answer comes.
+    LadderStandings _answer;
     Rect _visible;
     Ref<Sprite> _view;
     Weak<DisplayObject> _profile;

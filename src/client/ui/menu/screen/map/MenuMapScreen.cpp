@@ -178,7 +178,7 @@ void MenuMapScreen::render() {
         renderMessage(getString("kesh_map_no_battalion"), MapTexts::WARNING, Offer::Battalion);
     else if (!map.group())
         renderMessage(getString("kesh_map_ladder_waiting"), MapTexts::WARNING,
-                      map.phase() == LADDER_PHASE_TRAINING ? Offer::Battle : Offer::Nothing);
+                      map.phase() == SeasonPhase::Training ? Offer::Battle : Offer::Nothing);
     else
         renderBoard();
     if (_picker)

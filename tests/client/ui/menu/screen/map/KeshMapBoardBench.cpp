@@ -51,7 +51,7 @@ Value fullGroup(const Value& layout) {
 void panTerritoryMap(benchmark::State& state) {
     ThemedStage scene;
     const Value& sectors = assetsKesh().object("kesh_map_layout")["sectors"];
-    KeshMapData::instance().setState(LadderSnapshot::read(fullGroup(sectors)));
+    KeshMapData::instance().setState(readLadderSnapshot(fullGroup(sectors)));
     const auto board = stage().addChild(make<KeshMapBoard>(1600, 620, 1.0));
     board->refresh(false);
 

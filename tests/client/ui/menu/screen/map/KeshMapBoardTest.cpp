@@ -17,7 +17,7 @@ namespace brannoc {
 TEST(KeshMapBoardTest, TellsTapsFromDragsAndPinches) {
     ThemedStage scene;
     KeshMapData& map = KeshMapData::instance();
-    map.setState(LadderSnapshot::read(
+    map.setState(readLadderSnapshot(
         Value::object({{"success", true}, {"sectors", assetsKesh().object("kesh_map_layout")["sectors"]}})));
     const auto board = stage().addChild(make<KeshMapBoard>(1600, 620, 1.0));
     std::vector<std::string> taps;
@@ -55,7 +55,7 @@ TEST(KeshMapBoardTest, ABattalionTagKeepsItsOwnDigitsInPersian) {
     ThemedStage scene;
     LanguageLoader::instance().changeLanguage("fa");
     const auto row = make<KeshMapLeaderboardEntry>(
-        Value::object({{"rank", 1}, {"name", "Dragon Fire"}, {"tag", "#C3C6EF2"}, {"earnedScore", 850}}), 900, true);
+        LadderStanding{.rank = 1, .name = "Dragon Fire", .tag = "#C3C6EF2", .earnedScore = 850}, 900, true);
     const TextBox* tag = nullptr;
     for (const DisplayObject* child : row->children())
         if (const auto* box = dynamic_cast<const TextBox*>(child); box && box->text() == "#C3C6EF2")
