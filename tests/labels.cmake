@@ -129,6 +129,7 @@ set(BRANNOC_CROSS_LABELS
     client/scene/menu/account/AccountDialogsTest=play
     client/ui/menu/reward/RewardViewsTest=play
     journeys/tutorial/medal-path-remarks=play
+    localserver/battle/BattlesTest=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole

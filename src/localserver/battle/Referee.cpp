@@ -238,9 +238,21 @@ void Referee::playCard(Fighter& fighter) {
         return;
     ++fighter.shots;
     fighter.energy = std::max(0, fighter.energy - _match.costOf(fighter.weapon.id));
+    // The card that waits first takes the played card's slot, and the played card waits last: the rest of the hand
+    // stays where the player last saw it.
     auto& deck = fighter.seat.deck;
-    if (const auto card = std::ranges::find(deck, fighter.weapon); card != deck.end())
-        std::rotate(card, card + 1, deck.end());
+    const auto card = std::ranges::find(deck, fighter.weapon);
+    if (card == deck.end())
+        return;
+    const auto firstWaiting = deck.begin() + std::ssize(_match.hand(fighter));
+    if (firstWaiting == deck.end())
+        return;
+    auto played = card;
+    if (played < firstWaiting) {
+        std::iter_swap(played, firstWaiting);
+        played = firstWaiting;
+    }
+    std::rotate(played, played + 1, deck.end());
 }
 
 std::map<int, double> Referee::healths() {

@@ -78,8 +78,9 @@ TEST_F(Fight, ATurnSpendsTheCardAndEndsEarlyOnceEverybodyHasFired) {
 
     playUntil(ann, BattleState::Moving);
     EXPECT_EQ(ann.own(KEY_CURRENT_ENERGIES).asInt(), 4 - 3 + 3);
+    // The card that waited first takes the played card's slot; the rest of the hand stays put.
     EXPECT_EQ(ann.own(KEY_USER_DECKS).asStrings(),
-              (StringArray{"shell", "bouncer", "heavy_shell", "dart", "buckler", "triple_shot"}));
+              (StringArray{"shell", "dart", "bouncer", "heavy_shell", "buckler", "triple_shot"}));
 
     // An expired turn fires what was picked.
     ann.pick("dart");
