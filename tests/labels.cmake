@@ -130,6 +130,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/reward/RewardViewsTest=play
     journeys/tutorial/medal-path-remarks=play
     localserver/battle/BattlesTest=play
+    journeys/battle/state-seconds=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole

@@ -17,8 +17,9 @@ namespace {
 
 using battle::BattleState;
 
-// Clients count a state's time less this.
-constexpr int CLIENT_MARGIN_SECONDS = 2;
+// Clients stop taking input this long before a state's end, so that what they send at the last moment still arrives.
+// They take it off a state's length themselves; a deadline to the millisecond carries it.
+constexpr Millis CLIENT_MARGIN_MS = 2 * SECOND_MS;
 
 template <typename Read>
 TypedObject byFighter(Match& match, Read read) {
@@ -132,7 +133,7 @@ TypedObject aimTiming(Match& match) {
     return {{"turnNum", match.phase.turn},
             {"state", wireName(match.phase.state)},
             {"remainingMs", static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now()))},
-            {"deliveryMarginMs", 0},
+            {"deliveryMarginMs", static_cast<int>(CLIENT_MARGIN_MS)},
             {"preDeadlineMs", 0},
             {"cosmeticAim", match.phase.state == BattleState::Moving},
             {"botIDs", bots},
@@ -154,7 +155,7 @@ std::optional<TypedObject> aimRotation(Match& match, const Fighter& fighter) {
     return TypedObject{{"turnNum", match.phase.turn},
                        {"state", wireName(match.phase.state)},
                        {"remainingMs", static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now()))},
-                       {"deliveryMarginMs", 0},
+                       {"deliveryMarginMs", static_cast<int>(CLIENT_MARGIN_MS)},
                        {"fromAngle", turn->fromAngle + (turn->targetAngle - turn->fromAngle) * share},
                        {"targetAngle", turn->targetAngle},
                        {"durationMs", static_cast<int>(turn->duration - elapsed)},
@@ -164,7 +165,7 @@ std::optional<TypedObject> aimRotation(Match& match, const Fighter& fighter) {
 TypedObject stateHeading(Match& match) {
     return {{KEY_TURN_NO, match.phase.turn},
             {KEY_BATTLE_STATE_NAME, wireName(match.phase.state)},
-            {KEY_BATTLE_STATE_TIME, secondsUntil(match.phase.deadline, match.now()) + CLIENT_MARGIN_SECONDS}};
+            {KEY_BATTLE_STATE_TIME, secondsUntil(match.phase.deadline, match.now())}};
 }
 
 }  // namespace
