@@ -131,6 +131,8 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/medal-path-remarks=play
     localserver/battle/BattlesTest=play
     journeys/battle/state-seconds=play
+    journeys/battle/tips=play
+    platform/controls/PopUpsTest=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole

@@ -54,6 +54,7 @@ void Callout::open(DisplayObject& anchor, CalloutOptions options) {
         return;
 
     follow();
+    keepClearOf(options.keepClear);
     wiring().listen(anchor, REMOVED_FROM_STAGE, [this] { close(); });
     wiring().listen(stage(), PRE_RENDER, [this] { follow(); });
     if (!options.closesOnTouchOutside)
@@ -118,6 +119,12 @@ Rect Callout::placeOn(Side side, const Rect& anchor) const {
     return box;
 }
 
+Rect Callout::keptInRoom(const Rect& box) const {
+    const Rect room = stage().localBounds().inflated(-*_stagePadding, -*_stagePadding);
+    return {std::round(keptWithin(box.x, room.x, room.right() - box.width)),
+            std::round(keptWithin(box.y, room.y, room.bottom() - box.height)), box.width, box.height};
+}
+
 void Callout::follow() {
     if (!_anchor || !isOnStage())
         return;
@@ -126,10 +133,42 @@ void Callout::follow() {
     _side = *std::min_element(_sides.begin(), _sides.end(), [&](Side a, Side b) {
         return overhang(placeOn(a, anchor), a, room) < overhang(placeOn(b, anchor), b, room);
     });
-    const Rect box = placeOn(_side, anchor);
-    placeAt(*this, {std::round(keptWithin(box.x, room.x, room.right() - box.width)),
-                    std::round(keptWithin(box.y, room.y, room.bottom() - box.height))});
+    placeAt(*this, keptInRoom(placeOn(_side, anchor)).topLeft());
     pointAt(globalToLocal(anchor.center()));
+}
+
+void Callout::keepClearOf(const std::vector<Rect>& areas) {
+    if (areas.empty() || !_anchor || !isOnStage())
+        return;
+    const Rect anchor = _anchor->stageBounds();
+    const auto covered = [&](double along) {
+        _along = along;
+        const Rect box = keptInRoom(placeOn(_side, anchor));
+        double area = 0;
+        for (const Rect& clear : areas) {
+            const Rect overlap = box.intersection(clear);
+            area += overlap.width * overlap.height;
+        }
+        return area;
+    };
+    // So far to either side the box still reaches over the middle half of the anchor, where the arrow points.
+    constexpr int STEPS = 10;
+    const double length = isAboveOrBelow(_side) ? width() : height();
+    const double anchorLength = isAboveOrBelow(_side) ? anchor.width : anchor.height;
+    const double reach = length > 0 ? 0.5 + anchorLength / 4 / length : 0.5;
+    const double wanted = _along;
+    double best = wanted;
+    double least = covered(wanted);
+    for (int step = 0; step <= STEPS; ++step) {
+        const double along = reach * (2.0 * step / STEPS - 1);
+        const double area = covered(along);
+        if (area < least || (area == least && std::abs(along - wanted) < std::abs(best - wanted))) {
+            least = area;
+            best = along;
+        }
+    }
+    _along = best;
+    follow();
 }
 
 void Callout::pointAt(Point target) {

@@ -13,6 +13,9 @@ struct CalloutOptions {
     /// -0.5 ends it at the anchor's middle (above or to the left), 0.5 starts it there. The arrow points at the
     /// anchor as nearly as the box allows.
     double along = 0;
+    /// Parts of the stage that the box should leave in view. When the box at `along` covers some of them, it stands
+    /// where it covers the least, as far along its side as still lets the arrow point at the anchor. Decided once.
+    std::vector<Rect> keepClear = {};
     std::string styleName = {};
     std::optional<double> maxWidth = {};
     bool modal = false;
@@ -54,7 +57,9 @@ protected:
 
 private:
     void follow();
+    void keepClearOf(const std::vector<Rect>& areas);
     Rect placeOn(Side side, const Rect& anchor) const;
+    Rect keptInRoom(const Rect& box) const;
     void pointAt(Point target);
     void onStageTouch(const Touch& touch);
 

@@ -86,6 +86,45 @@ TEST_F(PopUpLayer, ACalloutStaysOnTheStageAndGoesWithItsAnchor) {
     EXPECT_TRUE(TextCallout::show("Late", *anchor)->isDisposed());
 }
 
+TEST_F(PopUpLayer, ACalloutStandsAsideFromWhatMustStayInView) {
+    const Ref<Button> anchor = stage().addChild(box(40, 40));
+    anchor->setPosition(780, 600);  // the callout above it spans 700 to 900
+    const auto covered = [](const Rect& box, const std::vector<Rect>& areas) {
+        double area = 0;
+        for (const Rect& clear : areas)
+            area += box.intersection(clear).width * box.intersection(clear).height;
+        return area;
+    };
+    struct Case {
+        std::vector<Rect> keepClear;
+        double left;  ///< where the box stands when it may stay where it is
+    };
+    const Case cases[] = {
+        {{}, 700},
+        {{{550, 450, 100, 100}}, 700},
+        {{{860, 480, 60, 60}}, NAN},
+        {{{720, 480, 40, 60}}, NAN},
+        // Both sides are covered: it hides less than it would in the middle.
+        {{{620, 480, 60, 60}, {860, 480, 90, 60}}, NAN},
+    };
+    for (const Case& test : cases) {
+        const Weak<Callout> callout =
+            Callout::show(box(200, 100), *anchor, {.sides = {Side::Top}, .keepClear = test.keepClear});
+        tick();
+        const Rect bounds = callout->bounds();
+        SCOPED_TRACE(testing::Message() << bounds.x);
+        EXPECT_EQ(bounds.y, 500);
+        EXPECT_TRUE(bounds.x < 790 && bounds.right() > 810) << "it still reaches over the anchor's middle";
+        if (!std::isnan(test.left))
+            EXPECT_EQ(bounds.x, test.left);
+        else if (test.keepClear.size() == 1)
+            EXPECT_EQ(covered(bounds, test.keepClear), 0);
+        else
+            EXPECT_LT(covered(bounds, test.keepClear), covered({700, 500, 200, 100}, test.keepClear));
+        callout->close();
+    }
+}
+
 TEST_F(PopUpLayer, ACalloutClosesForATouchElsewhereButNotForTheOneThatOpenedIt) {
     const Ref<Button> anchor = stage().addChild(box(40, 40));
     Weak<Callout> callout;

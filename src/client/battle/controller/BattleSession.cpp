@@ -75,6 +75,7 @@ void BattleSession::initialize() {
     turns().connect();
     input().disableAll();
     world().showAimUI(false);
+    console().hand().keepDescriptionsClearOf([this] { return world().aimingSight(); });
     snapshots().applyStartData();
     weapons().showEnergy(false);
     driving().refreshFuelGauge();

@@ -9,6 +9,7 @@
 #include "battle/manager/TankManager.h"
 #include "battle/model/BattleModel.h"
 #include "client/battle/view/BattleView.h"
+#include "client/battle/view/BulletTracer.h"
 #include "client/battle/view/TankView.h"
 #include "client/battle/view/ViewKit.h"
 #include "client/config/LoginConfigs.h"
@@ -117,6 +118,15 @@ void BattleWorld::readMyShot() {
 void BattleWorld::setLevelRange(const std::optional<BattleLevelRange>& range) {
     _presenter.setLevelRange(range ? CartridgeLevelRange::forBattle(range->min, range->max)
                                    : CartridgeLevelRange::forBattle());
+}
+
+std::vector<Rect> BattleWorld::aimingSight() {
+    std::vector<Rect> sight = tracer() ? tracer()->shownAreas() : std::vector<Rect>();
+    for (const battle::TankController* tank : _controller.units().tanks()) {
+        if (const TankView* view = tankView(tank->battleID()); view && !view->readingArea().isEmpty())
+            sight.push_back(view->readingArea());
+    }
+    return sight;
 }
 
 void BattleWorld::showAimUI(bool shown) const {

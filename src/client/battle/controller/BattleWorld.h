@@ -40,6 +40,9 @@ public:
     TankView* tankView(int playerID) const { return _presenter.tank(playerID); }
     TankView& myTankView() const { return *tankView(_myID); }
 
+    /// The parts of the stage that the player reads to aim: the living tanks with their plates, and the tracer.
+    std::vector<Rect> aimingSight();
+
     void setLevelRange(const std::optional<BattleLevelRange>& range);
     void showAimUI(bool shown) const;
     void showTankIndicator(bool shown) const;

@@ -172,6 +172,20 @@ void BulletTracer::effectBeatenZone() {
     _beatenZone->lockOn();
 }
 
+std::vector<Rect> BulletTracer::shownAreas() const {
+    std::vector<Rect> areas;
+    if (!isShown())
+        return areas;
+    for (const auto& dot : _dots)
+        areas.push_back(dot->stageBounds());
+    for (const DisplayObject* mark :
+         std::initializer_list<const DisplayObject*>{_beatenZone.get(), _owlEndZone.get()}) {
+        if (mark->isVisible())
+            areas.push_back(mark->stageBounds());
+    }
+    return areas;
+}
+
 bool BulletTracer::drillTraceOverlaps(const Rect& stageRect) const {
     if (!isShown() || stageRect.isEmpty())
         return false;

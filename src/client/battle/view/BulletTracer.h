@@ -30,6 +30,9 @@ public:
     /// Where the last preview that met the ground ended.
     Point beatenPoint() const { return _beatenPoint; }
 
+    /// On the stage: each dot, and the mark where the shot ends. Empty while hidden.
+    std::vector<Rect> shownAreas() const;
+
     bool hasDrillTrace() const { return !_drillTrace.empty(); }
     /// Whether the drawn path of a drilling shot crosses a rectangle of the stage.
     bool drillTraceOverlaps(const Rect& stageRect) const;

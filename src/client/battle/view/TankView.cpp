@@ -29,6 +29,10 @@ constexpr double TOMBSTONE_DROP = 200;
 constexpr double TOMBSTONE_FALL_SECONDS = 0.5;
 constexpr double TOMBSTONE_IMPACT_HEIGHT = 20;
 
+// From the top of the name to the tracks, and across the plate: the health's number and the level's badge stand out
+// beside the bar.
+constexpr Rect READING_AREA(-80, TankReadout::NAME_Y - 15, 160, 15 - (TankReadout::NAME_Y - 15));
+
 battle::TankPosture halfway(const battle::TankPosture& from, const battle::TankPosture& to) {
     return {(from.rotation + to.rotation) / 2, (from.cannonJoint + to.cannonJoint) * 0.5,
             (from.colliderJoint + to.colliderJoint) * 0.5};
@@ -148,6 +152,15 @@ void TankView::playKnockbackLandJelly() {
 
 double TankView::shownAimAngle() const {
     return _art->aimAngle();
+}
+
+Rect TankView::readingArea() const {
+    if (_isDead || !isShown())
+        return {};
+    const Matrix toStage = transformTo(nullptr);
+    const Point topLeft = toStage.apply(READING_AREA.topLeft());
+    const Point bottomRight = toStage.apply({READING_AREA.right(), READING_AREA.bottom()});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
 void TankView::showAimAngle(double angle) {

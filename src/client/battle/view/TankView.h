@@ -33,6 +33,8 @@ public:
     bool isDead() const { return _isDead; }
     /// Where the barrel is drawn, which may lag behind the aim.
     double shownAimAngle() const;
+    /// The part of the stage where the tank and what is written over it are read; empty once it is dead.
+    Rect readingArea() const;
 
     // For the simulation.
     void onReleased() override { dispose(); }

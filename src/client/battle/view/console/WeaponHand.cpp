@@ -218,8 +218,11 @@ void WeaponHand::describe(WeaponKit& kit) {
         _showWeaponShortDesc = !check->isSelected();
         LocalStore::saveValue(StoreKey::WeaponShortDesc, _showWeaponShortDesc);
     });
-    // Over the field, where the aim is drawn: it goes once read.
-    const Ref<Callout> callout = Callout::show(column, kit, {.sides = {Side::Top}});
+    // Over the field, where the aim is drawn: it stands aside from what the player aims with and at, and goes once
+    // read.
+    const Ref<Callout> callout = Callout::show(
+        column, kit,
+        {.sides = {Side::Top}, .keepClear = _descriptionClearance ? _descriptionClearance() : std::vector<Rect>()});
     callout->delayCall(DESCRIPTION_SECONDS, [shown = callout.get()] { shown->close(); });
 }
 

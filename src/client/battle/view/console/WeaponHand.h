@@ -2,6 +2,7 @@
 
 /// The player's deck on the console: the cards in hand, the one that comes next, and the energy that pays for them.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     void clearTutorialWeaponButtonsEnabled() { setTutorialWeaponButtonsEnabled(true); }
     /// For this battle only.
     void setShowWeaponShortDesc(bool show) { _showWeaponShortDesc = show; }
+    /// The parts of the stage that a card's description leaves in view where it can.
+    void keepDescriptionsClearOf(std::function<std::vector<Rect>()> areas) { _descriptionClearance = std::move(areas); }
 
     // For the console.
     double layoutWidth() const;
@@ -109,6 +112,7 @@ private:
     std::optional<std::string> _onlyWeaponID;
     std::optional<TutorialControls> _tutorialControls;
     bool _showWeaponShortDesc;
+    std::function<std::vector<Rect>()> _descriptionClearance;
 };
 
 }  // namespace brannoc
