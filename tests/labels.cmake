@@ -106,6 +106,7 @@ set(BRANNOC_CROSS_LABELS
     client/scene/tutorial/TutorialRulesTest=whole
     client/ui/menu/reward/RewardViewsTest=whole
     client/ui/menu/screen/battalion/ClanBrowserTest=whole
+    client/ui/menu/screen/battalion/ClanBrowserTest=play
     client/ui/menu/UnusableAnswersTest=whole
     client/ui/menu/screen/leaderboard/LeaderboardTest=whole
     client/battle/view/BulletTracerTest=play

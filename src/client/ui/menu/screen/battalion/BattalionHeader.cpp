@@ -15,6 +15,8 @@
 #include "platform/display/Touch.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 
 namespace brannoc {
 
@@ -30,6 +32,16 @@ constexpr double TAB_GAP = 5;
 constexpr int TAB_LABEL_SIZE = 28;
 constexpr int TAB_LABEL_MIN_SIZE = 18;
 constexpr double PILL_HEIGHT = 32;
+constexpr double PILL_PADDING = 10;
+constexpr double PILL_TEXT_GAP = 8;
+constexpr double PILL_GAP = 8;
+constexpr int PILL_LABEL_SIZE = 15;
+constexpr int PILL_VALUE_SIZE = 17;
+constexpr int PILL_LEAST_SIZE = 12;
+constexpr double IDENTITY_GAP = 10;
+constexpr int NAME_SIZE = 30;
+constexpr int NAME_LEAST_SIZE = 20;
+constexpr double NAME_HEIGHT = 36;
 constexpr double MAX_NAME_WIDTH = 500;
 constexpr double MIN_TEXT_WIDTH = 240;
 constexpr Color PILL_LABEL_COLOR = 0xBFD4FF;
@@ -44,22 +56,105 @@ constexpr TabEntry TABS[] = {{ClanTab::Overview, "clanView_overview", "clan_over
                              {ClanTab::Chat, "clanView_chat", "clan_chat"},
                              {ClanTab::MapWars, "clanView_map_wars", "clan_map_wars"}};
 
-Ref<LayoutGroup> makePill(std::string_view color, std::string_view labelKey, const std::string& value,
-                          std::string_view dot = {}) {
-    auto pill = make<LayoutGroup>(
-        HorizontalLayout{.gap = 8, .padding = {.horizontal = 10}, .hAlign = HAlign::Center, .vAlign = VAlign::Center});
-    pill->setHeight(PILL_HEIGHT);
-    pill->setBackgroundSkin(
-        make<Image>(keshTexture(concat("text_ribbon_bg_", color)), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
-    const auto add = [&](Ref<DisplayObject> part) {
-        pill->addChildAt(part, isRightToLeft() ? 0 : pill->numChildren());
+/// A part of a header line: as wide as it likes, as narrow as it can be with its type at the smallest, and built to a
+/// width.
+struct LinePart {
+    double natural = 0;
+    double least = 0;
+    std::function<Ref<DisplayObject>(double width)> build;
+};
+
+/// What each part takes of `room`: its natural width when all fit, else the same share of the way down to its least
+/// width, and at worst its least width.
+std::vector<double> shareRoom(std::span<const LinePart> parts, double room) {
+    double natural = 0;
+    double least = 0;
+    for (const LinePart& part : parts) {
+        natural += part.natural;
+        least += part.least;
+    }
+    const double kept = natural > least ? std::clamp((room - least) / (natural - least), 0.0, 1.0) : 1;
+    std::vector<double> widths;
+    for (const LinePart& part : parts)
+        widths.push_back(part.least + (part.natural - part.least) * kept);
+    return widths;
+}
+
+Extent lineSize(const std::string& text, const TextBoxFormat& format, int size) {
+    TextBoxFormat sized = format.singleLine();
+    sized.size = size;
+    const auto line = make<TextBox>(text, sized);
+    // As a line made up to a width measures it.
+    return {line->width() + 2, line->height()};
+}
+
+/// A line at least `height` high, which only a narrower width makes shrink.
+LinePart textPart(std::string text, TextBoxFormat format, int leastSize, double height) {
+    const Extent natural = lineSize(text, format, format.size);
+    height = std::max(height, natural.height);
+    return {.natural = natural.width,
+            .least = lineSize(text, format, leastSize).width,
+            .build = [=](double width) -> Ref<DisplayObject> {
+                return makeLineUpTo(text, format, width, height, leastSize);
+            }};
+}
+
+struct Pill {
+    std::string_view color;
+    std::string_view labelKey;
+    std::string value;
+    std::string_view dot = {};
+};
+
+/// A ribbon whose dot, label and value each shrink within their share of its width.
+LinePart pillPart(const Pill& ribbon) {
+    std::vector<LinePart> texts;
+    if (!ribbon.labelKey.empty())
+        texts.push_back(textPart(getString(ribbon.labelKey), TextBoxFormat::body(PILL_LABEL_SIZE, PILL_LABEL_COLOR),
+                                 PILL_LEAST_SIZE, PILL_HEIGHT));
+    texts.push_back(textPart(ribbon.value.empty() ? "--" : ribbon.value, TextBoxFormat::global(PILL_VALUE_SIZE),
+                             PILL_LEAST_SIZE, PILL_HEIGHT));
+    const double dotWidth = ribbon.dot.empty() ? 0 : keshTexture(ribbon.dot).width() + PILL_TEXT_GAP;
+    const double frame = 2 * PILL_PADDING + dotWidth + PILL_TEXT_GAP * static_cast<double>(texts.size() - 1);
+    LinePart pill{.natural = frame, .least = frame};
+    for (const LinePart& text : texts) {
+        pill.natural += text.natural;
+        pill.least += text.least;
+    }
+    // A short pill is as wide as its ribbon.
+    pill.natural = std::max(pill.natural, keshTexture(concat("text_ribbon_bg_", ribbon.color)).width());
+    pill.build = [ribbon, texts, frame](double width) -> Ref<DisplayObject> {
+        auto group = make<LayoutGroup>(HorizontalLayout{.gap = PILL_TEXT_GAP,
+                                                        .padding = {.horizontal = PILL_PADDING},
+                                                        .hAlign = HAlign::Center,
+                                                        .vAlign = VAlign::Center});
+        group->setHeight(PILL_HEIGHT);
+        group->setMaxWidth(width);
+        group->setBackgroundSkin(
+            make<Image>(keshTexture(concat("text_ribbon_bg_", ribbon.color)), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
+        const auto add = [&](Ref<DisplayObject> part) {
+            group->addChildAt(part, isRightToLeft() ? 0 : group->numChildren());
+        };
+        if (!ribbon.dot.empty())
+            add(make<Image>(keshTexture(ribbon.dot)));
+        const std::vector<double> widths = shareRoom(texts, width - frame);
+        for (std::size_t index = 0; index < texts.size(); ++index)
+            add(texts[index].build(widths[index]));
+        return group;
     };
-    if (!dot.empty())
-        add(make<Image>(keshTexture(dot)));
-    if (!labelKey.empty())
-        add(make<TextBox>(getString(labelKey), TextBoxFormat::body(15, PILL_LABEL_COLOR).singleLine()));
-    add(make<TextBox>(value.empty() ? "--" : value, TextBoxFormat::global(17).singleLine()));
     return pill;
+}
+
+/// A reading row of parts within `width`, each shrunk by itself. Where even their smallest type cannot fit, as on a
+/// narrow screen, the row is scaled down to the width.
+Ref<LayoutGroup> makeIdentityRow(double gap, double width, const std::vector<LinePart>& parts) {
+    const double gaps = gap * static_cast<double>(parts.size() - 1);
+    const std::vector<double> widths = shareRoom(parts, width - gaps);
+    auto row = makeReadingRow(gap);
+    for (std::size_t index = 0; index < parts.size(); ++index)
+        row->addChild(parts[index].build(widths[index]));
+    row->setScale(std::min(1.0, width / row->width()));
+    return row;
 }
 
 /// The label takes the largest size, down to the smallest, at which it fits beside the tab's padding and icon.
@@ -175,25 +270,27 @@ void BattalionHeader::rebuild() {
 }
 
 void BattalionHeader::addIdentity(const Clan& clan, double width) {
-    const auto first = addChild(makeReadingRow(10));
-    first->addChild(make<TextBox>(clanName(clan.name), TextBoxFormat::global(30).singleLine().digitsAsWritten()))
-        ->setMaxWidth(MAX_NAME_WIDTH);
+    const TextBoxFormat nameFormat =
+        clan.name.empty() ? TextBoxFormat::title(NAME_SIZE) : TextBoxFormat::global(NAME_SIZE).digitsAsWritten();
+    LinePart name = textPart(clanName(clan.name), nameFormat.aligned(readingStart()), NAME_LEAST_SIZE, NAME_HEIGHT);
+    name.natural = std::min(name.natural, MAX_NAME_WIDTH);
+    name.least = std::min(name.least, MAX_NAME_WIDTH);
+    std::vector<LinePart> first{name};
     if (!clan.tag.empty())
-        first->addChild(makePill("purple", "", clan.tag));
+        first.push_back(pillPart({"purple", "", clan.tag}));
     if (clan.onlineCount)
-        first->addChild(makePill("green", "buddy_online", countText(clan.onlineCount),
-                                 *clan.onlineCount > 0 ? "buddy_status_green" : "buddy_status_gray"));
-    const auto second = addChild(makeReadingRow(8));
-    second->addChild(
-        makePill("blue", "clan_type_label", localizedClanType(clan.type.empty() ? CLAN_TYPE_OPEN : clan.type)));
-    second->addChild(
-        makePill("blue", "clan_members_label", countText(clan.memberCount) + "/" + countText(clan.memberCap)));
+        first.push_back(pillPart({"green", "buddy_online", countText(clan.onlineCount),
+                                  *clan.onlineCount > 0 ? "buddy_status_green" : "buddy_status_gray"}));
+    std::vector<LinePart> second{
+        pillPart({"blue", "clan_type_label", localizedClanType(clan.type.empty() ? CLAN_TYPE_OPEN : clan.type)}),
+        pillPart({"blue", "clan_members_label", countText(clan.memberCount) + "/" + countText(clan.memberCap)})};
     if (!clan.adminName.empty())
-        second->addChild(makePill("purple", "clan_role_admin", clan.adminName));
-    for (const auto& [row, middle] : {std::pair(first, 31), std::pair(second, 72)}) {
-        row->setScale(std::min(1.0, width / row->width()));
+        second.push_back(pillPart({"purple", "clan_role_admin", clan.adminName}));
+
+    const auto firstRow = addChild(makeIdentityRow(IDENTITY_GAP, width, first));
+    const auto secondRow = addChild(makeIdentityRow(PILL_GAP, width, second));
+    for (const auto& [row, middle] : {std::pair(firstRow, 31), std::pair(secondRow, 72)})
         row->setPosition(readingX(TEXT_LEFT, row->width(), _width), middle - row->height() / 2);
-    }
 }
 
 double BattalionHeader::addTabs() {

@@ -63,6 +63,54 @@ TEST_F(ClanBrowserTest, TheHeadersTabsKeepTheirWidthOverNoBand) {
     }
 }
 
+// Where the header is narrowed, its name shrinks from 30 to no less than 20 and each pill fits its own texts: none of
+// them is scaled down with the others, and both lines stay clear of the tabs.
+class BattalionHeaderTest : public LobbyFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BattalionHeaderTest, TheNameAndEachPillShrinkAlone) {
+    play(concat("language ", GetParam()));
+    enterLobby("level=5");
+    for (const auto& [width, nameShrinks] : {std::pair(1600.0, false), std::pair(1280.0, true)}) {
+        SCOPED_TRACE(width);
+        const auto header = stage().addChild(make<BattalionHeader>());
+        header->resize(width);
+        header->showClan(Clan{.tag = "#ABCDEFGH",
+                              .name = "Persistent Gunners X",
+                              .adminName = "Maximilian Fairweath",
+                              .memberCount = 27,
+                              .memberCap = 50,
+                              .onlineCount = 3},
+                         ClanTab::Chat);
+        Rect tabs = drive::findAll("BattalionHeader/clanView_overview").at(0)->boundsIn(*header);
+        for (const char* tab : {"clanView_chat", "clanView_map_wars"})
+            tabs = tabs.united(drive::findAll(concat("BattalionHeader/", tab)).at(0)->boundsIn(*header));
+
+        const TextBox* name = nullptr;
+        int pills = 0;
+        for (const DisplayObject* row : header->children()) {
+            const auto* line = dynamic_cast<const LayoutGroup*>(row);
+            if (!line || row->boundsIn(*header).contains(tabs))
+                continue;
+            EXPECT_EQ(row->scaleX(), 1);
+            EXPECT_FALSE(row->boundsIn(*header).intersects(tabs));
+            for (const DisplayObject* part : line->children()) {
+                if (const auto* text = dynamic_cast<const TextBox*>(part))
+                    name = text;
+                pills += dynamic_cast<const LayoutGroup*>(part) != nullptr;
+            }
+        }
+        EXPECT_EQ(pills, 5);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text(), "Persistent Gunners X");
+        EXPECT_LE(name->width(), 500);
+        EXPECT_GE(name->format().size, 20);
+        EXPECT_EQ(name->format().size < 30, nameShrinks);
+        header->removeFromParent();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BattalionHeaderTest, testing::Values("en", "fa"));
+
 // In a right-to-left language a member's texts stand at the right, so the commander's buttons move to the left.
 class MemberRowTest : public LobbyFixture, public testing::WithParamInterface<const char*> {};
 
