@@ -1,7 +1,6 @@
 #include "client/scene/TeamScene.h"
 
 #include "client/battle/view/result/Participant.h"
-#include "client/lang/LanguageLoader.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/UserData.h"
 #include "client/scene/entry/TeamFrame.h"
@@ -53,10 +52,6 @@ double meanOf(const std::vector<double>& values) {
 
 }  // namespace
 
-bool TeamScene::mirrorsTeams() const {
-    return isRightToLeft();
-}
-
 void TeamScene::showVersusScreen(const BattleData& data, const BattleResult* outcome, double maxScale) {
     const BattleTeams& teams = data.teamsData;
     _myTeamIndex = data.teamIndexOf(UserData::instance().userID());
@@ -90,7 +85,6 @@ void TeamScene::addTeamFrames(const BattleData& data, const BattleResult* outcom
                                     .isMe = player.playerID == UserData::instance().userID(),
                                     .isMVP = mvpID != 0 && player.playerID == mvpID,
                                     .allowReports = allowPlayerReports(),
-                                    .mirrored = mirrorsTeams(),
                                     .levelRange = levelRange};
             if (outcome) {
                 participant.stats = statsOf(*outcome, player.playerID);
@@ -102,7 +96,7 @@ void TeamScene::addTeamFrames(const BattleData& data, const BattleResult* outcom
             frame->addTankVision(participant);
         }
         // The tanks face each other: those of the teams in the right half turn to the left.
-        if ((2 * index >= data.teamsData.size()) != mirrorsTeams())
+        if (2 * index >= data.teamsData.size())
             frame->flipBodies();
     }
 }
@@ -115,16 +109,10 @@ void TeamScene::placeTeamFrames() {
 
     if (_oneAgainstThree) {
         _teamFrames[1]->setX(_teamFrames[0]->cardPositions().back() + gap - _teamFrames[1]->cardPositions().front());
-    } else {
-        for (std::size_t index = 0; index < _teamFrames.size(); ++index)
-            _teamFrames[index]->setX(index * _teamFrames[index]->cardPositions().size() * gap);
+        return;
     }
-    if (mirrorsTeams()) {
-        for (const auto& frame : _teamFrames) {
-            frame->setX(-frame->x());
-            frame->mirrorSeats();
-        }
-    }
+    for (std::size_t index = 0; index < _teamFrames.size(); ++index)
+        _teamFrames[index]->setX(index * _teamFrames[index]->cardPositions().size() * gap);
 }
 
 void TeamScene::centerTeamFrames() {

@@ -25,9 +25,6 @@ protected:
     virtual void onAppearFinished() {}
     virtual bool allowPlayerReports() const { return false; }
     virtual bool showPlayerClanNames() const { return true; }
-    /// The teams in mirrored order, the first at the right, and each card mirrored: so it is in a language written
-    /// from right to left, before a battle as after it.
-    virtual bool mirrorsTeams() const;
 
     /// In team order.
     const std::vector<Ref<TeamFrame>>& teamFrames() const { return _teamFrames; }

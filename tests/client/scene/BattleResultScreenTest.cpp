@@ -1,7 +1,7 @@
 #include "client/scene/BattleResultScreen.h"
 
-#include <algorithm>
-#include <string_view>
+#include <array>
+#include <vector>
 
 #include "client/battle/view/BattleStage.h"
 #include "client/battle/view/result/KeshMapImpactMessage.h"
@@ -202,10 +202,11 @@ TEST_F(BattleResultScreenTest, TheSecondWinAfterTrainingInvitesAReviewOnce) {
     EXPECT_TRUE(screen->parent());
 }
 
-TEST_F(BattleResultScreenTest, AReaderFindsTheirOwnTeamAndEachCardsHealthWhereTheReadingStarts) {
-    for (const char* language : {"en", "fa"}) {
+TEST_F(BattleResultScreenTest, TheCardsStandAlikeInEveryLanguageWithTheHeroesClearOfTheMedals) {
+    // Per card, left to right on screen: the card, its health, its damage, its medals and its report button.
+    std::vector<std::array<double, 5>> english;
+    for (const char* language : {"en", "fa", "ar"}) {
         SCOPED_TRACE(language);
-        const bool fromTheRight = std::string_view(language) == "fa";
         speak(language);
         show(outcome(WE_WIN, "2v2", 2));
 
@@ -216,16 +217,7 @@ TEST_F(BattleResultScreenTest, AReaderFindsTheirOwnTeamAndEachCardsHealthWhereTh
             return false;
         });
         ASSERT_EQ(cards.size(), 4U);
-        const auto middleOf = [](const ParticipantCard& card) { return card.localToGlobal().x; };
-        // Seen from where the reading starts: further right is nearer for a reader from the right.
-        const auto nearer = [fromTheRight](double a, double b) { return fromTheRight ? a > b : a < b; };
-        const auto mine = std::find_if(cards.begin(), cards.end(), [](const auto* card) { return card->isMe(); });
-        ASSERT_NE(mine, cards.end());
-        for (const ParticipantCard* other : cards) {
-            if (other != *mine) {
-                EXPECT_TRUE(nearer(middleOf(**mine), middleOf(*other))) << "own card first";
-            }
-        }
+        EXPECT_TRUE(cards.front()->isMe());
 
         std::vector<Rect> heroes;
         for (const ParticipantCard* card : cards) {
@@ -233,6 +225,7 @@ TEST_F(BattleResultScreenTest, AReaderFindsTheirOwnTeamAndEachCardsHealthWhereTh
                 heroes.push_back(hero->stageBounds());
         }
         ASSERT_EQ(heroes.size(), 3U);
+        std::vector<std::array<double, 5>> places;
         for (const ParticipantCard* card : cards) {
             const LayoutGroup* stats = nullptr;
             const ValueIndicator* medals = nullptr;
@@ -245,14 +238,22 @@ TEST_F(BattleResultScreenTest, AReaderFindsTheirOwnTeamAndEachCardsHealthWhereTh
             ASSERT_TRUE(stats && medals);
             const std::vector<DisplayObject*> figures = stats->children();
             ASSERT_EQ(figures.size(), 2U);
-            EXPECT_TRUE(nearer(figures[0]->stageBounds().center().x, figures[1]->stageBounds().center().x))
-                << "health before damage";
-            EXPECT_TRUE(nearer(medals->stageBounds().center().x, middleOf(*card))) << "medals at the start";
+            const auto* report = card->findChild<ReportButton>();
+            places.push_back({card->localToGlobal().x, figures[0]->stageBounds().center().x,
+                              figures[1]->stageBounds().center().x, medals->stageBounds().center().x,
+                              report ? report->stageBounds().center().x : 0});
             for (const Rect& hero : heroes)
                 EXPECT_FALSE(hero.intersects(medals->stageBounds())) << "a hero over the medals";
-            if (const auto* report = card->findChild<ReportButton>()) {
-                EXPECT_FALSE(nearer(report->stageBounds().center().x, middleOf(*card))) << "report at the end";
-            }
+        }
+        for (std::size_t index = 1; index < places.size(); ++index)
+            EXPECT_LT(places[index - 1][0], places[index][0]) << "cards in team order from the left";
+        for (const auto& place : places)
+            EXPECT_LT(place[1], place[2]) << "health before damage";
+        if (english.empty())
+            english = places;
+        for (std::size_t card = 0; card < places.size(); ++card) {
+            for (std::size_t part = 0; part < places[card].size(); ++part)
+                EXPECT_NEAR(places[card][part], english[card][part], 0.5) << "card " << card << ", part " << part;
         }
     }
 }

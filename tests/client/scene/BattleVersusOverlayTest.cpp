@@ -5,7 +5,6 @@
 #include "client/server/battle/BattleData.h"
 #include "platform/core/Text.h"
 
-#include <string_view>
 #include <vector>
 
 namespace brannoc {
@@ -41,11 +40,11 @@ protected:
     Ref<BattleVersusOverlay> overlay;
 };
 
-TEST_F(BattleVersusOverlayTest, TheOwnTeamStandsWhereTheReadingStartsAsOnTheResultScreen) {
-    for (const char* language : {"en", "fa"}) {
-        for (const int teamSize : {1, 2}) {
+TEST_F(BattleVersusOverlayTest, TheOwnTeamStandsAtTheLeftInEveryLanguage) {
+    for (const int teamSize : {1, 2}) {
+        std::vector<double> english;
+        for (const char* language : {"en", "fa"}) {
             SCOPED_TRACE(concat(language, " ", teamSize));
-            const bool fromTheRight = std::string_view(language) == "fa";
             speak(language);
             overlay.disposeAndReset();
             overlay = stage().addChild(make<BattleVersusOverlay>());
@@ -57,11 +56,16 @@ TEST_F(BattleVersusOverlayTest, TheOwnTeamStandsWhereTheReadingStartsAsOnTheResu
             const double middle = stage().stageBounds().center().x;
             // The cards come in team order.
             EXPECT_TRUE(shown[0]->isMe());
+            std::vector<double> places;
             for (std::size_t index = 0; index < shown.size(); ++index) {
                 const bool ownTeam = index < static_cast<std::size_t>(teamSize);
-                const bool atTheRight = shown[index]->stageBounds().center().x > middle;
-                EXPECT_EQ(atTheRight, ownTeam == fromTheRight) << "card " << index;
+                places.push_back(shown[index]->stageBounds().center().x);
+                EXPECT_EQ(places.back() < middle, ownTeam) << "card " << index;
             }
+            if (english.empty())
+                english = places;
+            for (std::size_t index = 0; index < places.size(); ++index)
+                EXPECT_NEAR(places[index], english[index], 0.5) << "card " << index;
         }
     }
 }

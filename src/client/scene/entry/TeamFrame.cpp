@@ -40,11 +40,6 @@ std::vector<double> TeamFrame::cardPositions() const {
     return positions;
 }
 
-void TeamFrame::mirrorSeats() {
-    for (const Seat& seat : _seats)
-        seat.card->setX(-seat.card->x());
-}
-
 void TeamFrame::flipBodies() {
     for (const Seat& seat : _seats)
         seat.card->flipBody();

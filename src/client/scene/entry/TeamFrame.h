@@ -14,8 +14,6 @@ public:
     void addTankVision(const Participant& participant);
     /// Where each card stands, in the order added.
     std::vector<double> cardPositions() const;
-    /// Stands the cards in mirrored order, the first at the right.
-    void mirrorSeats();
 
     /// Turns the tanks to face left.
     void flipBodies();

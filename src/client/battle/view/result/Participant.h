@@ -23,8 +23,6 @@ struct Participant {
     bool isMe = false;
     bool isMVP = false;
     bool allowReports = false;
-    /// Laid out for a reader who starts at the right: what stands first stands at the right.
-    bool mirrored = false;
     CartridgeLevelRange levelRange = CartridgeLevelRange::globalRange();
 };
 

@@ -72,16 +72,10 @@ void hangFrom(DisplayObject& part, double top) {
     part.setY(top);
 }
 
-/// Moves a part to the other side of the card's middle, as a mirror would, without turning it over.
-void mirrorAcrossMiddle(DisplayObject& part) {
-    const Rect bounds = part.bounds();
-    part.setX(part.x() - bounds.x - bounds.right());
-}
-
 }  // namespace
 
 ParticipantCard::ParticipantCard(const Participant& participant)
-    : _isMe(participant.isMe), _isMirrored(participant.mirrored), _awaitsMvpBadge(participant.isMVP) {
+    : _isMe(participant.isMe), _awaitsMvpBadge(participant.isMVP) {
     if (participant.tankParts && isKnown(*participant.tankParts))
         addTank(participant);
     if (participant.stats)
@@ -99,17 +93,13 @@ void ParticipantCard::addTank(const Participant& participant) {
                                         participant.stats ? LevelDisplay::None : LevelDisplay::Components));
     _vision->setLevelRange(participant.levelRange);
     _vision->hideGround();
-    // The medals change sides with the reading, and the hero makes way for them.
-    if (_isMirrored)
-        _vision->seatHeroOnTheLeft();
 }
 
 void ParticipantCard::addStats(const ParticipantStats& stats, std::string_view side) {
     _dataBackground = addChild(make<Image>(coreTexture(concat("participant_result_card_bg_", side))));
     hangFrom(*_dataBackground, BACKGROUND_TOP);
 
-    const auto row = addChild(
-        make<LayoutGroup>(HorizontalLayout{.gap = STATS_GAP, .vAlign = VAlign::Center, .reversed = _isMirrored}));
+    const auto row = addChild(make<LayoutGroup>(HorizontalLayout{.gap = STATS_GAP, .vAlign = VAlign::Center}));
     // A tap says what each figure counts: the damage is what was done to the other side, so a tank hurt by its own
     // shots has lost more than its enemies are credited with.
     const auto addStat = [this, &row](const Ref<ValueIndicator>& indicator, int value, const char* descriptionKey) {
@@ -150,8 +140,6 @@ void ParticipantCard::addMedals(int medals) {
     indicator->setPosition(MEDALS_POSITION);
     indicator->setScale(MEDALS_SCALE);
     indicator->updateValue(medals);
-    if (_isMirrored)
-        mirrorAcrossMiddle(*indicator);
 }
 
 void ParticipantCard::addReportButton(const BattlePlayer& player) {
@@ -159,8 +147,6 @@ void ParticipantCard::addReportButton(const BattlePlayer& player) {
         addChild(make<ReportButton>(ReportTarget{player.playerID, player.playerTag, player.playerName}));
     button->setScale(REPORT_SCALE);
     button->setPosition(REPORT_POSITION);
-    if (_isMirrored)
-        mirrorAcrossMiddle(*button);
 }
 
 void ParticipantCard::flipBody() {
@@ -173,11 +159,7 @@ void ParticipantCard::flipBody() {
 void ParticipantCard::showMvpBadge() {
     if (!_vision || !_dataBackground || !std::exchange(_awaitsMvpBadge, false))
         return;
-    // On the background's corner where the reading starts.
-    const double side = _isMirrored ? -1 : 1;
-    const Rect background = _dataBackground->bounds();
-    const Point corner = Point(_isMirrored ? background.right() : background.x, background.y) +
-                         Point(side * BADGE_INSET.x, BADGE_INSET.y);
+    const Point corner = _dataBackground->bounds().topLeft() + BADGE_INSET;
     const auto badge = addChild(make<ShinyButton>());
     const Texture picture = coreTexture("mvp_badge");
     badge->setName("mvp_badge");
@@ -185,12 +167,12 @@ void ParticipantCard::showMvpBadge() {
     badge->setSize(picture.width(), picture.height());
     badge->setTouchable(false);
     badge->alignPivot(HAlign::Center, VAlign::Bottom);
-    badge->setPosition(corner + Point(side * BADGE_START_OFFSET.x, BADGE_START_OFFSET.y));
+    badge->setPosition(corner + BADGE_START_OFFSET);
     badge->setScale(BADGE_START_SCALE);
     badge->setAlpha(0);
     badge->startShine();
 
-    const Point jolt = corner + Point(side * randomUnit(), randomUnit()) * BADGE_RATTLE_REACH;
+    const Point jolt = corner + Point(randomUnit(), randomUnit()) * BADGE_RATTLE_REACH;
     const Tween stamp = tween(*badge, BADGE_STAMP_SECONDS).fadeTo(1).scaleTo(1).moveTo(corner).ease(Ease::In);
     const Tween rattle = stamp.then(BADGE_RATTLE_SECONDS).moveTo(jolt).ease(Ease::InOutElastic).repeat(2);
     rattle.then(BADGE_SETTLE_SECONDS).moveTo(corner).ease(Ease::Out);

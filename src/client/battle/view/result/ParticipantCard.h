@@ -40,7 +40,6 @@ private:
     void addReportButton(const BattlePlayer& player);
 
     bool _isMe;
-    bool _isMirrored;
     bool _awaitsMvpBadge;
     Ref<TankVision> _vision;
     Ref<Image> _dataBackground;

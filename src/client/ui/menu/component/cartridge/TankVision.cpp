@@ -32,8 +32,7 @@ Ref<Image> copyOf(const Image& part) {
 
 }  // namespace
 
-TankVision::TankVision(const battle::TankScheme& scheme, LevelDisplay levels, bool showLightRay)
-    : _heroPosition(HERO_POSITION) {
+TankVision::TankVision(const battle::TankScheme& scheme, LevelDisplay levels, bool showLightRay) {
     if (showLightRay) {
         const auto ray = addChild(make<AnimatedSkeleton>("kesh", "back_fog", assetsKesh()));
         ray->setTouchable(false);
@@ -98,7 +97,7 @@ void TankVision::drawHero() {
     }
     _hero = _art->addChild(
         make<AnimatedSkeleton>("kesh", hero.assetHeroId.empty() ? hero.id : hero.assetHeroId, assetsKesh()));
-    _hero->setPosition(_heroPosition);
+    _hero->setPosition(HERO_POSITION);
     _hero->setScale(HERO_SCALE);
     _hero->setSkin("normal");
     _hero->setAnimation("loop", Playback::Loop);
@@ -125,7 +124,7 @@ void TankVision::pose() {
     _badges->place({.base = _base->bounds(),
                     .housing = _front->bounds().united(_back->bounds()),
                     .cannon = _barrel->bounds(),
-                    .hero = _heroPosition,
+                    .hero = HERO_POSITION,
                     .isRight = _isRight});
 }
 
@@ -144,13 +143,6 @@ void TankVision::flipBody(bool isRight) {
 
 void TankVision::setAimAngle(double angle) {
     _aimAngle = angle;
-    pose();
-}
-
-void TankVision::seatHeroOnTheLeft() {
-    _heroPosition = Point(-HERO_POSITION.x, HERO_POSITION.y);
-    if (_hero)
-        _hero->setPosition(_heroPosition);
     pose();
 }
 

@@ -32,8 +32,6 @@ public:
     void flipBody(bool isRight);
     /// Radians, clockwise from the right.
     void setAimAngle(double angle);
-    /// Seats the hero above the tank's left end instead of its right, as a layout read from the right wants.
-    void seatHeroOnTheLeft();
 
     /// Squashes it, and lets it spring back.
     void startle(double power);
@@ -57,7 +55,6 @@ private:
     battle::TankScheme _scheme;
     bool _isRight = false;
     double _aimAngle = 0;
-    Point _heroPosition;
 
     Ref<Image> _ground;
     Ref<WinnerGlow> _winnerGlow;
