@@ -3,7 +3,6 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
-#include "client/scene/tutorial/TutorialGuide.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/stage/Canvas.h"
@@ -18,16 +17,16 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace brannoc {
 namespace {
 
-/// From the top right corner of the visible area to the button's top left one: just under the top bars.
-constexpr Point BUTTON_OFFSET{-210, 80};
+/// From the top right corner of the visible area to the button's top left one: under the top bar, whose gems and
+/// settings it would hide at the very top.
+constexpr Point BUTTON_OFFSET{-195, 80};
 constexpr double BUTTON_WIDTH = 180;
 constexpr double BUTTON_GAP = 12;
-/// Pointers come and go, and the screen may change its size.
+/// The lobby's side buttons come and go with its screens, and the screen may change its size.
 constexpr double PLACING_MS = 250;
 
 /// A reward that fills the screen is the player's to look at: the way out of the lessons waits until it has gone.
@@ -74,42 +73,18 @@ void TutorialSkip::reveal() {
     _placing = every(PLACING_MS, [this] { placeButton(); });
 }
 
-// Along the top, leftwards past whatever the tutorial shows there, for a tap on what its hand points at must not
-// offer to skip it; nor may it hide the title of the chest's rewards or a button of the lobby's side.
+// Left of the lobby's buttons down the right side when they are shown, for the first of them stands just where the
+// button would, and a tap on it must never offer to skip the lessons.
 void TutorialSkip::placeButton() {
     if (!_button)
         return;
     _button->setVisible(!showsReward());
     const Rect visible = visibleCanvas();
-    const TutorialGuide* const guide = stage().findChild<TutorialGuide>();
-    std::vector<Rect> shown = guide ? guide->shownBounds(menu()) : std::vector<Rect>();
-    const DisplayObject* const title =
-        stage().findChildIf([](DisplayObject& each) { return each.name() == ChestOpenScreen::TITLE_NAME; });
-    if (title && title->isVisible())
-        shown.push_back(title->boundsIn(menu()));
-    // Nor over the lobby's own buttons down the right side, whose first one stands just where the button would.
+    Point corner = Point(visible.right(), visible.y) + BUTTON_OFFSET;
     const SideButtonColumn* const side = menu().findChild<SideButtonColumn>();
     if (side && side->isVisible() && side->isOnStage())
-        shown.push_back(side->boundsIn(menu()));
-    const auto clearSpot = [&](Point corner) -> std::optional<Point> {
-        Rect place(corner.x, corner.y, _button->width(), _button->height());
-        for (bool moved = true; moved && place.x > visible.center().x;) {
-            moved = false;
-            for (const Rect& each : shown) {
-                if (place.intersects(each)) {
-                    place.x = each.x - BUTTON_GAP - place.width;
-                    moved = true;
-                }
-            }
-        }
-        return place.x > visible.center().x ? std::optional(place.topLeft()) : std::nullopt;
-    };
-    const Point corner = Point(visible.right(), visible.y) + BUTTON_OFFSET;
-    // Failing that, the same place on the left, if nothing is shown there.
-    const Point farCorner(visible.x - BUTTON_OFFSET.x - _button->width(), corner.y);
-    const Rect far(farCorner.x, farCorner.y, _button->width(), _button->height());
-    const bool farIsClear = std::ranges::none_of(shown, [&far](const Rect& each) { return far.intersects(each); });
-    _button->setPosition(clearSpot(corner).value_or(farIsClear ? farCorner : corner));
+        corner.x = std::min(corner.x, side->boundsIn(menu()).x - BUTTON_GAP - _button->width());
+    _button->setPosition(corner);
 }
 
 void TutorialSkip::skip() {

@@ -73,13 +73,4 @@ AnimatedSkeleton& TutorialGuide::addPointer(const TutorialPointer& pointer, Disp
     return skeleton;
 }
 
-std::vector<Rect> TutorialGuide::shownBounds(const DisplayObject& space) const {
-    std::vector<Rect> shown;
-    for (const DisplayObject* child : children()) {
-        if (child->isVisible() && !dynamic_cast<const TutorialDimOverlay*>(child))
-            shown.push_back(child->boundsIn(space));
-    }
-    return shown;
-}
-
 }  // namespace brannoc

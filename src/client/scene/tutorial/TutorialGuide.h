@@ -25,9 +25,6 @@ public:
     /// It loops, and stays on the middle of its anchor; without one it stands at its own position.
     AnimatedSkeleton& addPointer(const TutorialPointer& pointer, DisplayObject* anchor = nullptr);
 
-    /// Where its pointers and its remark are, in the coordinates of `space`: what nothing else should cover.
-    std::vector<Rect> shownBounds(const DisplayObject& space) const;
-
 private:
     double _rotation;
     Weak<DisplayObject> _target;
