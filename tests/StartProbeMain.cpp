@@ -15,7 +15,7 @@
 #include "client/main/Main.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "drive/Screen.h"
 #include "localserver/transport/ServerThread.h"
 #include "platform/core/Json.h"

@@ -40,6 +40,9 @@ set(BRANNOC_TEST_LABELS
     client/ui/menu/screen/map=clans
     client/server/KeshMapTraffic=clans
     client/server/ClanTraffic=clans
+    client/server/model/UserData=ground
+    client/server/model/ClanData=clans
+    client/server/model/KeshMapData=clans
     client/scene/tutorial=tutorial
     localserver/tutorial=tutorial
     localserver/inbox=community
@@ -99,7 +102,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/screen/shop/ShopTest=whole
     client/scene/tutorial/MenuTutorialTest=whole
     apps/UnreadableTexts=whole
-    client/manager/map/KeshMapDataTest=whole
+    client/server/model/KeshMapDataTest=whole
     client/ui/general/ChatBubbleTest=whole
     client/ui/menu/clan/ClanBadgeViewTest=whole
     client/ui/menu/screen/battalion/ClanChatTest=whole
@@ -149,9 +152,9 @@ set(BRANNOC_CROSS_LABELS
     client/battle/view/hud/StateIndicatorTest=whole
     journeys/battle/waiting=whole
     client/server/battle/BattleTrafficTest=whole
-    client/manager/UserDataTest=whole
+    client/server/model/UserDataTest=whole
     client/server/replay/ReplayDownloadTest=whole
-    client/manager/clan/ClanDataTest=whole
+    client/server/model/ClanDataTest=whole
     localserver/ConnectionsTest=holds
     localserver/FrameTest=holds
     localserver/TransportTest=holds

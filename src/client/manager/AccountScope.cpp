@@ -1,7 +1,7 @@
 #include "client/manager/AccountScope.h"
 
-#include "client/manager/UserData.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "platform/core/Text.h"
 
 namespace brannoc {

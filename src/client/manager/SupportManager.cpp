@@ -1,7 +1,7 @@
 #include "client/manager/SupportManager.h"
 
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/SupportTraffic.h"
 #include "client/util/StringUtil.h"

@@ -2,7 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 

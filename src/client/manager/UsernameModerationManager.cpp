@@ -1,7 +1,7 @@
 #include "client/manager/UsernameModerationManager.h"
 
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "platform/controls/Toast.h"

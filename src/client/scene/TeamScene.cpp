@@ -2,8 +2,8 @@
 
 #include "client/battle/view/result/Participant.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/scene/entry/TeamFrame.h"
+#include "client/server/model/UserData.h"
 #include "platform/display/Tween.h"
 
 #include <algorithm>

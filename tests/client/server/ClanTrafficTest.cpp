@@ -1,6 +1,6 @@
-#include "client/manager/UserData.h"
-#include "client/manager/clan/ClanData.h"
 #include "client/server/HubFixture.h"
+#include "client/server/model/ClanData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"

@@ -1,7 +1,7 @@
 #include "client/server/traffic/KeshMapTraffic.h"
 
-#include "client/manager/map/KeshMapData.h"
 #include "client/server/HubFixture.h"
+#include "client/server/model/KeshMapData.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"

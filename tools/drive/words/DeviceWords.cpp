@@ -4,7 +4,7 @@
 #include "client/manager/DrillAimFadeManager.h"
 #include "client/manager/NotificationManager.h"
 #include "client/manager/ParticleEffectsManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "drive/Journey.h"
 #include "platform/core/Text.h"
 #include "platform/display/Clipboard.h"

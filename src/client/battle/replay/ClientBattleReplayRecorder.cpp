@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/model/BattleState.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/replay/RecordedBattles.h"
 #include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"

@@ -12,7 +12,7 @@
 #include "client/battle/view/effects/TankExplosion.h"
 #include "client/ext/DeviceServices.h"
 #include "client/manager/ParticleEffectsManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/stage/BattleReplayContext.h"
 #include "client/stage/Canvas.h"

@@ -8,7 +8,7 @@
 #include "client/battle/view/ShieldView.h"
 #include "client/battle/view/ShotPreview.h"
 #include "client/battle/view/ViewKit.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Tween.h"

@@ -1,10 +1,10 @@
 #include "client/manager/billing/PurchaseCoordinator.h"
 
-#include "client/manager/UserData.h"
 #include "client/manager/billing/BillingTelemetry.h"
 #include "client/manager/billing/PurchaseRecoveryPolicy.h"
 #include "client/manager/billing/PurchaseWords.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"

@@ -1,7 +1,7 @@
 #include "client/manager/billing/PurchaseJournal.h"
 
-#include "client/manager/UserData.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

@@ -1,9 +1,9 @@
 #include "client/manager/billing/ShopOfferAttention.h"
 
 #include "client/config/ShopConfig.h"
-#include "client/manager/UserData.h"
 #include "client/manager/billing/PurchaseJournal.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Json.h"

@@ -2,9 +2,9 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AccountScope.h"
-#include "client/manager/UserData.h"
 #include "client/manager/challenge/ChallengeBannerManager.h"
 #include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/PresentationName.h"

@@ -1,8 +1,8 @@
 #include "client/manager/clan/ClanGiftManager.h"
 
-#include "client/manager/UserData.h"
-#include "client/manager/clan/ClanData.h"
 #include "client/manager/pass/BattlePassRules.h"
+#include "client/server/model/ClanData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/BattlePassTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "platform/core/Runtime.h"

@@ -2,8 +2,8 @@
 
 // The server's word on the lobby's chests, the boosts and the wild cards.
 
-#include "client/server/hub/InvalidAnswer.h"
 #include "client/server/model/ChestRecord.h"
+#include "client/server/model/InvalidAnswer.h"
 
 namespace brannoc {
 

@@ -1,8 +1,8 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
 
 #include "client/manager/AccountScope.h"
-#include "client/manager/UserData.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"

@@ -1,9 +1,9 @@
 #include "client/manager/inventory/WildCartridgeManager.h"
 
 #include "client/manager/AccountScope.h"
-#include "client/manager/UserData.h"
 #include "client/manager/inventory/InventoryState.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"

@@ -1,9 +1,9 @@
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 
 #include "client/config/ShopConfig.h"
-#include "client/manager/UserData.h"
 #include "client/manager/loyalty/LoyaltyTexts.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"

@@ -1,6 +1,6 @@
 #include "client/manager/missions/MissionManager.h"
 
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Calendar.h"

@@ -1,9 +1,9 @@
 #include "client/manager/pass/BattlePassManager.h"
 
 #include "client/manager/AccountScope.h"
-#include "client/manager/UserData.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/pass/BattlePassRules.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/BattlePassTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"

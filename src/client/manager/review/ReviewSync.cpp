@@ -1,8 +1,8 @@
 #include "client/manager/review/ReviewSync.h"
 
 #include "client/ext/Attempt.h"
-#include "client/manager/UserData.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/util/Save.h"
 #include "platform/core/Numbers.h"

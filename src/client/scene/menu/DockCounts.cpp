@@ -1,6 +1,6 @@
 #include "client/scene/menu/DockCounts.h"
 
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "protocol/Chests.h"
 
 #include <algorithm>

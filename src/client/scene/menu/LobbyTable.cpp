@@ -1,8 +1,6 @@
 #include "client/ui/menu/shell/LobbyTable.h"
 
 #include "client/config/ShopConfig.h"
-#include "client/manager/UserData.h"
-#include "client/manager/clan/ClanData.h"
 #include "client/scene/Menu.h"
 #include "client/scene/menu/ClanNotices.h"
 #include "client/scene/menu/DailyRewards.h"
@@ -23,6 +21,8 @@
 #include "client/scene/menu/account/NameChangeDialog.h"
 #include "client/scene/menu/account/PasswordDialog.h"
 #include "client/scene/tutorial/menu/MenuTutorialController.h"
+#include "client/server/model/ClanData.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/menu/profile/UserProfilePane.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 #include "client/ui/menu/screen/battalion/MenuBattalionScreen.h"

@@ -1,8 +1,8 @@
 #include "client/scene/menu/PlayerStatus.h"
 
-#include "client/manager/UserData.h"
 #include "client/scene/Menu.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"

@@ -1,12 +1,12 @@
 #include "client/server/battle/BattleTraffic.h"
 
 #include "battle/util/ReadByID.h"
-#include "client/manager/UserData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleStateTraffic.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/ResponseRouter.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

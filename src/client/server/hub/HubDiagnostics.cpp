@@ -1,7 +1,7 @@
 #include "client/server/hub/HubDiagnostics.h"
 
 #include "client/manager/TelemetryManager.h"
-#include "client/server/hub/InvalidAnswer.h"
+#include "client/server/model/InvalidAnswer.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"

@@ -2,7 +2,7 @@
 
 #include "client/manager/TelemetryManager.h"
 #include "client/server/hub/HubDiagnostics.h"
-#include "client/server/hub/InvalidAnswer.h"
+#include "client/server/model/InvalidAnswer.h"
 #include "platform/core/CurrentException.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

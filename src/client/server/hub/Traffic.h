@@ -5,35 +5,12 @@
 
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"
+#include "client/server/model/ReadNested.h"
 #include "platform/net/TypedObject.h"
 
 namespace brannoc {
 
 class GameServerClient;
-
-namespace detail {
-template <class Read>
-auto readElements(const TypedObject& params, std::string_view key, Read read, bool keepOthers) {
-    const TypedObject empty;
-    std::vector<std::invoke_result_t<Read, const TypedObject&>> records;
-    for (const TypedValue& element : params.getArray(key)) {
-        if (element.isObject() || keepOthers)
-            records.push_back(read(element.isObject() ? element.asObject() : empty));
-    }
-    return records;
-}
-}  // namespace detail
-
-/// Reads each element of an array into a record, in its place: one that is no object reads as an empty record.
-template <class Read>
-auto readList(const TypedObject& params, std::string_view key, Read read) {
-    return detail::readElements(params, key, std::move(read), true);
-}
-/// The same for the lists whose elements that are no object are left out.
-template <class Read>
-auto readObjectsOnly(const TypedObject& params, std::string_view key, Read read) {
-    return detail::readElements(params, key, std::move(read), false);
-}
 
 class Traffic : public Owner {
 protected:

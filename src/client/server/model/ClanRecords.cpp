@@ -1,7 +1,6 @@
 #include "client/server/model/ClanRecords.h"
 
-#include "client/server/hub/ReadNested.h"
-#include "client/server/hub/Traffic.h"
+#include "client/server/model/ReadNested.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"

@@ -1,7 +1,7 @@
 #include "client/server/model/Collection.h"
 
 #include "battle/config/GameConfig.h"
-#include "client/server/hub/InvalidAnswer.h"
+#include "client/server/model/InvalidAnswer.h"
 #include "platform/core/Json.h"
 #include "protocol/Keys.h"
 

@@ -1,12 +1,17 @@
 #include "client/server/model/PurchasedPackage.h"
 
-#include "client/server/hub/HubDiagnostics.h"
+#include "client/util/GameLog.h"
 #include "protocol/Inventory.h"
 #include "protocol/Keys.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
 namespace {
+
+/// In the connection's log, where the answer that carried it stands.
+void printLine(std::string_view line) {
+    GameLog::print("SERVER MAN :::", line);
+}
 
 void addItem(PurchasedPackage& package, const Value& item) {
     using enum PackItemType;

@@ -1,7 +1,7 @@
 #include "client/server/traffic/AccountTraffic.h"
 
-#include "client/manager/UserData.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/util/SaveAuth.h"
 #include "client/util/StringUtil.h"

@@ -1,10 +1,10 @@
 #include "client/server/traffic/ChallengeTraffic.h"
 
 #include "client/manager/TelemetryManager.h"
-#include "client/manager/UserData.h"
 #include "client/manager/inventory/InventoryState.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

@@ -1,9 +1,9 @@
 #include "client/server/traffic/ChestTraffic.h"
 
-#include "client/manager/UserData.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"

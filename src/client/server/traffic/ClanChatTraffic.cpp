@@ -1,8 +1,8 @@
 #include "client/server/traffic/ClanChatTraffic.h"
 
-#include "client/manager/UserData.h"
-#include "client/manager/clan/ClanData.h"
-#include "client/server/hub/ReadNested.h"
+#include "client/server/model/ClanData.h"
+#include "client/server/model/ReadNested.h"
+#include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
 

@@ -1,7 +1,7 @@
 #include "client/server/traffic/ClanDonationTraffic.h"
 
-#include "client/manager/clan/ClanData.h"
-#include "client/server/hub/ReadNested.h"
+#include "client/server/model/ClanData.h"
+#include "client/server/model/ReadNested.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
 

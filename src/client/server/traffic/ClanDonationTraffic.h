@@ -2,9 +2,9 @@
 
 // Asking the clan for cards, giving them, and hearing who gave.
 
-#include "client/manager/clan/ClanData.h"
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/ClanChatMessage.h"
+#include "client/server/model/ClanData.h"
 #include "client/server/model/Outcome.h"
 
 namespace brannoc {

@@ -1,6 +1,6 @@
 #include "client/server/traffic/InboxTraffic.h"
 
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"

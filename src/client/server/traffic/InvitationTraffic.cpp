@@ -1,7 +1,7 @@
 #include "client/server/traffic/InvitationTraffic.h"
 
-#include "client/manager/UserData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Friends.h"

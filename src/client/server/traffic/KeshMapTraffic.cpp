@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"

@@ -1,7 +1,7 @@
 #include "client/server/traffic/PlayerTraffic.h"
 
-#include "client/manager/UserData.h"
 #include "client/server/model/Collection.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

@@ -1,6 +1,6 @@
 #include "client/server/traffic/ProgressTraffic.h"
 
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"

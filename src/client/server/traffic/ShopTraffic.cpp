@@ -1,7 +1,7 @@
 #include "client/server/traffic/ShopTraffic.h"
 
-#include "client/manager/UserData.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"

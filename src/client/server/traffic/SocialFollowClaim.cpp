@@ -1,6 +1,6 @@
 #include "client/server/traffic/SocialFollowClaim.h"
 
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"

@@ -2,7 +2,7 @@
 
 #include "battle/config/Rarity.h"
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/StringUtil.h"

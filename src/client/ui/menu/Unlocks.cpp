@@ -1,7 +1,7 @@
 #include "client/ui/menu/Unlocks.h"
 
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/util/SaveTutorial.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Callout.h"

@@ -6,7 +6,7 @@
 #include "battle/config/ConfigCheck.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/controls/Callout.h"
 #include "platform/display/Stage.h"

@@ -15,7 +15,7 @@
 #include "client/battle/view/console/CommandConsole.h"
 #include "client/config/LoginConfigs.h"
 #include "client/manager/DrillAimFadeManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 

@@ -1,4 +1,3 @@
-#include "client/manager/UserData.h"
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/ChestRewardRules.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
@@ -6,6 +5,7 @@
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/HubFixture.h"
 #include "client/server/model/RewardItem.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"

@@ -1,7 +1,7 @@
 #include "client/config/ShopConfig.h"
-#include "client/manager/UserData.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/HubFixture.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "protocol/Literature.h"
 

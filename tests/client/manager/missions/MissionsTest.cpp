@@ -1,7 +1,7 @@
 #include "client/lang/LanguageLoader.h"
-#include "client/manager/UserData.h"
 #include "client/manager/missions/MissionManager.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"

@@ -1,6 +1,6 @@
 // How the widgets that show prices and amounts write them.
 
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/general/PriceLabel.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/text/TextBox.h"

@@ -1,7 +1,7 @@
 // Pictures of every widget, written to shots/widgets-*.png beside the package for a person to look at.
 
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/AnimatedPopup.h"
 #include "client/ui/general/MenuButton.h"

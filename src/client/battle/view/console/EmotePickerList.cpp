@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/general/Emote.h"
 #include "client/util/LocalStore.h"
 #include "platform/controls/ScrollContainer.h"

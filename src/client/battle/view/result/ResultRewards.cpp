@@ -5,7 +5,7 @@
 #include "client/battle/view/console/HudArt.h"
 #include "client/battle/view/result/KeshMapImpactMessage.h"
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/WidgetEvents.h"

@@ -2,9 +2,9 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/scene/Menu.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/stage/TutorialEvents.h"

@@ -2,9 +2,9 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AnalyticsManager.h"
-#include "client/manager/UserData.h"
 #include "client/scene/tutorial/TutorialSection.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/GameLog.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/manager/UserData.h"
 #include "client/scene/Menu.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"

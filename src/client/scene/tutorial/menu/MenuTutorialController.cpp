@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/manager/AnalyticsManager.h"
-#include "client/manager/UserData.h"
 #include "client/scene/Menu.h"
 #include "client/scene/menu/DailyRewards.h"
 #include "client/scene/menu/RewardOverlays.h"
@@ -17,6 +16,7 @@
 #include "client/scene/tutorial/menu/StepEvents.h"
 #include "client/scene/tutorial/menu/StepSteering.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/stage/TutorialEvents.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/manager/UserData.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
+#include "client/server/model/UserData.h"
 #include "client/util/GameLog.h"
 #include "protocol/Chests.h"
 

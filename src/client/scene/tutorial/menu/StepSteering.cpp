@@ -1,8 +1,8 @@
 #include "client/scene/tutorial/menu/StepSteering.h"
 
-#include "client/manager/UserData.h"
 #include "client/scene/Menu.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "platform/core/Text.h"

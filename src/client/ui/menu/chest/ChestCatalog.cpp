@@ -2,11 +2,11 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/ChestRewardRules.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/TutorialEvents.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/clan/ClanKit.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/manager/clan/ClanData.h"
+#include "client/server/model/ClanData.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"

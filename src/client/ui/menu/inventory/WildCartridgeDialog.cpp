@@ -2,9 +2,9 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/PriceLabel.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/inventory/WildTargetDialog.h"
 
-#include "client/manager/UserData.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"

@@ -3,7 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/menu/component/XPIndicator.h"

@@ -3,7 +3,7 @@
 #include "client/config/ServerTargetResolver.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/settings/SettingsParts.h"

@@ -2,9 +2,9 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/server/battle/BattleDiagnosticsTraffic.h"
 #include "client/server/hub/ResponseRouter.h"
+#include "client/server/model/UserData.h"
 #include "client/server/replay/RecordedBattles.h"
 #include "client/server/replay/ReplayData.h"
 #include "client/server/traffic/ReplayTraffic.h"

@@ -9,7 +9,7 @@
 #include "client/manager/NotificationManager.h"
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/SupportManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/SceneEvent.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/shell/ProfileIndicator.h"
 
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"

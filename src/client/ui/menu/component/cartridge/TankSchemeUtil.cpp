@@ -2,8 +2,8 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
-#include "client/manager/UserData.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 
 #include <algorithm>

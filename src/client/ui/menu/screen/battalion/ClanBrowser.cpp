@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/battalion/ClanBrowser.h"
 
-#include "client/manager/UserData.h"
-#include "client/manager/clan/ClanData.h"
+#include "client/server/model/ClanData.h"
 #include "client/server/model/ClanRecords.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"

@@ -3,7 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/general/Emote.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/battalion/ClanChatView.h"
 
-#include "client/manager/UserData.h"
-#include "client/manager/clan/ClanData.h"
 #include "client/manager/clan/ClanGiftManager.h"
+#include "client/server/model/ClanData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"

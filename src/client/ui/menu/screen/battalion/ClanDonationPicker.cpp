@@ -2,7 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"

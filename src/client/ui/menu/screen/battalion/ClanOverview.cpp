@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/battalion/ClanOverview.h"
 
-#include "client/manager/clan/ClanData.h"
+#include "client/server/model/ClanData.h"
 #include "client/ui/menu/screen/battalion/ClanAdminViews.h"
 #include "client/util/StringUtil.h"
 

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battalion/MenuBattalionScreen.h"
 
 #include "client/manager/AudioManager.h"
-#include "client/manager/clan/ClanData.h"
+#include "client/server/model/ClanData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"

@@ -2,9 +2,9 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/model/BattleAccess.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/TutorialEvents.h"

@@ -2,8 +2,8 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/manager/challenge/ChallengeManager.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/stage/SearchData.h"
 #include "client/ui/general/PriceLabel.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/leaderboard/LeaderboardEntry.h"
 
-#include "client/manager/UserData.h"
 #include "client/server/model/ClanRecords.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/ReportButton.h"

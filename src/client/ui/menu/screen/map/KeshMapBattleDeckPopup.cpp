@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/map/KeshMapBattleDeckPopup.h"
 
 #include "client/lang/TextManager.h"
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/component/CatalogPaneHeader.h"

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "client/lang/TextManager.h"
-#include "client/manager/map/KeshMapData.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/server/model/KeshMapData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/MapTexts.h"

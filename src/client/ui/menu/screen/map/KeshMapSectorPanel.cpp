@@ -2,7 +2,7 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/KeshMapBoard.h"

@@ -2,7 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/map/MapWarBadge.h"
 
-#include "client/manager/UserData.h"
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Clans.h"

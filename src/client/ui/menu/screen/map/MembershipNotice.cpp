@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/map/MembershipNotice.h"
 
 #include "client/manager/AudioManager.h"
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
 #include "client/ui/menu/clan/ClanMembershipCallout.h"
 
 namespace brannoc {

@@ -4,8 +4,8 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"

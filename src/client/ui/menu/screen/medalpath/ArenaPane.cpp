@@ -4,7 +4,7 @@
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/component/ValueIndicator.h"

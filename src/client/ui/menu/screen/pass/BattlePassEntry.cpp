@@ -2,8 +2,8 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/manager/pass/BattlePassManager.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/SmallBadge.h"
 #include "client/ui/menu/LobbyEvents.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/shop/ShopPackPanel.h"
 
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/screen/shop/ShopItemArt.h"

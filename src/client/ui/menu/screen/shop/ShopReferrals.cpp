@@ -2,7 +2,7 @@
 
 #include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"

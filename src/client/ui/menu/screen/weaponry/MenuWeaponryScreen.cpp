@@ -2,8 +2,8 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/UserData.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/stage/TutorialEvents.h"

@@ -2,7 +2,7 @@
 
 /// The player's weapon decks, as the weaponry chooses among them and changes them.
 
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 
 namespace brannoc::PlayerDecks {
 

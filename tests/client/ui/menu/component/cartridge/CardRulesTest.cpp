@@ -2,7 +2,7 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/component/LevelBadge.h"

@@ -5,7 +5,7 @@
 #include "battle/config/ConfigCheck.h"
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/theme/ThemedStage.h"
 
 namespace brannoc {

@@ -1,4 +1,4 @@
-#include "client/manager/clan/ClanData.h"
+#include "client/server/model/ClanData.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/battalion/ClanChatList.h"
 #include "drive/Screen.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "client/util/LocalStore.h"
 #include "platform/display/Stage.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/screen/map/KeshMapBoard.h"
 #include "client/ui/theme/ThemedStage.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/lang/LanguageLoader.h"
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"

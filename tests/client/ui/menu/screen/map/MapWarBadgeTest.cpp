@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/map/MapWarBadge.h"
 
-#include "client/manager/UserData.h"
 #include "client/server/HubFixture.h"
+#include "client/server/model/UserData.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {

@@ -1,5 +1,5 @@
-#include "client/manager/UserData.h"
 #include "client/manager/pass/BattlePassManager.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/menu/LobbyFixture.h"
 
 namespace brannoc {

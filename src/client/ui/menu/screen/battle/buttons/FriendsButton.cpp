@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battle/buttons/FriendsButton.h"
 
 #include "client/manager/BuddyManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/menu/Unlocks.h"
 #include "client/ui/menu/friends/BuddyPanel.h"
 

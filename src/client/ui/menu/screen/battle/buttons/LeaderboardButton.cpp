@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battle/buttons/LeaderboardButton.h"
 
-#include "client/manager/UserData.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/Unlocks.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battle/buttons/MissionsButton.h"
 
-#include "client/manager/UserData.h"
 #include "client/manager/missions/MissionManager.h"
+#include "client/server/model/UserData.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/missions/MissionsPanel.h"
 #include "client/util/LocalStore.h"

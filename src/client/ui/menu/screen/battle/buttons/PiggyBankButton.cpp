@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battle/buttons/PiggyBankButton.h"
 
 #include "client/lang/TextManager.h"
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"

@@ -1,4 +1,4 @@
-#include "client/manager/map/KeshMapData.h"
+#include "client/server/model/KeshMapData.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,5 @@
-#include "client/manager/UserData.h"
-#include "client/manager/clan/ClanData.h"
+#include "client/server/model/ClanData.h"
+#include "client/server/model/UserData.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Keys.h"
 #include "support/TestRuntime.h"

@@ -1,4 +1,4 @@
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"

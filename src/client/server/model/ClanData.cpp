@@ -1,6 +1,6 @@
-#include "client/manager/clan/ClanData.h"
+#include "client/server/model/ClanData.h"
 
-#include "client/manager/UserData.h"
+#include "client/server/model/UserData.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 

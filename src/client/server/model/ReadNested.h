@@ -1,0 +1,39 @@
+#pragma once
+
+// Reading what lies under a key of an answer into records.
+
+#include "platform/net/TypedObject.h"
+
+namespace brannoc {
+
+/// Reads the object under a key into a record; nothing when the key is absent.
+template <class Read>
+auto readNested(const TypedObject& params, std::string_view key, Read read) {
+    return params.has(key) ? std::optional(read(params.getObject(key))) : std::nullopt;
+}
+
+namespace detail {
+template <class Read>
+auto readElements(const TypedObject& params, std::string_view key, Read read, bool keepOthers) {
+    const TypedObject empty;
+    std::vector<std::invoke_result_t<Read, const TypedObject&>> records;
+    for (const TypedValue& element : params.getArray(key)) {
+        if (element.isObject() || keepOthers)
+            records.push_back(read(element.isObject() ? element.asObject() : empty));
+    }
+    return records;
+}
+}  // namespace detail
+
+/// Reads each element of an array into a record, in its place: one that is no object reads as an empty record.
+template <class Read>
+auto readList(const TypedObject& params, std::string_view key, Read read) {
+    return detail::readElements(params, key, std::move(read), true);
+}
+/// The same for the lists whose elements that are no object are left out.
+template <class Read>
+auto readObjectsOnly(const TypedObject& params, std::string_view key, Read read) {
+    return detail::readElements(params, key, std::move(read), false);
+}
+
+}  // namespace brannoc
