@@ -1,8 +1,12 @@
 #pragma once
 
-// The challenge's actions and the reasons for its refusals. Each reason is also the key of its text.
+// The challenge's requests and answers, its actions and the reasons for its refusals. Each reason is also the key of
+// its text. Every answer carries the request's token and, when it succeeds, its document as a JSON text under "data".
 
 #include "protocol/WireNames.h"
+
+#include <cstdint>
+#include <string>
 
 namespace brannoc {
 
@@ -15,6 +19,127 @@ struct WireNames<ChallengeAction> {
                                             "queue_join", "queue_cancel", "queue_heartbeat", "changed");
     static_assert(NAMES.size() == static_cast<std::size_t>(ChallengeAction::Changed) + 1);
 };
+
+/// How a run stands: under way, out of losses, or out of time.
+enum class ChallengeRunStatus { Active, Eliminated, Expired };
+template <>
+struct WireNames<ChallengeRunStatus> {
+    static constexpr auto NAMES = wireTable("active", "eliminated", "expired");
+    static_assert(NAMES.size() == static_cast<std::size_t>(ChallengeRunStatus::Expired) + 1);
+};
+
+/// What a player's profile shows of the challenges played, each under its own id.
+enum class ChallengeHonor { BestRun, Champion, Podium };
+template <>
+struct WireNames<ChallengeHonor> {
+    static constexpr auto NAMES = wireTable("challenge_best_run", "challenge_champion", "challenge_podium");
+    static_assert(NAMES.size() == static_cast<std::size_t>(ChallengeHonor::Podium) + 1);
+};
+
+/// What a request carries beside its token. Each action sends only its own fields: an entry its id and occurrence, a
+/// page of chests the id after which it starts (0 for the first), a claim its chest, a board its occurrence, a search
+/// its run, occurrence and ticket, and the search's cancel and heartbeat their ticket.
+struct ChallengeRequest {
+    /// Of `Enter`: the same for every repeat of one entry, so that the server enters once.
+    std::string requestId;
+    std::int64_t occurrenceId = 0;
+    std::int64_t afterId = 0;
+    std::int64_t rewardId = 0;
+    std::int64_t runId = 0;
+    std::string ticketId;
+};
+
+inline constexpr char KEY_CHALLENGE_TOKEN[] = "token";
+inline constexpr char KEY_CHALLENGE_REQUEST_ID[] = "requestId";
+inline constexpr char KEY_CHALLENGE_OCCURRENCE_ID[] = "occurrenceId";
+inline constexpr char KEY_CHALLENGE_AFTER_ID[] = "afterId";
+inline constexpr char KEY_CHALLENGE_REWARD_ID[] = "rewardId";
+inline constexpr char KEY_CHALLENGE_RUN_ID[] = "runId";
+inline constexpr char KEY_CHALLENGE_TICKET_ID[] = "ticketId";
+
+/// The answer's document, beside the token.
+inline constexpr char CHALLENGE_DATA[] = "data";
+
+// The summary, and the push that carries the same. Without "enabled", none of the rest.
+inline constexpr char CHALLENGE_ENABLED[] = "enabled";
+inline constexpr char CHALLENGE_SERVER_TIME[] = "serverTime";
+inline constexpr char CHALLENGE_OCCURRENCE_ID[] = "occurrenceId";
+inline constexpr char CHALLENGE_STARTS_AT[] = "startsAt";
+inline constexpr char CHALLENGE_ENDS_AT[] = "endsAt";
+inline constexpr char CHALLENGE_RESULTS_ENDS_AT[] = "resultsEndsAt";
+inline constexpr char CHALLENGE_NEXT_STARTS_AT[] = "nextStartsAt";
+inline constexpr char CHALLENGE_FINALIZED[] = "finalized";
+inline constexpr char CHALLENGE_RULES[] = "rules";
+inline constexpr char CHALLENGE_AVAILABILITY[] = "availability";
+inline constexpr char CHALLENGE_PRESENTATION[] = "presentation";
+/// With "enabled", "startsAt" and "endsAt" of its own.
+inline constexpr char CHALLENGE_HOT_HOUR[] = "hotHour";
+inline constexpr char CHALLENGE_PARTICIPATION[] = "participation";
+// The state, beside the summary's
+inline constexpr char CHALLENGE_STATE_RUNS[] = "runs";
+inline constexpr char CHALLENGE_STATE_MATCH_UNRESOLVED[] = "matchUnresolved";
+// The rules, as the game data has them
+inline constexpr char CHALLENGE_RULE_MINIMUM_LEVEL[] = "minimumLevel";
+inline constexpr char CHALLENGE_RULE_RETRY_GEMS[] = "retryGems";
+inline constexpr char CHALLENGE_RULE_ENTRY_CUTOFF_MINUTES[] = "entryCutoffMinutes";
+inline constexpr char CHALLENGE_RULE_CHEST_ROAD[] = "chestRoad";
+// The availability
+inline constexpr char CHALLENGE_ENTRY_ENABLED[] = "entry_enabled";
+inline constexpr char CHALLENGE_MATCHMAKING_ENABLED[] = "matchmaking_enabled";
+// The presentation: the event's name in each language, and its banner
+inline constexpr char CHALLENGE_NAMES[] = "names";
+inline constexpr char CHALLENGE_DEFAULT_LANGUAGE[] = "defaultLanguage";
+inline constexpr char CHALLENGE_BANNER[] = "banner";
+// The banner's picture, beside "enabled": kept only if its size and MD5 are as said
+inline constexpr char CHALLENGE_BANNER_REVISION[] = "revision";
+inline constexpr char CHALLENGE_BANNER_URL[] = "url";
+inline constexpr char CHALLENGE_BANNER_CONTENT_LENGTH[] = "contentLength";
+inline constexpr char CHALLENGE_BANNER_CHECKSUM_MD5[] = "checksumMd5";
+inline constexpr char CHALLENGE_BANNER_WIDTH[] = "width";
+inline constexpr char CHALLENGE_BANNER_HEIGHT[] = "height";
+// The participation
+inline constexpr char CHALLENGE_ACTIVE_RUN_ID[] = "active_run_id";
+inline constexpr char CHALLENGE_ATTEMPTS[] = "attempts";
+// A run
+inline constexpr char CHALLENGE_RUN_ID[] = "id";
+inline constexpr char CHALLENGE_RUN_OCCURRENCE_ID[] = "occurrence_id";
+inline constexpr char CHALLENGE_RUN_WINS[] = "wins";
+inline constexpr char CHALLENGE_RUN_LOSSES[] = "losses";
+/// A `ChallengeRunStatus`.
+inline constexpr char CHALLENGE_RUN_STATUS[] = "status";
+inline constexpr char CHALLENGE_RUN_ATTEMPT_NUMBER[] = "attempt_number";
+// An entry's answer, beside the participation and the server's time
+inline constexpr char CHALLENGE_RUN[] = "run";
+/// The player's gems, coins and XP after it, under the reward keys of the balances; also of a claim.
+inline constexpr char CHALLENGE_BALANCES[] = "balances";
+// A chest won, in a page of those not yet claimed
+inline constexpr char CHALLENGE_REWARD_ID[] = "id";
+inline constexpr char CHALLENGE_REWARD_WIN_NUMBER[] = "win_number";
+inline constexpr char CHALLENGE_REWARD_CHEST_ID[] = "chest_id";
+inline constexpr char CHALLENGE_REWARD_CLAIMED[] = "claimed";
+// A claim's answer, beside the balances and the wild cards' state
+inline constexpr char CHALLENGE_CLAIM_REWARD_ID[] = "rewardId";
+inline constexpr char CHALLENGE_CLAIM_CHEST_ID[] = "chestId";
+/// What the chest held, by reward key.
+inline constexpr char CHALLENGE_CLAIM_REWARD[] = "reward";
+// The board, beside the occurrence's id, "finalized" and "endsAt"
+inline constexpr char CHALLENGE_BOARD_ENTRIES[] = "entries";
+/// The player's own standing, where it is not among the entries.
+inline constexpr char CHALLENGE_BOARD_OWN_ENTRY[] = "ownEntry";
+// A standing
+inline constexpr char CHALLENGE_STANDING_USER_ID[] = "user_id";
+inline constexpr char CHALLENGE_STANDING_RANK[] = "rank_no";
+inline constexpr char CHALLENGE_STANDING_USERNAME[] = "username";
+inline constexpr char CHALLENGE_STANDING_WINS[] = "wins";
+inline constexpr char CHALLENGE_STANDING_LOSSES[] = "losses";
+// A search's answer: its ticket, whether a match is found, and for a search that goes on, when it ends
+inline constexpr char CHALLENGE_TICKET_ID[] = "ticketId";
+inline constexpr char CHALLENGE_MATCHED[] = "matched";
+inline constexpr char CHALLENGE_QUEUE_EXPIRES_AT[] = "queueExpiresAt";
+// The honors in a profile's challenge record: a list of each one's id and value
+inline constexpr char CHALLENGE_HONORS[] = "honors";
+inline constexpr char CHALLENGE_HONOR_ID[] = "id";
+inline constexpr char CHALLENGE_HONOR_VALUE[] = "value";
 
 // The refusals that the client acts on
 

@@ -69,6 +69,12 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                  {SectorType::Mine, "mine"}});
     expectWireNames<ImpactResolution>(
         {{ImpactResolution::ClanDisbanded, "clan_disbanded"}, {ImpactResolution::HomeRecovery, "home_recovery"}});
+    expectWireNames<ChallengeRunStatus>({{ChallengeRunStatus::Active, "active"},
+                                         {ChallengeRunStatus::Eliminated, "eliminated"},
+                                         {ChallengeRunStatus::Expired, "expired"}});
+    expectWireNames<ChallengeHonor>({{ChallengeHonor::BestRun, "challenge_best_run"},
+                                     {ChallengeHonor::Champion, "challenge_champion"},
+                                     {ChallengeHonor::Podium, "challenge_podium"}});
 }
 
 // The server answers each challenge request by its own name, and the client asks and listens by the action's.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
+#include "protocol/Challenge.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -26,13 +27,13 @@ Value ChallengeBanner::manifest(const Session& session) const {
     if (_picture.empty())
         return {};
     const Value& banner = data("challenge")["banner"];
-    return Value::object({{"enabled", true},
-                          {"revision", banner["revision"]},
-                          {"url", server().web().httpsUrl(session, PATH)},
-                          {"contentLength", _picture.size()},
-                          {"checksumMd5", _checksum},
-                          {"width", banner["width"]},
-                          {"height", banner["height"]}});
+    return Value::object({{CHALLENGE_ENABLED, true},
+                          {CHALLENGE_BANNER_REVISION, banner[CHALLENGE_BANNER_REVISION]},
+                          {CHALLENGE_BANNER_URL, server().web().httpsUrl(session, PATH)},
+                          {CHALLENGE_BANNER_CONTENT_LENGTH, _picture.size()},
+                          {CHALLENGE_BANNER_CHECKSUM_MD5, _checksum},
+                          {CHALLENGE_BANNER_WIDTH, banner[CHALLENGE_BANNER_WIDTH]},
+                          {CHALLENGE_BANNER_HEIGHT, banner[CHALLENGE_BANNER_HEIGHT]}});
 }
 
 WebResponse ChallengeBanner::download() {

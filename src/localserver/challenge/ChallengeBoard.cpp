@@ -21,31 +21,32 @@ constexpr int LONGEST_PAUSE_MINUTES = 10 * 60;
 }  // namespace
 
 ChallengeBoard::ChallengeBoard(Server& server) : Feature(server) {
-    answer(REQ_CHALLENGE_LEADERBOARD, CMD_CHALLENGE_LEADERBOARD, &ChallengeBoard::leaderboard).echo({"token"});
+    answer(REQ_CHALLENGE_LEADERBOARD, CMD_CHALLENGE_LEADERBOARD, &ChallengeBoard::leaderboard)
+        .echo({KEY_CHALLENGE_TOKEN});
     on(feature<Profiles>().honouring, [this](UserId user, TypedObject& achievements) {
         achievements.put(KEY_CHALLENGE_RECORD, TypedObject::fromValue(honours(user)));
     });
 }
 
 TypedObject ChallengeBoard::leaderboard(const Request& request) {
-    const std::int64_t id = request.params.getLong("occurrenceId");
+    const std::int64_t id = readChallengeRequest(request.params).occurrenceId;
     require(id >= 1 && id <= feature<Challenges>().occurrence().id, CHALLENGE_EVENT_CHANGED);
     const auto occurrence = ChallengeOccurrence::numbered(data("challenge"), static_cast<int>(id));
-    Value board = Value::object({{"occurrenceId", id},
-                                 {"finalized", now() >= occurrence.finalAt},
-                                 {"endsAt", occurrence.endsAt},
-                                 {"entries", Value::array()}});
+    Value board = Value::object({{CHALLENGE_OCCURRENCE_ID, id},
+                                 {CHALLENGE_FINALIZED, now() >= occurrence.finalAt},
+                                 {CHALLENGE_ENDS_AT, occurrence.endsAt},
+                                 {CHALLENGE_BOARD_ENTRIES, Value::array()}});
     int rank = 0;
     for (const Standing& standing : ranking(occurrence)) {
-        const Value entry = Value::object({{"user_id", standing.user},
-                                           {"rank_no", ++rank},
-                                           {"username", nameOf(standing.user)},
-                                           {"wins", standing.wins},
-                                           {"losses", standing.losses}});
+        const Value entry = Value::object({{CHALLENGE_STANDING_USER_ID, standing.user},
+                                           {CHALLENGE_STANDING_RANK, ++rank},
+                                           {CHALLENGE_STANDING_USERNAME, nameOf(standing.user)},
+                                           {CHALLENGE_STANDING_WINS, standing.wins},
+                                           {CHALLENGE_STANDING_LOSSES, standing.losses}});
         if (rank <= CHALLENGE_BOARD_SIZE)
-            board.edit("entries").push(entry);
+            board.edit(CHALLENGE_BOARD_ENTRIES).push(entry);
         if (standing.user == request.user)
-            board.set("ownEntry", entry);
+            board.set(CHALLENGE_BOARD_OWN_ENTRY, entry);
     }
     return Challenges::answerWith(board);
 }
@@ -65,13 +66,13 @@ Value ChallengeBoard::honours(UserId user) {
         }
     }
     Value list = Value::array();
-    for (const auto& [id, value] : {std::pair{"challenge_best_run", bestRun},
-                                    {"challenge_champion", championships},
-                                    {"challenge_podium", podiums}}) {
+    for (const auto& [honor, value] : {std::pair{ChallengeHonor::BestRun, bestRun},
+                                       {ChallengeHonor::Champion, championships},
+                                       {ChallengeHonor::Podium, podiums}}) {
         if (value > 0)
-            list.push(Value::object({{"id", id}, {"value", value}}));
+            list.push(Value::object({{CHALLENGE_HONOR_ID, wireName(honor)}, {CHALLENGE_HONOR_VALUE, value}}));
     }
-    return Value::object({{"honors", list}});
+    return Value::object({{CHALLENGE_HONORS, list}});
 }
 
 std::vector<ChallengeBoard::Standing> ChallengeBoard::ranking(const ChallengeOccurrence& occurrence) {

@@ -14,29 +14,31 @@ constexpr Millis UPDATE_INTERVAL = 500;
 constexpr std::size_t MAX_TICKET_ID_LENGTH = 96;
 
 Value describe(std::string_view ticketId, bool matched) {
-    return Value::object({{"ticketId", ticketId}, {"matched", matched}});
+    return Value::object({{CHALLENGE_TICKET_ID, ticketId}, {CHALLENGE_MATCHED, matched}});
 }
 
 }  // namespace
 
 ChallengeQueue::ChallengeQueue(Server& server) : Feature(server) {
-    answer(REQ_CHALLENGE_QUEUE_JOIN, CMD_CHALLENGE_QUEUE_JOIN, &ChallengeQueue::join).echo({"token"});
-    answer(REQ_CHALLENGE_QUEUE_CANCEL, CMD_CHALLENGE_QUEUE_CANCEL, &ChallengeQueue::leave).echo({"token"});
-    answer(REQ_CHALLENGE_QUEUE_HEARTBEAT, CMD_CHALLENGE_QUEUE_HEARTBEAT, &ChallengeQueue::heartbeat).echo({"token"});
+    answer(REQ_CHALLENGE_QUEUE_JOIN, CMD_CHALLENGE_QUEUE_JOIN, &ChallengeQueue::join).echo({KEY_CHALLENGE_TOKEN});
+    answer(REQ_CHALLENGE_QUEUE_CANCEL, CMD_CHALLENGE_QUEUE_CANCEL, &ChallengeQueue::leave).echo({KEY_CHALLENGE_TOKEN});
+    answer(REQ_CHALLENGE_QUEUE_HEARTBEAT, CMD_CHALLENGE_QUEUE_HEARTBEAT, &ChallengeQueue::heartbeat)
+        .echo({KEY_CHALLENGE_TOKEN});
     on(hooks().signedOut, [this](UserId user) { _tickets.erase(user); });
     every(UPDATE_INTERVAL, [this] { update(); });
     faults().declare(EMPTY_QUEUE_FAULT, "No bot steps in for those who wait in the challenge's queue.");
 }
 
 TypedObject ChallengeQueue::join(const Request& request) {
-    const std::string id = request.params.getString("ticketId");
+    const ChallengeRequest asked = readChallengeRequest(request.params);
+    const std::string& id = asked.ticketId;
     require(!id.empty() && id.size() <= MAX_TICKET_ID_LENGTH, CHALLENGE_UNAVAILABLE);
-    const ChallengeRun run =
-        feature<Challenges>().requirePlayableRun(request.user, request.params.getLong("occurrenceId"));
-    require(run.id == request.params.getLong("runId"), CHALLENGE_NO_RUN);
+    const ChallengeRun run = feature<Challenges>().requirePlayableRun(request.user, asked.occurrenceId);
+    require(run.id == asked.runId, CHALLENGE_NO_RUN);
     require(!feature<Surrenders>().isBlocked(request.user), CHALLENGE_SURRENDER_COOLDOWN);
-    _tickets[request.user] = {id, request.params.getString("token"), run.occurrence, run.id, uptime(), uptime()};
-    return Challenges::answerWith(describe(id, false).set("queueExpiresAt", now() + limit("expirySeconds")));
+    _tickets[request.user] = {id,      request.params.getString(KEY_CHALLENGE_TOKEN), run.occurrence, run.id, uptime(),
+                              uptime()};
+    return Challenges::answerWith(describe(id, false).set(CHALLENGE_QUEUE_EXPIRES_AT, now() + limit("expirySeconds")));
 }
 
 TypedObject ChallengeQueue::leave(const Request& request) {
@@ -44,20 +46,20 @@ TypedObject ChallengeQueue::leave(const Request& request) {
     const bool matched = ticket && ticket->matched && feature<Battles>().matchOf(request.user);
     if (ticket && !matched)
         _tickets.erase(request.user);
-    return Challenges::answerWith(describe(request.params.getString("ticketId"), matched));
+    return Challenges::answerWith(describe(readChallengeRequest(request.params).ticketId, matched));
 }
 
 TypedObject ChallengeQueue::heartbeat(const Request& request) {
     Ticket* ticket = ticketOf(request);
     require(ticket != nullptr, CHALLENGE_SEARCH_CANCELLED);
     ticket->heardAt = uptime();
-    return Challenges::answerWith(Value::object({{"ticketId", ticket->id}}));
+    return Challenges::answerWith(Value::object({{CHALLENGE_TICKET_ID, ticket->id}}));
 }
 
 ChallengeQueue::Ticket* ChallengeQueue::ticketOf(const Request& request) {
     const auto found = _tickets.find(request.user);
-    return found != _tickets.end() && found->second.id == request.params.getString("ticketId") ? &found->second
-                                                                                               : nullptr;
+    return found != _tickets.end() && found->second.id == readChallengeRequest(request.params).ticketId ? &found->second
+                                                                                                        : nullptr;
 }
 
 void ChallengeQueue::update() {
@@ -90,7 +92,7 @@ std::string ChallengeQueue::obstacle(UserId user, const Ticket& ticket) {
 }
 
 void ChallengeQueue::drop(UserId user, std::string_view reason) {
-    send(user, CMD_CHALLENGE_QUEUE_JOIN, failure(reason).put("token", _tickets.at(user).token));
+    send(user, CMD_CHALLENGE_QUEUE_JOIN, failure(reason).put(KEY_CHALLENGE_TOKEN, _tickets.at(user).token));
     _tickets.erase(user);
 }
 
@@ -107,7 +109,7 @@ void ChallengeQueue::startBattle(const std::vector<UserId>& people) {
         ticket.matched = true;
         plan.context.put(Challenges::runKey(user), ticket.run);
         send(user, CMD_CHALLENGE_QUEUE_JOIN,
-             Challenges::answerWith(describe(ticket.id, true)).put("token", ticket.token));
+             Challenges::answerWith(describe(ticket.id, true)).put(KEY_CHALLENGE_TOKEN, ticket.token));
     }
     battles.start(std::move(plan));
 }

@@ -8,6 +8,7 @@
 #include "localserver/player/Players.h"
 #include "platform/core/Json.h"
 #include "protocol/Challenge.h"
+#include "protocol/Chests.h"
 
 #include <algorithm>
 
@@ -15,7 +16,6 @@ namespace brannoc::localserver {
 namespace {
 
 constexpr char SWITCHES[] = "all";
-constexpr char ACTIVE[] = "active";
 constexpr Millis PHASE_CHECK_INTERVAL = 10 * SECOND_MS;
 
 // A reward's contents are NULL until it is claimed.
@@ -39,19 +39,28 @@ std::vector<ChallengeRun> readRuns(const std::vector<Row>& rows) {
 
 }  // namespace
 
+ChallengeRequest readChallengeRequest(const TypedObject& params) {
+    return {.requestId = params.getString(KEY_CHALLENGE_REQUEST_ID),
+            .occurrenceId = params.getLong(KEY_CHALLENGE_OCCURRENCE_ID),
+            .afterId = params.getLong(KEY_CHALLENGE_AFTER_ID),
+            .rewardId = params.getLong(KEY_CHALLENGE_REWARD_ID),
+            .runId = params.getLong(KEY_CHALLENGE_RUN_ID),
+            .ticketId = params.getString(KEY_CHALLENGE_TICKET_ID)};
+}
+
 TypedObject Challenges::answerWith(const Value& data) {
-    return {{KEY_SUCCESS, true}, {"data", toJson(data)}};
+    return {{KEY_SUCCESS, true}, {CHALLENGE_DATA, toJson(data)}};
 }
 
 Challenges::Challenges(Server& server) : Feature(server), _players(feature<Players>()) {
     db().define(TABLES);
     answer(REQ_CHALLENGE_SUMMARY, CMD_CHALLENGE_SUMMARY, [this](const Request& request) {
         return answerWith(summary(request.session, request.user));
-    }).echo({"token"});
-    answer(REQ_CHALLENGE_STATE, CMD_CHALLENGE_STATE, &Challenges::state).echo({"token"});
-    answer(REQ_CHALLENGE_ENTER, CMD_CHALLENGE_ENTER, &Challenges::enter).echo({"token"});
-    answer(REQ_CHALLENGE_REWARDS, CMD_CHALLENGE_REWARDS, &Challenges::rewards).echo({"token"});
-    answer(REQ_CHALLENGE_CLAIM, CMD_CHALLENGE_CLAIM, &Challenges::claim).echo({"token"});
+    }).echo({KEY_CHALLENGE_TOKEN});
+    answer(REQ_CHALLENGE_STATE, CMD_CHALLENGE_STATE, &Challenges::state).echo({KEY_CHALLENGE_TOKEN});
+    answer(REQ_CHALLENGE_ENTER, CMD_CHALLENGE_ENTER, &Challenges::enter).echo({KEY_CHALLENGE_TOKEN});
+    answer(REQ_CHALLENGE_REWARDS, CMD_CHALLENGE_REWARDS, &Challenges::rewards).echo({KEY_CHALLENGE_TOKEN});
+    answer(REQ_CHALLENGE_CLAIM, CMD_CHALLENGE_CLAIM, &Challenges::claim).echo({KEY_CHALLENGE_TOKEN});
 
     on(hooks().battleFinished, &Challenges::onBattleFinished);
     on(hooks().signedOut, [this](UserId user) { _watchers.erase(user); });
@@ -71,38 +80,40 @@ Challenges::Challenges(Server& server) : Feature(server), _players(feature<Playe
 Value Challenges::summary(const Session& session, UserId user) {
     _watchers.insert(user);
     const Switches& switches = _switches.get(SWITCHES);
-    Value record = Value::object({{"enabled", switches.enabled}, {"serverTime", now()}});
+    Value record = Value::object({{CHALLENGE_ENABLED, switches.enabled}, {CHALLENGE_SERVER_TIME, now()}});
     if (!switches.enabled)
         return record;
 
     const ChallengeOccurrence current = occurrence();
-    const Value& names = data("challenge")["names"];
+    const Value& names = data("challenge")[CHALLENGE_NAMES];
     if (const std::optional<Millis> hot = current.hotHourFrom(now())) {
         const Millis end = *hot + ChallengeOccurrence::HOT_DURATION;
-        record.set("hotHour", Value::object({{"enabled", true}, {"startsAt", *hot}, {"endsAt", end}}));
+        record.set(CHALLENGE_HOT_HOUR,
+                   Value::object({{CHALLENGE_ENABLED, true}, {CHALLENGE_STARTS_AT, *hot}, {CHALLENGE_ENDS_AT, end}}));
     }
     return record.merge(Value::object(
-        {{"occurrenceId", current.id},
-         {"startsAt", current.startsAt},
-         {"endsAt", current.endsAt},
-         {"resultsEndsAt", current.nextStartsAt},
-         {"nextStartsAt", current.nextStartsAt},
-         {"finalized", now() >= current.finalAt},
-         {"rules", rules()},
-         {"availability",
-          Value::object({{"entry_enabled", switches.entry}, {"matchmaking_enabled", switches.matchmaking}})},
-         {"presentation", Value::object({{"names", names[current.id % names.size()]},
-                                         {"defaultLanguage", "en"},
-                                         {"banner", feature<ChallengeBanner>().manifest(session)}})},
-         {"participation", participation(user)}}));
+        {{CHALLENGE_OCCURRENCE_ID, current.id},
+         {CHALLENGE_STARTS_AT, current.startsAt},
+         {CHALLENGE_ENDS_AT, current.endsAt},
+         {CHALLENGE_RESULTS_ENDS_AT, current.nextStartsAt},
+         {CHALLENGE_NEXT_STARTS_AT, current.nextStartsAt},
+         {CHALLENGE_FINALIZED, now() >= current.finalAt},
+         {CHALLENGE_RULES, rules()},
+         {CHALLENGE_AVAILABILITY, Value::object({{CHALLENGE_ENTRY_ENABLED, switches.entry},
+                                                 {CHALLENGE_MATCHMAKING_ENABLED, switches.matchmaking}})},
+         {CHALLENGE_PRESENTATION, Value::object({{CHALLENGE_NAMES, names[current.id % names.size()]},
+                                                 {CHALLENGE_DEFAULT_LANGUAGE, "en"},
+                                                 {CHALLENGE_BANNER, feature<ChallengeBanner>().manifest(session)}})},
+         {CHALLENGE_PARTICIPATION, participation(user)}}));
 }
 
 TypedObject Challenges::state(const Request& request) {
     Value runs = Value::array();
     for (const ChallengeRun& each : runsOf(request.user))
         runs.push(describe(each));
-    return answerWith(
-        summary(request.session, request.user).set("runs", runs).set("matchUnresolved", isFighting(request.user)));
+    return answerWith(summary(request.session, request.user)
+                          .set(CHALLENGE_STATE_RUNS, runs)
+                          .set(CHALLENGE_STATE_MATCH_UNRESOLVED, isFighting(request.user)));
 }
 
 void Challenges::announce(bool always) {
@@ -119,31 +130,33 @@ void Challenges::announce(bool always) {
 // Runs
 
 TypedObject Challenges::enter(const Request& request) {
-    const TypedObject entered = once(request, request.params.getString("requestId"), {"occurrenceId"}, [&] {
-        return TypedObject{{"runId", startRun(request.user, request.params.getLong("occurrenceId"))}};
+    const ChallengeRequest asked = readChallengeRequest(request.params);
+    const TypedObject entered = once(request, asked.requestId, {KEY_CHALLENGE_OCCURRENCE_ID}, [&] {
+        return TypedObject{{KEY_CHALLENGE_RUN_ID, startRun(request.user, asked.occurrenceId)}};
     });
-    return answerWith(Value::object({{"run", describe(run(entered.getLong("runId")))},
-                                     {"participation", participation(request.user)},
-                                     {"balances", balances(request.user)},
-                                     {"serverTime", now()}}));
+    return answerWith(Value::object({{CHALLENGE_RUN, describe(run(entered.getLong(KEY_CHALLENGE_RUN_ID)))},
+                                     {CHALLENGE_PARTICIPATION, participation(request.user)},
+                                     {CHALLENGE_BALANCES, balances(request.user)},
+                                     {CHALLENGE_SERVER_TIME, now()}}));
 }
 
 void Challenges::requireOpen(UserId user, std::int64_t occurrenceId) {
     require(_switches.get(SWITCHES).enabled, CHALLENGE_DISABLED);
     require(occurrenceId == occurrence().id, CHALLENGE_EVENT_CHANGED);
     require(now() >= occurrence().startsAt && now() < occurrence().endsAt, CHALLENGE_CLOSED);
-    require(_players.level(user) >= rules()["minimumLevel"].asInt(), CHALLENGE_LEVEL_REQUIRED);
+    require(_players.level(user) >= rules()[CHALLENGE_RULE_MINIMUM_LEVEL].asInt(), CHALLENGE_LEVEL_REQUIRED);
     require(!isFighting(user), CHALLENGE_MATCH_UNRESOLVED);
 }
 
 std::int64_t Challenges::startRun(UserId user, std::int64_t occurrenceId) {
     requireOpen(user, occurrenceId);
     require(_switches.get(SWITCHES).entry, CHALLENGE_ENTRY_PAUSED);
-    require(now() < occurrence().endsAt - rules()["entryCutoffMinutes"].asInt() * MINUTE_MS, CHALLENGE_ENTRY_CLOSED);
+    require(now() < occurrence().endsAt - rules()[CHALLENGE_RULE_ENTRY_CUTOFF_MINUTES].asInt() * MINUTE_MS,
+            CHALLENGE_ENTRY_CLOSED);
     require(!activeRun(user), CHALLENGE_RUN_IN_PROGRESS);
     const std::size_t attempts = runsOf(user).size();
     if (attempts > 0) {
-        const int price = rules()["retryGems"].asInt();
+        const int price = rules()[CHALLENGE_RULE_RETRY_GEMS].asInt();
         require(_players.get(user).gems >= price, CHALLENGE_NOT_ENOUGH_GEMS);
         _players.spendGems(user, price);
     }
@@ -177,7 +190,7 @@ void Challenges::record(ChallengeRun& run, bool won, Millis playedAt) {
                  now(), run.id);
     }
     if (won) {
-        const Value& road = rules()["chestRoad"];
+        const Value& road = rules()[CHALLENGE_RULE_CHEST_ROAD];
         db().run("INSERT INTO challenge_rewards (user, win, chest, doubled) VALUES (?, ?, ?, ?)", run.user, run.wins,
                  road[std::min<std::size_t>(run.wins, road.size()) - 1].asInt(), played.isHot(playedAt));
     }
@@ -205,13 +218,16 @@ std::vector<int> Challenges::occurrencesOf(UserId user) {
 
 std::optional<ChallengeRun> Challenges::activeRun(UserId user) {
     const std::vector<ChallengeRun> runs = runsOf(user);
-    return !runs.empty() && statusOf(runs.front()) == ACTIVE ? std::optional(runs.front()) : std::nullopt;
+    return !runs.empty() && statusOf(runs.front()) == ChallengeRunStatus::Active ? std::optional(runs.front())
+                                                                                 : std::nullopt;
 }
 
-std::string Challenges::statusOf(const ChallengeRun& run) const {
+ChallengeRunStatus Challenges::statusOf(const ChallengeRun& run) const {
     if (run.losses >= CHALLENGE_MAX_LOSSES)
-        return "eliminated";
-    return now() < ChallengeOccurrence::numbered(data("challenge"), run.occurrence).endsAt ? ACTIVE : "expired";
+        return ChallengeRunStatus::Eliminated;
+    return now() < ChallengeOccurrence::numbered(data("challenge"), run.occurrence).endsAt
+               ? ChallengeRunStatus::Active
+               : ChallengeRunStatus::Expired;
 }
 
 bool Challenges::isFighting(UserId user) {
@@ -220,49 +236,53 @@ bool Challenges::isFighting(UserId user) {
 }
 
 Value Challenges::describe(const ChallengeRun& run) const {
-    return Value::object({{"id", run.id},
-                          {"occurrence_id", run.occurrence},
-                          {"wins", run.wins},
-                          {"losses", run.losses},
-                          {"status", statusOf(run)},
-                          {"attempt_number", run.attempt}});
+    return Value::object({{CHALLENGE_RUN_ID, run.id},
+                          {CHALLENGE_RUN_OCCURRENCE_ID, run.occurrence},
+                          {CHALLENGE_RUN_WINS, run.wins},
+                          {CHALLENGE_RUN_LOSSES, run.losses},
+                          {CHALLENGE_RUN_STATUS, wireName(statusOf(run))},
+                          {CHALLENGE_RUN_ATTEMPT_NUMBER, run.attempt}});
 }
 
 Value Challenges::participation(UserId user) {
     const std::optional<ChallengeRun> active = activeRun(user);
-    return Value::object({{"active_run_id", active ? Value(active->id) : nullptr}, {"attempts", runsOf(user).size()}});
+    return Value::object(
+        {{CHALLENGE_ACTIVE_RUN_ID, active ? Value(active->id) : nullptr}, {CHALLENGE_ATTEMPTS, runsOf(user).size()}});
 }
 
 Value Challenges::balances(UserId user) {
     const Player& player = _players.get(user);
-    return Value::object({{"gem", player.gems}, {"coin", player.coins}, {"xp", player.xp}});
+    return Value::object({{REWARD_GEM, player.gems}, {REWARD_COIN, player.coins}, {REWARD_XP, player.xp}});
 }
 
 // Chests
 
 TypedObject Challenges::rewards(const Request& request) {
     Value page = Value::array();
-    for (const Row& row : db().query("SELECT id, win, chest FROM challenge_rewards "
-                                     "WHERE user = ? AND id > ? AND contents IS NULL ORDER BY id LIMIT ?",
-                                     request.user, request.params.getLong("afterId"), CHALLENGE_REWARD_PAGE)) {
-        page.push(Value::object(
-            {{"id", row.int64(0)}, {"win_number", row.integer(1)}, {"chest_id", row.integer(2)}, {"claimed", false}}));
+    for (const Row& row :
+         db().query("SELECT id, win, chest FROM challenge_rewards "
+                    "WHERE user = ? AND id > ? AND contents IS NULL ORDER BY id LIMIT ?",
+                    request.user, readChallengeRequest(request.params).afterId, CHALLENGE_REWARD_PAGE)) {
+        page.push(Value::object({{CHALLENGE_REWARD_ID, row.int64(0)},
+                                 {CHALLENGE_REWARD_WIN_NUMBER, row.integer(1)},
+                                 {CHALLENGE_REWARD_CHEST_ID, row.integer(2)},
+                                 {CHALLENGE_REWARD_CLAIMED, false}}));
     }
     return answerWith(page);
 }
 
 TypedObject Challenges::claim(const Request& request) {
-    const std::int64_t id = request.params.getLong("rewardId");
+    const std::int64_t id = readChallengeRequest(request.params).rewardId;
     const std::optional<Row> reward = db().first(
         "SELECT chest, doubled, contents FROM challenge_rewards WHERE id = ? AND user = ?", id, request.user);
     require(reward.has_value(), CHALLENGE_REWARD_MISSING);
     const std::string contents =
         reward->isNull(2) ? openChest(request.user, reward->integer(0), reward->flag(1)) : reward->text(2);
     db().run("UPDATE challenge_rewards SET contents = ? WHERE id = ?", contents, id);
-    return answerWith(Value::object({{"rewardId", id},
-                                     {"chestId", reward->integer(0)},
-                                     {"reward", parseJson(contents)},
-                                     {"balances", balances(request.user)}})
+    return answerWith(Value::object({{CHALLENGE_CLAIM_REWARD_ID, id},
+                                     {CHALLENGE_CLAIM_CHEST_ID, reward->integer(0)},
+                                     {CHALLENGE_CLAIM_REWARD, parseJson(contents)},
+                                     {CHALLENGE_BALANCES, balances(request.user)}})
                           .merge(_players.wildCardState(request.user).toValue()));
 }
 
@@ -272,7 +292,7 @@ std::string Challenges::openChest(UserId user, int chestId, bool doubled) {
         const Loot loot = feature<ChestLoot>().open(user, {chestId, _players.arena(user)});
         contents.insert(contents.end(), loot.rewards.begin(), loot.rewards.end());
         for (const CardConversion& conversion : loot.conversions)
-            contents.push_back({"coin", conversion.coinAmount});
+            contents.push_back({REWARD_COIN, conversion.coinAmount});
     }
     return toJson(toRewardMap(contents));
 }
@@ -308,10 +328,12 @@ std::string Challenges::addResults(const Arguments& arguments) {
     require(!runs.empty(), "The player has not entered");
     ChallengeRun latest = runs.front();
     for (const bool won : {true, false}) {
-        for (int left = arguments.numberOption(won ? "wins" : "losses"); left > 0 && statusOf(latest) == ACTIVE; --left)
+        for (int left = arguments.numberOption(won ? "wins" : "losses");
+             left > 0 && statusOf(latest) == ChallengeRunStatus::Active; --left)
             record(latest, won, now());
     }
-    return concat("attempt=", latest.attempt, " wins=", latest.wins, " losses=", latest.losses, " ", statusOf(latest));
+    return concat("attempt=", latest.attempt, " wins=", latest.wins, " losses=", latest.losses, " ",
+                  wireName(statusOf(latest)));
 }
 
 }  // namespace brannoc::localserver

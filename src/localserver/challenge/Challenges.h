@@ -4,12 +4,16 @@
 
 #include "localserver/Feature.h"
 #include "localserver/challenge/ChallengeSchedule.h"
+#include "protocol/Challenge.h"
 
 #include <set>
 
 namespace brannoc::localserver {
 
 class Players;
+
+/// A request's fields, each read as empty or 0 where it is absent or of another type.
+ChallengeRequest readChallengeRequest(const TypedObject& params);
 
 struct ChallengeRun {
     std::int64_t id = 0;
@@ -61,12 +65,12 @@ private:
     /// The newest first.
     std::vector<ChallengeRun> runsOf(UserId user);
     std::optional<ChallengeRun> activeRun(UserId user);
-    std::string statusOf(const ChallengeRun& run) const;
+    ChallengeRunStatus statusOf(const ChallengeRun& run) const;
     bool isFighting(UserId user);
     Value describe(const ChallengeRun& run) const;
     Value participation(UserId user);
     Value balances(UserId user);
-    const Value& rules() const { return data("challenge")["rules"]; }
+    const Value& rules() const { return data("challenge")[CHALLENGE_RULES]; }
 
     /// Tells those who have looked at the challenge, if it has entered another phase or `always`.
     void announce(bool always);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Digest.h"
 #include "platform/core/Text.h"
+#include "protocol/Challenge.h"
 
 #include <algorithm>
 
@@ -74,15 +75,19 @@ bool jpegDimensionsMatch(std::string_view bytes, int width, int height) {
 }  // namespace
 
 std::optional<BannerManifest> BannerManifest::read(const Value& data, bool background) {
-    const BannerManifest manifest{data["revision"].asInt(),      data["url"].asText(),
-                                  data["contentLength"].asInt(), toLower(data["checksumMd5"].asText()),
-                                  data["width"].asInt(),         data["height"].asInt()};
-    const bool sound =
-        data["enabled"].isTrue() && isWholeUpTo(data["revision"], INT32_MAX) &&
-        isWholeUpTo(data["contentLength"], MAX_BYTES) && isWholeUpTo(data["width"], MAX_WIDTH) &&
-        (background ? isWholeUpTo(data["height"], MAX_WIDTH)
-                    : isWholeUpTo(data["height"], MAX_HEIGHT) && manifest.width == ASPECT * manifest.height) &&
-        isSoundUrl(manifest.url) && isMd5Hex(manifest.checksumMd5);
+    const Value& width = data[CHALLENGE_BANNER_WIDTH];
+    const Value& height = data[CHALLENGE_BANNER_HEIGHT];
+    const BannerManifest manifest{data[CHALLENGE_BANNER_REVISION].asInt(),
+                                  data[CHALLENGE_BANNER_URL].asText(),
+                                  data[CHALLENGE_BANNER_CONTENT_LENGTH].asInt(),
+                                  toLower(data[CHALLENGE_BANNER_CHECKSUM_MD5].asText()),
+                                  width.asInt(),
+                                  height.asInt()};
+    const bool sound = data[CHALLENGE_ENABLED].isTrue() && isWholeUpTo(data[CHALLENGE_BANNER_REVISION], INT32_MAX) &&
+                       isWholeUpTo(data[CHALLENGE_BANNER_CONTENT_LENGTH], MAX_BYTES) && isWholeUpTo(width, MAX_WIDTH) &&
+                       (background ? isWholeUpTo(height, MAX_WIDTH)
+                                   : isWholeUpTo(height, MAX_HEIGHT) && manifest.width == ASPECT * manifest.height) &&
+                       isSoundUrl(manifest.url) && isMd5Hex(manifest.checksumMd5);
     return sound ? std::optional(manifest) : std::nullopt;
 }
 

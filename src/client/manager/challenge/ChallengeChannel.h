@@ -11,7 +11,7 @@ namespace brannoc {
 class ChallengeChannel {
 public:
     struct Request {
-        TypedObject values;
+        ChallengeRequest values;
         std::string token = {};
         int attempts = 0;
         /// On the uptime clock: when it left, or for a retry, when it is due.

@@ -125,7 +125,7 @@ bool ChallengeManager::canQueue() const {
 
 // Requests and answers
 
-bool ChallengeManager::send(ChallengeAction action, TypedObject values, int attempts) {
+bool ChallengeManager::send(ChallengeAction action, ChallengeRequest values, int attempts) {
     if (busy(action))
         return false;
     if (!_channel.send(action, {.values = std::move(values), .attempts = attempts})) {
@@ -162,7 +162,7 @@ void ChallengeManager::onAnswer(const ChallengeAnswer& answer) {
             _account.reason.clear();
             _account.reasonAction.reset();
         }
-        if (!accept(answer.kind, answer.data, asked ? asked->values : TypedObject()))
+        if (!accept(answer.kind, answer.data, asked ? asked->values : ChallengeRequest()))
             fail(answer.kind, CHALLENGE_UNAVAILABLE);
     }
     notify(challengeActionName(answer.kind));
@@ -179,13 +179,13 @@ void ChallengeManager::onRefusal(const ChallengeAnswer& answer) {
         forgetOperation(answer.kind, false);
 }
 
-bool ChallengeManager::accept(ChallengeAction action, const Value& data, const TypedObject& asked) {
+bool ChallengeManager::accept(ChallengeAction action, const Value& data, const ChallengeRequest& asked) {
     switch (action) {
         case Summary: return acceptSummary(data);
         case State: return acceptState(data);
         case Enter: return acceptEntry(data);
         case Rewards: return acceptRewards(data);
-        case Claim: return acceptClaim(data, asked.getLong("rewardId"));
+        case Claim: return acceptClaim(data, asked.rewardId);
         case Leaderboard: return acceptLeaderboard(data);
         default: return acceptTicket(action, data);
     }
@@ -241,7 +241,7 @@ void ChallengeManager::adopt(const ChallengeSummary& summary) {
     setServerTime(summary.serverTime);
     _link.boundaryAt = summary.nextBoundary(now());
     ChallengeBannerManager::instance().select(Hub::serverTargetName(), summary.occurrenceId,
-                                              summary.presentation["banner"]);
+                                              summary.presentation[CHALLENGE_BANNER]);
 }
 
 void ChallengeManager::setServerTime(std::int64_t time) {

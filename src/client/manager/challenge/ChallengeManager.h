@@ -137,7 +137,7 @@ private:
         std::int64_t leaderboardEvent = 0;
     };
 
-    bool send(ChallengeAction action, TypedObject values = {}, int attempts = 0);
+    bool send(ChallengeAction action, ChallengeRequest values = {}, int attempts = 0);
     void fail(ChallengeAction action, std::string reason);
     void notify(std::string_view action = {});
     void reload();
@@ -152,7 +152,7 @@ private:
     void onBattleData(const std::shared_ptr<BattleData>& data);
 
     // Each says whether the data could be used.
-    bool accept(ChallengeAction action, const Value& data, const TypedObject& asked);
+    bool accept(ChallengeAction action, const Value& data, const ChallengeRequest& asked);
     bool acceptSummary(const Value& data);
     bool acceptState(const Value& data);
     bool acceptEntry(const Value& data);

@@ -24,6 +24,8 @@ constexpr char ENTRY_EVENT[] = "entryEvent";
 constexpr char CLAIM_ID[] = "claimId";
 constexpr char PRESENTATION[] = "presentation";
 constexpr char BOARD[] = "challengeBoard";
+/// Of each standing of the stored board.
+constexpr char RANK_DELTA[] = "rankDelta";
 
 std::string makeEntryId() {
     return concat("challenge_", StringUtil::base36(wallMs()), "_",
@@ -74,8 +76,7 @@ void ChallengeManager::enter() {
         _account.reason = STORAGE_FAILED;
         return notify();
     }
-    if (send(Enter,
-             {{"requestId", journal()[ENTRY_ID].asText()}, {"occurrenceId", journal()[ENTRY_EVENT].asInt64()}})) {
+    if (send(Enter, {.requestId = journal()[ENTRY_ID].asText(), .occurrenceId = journal()[ENTRY_EVENT].asInt64()})) {
         _account.reason.clear();
         notify();
     }
@@ -91,11 +92,11 @@ void ChallengeManager::dropOutdatedEntry() {
 }
 
 bool ChallengeManager::acceptEntry(const Value& data) {
-    const ChallengeRun entered = ChallengeRun::read(data["run"]);
-    if (entered.id <= 0 || !data.has("participation") || !areChallengeBalances(data["balances"]))
+    const ChallengeRun entered = ChallengeRun::read(data[CHALLENGE_RUN]);
+    if (entered.id <= 0 || !data.has(CHALLENGE_PARTICIPATION) || !areChallengeBalances(data[CHALLENGE_BALANCES]))
         return false;
     forgetOperation(Enter);
-    if (const std::int64_t time = data["serverTime"].asInt64(); time >= _account.serverAt)
+    if (const std::int64_t time = data[CHALLENGE_SERVER_TIME].asInt64(); time >= _account.serverAt)
         setServerTime(time);
 
     if (state() && state()->occurrenceId == entered.occurrenceId) {
@@ -105,13 +106,13 @@ bool ChallengeManager::acceptEntry(const Value& data) {
         } else {
             runs.insert(runs.begin(), entered);
         }
-        _link.state->participation = ChallengeParticipation::read(data["participation"]);
+        _link.state->participation = ChallengeParticipation::read(data[CHALLENGE_PARTICIPATION]);
         if (overview()->occurrenceId == entered.occurrenceId)
             _link.summary->participation = state()->participation;
     } else if (_activeView) {
         send(State);
     }
-    ChallengeTraffic::instance().applyChallengeBalances(data["balances"]);
+    ChallengeTraffic::instance().applyChallengeBalances(data[CHALLENGE_BALANCES]);
     _account.reason.clear();
     return true;
 }
@@ -124,7 +125,7 @@ void ChallengeManager::loadRewards() {
         return;
     }
     _account.scan = {};
-    send(Rewards, {{"afterId", _account.scan.cursor}});
+    send(Rewards, {.afterId = _account.scan.cursor});
 }
 
 bool ChallengeManager::acceptRewards(const Value& page) {
@@ -135,7 +136,7 @@ bool ChallengeManager::acceptRewards(const Value& page) {
         scan.found.push_back(ChallengeReward::read(record));
     if (page.size() == CHALLENGE_REWARD_PAGE && scan.found.back().id > scan.cursor) {
         scan.cursor = scan.found.back().id;
-        send(Rewards, {{"afterId", scan.cursor}});
+        send(Rewards, {.afterId = scan.cursor});
         return true;
     }
     _account.rewards = std::exchange(scan.found, {});
@@ -151,7 +152,7 @@ void ChallengeManager::claim(std::int64_t rewardId) {
     if (isEngaged() || busy(Claim) || presentation().hasValue() || journal()[CLAIM_ID].int64Or(rewardId) != rewardId)
         return;
     if (writeJournal({{CLAIM_ID, rewardId}})) {
-        send(Claim, {{"rewardId", rewardId}});
+        send(Claim, {.rewardId = rewardId});
     } else {
         _account.reason = STORAGE_FAILED;
     }
@@ -159,14 +160,14 @@ void ChallengeManager::claim(std::int64_t rewardId) {
 }
 
 bool ChallengeManager::acceptClaim(const Value& data, std::int64_t rewardId) {
-    if (!data["reward"].hasValue() || data["rewardId"].asInt64() != rewardId || data["chestId"].asInt() <= 0 ||
-        !areChallengeBalances(data["balances"]))
+    if (!data[CHALLENGE_CLAIM_REWARD].hasValue() || data[CHALLENGE_CLAIM_REWARD_ID].asInt64() != rewardId ||
+        data[CHALLENGE_CLAIM_CHEST_ID].asInt() <= 0 || !areChallengeBalances(data[CHALLENGE_BALANCES]))
         return false;
     _account.claimed.insert(rewardId);
     writeJournal({{PRESENTATION, data}, {CLAIM_ID, {}}});
     std::erase_if(_account.rewards, [&](const ChallengeReward& reward) { return reward.id == rewardId; });
 
-    ChallengeTraffic::instance().applyChallengeBalances(data["balances"]);
+    ChallengeTraffic::instance().applyChallengeBalances(data[CHALLENGE_BALANCES]);
     PlayerTraffic::instance().requestUserCartridges();
     dispatch(CLAIM_READY);
     _account.reason.clear();
@@ -192,7 +193,7 @@ void ChallengeManager::loadLeaderboard(std::int64_t occurrenceId) {
     const std::optional<ChallengeLeaderboard> stored = ChallengeLeaderboard::read(journal()[BOARD]);
     _account.leaderboard =
         stored && stored->occurrenceId == occurrenceId ? std::make_shared<ChallengeLeaderboard>(*stored) : nullptr;
-    send(Leaderboard, {{"occurrenceId", occurrenceId}});
+    send(Leaderboard, {.occurrenceId = occurrenceId});
     notify();
 }
 
@@ -205,9 +206,9 @@ bool ChallengeManager::acceptLeaderboard(const Value& data) {
     // Kept with its movement; the next showing starts from the stored ranks, standing still.
     Value stored = data;
     for (std::size_t index = 0; index < board->entries.size(); ++index)
-        stored.edit("entries").editItems()[index].set("rankDelta", board->entries[index].rankDelta);
+        stored.edit(CHALLENGE_BOARD_ENTRIES).editItems()[index].set(RANK_DELTA, board->entries[index].rankDelta);
     if (board->ownEntry)
-        stored.edit("ownEntry").set("rankDelta", board->ownEntry->rankDelta);
+        stored.edit(CHALLENGE_BOARD_OWN_ENTRY).set(RANK_DELTA, board->ownEntry->rankDelta);
     _account.leaderboard = std::make_shared<ChallengeLeaderboard>(std::move(*board));
     writeJournal({{BOARD, std::move(stored)}});
     return true;

@@ -3,6 +3,7 @@
 #include "client/server/model/FeatureAnswer.h"
 #include "platform/core/Calendar.h"
 #include "protocol/Challenge.h"
+#include "protocol/Chests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,49 +30,57 @@ std::int64_t readId(const Value& value) {
 }
 
 ChallengeStanding readStanding(const Value& data) {
-    return {data["user_id"].asInt(), data["rank_no"].asInt(), data["username"].asText(), data["wins"].asInt(),
-            data["losses"].asInt()};
+    return {data[CHALLENGE_STANDING_USER_ID].asInt(), data[CHALLENGE_STANDING_RANK].asInt(),
+            data[CHALLENGE_STANDING_USERNAME].asText(), data[CHALLENGE_STANDING_WINS].asInt(),
+            data[CHALLENGE_STANDING_LOSSES].asInt()};
 }
 
 }  // namespace
 
 ChallengeParticipation ChallengeParticipation::read(const Value& data) {
-    return {readId(data["active_run_id"]), data["attempts"].asInt()};
+    return {readId(data[CHALLENGE_ACTIVE_RUN_ID]), data[CHALLENGE_ATTEMPTS].asInt()};
 }
 
 ChallengeRun ChallengeRun::read(const Value& data) {
-    return {readId(data["id"]),     readId(data["occurrence_id"]), data["wins"].asInt(),
-            data["losses"].asInt(), data["status"].asText(),       data["attempt_number"].asInt()};
+    return {
+        readId(data[CHALLENGE_RUN_ID]),
+        readId(data[CHALLENGE_RUN_OCCURRENCE_ID]),
+        data[CHALLENGE_RUN_WINS].asInt(),
+        data[CHALLENGE_RUN_LOSSES].asInt(),
+        fromWireName<ChallengeRunStatus>(data[CHALLENGE_RUN_STATUS].textOr("")).value_or(ChallengeRunStatus::Expired),
+        data[CHALLENGE_RUN_ATTEMPT_NUMBER].asInt()};
 }
 
 std::optional<ChallengeSummary> ChallengeSummary::read(const Value& data) {
-    const bool enabled = data["enabled"].asBool();
-    const Value& rules = data["rules"];
-    const Value& availability = data["availability"];
-    const Value& hot = data["hotHour"];
-    if (!data.has("enabled") || !areFinite(data, {"serverTime"}))
+    const bool enabled = data[CHALLENGE_ENABLED].asBool();
+    const Value& rules = data[CHALLENGE_RULES];
+    const Value& availability = data[CHALLENGE_AVAILABILITY];
+    const Value& hot = data[CHALLENGE_HOT_HOUR];
+    if (!data.has(CHALLENGE_ENABLED) || !areFinite(data, {CHALLENGE_SERVER_TIME}))
         return {};
     if (enabled && !(rules.asBool() && availability.asBool() &&
-                     areFinite(data, {"occurrenceId", "startsAt", "endsAt", "resultsEndsAt"})))
+                     areFinite(data, {CHALLENGE_OCCURRENCE_ID, CHALLENGE_STARTS_AT, CHALLENGE_ENDS_AT,
+                                      CHALLENGE_RESULTS_ENDS_AT})))
         return {};
     return ChallengeSummary{
         .enabled = enabled,
-        .serverTime = data["serverTime"].asInt64(),
-        .occurrenceId = readId(data["occurrenceId"]),
-        .startsAt = data["startsAt"].asInt64(),
-        .endsAt = data["endsAt"].asInt64(),
-        .resultsEndsAt = data["resultsEndsAt"].asInt64(),
-        .nextStartsAt = data["nextStartsAt"].asInt64(),
-        .finalized = data["finalized"].asBool(),
-        .rules = {rules["minimumLevel"].asInt(), rules["retryGems"].asInt(), rules["entryCutoffMinutes"].asInt(),
-                  rules["chestRoad"].asInts()},
-        .entryEnabled = availability["entry_enabled"].asBool(),
-        .matchmakingEnabled = availability["matchmaking_enabled"].asBool(),
-        .presentation = enabled ? data["presentation"] : Value(),
-        .announcedHotHour = hot["enabled"].isTrue() && areFinite(hot, {"startsAt", "endsAt"})
-                                ? std::optional(HotHour{hot["startsAt"].asInt64(), hot["endsAt"].asInt64()})
-                                : std::nullopt,
-        .participation = ChallengeParticipation::read(data["participation"])};
+        .serverTime = data[CHALLENGE_SERVER_TIME].asInt64(),
+        .occurrenceId = readId(data[CHALLENGE_OCCURRENCE_ID]),
+        .startsAt = data[CHALLENGE_STARTS_AT].asInt64(),
+        .endsAt = data[CHALLENGE_ENDS_AT].asInt64(),
+        .resultsEndsAt = data[CHALLENGE_RESULTS_ENDS_AT].asInt64(),
+        .nextStartsAt = data[CHALLENGE_NEXT_STARTS_AT].asInt64(),
+        .finalized = data[CHALLENGE_FINALIZED].asBool(),
+        .rules = {rules[CHALLENGE_RULE_MINIMUM_LEVEL].asInt(), rules[CHALLENGE_RULE_RETRY_GEMS].asInt(),
+                  rules[CHALLENGE_RULE_ENTRY_CUTOFF_MINUTES].asInt(), rules[CHALLENGE_RULE_CHEST_ROAD].asInts()},
+        .entryEnabled = availability[CHALLENGE_ENTRY_ENABLED].asBool(),
+        .matchmakingEnabled = availability[CHALLENGE_MATCHMAKING_ENABLED].asBool(),
+        .presentation = enabled ? data[CHALLENGE_PRESENTATION] : Value(),
+        .announcedHotHour =
+            hot[CHALLENGE_ENABLED].isTrue() && areFinite(hot, {CHALLENGE_STARTS_AT, CHALLENGE_ENDS_AT})
+                ? std::optional(HotHour{hot[CHALLENGE_STARTS_AT].asInt64(), hot[CHALLENGE_ENDS_AT].asInt64()})
+                : std::nullopt,
+        .participation = ChallengeParticipation::read(data[CHALLENGE_PARTICIPATION])};
 }
 
 std::int64_t ChallengeSummary::entryClosesAt() const {
@@ -99,52 +108,54 @@ std::optional<ChallengeState> ChallengeState::read(const Value& data) {
     if (!summary)
         return {};
     const std::size_t roadLength = summary->rules.chestRoad.size();
-    if (summary->enabled && (roadLength < 1 || roadLength > MAX_ROAD_LENGTH || !data["runs"].isArray()))
+    if (summary->enabled && (roadLength < 1 || roadLength > MAX_ROAD_LENGTH || !data[CHALLENGE_STATE_RUNS].isArray()))
         return {};
-    ChallengeState state{*summary, {}, data["matchUnresolved"].asBool()};
-    for (const Value& run : data["runs"].items())
+    ChallengeState state{*summary, {}, data[CHALLENGE_STATE_MATCH_UNRESOLVED].asBool()};
+    for (const Value& run : data[CHALLENGE_STATE_RUNS].items())
         state.runs.push_back(ChallengeRun::read(run));
     return state;
 }
 
 void ChallengeState::amend(const ChallengeSummary& push, const Value& data) {
     const auto says = [&data](std::string_view key) { return data.has(key); };
-    if (says("enabled"))
+    if (says(CHALLENGE_ENABLED))
         enabled = push.enabled;
-    if (says("startsAt"))
+    if (says(CHALLENGE_STARTS_AT))
         startsAt = push.startsAt;
-    if (says("endsAt"))
+    if (says(CHALLENGE_ENDS_AT))
         endsAt = push.endsAt;
-    if (says("resultsEndsAt"))
+    if (says(CHALLENGE_RESULTS_ENDS_AT))
         resultsEndsAt = push.resultsEndsAt;
-    if (says("nextStartsAt"))
+    if (says(CHALLENGE_NEXT_STARTS_AT))
         nextStartsAt = push.nextStartsAt;
-    if (says("finalized"))
+    if (says(CHALLENGE_FINALIZED))
         finalized = push.finalized;
     // A push without a chest road keeps the known one, which the screen draws.
-    if (says("rules"))
+    if (says(CHALLENGE_RULES))
         rules = {push.rules.minimumLevel, push.rules.retryGems, push.rules.entryCutoffMinutes,
                  push.rules.chestRoad.empty() ? rules.chestRoad : push.rules.chestRoad};
-    if (says("availability")) {
+    if (says(CHALLENGE_AVAILABILITY)) {
         entryEnabled = push.entryEnabled;
         matchmakingEnabled = push.matchmakingEnabled;
     }
-    if (says("presentation"))
+    if (says(CHALLENGE_PRESENTATION))
         presentation = push.presentation;
 }
 
 ChallengeReward ChallengeReward::read(const Value& data) {
-    return {readId(data["id"]), data["win_number"].asInt(), data["chest_id"].asInt(), data["claimed"].asBool()};
+    return {readId(data[CHALLENGE_REWARD_ID]), data[CHALLENGE_REWARD_WIN_NUMBER].asInt(),
+            data[CHALLENGE_REWARD_CHEST_ID].asInt(), data[CHALLENGE_REWARD_CLAIMED].asBool()};
 }
 
 std::optional<ChallengeLeaderboard> ChallengeLeaderboard::read(const Value& data) {
-    if (!data["entries"].isArray() || data["entries"].size() > CHALLENGE_BOARD_SIZE)
+    if (!data[CHALLENGE_BOARD_ENTRIES].isArray() || data[CHALLENGE_BOARD_ENTRIES].size() > CHALLENGE_BOARD_SIZE)
         return {};
-    ChallengeLeaderboard board{readId(data["occurrenceId"]), data["finalized"].asBool(), data["endsAt"].asInt64()};
-    for (const Value& entry : data["entries"].items())
+    ChallengeLeaderboard board{readId(data[CHALLENGE_OCCURRENCE_ID]), data[CHALLENGE_FINALIZED].asBool(),
+                               data[CHALLENGE_ENDS_AT].asInt64()};
+    for (const Value& entry : data[CHALLENGE_BOARD_ENTRIES].items())
         board.entries.push_back(readStanding(entry));
-    if (data["ownEntry"].isObject())
-        board.ownEntry = readStanding(data["ownEntry"]);
+    if (data[CHALLENGE_BOARD_OWN_ENTRY].isObject())
+        board.ownEntry = readStanding(data[CHALLENGE_BOARD_OWN_ENTRY]);
     return board;
 }
 
@@ -163,7 +174,7 @@ void ChallengeLeaderboard::measureAgainst(const ChallengeLeaderboard& earlier) {
 }
 
 bool areChallengeBalances(const Value& balances) {
-    return areFinite(balances, {"gem", "coin", "xp"});
+    return areFinite(balances, {REWARD_GEM, REWARD_COIN, REWARD_XP});
 }
 
 }  // namespace brannoc

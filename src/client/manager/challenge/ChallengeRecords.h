@@ -4,6 +4,7 @@
 // cannot be used.
 
 #include "platform/core/Value.h"
+#include "protocol/Challenge.h"
 
 namespace brannoc {
 
@@ -31,8 +32,8 @@ struct ChallengeRun {
     std::int64_t occurrenceId = 0;
     int wins = 0;
     int losses = 0;
-    /// "active", or how it ended.
-    std::string status;
+    /// A status that the client does not know reads as run out of time.
+    ChallengeRunStatus status = ChallengeRunStatus::Expired;
     int attemptNumber = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/server/battle/BattleData.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Challenge.h"
 #include "protocol/Values.h"
 
 namespace brannoc {
@@ -23,7 +24,7 @@ void ChallengeManager::search() {
     _link.queueExpiresAt = 0;
     _link.ticketId = _channel.makeToken();
     _link.searching =
-        send(Queue, {{"runId", run()->id}, {"occurrenceId", state()->occurrenceId}, {"ticketId", _link.ticketId}});
+        send(Queue, {.occurrenceId = state()->occurrenceId, .runId = run()->id, .ticketId = _link.ticketId});
     if (searching())
         _link.queueToken = _channel.tokenOf(Queue);
     notify();
@@ -32,7 +33,7 @@ void ChallengeManager::search() {
 void ChallengeManager::cancel() {
     if (!std::exchange(_link.searching, false))
         return;
-    send(Cancel, {{"ticketId", _link.ticketId}});
+    send(Cancel, {.ticketId = _link.ticketId});
     notify();
 }
 
@@ -46,23 +47,23 @@ void ChallengeManager::tendSearch() {
         notify();
     } else if (uptimeMs() - _link.heartbeatAt >= HEARTBEAT_INTERVAL_MS && !busy(Heartbeat)) {
         _link.heartbeatAt = uptimeMs();
-        send(Heartbeat, {{"ticketId", _link.ticketId}});
+        send(Heartbeat, {.ticketId = _link.ticketId});
     }
 }
 
 bool ChallengeManager::acceptTicket(ChallengeAction action, const Value& data) {
-    if (data["ticketId"].asText() != _link.ticketId || (action != Heartbeat && !data.has("matched")))
+    if (data[CHALLENGE_TICKET_ID].asText() != _link.ticketId || (action != Heartbeat && !data.has(CHALLENGE_MATCHED)))
         return false;
     if (action == Heartbeat)
         return true;
-    if (data["matched"].asBool()) {
+    if (data[CHALLENGE_MATCHED].asBool()) {
         startBattle();
     } else if (action == Cancel) {
         _link.queueToken.clear();
         _channel.forget(Queue);
         _channel.forget(Heartbeat);
     } else if (searching()) {
-        _link.queueExpiresAt = data["queueExpiresAt"].asInt64();
+        _link.queueExpiresAt = data[CHALLENGE_QUEUE_EXPIRES_AT].asInt64();
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Challenge.h"
+#include "protocol/Chests.h"
 #include "protocol/Literature.h"
 
 #include <algorithm>
@@ -18,6 +19,32 @@ namespace brannoc {
 namespace {
 
 using enum ChallengeAction;
+
+std::int64_t checkedId(std::int64_t id) {
+    if (id < 0 || id > MAX_FEATURE_ID)
+        throw std::invalid_argument("Invalid challenge ID");
+    return id;
+}
+
+/// The fields that each action carries, beside the token.
+TypedObject paramsOf(ChallengeAction action, const ChallengeRequest& request) {
+    switch (action) {
+        case Enter:
+            return {{KEY_CHALLENGE_REQUEST_ID, request.requestId},
+                    {KEY_CHALLENGE_OCCURRENCE_ID, checkedId(request.occurrenceId)}};
+        case Rewards: return {{KEY_CHALLENGE_AFTER_ID, checkedId(request.afterId)}};
+        case Claim: return {{KEY_CHALLENGE_REWARD_ID, checkedId(request.rewardId)}};
+        case Leaderboard: return {{KEY_CHALLENGE_OCCURRENCE_ID, checkedId(request.occurrenceId)}};
+        case Queue:
+            return {{KEY_CHALLENGE_RUN_ID, checkedId(request.runId)},
+                    {KEY_CHALLENGE_OCCURRENCE_ID, checkedId(request.occurrenceId)},
+                    {KEY_CHALLENGE_TICKET_ID, request.ticketId}};
+        case Cancel:
+        case Heartbeat: return {{KEY_CHALLENGE_TICKET_ID, request.ticketId}};
+        case Changed: throw std::invalid_argument("Invalid challenge action");
+        default: return {};
+    }
+}
 
 }  // namespace
 
@@ -32,21 +59,13 @@ ChallengeTraffic::ChallengeTraffic() {
     }
 }
 
-bool ChallengeTraffic::requestChallenge(ChallengeAction action, const TypedObject& values, std::string_view token) {
+bool ChallengeTraffic::requestChallenge(ChallengeAction action, const ChallengeRequest& request,
+                                        std::string_view token) {
     if ((action == Enter || action == Queue) && entryCoordinator().owns())
         return false;
-    if (action == Changed)
-        throw std::invalid_argument("Invalid challenge action");
-    TypedObject params{{"token", token}};
-    for (const TypedField& field : values) {
-        if (field.key == "requestId" || field.key == "ticketId") {
-            params.put(field.key, field.value.toValue().asText());
-        } else if (field.key == "offset") {
-            params.put(field.key, field.value.asInt());
-        } else {
-            params.put(field.key, featureId(field.value, "Invalid challenge ID"));
-        }
-    }
+    TypedObject params{{KEY_CHALLENGE_TOKEN, token}};
+    for (const TypedField& field : paramsOf(action, request))
+        params.put(field.key, field.value);
     if (!canReachLobby())
         return false;
     if (action == Queue)
@@ -55,9 +74,9 @@ bool ChallengeTraffic::requestChallenge(ChallengeAction action, const TypedObjec
 }
 
 void ChallengeTraffic::applyChallengeBalances(const Value& balances) {
-    publish(UPDATE_USER_BALANCES,
-            UserData::instance().applyBalances(
-                {.gem = balances["gem"].asInt(), .coin = balances["coin"].asInt(), .xp = balances["xp"].asInt()}));
+    publish(UPDATE_USER_BALANCES, UserData::instance().applyBalances({.gem = balances[REWARD_GEM].asInt(),
+                                                                      .coin = balances[REWARD_COIN].asInt(),
+                                                                      .xp = balances[REWARD_XP].asInt()}));
 }
 
 void ChallengeTraffic::onAnswer(ChallengeAction action, const TypedObject& params) {

@@ -25,10 +25,11 @@ public:
     static ChallengeTraffic& instance();
     ChallengeTraffic();
 
-    /// False when it could not leave. Throws std::invalid_argument for `Changed`, the server's push, which is never
-    /// asked for, and for an id that is not a whole number from 0 to 2^53 - 1.
-    bool requestChallenge(ChallengeAction action, const TypedObject& values, std::string_view token);
-    /// From an answer's "balances".
+    /// Sends the fields of `request` that the action carries. False when it could not leave. Throws
+    /// std::invalid_argument for `Changed`, the server's push, which is never asked for, and for an id outside 0 to
+    /// 2^53 - 1.
+    bool requestChallenge(ChallengeAction action, const ChallengeRequest& request, std::string_view token);
+    /// From an answer's balances.
     void applyChallengeBalances(const Value& balances);
 
 private:

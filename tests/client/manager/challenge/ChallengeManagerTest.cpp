@@ -101,19 +101,20 @@ TEST_F(ChallengeManagerTest, EachChangeNamesTheAnswerThatBroughtIt) {
     EXPECT_EQ(changes, (std::vector<std::string>{"state", "changed", "summary"}));
 }
 
-TEST_F(ChallengeManagerTest, AnIdThatIsNotAWholeNumberIsNeverSent) {
+TEST_F(ChallengeManagerTest, AnIdOutsideWhatAJsonNumberHoldsIsNeverSent) {
     ChallengeTraffic& traffic = ChallengeTraffic::instance();
-    for (const TypedValue& id : {TypedValue(2.5), TypedValue(std::int64_t{-1}), TypedValue(9007199254740992.0),
-                                 TypedValue(std::int64_t{9007199254740992}), TypedValue("7")})
-        EXPECT_THROW(traffic.requestChallenge(ChallengeAction::Claim, {{"rewardId", id}}, "t"), std::invalid_argument);
+    for (const std::int64_t id : {std::int64_t{-1}, std::int64_t{9007199254740992}})
+        EXPECT_THROW(traffic.requestChallenge(ChallengeAction::Claim, {.rewardId = id}, "t"), std::invalid_argument);
     EXPECT_THROW(traffic.requestChallenge(ChallengeAction::Changed, {}, "t"), std::invalid_argument);
     EXPECT_THROW(BattlePassTraffic::instance().requestState(-1, "t"), std::invalid_argument);
 
-    EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Claim, {{"rewardId", 9007199254740991.0}}, "t"));
-    EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Cancel, {{"ticketId", 12}}, "t"));
+    EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Claim, {.rewardId = 9007199254740991}, "t"));
+    EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Cancel, {.rewardId = 4, .ticketId = "12"}, "t"));
     auto requests = sent();
     EXPECT_EQ(requests["claim"].at(0)["rewardId"].type(), WireType::Long);
     EXPECT_EQ(requests["claim"].at(0).getLong("rewardId"), 9007199254740991);
+    // Each action sends its own fields alone.
+    EXPECT_EQ(requests["queue_cancel"].at(0).keys(), (StringArray{"token", "ticketId"}));
     EXPECT_EQ(requests["queue_cancel"].at(0).getString("ticketId"), "12");
 
     // A chest whose id the server garbled cannot be claimed, and certainly not as chest 2.

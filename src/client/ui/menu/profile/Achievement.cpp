@@ -5,6 +5,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
 #include "platform/core/Value.h"
+#include "protocol/Challenge.h"
 #include "protocol/Literature.h"
 
 #include <algorithm>
@@ -143,13 +144,14 @@ MaybeAchievement readHonor(const Value& honor) {
 }
 
 MaybeAchievement readChallengeHonor(const Value& honor) {
-    const std::string id = honor["id"].asText();
-    if (id != "challenge_best_run" && id != "challenge_champion" && id != "challenge_podium")
+    const std::string id = honor[CHALLENGE_HONOR_ID].asText();
+    if (!fromWireName<ChallengeHonor>(id))
         return {};
-    return Achievement{.icon = "achievement_" + id,
-                       .tier = 1,
-                       .title = word(id + "_name"),
-                       .lines = {replaceFirst(word(id + "_value"), "{value}", localNumber(honor["value"]))}};
+    return Achievement{
+        .icon = "achievement_" + id,
+        .tier = 1,
+        .title = word(id + "_name"),
+        .lines = {replaceFirst(word(id + "_value"), "{value}", localNumber(honor[CHALLENGE_HONOR_VALUE]))}};
 }
 
 }  // namespace
@@ -171,7 +173,7 @@ std::vector<Achievement> readAchievements(const Value& achievements) {
     add(readBattles(achievements[KEY_KESH_MAP_RECORD], "icon_kesh_map_war_point"));
     for (const Value& honor : achievements[KEY_ACHIEVEMENT_HONORS].items())
         add(readHonor(honor));
-    for (const Value& honor : achievements[KEY_CHALLENGE_RECORD]["honors"].items())
+    for (const Value& honor : achievements[KEY_CHALLENGE_RECORD][CHALLENGE_HONORS].items())
         add(readChallengeHonor(honor));
     return badges;
 }

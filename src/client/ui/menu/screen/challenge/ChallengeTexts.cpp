@@ -29,9 +29,9 @@ std::string countdown(std::int64_t milliseconds) {
 std::string runLine(const ChallengeRun* run) {
     if (!run)
         return text("no_run");
-    if (run->status == "active")
+    if (run->status == ChallengeRunStatus::Active)
         return "";
-    return text(TextManager::hasString("challenge_run_" + run->status) ? "run_" + run->status : "run_expired");
+    return text(concat("run_", wireName(run->status)));
 }
 
 std::string obstacle(const ChallengeManager& challenge) {

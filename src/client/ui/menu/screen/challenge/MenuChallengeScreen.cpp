@@ -219,13 +219,13 @@ void MenuChallengeScreen::presentChest() {
         return;
     _details.disposeAndReset();
     const Value claim = challenge().consumePresentation();
-    const int chestId = claim["chestId"].asInt();
+    const int chestId = claim[CHALLENGE_CLAIM_CHEST_ID].asInt();
     const Ref<AnimatedSkeleton> chest = makeChestArt(chestId);
     chest->setPosition(DESIGN_CENTER);
 
     const auto opening = lobby()->scene().addChild(make<ChestOpenScreen>());
     _chestOpening = opening;
-    opening->addChest(chest, claim["reward"], {}, chestId);
+    opening->addChest(chest, claim[CHALLENGE_CLAIM_REWARD], {}, chestId);
     listen(*opening, CHEST_OPEN_COMPLETE, [this] {
         playSound("sfx_gui_click");
         _chestOpening.disposeAndReset();
