@@ -74,6 +74,7 @@ set(BRANNOC_CROSS_LABELS
     tools/content/TranslationsTest=install
     client/manager/billing/PurchaseWordsTest=inherit
     protocol/LobbyWordsTest=inherit
+    protocol/SupportDocumentTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit
     scripts/check-rebuilds=inherit

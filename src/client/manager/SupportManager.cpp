@@ -20,10 +20,12 @@ constexpr double TOAST_SECONDS = 1.5;
 
 using StringUtil::base36;
 
-Value stamped(std::string_view action, Value fields) {
+using enum SupportAction;
+
+SupportRequest stamped(SupportRequest request) {
     const auto chance = static_cast<std::int64_t>(randomUnit() * UINT32_MAX);
-    const std::string id = concat("support_", base36(wallMs()), "_", base36(chance), "_", base36(uptimeMs()));
-    return fields.set("action", action).set("schema", SUPPORT_SCHEMA).set("requestId", id);
+    request.requestId = concat("support_", base36(wallMs()), "_", base36(chance), "_", base36(uptimeMs()));
+    return request;
 }
 
 }  // namespace
@@ -113,7 +115,7 @@ void SupportManager::refresh() {
 }
 
 void SupportManager::sync() {
-    request("sync");
+    request({.action = Sync});
 }
 
 void SupportManager::refreshView() {
@@ -123,7 +125,7 @@ void SupportManager::refreshView() {
 }
 
 void SupportManager::loadTickets(bool more, bool preserve) {
-    request("list", Value::object({{"beforeId", more ? _account.before : 0}, {"preserveHistory", preserve}}));
+    request({.action = List, .beforeId = more ? _account.before : 0, .preserveHistory = preserve});
 }
 
 void SupportManager::select(std::int64_t id) {
@@ -134,7 +136,7 @@ void SupportManager::select(std::int64_t id) {
         _account.thread = {id};
     }
     _account.error.clear();
-    request("thread", Value::object({{"ticketId", id}, {"afterSequence", 0}}));
+    request({.action = SupportAction::Thread, .ticketId = id});
     dispatch(VIEW_CHANGED);
 }
 
@@ -146,57 +148,59 @@ void SupportManager::back() {
 
 void SupportManager::requestNewMessages() {
     const int newest = messages().empty() ? 0 : messages().back().sequence;
-    request("thread", Value::object({{"ticketId", selectedId()}, {"afterSequence", newest}}));
+    request({.action = SupportAction::Thread, .ticketId = selectedId(), .afterSequence = newest});
 }
 
 void SupportManager::loadMoreMessages() {
     if (const int older = _account.thread.olderSequence; older > 0) {
-        request("thread", Value::object({{"ticketId", selectedId()}, {"beforeSequence", older}}));
+        request({.action = SupportAction::Thread, .ticketId = selectedId(), .beforeSequence = older});
     }
 }
 
 void SupportManager::markRead(int sequence) {
     if (_viewOpen && ticket() && sequence > ticket()->readSequence) {
-        request("read", Value::object({{"ticketId", selectedId()}, {"sequence", sequence}}));
+        request({.action = Read, .ticketId = selectedId(), .sequence = sequence});
     }
 }
 
-void SupportManager::request(std::string_view action, Value fields) {
+void SupportManager::request(SupportRequest asked) {
     const auto isSame = [&](const auto& entry) {
-        return entry.second.payload["action"] == action && entry.second.payload["ticketId"] == fields["ticketId"];
+        return entry.second.payload.action == asked.action && entry.second.payload.ticketId == asked.ticketId;
     };
     if (available() && std::none_of(_requests.begin(), _requests.end(), isSame)) {
-        send(stamped(action, std::move(fields)));
+        send(stamped(std::move(asked)));
     }
 }
 
 // Writes
 
 std::string SupportManager::draftCategory() const {
-    return pendingCreate() ? _account.pendingWrite["category"].asText() : _account.draftCategory;
+    return pendingCreate() ? _account.pendingWrite->category : _account.draftCategory;
 }
 
 void SupportManager::create(const std::string& category, const std::string& body) {
     if (std::count(SUPPORT_CATEGORIES.begin(), SUPPORT_CATEGORIES.end(), category) > 0) {
-        write("create", Value::object({{"category", category}, {"body", body}, {"purchaseCode", purchaseCode()}}));
+        write({.action = Create, .category = category, .body = body, .purchaseCode = purchaseCode()});
     }
 }
 
 void SupportManager::reply(const std::string& body) {
     if (ticket()) {
-        write("reply", Value::object({{"ticketId", selectedId()}, {"version", ticket()->version}, {"body", body}}));
+        write({.action = Reply, .ticketId = selectedId(), .version = ticket()->version, .body = body});
     }
 }
 
-void SupportManager::changeStatus(std::string_view action) {
+void SupportManager::changeStatus() {
     if (ticket()) {
-        write(action, Value::object({{"ticketId", selectedId()}, {"version", ticket()->version}}));
+        write({.action = ticket()->isResolved() ? Reopen : Resolve,
+               .ticketId = selectedId(),
+               .version = ticket()->version});
     }
 }
 
-void SupportManager::write(std::string_view action, Value fields) {
+void SupportManager::write(SupportRequest asked) {
     if (!hasPendingWrite() && available()) {
-        _account.pendingWrite = stamped(action, std::move(fields));
+        _account.pendingWrite = stamped(std::move(asked));
         retry();
     }
 }
@@ -204,13 +208,13 @@ void SupportManager::write(std::string_view action, Value fields) {
 void SupportManager::retry() {
     if (hasPendingWrite() && !busy() && available()) {
         _account.error.clear();
-        send(_account.pendingWrite);
+        send(*_account.pendingWrite);
         dispatch(VIEW_CHANGED);
     }
 }
 
-void SupportManager::send(const Value& payload) {
-    const std::string id = payload["requestId"].asText();
+void SupportManager::send(const SupportRequest& payload) {
+    const std::string id = payload.requestId;
     const auto onTimeout = [this, id, scope = _account.scope] {
         if (scope != _account.scope || _requests.erase(id) == 0)
             return;
@@ -223,33 +227,33 @@ void SupportManager::send(const Value& payload) {
 
 // Answers
 
-void SupportManager::onResult(const Value& answer) {
-    auto answered = _requests.extract(answer["requestId"].asText());
+void SupportManager::onResult(const SupportAnswer& answer) {
+    auto answered = _requests.extract(answer.requestId);
     if (!answered || answered.mapped().scope != _account.scope) {
         return;
     }
     answered.mapped().timeout.cancel();
-    const Value& asked = answered.mapped().payload;
-    const bool isWrite = asked["requestId"] == _account.pendingWrite["requestId"];
-    if (!answer["success"].asBool()) {
+    const SupportRequest& asked = answered.mapped().payload;
+    const bool isWrite = hasPendingWrite() && asked.requestId == _account.pendingWrite->requestId;
+    if (!answer.success) {
         onFailure(answer, isWrite);
         return;
     }
     _account.error.clear();
-    if (asked["action"] == "sync") {
-        _account.unread = answer["unreadTicketCount"].asInt();
+    if (asked.action == Sync) {
+        _account.unread = answer.unreadCount;
         dispatch(CHANGED);
         return;
     }
-    const SupportTicket answeredTicket = SupportTicket::read(answer["ticket"]);
+    const SupportTicket& answeredTicket = answer.ticket;
     const bool isSelected = selectedId() != 0 && answeredTicket.id == selectedId();
     if (isWrite) {
         settleWrite(answeredTicket);
-    } else if (asked["action"] == "list") {
+    } else if (asked.action == List) {
         takeTickets(asked, answer);
-    } else if (asked["action"] == "thread" && isSelected) {
+    } else if (asked.action == SupportAction::Thread && isSelected) {
         takeThread(asked, answer);
-    } else if (asked["action"] == "read") {
+    } else if (asked.action == Read) {
         if (auto& held = _account.thread.ticket; held && isSelected) {
             held->readSequence = std::max(held->readSequence, answeredTicket.readSequence);
         }
@@ -258,25 +262,22 @@ void SupportManager::onResult(const Value& answer) {
     dispatch(VIEW_CHANGED);
 }
 
-void SupportManager::onFailure(const Value& answer, bool isWrite) {
-    const std::string reason = answer["reasonCode"].asText();
+void SupportManager::onFailure(const SupportAnswer& answer, bool isWrite) {
+    const std::string& reason = answer.reasonCode;
     _account.error = TextManager::getString(reason.empty() ? "support_unavailable" : reason);
-    if (isWrite && answer["operationNotApplied"].isTrue()) {
-        _account.pendingWrite = {};
+    if (isWrite && answer.notApplied) {
+        _account.pendingWrite.reset();
     }
-    if (reason == "support_stale_ticket") {
+    if (reason == SUPPORT_STALE_TICKET) {
         refreshView();
     }
     dispatch(VIEW_CHANGED);
 }
 
-void SupportManager::takeTickets(const Value& asked, const Value& answer) {
-    std::vector<SupportTicket> page;
-    for (const Value& summary : answer["tickets"].items()) {
-        page.push_back(SupportTicket::read(summary));
-    }
+void SupportManager::takeTickets(const SupportRequest& asked, const SupportAnswer& answer) {
+    const std::vector<SupportTicket>& page = answer.tickets;
     std::vector<SupportTicket>& held = _account.tickets;
-    if (asked["preserveHistory"].isTrue() && held.size() > page.size()) {
+    if (asked.preserveHistory && held.size() > page.size()) {
         std::erase_if(held, [&](const SupportTicket& old) {
             return std::any_of(page.begin(), page.end(),
                                [&](const SupportTicket& fresh) { return fresh.id == old.id; });
@@ -284,42 +285,40 @@ void SupportManager::takeTickets(const Value& asked, const Value& answer) {
         held.insert(held.begin(), page.begin(), page.end());
         return;
     }
-    if (asked["beforeId"].asInt64() == 0) {
+    if (asked.beforeId == 0) {
         held.clear();
     }
     held.insert(held.end(), page.begin(), page.end());
-    _account.before = answer["nextBeforeId"].asInt64();
+    _account.before = answer.nextBeforeId;
 }
 
-void SupportManager::takeThread(const Value& asked, const Value& answer) {
+void SupportManager::takeThread(const SupportRequest& asked, const SupportAnswer& answer) {
     Thread& thread = _account.thread;
-    if (const auto fresh = SupportTicket::read(answer["ticket"]);
-        !thread.ticket || fresh.version >= thread.ticket->version) {
-        thread.ticket = fresh;
+    if (!thread.ticket || answer.ticket.version >= thread.ticket->version) {
+        thread.ticket = answer.ticket;
     }
-    for (const Value& record : answer["messages"].items()) {
-        const SupportMessage message = SupportMessage::read(record);
+    for (const SupportMessage& message : answer.messages) {
         const auto place = std::find_if(thread.messages.begin(), thread.messages.end(),
                                         [&](const SupportMessage& held) { return held.sequence >= message.sequence; });
         if (place == thread.messages.end() || place->sequence != message.sequence) {
             thread.messages.insert(place, message);
         }
     }
-    if (asked["afterSequence"].asInt() == 0) {
-        thread.hasMore = answer["hasMore"].asBool();
-        thread.olderSequence = answer["nextBeforeSequence"].asInt();
+    if (asked.afterSequence == 0) {
+        thread.hasMore = answer.hasMore;
+        thread.olderSequence = answer.nextBeforeSequence;
     }
-    if (answer["hasMoreNew"].asBool()) {
+    if (answer.hasMoreNew) {
         refreshView();
     }
 }
 
 void SupportManager::settleWrite(const SupportTicket& answeredTicket) {
-    const Value written = std::exchange(_account.pendingWrite, {});
-    if (written.has("body")) {
-        _account.drafts.erase(written["ticketId"].asInt64());
+    const SupportRequest written = *std::exchange(_account.pendingWrite, std::nullopt);
+    if (written.action == Create || written.action == Reply) {
+        _account.drafts.erase(written.ticketId);
     }
-    if (written["action"] == "create") {
+    if (written.action == Create) {
         _account.thread = {answeredTicket.id};
         _account.purchaseCode.clear();
         _account.draftCategory.clear();

@@ -58,13 +58,13 @@ public:
     // One write exists at a time. One that is not settled stays until `retry` sends it again, under the same id.
     void create(const std::string& category, const std::string& body);
     void reply(const std::string& body);
-    /// "resolve" or "reopen".
-    void changeStatus(std::string_view action);
+    /// Resolves the selected ticket, or reopens it if it is resolved.
+    void changeStatus();
     void retry();
-    bool hasPendingWrite() const { return _account.pendingWrite.isObject(); }
-    bool pendingCreate() const { return _account.pendingWrite["action"] == "create"; }
+    bool hasPendingWrite() const { return _account.pendingWrite.has_value(); }
+    bool pendingCreate() const { return hasPendingWrite() && _account.pendingWrite->action == SupportAction::Create; }
     /// The write is in flight.
-    bool busy() const { return _requests.contains(_account.pendingWrite["requestId"].asText()); }
+    bool busy() const { return hasPendingWrite() && _requests.contains(_account.pendingWrite->requestId); }
 
 private:
     struct Thread {
@@ -80,7 +80,7 @@ private:
         std::vector<SupportTicket> tickets;
         std::int64_t before = 0;
         Thread thread;
-        Value pendingWrite;
+        std::optional<SupportRequest> pendingWrite;
         std::map<std::int64_t, std::string> drafts;
         std::string draftCategory;
         std::string purchaseCode;
@@ -89,7 +89,7 @@ private:
     struct Outstanding {
         /// The account scope it was sent under.
         std::string scope;
-        Value payload;
+        SupportRequest payload;
         Timer timeout;
     };
 
@@ -99,13 +99,13 @@ private:
     void refresh();
     void refreshView();
     void requestNewMessages();
-    void request(std::string_view action, Value fields = Value::object());
-    void write(std::string_view action, Value fields);
-    void send(const Value& payload);
-    void onResult(const Value& answer);
-    void onFailure(const Value& answer, bool isWrite);
-    void takeTickets(const Value& asked, const Value& answer);
-    void takeThread(const Value& asked, const Value& answer);
+    void request(SupportRequest asked);
+    void write(SupportRequest asked);
+    void send(const SupportRequest& payload);
+    void onResult(const SupportAnswer& answer);
+    void onFailure(const SupportAnswer& answer, bool isWrite);
+    void takeTickets(const SupportRequest& asked, const SupportAnswer& answer);
+    void takeThread(const SupportRequest& asked, const SupportAnswer& answer);
     void settleWrite(const SupportTicket& ticket);
 
     AccountState _account;

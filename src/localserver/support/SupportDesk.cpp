@@ -17,15 +17,14 @@ constexpr std::size_t PREVIEW_LENGTH = 120;
 constexpr Millis REOPEN_WINDOW = 14 * DAY_MS;
 constexpr Millis CONFIRMATION_DELAY = 4000;
 
-constexpr char WAITING_STAFF[] = "waiting_staff";
-constexpr char WAITING_PLAYER[] = "waiting_player";
-constexpr char RESOLVED[] = "resolved";
-constexpr char INVALID_REQUEST[] = "support_invalid_request";
+using enum SupportTicketStatus;
 
-std::string bodyOf(const Value& asked) {
-    const std::string body = asked["body"].asText();
-    require(!trim(body).empty() && cutToLength(body, MAX_BODY_LENGTH) == body, INVALID_REQUEST);
-    return body;
+constexpr std::string_view RESOLVED = wireName(Resolved);
+
+const std::string& bodyOf(const SupportRequest& asked) {
+    require(!trim(asked.body).empty() && cutToLength(asked.body, MAX_BODY_LENGTH) == asked.body,
+            SUPPORT_INVALID_REQUEST);
+    return asked.body;
 }
 
 }  // namespace
@@ -42,126 +41,125 @@ SupportDesk::SupportDesk(Server& server) : Feature(server) {
 }
 
 TypedObject SupportDesk::serveRequest(const Request& request) {
-    const Value asked = tryParseJson(request.params.getString("payload"));
-    const std::string requestId = asked["requestId"].asText();
+    const Value document = tryParseJson(request.params.getString(KEY_SUPPORT_PAYLOAD));
+    const std::string requestId = document[SUPPORT_REQUEST_ID].asText();
     Value result;
     // Every check precedes the first change, so a refusal can travel inside the payload.
     try {
-        require(asked["schema"] == SUPPORT_SCHEMA && !requestId.empty(), INVALID_REQUEST);
-        if (const Value& action = asked["action"];
-            action == "sync" || action == "list" || action == "thread" || action == "read") {
-            result = read(request.user, asked);
+        const std::optional<SupportRequest> asked = readSupportRequest(document);
+        require(asked && !requestId.empty(), SUPPORT_INVALID_REQUEST);
+        if (!isSupportWrite(asked->action)) {
+            result = read(request.user, *asked);
         } else {
-            const int id = once(request, requestId, {"payload"}, [&] {
-                               return TypedObject{{"id", write(request.user, asked)}};
-                           }).getInt("id");
-            result = Value::object({{"ticket", describe(ticketOf(request.user, id))}});
+            const int id = once(request, requestId, {KEY_SUPPORT_PAYLOAD}, [&] {
+                               return TypedObject{{SUPPORT_TICKET_ID, write(request.user, *asked)}};
+                           }).getInt(SUPPORT_TICKET_ID);
+            result = Value::object({{SUPPORT_TICKET, describe(ticketOf(request.user, id))}});
         }
-        result.set("success", true);
+        result.set(SUPPORT_SUCCESS, true);
     } catch (const Refusal& refusal) {
-        result = Value::object({{"success", false}, {"reasonCode", refusal.what()}, {"operationNotApplied", true}});
+        result = Value::object(
+            {{SUPPORT_SUCCESS, false}, {SUPPORT_REASON_CODE, refusal.what()}, {SUPPORT_NOT_APPLIED, true}});
     }
-    return {{"payload", toJson(result.set("requestId", requestId))}};
+    return {{KEY_SUPPORT_PAYLOAD, toJson(result.set(SUPPORT_REQUEST_ID, requestId))}};
 }
 
-Value SupportDesk::read(UserId user, const Value& asked) {
-    if (asked["action"] == "sync")
+Value SupportDesk::read(UserId user, const SupportRequest& asked) {
+    if (asked.action == SupportAction::Sync)
         return Value::object(
-            {{"unreadTicketCount", static_cast<int>(std::ranges::count_if(_tickets.get(user), &Ticket::isUnread))}});
-    if (asked["action"] == "list")
-        return list(user, asked["beforeId"].asInt());
-    Ticket& ticket = ticketOf(user, asked["ticketId"].asInt());
-    if (asked["action"] == "thread")
+            {{SUPPORT_UNREAD_COUNT, static_cast<int>(std::ranges::count_if(_tickets.get(user), &Ticket::isUnread))}});
+    if (asked.action == SupportAction::List)
+        return list(user, asked.beforeId);
+    Ticket& ticket = ticketOf(user, asked.ticketId);
+    if (asked.action == SupportAction::Thread)
         return thread(ticket, asked);
-    ticket.readSequence =
-        std::clamp(asked["sequence"].asInt(), ticket.readSequence, static_cast<int>(ticket.messages.size()));
-    return Value::object({{"ticket", describe(ticket)}});
+    ticket.readSequence = std::clamp(asked.sequence, ticket.readSequence, static_cast<int>(ticket.messages.size()));
+    return Value::object({{SUPPORT_TICKET, describe(ticket)}});
 }
 
-Value SupportDesk::list(UserId user, int beforeId) {
+Value SupportDesk::list(UserId user, std::int64_t beforeId) {
     Tickets older = _tickets.get(user);
     std::erase_if(older, [&](const Ticket& ticket) { return beforeId > 0 && ticket.id >= beforeId; });
     std::vector<Value> page;
     for (; !older.empty() && page.size() < TICKETS_PER_PAGE; older.pop_back())
         page.push_back(describe(older.back()));
-    return Value::object({{"tickets", page}, {"nextBeforeId", older.empty() ? 0 : older.back().id + 1}});
+    return Value::object({{SUPPORT_TICKETS, page}, {SUPPORT_NEXT_BEFORE_ID, older.empty() ? 0 : older.back().id + 1}});
 }
 
-Value SupportDesk::thread(const Ticket& ticket, const Value& asked) const {
+Value SupportDesk::thread(const Ticket& ticket, const SupportRequest& asked) const {
     const auto count = static_cast<int>(ticket.messages.size());
-    const int after = std::clamp(asked["afterSequence"].asInt(), 0, count);
-    const int before = std::clamp(asked["beforeSequence"].asInt(), 0, count + 1);
+    const int after = std::clamp(asked.afterSequence, 0, count);
+    const int before = std::clamp(asked.beforeSequence, 0, count + 1);
     const int last = after > 0 ? std::min(count, after + MESSAGES_PER_PAGE) : before > 0 ? before - 1 : count;
     const int first = after > 0 ? after + 1 : std::max(1, last - MESSAGES_PER_PAGE + 1);
     std::vector<Value> page;
     for (int sequence = first; sequence <= last; ++sequence) {
         const Message& message = ticket.messages[static_cast<std::size_t>(sequence - 1)];
-        page.push_back(Value::object({{"sequence", sequence},
-                                      {"sender", message.fromStaff ? "staff" : "player"},
-                                      {"body", message.body},
-                                      {"createdAt", message.createdAt}}));
+        const SupportSender sender = message.fromStaff ? SupportSender::Staff : SupportSender::Player;
+        page.push_back(Value::object({{SUPPORT_MESSAGE_SEQUENCE, sequence},
+                                      {SUPPORT_MESSAGE_SENDER, wireName(sender)},
+                                      {SUPPORT_MESSAGE_BODY, message.body},
+                                      {SUPPORT_MESSAGE_CREATED_AT, message.createdAt}}));
     }
-    return Value::object({{"ticket", describe(ticket)},
-                          {"messages", page},
-                          {"hasMore", first > 1},
-                          {"nextBeforeSequence", first > 1 ? first : 0},
-                          {"hasMoreNew", after > 0 && last < count}});
+    return Value::object({{SUPPORT_TICKET, describe(ticket)},
+                          {SUPPORT_MESSAGES, page},
+                          {SUPPORT_HAS_MORE, first > 1},
+                          {SUPPORT_NEXT_BEFORE_SEQUENCE, first > 1 ? first : 0},
+                          {SUPPORT_HAS_MORE_NEW, after > 0 && last < count}});
 }
 
-int SupportDesk::write(UserId user, const Value& asked) {
-    const Value& action = asked["action"];
-    if (action == "create")
+int SupportDesk::write(UserId user, const SupportRequest& asked) {
+    if (asked.action == SupportAction::Create)
         return create(user, asked);
-    require(action == "reply" || action == "resolve" || action == "reopen", INVALID_REQUEST);
-    Ticket& ticket = ticketOf(user, asked["ticketId"].asInt());
-    require(asked["version"] == ticket.version, "support_stale_ticket");
-    require(ticket.status != RESOLVED || canReopen(ticket), "support_ticket_closed");
-    if (action == "reply")
+    Ticket& ticket = ticketOf(user, asked.ticketId);
+    require(asked.version == ticket.version, SUPPORT_STALE_TICKET);
+    require(ticket.status != RESOLVED || canReopen(ticket), SUPPORT_TICKET_CLOSED);
+    if (asked.action == SupportAction::Reply)
         ticket.messages.push_back({false, bodyOf(asked), now()});
-    setStatus(ticket, action == "resolve" ? RESOLVED : WAITING_STAFF);
+    setStatus(ticket, asked.action == SupportAction::Resolve ? Resolved : WaitingStaff);
     return ticket.id;
 }
 
-int SupportDesk::create(UserId user, const Value& asked) {
-    const std::string category = asked["category"].asText();
-    require(std::ranges::count(SUPPORT_CATEGORIES, category) > 0, INVALID_REQUEST);
+int SupportDesk::create(UserId user, const SupportRequest& asked) {
+    const std::string& category = asked.category;
+    require(std::ranges::count(SUPPORT_CATEGORIES, category) > 0, SUPPORT_INVALID_REQUEST);
     const auto open =
         std::ranges::count_if(_tickets.get(user), [](const Ticket& ticket) { return ticket.status != RESOLVED; });
-    require(open < MAX_OPEN_TICKETS, "support_too_many_tickets");
+    require(open < MAX_OPEN_TICKETS, SUPPORT_TOO_MANY_TICKETS);
 
     Ticket ticket{.category = category,
-                  .purchaseCode = cutToLength(asked["purchaseCode"].asText(), PREVIEW_LENGTH),
+                  .purchaseCode = cutToLength(asked.purchaseCode, PREVIEW_LENGTH),
                   .messages = {{false, bodyOf(asked), now()}}};
     ticket.id = static_cast<int>(db().nextId("support_ticket"));
-    setStatus(ticket, WAITING_STAFF);
+    setStatus(ticket, WaitingStaff);
     _tickets.edit(user).push_back(ticket);
     after(CONFIRMATION_DELAY, [this, user, id = ticket.id] {
-        if (ticketOf(user, id).status == WAITING_STAFF) {
+        if (ticketOf(user, id).status == wireName(WaitingStaff)) {
             const Value& texts = data("support")["confirmation"];
             const std::string& language = feature<Accounts>().get(user).language;
-            answerAsStaff(user, id, texts[texts.has(language) ? language : "en"].asText(), WAITING_PLAYER);
+            answerAsStaff(user, id, texts[texts.has(language) ? language : "en"].asText(), WaitingPlayer);
         }
     });
     return ticket.id;
 }
 
-SupportDesk::Ticket& SupportDesk::ticketOf(UserId user, int id) {
+SupportDesk::Ticket& SupportDesk::ticketOf(UserId user, std::int64_t id) {
     Tickets& tickets = _tickets.edit(user);
     const auto found = std::ranges::find(tickets, id, &Ticket::id);
-    require(found != tickets.end(), "support_not_found");
+    require(found != tickets.end(), SUPPORT_NOT_FOUND);
     return *found;
 }
 
-void SupportDesk::setStatus(Ticket& ticket, std::string status) {
-    ticket.status = std::move(status);
+void SupportDesk::setStatus(Ticket& ticket, SupportTicketStatus status) {
+    ticket.status = wireName(status);
     ticket.changedAt = now();
     ++ticket.version;
 }
 
-void SupportDesk::answerAsStaff(UserId user, int id, std::string body, std::string status) {
+void SupportDesk::answerAsStaff(UserId user, int id, std::string body, SupportTicketStatus status) {
     Ticket& ticket = ticketOf(user, id);
     ticket.messages.push_back({true, std::move(body), now()});
-    setStatus(ticket, std::move(status));
+    setStatus(ticket, status);
     send(user, CMD_SUPPORT_CHANGED, {});
 }
 
@@ -170,14 +168,14 @@ bool SupportDesk::canReopen(const Ticket& ticket) const {
 }
 
 Value SupportDesk::describe(const Ticket& ticket) const {
-    return Value::object({{"id", ticket.id},
-                          {"reference", concat("BR-", 1000 + ticket.id)},
-                          {"status", ticket.status},
-                          {"preview", cutToLength(ticket.messages.back().body, PREVIEW_LENGTH)},
-                          {"unread", ticket.isUnread()},
-                          {"version", ticket.version},
-                          {"readSequence", ticket.readSequence},
-                          {"canReopen", canReopen(ticket)}});
+    return Value::object({{SUPPORT_TICKET_ID, ticket.id},
+                          {SUPPORT_TICKET_REFERENCE, concat("BR-", 1000 + ticket.id)},
+                          {SUPPORT_TICKET_STATUS, ticket.status},
+                          {SUPPORT_TICKET_PREVIEW, cutToLength(ticket.messages.back().body, PREVIEW_LENGTH)},
+                          {SUPPORT_TICKET_UNREAD, ticket.isUnread()},
+                          {SUPPORT_TICKET_VERSION, ticket.version},
+                          {SUPPORT_TICKET_READ_SEQUENCE, ticket.readSequence},
+                          {SUPPORT_TICKET_CAN_REOPEN, canReopen(ticket)}});
 }
 
 std::string SupportDesk::listForOperator(const Arguments& arguments) {
@@ -193,7 +191,7 @@ std::string SupportDesk::listForOperator(const Arguments& arguments) {
 std::string SupportDesk::answerForOperator(const Arguments& arguments) {
     const bool resolves = Arguments::toFlag(arguments.option("resolve", "no"));
     answerAsStaff(feature<Accounts>().named(arguments.text(0)), arguments.number(1), arguments.text(2),
-                  resolves ? RESOLVED : WAITING_PLAYER);
+                  resolves ? Resolved : WaitingPlayer);
     return {};
 }
 

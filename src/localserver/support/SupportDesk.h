@@ -4,6 +4,7 @@
 
 #include "localserver/Feature.h"
 #include "localserver/storage/Documents.h"
+#include "protocol/Support.h"
 
 namespace brannoc::localserver {
 
@@ -24,6 +25,7 @@ private:
         int id = 0;
         std::string category;
         std::string purchaseCode;
+        /// A `SupportTicketStatus` by its name.
         std::string status;
         int version = 0;
         int readSequence = 0;
@@ -36,15 +38,15 @@ private:
     using Tickets = std::vector<Ticket>;
 
     TypedObject serveRequest(const Request& request);
-    Value read(UserId user, const Value& asked);
-    Value list(UserId user, int beforeId);
-    Value thread(const Ticket& ticket, const Value& asked) const;
-    int write(UserId user, const Value& asked);
-    int create(UserId user, const Value& asked);
+    Value read(UserId user, const SupportRequest& asked);
+    Value list(UserId user, std::int64_t beforeId);
+    Value thread(const Ticket& ticket, const SupportRequest& asked) const;
+    int write(UserId user, const SupportRequest& asked);
+    int create(UserId user, const SupportRequest& asked);
 
-    Ticket& ticketOf(UserId user, int id);
-    void setStatus(Ticket& ticket, std::string status);
-    void answerAsStaff(UserId user, int id, std::string body, std::string status);
+    Ticket& ticketOf(UserId user, std::int64_t id);
+    void setStatus(Ticket& ticket, SupportTicketStatus status);
+    void answerAsStaff(UserId user, int id, std::string body, SupportTicketStatus status);
     bool canReopen(const Ticket& ticket) const;
     Value describe(const Ticket& ticket) const;
 

@@ -169,12 +169,12 @@ TEST_F(HubTest, OnlyACompleteCredentialAnswerProvesTheAccount) {
     EXPECT_EQ(answers[0].missing, (StringArray{KEY_SUCCESS, KEY_DB_USER_ID, KEY_LANGUAGE}));
     EXPECT_EQ(answers[1].missing, StringArray{KEY_LANGUAGE});
     EXPECT_FALSE(answers[1].success);
-    SupportTraffic::instance().requestSupport(Value::object());
+    SupportTraffic::instance().requestSupport({});
     EXPECT_TRUE(takeRequests(REQ_SUPPORT).empty());
     EXPECT_FALSE(SessionTraffic::instance().authenticatedUserId());
 
     proveAccount();
-    SupportTraffic::instance().requestSupport(Value::object());
+    SupportTraffic::instance().requestSupport({});
     EXPECT_EQ(takeRequests(REQ_SUPPORT).size(), 1u);
     // Only the complete answer is followed by the hook of a proven account.
     EXPECT_EQ(heard, (StringArray{"SUPPORT_SESSION_RESET", "CREDENTIALS_VALIDATION", "CREDENTIALS_VALIDATION",

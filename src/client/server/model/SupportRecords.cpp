@@ -19,19 +19,39 @@ std::int64_t readTime(const Value& time) {
 }  // namespace
 
 SupportTicket SupportTicket::read(const Value& ticket) {
-    return {.id = ticket["id"].asInt64(),
-            .reference = ticket["reference"].asText(),
-            .status = ticket["status"].asText(),
-            .preview = ticket[ticket["preview"].asBool() ? "preview" : "subject"].asText(),
-            .unread = ticket["unread"].isTrue(),
-            .version = ticket["version"].asInt64(),
-            .readSequence = ticket["readSequence"].asInt(),
-            .canReopen = ticket["canReopen"].isTrue()};
+    const char* preview = ticket[SUPPORT_TICKET_PREVIEW].asBool() ? SUPPORT_TICKET_PREVIEW : SUPPORT_TICKET_SUBJECT;
+    return {.id = ticket[SUPPORT_TICKET_ID].asInt64(),
+            .reference = ticket[SUPPORT_TICKET_REFERENCE].asText(),
+            .status = ticket[SUPPORT_TICKET_STATUS].asText(),
+            .preview = ticket[preview].asText(),
+            .unread = ticket[SUPPORT_TICKET_UNREAD].isTrue(),
+            .version = ticket[SUPPORT_TICKET_VERSION].asInt64(),
+            .readSequence = ticket[SUPPORT_TICKET_READ_SEQUENCE].asInt(),
+            .canReopen = ticket[SUPPORT_TICKET_CAN_REOPEN].isTrue()};
 }
 
 SupportMessage SupportMessage::read(const Value& message) {
-    return {message["sequence"].asInt(), message["sender"] == "staff", message["body"].asText(),
-            readTime(message["createdAt"])};
+    return {message[SUPPORT_MESSAGE_SEQUENCE].asInt(),
+            message[SUPPORT_MESSAGE_SENDER] == wireName(SupportSender::Staff), message[SUPPORT_MESSAGE_BODY].asText(),
+            readTime(message[SUPPORT_MESSAGE_CREATED_AT])};
+}
+
+SupportAnswer SupportAnswer::read(const Value& answer) {
+    SupportAnswer read{.requestId = answer[SUPPORT_REQUEST_ID].asText(),
+                       .success = answer[SUPPORT_SUCCESS].asBool(),
+                       .reasonCode = answer[SUPPORT_REASON_CODE].asText(),
+                       .notApplied = answer[SUPPORT_NOT_APPLIED].isTrue(),
+                       .unreadCount = answer[SUPPORT_UNREAD_COUNT].asInt(),
+                       .ticket = SupportTicket::read(answer[SUPPORT_TICKET]),
+                       .nextBeforeId = answer[SUPPORT_NEXT_BEFORE_ID].asInt64(),
+                       .hasMore = answer[SUPPORT_HAS_MORE].asBool(),
+                       .nextBeforeSequence = answer[SUPPORT_NEXT_BEFORE_SEQUENCE].asInt(),
+                       .hasMoreNew = answer[SUPPORT_HAS_MORE_NEW].asBool()};
+    for (const Value& summary : answer[SUPPORT_TICKETS].items())
+        read.tickets.push_back(SupportTicket::read(summary));
+    for (const Value& message : answer[SUPPORT_MESSAGES].items())
+        read.messages.push_back(SupportMessage::read(message));
+    return read;
 }
 
 }  // namespace brannoc

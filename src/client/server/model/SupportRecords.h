@@ -9,12 +9,13 @@ namespace brannoc {
 
 struct SupportTicket {
     static SupportTicket read(const Value& ticket);
-    bool isResolved() const { return status == "resolved"; }
+    bool isResolved() const { return status == wireName(SupportTicketStatus::Resolved); }
+    bool awaitsPlayer() const { return status == wireName(SupportTicketStatus::WaitingPlayer); }
     bool operator==(const SupportTicket&) const = default;
 
     std::int64_t id = 0;
     std::string reference;
-    /// Its text has the key "support_" and this.
+    /// A `SupportTicketStatus` by its name, which is kept as it came: its text has the key "support_" and the name.
     std::string status;
     // In a list:
     std::string preview;
@@ -34,6 +35,26 @@ struct SupportMessage {
     std::string body;
     /// 0 when it cannot be read.
     std::int64_t createdAt = 0;
+};
+
+/// The desk's answer to a request, with the request's id. What the request's action does not bring is empty.
+struct SupportAnswer {
+    static SupportAnswer read(const Value& answer);
+
+    std::string requestId;
+    bool success = false;
+    /// Of a refusal: its reason, and whether the write was not made.
+    std::string reasonCode;
+    bool notApplied = false;
+    int unreadCount = 0;
+    SupportTicket ticket;
+    std::vector<SupportTicket> tickets;
+    std::int64_t nextBeforeId = 0;
+    /// In the order in which they came.
+    std::vector<SupportMessage> messages;
+    bool hasMore = false;
+    int nextBeforeSequence = 0;
+    bool hasMoreNew = false;
 };
 
 }  // namespace brannoc

@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
+#include "protocol/Support.h"
 
 namespace brannoc {
 
@@ -17,9 +18,9 @@ SupportTraffic::SupportTraffic() {
     route(CMD_SUPPORT_CHANGED, &SupportTraffic::onChanged);
 }
 
-void SupportTraffic::requestSupport(const Value& payload) {
+void SupportTraffic::requestSupport(const SupportRequest& request) {
     if (_schema == SUPPORT_SCHEMA)
-        sendToZone(REQ_SUPPORT, TypedObject{{"payload", toJson(payload)}});
+        sendToZone(REQ_SUPPORT, TypedObject{{KEY_SUPPORT_PAYLOAD, toJson(supportDocument(request))}});
 }
 
 void SupportTraffic::onAuthStarting() {
@@ -34,8 +35,8 @@ void SupportTraffic::onAuthAnswered(const hook::AuthAnswer& answer) {
 }
 
 void SupportTraffic::onResult(const TypedObject& params) {
-    if (Value result = params.getJson("payload"); !result.isAbsent())
-        publish(SUPPORT_RESULT, std::move(result));
+    if (const Value result = params.getJson(KEY_SUPPORT_PAYLOAD); !result.isAbsent())
+        publish(SUPPORT_RESULT, SupportAnswer::read(result));
 }
 
 void SupportTraffic::onChanged(const TypedObject& /*params*/) {

@@ -3,14 +3,14 @@
 // The channel to the support desk, which is open only while the server offers the schema that this build speaks.
 
 #include "client/server/hub/Traffic.h"
-#include "platform/core/Value.h"
+#include "client/server/model/SupportRecords.h"
 
 namespace brannoc {
 
 /// The account is being proven anew: whatever the desk knew of the last one is void.
 inline constexpr EventType<> SUPPORT_SESSION_RESET{"SUPPORT_SESSION_RESET"};
 /// The desk's answer to a `requestSupport`.
-inline constexpr EventType<Value> SUPPORT_RESULT{"SUPPORT_RESULT"};
+inline constexpr EventType<SupportAnswer> SUPPORT_RESULT{"SUPPORT_RESULT"};
 inline constexpr EventType<> SUPPORT_CHANGED{"SUPPORT_CHANGED"};
 
 class SupportTraffic final : public Traffic {
@@ -23,7 +23,7 @@ public:
     int supportAccountId() const { return _accountId; }
 
     /// Dropped silently while the channel is closed.
-    void requestSupport(const Value& payload);
+    void requestSupport(const SupportRequest& request);
 
 private:
     void onAuthStarting();

@@ -121,8 +121,7 @@ void SupportPanel::buildControlsRow() {
 
     _statusButton = _controlsRow->addChild(makeButton("support_status"));
     _statusButton->setLayoutData({.percentWidth = 100});
-    listen(*_statusButton, TRIGGERED,
-           [] { desk().changeStatus(desk().ticket() && desk().ticket()->isResolved() ? "reopen" : "resolve"); });
+    listen(*_statusButton, TRIGGERED, [] { desk().changeStatus(); });
 }
 
 void SupportPanel::buildComposeRow() {

@@ -19,7 +19,7 @@ constexpr double MAX_BADGE_WIDTH = 320;
 constexpr Color MUTED = 0xBBD6E6;
 
 const char* badgeStyle(const SupportTicket& ticket) {
-    if (ticket.status == "waiting_player")
+    if (ticket.awaitsPlayer())
         return styles::SIMPLE_CALL_TO_ACTION_BUTTON;
     return ticket.isResolved() ? styles::SIMPLE_POSITIVE_BUTTON : styles::SIMPLE_BUTTON;
 }
