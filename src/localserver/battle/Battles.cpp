@@ -6,6 +6,7 @@
 #include "battle/config/GameConfig.h"
 #include "localserver/accounts/Accounts.h"
 #include "localserver/battle/Controls.h"
+#include "localserver/battle/Draft.h"
 #include "localserver/battle/Referee.h"
 #include "localserver/battle/Settlement.h"
 #include "localserver/battle/Surrenders.h"
@@ -85,23 +86,10 @@ Seat Battles::standIn(UserId resident) {
 BattlePlan Battles::plan(std::string_view modeId, std::vector<std::vector<Seat>> teams) {
     const GameMode* mode = _settings.findMode(modeId);
     require(mode && teams.size() <= mode->teamSizes.size(), "battle_mode_unavailable");
-    BotRoster(config(), data("bots"), random()).fill(teams, mode->teamSizes);
-
-    Seat& first = teams.front().front();
-    first.healthMultiplier = mode->giantHealth;
-    if (mode->giantEnergyPerTurn > 0)
-        first.energyPerTurn = mode->giantEnergyPerTurn;
-    int mostMedals = 0;
-    for (std::size_t team = 0; team < teams.size(); ++team) {
-        require(std::ssize(teams[team]) == mode->teamSizes[team], "battle_mode_unavailable");
-        mostMedals = std::max(mostMedals, std::ranges::max(teams[team], {}, &Seat::medals).medals);
-    }
-    return {.mode = mode->id,
-            .stakes = {mode->winMedals, mode->lossShare, true},
-            .arena = config().progress().getArenaForMedal(mostMedals),
-            .teams = std::move(teams),
-            .friendlyFire = std::ranges::max(mode->teamSizes) == 1,
-            .timeLimit = mode->timeLimit};
+    for (std::size_t team = 0; team < teams.size(); ++team)
+        require(std::ssize(teams[team]) <= mode->teamSizes[team], "battle_mode_unavailable");
+    BotRoster roster(config(), data("bots"), random());
+    return draftBattle(config(), *mode, std::move(teams), roster);
 }
 
 Match& Battles::start(BattlePlan plan) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/config/ArenaConfig.h"
 #include "battle/controller/TankController.h"
 #include "localserver/battle/Match.h"
 #include "localserver/bots/Gunner.h"
@@ -21,6 +22,9 @@ using battle::BattleState;
 constexpr std::string_view INTERACTIONS[] = {"none", "dialogue",      "aim_target", "aim_parameters",
                                              "move", "select_weapon", "fire"};
 
+// Clients translate a name that holds "Enemy".
+constexpr char ENEMY_NAME[] = "Enemy Tank";
+
 // A bad shot falls so short that it is down before the pupil's shell, which it could otherwise meet, comes by.
 constexpr double BAD_SHOT_RANGE = 170;
 
@@ -28,7 +32,41 @@ Fighter& pupilOf(Match& match) {
     return match.fighters().front();
 }
 
+void arrange(Seat& seat, const Value& stage) {
+    seat.x = stage["x"].optionalNumber();
+    seat.health = stage["health"].optionalNumber();
+    if (stage.has("angle"))
+        seat.aim = {stage["angle"].asNumber(), stage["power"].asNumber()};
+    if (!stage.has("deck"))
+        return;
+
+    std::vector<battle::WeaponChoice> deck;
+    for (const std::string& id : stage["deck"].asTexts()) {
+        const auto own = std::ranges::find(seat.deck, id, &battle::WeaponChoice::id);
+        deck.push_back(own == seat.deck.end() ? battle::WeaponChoice{id} : *own);
+    }
+    seat.deck = std::move(deck);
+}
+
 }  // namespace
+
+void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage, const Value& section,
+                   const Value& terrains) {
+    plan.kind = "tutorial";
+    plan.tutorial = name;
+    plan.stakes = {};
+    plan.terrain = battle::buildTerrainData(terrains[stage["terrain"].asText()].asNumbers());
+    plan.shuffleDecks = false;
+    plan.timeLimit = 0;
+    plan.hasDeadlines = stage["timed"].asBool();
+    plan.script = std::make_shared<Lesson>(name, section["steps"]);
+
+    Seat& enemy = plan.teams.back().front();
+    enemy.name = ENEMY_NAME;
+    enemy.bot = BotStyle{.drives = stage["enemy"]["drives"].asBool()};
+    arrange(enemy, stage["enemy"]);
+    arrange(plan.teams.front().front(), stage["pupil"]);
+}
 
 Lesson::Lesson(std::string name, const Value& steps) : _name(std::move(name)) {
     for (const Value& record : steps.items()) {
@@ -140,6 +178,12 @@ void Lesson::takeCompletion(Match& match, Fighter& pupil, const TypedObject& par
     }
     _acceptedRequest = request;
     close(match, std::move(result));
+}
+
+std::optional<TypedObject> Lesson::unreadDialogue() const {
+    if (!awaits(Interaction::Dialogue))
+        return std::nullopt;
+    return activation();
 }
 
 void Lesson::activateDueStep(Match& match) {

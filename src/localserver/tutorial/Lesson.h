@@ -2,6 +2,7 @@
 
 // Takes the one person of a tutorial battle through a section of the tutorial document, which the client shows.
 
+#include "localserver/battle/BattlePlan.h"
 #include "localserver/battle/BattleScript.h"
 
 #include "battle/model/BattleState.h"
@@ -9,6 +10,12 @@
 #include "platform/net/TypedObject.h"
 
 namespace brannoc::localserver {
+
+/// Makes a battle of the mode that a section names into that section's lesson: `stage` is its entry of
+/// data/tutorial.json (terrain, the enemy's and the pupil's places, health and cards), `section` its part of the
+/// tutorial document, and `terrains` those of data/arenas.json.
+void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage, const Value& section,
+                   const Value& terrains);
 
 /// A step is activated in the turn and state that it names, and holds that state until it is done. One that asks for
 /// nothing holds nothing, and stays active until the next is due: a section ends in one, so that a client that comes
@@ -19,6 +26,8 @@ public:
 
     /// The client says that a dialogue was read or an aim reached. Saying so again changes nothing.
     void takeCompletion(Match& match, Fighter& pupil, const TypedObject& params);
+    /// What the pupil's client would say on closing the dialogue that is up, if one is.
+    std::optional<TypedObject> unreadDialogue() const;
 
     void describe(Match& match, TypedObject& data) override;
     void onArrived(Match& match, Fighter& pupil) override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/config/ArenaConfig.h"
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Match.h"
 #include "localserver/chests/Chests.h"
@@ -15,24 +14,6 @@ namespace {
 constexpr char TUTORIALS_FULL_FAULT[] = "tutorials-full";
 // The clients' own copy, seen from the data folder: both ends must count the same steps.
 constexpr char DOCUMENT[] = "../asset/crucial/tutorial_steps";
-// Clients translate a name that holds "Enemy".
-constexpr char ENEMY_NAME[] = "Enemy Tank";
-
-void arrange(Seat& seat, const Value& stage) {
-    seat.x = stage["x"].optionalNumber();
-    seat.health = stage["health"].optionalNumber();
-    if (stage.has("angle"))
-        seat.aim = {stage["angle"].asNumber(), stage["power"].asNumber()};
-    if (!stage.has("deck"))
-        return;
-
-    std::vector<battle::WeaponChoice> deck;
-    for (const std::string& id : stage["deck"].asTexts()) {
-        const auto own = std::ranges::find(seat.deck, id, &battle::WeaponChoice::id);
-        deck.push_back(own == seat.deck.end() ? battle::WeaponChoice{id} : *own);
-    }
-    seat.deck = std::move(deck);
-}
 
 }  // namespace
 
@@ -52,20 +33,7 @@ void Tutorials::start(const Request& request) {
     const Value& section = data(DOCUMENT)[name];
 
     BattlePlan plan = _battles.plan(section["gameMode"].asText(), {{_battles.seat(request.user)}});
-    plan.kind = "tutorial";
-    plan.tutorial = name;
-    plan.stakes = {};
-    plan.terrain = battle::buildTerrainData(data("arenas")["terrains"][stage["terrain"].asText()].asNumbers());
-    plan.shuffleDecks = false;
-    plan.timeLimit = 0;
-    plan.hasDeadlines = stage["timed"].asBool();
-    plan.script = std::make_shared<Lesson>(name, section["steps"]);
-
-    Seat& enemy = plan.teams.back().front();
-    enemy.name = ENEMY_NAME;
-    enemy.bot = BotStyle{.drives = stage["enemy"]["drives"].asBool()};
-    arrange(enemy, stage["enemy"]);
-    arrange(plan.teams.front().front(), stage["pupil"]);
+    arrangeLesson(plan, name, stage, section, data("arenas")["terrains"]);
     _battles.start(std::move(plan));
 }
 
