@@ -17,11 +17,12 @@ class BattleScript;
 /// How a person's hand errs at the controls, for a bot that plays as a person would: where it means to shoot, it
 /// sets an angle and a power that are each off by a bell curve of these widths, narrowing as it finds its range.
 struct Hand {
-    double angleError = 0;    // radians, one standard deviation
-    double powerError = 0;    // of full power
-    double learning = 1;      // what is left of the error after each shot at a target that stands still
-    Millis thinking = 0;      // on average, before it drives and again before it fires
-    double restlessness = 0;  // the chance that it drives at all in a turn
+    double angleError = 0;     // radians, one standard deviation
+    double powerError = 0;     // of full power
+    double learning = 1;       // what is left of the error after each shot at a target that stands still
+    Millis thinking = 0;       // on average, before it drives and again before it fires
+    double restlessness = 0;   // the chance that it drives at all in a turn
+    double keepsFirstAim = 0;  // the chance that its first shot goes off at the aim that the battle began with
 };
 
 /// How a bot plays.

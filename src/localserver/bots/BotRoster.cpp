@@ -17,7 +17,6 @@ using battle::CardKind;
 // Below 1, so that bots improve fastest over the first arenas.
 constexpr double SKILL_CURVE = 0.7;
 constexpr int MEDAL_SPREAD = 40;
-constexpr int HEROES_FROM_MEDALS = 100;
 // A hand of four then always holds something that hurts.
 constexpr int MAX_SUPPORT_CARDS = 2;
 constexpr int CHEAP_ENERGY = 3;
@@ -37,8 +36,11 @@ BotRoster::BotRoster(const battle::GameConfig& config, const Value& document, Ra
       _random(random),
       _masterMedals(document["masterMedals"].asInt()),
       _skinChance(document["skinChance"].asNumber()),
-      _names(document["names"].asTexts()) {
+      _names(document["names"].asTexts()),
+      _heroMedals(document["heroMedals"].asInt()) {
     _random.shuffle(_names);
+    for (const auto& [rarity, medals] : document["rarityMedals"].members())
+        _rarityMedals[battle::parseRarity(rarity)] = medals.asInt();
 }
 
 double BotRoster::skillAt(int medals) const {
@@ -46,15 +48,14 @@ double BotRoster::skillAt(int medals) const {
 }
 
 Seat BotRoster::recruit(int medals, int level) {
-    const int arena = _config.progress().getArenaForMedal(medals);
     Seat seat{.user = -1 - static_cast<int>(_recruited),
               .name = _names.at(_recruited % _names.size()),
               // Never more, which could move the battle into an arena that the people have not reached.
               .medals = medals - _random.integer(0, std::min(medals, MEDAL_SPREAD)),
-              .tank = {pickPart(CardKind::Base, arena, level), pickPart(CardKind::Cannon, arena, level),
-                       medals >= HEROES_FROM_MEDALS ? pickPart(CardKind::Hero, arena, level)
-                                                    : battle::PartChoice{battle::NO_HERO_ID}},
-              .deck = buildDeck(arena, level),
+              .tank = {pickPart(CardKind::Base, medals, level), pickPart(CardKind::Cannon, medals, level),
+                       medals >= _heroMedals ? pickPart(CardKind::Hero, medals, level)
+                                             : battle::PartChoice{battle::NO_HERO_ID}},
+              .deck = buildDeck(medals, level),
               .bot = BotStyle{skillAt(medals)}};
     ++_recruited;
     return seat;
@@ -80,17 +81,21 @@ void BotRoster::fill(std::vector<std::vector<Seat>>& teams, const std::vector<in
     }
 }
 
-std::vector<std::string> BotRoster::unlocked(CardKind kind, int arena) const {
+std::vector<std::string> BotRoster::unlocked(CardKind kind, int medals) const {
+    const int arena = _config.progress().getArenaForMedal(medals);
     std::vector<std::string> ids;
+    std::vector<std::string> rarer;
     for (const battle::CardDefinition& card : _config.cards()) {
-        if (card.kind == kind && card.isCollectible() && card.arena <= arena)
-            ids.push_back(card.id);
+        if (card.kind != kind || !card.isCollectible() || card.arena > arena)
+            continue;
+        const auto from = _rarityMedals.find(card.rarity);
+        (from == _rarityMedals.end() || medals >= from->second ? ids : rarer).push_back(card.id);
     }
-    return ids;
+    return ids.empty() ? rarer : ids;
 }
 
-std::vector<battle::WeaponChoice> BotRoster::buildDeck(int arena, int level) {
-    std::vector<std::string> ids = unlocked(CardKind::Weapon, arena);
+std::vector<battle::WeaponChoice> BotRoster::buildDeck(int medals, int level) {
+    std::vector<std::string> ids = unlocked(CardKind::Weapon, medals);
     _random.shuffle(ids);
     std::vector<battle::WeaponChoice> deck;
     int supportCards = 0;
@@ -108,8 +113,8 @@ std::vector<battle::WeaponChoice> BotRoster::buildDeck(int arena, int level) {
     return deck;
 }
 
-battle::PartChoice BotRoster::pickPart(CardKind kind, int arena, int level) {
-    battle::PartChoice part{_random.pick(unlocked(kind, arena)), level};
+battle::PartChoice BotRoster::pickPart(CardKind kind, int medals, int level) {
+    battle::PartChoice part{_random.pick(unlocked(kind, medals)), level};
     const std::vector<std::string>& skins = _config.findCard(part.id, kind)->skins;
     if (!skins.empty() && _random.chance(_skinChance))
         part.skin = _random.pick(skins);

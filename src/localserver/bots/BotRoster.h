@@ -2,6 +2,9 @@
 
 // Makes up bots that are a fair match for the people they meet.
 
+#include <map>
+
+#include "battle/config/Rarity.h"
 #include "localserver/battle/BattlePlan.h"
 
 namespace brannoc {
@@ -28,15 +31,19 @@ public:
     void fill(std::vector<std::vector<Seat>>& teams, const std::vector<int>& sizes);
 
 private:
-    std::vector<std::string> unlocked(battle::CardKind kind, int arena) const;
-    std::vector<battle::WeaponChoice> buildDeck(int arena, int level);
-    battle::PartChoice pickPart(battle::CardKind kind, int arena, int level);
+    /// The cards of this kind that a player of these medals could own: those of their arena and below, but of no
+    /// rarity that players seldom have before some medals more.
+    std::vector<std::string> unlocked(battle::CardKind kind, int medals) const;
+    std::vector<battle::WeaponChoice> buildDeck(int medals, int level);
+    battle::PartChoice pickPart(battle::CardKind kind, int medals, int level);
 
     const battle::GameConfig& _config;
     Random& _random;
     int _masterMedals;
     double _skinChance;  ///< for each part, so that they seldom look like a newcomer's own tank
     std::vector<std::string> _names;
+    int _heroMedals;                              ///< from which bots have heroes
+    std::map<battle::Rarity, int> _rarityMedals;  ///< from which bots play cards of a rarity
     std::size_t _recruited = 0;
 };
 

@@ -120,6 +120,10 @@ battle::Shot Tactics::chooseShot() {
     const WeaponRole role = roleOf(_match.config(), best.shot.weapon.id);
     if (role == WeaponRole::Attack || role == WeaponRole::Mine)
         best.shot.aim = _fighter.seat.bot->hand ? erred(best.shot.aim) : shifted(best, spread * bellCurve());
+    // Someone new to the game often fires before they have turned the barrel at all.
+    const std::optional<Hand>& hand = _fighter.seat.bot->hand;
+    if (hand && _match.phase.turn == 1 && _match.random().chance(hand->keepsFirstAim))
+        best.shot.aim = {_tank.aimAngle(), _tank.aimPower()};
     return best.shot;
 }
 

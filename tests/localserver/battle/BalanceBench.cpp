@@ -40,11 +40,7 @@ Duels::Record playAll(const Arrange& arrange) {
     Duels::Record total;
     for (std::size_t part = 0; part < parts.size(); ++part) {
         const int count = duels / threads + (static_cast<int>(part) < duels % threads ? 1 : 0);
-        Duels::Record share = parts[part].get();
-        share.winShare *= static_cast<double>(count) / duels;
-        share.turns *= static_cast<double>(count) / duels;
-        share.minutes *= static_cast<double>(count) / duels;
-        total += share;
+        total += parts[part].get() * (static_cast<double>(count) / duels);
     }
     return total;
 }
@@ -56,6 +52,10 @@ void measure(benchmark::State& state, const Arrange& arrange) {
     state.counters["winsPercent"] = record.winShare * 100;
     state.counters["minutes"] = record.minutes;
     state.counters["turns"] = record.turns;
+    state.counters["hitsPercent"] = record.hits * 100;
+    state.counters["rivalHitsPercent"] = record.rivalHits * 100;
+    state.counters["heaviestBlow"] = record.heaviestBlow;
+    state.counters["unsettledPercent"] = record.unsettled * 100;
     state.counters["duels"] = fromEnvironment("DUELS", DEFAULT_DUELS);
 }
 

@@ -25,6 +25,14 @@ TEST_F(Balance, ANewcomerWinsAboutHalfOfTheirFirstDuelsAndEachTakesMinutes) {
     EXPECT_LT(first.minutes / duels, 5);
 }
 
+// The lessons' last battle is the first without help: the enemy has less health, but aims and drives as a bot does.
+TEST_F(Balance, ANewcomerWinsTheLastLessonMoreOftenThanNot) {
+    const Record last = play(FIRST_DUELS_EACH, [&] { return lesson("tutorialBattle4"); });
+    RecordProperty("newcomerWins", concat(last.winShare));
+    EXPECT_GT(last.winShare, 0.55);
+    EXPECT_GT(last.rivalHits, 0.15) << "the enemy should still hit now and then";
+}
+
 TEST_F(Balance, ANewcomerCanWinAndAnIdlePlayerLoses) {
     const Record clumsy = play(60, [&] { return against(starter({.skill = 0.3})); });
     RecordProperty("newcomerWins", concat(clumsy.winShare));

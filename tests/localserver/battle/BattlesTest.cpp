@@ -247,9 +247,9 @@ TEST_F(Fight, TheTimeLimitEndsItAtOnceForTheSideWithMoreHealthLeft) {
         int winner;
     };
     // The giant has five times the health of each of its three hunters: it wins with more points left, whatever
-    // share of its own it has lost.
+    // share of its own it has lost. Every tank of the first arena holds 400.
     for (const Case& c : {Case{"1v1", 300, 200, 0}, Case{"1v1", 200, 300, 1}, Case{"1v1", 250, 250, Referee::DRAW},
-                          Case{"1v3", 1400, 455, 0}, Case{"1v3", 1300, 455, 1}}) {
+                          Case{"1v3", 1250, 400, 0}, Case{"1v3", 1150, 400, 1}}) {
         SCOPED_TRACE(concat(c.mode, " ", c.ownHealth, " against ", c.enemyHealth));
         command("rig shoot=off drive=off limit=30s");
         const std::string name = concat("Player", _contenders.size());

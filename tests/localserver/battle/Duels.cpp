@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "battle/config/ConfigCheck.h"
+#include "localserver/battle/Draft.h"
 #include "localserver/battle/Referee.h"
+#include "localserver/tutorial/Lesson.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
@@ -12,6 +14,66 @@ namespace brannoc::localserver {
 namespace {
 
 constexpr int ARENAS = 12;
+// The clients' copy of the lessons' steps, seen from the data folder.
+constexpr char TUTORIAL_DOCUMENT[] = "../asset/crucial/tutorial_steps";
+// How long a newcomer takes over each of the mentor's dialogues.
+constexpr Millis READING_TIME = 3 * SECOND_MS;
+
+/// Counts the turns in which the measured player, the first one, and their rivals hurt anyone on another team.
+class Tally {
+public:
+    explicit Tally(Match& match) : _dealt(match.fighters().size(), 0.0) {}
+
+    void take(Match& match) {
+        if (_isClosed || (match.phase.turn == _turn && !isOver(match)))
+            return;
+        _isClosed = isOver(match);
+        if (_turn > 0) {
+            const std::vector<Fighter>& fighters = match.fighters();
+            double rivals = 0;
+            bool hasHit = false;
+            for (std::size_t i = 0; i < fighters.size(); ++i) {
+                const double dealt = std::exchange(_dealt[i], fighters[i].damage);
+                if (i == 0)
+                    hasHit = fighters[i].damage > dealt;
+                else if (fighters[i].team != fighters[0].team)
+                    rivals += fighters[i].damage - dealt;
+            }
+            _hits += hasHit;
+            _rivalHits += rivals > 0;
+            heaviestBlow = std::max(heaviestBlow, rivals);
+            ++_turns;
+        }
+        _turn = match.phase.turn;
+    }
+    double hitShare(bool measured) const { return _turns == 0 ? 0 : (measured ? _hits : _rivalHits) / _turns; }
+
+    double heaviestBlow = 0;
+
+private:
+    static bool isOver(const Match& match) { return match.phase.state == battle::BattleState::Finished; }
+
+    std::vector<double> _dealt;
+    int _turn = 0;
+    bool _isClosed = false;
+    double _turns = 0;
+    double _hits = 0;
+    double _rivalHits = 0;
+};
+
+/// Closes the mentor's dialogues of a lesson, a while after each comes up, as the pupil's client would.
+void readDialogues(Match& match, BattleScript* script, Millis now, std::optional<Millis>& readUntil) {
+    auto* const lesson = dynamic_cast<Lesson*>(script);
+    const std::optional<TypedObject> dialogue = lesson ? lesson->unreadDialogue() : std::nullopt;
+    if (!dialogue) {
+        readUntil.reset();
+    } else if (!readUntil) {
+        readUntil = now + READING_TIME;
+    } else if (now >= *readUntil) {
+        lesson->takeCompletion(match, match.fighters().front(), *dialogue);
+        readUntil.reset();
+    }
+}
 
 }  // namespace
 
@@ -19,7 +81,16 @@ Duels::Record& Duels::Record::operator+=(const Record& other) {
     winShare += other.winShare;
     turns += other.turns;
     minutes += other.minutes;
+    hits += other.hits;
+    rivalHits += other.rivalHits;
+    heaviestBlow += other.heaviestBlow;
+    unsettled += other.unsettled;
     return *this;
+}
+
+Duels::Record Duels::Record::operator*(double share) const {
+    return {winShare * share,  turns * share,        minutes * share,  hits * share,
+            rivalHits * share, heaviestBlow * share, unsettled * share};
 }
 
 Duels::Duels(std::uint64_t seed)
@@ -42,32 +113,36 @@ Duels::Record Duels::play(int battles, const std::function<BattlePlan()>& arrang
         const bool hasHand = std::ranges::any_of(plan.teams, [](const std::vector<Seat>& team) {
             return std::ranges::any_of(team, [](const Seat& seat) { return seat.bot && seat.bot->hand; });
         });
+        const std::shared_ptr<BattleScript> script = plan.script;
         Referee referee(id, std::move(plan), venue, _random.next(), [&](int winner) {
             record.winShare += (winner == 0 ? 1 : winner == Referee::DRAW ? 0.5 : 0) / battles;
             return TypedObject();
         });
-        for (; !referee.isFinished(); now += 100)
+        Tally tally(referee.match());
+        std::optional<Millis> readUntil;
+        for (; !referee.isFinished(); now += 100) {
             referee.update();
+            tally.take(referee.match());
+            readDialogues(referee.match(), script.get(), now, readUntil);
+        }
         const int turns = referee.match().phase.turn;
         record.turns += static_cast<double>(turns) / battles;
         const Millis thinking = hasHand ? 0 : turns * THINKING_PER_TURN;
         record.minutes += static_cast<double>(now + thinking) / MINUTE_MS / battles;
+        record.hits += tally.hitShare(true) / battles;
+        record.rivalHits += tally.hitShare(false) / battles;
+        record.heaviestBlow += tally.heaviestBlow / battles;
+        record.unsettled += referee.match().field().livingTeams().size() > 1 ? 1.0 / battles : 0;
     }
     return record;
 }
 
 BattlePlan Duels::against(Seat seat, std::string_view modeId) {
-    const GameMode& mode = *_settings.findMode(modeId);
-    seat.healthMultiplier = mode.giantHealth;
-    if (mode.giantEnergyPerTurn > 0)
-        seat.energyPerTurn = mode.giantEnergyPerTurn;
+    BotRoster bots = roster();
+    BattlePlan plan = draftBattle(*_config, *_settings.findMode(modeId), {{seat}}, bots);
     // Bots alone spend about half of a person's time, so they are given half of the limit.
-    const bool isPersonsPace = seat.bot && seat.bot->hand;
-    BattlePlan plan{.arena = _config->progress().getArenaForMedal(seat.medals),
-                    .teams = {{seat}},
-                    .friendlyFire = std::ranges::max(mode.teamSizes) == 1,
-                    .timeLimit = isPersonsPace ? mode.timeLimit : mode.timeLimit / 2};
-    roster().fill(plan.teams, mode.teamSizes);
+    if (!seat.bot || !seat.bot->hand)
+        plan.timeLimit /= 2;
     return plan;
 }
 
@@ -78,21 +153,19 @@ BattlePlan Duels::newcomerDuel(int medals) {
 }
 
 BattlePlan Duels::lesson(std::string_view name) {
-    const Value stage = data("tutorial")[name];
-    Seat pupil = newcomer();
-    BattlePlan plan = against(pupil);
-    plan.terrain = battle::buildTerrainData(data("arenas")["terrains"][stage["terrain"].asText()].asNumbers());
-    plan.timeLimit = 0;
-    plan.hasDeadlines = stage["timed"].asBool();
-    Seat& enemy = plan.teams.back().front();
-    enemy.bot = BotStyle{.drives = stage["enemy"]["drives"].asBool()};
-    enemy.health = stage["enemy"]["health"].optionalNumber();
+    const Value section = data(TUTORIAL_DOCUMENT)[name];
+    BattlePlan plan = against(newcomer(), section["gameMode"].asText());
+    arrangeLesson(plan, std::string(name), data("tutorial")[name], section, data("arenas")["terrains"]);
     return plan;
 }
 
 Seat Duels::starter(BotStyle style) {
-    Seat seat{.user = -100, .tank = {{"base_ranger"}, {"cannon_trooper"}, {"hero_none"}}, .bot = style};
-    for (const std::string& id : data("starter")["deck"].asTexts())
+    const Value starter = data("starter");
+    const Value& tank = starter["tank"];
+    Seat seat{.user = -100,
+              .tank = {{tank["base"].asText()}, {tank["cannon"].asText()}, {tank["hero"].asText()}},
+              .bot = style};
+    for (const std::string& id : starter["deck"].asTexts())
         seat.deck.push_back({id});
     return seat;
 }

@@ -21,10 +21,15 @@ namespace brannoc::localserver {
 // A person uses about half of the time that the states allow; bots use little of it.
 constexpr Millis THINKING_PER_TURN = 7 * SECOND_MS;
 
-/// Someone who has just finished the lessons: they aim within a few degrees and a tenth of the power, take most of
-/// the time, and seldom drive.
-inline constexpr Hand NEWCOMER_HAND{
-    .angleError = 0.07, .powerError = 0.08, .learning = 0.85, .thinking = 5000, .restlessness = 0.2};
+/// Someone who has just finished the lessons, as they played in a real window: they hit in about a third of their
+/// early turns, aim within several degrees and a tenth of the power and learn slowly from where shots fell, take most
+/// of the time, seldom drive, and often fire their first shot at the aim that the battle began with.
+inline constexpr Hand NEWCOMER_HAND{.angleError = 0.09,
+                                    .powerError = 0.09,
+                                    .learning = 0.8,
+                                    .thinking = 6000,
+                                    .restlessness = 0.1,
+                                    .keepsFirstAim = 0.5};
 inline constexpr double NEWCOMER_SKILL = 0.2;
 // Weapons and heroes are weighed against each other with cards of this level, played as well as this.
 inline constexpr int EVEN_LEVEL = 3;
@@ -38,8 +43,14 @@ public:
         double winShare = 0;  // of the first team; a draw is half a win
         double turns = 0;
         double minutes = 0;
+        // Shares of the turns in which the first player, and the rivals, hurt someone on another team.
+        double hits = 0;
+        double rivalHits = 0;
+        double heaviestBlow = 0;  // the most that the rivals dealt in one turn
+        double unsettled = 0;     // the share of battles that the clock ended
 
         Record& operator+=(const Record& other);
+        Record operator*(double share) const;
     };
 
     explicit Duels(std::uint64_t seed = 1);
