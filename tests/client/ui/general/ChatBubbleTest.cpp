@@ -4,6 +4,7 @@
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/general/Emote.h"
 #include "client/ui/menu/clan/ClanKit.h"
+#include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
@@ -94,9 +95,10 @@ TEST_F(ChatBubbleTest, SystemLinesAndDonationCardsKeepTheirMargins) {
     const ClanChatMessage system{.type = CHAT_TYPE_SYSTEM, .body = "clan_created", .createdAt = 1};
     ClanChatMessage gift = system;
     gift.gift = ClanGift{.purchaseId = 3, .coins = 1500, .canClaim = true};
-    const ClanChatMessage donation{.type = CHAT_TYPE_DONATION,
-                                   .senderUserId = -1,
-                                   .donation = DonationRequest{.id = 4, .ownerUserId = -1, .targetAmount = 3}};
+    const ClanChatMessage donation{
+        .type = CHAT_TYPE_DONATION,
+        .senderUserId = -1,
+        .donation = DonationRequest{.id = 4, .ownerUserId = -1, .cartridgeId = "base_ranger", .targetAmount = 3}};
     const struct {
         const char* what;
         ClanChatMessage message;
@@ -142,13 +144,36 @@ TEST_F(ChatBubbleTest, ADonationCardIsDimmedWhenThePlayerCannotGive) {
     };
     for (const auto& [what, owner, completed, copies, alpha] : cases) {
         SCOPED_TRACE(what);
-        const ClanChatMessage message{
-            .type = CHAT_TYPE_DONATION,
-            .donation = DonationRequest{.id = 4, .ownerUserId = owner, .targetAmount = 3, .completed = completed}};
+        const ClanChatMessage message{.type = CHAT_TYPE_DONATION,
+                                      .donation = DonationRequest{.id = 4,
+                                                                  .ownerUserId = owner,
+                                                                  .cartridgeId = "base_ranger",
+                                                                  .targetAmount = 3,
+                                                                  .completed = completed}};
         const Ref<ClanChatMessageRow> row =
             stage().addChild(make<ClanChatMessageRow>(ChatRowState{.message = message, .copies = copies}, 600));
         const auto& card = dynamic_cast<LayoutGroup&>(*row->childAt(0));
         EXPECT_DOUBLE_EQ(card.backgroundSkin()->alpha(), alpha);
+        row->removeFromParent();
+    }
+}
+
+// A request for a card that the game does not know shows the picture of an unknown card where the card stands.
+TEST_F(ChatBubbleTest, ADonationCardOfAnUnknownCardShowsTheUnknownPicture) {
+    // Its name is its key, as any missing text is.
+    tolerateMissing("cartridge_weapon_from_a_later_version");
+    for (const char* id : {"base_ranger", "weapon_from_a_later_version"}) {
+        SCOPED_TRACE(id);
+        const ClanChatMessage message{.type = CHAT_TYPE_DONATION,
+                                      .donation = DonationRequest{.id = 4, .cartridgeId = id, .targetAmount = 3}};
+        const Ref<ClanChatMessageRow> row = stage().addChild(make<ClanChatMessageRow>(ChatRowState{message}, 600));
+        const auto* card = row->findChild<Cartridge>();
+        ASSERT_TRUE(card);
+        const bool unknownArt = card->findChildIf([](DisplayObject& part) {
+            const auto* image = dynamic_cast<const Image*>(&part);
+            return image && image->texture().name() == "card_art_unknown_weapon";
+        });
+        EXPECT_EQ(unknownArt, std::string_view(id) != "base_ranger");
         row->removeFromParent();
     }
 }

@@ -14,8 +14,9 @@
 namespace brannoc {
 
 ThemedStage::ThemedStage() {
-    _subscriptions.listen(runtime(), CONTENT_MISSING, [](const MissingContent& missing) {
-        ADD_FAILURE() << "No " << missing.kind << " " << missing.name;
+    _subscriptions.listen(runtime(), CONTENT_MISSING, [this](const MissingContent& missing) {
+        if (!_tolerated.contains(missing.name))
+            ADD_FAILURE() << "No " << missing.kind << " " << missing.name;
     });
     stage().setScreenSize(DESIGN_WIDTH, DESIGN_HEIGHT);
     stage().setStageSize(DESIGN_WIDTH, DESIGN_HEIGHT);

@@ -46,12 +46,11 @@ ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& reques
     setBackgroundSkin(make<Image>(keshTexture("clan_donate_cartridge_bg"), KeshTheme::PANEL_TOP_BOTTOM_SCALE9_GRID));
     const battle::Rarity rarity = request.rarity.empty() ? gameConfig().getCartridgeRarity(request.cartridgeId)
                                                          : battle::parseRarity(request.rarity);
-    if (gameConfig().findCard(request.cartridgeId)) {
-        const auto card = addChild(
-            make<Cartridge>(CardData{.id = request.cartridgeId, .rarity = rarity, .level = 1, .showLevel = false}));
-        card->setScale(CARD_SCALE);
-        card->setTouchable(false);
-    }
+    // A card that this build does not know still stands here, with the picture of an unknown card.
+    const auto card = addChild(
+        make<Cartridge>(CardData{.id = request.cartridgeId, .rarity = rarity, .level = 1, .showLevel = false}));
+    card->setScale(CARD_SCALE);
+    card->setTouchable(false);
 
     const double inner = width - Cartridge::WIDTH * CARD_SCALE - COLUMN_MARGIN;
     const auto column = addChild(makeColumn(GAP));
