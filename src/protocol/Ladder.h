@@ -427,6 +427,20 @@ inline constexpr char PLACING_SEASON[] = "seasonNumber";
 inline constexpr char PLACING_GROUP[] = "group";
 inline constexpr char PLACING_POSITION[] = "position";
 
+/// Each number is absent where the server has not said it.
+struct ClanPlacing {
+    std::optional<int> seasonNumber;
+    std::optional<int> group;
+    std::optional<int> position;
+};
+
+struct ClanLadderIdentity {
+    std::optional<int> currentGroup;
+    std::optional<int> highestGroup;
+    int championships = 0;
+    std::vector<ClanPlacing> history;
+};
+
 // The clan's members as the map counts them, best first, under `CONTRIBUTION_MEMBERS`
 inline constexpr char CONTRIBUTION_MEMBERS[] = "members";
 inline constexpr char CONTRIBUTION_RANK[] = "rank";

@@ -50,6 +50,20 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                        {ClanInviteStatus::Cancelled, "cancelled"},
                                        {ClanInviteStatus::Expired, "expired"}});
     expectWireNames<ClanInviteReply>({{ClanInviteReply::Accept, "accept"}, {ClanInviteReply::Reject, "reject"}});
+    expectWireNames<ClanJoinDecision>({{ClanJoinDecision::Admit, "admit"}, {ClanJoinDecision::Decline, "decline"}});
+    expectWireNames<BlacklistAction>({{BlacklistAction::List, "list"},
+                                      {BlacklistAction::Lookup, "lookup"},
+                                      {BlacklistAction::Add, "add"},
+                                      {BlacklistAction::Remove, "remove"}});
+    expectWireNames<DonationStatus>({{DonationStatus::Open, "open"}, {DonationStatus::Completed, "completed"}});
+    expectWireNames<ClanEvent>({{ClanEvent::Created, "clan_created"},
+                                {ClanEvent::Renamed, "clan_renamed"},
+                                {ClanEvent::DescriptionChanged, "clan_description_changed"},
+                                {ClanEvent::MemberJoined, "member_joined"},
+                                {ClanEvent::MemberLeft, "member_left"},
+                                {ClanEvent::MemberKicked, "member_kicked"},
+                                {ClanEvent::MemberPromoted, "member_promoted"},
+                                {ClanEvent::MemberDemoted, "member_demoted"}});
     expectWireNames<SeasonPhase>(
         {{SeasonPhase::Training, "training"}, {SeasonPhase::War, "war"}, {SeasonPhase::Settling, "settling"}});
     expectWireNames<TargetMode>(

@@ -49,8 +49,8 @@ TypedObject ClanAdmissions::create(const Request& request) {
 bool ClanAdmissions::join(UserId user, const Clan& clan) {
     _clans.requireFree(user);
     _clans.requireRoom(clan, user);
-    require(clan.type != CLAN_TYPE_CLOSED, "clan_closed");
-    require(feature<Players>().get(user).medals >= clan.minMedals, "clan_min_medals_required");
+    require(clan.type != CLAN_TYPE_CLOSED, CLAN_REFUSED_CLOSED);
+    require(feature<Players>().get(user).medals >= clan.minMedals, CLAN_REFUSED_MIN_MEDALS);
     if (clan.type == CLAN_TYPE_OPEN) {
         _clans.admit(clan.id, user);
         return true;
@@ -82,13 +82,14 @@ void ClanAdmissions::admitApplicant(ClanId clan, UserId user) {
 
 TypedObject ClanAdmissions::resolveRequest(const Request& request) {
     const ClanId clan = _clans.requireLeader(request.user).id;
-    const std::string action = request.params.getString(KEY_ACTION);
-    require(action == "admit" || action == "decline", "clan_not_allowed");
+    const std::optional<ClanJoinDecision> decision =
+        fromWireName<ClanJoinDecision>(request.params.getString(KEY_ACTION));
+    require(decision.has_value(), CLAN_REFUSED_NOT_ALLOWED);
     for (const UserId user : applicants(clan)) {
         if (_requests.get(user).id != request.params.getLong(KEY_CLAN_JOIN_REQUEST_ID))
             continue;
         TypedObject answer{{KEY_CLAN_JOIN_REQUEST, describeRequest(user)}};
-        if (action == "admit") {
+        if (decision == ClanJoinDecision::Admit) {
             admitApplicant(clan, user);
             pushRequests(clan, request.user);
             return answer.put(KEY_REASON_CODE, CLAN_JOIN_REQUEST_ADMITTED);
@@ -98,11 +99,11 @@ TypedObject ClanAdmissions::resolveRequest(const Request& request) {
         pushRequests(clan, request.user);
         return answer.put(KEY_REASON_CODE, CLAN_JOIN_REQUEST_DECLINED);
     }
-    throw Refusal("clan_request_gone");
+    throw Refusal(CLAN_REFUSED_REQUEST_GONE);
 }
 
 TypedObject ClanAdmissions::cancelRequest(const Request& request) {
-    require(hasRequest(request.user), "clan_request_gone");
+    require(hasRequest(request.user), CLAN_REFUSED_REQUEST_GONE);
     TypedObject answer{{KEY_CLAN_JOIN_REQUEST, describeRequest(request.user)}};
     const ClanId clan = _requests.get(request.user).clan;
     _requests.erase(request.user);
@@ -156,13 +157,13 @@ bool ClanAdmissions::canInvite(UserId inviter, UserId target) {
 TypedObject ClanAdmissions::invite(const Request& request) {
     const Clan& clan = _clans.requireLeader(request.user);
     const Account& target = _accounts.get(_accounts.targetOf(request.params));
-    require(!_clans.clanOf(target.id), "clan_already_member");
-    require(target.resident || feature<Players>().level(target.id) >= CLAN_UNLOCK_LEVEL, "clan_level_too_low");
+    require(!_clans.clanOf(target.id), CLAN_REFUSED_ALREADY_MEMBER);
+    require(target.resident || feature<Players>().level(target.id) >= CLAN_UNLOCK_LEVEL, CLAN_REFUSED_LEVEL_TOO_LOW);
     _clans.requireRoom(clan, target.id);
     auto& invites = _invites.edit(target.id);
     std::erase_if(invites, [this](const auto& entry) { return now() >= entry.second.expiresAt; });
     for (const auto& [id, earlier] : invites)
-        require(earlier.clan != clan.id || !isPending(earlier), "clan_invite_already_sent");
+        require(earlier.clan != clan.id || !isPending(earlier), CLAN_REFUSED_INVITE_SENT);
 
     const std::int64_t id = db().nextId("clan_invite");
     invites[id] = {clan.id, _accounts.get(request.user).name,
@@ -178,8 +179,8 @@ TypedObject ClanAdmissions::resolveInvite(const Request& request) {
     const std::int64_t id = request.params.getLong(KEY_CLAN_INVITE_ID);
     const std::optional<ClanInviteReply> reply = fromWireName<ClanInviteReply>(request.params.getString(KEY_ACTION));
     auto& invites = _invites.edit(request.user);
-    require(invites.contains(id) && isPending(invites[id]), "clan_request_gone");
-    require(reply.has_value(), "clan_not_allowed");
+    require(invites.contains(id) && isPending(invites[id]), CLAN_REFUSED_REQUEST_GONE);
+    require(reply.has_value(), CLAN_REFUSED_NOT_ALLOWED);
     Invite& invite = invites[id];
     const bool accepted = reply == ClanInviteReply::Accept;
     invite.status = wireName(accepted ? ClanInviteStatus::Accepted : ClanInviteStatus::Rejected);

@@ -31,7 +31,7 @@ private:
         ClanId clan = 0;
         std::string inviter;
         /// The name of its `ClanInviteStatus`.
-        std::string status = "pending";
+        std::string status{wireName(ClanInviteStatus::Pending)};
         Millis createdAt = 0;
         Millis expiresAt = 0;
         STORED_FIELDS(clan, inviter, status, createdAt, expiresAt)

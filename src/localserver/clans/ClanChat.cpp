@@ -37,8 +37,8 @@ ClanChat::ClanChat(Server& server) : Feature(server) {
 }
 
 void ClanChat::requireOpen() {
-    require(!faults().isOn(DISABLED_FAULT), "clan_chat_disabled_regulation");
-    require(!faults().isOn(RESTRICTED_FAULT), "clan_chat_restricted");
+    require(!faults().isOn(DISABLED_FAULT), CLAN_REFUSED_CHAT_DISABLED);
+    require(!faults().isOn(RESTRICTED_FAULT), CLAN_REFUSED_CHAT_RESTRICTED);
 }
 
 std::int64_t ClanChat::store(ClanId clan, const Message& message) {
@@ -67,7 +67,7 @@ TypedObject ClanChat::history(const Request& request) {
          db().query("SELECT id FROM clan_messages WHERE clan = ? AND (id > ? OR subject > 0) ORDER BY id", clan,
                     lastOmitted)) {
         const TypedObject message = describe(row.int64(0), request.user);
-        if (row.int64(0) > lastOmitted || message.getJson(KEY_CHAT_PAYLOAD_JSON)["clanGift"]["canClaim"].isTrue())
+        if (row.int64(0) > lastOmitted || message.getJson(KEY_CHAT_PAYLOAD_JSON)[PAYLOAD_GIFT][GIFT_CAN_CLAIM].isTrue())
             messages.push_back(message);
     }
     return status(request.user).put(KEY_CHAT_MESSAGES, messages);
@@ -79,16 +79,17 @@ TypedObject ClanChat::say(const Request& request) {
     Message message{.type = request.params.getString(KEY_CHAT_MESSAGE_TYPE), .sender = request.user};
     if (message.type == CHAT_TYPE_EMOTE) {
         message.body = request.params.getString(KEY_EMOTE_ID);
-        require(std::ranges::count(feature<Players>().get(request.user).emotes, message.body) > 0, "clan_not_allowed");
+        require(std::ranges::count(feature<Players>().get(request.user).emotes, message.body) > 0,
+                CLAN_REFUSED_NOT_ALLOWED);
     } else {
         message.body = trim(request.params.getString(KEY_BODY));
-        require(message.type == CHAT_TYPE_TEXT && !message.body.empty(), "clan_not_allowed");
-        require(utf16Length(message.body) <= CLAN_CHAT_MAX_LENGTH, "clan_text_too_long");
+        require(message.type == CHAT_TYPE_TEXT && !message.body.empty(), CLAN_REFUSED_NOT_ALLOWED);
+        require(utf16Length(message.body) <= CLAN_CHAT_MAX_LENGTH, CLAN_REFUSED_TEXT_TOO_LONG);
     }
     const Millis last = db().number(
         "SELECT created_at FROM clan_messages WHERE clan = ? AND sender = ? AND subject = 0 ORDER BY id DESC LIMIT 1",
         clan, request.user);
-    require(now() - last >= SEND_INTERVAL, "clan_chat_too_fast");
+    require(now() - last >= SEND_INTERVAL, CLAN_REFUSED_CHAT_TOO_FAST);
     const std::int64_t id = store(clan, message);
     push(clan, id, request.user);
     return {{KEY_MESSAGE, describe(id, request.user)}};
@@ -99,7 +100,7 @@ TypedObject ClanChat::report(const Request& request) {
     const auto message =
         db().first("SELECT sender, body FROM clan_messages WHERE id = ? AND clan = ? AND sender NOT IN (0, ?)", id,
                    _clans.requireMember(request.user).id, request.user);
-    require(message.has_value(), "clan_not_allowed");
+    require(message.has_value(), CLAN_REFUSED_NOT_ALLOWED);
     return {{KEY_REPORT_ID, db().insert("INSERT OR REPLACE INTO clan_reports VALUES (?, ?, ?, ?)", id, request.user,
                                         message->integer(0), message->text(1))}};
 }

@@ -1,6 +1,7 @@
 #include "localserver/clans/ClanDonations.h"
 
 #include "battle/config/GameConfig.h"
+#include "protocol/Chests.h"
 
 #include <algorithm>
 
@@ -107,7 +108,7 @@ TypedObject ClanDonations::create(const Request& request) {
     const UserId user = request.user;
     _clans.requireMember(user);
     _chat.requireOpen();
-    require(_clans.benefitsWaitSeconds(user) == 0, "clan_benefits_wait");
+    require(_clans.benefitsWaitSeconds(user) == 0, CLAN_REFUSED_BENEFITS_WAIT);
     const auto cooldown = [&] {
         return TypedObject{{KEY_COOLDOWN_REMAINING, secondsUntil(_members.get(user).mayAskAt, now())}};
     };
@@ -116,10 +117,9 @@ TypedObject ClanDonations::create(const Request& request) {
     const std::string id = request.params.getString(KEY_CARTRIDGE_ID);
     const battle::CardDefinition* card = config().findCard(id);
     require(card && _players.get(user).cards.contains(id) && rules()["rarities"].has(nameOf(card->rarity)),
-            "clan_not_allowed");
-    require(card->arena <= _players.arena(user), "clan_donation_arena_locked");
-    require(_players.get(user).card(id).level < config().upgrades().maxCartridgeLevel(),
-            "clan_donation_request_max_level");
+            CLAN_REFUSED_NOT_ALLOWED);
+    require(card->arena <= _players.arena(user), CLAN_DONATION_ARENA_LOCKED);
+    require(_players.get(user).card(id).level < config().upgrades().maxCartridgeLevel(), CLAN_DONATION_MAX_LEVEL);
     const TypedObject made = describe(ask(user, id), user);
     return cooldown().put(KEY_CLAN_DONATION_REQUEST, made);
 }
@@ -129,9 +129,10 @@ TypedObject ClanDonations::donate(const Request& request) {
     const std::int64_t id = request.params.getLong(KEY_CLAN_DONATION_ID);
     const int amount = request.params.getInt(KEY_CLAN_DONATION_AMOUNT, 1);
     const Appeal* appeal = _appeals.find(id);
-    require(appeal && appeal->open && appeal->clan == _clans.requireMember(user).id, "clan_request_gone");
-    require(appeal->owner != user && amount > 0 && amount <= appeal->target - appeal->given(), "clan_not_allowed");
-    require(_clans.benefitsWaitSeconds(user) == 0, "clan_benefits_wait");
+    require(appeal && appeal->open && appeal->clan == _clans.requireMember(user).id, CLAN_REFUSED_REQUEST_GONE);
+    require(appeal->owner != user && amount > 0 && amount <= appeal->target - appeal->given(),
+            CLAN_REFUSED_NOT_ALLOWED);
+    require(_clans.benefitsWaitSeconds(user) == 0, CLAN_REFUSED_BENEFITS_WAIT);
     const Value& rule = rules()["rarities"][appeal->rarity];
     require(appeal->given(user) + amount <= rule["perMember"].asInt(), CLAN_DONATION_MEMBER_LIMIT);
     const int left = budget(user) - amount * rule["weight"].asInt();
@@ -140,14 +141,14 @@ TypedObject ClanDonations::donate(const Request& request) {
     // A card at its top level holds no copies, and gives without them.
     const OwnedCard held = _players.get(user).card(appeal->card);
     if (held.level < config().upgrades().maxCartridgeLevel()) {
-        require(held.copies >= amount, "clan_donation_you_do_not_have");
+        require(held.copies >= amount, CLAN_DONATION_NOT_HELD);
         _players.edit(user).cards.at(appeal->card).copies -= amount;
     }
     _members.edit(user).day = now() / DAY_MS;
     _members.edit(user).weightUsed = rules()["dailyCap"].asInt() - left;
     const int coins = amount * rule["coin"].asInt();
     const int xp = amount * rule["xp"].asInt();
-    _players.grant(user, {{"coin", coins}, {"xp", xp}});
+    _players.grant(user, {{REWARD_COIN, coins}, {REWARD_XP, xp}});
     give(user, id, amount);
     return {{KEY_CLAN_DONATION_REQUEST, describe(id, user)},
             {KEY_CLAN_DONATION_AMOUNT, amount},
@@ -178,7 +179,7 @@ TypedObject ClanDonations::notifications(const Request& request) {
 
 TypedObject ClanDonations::acknowledge(const Request& request) {
     const std::int64_t id = request.params.getLong(KEY_CLAN_DONATION_ID);
-    require(_appeals.has(id) && get(id).owner == request.user, "clan_request_gone");
+    require(_appeals.has(id) && get(id).owner == request.user, CLAN_REFUSED_REQUEST_GONE);
     Appeal& appeal = _appeals.edit(id);
     appeal.acknowledged =
         std::clamp(request.params.getInt(KEY_CLAN_DONATION_THROUGH_ID), appeal.acknowledged, appeal.given());
@@ -191,44 +192,44 @@ TypedObject ClanDonations::acknowledge(const Request& request) {
 TypedObject ClanDonations::describe(std::int64_t id, UserId viewer) {
     const Value record = payload(id, viewer);
     static constexpr std::pair<const char*, const char*> FIELDS[] = {
-        {KEY_CLAN_DONATION_ID, "id"},
-        {KEY_CLAN_DONATION_OWNER_USER_ID, "ownerUserId"},
-        {KEY_CLAN_DONATION_OWNER_USERNAME, "ownerUsername"},
-        {KEY_CLAN_DONATION_OWNER_ROLE, "ownerRole"},
-        {KEY_CARTRIDGE_ID, "cartridgeId"},
-        {KEY_CLAN_DONATION_RARITY, "rarity"},
-        {KEY_CLAN_DONATION_TARGET_AMOUNT, "targetAmount"},
-        {KEY_CLAN_DONATION_DONATED_AMOUNT, "donatedAmount"},
-        {KEY_CLAN_DONATION_REMAINING_AMOUNT, "remainingAmount"},
-        {KEY_CLAN_DONATION_DONOR_DONATED_AMOUNT, "donorDonatedAmount"},
-        {KEY_CLAN_DONATION_MEMBER_LIMIT, "maxDonationPerMember"},
-        {KEY_CLAN_DONATION_STATUS, "status"}};
+        {KEY_CLAN_DONATION_ID, DONATION_ID},
+        {KEY_CLAN_DONATION_OWNER_USER_ID, DONATION_OWNER_USER_ID},
+        {KEY_CLAN_DONATION_OWNER_USERNAME, DONATION_OWNER_USERNAME},
+        {KEY_CLAN_DONATION_OWNER_ROLE, DONATION_OWNER_ROLE},
+        {KEY_CARTRIDGE_ID, DONATION_CARTRIDGE_ID},
+        {KEY_CLAN_DONATION_RARITY, DONATION_RARITY},
+        {KEY_CLAN_DONATION_TARGET_AMOUNT, DONATION_TARGET_AMOUNT},
+        {KEY_CLAN_DONATION_DONATED_AMOUNT, DONATION_DONATED_AMOUNT},
+        {KEY_CLAN_DONATION_REMAINING_AMOUNT, DONATION_REMAINING_AMOUNT},
+        {KEY_CLAN_DONATION_DONOR_DONATED_AMOUNT, DONATION_DONOR_DONATED_AMOUNT},
+        {KEY_CLAN_DONATION_MEMBER_LIMIT, DONATION_MEMBER_LIMIT},
+        {KEY_CLAN_DONATION_STATUS, DONATION_STATUS}};
     TypedObject described;
     for (const auto& [key, field] : FIELDS)
         described.put(key, TypedValue::fromValue(record[std::string_view(field)]));
     return described.merge({{KEY_CLAN_DONATION_ID, id},
                             {KEY_CHAT_MESSAGE_ID, get(id).message},
                             {KEY_CLAN_DONATION_CREATED_AT, get(id).createdAt},
-                            {KEY_CLAN_DONATION_COOLDOWN_ENDS_AT, record["cooldownEndsAt"].asInt64()}});
+                            {KEY_CLAN_DONATION_COOLDOWN_ENDS_AT, record[DONATION_COOLDOWN_ENDS_AT].asInt64()}});
 }
 
 Value ClanDonations::payload(std::int64_t id, UserId viewer) {
     const Appeal& appeal = get(id);
-    return Value::object({{"id", id},
-                          {"ownerUserId", appeal.owner},
-                          {"ownerUsername", feature<Accounts>().get(appeal.owner).name},
-                          {"ownerRole", _clans.membership(appeal.owner).role},
-                          {"cartridgeId", appeal.card},
-                          {"rarity", appeal.rarity},
-                          {"targetAmount", appeal.target},
-                          {"donatedAmount", appeal.given()},
-                          {"remainingAmount", appeal.target - appeal.given()},
-                          {"donorDonatedAmount", appeal.given(viewer)},
-                          {"maxDonationPerMember", rules()["rarities"][appeal.rarity]["perMember"].asInt()},
-                          {"status", appeal.open ? "open" : "completed"},
-                          {"cooldownEndsAt", _members.get(appeal.owner).mayAskAt},
-                          {"createdAt", appeal.createdAt},
-                          {"chatMessageId", appeal.message}});
+    return Value::object({{DONATION_ID, id},
+                          {DONATION_OWNER_USER_ID, appeal.owner},
+                          {DONATION_OWNER_USERNAME, feature<Accounts>().get(appeal.owner).name},
+                          {DONATION_OWNER_ROLE, _clans.membership(appeal.owner).role},
+                          {DONATION_CARTRIDGE_ID, appeal.card},
+                          {DONATION_RARITY, appeal.rarity},
+                          {DONATION_TARGET_AMOUNT, appeal.target},
+                          {DONATION_DONATED_AMOUNT, appeal.given()},
+                          {DONATION_REMAINING_AMOUNT, appeal.target - appeal.given()},
+                          {DONATION_DONOR_DONATED_AMOUNT, appeal.given(viewer)},
+                          {DONATION_MEMBER_LIMIT, rules()["rarities"][appeal.rarity]["perMember"].asInt()},
+                          {DONATION_STATUS, wireName(appeal.open ? DonationStatus::Open : DonationStatus::Completed)},
+                          {DONATION_COOLDOWN_ENDS_AT, _members.get(appeal.owner).mayAskAt},
+                          {DONATION_CREATED_AT, appeal.createdAt},
+                          {DONATION_CHAT_MESSAGE_ID, appeal.message}});
 }
 
 }  // namespace brannoc::localserver

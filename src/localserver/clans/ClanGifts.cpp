@@ -2,6 +2,7 @@
 
 #include "localserver/pass/BattlePass.h"
 #include "protocol/BattlePass.h"
+#include "protocol/Chests.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,13 +31,13 @@ bool ClanGifts::isFor(const Gift& gift, UserId user) {
 
 Value ClanGifts::claim(const Request& request) {
     const std::int64_t id = request.params.getLong(KEY_PASS_PURCHASE_ID);
-    require(isFor(_gifts.get(id), request.user), "clan_pass_gift_failed");
+    require(isFor(_gifts.get(id), request.user), CLAN_GIFT_FAILED);
     Gift& gift = _gifts.edit(id);
     const bool replayed = !gift.claimed.insert(request.user).second;
     const int granted = replayed ? 0 : gift.coins;
     Players& players = feature<Players>();
     require(players.get(request.user).coins <= std::numeric_limits<int>::max() - granted, PASS_BALANCE_LIMIT);
-    players.grant(request.user, {{"coin", granted}});
+    players.grant(request.user, {{REWARD_COIN, granted}});
     return Value::object({{KEY_PASS_PURCHASE_ID, id},
                           {PASS_GIFT_COINS, gift.coins},
                           {PASS_GIFT_CLAIMED, true},
@@ -48,13 +49,13 @@ Value ClanGifts::claim(const Request& request) {
 Value ClanGifts::payload(std::int64_t id, UserId viewer) {
     const Gift& gift = _gifts.get(id);
     const bool claimed = gift.claimed.contains(viewer);
-    return Value::object({{"event", CHAT_EVENT_PREMIUM_PASS},
-                          {"coins", gift.coins},
-                          {"targetUsername", gift.buyer},
-                          {"clanGift", Value::object({{"purchaseId", id},
-                                                      {"coins", gift.coins},
-                                                      {"canClaim", !claimed && isFor(gift, viewer)},
-                                                      {"claimed", claimed}})}});
+    return Value::object({{PAYLOAD_EVENT, CHAT_EVENT_PREMIUM_PASS},
+                          {PAYLOAD_COINS, gift.coins},
+                          {PAYLOAD_BUYER, gift.buyer},
+                          {PAYLOAD_GIFT, Value::object({{GIFT_PURCHASE_ID, id},
+                                                        {GIFT_COINS, gift.coins},
+                                                        {GIFT_CAN_CLAIM, !claimed && isFor(gift, viewer)},
+                                                        {GIFT_CLAIMED, claimed}})}});
 }
 
 }  // namespace brannoc::localserver

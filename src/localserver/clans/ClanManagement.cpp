@@ -5,11 +5,7 @@
 #include <algorithm>
 
 namespace brannoc::localserver {
-namespace {
-
-constexpr char NOT_ALLOWED[] = "clan_not_allowed";
-
-}  // namespace
+namespace {}  // namespace
 
 ClanManagement::ClanManagement(Server& server) : Feature(server) {
     answer(REQ_CLAN_LEAVE, CMD_CLAN_LEAVE, &ClanManagement::leave);
@@ -29,7 +25,7 @@ ClanManagement::ClanManagement(Server& server) : Feature(server) {
 TypedObject ClanManagement::leave(const Request& request) {
     const ClanId id = _clans.requireMember(request.user).id;
     const bool commanded = _clans.membership(request.user).role == CLAN_ROLE_ADMIN;
-    _clans.remove(request.user, "member_left");
+    _clans.remove(request.user, ClanEvent::MemberLeft);
     if (const Clan* clan = _clans.find(id); clan && commanded) {
         const auto officer = std::ranges::find_if(clan->members, [this](UserId user) { return _clans.leads(user); });
         appoint(officer == clan->members.end() ? clan->members.front() : *officer, CLAN_ROLE_ADMIN);
@@ -38,7 +34,7 @@ TypedObject ClanManagement::leave(const Request& request) {
 }
 
 TypedObject ClanManagement::disband(const Request& request) {
-    require(_clans.requireAdmin(request.user).members.size() == 1, "clan_not_alone");
+    require(_clans.requireAdmin(request.user).members.size() == 1, CLAN_REFUSED_NOT_ALONE);
     return leave(request);
 }
 
@@ -47,7 +43,7 @@ TypedObject ClanManagement::updateSettings(const Request& request) {
     const std::string before = clan.description;
     Clans::applySettings(clan, request.params);
     if (clan.description != before)
-        _clans.happened(clan.id, "clan_description_changed");
+        _clans.tell(clan.id, ClanEvent::DescriptionChanged);
     return {};
 }
 
@@ -57,7 +53,7 @@ TypedObject ClanManagement::rename(const Request& request) {
     if (name != clan.name) {
         feature<Players>().spendGems(request.user, _clans.rules()["renameCost"].asInt());
         clan.name = name;
-        _clans.happened(clan.id, "clan_renamed");
+        _clans.tell(clan.id, ClanEvent::Renamed);
     }
     return feature<Players>().balances(request.user);
 }
@@ -65,7 +61,7 @@ TypedObject ClanManagement::rename(const Request& request) {
 TypedObject ClanManagement::changeRank(const Request& request, std::string_view from, std::string_view to) {
     _clans.requireAdmin(request.user);
     const UserId target = comrade(request);
-    require(_clans.membership(target).role == from, NOT_ALLOWED);
+    require(_clans.membership(target).role == from, CLAN_REFUSED_NOT_ALLOWED);
     appoint(target, to);
     return {};
 }
@@ -89,9 +85,9 @@ TypedObject ClanManagement::kick(const Request& request) {
 
 TypedObject ClanManagement::blacklist(const Request& request) {
     const ClanId id = _clans.requireAdmin(request.user).id;
-    const std::string action = request.params.getString(KEY_ACTION);
+    const std::optional<BlacklistAction> action = fromWireName<BlacklistAction>(request.params.getString(KEY_ACTION));
     TypedObject answer{{KEY_CLAN_ID, id}};
-    if (action == "list") {
+    if (action == BlacklistAction::List) {
         TypedArray entries;
         for (const auto& [user, since] : _clans.find(id)->blacklist) {
             entries.push_back(_accounts.identity(user).put(KEY_BLACKLIST_SINCE, dateText(utcDateTime(since))));
@@ -99,10 +95,10 @@ TypedObject ClanManagement::blacklist(const Request& request) {
         return answer.put(KEY_BLACKLIST_ENTRIES, entries);
     }
     const UserId target = _accounts.get(_accounts.targetOf(request.params)).id;
-    require(target != request.user && (action == "lookup" || action == "add" || action == "remove"), NOT_ALLOWED);
-    if (action == "remove")
+    require(target != request.user && action.has_value(), CLAN_REFUSED_NOT_ALLOWED);
+    if (action == BlacklistAction::Remove)
         _clans.edit(id).blacklist.erase(target);
-    if (action == "add") {
+    if (action == BlacklistAction::Add) {
         _clans.edit(id).blacklist.emplace(target, now());
         if (_clans.membership(target).clan == id)
             expel(target);
@@ -112,20 +108,20 @@ TypedObject ClanManagement::blacklist(const Request& request) {
 
 UserId ClanManagement::comrade(const Request& request) {
     const UserId target = request.params.getInt(KEY_TARGET_USER_ID);
-    require(target != request.user, NOT_ALLOWED);
-    require(_clans.membership(target).clan == _clans.requireMember(request.user).id, "clan_not_member");
+    require(target != request.user, CLAN_REFUSED_NOT_ALLOWED);
+    require(_clans.membership(target).clan == _clans.requireMember(request.user).id, CLAN_REFUSED_NOT_MEMBER);
     return target;
 }
 
 void ClanManagement::appoint(UserId user, std::string_view role) {
     _clans.setRole(user, role);
-    _clans.happened(_clans.membership(user).clan,
-                    (role == CLAN_ROLE_MEMBER ? "member_demoted:" : "member_promoted:") + _accounts.get(user).name);
+    _clans.tell(_clans.membership(user).clan,
+                role == CLAN_ROLE_MEMBER ? ClanEvent::MemberDemoted : ClanEvent::MemberPromoted, user);
     _clans.pushState(user);
 }
 
 void ClanManagement::expel(UserId user) {
-    _clans.remove(user, "member_kicked");
+    _clans.remove(user, ClanEvent::MemberKicked);
     _clans.pushState(user);
 }
 

@@ -58,7 +58,7 @@ const Clan& Clans::named(const TypedObject& params) {
         if (find(id)->tag == toUpper(params.getString(KEY_CLAN_TAG)))
             return *find(id);
     }
-    throw Refusal("clan_not_found");
+    throw Refusal(CLAN_REFUSED_NOT_FOUND);
 }
 
 // Rights and rules
@@ -68,17 +68,17 @@ bool Clans::leads(UserId user) {
 }
 
 const Clan& Clans::requireMember(UserId user) {
-    require(clanOf(user), "clan_not_member");
+    require(clanOf(user), CLAN_REFUSED_NOT_MEMBER);
     return *clanOf(user);
 }
 
 const Clan& Clans::requireLeader(UserId user) {
-    require(leads(user), "clan_not_allowed");
+    require(leads(user), CLAN_REFUSED_NOT_ALLOWED);
     return *clanOf(user);
 }
 
 const Clan& Clans::requireAdmin(UserId user) {
-    require(membership(user).role == CLAN_ROLE_ADMIN, "clan_not_allowed");
+    require(membership(user).role == CLAN_ROLE_ADMIN, CLAN_REFUSED_NOT_ALLOWED);
     return requireMember(user);
 }
 
@@ -96,9 +96,9 @@ std::string Clans::checkedName(std::string_view name, ClanId own) {
     const std::size_t length = utf16Length(trimmed);
     require(length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH &&
                 std::ranges::none_of(trimmed, [](unsigned char letter) { return letter < ' '; }),
-            "clan_name_invalid");
+            CLAN_REFUSED_NAME_INVALID);
     for (const int id : all())
-        require(id == own || toLower(find(id)->name) != toLower(trimmed), "clan_name_taken");
+        require(id == own || toLower(find(id)->name) != toLower(trimmed), CLAN_REFUSED_NAME_TAKEN);
     return trimmed;
 }
 
@@ -107,17 +107,17 @@ void Clans::applySettings(Clan& clan, const TypedObject& params) {
     clan.badgeId = params.getString(KEY_CLAN_BADGE_ID, clan.badgeId);
     clan.frameId = params.getString(KEY_CLAN_FRAME_ID, clan.frameId);
     clan.type = params.getString(KEY_CLAN_TYPE, clan.type);
-    require(utf16Length(clan.description) <= MAX_DESCRIPTION_LENGTH, "clan_text_too_long");
+    require(utf16Length(clan.description) <= MAX_DESCRIPTION_LENGTH, CLAN_REFUSED_TEXT_TOO_LONG);
     require(std::ranges::count(CLAN_BADGE_IDS, clan.badgeId) && std::ranges::count(CLAN_FRAME_IDS, clan.frameId) &&
                 std::ranges::count(CLAN_TYPES, clan.type),
-            "clan_not_allowed");
+            CLAN_REFUSED_NOT_ALLOWED);
 }
 
 void Clans::requireFree(UserId user) {
-    require(_accounts.get(user).resident || _players.level(user) >= CLAN_UNLOCK_LEVEL, "clan_level_too_low");
-    require(!clanOf(user), "clan_already_member");
+    require(_accounts.get(user).resident || _players.level(user) >= CLAN_UNLOCK_LEVEL, CLAN_REFUSED_LEVEL_TOO_LOW);
+    require(!clanOf(user), CLAN_REFUSED_ALREADY_MEMBER);
     if (const int wait = secondsUntil(membership(user).mayJoinAt, now()); wait > 0)
-        throw Refusal("clan_join_cooldown", {{KEY_COOLDOWN_REMAINING, wait}});
+        throw Refusal(CLAN_REFUSED_JOIN_COOLDOWN, {{KEY_COOLDOWN_REMAINING, wait}});
 }
 
 bool Clans::hasRoom(const Clan& clan, UserId user) {
@@ -125,9 +125,9 @@ bool Clans::hasRoom(const Clan& clan, UserId user) {
 }
 
 void Clans::requireRoom(const Clan& clan, UserId user) {
-    require(!clan.frozen, "clan_frozen");
-    require(!clan.blacklist.contains(user), "clan_blacklisted");
-    require(hasRoom(clan, user), "clan_full");
+    require(!clan.frozen, CLAN_REFUSED_FROZEN);
+    require(!clan.blacklist.contains(user), CLAN_REFUSED_BLACKLISTED);
+    require(hasRoom(clan, user), CLAN_REFUSED_FULL);
 }
 
 // Changes
@@ -147,11 +147,19 @@ void Clans::admit(ClanId id, UserId user, std::string_view role) {
     clan.members.push_back(user);
     _memberships.edit(user) = {id, std::string(role), now()};
     memberJoined(id, user);
-    happened(id, clan.members.size() == 1 ? "clan_created" : "member_joined:" + _accounts.get(user).name);
+    if (clan.members.size() == 1)
+        tell(id, ClanEvent::Created);
+    else
+        tell(id, ClanEvent::MemberJoined, user);
     pushPresence(id);
 }
 
-void Clans::remove(UserId user, std::string_view event) {
+void Clans::tell(ClanId id, ClanEvent event, UserId member) {
+    happened(id, member == 0 ? std::string(wireName(event))
+                             : concat(wireName(event), CLAN_EVENT_SEPARATOR, _accounts.get(member).name));
+}
+
+void Clans::remove(UserId user, ClanEvent event) {
     const ClanId id = requireMember(user).id;
     std::erase(edit(id).members, user);
     _memberships.edit(user) = {.mayJoinAt = now() + rules()["joinCooldownMinutes"].asInt() * MINUTE_MS};
@@ -160,13 +168,13 @@ void Clans::remove(UserId user, std::string_view event) {
         disbanded(id);
         return _clans.erase(id);
     }
-    happened(id, concat(event, ":", _accounts.get(user).name));
+    tell(id, event, user);
     pushPresence(id);
 }
 
 std::string Clans::enrol(const Arguments& arguments) {
     const UserId user = _accounts.named(arguments.text(0));
-    require(!clanOf(user), "clan_already_member");
+    require(!clanOf(user), CLAN_REFUSED_ALREADY_MEMBER);
     const std::vector<int> ids = all();
     const auto same = std::ranges::find_if(ids, [&](int id) { return find(id)->name == arguments.text(1); });
     if (same == ids.end())

@@ -80,7 +80,7 @@ public:
     const Clan& found(UserId founder, Clan draft);
     void admit(ClanId id, UserId user, std::string_view role = CLAN_ROLE_MEMBER);
     /// `event` is what the chat is told. A clan ends with its last member.
-    void remove(UserId user, std::string_view event);
+    void remove(UserId user, ClanEvent event);
     void setRole(UserId user, std::string_view role) { _memberships.edit(user).role = role; }
 
     /// The id, tag, name, emblem and type.
@@ -94,6 +94,8 @@ public:
     Hook<ClanId> disbanded;
     /// Something for the chat: a code, and perhaps a colon and a name.
     Hook<ClanId, const std::string&> happened;
+    /// Tells the chat of an event, with the name of the member whom it concerns.
+    void tell(ClanId id, ClanEvent event, UserId member = 0);
     // Each listener adds its keys: to a clan's record, such as its ladder identity, or to a player's clan state.
     Hook<ClanId, TypedObject&> describing;
     Hook<UserId, TypedObject&> stateAnswer;

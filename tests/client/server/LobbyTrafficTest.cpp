@@ -190,9 +190,9 @@ TEST_F(LobbyTrafficTest, ADonationStateKeepsItsRequestsBudgetsAndRulesWhole) {
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0].requests, data.donationRequests);
     const DonationRequest& asked = data.donationRequests.at(0);
-    EXPECT_EQ(concat(asked.senderUsername, " ", asked.remainingAmount.value_or(-1), " ", asked.status, " ",
-                     asked.progressText),
-              "Bob 2 open 1/3");
+    EXPECT_EQ(concat(asked.senderUsername, " ", asked.remainingAmount.value_or(-1), " ", asked.progressText),
+              "Bob 2 1/3");
+    EXPECT_EQ(asked.status, DonationStatus::Open);
     const DonationBudget& rare = data.donationDailyUsage.at(0);
     EXPECT_EQ(concat(rare.used, " ", rare.cap, " ", rare.weightUsed, " ", rare.remaining, " ", rare.rewardClanXp),
               "2 40 10 30 3");

@@ -7,6 +7,7 @@
 #include "client/server/traffic/PlayerTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/BattlePass.h"
 
 #include <stdexcept>
 
@@ -59,17 +60,17 @@ void ClanGiftManager::onAnswer(const FeatureAnswer& answer) {
     if (!busy() || answer.action != CLAN_GIFT_ACTION || answer.token != _token)
         return;
     if (!answer.success || !BattlePassRules::validClanGiftReceipt(answer.data) ||
-        answer.data["purchaseId"].asInt64() != _purchaseId)
+        answer.data[KEY_PASS_PURCHASE_ID].asInt64() != _purchaseId)
         return fail(answer.reason);
     _token.clear();
     ClanData::instance().markClanGiftClaimed(_purchaseId);
     PlayerTraffic::instance().requestUserStats();
-    dispatch(CHANGED, ClanGiftOutcome{.success = true, .granted = answer.data["granted"].asInt()});
+    dispatch(CHANGED, ClanGiftOutcome{.success = true, .granted = answer.data[PASS_RECEIPT_GRANTED].asInt()});
 }
 
 void ClanGiftManager::fail(const std::string& reason) {
     _token.clear();
-    dispatch(CHANGED, ClanGiftOutcome{.reason = reason.empty() ? "battle_pass_unavailable" : reason});
+    dispatch(CHANGED, ClanGiftOutcome{.reason = reason.empty() ? PASS_UNAVAILABLE : reason});
 }
 
 }  // namespace brannoc

@@ -6,62 +6,62 @@
 namespace brannoc {
 
 DonationRequest DonationRequest::read(const TypedObject& params) {
-    return {.id = params.getLong(KEY_CLAN_DONATION_ID),
-            .clanId = params.getLong(KEY_CLAN_ID),
-            .ownerUserId = params.getInt(KEY_CLAN_DONATION_OWNER_USER_ID),
-            .ownerUsername = params.getString(KEY_CLAN_DONATION_OWNER_USERNAME),
-            .ownerPlayerTag = params.getString(KEY_CLAN_DONATION_OWNER_PLAYER_TAG),
-            .ownerRole = params.getString(KEY_CLAN_DONATION_OWNER_ROLE),
-            .senderUserId = params.getInt(KEY_SENDER_USER_ID),
-            .senderUsername = params.getString(KEY_SENDER_USERNAME),
-            .senderPlayerTag = params.getString(KEY_SENDER_PLAYER_TAG),
-            .senderRole = params.getString(KEY_SENDER_ROLE),
-            .cartridgeId = params.getString(KEY_CARTRIDGE_ID),
-            .rarity = params.getString(KEY_CLAN_DONATION_RARITY),
-            .targetAmount = params.getInt(KEY_CLAN_DONATION_TARGET_AMOUNT),
-            .donatedAmount = params.getInt(KEY_CLAN_DONATION_DONATED_AMOUNT),
-            .donorDonatedAmount = params.getInt(KEY_CLAN_DONATION_DONOR_DONATED_AMOUNT),
-            .remainingAmount = params.optInt(KEY_CLAN_DONATION_REMAINING_AMOUNT),
-            .maxDonationPerMember = params.getInt(KEY_CLAN_DONATION_MEMBER_LIMIT),
-            .dailyCap = params.getInt(KEY_CLAN_DONATION_DAILY_CAP),
-            .status = params.getString(KEY_CLAN_DONATION_STATUS),
-            .cooldownEndsAt = params.getLong(KEY_CLAN_DONATION_COOLDOWN_ENDS_AT),
-            .createdAt = params.getLong(KEY_CLAN_DONATION_CREATED_AT),
-            .updatedAt = params.getLong(KEY_CLAN_DONATION_UPDATED_AT),
-            .completedAt = params.getLong(KEY_CLAN_DONATION_COMPLETED_AT),
-            .chatMessageId = params.getLong(KEY_CHAT_MESSAGE_ID),
-            .body = params.getString(KEY_BODY),
-            .payloadJson = params.getString(KEY_CHAT_PAYLOAD_JSON),
-            .progressText = params.getString(KEY_PROGRESS_TEXT),
-            .completed = params.getString(KEY_CLAN_DONATION_STATUS) == "completed" ||
-                         (params.has(KEY_CLAN_DONATION_REMAINING_AMOUNT) &&
-                          params.getInt(KEY_CLAN_DONATION_REMAINING_AMOUNT) <= 0)};
+    return {
+        .id = params.getLong(KEY_CLAN_DONATION_ID),
+        .clanId = params.getLong(KEY_CLAN_ID),
+        .ownerUserId = params.getInt(KEY_CLAN_DONATION_OWNER_USER_ID),
+        .ownerUsername = params.getString(KEY_CLAN_DONATION_OWNER_USERNAME),
+        .ownerPlayerTag = params.getString(KEY_CLAN_DONATION_OWNER_PLAYER_TAG),
+        .ownerRole = params.getString(KEY_CLAN_DONATION_OWNER_ROLE),
+        .senderUserId = params.getInt(KEY_SENDER_USER_ID),
+        .senderUsername = params.getString(KEY_SENDER_USERNAME),
+        .senderPlayerTag = params.getString(KEY_SENDER_PLAYER_TAG),
+        .senderRole = params.getString(KEY_SENDER_ROLE),
+        .cartridgeId = params.getString(KEY_CARTRIDGE_ID),
+        .rarity = params.getString(KEY_CLAN_DONATION_RARITY),
+        .targetAmount = params.getInt(KEY_CLAN_DONATION_TARGET_AMOUNT),
+        .donatedAmount = params.getInt(KEY_CLAN_DONATION_DONATED_AMOUNT),
+        .donorDonatedAmount = params.getInt(KEY_CLAN_DONATION_DONOR_DONATED_AMOUNT),
+        .remainingAmount = params.optInt(KEY_CLAN_DONATION_REMAINING_AMOUNT),
+        .maxDonationPerMember = params.getInt(KEY_CLAN_DONATION_MEMBER_LIMIT),
+        .dailyCap = params.getInt(KEY_CLAN_DONATION_DAILY_CAP),
+        .status = fromWireName<DonationStatus>(params.getString(KEY_CLAN_DONATION_STATUS)),
+        .cooldownEndsAt = params.getLong(KEY_CLAN_DONATION_COOLDOWN_ENDS_AT),
+        .createdAt = params.getLong(KEY_CLAN_DONATION_CREATED_AT),
+        .updatedAt = params.getLong(KEY_CLAN_DONATION_UPDATED_AT),
+        .completedAt = params.getLong(KEY_CLAN_DONATION_COMPLETED_AT),
+        .chatMessageId = params.getLong(KEY_CHAT_MESSAGE_ID),
+        .body = params.getString(KEY_BODY),
+        .payloadJson = params.getString(KEY_CHAT_PAYLOAD_JSON),
+        .progressText = params.getString(KEY_PROGRESS_TEXT),
+        .completed =
+            fromWireName<DonationStatus>(params.getString(KEY_CLAN_DONATION_STATUS)) == DonationStatus::Completed ||
+            (params.has(KEY_CLAN_DONATION_REMAINING_AMOUNT) && params.getInt(KEY_CLAN_DONATION_REMAINING_AMOUNT) <= 0)};
 }
 
 DonationRequest DonationRequest::fromPayload(const Value& payload) {
-    const int target = payload["targetAmount"].intOr(1);
-    const int donated = payload["donatedAmount"].asInt();
-    return {.id = payload["id"].int64Or(payload["requestId"].asInt64()),
-            .ownerUserId = payload["ownerUserId"].asInt(),
-            .ownerUsername = payload["ownerUsername"].asText(),
-            .ownerPlayerTag = payload["ownerPlayerTag"].asText(),
-            .ownerRole = payload["ownerRole"].asText(),
-            .cartridgeId = payload["cartridgeId"].asText(),
-            .rarity = payload["rarity"].asText(),
+    const int target = payload[DONATION_TARGET_AMOUNT].intOr(1);
+    const int donated = payload[DONATION_DONATED_AMOUNT].asInt();
+    const std::optional<DonationStatus> status = fromWireName<DonationStatus>(payload[DONATION_STATUS].asText());
+    return {.id = payload[DONATION_ID].int64Or(payload[DONATION_REQUEST_ID].asInt64()),
+            .ownerUserId = payload[DONATION_OWNER_USER_ID].asInt(),
+            .ownerUsername = payload[DONATION_OWNER_USERNAME].asText(),
+            .ownerPlayerTag = payload[DONATION_OWNER_PLAYER_TAG].asText(),
+            .ownerRole = payload[DONATION_OWNER_ROLE].asText(),
+            .cartridgeId = payload[DONATION_CARTRIDGE_ID].asText(),
+            .rarity = payload[DONATION_RARITY].asText(),
             .targetAmount = target,
             .donatedAmount = donated,
-            .donorDonatedAmount = payload["donorDonatedAmount"].asInt(),
-            .remainingAmount = payload["remainingAmount"].hasValue()
-                                   ? std::optional<int>(payload["remainingAmount"].asInt())
-                                   : std::optional<int>(),
-            .maxDonationPerMember = payload["maxDonationPerMember"].asInt(),
-            .status = payload["status"].asText(),
-            .cooldownEndsAt = payload["cooldownEndsAt"].asInt64(),
-            .createdAt = payload["createdAt"].asInt64(),
-            .chatMessageId = payload["chatMessageId"].asInt64(),
-            .body = payload["body"].asText(),
-            .completed = payload["completed"].isTrue() || payload["status"].asText() == "completed" ||
-                         payload["remainingAmount"].intOr(target > donated ? 1 : 0) <= 0};
+            .donorDonatedAmount = payload[DONATION_DONOR_DONATED_AMOUNT].asInt(),
+            .remainingAmount = payload[DONATION_REMAINING_AMOUNT].optionalInt(),
+            .maxDonationPerMember = payload[DONATION_MEMBER_LIMIT].asInt(),
+            .status = status,
+            .cooldownEndsAt = payload[DONATION_COOLDOWN_ENDS_AT].asInt64(),
+            .createdAt = payload[DONATION_CREATED_AT].asInt64(),
+            .chatMessageId = payload[DONATION_CHAT_MESSAGE_ID].asInt64(),
+            .body = payload[DONATION_BODY].asText(),
+            .completed = payload[DONATION_COMPLETED].isTrue() || status == DonationStatus::Completed ||
+                         payload[DONATION_REMAINING_AMOUNT].intOr(target > donated ? 1 : 0) <= 0};
 }
 
 ClanChatMessage ClanChatMessage::read(const TypedObject& params) {
@@ -79,13 +79,13 @@ ClanChatMessage ClanChatMessage::read(const TypedObject& params) {
     const Value payload = params.getJson(KEY_CHAT_PAYLOAD_JSON);
     if (message.type == CHAT_TYPE_DONATION && payload.isObject())
         message.donation = DonationRequest::fromPayload(payload);
-    if (const Value& gift = payload["clanGift"]; gift.isObject())
-        message.gift = {whole(gift["purchaseId"]), gift["coins"].asInt(), gift["canClaim"].isTrue(),
-                        gift["claimed"].isTrue()};
-    if (payload["event"].asText() == CHAT_EVENT_PREMIUM_PASS) {
+    if (const Value& gift = payload[PAYLOAD_GIFT]; gift.isObject())
+        message.gift = {whole(gift[GIFT_PURCHASE_ID]), gift[GIFT_COINS].asInt(), gift[GIFT_CAN_CLAIM].isTrue(),
+                        gift[GIFT_CLAIMED].isTrue()};
+    if (payload[PAYLOAD_EVENT].asText() == CHAT_EVENT_PREMIUM_PASS) {
         message.announcesPremiumPass = true;
-        message.benefactor = payload["targetUsername"].asText();
-        message.giftCoins = whole(payload["coins"]);
+        message.benefactor = payload[PAYLOAD_BUYER].asText();
+        message.giftCoins = whole(payload[PAYLOAD_COINS]);
     }
     return message;
 }

@@ -35,7 +35,8 @@ struct DonationRequest {
     /// 0 is no limit.
     int maxDonationPerMember = 0;
     int dailyCap = 0;
-    std::string status;
+    /// Absent where the server names none that is known.
+    std::optional<DonationStatus> status;
     /// When its owner may ask again.
     std::int64_t cooldownEndsAt = 0;
     std::int64_t createdAt = 0;

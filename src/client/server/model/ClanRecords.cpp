@@ -9,6 +9,23 @@
 
 namespace brannoc {
 
+namespace {
+
+std::optional<ClanLadderIdentity> readLadderIdentity(const Value& identity) {
+    if (!identity.isObject())
+        return std::nullopt;
+    ClanLadderIdentity read{.currentGroup = identity[IDENTITY_CURRENT_GROUP].optionalInt(),
+                            .highestGroup = identity[IDENTITY_HIGHEST_GROUP].optionalInt(),
+                            .championships = identity[IDENTITY_CHAMPIONSHIPS].asInt()};
+    for (const Value& placing : identity[IDENTITY_HISTORY].items()) {
+        read.history.push_back({placing[PLACING_SEASON].optionalInt(), placing[PLACING_GROUP].optionalInt(),
+                                placing[PLACING_POSITION].optionalInt()});
+    }
+    return read;
+}
+
+}  // namespace
+
 std::string normalizeTag(std::string_view tag) {
     return tag.empty() || tag.starts_with('#') ? std::string(tag) : concat("#", tag);
 }
@@ -49,7 +66,7 @@ Clan Clan::read(const TypedObject& params) {
             .minMedals = params.getInt(KEY_CLAN_MIN_MEDALS),
             .level = params.getInt(KEY_CLAN_LEVEL, 1),
             .xp = params.getInt(KEY_CLAN_XP),
-            .ladderIdentity = params.getJson(KEY_KESH_MAP_LADDER_IDENTITY),
+            .ladderIdentity = readLadderIdentity(params.getJson(KEY_KESH_MAP_LADDER_IDENTITY)),
             .members = readList(params, KEY_CLAN_MEMBERS, ClanMember::read)};
 }
 
@@ -104,7 +121,7 @@ ClanState ClanState::read(const TypedObject& params) {
     state.clan = readNested(params, KEY_CLAN, Clan::read);
     state.pendingJoinRequest = readNested(params, KEY_CLAN_JOIN_REQUEST, ClanJoinRequest::read);
     state.joinRequests = readList(params, KEY_CLAN_JOIN_REQUESTS, ClanJoinRequest::read);
-    state.blacklistCount = params.optInt("blacklistCount");
+    state.blacklistCount = params.optInt(CLAN_STATE_BLACKLIST_COUNT);
     return state;
 }
 

@@ -5,6 +5,7 @@
 #include "client/server/model/Outcome.h"
 #include "platform/core/Value.h"
 #include "protocol/Clans.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 
@@ -47,8 +48,8 @@ struct Clan {
     int minMedals = 0;
     int level = 1;
     int xp = 0;
-    /// Its standing on the map's ladder: "currentGroup", "highestGroup", "championships" and "history".
-    Value ladderIdentity;
+    /// Its standing on the map's ladder, where the server tells it.
+    std::optional<ClanLadderIdentity> ladderIdentity;
     std::vector<ClanMember> members;
 };
 

@@ -77,12 +77,13 @@ WarDeck readDeck(const Value& deck) {
 
 LadderStanding readStanding(const Value& entry) {
     const Value& name = entry[MAP_CLAN_NAME];
+    const Value& active = entry[MAP_CLAN_ACTIVE];
     return {.rank = entry[STANDING_RANK].asInt(),
             .name = name.hasValue() ? std::optional(name.asText()) : std::nullopt,
             .tag = entry[MAP_CLAN_TAG].asText(),
             .badge = entry[MAP_CLAN_BADGE].asText(),
             .frame = entry[MAP_CLAN_FRAME].asText(),
-            .active = entry[MAP_CLAN_ACTIVE].optionalBool(),
+            .active = active.isBool() ? std::optional(active.asBool()) : std::nullopt,
             .isOwn = entry[STANDING_IS_OWN].asBool(),
             .earnedScore = entry[STANDING_SCORE].asInt64(),
             .ownedSectors = entry[STANDING_SECTORS].asInt(),

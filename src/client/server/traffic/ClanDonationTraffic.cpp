@@ -52,8 +52,8 @@ DonationNotification readNotification(const TypedObject& params) {
     };
     // A notification names no remaining amount.
     DonationRequest request = DonationRequest::read(params);
-    request.completed = params.getString(KEY_CLAN_DONATION_STATUS) == "completed" ||
-                        request.donatedAmount >= std::max(1, request.targetAmount);
+    request.completed =
+        request.status == DonationStatus::Completed || request.donatedAmount >= std::max(1, request.targetAmount);
     return {request, params.getLong(KEY_CLAN_DONATION_THROUGH_ID),
             readObjectsOnly(params, KEY_CLAN_DONATION_DONORS, readDonor)};
 }

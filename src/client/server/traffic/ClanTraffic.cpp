@@ -21,8 +21,8 @@ ClanBlacklist readBlacklist(const TypedObject& params) {
     const auto readEntry = [](const TypedObject& entry) {
         return BlacklistEntry{ClanMember::read(entry), entry.getString(KEY_BLACKLIST_SINCE)};
     };
-    return {Outcome::read(params), params.getString(KEY_ACTION), params.getLong(KEY_CLAN_ID),
-            readList(params, KEY_BLACKLIST_ENTRIES, readEntry),
+    return {Outcome::read(params), fromWireName<BlacklistAction>(params.getString(KEY_ACTION)),
+            params.getLong(KEY_CLAN_ID), readList(params, KEY_BLACKLIST_ENTRIES, readEntry),
             readNested(params, KEY_BLACKLIST_TARGET, ClanMember::read)};
 }
 
@@ -158,9 +158,9 @@ void ClanTraffic::requestClanJoin(std::int64_t clanId, std::string_view clanTag)
     sendRequest(REQ_CLAN_JOIN, clanNamed(clanId, clanTag));
 }
 
-void ClanTraffic::requestClanJoinRequestResolve(std::int64_t requestId, std::string_view action) {
+void ClanTraffic::requestClanJoinRequestResolve(std::int64_t requestId, ClanJoinDecision decision) {
     sendRequest(REQ_CLAN_JOIN_REQUEST_RESOLVE,
-                TypedObject{{KEY_CLAN_JOIN_REQUEST_ID, requestId}, {KEY_ACTION, action}});
+                TypedObject{{KEY_CLAN_JOIN_REQUEST_ID, requestId}, {KEY_ACTION, wireName(decision)}});
 }
 
 void ClanTraffic::requestClanJoinRequestCancel(std::int64_t requestId) {
@@ -200,8 +200,8 @@ void ClanTraffic::requestClanTransferAdmin(int targetUserId) {
     sendRequest(REQ_CLAN_TRANSFER_ADMIN, target(targetUserId));
 }
 
-void ClanTraffic::requestClanBlacklist(std::string_view action, int targetUserId, std::string_view tag) {
-    TypedObject params{{KEY_ACTION, action}};
+void ClanTraffic::requestClanBlacklist(BlacklistAction action, int targetUserId, std::string_view tag) {
+    TypedObject params{{KEY_ACTION, wireName(action)}};
     if (targetUserId > 0)
         params.merge(target(targetUserId));
     if (!tag.empty())

@@ -55,7 +55,8 @@ struct BlacklistEntry {
 };
 
 struct ClanBlacklist : Outcome {
-    std::string action;
+    /// Absent where the server names none that is known.
+    std::optional<BlacklistAction> action;
     std::int64_t clanId = 0;
     std::vector<BlacklistEntry> entries;
     /// Whom a look-up found.
@@ -94,10 +95,8 @@ public:
     void requestClanProfile(std::int64_t clanId, std::string_view clanTag = {});
     void requestClanCreate(std::string_view name, const ClanSettings& settings);
     void requestClanJoin(std::int64_t clanId, std::string_view clanTag = {});
-    /// "admit" or "decline".
-    void requestClanJoinRequestResolve(std::int64_t requestId, std::string_view action);
+    void requestClanJoinRequestResolve(std::int64_t requestId, ClanJoinDecision decision);
     void requestClanJoinRequestCancel(std::int64_t requestId = 0);
-    /// "accept" or "reject".
     void requestClanInviteResolve(std::int64_t inviteId, ClanInviteReply reply);
     void requestClanLeave();
     void requestClanUpdateSettings(const ClanSettings& settings);
@@ -106,8 +105,9 @@ public:
     void requestClanDemote(int targetUserId);
     void requestClanKick(int targetUserId);
     void requestClanTransferAdmin(int targetUserId);
-    /// "list", "lookup" with a tag, or "add" or "remove" with an id.
-    void requestClanBlacklist(std::string_view action = "list", int targetUserId = 0, std::string_view tag = {});
+    /// A look-up with a tag, an addition or a removal with an id.
+    void requestClanBlacklist(BlacklistAction action = BlacklistAction::List, int targetUserId = 0,
+                              std::string_view tag = {});
     void requestClanDisband();
 
 private:

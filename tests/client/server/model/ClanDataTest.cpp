@@ -111,7 +111,7 @@ TEST_F(ClanDataTest, ADonationMessageKeepsItsPayload) {
     EXPECT_EQ(message.donation->ownerPlayerTag, "#A11");
     EXPECT_EQ(message.donation->body, "Need two");
     EXPECT_EQ(message.donation->remainingAmount, 3);
-    EXPECT_EQ(message.donation->status, "open");
+    EXPECT_EQ(message.donation->status, DonationStatus::Open);
     EXPECT_FALSE(message.donation->completed);
 }
 

@@ -29,8 +29,8 @@ std::string headCount(const Clan& clan) {
     return getLocalDigits(concat(clan.memberCount.value_or(0), "/", clan.memberCap.value_or(DEFAULT_MEMBER_CAP)));
 }
 
-std::string figure(const Value& number) {
-    return number.hasValue() ? getLocalDigits(number.asText()) : "—";
+std::string figure(std::optional<int> number) {
+    return number ? getLocalDigits(*number) : "—";
 }
 
 /// A pictured tile shows a picture on its ribbon instead of a value.
@@ -74,8 +74,8 @@ void ClanProfilePane::onProfile(const ClanProfile& answer) {
     addTiles(clan);
     addTitle("clan_overview");
     addChild(makeClanText(clan.description, "clan_no_description", INFO_COLOR, WIDTH));
-    if (clan.ladderIdentity.isObject())
-        addLadder(clan.ladderIdentity);
+    if (clan.ladderIdentity)
+        addLadder(*clan.ladderIdentity);
     if (clan.minMedals > 0)
         addInfo("clan_min_medals_label", getLocalDigits(clan.minMedals));
     addMembers(clan);
@@ -116,16 +116,15 @@ void ClanProfilePane::addTiles(const Clan& clan) {
     badge->setPosition((TILE.width - badge->width()) / 2, TILE.height - (RIBBON_HEIGHT + badge->height()) / 2);
 }
 
-void ClanProfilePane::addLadder(const Value& ladder) {
+void ClanProfilePane::addLadder(const ClanLadderIdentity& ladder) {
     addTitle("kesh_map_ladder_history");
-    addInfo("kesh_map_ladder_current_group", figure(ladder["currentGroup"]));
-    addInfo("kesh_map_ladder_best_group", figure(ladder["highestGroup"]));
-    addInfo("kesh_map_ladder_titles", getLocalDigits(ladder["championships"].asInt()));
-    for (const Value& season : ladder["history"].items()) {
+    addInfo("kesh_map_ladder_current_group", figure(ladder.currentGroup));
+    addInfo("kesh_map_ladder_best_group", figure(ladder.highestGroup));
+    addInfo("kesh_map_ladder_titles", getLocalDigits(ladder.championships));
+    for (const ClanPlacing& season : ladder.history) {
         std::string line =
-            replaceFirst(getString("kesh_map_ladder_history_row"), "{season}", figure(season["seasonNumber"]));
-        line = replaceFirst(replaceFirst(line, "{group}", figure(season["group"])), "{position}",
-                            figure(season["position"]));
+            replaceFirst(getString("kesh_map_ladder_history_row"), "{season}", figure(season.seasonNumber));
+        line = replaceFirst(replaceFirst(line, "{group}", figure(season.group)), "{position}", figure(season.position));
         addChild(makeNote(line, DETAIL_COLOR, WIDTH));
     }
 }

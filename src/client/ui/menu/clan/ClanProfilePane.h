@@ -7,6 +7,7 @@ namespace brannoc {
 
 class Value;
 struct Clan;
+struct ClanLadderIdentity;
 struct ClanProfile;
 
 /// Any clan's public profile. It asks for it by itself.
@@ -22,7 +23,7 @@ private:
     void showMessage(std::string_view key);
     void addHeader(const Clan& clan);
     void addTiles(const Clan& clan);
-    void addLadder(const Value& ladder);
+    void addLadder(const ClanLadderIdentity& ladder);
     void addMembers(const Clan& clan);
     void addTitle(std::string_view key);
     void addInfo(std::string_view key, const std::string& value);

@@ -111,7 +111,7 @@ Ref<LayoutGroup> ClanBlacklistView::createEntryRow(const BlacklistEntry& entry) 
         TextBoxFormat::global(21, INFO_COLOR).aligned(readingStart())));
     text->setTouchable(false);
     const auto remove = [this, id = entry.player.userId] {
-        screen().changeBlacklist({.message = getString("clan_blacklist_remove_confirm")}, "remove", id);
+        screen().changeBlacklist({.message = getString("clan_blacklist_remove_confirm")}, BlacklistAction::Remove, id);
     };
     row->addChild(makeButton("clan_blacklist_remove", 0, remove, styles::SMALL_BUTTON, REMOVE_HEIGHT));
     return row;

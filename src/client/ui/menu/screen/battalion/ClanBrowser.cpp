@@ -120,9 +120,9 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     // The name keeps the digits it was written with; the numbers are in the player's.
     std::string details = concat(StringUtil::nameInSentence(clan.name), SEPARATOR, clan.memberCount.value_or(0), "/",
                                  clan.memberCap.value_or(0), SEPARATOR, localizedClanType(clan.type));
-    if (const Value& group = clan.ladderIdentity["currentGroup"]; group.hasValue())
-        details += SEPARATOR + replaceFirst(getString("kesh_map_ladder_group"), "{group}",
-                                            StringUtil::getLocalDigits(group.asInt()));
+    if (const std::optional<int> group = clan.ladderIdentity ? clan.ladderIdentity->currentGroup : std::nullopt)
+        details +=
+            SEPARATOR + replaceFirst(getString("kesh_map_ladder_group"), "{group}", StringUtil::getLocalDigits(*group));
     const double left = ROW_PADDING + ROW_BADGE.width + ROW_GAP;
     const double width = row->width() - ROW_TEXT_MARGIN;
     row->addChild(makeLine({readingX(left, width, row->width()), 0, width, ROW_HEIGHT}, details,

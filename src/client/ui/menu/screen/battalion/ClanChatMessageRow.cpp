@@ -59,15 +59,17 @@ std::string formatSystemMessage(const ClanChatMessage& message) {
     }
     if (message.body.empty())
         return getString("clan_updated");
-    const std::vector<std::string> parts = split(message.body, ":");
+    const std::vector<std::string> parts = split(message.body, CLAN_EVENT_SEPARATOR);
     const std::string& code = parts.front();
-    if (code.starts_with("member_") && TextManager::hasString("clan_system_" + code))
+    if (code.starts_with(CLAN_MEMBER_EVENT_PREFIX) && TextManager::hasString("clan_system_" + code))
         return fill("clan_system_" + code, StringUtil::nameInSentence(parts.size() > 1 ? parts[1] : ""));
-    if (code == "clan_created")
+    const std::optional<ClanEvent> event = fromWireName<ClanEvent>(code);
+    if (event == ClanEvent::Created)
         return getString("clan_system_created");
-    if (code == "description_changed" || code == "clan_description_changed")
+    if (event == ClanEvent::DescriptionChanged || code == CLAN_EVENT_DESCRIPTION_CHANGED)
         return getString("clan_system_description_changed");
-    return code == "clan_name_changed" || code == "clan_renamed" ? getString("clan_system_renamed") : message.body;
+    return event == ClanEvent::Renamed || code == CLAN_EVENT_NAME_CHANGED ? getString("clan_system_renamed")
+                                                                          : message.body;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "client/ui/menu/screen/battalion/ClanDonationPicker.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
+#include "protocol/BattlePass.h"
 
 #include <algorithm>
 
@@ -161,7 +162,7 @@ void ClanChatView::onRowAction(const ClanChatMessageRow::Action& action) {
                      fill("clan_blacklist_add_confirm", StringUtil::nameInSentence(playerName(message.senderUsername))),
                  .labelKey = "clan_blacklist",
                  .danger = true},
-                "add", message.senderUserId, true);
+                BlacklistAction::Add, message.senderUserId, true);
         case Wish::Donate: return donate(*message.donation, *action.source);
         case Wish::ClaimGift:
             _giftOrigin = action.source->stageBounds().center();
@@ -251,8 +252,7 @@ void ClanChatView::onDonated(const DonationAnswer& answer) {
 void ClanChatView::onGiftChange(const std::optional<ClanGiftOutcome>& outcome) {
     refresh();
     if (outcome && !outcome->success)
-        setStatus(
-            getString(outcome->reason == "battle_pass_balance_limit" ? outcome->reason : "clan_pass_gift_failed"));
+        setStatus(getString(outcome->reason == PASS_BALANCE_LIMIT ? outcome->reason : CLAN_GIFT_FAILED));
     else if (outcome && outcome->granted > 0)
         bubble(REQUEST_STATS_EFFECT, {.currency = "coin", .amount = outcome->granted, .globalPosition = _giftOrigin});
 }

@@ -96,13 +96,14 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
                            TextBoxFormat::body(18, DETAIL_COLOR).aligned(HAlign::Left)));
 
     const auto answers = row->addChild(makeRow(8));
-    for (const auto& [action, style] :
-         {std::pair("admit", styles::SMALL_POSITIVE_BUTTON), std::pair("decline", styles::SMALL_DANGER_BUTTON)}) {
-        const auto resolve = [this, id = request.id, action = action] {
+    for (const auto& [decision, style] : {std::pair(ClanJoinDecision::Admit, styles::SMALL_POSITIVE_BUTTON),
+                                          std::pair(ClanJoinDecision::Decline, styles::SMALL_DANGER_BUTTON)}) {
+        const auto resolve = [this, id = request.id, decision = decision] {
             screen().showStatus(getString("clan_request_resolving"));
-            ClanTraffic::instance().requestClanJoinRequestResolve(id, action);
+            ClanTraffic::instance().requestClanJoinRequestResolve(id, decision);
         };
-        answers->addChild(makeButton(concat("clan_request_", action), ANSWER.width, resolve, style, ANSWER.height));
+        answers->addChild(
+            makeButton(concat("clan_request_", wireName(decision)), ANSWER.width, resolve, style, ANSWER.height));
     }
     answers->setPosition(readingX(width - ROW_PADDING - answers->width(), answers->width(), width), ANSWER_TOP);
     return row;
@@ -147,7 +148,8 @@ void ClanOverview::addMemberActions(LayoutGroup& row, const ClanMember& member) 
             confirmed({getString("clan_kick_confirm"), [id] { ClanTraffic::instance().requestClanKick(id); }}));
     if (commands)
         add("clan_kick_blacklist", styles::SMALL_DANGER_BUTTON, [this, id] {
-            screen().changeBlacklist({.message = getString("clan_kick_blacklist_confirm"), .danger = true}, "add", id);
+            screen().changeBlacklist({.message = getString("clan_kick_blacklist_confirm"), .danger = true},
+                                     BlacklistAction::Add, id);
         });
 }
 

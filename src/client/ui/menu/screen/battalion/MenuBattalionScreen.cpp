@@ -226,10 +226,10 @@ void MenuBattalionScreen::lookUpForBlacklist(const std::string& tag) {
         return;
     _blacklist->busy = true;
     showStatus(getString("clan_loading"));
-    clans().requestClanBlacklist("lookup", 0, tag);
+    clans().requestClanBlacklist(BlacklistAction::Lookup, 0, tag);
 }
 
-void MenuBattalionScreen::changeBlacklist(ClanConfirmation confirmation, std::string action, int userId,
+void MenuBattalionScreen::changeBlacklist(ClanConfirmation confirmation, BlacklistAction action, int userId,
                                           bool fromChat) {
     const BlacklistMode mode{ClanData::instance().clanId(), fromChat, true};
     if (fromChat)
@@ -245,19 +245,19 @@ void MenuBattalionScreen::onClanBlacklist(const ClanBlacklist& answer) {
     if (!keepsBlacklist() || (answer.clanId > 0 && answer.clanId != _blacklist->clanId))
         return;
     if (_blacklist->fromChat) {
-        if (!_blacklist->busy || answer.action == "list" || answer.action == "lookup")
+        if (!_blacklist->busy || answer.action == BlacklistAction::List || answer.action == BlacklistAction::Lookup)
             return;
         showToast(answer.success ? getString("clan_updated") : localizedReasonCode(answer.reasonCode));
         refreshClanState();
         return;
     }
     _blacklist->busy = false;
-    if (!answer.success || answer.action == "list") {
+    if (!answer.success || answer.action == BlacklistAction::List) {
         show<ClanBlacklistView>(answer);
-    } else if (answer.action == "lookup" && answer.target) {
+    } else if (answer.action == BlacklistAction::Lookup && answer.target) {
         const std::string player =
             concat(StringUtil::nameInSentence(answer.target->username), " ", answer.target->playerTag);
-        changeBlacklist({.message = fill("clan_blacklist_add_confirm", player), .danger = true}, "add",
+        changeBlacklist({.message = fill("clan_blacklist_add_confirm", player), .danger = true}, BlacklistAction::Add,
                         answer.target->userId);
     } else {
         _blacklist->busy = true;

@@ -47,7 +47,7 @@ public:
     void showBlacklist();
     void lookUpForBlacklist(const std::string& tag);
     /// Asks first. A change from the chat leads back there, any other to the blacklist.
-    void changeBlacklist(ClanConfirmation confirmation, std::string action, int userId, bool fromChat = false);
+    void changeBlacklist(ClanConfirmation confirmation, BlacklistAction action, int userId, bool fromChat = false);
 
     void update() override;
     void resizeViewport() override;
