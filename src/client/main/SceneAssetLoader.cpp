@@ -1,11 +1,11 @@
 #include "client/main/SceneAssetLoader.h"
 
-#include "client/manager/TelemetryManager.h"
 #include "client/manager/TerrainAssets.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/stage/Assets.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

@@ -6,8 +6,8 @@
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/SupportManager.h"
 #include "client/manager/UsernameModerationManager.h"
-#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/ServerManager.h"
+#include "client/server/loyalty/MonthlyLoyaltyManager.h"
 #include "client/ui/prompt/GooglePlayReviewManager.h"
 #include "platform/core/Runtime.h"
 

@@ -2,7 +2,6 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/TelemetryManager.h"
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/scene/MenuSceneData.h"
 #include "client/scene/entry/MatchmakingTiming.h"
@@ -16,6 +15,7 @@
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/stage/Assets.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "client/ui/general/TipLine.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "client/ui/menu/screen/challenge/ChallengeTexts.h"

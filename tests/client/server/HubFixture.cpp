@@ -2,10 +2,10 @@
 
 #include "battle/config/ConfigCheck.h"
 #include "battle/config/GameConfig.h"
-#include "client/manager/TelemetryManager.h"
-#include "client/manager/telemetry/TelemetryQueue.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/SessionTraffic.h"
+#include "client/telemetry/TelemetryManager.h"
+#include "client/telemetry/TelemetryQueue.h"
 #include "client/util/GameLog.h"
 #include "platform/core/Text.h"
 #include "platform/net/Network.h"

@@ -1,4 +1,3 @@
-#include "client/manager/TelemetryManager.h"
 #include "client/server/HubFixture.h"
 #include "client/server/battle/BattleDiagnosticsTraffic.h"
 #include "client/server/hub/HubDiagnostics.h"
@@ -11,6 +10,7 @@
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/SupportTraffic.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Text.h"

@@ -1,8 +1,8 @@
 #include "client/battle/controller/SyncHealth.h"
 
 #include "client/battle/controller/BattleSession.h"
-#include "client/manager/TelemetryManager.h"
 #include "client/server/hub/LivenessWatch.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Runtime.h"
 
 namespace brannoc {

@@ -6,12 +6,12 @@
 #include "client/main/startup/ConnectionAlerts.h"
 #include "client/main/startup/LobbyEntry.h"
 #include "client/main/startup/StartupFlow.h"
-#include "client/manager/TelemetryManager.h"
 #include "client/scene/Splash.h"
 #include "client/server/ServerManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/traffic/RecordTraffic.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 

@@ -1,7 +1,7 @@
 #include "client/manager/billing/BillingTelemetry.h"
 
-#include "client/manager/TelemetryManager.h"
 #include "client/server/model/UserData.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "protocol/Keys.h"
 #include "protocol/Shop.h"
 

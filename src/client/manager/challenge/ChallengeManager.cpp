@@ -1,9 +1,9 @@
 #include "client/manager/challenge/ChallengeManager.h"
 
 #include "client/lang/TextManager.h"
-#include "client/manager/AccountScope.h"
 #include "client/manager/challenge/ChallengeBannerManager.h"
 #include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/hub/AccountScope.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/PlatformUtil.h"

@@ -1,6 +1,5 @@
 #include "client/server/battle/BattleEntryTraffic.h"
 
-#include "client/manager/TelemetryManager.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/battle/BattleTraffic.h"
@@ -9,6 +8,7 @@
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/RoomTraffic.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

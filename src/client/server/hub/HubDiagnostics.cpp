@@ -1,10 +1,10 @@
 #include "client/server/hub/HubDiagnostics.h"
 
-#include "client/manager/TelemetryManager.h"
 #include "client/server/model/InvalidAnswer.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

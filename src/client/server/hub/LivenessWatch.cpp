@@ -1,7 +1,7 @@
 #include "client/server/hub/LivenessWatch.h"
 
-#include "client/manager/TelemetryManager.h"
 #include "client/server/traffic/SessionTraffic.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
 

@@ -1,8 +1,8 @@
 #include "client/server/hub/ResponseRouter.h"
 
-#include "client/manager/TelemetryManager.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/model/InvalidAnswer.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "platform/core/CurrentException.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

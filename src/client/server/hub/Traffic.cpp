@@ -1,9 +1,9 @@
 #include "client/server/hub/Traffic.h"
 
-#include "client/manager/TelemetryManager.h"
 #include "client/server/ServerManager.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/ResponseRouter.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Literature.h"

@@ -1,8 +1,8 @@
 #include "client/server/traffic/ChestTraffic.h"
 
-#include "client/manager/inventory/PlayerInventoryManager.h"
-#include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/server/inventory/PlayerInventoryManager.h"
+#include "client/server/inventory/WildCartridgeManager.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"

@@ -1,6 +1,6 @@
 #include "client/server/traffic/RecordTraffic.h"
 
-#include "client/manager/TelemetryManager.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"

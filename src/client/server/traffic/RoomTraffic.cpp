@@ -1,6 +1,6 @@
 #include "client/server/traffic/RoomTraffic.h"
 
-#include "client/manager/TelemetryManager.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"

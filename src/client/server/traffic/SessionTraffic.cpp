@@ -2,11 +2,11 @@
 
 #include "client/config/BuildConfig.h"
 #include "client/lang/LanguageLoader.h"
-#include "client/manager/TelemetryManager.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/RecordTraffic.h"
+#include "client/telemetry/TelemetryManager.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
 #include "client/util/StringUtil.h"

@@ -1,6 +1,6 @@
 #include "client/server/traffic/ShopTraffic.h"
 
-#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
+#include "client/server/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"

@@ -1,6 +1,6 @@
-#include "client/manager/AccountScope.h"
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/server/HubFixture.h"
+#include "client/server/hub/AccountScope.h"
 #include "client/server/traffic/BattlePassTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/NamedStore.h"

@@ -1,6 +1,6 @@
-#include "client/manager/AccountScope.h"
 #include "client/manager/pass/BattlePassManager.h"
 #include "client/server/HubFixture.h"
+#include "client/server/hub/AccountScope.h"
 #include "platform/core/Json.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Text.h"

@@ -4,7 +4,7 @@
 #include "client/config/LoginConfigs.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/manager/inventory/ChestRewardRules.h"
+#include "client/server/inventory/ChestRewardRules.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/StringUtil.h"

@@ -2,7 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/server/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/BondLayer.h"

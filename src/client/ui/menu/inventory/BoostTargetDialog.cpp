@@ -1,8 +1,8 @@
 #include "client/ui/menu/inventory/BoostTargetDialog.h"
 
 #include "client/lang/TextManager.h"
-#include "client/manager/inventory/ChestBoostRules.h"
-#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/server/inventory/ChestBoostRules.h"
+#include "client/server/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/chest/ChestSlot.h"
 #include "client/ui/menu/inventory/ChestBoostCallout.h"

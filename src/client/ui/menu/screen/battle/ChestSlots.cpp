@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battle/ChestSlots.h"
 
-#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/inventory/PlayerInventoryManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/stage/BondLayer.h"

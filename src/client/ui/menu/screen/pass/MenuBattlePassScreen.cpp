@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/pass/MenuBattlePassScreen.h"
 
-#include "client/manager/AccountScope.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/pass/BattlePassManager.h"
+#include "client/server/hub/AccountScope.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/chest/ChestArt.h"

@@ -1,0 +1,76 @@
+#include "client/server/inventory/ChestBoostRules.h"
+
+#include "protocol/Inventory.h"
+
+#include <algorithm>
+
+namespace brannoc::ChestBoostRules {
+namespace {
+
+std::string_view nightShiftReason(const InventoryState& state) {
+    // With nothing unlocking, the first chest could be started for free.
+    const int needed = state.unlockingIn(UNLOCK_LANE_NORMAL) ? 1 : 2;
+    return std::ranges::count_if(state.chests, &InventoryChest::isWaiting) >= needed
+               ? ""
+               : INVENTORY_REFUSED_NOTHING_TO_QUEUE;
+}
+
+std::string_view targetReason(const InventoryState& state, std::string_view id, const InventoryChest* chest) {
+    if (!chest)
+        return INVENTORY_REFUSED_TARGET_CHANGED;
+    if (chest->chestId == CHEST_ID_TRAINING || !isLobbyChestSlot(chest->slot))
+        return INVENTORY_REFUSED_NOT_BOOSTABLE;
+    if (chest->state == ChestState::Ready || chest->state == ChestState::Opened)
+        return INVENTORY_REFUSED_ALREADY_READY;
+    if (id == BOOST_MASTER_KEY)
+        return chest->state == ChestState::Unknown ? INVENTORY_REFUSED_STATE_INVALID : "";
+    if (chest->state != ChestState::Received)
+        return INVENTORY_REFUSED_ALREADY_UNLOCKING;
+    if (!state.unlockingIn(UNLOCK_LANE_NORMAL))
+        return INVENTORY_REFUSED_START_IS_FREE;
+    return state.unlockingIn(UNLOCK_LANE_CREW) ? INVENTORY_REFUSED_CREW_ACTIVE : "";
+}
+
+}  // namespace
+
+bool valid(std::string_view id) {
+    return std::ranges::count(BOOST_IDS, id) > 0;
+}
+
+std::optional<std::string> rewardId(std::string_view key) {
+    const std::string_view prefix = BOOST_REWARD_PREFIX;
+    if (!key.starts_with(prefix) || !valid(key.substr(prefix.size())))
+        return std::nullopt;
+    return std::string(key.substr(prefix.size()));
+}
+
+std::string_view reason(const InventoryState* state, std::string_view id, int userChestId) {
+    if (!state)
+        return "loading";
+    if (!valid(id))
+        return INVENTORY_REFUSED_ITEM_UNKNOWN;
+    if (id == BOOST_NIGHT_SHIFT && state->nightShiftActive)
+        return INVENTORY_REFUSED_SHIFT_ACTIVE;
+    if (!state->unlocked)
+        return INVENTORY_REFUSED_LEVEL_REQUIRED;
+    if (!state->boostsEnabled)
+        return "chest_boosts_disabled";
+    if (const InventoryItem* item = state->item(id); !item || item->available() < 1)
+        return INVENTORY_REFUSED_INSUFFICIENT_ITEMS;
+    if (id == BOOST_NIGHT_SHIFT)
+        return nightShiftReason(*state);
+    return userChestId == 0 ? "" : targetReason(*state, id, state->chest(userChestId));
+}
+
+const InventoryChest* masterKeyReadyChest(const InventoryState* state, const InventoryResult& result) {
+    const InventoryOperation& intent = result.intent;
+    const InventoryResult::Report& done = result.operation;
+    const bool keyTurned = result.success && intent.action == BOOST_MASTER_KEY && done.action == BOOST_MASTER_KEY &&
+                           (done.itemSpent == BOOST_MASTER_KEY || done.reason == INVENTORY_REFUSED_ALREADY_READY);
+    if (!state || !keyTurned || intent.userChestId <= 0 || intent.userChestId != done.userChestId)
+        return nullptr;
+    const InventoryChest* chest = state->chest(intent.userChestId);
+    return chest && chest->state == ChestState::Ready && chest->slot == intent.slot ? chest : nullptr;
+}
+
+}  // namespace brannoc::ChestBoostRules

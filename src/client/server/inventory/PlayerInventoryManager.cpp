@@ -1,0 +1,262 @@
+#include "client/server/inventory/PlayerInventoryManager.h"
+
+#include "client/server/hub/AccountScope.h"
+#include "client/server/inventory/WildCartridgeManager.h"
+#include "client/server/model/UserData.h"
+#include "client/server/traffic/ChestTraffic.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Chests.h"
+#include "protocol/Inventory.h"
+#include "protocol/Literature.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr std::int64_t CLAIM_REPEAT_MS = 15'000;
+constexpr char RESULT_UNKNOWN[] = "inventory_result_unknown";
+constexpr char TEMPORARY_FAILURE[] = "inventory_temporary_failure";
+/// The journal keeps an operation under the keys of its request, but for its slot.
+constexpr char STORED_SLOT[] = "slot";
+
+EventDispatcher& hub() {
+    return Hub::events();
+}
+
+const ChestRecord* findRecord(int userChestId) {
+    if (const auto& records = UserData::instance().chestData()) {
+        if (const auto found = std::ranges::find(*records, userChestId, &ChestRecord::userChestId);
+            found != records->end())
+            return &*found;
+    }
+    return nullptr;
+}
+
+/// A chest without a finish time cannot be known to be the same.
+bool looksTheSame(const ChestRecord& record, const InventoryChest& chest) {
+    return record.state == chest.state && record.unlockLane.value_or("") == chest.lane &&
+           record.queued.value_or(false) == chest.queued && chest.finishAtMs && record.finishAtMs == chest.finishAtMs;
+}
+
+void publishBalances(const Value& balances) {
+    UserData& user = UserData::instance();
+    hub().dispatch(UPDATE_USER_BALANCES, user.applyBalances({.gem = balances[BALANCE_GEM].asInt(),
+                                                             .coin = balances[BALANCE_COIN].asInt(),
+                                                             .xp = user.xp()}));
+}
+
+InventoryRequest readStored(const Value& entry) {
+    return {.action = entry[KEY_INVENTORY_ACTION].asText(),
+            .clientRequestId = entry[KEY_OPERATION_REQUEST_ID].asText(),
+            .userChestId = entry[KEY_USER_CHEST_ID].asInt(),
+            .slot = entry[STORED_SLOT].asInt(),
+            .maxGems = entry[KEY_MAX_GEMS].asInt()};
+}
+
+}  // namespace
+
+PlayerInventoryManager& PlayerInventoryManager::instance() {
+    auto& manager = service<PlayerInventoryManager>();
+    manager.bindAccount();
+    return manager;
+}
+
+PlayerInventoryManager::PlayerInventoryManager()
+    : _journal(
+          {.storeName = "bq_inventory_operations",
+           .idPrefix = "chest_",
+           .send =
+               [](const Value& entry) { return ChestTraffic::instance().requestPlayerInventory(readStored(entry)); },
+           .onUnanswered = [this] { fail(RESULT_UNKNOWN); }}) {}
+
+void PlayerInventoryManager::bindAccount() {
+    if (!_journal.bindAccount(accountScope()))
+        return;
+    _state.reset();
+    _reason.clear();
+    _clockStamp = 0;
+    _claimedAt.clear();
+    _presented.clear();
+}
+
+std::int64_t PlayerInventoryManager::nowMs() const {
+    return wallMs() + _clockOffset;
+}
+
+int PlayerInventoryManager::secondsUntil(std::int64_t serverMs) const {
+    return std::max(0, ceilToInt(static_cast<double>(serverMs - nowMs()) / 1000));
+}
+
+int PlayerInventoryManager::remaining(const InventoryChest& chest) const {
+    return chest.state == ChestState::Unlocking ? secondsUntil(chest.finishAtMs.value_or(0)) : chest.remainingSeconds;
+}
+
+ChestRecord PlayerInventoryManager::recordOf(const InventoryChest& chest) const {
+    const ChestRecord* known = findRecord(chest.userChestId);
+    return {.slot = chest.slot,
+            .arena = known ? known->arena : UserData::instance().currentArena(),
+            .chestId = chest.chestId,
+            .state = chest.state,
+            .remainingSeconds = remaining(chest),
+            .catalog = known ? known->catalog : Value::object(),
+            .userChestId = chest.userChestId,
+            .unlockLane = chest.lane,
+            .finishAtMs = chest.finishAtMs,
+            .queued = chest.queued};
+}
+
+void PlayerInventoryManager::refresh() {
+    if (supported()) {
+        ChestTraffic::instance().requestPlayerInventory({.action = INVENTORY_ACTION_STATE});
+    } else {
+        ChestTraffic::instance().requestUserChests();
+    }
+}
+
+void PlayerInventoryManager::execute(const InventoryOperation& operation) {
+    if (pending() || !supported())
+        return;
+    if (!_journal.record(Value::object({{KEY_INVENTORY_ACTION, operation.action},
+                                        {KEY_INVENTORY_VERSION, INVENTORY_VERSION},
+                                        {KEY_USER_CHEST_ID, operation.userChestId},
+                                        {STORED_SLOT, operation.slot},
+                                        {KEY_MAX_GEMS, operation.maxGems}})))
+        return fail("inventory_storage_failed");
+    retry();
+}
+
+void PlayerInventoryManager::retry() {
+    if (!canRetry())
+        return;
+    _reason.clear();
+    _journal.send();
+    dispatch(CHANGE);
+}
+
+bool PlayerInventoryManager::receiveEnvelope(const TypedObject& answer, const std::function<void()>& chestsArrived) {
+    if (UserData::instance().userID() <= 0)
+        return false;
+    bool accepted = false;
+    if (answer.has(KEY_PLAYER_INVENTORY))
+        accepted = receive(Value::object({{SNAPSHOT_INVENTORY, answer.getJson(KEY_PLAYER_INVENTORY)}}), chestsArrived);
+    if (const Value data = answer.getJson(INVENTORY_DATA); data.has(SNAPSHOT_INVENTORY))
+        accepted = receive(data, chestsArrived);
+    return accepted;
+}
+
+bool PlayerInventoryManager::receive(const Value& snapshot, const std::function<void()>& chestsArrived) {
+    const Value& inventory = snapshot[SNAPSHOT_INVENTORY];
+    if (inventory[INVENTORY_FORMAT].asInt() != INVENTORY_VERSION || !inventory[INVENTORY_ITEMS].isArray())
+        return false;
+    const std::int64_t revision = inventory[INVENTORY_REVISION].asInt64();
+    if (!inventory[INVENTORY_REVISION].isInteger() || revision < 1)
+        throw InvalidInventory("Invalid inventory revision");
+    const std::optional<std::int64_t> serverTime = snapshot[SNAPSHOT_SERVER_TIME_MS].optionalInt64();
+    const bool isEarlier = serverTime && *serverTime < _clockStamp;
+    if (_state && (revision < _state->revision || (revision == _state->revision && isEarlier)))
+        return false;
+
+    std::vector<InventoryItem> items = readInventoryItems(inventory[INVENTORY_ITEMS]);
+    InventoryState& state = _state ? *_state : _state.emplace();
+    state.revision = revision;
+    state.items = std::move(items);
+    state.unlocked = !inventory[INVENTORY_UNLOCKED].isFalse();
+    state.boostsEnabled = snapshot[SNAPSHOT_BOOSTS_ENABLED].boolOr(state.boostsEnabled);
+    if (serverTime && !isEarlier) {
+        _clockStamp = *serverTime;
+        _clockOffset = _clockStamp - wallMs();
+    }
+    if (const Value& shift = snapshot[SNAPSHOT_NIGHT_SHIFT]; !shift.isAbsent()) {
+        state.nightShiftActive = shift[NIGHT_SHIFT_ACTIVE].asBool();
+        state.nightShiftPending = static_cast<int>(shift[NIGHT_SHIFT_PENDING].size());
+    }
+    if (const Value& chests = snapshot[SNAPSHOT_CHESTS]; chests.isArray()) {
+        state.chests.clear();
+        std::ranges::transform(chests.items(), std::back_inserter(state.chests), InventoryChest::read);
+        if (chestsArrived)
+            chestsArrived();
+    }
+    if (snapshot[SNAPSHOT_BALANCES].hasValue())
+        publishBalances(snapshot[SNAPSHOT_BALANCES]);
+    WildCartridgeManager::instance().receiveUnified(inventory);
+    dispatch(CHANGE);
+    return true;
+}
+
+ChestList PlayerInventoryManager::chestList() const {
+    std::vector<ChestRecord> records = UserData::instance().chestData().value_or(std::vector<ChestRecord>());
+    std::erase_if(records, [](const ChestRecord& record) { return record.state == ChestState::Opened; });
+    const std::size_t lobbyChestsBefore =
+        std::erase_if(records, [](const ChestRecord& record) { return isLobbyChestSlot(record.slot); });
+
+    bool changed = lobbyChestsBefore != _state->chests.size();
+    for (const InventoryChest& chest : _state->chests) {
+        const ChestRecord* known = findRecord(chest.userChestId);
+        changed = changed || !known || !looksTheSame(*known, chest);
+        records.push_back(recordOf(chest));
+    }
+    return {std::move(records), changed};
+}
+
+void PlayerInventoryManager::receiveResult(const TypedObject& answer) {
+    if (!_journal.isPending(answer.getString(KEY_OPERATION_REQUEST_ID)))
+        return;
+    const bool success = answer.getBool(KEY_SUCCESS);
+    _reason = success ? "" : answer.getString(KEY_REASON_CODE, TEMPORARY_FAILURE);
+
+    const InventoryRequest sent = readStored(_journal.pending());
+    const Value done = answer.getJson(INVENTORY_DATA)[SNAPSHOT_OPERATION];
+    const InventoryResult result{success,
+                                 _reason,
+                                 {sent.action, sent.userChestId, sent.slot, sent.maxGems},
+                                 {done[OPERATION_ACTION].textOr(""), done[OPERATION_ITEM_SPENT].textOr(""),
+                                  done[OPERATION_REASON].textOr(""), done[KEY_USER_CHEST_ID].asInt()}};
+    if (_reason == TEMPORARY_FAILURE) {
+        _journal.stopWaiting();
+    } else {
+        _journal.settle();
+    }
+    dispatch(CHANGE);
+    dispatch(INVENTORY_RESULT, result);
+    if (success) {
+        ChestTraffic::instance().requestUserChests();
+        PlayerTraffic::instance().requestUserStats();
+    }
+}
+
+void PlayerInventoryManager::legacyServer() {
+    if (supported())
+        return;
+    _reason = "chest_boosts_disabled";
+    dispatch(CHANGE);
+}
+
+void PlayerInventoryManager::connectionLost() {
+    _journal.stopWaiting();
+    if (pending())
+        _reason = RESULT_UNKNOWN;
+    dispatch(CHANGE);
+}
+
+bool PlayerInventoryManager::claimRequested(int userChestId) {
+    if (const auto last = _claimedAt.find(userChestId);
+        last != _claimedAt.end() && uptimeMs() - last->second < CLAIM_REPEAT_MS)
+        return false;
+    _claimedAt[userChestId] = uptimeMs();
+    return true;
+}
+
+bool PlayerInventoryManager::acceptClaim(int userChestId) {
+    _claimedAt.erase(userChestId);
+    return userChestId <= 0 || _presented.insert(userChestId).second;
+}
+
+void PlayerInventoryManager::fail(std::string reason) {
+    _reason = reason;
+    dispatch(CHANGE);
+    dispatch(INVENTORY_RESULT, {.success = false, .reason = std::move(reason)});
+}
+
+}  // namespace brannoc

@@ -1,0 +1,56 @@
+#include "client/server/loyalty/LoyaltyTexts.h"
+
+#include "client/lang/TextManager.h"
+#include "client/util/StringUtil.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Value.h"
+#include "protocol/Loyalty.h"
+
+#include <algorithm>
+
+namespace brannoc::LoyaltyTexts {
+namespace {
+
+constexpr std::string_view REASON_CODES[] = {LOYALTY_REFUSED_DISABLED, LOYALTY_REFUSED_NOT_ELIGIBLE,
+                                             LOYALTY_REFUSED_EXPIRED, LOYALTY_REFUSED_STATE_CHANGED,
+                                             LOYALTY_REFUSED_EVIDENCE_INCOMPLETE};
+
+std::string dated(std::string_view key, const Value& epochMs) {
+    return format(key, {{"date", dateText(epochMs.asInt64())}, {"zone", "UTC"}});
+}
+
+}  // namespace
+
+std::string errorKey(std::string_view code) {
+    return std::count(std::begin(REASON_CODES), std::end(REASON_CODES), code) > 0 ? concat("monthly_", code)
+                                                                                  : UNAVAILABLE;
+}
+
+std::string format(std::string_view key, std::initializer_list<std::pair<std::string_view, TextPiece>> values) {
+    std::string text = TextManager::getString(key);
+    for (const auto& [name, value] : values) {
+        text = replaceAll(text, concat("{", name, "}"), value);
+    }
+    return text;
+}
+
+std::string dateText(std::int64_t epochMs) {
+    const DateTime moment = utcDateTime(epochMs);
+    return formatText("{} {:02}:{:02}", brannoc::dateText(moment), moment.hour, moment.minute);
+}
+
+std::string summary(const Value& pack) {
+    const bool initial = pack["sourceKind"].asText() == "initial_all_time";
+    std::vector<std::string> lines{
+        format(initial ? "monthly_loyalty_initial_description" : "monthly_loyalty_monthly_description",
+               {{"cap", StringUtil::formatCount("count_gem", pack["maxRewardGems"].asNumber())}}),
+        initial ? dated("monthly_loyalty_initial_period", pack["historyCutoffAt"])
+                : format("monthly_loyalty_monthly_period", {{"month", pack["sourceMonth"].asText()}}),
+        dated("monthly_loyalty_deadline", pack["claimExpiresAt"])};
+    if (pack["hasInitialExclusions"].asBool()) {
+        lines.push_back(TextManager::getString("monthly_loyalty_transition"));
+    }
+    return join(lines, "\n");
+}
+
+}  // namespace brannoc::LoyaltyTexts

@@ -1,0 +1,333 @@
+#include "client/server/loyalty/MonthlyLoyaltyManager.h"
+
+#include "client/config/ShopConfig.h"
+#include "client/server/hub/Hub.h"
+#include "client/server/loyalty/LoyaltyTexts.h"
+#include "client/server/model/UserData.h"
+#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/SessionTraffic.h"
+#include "client/server/traffic/ShopTraffic.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+#include <algorithm>
+
+namespace brannoc {
+namespace {
+
+constexpr int MAX_REWARD_GEMS = 10'000;
+
+constexpr std::int64_t REQUEST_TIMEOUT_MS = 15'000;
+constexpr std::int64_t FIRST_RETRY_MS = 5'000;
+constexpr std::int64_t MAX_RETRY_MS = 60'000;
+constexpr int MAX_DOUBLINGS = 4;
+constexpr std::int64_t SHOP_REFRESH_PAUSE_MS = 1'000;
+
+bool isRewardAmount(const Value& gems) {
+    return gems.isInteger() && gems.asNumber() >= 1 && gems.asNumber() <= MAX_REWARD_GEMS;
+}
+
+bool isHubReady() {
+    return SessionTraffic::instance().purchaseSessionReady();
+}
+
+bool hasPassed(std::int64_t time) {
+    return time != 0 && uptimeMs() >= time;
+}
+
+/// Nothing for a phase that the table lacks, which then is none of those that the manager acts on.
+std::optional<LoyaltyPhase> phaseOf(const Value& state) {
+    return fromWireName<LoyaltyPhase>(state[LOYALTY_PHASE].textOr(""));
+}
+
+}  // namespace
+
+MonthlyLoyaltyManager& MonthlyLoyaltyManager::instance() {
+    MonthlyLoyaltyManager& manager = service<MonthlyLoyaltyManager>();
+    manager.bindAccount();
+    return manager;
+}
+
+MonthlyLoyaltyManager::MonthlyLoyaltyManager() {
+    EventDispatcher& hub = Hub::events();
+    listen(hub, hook::AFTER_USER_STATS, [] { instance().recoverPending(); });
+    listen(hub, hook::LOYALTY_ENDING, [] { instance().onConnectionLost(); });
+    listen(Runtime::current(), ACTIVATE, [] { instance().onForeground(); });
+    every(SECOND_MS, [] { instance().onTick(); });
+}
+
+void MonthlyLoyaltyManager::bindAccount() {
+    std::string scope = concat(Hub::serverTargetName(), ":", UserData::instance().userID());
+    if (scope != _scope) {
+        _scope = std::move(scope);
+        _record = LoyaltyRecord::load(_scope);
+        _account = {};
+        _shopActive = false;
+    }
+}
+
+void MonthlyLoyaltyManager::activateShop() {
+    _shopActive = true;
+    const std::optional<std::int64_t>& last = _account.lastShopRefresh;
+    if (isHubReady() && (!last || uptimeMs() - *last >= SHOP_REFRESH_PAUSE_MS)) {
+        _account.lastShopRefresh = uptimeMs();
+        ShopTraffic::instance().requestUserShop();
+    }
+    if (pending()) {
+        recoverPending();
+    } else {
+        requestCurrentState();
+    }
+}
+
+void MonthlyLoyaltyManager::onForeground() {
+    recoverPending();
+    if (_shopActive) {
+        activateShop();
+    }
+}
+
+void MonthlyLoyaltyManager::onConnectionLost() {
+    _account.requests.clear();
+    if (pending()) {
+        setReason(LoyaltyTexts::CHECKING_CLAIM);
+    }
+    changed();
+}
+
+void MonthlyLoyaltyManager::onTick() {
+    const auto overdue = [](const auto& entry) { return hasPassed(entry.second.startedAt + REQUEST_TIMEOUT_MS); };
+    if (std::erase_if(_account.requests, overdue) > 0) {
+        setReason(pending() ? LoyaltyTexts::CHECKING_CLAIM : LoyaltyTexts::UNAVAILABLE);
+        _account.retryAt = uptimeMs() + FIRST_RETRY_MS;
+        changed();
+    }
+    if (hasPassed(_account.deadline)) {
+        _account.deadline = 0;
+        _account.state->phase = LoyaltyPhase::Expired;
+        changed();
+        if (_shopActive) {
+            ShopTraffic::instance().requestUserShop();
+            requestCurrentState();
+        }
+    }
+    if (pending() && hasPassed(_account.retryAt)) {
+        _account.retryAt = uptimeMs() + MAX_RETRY_MS;
+        recoverPending();
+    }
+}
+
+void MonthlyLoyaltyManager::claim(const Value& pack) {
+    if (pending() || page().isAbsent() || !isHubReady() ||
+        pack[LOYALTY_REWARD_MONTH].asText() != _account.state->rewardMonth ||
+        !isRewardAmount(pack[LOYALTY_REWARD_GEMS])) {
+        return;
+    }
+    _record.pending = LoyaltyRecord::Claim{_account.state->rewardMonth, pack[LOYALTY_REWARD_GEMS].asInt()};
+    if (_record.save(_scope)) {
+        clearReason();
+        send(LoyaltyAction::Claim, _record.pending->month);
+    } else {
+        _record.pending.reset();
+        setReason(LoyaltyTexts::UNAVAILABLE);
+    }
+    changed();
+}
+
+void MonthlyLoyaltyManager::send(LoyaltyAction action, const std::string& month) {
+    const std::string id = concat("loyalty_", wallMs(), "_", ++_serial);
+    const int expectedGems = action == LoyaltyAction::Claim ? _record.pending->expectedGems : -1;
+    if (ShopTraffic::instance().requestMonthlyLoyalty({action, id, month, expectedGems})) {
+        _account.requests[id] = {month, uptimeMs()};
+    } else {
+        _account.retryAt = uptimeMs() + FIRST_RETRY_MS;
+    }
+}
+
+void MonthlyLoyaltyManager::requestCurrentState() {
+    const bool offered = shopConfig()["monthlyLoyalty"].hasValue() && (!_account.state || _account.state->isEnable);
+    if (offered && !_record.accountExcluded && _account.requests.empty() && isHubReady()) {
+        send(LoyaltyAction::Get);
+    }
+}
+
+void MonthlyLoyaltyManager::recoverPending() {
+    if (pending() && _account.requests.empty() && isHubReady()) {
+        send(LoyaltyAction::Get, _record.pending->month);
+    }
+}
+
+void MonthlyLoyaltyManager::receive(const Value& answer) {
+    const auto request = _account.requests.extract(answer[KEY_LOYALTY_REQUEST_ID].asText());
+    if (!request) {
+        return;
+    }
+    const std::string& month = request.mapped().month;
+    const Value& state = answer[LOYALTY_STATE];
+    accept(state);
+
+    if (answer[LOYALTY_RECEIPT].hasValue()) {
+        if (!takeReceipt(answer[LOYALTY_RECEIPT], month)) {
+            setReason(LoyaltyTexts::CHECKING_CLAIM);
+            _account.retryAt = uptimeMs() + FIRST_RETRY_MS;
+            changed();
+            return;
+        }
+    } else if (!month.empty() && answer[LOYALTY_DEFINITIVE].asBool()) {
+        settle(month);
+    }
+    if (!answer[KEY_SUCCESS].isTrue()) {
+        noteRefusal(answer, month);
+    }
+    if (pending()) {
+        setReason(LoyaltyTexts::CHECKING_CLAIM);
+        const int doublings = std::min(MAX_DOUBLINGS, _account.retryCount++);
+        _account.retryAt = uptimeMs() + std::min(MAX_RETRY_MS, FIRST_RETRY_MS << doublings);
+    }
+    changed();
+
+    const bool stateIsCurrent =
+        phaseOf(state) != LoyaltyPhase::Unavailable && state[LOYALTY_REWARD_MONTH].asText() == month;
+    if (!month.empty() && !pending() && _shopActive && !stateIsCurrent) {
+        requestCurrentState();
+    }
+}
+
+bool MonthlyLoyaltyManager::takeReceipt(const Value& receipt, const std::string& month) {
+    const std::string claimId = receipt[LOYALTY_CLAIM_ID].asText();
+    if (month.empty() || receipt[LOYALTY_REWARD_MONTH].asText() != month ||
+        !isRewardAmount(receipt[LOYALTY_REWARD_GEMS]) || claimId.empty()) {
+        return false;
+    }
+    _record.claimedMonths.insert(month);
+    _record.receipts.set(claimId, receipt);
+    if (_record.accountExcluded) {
+        _record.markAllPresented();
+    }
+    settle(month);
+    PlayerTraffic::instance().requestUserStats();
+    return true;
+}
+
+void MonthlyLoyaltyManager::settle(const std::string& month) {
+    if (pending() && _record.pending->month == month) {
+        _record.pending.reset();
+    }
+    clearReason();
+    _account.retryAt = 0;
+    _account.retryCount = 0;
+    _record.save(_scope);
+}
+
+void MonthlyLoyaltyManager::noteRefusal(const Value& answer, const std::string& month) {
+    const std::string code = answer[KEY_REASON_CODE].asText();
+    const bool disabled = code == LOYALTY_REFUSED_DISABLED;
+    setReason(disabled && month.empty() ? "" : LoyaltyTexts::errorKey(code));
+    if (disabled) {
+        accept(Value::object({{LOYALTY_ENABLED, false},
+                              {LOYALTY_PHASE, wireName(LoyaltyPhase::Disabled)},
+                              {LOYALTY_SERVER_TIME, answer[LOYALTY_SERVER_TIME].int64Or(wallMs())}}));
+    }
+}
+
+void MonthlyLoyaltyManager::accept(const Value& state) {
+    const State offered{state[LOYALTY_ENABLED].asBool(),
+                        phaseOf(state),
+                        state[LOYALTY_REWARD_MONTH].asText(),
+                        state[LOYALTY_SERVER_TIME].asInt64(),
+                        state[LOYALTY_ACCOUNT_ELIGIBLE].optionalBool(),
+                        state[LOYALTY_SHOP_PAGE]};
+    const int userID = UserData::instance().userID();
+    if (!state.has(LOYALTY_ENABLED) || state[LOYALTY_OWNER].intOr(userID) != userID ||
+        (_record.accountExcluded && !offered.accountEligible) || isOutdated(offered)) {
+        return;
+    }
+    _account.state = offered;
+
+    const bool wasExcluded = std::exchange(_record.accountExcluded, !offered.accountEligible.value_or(true));
+    if (_record.accountExcluded) {
+        clearReason();
+        _record.markAllPresented();
+    }
+    const bool newlyClaimed = offered.phase == LoyaltyPhase::Claimed && !offered.rewardMonth.empty() &&
+                              _record.claimedMonths.insert(offered.rewardMonth).second;
+    if (wasExcluded || _record.accountExcluded || newlyClaimed) {
+        _record.save(_scope);
+    }
+
+    // Measured on the server's clock and counted down on the uptime, so that the device's date does not matter.
+    const std::int64_t end = state[LOYALTY_CLAIM_EXPIRES_AT].int64Or(state[LOYALTY_NEXT_REFRESH_AT].asInt64());
+    _account.deadline =
+        end == 0 || _record.accountExcluded ? 0 : uptimeMs() + std::max<std::int64_t>(0, end - offered.serverTime);
+}
+
+bool MonthlyLoyaltyManager::isOutdated(const State& offered) const {
+    const std::optional<State>& kept = _account.state;
+    return kept && (offered.serverTime <= kept->serverTime ||
+                    (!offered.rewardMonth.empty() && offered.rewardMonth < kept->rewardMonth) ||
+                    (kept->phase == LoyaltyPhase::Available && offered.phase == LoyaltyPhase::NotPresented));
+}
+
+void MonthlyLoyaltyManager::setReason(std::string reason) {
+    _account.reason = _record.accountExcluded ? "" : std::move(reason);
+}
+
+Value MonthlyLoyaltyManager::page() const {
+    const std::optional<State>& state = _account.state;
+    const bool offered = state && state->isEnable && state->phase == LoyaltyPhase::Available &&
+                         state->shopPage.isObject() && !_record.accountExcluded &&
+                         !_record.claimedMonths.contains(state->rewardMonth) && !hasPassed(_account.deadline);
+    return offered ? state->shopPage : Value();
+}
+
+bool MonthlyLoyaltyManager::notificationsAllowed() const {
+    return !_record.accountExcluded && _account.state && _account.state->accountEligible.value_or(false);
+}
+
+std::optional<int> MonthlyLoyaltyManager::takeNotification() {
+    if (!notificationsAllowed()) {
+        return std::nullopt;
+    }
+    for (const auto& [claimId, receipt] : _record.receipts.members()) {
+        if (!_record.presented.insert(claimId).second) {
+            continue;
+        }
+        if (_record.save(_scope)) {
+            return receipt[LOYALTY_REWARD_GEMS].asInt();
+        }
+        _record.presented.erase(claimId);
+        break;
+    }
+    return std::nullopt;
+}
+
+void MonthlyLoyaltyManager::applyShop() {
+    if (!shopConfig()["shopPages"].isArray()) {
+        return;
+    }
+    accept(shopConfig()["monthlyLoyalty"]);
+    placePage();
+    if (_shopActive && !pending()) {
+        requestCurrentState();
+    }
+}
+
+void MonthlyLoyaltyManager::placePage() const {
+    if (!shopConfig()["shopPages"].isArray()) {
+        return;
+    }
+    std::vector<Value>& pages = shopConfig().edit("shopPages").editItems();
+    std::erase_if(pages,
+                  [](const Value& each) { return !each.isObject() || each["pageId"].asText() == MONTHLY_LOYALTY; });
+    if (Value current = page(); !current.isAbsent()) {
+        pages.push_back(std::move(current));
+    }
+}
+
+void MonthlyLoyaltyManager::changed() {
+    placePage();
+    dispatch(MONTHLY_LOYALTY_CHANGE);
+}
+
+}  // namespace brannoc
