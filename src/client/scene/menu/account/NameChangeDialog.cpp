@@ -17,8 +17,6 @@ namespace brannoc {
 namespace {
 
 constexpr double TOAST_SECONDS = 0.5;
-/// A sentence with the name in it takes longer to read than a word of success.
-constexpr double NAME_KEPT_SECONDS = 1.5;
 
 std::string describeCost() {
     const NameChangeQuota& quota = UserData::instance().nameChanges();
@@ -61,8 +59,7 @@ void NameChangeDialog::dismiss() {
 
 void NameChangeDialog::submit(const std::string& name, const std::string& defaultName) {
     if (name == defaultName) {
-        // An emptied field falls back to the name the player already has; say so, or the panel seems to ignore them.
-        Toast::show(replaceAll(TextManager::getString("choose_name_kept"), "###", name), NAME_KEPT_SECONDS);
+        // The name that the player already has, or an emptied field that falls back to it: nothing to ask for.
         dismiss();
         return;
     }

@@ -229,7 +229,7 @@ TEST_F(AccountDialogsTest, RenamingIsFreeAtFirstAndThenCostsGems) {
     expectSignInAfterRestart("Paid");
 }
 
-TEST_F(AccountDialogsTest, ConfirmingTheSuggestedNameOrAnEmptiedFieldKeepsTheNameAndSaysSo) {
+TEST_F(AccountDialogsTest, ConfirmingTheSuggestedNameOrAnEmptiedFieldClosesThePanelAndKeepsTheName) {
     enterLobby();
     int closings = 0;
     Owner watcher;
@@ -238,8 +238,7 @@ TEST_F(AccountDialogsTest, ConfirmingTheSuggestedNameOrAnEmptiedFieldKeepsTheNam
         menu().bubble(CHANGE_USERNAME, {.isForce = true, .defaultName = "Ann", .descriptionKey = "choose_name_desc"});
         play("wait @choose_name_desc\nexpect no InputPanel/@cancel");
         submit(typed);
-        play("wait no InputPanel\nexpect Toast/\"" +
-             replaceAll(TextManager::getString("choose_name_kept"), "###", "Ann") + "\"\nexpect name = Ann");
+        play("wait no InputPanel\nexpect no Toast\nexpect name = Ann");
     }
     EXPECT_EQ(closings, 2);
 }
