@@ -44,24 +44,24 @@ TypedObject ChestLoot::catalogObject(const ChestKind& kind) const {
     return {{KEY_CHEST_CATALOG_DETAILS, toJson(catalog(kind))}};
 }
 
-Rewards ChestLoot::roll(const ChestKind& kind) {
+Rewards ChestLoot::roll(const ChestKind& kind, const Player* holder) {
     const std::vector<Line> possible = lines(kind);
     Rewards rewards;
     if (isLuckyPacketId(kind.id)) {
         const Line& line = drawOne(possible);
-        deal(rewards, line.key, line.amount + random().integer(0, line.tolerance), kind);
+        deal(rewards, line.key, line.amount + random().integer(0, line.tolerance), kind, holder);
         return rewards;
     }
     for (const Line& line : possible) {
         if (random().chance(line.chance))
-            deal(rewards, line.key, line.amount + random().integer(-line.tolerance, line.tolerance), kind);
+            deal(rewards, line.key, line.amount + random().integer(-line.tolerance, line.tolerance), kind, holder);
     }
     std::ranges::stable_sort(rewards, {}, [this](const Reward& reward) { return revealRank(reward.key, config()); });
     return rewards;
 }
 
 Loot ChestLoot::open(UserId user, const ChestKind& kind) {
-    Loot loot{.rewards = roll(kind), .conversions = {}};
+    Loot loot{.rewards = roll(kind, &_players.get(user)), .conversions = {}};
     loot.conversions = _players.grant(user, loot.rewards);
     for (const CardConversion& conversion : loot.conversions)
         std::erase_if(loot.rewards, [&](const Reward& reward) { return reward.key == conversion.cartridgeId; });
@@ -94,13 +94,21 @@ const ChestLoot::Line& ChestLoot::drawOne(const std::vector<Line>& lines) {
     return lines.back();
 }
 
-void ChestLoot::deal(Rewards& rewards, const std::string& key, int amount, const ChestKind& kind) {
+void ChestLoot::deal(Rewards& rewards, const std::string& key, int amount, const ChestKind& kind,
+                     const Player* holder) {
     const Rarity rarity = battle::parseRarity(key);
     if (rarity == Rarity::None)
         return rewards.push_back({key, amount});
 
     std::vector<std::string> pool = cardPool(rarity, kind.arena);
     random().shuffle(pool);
+    // The last stack dealt is the first card of the pool.
+    if (holder) {
+        const auto unseen =
+            std::ranges::find_if(pool, [&](const std::string& id) { return !holder->cards.contains(id); });
+        if (unseen != pool.end())
+            std::iter_swap(pool.begin(), unseen);
+    }
     const int mostStacks = isLuckyPacketId(kind.id) ? 1 : std::min(MAX_STACKS, static_cast<int>(pool.size()));
     for (int stacks = std::clamp(amount / COPIES_PER_STACK, 1, mostStacks); stacks > 0; --stacks) {
         const int share = amount / stacks;

@@ -33,8 +33,9 @@ public:
     /// The same as the value of KEY_CHEST_CATALOG.
     TypedObject catalogObject(const ChestKind& kind) const;
 
-    /// Grants nothing.
-    Rewards roll(const ChestKind& kind);
+    /// Grants nothing. With a holder, each rarity that the chest brings goes first to a card of it that they have never
+    /// had, while there is one, so that a newcomer soon meets every card of their arena.
+    Rewards roll(const ChestKind& kind, const Player* holder = nullptr);
     /// Rolls and grants, for a chest that never stands in a slot.
     Loot open(UserId user, const ChestKind& kind);
 
@@ -49,7 +50,7 @@ private:
     const Value& definition(int chestId) const { return data("chests")["kinds"][concat(chestId)]; }
     std::vector<Line> lines(const ChestKind& kind) const;
     const Line& drawOne(const std::vector<Line>& lines);
-    void deal(Rewards& rewards, const std::string& key, int amount, const ChestKind& kind);
+    void deal(Rewards& rewards, const std::string& key, int amount, const ChestKind& kind, const Player* holder);
     std::vector<std::string> cardPool(battle::Rarity rarity, int arena) const;
 
     Players& _players = feature<Players>();

@@ -1,5 +1,6 @@
 #include "localserver/progress/FirstHour.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/config/GameConfig.h"
@@ -80,6 +81,16 @@ std::vector<FirstHour::Duel> FirstHour::playMany(int duels, double winShare) {
 
 int FirstHour::level() {
     return _server->config()->progress().getLevelForXp(_player->call(REQ_USER_STATS).getInt(KEY_XP));
+}
+
+std::vector<std::string> FirstHour::unseen(int arena, const std::vector<battle::Rarity>& rarities) {
+    const Player& player = _server->feature<Players>().get(_player->user());
+    std::vector<std::string> ids;
+    for (const battle::CardDefinition& card : _server->config()->cards()) {
+        if (card.arena <= arena && std::ranges::count(rarities, card.rarity) > 0 && !player.cards.contains(card.id))
+            ids.push_back(card.id);
+    }
+    return ids;
 }
 
 void FirstHour::lookAfterChests() {

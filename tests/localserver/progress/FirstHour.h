@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "battle/config/Rarity.h"
 #include "localserver/transport/ScriptedClient.h"
 #include "platform/core/Clock.h"
 #include "platform/core/TemporaryFolder.h"
@@ -32,6 +33,8 @@ public:
     std::vector<Duel> playMany(int duels, double winShare);
 
     int level();
+    /// The cards that the newcomer has never had, of these rarities and of arenas up to this one.
+    std::vector<std::string> unseen(int arena, const std::vector<battle::Rarity>& rarities);
 
 private:
     void lookAfterChests();

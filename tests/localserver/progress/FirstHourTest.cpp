@@ -24,5 +24,12 @@ TEST(FirstHourTest, ANewcomerWhoWinsHalfTheirDuelsReachesFriendsInAnHourAndTheBa
     }
 }
 
+// Every chest brings a card of each of its rarities that the newcomer has never had, while there is one.
+TEST(FirstHourTest, TheFirstHoursChestsBringEveryCommonAndRareOfTheFirstArena) {
+    FirstHour hour;
+    hour.playMany(12, 0.5);
+    EXPECT_EQ(hour.unseen(1, {battle::Rarity::Common, battle::Rarity::Rare}), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace brannoc::localserver
