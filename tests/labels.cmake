@@ -194,7 +194,7 @@ set(BRANNOC_CROSS_LABELS
     client/manager/challenge/ChallengeManagerTest=whole
     journeys/tutorial/skip-clear=play
     journeys/tutorial/hands-clear=play
-    client/battle/view/result/BattleResultScreenTest=whole
+    client/scene/BattleResultScreenTest=whole
     client/scene/BattleVersusOverlayTest=whole
     journeys/battle/team-cards=whole
     journeys/battle/team-cards=play
