@@ -25,21 +25,20 @@ namespace {
 
 constexpr double BACKGROUND_TOP = -20;
 
-constexpr Point NAME_BOX{480, 60};
+constexpr Point NAME_BOX{480, 50};
 constexpr int NAME_SIZE = 46;
 constexpr int NAME_MIN_SIZE = 28;
 constexpr double NAME_TOP = 18;
-constexpr double NAME_TOP_ABOVE_CLAN = 0;
+constexpr double NAME_TOP_ABOVE_CLAN = 4;
 constexpr Color OWN_COLOR = 0x33FFC0;
 constexpr Color TEAM_COLOR = 0x61D6FF;
 constexpr Color OPPONENT_COLOR = 0xFF5586;
-constexpr Rect CLAN_AREA{-210, 58, 420, 28};
+constexpr Rect CLAN_AREA{-210, 50, 420, 28};
 constexpr int CLAN_SIZE = 20;
 
-constexpr double STATS_TOP = 96;
-constexpr double STATS_GAP = 12;
+constexpr double STATS_TOP = 104;
 constexpr double STAT_WIDTH = 90;
-constexpr double STAT_SCALE = 1.8;
+constexpr double STAT_SCALE = 1.5;
 constexpr Color DAMAGE_COLOR = 0xFFDDDD;
 constexpr double DECK_TOP = 100;
 constexpr double DECK_SCALE = 1.4;
@@ -99,7 +98,7 @@ void ParticipantCard::addStats(const ParticipantStats& stats, std::string_view s
     _dataBackground = addChild(make<Image>(coreTexture(concat("participant_result_card_bg_", side))));
     hangFrom(*_dataBackground, BACKGROUND_TOP);
 
-    const auto row = addChild(make<LayoutGroup>(HorizontalLayout{.gap = STATS_GAP, .vAlign = VAlign::Center}));
+    const auto row = addChild(make<LayoutGroup>(HorizontalLayout{.vAlign = VAlign::Center}));
     // A tap says what each figure counts: the damage is what was done to the other side, so a tank hurt by its own
     // shots has lost more than its enemies are credited with.
     const auto addStat = [this, &row](const Ref<ValueIndicator>& indicator, int value, const char* descriptionKey) {
