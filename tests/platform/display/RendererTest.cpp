@@ -25,6 +25,11 @@
 #include "support/PictureDifference.h"
 #include "support/TestRuntime.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The address checker's count of the bytes handed out and not yet freed; not every compiler has a header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace brannoc {
 namespace {
 
@@ -800,10 +805,15 @@ TEST_F(RendererTest, ANewSceneKeepsThePagesOfTheLayersItDraws) {
 }
 
 #ifdef __GLIBC__
-/// Bytes that the allocator has handed out, the software renderer's textures among them.
+/// Bytes that the allocator has handed out, the software renderer's textures among them. The address checker has an
+/// allocator of its own, which counts them apart from the freed blocks that it keeps aside to catch their later use.
 std::size_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 figures = mallinfo2();
     return figures.uordblks + figures.hblkhd;
+#endif
 }
 
 /// Opaque black, with every fourth column white: a quarter white in every block of four by four texels.
@@ -820,9 +830,6 @@ Bitmap everyFourthColumn(int side) {
 /// A new scene lets go of the old one's pages before it reads its own, so that the two are never held at once: as the
 /// new scene's page is read, the game holds less than as a small page was read beside the old one.
 TEST_F(RendererTest, ANewSceneLetsGoOfTheOldPagesBeforeItLoadsItsOwn) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address checker's own allocator keeps freed blocks aside to catch their later use";
-#endif
     constexpr int SIDE = 1024;
     constexpr std::size_t PIXEL_BYTES = std::size_t{SIDE} * SIDE * 4;
     const Bitmap noise = opaqueNoise(SIDE);

@@ -18,11 +18,7 @@ std::int64_t privateBytes() {
 // Pictures of several sizes come and go as scenes change: each one freed leaves the process as large as before it.
 // The first, once freed, would otherwise teach the allocator to keep the later ones in its heap.
 TEST(ProcessMemory, LargeBlocksFreedAreHandedBackAtOnce) {
-    if (!processMemory())
-        GTEST_SKIP() << "the system does not say how much memory a process holds";
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address checker's own allocator keeps freed blocks aside to catch their later use";
-#endif
+    ASSERT_TRUE(processMemory()) << "the system says how much memory a process holds";
     returnLargeBlocksAtOnce();
     const std::int64_t before = privateBytes();
     for (const std::int64_t size : {24 * MB, 20 * MB, 16 * MB, 2 * MB}) {
