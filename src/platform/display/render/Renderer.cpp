@@ -314,8 +314,15 @@ void Renderer::prepare(const Frame& frame) {
     _stats = {};
     _dense = frame.density > DENSE_SCREEN;
     std::erase_if(_gpu->pages, [](const auto& entry) { return entry.second.source.expired(); });
-    if (++_gpu->frame == 2)
+    if (++_gpu->frame == 2) {
         _gpu->buildEveryProgram();
+        // What the driver holds to compile shaders goes back to the system once every program is built, several
+        // megabytes on a software renderer; it builds it again should another renderer need programs later.
+        glReleaseShaderCompiler();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
     const bool sceneBegins = frame.scene != _gpu->scene;
     if (sceneBegins) {
         _gpu->scene = frame.scene;
@@ -510,6 +517,12 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
         }
     }
     const bool turnedAfter = layer.blendsOver && gpuPage.blueFirst && !layer.halo;
+    if (turnedAfter) {
+        // What it held is drawn anew red-first and then turned: it goes first, so that the picture is not held three
+        // times over on the way.
+        GlTexture stale;
+        gpuPage.texture.swap(stale);
+    }
     layer.halo ? _gpu->unfiltered.bindAsTarget(width, height)
                : gpuPage.texture.bindAsTarget(width, height, gpuPage.blueFirst && !turnedAfter);
     clearTarget(COLOR_BLACK, 0);
