@@ -1,6 +1,9 @@
 #pragma once
 
-// A stored battle is a JSON document of frames, compressed and sent in chunks. These are its names and its limits.
+// A stored battle is a JSON document of frames, compressed and sent in chunks. These are its names and its limits,
+// and those of the list of a player's battles.
+
+#include "protocol/WireNames.h"
 
 #include <cstdint>
 
@@ -24,4 +27,44 @@ inline constexpr char PAYLOAD[] = "payload_json";
 /// The state name of the frame that holds the battle's start data.
 inline constexpr char INIT_FRAME[] = "init";
 
+// The document, beside its frames
+inline constexpr char FORMAT[] = "formatVersion";
+/// Also of a battle of the list, where a server names it so.
+inline constexpr char BATTLE_ID[] = "battleId";
+inline constexpr char FRAME_COUNT[] = "frameCount";
+inline constexpr char FRAMES[] = "frames";
+inline constexpr char ROOM_NAME[] = "roomName";
+inline constexpr char CAPTURED_WITH_ERRORS[] = "capturedWithErrors";
+
+// A battle of the list
+inline constexpr char LIST_BATTLE_ID[] = "battle_id";
+inline constexpr char LIST_GAME_MODE[] = "game_mode";
+inline constexpr char LIST_STARTED_AT_MS[] = "started_at_ms";
+/// A date and time, which stands in where the milliseconds are absent.
+inline constexpr char LIST_STARTED_AT[] = "started_at";
+/// Lists of players, each with its id and name.
+inline constexpr char LIST_TEAMS[] = "teams";
+inline constexpr char LIST_PLAYER_ID[] = "id";
+inline constexpr char LIST_PLAYER_USERNAME[] = "username";
+inline constexpr char LIST_VIEWER_TEAM[] = "viewer_team_index";
+/// A `Result` by its name; another is shown as unknown.
+inline constexpr char LIST_RESULT[] = "result";
+
+/// How the battle ended for the player who asks.
+enum class Result { Victory, Defeat, Draw, Cancelled };
+
+// Why a chunk is refused
+inline constexpr char REFUSED_DOWNLOAD_UNKNOWN[] = "battle_replay_download_unknown";
+inline constexpr char REFUSED_CHUNK_INVALID[] = "battle_replay_chunk_invalid";
+
 }  // namespace brannoc::replay
+
+namespace brannoc {
+
+template <>
+struct WireNames<replay::Result> {
+    static constexpr auto NAMES = wireTable("victory", "defeat", "draw", "cancelled");
+    static_assert(NAMES.size() == static_cast<std::size_t>(replay::Result::Cancelled) + 1);
+};
+
+}  // namespace brannoc

@@ -6,6 +6,7 @@
 #include "protocol/Ladder.h"
 #include "protocol/Loyalty.h"
 #include "protocol/PiggyBank.h"
+#include "protocol/ReplayFormat.h"
 #include "protocol/Requests.h"
 #include "protocol/Responses.h"
 #include "protocol/Shop.h"
@@ -89,6 +90,10 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
     expectWireNames<ChallengeHonor>({{ChallengeHonor::BestRun, "challenge_best_run"},
                                      {ChallengeHonor::Champion, "challenge_champion"},
                                      {ChallengeHonor::Podium, "challenge_podium"}});
+    expectWireNames<replay::Result>({{replay::Result::Victory, "victory"},
+                                     {replay::Result::Defeat, "defeat"},
+                                     {replay::Result::Draw, "draw"},
+                                     {replay::Result::Cancelled, "cancelled"}});
 }
 
 // The server answers each challenge request by its own name, and the client asks and listens by the action's.

@@ -22,15 +22,17 @@ int chunkCountOf(const std::string& bytes) {
     return static_cast<int>((bytes.size() + CHUNK_BYTES - 1) / CHUNK_BYTES);
 }
 
-const char* resultName(Outcome outcome) {
-    return outcome == Outcome::Win ? "victory" : outcome == Outcome::Loss ? "defeat" : "draw";
+std::string_view resultName(Outcome outcome) {
+    using enum replay::Result;
+    return wireName(outcome == Outcome::Win ? Victory : outcome == Outcome::Loss ? Defeat : Draw);
 }
 
 Value describeTeams(const BattleReport& report) {
     std::vector<Value> teams;
     for (const BattleParticipant& player : report.participants) {
         teams.resize(std::max<std::size_t>(teams.size(), player.team + 1), Value::array());
-        teams[player.team].push(Value::object({{"id", player.user}, {"username", player.name}}));
+        teams[player.team].push(
+            Value::object({{replay::LIST_PLAYER_ID, player.user}, {replay::LIST_PLAYER_USERNAME, player.name}}));
     }
     return teams;
 }
@@ -46,9 +48,10 @@ Value buildArtifact(const BattleReport& report, const std::vector<BattleFrame>& 
             Value::object({{replay::SEQ, i + 1}, {replay::TURN, frames[i].turn}, {replay::STATE_NAME, frames[i].state}})
                 .set(replay::PAYLOAD, std::move(payload)));
     }
-    Value artifact = Value::object(
-        {{"formatVersion", replay::FORMAT_VERSION}, {"battleId", report.battleId}, {"frameCount", frames.size()}});
-    artifact.set("frames", std::move(list));
+    Value artifact = Value::object({{replay::FORMAT, replay::FORMAT_VERSION},
+                                    {replay::BATTLE_ID, report.battleId},
+                                    {replay::FRAME_COUNT, frames.size()}});
+    artifact.set(replay::FRAMES, std::move(list));
     return artifact;
 }
 
@@ -90,13 +93,13 @@ TypedObject Replays::list(const Request& request) {
                                      "JOIN replays USING (battle) WHERE user = ? AND (? OR battle < ?) "
                                      "ORDER BY battle DESC LIMIT ?",
                                      request.user, before <= 0, before, limit)) {
-        battles.emplace_back(TypedObject{{"battle_id", row.integer(0)},
-                                         {"game_mode", row.text(1)},
-                                         {"started_at_ms", row.int64(2)},
-                                         {"started_at", isoText(row.int64(2))},
-                                         {"teams", TypedValue::fromValue(parseJson(row.text(3)))},
-                                         {"viewer_team_index", row.integer(4)},
-                                         {"result", row.text(5)}});
+        battles.emplace_back(TypedObject{{replay::LIST_BATTLE_ID, row.integer(0)},
+                                         {replay::LIST_GAME_MODE, row.text(1)},
+                                         {replay::LIST_STARTED_AT_MS, row.int64(2)},
+                                         {replay::LIST_STARTED_AT, isoText(row.int64(2))},
+                                         {replay::LIST_TEAMS, TypedValue::fromValue(parseJson(row.text(3)))},
+                                         {replay::LIST_VIEWER_TEAM, row.integer(4)},
+                                         {replay::LIST_RESULT, row.text(5)}});
     }
     return {{KEY_BATTLES, battles}};
 }
@@ -138,12 +141,12 @@ TypedObject Replays::open(const Request& request) {
 TypedObject Replays::sendChunk(const Request& request) {
     const auto found = _downloads.find(request.user);
     if (found == _downloads.end() || found->second.id != request.params.getString(KEY_REPLAY_DOWNLOAD_ID))
-        throw Rejection("battle_replay_download_unknown");
+        throw Rejection(replay::REFUSED_DOWNLOAD_UNKNOWN);
     const Download& download = found->second;
     const int index = request.params.getInt(KEY_REPLAY_CHUNK_INDEX, -1);
     const int count = chunkCountOf(download.bytes);
     if (index < 0 || index >= count)
-        throw Rejection("battle_replay_chunk_invalid");
+        throw Rejection(replay::REFUSED_CHUNK_INVALID);
 
     const std::string chunk = download.bytes.substr(static_cast<std::size_t>(index) * CHUNK_BYTES, CHUNK_BYTES);
     TypedObject answer{{KEY_REPLAY_DOWNLOAD_ID, download.id},

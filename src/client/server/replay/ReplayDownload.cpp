@@ -70,14 +70,14 @@ std::shared_ptr<ReplayData> ReplayDownload::unpack() const {
     std::shared_ptr<ReplayData> data;
     try {
         data = ReplayData::read(Value::object()
-                                    .set("replayFrames", std::move(artifact.edit("frames")))
-                                    .set("roomName", artifact["roomName"]));
+                                    .set("replayFrames", std::move(artifact.edit(replay::FRAMES)))
+                                    .set("roomName", artifact[replay::ROOM_NAME]));
     } catch (const battle::BattleError&) {
         throw ReplayDownloadError("replay_artifact_invalid");
     }
     data->replayBattleId = _battleId;
     data->replayServerTarget = _serverTarget;
-    data->capturedWithErrors = _capturedWithErrors || artifact["capturedWithErrors"].asBool();
+    data->capturedWithErrors = _capturedWithErrors || artifact[replay::CAPTURED_WITH_ERRORS].asBool();
     return data;
 }
 
@@ -91,10 +91,10 @@ std::string ReplayDownload::inflate() const {
 }
 
 bool ReplayDownload::isValidArtifact(const Value& artifact) const {
-    const std::vector<Value>& frames = artifact["frames"].items();
-    if (artifact["formatVersion"].asNumber() != replay::FORMAT_VERSION ||
-        artifact["battleId"].asNumber() != _battleId || artifact["frameCount"].asNumber() != _frameCount ||
-        std::ssize(frames) != _frameCount) {
+    const std::vector<Value>& frames = artifact[replay::FRAMES].items();
+    if (artifact[replay::FORMAT].asNumber() != replay::FORMAT_VERSION ||
+        artifact[replay::BATTLE_ID].asNumber() != _battleId ||
+        artifact[replay::FRAME_COUNT].asNumber() != _frameCount || std::ssize(frames) != _frameCount) {
         return false;
     }
     int numInits = 0;

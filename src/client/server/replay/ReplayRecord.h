@@ -19,7 +19,7 @@ struct ReplayRecord {
     /// The viewer's team comes first, if it is known.
     std::vector<Team> teams;
     bool knowsViewerTeam = false;
-    /// "victory", "defeat", "draw", "cancelled" or anything else.
+    /// A `replay::Result` by its name, or anything else.
     std::string result;
     std::string gameMode;
     std::int64_t startedAtMs = 0;

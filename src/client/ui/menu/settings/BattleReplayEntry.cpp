@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "protocol/ReplayFormat.h"
 
 namespace brannoc {
 namespace {
@@ -59,10 +60,11 @@ struct ResultLook {
 };
 
 ResultLook lookOf(std::string_view result) {
-    constexpr ResultLook LOOKS[] = {{"victory", "victory", 0x4EE29A},
-                                    {"defeat", "defeat", 0xFF6B78},
-                                    {"draw", "draw", 0xFFD064},
-                                    {"cancelled", "replay_result_cancelled", MUTED_COLOR}};
+    using enum replay::Result;
+    constexpr ResultLook LOOKS[] = {{wireName(Victory), "victory", 0x4EE29A},
+                                    {wireName(Defeat), "defeat", 0xFF6B78},
+                                    {wireName(Draw), "draw", 0xFFD064},
+                                    {wireName(Cancelled), "replay_result_cancelled", MUTED_COLOR}};
     const auto found = std::ranges::find(LOOKS, result, &ResultLook::result);
     return found != std::end(LOOKS) ? *found : ResultLook{result, "replay_result_unknown", MUTED_COLOR};
 }
