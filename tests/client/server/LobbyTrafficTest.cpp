@@ -531,13 +531,16 @@ TEST_F(LobbyTrafficTest, AReferralAnswerCarriesTheStandingOnlyWhenSent) {
     EXPECT_FALSE(results[1].referralState);
 }
 
-TEST_F(LobbyTrafficTest, TheLoyaltyAnswerIsAnnouncedWholeEvenWhenNoRequestOfThisClientAwaitsIt) {
+TEST_F(LobbyTrafficTest, TheLoyaltyAnswerIsAnnouncedEvenWhenNoRequestOfThisClientAwaitsIt) {
     const auto& results = collect(MONTHLY_LOYALTY_RESULT);
     respond(CMD_MONTHLY_LOYALTY,
-            {{"clientRequestId", "elsewhere"}, {"loyaltyState", TypedObject{{"month", "2026-12"}}}});
+            {{KEY_LOYALTY_REQUEST_ID, "elsewhere"},
+             {LOYALTY_STATE, TypedObject{{LOYALTY_REWARD_MONTH, "2026-12"}, {LOYALTY_PHASE, "claimed"}}}});
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0]["clientRequestId"].asText(), "elsewhere");
-    EXPECT_EQ(results[0]["loyaltyState"]["month"].asText(), "2026-12");
+    EXPECT_EQ(results[0].clientRequestId, "elsewhere");
+    EXPECT_EQ(results[0].state.rewardMonth, "2026-12");
+    EXPECT_EQ(results[0].state.phase, LoyaltyPhase::Claimed);
+    EXPECT_FALSE(results[0].state.stated);
 }
 
 TEST_F(LobbyTrafficTest, TutorialStepsAndExitsAlsoReachTelemetry) {

@@ -36,11 +36,6 @@ bool hasPassed(std::int64_t time) {
     return time != 0 && uptimeMs() >= time;
 }
 
-/// Nothing for a phase that the table lacks, which then is none of those that the manager acts on.
-std::optional<LoyaltyPhase> phaseOf(const Value& state) {
-    return fromWireName<LoyaltyPhase>(state[LOYALTY_PHASE].textOr(""));
-}
-
 }  // namespace
 
 MonthlyLoyaltyManager& MonthlyLoyaltyManager::instance() {
@@ -158,26 +153,26 @@ void MonthlyLoyaltyManager::recoverPending() {
     }
 }
 
-void MonthlyLoyaltyManager::receive(const Value& answer) {
-    const auto request = _account.requests.extract(answer[KEY_LOYALTY_REQUEST_ID].asText());
+void MonthlyLoyaltyManager::receive(const LoyaltyAnswer& answer) {
+    const auto request = _account.requests.extract(answer.clientRequestId);
     if (!request) {
         return;
     }
     const std::string& month = request.mapped().month;
-    const Value& state = answer[LOYALTY_STATE];
+    const LoyaltyState& state = answer.state;
     accept(state);
 
-    if (answer[LOYALTY_RECEIPT].hasValue()) {
-        if (!takeReceipt(answer[LOYALTY_RECEIPT], month)) {
+    if (answer.receipt.hasValue()) {
+        if (!takeReceipt(answer.receipt, month)) {
             setReason(LoyaltyTexts::CHECKING_CLAIM);
             _account.retryAt = uptimeMs() + FIRST_RETRY_MS;
             changed();
             return;
         }
-    } else if (!month.empty() && answer[LOYALTY_DEFINITIVE].asBool()) {
+    } else if (!month.empty() && answer.definitive) {
         settle(month);
     }
-    if (!answer[KEY_SUCCESS].isTrue()) {
+    if (!answer.success) {
         noteRefusal(answer, month);
     }
     if (pending()) {
@@ -187,8 +182,7 @@ void MonthlyLoyaltyManager::receive(const Value& answer) {
     }
     changed();
 
-    const bool stateIsCurrent =
-        phaseOf(state) != LoyaltyPhase::Unavailable && state[LOYALTY_REWARD_MONTH].asText() == month;
+    const bool stateIsCurrent = state.phase != LoyaltyPhase::Unavailable && state.rewardMonth == month;
     if (!month.empty() && !pending() && _shopActive && !stateIsCurrent) {
         requestCurrentState();
     }
@@ -220,26 +214,21 @@ void MonthlyLoyaltyManager::settle(const std::string& month) {
     _record.save(_scope);
 }
 
-void MonthlyLoyaltyManager::noteRefusal(const Value& answer, const std::string& month) {
-    const std::string code = answer[KEY_REASON_CODE].asText();
+void MonthlyLoyaltyManager::noteRefusal(const LoyaltyAnswer& answer, const std::string& month) {
+    const std::string& code = answer.reasonCode;
     const bool disabled = code == LOYALTY_REFUSED_DISABLED;
     setReason(disabled && month.empty() ? "" : LoyaltyTexts::errorKey(code));
     if (disabled) {
-        accept(Value::object({{LOYALTY_ENABLED, false},
-                              {LOYALTY_PHASE, wireName(LoyaltyPhase::Disabled)},
-                              {LOYALTY_SERVER_TIME, answer[LOYALTY_SERVER_TIME].int64Or(wallMs())}}));
+        accept({.stated = true,
+                .isEnable = false,
+                .phase = LoyaltyPhase::Disabled,
+                .serverTime = answer.serverTime.value_or(wallMs())});
     }
 }
 
-void MonthlyLoyaltyManager::accept(const Value& state) {
-    const State offered{state[LOYALTY_ENABLED].asBool(),
-                        phaseOf(state),
-                        state[LOYALTY_REWARD_MONTH].asText(),
-                        state[LOYALTY_SERVER_TIME].asInt64(),
-                        state[LOYALTY_ACCOUNT_ELIGIBLE].optionalBool(),
-                        state[LOYALTY_SHOP_PAGE]};
+void MonthlyLoyaltyManager::accept(const LoyaltyState& offered) {
     const int userID = UserData::instance().userID();
-    if (!state.has(LOYALTY_ENABLED) || state[LOYALTY_OWNER].intOr(userID) != userID ||
+    if (!offered.stated || offered.owner.value_or(userID) != userID ||
         (_record.accountExcluded && !offered.accountEligible) || isOutdated(offered)) {
         return;
     }
@@ -257,13 +246,13 @@ void MonthlyLoyaltyManager::accept(const Value& state) {
     }
 
     // Measured on the server's clock and counted down on the uptime, so that the device's date does not matter.
-    const std::int64_t end = state[LOYALTY_CLAIM_EXPIRES_AT].int64Or(state[LOYALTY_NEXT_REFRESH_AT].asInt64());
+    const std::int64_t end = offered.endsAt;
     _account.deadline =
         end == 0 || _record.accountExcluded ? 0 : uptimeMs() + std::max<std::int64_t>(0, end - offered.serverTime);
 }
 
-bool MonthlyLoyaltyManager::isOutdated(const State& offered) const {
-    const std::optional<State>& kept = _account.state;
+bool MonthlyLoyaltyManager::isOutdated(const LoyaltyState& offered) const {
+    const std::optional<LoyaltyState>& kept = _account.state;
     return kept && (offered.serverTime <= kept->serverTime ||
                     (!offered.rewardMonth.empty() && offered.rewardMonth < kept->rewardMonth) ||
                     (kept->phase == LoyaltyPhase::Available && offered.phase == LoyaltyPhase::NotPresented));
@@ -274,7 +263,7 @@ void MonthlyLoyaltyManager::setReason(std::string reason) {
 }
 
 Value MonthlyLoyaltyManager::page() const {
-    const std::optional<State>& state = _account.state;
+    const std::optional<LoyaltyState>& state = _account.state;
     const bool offered = state && state->isEnable && state->phase == LoyaltyPhase::Available &&
                          state->shopPage.isObject() && !_record.accountExcluded &&
                          !_record.claimedMonths.contains(state->rewardMonth) && !hasPassed(_account.deadline);
@@ -306,7 +295,7 @@ void MonthlyLoyaltyManager::applyShop() {
     if (!shopConfig()["shopPages"].isArray()) {
         return;
     }
-    accept(shopConfig()["monthlyLoyalty"]);
+    accept(LoyaltyState::read(shopConfig()["monthlyLoyalty"]));
     placePage();
     if (_shopActive && !pending()) {
         requestCurrentState();

@@ -4,6 +4,7 @@
 // claim is written down before it is sent, and asked about until the server has settled it.
 
 #include "client/server/loyalty/LoyaltyRecord.h"
+#include "client/server/model/LoyaltyAnswer.h"
 #include "platform/core/EventDispatcher.h"
 #include "protocol/Loyalty.h"
 
@@ -42,26 +43,18 @@ public:
     std::optional<int> takeNotification();
 
     // For the hub and the scene host.
-    void receive(const Value& answer);
+    void receive(const LoyaltyAnswer& answer);
     /// A new configuration has been stored.
     void applyShop();
 
 private:
-    struct State {
-        bool isEnable = false;
-        std::optional<LoyaltyPhase> phase = {};
-        std::string rewardMonth = {};
-        std::int64_t serverTime = 0;
-        std::optional<bool> accountEligible = {};
-        Value shopPage = {};
-    };
     struct Request {
         std::string month;
         std::int64_t startedAt = 0;
     };
     /// What is known of the bound account in this run. Times are uptimes, and 0 for none.
     struct Account {
-        std::optional<State> state;
+        std::optional<LoyaltyState> state;
         std::map<std::string, Request> requests;
         std::int64_t deadline = 0;
         std::int64_t retryAt = 0;
@@ -79,11 +72,11 @@ private:
     void requestCurrentState();
     void recoverPending();
 
-    void accept(const Value& state);
-    bool isOutdated(const State& offered) const;
+    void accept(const LoyaltyState& offered);
+    bool isOutdated(const LoyaltyState& offered) const;
     bool takeReceipt(const Value& receipt, const std::string& month);
     void settle(const std::string& month);
-    void noteRefusal(const Value& answer, const std::string& month);
+    void noteRefusal(const LoyaltyAnswer& answer, const std::string& month);
     void setReason(std::string reason);
 
     void placePage() const;

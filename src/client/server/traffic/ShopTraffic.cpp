@@ -37,8 +37,9 @@ ShopTraffic& ShopTraffic::instance() {
 ShopTraffic::ShopTraffic() {
     relay(REQ_USER_SHOP, UPDATE_USER_SHOP, readShop);  // the one answer that keeps its request's name
     route(CMD_MONTHLY_LOYALTY, [this](const TypedObject& params) {
-        MonthlyLoyaltyManager::instance().receive(params.toValue());
-        publish(MONTHLY_LOYALTY_RESULT, params.toValue());
+        const LoyaltyAnswer answer = LoyaltyAnswer::read(params.toValue());
+        MonthlyLoyaltyManager::instance().receive(answer);
+        publish(MONTHLY_LOYALTY_RESULT, answer);
     });
     route(CMD_MVP_PIGGY_BANK_STATE, &ShopTraffic::receivePiggyBank);
     route(CMD_PURCHASE, [this](const TypedObject& params) { publish(PURCHASE_UPDATE, params.toValue()); });

@@ -3,6 +3,7 @@
 // The shop's pages, purchases in coins and gems, the piggy bank and the monthly loyalty reward.
 
 #include "client/server/hub/Traffic.h"
+#include "client/server/model/LoyaltyAnswer.h"
 #include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/model/PurchasedPackage.h"
 #include "client/server/traffic/SocialFollowClaim.h"
@@ -36,8 +37,8 @@ struct ReferralResult {
     std::optional<Value> referralState;
 };
 inline constexpr EventType<ReferralResult> SHOP_REFERRAL_RESULT{"shopReferralResult"};
-/// The loyalty answer, whole, once the loyalty manager has taken it.
-inline constexpr EventType<Value> MONTHLY_LOYALTY_RESULT{"monthlyLoyaltyResult"};
+/// The loyalty answer, once the loyalty manager has taken it.
+inline constexpr EventType<LoyaltyAnswer> MONTHLY_LOYALTY_RESULT{"monthlyLoyaltyResult"};
 
 class ShopTraffic final : public Traffic {
 public:
