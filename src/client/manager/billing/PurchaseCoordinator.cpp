@@ -217,17 +217,18 @@ bool PurchaseCoordinator::send(PurchaseStep step, const std::string& subject, co
     return false;
 }
 
-void PurchaseCoordinator::onServer(const Value& answer) {
+void PurchaseCoordinator::onServer(const PurchaseUpdate& update) {
+    const Value& answer = update.document;
     if (!isSessionReady() || isForAnotherPlayer(answer))
         return;
-    const std::optional<PurchaseStep> step = stepOf(answer);
+    const std::optional<PurchaseStep> step = update.step;
     if (step == PurchaseStep::Recover)
         return onRecoveryPage(answer);
 
     const std::string id = requestFor(answer);
     if (step)
         _sent.erase(sentKey(*step, id));
-    if (!answer[KEY_SUCCESS].isTrue())
+    if (!update.success)
         return onRefusal(id, step, answer);
     if (step == PurchaseStep::Ack) {
         _sent.erase(sentKey(PurchaseStep::Ack, eventKey(answer)));

@@ -9,6 +9,8 @@
 
 namespace brannoc {
 
+struct PurchaseUpdate;
+
 /// One request at a time is in the foreground, where the player watches it. Listeners may call back into it.
 class PurchaseCoordinator final : public EventDispatcher {
 public:
@@ -62,7 +64,7 @@ private:
     void abandonStaleRequests(const std::string& except = {});
     std::optional<std::string> walletRetry(const Value& pack, std::string_view purpose, std::int64_t context);
 
-    void onServer(const Value& answer);
+    void onServer(const PurchaseUpdate& update);
     void onRefusal(const std::string& id, std::optional<PurchaseStep> step, const Value& answer);
     void onRecoveryPage(const Value& page);
     void onQuote(const std::string& id, PurchaseRecord& record, const Value& answer);

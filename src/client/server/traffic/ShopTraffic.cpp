@@ -42,7 +42,13 @@ ShopTraffic::ShopTraffic() {
         publish(MONTHLY_LOYALTY_RESULT, answer);
     });
     route(CMD_MVP_PIGGY_BANK_STATE, &ShopTraffic::receivePiggyBank);
-    route(CMD_PURCHASE, [this](const TypedObject& params) { publish(PURCHASE_UPDATE, params.toValue()); });
+    route(CMD_PURCHASE, [this](const TypedObject& params) {
+        Value document = params.toValue();
+        publish(PURCHASE_UPDATE,
+                PurchaseUpdate{.step = fromWireName<PurchaseStep>(document[KEY_PURCHASE_STEP].asText()),
+                               .success = document[KEY_SUCCESS].isTrue(),
+                               .document = std::move(document)});
+    });
     route(CMD_SHOP_REFERRAL, &ShopTraffic::receiveReferral);
 }
 

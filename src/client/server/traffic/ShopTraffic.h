@@ -24,8 +24,15 @@ inline constexpr EventType<PurchasedPackage> PURCHASE_PACKAGE_SUCCESS{"purchaseP
 /// The state that `UserData` holds by then; nothing when the player has no bank.
 inline constexpr EventType<std::optional<MvpPiggyBankState>> MVP_PIGGY_BANK_STATE{"MVP_PIGGY_BANK_STATE"};
 
-/// An answer to a purchase action, or the server's own word on a purchase, whole.
-inline constexpr EventType<Value> PURCHASE_UPDATE{"PURCHASE_UPDATE"};
+/// An answer to a purchase action, or the server's own word on a purchase.
+struct PurchaseUpdate {
+    /// The action that it answers; nothing for a name that the table lacks.
+    std::optional<PurchaseStep> step;
+    bool success = false;
+    /// As it came: the journal keeps a purchase as the server wrote it, and replays it.
+    Value document;
+};
+inline constexpr EventType<PurchaseUpdate> PURCHASE_UPDATE{"PURCHASE_UPDATE"};
 
 struct ReferralResult {
     bool success = false;
