@@ -162,5 +162,37 @@ TEST_F(TankViewTest, ADeadTurretLeavesNothingBehind) {
     }
 }
 
+class TeamPlatesTest : public testing::Test, public ShownBattle {
+protected:
+    Rect nameOf(std::string_view name) {
+        const auto* box = static_cast<TextBox*>(field().findChildIf([&](DisplayObject& each) {
+            const auto* text = dynamic_cast<TextBox*>(&each);
+            return text && text->isShown() && text->text() == name;
+        }));
+        return box ? box->stageBounds() : Rect();
+    }
+};
+
+TEST_F(TeamPlatesTest, ADeadTeamMatesNameComesDownOffThePlayersPlate) {
+    begin(1, 2);
+    world().units().forceSetLocation(2, tank(1).x() + 30);
+    play(40);
+    const Rect ann = nameOf("Ann");
+    const double annBar = ann.bottom() + 12;  // the bar hangs just beneath the name
+    const Rect brannoc = nameOf("Brannoc");
+    ASSERT_LT(brannoc.y, annBar) << "the two stand side by side";
+
+    world().units().applyAuthoritativeHealths({{2, 0.0}});
+    play(120);
+    ASSERT_FALSE(nameOf("Brannoc").isEmpty()) << "a dead tank keeps its name";
+    EXPECT_GT(nameOf("Brannoc").y, annBar);
+
+    tank(2).reviveByHero();
+    tank(2).setHealth(50);
+    world().units().revive(tank(2));
+    play(2);
+    EXPECT_NEAR(nameOf("Brannoc").y, brannoc.y, 5) << "a revival takes it back up";
+}
+
 }  // namespace
 }  // namespace brannoc

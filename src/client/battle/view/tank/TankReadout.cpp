@@ -32,6 +32,9 @@ constexpr double MARKER_HIGH_Y = TankReadout::NAME_Y - 40;
 constexpr double MARKER_BOUNCE_SECONDS = 0.5;
 constexpr double MARKER_FADE_SECONDS = 0.25;
 
+// Just over the tombstone, and below the plates of the tanks around.
+constexpr double DEAD_NAME_Y = -75;
+
 constexpr double WEAPON_Y = TankReadout::NAME_Y - 40;
 constexpr double WEAPON_LEVEL_Y = WEAPON_Y - 40;
 constexpr double WEAPON_SCALE = 0.75;
@@ -133,6 +136,10 @@ void TankReadout::setLevelRange(const CartridgeLevelRange& range) {
 }
 
 void TankReadout::showAlive(bool alive) {
+    _name->setY(alive ? NAME_Y : DEAD_NAME_Y);
+    // The living are read over the dead.
+    if (Sprite* layer = _labels->parent(); layer && !alive)
+        layer->setChildIndex(_labels, 0);
     _healthBar->setShown(alive);
     _levelBadge->setVisible(alive && averagePartLevel(*_setup.scheme) > 0);
     _marker->setVisible(alive && _setup.inControl);
