@@ -138,6 +138,8 @@ set(BRANNOC_CROSS_LABELS
     journeys/battle/state-seconds=play
     journeys/battle/tips=play
     platform/controls/PopUpsTest=play
+    client/battle/view/TankViewTest=play
+    battle/ConfigTest=play
     client/battle/controller/BattleSessionTest=whole
     client/ui/menu/chest/ChestViewsTest=whole
     client/ui/general/SparklesTest=whole

@@ -112,8 +112,9 @@ TEST(ShippedArenas, EveryArenaHasGroundAndRoomForEveryMode) {
         for (const auto& team : arenas.spawnLocations(sizes))
             all.insert(all.end(), team.begin(), team.end());
         std::sort(all.begin(), all.end());
+        // Far enough apart that the plates over neighbours do not meet: a plate reaches some 60 either way.
         for (std::size_t i = 1; i < all.size(); ++i)
-            EXPECT_GE(all[i] - all[i - 1], 100);
+            EXPECT_GE(all[i] - all[i - 1], 150);
     }
 }
 
