@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/config/GameConfig.h"
+#include "battle/controller/Craters.h"
 #include "battle/controller/ShootingPhase.h"
 #include "battle/controller/TankCommands.h"
 #include "battle/controller/TracerControl.h"
+#include "battle/manager/TankManager.h"
 #include "client/battle/controller/InputManager.h"
 #include "client/battle/view/BulletView.h"
 #include "client/battle/view/ShieldView.h"
@@ -55,21 +57,34 @@ protected:
     }
 };
 
+// Every weapon that shoots, its first bullet, from a tank standing level or tilted in a crater on either side.
 TEST_F(BulletTracerTest, ThePreviewLiesOnThePathOfTheShot) {
-    for (const battle::WeaponDefinition& weapon : gameConfig().weapons().list(battle::WeaponList::Weapons)) {
-        if (weapon.family != battle::WeaponFamily::Shooter || weapon.behaviour.numElementsPerFire > 1)
-            continue;
-        for (const battle::Aim shot : {battle::Aim{-0.9, 0.55}, {-2.2, 0.6}}) {
-            SCOPED_TRACE(weapon.id + (shot.angle < -2 ? " at the wall" : ""));
-            begin(1);
-            aim(weapon.id, shot);
-            const ShotPreview preview = previewShot(world().units(), 1, WHOLE_FLIGHT);
-            const std::vector<Point> flight = flyForReal(1);
+    for (const double crater : {0.0, -20.0, 20.0}) {
+        for (const battle::WeaponDefinition& weapon : gameConfig().weapons().list(battle::WeaponList::Weapons)) {
+            if (weapon.family != battle::WeaponFamily::Shooter)
+                continue;
+            for (const battle::Aim shot : {battle::Aim{-0.9, 0.55}, {-2.2, 0.6}}) {
+                SCOPED_TRACE(testing::Message()
+                             << weapon.id << (shot.angle < -2 ? " at the wall" : "") << ", crater " << crater);
+                begin(1);
+                if (crater != 0) {
+                    const battle::FieldPoint at = tank(1).position();
+                    world().craters().explodeTerrain({at.x + crater, at.y + 10},
+                                                     {.destructionRange = 28, .destructionMethod = {}});
+                    world().units().fixAllToSurface();
+                    ASSERT_GT(std::abs(tank(1).model().posture.rotation), 0.2) << "the tank leans";
+                }
+                aim(weapon.id, shot);
+                const ShotPreview preview = previewShot(world().units(), 1, WHOLE_FLIGHT);
+                const std::vector<Point> flight = flyForReal(1);
 
-            // The preview flies through tanks, so the real flight may be the shorter.
-            for (std::size_t dot = 1, tick = 0; dot < preview.path.size() && tick + 1 < flight.size();
-                 ++dot, tick += ShotPreview::TICKS_PER_DOT) {
-                ASSERT_LT(flight[tick].distanceTo({preview.path[dot].x, preview.path[dot].y}), 0.01) << dot;
+                // The preview flies through tanks, so the real flight may be the shorter.
+                std::size_t dot = 1;
+                for (std::size_t tick = 0; dot < preview.path.size() && tick + 1 < flight.size();
+                     ++dot, tick += ShotPreview::TICKS_PER_DOT) {
+                    ASSERT_LT(flight[tick].distanceTo({preview.path[dot].x, preview.path[dot].y}), 0.01) << dot;
+                }
+                EXPECT_GE(dot, 2U) << "the two are compared";
             }
         }
     }
