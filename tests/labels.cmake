@@ -36,7 +36,6 @@ set(BRANNOC_TEST_LABELS
     localserver/clans=clans
     localserver/ladder=clans
     client/manager/clan=clans
-    client/manager/map=clans
     client/ui/menu/screen/map=clans
     client/server/KeshMapTraffic=clans
     client/server/ClanTraffic=clans

@@ -1,6 +1,6 @@
 #pragma once
 
-// The player's chests, the inventory and the wild cards. It also feeds the two models of manager/inventory.
+// The player's chests, the inventory and the wild cards. It also feeds the two models of server/inventory.
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/ChestRecord.h"
