@@ -53,6 +53,8 @@ function(brannoc_library name folders)
     # A library of headers alone still needs one object.
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp CONTENT "")
     add_library(${name} STATIC ${files} ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    # Whatever links the library checks its includes first, not only a build of everything.
+    add_dependencies(${name} ${name}_layers)
     set_target_properties(${name} PROPERTIES BRANNOC_VISIBLE_FOLDERS "${visible}")
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS})
