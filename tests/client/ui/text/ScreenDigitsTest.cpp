@@ -153,8 +153,9 @@ TEST_F(ScreenDigitsTest, EveryNumberOfAPersianScreenIsPersianAndANameKeepsItsDig
         {"donation progress",
          [] {
              loginConfigs().game = battle::loadGameConfig(Runtime::current().packagePath("data"));
-             return make<ClanDonationProgressCard>(DonationRequest{.targetAmount = 5, .donatedAmount = 3}, 600,
-                                                   DonationHeadings{"Ali", "Request"});
+             return make<ClanDonationProgressCard>(
+                 DonationRequest{.cartridgeId = "base_ranger", .targetAmount = 5, .donatedAmount = 3}, 600,
+                 DonationHeadings{"Ali", "Request"});
          },
          "3/5", "۳/۵"},
         {"chat time",
