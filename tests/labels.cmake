@@ -133,6 +133,7 @@ set(BRANNOC_CROSS_LABELS
     client/scene/menu/account/AccountDialogsTest=play
     client/ui/menu/reward/RewardViewsTest=play
     journeys/tutorial/medal-path-remarks=play
+    journeys/tutorial/arsenal-remarks=play
     localserver/battle/BattlesTest=play
     journeys/battle/state-seconds=play
     journeys/battle/tips=play
