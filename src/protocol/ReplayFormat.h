@@ -57,6 +57,11 @@ enum class Result { Victory, Defeat, Draw, Cancelled };
 inline constexpr char REFUSED_DOWNLOAD_UNKNOWN[] = "battle_replay_download_unknown";
 inline constexpr char REFUSED_CHUNK_INVALID[] = "battle_replay_chunk_invalid";
 
+// Why a battle's diagnostic report is refused. The client refuses a file itself for the last two as well.
+inline constexpr char REFUSED_NOT_TEST_USER[] = "test_user_required";
+inline constexpr char REFUSED_FILE_TOO_LARGE[] = "diagnostic_file_too_large";
+inline constexpr char REFUSED_FILE_INVALID[] = "invalid_diagnostic_file";
+
 }  // namespace brannoc::replay
 
 namespace brannoc {

@@ -27,13 +27,13 @@ DiagnosticReports::DiagnosticReports(Server& server) : Feature(server) {
 
 TypedObject DiagnosticReports::receive(const Request& request) {
     const int battleId = request.params.getInt(KEY_BATTLE_ID);
-    require(feature<Accounts>().get(request.user).testUser, "test_user_required");
+    require(feature<Accounts>().get(request.user).testUser, replay::REFUSED_NOT_TEST_USER);
     feature<Replays>().requireAccess(request.user, battleId);
 
     const ByteArray& data = request.params.getBytes(KEY_DIAGNOSTIC_DATA);
-    require(data.size() <= MAX_COMPRESSED_BYTES, "diagnostic_file_too_large");
+    require(data.size() <= MAX_COMPRESSED_BYTES, replay::REFUSED_FILE_TOO_LARGE);
     const Inflated document = zlibInflate(std::string(data.begin(), data.end()), MAX_DOCUMENT_BYTES);
-    require(tryParseJson(document.bytes).isObject(), "invalid_diagnostic_file");
+    require(tryParseJson(document.bytes).isObject(), replay::REFUSED_FILE_INVALID);
 
     const auto text = [&](const char* key) { return cutToLength(request.params.getString(key), MAX_TEXT_LENGTH); };
     const std::int64_t id = db().insert("INSERT OR REPLACE INTO diagnostic_reports VALUES (NULL, ?, ?, ?, ?, ?, ?)",

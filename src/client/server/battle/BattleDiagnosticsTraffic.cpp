@@ -12,6 +12,7 @@
 #include "platform/core/Zlib.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Literature.h"
+#include "protocol/ReplayFormat.h"
 
 #include <filesystem>
 
@@ -111,12 +112,12 @@ bool BattleDiagnosticsTraffic::requestBattleDiagnosticReport(int battleId, const
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
     // The size is known before a byte is read, so that no file of any size is taken whole into memory.
     if (!fileExists(path) || isFolder(path) || sizeError || size == 0 || size > MAX_FILE_BYTES)
-        return refuse("invalid_diagnostic_file");
+        return refuse(replay::REFUSED_FILE_INVALID);
     const std::optional<std::string> bytes = tryReadFile(path);
     if (!bytes)
         return refuse("diagnostic_file_read_failed");
     if (bytes->empty() || bytes->size() > MAX_FILE_BYTES)
-        return refuse("invalid_diagnostic_file");
+        return refuse(replay::REFUSED_FILE_INVALID);
     std::string compressed;
     try {
         compressed = zlibCompress(*bytes);
@@ -124,7 +125,7 @@ bool BattleDiagnosticsTraffic::requestBattleDiagnosticReport(int battleId, const
         return refuse("diagnostic_file_read_failed");
     }
     if (compressed.empty() || compressed.size() > MAX_COMPRESSED_BYTES)
-        return refuse("diagnostic_file_too_large");
+        return refuse(replay::REFUSED_FILE_TOO_LARGE);
 
     return sendToZone(REQ_BATTLE_DIAGNOSTIC_REPORT,
                       TypedObject{{KEY_BATTLE_ID, battleId},
