@@ -337,9 +337,26 @@ inline constexpr char UPDATE_CLAN_ID[] = "clanId";
 inline constexpr char UPDATE_ADMISSION_ENABLED[] = "admissionEnabled";
 inline constexpr char UPDATE_REVISION[] = "revision";
 
+/// What a push says. Texts that it lacks are empty; the season, the flags and the revision are absent.
+struct LadderUpdate : LadderAnswer {
+    bool refreshRequired = false;
+    std::optional<std::string> seasonId = {};
+    std::string groupId = {};
+    std::string phase = {};
+    std::string dayKey = {};
+    std::optional<bool> windowOpen = {};
+    std::string clanId = {};
+    std::optional<bool> admissionEnabled = {};
+    std::optional<std::string> revision = {};
+};
+
 // A claimed prize: the chest it gave, and its slot
 inline constexpr char CLAIM_CHEST_ID[] = "chestId";
 inline constexpr char CLAIM_CHEST_SLOT[] = "chestSlot";
+
+struct MapRewardClaim : LadderAnswer {
+    int chestId = 0;
+};
 
 // The standings: the season, the status and the scope, then the group's clans or the top clans with the player's own
 inline constexpr char STANDINGS_SEASON[] = "season";

@@ -124,7 +124,7 @@ void WarBattles::startBattle(const std::vector<UserId>& people) {
             .put(contextKey(KEY_CLAN_ID, user), volunteer.clan)
             .put(contextKey(KEY_KESH_MAP_BATTLE_SECTOR_ID, user), volunteer.target);
     }
-    BattlePlan plan = battles.plan("1v1", std::move(teams));
+    BattlePlan plan = battles.plan(VAL_GAME_MODE_1V1, std::move(teams));
     plan.mode = VAL_GAME_MODE_KESH_MAP_CLAN_WAR;
     plan.kind = "kesh_map";
     plan.stakes = {.coins = true};

@@ -60,6 +60,32 @@ TEST_F(KeshMapTrafficTest, APushThatAsksForTheStateWaitsLikeAnyOtherWish) {
     EXPECT_EQ(stateRequests(), 1u);
 }
 
+// A push asks for the state only when it tells of something that the snapshot held lacks.
+TEST_F(KeshMapTrafficTest, APushAsksForTheStateOnlyForNews) {
+    const Value held = Value::object(
+        {{"success", true},
+         {"season", Value::object({{"id", "10"}, {"phase", "war"}, {"dayKey", "5"}, {"windowOpen", true}})},
+         {"group", Value::object({{"id", 1}, {"revision", "100"}})},
+         {"player", Value::object({{"clanId", "7"}, {"admissionEnabled", true}})}});
+    for (const auto& [told, asks] : {std::pair{Value::object(), false},
+                                     {Value::object({{"refreshRequired", false}, {"revision", 101}}), false},
+                                     {Value::object({{"revision", 101}}), true},
+                                     {Value::object({{"phase", "war"}, {"windowOpen", true}, {"clanId", "7"}}), false},
+                                     {Value::object({{"phase", "settling"}}), true},
+                                     {Value::object({{"dayKey", "6"}}), true},
+                                     {Value::object({{"windowOpen", false}}), true},
+                                     {Value::object({{"admissionEnabled", false}}), true},
+                                     {Value::object({{"clanId", "8"}}), true},
+                                     {Value::object({{"groupId", 2}}), true},
+                                     {Value::object({{"seasonId", 9}, {"groupId", 2}}), false}}) {
+        respond(CMD_KESH_MAP_STATE, ladder(held));
+        stateRequests();
+        Value push = Value::object({{"refreshRequired", true}, {"seasonId", 10}, {"groupId", 1}, {"revision", 100}});
+        respond(CMD_KESH_MAP_UPDATE, ladder(push.merge(told)));
+        EXPECT_EQ(stateRequests(), asks ? 1u : 0u) << toJson(told);
+    }
+}
+
 TEST_F(KeshMapTrafficTest, SettledImpactsAreRememberedByTheirToken) {
     const auto& updates = collect(KESH_MAP_BATTLE_IMPACT_UPDATED);
     respond(CMD_KESH_MAP_BATTLE_RESULT,

@@ -70,26 +70,24 @@ void KeshMapData::applyDeckResponse(WarDeckAnswer answer) {
         _decks = std::move(*answer.decks);
 }
 
-bool KeshMapData::needsRefresh(const Value& push) const {
-    if (!push[LADDER_SUCCESS].asBool() || !push[UPDATE_REFRESH_REQUIRED].asBool())
+bool KeshMapData::needsRefresh(const LadderUpdate& push) const {
+    if (!push.success || !push.refreshRequired)
         return false;
     if (!season() || !group())
         return true;
-    if (push[KEY_LADDER_SEASON_ID].hasValue() && compareDecimal(push[KEY_LADDER_SEASON_ID].asText(), season()->id) < 0)
+    if (push.seasonId && compareDecimal(*push.seasonId, season()->id) < 0)
         return false;
 
-    const auto textDiffers = [&](std::string_view key, const std::string& held) {
-        return !push[key].asText().empty() && push[key].asText() != held;
+    const auto textDiffers = [](const std::string& told, std::string_view held) {
+        return !told.empty() && told != held;
     };
-    const auto flagDiffers = [&](std::string_view key, bool held) {
-        return push.has(key) && push[key].asBool() != held;
-    };
-    return push[KEY_LADDER_SEASON_ID].asText() != season()->id || push[KEY_LADDER_GROUP_ID].asText() != group()->id ||
-           textDiffers(UPDATE_PHASE, std::string(wireName(season()->phase))) ||
-           textDiffers(UPDATE_DAY_KEY, season()->dayKey) || flagDiffers(UPDATE_WINDOW_OPEN, season()->windowOpen) ||
-           (_state.player && (textDiffers(UPDATE_CLAN_ID, player().clanId) ||
-                              flagDiffers(UPDATE_ADMISSION_ENABLED, player().admissionEnabled))) ||
-           !push[UPDATE_REVISION].hasValue() || compareDecimal(push[UPDATE_REVISION].asText(), group()->revision) > 0;
+    const auto flagDiffers = [](std::optional<bool> told, bool held) { return told && *told != held; };
+    return push.seasonId.value_or("") != season()->id || push.groupId != group()->id ||
+           textDiffers(push.phase, wireName(season()->phase)) || textDiffers(push.dayKey, season()->dayKey) ||
+           flagDiffers(push.windowOpen, season()->windowOpen) ||
+           (_state.player && (textDiffers(push.clanId, player().clanId) ||
+                              flagDiffers(push.admissionEnabled, player().admissionEnabled))) ||
+           !push.revision || compareDecimal(*push.revision, group()->revision) > 0;
 }
 
 const MapPlayer& KeshMapData::player() const {

@@ -20,7 +20,7 @@ public:
     void applyDeckResponse(WarDeckAnswer answer);
     void reset() { *this = {}; }
     /// Whether a push tells of something that the snapshot lacks.
-    bool needsRefresh(const Value& push) const;
+    bool needsRefresh(const LadderUpdate& push) const;
 
     bool hasState() const { return _hasState; }
     /// Empty when nothing or a refusal is held.

@@ -123,6 +123,27 @@ LadderSnapshot readLadderSnapshot(const Value& record) {
     return snapshot;
 }
 
+LadderUpdate readLadderUpdate(const Value& record) {
+    const auto text = [&record](std::string_view key) {
+        const Value& value = record[key];
+        return value.hasValue() ? std::optional(value.asText()) : std::nullopt;
+    };
+    const auto flag = [&record](std::string_view key) {
+        return record.has(key) ? std::optional(record[key].asBool()) : std::nullopt;
+    };
+    LadderUpdate update{readLadderAnswer(record)};
+    update.refreshRequired = record[UPDATE_REFRESH_REQUIRED].asBool();
+    update.seasonId = text(KEY_LADDER_SEASON_ID);
+    update.groupId = record[KEY_LADDER_GROUP_ID].asText();
+    update.phase = record[UPDATE_PHASE].asText();
+    update.dayKey = record[UPDATE_DAY_KEY].asText();
+    update.windowOpen = flag(UPDATE_WINDOW_OPEN);
+    update.clanId = record[UPDATE_CLAN_ID].asText();
+    update.admissionEnabled = flag(UPDATE_ADMISSION_ENABLED);
+    update.revision = text(UPDATE_REVISION);
+    return update;
+}
+
 LadderStandings readLadderStandings(const Value& record) {
     LadderStandings standings{readLadderAnswer(record)};
     if (record.has(STANDINGS_SEASON))

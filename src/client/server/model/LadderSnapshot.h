@@ -10,5 +10,6 @@ namespace brannoc {
 LadderAnswer readLadderAnswer(const Value& record);
 LadderSnapshot readLadderSnapshot(const Value& record);
 LadderStandings readLadderStandings(const Value& record);
+LadderUpdate readLadderUpdate(const Value& record);
 
 }  // namespace brannoc

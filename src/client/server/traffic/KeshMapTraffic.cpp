@@ -84,10 +84,10 @@ KeshMapTraffic::KeshMapTraffic() {
         publish(KESH_MAP_SAVE_DECK, answer);
     });
     route(CMD_KESH_MAP_UPDATE, [this](const TypedObject& params) {
-        const Value push = recordOf(params);
+        const LadderUpdate push = readLadderUpdate(recordOf(params));
         if (KeshMapData::instance().needsRefresh(push))
             requestKeshMapState();
-        publish(KESH_MAP_UPDATE, readLadderAnswer(push));
+        publish(KESH_MAP_UPDATE, LadderAnswer(push));
     });
     route(CMD_KESH_MAP_CLAIM_REWARD, [this](const TypedObject& params) {
         const Value record = recordOf(params);

@@ -20,9 +20,6 @@ inline constexpr EventType<WarDeckAnswer> KESH_MAP_GET_DECKS{"KESH_MAP_GET_DECKS
 inline constexpr EventType<WarDeckAnswer> KESH_MAP_SAVE_DECK{"KESH_MAP_SAVE_DECK"};
 inline constexpr EventType<LadderAnswer> KESH_MAP_UPDATE{"KESH_MAP_UPDATE"};
 
-struct MapRewardClaim : LadderAnswer {
-    int chestId = 0;
-};
 inline constexpr EventType<MapRewardClaim> KESH_MAP_CLAIM_REWARD{"KESH_MAP_CLAIM_REWARD"};
 
 /// What a member of the player's clan has done on the map this season.

@@ -41,10 +41,17 @@ TEST_F(KeshMapDataTest, DropsOlderRequestsSeasonsRevisionsAndDecks) {
 
 TEST_F(KeshMapDataTest, RefreshesOnlyForNews) {
     offer(1, "10", "100");
-    Value push = Value::object({{"success", true}, {"refreshRequired", true}, {"seasonId", 10}, {"groupId", 1}});
-    EXPECT_FALSE(map.needsRefresh(push.set("revision", 100)));
-    EXPECT_TRUE(map.needsRefresh(push.set("revision", 101)));
-    EXPECT_FALSE(map.needsRefresh(push.set("seasonId", 9)));
+    LadderUpdate push;
+    push.success = push.refreshRequired = true;
+    push.seasonId = "10";
+    push.groupId = "1";
+    EXPECT_TRUE(map.needsRefresh(push)) << "without a revision";
+    push.revision = "100";
+    EXPECT_FALSE(map.needsRefresh(push));
+    push.revision = "101";
+    EXPECT_TRUE(map.needsRefresh(push));
+    push.seasonId = "9";
+    EXPECT_FALSE(map.needsRefresh(push));
 }
 
 TEST_F(KeshMapDataTest, TheCountdownKeepsWholeDays) {
