@@ -2,10 +2,15 @@
 
 // The vocabulary of clans, which the game's texts call battalions.
 
+#include "protocol/Ladder.h"
 #include "protocol/WireNames.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace brannoc {
 
@@ -176,5 +181,161 @@ inline constexpr char CLAN_DONATION_ARENA_LOCKED[] = "clan_donation_arena_locked
 inline constexpr char CLAN_DONATION_MAX_LEVEL[] = "clan_donation_request_max_level";
 inline constexpr char CLAN_DONATION_NOT_HELD[] = "clan_donation_you_do_not_have";
 inline constexpr char CLAN_GIFT_FAILED[] = "clan_pass_gift_failed";
+
+/// What a clan's founding and a change of its settings send, under `KEY_CLAN_DESCRIPTION`, `KEY_CLAN_BADGE_ID`,
+/// `KEY_CLAN_FRAME_ID` and `KEY_CLAN_TYPE`.
+struct ClanSettings {
+    std::string description;
+    std::string badgeId = CLAN_DEFAULT_EMBLEM;
+    std::string frameId = CLAN_DEFAULT_EMBLEM;
+    std::string type = CLAN_TYPE_OPEN;
+};
+
+// The records of the answers, as the client reads them. Texts that the server did not send are empty.
+
+struct ClanMember {
+    int userId = 0;
+    std::string username;
+    std::string playerTag;
+    std::string role;
+    int accountLevel = 0;
+    int medal = 0;
+    bool online = false;
+};
+
+struct Clan {
+    bool isJoinable() const {
+        return (type == CLAN_TYPE_OPEN || type == CLAN_TYPE_INVITE_ONLY) && !isFrozen &&
+               memberCount.value_or(0) < memberCap.value_or(0);
+    }
+
+    std::int64_t id = 0;
+    std::string tag;
+    std::string name;
+    std::string description;
+    std::string badgeId;
+    std::string frameId;
+    std::string type = CLAN_TYPE_OPEN;
+    /// The player's own, in this clan.
+    std::string role;
+    std::string adminName;
+    std::optional<int> memberCount;
+    std::optional<int> memberCap;
+    std::optional<int> onlineCount;
+    bool isFrozen = false;
+    int minMedals = 0;
+    int level = 1;
+    int xp = 0;
+    /// Its standing on the map's ladder, where the server tells it.
+    std::optional<ClanLadderIdentity> ladderIdentity;
+    std::vector<ClanMember> members;
+};
+
+struct ClanJoinRequest {
+    std::int64_t id = 0;
+    std::int64_t clanId = 0;
+    std::string clanName;
+    std::string clanTag;
+    ClanMember applicant;
+    std::int64_t expiresAt = 0;
+};
+
+/// An invitation to join a clan, which the player sees in the inbox. Each field is there only as the server gave it.
+struct ClanInvite {
+    std::optional<std::int64_t> id;
+    std::optional<std::int64_t> campaignId;
+    std::optional<std::string> status;
+    std::optional<std::int64_t> clanId;
+    std::optional<std::string> clanTag;
+    std::optional<std::string> clanName;
+    std::optional<std::string> clanBadgeId;
+    std::optional<std::string> clanFrameId;
+    std::optional<int> inviterUserId;
+    std::optional<std::string> inviterName;
+    std::optional<int> targetUserId;
+    std::optional<std::int64_t> createdAt;
+    std::optional<std::int64_t> expiresAt;
+    std::optional<std::int64_t> resolvedAt;
+    std::optional<int> resolvedByUserId;
+};
+
+/// A member's call for copies of one card.
+struct DonationRequest {
+    bool operator==(const DonationRequest&) const = default;
+
+    std::int64_t id = 0;
+    std::int64_t clanId = 0;
+    int ownerUserId = 0;
+    std::string ownerUsername;
+    std::string ownerPlayerTag;
+    std::string ownerRole;
+    int senderUserId = 0;
+    std::string senderUsername;
+    std::string senderPlayerTag;
+    std::string senderRole;
+    std::string cartridgeId;
+    std::string rarity;
+    int targetAmount = 0;
+    int donatedAmount = 0;
+    /// What the player has given to it.
+    int donorDonatedAmount = 0;
+    std::optional<int> remainingAmount;
+    /// 0 is no limit.
+    int maxDonationPerMember = 0;
+    int dailyCap = 0;
+    /// Absent where the server names none that is known.
+    std::optional<DonationStatus> status;
+    /// When its owner may ask again.
+    std::int64_t cooldownEndsAt = 0;
+    std::int64_t createdAt = 0;
+    std::int64_t updatedAt = 0;
+    std::int64_t completedAt = 0;
+    std::int64_t chatMessageId = 0;
+    /// The text of that chat message, when the server sends it.
+    std::string body;
+    /// As the server wrote them.
+    std::string payloadJson;
+    std::string progressText;
+    bool completed = false;
+};
+
+/// Coins that every member may claim once.
+struct ClanGift {
+    bool isClaimable() const { return canClaim && !claimed; }
+    bool operator==(const ClanGift&) const = default;
+
+    /// 0 when the server's is no whole number.
+    std::int64_t purchaseId = 0;
+    int coins = 0;
+    bool canClaim = false;
+    bool claimed = false;
+};
+
+struct ClanChatMessage {
+    bool isCompletedDonation() const { return donation && donation->completed; }
+    /// A text or an emote, or anything unknown, which is drawn as a text.
+    bool isSpoken() const { return type != CHAT_TYPE_SYSTEM && type != CHAT_TYPE_DONATION; }
+    bool operator==(const ClanChatMessage&) const = default;
+
+    /// Newer messages have larger ids.
+    std::int64_t id = 0;
+    std::string type;
+    int senderUserId = 0;
+    std::string senderUsername;
+    std::string senderPlayerTag;
+    std::string senderRole;
+    /// For a system message: a code, and perhaps a colon and a name.
+    std::string body;
+    std::string emoteId;
+    /// The payload as it was sent.
+    std::string payloadJson;
+    std::int64_t createdAt = 0;
+    std::optional<DonationRequest> donation;
+    std::optional<ClanGift> gift;
+    bool announcesPremiumPass = false;
+    /// For a system message about a premium pass: who bought it, and the coins that it brings each member.
+    std::string benefactor;
+    std::int64_t giftCoins = 0;
+};
 
 }  // namespace brannoc

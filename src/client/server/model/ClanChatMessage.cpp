@@ -5,7 +5,7 @@
 
 namespace brannoc {
 
-DonationRequest DonationRequest::read(const TypedObject& params) {
+DonationRequest readDonationRequest(const TypedObject& params) {
     return {
         .id = params.getLong(KEY_CLAN_DONATION_ID),
         .clanId = params.getLong(KEY_CLAN_ID),
@@ -39,7 +39,7 @@ DonationRequest DonationRequest::read(const TypedObject& params) {
             (params.has(KEY_CLAN_DONATION_REMAINING_AMOUNT) && params.getInt(KEY_CLAN_DONATION_REMAINING_AMOUNT) <= 0)};
 }
 
-DonationRequest DonationRequest::fromPayload(const Value& payload) {
+DonationRequest readDonationPayload(const Value& payload) {
     const int target = payload[DONATION_TARGET_AMOUNT].intOr(1);
     const int donated = payload[DONATION_DONATED_AMOUNT].asInt();
     const std::optional<DonationStatus> status = fromWireName<DonationStatus>(payload[DONATION_STATUS].asText());
@@ -64,7 +64,7 @@ DonationRequest DonationRequest::fromPayload(const Value& payload) {
                          payload[DONATION_REMAINING_AMOUNT].intOr(target > donated ? 1 : 0) <= 0};
 }
 
-ClanChatMessage ClanChatMessage::read(const TypedObject& params) {
+ClanChatMessage readClanChatMessage(const TypedObject& params) {
     ClanChatMessage message{.id = params.getLong(KEY_CHAT_MESSAGE_ID),
                             .type = params.getString(KEY_CHAT_MESSAGE_TYPE),
                             .senderUserId = params.getInt(KEY_SENDER_USER_ID),
@@ -78,7 +78,7 @@ ClanChatMessage ClanChatMessage::read(const TypedObject& params) {
     const auto whole = [](const Value& number) { return number.isInteger() ? number.asInt64() : 0; };
     const Value payload = params.getJson(KEY_CHAT_PAYLOAD_JSON);
     if (message.type == CHAT_TYPE_DONATION && payload.isObject())
-        message.donation = DonationRequest::fromPayload(payload);
+        message.donation = readDonationPayload(payload);
     if (const Value& gift = payload[PAYLOAD_GIFT]; gift.isObject())
         message.gift = {whole(gift[GIFT_PURCHASE_ID]), gift[GIFT_COINS].asInt(), gift[GIFT_CAN_CLAIM].isTrue(),
                         gift[GIFT_CLAIMED].isTrue()};

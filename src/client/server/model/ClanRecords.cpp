@@ -38,7 +38,7 @@ std::string nameOrTag(std::string_view typed) {
     return isTag ? ascii : std::string(typed);
 }
 
-ClanMember ClanMember::read(const TypedObject& params) {
+ClanMember readClanMember(const TypedObject& params) {
     return {.userId = params.getInt(KEY_DB_USER_ID),
             .username = params.getString(KEY_DB_USERNAME),
             .playerTag = params.getString(KEY_PLAYER_TAG),
@@ -48,7 +48,7 @@ ClanMember ClanMember::read(const TypedObject& params) {
             .online = params.getBool(KEY_ONLINE)};
 }
 
-Clan Clan::read(const TypedObject& params) {
+Clan readClan(const TypedObject& params) {
     const std::string type = params.getString(KEY_CLAN_TYPE);
     return {.id = params.getLong(KEY_CLAN_ID),
             .tag = params.getString(KEY_CLAN_TAG),
@@ -67,24 +67,19 @@ Clan Clan::read(const TypedObject& params) {
             .level = params.getInt(KEY_CLAN_LEVEL, 1),
             .xp = params.getInt(KEY_CLAN_XP),
             .ladderIdentity = readLadderIdentity(params.getJson(KEY_KESH_MAP_LADDER_IDENTITY)),
-            .members = readList(params, KEY_CLAN_MEMBERS, ClanMember::read)};
+            .members = readList(params, KEY_CLAN_MEMBERS, readClanMember)};
 }
 
-bool Clan::isJoinable() const {
-    return (type == CLAN_TYPE_OPEN || type == CLAN_TYPE_INVITE_ONLY) && !isFrozen &&
-           memberCount.value_or(0) < memberCap.value_or(0);
-}
-
-ClanJoinRequest ClanJoinRequest::read(const TypedObject& params) {
+ClanJoinRequest readClanJoinRequest(const TypedObject& params) {
     return {.id = params.getLong(KEY_CLAN_JOIN_REQUEST_ID),
             .clanId = params.getLong(KEY_CLAN_ID),
             .clanName = params.getString(KEY_CLAN_NAME),
             .clanTag = params.getString(KEY_CLAN_TAG),
-            .applicant = ClanMember::read(params),
+            .applicant = readClanMember(params),
             .expiresAt = params.getLong(KEY_EXPIRES_AT)};
 }
 
-ClanInvite ClanInvite::read(const TypedObject& params) {
+ClanInvite readClanInvite(const TypedObject& params) {
     return {.id = params.optLong(KEY_CLAN_INVITE_ID),
             .campaignId = params.optLong(KEY_CAMPAIGN_ID),
             .status = params.has(KEY_STATUS) ? params.optString(KEY_STATUS) : params.optString(KEY_CLAN_INVITE_STATUS),
@@ -118,9 +113,9 @@ ClanState ClanState::read(const TypedObject& params) {
     state.chatEnabled = params.getBool(KEY_CHAT_ENABLED, true);
     state.chatRestricted = params.getBool(KEY_CHAT_RESTRICTED);
     state.chatUnreadCount = params.getInt(KEY_CHAT_UNREAD_COUNT);
-    state.clan = readNested(params, KEY_CLAN, Clan::read);
-    state.pendingJoinRequest = readNested(params, KEY_CLAN_JOIN_REQUEST, ClanJoinRequest::read);
-    state.joinRequests = readList(params, KEY_CLAN_JOIN_REQUESTS, ClanJoinRequest::read);
+    state.clan = readNested(params, KEY_CLAN, readClan);
+    state.pendingJoinRequest = readNested(params, KEY_CLAN_JOIN_REQUEST, readClanJoinRequest);
+    state.joinRequests = readList(params, KEY_CLAN_JOIN_REQUESTS, readClanJoinRequest);
     state.blacklistCount = params.optInt(CLAN_STATE_BLACKLIST_COUNT);
     return state;
 }

@@ -11,7 +11,7 @@ namespace {
 
 ClanChatAnswer readAnswer(const TypedObject& params) {
     return {Outcome::read(params), params.getBool(KEY_CHAT_ENABLED, true),
-            params.getLong(KEY_CHAT_LAST_READ_MESSAGE_ID), readNested(params, KEY_MESSAGE, ClanChatMessage::read)};
+            params.getLong(KEY_CHAT_LAST_READ_MESSAGE_ID), readNested(params, KEY_MESSAGE, readClanChatMessage)};
 }
 
 ClanChatAnswer readReport(const TypedObject& params) {
@@ -38,7 +38,7 @@ void ClanChatTraffic::onHistory(const TypedObject& params) {
     const ClanChatAnswer answer = readAnswer(params);
     ClanData& data = ClanData::instance();
     if (answer.success) {
-        data.chatMessages = readList(params, KEY_CHAT_MESSAGES, ClanChatMessage::read);
+        data.chatMessages = readList(params, KEY_CHAT_MESSAGES, readClanChatMessage);
         data.setUnreadCount(params.getInt(KEY_CHAT_UNREAD_COUNT, data.unreadCount()));
         data.chatEnabled = answer.chatEnabled;
     }

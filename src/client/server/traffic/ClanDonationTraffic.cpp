@@ -29,7 +29,7 @@ DonationConfig readConfig(const TypedObject& config) {
 }
 
 DonationAnswer storeAnswer(const TypedObject& params) {
-    DonationAnswer answer{Outcome::read(params), readNested(params, KEY_CLAN_DONATION_REQUEST, DonationRequest::read),
+    DonationAnswer answer{Outcome::read(params), readNested(params, KEY_CLAN_DONATION_REQUEST, readDonationRequest),
                           params.getInt(KEY_COOLDOWN_REMAINING)};
     answer.amount = params.optInt(KEY_CLAN_DONATION_AMOUNT);
     answer.weight = params.optInt(KEY_CLAN_DONATION_WEIGHT);
@@ -51,7 +51,7 @@ DonationNotification readNotification(const TypedObject& params) {
                                            donor.getInt(KEY_CLAN_DONATION_DONOR_USER_ID)};
     };
     // A notification names no remaining amount.
-    DonationRequest request = DonationRequest::read(params);
+    DonationRequest request = readDonationRequest(params);
     request.completed =
         request.status == DonationStatus::Completed || request.donatedAmount >= std::max(1, request.targetAmount);
     return {request, params.getLong(KEY_CLAN_DONATION_THROUGH_ID),
@@ -81,8 +81,7 @@ ClanDonationTraffic::ClanDonationTraffic() {
 }
 
 void ClanDonationTraffic::onState(const TypedObject& params) {
-    const DonationState state{Outcome::read(params),
-                              readList(params, KEY_CLAN_DONATION_REQUESTS, DonationRequest::read),
+    const DonationState state{Outcome::read(params), readList(params, KEY_CLAN_DONATION_REQUESTS, readDonationRequest),
                               readList(params, KEY_CLAN_DONATION_DAILY_USAGE, readBudget),
                               readNested(params, KEY_CLAN_DONATION_CONFIG, readConfig)};
     if (state.success) {

@@ -10,20 +10,20 @@ namespace brannoc {
 namespace {
 
 ClanList readClans(const TypedObject& params) {
-    return {Outcome::read(params), params.getString(KEY_QUERY), readList(params, KEY_CLANS, Clan::read)};
+    return {Outcome::read(params), params.getString(KEY_QUERY), readList(params, KEY_CLANS, readClan)};
 }
 
 ClanProfile readProfile(const TypedObject& params) {
-    return {Outcome::read(params), readNested(params, KEY_CLAN, Clan::read)};
+    return {Outcome::read(params), readNested(params, KEY_CLAN, readClan)};
 }
 
 ClanBlacklist readBlacklist(const TypedObject& params) {
     const auto readEntry = [](const TypedObject& entry) {
-        return BlacklistEntry{ClanMember::read(entry), entry.getString(KEY_BLACKLIST_SINCE)};
+        return BlacklistEntry{readClanMember(entry), entry.getString(KEY_BLACKLIST_SINCE)};
     };
     return {Outcome::read(params), fromWireName<BlacklistAction>(params.getString(KEY_ACTION)),
             params.getLong(KEY_CLAN_ID), readList(params, KEY_BLACKLIST_ENTRIES, readEntry),
-            readNested(params, KEY_BLACKLIST_TARGET, ClanMember::read)};
+            readNested(params, KEY_BLACKLIST_TARGET, readClanMember)};
 }
 
 TypedObject clanNamed(std::int64_t id, std::string_view tag) {
@@ -64,9 +64,9 @@ void store(const ClanAction& action) {
 ClanAction ClanAction::read(const TypedObject& params, std::string_view command) {
     return {Outcome::read(params),
             std::string(command),
-            readNested(params, KEY_CLAN, Clan::read),
-            readNested(params, KEY_CLAN_JOIN_REQUEST, ClanJoinRequest::read),
-            readList(params, KEY_CLAN_JOIN_REQUESTS, ClanJoinRequest::read),
+            readNested(params, KEY_CLAN, readClan),
+            readNested(params, KEY_CLAN_JOIN_REQUEST, readClanJoinRequest),
+            readList(params, KEY_CLAN_JOIN_REQUESTS, readClanJoinRequest),
             params.optInt(KEY_GEM),
             params.getInt(KEY_COOLDOWN_REMAINING),
             params.getInt(KEY_CLAN_CREATE_COST),
@@ -76,7 +76,7 @@ ClanAction ClanAction::read(const TypedObject& params, std::string_view command)
 ClanInviteAction ClanInviteAction::read(const TypedObject& params, std::string_view command) {
     return {ClanAction::read(params, command),  params.getString(KEY_ACTION),
             params.getLong(KEY_CLAN_INVITE_ID), params.getLong(KEY_CAMPAIGN_ID),
-            params.getInt(KEY_TARGET_USER_ID),  readNested(params, KEY_CLAN_INVITE, ClanInvite::read)};
+            params.getInt(KEY_TARGET_USER_ID),  readNested(params, KEY_CLAN_INVITE, readClanInvite)};
 }
 
 ClanTraffic& ClanTraffic::instance() {

@@ -76,13 +76,6 @@ struct ClanInviteAction : ClanAction {
 };
 inline constexpr EventType<ClanInviteAction> CLAN_INVITE_RESOLVE{"CLAN_INVITE_RESOLVE"};
 
-struct ClanSettings {
-    std::string description;
-    std::string badgeId = CLAN_DEFAULT_EMBLEM;
-    std::string frameId = CLAN_DEFAULT_EMBLEM;
-    std::string type = CLAN_TYPE_OPEN;
-};
-
 /// Where a sender takes an id and a tag, an id above 0 wins.
 class ClanTraffic final : public Traffic {
 public:

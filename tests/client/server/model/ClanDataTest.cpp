@@ -95,7 +95,7 @@ TEST_F(ClanDataTest, ADonationRequestIsCompletedOnlyByWhatItSays) {
          true},
     };
     for (const auto& [answer, completed] : cases)
-        EXPECT_EQ(DonationRequest::read(answer).completed, completed);
+        EXPECT_EQ(readDonationRequest(answer).completed, completed);
 }
 
 // A donation message's payload is read whole, and kept as it was sent.
@@ -103,8 +103,8 @@ TEST_F(ClanDataTest, ADonationMessageKeepsItsPayload) {
     const std::string payload =
         R"({"requestId": 9, "ownerUsername": "Ann", "ownerPlayerTag": "#A11", "body": "Need two", "targetAmount": 4,)"
         R"( "remainingAmount": 3, "status": "open"})";
-    const ClanChatMessage message = ClanChatMessage::read(
-        TypedObject{{KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_DONATION}, {KEY_CHAT_PAYLOAD_JSON, payload}});
+    const ClanChatMessage message =
+        readClanChatMessage(TypedObject{{KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_DONATION}, {KEY_CHAT_PAYLOAD_JSON, payload}});
     EXPECT_EQ(message.payloadJson, payload);
     ASSERT_TRUE(message.donation);
     EXPECT_EQ(message.donation->id, 9);
