@@ -2,7 +2,6 @@
 
 // The vocabulary of clans, which the game's texts call battalions.
 
-#include "protocol/Ladder.h"
 #include "protocol/WireNames.h"
 
 #include <array>
@@ -189,6 +188,30 @@ struct ClanSettings {
     std::string badgeId = CLAN_DEFAULT_EMBLEM;
     std::string frameId = CLAN_DEFAULT_EMBLEM;
     std::string type = CLAN_TYPE_OPEN;
+};
+
+// A clan's place on the ladder, as a JSON text under `KEY_KESH_MAP_LADDER_IDENTITY` of its profile; its groups count
+// from 1, and its history of placings runs from the newest season
+inline constexpr char IDENTITY_CURRENT_GROUP[] = "currentGroup";
+inline constexpr char IDENTITY_HIGHEST_GROUP[] = "highestGroup";
+inline constexpr char IDENTITY_CHAMPIONSHIPS[] = "championships";
+inline constexpr char IDENTITY_HISTORY[] = "history";
+inline constexpr char PLACING_SEASON[] = "seasonNumber";
+inline constexpr char PLACING_GROUP[] = "group";
+inline constexpr char PLACING_POSITION[] = "position";
+
+/// Each number is absent where the server has not said it.
+struct ClanPlacing {
+    std::optional<int> seasonNumber;
+    std::optional<int> group;
+    std::optional<int> position;
+};
+
+struct ClanLadderIdentity {
+    std::optional<int> currentGroup;
+    std::optional<int> highestGroup;
+    int championships = 0;
+    std::vector<ClanPlacing> history;
 };
 
 // The records of the answers, as the client reads them. Texts that the server did not send are empty.

@@ -4,6 +4,7 @@
 // answer of the map is a JSON document under `KEY_KESH_MAP_LADDER_PAYLOAD`, which starts with the format and the
 // protocol's version; ids and revisions in it are decimal texts of any length, or numbers that read as them.
 
+#include "protocol/Clans.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -434,30 +435,6 @@ struct KeshMapImpact {
     bool captured = false;
 };
 
-// A clan's place on the ladder, as a JSON text under `KEY_KESH_MAP_LADDER_IDENTITY` of its profile; its groups count
-// from 1, and its history of placings runs from the newest season
-inline constexpr char IDENTITY_CURRENT_GROUP[] = "currentGroup";
-inline constexpr char IDENTITY_HIGHEST_GROUP[] = "highestGroup";
-inline constexpr char IDENTITY_CHAMPIONSHIPS[] = "championships";
-inline constexpr char IDENTITY_HISTORY[] = "history";
-inline constexpr char PLACING_SEASON[] = "seasonNumber";
-inline constexpr char PLACING_GROUP[] = "group";
-inline constexpr char PLACING_POSITION[] = "position";
-
-/// Each number is absent where the server has not said it.
-struct ClanPlacing {
-    std::optional<int> seasonNumber;
-    std::optional<int> group;
-    std::optional<int> position;
-};
-
-struct ClanLadderIdentity {
-    std::optional<int> currentGroup;
-    std::optional<int> highestGroup;
-    int championships = 0;
-    std::vector<ClanPlacing> history;
-};
-
 // The clan's members as the map counts them, best first, under `CONTRIBUTION_MEMBERS`
 inline constexpr char CONTRIBUTION_MEMBERS[] = "members";
 inline constexpr char CONTRIBUTION_RANK[] = "rank";
@@ -467,6 +444,19 @@ inline constexpr char CONTRIBUTION_PLAYER_TAG[] = "playerTag";
 inline constexpr char CONTRIBUTION_ROLE[] = "role";
 inline constexpr char CONTRIBUTION_SCORE[] = "score";
 inline constexpr char CONTRIBUTION_BATTLES[] = "battleCount";
+
+/// What a member of the player's clan has done on the map this season.
+struct MapContribution {
+    int rank = 0;
+    /// Its name, tag as sent, and role.
+    ClanMember member;
+    double score = 0;
+    int battleCount = 0;
+};
+struct MapContributions : LadderAnswer {
+    /// Best first.
+    std::vector<MapContribution> members;
+};
 
 // The refusals, each also the text key that tells it
 inline constexpr char LADDER_UPDATE_REQUIRED[] = "kesh_map_update_required";

@@ -5,7 +5,6 @@
 #include <deque>
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/ClanRecords.h"
 #include "client/server/model/LadderPayload.h"
 #include "client/server/model/LadderSnapshot.h"
 
@@ -19,21 +18,7 @@ inline constexpr EventType<LadderAnswer> KESH_MAP_SET_PRIORITY_TARGET{"KESH_MAP_
 inline constexpr EventType<WarDeckAnswer> KESH_MAP_GET_DECKS{"KESH_MAP_GET_DECKS"};
 inline constexpr EventType<WarDeckAnswer> KESH_MAP_SAVE_DECK{"KESH_MAP_SAVE_DECK"};
 inline constexpr EventType<LadderAnswer> KESH_MAP_UPDATE{"KESH_MAP_UPDATE"};
-
 inline constexpr EventType<MapRewardClaim> KESH_MAP_CLAIM_REWARD{"KESH_MAP_CLAIM_REWARD"};
-
-/// What a member of the player's clan has done on the map this season.
-struct MapContribution {
-    int rank = 0;
-    /// Its name, tag as sent, and role.
-    ClanMember member;
-    double score = 0;
-    int battleCount = 0;
-};
-struct MapContributions : LadderAnswer {
-    /// Best first.
-    std::vector<MapContribution> members;
-};
 inline constexpr EventType<MapContributions> KESH_MAP_BATTALION_CONTRIBUTIONS{"KESH_MAP_BATTALION_CONTRIBUTIONS"};
 inline constexpr EventType<LadderStandings> KESH_MAP_LEADERBOARDS{"KESH_MAP_LEADERBOARDS"};
 inline constexpr EventType<std::vector<KeshMapImpact>> KESH_MAP_BATTLE_IMPACT_UPDATED{"keshMapBattleImpactUpdated"};
