@@ -184,8 +184,9 @@ void checkCards(const GameConfig& config) {
     for (const CardDefinition& card : config.cards()) {
         const RecordCheck check{card.id};
         check.require(config.findCard(card.id) == &card, "id", "must be unique");
-        check.require(card.isCollectible() || card.id == NO_WEAPON_ID || card.id == NO_HERO_ID, "rarity",
-                      "is no rarity");
+        // A part that no player may own, such as the lessons' practice chassis, says "none" outright.
+        const bool isNoOnesPart = card.kind != CardKind::Weapon && card.properties["rarity"].asText() == "none";
+        check.require(card.isCollectible() || card.id == NO_WEAPON_ID || isNoOnesPart, "rarity", "is no rarity");
     }
     RecordCheck{NO_WEAPON_ID}.require(config.findCard(NO_WEAPON_ID, CardKind::Weapon), "id",
                                       "must be among the weapons");

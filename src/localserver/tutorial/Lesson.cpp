@@ -35,6 +35,9 @@ Fighter& pupilOf(Match& match) {
 void arrange(Seat& seat, const Value& stage) {
     seat.x = stage["x"].optionalNumber();
     seat.health = stage["health"].optionalNumber();
+    // A lesson's enemy is weak by its tank, so that its bar is full at the start and reads its whole health.
+    if (const Value& tank = stage["tank"]; tank.isObject())
+        seat.tank = {{tank["base"].asText()}, {tank["cannon"].asText()}, {battle::NO_HERO_ID}};
     if (stage.has("angle"))
         seat.aim = {stage["angle"].asNumber(), stage["power"].asNumber()};
     if (!stage.has("deck"))

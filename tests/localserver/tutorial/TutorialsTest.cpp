@@ -1,4 +1,6 @@
+#include "battle/controller/TankController.h"
 #include "localserver/battle/BattleFixture.h"
+#include "localserver/battle/Match.h"
 #include "localserver/player/Players.h"
 #include "platform/core/Text.h"
 
@@ -38,6 +40,23 @@ TEST_F(TutorialsTest, AStepIsCompletedOnceAndOnlyInItsOwnWay) {
     EXPECT_TRUE(complete(ann, welcome, "first")) << "sent again";
     EXPECT_FALSE(complete(ann, welcome, "second"));
     EXPECT_TRUE(latestStep(ann).empty());
+}
+
+// A lesson's enemy is weakened by its tank rather than by a cut in its health, so its bar starts full and reads its
+// whole health.
+TEST_F(TutorialsTest, ALessonsWeakenedEnemyStartsWithAFullBar) {
+    int pupils = 0;
+    for (const auto& [lesson, health] :
+         {std::pair{"tutorialBattle1", 170}, std::pair{"tutorialBattle2", 215}, std::pair{"tutorialBattle4", 240}}) {
+        Contender& ann = contender(concat("Pupil", ++pupils));
+        ann.client.send(REQ_TUTORIAL_BATTLE, {{KEY_TUTORIAL_BATTLE_NAME, lesson}});
+        ann.enter();
+        playUntil(ann, battle::BattleState::Moving);
+        Match& match = matchOf(ann);
+        const battle::TankController& enemy = match.tank(match.fighters().back());
+        EXPECT_EQ(enemy.health(), health) << lesson;
+        EXPECT_EQ(enemy.maxHealth(), health) << lesson;
+    }
 }
 
 // The lessons in the lobby spend what the battles pay, so a defeat pays too; but never more than a victory.

@@ -58,7 +58,7 @@ std::vector<CollectionEntry> buildCollection(CollectionKind kind, const std::vec
     std::ranges::stable_sort(entries, std::greater(), &CollectionEntry::level);
 
     for (const battle::CardDefinition& card : config.cards()) {
-        if (belongsTo(kind, card) && std::ranges::count(owned, card.id, &OwnedCard::id) == 0)
+        if (belongsTo(kind, card) && card.isCollectible() && std::ranges::count(owned, card.id, &OwnedCard::id) == 0)
             entries.push_back(entryOf(card));
     }
     return entries;
