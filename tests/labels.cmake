@@ -200,4 +200,7 @@ set(BRANNOC_CROSS_LABELS
     client/scene/BattleVersusOverlayTest=whole
     journeys/battle/team-cards=whole
     journeys/battle/team-cards=play
+    journeys/tutorial/skip-clear=whole
+    journeys/tutorial/chest-title-clear=whole
+    journeys/tutorial/chest-title-clear=play
 )
