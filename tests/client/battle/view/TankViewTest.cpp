@@ -171,6 +171,14 @@ protected:
         }));
         return box ? box->stageBounds() : Rect();
     }
+
+    const DisplayObject* tagOf(std::string_view name) {
+        const DisplayObject* box = field().findChildIf([&](DisplayObject& each) {
+            const auto* text = dynamic_cast<TextBox*>(&each);
+            return text && text->text() == name;
+        });
+        return box ? box->parent() : nullptr;
+    }
 };
 
 TEST_F(TeamPlatesTest, ADeadTeamMatesNameComesDownOffThePlayersPlate) {
@@ -181,6 +189,8 @@ TEST_F(TeamPlatesTest, ADeadTeamMatesNameComesDownOffThePlayersPlate) {
     const double annBar = ann.bottom() + 12;  // the bar hangs just beneath the name
     const Rect brannoc = nameOf("Brannoc");
     ASSERT_LT(brannoc.y, annBar) << "the two stand side by side";
+    const Sprite& labels = field().layer(FieldLayer::Labels);
+    EXPECT_EQ(labels.childIndex(tagOf("Ann")), labels.numChildren() - 1) << "the player's own is read over the others";
 
     world().units().applyAuthoritativeHealths({{2, 0.0}});
     play(120);

@@ -88,13 +88,17 @@ TankReadout::TankReadout(DisplayObject& tank, BattleView& field, const battle::T
     : _tank(tank), _field(field), _setup(setup) {}
 
 void TankReadout::initialize() {
-    _badges = _field.layer(FieldLayer::Badges).addChild(make<UnitTag>(_tank));
-    _labels = _field.layer(FieldLayer::Labels).addChild(make<UnitTag>(_tank));
+    // The player's own plate is read over every other.
+    const auto tagIn = [this](FieldLayer layer) {
+        Sprite& tags = _field.layer(layer);
+        return tags.addChildAt(make<UnitTag>(_tank), _setup.inControl ? tags.numChildren() : 0);
+    };
+    _badges = tagIn(FieldLayer::Badges);
+    _labels = tagIn(FieldLayer::Labels);
 
     const int maxHealth = _setup.scheme->health() * std::max(1, _setup.healthMultiplier);
     _healthBar =
-        _field.layer(FieldLayer::Bars)
-            .addChild(make<UnitTag>(_tank))
+        tagIn(FieldLayer::Bars)
             ->addChild(make<HealthBar>(maxHealth, HealthBar::Style{lookOf(_setup).barTexture, BAR_Y}, *_labels));
     _marker = addChild(make<Sprite>());
     _marker->addChild(fieldImage("my_tank_indicator"));
