@@ -134,6 +134,7 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     };
     const auto button = makeButton(clan.type == CLAN_TYPE_INVITE_ONLY ? "clan_request_join" : "clan_join_clan",
                                    ROW_BUTTON.width, join, styles::SIMPLE_BUTTON, ROW_BUTTON.height);
+    button->setName(concat("joinClan_", clan.id));
     button->setEnabled(clan.isJoinable());
     placeAtEnd(*row, button);
     return row;
@@ -155,8 +156,10 @@ Ref<LayoutGroup> ClanBrowser::createPendingJoinRequestPanel(const ClanJoinReques
         screen().showStatus(getString("clan_request_resolving"));
         ClanTraffic::instance().requestClanJoinRequestCancel(id);
     };
-    placeAtEnd(*row, makeButton("clan_request_cancel", PENDING_BUTTON.width, cancel, styles::SIMPLE_DANGER_BUTTON,
-                                PENDING_BUTTON.height));
+    const auto button = makeButton("clan_request_cancel", PENDING_BUTTON.width, cancel, styles::SIMPLE_DANGER_BUTTON,
+                                   PENDING_BUTTON.height);
+    button->setName(concat("cancelJoinRequest_", request.id));
+    placeAtEnd(*row, button);
     return row;
 }
 
