@@ -112,9 +112,12 @@ TEST(ShippedArenas, EveryArenaHasGroundAndRoomForEveryMode) {
         for (const auto& team : arenas.spawnLocations(sizes))
             all.insert(all.end(), team.begin(), team.end());
         std::sort(all.begin(), all.end());
-        // Far enough apart that the plates over neighbours do not meet: a plate reaches some 60 either way.
+        // Far enough apart that the plates over neighbours, some 100 wide, do not meet.
         for (std::size_t i = 1; i < all.size(); ++i)
-            EXPECT_GE(all[i] - all[i - 1], 150);
+            EXPECT_GE(all[i] - all[i - 1], 130);
+        // And near enough to the sides that a narrow screen still shows the outer ones' plates whole.
+        EXPECT_GE(all.front(), 220);
+        EXPECT_LE(all.back(), 1380);
     }
 }
 
