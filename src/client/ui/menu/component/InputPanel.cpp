@@ -19,7 +19,7 @@ constexpr double BACKDROP_ALPHA = 0.95;
 /// Between the field, its description and the confirm button.
 constexpr double GAP = 8;
 constexpr VerticalLayout COLUMN{
-    .gap = GAP, .padding = {.all = 12, .top = 30}, .hAlign = HAlign::Center, .vAlign = VAlign::Center};
+    .gap = GAP, .padding = {.all = 12, .top = 30}, .hAlign = HAlign::Center, .vAlign = VAlign::Top};
 constexpr double DESCRIPTION_WIDTH = 700;
 constexpr int DESCRIPTION_SIZE = 26;
 constexpr double CONFIRM_WIDTH = 200;
@@ -31,6 +31,12 @@ std::string chooseText(const std::string& key, const std::string& text, std::str
         return TextManager::getString(key);
     }
     return text.empty() && !fallbackKey.empty() ? TextManager::getString(fallbackKey) : text;
+}
+
+/// Without one of its own, the description is a blank line, so that the button stands where it would below a text.
+std::string chooseDescription(const InputPanelConfig& config) {
+    const std::string text = chooseText(config.descriptionKey, config.description);
+    return text.empty() ? " " : text;
 }
 
 }  // namespace
@@ -53,8 +59,7 @@ void InputPanel::initialize() {
     addField();
 
     const auto format = TextBoxFormat::body(DESCRIPTION_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered();
-    const auto description =
-        _card->addChild(make<TextBox>(chooseText(_config.descriptionKey, _config.description), format));
+    const auto description = _card->addChild(make<TextBox>(chooseDescription(_config), format));
     description->setName("input_description");
     description->setWidth(DESCRIPTION_WIDTH);
 

@@ -75,13 +75,21 @@ TEST_F(InputPanelTest, AValidatorSeesTheNormalisedEntryAndOverrulesTheLength) {
     EXPECT_EQ(submitted, Texts{"ann@example.org"});
 }
 
-TEST_F(InputPanelTest, StacksTheFieldItsDescriptionAndConfirmEightApart) {
-    open({.description = "Pick a short name"});
-    const Rect field = panel->findChild<TextInput>()->stageBounds();
-    const Rect description = panel->findChild<TextBox>("input_description")->stageBounds();
-    const Rect button = panel->findChild<Button>("input_confirm_btn")->stageBounds();
-    EXPECT_DOUBLE_EQ(description.y - field.bottom(), 8);
-    EXPECT_DOUBLE_EQ(button.y - description.bottom(), 8);
+// The stack stands at the top of the screen, where a keyboard leaves it in view; without a description of its own a
+// blank line stands between the field and the button.
+TEST_F(InputPanelTest, StacksTheFieldItsDescriptionAndConfirmEightApartAtTheTop) {
+    for (const std::string text : {"Pick a short name", ""}) {
+        SCOPED_TRACE(text);
+        open({.description = text});
+        const Rect field = panel->findChild<TextInput>()->stageBounds();
+        const auto* description = panel->findChild<TextBox>("input_description");
+        const Rect button = panel->findChild<Button>("input_confirm_btn")->stageBounds();
+        EXPECT_DOUBLE_EQ(description->stageBounds().y - field.bottom(), 8);
+        EXPECT_DOUBLE_EQ(button.y - description->stageBounds().bottom(), 8);
+        EXPECT_GT(description->stageBounds().height, 0);
+        EXPECT_LT(field.y, stage().height() / 3);
+        panel->removeFromParent();
+    }
 }
 
 TEST_F(InputPanelTest, KeepsCoveringTheStageAndHasNoWayOutWhenForced) {
