@@ -181,7 +181,7 @@ protected:
     }
 };
 
-TEST_F(TeamPlatesTest, ADeadTeamMatesNameComesDownOffThePlayersPlate) {
+TEST_F(TeamPlatesTest, ADeadTeamMatesNameKeepsItsPlaceBeneathThePlayersPlate) {
     begin(1, 2);
     world().units().forceSetLocation(2, tank(1).x() + 30);
     play(40);
@@ -195,13 +195,15 @@ TEST_F(TeamPlatesTest, ADeadTeamMatesNameComesDownOffThePlayersPlate) {
     world().units().applyAuthoritativeHealths({{2, 0.0}});
     play(120);
     ASSERT_FALSE(nameOf("Brannoc").isEmpty()) << "a dead tank keeps its name";
-    EXPECT_GT(nameOf("Brannoc").y, annBar);
+    EXPECT_NEAR(nameOf("Brannoc").y, brannoc.y, 5) << "where it stood";
+    EXPECT_EQ(labels.childIndex(tagOf("Brannoc")), 0) << "beneath the plates of the living";
+    EXPECT_EQ(labels.childIndex(tagOf("Ann")), labels.numChildren() - 1);
 
     tank(2).reviveByHero();
     tank(2).setHealth(50);
     world().units().revive(tank(2));
     play(2);
-    EXPECT_NEAR(nameOf("Brannoc").y, brannoc.y, 5) << "a revival takes it back up";
+    EXPECT_NEAR(nameOf("Brannoc").y, brannoc.y, 5) << "a revival leaves it there";
 }
 
 }  // namespace

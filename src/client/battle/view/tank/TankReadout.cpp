@@ -32,9 +32,6 @@ constexpr double MARKER_HIGH_Y = TankReadout::NAME_Y - 40;
 constexpr double MARKER_BOUNCE_SECONDS = 0.5;
 constexpr double MARKER_FADE_SECONDS = 0.25;
 
-// Just over the tombstone, and below the plates of the tanks around.
-constexpr double DEAD_NAME_Y = -75;
-
 constexpr double WEAPON_Y = TankReadout::NAME_Y - 40;
 constexpr double WEAPON_LEVEL_Y = WEAPON_Y - 40;
 constexpr double WEAPON_SCALE = 0.75;
@@ -140,8 +137,7 @@ void TankReadout::setLevelRange(const CartridgeLevelRange& range) {
 }
 
 void TankReadout::showAlive(bool alive) {
-    _name->setY(alive ? NAME_Y : DEAD_NAME_Y);
-    // The living are read over the dead.
+    // The name keeps its place over the tombstone; the living are read over it.
     if (Sprite* layer = _labels->parent(); layer && !alive)
         layer->setChildIndex(_labels, 0);
     _healthBar->setShown(alive);

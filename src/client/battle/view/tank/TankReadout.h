@@ -27,7 +27,7 @@ public:
     HealthBar& healthBar() const { return *_healthBar; }
     void setPlayerName(std::string name);
     void setLevelRange(const CartridgeLevelRange& range);
-    /// A dead tank keeps only its name, which comes down onto its tombstone, beneath the plates of the living.
+    /// A dead tank keeps only its name, where it stood, beneath the plates of the living.
     void showAlive(bool alive);
 
     void showMarker(bool shown);
