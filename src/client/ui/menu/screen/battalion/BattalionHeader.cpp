@@ -38,6 +38,8 @@ constexpr double PILL_GAP = 8;
 constexpr int PILL_LABEL_SIZE = 15;
 constexpr int PILL_VALUE_SIZE = 17;
 constexpr int PILL_LEAST_SIZE = 12;
+constexpr double STATUS_DOT_SIZE = 15;
+constexpr double STATUS_DOT_GAP = 6;
 constexpr double IDENTITY_GAP = 10;
 constexpr int NAME_SIZE = 30;
 constexpr int NAME_LEAST_SIZE = 20;
@@ -114,7 +116,7 @@ LinePart pillPart(const Pill& ribbon) {
                                  PILL_LEAST_SIZE, PILL_HEIGHT));
     texts.push_back(textPart(ribbon.value.empty() ? "--" : ribbon.value, TextBoxFormat::global(PILL_VALUE_SIZE),
                              PILL_LEAST_SIZE, PILL_HEIGHT));
-    const double dotWidth = ribbon.dot.empty() ? 0 : keshTexture(ribbon.dot).width() + PILL_TEXT_GAP;
+    const double dotWidth = ribbon.dot.empty() ? 0 : STATUS_DOT_SIZE + STATUS_DOT_GAP;
     const double frame = 2 * PILL_PADDING + dotWidth + PILL_TEXT_GAP * static_cast<double>(texts.size() - 1);
     LinePart pill{.natural = frame, .least = frame};
     for (const LinePart& text : texts) {
@@ -132,14 +134,21 @@ LinePart pillPart(const Pill& ribbon) {
         group->setMaxWidth(width);
         group->setBackgroundSkin(
             make<Image>(keshTexture(concat("text_ribbon_bg_", ribbon.color)), KeshTheme::TEXT_RIBBON_SCALE9_GRID));
-        const auto add = [&](Ref<DisplayObject> part) {
-            group->addChildAt(part, isRightToLeft() ? 0 : group->numChildren());
+        const auto addTo = [](LayoutGroup& line, Ref<DisplayObject> part) {
+            line.addChildAt(part, isRightToLeft() ? 0 : line.numChildren());
         };
-        if (!ribbon.dot.empty())
-            add(make<Image>(keshTexture(ribbon.dot)));
         const std::vector<double> widths = shareRoom(texts, width - frame);
+        // The dot stands closer to its label than the label to the value.
+        Ref<LayoutGroup> lead = group;
+        if (!ribbon.dot.empty()) {
+            lead = make<LayoutGroup>(HorizontalLayout{.gap = STATUS_DOT_GAP, .vAlign = VAlign::Center});
+            const auto dot = make<Image>(keshTexture(ribbon.dot));
+            dot->setSize(STATUS_DOT_SIZE, STATUS_DOT_SIZE);
+            addTo(*lead, dot);
+            addTo(*group, lead);
+        }
         for (std::size_t index = 0; index < texts.size(); ++index)
-            add(texts[index].build(widths[index]));
+            addTo(index == 0 ? *lead : *group, texts[index].build(widths[index]));
         return group;
     };
     return pill;

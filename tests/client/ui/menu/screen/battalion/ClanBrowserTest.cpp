@@ -1,3 +1,5 @@
+#include "client/lang/LanguageLoader.h"
+#include "client/lang/TextManager.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/battalion/BattalionHeader.h"
@@ -105,6 +107,20 @@ TEST_P(BattalionHeaderTest, TheNameAndEachPillShrinkAlone) {
         EXPECT_LE(name->width(), 500);
         EXPECT_GE(name->format().size, 20);
         EXPECT_EQ(name->format().size < 30, nameShrinks);
+
+        // The online dot is 15 across and 6 from its label, whichever way the line reads.
+        const DisplayObject* online = header->findChildIf([](DisplayObject& each) {
+            const auto* text = dynamic_cast<TextBox*>(&each);
+            return text && text->text() == TextManager::getString("buddy_online");
+        });
+        ASSERT_TRUE(online);
+        const DisplayObject* dot = online->parent()->childAt(isRightToLeft() ? 1 : 0);
+        ASSERT_TRUE(dot);
+        const Rect dotBounds = dot->boundsIn(*header);
+        const Rect label = online->boundsIn(*header);
+        EXPECT_DOUBLE_EQ(dotBounds.width, 15);
+        EXPECT_DOUBLE_EQ(dotBounds.height, 15);
+        EXPECT_NEAR(isRightToLeft() ? dotBounds.x - label.right() : label.x - dotBounds.right(), 6, 0.5);
         header->removeFromParent();
     }
 }
