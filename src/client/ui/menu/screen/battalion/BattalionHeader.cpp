@@ -45,6 +45,10 @@ constexpr int NAME_SIZE = 30;
 constexpr int NAME_LEAST_SIZE = 20;
 constexpr double NAME_HEIGHT = 36;
 constexpr double MAX_NAME_WIDTH = 500;
+constexpr double MESSAGE_TOP = 54;
+constexpr double MESSAGE_HEIGHT = 40;
+constexpr int MESSAGE_SIZE = 20;
+constexpr int MESSAGE_LEAST_SIZE = 15;
 constexpr double MIN_TEXT_WIDTH = 240;
 constexpr Color PILL_LABEL_COLOR = 0xBFD4FF;
 constexpr Color SELECTED_TAB_COLOR = 0xFFE100;
@@ -275,7 +279,13 @@ void BattalionHeader::rebuild() {
     const double width = std::max(MIN_TEXT_WIDTH, _width - TEXT_LEFT - SCREEN_PADDING);
     const double left = readingX(TEXT_LEFT, width, _width);
     addChild(makeLine({left, 8, width, 46}, _title, TextBoxFormat::title(30).aligned(readingStart())));
-    addChild(makeLine({left, 54, width, 34}, _message, TextBoxFormat::body(20, _messageColor).aligned(readingStart())));
+    // The message may take two lines before its type shrinks, down to 15.
+    const auto message = addChild(make<TextBox>(
+        Rect(left, MESSAGE_TOP, width, MESSAGE_HEIGHT), _message,
+        TextBoxFormat::body(MESSAGE_SIZE, _messageColor).aligned(readingStart()).shrinkTo(MESSAGE_LEAST_SIZE)));
+    message->setName("clan_header_message");
+    message->setVerticalAlign(VAlign::Center);
+    message->setTouchable(false);
 }
 
 void BattalionHeader::addIdentity(const Clan& clan, double width) {

@@ -125,6 +125,23 @@ TEST_P(BattalionHeaderTest, TheNameAndEachPillShrinkAlone) {
     }
 }
 
+// A long message under the header's title wraps before its type shrinks, and shrinks no smaller than 15.
+TEST_P(BattalionHeaderTest, AMessageWrapsAndShrinksToNoLessThanFifteen) {
+    play(concat("language ", GetParam()));
+    enterLobby("level=5");
+    const auto header = stage().addChild(make<BattalionHeader>());
+    header->resize(960);
+    header->showMessage("Join a battalion",
+                        "Chat with your battalion, swap cards with its members and conquer the map together, sector "
+                        "by sector, every single season",
+                        COLOR_WHITE);
+    const auto* message = header->findChild<TextBox>("clan_header_message");
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->format().wordWrap);
+    EXPECT_GE(message->format().size, 15);
+    header->removeFromParent();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, BattalionHeaderTest, testing::Values("en", "fa"));
 
 // In a right-to-left language a member's texts stand at the right, so the commander's buttons move to the left.
