@@ -204,6 +204,15 @@ TEST_F(TeamPlatesTest, ADeadTeamMatesNameKeepsItsPlaceBeneathThePlayersPlate) {
     world().units().revive(tank(2));
     play(2);
     EXPECT_NEAR(nameOf("Brannoc").y, brannoc.y, 5) << "a revival leaves it there";
+
+    world().units().applyAuthoritativeHealths({{1, 0.0}});
+    play(120);
+    EXPECT_EQ(labels.childIndex(tagOf("Ann")), 0);
+    tank(1).reviveByHero();
+    tank(1).setHealth(50);
+    world().units().revive(tank(1));
+    play(2);
+    EXPECT_EQ(labels.childIndex(tagOf("Ann")), labels.numChildren() - 1) << "the player's own is back over the others";
 }
 
 }  // namespace

@@ -137,9 +137,11 @@ void TankReadout::setLevelRange(const CartridgeLevelRange& range) {
 }
 
 void TankReadout::showAlive(bool alive) {
-    // The name keeps its place over the tombstone; the living are read over it.
+    // The name keeps its place over the tombstone; the living are read over it, and the player's own over all.
     if (Sprite* layer = _labels->parent(); layer && !alive)
         layer->setChildIndex(_labels, 0);
+    else if (layer && _setup.inControl)
+        layer->setChildIndex(_labels, layer->numChildren() - 1);
     _healthBar->setShown(alive);
     _levelBadge->setVisible(alive && averagePartLevel(*_setup.scheme) > 0);
     _marker->setVisible(alive && _setup.inControl);
