@@ -38,11 +38,14 @@ void ClanNotices::onDispose() {
     _alert.disposeAndReset();
 }
 
-/// Each answer lists all that has not been acknowledged, so it replaces the queue.
+/// Each answer lists all that has not been acknowledged, so it replaces the queue. One that names no card has nothing
+/// to show, and waits for a later answer that names it.
 void ClanNotices::onNotifications(const DonationNotifications& answer) {
     if (!answer.success)
         return;
     _waiting = answer.notifications;
+    std::erase_if(_waiting,
+                  [](const DonationNotification& notification) { return notification.request.cartridgeId.empty(); });
     showNext();
 }
 

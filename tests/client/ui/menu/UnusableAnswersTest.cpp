@@ -1,6 +1,7 @@
 // What the server may send that the lobby cannot show as it is: ids that this build has no picture or text of, and
 // numbers beyond any range.
 
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/chest/ChestArt.h"
@@ -37,6 +38,22 @@ TEST_F(UnusableAnswersTest, ADonationForACardWithoutANameShowsItsKey) {
         EXPECT_NE(drive::describeTree(*alert).find(concat("\"cartridge_", id, "\"")), std::string::npos) << id;
         alert->dispose();
     }
+}
+
+// A notification that names no card has nothing to show: the lobby leaves it out and shows the next.
+TEST_F(UnusableAnswersTest, ADonationNotificationWithoutACardIsLeftOut) {
+    enterLobby();
+    const DonationNotification given{.request = {.id = 4, .cartridgeId = "base_ranger", .targetAmount = 3},
+                                     .throughDonationId = 9,
+                                     .donors = {{"Ann", 1}}};
+    Hub::events().dispatch(CLAN_DONATION_NOTIFICATIONS,
+                           {{.success = true}, {DonationNotification{}, given, DonationNotification{}}});
+    play("wait ClanDonationNotificationAlert");
+    const auto* alert = stage().findChild<ClanDonationNotificationAlert>();
+    ASSERT_TRUE(alert);
+    EXPECT_NE(drive::describeTree(*alert).find("Ann"), std::string::npos);
+    play("tap ClanDonationNotificationAlert/@ok\nwait no ClanDonationNotificationAlert\nwait 1s");
+    EXPECT_FALSE(stage().findChild<ClanDonationNotificationAlert>());
 }
 
 // Under the sanitizers, the level before the lowest, and the span of levels as far apart as they go, would overflow.
