@@ -37,18 +37,6 @@ void detectRegion(DeviceFacts& facts) {
         facts.timeZoneOffsetMinutes = static_cast<int>(-local.tm_gmtoff / 60);
 }
 
-void detectScreen(DeviceFacts& facts) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return;
-    if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        facts.screenWidth = mode.w;
-        facts.screenHeight = mode.h;
-    }
-    float dpi = 0;
-    facts.screenDpi = SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0 ? dpi : DESKTOP_DPI;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 std::vector<NetworkInterface> detectNetwork() {
     std::vector<NetworkInterface> interfaces;
     ifaddrs* entries = nullptr;
@@ -73,11 +61,21 @@ std::vector<NetworkInterface> detectNetwork() {
 
 }  // namespace
 
+void detectScreen(DeviceFacts& facts) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return;
+    if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        facts.screenWidth = mode.w;
+        facts.screenHeight = mode.h;
+    }
+    float dpi = 0;
+    facts.screenDpi = SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0 ? dpi : DESKTOP_DPI;
+}
+
 DeviceFacts detectDevice() {
     DeviceFacts facts;
     detectSystem(facts);
     detectRegion(facts);
-    detectScreen(facts);
     facts.totalMemoryBytes = SDL_GetSystemRAM() * MEBIBYTE;
     facts.networkInterfaces = detectNetwork();
     facts.dataFolder = defaultDataFolder();

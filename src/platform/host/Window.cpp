@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Clipboard.h"
 #include "platform/display/Stage.h"
+#include "platform/host/DeviceDetection.h"
 #include "platform/host/TickPacer.h"
 #include "platform/host/UrlOpener.h"
 
@@ -105,6 +106,7 @@ Window::Window(const Options& options)
     service<Clipboard>().connect(
         {readClipboard, [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }});
     service<UrlOpener>().connect([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    detectScreen(Runtime::current().device());
     stage().setGraphicsDriver(_surface.renderer().driverInfo());
     stage().setGraphicsProfile(contextProfile());
     readSize();
