@@ -158,11 +158,12 @@ TEST_F(ChatBubbleTest, ADonationCardIsDimmedWhenThePlayerCannotGive) {
     }
 }
 
-// A request for a card that the game does not know shows the picture of an unknown card where the card stands.
+// A request for a card that the game does not know shows the picture of an unknown card where the card stands; one
+// that names no card shows it too, with no name.
 TEST_F(ChatBubbleTest, ADonationCardOfAnUnknownCardShowsTheUnknownPicture) {
     // Its name is its key, as any missing text is.
     tolerateMissing("cartridge_weapon_from_a_later_version");
-    for (const char* id : {"base_ranger", "weapon_from_a_later_version"}) {
+    for (const char* id : {"base_ranger", "weapon_from_a_later_version", ""}) {
         SCOPED_TRACE(id);
         const ClanChatMessage message{.type = CHAT_TYPE_DONATION,
                                       .donation = DonationRequest{.id = 4, .cartridgeId = id, .targetAmount = 3}};

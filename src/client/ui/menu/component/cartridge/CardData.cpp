@@ -56,6 +56,9 @@ CardData CardData::asSkin(const std::string& skin) const {
 }
 
 std::string CardData::name() const {
+    // A card that an answer left without an id has no name to ask for.
+    if (textKey.empty() && id.empty())
+        return "";
     return TextManager::getString(textKey.empty() ? "cartridge_" + id : textKey);
 }
 

@@ -30,6 +30,7 @@ struct CardData {
     /// One skin of this card.
     CardData asSkin(const std::string& skin) const;
 
+    /// The text of `textKey`, else that of "cartridge_" and the id; none for a card without an id.
     std::string name() const;
     bool ownsSkin(std::string_view skin) const;
     bool available() const { return level >= 1; }
