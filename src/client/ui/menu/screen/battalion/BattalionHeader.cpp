@@ -118,8 +118,9 @@ LinePart pillPart(const Pill& ribbon) {
     if (!ribbon.labelKey.empty())
         texts.push_back(textPart(getString(ribbon.labelKey), TextBoxFormat::body(PILL_LABEL_SIZE, PILL_LABEL_COLOR),
                                  PILL_LEAST_SIZE, PILL_HEIGHT));
-    texts.push_back(textPart(ribbon.value.empty() ? "--" : ribbon.value, TextBoxFormat::global(PILL_VALUE_SIZE),
-                             PILL_LEAST_SIZE, PILL_HEIGHT));
+    // The tag and the commander's name stand as their players wrote them; the counts come in local digits already.
+    texts.push_back(textPart(ribbon.value.empty() ? "--" : ribbon.value,
+                             TextBoxFormat::global(PILL_VALUE_SIZE).digitsAsWritten(), PILL_LEAST_SIZE, PILL_HEIGHT));
     const double dotWidth = ribbon.dot.empty() ? 0 : STATUS_DOT_SIZE + STATUS_DOT_GAP;
     const double frame = 2 * PILL_PADDING + dotWidth + PILL_TEXT_GAP * static_cast<double>(texts.size() - 1);
     LinePart pill{.natural = frame, .least = frame};

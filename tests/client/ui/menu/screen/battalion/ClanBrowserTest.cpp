@@ -4,6 +4,7 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/battalion/BattalionHeader.h"
 #include "client/ui/text/TextBox.h"
+#include "client/util/StringUtil.h"
 #include "drive/Screen.h"
 #include "localserver/Server.h"
 #include "platform/controls/LayoutGroup.h"
@@ -139,6 +140,29 @@ TEST_P(BattalionHeaderTest, AMessageWrapsAndShrinksToNoLessThanFifteen) {
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->format().wordWrap);
     EXPECT_GE(message->format().size, 15);
+    header->removeFromParent();
+}
+
+// The tag and the commander's name keep the digits that their players typed; the counts take the reader's digits.
+TEST_P(BattalionHeaderTest, ThePillsWriteNamesAsTypedAndCountsInLocalDigits) {
+    play(concat("language ", GetParam()));
+    enterLobby("level=5");
+    const auto header = stage().addChild(make<BattalionHeader>());
+    header->resize(1600);
+    header->showClan(Clan{.tag = "#AB12", .adminName = "Max99", .memberCount = 27, .memberCap = 50, .onlineCount = 3},
+                     ClanTab::Overview);
+    const auto textOf = [&](const std::string& shown) {
+        return static_cast<const TextBox*>(header->findChildIf([&](DisplayObject& each) {
+            const auto* text = dynamic_cast<TextBox*>(&each);
+            return text && text->text() == shown;
+        }));
+    };
+    for (const char* typed : {"#AB12", "Max99"}) {
+        const TextBox* text = textOf(typed);
+        ASSERT_TRUE(text) << typed;
+        EXPECT_FALSE(text->format().persianDigits) << typed;
+    }
+    EXPECT_TRUE(textOf(StringUtil::getLocalDigits(27) + "/" + StringUtil::getLocalDigits(50)));
     header->removeFromParent();
 }
 
