@@ -204,3 +204,20 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/chest-title-clear=whole
     journeys/tutorial/chest-title-clear=play
 )
+
+# Journeys that run once more on another device, in another language and, unless the size is `-`, on another screen:
+# the row `tutorial/aim-once=fa:1024x768` is the test journeys/tutorial/aim-once/fa-1024x768, with the labels of
+# journeys/tutorial/aim-once.
+set(BRANNOC_JOURNEY_DEVICES
+    tutorial/aim-once=fa:1024x768
+    tutorial/aim-once=de:-
+    tutorial/hands-clear=de:-
+    tutorial/hands-clear=fa:1024x768
+    tutorial/skip-clear=fa:1024x768
+    tutorial/remarks-clear=de:1024x768
+    tutorial/remarks-clear=fa:-
+    tutorial/chest-slot-hand=de:1024x768
+    tutorial/gift-hand=fa:1024x768
+    tutorial/unlock-hand=de:1024x768
+    tutorial/medal-path-remarks=fa:1024x768
+)

@@ -14,6 +14,7 @@
 #include "platform/display/text/TextField.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace brannoc::drive {
 namespace {
@@ -113,14 +114,24 @@ Rect onStage(const DisplayObject& object, const Rect& local) {
 }
 
 /// What `shown` draws now, on the stage: a skeleton by its parts that are not see-through, for those of a hand (the
-/// finger, its ripple) lie apart; anything else by its bounds.
+/// finger, its ripple) lie apart; a container by what each of its shown children draws, for a remark's panel and the
+/// mentor standing on it leave the corner above the panel free; anything else by its bounds.
 std::vector<Rect> drawnParts(const DisplayObject& shown, bool byParts) {
-    const auto* const skeleton = dynamic_cast<const SkeletonSprite*>(&shown);
-    if (!skeleton || !byParts)
+    if (!byParts)
         return {shown.stageBounds()};
     std::vector<Rect> parts;
-    for (const Rect& part : skeleton->skeleton().slotBounds(true))
-        parts.push_back(onStage(shown, part));
+    if (const auto* const skeleton = dynamic_cast<const SkeletonSprite*>(&shown)) {
+        for (const Rect& part : skeleton->skeleton().slotBounds(true))
+            parts.push_back(onStage(shown, part));
+        return parts;
+    }
+    const auto* const branch = dynamic_cast<const Sprite*>(&shown);
+    if (!branch || branch->numChildren() == 0)
+        return {shown.stageBounds()};
+    for (const DisplayObject* child : branch->children()) {
+        if (child->isVisible() && child->alpha() > 0)
+            std::ranges::copy(drawnParts(*child, true), std::back_inserter(parts));
+    }
     return parts;
 }
 

@@ -23,7 +23,7 @@
 namespace brannoc {
 namespace {
 
-constexpr double CLAIM_HAND_ACROSS = 0.85;
+constexpr double CLAIM_HAND_ACROSS = 0.95;
 
 constexpr double OVERLAY_ALPHA = 0.9;
 constexpr double FADE_SECONDS = 0.2;
