@@ -10,6 +10,7 @@
 #include "battle/manager/TankManager.h"
 #include "localserver/battle/Match.h"
 #include "platform/core/Text.h"
+#include "protocol/BotAim.h"
 #include "protocol/Literature.h"
 
 namespace brannoc::localserver {
@@ -130,14 +131,14 @@ TypedObject aimTiming(Match& match) {
         if (fighter.seat.isBot() && fighter.seat.bot && fighter.seat.bot->shoots && match.isAlive(fighter))
             bots.emplace_back(fighter.id());
     }
-    return {{"turnNum", match.phase.turn},
-            {"state", wireName(match.phase.state)},
-            {"remainingMs", static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now()))},
-            {"deliveryMarginMs", static_cast<int>(CLIENT_MARGIN_MS)},
-            {"preDeadlineMs", 0},
-            {"cosmeticAim", match.phase.state == BattleState::Moving},
-            {"botIDs", bots},
-            {"naturalPreparation", false}};
+    return {{BOT_AIM_TURN, match.phase.turn},
+            {BOT_AIM_STATE, wireName(match.phase.state)},
+            {BOT_AIM_REMAINING_MS, static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now()))},
+            {BOT_AIM_DELIVERY_MARGIN_MS, static_cast<int>(CLIENT_MARGIN_MS)},
+            {BOT_AIM_PRE_DEADLINE_MS, 0},
+            {BOT_AIM_COSMETIC, match.phase.state == BattleState::Moving},
+            {BOT_AIM_BOT_IDS, bots},
+            {BOT_AIM_NATURAL_PREPARATION, false}};
 }
 
 /// What is left of the turn of a barrel to a bot's aim, in this state; nothing once it is over.
@@ -152,14 +153,15 @@ std::optional<TypedObject> aimRotation(Match& match, const Fighter& fighter) {
         return std::nullopt;
     const Millis elapsed = match.now() - turn->startedAt;
     const double share = static_cast<double>(elapsed) / static_cast<double>(turn->duration);
-    return TypedObject{{"turnNum", match.phase.turn},
-                       {"state", wireName(match.phase.state)},
-                       {"remainingMs", static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now()))},
-                       {"deliveryMarginMs", static_cast<int>(CLIENT_MARGIN_MS)},
-                       {"fromAngle", turn->fromAngle + (turn->targetAngle - turn->fromAngle) * share},
-                       {"targetAngle", turn->targetAngle},
-                       {"durationMs", static_cast<int>(turn->duration - elapsed)},
-                       {"finalDecision", true}};
+    return TypedObject{
+        {BOT_AIM_TURN, match.phase.turn},
+        {BOT_AIM_STATE, wireName(match.phase.state)},
+        {BOT_AIM_REMAINING_MS, static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now()))},
+        {BOT_AIM_DELIVERY_MARGIN_MS, static_cast<int>(CLIENT_MARGIN_MS)},
+        {BOT_AIM_FROM_ANGLE, turn->fromAngle + (turn->targetAngle - turn->fromAngle) * share},
+        {BOT_AIM_TARGET_ANGLE, turn->targetAngle},
+        {BOT_AIM_DURATION_MS, static_cast<int>(turn->duration - elapsed)},
+        {BOT_AIM_FINAL_DECISION, true}};
 }
 
 TypedObject stateHeading(Match& match) {

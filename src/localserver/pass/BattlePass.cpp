@@ -42,14 +42,14 @@ std::string_view kindOf(const BattleReport& report) {
 }
 
 Value itemsOf(const Value& reward, const std::string& option) {
-    if (reward["type"] != "choice") {
+    if (reward[REWARD_ITEM_TYPE] != wireName(RewardKind::Choice)) {
         require(option.empty(), PASS_CHOICE_INVALID);
         return Value::array({reward});
     }
     require(!option.empty(), PASS_CHOICE_REQUIRED);
-    for (const Value& offered : reward["options"].items()) {
-        if (offered["id"] == option)
-            return offered["items"];
+    for (const Value& offered : reward[REWARD_ITEM_OPTIONS].items()) {
+        if (offered[REWARD_OPTION_ID] == option)
+            return offered[REWARD_OPTION_ITEMS];
     }
     throw Refusal(PASS_CHOICE_INVALID);
 }
@@ -168,22 +168,23 @@ Value BattlePass::claim(const Request& request) {
 }
 
 Rewards BattlePass::grant(UserId user, const Value& item) {
-    const std::string type = item["type"].asText();
-    if (type == "chest") {
-        Loot loot = _loot.open(user, {item["chestId"].asInt(), _players.arena(user), item["rewardTier"].asInt()});
+    const std::string type = item[REWARD_ITEM_TYPE].asText();
+    if (type == wireName(RewardKind::Chest)) {
+        Loot loot = _loot.open(
+            user, {item[REWARD_ITEM_CHEST_ID].asInt(), _players.arena(user), item[REWARD_ITEM_GRADE].asInt()});
         for (const CardConversion& conversion : loot.conversions)
             loot.rewards.push_back({"coin", conversion.coinAmount});
         return loot.rewards;
     }
-    const int amount = item["amount"].asInt();
+    const int amount = item[REWARD_ITEM_AMOUNT].asInt();
     const Player& player = _players.get(user);
-    require((type == "coin"  ? player.coins
-             : type == "gem" ? player.gems
-                             : 0) <= INT32_MAX - amount,
+    require((type == wireName(RewardKind::Coin)  ? player.coins
+             : type == wireName(RewardKind::Gem) ? player.gems
+                                                 : 0) <= INT32_MAX - amount,
             PASS_BALANCE_LIMIT);
-    const Rewards rewards{{type == "boost"  ? BOOST_REWARD_PREFIX + item["itemId"].asText()
-                           : type == "wild" ? WILD_REWARD_PREFIX + item["rarity"].asText()
-                                            : type,
+    const Rewards rewards{{type == wireName(RewardKind::Boost)  ? BOOST_REWARD_PREFIX + item[REWARD_ITEM_ID].asText()
+                           : type == wireName(RewardKind::Wild) ? WILD_REWARD_PREFIX + item[REWARD_ITEM_RARITY].asText()
+                                                                : type,
                            amount}};
     _players.grant(user, rewards);
     return rewards;
@@ -274,9 +275,10 @@ Value BattlePass::chestPreviews(UserId user) {
     for (const Value& tier : _rules["road"].items()) {
         for (const std::string_view track : TRACKS) {
             for (const Value& reward : tier[track].items()) {
-                if (reward["type"] != "chest")
+                if (reward[REWARD_ITEM_TYPE] != wireName(RewardKind::Chest))
                     continue;
-                const ChestKind kind{reward["chestId"].asInt(), _players.arena(user), reward["rewardTier"].asInt()};
+                const ChestKind kind{reward[REWARD_ITEM_CHEST_ID].asInt(), _players.arena(user),
+                                     reward[REWARD_ITEM_GRADE].asInt()};
                 Value& entry = previews.edit(concat(kind.id));
                 (kind.grade > 0 ? entry.edit(PASS_PREVIEW_GRADES).edit(concat(kind.grade)) : entry)
                     .set(PASS_PREVIEW_CATALOG, _loot.catalog(kind));

@@ -27,6 +27,44 @@ constexpr char SEEN[] = "seen";
 constexpr char INTENT[] = "intent";
 constexpr char BULK[] = "bulk";
 constexpr char BULK_SEASON[] = "bulkSeason";
+// Of the claim that is under way, and of each receipt that waits to be shown
+constexpr char REWARD_ID[] = "rewardId";
+constexpr char OPTION_ID[] = "optionId";
+constexpr char SEASON_ID[] = "seasonId";
+constexpr char REWARD[] = "reward";
+constexpr char GRANTED[] = "granted";
+constexpr char CHEST_ID[] = "chestId";
+constexpr char CHEST_GRADE[] = "rewardTier";
+
+/// The claim that is under way, kept until its receipt has come.
+struct ClaimIntent {
+    static std::optional<ClaimIntent> read(const Value& stored) {
+        if (!stored.isObject())
+            return std::nullopt;
+        return ClaimIntent{stored[REWARD_ID].asInt64(), stored[OPTION_ID].asText(), stored[SEASON_ID].asInt64(),
+                           stored[REWARD]};
+    }
+
+    Value record() const {
+        return Value::object({{REWARD_ID, rewardId}, {OPTION_ID, optionId}, {SEASON_ID, seasonId}, {REWARD, reward}});
+    }
+
+    std::int64_t rewardId = 0;
+    std::string optionId;
+    std::int64_t seasonId = 0;
+    Value reward;
+};
+
+PassReceipt readReceipt(const Value& stored) {
+    return {stored[REWARD_ID].asInt64(), stored[GRANTED], stored[CHEST_ID].asInt(), stored[CHEST_GRADE].asInt()};
+}
+
+Value receiptRecord(const PassReceipt& receipt) {
+    return Value::object({{REWARD_ID, receipt.rewardId},
+                          {GRANTED, receipt.granted},
+                          {CHEST_GRADE, receipt.rewardTier},
+                          {CHEST_ID, receipt.chestId}});
+}
 
 EventDispatcher& hub() {
     return Hub::events();
@@ -129,9 +167,8 @@ bool BattlePassManager::claim(const PassPart& part, const std::string& optionId)
     if (part.reward.options.empty() ? !optionId.empty() : !BattlePassRules::option(part.reward, optionId))
         return false;
 
-    const Value intent = Value::object(
-        {{"rewardId", part.id}, {"optionId", optionId}, {"seasonId", part.seasonId}, {"reward", part.rewardJson}});
-    const bool stored = write(Value(record()).set(INTENT, intent));
+    const ClaimIntent intent{part.id, optionId, part.seasonId, part.rewardJson};
+    const bool stored = write(Value(record()).set(INTENT, intent.record()));
     _session.reason = stored ? "" : PASS_STORAGE_FAILED;
     resumeClaim();
     dispatch(CHANGE);
@@ -139,12 +176,11 @@ bool BattlePassManager::claim(const PassPart& part, const std::string& optionId)
 }
 
 void BattlePassManager::resumeClaim() {
-    const Value& intent = record()[INTENT];
-    if (!intent.isObject())
+    const std::optional<ClaimIntent> intent = ClaimIntent::read(record()[INTENT]);
+    if (!intent)
         return;
-    const std::int64_t id = intent["rewardId"].asInt64();
-    request(PASS_ACTION_CLAIM, id, [&](std::string_view token) {
-        return BattlePassTraffic::instance().requestClaim(id, intent["optionId"].asText(), token);
+    request(PASS_ACTION_CLAIM, intent->rewardId, [&](std::string_view token) {
+        return BattlePassTraffic::instance().requestClaim(intent->rewardId, intent->optionId, token);
     });
 }
 
@@ -170,13 +206,12 @@ std::optional<PassReceipt> BattlePassManager::presentation() const {
     const Value& oldest = record()[PRESENTATIONS][0];
     if (!oldest.isObject())
         return {};
-    return PassReceipt{oldest["rewardId"].asInt64(), oldest["granted"], oldest["chestId"].asInt(),
-                       oldest["rewardTier"].asInt()};
+    return readReceipt(oldest);
 }
 
 bool BattlePassManager::isQueued(std::int64_t rewardId) const {
     return std::ranges::any_of(record()[PRESENTATIONS].items(),
-                               [&](const Value& receipt) { return receipt["rewardId"] == rewardId; });
+                               [&](const Value& receipt) { return receipt[REWARD_ID] == rewardId; });
 }
 
 bool BattlePassManager::isKnown(std::int64_t rewardId) const {
@@ -184,7 +219,7 @@ bool BattlePassManager::isKnown(std::int64_t rewardId) const {
 }
 
 void BattlePassManager::acknowledgePresentation(std::int64_t rewardId) {
-    if (record()[PRESENTATIONS][0]["rewardId"] != rewardId)
+    if (record()[PRESENTATIONS][0][REWARD_ID] != rewardId)
         return;
     Value changed = record();
     std::vector<Value>& queue = changed.edit(PRESENTATIONS).editItems();
@@ -244,19 +279,16 @@ std::string BattlePassManager::acceptState(const Value& data) {
 
 std::string BattlePassManager::acceptReceipt(const Value& receipt, std::int64_t rewardId) {
     Value changed = record();
-    const Value intent = changed[INTENT];
-    const std::string optionId = intent["optionId"].asText();
+    const ClaimIntent intent = ClaimIntent::read(changed[INTENT]).value_or(ClaimIntent{});
+    const std::string& optionId = intent.optionId;
     if (!BattlePassRules::validReceipt(receipt) || receipt[KEY_PASS_REWARD_ID] != rewardId ||
         receipt[PASS_RECEIPT_SELECTED_OPTION].asText() != optionId)
         return PASS_UNAVAILABLE;
 
     if (!isKnown(rewardId)) {
-        const RewardItem chest = BattlePassRules::claimedChest(RewardItem::read(intent["reward"]), optionId);
+        const RewardItem chest = BattlePassRules::claimedChest(RewardItem::read(intent.reward), optionId);
         changed.edit(PRESENTATIONS)
-            .push(Value::object({{"rewardId", rewardId},
-                                 {"granted", receipt[PASS_RECEIPT_GRANTED]},
-                                 {"rewardTier", chest.rewardTier},
-                                 {"chestId", chest.chestId}}));
+            .push(receiptRecord({rewardId, receipt[PASS_RECEIPT_GRANTED], chest.chestId, chest.rewardTier}));
     }
     changed.erase(INTENT);
     if (!write(std::move(changed)))

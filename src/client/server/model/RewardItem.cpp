@@ -30,27 +30,33 @@ bool isOptionId(const Value& id) {
 }
 
 RewardItem readChest(const Value& reward) {
-    const int id = reward["chestId"].asInt();
-    const Value& grade = reward["rewardTier"];
-    if (!isCount(reward["chestId"]) || !(grade.isAbsent() || (id == CHEST_ID_DAILY && isCount(grade, MAX_CHEST_GRADE))))
+    const int id = reward[REWARD_ITEM_CHEST_ID].asInt();
+    const Value& grade = reward[REWARD_ITEM_GRADE];
+    if (!isCount(reward[REWARD_ITEM_CHEST_ID]) ||
+        !(grade.isAbsent() || (id == CHEST_ID_DAILY && isCount(grade, MAX_CHEST_GRADE))))
         return {};
     return {.type = Type::Chest, .chestId = id, .rewardTier = grade.intOr(0)};
 }
 
+std::optional<RewardKind> kindOf(const Value& reward) {
+    return fromWireName<RewardKind>(reward[REWARD_ITEM_TYPE].asText());
+}
+
 RewardItem readPlain(const Value& reward) {
-    const std::string type = reward["type"].asText();
-    if (type == "chest")
+    const std::optional<RewardKind> kind = kindOf(reward);
+    if (kind == RewardKind::Chest)
         return readChest(reward);
-    if (!isCount(reward["amount"]))
+    if (!isCount(reward[REWARD_ITEM_AMOUNT]))
         return {};
 
-    const int amount = reward["amount"].asInt();
-    if (type == "coin" || type == "gem")
-        return {.type = type == "coin" ? Type::Coin : Type::Gem, .amount = amount};
-    if (const std::string id = reward["itemId"].asText(); type == "boost" && std::ranges::count(BOOST_IDS, id) > 0)
+    const int amount = reward[REWARD_ITEM_AMOUNT].asInt();
+    if (kind == RewardKind::Coin || kind == RewardKind::Gem)
+        return {.type = kind == RewardKind::Coin ? Type::Coin : Type::Gem, .amount = amount};
+    if (const std::string id = reward[REWARD_ITEM_ID].asText();
+        kind == RewardKind::Boost && std::ranges::count(BOOST_IDS, id) > 0)
         return {.type = Type::Boost, .amount = amount, .itemId = id};
-    if (const auto rarity = battle::parseRarity(reward["rarity"].asText());
-        type == "wild" && rarity != battle::Rarity::None)
+    if (const auto rarity = battle::parseRarity(reward[REWARD_ITEM_RARITY].asText());
+        kind == RewardKind::Wild && rarity != battle::Rarity::None)
         return {.type = Type::Wild, .amount = amount, .rarity = rarity};
     return {};
 }
@@ -60,11 +66,12 @@ RewardItem readChoice(const Value& options) {
         return {};
     RewardItem choice{.type = Type::Choice};
     for (const Value& entry : options.items()) {
-        RewardOption option{entry["id"].asText(), {}};
-        for (const Value& item : entry["items"].items())
+        RewardOption option{entry[REWARD_OPTION_ID].asText(), {}};
+        for (const Value& item : entry[REWARD_OPTION_ITEMS].items())
             option.items.push_back(readPlain(item));
-        if (!isOptionId(entry["id"]) || std::ranges::count(choice.options, option.id, &RewardOption::id) > 0 ||
-            !isList(entry["items"], 1) || !std::ranges::all_of(option.items, &RewardItem::isValid))
+        if (!isOptionId(entry[REWARD_OPTION_ID]) ||
+            std::ranges::count(choice.options, option.id, &RewardOption::id) > 0 ||
+            !isList(entry[REWARD_OPTION_ITEMS], 1) || !std::ranges::all_of(option.items, &RewardItem::isValid))
             return {};
         choice.options.push_back(std::move(option));
     }
@@ -74,13 +81,13 @@ RewardItem readChoice(const Value& options) {
 }  // namespace
 
 RewardItem RewardItem::read(const Value& reward) {
-    return reward["type"].asText() == "choice" ? readChoice(reward["options"]) : readPlain(reward);
+    return kindOf(reward) == RewardKind::Choice ? readChoice(reward[REWARD_ITEM_OPTIONS]) : readPlain(reward);
 }
 
 std::string RewardItem::key() const {
     switch (type) {
-        case Type::Coin: return "coin";
-        case Type::Gem: return "gem";
+        case Type::Coin: return REWARD_COIN;
+        case Type::Gem: return REWARD_GEM;
         case Type::Boost: return BOOST_REWARD_PREFIX + itemId;
         case Type::Wild: return concat(WILD_REWARD_PREFIX, nameOf(rarity));
         default: return {};
