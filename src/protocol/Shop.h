@@ -31,6 +31,12 @@ inline constexpr char PACK_CONTENTS[] = "contents";
 inline constexpr char PACK_PAGE_ID[] = "pageId";
 /// The price change that the listed price predates, if any.
 inline constexpr char PACK_PRICE_CAMPAIGN_ID[] = "priceTransitionCampaignId";
+/// Which of the shop's slots it fills; a referral's pack may be told by it rather than by its type.
+inline constexpr char PACK_SLOT_TYPE[] = "slotType";
+/// A name for the logs; the title shows where there is none.
+inline constexpr char PACK_NAME[] = "name";
+/// A title as it is shown, in place of the key of one.
+inline constexpr char PACK_TITLE_TEXT[] = "title";
 inline constexpr char PACK_TITLE[] = "titleID";
 inline constexpr char PACK_SUBTITLE[] = "subtitleID";
 inline constexpr char PACK_BG_COLOR[] = "bgColor";
@@ -38,6 +44,10 @@ inline constexpr char PACK_HAS_HEADER[] = "hasHeader";
 inline constexpr char PACK_HAS_RIBBON[] = "hasRibbon";
 inline constexpr char PACK_SOLD_OUT[] = "soldOut";
 inline constexpr char PACK_DISCOUNT[] = "discount";
+/// A picture behind the pack, in place of the one that its colour, header and ribbon make.
+inline constexpr char PACK_BACKGROUND[] = "forceBackSkinName";
+/// The pack's height, where it is not as high as its content.
+inline constexpr char PACK_PANEL_HEIGHT[] = "panelHeight";
 // An offer's, beside those above
 inline constexpr char PACK_SPECIAL_OFFER_ID[] = "specialOfferId";
 inline constexpr char PACK_REMAINING_SECONDS[] = "remainingSeconds";
@@ -46,6 +56,8 @@ inline constexpr char PACK_EXPIRES_AT[] = "expirationTs";
 inline constexpr char PACK_POSITION[] = "positionIndex";
 // A discount, of a pack or of the piggy bank
 inline constexpr char DISCOUNT_TYPE[] = "type";
+/// The type under the name that older servers give it.
+inline constexpr char DISCOUNT_TYPE_FORMER[] = "discount_type";
 inline constexpr char DISCOUNT_VALUE[] = "value";
 inline constexpr char DISCOUNT_ORIGINAL_PRICE[] = "originalPrice";
 inline constexpr char DISCOUNT_PREVIEW_OLD_PRICE[] = "previewOldPrice";
@@ -64,6 +76,8 @@ inline constexpr char PACK_ITEM_ID[] = "itemId";
 inline constexpr char PACK_ITEM_QUANTITY[] = "quantity";
 /// A skin's number, or the picture of a currency.
 inline constexpr char PACK_ITEM_GRAPHIC[] = "graphicID";
+/// The colour of its quantity, as a number.
+inline constexpr char PACK_ITEM_QUANTITY_COLOR[] = "quantityColor";
 
 inline constexpr char CURRENCY_COIN[] = "coin";
 inline constexpr char CURRENCY_GEM[] = "gem";

@@ -125,12 +125,12 @@ void MenuShopScreen::refreshLoyaltyPage() {
 }
 
 void MenuShopScreen::syncPriceTransition() {
-    const Value& transition = shopConfig()["priceTransition"];
-    if (!transition["active"].asBool()) {
+    const Value& transition = shopConfig()[SHOP_PRICE_TRANSITION];
+    if (!transition[SHOP_ACTIVE].asBool()) {
         _priceDeadline.reset();
         return _row->setNotice(nullptr);
     }
-    _priceDeadline = wallMs() + std::max(0, transition["remainingSeconds"].asInt()) * SECOND_MS;
+    _priceDeadline = wallMs() + std::max(0, transition[PACK_REMAINING_SECONDS].asInt()) * SECOND_MS;
     const auto notice = make<ShopPriceTransitionPage>(transition);
     listen(*notice, ShopPriceTransitionPage::EXPIRED, &MenuShopScreen::onPriceTransitionExpired);
     _row->setNotice(notice);
@@ -185,8 +185,8 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
     } else if (package.isReferral()) {
         _referrals->onTap(package, overlayHost());
     } else {
-        GameLog::print("Shop offer tapped:", package.record["name"].textOr(package.title),
-                       package.record["price"].asText(), package.record["currency"].asText());
+        GameLog::print("Shop offer tapped:", package.name, package.priceText,
+                       package.price ? package.price->currency : "");
         if (package.kind == Kind::Chest) {
             showChest(package);
         } else {
@@ -217,15 +217,15 @@ void MenuShopScreen::askToConfirm(const ShopPack& pack) {
 
 void MenuShopScreen::showChest(const ShopPackage& package) {
     _chestRecovery.stop();
-    const Value& content = package.record["contents"][std::size_t{0}];
+    const Value& content = package.record[PACK_CONTENTS][std::size_t{0}];
     ChestRecord chest;
     chest.slot = CHEST_SLOT_SHOP;
-    chest.chestId = content["itemId"].asInt();
+    chest.chestId = content[PACK_ITEM_ID].asInt();
     chest.arena = UserData::instance().currentArena();
     chest.catalog = parseChestCatalog(TypedObject::fromValue(content[KEY_CHEST_CATALOG])).value_or(Value::object());
 
     _chestCatalog.disposeAndReset();
-    _chestCatalog = make<ChestCatalog>(chest, CHEST_SLOT_SHOP, true, package.record["price"].asInt());
+    _chestCatalog = make<ChestCatalog>(chest, CHEST_SLOT_SHOP, true, package.wholePrice);
     listen(*_chestCatalog, CLOSE, [this] { _chestCatalog.disposeAndReset(); });
     listen(*_chestCatalog, CHEST_UNLOCK_SKIP, [this, record = package.record] {
         _chestRecovery.stop();
@@ -255,7 +255,7 @@ void MenuShopScreen::onReferralClaimed(Kind kind) {
     for (ShopPack* pack : _row->packs()) {
         if (pack->package().kind != kind)
             continue;
-        requestRefreshPage(pack->package().record["pageId"].asText());
+        requestRefreshPage(pack->package().pageId);
         if (kind != Kind::ReferredPlayers)
             pack->setSoldOut();
     }

@@ -20,9 +20,9 @@ using Kind = ShopPackage::Kind;
 
 Kind kindOf(const Value& record) {
     const auto is = [&](const char* slotType, const char* packageType) {
-        return record["slotType"] == slotType || record["packageType"] == packageType;
+        return record[PACK_SLOT_TYPE] == slotType || record[PACK_TYPE] == packageType;
     };
-    if (record["packageType"] == MONTHLY_LOYALTY)
+    if (record[PACK_TYPE] == MONTHLY_LOYALTY)
         return Kind::Loyalty;
     if (is("social_follow", PACKAGE_SOCIAL_FOLLOW))
         return Kind::SocialFollow;
@@ -30,7 +30,7 @@ Kind kindOf(const Value& record) {
         return Kind::Referrer;
     if (is("referred_players", PACKAGE_REFERRED_PLAYERS))
         return Kind::ReferredPlayers;
-    return contains(record["sku"].asText(), "chest") ? Kind::Chest : Kind::Plain;
+    return contains(record[PACK_SKU].asText(), "chest") ? Kind::Chest : Kind::Plain;
 }
 
 std::string textOf(const Value& key) {
@@ -38,10 +38,22 @@ std::string textOf(const Value& key) {
 }
 
 std::string backgroundOf(const Value& record) {
-    const std::string color = record["bgColor"].textOr("blue");
-    if (record["hasRibbon"].asBool())
+    const std::string color = record[PACK_BG_COLOR].textOr("blue");
+    if (record[PACK_HAS_RIBBON].asBool())
         return concat("shop_item_bg_", color, "_ribbon");
-    return concat("shop_item_bg_", record["hasHeader"].asBool() ? "header_" : "", color);
+    return concat("shop_item_bg_", record[PACK_HAS_HEADER].asBool() ? "header_" : "", color);
+}
+
+ShopReferral readReferral(const Value& record) {
+    const Value& standing = record[REFERRAL_PAGE_STANDING];
+    return {
+        .canSetReferrer = !standing[REFERRAL_CAN_SET_REFERRER].isFalse(),
+        .canClaimReferrer = standing[REFERRAL_CAN_CLAIM_REFERRER].isTrue(),
+        .canClaimReferred = standing[REFERRAL_CAN_CLAIM_REFERRED].boolOr(record[REFERRAL_PENDING_COUNT].asInt() > 0),
+        .playerTag = standing[REFERRAL_PLAYER_TAG].optionalText(),
+        .progressText = standing[REFERRAL_PROGRESS_TEXT].asText(),
+        .actionUrl = record[REFERRAL_ACTION_URL].asText(),
+        .clientTarget = record[REFERRAL_CLIENT_TARGET].asText()};
 }
 
 }  // namespace
@@ -74,41 +86,48 @@ std::string ShopDiscount::badgeText() const {
 }
 
 ShopPackage ShopPackage::read(const Value& record) {
-    ShopPackage pack{.record = record,
-                     .kind = kindOf(record),
-                     .sku = record["sku"].asText(),
-                     .title = record["title"].hasValue() ? record["title"].asText() : textOf(record["titleID"]),
-                     .subtitle = textOf(record["subtitleID"]),
-                     .progressText = trim(record["claimProgressText"].asText()),
-                     .soldOut = record["soldOut"].asBool(),
-                     .remainingSeconds = record["remainingSeconds"].optionalInt(),
-                     .background = record["forceBackSkinName"].textOr(backgroundOf(record)),
-                     .hasRibbon = record["hasRibbon"].asBool() && !record["forceBackSkinName"].hasValue(),
-                     .panelHeight = record["panelHeight"].numberOr(0)};
-    if (record["price"].hasValue())
-        pack.price = Price{record["price"].asNumber(), record["currency"].asText()};
+    ShopPackage pack{
+        .record = record,
+        .kind = kindOf(record),
+        .sku = record[PACK_SKU].asText(),
+        .pageId = record[PACK_PAGE_ID].asText(),
+        .title = record[PACK_TITLE_TEXT].hasValue() ? record[PACK_TITLE_TEXT].asText() : textOf(record[PACK_TITLE]),
+        .subtitle = textOf(record[PACK_SUBTITLE]),
+        .progressText = trim(record[REFERRAL_CLAIM_PROGRESS_TEXT].asText()),
+        .priceText = record[PACK_PRICE].asText(),
+        .wholePrice = record[PACK_PRICE].asInt(),
+        .soldOut = record[PACK_SOLD_OUT].asBool(),
+        .remainingSeconds = record[PACK_REMAINING_SECONDS].optionalInt(),
+        .background = record[PACK_BACKGROUND].textOr(backgroundOf(record)),
+        .hasRibbon = record[PACK_HAS_RIBBON].asBool() && !record[PACK_BACKGROUND].hasValue(),
+        .panelHeight = record[PACK_PANEL_HEIGHT].numberOr(0)};
+    pack.name = record[PACK_NAME].textOr(pack.title);
+    if (pack.isReferral())
+        pack.referral = readReferral(record);
+    if (record[PACK_PRICE].hasValue())
+        pack.price = Price{record[PACK_PRICE].asNumber(), record[PACK_CURRENCY].asText()};
     if (pack.kind == Kind::Loyalty) {
         pack.subtitle = LoyaltyTexts::summary(record);
         if (pack.price)
             pack.price->freeTextKey =
                 MonthlyLoyaltyManager::instance().pending() ? "monthly_loyalty_claiming" : "monthly_loyalty_claim";
     }
-    if (const Value& discount = record["discount"]; discount.isObject()) {
+    if (const Value& discount = record[PACK_DISCOUNT]; discount.isObject()) {
         pack.discount =
-            ShopDiscount{discount["type"].textOr(discount["discount_type"].asText()), discount["value"].numberOr(0),
-                         discount["originalPrice"].numberOr(0), discount["previewOldPrice"].boolOr(true)};
+            ShopDiscount{discount[DISCOUNT_TYPE].textOr(discount[DISCOUNT_TYPE_FORMER].asText()),
+                         discount[DISCOUNT_VALUE].numberOr(0), discount[DISCOUNT_ORIGINAL_PRICE].numberOr(0),
+                         discount[DISCOUNT_PREVIEW_OLD_PRICE].boolOr(true)};
     }
-    for (const Value& item : record["contents"].items()) {
+    for (const Value& item : record[PACK_CONTENTS].items()) {
         pack.contents.push_back({fromWireName<PackItemType>(item[PACK_ITEM_TYPE].asText()), item[PACK_ITEM_ID].asText(),
                                  item[PACK_ITEM_GRAPHIC].asText(), item[PACK_ITEM_QUANTITY].optionalNumber(),
-                                 toUint32(item["quantityColor"].numberOr(COLOR_WHITE))});
+                                 toUint32(item[PACK_ITEM_QUANTITY_COLOR].numberOr(COLOR_WHITE))});
     }
     return pack;
 }
 
 bool ShopPackage::isClaimable() const {
-    return kind != Kind::ReferredPlayers ||
-           record["state"]["canClaimReferredPlayers"].boolOr(record["referredPlayerPendingCount"].asInt() > 0);
+    return kind != Kind::ReferredPlayers || referral.canClaimReferred;
 }
 
 bool ShopPackage::isAllowedForActiveServer() const {
@@ -118,7 +137,7 @@ bool ShopPackage::isAllowedForActiveServer() const {
     const ServerTarget active = connected ? *connected : ServerTargetResolver::resolve().target;
     const bool mirrorsServer1 =
         active == ServerTarget::Test || (active == ServerTarget::Local && PlatformUtil::isDebugger());
-    const std::optional<ServerTarget> meant = parseServerTarget(record["clientTarget"].asText());
+    const std::optional<ServerTarget> meant = parseServerTarget(referral.clientTarget);
     return meant == active || (meant == ServerTarget::Server1 && mirrorsServer1);
 }
 

@@ -30,6 +30,21 @@ struct ShopItem {
     Color quantityColor = COLOR_WHITE;
 };
 
+/// What a referral's pack knows of the player's referrals.
+struct ShopReferral {
+    bool canSetReferrer = true;
+    bool canClaimReferrer = false;
+    /// Of the reward of invited players: whether one is due.
+    bool canClaimReferred = false;
+    /// The player's own tag, as the server knows it.
+    std::optional<std::string> playerTag = {};
+    /// "3/10": the players referred, of the most that count.
+    std::string progressText = {};
+    /// Of the social-follow pack: the page to visit, and the server whose accounts it pays.
+    std::string actionUrl = {};
+    std::string clientTarget = {};
+};
+
 struct ShopPackage {
     enum class Kind { Plain, Chest, Loyalty, Referrer, ReferredPlayers, SocialFollow };
 
@@ -47,10 +62,15 @@ struct ShopPackage {
     Value record = {};
     Kind kind = Kind::Plain;
     std::string sku = {};
+    /// The page that lists it.
+    std::string pageId = {};
     std::string title = {};
     std::string subtitle = {};
     std::string progressText = {};
     std::optional<Price> price = {};
+    /// The price as the logs and the chest's catalogue take it.
+    std::string priceText = {};
+    int wholePrice = 0;
     std::optional<ShopDiscount> discount = {};
     std::vector<ShopItem> contents = {};
     bool soldOut = false;
@@ -59,6 +79,10 @@ struct ShopPackage {
     bool hasRibbon = false;
     /// 0 for as high as its content.
     double panelHeight = 0;
+    /// For the logs: its own name, else its title.
+    std::string name = {};
+    /// Of a referral's pack.
+    ShopReferral referral = {};
 };
 
 }  // namespace brannoc

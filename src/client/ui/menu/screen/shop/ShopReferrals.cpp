@@ -75,10 +75,10 @@ void shareTag(const std::string& tag) {
 }
 
 void showInformation(const ShopPackage& pack) {
-    const Value& state = pack.record[REFERRAL_PAGE_STANDING];
-    const std::string tag = state[REFERRAL_PLAYER_TAG].textOr(UserData::instance().playerTag());
+    const ShopReferral& referral = pack.referral;
+    const std::string tag = referral.playerTag.value_or(UserData::instance().playerTag());
     std::string message = replaceFirst(getString("referral_info_body"), "###", tag);
-    const std::string progress = pack.progressText.empty() ? state[REFERRAL_PROGRESS_TEXT].asText() : pack.progressText;
+    const std::string progress = pack.progressText.empty() ? referral.progressText : pack.progressText;
     if (!progress.empty())
         message += "\n" + replaceFirst(getString("referral_progress"), "###", progress);
     Alert::show({.title = getString("referrals"),
@@ -112,15 +112,14 @@ void ShopReferrals::onDispose() {
 void ShopReferrals::onTap(const ShopPackage& pack, Sprite& host) {
     if (_inFlight)
         return;
-    const Value& state = pack.record[REFERRAL_PAGE_STANDING];
     if (pack.kind == Kind::SocialFollow) {
-        offerSocialFollowVisit(pack.record[REFERRAL_ACTION_URL].asText());
+        offerSocialFollowVisit(pack.referral.actionUrl);
     } else if (pack.kind == Kind::ReferredPlayers) {
         pack.isClaimable() ? request(ReferralAction::ClaimReferredPlayers) : showInformation(pack);
-    } else if (state[REFERRAL_CAN_CLAIM_REFERRER].isTrue()) {
+    } else if (pack.referral.canClaimReferrer) {
         request(ReferralAction::ClaimReferrer);
     } else {
-        state[REFERRAL_CAN_SET_REFERRER].isFalse() ? showInformation(pack) : askForReferrer(host);
+        pack.referral.canSetReferrer ? askForReferrer(host) : showInformation(pack);
     }
 }
 
