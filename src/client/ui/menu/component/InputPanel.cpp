@@ -23,7 +23,6 @@ constexpr VerticalLayout COLUMN{
 constexpr double DESCRIPTION_WIDTH = 700;
 constexpr int DESCRIPTION_SIZE = 26;
 constexpr double CONFIRM_WIDTH = 200;
-constexpr HorizontalLayout CANCEL_BAR{.padding = {.horizontal = 12, .top = 12}};
 constexpr VerticalLayout CARD{.gap = GAP, .padding = {.all = 28, .top = 32}, .hAlign = HAlign::Center};
 
 std::string chooseText(const std::string& key, const std::string& text, std::string_view fallbackKey = {}) {
@@ -47,15 +46,15 @@ void InputPanel::initialize() {
     setTitle(chooseText(_config.titleKey, _config.title, "choose_name"));
     setBackgroundSkin(make<Quad>(1, 1, COLOR_BLACK, BACKDROP_ALPHA));
     setLayout(COLUMN);
-    // The title heads the card, and the bar at the top of the screen holds only the way back.
-    setHeaderFactory([this]() -> Ref<Control> { return _isForce ? nullptr : makeCancelBar(); });
+    // The header shows the title, with the way back on its left unless the entry is required.
+    if (!_isForce) {
+        addCancelButton();
+    }
 
-    // The title, the field, its description and the confirm button stand together on one card.
+    // The field, its description and the confirm button stand together on one card.
     _card = addChild(make<LayoutGroup>(CARD));
     _card->setBackgroundSkin(
         make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID));
-    _card->addChild(make<TextBox>(title(), TextBoxFormat::title(KeshTheme::FONT_SIZE_EXTRA_LARGE).centered()))
-        ->setWidth(DESCRIPTION_WIDTH);
     addField();
 
     const auto format = TextBoxFormat::body(DESCRIPTION_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered();
@@ -73,17 +72,15 @@ void InputPanel::initialize() {
     listen(*this, ENTER_FRAME, &InputPanel::coverStage);
 }
 
-Ref<Control> InputPanel::makeCancelBar() {
-    const auto bar = make<LayoutGroup>(CANCEL_BAR);
-    const Ref<Button> cancel =
-        bar->addChild(make<Button>(TextManager::getString("cancel"), styles::DANGER_BACK_BUTTON));
+void InputPanel::addCancelButton() {
+    const Ref<Button> cancel = make<Button>(TextManager::getString("cancel"), styles::DANGER_BACK_BUTTON);
     cancel->setName("input_cancel_btn");
+    static_cast<Header*>(header())->addLeftItem(cancel);
     listen(*cancel, TRIGGERED, [this](Event& event) {
         unlisten(*event.target());
         playSound("sfx_gui_cancel");
         dispatch(CLOSE);
     });
-    return bar;
 }
 
 void InputPanel::addField() {
@@ -104,7 +101,7 @@ void InputPanel::addField() {
     listen(*_field, ENTER_PRESSED, &InputPanel::confirm);
     listen(*_field, CHANGE, [this] { _field->setErrorText({}); });
     listen(*_field, FOCUS_IN, [this] {
-        if (inputText() == _config.defaultValue && _field->errorText().empty()) {
+        if (!_config.defaultValue.empty() && inputText() == _config.defaultValue) {
             setInputText({});
         }
     });
@@ -128,8 +125,9 @@ void InputPanel::setConfirmEnabled(bool enabled) {
 }
 
 void InputPanel::showError(std::string message) {
-    _field->setErrorText(std::move(message));
+    // Focus first: a field that still shows the default gives it up on focus, and a change clears the error text.
     _field->setFocus();
+    _field->setErrorText(std::move(message));
 }
 
 void InputPanel::coverStage() {

@@ -69,7 +69,7 @@ protected:
     void initialize() override;
 
 private:
-    Ref<Control> makeCancelBar();
+    void addCancelButton();
     void addField();
     void coverStage();
     void confirm();

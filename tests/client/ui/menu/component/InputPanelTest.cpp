@@ -5,6 +5,7 @@
 #include "client/ui/theme/ThemedStage.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/Header.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Stage.h"
 
@@ -60,6 +61,20 @@ TEST_F(InputPanelTest, TheDefaultMakesWayForTypingAndStandsForAnEmptyField) {
     EXPECT_EQ(panel->inputText(), "Guest-7");
 }
 
+// A refused default makes way for typing as well, and the error stays in view.
+TEST_F(InputPanelTest, ARefusedDefaultGivesWayOnFocusAndKeepsItsError) {
+    open({.defaultValue = "Guest-7", .validate = [](const std::string&) { return InputVerdict(false, "Taken"); }});
+    confirm();
+    EXPECT_TRUE(field().hasFocus());
+    EXPECT_EQ(panel->inputText(), "");
+    EXPECT_EQ(field().errorText(), "Taken");
+
+    field().clearFocus();
+    EXPECT_EQ(panel->inputText(), "Guest-7");
+    field().setFocus();
+    EXPECT_EQ(panel->inputText(), "");
+}
+
 TEST_F(InputPanelTest, AValidatorSeesTheNormalisedEntryAndOverrulesTheLength) {
     open({.minLength = 30,
           .maxLength = 40,
@@ -92,9 +107,23 @@ TEST_F(InputPanelTest, StacksTheFieldItsDescriptionAndConfirmEightApartAtTheTop)
     }
 }
 
+TEST_F(InputPanelTest, TheHeaderShowsTheTitleBesideTheWayBack) {
+    open({.titleKey = "enter_email"});
+    const auto* header = dynamic_cast<Header*>(panel->header());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->title(), TextManager::getString("enter_email"));
+    EXPECT_NE(header->findChild<Button>("input_cancel_btn"), nullptr);
+    EXPECT_EQ(panel->findChildIf([&](DisplayObject& each) {
+        const auto* box = dynamic_cast<TextBox*>(&each);
+        return box && box->text() == header->title();
+    }),
+              nullptr);
+}
+
 TEST_F(InputPanelTest, KeepsCoveringTheStageAndHasNoWayOutWhenForced) {
     open({}, true);
     EXPECT_EQ(panel->findChild<Control>("input_cancel_btn"), nullptr);
+    EXPECT_EQ(dynamic_cast<Header*>(panel->header())->title(), TextManager::getString("choose_name"));
 
     const auto scene = stage().addChild(make<Sprite>());
     scene->addChild(panel);
