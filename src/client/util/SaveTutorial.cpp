@@ -55,13 +55,14 @@ void saveTutorialSteps(Value tutorialSteps, bool flushImmediately) {
     saveMember(STEPS, std::move(tutorialSteps), flushImmediately ? URGENT_FLUSH_MS : TUTORIAL_FLUSH_MS);
 }
 
+// Only the boolean true passes a section, as for its steps: a damaged file's "false" or "no" must not.
 bool isTutorialPassed(std::string_view section) {
-    return readTutorialSteps()[section][IS_PASSED].asBool();
+    return readTutorialSteps()[section][IS_PASSED].isTrue();
 }
 
 bool isTutorialPending(std::string_view section) {
     const Value steps = readTutorialSteps();
-    return steps[section].hasValue() && !steps[section][IS_PASSED].asBool();
+    return steps[section].hasValue() && !steps[section][IS_PASSED].isTrue();
 }
 
 void markAllTutorialsPassed() {

@@ -15,13 +15,15 @@ TEST_F(DamagedFiles, NeitherCrashTheGameNorLoseTheAccount) {
     }
 }
 
-// The account's file is set aside for a rescue by hand, and the tutorial's, once unwritable, is played from memory.
+// The account's file is set aside for a rescue by hand, and the tutorial's, once unwritable, is played from memory;
+// the tutorial's whose sections say "yes" in place of true is written again as finished.
 TEST_F(DamagedFiles, LeaveTheFilesWithRulesOfTheirOwnAWayOn) {
-    for (const auto& [file, damage] : {std::pair{"authData.json", "cut"},
-                                       {"authData.json", "noise"},
-                                       {"authData.json", "folder"},
-                                       {"tutorialData.json", "folder"}})
-        EXPECT_EQ(startWith(file, fileDamage(damage), 1), "") << file << ", " << damage;
+    for (const auto& [file, damage, seed] : {std::tuple{"authData.json", "cut", 1},
+                                             {"authData.json", "noise", 1},
+                                             {"authData.json", "folder", 1},
+                                             {"tutorialData.json", "folder", 1},
+                                             {"tutorialData.json", "retyped", 2}})
+        EXPECT_EQ(startWith(file, fileDamage(damage), seed), "") << file << ", " << damage;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,22 @@ TEST_F(SaveTest, QueuedWritesKeepTheirOrderAndSurviveAFailure) {
     tick();
     EXPECT_EQ(events, "1!3");
     EXPECT_EQ(onDisk("deep/a.json"), "3");
+}
+
+// A section is passed by the boolean true alone: a damaged file's other values leave it to be played, or repaired.
+TEST_F(SaveTest, OnlyTrueMarksATutorialSectionPassed) {
+    for (const auto& [stored, passed] : {std::pair{"true", true},
+                                         {"false", false},
+                                         {"\"yes\"", false},
+                                         {"\"false\"", false},
+                                         {"1", false},
+                                         {"{}", false}}) {
+        SCOPED_TRACE(stored);
+        saveTutorialSteps(tryParseJson(concat(R"({"tutorialMenu4": {"isPassed": )", stored, "}}")));
+        EXPECT_EQ(isTutorialPassed("tutorialMenu4"), passed);
+        EXPECT_EQ(isTutorialPending("tutorialMenu4"), !passed);
+    }
+    EXPECT_FALSE(isTutorialPending("tutorialMenu6"));
 }
 
 TEST_F(SaveTest, TutorialProgressIsDebouncedAndRetried) {
