@@ -44,7 +44,6 @@ constexpr double KIT_START_SCALE = 0.85;
 constexpr double REAPPEAR_SECONDS = 0.12;
 
 constexpr double DESCRIPTION_MAX_WIDTH = 380;
-constexpr double DESCRIPTION_SECONDS = 6;
 constexpr double DESCRIPTION_GAP = 6;
 constexpr Color DESCRIPTION_CHECK_COLOR = 0x00CEFF;
 
@@ -134,10 +133,7 @@ void WeaponHand::placeKit(int slot) {
     kit.setAlpha(1);
     kit.setVisible(_offered && slot < _handSize);
     if (slot < _handSize) {
-        if (kit.position() != slotPosition(slot)) {
-            kit.setPosition(slotPosition(slot));
-            kit.noteMoved();
-        }
+        kit.setPosition(slotPosition(slot));
     } else {
         kit.setSelected(false);
     }
@@ -197,8 +193,7 @@ void WeaponHand::onKitTapped(WeaponKit& kit) {
         return;
     }
     dispatch(WEAPON_CONSIDERED);
-    // Putting the card back passes the turn's shot, so only a press meant for the card as chosen does it.
-    const bool putsBack = kit.id() == shownChoice() && kit.wasPressedAtRest();
+    const bool putsBack = kit.id() == shownChoice();
     playSound(putsBack ? "sfx_gui_weapon_deselect" : "sfx_gui_weapon_select");
     request(putsBack ? NO_WEAPON_CHOSEN : kit.id());
     if (_showWeaponShortDesc)
@@ -218,12 +213,11 @@ void WeaponHand::describe(WeaponKit& kit) {
         _showWeaponShortDesc = !check->isSelected();
         LocalStore::saveValue(StoreKey::WeaponShortDesc, _showWeaponShortDesc);
     });
-    // Over the field, where the aim is drawn: it stands aside from what the player aims with and at, and goes once
-    // read.
-    const Ref<Callout> callout = Callout::show(
+    // Over the field, where the aim is drawn: it stands aside from what the player aims with and at, and stays
+    // until a touch elsewhere.
+    Callout::show(
         column, kit,
         {.sides = {Side::Top}, .keepClear = _descriptionClearance ? _descriptionClearance() : std::vector<Rect>()});
-    callout->delayCall(DESCRIPTION_SECONDS, [shown = callout.get()] { shown->close(); });
 }
 
 void WeaponHand::request(std::string weaponID) {

@@ -4,7 +4,6 @@
 #include "client/battle/view/console/HudArt.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Tween.h"
@@ -24,8 +23,6 @@ constexpr double LIFT_SECONDS = 0.1;
 constexpr double ARROW_LOW_Y = 40;
 constexpr double ARROW_HIGH_Y = 26;
 constexpr double ARROW_BOB_SECONDS = 0.25;
-/// About the time that a person needs to see that a card has changed.
-constexpr std::int64_t REST_MS = 600;
 
 }  // namespace
 
@@ -57,22 +54,9 @@ WeaponKit::WeaponKit(std::string id, int energy) : _energy(energy) {
     updateLook();
 }
 
-void WeaponKit::initialize() {
-    listen(*_card, PRESS_BEGAN, [this] { _pressedAtMs = uptimeMs(); });
-}
-
-void WeaponKit::noteMoved() {
-    _settledAtMs = uptimeMs();
-}
-
-bool WeaponKit::wasPressedAtRest() const {
-    return _pressedAtMs >= _settledAtMs + REST_MS;
-}
-
 void WeaponKit::setSelected(bool selected) {
     if (std::exchange(_selected, selected) == selected)
         return;
-    _settledAtMs = uptimeMs();
     updateLook();
     removeTweens(*_card);
     removeTweens(*_arrow);

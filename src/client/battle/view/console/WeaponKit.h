@@ -27,18 +27,10 @@ public:
     /// Turning it off also ends a press.
     void setTakesTaps(bool takesTaps);
     void cancelTouch();
-    /// It has come to another place in the hand.
-    void noteMoved();
-    /// Whether the latest press began on the card at rest as it looks now, chosen or not, after a moment in which to
-    /// see it: a press that began as the card slid into place or was chosen by the game is not meant for what it shows.
-    bool wasPressedAtRest() const;
 
     /// The card, at rest and where it is now.
     Rect localBounds() const override;
     void paint(Painter& painter) override;
-
-protected:
-    void initialize() override;
 
 private:
     friend class KitRow;
@@ -54,8 +46,6 @@ private:
     Ref<Image> _arrow;
     int _energy;
     bool _selected = false;
-    std::int64_t _settledAtMs = 0;
-    std::int64_t _pressedAtMs = 0;
     bool _looksEnabled = false;
     Layer _paintedLayer = Layer::Card;
 };

@@ -22,8 +22,6 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const Texts DECK{"heavy_shell", "shell", "buckler", "air_strike", "bouncer", "dart"};
-// Long enough for a person to see that a card is chosen.
-constexpr int SEEN_MS = 700;
 
 class CommandConsoleTest : public BattleStage {
 protected:
@@ -63,7 +61,6 @@ TEST_F(CommandConsoleTest, AChoiceIsPendingUntilTheServerAnswers) {
     hand().revertPendingWeaponSelection();
     EXPECT_TRUE(kit("shell").isSelected());
     EXPECT_FALSE(kit("buckler").isSelected());
-    advance(SEEN_MS);
     tap("shell");
     EXPECT_EQ(take(), (Texts{"buckler", "none"}));
 
@@ -72,26 +69,35 @@ TEST_F(CommandConsoleTest, AChoiceIsPendingUntilTheServerAnswers) {
     EXPECT_EQ(take(), Texts{});
 }
 
-// Putting the chosen card back passes the shot: a press that began before the player could see the card chosen, or on a
-// card that slid under the finger, takes it as it is.
-TEST_F(CommandConsoleTest, OnlyAPressOnACardSeenChosenPutsItBack) {
+// However short the time since the card came to be shown chosen, or came to its place.
+TEST_F(CommandConsoleTest, ATapOnTheShownCardPutsItBackAtOnce) {
     hand().selectAnAvailableWeapon();
-    EXPECT_EQ(take(), Texts{"shell"});
     tap("shell");
-    EXPECT_EQ(take(), Texts{}) << "the game's pick stays";
-    EXPECT_TRUE(kit("shell").isSelected());
-    advance(SEEN_MS);
-    tap("shell");
-    EXPECT_EQ(take(), Texts{"none"});
+    EXPECT_EQ(take(), (Texts{"shell", "none"}));
+    EXPECT_FALSE(kit("shell").isSelected());
 
     hand().setConfirmedSelectedWeapon("buckler");
-    advance(SEEN_MS);
     hand().setHandOrder({"buckler", "heavy_shell", "shell", "air_strike", "bouncer", "dart"});
     tap("buckler");
-    EXPECT_EQ(take(), Texts{}) << "it has just come to this place";
-    advance(SEEN_MS);
-    tap("buckler");
     EXPECT_EQ(take(), Texts{"none"});
+}
+
+// A card's description stays until the player touches elsewhere, and a tap on another card tells of that one.
+TEST_F(CommandConsoleTest, ADescriptionStaysUntilATouchElsewhere) {
+    LocalStore::saveValue(StoreKey::WeaponShortDesc, true);
+    open();
+    const auto describes = [](std::string_view id) {
+        return stage().findChildIf([text = TextManager::getString(concat("short_desc_", id))](DisplayObject& each) {
+            const auto* label = dynamic_cast<Label*>(&each);
+            return label && label->text() == text;
+        }) != nullptr;
+    };
+    tap("shell");
+    advance(10000);
+    EXPECT_TRUE(describes("shell"));
+    tap("buckler");
+    EXPECT_FALSE(describes("shell"));
+    EXPECT_TRUE(describes("buckler"));
 }
 
 TEST_F(CommandConsoleTest, TheNextCardRefillsTheFiredSlot) {
@@ -129,7 +135,6 @@ TEST_F(CommandConsoleTest, FiringNothingTakesASecondTap) {
     tap("fire_btn");
     EXPECT_TRUE(hints("no_weapon_selected"));
     tap("shell");
-    advance(SEEN_MS);
     tap("shell");
     tap("fire_btn");
     EXPECT_EQ(take(), (Texts{"shell", "none"})) << "touching a card makes it warn again";
