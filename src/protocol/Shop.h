@@ -17,6 +17,9 @@ inline constexpr char SHOP_ATTENTION[] = "shopAttention";
 inline constexpr char SHOP_PRICE_TRANSITION[] = "priceTransition";
 /// Of the notices: whether each is on.
 inline constexpr char SHOP_ACTIVE[] = "active";
+/// Of the price change's notice, beside its `PACK_REMAINING_SECONDS`: the keys of its own title and body, if any.
+inline constexpr char PRICE_TRANSITION_TITLE[] = "titleId";
+inline constexpr char PRICE_TRANSITION_BODY[] = "bodyId";
 // A page, beside its `PACK_PAGE_ID`
 inline constexpr char PAGE_PACKAGES[] = "packages";
 inline constexpr char PAGE_COLOR[] = "pageColor";

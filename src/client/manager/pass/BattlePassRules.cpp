@@ -3,6 +3,7 @@
 #include "battle/config/Rarity.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
+#include "protocol/Chests.h"
 
 #include <algorithm>
 #include <set>
@@ -22,7 +23,7 @@ bool isAmount(const Value& value) {
 }
 
 bool hasType(const Value& reward) {
-    return reward["type"].isText();
+    return reward[REWARD_ITEM_TYPE].isText();
 }
 
 bool validSeason(const Value& season) {

@@ -135,7 +135,8 @@ std::string grantText(const Value& granted) {
 
 std::string chestDetails(int chestId, const Value& catalog, bool estimated) {
     using namespace ChestRewardRules;
-    if (!catalog["chances"].hasValue() || !catalog["amounts"].hasValue() || !catalog["tolerances"].hasValue())
+    if (!catalog[CATALOG_CHANCES].hasValue() || !catalog[CATALOG_AMOUNTS].hasValue() ||
+        !catalog[CATALOG_TOLERANCES].hasValue())
         return t("battle_pass_chest_preview_pending");
     const bool oneReward = isLuckyPacketId(chestId) || isLuckyPacket(catalog, chestId);
     std::vector<std::string> lines{t(oneReward ? "chest_catalog_one_reward" : "chest_catalog_independent_rewards")};

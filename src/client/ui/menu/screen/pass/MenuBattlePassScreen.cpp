@@ -19,6 +19,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/display/Image.h"
 #include "protocol/BattlePass.h"
+#include "protocol/Chests.h"
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ bool isCurrencyReceipt(const PassReceipt& receipt) {
     const auto isOther = [](const Value::Member& grant) {
         return grant.value.asInt() > 0 && grant.key != "coin" && grant.key != "gem";
     };
-    return (receipt.granted["coin"].asInt() > 0 || receipt.granted["gem"].asInt() > 0) &&
+    return (receipt.granted[REWARD_COIN].asInt() > 0 || receipt.granted[REWARD_GEM].asInt() > 0) &&
            std::ranges::none_of(receipt.granted.members(), isOther);
 }
 

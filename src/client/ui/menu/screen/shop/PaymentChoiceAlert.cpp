@@ -19,7 +19,7 @@ constexpr double CLOSE_SIZE = 45;
 
 std::string describeQuote(const Value& quote) {
     const std::string titleKey = quote[PACK_TITLE].asText();
-    std::vector<std::string> lines{titleKey.empty() ? quote["name"].textOr(quote[PACK_SKU].asText())
+    std::vector<std::string> lines{titleKey.empty() ? quote[PACK_NAME].textOr(quote[PACK_SKU].asText())
                                                     : TextManager::getString(titleKey)};
     for (const Value& item : quote[PACK_CONTENTS].items()) {
         const bool isCurrency = fromWireName<PackItemType>(item[PACK_ITEM_TYPE].asText()) == PackItemType::Currency;

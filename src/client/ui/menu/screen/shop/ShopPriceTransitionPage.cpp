@@ -6,6 +6,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 
@@ -29,11 +30,11 @@ ShopPriceTransitionPage::ShopPriceTransitionPage(const Value& transition)
                                  .padding = {.horizontal = 28, .vertical = 24},
                                  .hAlign = HAlign::Center,
                                  .vAlign = VAlign::Center}),
-      _secondsLeft(std::max(0, transition["remainingSeconds"].asInt())) {
+      _secondsLeft(std::max(0, transition[PACK_REMAINING_SECONDS].asInt())) {
     setBackgroundSkin(ShopPage::makeFrame("yellow"));
-    addLine(TextManager::getString(transition["titleId"].textOr("price_transition_title")),
+    addLine(TextManager::getString(transition[PRICE_TRANSITION_TITLE].textOr("price_transition_title")),
             TextBoxFormat::title(24).shrinkTo(16));
-    addLine(TextManager::getString(transition["bodyId"].textOr("price_transition_body")),
+    addLine(TextManager::getString(transition[PRICE_TRANSITION_BODY].textOr("price_transition_body")),
             TextBoxFormat::body(17, BODY_COLOR));
     _time = addLine(formatRemaining(_secondsLeft),
                     TextBoxFormat(TIME_SIZE, COLOR_WHITE, HAlign::Center, TextStyle::Global, FONT_LATIN_TITLE));
