@@ -21,7 +21,8 @@ constexpr double FADE_SECONDS = 0.25;
 
 }  // namespace
 
-TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target, bool dimFadesIn)
+TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target, bool dimFadesIn,
+                             std::optional<Rect> within)
     : _rotation(step.rotation), _target(target) {
     setTouchable(false);
     if (step.hasDim) {
@@ -34,7 +35,7 @@ TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target, bo
         return;
 
     const auto pane = addChild(make<DialoguePane>(step.dialogue->speech, step.dialogue->width));
-    const Rect room = visibleCanvas().inflated(-DIALOGUE_MARGIN, -DIALOGUE_MARGIN / 2);
+    const Rect room = within.value_or(visibleCanvas()).inflated(-DIALOGUE_MARGIN, -DIALOGUE_MARGIN / 2);
     const double rightmost = room.right() - pane->paneWidth() * DIALOGUE_SCALE;
     pane->setScale(DIALOGUE_SCALE);
     pane->setPosition(std::max(room.x, std::min(step.dialogue->position.x, rightmost)), step.dialogue->position.y);

@@ -4,6 +4,7 @@
 
 #include "platform/display/Sprite.h"
 
+#include <optional>
 #include <vector>
 
 namespace brannoc {
@@ -16,8 +17,10 @@ struct TutorialStep;
 /// It stands in canvas coordinates, and takes no touches: on a narrow screen the remark may cover the target.
 class TutorialGuide final : public Sprite {
 public:
-    /// The dim's hole is around `target`, if there is one.
-    TutorialGuide(const TutorialStep& step, DisplayObject* target, bool dimFadesIn = true);
+    /// The dim's hole is around `target`, if there is one. The remark stays inside `room`, a part of the canvas: the
+    /// visible part when none is given.
+    TutorialGuide(const TutorialStep& step, DisplayObject* target, bool dimFadesIn = true,
+                  std::optional<Rect> room = std::nullopt);
 
     /// Cuts the dim's hole around the target as it stands now: once the guide is in place.
     void showDim();

@@ -5,7 +5,9 @@
 #include "client/scene/Menu.h"
 #include "client/scene/tutorial/TutorialGuide.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
+#include "client/stage/Canvas.h"
 #include "client/stage/TutorialEvents.h"
+#include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/util/GameLog.h"
 #include "platform/controls/ScrollContainer.h"
@@ -104,11 +106,21 @@ void MenuTutorialOverlay::gate() {
         scrollIntoView(*target);
 }
 
+/// The visible canvas, left of the lobby's buttons down the right side when they are shown: a remark over them would
+/// hide the way to the daily rewards, the missions and the friends.
+Rect MenuTutorialOverlay::remarkRoom() const {
+    Rect room = visibleCanvas();
+    const SideButtonColumn* const side = _menu.findChild<SideButtonColumn>();
+    if (side && side->isVisible() && side->isOnStage())
+        room.width = std::max(0.0, side->boundsIn(_menu).x - room.x);
+    return room;
+}
+
 void MenuTutorialOverlay::addGuide() {
     DisplayObject* const last = _targets.empty() ? nullptr : _targets.back().get();
     Sprite& root = rootOf(last);
     // Only a named target's dim fades in: on a weapon card or at a place it is dark at once.
-    _guide = root.addChild(make<TutorialGuide>(_step, last, _step.location == Location::NamedTarget));
+    _guide = root.addChild(make<TutorialGuide>(_step, last, _step.location == Location::NamedTarget, remarkRoom()));
     _guide->setTransform(_menu.transformTo(&root));
     _guide->showDim();
 

@@ -28,6 +28,7 @@ private:
     Sprite& rootOf(const DisplayObject* target) const;
     void gate();
     void addGuide();
+    Rect remarkRoom() const;
     void watchTargets();
 
     Menu& _menu;
