@@ -44,10 +44,9 @@ ShopTraffic::ShopTraffic() {
     route(CMD_MVP_PIGGY_BANK_STATE, &ShopTraffic::receivePiggyBank);
     route(CMD_PURCHASE, [this](const TypedObject& params) {
         Value document = params.toValue();
-        publish(PURCHASE_UPDATE,
-                PurchaseUpdate{.step = fromWireName<PurchaseStep>(document[KEY_PURCHASE_STEP].asText()),
-                               .success = document[KEY_SUCCESS].isTrue(),
-                               .document = std::move(document)});
+        const std::optional<PurchaseStep> step = fromWireName<PurchaseStep>(document[KEY_PURCHASE_STEP].asText());
+        const bool success = document[KEY_SUCCESS].isTrue();
+        publish(PURCHASE_UPDATE, PurchaseUpdate{.step = step, .success = success, .document = std::move(document)});
     });
     route(CMD_SHOP_REFERRAL, &ShopTraffic::receiveReferral);
 }
