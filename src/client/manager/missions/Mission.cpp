@@ -1,6 +1,7 @@
 #include "client/manager/missions/Mission.h"
 
 #include "client/lang/TextManager.h"
+#include "client/server/model/CardName.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -42,9 +43,7 @@ std::string Mission::label() const {
         return "";
     }
     const std::string text = StringUtil::formatCount(subject, goal);
-    return category == MissionCategory::FireWeapon
-               ? replaceFirst(text, "$$$", TextManager::getString("cartridge_" + key))
-               : text;
+    return category == MissionCategory::FireWeapon ? replaceFirst(text, "$$$", cardName(key)) : text;
 }
 
 std::vector<Mission> drawMissions(std::vector<std::string> ownedWeapons) {

@@ -49,25 +49,29 @@ TEST_F(MissionsTest, DrawsFourKindsAndNeedsAWeaponToAskForShots) {
 
 struct MissionLabelTest : testing::Test, TestRuntime {};
 
+// A stored shot mission whose weapon lost its id names no weapon, rather than a text key that no card has.
 TEST_F(MissionLabelTest, CountsItsGoalInThePlayersWordsAndDigits) {
     struct Case {
         const char* language;
         MissionCategory category;
+        const char* key;
         int goal;
         const char* label;
     };
     const Case cases[] = {
-        {"en", MissionCategory::FireWeapon, 1, "Fire Dart once"},
-        {"en", MissionCategory::FireWeapon, 1200, "Fire Dart 1,200 times"},
-        {"de", MissionCategory::FireWeapon, 1, "Feuere einmal Pfeil ab"},
-        {"ru", MissionCategory::WinBattle, 3, "Одержи победы: 3"},
-        {"fa", MissionCategory::FireWeapon, 12, "۱۲ بار با دارت شلیک کن"},
+        {"en", MissionCategory::FireWeapon, "dart", 1, "Fire Dart once"},
+        {"en", MissionCategory::FireWeapon, "dart", 1200, "Fire Dart 1,200 times"},
+        {"de", MissionCategory::FireWeapon, "dart", 1, "Feuere einmal Pfeil ab"},
+        {"ru", MissionCategory::WinBattle, "any", 3, "Одержи победы: 3"},
+        {"fa", MissionCategory::FireWeapon, "dart", 12, "۱۲ بار با دارت شلیک کن"},
+        {"en", MissionCategory::FireWeapon, "", 3, "Fire  3 times"},
+        {"fa", MissionCategory::FireWeapon, "", 3, "۳ بار با  شلیک کن"},
     };
     for (const Case& test : cases) {
         LanguageLoader::instance().changeLanguage(test.language);
         tick();
-        const Mission mission{.category = test.category, .key = "dart", .goal = test.goal};
-        EXPECT_EQ(mission.label(), test.label) << test.language << " " << test.goal;
+        const Mission mission{.category = test.category, .key = test.key, .goal = test.goal};
+        EXPECT_EQ(mission.label(), test.label) << test.language << " " << test.key << " " << test.goal;
     }
 }
 

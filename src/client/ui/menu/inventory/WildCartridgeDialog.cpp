@@ -4,6 +4,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/inventory/WildCartridgeManager.h"
 #include "client/server/inventory/WildCartridgeRules.h"
+#include "client/server/model/CardName.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/stage/Assets.h"
@@ -225,7 +226,7 @@ std::string_view WildCartridgeDialog::statusKey(const Need& card) const {
 void WildCartridgeDialog::showStatus(std::string_view key) {
     std::string text = key.empty() ? "" : TextManager::getString(key);
     if (const std::optional<WildConversion> pending = wildCards().pending())
-        text = replaceFirst(text, "{name}", TextManager::getString("cartridge_" + pending->cartridgeId));
+        text = replaceFirst(text, "{name}", cardName(pending->cartridgeId));
     _status->setText(text);
 
     const bool failure = key == LOAD_FAILED || key == RESULT_UNKNOWN || key == STORAGE_FAILED || key == STATE_CHANGED;

@@ -4,6 +4,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/inventory/ChestRewardRules.h"
+#include "client/server/model/CardName.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/component/InventoryArt.h"
@@ -93,7 +94,7 @@ void playLaunchSound(const RewardCard& card, std::string_view key) {
 
 void showConversionToast(const std::string& cardId, int cards, int coins) {
     std::string text = TextManager::getPlural("chest_card_to_coin_toast", coins);
-    text = replaceFirst(text, "###", TextManager::getString("cartridge_" + cardId));
+    text = replaceFirst(text, "###", cardName(cardId));
     text = replaceFirst(replaceFirst(text, "$$$", StringUtil::getLocalDigits(cards)), "%%%",
                         StringUtil::getLocalDigits(StringUtil::thousandSeparated(coins)));
 

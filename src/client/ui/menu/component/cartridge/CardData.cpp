@@ -3,6 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
+#include "client/server/model/CardName.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Text.h"
 
@@ -56,10 +57,7 @@ CardData CardData::asSkin(const std::string& skin) const {
 }
 
 std::string CardData::name() const {
-    // A card that an answer left without an id has no name to ask for.
-    if (textKey.empty() && id.empty())
-        return "";
-    return TextManager::getString(textKey.empty() ? "cartridge_" + id : textKey);
+    return textKey.empty() ? cardName(id) : TextManager::getString(textKey);
 }
 
 bool CardData::ownsSkin(std::string_view skin) const {
