@@ -3,6 +3,7 @@
 #include "client/battle/view/BattleStage.h"
 #include "client/battle/view/result/ParticipantCard.h"
 #include "client/server/battle/BattleData.h"
+#include "client/ui/general/ReportButton.h"
 #include "platform/core/Text.h"
 
 #include <vector>
@@ -61,6 +62,8 @@ TEST_F(BattleVersusOverlayTest, TheOwnTeamStandsAtTheLeftInEveryLanguage) {
                 const bool ownTeam = index < static_cast<std::size_t>(teamSize);
                 places.push_back(shown[index]->stageBounds().center().x);
                 EXPECT_EQ(places.back() < middle, ownTeam) << "card " << index;
+                // Only the result's cards offer to report a name.
+                EXPECT_EQ(shown[index]->findChild<ReportButton>(), nullptr) << "card " << index;
             }
             if (english.empty())
                 english = places;
