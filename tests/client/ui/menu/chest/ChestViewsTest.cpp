@@ -7,6 +7,7 @@
 #include "client/ui/menu/chest/ChestSlot.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
+#include "client/ui/text/TextBox.h"
 #include "platform/display/Tween.h"
 
 namespace brannoc {
@@ -90,7 +91,8 @@ TEST_F(ChestViewsTest, TheRewardsStandOneUnderAnotherAndWhole) {
     }
 }
 
-TEST_F(ChestViewsTest, TheRewardsStartOnTheRightInPersian) {
+// The list has no order of its own for a right-to-left language: its rows and headings keep their places.
+TEST_F(ChestViewsTest, TheRewardsKeepTheirPlacesInPersian) {
     play("language fa");
     enterWithChest("");
     const auto pane = showPane();
@@ -99,7 +101,11 @@ TEST_F(ChestViewsTest, TheRewardsStartOnTheRightInPersian) {
     ASSERT_NE(list, nullptr);
     const auto* row = list->content().findChild<CatalogItem>();
     ASSERT_NE(row, nullptr);
-    EXPECT_GT(row->x() + row->width(), list->content().width() - 20);
+    EXPECT_DOUBLE_EQ(row->x(), 0);
+    const auto* heading = list->content().findChild<TextBox>();
+    ASSERT_NE(heading, nullptr);
+    EXPECT_DOUBLE_EQ(heading->x(), 0);
+    EXPECT_EQ(heading->format().textAlign, HAlign::Left);
 }
 
 TEST_F(ChestViewsTest, AWonChestFliesInUnlessTheSlotMovesOn) {
