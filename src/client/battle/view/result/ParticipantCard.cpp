@@ -41,7 +41,6 @@ constexpr double STAT_WIDTH = 90;
 constexpr double STAT_SCALE = 1.5;
 constexpr Color DAMAGE_COLOR = 0xFFDDDD;
 constexpr double DECK_TOP = 100;
-constexpr double DECK_SCALE = 1.4;
 constexpr TiledRowsLayout DECK_LAYOUT{.columns = 3, .gap = 8};
 
 constexpr Point MEDALS_POSITION{-215, -410};
@@ -117,7 +116,6 @@ void ParticipantCard::addDeck(const std::vector<std::string>& deck) {
     for (const std::string& weaponID : deck)
         grid->addChild(make<Image>(weaponIconArt(weaponID)));
     hangFrom(*grid, DECK_TOP);
-    grid->setScale(DECK_SCALE);
 }
 
 void ParticipantCard::addNames(const Participant& participant) {
