@@ -23,8 +23,9 @@ constexpr Point REMOVE_MARK_CORNER{Cartridge::WIDTH + 6, -4};
 // The middles of the two lines under the art.
 constexpr double UPPER_LINE_Y = 187;
 constexpr double LOWER_LINE_Y = 214;
-constexpr double LINE_WIDTH = Cartridge::WIDTH - 26;
-constexpr double LINE_HEIGHT = 28;
+constexpr double LINE_WIDTH = Cartridge::WIDTH - 18;
+constexpr double NAME_HEIGHT = 30;
+constexpr double LEVEL_HEIGHT = 26;
 
 constexpr int TEXT_SIZE = 20;
 constexpr int ENERGY_SIZE = 28;
@@ -36,9 +37,9 @@ constexpr double WIGGLE_SCALE = 0.95;
 constexpr double WIGGLE_ANGLE = 0.05;
 constexpr double WIGGLE_SECONDS = 0.1;
 
-Ref<TextBox> makeLine() {
+Ref<TextBox> makeLine(double height) {
     const auto line =
-        make<TextBox>(LINE_WIDTH, LINE_HEIGHT, "", TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo());
+        make<TextBox>(LINE_WIDTH, height, "", TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo());
     line->alignPivot();
     line->setX(CENTER.x);
     return line;
@@ -79,8 +80,8 @@ Cartridge::Cartridge(CardData data) : _data(std::move(data)) {
     _energyText->setVerticalAlign(VAlign::Center);
     _energyBadge->setPosition(ENERGY_CENTER);
 
-    _nameText = _body->addChild(makeLine());
-    _levelText = _body->addChild(makeLine());
+    _nameText = _body->addChild(makeLine(NAME_HEIGHT));
+    _levelText = _body->addChild(makeLine(LEVEL_HEIGHT));
     // Outside the body, it stays still while the card wiggles.
     _customizeMark = addChild(make<Image>());
     _customizeMark->setName("customize_mark");
