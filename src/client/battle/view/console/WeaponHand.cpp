@@ -36,7 +36,7 @@ constexpr double FLY_OFF_RISE = 25;
 
 // The refill: an icon flies from the next card's place to the slot, where the card grows under it as it fades.
 constexpr double GHOST_FLIGHT_SECONDS = 0.3;
-constexpr double GHOST_LANDING_SCALE = 1.7;
+constexpr double GHOST_LANDING_SCALE = 0.95;
 constexpr double GHOST_FADE_DELAY = 0.28;
 constexpr double GHOST_FADE_SECONDS = 0.08;
 constexpr double KIT_GROW_DELAY = 0.18;
