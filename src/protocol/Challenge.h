@@ -6,6 +6,7 @@
 #include "protocol/WireNames.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace brannoc {
@@ -47,6 +48,8 @@ struct ChallengeRequest {
     std::int64_t rewardId = 0;
     std::int64_t runId = 0;
     std::string ticketId;
+    /// Passed on as given, with whichever action carries it.
+    std::optional<std::int32_t> offset;
 };
 
 inline constexpr char KEY_CHALLENGE_TOKEN[] = "token";
@@ -56,6 +59,7 @@ inline constexpr char KEY_CHALLENGE_AFTER_ID[] = "afterId";
 inline constexpr char KEY_CHALLENGE_REWARD_ID[] = "rewardId";
 inline constexpr char KEY_CHALLENGE_RUN_ID[] = "runId";
 inline constexpr char KEY_CHALLENGE_TICKET_ID[] = "ticketId";
+inline constexpr char KEY_CHALLENGE_OFFSET[] = "offset";
 
 /// The answer's document, beside the token.
 inline constexpr char CHALLENGE_DATA[] = "data";

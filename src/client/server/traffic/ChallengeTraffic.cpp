@@ -66,6 +66,7 @@ bool ChallengeTraffic::requestChallenge(ChallengeAction action, const ChallengeR
     TypedObject params{{KEY_CHALLENGE_TOKEN, token}};
     for (const TypedField& field : paramsOf(action, request))
         params.put(field.key, field.value);
+    params.putIf(KEY_CHALLENGE_OFFSET, request.offset);
     if (!canReachLobby())
         return false;
     if (action == Queue)

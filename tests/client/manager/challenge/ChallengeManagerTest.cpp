@@ -110,7 +110,11 @@ TEST_F(ChallengeManagerTest, AnIdOutsideWhatAJsonNumberHoldsIsNeverSent) {
 
     EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Claim, {.rewardId = 9007199254740991}, "t"));
     EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Cancel, {.rewardId = 4, .ticketId = "12"}, "t"));
+    // An offset is taken by any action and goes as a 32-bit number, whatever its sign.
+    EXPECT_TRUE(traffic.requestChallenge(ChallengeAction::Summary, {.offset = -20}, "t"));
     auto requests = sent();
+    EXPECT_EQ(requests["summary"].back()["offset"].type(), WireType::Int);
+    EXPECT_EQ(requests["summary"].back().getInt("offset"), -20);
     EXPECT_EQ(requests["claim"].at(0)["rewardId"].type(), WireType::Long);
     EXPECT_EQ(requests["claim"].at(0).getLong("rewardId"), 9007199254740991);
     // Each action sends its own fields alone.
