@@ -38,14 +38,15 @@ void ClanNotices::onDispose() {
     _alert.disposeAndReset();
 }
 
-/// Each answer lists all that has not been acknowledged, so it replaces the queue. One that names no card has nothing
-/// to show, and waits for a later answer that names it.
+/// Notices queue in the order that they came, each shown once; a later answer may bring one again. One that names no
+/// card has nothing to show, and waits for a later answer that names it.
 void ClanNotices::onNotifications(const DonationNotifications& answer) {
     if (!answer.success)
         return;
-    _waiting = answer.notifications;
-    std::erase_if(_waiting,
-                  [](const DonationNotification& notification) { return notification.request.cartridgeId.empty(); });
+    for (const DonationNotification& notification : answer.notifications) {
+        if (!notification.request.cartridgeId.empty())
+            _waiting.push_back(notification);
+    }
     showNext();
 }
 
@@ -53,6 +54,7 @@ void ClanNotices::showNext() {
     if (!_opened || _alert || _waiting.empty() || menu().feature<Promotions>()->isBusy())
         return;
     const DonationNotification notification = _waiting.front();
+    _waiting.erase(_waiting.begin());
     _alert = popUps().add(make<ClanDonationNotificationAlert>(notification));
     listen(*_alert, CLOSE, [this, notification] { acknowledge(notification); });
 }
@@ -63,14 +65,6 @@ void ClanNotices::acknowledge(const DonationNotification& notification) {
         ClanDonationTraffic::instance().acknowledgeClanDonationNotification(notification.request.id,
                                                                             notification.throughDonationId);
     PlayerTraffic::instance().requestUserCartridges();
-
-    // What came in meanwhile repeats the donors just shown, so the server is asked for the rest.
-    const auto isSame = [&](const DonationNotification& other) { return other.request.id == notification.request.id; };
-    for (const DonationNotification& other : _waiting) {
-        if (isSame(other) && other.throughDonationId > notification.throughDonationId)
-            ClanDonationTraffic::instance().requestClanDonationNotifications();
-    }
-    std::erase_if(_waiting, isSame);
     showNext();
 }
 

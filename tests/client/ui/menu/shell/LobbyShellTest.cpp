@@ -1,9 +1,12 @@
 #include "client/scene/menu/ReadyGate.h"
 #include "client/scene/menu/TutorialSkip.h"
+#include "client/server/hub/Hub.h"
+#include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/clan/ClanDonationNotificationAlert.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/menu/shell/DockButton.h"
 #include "client/ui/menu/shell/FlyingRewards.h"
@@ -11,7 +14,9 @@
 #include "client/ui/menu/shell/MenuDrawer.h"
 #include "client/ui/menu/shell/TopBars.h"
 #include "client/util/SaveTutorial.h"
+#include "drive/Screen.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 
 namespace brannoc {
 namespace {
@@ -263,6 +268,34 @@ TEST_F(LobbyShellTest, TheReviewWaitsForAnIdlePlayerOnTheBattleTab) {
 
     play("server chest $me 100 slot=4\nwait level_up_chest_btn");
     EXPECT_FALSE(menu().canPresentReviewInvitation());
+}
+
+// Donation notices show one at a time in the order that they came, each answer's after those queued before it, and a
+// notice that a later answer brings again is shown again.
+TEST_F(LobbyShellTest, DonationNoticesFollowOneAnotherInTheOrderTheyCame) {
+    enterLobby();
+    const auto notice = [](std::int64_t request, std::int64_t through, const char* donor) {
+        return DonationNotification{.request = {.id = request, .cartridgeId = "shell", .targetAmount = 5},
+                                    .throughDonationId = through,
+                                    .donors = {{donor, 1}}};
+    };
+    Hub::events().dispatch(CLAN_DONATION_NOTIFICATIONS,
+                           {{.success = true}, {notice(1, 1, "Ann"), notice(2, 1, "Bob")}});
+    play("wait ClanDonationNotificationAlert");
+    Hub::events().dispatch(CLAN_DONATION_NOTIFICATIONS, {{.success = true}, {notice(1, 2, "Cy"), notice(3, 1, "Di")}});
+    std::vector<std::string> shown;
+    for (int each = 0; each < 4; ++each) {
+        play("wait ClanDonationNotificationAlert");
+        const std::string tree = drive::describeTree(*stage().findChild<ClanDonationNotificationAlert>());
+        for (const char* name : {"Ann", "Bob", "Cy", "Di"}) {
+            if (tree.find(concat("\"", name, "\"")) != std::string::npos)
+                shown.emplace_back(name);
+        }
+        // The next one comes up as soon as this one goes.
+        play("tap ClanDonationNotificationAlert/@ok\nwait 500ms");
+    }
+    play("wait 1s\nexpect no ClanDonationNotificationAlert");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Ann", "Bob", "Cy", "Di"}));
 }
 
 }  // namespace
