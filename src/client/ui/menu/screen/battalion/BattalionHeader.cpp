@@ -50,6 +50,7 @@ constexpr double MESSAGE_HEIGHT = 40;
 constexpr int MESSAGE_SIZE = 20;
 constexpr int MESSAGE_LEAST_SIZE = 15;
 constexpr double MIN_TEXT_WIDTH = 240;
+constexpr double IDENTITY_END_GAP = 16;
 constexpr Color PILL_LABEL_COLOR = 0xBFD4FF;
 constexpr Color SELECTED_TAB_COLOR = 0xFFE100;
 
@@ -275,8 +276,12 @@ void BattalionHeader::rebuild() {
     separator->setWidth(_width);
     separator->setY(HEIGHT - separator->height() / 2);
 
-    if (_clan)
-        return addIdentity(*_clan, std::max(MIN_TEXT_WIDTH, addTabs() - 16 - TEXT_LEFT));
+    if (_clan) {
+        // The identity stands between the badge and the tabs. On a screen as narrow as a tablet's that room is less
+        // than the least width of a text group, and the identity keeps to it, its lines scaled down, rather than
+        // running its pills under the first tab or its name over the badge.
+        return addIdentity(*_clan, std::max(1.0, addTabs() - IDENTITY_END_GAP - TEXT_LEFT));
+    }
     const double width = std::max(MIN_TEXT_WIDTH, _width - TEXT_LEFT - SCREEN_PADDING);
     const double left = readingX(TEXT_LEFT, width, _width);
     addChild(makeLine({left, 8, width, 46}, _title, TextBoxFormat::title(30).aligned(readingStart())));

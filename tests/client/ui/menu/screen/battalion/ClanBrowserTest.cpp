@@ -2,12 +2,14 @@
 #include "client/lang/TextManager.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/battalion/BattalionHeader.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/StringUtil.h"
 #include "drive/Screen.h"
 #include "localserver/Server.h"
 #include "platform/controls/LayoutGroup.h"
+#include "platform/controls/ToggleButton.h"
 #include "platform/core/Text.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -66,6 +68,16 @@ TEST_F(ClanBrowserTest, TheHeadersTabsKeepTheirWidthOverNoBand) {
     }
 }
 
+/// A battalion whose every line is long enough to be narrowed.
+Clan longClan() {
+    return {.tag = "#ABCDEFGH",
+            .name = "Persistent Gunners X",
+            .adminName = "Maximilian Fairweath",
+            .memberCount = 27,
+            .memberCap = 50,
+            .onlineCount = 3};
+}
+
 // Where the header is narrowed, its name shrinks from 30 to no less than 20 and each pill fits its own texts: none of
 // them is scaled down with the others, and both lines stay clear of the tabs.
 class BattalionHeaderTest : public LobbyFixture, public testing::WithParamInterface<const char*> {};
@@ -77,13 +89,7 @@ TEST_P(BattalionHeaderTest, TheNameAndEachPillShrinkAlone) {
         SCOPED_TRACE(width);
         const auto header = stage().addChild(make<BattalionHeader>());
         header->resize(width);
-        header->showClan(Clan{.tag = "#ABCDEFGH",
-                              .name = "Persistent Gunners X",
-                              .adminName = "Maximilian Fairweath",
-                              .memberCount = 27,
-                              .memberCap = 50,
-                              .onlineCount = 3},
-                         ClanTab::Chat);
+        header->showClan(longClan(), ClanTab::Chat);
         Rect tabs = drive::findAll("BattalionHeader/clanView_overview").at(0)->boundsIn(*header);
         for (const char* tab : {"clanView_chat", "clanView_map_wars"})
             tabs = tabs.united(drive::findAll(concat("BattalionHeader/", tab)).at(0)->boundsIn(*header));
@@ -163,6 +169,30 @@ TEST_P(BattalionHeaderTest, ThePillsWriteNamesAsTypedAndCountsInLocalDigits) {
         EXPECT_FALSE(text->format().persianDigits) << typed;
     }
     EXPECT_TRUE(textOf(StringUtil::getLocalDigits(27) + "/" + StringUtil::getLocalDigits(50)));
+    header->removeFromParent();
+}
+
+// On a tablet the room between the badge and the tabs is narrower than a text group's least width: the name and the
+// pills keep to it, running neither under the first tab nor over the badge.
+TEST_P(BattalionHeaderTest, OnATabletTheIdentityKeepsBetweenTheBadgeAndTheTabs) {
+    play(concat("language ", GetParam()));
+    enterLobby("level=5");
+    const auto header = stage().addChild(make<BattalionHeader>());
+    header->resize(960);
+    header->showClan(longClan(), ClanTab::Chat);
+    const Rect tabs = drive::findAll("BattalionHeader/clanView_overview").at(0)->boundsIn(*header);
+    const Rect badge = header->findChild<ClanBadgeView>()->boundsIn(*header);
+    int rows = 0;
+    for (const DisplayObject* row : header->children()) {
+        const auto* line = dynamic_cast<const LayoutGroup*>(row);
+        if (!line || line == header->findChild<ClanBadgeView>() || line->findChild<ToggleButton>())
+            continue;
+        ++rows;
+        const Rect bounds = row->boundsIn(*header);
+        EXPECT_FALSE(bounds.intersects(tabs));
+        EXPECT_FALSE(bounds.intersects(badge));
+    }
+    EXPECT_EQ(rows, 2);
     header->removeFromParent();
 }
 
