@@ -203,6 +203,14 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/skip-clear=whole
     journeys/tutorial/chest-title-clear=whole
     journeys/tutorial/chest-title-clear=play
+    client/server/ServerManagerTest=whole
+    client/server/ClanTrafficTest=whole
+    client/server/KeshMapTrafficTest=whole
+    client/main/ShellRulesTest=whole
+    client/main/ConnectionStatusLogTest=whole
+    battle/BulletsTest=whole
+    client/util/SaveAuthTest=whole
+    client/lang/LanguageLoaderTest=whole
 )
 
 # Journeys that run once more on another device, in another language and, unless the size is `-`, on another screen:
