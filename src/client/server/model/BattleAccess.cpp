@@ -8,11 +8,22 @@
 
 namespace brannoc {
 
-BattleAccess BattleAccess::read(const TypedObject& params) {
-    const BattleAccess defaults;
-    return {params.getInt(KEY_CONSECUTIVE_SURRENDERS), params.getInt(KEY_SURRENDER_LIMIT, defaults.surrenderLimit),
-            params.getInt(KEY_SURRENDER_BLOCK_MINUTES, defaults.surrenderBlockMinutes),
+namespace {
+
+BattleAccess readWith(const TypedObject& params, const BattleAccess& absent) {
+    return {params.getInt(KEY_CONSECUTIVE_SURRENDERS), params.getInt(KEY_SURRENDER_LIMIT, absent.surrenderLimit),
+            params.getInt(KEY_SURRENDER_BLOCK_MINUTES, absent.surrenderBlockMinutes),
             params.getLong(KEY_BATTLE_BLOCKED_UNTIL), params.getInt(KEY_COOLDOWN_REMAINING)};
+}
+
+}  // namespace
+
+BattleAccess BattleAccess::read(const TypedObject& params) {
+    return readWith(params, {.surrenderLimit = 0, .surrenderBlockMinutes = 0});
+}
+
+BattleAccess BattleAccess::readRejection(const TypedObject& params) {
+    return readWith(params, BattleAccess());
 }
 
 int battleBlockMinutes(double seconds) {

@@ -9,8 +9,10 @@ namespace brannoc {
 class TypedObject;
 
 struct BattleAccess {
-    /// From the surrender keys of any answer; those that it lacks keep their defaults.
+    /// From the surrender keys of an answer; those that it lacks read as 0.
     static BattleAccess read(const TypedObject& params);
+    /// The same for a refused request, which stands for the starting limit and block length where it names none.
+    static BattleAccess readRejection(const TypedObject& params);
 
     int consecutiveSurrenders = 0;
     int surrenderLimit = 3;

@@ -4,6 +4,8 @@
 #include "client/config/LoginConfigs.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Keys.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,27 @@ TEST_F(UserDataTest, TheServersRemainingTimeWinsOverItsEndTime) {
     EXPECT_EQ(user.battleBlockRemainingSeconds(), 1);
     clock().shiftWall(1);
     EXPECT_FALSE(user.isBattleEntryBlocked());
+}
+
+// A refused request stands for the starting limit and block length where it names none; any other answer for 0, which
+// the player then holds as 1.
+TEST_F(UserDataTest, ASurrenderLimitThatAnAnswerLacksIsZeroButARefusalsIsTheStartingOne) {
+    const TypedObject named{{KEY_SURRENDER_LIMIT, 5}, {KEY_SURRENDER_BLOCK_MINUTES, 10}};
+    const struct {
+        BattleAccess (*read)(const TypedObject&);
+        TypedObject params;
+        int limit;
+        int blockMinutes;
+    } cases[] = {{BattleAccess::read, {}, 0, 0},
+                 {BattleAccess::readRejection, {}, 3, 30},
+                 {BattleAccess::read, named, 5, 10},
+                 {BattleAccess::readRejection, named, 5, 10}};
+    for (const auto& [read, params, limit, blockMinutes] : cases) {
+        const BattleAccess access = read(params);
+        EXPECT_EQ(concat(access.surrenderLimit, " ", access.surrenderBlockMinutes), concat(limit, " ", blockMinutes));
+    }
+    user.updateBattleAccessState(BattleAccess::read({}));
+    EXPECT_EQ(concat(user.battleAccess().surrenderLimit, " ", user.battleAccess().surrenderBlockMinutes), "1 1");
 }
 
 TEST_F(UserDataTest, CollectionsListOwnedCardsFirstByLevel) {
