@@ -179,6 +179,12 @@ TEST_F(HubTest, OnlyACompleteCredentialAnswerProvesTheAccount) {
     // Only the complete answer is followed by the hook of a proven account.
     EXPECT_EQ(heard, (StringArray{"SUPPORT_SESSION_RESET", "CREDENTIALS_VALIDATION", "CREDENTIALS_VALIDATION",
                                   "CREDENTIALS_VALIDATION", "hook.afterCredentialsValidation"}));
+
+    // An answer that says nothing of its outcome leaves the proven account as it was; any other answer forgets it.
+    respond(CMD_VALIDATE_CREDENTIALS, {});
+    EXPECT_EQ(SessionTraffic::instance().authenticatedUserId(), USER_ID);
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, false}});
+    EXPECT_FALSE(SessionTraffic::instance().authenticatedUserId());
 }
 
 TEST_F(HubTest, TheBattleRoomIsRememberedUntilSomebodyClearsIt) {
@@ -189,6 +195,14 @@ TEST_F(HubTest, TheBattleRoomIsRememberedUntilSomebodyClearsIt) {
 
     join("battle_1", {{ROOM_VAR_ARENA, 3}});
     EXPECT_EQ(RoomTraffic::instance().getBattleArena(), 3);
+    // The player is still in the lobby during a battle, and coming back from it must leave the battle's room.
+    takeMessages();
+    RoomTraffic::instance().joinRoom(VAL_LOBBY_ROOM_NAME);
+    const std::vector<wire::Message> sent = takeMessages();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].kind, wire::Kind::Join);
+    EXPECT_EQ(sent[0].body.getString(wire::LEAVE), "battle_1");
+    EXPECT_EQ(joins.size(), 2u) << "the battle's join alone";
     join(VAL_LOBBY_ROOM_NAME);
     EXPECT_EQ(RoomTraffic::instance().getBattleArena(), -1);
     EXPECT_EQ(LocalStore::readValue(StoreKey::LastBattleRoom).asText(), "battle_1");

@@ -191,7 +191,8 @@ void SessionTraffic::onSignup(const TypedObject& params) {
 
 void SessionTraffic::onCredentials(const TypedObject& params) {
     hub().dispatch(hook::AUTH_ANSWERED, {params});
-    _authenticatedUserId.reset();
+    if (params.has(KEY_SUCCESS))
+        _authenticatedUserId.reset();
     CredentialsResult result = readCredentials(params);
     if (!requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_SUCCESS}) ||
         (result.success && !requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_DB_USER_ID, KEY_LANGUAGE}))) {
