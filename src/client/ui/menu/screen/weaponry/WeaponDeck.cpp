@@ -25,7 +25,7 @@ constexpr double FRAME_WIDTH = 2 * FRAME_PADDING + COLUMNS * (Cartridge::WIDTH +
 constexpr double FRAME_HEIGHT = 2 * FRAME_PADDING + ROWS * (Cartridge::HEIGHT + CARD_GAP.y) - CARD_GAP.y;
 constexpr Rect FRAME_GRID{30, 40, 10, 20};
 
-constexpr Rect TITLE_AREA{FRAME_WIDTH - 330, -36, 320, 36};
+constexpr Rect TITLE_AREA{FRAME_WIDTH - 270 - 62, -15, 270, 60};
 constexpr int TITLE_SIZE = 26;
 constexpr Rect AVERAGE_AREA{10, FRAME_HEIGHT + 6, FRAME_WIDTH - 20, 44};
 constexpr double AVERAGE_GAP = 16;
@@ -79,8 +79,7 @@ void WeaponDeck::addCard(const std::string& id) {
 
 void WeaponDeck::addCaptions() {
     using KeshTheme::LIGHT_BLUE_TEXT_COLOR;
-    const auto titleFormat =
-        TextBoxFormat::body(TITLE_SIZE, LIGHT_BLUE_TEXT_COLOR).aligned(HAlign::Right).singleLine().shrinkTo();
+    const auto titleFormat = TextBoxFormat::body(TITLE_SIZE, LIGHT_BLUE_TEXT_COLOR).centered().singleLine().shrinkTo();
     addChild(make<TextBox>(TITLE_AREA, TextManager::getString("deck"), titleFormat));
 
     const HAlign start = isRightToLeft() ? HAlign::Right : HAlign::Left;
