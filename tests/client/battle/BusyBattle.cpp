@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "client/main/Root.h"
+#include "client/main/SceneSwitcher.h"
+#include "client/scene/Battle.h"
 #include "client/server/ServerManager.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
 #include "drive/Journey.h"
@@ -31,10 +34,17 @@ BattleEntryTimes enterBusyBattle(Journey& journey, const std::function<void()>& 
     });
     journey.run("search 3v3");
     const std::vector<std::string> inBattle{"scene", "SCENE_BATTLE"};
+    const SceneSwitcher& scenes = Root::instance()->scenes();
+    const auto noteOnce = [&](double& at, bool reached) {
+        if (at == 0 && reached)
+            at = tick * TICK_SECONDS;
+    };
     for (; !journey.holds(inBattle); ++tick) {
         if (tick == MOST_TICKS_TO_BATTLE)
             throw JourneyError("the 3v3 never began");
         journey.game().tick();
+        noteOnce(times.versusDoneS, times.searchS > 0 && scenes.reserved().sceneName == SceneName::Battle);
+        noteOnce(times.setUpS, dynamic_cast<const Battle*>(scenes.currentScene()) != nullptr);
         draw();
     }
     times.toBattleS = tick * TICK_SECONDS;

@@ -16,9 +16,12 @@ inline constexpr char BUSY_LOBBY[] = R"(
 
 /// How long the way into the 3v3 took, in the game's seconds (each tick a sixtieth) and on the wall clock: from the
 /// mode's choice to the match that the server found (the search), and to the first frame after the battle's cover
-/// opened.
+/// opened. Between the two, in the game's seconds: when the versus screen asked for the battle, and when the battle
+/// scene was set up under the cover.
 struct BattleEntryTimes {
     double searchS = 0;
+    double versusDoneS = 0;
+    double setUpS = 0;
     double toBattleS = 0;
     double searchWallS = 0;
     double toBattleWallS = 0;

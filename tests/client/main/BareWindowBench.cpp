@@ -27,6 +27,7 @@
 
 #include "client/battle/BusyBattle.h"
 #include "client/battle/controller/BattleSession.h"
+#include "client/scene/SceneTransition.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
 #include "localserver/Server.h"
@@ -120,6 +121,8 @@ Value measureBattle() {
                           {"tickCpuMs", tickMs / frames},
                           {"drawCpuMs", drawMs / frames},
                           {"searchS", entry.searchS},
+                          {"versusDoneS", entry.versusDoneS},
+                          {"setUpS", entry.setUpS},
                           {"toBattleS", entry.toBattleS},
                           {"searchWallS", entry.searchWallS},
                           {"toBattleWallS", entry.toBattleWallS}});
@@ -258,6 +261,18 @@ void compareWithBareWindow(benchmark::State& state) {
             "(from the mode's choice, in the game's seconds: the server found the match at %.3f s, and the battle's "
             "cover was open at %.3f s; on the wall clock, with every frame drawn, %.3f s and %.3f s)\n",
             searchS, toBattleS, medianOf(battles, "searchWallS"), medianOf(battles, "toBattleWallS"));
+        // The cover's times and the versus screen's hold are the game's own design; what the way in spends beyond
+        // them is the loading and setting up of the battle, and frames.
+        const auto betweenOf = [&](std::string_view from, std::string_view to) {
+            return overRounds([&](int round) { return battles[round][to] - battles[round][from]; });
+        };
+        const double coverS = SceneTransition::CLOSE_SECONDS + SceneTransition::SETTLE_SECONDS +
+                              SceneTransition::OPEN_DELAY_SECONDS + SceneTransition::OPEN_SECONDS;
+        std::printf(
+            "(after the search: the versus screen held %.3f s, the battle was set up under the cover %.3f s later "
+            "and shown %.3f s after that; beyond the versus screen and the cover's %.1f s, %.3f s)\n",
+            betweenOf("searchS", "versusDoneS"), betweenOf("versusDoneS", "setUpS"), betweenOf("setUpS", "toBattleS"),
+            coverS, betweenOf("versusDoneS", "toBattleS") - coverS);
         std::printf(
             "(the returning player's start: the cover starts to close at %.3f s, the lobby scene begins at "
             "%.3f s; it holds the most memory %.1f s after it was started, the 3v3 %.1f s)\n",
