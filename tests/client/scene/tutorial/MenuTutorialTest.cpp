@@ -229,6 +229,18 @@ TEST_F(MenuTutorialTest, StepsThatFallBackToEachOtherBlock) {
     EXPECT_EQ(steps.items().at(1)["blockReason"].asText(), "missing_target");
 }
 
+// A fallback whose panel is already open would be done the moment it is shown and bring the same missing target back:
+// the lesson waits on its own step instead of going round in a circle.
+TEST_F(MenuTutorialTest, AFallbackWhosePanelIsOpenLeavesTheStepBlocked) {
+    prepare(fallbackSection("start_battle_btn"));
+    play(
+        "server chest $me 2\nwait scene SCENE_MENU\nwait tutorial_pointer_tap\ntap chest_slot0\nwait "
+        "ChestCatalog\nwait 3s");
+    const Value steps = Save::readTutorialSteps()["tutorialMenu4"]["steps"];
+    EXPECT_TRUE(steps.items().at(1)["isPassed"].isTrue());
+    EXPECT_EQ(steps.items().at(0)["blockReason"].asText(), "missing_target");
+}
+
 // A step that stays blocked is looked for again after 1, 2.5, 4, 5.5 and then every 6 s; the lobby's own events look
 // for it at once, in between, without shortening the next wait.
 TEST_F(MenuTutorialTest, ABlockedStepIsSoughtAgainAtGrowingIntervals) {
