@@ -48,6 +48,7 @@ set(BRANNOC_TEST_LABELS
     localserver/friends=community
     localserver/leagues=community
     client/manager/Community=community
+    client/manager/SupportManager=community
     client/ui/menu/friends=community
     client/manager/billing=shop
     client/ui/menu/screen/shop=shop
@@ -112,6 +113,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/screen/battalion/ClanBrowserTest=play
     client/ui/menu/UnusableAnswersTest=whole
     client/ui/menu/screen/leaderboard/LeaderboardTest=whole
+    client/manager/SupportManagerTest=whole
     client/battle/view/BulletTracerTest=play
     client/scene/tutorial/TutorialRulesTest=play
     journeys/tutorial/aim-once=play

@@ -96,8 +96,11 @@ void SupportManager::open(std::string purchaseCode) {
     _account.error.clear();
     _viewOpen = true;
     dispatch(OPEN_REQUESTED);
+    sync();
     loadTickets();
-    refresh();
+    if (selectedId() != 0) {
+        refreshView();
+    }
     _poll.cancel();
     _poll = every(POLL_MS, [this] { refresh(); });
 }
