@@ -223,6 +223,8 @@ set(BRANNOC_JOURNEY_DEVICES
     tutorial/aim-once=de:-
     tutorial/hands-clear=de:-
     tutorial/hands-clear=fa:1024x768
+    tutorial/hands-clear=ar:-
+    tutorial/hands-clear=ru:1024x768
     tutorial/skip-clear=fa:1024x768
     tutorial/remarks-clear=de:1024x768
     tutorial/remarks-clear=fa:-

@@ -48,13 +48,23 @@ void freeRewardWait(Records& steps, const Records& packaged) {
         stored->set("disableRest", false);
 }
 
-/// The hand that leads to the medal path points at the gift that waits there, not at the middle of the arena's picture.
-void pointAtWaitingGift(Records& steps, const Records& packaged) {
-    const auto isOpening = defines("change_screen", "dmedalpath");
-    const auto stored = std::ranges::find_if(steps, isOpening);
-    const auto current = std::ranges::find_if(packaged, isOpening);
-    if (stored != steps.end() && current != packaged.end() && !stored->has("animationTargetObjectNames"))
-        stored->set("animationTargetObjectNames", (*current)["animationTargetObjectNames"]);
+/// A hand rests where the game now has it rest, beside the word that it points at: where it stood, it hid the word, or
+/// the spot that it stood on is gone.
+void refreshPointerPlaces(Records& steps, const Records& packaged) {
+    for (Value& step : steps) {
+        const auto current = std::ranges::find_if(packaged, [&](const Value& each) {
+            return each["definitionOfDone"] == step["definitionOfDone"] &&
+                   each["targetObjectNames"] == step["targetObjectNames"];
+        });
+        if (!step["targetObjectNames"].isArray() || current == packaged.end())
+            continue;
+        for (const std::string_view field : {"animationTargetObjectNames", "animationRotation"}) {
+            if (current->has(field))
+                step.set(field, (*current)[field]);
+            else
+                step.erase(field);
+        }
+    }
 }
 
 /// A remark keeps the place that the game now gives it: where it stood, it hid what the player was to tap next.
@@ -76,8 +86,9 @@ void refreshAimDialogue(Records& steps, const Records& packaged) {
 
 constexpr std::pair<const char*, void (*)(Records&, const Records&)> MIGRATIONS[] = {
     {TUTORIAL_BATTLE_1, refreshAimDialogue}, {TUTORIAL_MENU_1, addInventoryWait},
-    {TUTORIAL_MENU_2, addChestIntro},        {TUTORIAL_MENU_2, freeRewardWait},
-    {TUTORIAL_MENU_2, pointAtWaitingGift},   {TUTORIAL_MENU_4, refreshRemarkPlaces}};
+    {TUTORIAL_MENU_1, refreshPointerPlaces}, {TUTORIAL_MENU_2, addChestIntro},
+    {TUTORIAL_MENU_2, freeRewardWait},       {TUTORIAL_MENU_2, refreshPointerPlaces},
+    {TUTORIAL_MENU_4, refreshRemarkPlaces},  {TUTORIAL_MENU_4, refreshPointerPlaces}};
 
 }  // namespace
 

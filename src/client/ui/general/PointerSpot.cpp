@@ -16,7 +16,12 @@ void PointerSpot::follow() {
         return;
     const Rect across = _column->boundsIn(*space);
     const Rect along = _row->boundsIn(*space);
-    setPosition(across.x + across.width * _across, _edge == Edge::Top ? along.y + _inset : along.bottom() - _inset);
+    switch (_edge) {
+        case Edge::Top: setPosition(across.x + across.width * _across, along.y + _inset); break;
+        case Edge::Bottom: setPosition(across.x + across.width * _across, along.bottom() - _inset); break;
+        case Edge::Left: setPosition(along.x + _inset, across.y + across.height * _across); break;
+        case Edge::Right: setPosition(along.right() - _inset, across.y + across.height * _across); break;
+    }
 }
 
 }  // namespace brannoc

@@ -9,14 +9,17 @@ namespace brannoc {
 
 class PointerSpot final : public Sprite {
 public:
-    enum class Edge { Top, Bottom };
+    /// The edge of `row` on which the fingertip rests: at a button's end, the hand lies beside the button, clear of its
+    /// word and of what stands above and below it.
+    enum class Edge { Top, Bottom, Left, Right };
     static constexpr double INSET = 4;
     /// Across a picture that stands before a word: near its far edge, so that neither the finger nor its ripple reach
     /// the word.
     static constexpr double BEFORE_WORD = 0.1;
 
-    /// Across, so far along `column` (the middle by default); along, `inset` inside that edge of `row` (outside it,
-    /// when negative). Both are shown on the same stage. The default inset keeps a tap at the fingertip on the control.
+    /// Across, so far along `column` (the middle by default): along its width at the top or bottom, along its height at
+    /// either end; along, `inset` inside that edge of `row` (outside it, when negative). Both are shown on the same
+    /// stage. The default inset keeps a tap at the fingertip on the control.
     PointerSpot(std::string name, DisplayObject& column, DisplayObject& row, Edge edge, double inset = INSET,
                 double across = 0.5);
 

@@ -93,15 +93,26 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
         "tutorialMenu2": {"steps": [{"battleChestIntro": true, "n": 1}, {"battleChestIntro": true, "n": 2},
             {"definitionOfDone": {"definitionType": "menu_event", "actionSubject": "medal_path_reward_result"}},
             {"definitionOfDone": {"definitionType": "change_screen", "actionSubject": "dmedalpath"},
-             "animationTargetObjectNames": ["arena_pane_gift"]}]},
-        "tutorialMenu4": {"steps": [{"dialogue": {"dialogueID": "tut_daily", "y": 400}}]}})");
+             "targetObjectNames": ["arena_pane"], "animationTargetObjectNames": ["arena_pane_gift"]}]},
+        "tutorialMenu4": {"steps": [{"dialogue": {"dialogueID": "tut_daily", "y": 400}},
+            {"targetObjectNames": ["daily_reward_btn"], "animationTargetObjectNames": ["daily_reward_end"],
+             "animationRotation": 270,
+             "definitionOfDone": {"definitionType": "close_panel", "actionSubject": "cosmetics_prize"}},
+            {"targetObjectNames": ["base_ranger"],
+             "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "cartridge_option"}}]}})");
     Value stored = parseJson(R"({
         "tutorialMenu1": {"steps": [{"definitionOfDone": {"definitionType": "close_panel", "actionSubject": "chest_rewards"}},
             {"isPassed": true}]},
         "tutorialMenu2": {"steps": [{"disableRest": true,
             "definitionOfDone": {"definitionType": "menu_event", "actionSubject": "medal_path_reward_result"}},
-            {"definitionOfDone": {"definitionType": "change_screen", "actionSubject": "dmedalpath"}}]},
-        "tutorialMenu4": {"steps": [{"dialogue": {"dialogueID": "tut_daily", "y": 560}}, {"isPassed": true}]}})");
+            {"definitionOfDone": {"definitionType": "change_screen", "actionSubject": "dmedalpath"},
+             "targetObjectNames": ["arena_pane"]}]},
+        "tutorialMenu4": {"steps": [{"dialogue": {"dialogueID": "tut_daily", "y": 560}}, {"isPassed": true},
+            {"targetObjectNames": ["daily_reward_btn"], "animationTargetObjectNames": ["daily_reward_head"],
+             "animationRotation": 180,
+             "definitionOfDone": {"definitionType": "close_panel", "actionSubject": "cosmetics_prize"}},
+            {"targetObjectNames": ["base_ranger"], "animationTargetObjectNames": ["base_ranger_head"],
+             "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "cartridge_option"}}]}})");
 
     const Value migrated = migrateTutorialSteps(stored, packaged);
     const Value& wait = migrated["tutorialMenu1"]["steps"].items().at(1);
@@ -111,8 +122,13 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
     EXPECT_EQ(second[1]["n"].asInt(), 2);
     EXPECT_TRUE(second[2]["disableRest"].isFalse());
     EXPECT_EQ(second[3]["animationTargetObjectNames"].asTexts(), std::vector<std::string>{"arena_pane_gift"});
-    const Value& remark = migrated["tutorialMenu4"]["steps"].items().front()["dialogue"];
-    EXPECT_EQ(remark["y"].asInt(), 400) << "a remark takes its new place";
+    const std::vector<Value>& fourth = migrated["tutorialMenu4"]["steps"].items();
+    EXPECT_EQ(fourth.front()["dialogue"]["y"].asInt(), 400) << "a remark takes its new place";
+    // A hand rests on the spot that the game now gives it, turned as the game turns it there, or on its target.
+    EXPECT_EQ(fourth[2]["animationTargetObjectNames"].asTexts(), std::vector<std::string>{"daily_reward_end"});
+    EXPECT_EQ(fourth[2]["animationRotation"].asInt(), 270);
+    EXPECT_FALSE(fourth[3].has("animationTargetObjectNames"));
+    EXPECT_TRUE(fourth[1]["isPassed"].isTrue());
     EXPECT_EQ(migrateTutorialSteps(migrated, packaged), migrated);
 
     stored.edit("tutorialMenu2").edit("steps").editItems().front().set("isPassed", true);

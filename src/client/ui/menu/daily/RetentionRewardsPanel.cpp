@@ -23,8 +23,6 @@
 namespace brannoc {
 namespace {
 
-constexpr double CLAIM_HAND_ACROSS = 0.95;
-
 constexpr double OVERLAY_ALPHA = 0.9;
 constexpr double FADE_SECONDS = 0.2;
 
@@ -85,9 +83,9 @@ void RetentionRewardsPanel::addButton() {
         _claimButton->startShine();
     }
     listen(*_claimButton, TRIGGERED, &RetentionRewardsPanel::onTap);
-    // A lesson's hand comes down onto the button's end, and leaves its word to be read.
-    addChild(make<PointerSpot>("daily_reward_head", *_claimButton, *_claimButton, PointerSpot::Edge::Top,
-                               PointerSpot::INSET, CLAIM_HAND_ACROSS));
+    // A lesson's hand rests on the button's end and lies beside it, below the calendar: the button's word and every
+    // day's reward stay in view.
+    addChild(make<PointerSpot>("daily_reward_end", *_claimButton, *_claimButton, PointerSpot::Edge::Right));
 }
 
 void RetentionRewardsPanel::followViewport() {

@@ -4,9 +4,11 @@
 #include "client/manager/AudioManager.h"
 #include "client/stage/Assets.h"
 #include "client/stage/TutorialEvents.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 #include "client/ui/theme/StyleNames.h"
+#include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
@@ -18,6 +20,8 @@ constexpr Rect PANEL_GRID{15, 15, 30, 30};
 constexpr double PANEL_MARGIN = 15;
 constexpr double BUTTON_HEIGHT = 60;
 constexpr double BUTTON_GAP = -2;
+/// Low on a button's end, so that a lesson's hand beside the stack stays below the name of the card on its right.
+constexpr double HAND_ACROSS = 0.8;
 
 /// The buttons widen one after the other, each in its own time whichever of them are shown.
 constexpr double USE_WIDEN_SECONDS = 0.2;
@@ -88,6 +92,10 @@ void CartridgeOptions::addButton(const Ref<Button>& button, std::string name, co
     button->setSize(WIDTH / 2, BUTTON_HEIGHT);
     tween(*button, widenSeconds).widthTo(WIDTH).ease(Ease::Out);
     _buttons->addChild(button);
+    // A lesson's hand rests its fingertip on the button's end and lies beside the stack, leaving the words of this
+    // button, of those above and below it and of the card to be read.
+    addChild(make<PointerSpot>(concat(button->name(), "_end"), *button, *button, PointerSpot::Edge::Right,
+                               PointerSpot::INSET, HAND_ACROSS));
 
     listen(*button, TRIGGERED, [this, event = &event] {
         if (!followAnchor()) {

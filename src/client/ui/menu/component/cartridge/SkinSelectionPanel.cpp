@@ -3,6 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
@@ -10,6 +11,7 @@
 #include "platform/controls/Callout.h"
 #include "platform/controls/PopUps.h"
 #include "platform/controls/ScrollContainer.h"
+#include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 
@@ -37,6 +39,8 @@ constexpr int TITLE_MIN_SIZE = 20;
 constexpr double CARD_WIDTH = 160;
 constexpr FlowLayout CARD_ROWS{.gap = 16, .padding = {16}, .hAlign = HAlign::Center};
 constexpr Point CHECK_POSITION{8, 8};
+/// Down the card, where its picture is: the name lies along the lower edge.
+constexpr double SKIN_HAND_ACROSS = 0.35;
 constexpr double MINIMUM_DRAG_DISTANCE_INCHES = 0.02;
 
 }  // namespace
@@ -73,6 +77,9 @@ void SkinSelectionPanel::addSkinCard(const CardData& card, const std::string& sk
     skinCard->setScale(CARD_WIDTH / Cartridge::WIDTH);
     skinCard->setUnavailableVisual(!card.ownsSkin(skin));
     listen(*skinCard, MY_SELECT, &SkinSelectionPanel::onTapSkin);
+    // A lesson's hand rests on the card's picture at its end and lies beside the card, leaving its name to be read.
+    addChild(make<PointerSpot>(concat(skinCard->name(), "_end"), *skinCard, *skinCard, PointerSpot::Edge::Right,
+                               PointerSpot::INSET, SKIN_HAND_ACROSS));
 
     if (skin == card.selectedSkin) {
         _equipped = skinCard;

@@ -6,6 +6,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/menu/screen/medalpath/MedalGiftMarker.h"
@@ -155,6 +156,9 @@ void ArenaPane::addGifts() {
         } else {
             marker = make<MedalGiftMarker>(gift, concat("medal_path_gift_", look));
             marker->setName(concat("medal_path_reward", index));
+            // A lesson's hand comes down onto the gift from the arena's picture, and leaves the player's medals below
+            // the bar in view.
+            addChild(make<PointerSpot>(concat(marker->name(), "_head"), *marker, *marker, PointerSpot::Edge::Top));
         }
         if (const std::string icon = iconOf(gift); !icon.empty()) {
             marker->addIcon(icon);
