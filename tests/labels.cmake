@@ -230,6 +230,7 @@ set(BRANNOC_JOURNEY_DEVICES
     tutorial/remarks-clear=fa:-
     tutorial/chest-slot-hand=de:1024x768
     tutorial/gift-hand=fa:1024x768
+    tutorial/gift-kept=fa:1024x768
     tutorial/unlock-hand=de:1024x768
     tutorial/medal-path-remarks=fa:1024x768
 )

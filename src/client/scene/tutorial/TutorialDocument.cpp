@@ -1,6 +1,7 @@
 #include "client/scene/tutorial/TutorialDocument.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "client/scene/tutorial/TutorialSection.h"
 #include "client/stage/Assets.h"
@@ -23,15 +24,31 @@ auto flagged(std::string_view flag) {
     return [=](const Value& step) { return step[flag].isTrue(); };
 }
 
-void addInventoryWait(Records& steps, const Records& packaged) {
-    const auto close = std::ranges::find_if(steps, defines("close_panel", "chest_rewards"));
-    const auto wait = std::ranges::find_if(packaged, defines("menu_event", "cartridge_result"));
-    if (close == steps.end() || wait == packaged.end() || std::ranges::any_of(steps, flagged("chestInventoryWait")))
+using StepTest = std::function<bool(const Value&)>;
+
+/// Gives an older copy the first packaged step that `wanted` finds, right after the step that `anchor` finds, unless a
+/// step of the copy is `present` already; it counts as passed when a step after it is.
+void addStepAfter(Records& steps, const Records& packaged, const StepTest& anchor, const StepTest& wanted,
+                  const StepTest& present) {
+    const auto after = std::ranges::find_if(steps, anchor);
+    const auto current = std::ranges::find_if(packaged, wanted);
+    if (after == steps.end() || current == packaged.end() || std::ranges::any_of(steps, present))
         return;
-    Value added = *wait;
-    if (std::any_of(close + 1, steps.end(), flagged("isPassed")))
+    Value added = *current;
+    if (std::any_of(after + 1, steps.end(), flagged("isPassed")))
         added.set("isPassed", true);
-    steps.insert(close + 1, std::move(added));
+    steps.insert(after + 1, std::move(added));
+}
+
+void addInventoryWait(Records& steps, const Records& packaged) {
+    addStepAfter(steps, packaged, defines("close_panel", "chest_rewards"), defines("menu_event", "cartridge_result"),
+                 flagged("chestInventoryWait"));
+}
+
+/// The mentor tells where the medal path's gift went once its screen has closed.
+void addGiftRemark(Records& steps, const Records& packaged) {
+    const auto remark = [](const Value& step) { return step["dialogueID"].asText() == "tut_gift_kept"; };
+    addStepAfter(steps, packaged, defines("close_panel", "medal_path_reward"), remark, remark);
 }
 
 void addChestIntro(Records& steps, const Records& packaged) {
@@ -87,8 +104,9 @@ void refreshAimDialogue(Records& steps, const Records& packaged) {
 constexpr std::pair<const char*, void (*)(Records&, const Records&)> MIGRATIONS[] = {
     {TUTORIAL_BATTLE_1, refreshAimDialogue}, {TUTORIAL_MENU_1, addInventoryWait},
     {TUTORIAL_MENU_1, refreshPointerPlaces}, {TUTORIAL_MENU_2, addChestIntro},
-    {TUTORIAL_MENU_2, freeRewardWait},       {TUTORIAL_MENU_2, refreshPointerPlaces},
-    {TUTORIAL_MENU_4, refreshRemarkPlaces},  {TUTORIAL_MENU_4, refreshPointerPlaces}};
+    {TUTORIAL_MENU_2, freeRewardWait},       {TUTORIAL_MENU_2, addGiftRemark},
+    {TUTORIAL_MENU_2, refreshPointerPlaces}, {TUTORIAL_MENU_4, refreshRemarkPlaces},
+    {TUTORIAL_MENU_4, refreshPointerPlaces}};
 
 }  // namespace
 

@@ -92,6 +92,8 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
             "definitionOfDone": {"definitionType": "menu_event", "actionSubject": "cartridge_result"}}]},
         "tutorialMenu2": {"steps": [{"battleChestIntro": true, "n": 1}, {"battleChestIntro": true, "n": 2},
             {"definitionOfDone": {"definitionType": "menu_event", "actionSubject": "medal_path_reward_result"}},
+            {"definitionOfDone": {"definitionType": "close_panel", "actionSubject": "medal_path_reward"}},
+            {"stepType": "dialogue", "dialogueID": "tut_gift_kept"},
             {"definitionOfDone": {"definitionType": "change_screen", "actionSubject": "dmedalpath"},
              "targetObjectNames": ["arena_pane"], "animationTargetObjectNames": ["arena_pane_gift"]}]},
         "tutorialMenu4": {"steps": [{"dialogue": {"dialogueID": "tut_daily", "y": 400}},
@@ -105,6 +107,7 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
             {"isPassed": true}]},
         "tutorialMenu2": {"steps": [{"disableRest": true,
             "definitionOfDone": {"definitionType": "menu_event", "actionSubject": "medal_path_reward_result"}},
+            {"definitionOfDone": {"definitionType": "close_panel", "actionSubject": "medal_path_reward"}},
             {"definitionOfDone": {"definitionType": "change_screen", "actionSubject": "dmedalpath"},
              "targetObjectNames": ["arena_pane"]}]},
         "tutorialMenu4": {"steps": [{"dialogue": {"dialogueID": "tut_daily", "y": 560}}, {"isPassed": true},
@@ -118,10 +121,12 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
     const Value& wait = migrated["tutorialMenu1"]["steps"].items().at(1);
     EXPECT_TRUE(wait["chestInventoryWait"].isTrue() && wait["isPassed"].isTrue());
     const std::vector<Value>& second = migrated["tutorialMenu2"]["steps"].items();
-    ASSERT_EQ(second.size(), 4U);
+    ASSERT_EQ(second.size(), 6U);
     EXPECT_EQ(second[1]["n"].asInt(), 2);
     EXPECT_TRUE(second[2]["disableRest"].isFalse());
-    EXPECT_EQ(second[3]["animationTargetObjectNames"].asTexts(), std::vector<std::string>{"arena_pane_gift"});
+    EXPECT_EQ(second[4]["dialogueID"].asText(), "tut_gift_kept") << "the remark follows the gift's screen";
+    EXPECT_FALSE(second[4]["isPassed"].isTrue());
+    EXPECT_EQ(second[5]["animationTargetObjectNames"].asTexts(), std::vector<std::string>{"arena_pane_gift"});
     const std::vector<Value>& fourth = migrated["tutorialMenu4"]["steps"].items();
     EXPECT_EQ(fourth.front()["dialogue"]["y"].asInt(), 400) << "a remark takes its new place";
     // A hand rests on the spot that the game now gives it, turned as the game turns it there, or on its target.
@@ -132,7 +137,7 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
     EXPECT_EQ(migrateTutorialSteps(migrated, packaged), migrated);
 
     stored.edit("tutorialMenu2").edit("steps").editItems().front().set("isPassed", true);
-    EXPECT_EQ(migrateTutorialSteps(stored, packaged)["tutorialMenu2"]["steps"].size(), 2U) << "begun: no intro";
+    EXPECT_EQ(migrateTutorialSteps(stored, packaged)["tutorialMenu2"]["steps"].size(), 4U) << "begun: no intro";
 }
 
 TEST(TutorialDocumentTest, ARemarkThatNamesAPlaceNamesTheOneItsHandPointsAt) {
@@ -166,6 +171,9 @@ TEST(TutorialDocumentTest, ARemarkThatNamesAPlaceNamesTheOneItsHandPointsAt) {
         }
         const std::string sent = toLower(TextManager::getString("tut_spare_weapon"));
         EXPECT_TRUE(contains(sent, toLower(TextManager::getString("title_weaponry")))) << language.id;
+        // The medal path's gift is a tank part: the mentor says that it waits behind the garage's button.
+        const std::string kept = toLower(TextManager::getString("tut_gift_kept"));
+        EXPECT_TRUE(contains(kept, toLower(TextManager::getString("modify_tank")))) << language.id;
     }
     EXPECT_GT(checked, 0);
 }
