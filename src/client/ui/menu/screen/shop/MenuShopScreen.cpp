@@ -185,7 +185,7 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
     } else if (package.isReferral()) {
         _referrals->onTap(package, overlayHost());
     } else {
-        GameLog::print("Shop offer tapped:", package.name, package.priceText,
+        GameLog::print("Shop Item Tapped:", package.name, package.priceText,
                        package.price ? package.price->currency : "");
         if (package.kind == Kind::Chest) {
             showChest(package);
@@ -202,7 +202,7 @@ void MenuShopScreen::askToConfirm(const ShopPack& pack) {
     _confirmation = overlayHost().addChild(make<PurchaseConfirmTooltip>(center, TextManager::getString("confirm"),
                                                                         pack.package().price.value_or(Price{})));
     listen(*_confirmation, CANCEL, [this, sku = pack.package().sku] {
-        GameLog::print("Shop offer declined:", sku);
+        GameLog::print("You've Refused To buy shop Item:", sku);
         _confirmation.disposeAndReset();
         _buyingSku.clear();
     });

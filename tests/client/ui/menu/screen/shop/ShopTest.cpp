@@ -39,6 +39,23 @@ namespace {
 
 using ShopTest = LobbyFixture;
 
+/// The log lines from its making on.
+class LogWatch {
+public:
+    LogWatch() {
+        GameLog::setVerbose(true);
+        _owner.listen(GameLog::lines(), GameLog::LINE_PRINTED,
+                      [this](const std::string& line) { _lines.push_back(line); });
+    }
+    bool has(std::string_view start) const {
+        return std::ranges::any_of(_lines, [&](const std::string& line) { return line.starts_with(start); });
+    }
+
+private:
+    std::vector<std::string> _lines;
+    Owner _owner;
+};
+
 TEST_F(ShopTest, APercentageMayBeWholeOrAFraction) {
     enterLobby();
     for (const double value : {0.25, 25.0}) {
@@ -256,16 +273,22 @@ TEST_F(ShopTest, TheConfirmationStaysUntilThePurchaseEnds) {
 TEST_F(ShopTest, ATapOnASoldOutPackIsRefusedAndSaysWhy) {
     enterLobby("level=5 gems=100");
     play("tap dock_icon_shop\nwait 3s");
-    GameLog::setVerbose(true);
-    std::vector<std::string> lines;
-    Owner listener;
-    listener.listen(GameLog::lines(), GameLog::LINE_PRINTED, [&](const std::string& line) { lines.push_back(line); });
+    const LogWatch log;
     auto& pack = dynamic_cast<ShopPack&>(*drive::findAll("coins_1").at(0));
     pack.setSoldOut();
     pack.dispatch(TRIGGERED);
     play("wait 500ms\nexpect no PurchaseConfirmTooltip");
-    EXPECT_TRUE(std::ranges::any_of(
-        lines, [](const std::string& line) { return line.starts_with("Purchase blocked: item is sold out coins_1"); }));
+    EXPECT_TRUE(log.has("Purchase blocked: item is sold out coins_1"));
+}
+
+// A tap on a pack is logged with its name, price and currency, and a confirmation tapped beside with its sku.
+TEST_F(ShopTest, ATapAndADeclinedConfirmationAreLogged) {
+    enterLobby("level=5 gems=100");
+    play("tap dock_icon_shop\nwait 3s");
+    const LogWatch log;
+    play("tap coins_1\nexpect PurchaseConfirmTooltip\ntap 200,400\nwait no PurchaseConfirmTooltip");
+    EXPECT_TRUE(log.has("Shop Item Tapped:"));
+    EXPECT_TRUE(log.has("You've Refused To buy shop Item: coins_1"));
 }
 
 // A page can be asked for before it is built; a page asked to be rebuilt is the only one that the next shop replaces.
