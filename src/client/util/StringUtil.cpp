@@ -136,7 +136,7 @@ std::string formatPercent(const TextPiece& number) {
 }
 
 std::string nameInSentence(std::string_view name) {
-    if (LanguageLoader::instance().currentLanguageId() != Language::FARSI || name.empty())
+    if (!isRightToLeft() || name.empty())
         return std::string(name);
     return concat(FIRST_STRONG_ISOLATE, name, END_OF_ISOLATE);
 }

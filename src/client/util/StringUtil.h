@@ -20,8 +20,9 @@ std::string base36(std::int64_t number);
 std::string getLocalDigits(const TextPiece& digits);
 /// A percentage as the language writes it: "30%", "30 %" in German, Spanish and Russian, "۳۰٪" in Persian.
 std::string formatPercent(const TextPiece& number);
-/// A name put into a sentence, which keeps the digits its owner wrote: in Persian it is isolated in the direction of
-/// its first letter, which the layout draws as it is written. Other languages take it unchanged.
+/// A name put into a sentence, which keeps the digits its owner wrote: in Persian and Arabic it is isolated in the
+/// direction of its first letter, which the layout draws as it is written, and so a Latin name leaves the numbers after
+/// it in the sentence's order. Other languages take it unchanged.
 std::string nameInSentence(std::string_view name);
 /// The counted text `key` in the form that `count` takes, with "###" replaced by the count, thousands separated
 /// and in local digits: "1 coin", "5 монет". The count may be given as text too, to keep its own writing.

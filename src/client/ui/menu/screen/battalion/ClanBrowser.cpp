@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/battalion/ClanBrowser.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/server/model/ClanData.h"
 #include "client/server/model/ClanRecords.h"
 #include "client/server/model/UserData.h"
@@ -117,7 +118,8 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     row->setName("clan_" + clan.name);
     row->addChild(make<ClanBadgeView>(ROW_BADGE.width, ROW_BADGE.height, clan.badgeId, clan.frameId))
         ->setPosition(readingX(ROW_PADDING, ROW_BADGE.width, row->width()), (ROW_HEIGHT - ROW_BADGE.height) / 2);
-    // The name keeps the digits it was written with; the numbers are in the player's.
+    // The name keeps the digits it was written with; the numbers are in the player's. The line reads from the name
+    // onwards in the language's direction.
     std::string details = concat(StringUtil::nameInSentence(clan.name), SEPARATOR, clan.memberCount.value_or(0), "/",
                                  clan.memberCap.value_or(0), SEPARATOR, localizedClanType(clan.type));
     if (const std::optional<int> group = clan.ladderIdentity ? clan.ladderIdentity->currentGroup : std::nullopt)
@@ -125,8 +127,9 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
             SEPARATOR + replaceFirst(getString("kesh_map_ladder_group"), "{group}", StringUtil::getLocalDigits(*group));
     const double left = ROW_PADDING + ROW_BADGE.width + ROW_GAP;
     const double width = row->width() - ROW_TEXT_MARGIN;
-    row->addChild(makeLine({readingX(left, width, row->width()), 0, width, ROW_HEIGHT}, details,
-                           TextBoxFormat::global(ROW_TEXT_SIZE, INFO_COLOR).aligned(readingStart())));
+    TextBoxFormat format = TextBoxFormat::global(ROW_TEXT_SIZE, INFO_COLOR).aligned(readingStart());
+    format.direction = isRightToLeft() ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+    row->addChild(makeLine({readingX(left, width, row->width()), 0, width, ROW_HEIGHT}, details, format));
 
     const auto join = [this, id = clan.id, tag = clan.tag] {
         screen().showStatus(getString("clan_joining"));

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/server/traffic/ClanTraffic.h"
@@ -13,6 +16,8 @@
 #include "platform/core/Text.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/text/TextField.h"
+#include "platform/display/text/TextLayout.h"
 
 namespace brannoc {
 namespace {
@@ -41,6 +46,46 @@ TEST_F(ClanBrowserTest, AClanRowIsOneLineAndLow) {
         lines += dynamic_cast<const TextBox*>(part) != nullptr;
     EXPECT_EQ(lines, 1);
 }
+
+// A row reads from the battalion's name onwards, in the reader's direction: from the right in Persian and Arabic.
+class ClanRowTest : public LobbyFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ClanRowTest, TheNameComesFirstInTheReadersDirection) {
+    play(concat("language ", GetParam()));
+    enterLobby("level=5");
+    play("screen dbattalion\nwait \"Night Wolves*\"");
+    const auto& row = dynamic_cast<const Sprite&>(*drive::findAll("clan_Night Wolves").at(0));
+    const TextBox* line = row.findChild<TextBox>();
+    ASSERT_TRUE(line);
+    const std::string& text = line->text();
+    // From the left of the first to the right of the last letter of `part`, as they stand on the screen.
+    const auto extent = [&](std::string_view part) {
+        const std::size_t begin = text.find(part);
+        EXPECT_NE(begin, std::string::npos) << part;
+        double left = 1e9;
+        double right = -1e9;
+        for (const TextLayout::Cell& cell : line->textField().layout().lines().front().cells) {
+            if (cell.begin >= begin && cell.begin < begin + part.size()) {
+                left = std::min(left, cell.left);
+                right = std::max(right, cell.right);
+            }
+        }
+        return std::pair(left, right);
+    };
+    // A Latin name must not carry the count that follows it to its own side either.
+    const std::string parts[] = {"Night Wolves", "6/50", TextManager::getString("clan_type_open")};
+    for (std::size_t i = 1; i < std::size(parts); ++i) {
+        SCOPED_TRACE(parts[i]);
+        const auto [beforeLeft, beforeRight] = extent(parts[i - 1]);
+        const auto [left, right] = extent(parts[i]);
+        if (isRightToLeft())
+            EXPECT_LT(right, beforeLeft);
+        else
+            EXPECT_GT(left, beforeRight);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClanRowTest, testing::Values("en", "fa", "ar"));
 
 // A profile asked for another battalion, as a pane over the screen does, leaves the player's own battalion drawn.
 TEST_F(ClanBrowserTest, AnotherBattalionsProfileIsNotDrawnAsTheOwn) {
