@@ -54,14 +54,15 @@ const EnergyGrade& EnergyGrade::of(double averageEnergy) {
 }
 
 WeaponDeck::WeaponDeck(const Deck& ids) {
-    const Ref<Image> frame = addChild(make<Image>(keshTexture("deck_frame"), FRAME_GRID));
-    frame->setSize(FRAME_WIDTH, FRAME_HEIGHT);
-    frame->setTouchable(false);
     for (const std::string& id : ids) {
         if (!id.empty()) {
             addCard(id);
         }
     }
+    // Over the cards, which it frames.
+    const Ref<Image> frame = addChild(make<Image>(keshTexture("deck_frame"), FRAME_GRID));
+    frame->setSize(FRAME_WIDTH, FRAME_HEIGHT);
+    frame->setTouchable(false);
     addCaptions();
     showAverageEnergy();
 }
