@@ -16,6 +16,7 @@
 #include "client/scene/Splash.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/ui/general/GateAlert.h"
@@ -30,6 +31,9 @@ namespace brannoc {
 
 SceneSwitcher::SceneSwitcher(Root& root) : _root(root), _invitations(std::make_unique<InvitationPrompts>(*this)) {
     listen(loop(), ENTER_FRAME, &SceneSwitcher::update);
+    // A battle whose assets wait for fresher data is no longer awaited once the connection is lost: what comes after
+    // the reconnection asks for its scene anew.
+    listen(Hub::events(), DISCONNECT, [this] { _awaitsFreshData = false; });
 }
 
 SceneSwitcher::~SceneSwitcher() = default;
