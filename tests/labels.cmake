@@ -114,6 +114,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/UnusableAnswersTest=whole
     client/ui/menu/screen/leaderboard/LeaderboardTest=whole
     client/manager/SupportManagerTest=whole
+    client/ui/menu/screen/map/MapStandingsTest=whole
     client/battle/view/BulletTracerTest=play
     client/scene/tutorial/TutorialRulesTest=play
     journeys/tutorial/aim-once=play

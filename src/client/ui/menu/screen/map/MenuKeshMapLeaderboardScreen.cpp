@@ -7,6 +7,7 @@
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/clan/ClanProfilePane.h"
+#include "client/ui/menu/screen/ViewportShades.h"
 #include "client/ui/menu/screen/map/KeshMapLeaderboardEntry.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
@@ -16,6 +17,9 @@
 #include "platform/controls/ToggleButton.h"
 #include "platform/display/Image.h"
 #include "platform/display/ImageButton.h"
+#include "platform/display/Quad.h"
+
+#include <algorithm>
 
 namespace brannoc {
 namespace {
@@ -34,18 +38,30 @@ constexpr double PINNED_HEIGHT = 116;
 constexpr double PINNED_LABEL_HEIGHT = 36;
 constexpr double DOCK_CLEARANCE = 94;
 constexpr Rect BACKDROP_GRID{2, 30, 59, 4};
+constexpr Color TINT = 0x111827;
+constexpr double TINT_ALPHA = 0.35;
 
 }  // namespace
 
 void MenuKeshMapLeaderboardScreen::setUp() {
+    addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT, TINT, TINT_ALPHA))->setTouchable(false);
     _view = addChild(make<Sprite>());
+    // The rows sink into the dark at the bottom, above every redraw of the list.
+    addViewportShades(*this);
+    childByName(TOP_SHADE)->dispose();
     listen(Hub::events(), KESH_MAP_LEADERBOARDS, &MenuKeshMapLeaderboardScreen::onStandings);
     requestStandings(_scope);
 }
 
 void MenuKeshMapLeaderboardScreen::resizeViewport() {
-    if (_visible != visibleCanvas())
-        render();
+    if (_visible == visibleCanvas())
+        return;
+    const double scrolled = _list ? _list->verticalScrollPosition() : 0;
+    render();
+    if (_list) {
+        _list->validate();
+        _list->setVerticalScrollPosition(std::min(scrolled, _list->maxVerticalScrollPosition()));
+    }
 }
 
 void MenuKeshMapLeaderboardScreen::requestStandings(LadderScope scope) {
@@ -82,6 +98,10 @@ void MenuKeshMapLeaderboardScreen::render() {
             make<TextBox>(Rect(SIDE_PADDING, 2 * HEADER_HEIGHT, _visible.width - 2 * SIDE_PADDING, HEADER_HEIGHT),
                           getString(key), TextBoxFormat::body(24, color).centered()));
     }
+    const auto frame = _view->addChild(make<Image>(keshTexture("leaderboard_fg"), BACKDROP_GRID));
+    frame->setY(HEADER_HEIGHT);
+    frame->setSize(_visible.width, _visible.height - HEADER_HEIGHT);
+    frame->setTouchable(false);
     addHeader();
 }
 
@@ -158,6 +178,7 @@ void MenuKeshMapLeaderboardScreen::addList() {
     list->setSnapScrollPositionsToPixels(true);
     list->setY(HEADER_HEIGHT);
     list->setSize(_visible.width, bottom - HEADER_HEIGHT);
+    _list = list;
     for (const LadderStanding& entry : _answer.entries)
         list->addChild(makeRow(entry));
     if (pinsOwnClan) {

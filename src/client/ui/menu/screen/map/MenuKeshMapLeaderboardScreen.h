@@ -7,6 +7,8 @@
 
 namespace brannoc {
 
+class ScrollContainer;
+
 class MenuKeshMapLeaderboardScreen final : public MenuScreenAbstract {
 public:
     void resizeViewport() override;
@@ -31,6 +33,7 @@ private:
     LadderStandings _answer;
     Rect _visible;
     Ref<Sprite> _view;
+    Weak<ScrollContainer> _list;
     Weak<DisplayObject> _profile;
 };
 
