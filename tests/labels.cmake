@@ -115,6 +115,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/screen/leaderboard/LeaderboardTest=whole
     client/manager/SupportManagerTest=whole
     client/ui/menu/screen/map/MapStandingsTest=whole
+    client/ui/menu/screen/map/MapSelectionTest=whole
     client/battle/view/BulletTracerTest=play
     client/scene/tutorial/TutorialRulesTest=play
     journeys/tutorial/aim-once=play

@@ -98,6 +98,9 @@ void MenuMapScreen::setUp() {
             _picker->updateState();
     });
     _mapIdentity = KeshMapData::instance().mapIdentity();
+    // The sector chosen on an earlier visit comes back with the first answer, if it is still there.
+    _sectorToRestore = selectedCode();
+    KeshMapData::instance().selectSector("");
     _wantsPicker = properties().openBattleDeckPicker;
     requestState();
     KeshMapTraffic::instance().requestKeshMapGetDecks();
@@ -148,9 +151,18 @@ void MenuMapScreen::watchDeadlines() {
         requestState();
 }
 
+std::string MenuMapScreen::selectedCode() {
+    const MapSector* sector = KeshMapData::instance().selectedSector();
+    return sector ? sector->code : "";
+}
+
 void MenuMapScreen::requestState() {
-    if (!std::exchange(_isAwaitingState, true))
-        KeshMapTraffic::instance().requestKeshMapState();
+    if (std::exchange(_isAwaitingState, true))
+        return;
+    // While a target is chosen, the selected sector is the candidate.
+    if (std::string selected = selectedCode(); !selected.empty())
+        _sectorToRestore = std::move(selected);
+    KeshMapTraffic::instance().requestKeshMapState();
 }
 
 void MenuMapScreen::onState(const LadderAnswer& answer) {
@@ -160,8 +172,15 @@ void MenuMapScreen::onState(const LadderAnswer& answer) {
     if (answer.success) {
         _membershipRefreshAtMs = map.entryMembershipWaitSeconds() > 0 ? map.player().entryMembershipReadyAtMs : 0;
         const bool isAnotherMap = std::exchange(_mapIdentity, map.mapIdentity()) != map.mapIdentity();
-        if (isAnotherMap)
+        if (isAnotherMap) {
             _board.disposeAndReset();
+            _sectorToRestore.clear();
+        }
+        // An answer that this screen did not ask for kept no sector, and clears the selection unless a target is
+        // being chosen.
+        const std::string candidate = !isAnotherMap && _targets->isChoosing() ? selectedCode() : "";
+        KeshMapData::instance().selectSector(candidate.empty() ? _sectorToRestore : candidate);
+        _sectorToRestore.clear();
         _targets->syncWithState(isAnotherMap);
     }
     render();

@@ -24,6 +24,8 @@ private:
     void setUp() override;
     void onDispose() override;
 
+    /// The code of the sector that the map holds selected, or "".
+    static std::string selectedCode();
     void requestState();
     void onState(const LadderAnswer& answer);
     void watchDeadlines();
@@ -55,6 +57,8 @@ private:
 
     std::string _message;
     std::string _mapIdentity;
+    /// Chosen before this screen's own state request, and chosen again with its answer.
+    std::string _sectorToRestore;
     bool _hasFreshState = false;
     bool _isAwaitingState = false;
     bool _wantsPicker = false;
