@@ -18,6 +18,7 @@
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/RecordTraffic.h"
 #include "client/server/traffic/ReplayTraffic.h"
+#include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Json.h"
@@ -42,6 +43,29 @@ TEST_F(LobbyTrafficTest, DecksLandAtTheirPositionsAndAWildOneIsSkipped) {
                      TypedObject{{"slot1", "wild"}, {KEY_DECK_INDEX, INT32_MAX}}, TypedObject{{"slot1", "c"}}}}});
     EXPECT_EQ(updates.at(0).decks, (Decks{Deck{"", "", "", "", "", "b"}, std::nullopt, Deck{"a"}, Deck{"c"}}));
     EXPECT_FALSE(updates.at(0).selectedDeckIndex);
+}
+
+// What the player changes is the player's as the request goes, before any answer.
+TEST_F(LobbyTrafficTest, ADeckSavedAndALanguageChosenAreThePlayersAtOnce) {
+    PlayerTraffic::instance().requestSetUserDeck(Deck{"a"}, 1);
+    AccountTraffic::instance().requestLanguageChange("fa");
+    EXPECT_EQ(UserData::instance().decks(), (Decks{std::nullopt, Deck{"a"}}));
+    EXPECT_EQ(UserData::instance().language(), "fa");
+    StringArray sent;
+    for (const auto& [kind, body] : takeMessages())
+        sent.push_back(body.getString(wire::NAME));
+    EXPECT_EQ(sent, (StringArray{REQ_SET_USER_DECKS, REQ_CHANGE_LANGUAGE}));
+}
+
+// A sign-in answer's support link, a refusal's too, is the player's before the answer is heard; one without a link
+// keeps the last.
+TEST_F(LobbyTrafficTest, TheSupportLinkOfASignInAnswerIsThePlayersBeforeItIsHeard) {
+    StringArray links;
+    watcher.listen(hub, CREDENTIALS_VALIDATION,
+                   [&links](const CredentialsResult&) { links.push_back(UserData::instance().supportLink()); });
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, false}, {KEY_SUPPORT_LINK, "https://help.test/a"}});
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, false}});
+    EXPECT_EQ(links, (StringArray{"https://help.test/a", "https://help.test/a"}));
 }
 
 TEST_F(LobbyTrafficTest, AListElementThatIsNoObjectKeepsItsPlaceAsAnEmptyRecordUnlessSuchAreLeftOut) {
@@ -303,6 +327,7 @@ struct FirstListenerTest : HubFixture {
               note(watcher, hub, heard, UPDATE_USER_EMOTES);
               note(watcher, hub, heard, RECEIVED_CHEST_REWARD);
               note(watcher, hub, heard, BUDDY_BATTLE_INVITE_RESULT);
+              note(watcher, hub, heard, FORCE_RENAME_RESULT);
           }) {}
 
     template <class Payload>
@@ -347,6 +372,9 @@ TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
             {{KEY_SUCCESS, false}, {KEY_BATTLE_BLOCKED_UNTIL, std::int64_t{0}}, {KEY_COOLDOWN_REMAINING, 90}});
     UserData::instance().setChestData({{.slot = CHEST_SLOT_MAP, .chestId = 4, .state = ChestState::Ready}});
     respond(CMD_CHEST_REWARD, {{KEY_SUCCESS, true}, {KEY_CHEST_SLOT, CHEST_SLOT_MAP}, {KEY_CHEST_ID, 4}});
+    respond(CMD_FORCE_RENAME, {{KEY_SUCCESS, false}, {KEY_DB_USERNAME, "Eve"}});
+    respond(CMD_FORCE_RENAME, {{KEY_SUCCESS, true}});
+    respond(CMD_FORCE_RENAME, {{KEY_SUCCESS, true}, {KEY_DB_USERNAME, "Dee"}});
     EXPECT_EQ(heard, (StringArray{
                          "UPDATE_USER_STATS 120 5 30 Ann 5 0 0 0 4 0 0 after 120",
                          "UPDATE_USER_STATS 150 5 31 Ann 5 0 0 0 4 0 0 after 120",
@@ -360,6 +388,9 @@ TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
                          "UPDATE_USER_EMOTES 400 2 31 Bea 1 1 9000 1 1 0 0",
                          "BUDDY_BATTLE_INVITE_RESULT 400 2 31 Bea 1 1 9000 1 1 90 0",
                          "RECEIVED_CHEST_REWARD 400 2 31 Bea 1 1 9000 1 1 90 1",
+                         "FORCE_RENAME_RESULT 400 2 31 Bea 1 1 9000 1 1 90 1",
+                         "FORCE_RENAME_RESULT 400 2 31 Bea 1 1 9000 1 1 90 1",
+                         "FORCE_RENAME_RESULT 400 2 31 Dee 1 1 9000 1 1 90 1",
                      }));
 }
 

@@ -259,9 +259,6 @@ void AccountGate::proveAccount(const std::string& username, const std::string& d
 
 void AccountGate::onValidateCredentials(const CredentialsResult& result, const std::string& digest) {
     _root.watchdog().clear();
-    if (result.supportLink) {
-        UserData::instance().setSupportLink(*result.supportLink);
-    }
     if (!result.missing.empty() || (result.success && (result.userID == 0 || result.language.empty()))) {
         onUnusableValidation(result);
         return;
@@ -393,7 +390,6 @@ void AccountGate::onForceRenameResult(const ForceRenameResult& result) {
     }
     if (!result.username.empty()) {
         Save::saveAuthFields({.username = result.username});
-        UserData::instance().setUsername(result.username);
     }
     destroyForcedRenameInputPanel();
     Toast::show(getString(orElse(result.messageId, "force_rename_success")), RENAME_TOAST_SECONDS);

@@ -1,8 +1,10 @@
 #pragma once
 
-// The logged-in player. The hub writes each answer that changes the player here before it raises that answer's event,
-// so every listener reads the same player whatever the order it subscribed in; views ask the server and read. It
-// stores nothing and raises no events. The rules of levels and arenas are in `gameConfig().progress()`.
+// The logged-in player. The traffics write it: each answer that changes the player is written here before its event is
+// raised, so every listener reads the same player whatever the order it subscribed in, and the event tells what is
+// gone, such as the XP before. A view reads it, and asks a traffic for a change (a deck saved, a language chosen),
+// which writes it at once. It stores nothing and raises no events. The rules of levels and arenas are in
+// `gameConfig().progress()`.
 
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/ChestRecord.h"
@@ -102,8 +104,6 @@ public:
     // Preferences and facts from the server
     const std::string& language() const { return _language; }
     void setLanguage(std::string language) { _language = std::move(language); }
-    bool vibrate() const { return _vibrate; }
-    void setVibrate(bool vibrate) { _vibrate = vibrate; }
     const std::string& supportLink() const { return _supportLink; }
     void setSupportLink(std::string link) { _supportLink = std::move(link); }
     /// The server's clock when it last answered, in milliseconds; 0 while unknown.
@@ -140,7 +140,6 @@ private:
 
     std::optional<bool> _interstitialAdsDisabled;
     std::string _language;
-    bool _vibrate = false;
     std::string _supportLink;
     std::int64_t _databaseTimestamp = 0;
 };

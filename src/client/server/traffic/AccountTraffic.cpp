@@ -71,6 +71,7 @@ AccountTraffic::AccountTraffic() {
 }
 
 void AccountTraffic::requestLanguageChange(std::string_view language) {
+    UserData::instance().setLanguage(std::string(language));
     sendRequest(REQ_CHANGE_LANGUAGE, TypedObject{{KEY_LANGUAGE, language}});
 }
 

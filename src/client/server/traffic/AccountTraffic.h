@@ -53,6 +53,7 @@ public:
     static AccountTraffic& instance();
     AccountTraffic();
 
+    /// The player's language is this one from now on, whatever the server answers.
     void requestLanguageChange(std::string_view language);
     /// Proves the account with the digest when given, else with the password when given, else with the stored one.
     void requestNameChange(std::string_view name, std::optional<std::string_view> password = std::nullopt,

@@ -131,6 +131,7 @@ void PlayerTraffic::requestUserDecks() {
 }
 
 void PlayerTraffic::requestSetUserDeck(const Deck& deck, int index) {
+    UserData::instance().storeDeck(deck, index);
     sendRequest(REQ_SET_USER_DECKS,
                 TypedObject{{KEY_DECK_INDEX, index}, {KEY_DECK, TypedArray(deck.begin(), deck.end())}});
 }

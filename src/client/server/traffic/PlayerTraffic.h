@@ -73,6 +73,7 @@ public:
     void requestCartridgeChangeSkin(std::string_view id, std::string_view skin);
 
     void requestUserDecks();
+    /// The deck is the player's at once, before the server's answer.
     void requestSetUserDeck(const Deck& deck, int index);
     void requestSelectUserDeck(int index);
 

@@ -23,7 +23,6 @@ constexpr char ZONE_LOGIN[] = "zone_login";
 
 CredentialsResult readCredentials(const TypedObject& params) {
     CredentialsResult result{Outcome::read(params)};
-    result.supportLink = params.optString(KEY_SUPPORT_LINK);
     result.enforcementID = params.optInt(KEY_ENFORCEMENT_ID);
     if (!result.success) {
         result.expiresAt = params.optLong(KEY_EXPIRES_AT);
@@ -65,7 +64,12 @@ SessionTraffic::SessionTraffic() {
     listenToClient(notice::LOGIN_ERROR, &SessionTraffic::onLoginError);
     route(CMD_CREATE_USER, &SessionTraffic::onSignup);
     route(CMD_VALIDATE_CREDENTIALS, &SessionTraffic::onCredentials);
-    relay(CMD_FORCE_RENAME, FORCE_RENAME_RESULT, readForceRename);
+    route(CMD_FORCE_RENAME, [this](const TypedObject& params) {
+        const ForceRenameResult result = readForceRename(params);
+        if (result.success && !result.username.empty())
+            UserData::instance().setUsername(result.username);
+        publish(FORCE_RENAME_RESULT, result);
+    });
 }
 
 void SessionTraffic::login(std::string_view username) {
@@ -193,6 +197,8 @@ void SessionTraffic::onCredentials(const TypedObject& params) {
     hub().dispatch(hook::AUTH_ANSWERED, {params});
     if (params.has(KEY_SUCCESS))
         _authenticatedUserId.reset();
+    if (const auto link = params.optString(KEY_SUPPORT_LINK))
+        UserData::instance().setSupportLink(*link);
     CredentialsResult result = readCredentials(params);
     if (!requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_SUCCESS}) ||
         (result.success && !requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_DB_USER_ID, KEY_LANGUAGE}))) {

@@ -45,7 +45,6 @@ struct CredentialsResult : Outcome {
     /// The keys that the answer lacked, of those that it must hold: such an answer neither proves nor refuses.
     StringArray missing;
     int supportSchema = 0;
-    std::optional<std::string> supportLink;
     std::optional<int> enforcementID;
     // On success:
     int userID = 0;

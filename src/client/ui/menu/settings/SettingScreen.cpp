@@ -132,10 +132,8 @@ void SettingScreen::buildPreferences() {
         AudioManager::instance().setMuteMusic(!on);
         LocalStore::saveValue(StoreKey::MuteMusic, !on);
     });
-    add("vibration", LocalStore::readValue(StoreKey::Vibrate).asBool(), [](bool on) {
-        UserData::instance().setVibrate(on);
-        LocalStore::saveValue(StoreKey::Vibrate, on);
-    });
+    add("vibration", LocalStore::readValue(StoreKey::Vibrate).asBool(),
+        [](bool on) { LocalStore::saveValue(StoreKey::Vibrate, on); });
     add("notifications", NotificationManager::isUserPreferenceEnabled(), [](bool on) {
         LocalStore::saveValue(StoreKey::NotificationsEnabled, on);
         NotificationManager::instance().onUserPreferenceChanged();
@@ -238,7 +236,6 @@ void SettingScreen::changeLanguage(const std::string& id) {
     LanguageLoader::instance().changeLanguage(id);
     popUps().disposeAll();
     LocalStore::saveValue(StoreKey::Language, id);
-    UserData::instance().setLanguage(id);
     AccountTraffic::instance().requestLanguageChange(id);
     bubble(CHANGE_SCENE, {SceneName::Menu});
 }

@@ -54,7 +54,6 @@ void select(int index) {
 }
 
 void save(const Deck& deck, int index) {
-    UserData::instance().storeDeck(deck, index);
     rememberSelection(index);
     PlayerTraffic::instance().requestSetUserDeck(deck, index);
 }
