@@ -6,7 +6,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/HubHooks.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "client/util/GameLog.h"

@@ -2,7 +2,7 @@
 
 #include "client/manager/TerrainAssets.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/telemetry/TelemetryManager.h"

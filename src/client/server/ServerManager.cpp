@@ -24,6 +24,10 @@ bool Hub::isConnected() {
     return ServerManager::instance().isConnected();
 }
 
+bool Hub::isLoggedIn() {
+    return ServerManager::instance().isLoggedIn();
+}
+
 std::optional<ServerTarget> Hub::serverTarget() {
     return ServerManager::instance().serverTarget();
 }

@@ -18,6 +18,9 @@ public:
     /// Drops the connection without a DISCONNECT.
     void forceResetConnection();
     bool isConnected() const;
+    bool isLoggedIn() const { return _loggedIn; }
+    /// For the session's traffic, which alone logs in and out.
+    void setLoggedIn(bool loggedIn) { _loggedIn = loggedIn; }
     /// Null before `connect` and after a reset.
     GameServerClient* client() const { return _client; }
 
@@ -35,6 +38,7 @@ private:
     Ref<GameServerClient> _client;
     std::optional<ServerTarget> _serverTarget;
     std::string_view _serverTargetSource;
+    bool _loggedIn = false;
 };
 
 }  // namespace brannoc

@@ -10,7 +10,7 @@
 #include "client/server/ServerManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubDiagnostics.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

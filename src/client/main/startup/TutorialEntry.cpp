@@ -12,7 +12,7 @@
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/ui/general/GateAlert.h"
 #include "client/util/GameLog.h"

@@ -4,7 +4,7 @@
 #include "client/ext/Attempt.h"
 #include "client/ext/Tapsell.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "platform/core/Text.h"
 
 namespace brannoc {

@@ -4,7 +4,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/reward/CartridgeUpgradeScreen.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"

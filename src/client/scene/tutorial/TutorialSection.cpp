@@ -4,7 +4,7 @@
 
 #include "client/manager/AnalyticsManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
 

@@ -38,6 +38,8 @@ public:
     static EventDispatcher& events();
 
     static bool isConnected();
+    /// Whether the player has logged in over this connection; false again as the session ends.
+    static bool isLoggedIn();
     /// Those of the last connection: nothing and "" before the first.
     static std::optional<ServerTarget> serverTarget();
     static std::string_view serverTargetName();

@@ -1,13 +1,13 @@
 #include "client/server/hub/HubDiagnostics.h"
 
+#include "client/server/ServerManager.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/server/model/InvalidAnswer.h"
-#include "client/server/traffic/RecordTraffic.h"
-#include "client/server/traffic/RoomTraffic.h"
-#include "client/server/traffic/SessionTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "platform/net/GameServerClient.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -21,6 +21,12 @@ StringArray keysOf(const TypedObject* params) {
 
 Value textOrNull(const std::string& text) {
     return text.empty() ? Value(nullptr) : Value(text);
+}
+
+std::string lastJoinedRoom() {
+    const GameServerClient* const client = ServerManager::instance().client();
+    const Room* const room = client ? client->lastJoinedRoom() : nullptr;
+    return room ? room->name : "";
 }
 
 }  // namespace
@@ -48,7 +54,7 @@ HubDiagnostics& HubDiagnostics::instance() {
 }
 
 Value HubDiagnostics::errorContext() const {
-    const JoinRecord& join = RoomTraffic::instance().lastJoin();
+    const JoinRecord& join = _lastJoin;
     return Value::object({{"lastServerCmd", textOrNull(_lastResponse.name)},
                           {"lastServerCmdAtMs", _lastResponse.atMs},
                           {"lastServerCmdKeys", _lastResponse.keys},
@@ -59,9 +65,19 @@ Value HubDiagnostics::errorContext() const {
                           {"lastJoinResultAtMs", join.resultAtMs}});
 }
 
+void HubDiagnostics::noteJoinAttempt(std::string roomName) {
+    _lastJoin.roomName = std::move(roomName);
+    _lastJoin.attemptAtMs = wallMs();
+}
+
+void HubDiagnostics::noteJoinResult(std::string result) {
+    _lastJoin.result = std::move(result);
+    _lastJoin.resultAtMs = wallMs();
+}
+
 void HubDiagnostics::beginResponse(std::string_view name, const TypedObject& params) {
     _responseInvalid = false;
-    _lastResponse = {std::string(name), wallMs(), params.keys(), RoomTraffic::instance().lastJoinedRoom()};
+    _lastResponse = {std::string(name), wallMs(), params.keys(), lastJoinedRoom()};
     if (_lastResponse.keys.size() > REMEMBERED_KEYS)
         _lastResponse.keys.resize(REMEMBERED_KEYS);
     ClientErrorDiagnostics::command(name, _lastResponse.keys);
@@ -81,7 +97,7 @@ void HubDiagnostics::logMissingExtensionParams(std::string_view response, const 
                                                                      {"error_code", "missing_response_fields"},
                                                                      {"severity", level}}));
     printLine("Missing extension params:", response, "missing:", names, "keys:", keysOf(params));
-    if (SessionTraffic::instance().isLoggedIn()) {
+    if (Hub::isLoggedIn()) {
         RecordTraffic::instance().requestRecordEvent(
             level, Value::object(
                        {{"cmd", response}, {"missing", missing}, {"keys", keysOf(params)}, {level, "missing_params"}}));

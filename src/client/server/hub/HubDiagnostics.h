@@ -32,12 +32,25 @@ struct LastResponse {
     std::string room;
 };
 
+/// Times are on the wall clock.
+struct JoinRecord {
+    std::string roomName;
+    std::int64_t attemptAtMs = 0;
+    /// "success:" and the room, or "error:" and the server's words.
+    std::string result;
+    std::int64_t resultAtMs = 0;
+};
+
 class HubDiagnostics {
 public:
     static HubDiagnostics& instance();
     const LastResponse& lastResponse() const { return _lastResponse; }
     /// The last response and the last join, as the members that error reports carry.
     Value errorContext() const;
+
+    /// For the room's traffic, as it asks to join a room and as the server answers.
+    void noteJoinAttempt(std::string roomName);
+    void noteJoinResult(std::string result);
 
     /// For the router, as it takes up a response.
     void beginResponse(std::string_view name, const TypedObject& params);
@@ -56,6 +69,7 @@ public:
 
 private:
     LastResponse _lastResponse;
+    JoinRecord _lastJoin;
     bool _responseInvalid = false;
     std::set<std::string> _reported;
 };

@@ -1,6 +1,5 @@
 #include "client/server/hub/LivenessWatch.h"
 
-#include "client/server/traffic/SessionTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
@@ -47,11 +46,11 @@ void LivenessWatch::setCommunicationForeground(bool foreground) {
 }
 
 bool LivenessWatch::isActive() const {
-    return _record.foreground && SessionTraffic::instance().isLoggedIn() && Hub::isConnected();
+    return _record.foreground && Hub::isLoggedIn() && Hub::isConnected();
 }
 
 void LivenessWatch::switchLagMonitor() const {
-    if (SessionTraffic::instance().isLoggedIn() && Hub::isConnected())
+    if (Hub::isLoggedIn() && Hub::isConnected())
         connection()->enableLagMonitor(_record.foreground, LAG_INTERVAL_SECONDS, LAG_SAMPLES);
 }
 

@@ -1,5 +1,6 @@
 #include "client/server/traffic/RoomTraffic.h"
 
+#include "client/server/hub/HubDiagnostics.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
@@ -21,8 +22,7 @@ RoomTraffic::RoomTraffic() {
 }
 
 void RoomTraffic::joinRoom(const std::string& roomName) {
-    _lastJoin.roomName = roomName;
-    _lastJoin.attemptAtMs = wallMs();
+    HubDiagnostics::instance().noteJoinAttempt(roomName);
     // A battle leaves the player in the lobby as well, and coming back from it must still leave its room.
     if (lastJoinedRoom() == roomName) {
         publish(ROOM_JOIN, {.success = true, .roomName = roomName});
@@ -43,13 +43,8 @@ const Room* RoomTraffic::lastRoom() const {
     return connection() ? connection()->lastJoinedRoom() : nullptr;
 }
 
-void RoomTraffic::recordResult(std::string result) {
-    _lastJoin.result = std::move(result);
-    _lastJoin.resultAtMs = wallMs();
-}
-
 void RoomTraffic::onRoomJoin(const Room& room) {
-    recordResult("success:" + room.name);
+    HubDiagnostics::instance().noteJoinResult("success:" + room.name);
     LocalStore::saveValue(StoreKey::LastJoinedRoom, room.name);
     if (room.name != VAL_LOBBY_ROOM_NAME) {
         // Joining the lobby leaves this alone: only the end of the battle clears it. It is written at once, for a
@@ -64,7 +59,7 @@ void RoomTraffic::onRoomJoin(const Room& room) {
 
 void RoomTraffic::onRoomJoinError(const notice::Failure& failure) {
     TelemetryManager::instance().battleStage("room_join", "failure", VAL_REASON_ROOM_JOIN_FAILED);
-    recordResult("error:" + failure.message);
+    HubDiagnostics::instance().noteJoinResult("error:" + failure.message);
     publish(ROOM_JOIN, {.error = failure.message});
 }
 

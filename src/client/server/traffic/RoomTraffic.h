@@ -23,15 +23,6 @@ inline constexpr EventType<std::string> ROOM_CREATE{"ROOM_CREATE"};
 /// With the number of players in the lobby.
 inline constexpr EventType<int> UPDATE_LOBBY_USER_COUNT{"UPDATE_LOBBY_USER_COUNT"};
 
-/// For error reports. Times are on the wall clock.
-struct JoinRecord {
-    std::string roomName;
-    std::int64_t attemptAtMs = 0;
-    /// "success:" and the room, or "error:" and the server's words.
-    std::string result;
-    std::int64_t resultAtMs = 0;
-};
-
 class RoomTraffic final : public Traffic {
 public:
     static RoomTraffic& instance();
@@ -44,15 +35,11 @@ public:
     std::string lastJoinedRoom() const;
     /// The arena of the room joined last; -1 when that is no battle.
     int getBattleArena() const;
-    const JoinRecord& lastJoin() const { return _lastJoin; }
 
 private:
     const Room* lastRoom() const;
-    void recordResult(std::string result);
     void onRoomJoin(const Room& room);
     void onRoomJoinError(const notice::Failure& failure);
-
-    JoinRecord _lastJoin;
 };
 
 }  // namespace brannoc

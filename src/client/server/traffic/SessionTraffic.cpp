@@ -2,10 +2,11 @@
 
 #include "client/config/BuildConfig.h"
 #include "client/lang/LanguageLoader.h"
+#include "client/server/ServerManager.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/LivenessWatch.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/RecordTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
@@ -103,11 +104,11 @@ void SessionTraffic::requestForceRename(std::string_view username) {
 }
 
 bool SessionTraffic::purchaseSessionReady() const {
-    return Hub::isConnected() && _isLoggedIn && UserData::instance().userID() > 0;
+    return Hub::isConnected() && isLoggedIn() && UserData::instance().userID() > 0;
 }
 
 void SessionTraffic::logOut() {
-    _isLoggedIn = false;
+    ServerManager::instance().setLoggedIn(false);
     _authenticatedUserId.reset();
 }
 
@@ -156,11 +157,11 @@ void SessionTraffic::onLogin(const notice::Login& login) {
         // A listener may have dropped this connection, or begun another.
         if (!result.success || connection() != client)
             return;
-        _isLoggedIn = true;
+        ServerManager::instance().setLoggedIn(true);
         LivenessWatch::instance().start();
     } catch (const std::exception& error) {
         printLine("Login answer failed:", error.what());
-        if (_isLoggedIn)
+        if (isLoggedIn())
             RecordTraffic::instance().requestRecordEvent(
                 "error", Value::object({{"error", "login_payload_parse_failed"}, {"message", error.what()}}));
         // Even after the sign-in went out: the hub stays signed out, and the shell offers to try again.

@@ -83,7 +83,7 @@ public:
     void validateCredentials(std::string_view username, std::string_view passwordMd5);
     void requestForceRename(std::string_view username);
 
-    bool isLoggedIn() const { return _isLoggedIn; }
+    bool isLoggedIn() const { return Hub::isLoggedIn(); }
     /// The account that this connection has proven, if any.
     std::optional<int> authenticatedUserId() const { return _authenticatedUserId; }
     /// Connected and logged in, with a player in the game: what purchases, claims and the review state wait for.
@@ -99,7 +99,6 @@ private:
     void onSignup(const TypedObject& params);
     void onCredentials(const TypedObject& params);
 
-    bool _isLoggedIn = false;
     std::optional<int> _authenticatedUserId;
     std::string _signUpPasswordMd5;
 };

@@ -4,7 +4,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/controls/Callout.h"

@@ -8,7 +8,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/prompt/GooglePlayReviewManager.h"
 #include "client/ui/theme/KeshTheme.h"

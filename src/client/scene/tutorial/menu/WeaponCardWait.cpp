@@ -2,8 +2,8 @@
 
 #include "client/scene/tutorial/menu/LobbyFacts.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
-#include "client/server/traffic/RecordTraffic.h"
 #include "platform/core/Runtime.h"
 
 namespace brannoc {

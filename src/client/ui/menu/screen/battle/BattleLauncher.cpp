@@ -3,7 +3,7 @@
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/stage/SearchData.h"
 #include "client/util/GameLog.h"

@@ -2,7 +2,7 @@
 
 #include "client/ext/DeviceServices.h"
 #include "client/lang/TextManager.h"
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"

@@ -1,4 +1,4 @@
-#include "client/server/traffic/RecordTraffic.h"
+#include "client/server/hub/RecordTraffic.h"
 
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/PlatformUtil.h"
