@@ -5,6 +5,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
+#include "protocol/DailyLogin.h"
 
 namespace brannoc::localserver {
 
@@ -35,18 +36,18 @@ bool DailyLogin::canClaim(UserId user) {
 }
 
 Value DailyLogin::hand(UserId user, Value item) {
-    const std::string type = item["type"].asText();
+    const std::string type = item[PRIZE_TYPE].asText();
     if (type == "chest") {
-        feature<Chests>().give(user, CHEST_SLOT_DAILY_LOGIN, item["id"].asInt());
+        feature<Chests>().give(user, CHEST_SLOT_DAILY_LOGIN, item[PRIZE_CHEST_ID].asInt());
     } else if (type == "skin") {
-        _players.grant(user, {{concat("skin:", item["cartridge"].asText(), ":", item["skin"].asText())}});
-        item.set("cartridgeId", item["cartridge"]);
+        _players.grant(user, {{concat("skin:", item[PRIZE_CARTRIDGE].asText(), ":", item[PRIZE_SKIN].asText())}});
+        item.set(PRIZE_CARTRIDGE_ID, item[PRIZE_CARTRIDGE]);
     } else if (type == "cartridge") {
-        for (const Value& card : item["items"].items())
-            _players.grant(user, {{card["id"].asText(), card["qty"].asInt()}});
+        for (const Value& card : item[PRIZE_CARDS].items())
+            _players.grant(user, {{card[PRIZE_CARD_ID].asText(), card[PRIZE_CARD_QUANTITY].asInt()}});
     } else {
-        const std::string key = type == "boost" ? BOOST_REWARD_PREFIX + item["itemId"].asText() : type;
-        _players.grant(user, {{key, item["amount"].asInt()}});
+        const std::string key = type == "boost" ? BOOST_REWARD_PREFIX + item[PRIZE_ITEM_ID].asText() : type;
+        _players.grant(user, {{key, item[PRIZE_AMOUNT].asInt()}});
     }
     return item;
 }

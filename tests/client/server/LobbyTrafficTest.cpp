@@ -24,6 +24,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
+#include "protocol/DailyLogin.h"
 #include "protocol/Inbox.h"
 #include "protocol/Literature.h"
 #include "protocol/Loyalty.h"
@@ -478,9 +479,42 @@ TEST_F(LobbyTrafficTest, ADailyRewardIsShownEvenWithoutItsCalendar) {
     }
     ASSERT_EQ(statuses.size(), 2u);
     for (const RetentionRewards& status : statuses) {
-        EXPECT_EQ(status.prizeArray.items().at(0)["amount"].asInt(), 10);
-        EXPECT_FALSE(status.rewards.isArray());
+        EXPECT_EQ(status.prizeArray.at(0).amount, 10);
+        EXPECT_FALSE(status.rewards);
     }
+}
+
+// A claim's skin names its card as the claim's own key, the calendar's as the calendar's; anything but an object is a
+// prize of no type.
+TEST_F(LobbyTrafficTest, DailyPrizesKeepTheirCardsSkinsChestsAndBoosts) {
+    const auto& statuses = collect(RECEIVE_RETENTION_REWARD);
+    respond(
+        CMD_RETENTION_REWARDS,
+        {{KEY_SUCCESS, true},
+         {KEY_PRIZE_ARRAY,
+          TypedArray{TypedObject{
+              {PRIZE_TYPE, "skin"}, {PRIZE_CARTRIDGE_ID, "shell"}, {PRIZE_CARTRIDGE, "old"}, {PRIZE_SKIN, "gold"}}}},
+         {KEY_RETENTION_REWARDS, R"([[{"type":"skin","cartridge":"shell","skin":"gold"},
+                                         {"type":"cartridge","items":[{"id":"mole","qty":3}]}],
+                                        [{"type":"chest","id":7}, {"type":"boost","itemId":"xp","amount":2}, 5]])"}});
+    const auto describe = [](const DailyPrize& prize) {
+        std::string line = concat(prize.type, " ", prize.amount, " ", prize.itemId, " ", prize.cartridge, " ",
+                                  prize.skin, " ", prize.chestId);
+        for (const DailyPrize::Card& card : prize.cards)
+            line += concat(" ", card.id, "x", card.quantity);
+        return line;
+    };
+    const RetentionRewards& status = statuses.at(0);
+    ASSERT_EQ(status.prizeArray.size(), 1u);
+    EXPECT_EQ(describe(status.prizeArray[0]), "skin 0  shell gold 0");
+    StringArray calendar;
+    for (const auto& day : status.rewards.value()) {
+        for (const DailyPrize& prize : day)
+            calendar.push_back(describe(prize));
+        calendar.push_back("|");
+    }
+    EXPECT_EQ(calendar, (StringArray{"skin 0  shell gold 0", "cartridge 0    0 molex3", "|", "chest 0    7",
+                                     "boost 2 xp   0", " 0    0", "|"}));
 }
 
 TEST_F(LobbyTrafficTest, PasswordsTravelOnlyAsDigests) {

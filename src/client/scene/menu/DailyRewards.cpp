@@ -43,8 +43,8 @@ void DailyRewards::onStatus(const RetentionRewards& status) {
             // The next lobby asks again.
         }
     }
-    if (status.prizeArray.size() > 0) {
-        presentPrizes(status.prizeArray.items());
+    if (!status.prizeArray.empty()) {
+        presentPrizes(status.prizeArray);
     }
 }
 
@@ -62,16 +62,16 @@ void DailyRewards::openPanel() {
 }
 
 // Only the prizes of the first one's type are shown; the boosts keep the places of the others in their row.
-void DailyRewards::presentPrizes(const std::vector<Value>& prizes) {
-    const std::string type = prizes.front()["type"].asText();
+void DailyRewards::presentPrizes(const std::vector<DailyPrize>& prizes) {
+    const std::string type = prizes.front().type;
     int total = 0;
     std::vector<BoostPrize> boosts;
     std::vector<SkinPrize> skins;
-    for (const Value& prize : prizes) {
-        boosts.push_back({prize["itemId"].asText(), prize["amount"].asInt(), prize["type"].asText()});
-        if (prize["type"].asText() == type) {
-            total += prize["amount"].asInt();
-            skins.push_back({prize["cartridgeId"].asText(), prize["skin"].asText()});
+    for (const DailyPrize& prize : prizes) {
+        boosts.push_back({prize.itemId, prize.amount, prize.type});
+        if (prize.type == type) {
+            total += prize.amount;
+            skins.push_back({prize.cartridge, prize.skin});
         }
     }
 

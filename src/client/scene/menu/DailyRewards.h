@@ -26,7 +26,7 @@ private:
     void requestStatus();
     void onStatus(const RetentionRewards& status);
     void openPanel();
-    void presentPrizes(const std::vector<Value>& prizes);
+    void presentPrizes(const std::vector<DailyPrize>& prizes);
 
     std::optional<RetentionRewards> _status;
     Weak<RetentionRewardsPanel> _panel;

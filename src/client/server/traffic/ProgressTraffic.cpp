@@ -19,8 +19,14 @@ MedalPathClaim readMedalPathClaim(const TypedObject& params) {
 }
 
 RetentionRewards readRetentionRewards(const TypedObject& params) {
-    return {.prizeArray = TypedValue(params.getArray(KEY_PRIZE_ARRAY)).toValue(),
-            .rewards = tryParseJson(params.getString(KEY_RETENTION_REWARDS)),
+    std::optional<std::vector<std::vector<DailyPrize>>> calendar;
+    if (const Value days = tryParseJson(params.getString(KEY_RETENTION_REWARDS)); days.isArray()) {
+        calendar.emplace();
+        for (const Value& day : days.items())
+            calendar->push_back(DailyPrize::readList(day));
+    }
+    return {.prizeArray = DailyPrize::readList(TypedValue(params.getArray(KEY_PRIZE_ARRAY)).toValue()),
+            .rewards = std::move(calendar),
             .claimCount = params.getInt(KEY_RETENTION_CLAIMS_COUNT),
             .canClaim = params.getBool(KEY_RETENTION_CAN_CLAIM),
             .isFinished = params.getBool(KEY_IS_FINISHED)};

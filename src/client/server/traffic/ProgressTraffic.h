@@ -3,9 +3,9 @@
 // The medal path, the daily login rewards and the game modes on offer.
 
 #include "client/server/hub/Traffic.h"
+#include "client/server/model/DailyPrize.h"
 #include "client/server/model/MedalPathReward.h"
 #include "client/server/model/Outcome.h"
-#include "platform/core/Value.h"
 
 namespace brannoc {
 
@@ -19,10 +19,10 @@ inline constexpr EventType<MedalPathClaim> MEDAL_PATH_REWARD_CLAIM{"MEDAL_PATH_R
 
 enum class RetentionPurpose { Status, Claim };
 struct RetentionRewards {
-    /// What a claim has just granted: objects with a "type" and an "amount".
-    Value prizeArray;
-    /// The calendar of rewards: its days, each a list of prizes. Absent when the answer has none that can be read.
-    Value rewards;
+    /// What a claim has just granted.
+    std::vector<DailyPrize> prizeArray;
+    /// The calendar of rewards: its days, each a list of prizes. Nothing when the answer has none that can be read.
+    std::optional<std::vector<std::vector<DailyPrize>>> rewards;
     int claimCount = 0;
     bool canClaim = false;
     bool isFinished = false;

@@ -64,7 +64,7 @@ void RetentionRewardsPanel::addCalendar(const RetentionRewards& status) {
 
     using enum RewardDayTile::Standing;
     int day = 0;
-    for (const Value& items : status.rewards.items()) {
+    for (const std::vector<DailyPrize>& items : status.rewards.value_or(std::vector<std::vector<DailyPrize>>())) {
         const auto standing = day < status.claimCount ? Claimed : day == status.claimCount ? Next : Later;
         const int column = isRightToLeft() ? DAYS_A_ROW - 1 - day % DAYS_A_ROW : day % DAYS_A_ROW;
         const int row = day / DAYS_A_ROW;

@@ -3,6 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
+#include "client/server/model/DailyPrize.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
@@ -47,8 +48,8 @@ Gift cardGift(const CardData& card, std::string amount = {}) {
     return {art, std::move(amount), card.name()};
 }
 
-CardData cardOf(const Value& id) {
-    return {.id = id.asText(), .rarity = gameConfig().getCartridgeRarity(id.asText()), .level = 1, .showLevel = false};
+CardData cardOf(const std::string& id) {
+    return {.id = id, .rarity = gameConfig().getCartridgeRarity(id), .level = 1, .showLevel = false};
 }
 
 Ref<DisplayObject> picture(std::string_view texture) {
@@ -65,23 +66,23 @@ Ref<DisplayObject> chestPicture(int chestId) {
     return box;
 }
 
-std::vector<Gift> giftsOf(const Value& items) {
+std::vector<Gift> giftsOf(const std::vector<DailyPrize>& items) {
     std::vector<Gift> gifts;
-    for (const Value& item : items.items()) {
-        const std::string type = item["type"].asText();
-        const int amount = item["amount"].asInt();
+    for (const DailyPrize& item : items) {
+        const std::string& type = item.type;
+        const int amount = item.amount;
         if (type == "coin" || type == "gem") {
             const bool many = amount >= (type == "coin" ? MANY_COINS : MANY_GEMS);
             gifts.push_back({picture(concat("offer_art_", type, many ? 4 : 2)), StringUtil::thousandSeparated(amount)});
         } else if (type == "boost") {
-            gifts.push_back({picture("icon_boost_" + item["itemId"].asText()), concat("×", amount)});
+            gifts.push_back({picture("icon_boost_" + item.itemId), concat("×", amount)});
         } else if (type == "skin") {
-            gifts.push_back(cardGift(cardOf(item["cartridge"]).asSkin(item["skin"].asText())));
+            gifts.push_back(cardGift(cardOf(item.cartridge).asSkin(item.skin)));
         } else if (type == "chest") {
-            gifts.push_back({chestPicture(item["id"].asInt())});
+            gifts.push_back({chestPicture(item.chestId)});
         } else if (type == "cartridge") {
-            for (const Value& card : item["items"].items()) {
-                gifts.push_back(cardGift(cardOf(card["id"]), concat("×", card["qty"].asInt())));
+            for (const DailyPrize::Card& card : item.cards) {
+                gifts.push_back(cardGift(cardOf(card.id), concat("×", card.quantity)));
             }
         }
     }
@@ -124,7 +125,7 @@ void placeGift(Sprite& parent, const Gift& gift, Rect cell) {
 
 }  // namespace
 
-RewardDayTile::RewardDayTile(int day, const Value& items, Standing standing) {
+RewardDayTile::RewardDayTile(int day, const std::vector<DailyPrize>& items, Standing standing) {
     setName(concat("reward_day", day));
     const auto face = addChild(make<Sprite>());
     face->addChild(picture(standing == Standing::Later ? "reward_day_blue" : "reward_day_green"));

@@ -6,7 +6,7 @@
 
 namespace brannoc {
 
-class Value;
+struct DailyPrize;
 
 class RewardDayTile final : public Sprite {
 public:
@@ -16,7 +16,7 @@ public:
     enum class Standing { Claimed, Next, Later };
 
     /// Day 0 is the welcome.
-    RewardDayTile(int day, const Value& items, Standing standing);
+    RewardDayTile(int day, const std::vector<DailyPrize>& items, Standing standing);
 
     Rect localBounds() const override { return {0, 0, WIDTH, HEIGHT}; }
 };

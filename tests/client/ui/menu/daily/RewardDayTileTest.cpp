@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/battle/view/BattleStage.h"
+#include "client/server/model/DailyPrize.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/display/text/TextField.h"
@@ -26,9 +27,10 @@ const TextField* shownText(const Sprite& tile, const char* key) {
 }
 
 TEST_F(RewardDayTileTest, CardGiftsAreNamedInTypeThatCanBeRead) {
-    const Value day = parseJson(R"([{"type": "cartridge", "items": [{"id": "shell", "qty": 10},
+    const std::vector<DailyPrize> day =
+        DailyPrize::readList(parseJson(R"([{"type": "cartridge", "items": [{"id": "shell", "qty": 10},
         {"id": "triple_shot", "qty": 10}, {"id": "bouncer", "qty": 10}]}, {"type": "skin", "cartridge": "base_ranger",
-        "skin": "midnight"}])");
+        "skin": "midnight"}])"));
     for (const char* language : {"en", "de", "fa"}) {
         SCOPED_TRACE(language);
         speak(language);
@@ -66,8 +68,8 @@ TEST_F(RewardDayTileTest, TheDaysCardNamesKeepTheSmallestCaptionSize) {
         SCOPED_TRACE(language);
         speak(language);
         for (const auto& [day, items, names] : days) {
-            const Ref<RewardDayTile> tile =
-                stage().addChild(make<RewardDayTile>(day, parseJson(items), RewardDayTile::Standing::Later));
+            const Ref<RewardDayTile> tile = stage().addChild(
+                make<RewardDayTile>(day, DailyPrize::readList(parseJson(items)), RewardDayTile::Standing::Later));
             stage().prepareFrame();
             for (const char* key : names) {
                 SCOPED_TRACE(key);

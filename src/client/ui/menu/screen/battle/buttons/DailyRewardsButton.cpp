@@ -23,7 +23,7 @@ void DailyRewardsButton::refresh() {
         setLook(Tint::Blue);
     }
     // Without a calendar it cannot tell that every day is claimed.
-    setPresent(status && !(status->rewards.isArray() && status->claimCount >= std::ssize(status->rewards.items())));
+    setPresent(status && !(status->rewards && status->claimCount >= std::ssize(*status->rewards)));
 }
 
 void DailyRewardsButton::onTap() {

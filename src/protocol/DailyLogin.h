@@ -1,0 +1,23 @@
+#pragma once
+
+// What the daily login's calendar and a claim's prizes say, for both ends. The calendar is a list of days, each a list
+// of prizes; a claim's prizes are those of the day that it claimed.
+
+namespace brannoc {
+
+/// "coin", "gem", "boost", "skin", "chest" or "cartridge".
+inline constexpr char PRIZE_TYPE[] = "type";
+inline constexpr char PRIZE_AMOUNT[] = "amount";
+/// A boost's.
+inline constexpr char PRIZE_ITEM_ID[] = "itemId";
+/// A skin's card. A claim's prize names it again as `PRIZE_CARTRIDGE_ID`.
+inline constexpr char PRIZE_CARTRIDGE[] = "cartridge";
+inline constexpr char PRIZE_CARTRIDGE_ID[] = "cartridgeId";
+inline constexpr char PRIZE_SKIN[] = "skin";
+inline constexpr char PRIZE_CHEST_ID[] = "id";
+/// The cards of a card prize, each with its id and quantity.
+inline constexpr char PRIZE_CARDS[] = "items";
+inline constexpr char PRIZE_CARD_ID[] = "id";
+inline constexpr char PRIZE_CARD_QUANTITY[] = "qty";
+
+}  // namespace brannoc
