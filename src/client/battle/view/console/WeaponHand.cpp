@@ -107,6 +107,12 @@ void WeaponHand::setHandOrder(const std::vector<std::string>& newOrder) {
     showChoice();
 }
 
+void WeaponHand::shuffleWeaponsArray() {
+    for (int index = kitCount() - 1; index > 0; --index)
+        std::swap(_kits[index], _kits[floorToInt(randomUnit() * (index + 1))]);
+    layOut();
+}
+
 void WeaponHand::buildKits(const std::vector<std::string>& deck) {
     _row->disposeChildren();
     _kits.clear();
@@ -244,6 +250,12 @@ void WeaponHand::selectAnAvailableWeapon() {
     request(NO_WEAPON_CHOSEN);
 }
 
+void WeaponHand::forceSelectWeapon(std::string_view weaponID) {
+    const auto kit = std::ranges::find_if(_kits, [weaponID](const auto& each) { return each->id() == weaponID; });
+    if (kit != _kits.end())
+        request((*kit)->id());
+}
+
 void WeaponHand::setConfirmedSelectedWeapon(std::string_view weaponID) {
     _confirmed = weaponID.empty() ? NO_WEAPON_CHOSEN : weaponID;
     revertPendingWeaponSelection();
@@ -274,6 +286,11 @@ void WeaponHand::setWeaponButtonEnabled(bool enabled) {
 void WeaponHand::disableWeaponsBut(std::string weaponID) {
     _onlyWeaponID = std::move(weaponID);
     setWeaponButtonEnabled(true);
+}
+
+void WeaponHand::clearWeaponRestriction() {
+    _onlyWeaponID.reset();
+    updateKitStates();
 }
 
 void WeaponHand::setTutorialWeaponButtonsEnabled(bool enabled) {
