@@ -31,6 +31,7 @@ public:
     void showAlive(bool alive);
 
     void showMarker(bool shown);
+    void addToMarker(Ref<DisplayObject> display);
     void addMemoryWeaponRow(Ref<DisplayObject> row);
 
     /// A level of 0 has no badge.
