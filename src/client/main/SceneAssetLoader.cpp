@@ -6,6 +6,7 @@
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/telemetry/TelemetryManager.h"
+#include "client/ui/skeleton/SkeletonManager.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -68,6 +69,7 @@ void SceneAssetLoader::cancel() {
 
 void SceneAssetLoader::purge() {
     noteTeardown("beforePurge");
+    SkeletonManager::instance().purgeAssetManager(&assetsCore());
     assetsCore().purge();
     TerrainAssets::setBattleTerrainAssetName({});
     noteTeardown("afterPurge");

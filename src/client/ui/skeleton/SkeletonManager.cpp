@@ -53,4 +53,8 @@ void SkeletonManager::purgeAtlas(const std::string& atlasName) {
     }
 }
 
+void SkeletonManager::purgeAssetManager(const AssetStore* assets) {
+    _caches.erase(assets);
+}
+
 }  // namespace brannoc

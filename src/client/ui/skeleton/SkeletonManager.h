@@ -23,6 +23,9 @@ public:
 
     /// Skeletons that were made before a purge keep their data.
     void purgeAtlas(const std::string& atlasName);
+    /// Forgets all that was read from the store, which also happens by itself when the store is purged. Nothing
+    /// happens without a store.
+    void purgeAssetManager(const AssetStore* assets);
 
 private:
     struct Cache {

@@ -37,6 +37,13 @@ TEST_F(SkeletonManagerTest, SharesDataPerStoreAndAtlasUntilAPurge) {
     EXPECT_NE(dataOf("core", battle), core);
     EXPECT_EQ(dataOf("kesh", lobby), kesh);
 
+    const auto coreAgain = dataOf("core", battle);
+    SkeletonManager::instance().purgeAssetManager(nullptr);
+    EXPECT_EQ(dataOf("core", battle), coreAgain);
+    SkeletonManager::instance().purgeAssetManager(&battle);
+    EXPECT_NE(dataOf("core", battle), coreAgain);
+    EXPECT_EQ(dataOf("kesh", lobby), kesh);
+
     const auto madeBefore = make<AnimatedSkeleton>("kesh", "chest", lobby);
     lobby.purge();
     lobby.addObject("chest", parseJson(R"({"size": [99, 10]})"));
