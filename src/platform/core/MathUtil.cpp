@@ -28,6 +28,10 @@ double roundProp(double propValue) {
     return round(propValue, propValue < 10 ? 2 : 1);
 }
 
+int serverHealthInt(double value) {
+    return toInt32(value);
+}
+
 int getDecimalPlaces(double number) {
     const std::string text = numberText(number);
     const std::size_t point = text.find('.');

@@ -13,6 +13,8 @@ using brannoc::PI;
 double round(double value, int decimals);
 /// A card or tank property for display: two decimals below 10, one below 100, none above.
 double roundProp(double propValue);
+/// Health as the server counts it: a signed 32-bit whole, cut towards zero and wrapping; 0 for NaN and infinities.
+int serverHealthInt(double value);
 /// The digits after the point in the number's shortest text.
 int getDecimalPlaces(double number);
 

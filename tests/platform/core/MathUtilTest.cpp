@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace brannoc {
 
 TEST(MathUtil, RoundsTheFloatingPointProductWithTiesUp) {
@@ -16,6 +18,20 @@ TEST(MathUtil, RoundsTheFloatingPointProductWithTiesUp) {
         EXPECT_EQ(MathUtil::roundProp(value), shown);
     }
     EXPECT_EQ(MathUtil::getDecimalPlaces(0.25), 2);
+}
+
+TEST(MathUtil, HealthIsCutToASigned32BitWhole) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [value, health] : {std::pair{99.9, 99},
+                                        {-3.7, -3},
+                                        {0x1p32 + 5.5, 5},
+                                        {0x1p31, INT32_MIN},
+                                        {-0x1p31 - 1, INT32_MAX},
+                                        {NOT_A_NUMBER, 0},
+                                        {inf, 0},
+                                        {-inf, 0}}) {
+        EXPECT_EQ(MathUtil::serverHealthInt(value), health) << value;
+    }
 }
 
 TEST(MathUtil, ArcsMayWrapPastZero) {

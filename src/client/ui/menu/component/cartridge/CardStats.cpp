@@ -8,7 +8,6 @@
 #include "platform/core/Value.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace brannoc {
 namespace {
@@ -37,7 +36,7 @@ constexpr Notation NOTATIONS[] = {
 double rounded(double value, Rounding rounding) {
     switch (rounding) {
         case Rounding::OneDecimal: return MathUtil::round(value, 1);
-        case Rounding::WholePart: return std::trunc(value);
+        case Rounding::WholePart: return MathUtil::serverHealthInt(value);
         case Rounding::Usual: break;
     }
     return MathUtil::roundProp(value);
