@@ -29,6 +29,7 @@ public:
     const std::string& username() const { return _username; }
     void setUsername(std::string username) { _username = std::move(username); }
     const std::string& playerTag() const { return _playerTag; }
+    void setPlayerTag(std::string playerTag) { _playerTag = std::move(playerTag); }
     bool isAdmin() const { return _isAdmin; }
     bool isTestUser() const { return _isTestUser; }
     const NameChangeQuota& nameChanges() const { return _nameChanges; }

@@ -163,6 +163,10 @@ void ChestSlot::wiggleChest() {
         .reverse();
 }
 
+AnimatedSkeleton* ChestSlot::getChest() const {
+    return _chest;
+}
+
 Ref<AnimatedSkeleton> ChestSlot::takeChest() {
     if (_chest)
         removeTweens(*_chest);

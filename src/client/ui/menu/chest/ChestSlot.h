@@ -45,6 +45,8 @@ public:
     void wiggleChest();
     void stopTimer() { _countdown.cancel(); }
 
+    /// Null when the slot holds none.
+    AnimatedSkeleton* getChest() const;
     /// The caller owns it from then on, where it stands.
     Ref<AnimatedSkeleton> takeChest();
 

@@ -120,6 +120,7 @@ TEST_F(ChestViewsTest, AWonChestFliesInUnlessTheSlotMovesOn) {
         play("wait 2s");
         EXPECT_EQ(carrier.numChildren(), 0);
         EXPECT_EQ(slot->contains(won), !interrupted);
+        EXPECT_EQ(slot->getChest(), interrupted ? nullptr : won.get());
     }
 }
 
