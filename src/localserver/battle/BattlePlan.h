@@ -15,14 +15,19 @@ namespace brannoc::localserver {
 class BattleScript;
 
 /// How a person's hand errs at the controls, for a bot that plays as a person would: where it means to shoot, it
-/// sets an angle and a power that are each off by a bell curve of these widths, narrowing as it finds its range.
+/// misjudges how far the shot will carry, and sets an angle and a power that are each off besides, by bell curves of
+/// these widths that narrow as it finds its range. A far mark is harder, since the tracer shows only the start of a
+/// shot's flight. Like
+/// a person's client it never ends the moving state early, and it ends the aiming state only by firing.
 struct Hand {
     double angleError = 0;     // radians, one standard deviation
     double powerError = 0;     // of full power
+    double rangeError = 0;     // of the distance to the mark: how far off it judges where a shot comes down
     double learning = 1;       // what is left of the error after each shot at a target that stands still
     Millis thinking = 0;       // on average, before it drives and again before it fires
     double restlessness = 0;   // the chance that it drives at all in a turn
     double keepsFirstAim = 0;  // the chance that its first shot goes off at the aim that the battle began with
+    double lostTurns = 0;      // the chance that a turn runs out before it has played a card, while it reads or dithers
 };
 
 /// How a bot plays.

@@ -48,7 +48,9 @@ BattleSettings::BattleSettings(const Value& document, const Value& bots)
              .masterSpread = bots["aim"]["masterSpread"].asNumber(),
              .leastSpread = bots["aim"]["leastSpread"].asNumber(),
              .rangingGain = bots["aim"]["rangingGain"].asNumber(),
-             .mostRangingShots = bots["aim"]["mostRangingShots"].asInt()} {
+             .mostRangingShots = bots["aim"]["mostRangingShots"].asInt(),
+             .noviceLeadSpread = bots["aim"]["noviceLeadSpread"].asNumber(),
+             .easesUntilSkill = bots["aim"]["easesUntilSkill"].asNumber()} {
     for (const auto& [id, record] : document["modes"].members())
         modes.emplace(id, readMode(id, record));
 }

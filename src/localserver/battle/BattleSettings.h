@@ -36,6 +36,10 @@ struct BotAim {
     double leastSpread = 0;
     double rangingGain = 1;
     int mostRangingShots = 0;
+    /// A novice's spread grows by this share for each share of full health that it leads its target by, and less
+    /// so with skill, until `easesUntilSkill`.
+    double noviceLeadSpread = 0;
+    double easesUntilSkill = 1;
 };
 
 struct BattleSettings {

@@ -28,9 +28,17 @@ bool BotPilot::update() {
         case Step::Choose: chooseDestination(); break;
         case Step::Drive: drive(); break;
         case Step::Aim: aim(); break;
-        case Step::Rest: return true;
+        case Step::Rest: return isDone();
     }
     return false;
+}
+
+/// A bot is done once it rests. A person's client never ends the moving state, which then runs out, and ends the
+/// aiming state only by firing; without deadlines, resting is enough.
+bool BotPilot::isDone() const {
+    if (!_fighter.seat.bot.value().hand || !_match.plan().hasDeadlines)
+        return true;
+    return _match.phase.state == battle::BattleState::Aiming && _fighter.hasFired;
 }
 
 void BotPilot::beginState() {
@@ -40,6 +48,11 @@ void BotPilot::beginState() {
         _tactics.lookAround();
         react();
     }
+    // A lesson's mentor tells the pupil what to play, and waits for it.
+    const std::optional<Hand>& hand = _fighter.seat.bot.value().hand;
+    const bool mayLoseTurn = hand && _match.plan().hasDeadlines && _match.plan().tutorial.empty();
+    if (!isMoving && mayLoseTurn && _match.random().chance(hand->lostTurns))
+        return schedule(Step::Rest, 0);
     schedule(isMoving ? Step::Choose : Step::Aim, thinkingTime());
 }
 

@@ -16,6 +16,7 @@ public:
 private:
     enum class Step { Choose, Drive, Aim, Rest };
 
+    bool isDone() const;
     void beginState();
     Millis thinkingTime();
     void react();

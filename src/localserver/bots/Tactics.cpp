@@ -119,7 +119,7 @@ battle::Shot Tactics::chooseShot() {
     }
     const WeaponRole role = roleOf(_match.config(), best.shot.weapon.id);
     if (role == WeaponRole::Attack || role == WeaponRole::Mine)
-        best.shot.aim = _fighter.seat.bot->hand ? erred(best.shot.aim) : shifted(best, spread * bellCurve());
+        best.shot.aim = _fighter.seat.bot->hand ? erred(best) : shifted(best, spread * bellCurve());
     // Someone new to the game often fires before they have turned the barrel at all.
     const std::optional<Hand>& hand = _fighter.seat.bot->hand;
     if (hand && _match.phase.turn == 1 && _match.random().chance(hand->keepsFirstAim))
@@ -161,7 +161,13 @@ double Tactics::spreadAgainst(const Fighter& target) {
     const int shots = std::min(_ranging.shots, aim.mostRangingShots);
     const double reach = std::min(1.0, std::abs(markX - _tank.x()) / FULL_SPREAD_RANGE);
     const double spread = bySkill(aim.noviceSpread, aim.masterSpread) * std::pow(aim.rangingGain, shots);
-    return std::max(spread, aim.leastSpread) * std::lerp(POINT_BLANK_SPREAD_SHARE, 1.0, reach);
+    // A novice eases off against someone far behind who fights back, so that a newcomer's bad start still leaves a
+    // battle to fight; one who never fires is shown no mercy.
+    const battle::TankController& enemy = _match.tank(target);
+    const double lead = target.shots == 0 ? 0 : _tank.health() / _tank.maxHealth() - enemy.health() / enemy.maxHealth();
+    const double easing = aim.noviceLeadSpread * std::max(0.0, 1 - skill() / aim.easesUntilSkill);
+    const double ease = 1 + easing * std::max(0.0, lead);
+    return std::max(spread, aim.leastSpread) * ease * std::lerp(POINT_BLANK_SPREAD_SHARE, 1.0, reach);
 }
 
 Tactics::Option Tactics::consider(const battle::WeaponChoice& card, const Fighter& target, double spread) {
@@ -210,20 +216,23 @@ battle::Aim Tactics::shifted(const Option& option, double pixels) const {
     const double share = pixels / std::max(LEAST_RANGE, std::abs(option.markX - _tank.x()));
     const battle::WeaponElementPropBullet& bullet = _match.config().weapons().find(option.shot.weapon.id)->bullet;
     const bool ignoresPower = bullet.linearFixedSpeed > 0;
-    const double power = aim.power * std::sqrt(std::max(0.25, 1 + share));
-    if (ignoresPower || power > 1) {
+    if (ignoresPower) {
         aim.angle -= std::copysign(1.0, option.markX - _tank.x()) * share * STRAIGHT_SHOT_SPREAD_SHARE;
     } else {
-        aim.power = power;
+        // Beyond full power a shot carries no farther, however far it was meant to: it comes down short instead.
+        aim.power = std::min(1.0, aim.power * std::sqrt(std::max(0.25, 1 + share)));
     }
     return aim;
 }
 
-/// A person's aim at a mark: off in angle and in power, by less once the last shots showed where they fell.
-battle::Aim Tactics::erred(battle::Aim aim) {
+/// A person's aim at a mark: misjudged in carry, and off in angle and in power, by less once the last shots showed
+/// where they fell.
+battle::Aim Tactics::erred(const Option& option) {
     const Hand& hand = *_fighter.seat.bot->hand;
     const int shots = std::min(_ranging.shots, _match.settings().botAim.mostRangingShots);
     const double narrowing = std::pow(hand.learning, shots);
+    const double distance = std::abs(option.markX - _tank.x());
+    battle::Aim aim = shifted(option, hand.rangeError * distance * narrowing * bellCurve());
     aim.angle += hand.angleError * narrowing * bellCurve();
     aim.power = std::clamp(aim.power + hand.powerError * narrowing * bellCurve(), 0.0, 1.0);
     return aim;

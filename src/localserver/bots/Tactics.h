@@ -40,7 +40,7 @@ private:
     Option consider(const battle::WeaponChoice& card, const Fighter& target, double spread);
     Option considerAttack(const battle::WeaponChoice& card, const Fighter& target, double spread);
     battle::Aim shifted(const Option& option, double pixels) const;
-    battle::Aim erred(battle::Aim aim);
+    battle::Aim erred(const Option& option);
     double healthPerEnergy() const;
     double bellCurve();
 

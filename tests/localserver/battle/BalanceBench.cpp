@@ -56,7 +56,22 @@ void measure(benchmark::State& state, const Arrange& arrange) {
     state.counters["rivalHitsPercent"] = record.rivalHits * 100;
     state.counters["heaviestBlow"] = record.heaviestBlow;
     state.counters["unsettledPercent"] = record.unsettled * 100;
-    state.counters["duels"] = fromEnvironment("DUELS", DEFAULT_DUELS);
+    state.counters["lostTurnsPercent"] = record.lostTurns * 100;
+    // The first player's hits at each range, from the nearest.
+    const auto& bounds = Duels::RANGE_BOUNDS;
+    for (std::size_t range = 0; range < record.turnsAtRange.size(); ++range) {
+        const std::string name = range == bounds.size() ? concat("hitsBeyond", bounds.back())
+                                 : range == 0           ? concat("hitsWithin", bounds.front())
+                                              : concat("hitsWithin", bounds.at(range - 1), "to", bounds.at(range));
+        state.counters[name + "Percent"] = record.hitShareAt(range) * 100;
+    }
+    // How far the winners ended ahead, in quarters of full health: in the first side's losses, and in its wins.
+    for (int quarter = 0; quarter < Duels::MARGIN_QUARTERS; ++quarter) {
+        const auto index = static_cast<std::size_t>(quarter);
+        const std::string margin = concat(quarter * 25, "to", quarter * 25 + 25);
+        state.counters[concat("lostBy", margin, "Percent")] = record.lossesByMargin.at(index) * 100;
+        state.counters[concat("wonBy", margin, "Percent")] = record.winsByMargin.at(index) * 100;
+    }
 }
 
 void add(const std::string& name, Arrange arrange) {

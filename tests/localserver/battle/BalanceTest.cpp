@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "battle/model/Battlefield.h"
+
 namespace brannoc::localserver {
 namespace {
 
@@ -23,6 +25,41 @@ TEST_F(Balance, ANewcomerWinsAboutHalfOfTheirFirstDuelsAndEachTakesMinutes) {
     EXPECT_NEAR(first.winShare / duels, 0.5, 0.12);
     EXPECT_GT(first.minutes / duels, 2);
     EXPECT_LT(first.minutes / duels, 5);
+    // A bad start still leaves a battle to fight: few losses end with the bot ahead by half of its health or more.
+    RecordProperty("oneSidedLosses", concat(first.oneSidedLosses() / duels));
+    EXPECT_LT(first.oneSidedLosses() / duels, 0.15);
+}
+
+// A person's client never ends the moving state, which runs out, and a newcomer lets some turns run out too.
+TEST_F(Balance, APersonSitsOutTheMovingStateAndANewcomerLetsSomeTurnsRunOut) {
+    const Record quick = play(3, [&] { return against(starter({.drives = false, .shoots = false, .hand = Hand{}})); });
+    const double turnTime = quick.minutes * MINUTE_MS / quick.turns;
+    RecordProperty("turnSeconds", concat(turnTime / SECOND_MS));
+    EXPECT_GT(turnTime, static_cast<double>(settings().movingTime + settings().scoringTime));
+
+    const Record newcomers = play(FIRST_DUELS_EACH, [&] { return newcomerDuel(FIRST_DUELS_MEDALS[0]); });
+    EXPECT_NEAR(newcomers.lostTurns, NEWCOMER_HAND.lostTurns, 0.06);
+}
+
+// A bot's misses fall beyond the mark as often as short of it, even where a shot that carried so far would need more
+// than full power: such a shot comes down short instead, so a far mark is never the easier one.
+TEST_F(Balance, ANoviceHitsAFarMarkNoMoreOftenThanANearOne) {
+    const auto hitsAt = [&](double x) {
+        return play(30,
+                    [&] {
+                        Seat bot = starter({.drives = false});
+                        bot.x = battle::LEFT_LIMIT_X + 40;
+                        Seat target = starter({.drives = false, .shoots = false});
+                        target.user = -1;
+                        target.x = x;
+                        return BattlePlan{.arena = 1, .teams = {{bot}, {target}}, .timeLimit = 2 * MINUTE_MS};
+                    })
+            .hits;
+    };
+    const double near = hitsAt(battle::LEFT_LIMIT_X + 650);
+    const double far = hitsAt(battle::RIGHT_LIMIT_X - 20);
+    RecordProperty("hits", concat(near, " near, ", far, " far"));
+    EXPECT_LT(far, near);
 }
 
 // The lessons' last battle is the first without help: the enemy has less health, but aims and drives as a bot does.

@@ -1,6 +1,9 @@
 #include "localserver/battle/Duels.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 #include "battle/config/ConfigCheck.h"
 #include "localserver/battle/Draft.h"
@@ -19,39 +22,66 @@ constexpr char TUTORIAL_DOCUMENT[] = "../asset/crucial/tutorial_steps";
 // How long a newcomer takes over each of the mentor's dialogues.
 constexpr Millis READING_TIME = 3 * SECOND_MS;
 
-/// Counts the turns in which the measured player, the first one, and their rivals hurt anyone on another team.
+/// Counts the turns in which the measured player, the first one, and their rivals hurt anyone on another team, and
+/// those in which the measured player played no card; and from how far the measured player shot.
 class Tally {
 public:
     explicit Tally(Match& match) : _dealt(match.fighters().size(), 0.0) {}
 
     void take(Match& match) {
+        if (match.phase.state == battle::BattleState::Aiming)
+            _range = rangeOf(match);
+        _hasShot |= match.phase.state == battle::BattleState::Shooting;
         if (_isClosed || (match.phase.turn == _turn && !isOver(match)))
             return;
         _isClosed = isOver(match);
-        if (_turn > 0) {
-            const std::vector<Fighter>& fighters = match.fighters();
-            double rivals = 0;
-            bool hasHit = false;
-            for (std::size_t i = 0; i < fighters.size(); ++i) {
-                const double dealt = std::exchange(_dealt[i], fighters[i].damage);
-                if (i == 0)
-                    hasHit = fighters[i].damage > dealt;
-                else if (fighters[i].team != fighters[0].team)
-                    rivals += fighters[i].damage - dealt;
-            }
-            _hits += hasHit;
-            _rivalHits += rivals > 0;
-            heaviestBlow = std::max(heaviestBlow, rivals);
-            ++_turns;
-        }
+        if (_turn > 0)
+            closeTurn(match);
         _turn = match.phase.turn;
     }
     double hitShare(bool measured) const { return _turns == 0 ? 0 : (measured ? _hits : _rivalHits) / _turns; }
+    double lostShare() const { return _turns == 0 ? 0 : _lostTurns / _turns; }
 
     double heaviestBlow = 0;
+    std::array<double, Duels::RANGE_BOUNDS.size() + 1> turnsAtRange{};
+    std::array<double, Duels::RANGE_BOUNDS.size() + 1> hitsAtRange{};
 
 private:
     static bool isOver(const Match& match) { return match.phase.state == battle::BattleState::Finished; }
+
+    /// The band of the distance to the nearest living enemy.
+    static std::size_t rangeOf(Match& match) {
+        Fighter& measured = match.fighters().front();
+        double nearest = std::numeric_limits<double>::max();
+        for (const Fighter* enemy : match.livingEnemies(measured))
+            nearest = std::min(nearest, std::abs(match.tank(*enemy).x() - match.tank(measured).x()));
+        return static_cast<std::size_t>(
+            std::ranges::count_if(Duels::RANGE_BOUNDS, [&](double bound) { return nearest > bound; }));
+    }
+
+    void closeTurn(Match& match) {
+        const std::vector<Fighter>& fighters = match.fighters();
+        double rivals = 0;
+        bool hasHit = false;
+        for (std::size_t i = 0; i < fighters.size(); ++i) {
+            const double dealt = std::exchange(_dealt[i], fighters[i].damage);
+            if (i == 0)
+                hasHit = fighters[i].damage > dealt;
+            else if (fighters[i].team != fighters[0].team)
+                rivals += fighters[i].damage - dealt;
+        }
+        _hits += hasHit;
+        _rivalHits += rivals > 0;
+        heaviestBlow = std::max(heaviestBlow, rivals);
+        ++_turns;
+        // A turn that the measured player did not live through, or that the clock cut short, is not theirs to lose.
+        const int shots = std::exchange(_shots, fighters[0].shots);
+        if (!_hadDied && std::exchange(_hasShot, false))
+            _lostTurns += fighters[0].shots == shots;
+        _hadDied = !match.isAlive(fighters[0]);
+        turnsAtRange.at(_range) += 1;
+        hitsAtRange.at(_range) += hasHit;
+    }
 
     std::vector<double> _dealt;
     int _turn = 0;
@@ -59,7 +89,35 @@ private:
     double _turns = 0;
     double _hits = 0;
     double _rivalHits = 0;
+    double _lostTurns = 0;
+    int _shots = 0;
+    bool _hadDied = false;
+    bool _hasShot = false;
+    std::size_t _range = 0;
 };
+
+/// The share of its health that a team has left.
+double healthShare(Match& match, int team) {
+    double health = 0;
+    double most = 0;
+    for (const Fighter& fighter : match.fighters()) {
+        if (fighter.team != team)
+            continue;
+        health += std::max(0.0, match.tank(fighter).health());
+        most += match.tank(fighter).maxHealth();
+    }
+    return most == 0 ? 0 : health / most;
+}
+
+/// How far the winning team ended ahead of the best of the others, in shares of full health.
+double marginOf(Match& match, int winner) {
+    double nextBest = 0;
+    for (const Fighter& fighter : match.fighters()) {
+        if (fighter.team != winner)
+            nextBest = std::max(nextBest, healthShare(match, fighter.team));
+    }
+    return std::max(0.0, healthShare(match, winner) - nextBest);
+}
 
 /// Closes the mentor's dialogues of a lesson, a while after each comes up, as the pupil's client would.
 void readDialogues(Match& match, BattleScript* script, Millis now, std::optional<Millis>& readUntil) {
@@ -85,12 +143,25 @@ Duels::Record& Duels::Record::operator+=(const Record& other) {
     rivalHits += other.rivalHits;
     heaviestBlow += other.heaviestBlow;
     unsettled += other.unsettled;
+    lostTurns += other.lostTurns;
+    const auto add = [](auto& to, const auto& from) { std::ranges::transform(to, from, to.begin(), std::plus()); };
+    add(turnsAtRange, other.turnsAtRange);
+    add(hitsAtRange, other.hitsAtRange);
+    add(lossesByMargin, other.lossesByMargin);
+    add(winsByMargin, other.winsByMargin);
     return *this;
 }
 
 Duels::Record Duels::Record::operator*(double share) const {
-    return {winShare * share,  turns * share,        minutes * share,  hits * share,
-            rivalHits * share, heaviestBlow * share, unsettled * share};
+    Record scaled = *this;
+    for (double* each : {&scaled.winShare, &scaled.turns, &scaled.minutes, &scaled.hits, &scaled.rivalHits,
+                         &scaled.heaviestBlow, &scaled.unsettled, &scaled.lostTurns})
+        *each *= share;
+    for (auto* each : {&scaled.turnsAtRange, &scaled.hitsAtRange})
+        std::ranges::for_each(*each, [&](double& value) { value *= share; });
+    for (auto* each : {&scaled.lossesByMargin, &scaled.winsByMargin})
+        std::ranges::for_each(*each, [&](double& value) { value *= share; });
+    return scaled;
 }
 
 Duels::Duels(std::uint64_t seed)
@@ -114,7 +185,9 @@ Duels::Record Duels::play(int battles, const std::function<BattlePlan()>& arrang
             return std::ranges::any_of(team, [](const Seat& seat) { return seat.bot && seat.bot->hand; });
         });
         const std::shared_ptr<BattleScript> script = plan.script;
-        Referee referee(id, std::move(plan), venue, _random.next(), [&](int winner) {
+        int winner = Referee::DRAW;
+        Referee referee(id, std::move(plan), venue, _random.next(), [&](int team) {
+            winner = team;
             record.winShare += (winner == 0 ? 1 : winner == Referee::DRAW ? 0.5 : 0) / battles;
             return TypedObject();
         });
@@ -133,6 +206,16 @@ Duels::Record Duels::play(int battles, const std::function<BattlePlan()>& arrang
         record.rivalHits += tally.hitShare(false) / battles;
         record.heaviestBlow += tally.heaviestBlow / battles;
         record.unsettled += referee.match().field().livingTeams().size() > 1 ? 1.0 / battles : 0;
+        record.lostTurns += tally.lostShare() / battles;
+        for (std::size_t range = 0; range < tally.turnsAtRange.size(); ++range) {
+            record.turnsAtRange.at(range) += tally.turnsAtRange.at(range) / battles;
+            record.hitsAtRange.at(range) += tally.hitsAtRange.at(range) / battles;
+        }
+        if (winner != Referee::DRAW) {
+            const double margin = marginOf(referee.match(), winner);
+            const auto quarter = static_cast<std::size_t>(std::min(MARGIN_QUARTERS - 1.0, margin * MARGIN_QUARTERS));
+            (winner == 0 ? record.winsByMargin : record.lossesByMargin).at(quarter) += 1.0 / battles;
+        }
     }
     return record;
 }

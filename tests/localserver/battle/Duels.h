@@ -3,6 +3,7 @@
 /// Whole battles between bots, without a server, for the balance tests and the balance bench. They are seeded, so the
 /// figures move only with the rules or the data.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,15 +22,19 @@ namespace brannoc::localserver {
 // A person uses about half of the time that the states allow; bots use little of it.
 constexpr Millis THINKING_PER_TURN = 7 * SECOND_MS;
 
-/// Someone who has just finished the lessons, as they played in a real window: they hit in about a third of their
-/// early turns, aim within several degrees and a tenth of the power and learn slowly from where shots fell, take most
-/// of the time, seldom drive, and often fire their first shot at the aim that the battle began with.
-inline constexpr Hand NEWCOMER_HAND{.angleError = 0.09,
-                                    .powerError = 0.09,
+/// Someone who has just finished the lessons, as they played in a real window: they hit in fewer than a third of their
+/// turns, and less often the farther the mark, since the tracer shows only the start of a shot; they misjudge the
+/// carry by a fifth of the distance, learn slowly from where shots fell, take most of the time, seldom drive, often
+/// fire their first shot at the aim that the battle began with, and let one turn in five run out while they read a
+/// card or make up their mind.
+inline constexpr Hand NEWCOMER_HAND{.angleError = 0.04,
+                                    .powerError = 0.03,
+                                    .rangeError = 0.2,
                                     .learning = 0.8,
                                     .thinking = 6000,
-                                    .restlessness = 0.1,
-                                    .keepsFirstAim = 0.5};
+                                    .restlessness = 0.05,
+                                    .keepsFirstAim = 0.5,
+                                    .lostTurns = 0.2};
 inline constexpr double NEWCOMER_SKILL = 0.2;
 // Weapons and heroes are weighed against each other with cards of this level, played as well as this.
 inline constexpr int EVEN_LEVEL = 3;
@@ -39,6 +44,11 @@ inline constexpr int FIRST_DUELS_MEDALS[] = {30, 60, 90, 120, 150};
 
 class Duels {
 public:
+    /// The first player's distance to the nearest enemy as it aims: up to 600, up to 900, and beyond.
+    static constexpr std::array<double, 2> RANGE_BOUNDS{600, 900};
+    /// How far the winners end ahead, in shares of full health, in quarters.
+    static constexpr int MARGIN_QUARTERS = 4;
+
     struct Record {
         double winShare = 0;  // of the first team; a draw is half a win
         double turns = 0;
@@ -48,6 +58,20 @@ public:
         double rivalHits = 0;
         double heaviestBlow = 0;  // the most that the rivals dealt in one turn
         double unsettled = 0;     // the share of battles that the clock ended
+        double lostTurns = 0;     // the share of the first player's turns in which it played no card
+        // The first player's turns at each range, and those in which it hurt an enemy, on average a battle.
+        std::array<double, RANGE_BOUNDS.size() + 1> turnsAtRange{};
+        std::array<double, RANGE_BOUNDS.size() + 1> hitsAtRange{};
+        // Shares of the battles that the first team lost, and won, by the quarter of full health by which the winner
+        // ended ahead of the team next to it: one side's share of its health left, less the other's.
+        std::array<double, MARGIN_QUARTERS> lossesByMargin{};
+        std::array<double, MARGIN_QUARTERS> winsByMargin{};
+
+        double hitShareAt(std::size_t range) const {
+            return turnsAtRange.at(range) == 0 ? 0 : hitsAtRange.at(range) / turnsAtRange.at(range);
+        }
+        /// Losses by at least half of full health.
+        double oneSidedLosses() const { return lossesByMargin[2] + lossesByMargin[3]; }
 
         Record& operator+=(const Record& other);
         Record operator*(double share) const;
