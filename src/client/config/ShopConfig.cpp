@@ -25,6 +25,15 @@ const Value& findShopPage(std::string_view pageId) {
     return pages[static_cast<std::size_t>(page - pages.items().begin())];
 }
 
+Value* editShopPage(std::string_view pageId) {
+    if (!shopConfig()[SHOP_PAGES].isArray())
+        return nullptr;
+    std::vector<Value>& pages = shopConfig().edit(SHOP_PAGES).editItems();
+    const auto page =
+        std::ranges::find_if(pages, [pageId](const Value& each) { return each[PACK_PAGE_ID].asText() == pageId; });
+    return page == pages.end() ? nullptr : &*page;
+}
+
 Value findShopPackage(std::string_view sku) {
     for (const Value& page : shopConfig()[SHOP_PAGES].items()) {
         for (const Value& pack : page[PAGE_PACKAGES].items()) {

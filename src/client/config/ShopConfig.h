@@ -12,6 +12,8 @@ Value& shopConfig();
 
 /// Both are absent when there is none. A pack is given its page's "pageId" and "state" unless it has its own.
 const Value& findShopPage(std::string_view pageId);
+/// The same page, to write into; null when there is none.
+Value* editShopPage(std::string_view pageId);
 Value findShopPackage(std::string_view sku);
 
 /// Until the next configuration.

@@ -32,6 +32,13 @@ constexpr std::pair<std::string_view, Color> HEADER_COLORS[] = {{"blue", 0xC2E5F
                                                                 {"orange", 0xFFDFC2}, {"pink", 0xFFC2FE},
                                                                 {"purple", 0xE4C2FF}, {"yellow", 0xFFFCC2}};
 
+/// A pack takes its page's id, and its referral state unless it has its own.
+ShopPackage readPackage(const Value& page, const Value& pack) {
+    return ShopPackage::read(Value::object({{PACK_PAGE_ID, page[PACK_PAGE_ID].asText()},
+                                            {REFERRAL_PAGE_STANDING, page[REFERRAL_PAGE_STANDING]}})
+                                 .merge(pack));
+}
+
 std::optional<Color> headerColor(std::string_view name) {
     for (const auto& [each, color] : HEADER_COLORS) {
         if (each == name)
@@ -46,12 +53,28 @@ Ref<DisplayObject> ShopPage::makeFrame(std::string_view color) {
     return make<Image>(keshTexture(concat("shop_page_frame_", headerColor(color) ? color : "blue")), FRAME_GRID);
 }
 
-ShopPage::ShopPage(Value record, double rowHeight, bool animated)
+void ShopPage::prepareRecord(Value& record, double rowHeight) {
+    if (!record[PAGE_PACKAGES].isArray())
+        return;
+    std::vector<Value>& packs = record.edit(PAGE_PACKAGES).editItems();
+    if (record[PACK_PAGE_ID].asText() == "daily_deals")
+        std::ranges::stable_sort(packs, {}, [](const Value& pack) { return pack[PACK_POSITION].asInt(); });
+    const int rows = record[PAGE_ROWS].intOr(2);
+    if (rows <= 1)
+        return;
+    const double height = std::clamp((rowHeight - ROWS_ALLOWANCE) / rows, MIN_PACK_HEIGHT, MAX_PACK_HEIGHT);
+    for (Value& pack : packs) {
+        if (pack[PACK_PANEL_HEIGHT].asNumber() > 0 || !readPackage(record, pack).isAllowedForActiveServer())
+            continue;
+        pack.set(PACK_PANEL_HEIGHT, height);
+    }
+}
+
+ShopPage::ShopPage(Value record, bool animated)
     : LayoutGroup(VerticalLayout{.padding = {.horizontal = SIDE_PADDING, .top = HEADER_HEIGHT},
                                  .hAlign = HAlign::Center,
                                  .vAlign = VAlign::Center}),
       _record(std::move(record)),
-      _rowHeight(rowHeight),
       _animated(animated),
       _isOffersPage(ShopOfferAttention::isOffersPage(_record["pageId"].asText())),
       _offerScope(ShopOfferAttention::instance().scope()) {}
@@ -70,16 +93,10 @@ void ShopPage::initialize() {
     _tiles = addChild(make<LayoutGroup>(
         _isOffersPage ? Layout(HorizontalLayout{.gap = TILE_GAP, .vAlign = VAlign::Center})
                       : Layout(TiledColumnsLayout{.rows = rows, .gap = TILE_GAP, .squareTiles = false})));
-    std::vector<Value> records = _record["packages"].items();
-    if (name() == "daily_deals")
-        std::ranges::stable_sort(records, {}, [](const Value& pack) { return pack["positionIndex"].asInt(); });
-
+    const std::vector<Value>& records = _record[PAGE_PACKAGES].items();
     // A pack that this server does not show keeps its place in the stagger, as it does in the list.
     for (std::size_t index = 0; index < records.size(); ++index) {
-        ShopPackage package =
-            ShopPackage::read(Value::object({{"pageId", name()}, {"state", _record["state"]}}).merge(records[index]));
-        if (rows > 1 && package.panelHeight <= 0)
-            package.panelHeight = std::clamp((_rowHeight - ROWS_ALLOWANCE) / rows, MIN_PACK_HEIGHT, MAX_PACK_HEIGHT);
+        ShopPackage package = readPackage(_record, records[index]);
         if (!package.isAllowedForActiveServer())
             continue;
         if (_animated) {

@@ -13,9 +13,13 @@ class ShopPage final : public LayoutGroup {
 public:
     static constexpr EventType<ShopPack*> PACK_TAPPED{"packTapped"};
     static Ref<DisplayObject> makeFrame(std::string_view color);
+    /// Readies a page of the configuration before a page is built from it: the daily deals in their order, and each
+    /// pack of a page of several rows given the height that a row of pages `rowHeight` high allows, unless it has one.
+    /// The record keeps that height, so that it survives the row's resizing when the page is built again.
+    static void prepareRecord(Value& record, double rowHeight);
 
-    /// Animated, the packs fade in one after the other. `rowHeight` is that of the row of pages.
-    ShopPage(Value record, double rowHeight, bool animated);
+    /// Animated, the packs fade in one after the other.
+    ShopPage(Value record, bool animated);
 
     const Value& record() const { return _record; }
     std::vector<ShopPack*> packs() const;
@@ -28,7 +32,6 @@ private:
     void addPack(ShopPackage package);
 
     Value _record;
-    double _rowHeight;
     bool _animated;
     bool _isOffersPage;
     std::string _offerScope;

@@ -50,8 +50,8 @@ void ShopPageRow::addPagesStaggered() {
 }
 
 void ShopPageRow::addPage(const std::string& pageId, bool animated) {
-    const Value& record = findShopPage(pageId);
-    if (record.isAbsent())
+    const Value* const record = preparedRecord(pageId);
+    if (!record)
         return;
     int index = _notice ? 1 : 0;
     for (const std::string& earlier : configuredPageIds()) {
@@ -60,9 +60,16 @@ void ShopPageRow::addPage(const std::string& pageId, bool animated) {
         if (const ShopPage* shown = page(earlier))
             index = childIndex(shown) + 1;
     }
-    ShopPage& added = *addChildAt(make<ShopPage>(record, height(), animated), index);
+    ShopPage& added = *addChildAt(make<ShopPage>(*record, animated), index);
     if (pageId == _waitingPageId)
         scrollToShopPanel(added, SCROLL_SECONDS);
+}
+
+const Value* ShopPageRow::preparedRecord(std::string_view pageId) const {
+    Value* const record = editShopPage(pageId);
+    if (record)
+        ShopPage::prepareRecord(*record, height());
+    return record;
 }
 
 void ShopPageRow::refreshPage(const std::string& pageId) {
@@ -74,7 +81,9 @@ void ShopPageRow::refreshPage(const std::string& pageId) {
 
 void ShopPageRow::refreshOfferPages() {
     for (const char* id : {"special_offers", "special_offer"}) {
-        if (!page(id) || page(id)->record() != findShopPage(id))
+        // Readied first, a record that the server sent again unchanged is still the one the page shows.
+        const Value* const record = preparedRecord(id);
+        if (!page(id) || !record || page(id)->record() != *record)
             refreshPage(id);
     }
 }

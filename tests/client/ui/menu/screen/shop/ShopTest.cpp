@@ -1,3 +1,4 @@
+#include "client/config/ShopConfig.h"
 #include "client/ext/DeviceServices.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
@@ -32,6 +33,7 @@
 #include "platform/host/UrlOpener.h"
 
 #include <algorithm>
+#include <map>
 
 namespace brannoc {
 
@@ -252,12 +254,56 @@ TEST_F(ShopTest, APackThatThisServerHidesKeepsItsPlaceInTheStagger) {
     const Value record = parseJson(R"({"pageId": "shop_coins", "packages": [
         {"sku": "follow", "slotType": "social_follow", "price": 0, "currency": "gem"},
         {"sku": "coins_x", "price": 5, "currency": "gem", "contents": []}]})");
-    const Ref<ShopPage> page = stage().addChild(make<ShopPage>(record, 500, true));
+    const Ref<ShopPage> page = stage().addChild(make<ShopPage>(record, true));
     play("wait 30ms");
     EXPECT_TRUE(page->packs().empty());
     play("wait 40ms");
     EXPECT_EQ(page->packs().size(), 1u);
     page->dispose();
+}
+
+// A pack keeps the height it was first given for as long as its page is built again from the same record, whatever the
+// row's height has become since; the server's next record takes the row as it is. A height of its own is kept always.
+TEST_F(ShopTest, APackKeepsItsFirstHeightUntilTheServerSendsItsPageAgain) {
+    enterLobby();
+    const Value config = parseJson(R"({"shopPages": [
+        {"pageId": "special_offers", "packages": [{"sku": "offer_x", "price": 5, "currency": "gem", "contents": []}]},
+        {"pageId": "shop_coins", "numRows": 2, "packages": [
+            {"sku": "coins_x", "price": 5, "currency": "gem", "contents": []},
+            {"sku": "coins_y", "price": 9, "currency": "gem", "contents": [], "panelHeight": 180}]}]})");
+    shopConfig() = config;
+    const Ref<ShopPageRow> row = stage().addChild(make<ShopPageRow>());
+    const auto heights = [&row] {
+        std::map<std::string, double> heights;
+        for (const ShopPack* pack : row->packs())
+            heights[pack->package().sku] = pack->package().panelHeight;
+        return heights;
+    };
+    const auto offers = [&row] { return Weak<DisplayObject>(row->childByName("special_offers")); };
+    const std::map<std::string, double> first{{"offer_x", 240}, {"coins_x", 240}, {"coins_y", 180}};
+    row->setSize(1600, 500);
+    row->refreshAllPages();
+    EXPECT_EQ(heights(), first);
+
+    row->setSize(1600, 420);
+    Weak<DisplayObject> shown = offers();
+    row->refreshOfferPages();
+    row->refreshPage("shop_coins");
+    EXPECT_EQ(shown.get(), offers().get());
+    EXPECT_EQ(heights(), first);
+
+    shopConfig() = config;
+    row->refreshOfferPages();
+    row->refreshPage("shop_coins");
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(heights(), (std::map<std::string, double>{{"offer_x", 200}, {"coins_x", 200}, {"coins_y", 180}}));
+
+    // Sent again unchanged, the offers are left as they are.
+    shown = offers();
+    shopConfig() = config;
+    row->refreshOfferPages();
+    EXPECT_EQ(shown.get(), offers().get());
+    row->dispose();
 }
 
 // While the pending overlay is held back, the confirmation stands until the purchase has ended.
