@@ -58,15 +58,20 @@ TEST_F(LobbyTrafficTest, ADeckSavedAndALanguageChosenAreThePlayersAtOnce) {
     EXPECT_EQ(sent, (StringArray{REQ_SET_USER_DECKS, REQ_CHANGE_LANGUAGE}));
 }
 
-// A sign-in answer's support link, a refusal's too, is the player's before the answer is heard; one without a link
-// keeps the last.
+// A sign-in answer's support link, a refusal's too, is the player's before the answer is heard. A refusal without a
+// link keeps the last; a proven account without one has none, and an answer that cannot be used changes nothing.
 TEST_F(LobbyTrafficTest, TheSupportLinkOfASignInAnswerIsThePlayersBeforeItIsHeard) {
     StringArray links;
     watcher.listen(hub, CREDENTIALS_VALIDATION,
                    [&links](const CredentialsResult&) { links.push_back(UserData::instance().supportLink()); });
+    const TypedObject proven{{KEY_SUCCESS, true}, {KEY_DB_USER_ID, 7}, {KEY_LANGUAGE, "en"}};
     respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, false}, {KEY_SUPPORT_LINK, "https://help.test/a"}});
     respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, false}});
-    EXPECT_EQ(links, (StringArray{"https://help.test/a", "https://help.test/a"}));
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_SUPPORT_LINK, "https://help.test/b"}});
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUPPORT_LINK, "https://help.test/c"}});
+    respond(CMD_VALIDATE_CREDENTIALS, proven);
+    EXPECT_EQ(links, (StringArray{"https://help.test/a", "https://help.test/a", "https://help.test/a",
+                                  "https://help.test/a", ""}));
 }
 
 TEST_F(LobbyTrafficTest, AListElementThatIsNoObjectKeepsItsPlaceAsAnEmptyRecordUnlessSuchAreLeftOut) {

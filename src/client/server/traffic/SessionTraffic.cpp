@@ -198,8 +198,6 @@ void SessionTraffic::onCredentials(const TypedObject& params) {
     hub().dispatch(hook::AUTH_ANSWERED, {params});
     if (params.has(KEY_SUCCESS))
         _authenticatedUserId.reset();
-    if (const auto link = params.optString(KEY_SUPPORT_LINK))
-        UserData::instance().setSupportLink(*link);
     CredentialsResult result = readCredentials(params);
     if (!requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_SUCCESS}) ||
         (result.success && !requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_DB_USER_ID, KEY_LANGUAGE}))) {
@@ -208,6 +206,9 @@ void SessionTraffic::onCredentials(const TypedObject& params) {
         result.success = false;
         return publish(CREDENTIALS_VALIDATION, result);
     }
+    // A proven account has the support page that its answer names, or none; a refusal replaces it only with one.
+    if (const auto link = params.optString(KEY_SUPPORT_LINK); link || result.success)
+        UserData::instance().setSupportLink(link.value_or(""));
 
     concludeAuthentication(params);
     publish(CREDENTIALS_VALIDATION, result);
