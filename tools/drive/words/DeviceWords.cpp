@@ -5,7 +5,6 @@
 #include "client/manager/NotificationManager.h"
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/server/model/UserData.h"
-#include "client/util/LocalStore.h"
 #include "drive/Journey.h"
 #include "platform/core/Text.h"
 #include "platform/display/Clipboard.h"
@@ -85,7 +84,7 @@ void addFigures(Journey& journey) {
     };
     addSwitch("sound", [] { return !AudioManager::instance().muteSounds(); });
     addSwitch("music", [] { return !AudioManager::instance().muteMusic(); });
-    addSwitch("vibration", [] { return LocalStore::readValue(StoreKey::Vibrate).asBool(); });
+    addSwitch("vibration", [] { return UserData::instance().vibrate(); });
     addSwitch("notifications", NotificationManager::isUserPreferenceEnabled);
     addSwitch("particle_effects", [] { return ParticleEffectsManager::instance().enabled(); });
     addSwitch("drill_aim_fade", [] { return DrillAimFadeManager::instance().enabled(); });

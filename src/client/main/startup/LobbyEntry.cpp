@@ -164,6 +164,7 @@ void LobbyEntry::initializeGame(const SceneRequest& firstScene) {
     InterstitialAdManager::instance().clearEligibility();
     MissionManager::instance().checkMissions();
     user.setLanguage(LocalStore::readValue(StoreKey::Language).asText());
+    user.setVibrate(LocalStore::readValue(StoreKey::Vibrate).asBool());
     user.setOwnedEmotes(LocalStore::readValue(StoreKey::OwnedEmotes).asTexts());
     Save::setRoomLoggingEnabled(PlatformUtil::isDebugger() && account.isAdmin);
 

@@ -2,9 +2,9 @@
 
 // The logged-in player. The traffics write it: each answer that changes the player is written here before its event is
 // raised, so every listener reads the same player whatever the order it subscribed in, and the event tells what is
-// gone, such as the XP before. A view reads it, and asks a traffic for a change (a deck saved, a language chosen),
-// which writes it at once. It stores nothing and raises no events. The rules of levels and arenas are in
-// `gameConfig().progress()`.
+// gone, such as the XP before. A view reads it, and asks a traffic or a manager for a change (a deck saved, a language
+// chosen, vibration switched off), which writes it at once. It stores nothing and raises no events. The rules of
+// levels and arenas are in `gameConfig().progress()`.
 
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/ChestRecord.h"
@@ -47,8 +47,10 @@ public:
     UserStats applyStats(UserStats stats);
     int getCurrentUserLevel() const;
     int medal() const { return _medal; }
+    void setMedal(int medal) { _medal = medal; }
     /// The most medals ever held.
     int medalAth() const { return _medalAth; }
+    void setMedalAth(int medalAth) { _medalAth = medalAth; }
     /// The arena of the current medal count.
     int currentArena() const;
     const std::vector<MedalPathReward>& medalPathRewards() const { return _medalPathRewards; }
@@ -58,6 +60,7 @@ public:
 
     // Battle entry
     bool soloBotOnlyMatchmaking() const { return _soloBotOnlyMatchmaking; }
+    void setSoloBotOnlyMatchmaking(bool botsOnly) { _soloBotOnlyMatchmaking = botsOnly; }
     /// Its `blockedUntil` is on this device's clock.
     const BattleAccess& battleAccess() const { return _battleAccess; }
     void updateBattleAccessState(const BattleAccess& access);
@@ -105,6 +108,9 @@ public:
     // Preferences and facts from the server
     const std::string& language() const { return _language; }
     void setLanguage(std::string language) { _language = std::move(language); }
+    /// Whether battles may vibrate the device; false until the game is entered.
+    bool vibrate() const { return _vibrate; }
+    void setVibrate(bool vibrate) { _vibrate = vibrate; }
     const std::string& supportLink() const { return _supportLink; }
     void setSupportLink(std::string link) { _supportLink = std::move(link); }
     /// The server's clock when it last answered, in milliseconds; 0 while unknown.
@@ -141,6 +147,7 @@ private:
 
     std::optional<bool> _interstitialAdsDisabled;
     std::string _language;
+    bool _vibrate = false;
     std::string _supportLink;
     std::int64_t _databaseTimestamp = 0;
 };

@@ -17,15 +17,19 @@
 #include "client/battle/view/ShownBattle.h"
 #include "client/battle/view/TerrainView.h"
 #include "client/battle/view/effects/Explosion.h"
+#include "client/ext/DeviceServices.h"
 #include "client/manager/ParticleEffectsManager.h"
+#include "client/manager/VibrationManager.h"
 #include "client/stage/Assets.h"
 #include "client/stage/BattleReplayContext.h"
 #include "client/stage/Canvas.h"
+#include "client/util/LocalStore.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/particles/ParticleSystem.h"
+#include "platform/host/ExtensionHost.h"
 
 namespace brannoc {
 namespace {
@@ -135,6 +139,26 @@ TEST_F(BattleViewTest, EffectsEndAndAreReusedWithOrWithoutParticles) {
         EXPECT_EQ(field().findChild<Explosion>(), first.get());
         play(300);
     }
+}
+
+// The player's choice holds in the battle under way; before the game is entered there is none, whatever the device
+// keeps.
+TEST_F(BattleViewTest, ACriticalHitVibratesAPhoneOnlyWhileThePlayerHasVibrationOn) {
+    runtime().device().pretendToBeAndroid();
+    const auto vibrations = [] {
+        return std::ranges::count(ExtensionHost::instance().context(Vibrate::EXT_ID)->calls(), std::string("vibrate"),
+                                  &ExtensionCall::function);
+    };
+    std::vector<long> counts;
+    field().showCriticalDamageIcon({800, 400});
+    counts.push_back(vibrations());
+    for (const bool on : {true, false}) {
+        VibrationManager::setEnabled(on);
+        field().showCriticalDamageIcon({800, 400});
+        counts.push_back(vibrations());
+    }
+    EXPECT_EQ(counts, (std::vector<long>{0, 1, 1}));
+    EXPECT_TRUE(LocalStore::readValue(StoreKey::Vibrate).isFalse());
 }
 
 TEST_F(BattleViewTest, ASeekClearsEveryEffectAndStartsNone) {

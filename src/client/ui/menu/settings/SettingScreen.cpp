@@ -9,6 +9,7 @@
 #include "client/manager/NotificationManager.h"
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/SupportManager.h"
+#include "client/manager/VibrationManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/stage/Assets.h"
@@ -132,8 +133,7 @@ void SettingScreen::buildPreferences() {
         AudioManager::instance().setMuteMusic(!on);
         LocalStore::saveValue(StoreKey::MuteMusic, !on);
     });
-    add("vibration", LocalStore::readValue(StoreKey::Vibrate).asBool(),
-        [](bool on) { LocalStore::saveValue(StoreKey::Vibrate, on); });
+    add("vibration", LocalStore::readValue(StoreKey::Vibrate).asBool(), VibrationManager::setEnabled);
     add("notifications", NotificationManager::isUserPreferenceEnabled(), [](bool on) {
         LocalStore::saveValue(StoreKey::NotificationsEnabled, on);
         NotificationManager::instance().onUserPreferenceChanged();
