@@ -38,6 +38,8 @@ struct DeviceFacts {
     /// Replaces the packaged build configuration's store when not empty.
     std::string market;
     std::vector<NetworkInterface> networkInterfaces;
+    /// Why the interfaces could not be read, empty when they could. Those read before the failure are kept.
+    std::string networkError;
 
     /// The application's private storage.
     std::string dataFolder;

@@ -7,7 +7,9 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
+#include <system_error>
 
 #include "platform/core/Files.h"
 
@@ -37,11 +39,13 @@ void detectRegion(DeviceFacts& facts) {
         facts.timeZoneOffsetMinutes = static_cast<int>(-local.tm_gmtoff / 60);
 }
 
-std::vector<NetworkInterface> detectNetwork() {
-    std::vector<NetworkInterface> interfaces;
+void detectNetwork(DeviceFacts& facts) {
+    std::vector<NetworkInterface>& interfaces = facts.networkInterfaces;
     ifaddrs* entries = nullptr;
-    if (getifaddrs(&entries) != 0)
-        return interfaces;
+    if (getifaddrs(&entries) != 0) {
+        facts.networkError = std::error_code(errno, std::generic_category()).message();
+        return;
+    }
     for (const ifaddrs* entry = entries; entry; entry = entry->ifa_next) {
         char address[NI_MAXHOST];
         if (!entry->ifa_addr || (entry->ifa_flags & IFF_LOOPBACK) ||
@@ -56,7 +60,6 @@ std::vector<NetworkInterface> detectNetwork() {
         known->addresses.emplace_back(address);
     }
     freeifaddrs(entries);
-    return interfaces;
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ DeviceFacts detectDevice() {
     detectSystem(facts);
     detectRegion(facts);
     facts.totalMemoryBytes = SDL_GetSystemRAM() * MEBIBYTE;
-    facts.networkInterfaces = detectNetwork();
+    detectNetwork(facts);
     facts.dataFolder = defaultDataFolder();
     facts.packageFolder = defaultPackageFolder();
     return facts;

@@ -16,6 +16,7 @@ constexpr std::string_view TAG = "CONNECTION STATUS ::: ";
 TEST(ConnectionStatusLog, NamesEachStageWithTheWholeRecord) {
     drive::Journey journey;
     journey.game().device().networkInterfaces = {{"wlan0", true, {"192.168.1.2"}}};
+    journey.game().device().networkError = "Too many open files";
     journey.run("player tutorial=done\nwait scene SCENE_MENU");
 
     std::vector<Value> records;
@@ -41,6 +42,7 @@ TEST(ConnectionStatusLog, NamesEachStageWithTheWholeRecord) {
         EXPECT_FALSE(record["serverTarget"].asText().empty());
         EXPECT_EQ(record["baseStatus"]["classificationReason"].asText(), "established_disconnect");
         EXPECT_EQ(record["localNetworkState"]["activeInterfaces"][0]["name"].asText(), "wlan0");
+        EXPECT_EQ(record["localNetworkState"]["error"].asText(), "Too many open files");
     }
     // A connection that the server closed asks the probe, which asks the server's own host here and so tells nothing
     // of the player's network: the session stays interrupted.

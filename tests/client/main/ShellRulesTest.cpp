@@ -38,6 +38,9 @@ TEST(ConnectionStatus, BlamesTheLikeliestParty) {
     const LocalNetworkState loopbackOnly({{"lo", true, {"127.0.0.1"}}, {"eth0", false, {"10.0.0.2"}}});
     const LocalNetworkState vpn({{"tun0", true, {"10.8.0.2"}}});
     const LocalNetworkState plain({{"wlan0", true, {"192.168.1.2"}}});
+    // Interfaces that failed to be read prove no lack of a network.
+    const LocalNetworkState unreadable({{"lo", true, {"127.0.0.1"}}}, "Too many open files");
+    const LocalNetworkState unreadableVpn({{"tun0", true, {"10.8.0.2"}}}, "Too many open files");
     const struct {
         ConnectionFailure failure;
         const LocalNetworkState& network;
@@ -47,11 +50,14 @@ TEST(ConnectionStatus, BlamesTheLikeliestParty) {
         {{"no route to host"}, plain, true, "client_diagnostic"},
         {{"503"}, vpn, true, "explicit_server_diagnostic"},
         {{"503"}, loopbackOnly, true, "no_active_network_interface"},
+        {{"503"}, unreadable, true, "explicit_server_diagnostic"},
         {{"refused"}, vpn, true, "vpn_interface_detected"},
         {{"refused"}, plain, false, "probe_unreachable"},
         {{"refused"}, plain, true, "probe_reachable_transport_failure"},
         {{"503 timeout"}, plain, true, "explicit_server_diagnostic"},
         {{"closed", true}, plain, true, "established_disconnect"},
+        {{"closed", true}, unreadableVpn, true, "established_disconnect"},
+        {{"closed", true}, vpn, true, "vpn_interface_detected"},
     };
     for (const auto& [failure, network, probeReaches, reason] : cases) {
         ConnectionStatus status = resolveConnectionStatus(failure, false);
@@ -96,6 +102,11 @@ TEST(ConnectionStatus, IsMadeFromTheEventsTextsInLowerCaseAndSaysSoInItsLog) {
     EXPECT_EQ(toJson(LocalNetworkState({{"tun0", true, {"10.8.0.2", "::1"}}}).logData()["activeInterfaces"]),
               R"([{"name":"tun0","displayName":"tun0","active":true,"addressCount":2,"hasNonLoopbackAddress":true,)"
               R"("vpnMatch":true}])");
+    EXPECT_TRUE(LocalNetworkState({{"tun0", true, {"10.8.0.2"}}}).logData()["error"].isNull());
+    EXPECT_EQ(toJson(LocalNetworkState({{"eth0", true, {"10.0.0.2"}}}, "Too many open files").logData()),
+              R"({"supported":false,"hasActiveNonLoopback":true,"hasVpnInterface":false,"activeInterfaces":)"
+              R"([{"name":"eth0","displayName":"eth0","active":true,"addressCount":1,"hasNonLoopbackAddress":true,)"
+              R"("vpnMatch":false}],"error":"Too many open files"})");
 }
 
 }  // namespace

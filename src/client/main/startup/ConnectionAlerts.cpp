@@ -58,7 +58,7 @@ std::string formatConnectionAlertMessage(std::string_view messageKey) {
 void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& failure,
                                                     std::function<void()> onResolved) {
     const ConnectionStatus base = resolveConnectionStatus(failure, _hasConnectedAtLeastOnce);
-    const LocalNetworkState network(device().networkInterfaces);
+    const LocalNetworkState network(device().networkInterfaces, device().networkError);
     const bool shouldProbe = shouldProbeConnectionStatus(failure, base);
     const auto log = [=, this](std::string_view stage, const ConnectionStatus& resolved, Value extra = {}) {
         Value record = Value::object({{"stage", stage},

@@ -96,7 +96,8 @@ Value ConnectionStatus::logData() const {
                           {"classificationReason", classificationReason}});
 }
 
-LocalNetworkState::LocalNetworkState(const std::vector<NetworkInterface>& interfaces) : supported(!interfaces.empty()) {
+LocalNetworkState::LocalNetworkState(const std::vector<NetworkInterface>& interfaces, std::string readError)
+    : supported(!interfaces.empty() && readError.empty()), error(std::move(readError)) {
     for (const auto& [name, active, addresses] : interfaces) {
         if (!active) {
             continue;
@@ -119,7 +120,8 @@ Value LocalNetworkState::logData() const {
     return Value::object({{"supported", supported},
                           {"hasActiveNonLoopback", hasActiveNonLoopback},
                           {"hasVpnInterface", hasVpnInterface},
-                          {"activeInterfaces", activeInterfaces}});
+                          {"activeInterfaces", activeInterfaces},
+                          {"error", error.empty() ? Value(nullptr) : Value(error)}});
 }
 
 ConnectionStatus resolveConnectionStatus(const ConnectionFailure& failure, bool hasConnectedAtLeastOnce) {
@@ -141,7 +143,10 @@ ConnectionStatus resolveConnectionStatus(const ConnectionFailure& failure, bool 
 std::optional<ConnectionStatus> resolveStatusFromLocalNetworkState(const ConnectionFailure& failure,
                                                                    const ConnectionStatus& base,
                                                                    const LocalNetworkState& network) {
-    if (network.supported && !network.hasActiveNonLoopback) {
+    if (!network.supported) {
+        return std::nullopt;
+    }
+    if (!network.hasActiveNonLoopback) {
         return statusOf(failure, Kind::Client, "no_active_network_interface");
     }
     if (network.hasVpnInterface && shouldPreferClientStatusForVpn(failure, base)) {

@@ -37,14 +37,16 @@ struct ConnectionStatus {
 };
 
 struct LocalNetworkState {
-    /// An empty list means that the platform does not tell.
-    explicit LocalNetworkState(const std::vector<NetworkInterface>& interfaces);
+    /// An empty list means that the platform does not tell; so does a read that failed with `readError`, though the
+    /// interfaces that it had read are still shown.
+    explicit LocalNetworkState(const std::vector<NetworkInterface>& interfaces, std::string readError = {});
     Value logData() const;
 
     bool supported = false;
     bool hasActiveNonLoopback = false;
     bool hasVpnInterface = false;
     Value activeInterfaces = Value::array();
+    std::string error;
 };
 
 /// From the diagnostic text alone.
