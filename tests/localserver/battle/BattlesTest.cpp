@@ -33,6 +33,9 @@ TEST_F(Fight, EveryModeIsPlayedToItsEndAndPaid) {
         ASSERT_EQ(std::ssize(frames), 2 + 4 * ann.turn);
         EXPECT_EQ(frames.front().state, INIT_FRAME);
         EXPECT_EQ(frames.back().payload.getObject(KEY_BATTLE_ACTIONS), ann.actions);
+        // The result, shown over the battle, asks the lobby for the player's stats: a battle keeps its players in the
+        // lobby too.
+        EXPECT_GE(ann.client.call(REQ_USER_STATS, {}, VAL_LOBBY_ROOM_NAME).getInt(KEY_CONSECUTIVE_SURRENDERS, -1), 0);
     }
 }
 

@@ -23,7 +23,10 @@ RoomTraffic::RoomTraffic() {
 
 void RoomTraffic::joinRoom(const std::string& roomName) {
     HubDiagnostics::instance().noteJoinAttempt(roomName);
-    // A battle leaves the player in the lobby as well, and coming back from it must still leave its room.
+    // A battle keeps the player in the lobby as well, so that the result can still ask it for the stats. Coming back
+    // must leave the battle's room all the same: the matchmaking and the way into the lobby take the room joined last
+    // for where the player is, and a battle that goes on after the player surrendered, or could not be shown, keeps
+    // its room.
     if (lastJoinedRoom() == roomName) {
         publish(ROOM_JOIN, {.success = true, .roomName = roomName});
     } else if (connection()) {
