@@ -306,6 +306,28 @@ TEST_F(ShopTest, APackKeepsItsFirstHeightUntilTheServerSendsItsPageAgain) {
     row->dispose();
 }
 
+// The daily deals are ordered in the configuration's own list, by number, so every later page built from it agrees.
+TEST_F(ShopTest, TheDailyDealsAreOrderedByTheirPositionInTheShopsList) {
+    enterLobby();
+    shopConfig() = parseJson(R"({"shopPages": [{"pageId": "daily_deals", "numRows": 1, "packages": [
+        {"sku": "ten", "positionIndex": 10, "price": 5, "currency": "gem", "contents": []},
+        {"sku": "two", "positionIndex": 2, "price": 5, "currency": "gem", "contents": []},
+        {"sku": "one", "positionIndex": 1, "price": 5, "currency": "gem", "contents": []}]}]})");
+    const Ref<ShopPageRow> row = stage().addChild(make<ShopPageRow>());
+    row->setSize(1600, 500);
+    row->refreshAllPages();
+    const std::vector<std::string> order{"one", "two", "ten"};
+    std::vector<std::string> shown;
+    for (const ShopPack* pack : row->packs())
+        shown.push_back(pack->package().sku);
+    EXPECT_EQ(shown, order);
+    std::vector<std::string> listed;
+    for (const Value& pack : findShopPage("daily_deals")["packages"].items())
+        listed.push_back(pack["sku"].asText());
+    EXPECT_EQ(listed, order);
+    row->dispose();
+}
+
 // While the pending overlay is held back, the confirmation stands until the purchase has ended.
 TEST_F(ShopTest, TheConfirmationStaysUntilThePurchaseEnds) {
     enterLobby("level=5 gems=100");
