@@ -19,7 +19,7 @@ set(BRANNOC_TEST_LABELS
     client/ui=toolkit
     client/ui/menu=lobby
     client/scene/menu/account=lobby
-    client/server/inventory=progression
+    client/manager/inventory=progression
     client/ui/menu/chest=progression
     client/ui/menu/reward=progression
     localserver/chests=progression
@@ -28,7 +28,7 @@ set(BRANNOC_TEST_LABELS
     client/manager/challenge=events
     localserver/challenge=events
     localserver/progress=progression
-    client/server/loyalty=progression
+    client/manager/loyalty=progression
     client/manager/missions=progression
     client/ui/menu/screen/battle=progression
     client/ui/menu/settings=replays

@@ -6,8 +6,10 @@
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/SupportManager.h"
 #include "client/manager/UsernameModerationManager.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/ServerManager.h"
-#include "client/server/loyalty/MonthlyLoyaltyManager.h"
 #include "client/ui/prompt/GooglePlayReviewManager.h"
 #include "platform/core/Runtime.h"
 
@@ -18,6 +20,9 @@ void startServices() {
     GooglePlayReviewManager::instance();
     ParticleEffectsManager::instance();
     ServerManager::instance();
+    // These take part in the traffics' answers, so they listen before the first connection.
+    WildCartridgeManager::instance();
+    PlayerInventoryManager::instance();
     MonthlyLoyaltyManager::instance();
     SupportManager::instance();
     BuddyManager::instance();

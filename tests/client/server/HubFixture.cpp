@@ -2,6 +2,8 @@
 
 #include "battle/config/ConfigCheck.h"
 #include "battle/config/GameConfig.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
@@ -52,6 +54,9 @@ private:
 HubFixture::HubFixture() : HubFixture([] {}) {}
 
 HubFixture::HubFixture(const std::function<void()>& beforeConnecting) : _farEnd(std::make_shared<FarEnd>()) {
+    // As the game starts them, for the chests and the wild cards that answers carry.
+    WildCartridgeManager::instance();
+    PlayerInventoryManager::instance();
     beforeConnecting();
     useNetwork(_farEnd);
     watcher.listen(hub, LOGIN, [](const LoginResult& result) {

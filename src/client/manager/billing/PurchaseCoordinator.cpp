@@ -3,7 +3,7 @@
 #include "client/manager/billing/BillingTelemetry.h"
 #include "client/manager/billing/PurchaseRecoveryPolicy.h"
 #include "client/manager/billing/PurchaseWords.h"
-#include "client/server/loyalty/MonthlyLoyaltyManager.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"

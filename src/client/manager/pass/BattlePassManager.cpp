@@ -1,8 +1,8 @@
 #include "client/manager/pass/BattlePassManager.h"
 
+#include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/pass/BattlePassRules.h"
 #include "client/server/hub/AccountScope.h"
-#include "client/server/inventory/WildCartridgeManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/BattlePassTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"

@@ -1,9 +1,9 @@
 #include "client/scene/menu/DailyRewards.h"
 
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/Menu.h"
 #include "client/scene/menu/RewardOverlays.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/LobbyEvents.h"

@@ -3,6 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/Menu.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -47,7 +48,7 @@ void LevelUps::initialize() {
     listen(hub(), CHEST_START_OPEN, [](const ChestUnlockResult& unlock) {
         // Also after a refusal, which is what a chest that is unlocked already may get.
         if (unlock.slot == CHEST_SLOT_LEVEL_UP)
-            ChestTraffic::instance().requestChestReward(CHEST_SLOT_LEVEL_UP);
+            PlayerInventoryManager::instance().requestChestReward(CHEST_SLOT_LEVEL_UP);
     });
     // Several levels at once bring as many chests.
     listen(menu(), TUTORIAL_CHEST_SCREEN_CLOSE, &LevelUps::onChests);
@@ -100,7 +101,7 @@ void LevelUps::addChestButton() {
 
 void LevelUps::openChest() {
     playSound("sfx_gui_unlock");
-    ChestTraffic::instance().requestChestUnlock(CHEST_SLOT_LEVEL_UP);
+    PlayerInventoryManager::instance().requestChestUnlock(CHEST_SLOT_LEVEL_UP);
 }
 
 void LevelUps::onChestReward(const ChestReward& reward) {

@@ -1,9 +1,9 @@
 #include "client/scene/menu/LoyaltyNotices.h"
 
 #include "client/lang/TextManager.h"
+#include "client/manager/loyalty/LoyaltyTexts.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/scene/Menu.h"
-#include "client/server/loyalty/LoyaltyTexts.h"
-#include "client/server/loyalty/MonthlyLoyaltyManager.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/util/StringUtil.h"

@@ -4,8 +4,8 @@
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/Menu.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
@@ -88,7 +88,7 @@ bool RewardOverlays::isBusy() const {
 
 void RewardOverlays::claimChest(int slot) {
     _claimedSlots.insert(slot);
-    ChestTraffic::instance().requestChestReward(slot);
+    PlayerInventoryManager::instance().requestChestReward(slot);
 }
 
 RewardScreen& RewardOverlays::showReward() {
@@ -194,7 +194,7 @@ void RewardOverlays::onPurchase(const PurchasedPackage& purchase) {
     Toast::show(TextManager::getString("purchase_success"), PURCHASE_TOAST_SECONDS);
     for (const int userChestId : purchase.newChests) {
         if (userChestId > 0)
-            ChestTraffic::instance().requestChestReward(CHEST_SLOT_SHOP, userChestId);
+            PlayerInventoryManager::instance().requestChestReward(CHEST_SLOT_SHOP, userChestId);
     }
     for (const auto& [currency, quantity] : purchase.updatedCurrencies)
         menu().showStatEffects({currency, quantity});

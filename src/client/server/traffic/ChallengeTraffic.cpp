@@ -1,8 +1,6 @@
 #include "client/server/traffic/ChallengeTraffic.h"
 
 #include "client/server/battle/BattleEntryCoordinator.h"
-#include "client/server/inventory/InventoryState.h"
-#include "client/server/inventory/WildCartridgeManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
@@ -83,11 +81,9 @@ void ChallengeTraffic::applyChallengeBalances(const Value& balances) {
 void ChallengeTraffic::onAnswer(ChallengeAction action, const TypedObject& params) {
     ChallengeAnswer answer{FeatureAnswer::read(params, std::string(wireName(action)), CHALLENGE_UNAVAILABLE), action};
     if (answer.success && action == Claim) {
-        try {
-            WildCartridgeManager::instance().receiveChallenge(answer.data);
-        } catch (const InvalidInventory&) {
-            answer.success = false;
-        }
+        bool refused = false;
+        publish(hook::CHALLENGE_CLAIM_ARRIVING, {answer.data, refused});
+        answer.success = !refused;
     }
     publish(CHALLENGE, std::move(answer));
 }

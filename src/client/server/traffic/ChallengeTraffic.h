@@ -20,6 +20,17 @@ struct ChallengeAnswer : FeatureAnswer {
 };
 inline constexpr EventType<ChallengeAnswer> CHALLENGE{"CHALLENGE"};
 
+namespace hook {
+struct ChallengeClaim {
+    /// The answer's data, whose wild cards the listener takes.
+    const Value& data;
+    /// A refused claim, whose wild cards make no sense, reaches CHALLENGE as a failure.
+    bool& refused;
+};
+/// A successful claim, before CHALLENGE.
+inline constexpr EventType<ChallengeClaim> CHALLENGE_CLAIM_ARRIVING{"hook.challengeClaimArriving"};
+}  // namespace hook
+
 class ChallengeTraffic final : public Traffic {
 public:
     static ChallengeTraffic& instance();

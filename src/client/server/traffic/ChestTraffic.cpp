@@ -1,8 +1,6 @@
 #include "client/server/traffic/ChestTraffic.h"
 
 #include "client/server/hub/HubDiagnostics.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
-#include "client/server/inventory/WildCartridgeManager.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
@@ -12,24 +10,23 @@
 namespace brannoc {
 namespace {
 
-PlayerInventoryManager& inventory() {
-    return PlayerInventoryManager::instance();
-}
-
-WildCartridgeManager& wildCards() {
-    return WildCartridgeManager::instance();
-}
-
-bool goesThroughInventory(int slot) {
-    return isLobbyChestSlot(slot) && inventory().supported();
-}
-
 ChestUnlockResult readUnlock(const TypedObject& params) {
     return {params.getBool(KEY_SUCCESS), params.getInt(KEY_CHEST_SLOT)};
 }
 
 ChestSkipResult readSkip(const TypedObject& params) {
     return {readUnlock(params), params.getString(KEY_MESSAGE), params.getInt(KEY_GEM)};
+}
+
+InventoryAnswer readInventoryAnswer(const TypedObject& params) {
+    const Value done = params.getJson(INVENTORY_DATA)[SNAPSHOT_OPERATION];
+    return {.clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
+            .success = params.getBool(KEY_SUCCESS),
+            .reasonCode = params.getString(KEY_REASON_CODE, INVENTORY_TEMPORARY_FAILURE),
+            .action = done[OPERATION_ACTION].textOr(""),
+            .itemSpent = done[OPERATION_ITEM_SPENT].textOr(""),
+            .reason = done[OPERATION_REASON].textOr(""),
+            .userChestId = done[KEY_USER_CHEST_ID].asInt()};
 }
 
 MissionsRewardResult readMissionsReward(const TypedObject& params) {
@@ -54,24 +51,12 @@ ChestTraffic::ChestTraffic() {
     route(CMD_CHEST_START_UNLOCK, &ChestTraffic::onUnlockStarted);
     relay(CMD_CHEST_SKIP_UNLOCK, CHEST_SKIP_UNLOCK, readSkip);
     relay(CMD_DAILY_MISSIONS_REWARD, RECEIVE_MISSIONS_REWARD_RESULT, readMissionsReward);
-    route(CMD_PLAYER_INVENTORY, [](const TypedObject& params) { inventory().receiveResult(params); });
-    // All that it carries is its snapshot, which is taken from every response as it arrives.
+    relay(CMD_PLAYER_INVENTORY, hook::INVENTORY_ANSWERED, readInventoryAnswer);
+    // All that it carries is its snapshot, which the inventory takes from every response as it arrives.
     route(CMD_PLAYER_INVENTORY_CHANGED, [](const TypedObject&) {});
     route(CMD_WILD_CARTRIDGE_CONVERT, [this](const TypedObject& params) {
-        if (wildCards().receiveConversion(params))
+        if (admit(hook::WILD_CONVERSION_ARRIVING, CMD_WILD_CARTRIDGE_CONVERT, params))
             publish(UPDATE_USER_CARTRIDGES, {.success = true});
-    });
-
-    listen(hub(), hook::RESPONSE_ARRIVING, &ChestTraffic::onResponseArriving);
-    listen(hub(), hook::CARTRIDGES_ARRIVING, [](const hook::Arrival& cards) {
-        // Only stale balances make the list stale.
-        if (!wildCards().receiveBalances(cards.params) && UserData::instance().userID() > 0)
-            cards.refused = true;
-    });
-    listen(hub(), hook::AFTER_USER_CARTRIDGES, [] { wildCards().retry(); });
-    listen(hub(), hook::JOURNALS_ENDING, [] {
-        wildCards().connectionLost();
-        inventory().connectionLost();
     });
 }
 
@@ -79,34 +64,25 @@ void ChestTraffic::requestUserChests() {
     sendRequest(REQ_USER_CHESTS);
 }
 
-void ChestTraffic::requestChestUnlock(int slot, int userChestId) {
-    if (!goesThroughInventory(slot)) {
-        sendRequest(REQ_CHEST_UNLOCK, TypedObject{{KEY_CHEST_SLOT, slot}});
-    } else if (const InventoryChest* chest = findOrRefresh(slot, userChestId)) {
-        inventory().execute({INVENTORY_ACTION_START, chest->userChestId, slot});
-    }
+void ChestTraffic::requestSlotUnlock(int slot) {
+    sendRequest(REQ_CHEST_UNLOCK, TypedObject{{KEY_CHEST_SLOT, slot}});
 }
 
-void ChestTraffic::requestChestUnlockSkip(int slot, int userChestId, std::optional<int> maxGems) {
-    if (!goesThroughInventory(slot)) {
-        sendRequest(REQ_CHEST_SKIP_UNLOCK, TypedObject{{KEY_CHEST_SLOT, slot}});
-    } else if (const InventoryChest* chest = findOrRefresh(slot, userChestId)) {
-        inventory().execute({INVENTORY_ACTION_GEM_SKIP, chest->userChestId, slot, maxGems.value_or(chest->gemCost)});
-    }
+void ChestTraffic::requestSlotUnlockSkip(int slot) {
+    sendRequest(REQ_CHEST_SKIP_UNLOCK, TypedObject{{KEY_CHEST_SLOT, slot}});
 }
 
-void ChestTraffic::requestChestReward(int slot, int userChestId) {
+void ChestTraffic::requestSlotReward(int slot, int userChestId) {
     TypedObject params{{KEY_CHEST_SLOT, slot}};
-    if (goesThroughInventory(slot)) {
-        const InventoryChest* chest = findOrRefresh(slot, userChestId);
-        if (!chest || !inventory().claimRequested(chest->userChestId))
-            return;
-        userChestId = chest->userChestId;
-        params.put(KEY_INVENTORY_VERSION, INVENTORY_VERSION);
-    }
     if (userChestId > 0)
         params.put(KEY_USER_CHEST_ID, userChestId);
     sendRequest(REQ_CHEST_REWARD, params);
+}
+
+void ChestTraffic::requestInventoryReward(int slot, int userChestId) {
+    sendRequest(REQ_CHEST_REWARD, TypedObject{{KEY_CHEST_SLOT, slot},
+                                              {KEY_INVENTORY_VERSION, INVENTORY_VERSION},
+                                              {KEY_USER_CHEST_ID, userChestId}});
 }
 
 void ChestTraffic::requestDailyMissionsReward() {
@@ -136,15 +112,6 @@ bool ChestTraffic::requestWildCartridgeConversion(const WildConversionRequest& r
                                                                {KEY_WILD_QUANTITY, request.quantity}});
 }
 
-const InventoryChest* ChestTraffic::findOrRefresh(int slot, int userChestId) {
-    for (const InventoryChest& chest : inventory().state()->chests) {
-        if (chest.slot == slot && (userChestId == 0 || chest.userChestId == userChestId))
-            return &chest;
-    }
-    requestUserChests();
-    return nullptr;
-}
-
 ChestRecord ChestTraffic::readChest(const TypedObject& record) const {
     ChestRecord chest = ChestRecord::read(record);
     if (std::optional<Value> catalog = parseChestCatalog(record.getObject(KEY_CHEST_CATALOG))) {
@@ -159,13 +126,8 @@ ChestRecord ChestTraffic::readChest(const TypedObject& record) const {
 void ChestTraffic::onChests(const TypedObject& params) {
     const auto chests =
         readList(params, KEY_USER_CHESTS, [this](const TypedObject& record) { return readChest(record); });
-    if (!params.has(INVENTORY_DATA)) {
-        inventory().legacyServer();
-    } else if (inventory().receiveEnvelope(params)) {
-        inventory().retry();
-    } else {
+    if (!admit(hook::CHESTS_ARRIVING, CMD_SET_USER_CHESTS, params))
         return;
-    }
     UserData::instance().setChestData(chests);
     publish(UPDATE_USER_CHESTS, chests);
 }
@@ -177,12 +139,10 @@ void ChestTraffic::onUnlockStarted(const TypedObject& params) {
     publish(CHEST_START_OPEN, result);
 }
 
-void ChestTraffic::applyInventoryChests() {
-    UserData& user = UserData::instance();
-    ChestList list = inventory().chestList();
-    user.setChestData(list.chests);
-    if (list.changed)
-        publish(UPDATE_USER_CHESTS, std::move(list.chests));
+void ChestTraffic::applyInventoryChests(std::vector<ChestRecord> chests, bool changed) {
+    UserData::instance().setChestData(chests);
+    if (changed)
+        publish(UPDATE_USER_CHESTS, std::move(chests));
 }
 
 void ChestTraffic::onChestReward(const TypedObject& params) {
@@ -191,28 +151,16 @@ void ChestTraffic::onChestReward(const TypedObject& params) {
         PlayerTraffic::instance().requestUserStats();
         return;
     }
-    wildCards().receiveState(params);
-    const ChestReward reward{.reward = params.getJson(KEY_CHEST_REWARD),
-                             .slot = params.getInt(KEY_CHEST_SLOT),
-                             .id = params.getInt(KEY_CHEST_ID),
-                             .userChestId = params.getInt(KEY_USER_CHEST_ID),
-                             .conversions = params.getJson(KEY_CHEST_CONVERSIONS)};
-    if (inventory().acceptClaim(reward.userChestId)) {
+    if (admit(hook::CHEST_REWARD_ARRIVING, CMD_CHEST_REWARD, params)) {
+        const ChestReward reward{.reward = params.getJson(KEY_CHEST_REWARD),
+                                 .slot = params.getInt(KEY_CHEST_SLOT),
+                                 .id = params.getInt(KEY_CHEST_ID),
+                                 .userChestId = params.getInt(KEY_USER_CHEST_ID),
+                                 .conversions = params.getJson(KEY_CHEST_CONVERSIONS)};
         UserData::instance().setChestOpen(reward.slot, reward.userChestId);
         publish(RECEIVED_CHEST_REWARD, reward);
     }
-    inventory().receiveEnvelope(params, [this] { applyInventoryChests(); });
-}
-
-void ChestTraffic::onResponseArriving(const hook::Arrival& arrival) {
-    if (arrival.name == CMD_SET_USER_CHESTS || arrival.name == CMD_CHEST_REWARD)
-        return;
-    try {
-        inventory().receiveEnvelope(arrival.params, [this] { applyInventoryChests(); });
-    } catch (const InvalidInventory&) {
-        if (arrival.name == CMD_PLAYER_INVENTORY || arrival.name == CMD_PLAYER_INVENTORY_CHANGED)
-            arrival.refused = true;
-    }
+    publish(hook::AFTER_CHEST_REWARD, {params});
 }
 
 }  // namespace brannoc

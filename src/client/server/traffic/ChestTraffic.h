@@ -1,6 +1,7 @@
 #pragma once
 
-// The player's chests, the inventory and the wild cards. It also feeds the two models of server/inventory.
+// The player's chests, the inventory and the wild cards. The inventory's managers take part through the hooks below,
+// and send their requests through it.
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/ChestRecord.h"
@@ -9,7 +10,6 @@
 
 namespace brannoc {
 
-struct InventoryChest;
 struct InventoryRequest;
 struct WildConversionRequest;
 
@@ -39,34 +39,69 @@ struct MissionsRewardResult {
 };
 inline constexpr EventType<MissionsRewardResult> RECEIVE_MISSIONS_REWARD_RESULT{"RECEIVE_MISSIONS_REWARD_RESULT"};
 
+/// The reason of an inventory failure that names none: the operation may be sent again.
+inline constexpr char INVENTORY_TEMPORARY_FAILURE[] = "inventory_temporary_failure";
+
+/// The answer to an inventory request, as the server words it.
+struct InventoryAnswer {
+    std::string clientRequestId;
+    bool success = false;
+    /// Of a failure.
+    std::string reasonCode;
+    /// What the server says that it did; empty texts where it says nothing.
+    std::string action;
+    std::string itemSpent;
+    std::string reason;
+    int userChestId = 0;
+};
+
+namespace hook {
+/// Every inventory answer, for the journal of the operation that it ends.
+inline constexpr EventType<InventoryAnswer> INVENTORY_ANSWERED{"hook.inventoryAnswered"};
+/// A chest list, before it is stored. A refused one, whose snapshot is stale, changes nothing and raises nothing.
+inline constexpr EventType<Arrival> CHESTS_ARRIVING{"hook.chestsArriving"};
+/// A successful chest reward, before it is raised: its listener takes the card list that it carries, and refuses a
+/// reward presented before.
+inline constexpr EventType<Arrival> CHEST_REWARD_ARRIVING{"hook.chestRewardArriving"};
+struct Answer {
+    const TypedObject& params;
+};
+/// Once every listener of RECEIVED_CHEST_REWARD has run, or after a refused reward: for the snapshot that it carries.
+inline constexpr EventType<Answer> AFTER_CHEST_REWARD{"hook.afterChestReward"};
+/// A wild-card conversion's answer. Its listener refuses all but the success of the pending conversion, and the
+/// card list follows only a success.
+inline constexpr EventType<Arrival> WILD_CONVERSION_ARRIVING{"hook.wildConversionArriving"};
+}  // namespace hook
+
 class ChestTraffic final : public Traffic {
 public:
     static ChestTraffic& instance();
     ChestTraffic();
 
     void requestUserChests();
-    // Without a user chest id these mean whichever chest is in the slot.
-    void requestChestUnlock(int slot, int userChestId = 0);
-    /// At most for `maxGems`, or else for the price that the inventory last named.
-    void requestChestUnlockSkip(int slot, int userChestId = 0, std::optional<int> maxGems = {});
-    void requestChestReward(int slot, int userChestId = 0);
     void requestDailyMissionsReward();
     /// A server without an inventory says nothing when an unlock has run its time: the slot's chest is ready by then.
     void unlockElapsed(int slot, int userChestId = 0);
+
+    // For PlayerInventoryManager, which chooses whether a slot's chest goes through the inventory: a lobby slot's
+    // chest does while the inventory is supported.
+    void requestSlotUnlock(int slot);
+    void requestSlotUnlockSkip(int slot);
+    /// Without a user chest id it means whichever chest is in the slot.
+    void requestSlotReward(int slot, int userChestId);
+    void requestInventoryReward(int slot, int userChestId);
+    /// The list with the lobby's slots as the inventory's snapshot has them; raised only when it shows something new.
+    void applyInventoryChests(std::vector<ChestRecord> chests, bool changed);
 
     // For the models, from an entry of their journal. Both say whether the request left.
     bool requestPlayerInventory(const InventoryRequest& request);
     bool requestWildCartridgeConversion(const WildConversionRequest& request);
 
 private:
-    const InventoryChest* findOrRefresh(int slot, int userChestId);
     ChestRecord readChest(const TypedObject& record) const;
     void onChests(const TypedObject& params);
     void onUnlockStarted(const TypedObject& params);
-    /// The list with the lobby's slots as the inventory's snapshot has them.
-    void applyInventoryChests();
     void onChestReward(const TypedObject& params);
-    void onResponseArriving(const hook::Arrival& arrival);
 };
 
 }  // namespace brannoc

@@ -1,6 +1,5 @@
 #include "client/server/traffic/ShopTraffic.h"
 
-#include "client/server/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PlayerTraffic.h"
@@ -38,7 +37,7 @@ ShopTraffic::ShopTraffic() {
     relay(REQ_USER_SHOP, UPDATE_USER_SHOP, readShop);  // the one answer that keeps its request's name
     route(CMD_MONTHLY_LOYALTY, [this](const TypedObject& params) {
         const LoyaltyAnswer answer = LoyaltyAnswer::read(params.toValue());
-        MonthlyLoyaltyManager::instance().receive(answer);
+        publish(hook::LOYALTY_ANSWERED, answer);
         publish(MONTHLY_LOYALTY_RESULT, answer);
     });
     route(CMD_MVP_PIGGY_BANK_STATE, &ShopTraffic::receivePiggyBank);

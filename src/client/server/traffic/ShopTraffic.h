@@ -44,6 +44,10 @@ struct ReferralResult {
     std::optional<Value> referralState;
 };
 inline constexpr EventType<ReferralResult> SHOP_REFERRAL_RESULT{"shopReferralResult"};
+namespace hook {
+/// The loyalty answer, for the claim that it settles, before MONTHLY_LOYALTY_RESULT.
+inline constexpr EventType<LoyaltyAnswer> LOYALTY_ANSWERED{"hook.loyaltyAnswered"};
+}  // namespace hook
 /// The loyalty answer, once the loyalty manager has taken it.
 inline constexpr EventType<LoyaltyAnswer> MONTHLY_LOYALTY_RESULT{"monthlyLoyaltyResult"};
 

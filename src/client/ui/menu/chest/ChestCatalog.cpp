@@ -2,12 +2,12 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/inventory/ChestBoostRules.h"
-#include "client/server/inventory/ChestRewardRules.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
-#include "client/server/inventory/WildCartridgeManager.h"
+#include "client/manager/inventory/ChestBoostRules.h"
+#include "client/manager/inventory/ChestRewardRules.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/PlayerTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/general/ShinyButton.h"
@@ -309,7 +309,7 @@ void ChestCatalog::onTapInstant() {
         return;
 
     const auto skip = [slot = _slotIndex, id = userChestId(), gems = _price] {
-        ChestTraffic::instance().requestChestUnlockSkip(slot, id, gems);
+        PlayerInventoryManager::instance().requestChestUnlockSkip(slot, id, gems);
     };
     if (const InventoryChest* chest = inventory().chest(userChestId()); chest && chest->isCrewChest()) {
         ChestBoostCallout::confirm(*_instantButton, InventoryTexts::t("crew_ends"), skip);

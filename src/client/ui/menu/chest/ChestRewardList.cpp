@@ -3,7 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/server/inventory/ChestRewardRules.h"
+#include "client/manager/inventory/ChestRewardRules.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/StringUtil.h"

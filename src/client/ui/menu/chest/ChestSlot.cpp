@@ -2,7 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/BondLayer.h"
@@ -137,7 +137,7 @@ void ChestSlot::onStartUnlock() {
         return;
     _shownState = ChestState::Unknown;
     _button->setVisible(false);
-    ChestTraffic::instance().requestChestUnlock(_record->slot);
+    PlayerInventoryManager::instance().requestChestUnlock(_record->slot);
 }
 
 void ChestSlot::setTargetAction(std::string label, bool eligible, bool enabled) {

@@ -1,6 +1,6 @@
 #include "client/ui/menu/component/InventoryArt.h"
 
-#include "client/server/inventory/ChestBoostRules.h"
+#include "client/manager/inventory/ChestBoostRules.h"
 #include "client/stage/Assets.h"
 #include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"

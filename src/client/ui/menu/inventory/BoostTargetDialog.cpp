@@ -1,9 +1,8 @@
 #include "client/ui/menu/inventory/BoostTargetDialog.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/inventory/ChestBoostRules.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
-#include "client/server/traffic/ChestTraffic.h"
+#include "client/manager/inventory/ChestBoostRules.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/ui/menu/chest/ChestSlot.h"
 #include "client/ui/menu/inventory/ChestBoostCallout.h"
 #include "client/ui/menu/inventory/InventoryTexts.h"
@@ -143,7 +142,7 @@ void BoostTargetDialog::ask(DisplayObject& anchor, int userChestId, int slot) {
 void BoostTargetDialog::claim(const InventoryChest& chest) {
     if (inventory().pending() || !isOnStage())
         return;
-    ChestTraffic::instance().requestChestReward(chest.slot, chest.userChestId);
+    PlayerInventoryManager::instance().requestChestReward(chest.slot, chest.userChestId);
     dispatch(CLOSE);
 }
 

@@ -2,8 +2,8 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/server/inventory/ChestBoostRules.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/ChestBoostRules.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/inventory/InventoryStatusLine.h"

@@ -1,8 +1,8 @@
 #include "client/ui/menu/inventory/InventoryPanel.h"
 
 #include "client/manager/AudioManager.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
-#include "client/server/inventory/WildCartridgeRules.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/inventory/InventoryTargetDialog.h"
 #include "client/ui/menu/inventory/InventoryTexts.h"

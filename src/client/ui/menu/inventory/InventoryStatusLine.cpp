@@ -1,6 +1,6 @@
 #include "client/ui/menu/inventory/InventoryStatusLine.h"
 
-#include "client/server/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/ui/menu/inventory/InventoryTexts.h"
 #include "client/ui/menu/reward/BattlePassView.h"
 #include "client/ui/text/TextBox.h"

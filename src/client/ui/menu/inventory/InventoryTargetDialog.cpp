@@ -1,8 +1,8 @@
 #include "client/ui/menu/inventory/InventoryTargetDialog.h"
 
-#include "client/server/inventory/PlayerInventoryManager.h"
-#include "client/server/inventory/WildCartridgeManager.h"
-#include "client/server/inventory/WildCartridgeRules.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/inventory/BoostTargetDialog.h"

@@ -1,9 +1,9 @@
 #include "client/ui/menu/inventory/InventoryTexts.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/inventory/ChestBoostRules.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
-#include "client/server/inventory/WildCartridgeManager.h"
+#include "client/manager/inventory/ChestBoostRules.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/ui/menu/Unlocks.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Text.h"

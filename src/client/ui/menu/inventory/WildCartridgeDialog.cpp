@@ -2,8 +2,8 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/inventory/WildCartridgeManager.h"
-#include "client/server/inventory/WildCartridgeRules.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/model/CardName.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/inventory/WildTargetDialog.h"
 
-#include "client/server/inventory/WildCartridgeManager.h"
-#include "client/server/inventory/WildCartridgeRules.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/model/UserData.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"

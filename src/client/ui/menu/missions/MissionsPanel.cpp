@@ -3,6 +3,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/missions/MissionManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -171,7 +172,7 @@ void MissionsPanel::onChests(const std::vector<ChestRecord>& chests) {
     listen(hub, RECEIVED_CHEST_REWARD, &MissionsPanel::onChestReward);
     // A refusal shows only in the list that is fetched after it.
     listenOnce(hub, UPDATE_USER_CHESTS, [this] { setCloseSuspended(false); });
-    ChestTraffic::instance().requestChestReward(_rewardChestSlot);
+    PlayerInventoryManager::instance().requestChestReward(_rewardChestSlot);
 }
 
 void MissionsPanel::onChestReward(const ChestReward& reward) {

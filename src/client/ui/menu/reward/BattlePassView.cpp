@@ -1,7 +1,7 @@
 #include "client/ui/menu/reward/BattlePassView.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/inventory/ChestRewardRules.h"
+#include "client/manager/inventory/ChestRewardRules.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/component/InventoryArt.h"

@@ -3,7 +3,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/inventory/ChestRewardRules.h"
+#include "client/manager/inventory/ChestRewardRules.h"
 #include "client/server/model/CardName.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"

@@ -1,5 +1,5 @@
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
@@ -23,7 +23,7 @@ protected:
 
     Ref<ChestCatalog> showPane(std::optional<int> price = {}) {
         const auto pane = make<ChestCatalog>(record(), 0, true, price);
-        pane->listen(*pane, CHEST_UNLOCK_START, [] { ChestTraffic::instance().requestChestUnlock(0); });
+        pane->listen(*pane, CHEST_UNLOCK_START, [] { PlayerInventoryManager::instance().requestChestUnlock(0); });
         pane->listen(*pane, CHEST_UNLOCKED, [this] { ++openings; });
         pane->show();
         return pane;
@@ -145,7 +145,7 @@ TEST_F(ChestViewsTest, AChestWigglesAgainWhileItWiggles) {
 TEST_F(ChestViewsTest, WithoutAnInventoryTheSlotCountsDownByItself) {
     play("server fault legacy-chests");
     enterWithChest("");
-    ChestTraffic::instance().requestChestUnlock(0);
+    PlayerInventoryManager::instance().requestChestUnlock(0);
     play("wait 1s");
     ChestRecord unlocking = record();
     EXPECT_EQ(unlocking.state, ChestState::Unlocking);

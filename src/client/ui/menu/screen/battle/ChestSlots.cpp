@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battle/ChestSlots.h"
 
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/stage/BondLayer.h"
@@ -60,7 +60,7 @@ void ChestSlots::initialize() {
         listen(slot, CHEST_OPEN_DETERMINE,
                [this, &slot](std::optional<int> secondsLeft) { openCatalog(slot, secondsLeft); });
         listen(slot, CHEST_OPEN_REQUEST,
-               [&slot] { chestTraffic().requestChestReward(slot.index(), userChestIdOf(slot)); });
+               [&slot] { PlayerInventoryManager::instance().requestChestReward(slot.index(), userChestIdOf(slot)); });
     }
 
     EventDispatcher& hub = Hub::events();
@@ -131,7 +131,7 @@ void ChestSlots::openCatalog(ChestSlot& slot, std::optional<int> secondsLeft) {
     _catalog = catalog;
     listen(*catalog, CHEST_UNLOCK_START, [this, &slot] { startUnlock(slot); });
     listen(*catalog, CHEST_UNLOCKED, [this] {
-        chestTraffic().requestChestReward(_catalog->slotIndex(), _catalog->userChestId());
+        PlayerInventoryManager::instance().requestChestReward(_catalog->slotIndex(), _catalog->userChestId());
         _catalog.disposeAndReset();
     });
     listen(*catalog, CLOSE, [this] {
@@ -153,7 +153,7 @@ void ChestSlots::startUnlock(ChestSlot& slot) {
         return;
     }
     if (PlayerInventoryManager::instance().supported()) {
-        chestTraffic().requestChestUnlock(slot.index(), userChestIdOf(slot));
+        PlayerInventoryManager::instance().requestChestUnlock(slot.index(), userChestIdOf(slot));
     } else {
         slot.onStartUnlock();
         _catalog->addTimer(static_cast<int>(slot.chestData()->remainingSeconds));
@@ -181,7 +181,7 @@ void ChestSlots::onUnlockSkipped(const ChestSkipResult& result) {
         GameLog::print(result.message);
     } else if (isLobbyChestSlot(result.slot)) {
         _slots[result.slot]->stopTimer();
-        chestTraffic().requestChestReward(result.slot);
+        PlayerInventoryManager::instance().requestChestReward(result.slot);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/LobbyEvents.h"
@@ -51,7 +52,7 @@ void InboxRewards::onChests(const std::vector<ChestRecord>& chests) {
     _chest->play();
 
     listen(hub, RECEIVED_CHEST_REWARD, &InboxRewards::onChestReward);
-    ChestTraffic::instance().requestChestReward(CHEST_SLOT_INBOX);
+    PlayerInventoryManager::instance().requestChestReward(CHEST_SLOT_INBOX);
 }
 
 void InboxRewards::onChestReward(const ChestReward& reward) {

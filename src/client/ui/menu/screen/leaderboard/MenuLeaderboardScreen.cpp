@@ -3,6 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/stage/Assets.h"
@@ -246,7 +247,7 @@ void MenuLeaderboardScreen::showRewardChest(const std::vector<ChestRecord>& ches
     claim->setPosition(CLAIM_RIGHT - CLAIM_WIDTH, -claim->height() / 2);
     listen(*claim, TRIGGERED, [claim] {
         claim->dispose();
-        ChestTraffic::instance().requestChestReward(CHEST_SLOT_LEADERBOARD);
+        PlayerInventoryManager::instance().requestChestReward(CHEST_SLOT_LEADERBOARD);
     });
 }
 

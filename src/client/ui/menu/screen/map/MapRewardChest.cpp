@@ -4,6 +4,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/model/KeshMapData.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -95,7 +96,7 @@ void MapRewardChest::build(int chestId, int count) {
 void MapRewardChest::onPressed() {
     const std::vector<MapReward>& rewards = KeshMapData::instance().state().pendingRewards;
     if (_waitingChestId > 0)
-        ChestTraffic::instance().requestChestReward(CHEST_SLOT_MAP);
+        PlayerInventoryManager::instance().requestChestReward(CHEST_SLOT_MAP);
     else if (!rewards.empty() && !rewards.front().id.empty())
         KeshMapTraffic::instance().requestKeshMapClaimReward(rewards.front().id);
     else
@@ -110,7 +111,7 @@ void MapRewardChest::onClaimAnswered(const MapRewardClaim& claim) {
     _isRequesting = claim.success;
     if (claim.success) {
         _waitingChestId = claim.chestId;
-        chests.requestChestReward(CHEST_SLOT_MAP);
+        PlayerInventoryManager::instance().requestChestReward(CHEST_SLOT_MAP);
     } else {
         if (claim.reasonCode == LADDER_CHEST_SLOT_OCCUPIED)
             chests.requestUserChests();

@@ -5,7 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/SupportManager.h"
 #include "client/manager/billing/ShopOfferAttention.h"
-#include "client/server/loyalty/MonthlyLoyaltyManager.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/model/ChestRecord.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ShopTraffic.h"

@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/shop/ShopChestRecovery.h"
 
+#include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/util/GameLog.h"
 #include "protocol/Chests.h"
@@ -57,7 +58,7 @@ void ShopChestRecovery::onChests(const std::vector<ChestRecord>& chests) {
         GameLog::print("Shop chest recovery timed out.");
         stop();
     });
-    ChestTraffic::instance().requestChestReward(CHEST_SLOT_SHOP);
+    PlayerInventoryManager::instance().requestChestReward(CHEST_SLOT_SHOP);
 }
 
 }  // namespace brannoc

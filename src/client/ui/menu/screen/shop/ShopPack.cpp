@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/shop/ShopPack.h"
 
 #include "client/config/ShopConfig.h"
-#include "client/server/loyalty/MonthlyLoyaltyManager.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/ui/menu/screen/shop/ShopItemArt.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Calendar.h"

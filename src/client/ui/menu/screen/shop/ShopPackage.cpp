@@ -2,9 +2,9 @@
 
 #include "client/config/ServerTargetResolver.h"
 #include "client/lang/TextManager.h"
+#include "client/manager/loyalty/LoyaltyTexts.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/loyalty/LoyaltyTexts.h"
-#include "client/server/loyalty/MonthlyLoyaltyManager.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"

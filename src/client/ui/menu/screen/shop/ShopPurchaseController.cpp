@@ -4,7 +4,7 @@
 #include "client/manager/billing/BillingTelemetry.h"
 #include "client/manager/billing/PurchaseFeedbackFormatter.h"
 #include "client/manager/billing/ShopOfferAttention.h"
-#include "client/server/loyalty/MonthlyLoyaltyManager.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/model/MvpPiggyBankState.h"
 #include "client/ui/general/WidgetEvents.h"
 #include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"

@@ -2,7 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/inventory/WildCartridgeManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/reward/BattlePassView.h"

@@ -1,4 +1,4 @@
-#include "client/server/inventory/ChestBoostRules.h"
+#include "client/manager/inventory/ChestBoostRules.h"
 
 #include "protocol/Inventory.h"
 

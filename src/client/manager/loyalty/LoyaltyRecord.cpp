@@ -1,4 +1,4 @@
-#include "client/server/loyalty/LoyaltyRecord.h"
+#include "client/manager/loyalty/LoyaltyRecord.h"
 
 #include "platform/core/NamedStore.h"
 

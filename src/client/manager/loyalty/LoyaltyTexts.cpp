@@ -1,4 +1,4 @@
-#include "client/server/loyalty/LoyaltyTexts.h"
+#include "client/manager/loyalty/LoyaltyTexts.h"
 
 #include "client/lang/TextManager.h"
 #include "client/util/StringUtil.h"

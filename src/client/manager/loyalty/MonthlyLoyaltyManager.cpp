@@ -1,8 +1,8 @@
-#include "client/server/loyalty/MonthlyLoyaltyManager.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 
 #include "client/config/ShopConfig.h"
+#include "client/manager/loyalty/LoyaltyTexts.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/loyalty/LoyaltyTexts.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
@@ -48,6 +48,7 @@ MonthlyLoyaltyManager::MonthlyLoyaltyManager() {
     EventDispatcher& hub = Hub::events();
     listen(hub, hook::AFTER_USER_STATS, [] { instance().recoverPending(); });
     listen(hub, hook::LOYALTY_ENDING, [] { instance().onConnectionLost(); });
+    listen(hub, hook::LOYALTY_ANSWERED, [](const LoyaltyAnswer& answer) { instance().receive(answer); });
     listen(Runtime::current(), ACTIVATE, [] { instance().onForeground(); });
     every(SECOND_MS, [] { instance().onTick(); });
 }

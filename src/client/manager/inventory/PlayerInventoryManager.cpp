@@ -1,7 +1,7 @@
-#include "client/server/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
 
+#include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/hub/AccountScope.h"
-#include "client/server/inventory/WildCartridgeManager.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Numbers.h"
@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::int64_t CLAIM_REPEAT_MS = 15'000;
 constexpr char RESULT_UNKNOWN[] = "inventory_result_unknown";
-constexpr char TEMPORARY_FAILURE[] = "inventory_temporary_failure";
 /// The journal keeps an operation under the keys of its request, but for its slot.
 constexpr char STORED_SLOT[] = "slot";
 
@@ -69,7 +68,25 @@ PlayerInventoryManager::PlayerInventoryManager()
            .idPrefix = "chest_",
            .send =
                [](const Value& entry) { return ChestTraffic::instance().requestPlayerInventory(readStored(entry)); },
-           .onUnanswered = [this] { fail(RESULT_UNKNOWN); }}) {}
+           .onUnanswered = [this] { fail(RESULT_UNKNOWN); }}) {
+    listen(hub(), hook::RESPONSE_ARRIVING,
+           [](const hook::Arrival& arrival) { instance().onResponseArriving(arrival); });
+    listen(hub(), hook::CHESTS_ARRIVING, [](const hook::Arrival& list) { instance().onChestsArriving(list); });
+    listen(hub(), hook::CHEST_REWARD_ARRIVING, [](const hook::Arrival& reward) {
+        WildCartridgeManager::instance().receiveState(reward.params);
+        reward.refused = !instance().acceptClaim(reward.params.getInt(KEY_USER_CHEST_ID));
+    });
+    listen(hub(), hook::AFTER_CHEST_REWARD, [](const hook::Answer& reward) {
+        PlayerInventoryManager& inventory = instance();
+        inventory.receiveEnvelope(reward.params, [&inventory] { inventory.applyChests(); });
+    });
+    listen(hub(), hook::INVENTORY_ANSWERED, [](const InventoryAnswer& answer) { instance().receiveResult(answer); });
+    // The wild cards' journal first, as it always has been.
+    listen(hub(), hook::JOURNALS_ENDING, [] {
+        WildCartridgeManager::instance().connectionLost();
+        instance().connectionLost();
+    });
+}
 
 void PlayerInventoryManager::bindAccount() {
     if (!_journal.bindAccount(accountScope()))
@@ -105,6 +122,43 @@ ChestRecord PlayerInventoryManager::recordOf(const InventoryChest& chest) const 
             .unlockLane = chest.lane,
             .finishAtMs = chest.finishAtMs,
             .queued = chest.queued};
+}
+
+bool PlayerInventoryManager::goesThroughInventory(int slot) const {
+    return isLobbyChestSlot(slot) && supported();
+}
+
+const InventoryChest* PlayerInventoryManager::findOrRefresh(int slot, int userChestId) {
+    for (const InventoryChest& chest : _state->chests) {
+        if (chest.slot == slot && (userChestId == 0 || chest.userChestId == userChestId))
+            return &chest;
+    }
+    ChestTraffic::instance().requestUserChests();
+    return nullptr;
+}
+
+void PlayerInventoryManager::requestChestUnlock(int slot, int userChestId) {
+    if (!goesThroughInventory(slot)) {
+        ChestTraffic::instance().requestSlotUnlock(slot);
+    } else if (const InventoryChest* chest = findOrRefresh(slot, userChestId)) {
+        execute({INVENTORY_ACTION_START, chest->userChestId, slot});
+    }
+}
+
+void PlayerInventoryManager::requestChestUnlockSkip(int slot, int userChestId, std::optional<int> maxGems) {
+    if (!goesThroughInventory(slot)) {
+        ChestTraffic::instance().requestSlotUnlockSkip(slot);
+    } else if (const InventoryChest* chest = findOrRefresh(slot, userChestId)) {
+        execute({INVENTORY_ACTION_GEM_SKIP, chest->userChestId, slot, maxGems.value_or(chest->gemCost)});
+    }
+}
+
+void PlayerInventoryManager::requestChestReward(int slot, int userChestId) {
+    if (!goesThroughInventory(slot))
+        return ChestTraffic::instance().requestSlotReward(slot, userChestId);
+    const InventoryChest* chest = findOrRefresh(slot, userChestId);
+    if (chest && claimRequested(chest->userChestId))
+        ChestTraffic::instance().requestInventoryReward(slot, chest->userChestId);
 }
 
 void PlayerInventoryManager::refresh() {
@@ -200,20 +254,44 @@ ChestList PlayerInventoryManager::chestList() const {
     return {std::move(records), changed};
 }
 
-void PlayerInventoryManager::receiveResult(const TypedObject& answer) {
-    if (!_journal.isPending(answer.getString(KEY_OPERATION_REQUEST_ID)))
+void PlayerInventoryManager::onResponseArriving(const hook::Arrival& arrival) {
+    if (arrival.name == CMD_SET_USER_CHESTS || arrival.name == CMD_CHEST_REWARD)
         return;
-    const bool success = answer.getBool(KEY_SUCCESS);
-    _reason = success ? "" : answer.getString(KEY_REASON_CODE, TEMPORARY_FAILURE);
+    try {
+        receiveEnvelope(arrival.params, [this] { applyChests(); });
+    } catch (const InvalidInventory&) {
+        if (arrival.name == CMD_PLAYER_INVENTORY || arrival.name == CMD_PLAYER_INVENTORY_CHANGED)
+            arrival.refused = true;
+    }
+}
+
+void PlayerInventoryManager::onChestsArriving(const hook::Arrival& list) {
+    if (!list.params.has(INVENTORY_DATA)) {
+        legacyServer();
+    } else if (receiveEnvelope(list.params)) {
+        retry();
+    } else {
+        list.refused = true;
+    }
+}
+
+void PlayerInventoryManager::applyChests() const {
+    ChestList list = chestList();
+    ChestTraffic::instance().applyInventoryChests(std::move(list.chests), list.changed);
+}
+
+void PlayerInventoryManager::receiveResult(const InventoryAnswer& answer) {
+    if (!_journal.isPending(answer.clientRequestId))
+        return;
+    const bool success = answer.success;
+    _reason = success ? "" : answer.reasonCode;
 
     const InventoryRequest sent = readStored(_journal.pending());
-    const Value done = answer.getJson(INVENTORY_DATA)[SNAPSHOT_OPERATION];
     const InventoryResult result{success,
                                  _reason,
                                  {sent.action, sent.userChestId, sent.slot, sent.maxGems},
-                                 {done[OPERATION_ACTION].textOr(""), done[OPERATION_ITEM_SPENT].textOr(""),
-                                  done[OPERATION_REASON].textOr(""), done[KEY_USER_CHEST_ID].asInt()}};
-    if (_reason == TEMPORARY_FAILURE) {
+                                 {answer.action, answer.itemSpent, answer.reason, answer.userChestId}};
+    if (_reason == INVENTORY_TEMPORARY_FAILURE) {
         _journal.stopWaiting();
     } else {
         _journal.settle();

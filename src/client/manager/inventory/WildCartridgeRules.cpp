@@ -1,4 +1,4 @@
-#include "client/server/inventory/WildCartridgeRules.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"

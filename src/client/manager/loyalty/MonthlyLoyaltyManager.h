@@ -3,7 +3,7 @@
 // The month's free gems. While they are on offer it keeps a page for them at the end of the shop's configuration. A
 // claim is written down before it is sent, and asked about until the server has settled it.
 
-#include "client/server/loyalty/LoyaltyRecord.h"
+#include "client/manager/loyalty/LoyaltyRecord.h"
 #include "client/server/model/LoyaltyAnswer.h"
 #include "platform/core/EventDispatcher.h"
 #include "protocol/Loyalty.h"
@@ -42,12 +42,12 @@ public:
     /// The gems of a receipt that has not been announced. Each is handed out once, also across restarts.
     std::optional<int> takeNotification();
 
-    // For the hub and the scene host.
-    void receive(const LoyaltyAnswer& answer);
+    // For the scene host.
     /// A new configuration has been stored.
     void applyShop();
 
 private:
+    void receive(const LoyaltyAnswer& answer);
     struct Request {
         std::string month;
         std::int64_t startedAt = 0;

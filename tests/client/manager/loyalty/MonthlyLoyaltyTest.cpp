@@ -1,6 +1,6 @@
 #include "client/config/ShopConfig.h"
+#include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/HubFixture.h"
-#include "client/server/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/model/UserData.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "protocol/Literature.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 // The player's wild cards, and the journal of the one conversion that may be under way.
-// It raises CHANGE whenever the state, the journal or the reason has changed.
+// It raises CHANGE whenever the state, the journal or the reason has changed. It takes the answers that carry wild
+// cards through the hub's hooks and the traffics', so it is started before the first connection.
 
 #include "battle/config/Rarity.h"
 #include "client/util/OperationJournal.h"

@@ -3,7 +3,7 @@
 // When a boost can be used. The server decides; these rules only colour buttons and explain refusals.
 // The state is null until the first snapshot.
 
-#include "client/server/inventory/InventoryState.h"
+#include "client/manager/inventory/InventoryState.h"
 #include "protocol/Chests.h"
 
 namespace brannoc::ChestBoostRules {

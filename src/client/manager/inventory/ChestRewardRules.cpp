@@ -1,8 +1,8 @@
-#include "client/server/inventory/ChestRewardRules.h"
+#include "client/manager/inventory/ChestRewardRules.h"
 
 #include "client/config/LoginConfigs.h"
-#include "client/server/inventory/ChestBoostRules.h"
-#include "client/server/inventory/WildCartridgeRules.h"
+#include "client/manager/inventory/ChestBoostRules.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/util/StringUtil.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
+#include "client/manager/inventory/ChestBoostRules.h"
+#include "client/manager/inventory/ChestRewardRules.h"
+#include "client/manager/inventory/PlayerInventoryManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/HubFixture.h"
-#include "client/server/inventory/ChestBoostRules.h"
-#include "client/server/inventory/ChestRewardRules.h"
-#include "client/server/inventory/PlayerInventoryManager.h"
-#include "client/server/inventory/WildCartridgeManager.h"
-#include "client/server/inventory/WildCartridgeRules.h"
 #include "client/server/model/RewardItem.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -59,8 +59,8 @@ TEST_F(InventoryTest, AnOperationIsRepeatedUnchangedUntilAnAnswerSettlesIt) {
     const auto results = std::make_shared<std::vector<std::string>>();
     watcher.listen(inventory(), INVENTORY_RESULT,
                    [results](const InventoryResult& each) { results->push_back(each.reason); });
-    ChestTraffic::instance().requestChestUnlockSkip(2);
-    ChestTraffic::instance().requestChestUnlock(2);
+    PlayerInventoryManager::instance().requestChestUnlockSkip(2);
+    PlayerInventoryManager::instance().requestChestUnlock(2);
     const std::vector<TypedObject> sent = takeRequests(REQ_PLAYER_INVENTORY);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].getInt("maxGems"), 9);
@@ -88,7 +88,7 @@ TEST_F(InventoryTest, AnOperationIsRepeatedUnchangedUntilAnAnswerSettlesIt) {
 TEST_F(InventoryTest, AChestIsClaimedAndPresentedOnce) {
     const auto& rewards = collect(RECEIVED_CHEST_REWARD);
     for (const int slot : {2, 2, 3})
-        ChestTraffic::instance().requestChestReward(slot);
+        PlayerInventoryManager::instance().requestChestReward(slot);
     EXPECT_EQ(takeRequests(REQ_CHEST_REWARD).size(), 1u);
     for (const int userChestId : {7, 7, 0, 0})
         respond(CMD_CHEST_REWARD, {{KEY_CHEST_SLOT, 2}, {"userChestId", userChestId}, {KEY_CHEST_REWARD, "{}"}});

@@ -1,7 +1,7 @@
-#include "client/server/inventory/InventoryState.h"
+#include "client/manager/inventory/InventoryState.h"
 
-#include "client/server/inventory/ChestBoostRules.h"
-#include "client/server/inventory/WildCartridgeRules.h"
+#include "client/manager/inventory/ChestBoostRules.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 #include "protocol/Inventory.h"
 
 #include <algorithm>

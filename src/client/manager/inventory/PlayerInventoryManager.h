@@ -1,17 +1,24 @@
 #pragma once
 
 // The newest snapshot of the player's inventory, and the journal of the one operation that may be spending from it.
-// It raises CHANGE whenever the state, the journal or the reason has changed.
+// It raises CHANGE whenever the state, the journal or the reason has changed. It takes the snapshots from every answer
+// through the hub's hooks and ChestTraffic's, so it is started before the first connection.
 
-#include "client/server/inventory/InventoryState.h"
+#include "client/manager/inventory/InventoryState.h"
 #include "client/util/OperationJournal.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace brannoc {
+
+struct InventoryAnswer;
+namespace hook {
+struct Arrival;
+}
 
 /// The end of an attempt. By then the state is the one that the answer brought.
 inline constexpr EventType<InventoryResult> INVENTORY_RESULT{"playerInventoryResult"};
@@ -57,23 +64,39 @@ public:
     /// Sends a pending operation again, unless it is in flight.
     void retry();
 
-    // For the hub.
+    // A slot's chest, or without a user chest id whichever chest is in the slot. A lobby slot's goes through the
+    // inventory while it is supported; one that its snapshot lacks has the chests fetched again instead.
+    void requestChestUnlock(int slot, int userChestId = 0);
+    /// At most for `maxGems`, or else for the price that the inventory last named.
+    void requestChestUnlockSkip(int slot, int userChestId = 0, std::optional<int> maxGems = {});
+    void requestChestReward(int slot, int userChestId = 0);
 
-    /// Takes the snapshots that an answer carries; true if the last was accepted. Throws InvalidInventory. A snapshot
-    /// with chests calls `chestsArrived` before its balances are raised, for the list to follow it.
-    bool receiveEnvelope(const TypedObject& answer, const std::function<void()>& chestsArrived = {});
+    /// Takes a snapshot; true if it was accepted. Throws InvalidInventory. A snapshot with chests calls
+    /// `chestsArrived` before its balances are raised, for the list to follow it.
     bool receive(const Value& snapshot, const std::function<void()>& chestsArrived = {});
-    void receiveResult(const TypedObject& answer);
-    void legacyServer();
-    void connectionLost();
+
+private:
+    void bindAccount();
+    void fail(std::string reason);
+
+    bool goesThroughInventory(int slot) const;
+    /// Null, with the chests fetched again, when the snapshot has no such chest in the slot.
+    const InventoryChest* findOrRefresh(int slot, int userChestId);
     /// False while a claim for the chest is still fresh.
     bool claimRequested(int userChestId);
     /// False for a reward that has been presented before.
     bool acceptClaim(int userChestId);
 
-private:
-    void bindAccount();
-    void fail(std::string reason);
+    // The feeds.
+    /// Takes the snapshots that an answer carries; true if the last was accepted.
+    bool receiveEnvelope(const TypedObject& answer, const std::function<void()>& chestsArrived = {});
+    void onResponseArriving(const hook::Arrival& arrival);
+    void onChestsArriving(const hook::Arrival& list);
+    void receiveResult(const InventoryAnswer& answer);
+    void legacyServer();
+    void connectionLost();
+    /// The chest list follows the snapshot.
+    void applyChests() const;
 
     OperationJournal _journal;
     std::optional<InventoryState> _state;

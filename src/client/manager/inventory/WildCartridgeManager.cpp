@@ -1,9 +1,10 @@
-#include "client/server/inventory/WildCartridgeManager.h"
+#include "client/manager/inventory/WildCartridgeManager.h"
 
+#include "client/manager/inventory/InventoryState.h"
+#include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/hub/AccountScope.h"
-#include "client/server/inventory/InventoryState.h"
-#include "client/server/inventory/WildCartridgeRules.h"
 #include "client/server/model/UserData.h"
+#include "client/server/traffic/ChallengeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
@@ -56,7 +57,24 @@ WildCartridgeManager::WildCartridgeManager()
     : _journal(
           {.storeName = "bq_wild_conversions", .idPrefix = "wild_", .send = sendConversion, .onUnanswered = [this] {
                setReason(RESULT_UNKNOWN);
-           }}) {}
+           }}) {
+    EventDispatcher& hub = Hub::events();
+    listen(hub, hook::CARTRIDGES_ARRIVING, [](const hook::Arrival& cards) {
+        // Only stale balances make the list stale.
+        if (!instance().receiveBalances(cards.params) && UserData::instance().userID() > 0)
+            cards.refused = true;
+    });
+    listen(hub, hook::AFTER_USER_CARTRIDGES, [] { instance().retry(); });
+    listen(hub, hook::WILD_CONVERSION_ARRIVING,
+           [](const hook::Arrival& answer) { answer.refused = !instance().receiveConversion(answer.params); });
+    listen(hub, hook::CHALLENGE_CLAIM_ARRIVING, [](const hook::ChallengeClaim& claim) {
+        try {
+            instance().receiveChallenge(claim.data);
+        } catch (const InvalidInventory&) {
+            claim.refused = true;
+        }
+    });
+}
 
 int WildCartridgeManager::balance(Rarity rarity) const {
     return _state.balances.contains(rarity) ? _state.balances.at(rarity) : 0;
