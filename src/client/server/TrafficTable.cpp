@@ -3,6 +3,7 @@
 #include "client/server/ServerManager.h"
 #include "client/server/battle/BattleDiagnosticsTraffic.h"
 #include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/battle/BattleStateTraffic.h"
 #include "client/server/battle/BattleTraffic.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/hub/ResponseRouter.h"
@@ -34,6 +35,7 @@ void ServerManager::startCollaborators() {
     SessionTraffic::instance();
     RoomTraffic::instance();
     AccountTraffic::instance();
+    BattleStateTraffic::instance();
     BattleTraffic::instance();
     BattleDiagnosticsTraffic::instance();
     BattleEntryTraffic::instance();

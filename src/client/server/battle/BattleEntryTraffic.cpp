@@ -2,7 +2,6 @@
 
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleStateLog.h"
-#include "client/server/battle/BattleTraffic.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/model/BattleAccess.h"
@@ -133,7 +132,7 @@ void BattleEntryTraffic::requestBattleReconnect(const std::string& roomName) {
 }
 
 void BattleEntryTraffic::requestBattleReconnectInRoom() {
-    const std::string room = BattleTraffic::instance().resolveBattleRoomForRequest(REQ_BATTLE_RECONNECT);
+    const std::string room = resolveBattleRoomForRequest(REQ_BATTLE_RECONNECT);
     if (room.empty())
         return;
     _reconnectRoom = room;

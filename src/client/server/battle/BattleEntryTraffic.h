@@ -3,7 +3,7 @@
 // The way into a battle: asking for a match or for a running battle's state, and handing on the data that comes.
 
 #include "client/server/battle/BattleEntryCoordinator.h"
-#include "client/server/hub/Traffic.h"
+#include "client/server/battle/BattleRoomTraffic.h"
 
 namespace brannoc {
 
@@ -47,7 +47,7 @@ struct MatchRequest {
     int keshMapDeckIndex = 0;
 };
 
-class BattleEntryTraffic final : public Traffic, public EntryOutlet {
+class BattleEntryTraffic final : public BattleRoomTraffic, public EntryOutlet {
 public:
     static BattleEntryTraffic& instance();
     BattleEntryTraffic();

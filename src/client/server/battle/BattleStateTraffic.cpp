@@ -5,9 +5,14 @@
 #include "client/server/battle/BattleLogSequence.h"
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
+
+BattleStateTraffic& BattleStateTraffic::instance() {
+    return service<BattleStateTraffic>();
+}
 
 BattleStateTraffic::BattleStateTraffic() {
     route(CMD_BATTLE_CHANGE_STATE, &BattleStateTraffic::onChangeState);

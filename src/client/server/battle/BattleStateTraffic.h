@@ -10,6 +10,7 @@ class Value;
 
 class BattleStateTraffic final : public Traffic {
 public:
+    static BattleStateTraffic& instance();
     BattleStateTraffic();
 
 private:

@@ -3,11 +3,8 @@
 #include "battle/util/ReadByID.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/battle/BattleEvents.h"
-#include "client/server/battle/BattleStateTraffic.h"
 #include "client/server/hub/HubDiagnostics.h"
-#include "client/server/hub/ResponseRouter.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/RoomTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
@@ -59,7 +56,6 @@ BattleTraffic& BattleTraffic::instance() {
 }
 
 BattleTraffic::BattleTraffic() {
-    service<BattleStateTraffic>();
     route(CMD_BATTLE_CONTROL_SYNC, &BattleTraffic::onControlSync);
     route(CMD_BATTLE_MOVEMENT_ACK, &BattleTraffic::onMovementAck);
     relay(CMD_BATTLE_POSITIONS_DELTA, UPDATE_BATTLE_POSITIONS_DELTA, readPositionsDelta);
@@ -161,39 +157,6 @@ std::string BattleTraffic::beginBattleControlSequence(int playerID, int battleId
     const std::string scope = concat(Hub::serverTargetName(), ":", playerID, ":", battle);
     _controlSequence.begin(scope, reconnect);
     return scope;
-}
-
-std::string BattleTraffic::lastRoomOrNull() const {
-    const std::string room = RoomTraffic::instance().lastJoinedRoom();
-    return room.empty() ? "null" : room;
-}
-
-std::string BattleTraffic::resolveBestEffortBattleRoom() const {
-    const GameServerClient* const client = connection();
-    if (!Hub::isConnected() || !client->mySelf())
-        return "";
-    std::vector<const Room*> rooms = client->joinedRooms();
-    rooms.insert(rooms.begin(), client->lastJoinedRoom());
-    for (const Room* const room : rooms) {
-        if (room && room->name != VAL_LOBBY_ROOM_NAME && room->contains(*client->mySelf()))
-            return room->name;
-    }
-    return "";
-}
-
-std::string BattleTraffic::resolveBattleRoomForRequest(std::string_view request) const {
-    if (!Hub::isConnected()) {
-        printLine("Battle request blocked (not connected):", request);
-        return "";
-    }
-    std::string room = resolveBestEffortBattleRoom();
-    if (room.empty()) {
-        printLine("Battle request blocked (no battle room):", request, "| lastRoom:", lastRoomOrNull());
-        if (isBattleControlRequest(request))
-            recordRequestRejection(request, VAL_REASON_ROOM_REQUIRED);
-        publish(REQUEST_REJECTED, {.request = std::string(request), .reason = VAL_REASON_ROOM_REQUIRED});
-    }
-    return room;
 }
 
 void BattleTraffic::sendToBattle(std::string_view request, const std::optional<TypedObject>& params) const {

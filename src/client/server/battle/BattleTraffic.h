@@ -4,7 +4,7 @@
 // The events are in BattleEvents.h.
 
 #include "client/server/battle/BattleControlSequence.h"
-#include "client/server/hub/Traffic.h"
+#include "client/server/battle/BattleRoomTraffic.h"
 
 namespace brannoc {
 
@@ -48,7 +48,7 @@ struct LastClientRequest {
 };
 
 /// A request that finds no battle room is dropped, and raises REQUEST_REJECTED with the reason "room_required".
-class BattleTraffic final : public Traffic {
+class BattleTraffic final : public BattleRoomTraffic {
 public:
     static BattleTraffic& instance();
     BattleTraffic();
@@ -68,14 +68,9 @@ public:
     /// Gives the scope to call the sequence with.
     std::string beginBattleControlSequence(int playerID, int battleId, bool reconnect);
 
-    /// The name of the battle room that a request can go to; "" once the want of one has been reported.
-    std::string resolveBattleRoomForRequest(std::string_view request) const;
     const LastClientRequest& lastClientRequest() const { return _lastClientRequest; }
 
 private:
-    std::string resolveBestEffortBattleRoom() const;
-    /// The room joined last, for log lines and scopes: "null" when there is none.
-    std::string lastRoomOrNull() const;
     void sendToBattle(std::string_view request, const std::optional<TypedObject>& params = {}) const;
 
     void onControlSync(const TypedObject& params);
