@@ -61,17 +61,16 @@ void DailyRewards::openPanel() {
     }
 }
 
-// Only the prizes of the first one's type are shown; the boosts keep the places of the others in their row.
+// The first prize's type says how the list is shown. Boosts keep the places of the others in their row; skins are
+// shown with everything that came with them; a currency shows the sum of its own kind.
 void DailyRewards::presentPrizes(const std::vector<DailyPrize>& prizes) {
     const std::string type = prizes.front().type;
     int total = 0;
     std::vector<BoostPrize> boosts;
-    std::vector<SkinPrize> skins;
     for (const DailyPrize& prize : prizes) {
         boosts.push_back({prize.itemId, prize.amount, prize.type});
         if (prize.type == type) {
             total += prize.amount;
-            skins.push_back({prize.cartridge, prize.skin});
         }
     }
 
@@ -84,7 +83,7 @@ void DailyRewards::presentPrizes(const std::vector<DailyPrize>& prizes) {
         overlays.showReward().showBoostRewards(boosts);
         PlayerInventoryManager::instance().refresh();
     } else if (type == "skin") {
-        overlays.showReward().showSkinReward(skins);
+        overlays.showReward().showSkinReward(prizes);
         player.requestUserCartridges();
     } else if (type == "chest") {
         overlays.claimChest(CHEST_SLOT_DAILY_LOGIN);

@@ -66,7 +66,8 @@ TEST_P(ReadingStartTest, TheArsenalsDeckStandsOnTheLeftAndLaysItsCardsFromTheLef
 TEST_P(ReadingStartTest, ARowOfPrizesStartsAtTheLeft) {
     enterLobby("level=5");
     RewardScreen& prizes = menu().feature<RewardOverlays>()->showReward();
-    prizes.showSkinReward({{"base_ranger", "gold"}, {"shell", "midnight"}});
+    prizes.showSkinReward({{.type = "skin", .cartridge = "base_ranger", .skin = "gold"},
+                           {.type = "skin", .cartridge = "shell", .skin = "midnight"}});
     std::vector<double> places;
     for (const DisplayObject* child : prizes.children()) {
         if (dynamic_cast<const RewardCardReveal*>(child))

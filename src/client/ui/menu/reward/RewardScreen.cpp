@@ -45,6 +45,24 @@ Point placeInRow(std::size_t index, std::size_t count, double spacing, double y 
     return {DESIGN_CENTER.x + (static_cast<double>(index) - (static_cast<double>(count) - 1) / 2) * spacing, y};
 }
 
+/// A chest is not among them: it is opened on its own.
+std::vector<RewardCard> cardsOf(const std::vector<DailyPrize>& prizes) {
+    std::vector<RewardCard> cards;
+    for (const DailyPrize& prize : prizes) {
+        if (prize.type == "skin") {
+            cards.push_back(RewardCard::ofSkin(prize.cartridge, prize.skin));
+        } else if (prize.type == REWARD_COIN || prize.type == REWARD_GEM) {
+            cards.push_back(RewardCard::of(prize.type, prize.amount));
+        } else if (prize.type == "boost") {
+            cards.push_back(RewardCard::of(BOOST_REWARD_PREFIX + prize.itemId, prize.amount));
+        } else if (prize.type == "cartridge") {
+            for (const DailyPrize::Card& card : prize.cards)
+                cards.push_back(RewardCard::of(card.id, card.quantity));
+        }
+    }
+    return cards;
+}
+
 }  // namespace
 
 void RewardScreen::initialize() {
@@ -70,16 +88,16 @@ void RewardScreen::showBoostRewards(const std::vector<BoostPrize>& boosts) {
     hintTapAfter(Backdrop::FADE_SECONDS);
 }
 
-void RewardScreen::showSkinReward(const std::vector<SkinPrize>& skins) {
+void RewardScreen::showSkinReward(const std::vector<DailyPrize>& prizes) {
     playSound("sfx_gui_sparkling");
     addTitle("cosmetics_prize");
-    for (std::size_t index = 0; index < skins.size(); ++index) {
-        RewardCardReveal& card = addCard(RewardCard::ofSkin(skins[index].cartridgeId, skins[index].skin),
-                                         placeInRow(index, skins.size(), SKIN_SPACING, SKIN_ROW_Y));
+    const std::vector<RewardCard> cards = cardsOf(prizes);
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        RewardCardReveal& card = addCard(cards[index], placeInRow(index, cards.size(), SKIN_SPACING, SKIN_ROW_Y));
         delayCall(SKIN_FLIP_INTERVAL * static_cast<double>(index), [&card] { card.reveal(); });
     }
     closeOnTapAfter(Backdrop::FADE_SECONDS);
-    const double lastFlip = SKIN_FLIP_INTERVAL * static_cast<double>(skins.empty() ? 0 : skins.size() - 1);
+    const double lastFlip = SKIN_FLIP_INTERVAL * static_cast<double>(cards.empty() ? 0 : cards.size() - 1);
     hintTapAfter(std::max(Backdrop::FADE_SECONDS, lastFlip));
 }
 

@@ -2,6 +2,7 @@
 
 /// The overlay for a reward that comes without a chest, and for choosing between rewards.
 
+#include "client/server/model/DailyPrize.h"
 #include "client/server/model/RewardItem.h"
 #include "platform/display/Sprite.h"
 
@@ -13,11 +14,6 @@ class ParticleSystem;
 class RewardCardReveal;
 class RewardChoices;
 struct RewardCard;
-
-struct SkinPrize {
-    std::string cartridgeId;
-    std::string skin;
-};
 
 struct BoostPrize {
     std::string itemId;
@@ -41,7 +37,8 @@ public:
     // A tap anywhere closes these.
     void showCurrencyReward(std::string_view currency, int amount);
     void showBoostRewards(const std::vector<BoostPrize>& boosts);
-    void showSkinReward(const std::vector<SkinPrize>& skins);
+    /// The skins of a daily prize list that a skin leads, and beside them what came with them.
+    void showSkinReward(const std::vector<DailyPrize>& prizes);
 
     /// It closes soon after the pick.
     void showCartridgeChoices(std::string_view first, std::string_view second, int amount);

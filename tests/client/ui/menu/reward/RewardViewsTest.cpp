@@ -1,4 +1,6 @@
 #include "client/scene/menu/RewardOverlays.h"
+#include "client/server/hub/Hub.h"
+#include "client/server/traffic/ProgressTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
@@ -98,7 +100,9 @@ TEST_F(RewardViewsTest, PrizesSayThatATapClosesThemButAChoiceWaitsForItsPick) {
     }
     EXPECT_EQ(places, (std::vector<double>{610, 800}));
     play("wait @boost_master_key\nwait 1s\nexpect RewardScreen/@tap_continue\ntap 300,300\nexpect no RewardScreen");
-    showReward().showSkinReward({{"base_ranger", "gold"}, {"shell", "midnight"}});
+    showReward().showSkinReward(DailyPrize::readList(parseJson(
+        R"([{"type": "skin", "cartridge": "base_ranger", "skin": "gold"},
+            {"type": "skin", "cartridge": "shell", "skin": "midnight"}])")));
     play("wait @skin_midnight\nwait 1s\nexpect RewardScreen/@tap_continue\ntap 300,300\nexpect no RewardScreen");
 
     std::vector<int> picks;
@@ -109,6 +113,32 @@ TEST_F(RewardViewsTest, PrizesSayThatATapClosesThemButAChoiceWaitsForItsPick) {
         "wait 2s\nexpect no RewardScreen/@tap_continue\ntap 300,300\ntap RewardScreen/base_scout\ntap 640,360\nwait no "
         "RewardScreen");
     EXPECT_EQ(picks, std::vector{1});
+}
+
+// A daily claim that a skin leads is shown whole, in the order of its prizes, each card turning after the one before.
+TEST_F(RewardViewsTest, ADailyClaimLedByASkinShowsEverythingItBrought) {
+    Hub::events().dispatch(RECEIVE_RETENTION_REWARD, {.prizeArray = DailyPrize::readList(parseJson(R"([
+                                {"type": "skin", "cartridgeId": "base_ranger", "skin": "midnight"},
+                                {"type": "coin", "amount": 300},
+                                {"type": "cartridge", "items": [{"id": "shell", "qty": 10}]},
+                                {"type": "boost", "itemId": "master_key", "amount": 1}])"))});
+    play("wait 2s");
+    const auto* screen = menu().findChild<RewardScreen>();
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::pair<std::string, std::optional<int>>> shown;
+    std::vector<double> places;
+    for (const DisplayObject* child : screen->children()) {
+        if (const auto* card = dynamic_cast<const RewardCardReveal*>(child)) {
+            shown.emplace_back(card->card().nameKey, card->card().count);
+            places.push_back(card->x());
+        }
+    }
+    const std::vector<std::pair<std::string, std::optional<int>>> expected{
+        {"skin_midnight", std::nullopt}, {"coin", 300}, {"cartridge_shell", 10}, {"boost_master_key", 1}};
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(std::ranges::is_sorted(places));
+    EXPECT_DOUBLE_EQ((places.front() + places.back()) / 2, 800);
+    play("wait @boost_master_key\ntap 300,300\nexpect no RewardScreen");
 }
 
 TEST_F(RewardViewsTest, ABundleIsPickedOnlyWhileTheChoicesAreEnabled) {
