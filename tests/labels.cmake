@@ -109,6 +109,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/screen/battalion/ClanChatTest=whole
     client/scene/tutorial/TutorialRulesTest=whole
     client/ui/menu/reward/RewardViewsTest=whole
+    client/ui/menu/daily/RetentionRewardsPanelTest=whole
     client/ui/menu/screen/battalion/ClanBrowserTest=whole
     client/ui/menu/screen/battalion/ClanBrowserTest=play
     client/ui/menu/UnusableAnswersTest=whole

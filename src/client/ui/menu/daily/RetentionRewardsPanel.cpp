@@ -3,20 +3,22 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/hub/Hub.h"
+#include "client/server/model/DailyPrize.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/ShinyButton.h"
-#include "client/ui/menu/daily/RewardDayTile.h"
+#include "client/ui/menu/screen/shop/ShopPackPanel.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"
-#include "platform/core/Loop.h"
+#include "client/util/StringUtil.h"
+#include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Tween.h"
+#include "protocol/Shop.h"
 
 #include <algorithm>
 
@@ -26,17 +28,79 @@ namespace {
 constexpr double OVERLAY_ALPHA = 0.9;
 constexpr double FADE_SECONDS = 0.2;
 
-constexpr Extent CALENDAR_SIZE{968, 560};
-constexpr Rect TITLE_AREA{234, 14, 500, 54};
-constexpr Rect SUBTITLE_AREA{28, 86, CALENDAR_SIZE.width - 56, 32};
-constexpr Point GRID_ORIGIN{28, 130};
+constexpr Point DAY_SIZE{246, 220};
+constexpr double DAY_SCALE = 0.9;
 constexpr int DAYS_A_ROW = 4;
-constexpr double DAY_GAP = 8;
+constexpr int ROWS = 2;
+constexpr double COLUMN_GAP = 8;
+/// From one day to the next in a row; rows follow one another without a gap.
+constexpr double COLUMN_STEP = DAY_SCALE * DAY_SIZE.x + COLUMN_GAP;
+constexpr double ROW_STEP = DAY_SCALE * DAY_SIZE.y;
+
+/// The frame is the shop's ribbon panel, drawn larger than a pack so that its ribbon can carry the header.
+constexpr Rect FRAME_GRID{70, 76, 100, 164};
+constexpr double FRAME_SCALE = 1.5;
+constexpr double TITLE_TOP = 34;
+constexpr double TITLE_HEIGHT = 56;
+constexpr double SIDE = 50;
+constexpr double SUBTITLE_TOP = 106;
+constexpr double SUBTITLE_HEIGHT = 32;
+constexpr double SUBTITLE_GAP = 16;
+constexpr double BOTTOM = 30;
 
 constexpr Extent BUTTON_SIZE{220, 80};
 constexpr double MARGIN = 24;
 
+/// From these amounts on, the pile is a large one.
+constexpr int MANY_COINS = 500;
+constexpr int MANY_GEMS = 12;
+
+Value contentOf(const char* type, std::string id, std::string graphic, std::optional<int> quantity = {}) {
+    Value entry = Value::object({{PACK_ITEM_TYPE, type}});
+    if (!id.empty())
+        entry.set(PACK_ITEM_ID, std::move(id));
+    if (!graphic.empty())
+        entry.set(PACK_ITEM_GRAPHIC, std::move(graphic));
+    if (quantity)
+        entry.set(PACK_ITEM_QUANTITY, *quantity);
+    return entry;
+}
+
+Value contentsOf(const std::vector<DailyPrize>& items) {
+    Value contents = Value::array();
+    for (const DailyPrize& item : items) {
+        if (item.type == "boost") {
+            contents.push(contentOf("chest_boost", item.itemId, "", item.amount));
+        } else if (item.type == "coin" || item.type == "gem") {
+            const bool many = item.amount >= (item.type == "coin" ? MANY_COINS : MANY_GEMS);
+            contents.push(contentOf("currency", item.type, concat("shop_item_", item.type, many ? 2 : 1), item.amount));
+        } else if (item.type == "skin") {
+            contents.push(contentOf("skin", item.cartridge, item.skin));
+        } else if (item.type == "chest") {
+            contents.push(contentOf("chest", "", concat("chest", item.chestId)));
+        } else if (item.type == "cartridge") {
+            for (const DailyPrize::Card& card : item.cards)
+                contents.push(contentOf("cartridge", card.id, "", card.quantity));
+        }
+    }
+    return contents;
+}
+
 }  // namespace
+
+ShopPackage RetentionRewardsPanel::dayPack(int day, const std::vector<DailyPrize>& items, int claimCount) {
+    ShopPackage pack = ShopPackage::read(Value::object(
+        {{PACK_HAS_RIBBON, false},
+         {PACK_BG_COLOR, day <= claimCount ? "green" : "blue"},
+         {PACK_TITLE_TEXT, day == 0 ? TextManager::getString("welcome")
+                                    : concat(TextManager::getString("day"), " ", StringUtil::getLocalDigits(day))},
+         {PACK_CONTENTS, contentsOf(items)},
+         {PACK_SOLD_OUT, day < claimCount},
+         {PACK_HAS_HEADER, true},
+         {PACK_PANEL_HEIGHT, DAY_SIZE.y}}));
+    pack.panelWidth = DAY_SIZE.x;
+    return pack;
+}
 
 RetentionRewardsPanel::RetentionRewardsPanel(const RetentionRewards& status) : _canClaim(status.canClaim) {
     const auto overlay = addChild(make<Quad>(DESIGN_WIDTH, DESIGN_HEIGHT, COLOR_BLACK));
@@ -50,27 +114,38 @@ RetentionRewardsPanel::RetentionRewardsPanel(const RetentionRewards& status) : _
 }
 
 void RetentionRewardsPanel::addCalendar(const RetentionRewards& status) {
+    const std::vector<std::vector<DailyPrize>> days = status.rewards.value_or(std::vector<std::vector<DailyPrize>>());
+    const int count = static_cast<int>(days.size());
+    const int rows = std::max(ROWS, (count + DAYS_A_ROW - 1) / DAYS_A_ROW);
+    const Point grid{DAYS_A_ROW * COLUMN_STEP - COLUMN_GAP, rows * ROW_STEP};
+    const Point gridOrigin{SIDE, SUBTITLE_TOP + SUBTITLE_HEIGHT + SUBTITLE_GAP};
+    _calendarSize = {grid.x + 2 * SIDE, gridOrigin.y + grid.y + BOTTOM};
+
     _calendar = addChild(make<Sprite>());
     _calendar->setTouchable(false);
-    _calendar->setPivot(CALENDAR_SIZE.width / 2, CALENDAR_SIZE.height / 2);
-    _calendar->addChild(make<Image>(keshTexture("daily_rewards_bg")));
+    _calendar->setPivot(_calendarSize.x / 2, _calendarSize.y / 2);
+    // A grid keeps its corners at their own size, whatever the image's: its holder makes them larger.
+    const auto frame = _calendar->addChild(make<Sprite>());
+    frame->setScale(FRAME_SCALE);
+    frame->addChild(make<Image>(keshTexture("shop_item_bg_dark_blue_ribbon"), FRAME_GRID))
+        ->setSize(_calendarSize.x / FRAME_SCALE, _calendarSize.y / FRAME_SCALE);
     _calendar
-        ->addChild(make<TextBox>(TITLE_AREA, TextManager::getString("daily_rewards"),
+        ->addChild(make<TextBox>(Rect(SIDE, TITLE_TOP, grid.x, TITLE_HEIGHT), TextManager::getString("daily_rewards"),
                                  TextBoxFormat::title(34).centered().singleLine().shrinkTo(20)))
         ->setShadow();
     _calendar->addChild(
-        make<TextBox>(SUBTITLE_AREA, TextManager::getString("come_back"),
+        make<TextBox>(Rect(SIDE, SUBTITLE_TOP, grid.x, SUBTITLE_HEIGHT), TextManager::getString("come_back"),
                       TextBoxFormat::body(20, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered().singleLine().shrinkTo(14)));
 
-    using enum RewardDayTile::Standing;
-    int day = 0;
-    for (const std::vector<DailyPrize>& items : status.rewards.value_or(std::vector<std::vector<DailyPrize>>())) {
-        const auto standing = day < status.claimCount ? Claimed : day == status.claimCount ? Next : Later;
+    for (int day = 0; day < count; ++day) {
+        const auto pack =
+            _calendar->addChild(make<ShopPackPanel>(dayPack(day, days[day], status.claimCount), false, DAY_SIZE.x));
+        pack->setName(concat("reward_day", day));
+        pack->setItemLayoutWidth(DAY_SIZE.x);
+        pack->setScale(DAY_SCALE);
         const int column = isRightToLeft() ? DAYS_A_ROW - 1 - day % DAYS_A_ROW : day % DAYS_A_ROW;
         const int row = day / DAYS_A_ROW;
-        _calendar->addChild(make<RewardDayTile>(day++, items, standing))
-            ->setPosition(GRID_ORIGIN +
-                          Point(column * (RewardDayTile::WIDTH + DAY_GAP), row * (RewardDayTile::HEIGHT + DAY_GAP)));
+        pack->setPosition(gridOrigin + Point(column * COLUMN_STEP, row * ROW_STEP));
     }
 }
 
@@ -93,7 +168,7 @@ void RetentionRewardsPanel::followViewport() {
     _claimButton->setPosition(DESIGN_CENTER.x - BUTTON_SIZE.width / 2, room.bottom() - BUTTON_SIZE.height);
     room.height -= BUTTON_SIZE.height + MARGIN / 2;
     _calendar->setPosition(room.center());
-    _calendar->setScale(std::min({1.0, room.width / CALENDAR_SIZE.width, room.height / CALENDAR_SIZE.height}));
+    _calendar->setScale(std::min({1.0, room.width / _calendarSize.x, room.height / _calendarSize.y}));
 }
 
 void RetentionRewardsPanel::onTap() {

@@ -53,7 +53,9 @@ TextBoxFormat subtitleFormat() {
 }  // namespace
 
 ShopPackPanel::ShopPackPanel(ShopPackage package, bool groupCartridges, double minWidth)
-    : _package(std::move(package)), _groupCartridges(groupCartridges), _size(minWidth, _package.panelHeight) {}
+    : _package(std::move(package)),
+      _groupCartridges(groupCartridges),
+      _size(std::max(minWidth, _package.panelWidth), _package.panelHeight) {}
 
 void ShopPackPanel::initialize() {
     _background = addChild(make<ShinyButton>("", styles::TRANSPARENT_BUTTON));
@@ -106,10 +108,17 @@ void ShopPackPanel::settleSize() {
     const Variant& variant = variantOf(_package);
     const double top = variant.padding.top + HEADER_HEIGHT + variant.gap;
     const double needed = top + _column->height() + variant.padding.bottom;
-    _size = {std::max({_size.x, variant.minWidth, _column->width() + variant.padding.width()}),
-             _size.y > 0 ? _size.y : needed};
+    const double contentWidth = _package.panelWidth > 0 ? 0 : _column->width() + variant.padding.width();
+    _size = {std::max({_size.x, variant.minWidth, contentWidth}), _size.y > 0 ? _size.y : needed};
+    double itemScale = 1;
     if (needed > _size.y && _items->height() > needed - _size.y)
-        _items->setScale(1 - (needed - _size.y) / _items->height());
+        itemScale = 1 - (needed - _size.y) / _items->height();
+    if (_package.panelWidth > 0) {
+        const double row = std::max(1.0, _size.x - variant.padding.width());
+        itemScale = std::min(itemScale, row / std::max(1.0, _items->width()));
+    }
+    if (itemScale < 1)
+        _items->setScale(itemScale);
 
     _background->setSize(_size.x, _size.y);
     _column->setPosition(variant.padding.left, top);
@@ -151,7 +160,8 @@ void ShopPackPanel::setSoldOut() {
 void ShopPackPanel::setItemLayoutWidth(double width) {
     const double inner = std::max(0.0, width - variantOf(_package).padding.width());
     _column->setWidth(inner);
-    _items->setWidth(inner);
+    // As wide as the column once it is drawn at its scale.
+    _items->setWidth(inner / _items->scaleX());
 }
 
 void ShopPackPanel::startShine() {

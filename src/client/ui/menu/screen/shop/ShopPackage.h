@@ -79,6 +79,8 @@ struct ShopPackage {
     bool hasRibbon = false;
     /// 0 for as high as its content.
     double panelHeight = 0;
+    /// 0 for as wide as its content; else a row of items too wide for it shrinks.
+    double panelWidth = 0;
     /// For the logs: its own name, else its title.
     std::string name = {};
     /// Of a referral's pack.
