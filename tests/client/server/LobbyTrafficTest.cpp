@@ -551,6 +551,23 @@ TEST_F(LobbyTrafficTest, OtherPlayersAreNamedByIdOrTag) {
     EXPECT_TRUE(takeRequests(REQ_REPORT_USERNAME).empty());
 }
 
+TEST_F(LobbyTrafficTest, AProfileIsReadOnceAndTellsALeagueLeftUnsaidFromNone) {
+    const auto& results = collect(RECEIVE_USER_PROFILE);
+    const TypedObject named{{KEY_DB_USER_ID, 9}, {KEY_PLAYER_TAG, "abc"}, {KEY_LEADERBOARD_LEAGUE, ""}};
+    respond(CMD_USER_PROFILE, {{KEY_SUCCESS, true}, {KEY_PROFILE, named}});
+    respond(CMD_USER_PROFILE, {{KEY_SUCCESS, true}, {KEY_PROFILE, TypedObject{{KEY_DB_USERNAME, "Bo"}}}});
+    respond(CMD_USER_PROFILE, {{KEY_SUCCESS, false}, {KEY_PROFILE, named}});
+    ASSERT_EQ(results.size(), 3u);
+    ASSERT_TRUE(results[0].profile && results[1].profile);
+    EXPECT_EQ(results[0].profile->userId, 9);
+    EXPECT_EQ(results[0].profile->playerTag, "#abc");
+    EXPECT_EQ(results[0].profile->league, "");
+    EXPECT_EQ(results[1].profile->userId, 0);
+    EXPECT_EQ(results[1].profile->league, std::nullopt);
+    EXPECT_EQ(results[1].profile->level, 1);
+    EXPECT_FALSE(results[2].profile);
+}
+
 TEST_F(LobbyTrafficTest, PurchasesNeedALoggedInPlayerAndCarryTheDevicesOwnId) {
     const Value fields = parseJson(R"({"revision":3,"token":null,"quiet":true,"key_device_id":"forged"})");
     ShopTraffic::instance().sendPurchaseAction(PurchaseStep::Start, fields);

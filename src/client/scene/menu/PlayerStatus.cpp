@@ -66,9 +66,10 @@ void PlayerStatus::onStats(const UserStats& stats) {
 
 void PlayerStatus::onProfile(const ProfileResult& result) {
     const int ownId = UserData::instance().userID();
-    const Value& league = result.profile[KEY_LEADERBOARD_LEAGUE];
-    if (result.success && result.profile[KEY_DB_USER_ID].intOr(ownId) == ownId && league.hasValue()) {
-        menu().topBars().profile().setLeague(league.asText());
+    // A profile that names no player is the player's own.
+    if (result.success && result.profile && (result.profile->userId == 0 || result.profile->userId == ownId) &&
+        result.profile->league) {
+        menu().topBars().profile().setLeague(*result.profile->league);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 ProfileResult readProfile(const TypedObject& params) {
     ProfileResult result{Outcome::read(params)};
     if (result.success && params[KEY_PROFILE].isObject())
-        result.profile = params[KEY_PROFILE].toValue();
+        result.profile = PlayerProfile::read(params[KEY_PROFILE].toValue());
     return result;
 }
 

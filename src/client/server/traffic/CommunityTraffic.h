@@ -4,6 +4,7 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/Outcome.h"
+#include "client/server/model/PlayerProfile.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "platform/core/Value.h"
 
@@ -11,7 +12,7 @@ namespace brannoc {
 
 struct ProfileResult : Outcome {
     /// Absent unless the answer succeeded and carries one.
-    Value profile;
+    std::optional<PlayerProfile> profile;
 };
 inline constexpr EventType<ProfileResult> RECEIVE_USER_PROFILE{"RECEIVE_USER_PROFILE"};
 

@@ -2,7 +2,7 @@
 
 /// What the player can do about someone whose profile they see: ask for friendship, and invite to their battalion.
 
-#include "client/ui/menu/profile/PlayerProfile.h"
+#include "client/server/model/PlayerProfile.h"
 #include "platform/controls/LayoutGroup.h"
 
 namespace brannoc {

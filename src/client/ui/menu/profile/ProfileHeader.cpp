@@ -45,7 +45,7 @@ ProfileHeader::ProfileHeader(const PlayerProfile& profile, double width) {
     setSize(width, height);
 
     double left = SIDE_MARGIN;
-    if (const Texture texture = assetsKesh().findTexture("league_icon_" + toLower(profile.league))) {
+    if (const Texture texture = assetsKesh().findTexture("league_icon_" + toLower(profile.league.value_or("")))) {
         const auto icon = addChild(make<Image>(texture));
         icon->scaleToFit(LEAGUE_ICON_SIZE.x, LEAGUE_ICON_SIZE.y);
         icon->setPosition(left, (height - icon->height()) / 2);

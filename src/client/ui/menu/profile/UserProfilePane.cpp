@@ -3,13 +3,13 @@
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
 #include "client/server/model/ClanRecords.h"
+#include "client/server/model/PlayerProfile.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/ui/menu/clan/ClanProfilePane.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/component/cartridge/TankVision.h"
 #include "client/ui/menu/profile/AchievementGrid.h"
-#include "client/ui/menu/profile/PlayerProfile.h"
 #include "client/ui/menu/profile/ProfileHeader.h"
 #include "client/ui/menu/screen/leaderboard/League.h"
 #include "client/ui/text/TextBox.h"
@@ -72,7 +72,8 @@ Ref<LayoutGroup> makeStatistics(const PlayerProfile& profile) {
     addTile("profile_total_donations", "icon_donation", "blue")->updateValueInstantly(profile.totalDonations);
     addTile("arena", "", "blue")
         ->updateText(concat(getString("arena"), " ", StringUtil::getLocalDigits(profile.arena)));
-    addTile("profile_league", "", "blue")->updateText(profile.league.empty() ? "--" : getLeagueLabel(profile.league));
+    addTile("profile_league", "", "blue")
+        ->updateText(profile.league.value_or("").empty() ? "--" : getLeagueLabel(*profile.league));
     addTile("profile_rank", "", "blue")->updateText(rankText(profile.rank));
     return tiles;
 }
@@ -139,9 +140,8 @@ void UserProfilePane::onProfile(const ProfileResult& result) {
     if (!result.success) {
         _sections->disposeChildren();
         _sections->addChild(makeMessage(TextManager::getStringOr(result.messageId, "profile_load_failed")));
-    } else if (result.profile.hasValue()) {
-        if (const PlayerProfile profile = PlayerProfile::read(result.profile); isExpectedProfile(profile))
-            renderProfile(profile);
+    } else if (result.profile && isExpectedProfile(*result.profile)) {
+        renderProfile(*result.profile);
     }
 }
 
@@ -165,8 +165,8 @@ void UserProfilePane::renderProfile(const PlayerProfile& profile) {
     listen(*_sections->addChild(make<ProfileHeader>(profile, CONTENT_WIDTH)), CLAN_TRIGGERED,
            &UserProfilePane::openClan);
     _sections->addChild(makeStatistics(profile));
-    if (!profile.achievements.empty())
-        addSection("profile_achievements", make<AchievementGrid>(profile.achievements));
+    if (const std::vector<Achievement> achievements = readAchievements(profile.achievements); !achievements.empty())
+        addSection("profile_achievements", make<AchievementGrid>(achievements));
     if (profile.tank)
         addSection("profile_tank", makeTankPreview(*profile.tank));
     if (!profile.deck.empty())

@@ -1,4 +1,4 @@
-#include "client/ui/menu/profile/PlayerProfile.h"
+#include "client/server/model/PlayerProfile.h"
 
 #include "client/server/model/ClanRecords.h"
 #include "protocol/Literature.h"
@@ -43,7 +43,9 @@ PlayerProfile PlayerProfile::read(const Value& profile) {
                          .clanName = profile[KEY_CLAN_NAME].asText(),
                          .clanTag = profile[KEY_CLAN_TAG].asText(),
                          .clanBadgeId = profile[KEY_CLAN_BADGE_ID].textOr("default"),
-                         .league = profile[KEY_LEADERBOARD_LEAGUE].asText(),
+                         .league = profile[KEY_LEADERBOARD_LEAGUE].hasValue()
+                                       ? std::optional(profile[KEY_LEADERBOARD_LEAGUE].asText())
+                                       : std::nullopt,
                          .inBattle = profile[KEY_IN_BATTLE].asBool(),
                          .online = profile[KEY_ONLINE].asBool(),
                          .medals = profile[KEY_MEDAL].asInt(),
@@ -52,7 +54,7 @@ PlayerProfile PlayerProfile::read(const Value& profile) {
                          .totalDonations = profile[KEY_TOTAL_DONATIONS].asInt(),
                          .arena = profile[KEY_ARENA].intOr(1),
                          .rank = profile[KEY_INDEX].asInt(),
-                         .achievements = readAchievements(profile[KEY_ACHIEVEMENTS]),
+                         .achievements = profile[KEY_ACHIEVEMENTS],
                          .deck = readDeck(showcase[KEY_DECK].items())};
     if (const Value& parts = showcase[KEY_TANK]; !parts.items().empty())
         result.tank = {findPart(parts, "base"), findPart(parts, "cannon"), findPart(parts, "hero")};

@@ -1,9 +1,9 @@
 #pragma once
 
-/// A player's public profile.
+// A player's public profile, as the profile's answer has it.
 
 #include "battle/config/GameConfig.h"
-#include "client/ui/menu/profile/Achievement.h"
+#include "platform/core/Value.h"
 
 namespace brannoc {
 
@@ -13,6 +13,7 @@ struct PlayerProfile {
     /// Whether the id, or the tag with or without its "#", is this player's.
     bool isOf(int otherId, std::string_view otherTag) const;
 
+    /// 0 when the answer names none.
     int userId = 0;
     std::string playerTag;
     std::string username;
@@ -21,7 +22,8 @@ struct PlayerProfile {
     std::string clanName;
     std::string clanTag;
     std::string clanBadgeId;
-    std::string league;
+    /// Absent when the answer says nothing of it; empty for a player who shows none.
+    std::optional<std::string> league;
     bool inBattle = false;
     bool online = false;
 
@@ -33,7 +35,9 @@ struct PlayerProfile {
     /// Among all players; 0 for none.
     int rank = 0;
 
-    std::vector<Achievement> achievements;
+    /// The records of leagues, modes, the territory war, honours and challenges, as the server words them: the
+    /// profile shows those that it has a badge for.
+    Value achievements;
     /// A part that was left out has no id.
     std::optional<battle::TankParts> tank;
     std::vector<battle::PartChoice> deck;
