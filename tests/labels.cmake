@@ -159,6 +159,7 @@ set(BRANNOC_CROSS_LABELS
     client/battle/view/BulletViewTest=whole
     client/battle/view/hud/StateIndicatorTest=whole
     journeys/battle/waiting=whole
+    journeys/battle/last-moment-picks=whole
     client/server/battle/BattleTrafficTest=whole
     client/server/model/UserDataTest=whole
     client/server/replay/ReplayDownloadTest=whole

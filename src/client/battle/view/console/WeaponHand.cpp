@@ -166,6 +166,7 @@ void WeaponHand::playRefill(const Refill& refill) {
     ghost->alignPivot();
     ghost->setTouchable(false);
     ghost->setPosition(_next->position());
+    ghost->setScale(_next->scale());
     tween(*ghost, GHOST_FLIGHT_SECONDS).moveTo(slotPosition(refill.slot)).scaleTo(GHOST_LANDING_SCALE).ease(Ease::Out);
     tween(*ghost, GHOST_FADE_SECONDS).delay(GHOST_FADE_DELAY).fadeTo(0).thenDispose();
 

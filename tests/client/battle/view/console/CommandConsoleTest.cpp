@@ -5,6 +5,7 @@
 #include "client/battle/view/BattleStage.h"
 #include "client/battle/view/console/EnergyIndicator.h"
 #include "client/battle/view/console/FuelIndicator.h"
+#include "client/battle/view/console/NextWeaponIndicator.h"
 #include "client/battle/view/console/WeaponKit.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/Emote.h"
@@ -46,6 +47,14 @@ protected:
     WeaponHand& hand() { return console->hand(); }
     static WeaponKit& kit(std::string_view id) { return *stage().findChild<WeaponKit>(id); }
     Texts take() { return std::exchange(heard, {}); }
+    /// The icon that flies into a fired card's slot: the one picture that the hand holds itself.
+    Image* refillGhost() {
+        for (DisplayObject* child : hand().children()) {
+            if (auto* image = dynamic_cast<Image*>(child))
+                return image;
+        }
+        return nullptr;
+    }
 
     Ref<CommandConsole> console;
     Texts heard;
@@ -136,6 +145,8 @@ TEST_F(CommandConsoleTest, ADescriptionStaysUntilATouchElsewhere) {
 
 TEST_F(CommandConsoleTest, TheNextCardRefillsTheFiredSlot) {
     const Point slot = kit("shell").position();
+    NextWeaponIndicator& next = *stage().findChild<NextWeaponIndicator>("next_weapon");
+    next.setScale(0.8);
     hand().setConfirmedSelectedWeapon("shell");
     console->setShootEnabled(false);
     hand().onShoot();
@@ -146,7 +157,18 @@ TEST_F(CommandConsoleTest, TheNextCardRefillsTheFiredSlot) {
     hand().setHandOrder({"heavy_shell", "bouncer", "buckler", "air_strike", "dart", "shell"});
     console->setShootEnabled(true);
     EXPECT_EQ(kit("bouncer").alpha(), 0);
-    advance(500);
+    // The card that was next flies from its place, at its size there, and lands a little smaller than the card.
+    const Image* ghost = refillGhost();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->position(), next.position());
+    EXPECT_EQ(ghost->scale(), 0.8);
+    EXPECT_FALSE(ghost->isTouchable());
+    advance(320);
+    ASSERT_EQ(refillGhost(), ghost) << "it fades only as the card has grown under it";
+    EXPECT_EQ(ghost->position(), slot);
+    EXPECT_EQ(ghost->scale(), 0.95);
+    advance(180);
+    EXPECT_EQ(refillGhost(), nullptr);
     EXPECT_EQ(kit("bouncer").position(), slot);
     EXPECT_EQ(kit("bouncer").alpha(), 1);
     EXPECT_TRUE(kit("bouncer").canBeTouched());
