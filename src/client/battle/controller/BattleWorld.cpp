@@ -83,7 +83,7 @@ void BattleWorld::onImpact(const battle::BulletController& bullet) {
 }
 
 void BattleWorld::onLeftField(const battle::BulletController& bullet, battle::FieldPoint at) {
-    noteEnd(bullet, at);
+    noteEnd(bullet, at, true);
 }
 
 void BattleWorld::onCollision(const battle::BulletController& bullet) {
@@ -92,11 +92,13 @@ void BattleWorld::onCollision(const battle::BulletController& bullet) {
 }
 
 /// The first of its bullets to end tells where the shot went.
-void BattleWorld::noteEnd(const battle::BulletController& bullet, std::optional<battle::FieldPoint> landed) {
+void BattleWorld::noteEnd(const battle::BulletController& bullet, std::optional<battle::FieldPoint> landed,
+                          bool hasLeftField) {
     if (!_myShot || _myShot->hasEnded || bullet.ownerID() != _myID)
         return;
     _myShot->hasEnded = true;
     _myShot->landed = landed;
+    _myShot->hasLeftField = hasLeftField;
 }
 
 /// A shot that hurt no enemy says how it missed the nearest one.
@@ -112,7 +114,8 @@ void BattleWorld::readMyShot() {
             target = tank;
     }
     if (target)
-        _readout.showMiss(toPoint(*shot->landed), readMiss(me->x(), target->x(), shot->landed->x, me->aimPower()));
+        _readout.showMiss(toPoint(*shot->landed),
+                          readMiss(me->x(), target->x(), shot->landed->x, me->aimPower(), shot->hasLeftField));
 }
 
 void BattleWorld::setLevelRange(const std::optional<BattleLevelRange>& range) {

@@ -24,6 +24,8 @@ struct MyShot {
     bool hasHurt = false;
     /// None when it was put out in the air.
     std::optional<battle::FieldPoint> landed;
+    /// It went out through a side of the field, at `landed`.
+    bool hasLeftField = false;
 };
 
 class BattleWorld final : public EventDispatcher, private battle::IBattleListener, private battle::IBattleLog {
@@ -63,7 +65,8 @@ private:
     void onImpact(const battle::BulletController& bullet) override;
     void onLeftField(const battle::BulletController& bullet, battle::FieldPoint at) override;
     void onCollision(const battle::BulletController& bullet) override;
-    void noteEnd(const battle::BulletController& bullet, std::optional<battle::FieldPoint> landed);
+    void noteEnd(const battle::BulletController& bullet, std::optional<battle::FieldPoint> landed,
+                 bool hasLeftField = false);
     void readMyShot();
     void print(std::string_view line) override;
     bool shouldLogBattleDetails() const override;

@@ -47,11 +47,14 @@ double keepOnScreen(double x, double halfWidth, const Rect& sight) {
 
 }  // namespace
 
-Miss readMiss(double shooterX, double targetX, double landedX, double power) {
+Miss readMiss(double shooterX, double targetX, double landedX, double power, bool leftField) {
+    const double toward = targetX >= shooterX ? 1 : -1;
+    const bool isPast = (landedX - shooterX) * toward > std::abs(targetX - shooterX);
+    if (leftField && isPast)
+        return Miss::Long;
     if (std::abs(landedX - targetX) <= CLOSE_DISTANCE)
         return Miss::Close;
-    const double toward = targetX >= shooterX ? 1 : -1;
-    if ((landedX - shooterX) * toward > std::abs(targetX - shooterX))
+    if (isPast)
         return Miss::Long;
     return power >= FULL_POWER ? Miss::OutOfReach : Miss::Short;
 }

@@ -18,8 +18,9 @@ enum class Miss {
     OutOfReach,
 };
 
-/// Along the line from the shooter to its target. `power` is the shot's, from 0 to 1.
-Miss readMiss(double shooterX, double targetX, double landedX, double power);
+/// Along the line from the shooter to its target. `power` is the shot's, from 0 to 1. A shot that `leftField` through a
+/// side beyond its target flew past it, however near to it that side stands.
+Miss readMiss(double shooterX, double targetX, double landedX, double power, bool leftField = false);
 
 class ShotReadout {
 public:

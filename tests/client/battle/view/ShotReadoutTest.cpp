@@ -9,6 +9,7 @@ TEST(ShotReadoutTest, AMissIsReadAlongTheLineToTheTarget) {
     struct Case {
         double shooterX, targetX, landedX, power;
         Miss miss;
+        bool leftField = false;
     };
     for (const Case& c : {
              Case{300, 1200, 700, 0.5, Miss::Short},
@@ -21,9 +22,14 @@ TEST(ShotReadoutTest, AMissIsReadAlongTheLineToTheTarget) {
              Case{1200, 300, 700, 0.5, Miss::Short},
              Case{1200, 300, 160, 0.5, Miss::Long},
              Case{1200, 300, 1300, 0.5, Miss::Short},
+             // Out through the side beyond a target that stands near it: it flew past, it did not come close.
+             Case{380, 1410, 1440, 0.9, Miss::Long, true},
+             Case{1200, 190, 160, 0.9, Miss::Long, true},
+             // Out through the side behind the shooter: not past the target.
+             Case{380, 1410, 160, 0.5, Miss::Short, true},
          }) {
-        EXPECT_EQ(readMiss(c.shooterX, c.targetX, c.landedX, c.power), c.miss)
-            << c.shooterX << " to " << c.targetX << ", down at " << c.landedX;
+        EXPECT_EQ(readMiss(c.shooterX, c.targetX, c.landedX, c.power, c.leftField), c.miss)
+            << c.shooterX << " to " << c.targetX << ", down at " << c.landedX << (c.leftField ? ", gone out" : "");
     }
 }
 
