@@ -159,6 +159,21 @@ TEST_F(TankViewTest, TheBarrelTurnsTheShortWayAndKeepsToItsTimetable) {
     EXPECT_EQ(view().shownAimAngle(), 2) << "hurried by the cutoff";
 }
 
+TEST_F(TankViewTest, ThePowerBarLightsItsEndOnceADragCanAddNoMore) {
+    const auto barLength = [&](std::string_view texture) {
+        return static_cast<Image*>(picture(texture))->texture().width();
+    };
+    view().showAimPower(0.5);
+    const double halfLength = barLength("power_bar");
+    for (const double power : {0.6, 0.999, 1.0, 0.3}) {
+        view().showAimPower(power);
+        EXPECT_EQ(picture("power_bar_full") != nullptr, power == 1) << power;
+        if (power < 1) {
+            EXPECT_NEAR(barLength("power_bar"), 2 * halfLength * power, 1) << power;
+        }
+    }
+}
+
 TEST_F(TankViewTest, TheLevelBadgeCountsOnlyRealParts) {
     battle::TankScheme scheme = tank(2).scheme();
     scheme.baseScheme.level = 3;
