@@ -13,6 +13,7 @@
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/Panel.h"
 #include "platform/controls/StyleRegistry.h"
 #include "platform/display/Stage.h"
 
@@ -67,8 +68,15 @@ Ref<Button> TutorialSkip::makeButton(std::function<void()> skip) {
     return button;
 }
 
+// A panel that covers the screen, such as the choice of a name, stays above it: the way out of the lessons is not one
+// of its controls.
 void TutorialSkip::reveal() {
-    _button = menu().addChild(makeButton(guarded([this] { skip(); })));
+    const std::vector<DisplayObject*> shown = menu().children();
+    const auto panel =
+        std::ranges::find_if(shown, [](DisplayObject* each) { return dynamic_cast<PanelScreen*>(each) != nullptr; });
+    const Ref<Button> button = makeButton(guarded([this] { skip(); }));
+    _button = panel == shown.end() ? menu().addChild(button)
+                                   : menu().addChildAt(button, static_cast<int>(panel - shown.begin()));
     placeButton();
     _placing = every(PLACING_MS, [this] { placeButton(); });
 }
