@@ -180,6 +180,8 @@ set(BRANNOC_CROSS_LABELS
     tools/drive/MonkeyTest=holds
     client/main/ErrorReporterTest=whole
     journeys/tutorial/patient-newcomer=play
+    journeys/tutorial/upgrade-hand=play
+    journeys/tutorial/name-clear=play
     localserver/tutorial/TutorialsTest=play
     localserver/battle/BalanceTest=play
     localserver/battle/WeaponBalanceTest=play
@@ -233,6 +235,8 @@ set(BRANNOC_JOURNEY_DEVICES
     tutorial/remarks-clear=de:1024x768
     tutorial/remarks-clear=fa:-
     tutorial/chest-slot-hand=de:1024x768
+    tutorial/chest-slot-hand=fa:-
+    tutorial/upgrade-hand=fa:1024x768
     tutorial/gift-hand=fa:1024x768
     tutorial/gift-kept=fa:1024x768
     tutorial/unlock-hand=de:1024x768

@@ -67,9 +67,10 @@ void ChestSlot::initialize() {
     _background->setSize(_width, BACKGROUND_HEIGHT);
     _background->setScaleWhenDown(1);
     listen(*_background, TRIGGERED, &ChestSlot::onTap);
-    // A lesson's hand comes down onto the chest from above, and leaves the arena's name and the slot's button to be
-    // read.
-    addChild(make<PointerSpot>(concat(name(), "_head"), *_background, *_background, PointerSpot::Edge::Top));
+    // A lesson's hand lies beside the slot and points at the chest from its side: coming down from above, it lay over
+    // the arena's picture and read as pointing at that. The arena's name and the slot's button stay in view.
+    addChild(make<PointerSpot>(concat(name(), "_side"), *_background, *_background, PointerSpot::Edge::Right,
+                               PointerSpot::INSET, CHEST_Y / BACKGROUND_HEIGHT));
 
     _placeholder = addChild(make<Image>(keshTexture("chest_placeholder")));
     _placeholder->alignPivot();

@@ -10,6 +10,7 @@
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/PlayerTraffic.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/LobbyEvents.h"
@@ -139,6 +140,9 @@ void CartridgeCatalog::addUpgradeButton() {
     _upgradeButton->addIcon("icon_coin");
     placeInFooter(*_upgradeButton, UPGRADE_BUTTON_X);
     listen(*_upgradeButton, TRIGGERED, &CartridgeCatalog::onTapUpgrade);
+    // A lesson's hand rests on the button's end and lies beside the pane, leaving the price to be read.
+    addChild(make<PointerSpot>("cartridge_catalogue_upgrade_btn_end", *_upgradeButton, *_upgradeButton,
+                               PointerSpot::Edge::Right));
 }
 
 void CartridgeCatalog::addUseButton() {

@@ -40,7 +40,6 @@ constexpr double CARD_WIDTH = 160;
 constexpr FlowLayout CARD_ROWS{.gap = 16, .padding = {16}, .hAlign = HAlign::Center};
 constexpr Point CHECK_POSITION{8, 8};
 /// Down the card, where its picture is: the name lies along the lower edge.
-constexpr double SKIN_HAND_ACROSS = 0.35;
 constexpr double MINIMUM_DRAG_DISTANCE_INCHES = 0.02;
 
 }  // namespace
@@ -77,9 +76,9 @@ void SkinSelectionPanel::addSkinCard(const CardData& card, const std::string& sk
     skinCard->setScale(CARD_WIDTH / Cartridge::WIDTH);
     skinCard->setUnavailableVisual(!card.ownsSkin(skin));
     listen(*skinCard, MY_SELECT, &SkinSelectionPanel::onTapSkin);
-    // A lesson's hand rests on the card's picture at its end and lies beside the card, leaving its name to be read.
-    addChild(make<PointerSpot>(concat(skinCard->name(), "_end"), *skinCard, *skinCard, PointerSpot::Edge::Right,
-                               PointerSpot::INSET, SKIN_HAND_ACROSS));
+    // A lesson's hand comes up onto the card's lower edge from the empty room below the row: lying beside the card,
+    // it would lie over the next one and read as pointing at that one.
+    addChild(make<PointerSpot>(concat(skinCard->name(), "_foot"), *skinCard, *skinCard, PointerSpot::Edge::Bottom));
 
     if (skin == card.selectedSkin) {
         _equipped = skinCard;

@@ -223,6 +223,12 @@ void ArenaPane::nameShownGift() {
     for (auto gift = _gifts.begin(); gift != _gifts.end(); ++gift) {
         (*gift)->setName(gift == named ? std::string(SHOWN_GIFT_NAME) : std::string());
     }
+    // The hand comes up onto the gift's tip from below, and leaves the gift itself in view.
+    _shownGiftFoot.disposeAndReset();
+    if (named != _gifts.end()) {
+        _shownGiftFoot =
+            addChild(make<PointerSpot>(concat(SHOWN_GIFT_NAME, "_foot"), **named, **named, PointerSpot::Edge::Bottom));
+    }
 }
 
 void ArenaPane::plantFlag(const MedalGiftMarker& gift) {

@@ -66,6 +66,7 @@ private:
     int _consideredMedal = 0;
     Ref<MedalProgressBar> _bar;
     std::vector<Ref<MedalGiftMarker>> _gifts;
+    Weak<DisplayObject> _shownGiftFoot;
     std::set<int> _flags;
 };
 
