@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/TexturePage.h"
 #include "platform/net/Fetch.h"
 
 #include <stdexcept>
@@ -18,14 +19,24 @@ constexpr int BACK_OFF_MS = 30'000;
 constexpr char IMAGE_SUFFIX[] = ".img";
 constexpr char DOWNLOAD_SUFFIX[] = ".download";
 
-/// Throws the reason why these bytes are not the banner.
-Bitmap decodeBanner(const BannerManifest& manifest, std::string_view bytes) {
+/// Throws the reason why these bytes are not the banner. The picture keeps the file's bytes and decodes them again when
+/// it is first drawn, so that a banner that is not shown holds none of its pixels, and one that is shown only the GPU's
+/// copy of them.
+Texture decodeBanner(const BannerManifest& manifest, std::string bytes) {
     if (!manifest.describes(bytes))
         throw std::runtime_error("download_invalid");
-    std::optional<Bitmap> bitmap = Bitmap::decode(bytes);
+    const std::optional<Bitmap> bitmap = Bitmap::decode(bytes);
     if (!bitmap || bitmap->width != manifest.width || bitmap->height != manifest.height)
         throw std::runtime_error(bitmap ? "invalid_dimensions" : "ioError");
-    return std::move(*bitmap);
+    Texture::Region region;
+    region.width = bitmap->width;
+    region.height = bitmap->height;
+    region.opaque = bitmap->isOpaque();
+    region.page = std::make_shared<TexturePage>(
+        TexturePage::Loader([file = std::make_shared<const std::string>(std::move(bytes))](bool /*dense*/) {
+            return Bitmap::decode(*file).value_or(Bitmap());
+        }));
+    return Texture(std::move(region));
 }
 
 const char* reasonOf(HttpError error) {
@@ -111,13 +122,13 @@ void ChallengeBannerManager::onDownloaded(HttpResult& result) {
 }
 
 void ChallengeBannerManager::load(std::function<std::string()> source, std::function<void(const std::string&)> done) {
-    const auto bitmap = std::make_shared<Bitmap>();
+    const auto picture = std::make_shared<Texture>();
     loop().runInBackground(
-        *_work, [bitmap, source, manifest = _manifest] { *bitmap = decodeBanner(manifest, source()); },
-        [this, bitmap, done](const std::string& error) {
+        *_work, [picture, source, manifest = _manifest] { *picture = decodeBanner(manifest, source()); },
+        [this, picture, done](const std::string& error) {
             _timeout.cancel();
             if (error.empty())
-                setPicture(Texture::fromBitmap(std::move(*bitmap)));
+                setPicture(std::move(*picture));
             done(error);
         });
 }

@@ -3,13 +3,19 @@
 #include "client/manager/challenge/BannerManifest.h"
 #include "client/manager/challenge/ChallengeBannerManager.h"
 #include "client/util/PresentationName.h"
+#include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/TexturePage.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace brannoc {
 namespace {
@@ -119,6 +125,36 @@ TEST(ChallengeBannerTest, AStoredBannerIsTheOnlyOneLeft) {
     makeFolders(joinPath(joinPath(folder, blocked + ".img"), "inside"));
     EXPECT_NE(storeBanner(folder, blocked, "new"), "");
     EXPECT_TRUE(fileExists(joinPath(folder, kept + ".img")));
+}
+
+// A cached banner holds its file's bytes until it is drawn, not its pixels, and gives the file's pixels when drawn.
+TEST(ChallengeBannerTest, ACachedBannerIsDecodedAgainWhenDrawn) {
+    TestRuntime runtime;
+    Bitmap pixels(8, 2);
+    for (std::size_t i = 0; i < pixels.pixels.size(); ++i)
+        pixels.pixels[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 7);
+    const std::string file = joinPath(runtime.dataFolder(), "banner.png");
+    ASSERT_TRUE(pixels.savePng(file));
+    const std::string bytes = readFile(file);
+    const std::string checksum = md5Hex(bytes);
+    const Value manifest =
+        parseJson(concat(R"({"enabled": true, "revision": 1, "url": "https://host/b.png", "contentLength": )",
+                         bytes.size(), R"(, "checksumMd5": ")", checksum, R"(", "width": 8, "height": 2})"));
+    const std::string key = md5Hex(concat("server|7|1|", checksum, "|", bytes.size(), "|8x2"));
+    writeFile(joinPath(Runtime::current().cachePath("liveops/challenge-banners"), key + ".img"), bytes);
+
+    ChallengeBannerManager banners;
+    banners.select("server", 7, manifest);
+    for (int turn = 0; turn < 1000 && !banners.picture(); ++turn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runtime.tick();
+    }
+    ASSERT_TRUE(banners.picture());
+    EXPECT_EQ(banners.picture().width(), 8);
+    EXPECT_TRUE(banners.picture().region().opaque);
+    const auto* load = std::get_if<TexturePage::Loader>(&banners.picture().region().page->source());
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ((*load)(false).pixels, Bitmap::decode(bytes)->pixels);
 }
 
 TEST(ChallengeBannerTest, SizesAreReadFromTheHeaders) {
