@@ -57,10 +57,16 @@ void MonthlyLoyaltyManager::bindAccount() {
     std::string scope = concat(Hub::serverTargetName(), ":", UserData::instance().userID());
     if (scope != _scope) {
         _scope = std::move(scope);
-        _record = LoyaltyRecord::load(_scope);
+        _record.reset();
         _account = {};
         _shopActive = false;
     }
+}
+
+LoyaltyRecord& MonthlyLoyaltyManager::record() const {
+    if (!_record)
+        _record = LoyaltyRecord::load(_scope);
+    return *_record;
 }
 
 void MonthlyLoyaltyManager::activateShop() {
@@ -120,12 +126,12 @@ void MonthlyLoyaltyManager::claim(const Value& pack) {
         !isRewardAmount(pack[LOYALTY_REWARD_GEMS])) {
         return;
     }
-    _record.pending = LoyaltyRecord::Claim{_account.state->rewardMonth, pack[LOYALTY_REWARD_GEMS].asInt()};
-    if (_record.save(_scope)) {
+    record().pending = LoyaltyRecord::Claim{_account.state->rewardMonth, pack[LOYALTY_REWARD_GEMS].asInt()};
+    if (record().save(_scope)) {
         clearReason();
-        send(LoyaltyAction::Claim, _record.pending->month);
+        send(LoyaltyAction::Claim, record().pending->month);
     } else {
-        _record.pending.reset();
+        record().pending.reset();
         setReason(LoyaltyTexts::UNAVAILABLE);
     }
     changed();
@@ -133,7 +139,7 @@ void MonthlyLoyaltyManager::claim(const Value& pack) {
 
 void MonthlyLoyaltyManager::send(LoyaltyAction action, const std::string& month) {
     const std::string id = concat("loyalty_", wallMs(), "_", ++_serial);
-    const int expectedGems = action == LoyaltyAction::Claim ? _record.pending->expectedGems : -1;
+    const int expectedGems = action == LoyaltyAction::Claim ? record().pending->expectedGems : -1;
     if (ShopTraffic::instance().requestMonthlyLoyalty({action, id, month, expectedGems})) {
         _account.requests[id] = {month, uptimeMs()};
     } else {
@@ -143,14 +149,14 @@ void MonthlyLoyaltyManager::send(LoyaltyAction action, const std::string& month)
 
 void MonthlyLoyaltyManager::requestCurrentState() {
     const bool offered = shopConfig()["monthlyLoyalty"].hasValue() && (!_account.state || _account.state->isEnable);
-    if (offered && !_record.accountExcluded && _account.requests.empty() && isHubReady()) {
+    if (offered && !record().accountExcluded && _account.requests.empty() && isHubReady()) {
         send(LoyaltyAction::Get);
     }
 }
 
 void MonthlyLoyaltyManager::recoverPending() {
     if (pending() && _account.requests.empty() && isHubReady()) {
-        send(LoyaltyAction::Get, _record.pending->month);
+        send(LoyaltyAction::Get, record().pending->month);
     }
 }
 
@@ -195,10 +201,10 @@ bool MonthlyLoyaltyManager::takeReceipt(const Value& receipt, const std::string&
         !isRewardAmount(receipt[LOYALTY_REWARD_GEMS]) || claimId.empty()) {
         return false;
     }
-    _record.claimedMonths.insert(month);
-    _record.receipts.set(claimId, receipt);
-    if (_record.accountExcluded) {
-        _record.markAllPresented();
+    record().claimedMonths.insert(month);
+    record().receipts.set(claimId, receipt);
+    if (record().accountExcluded) {
+        record().markAllPresented();
     }
     settle(month);
     PlayerTraffic::instance().requestUserStats();
@@ -206,13 +212,13 @@ bool MonthlyLoyaltyManager::takeReceipt(const Value& receipt, const std::string&
 }
 
 void MonthlyLoyaltyManager::settle(const std::string& month) {
-    if (pending() && _record.pending->month == month) {
-        _record.pending.reset();
+    if (pending() && record().pending->month == month) {
+        record().pending.reset();
     }
     clearReason();
     _account.retryAt = 0;
     _account.retryCount = 0;
-    _record.save(_scope);
+    record().save(_scope);
 }
 
 void MonthlyLoyaltyManager::noteRefusal(const LoyaltyAnswer& answer, const std::string& month) {
@@ -230,26 +236,26 @@ void MonthlyLoyaltyManager::noteRefusal(const LoyaltyAnswer& answer, const std::
 void MonthlyLoyaltyManager::accept(const LoyaltyState& offered) {
     const int userID = UserData::instance().userID();
     if (!offered.stated || offered.owner.value_or(userID) != userID ||
-        (_record.accountExcluded && !offered.accountEligible) || isOutdated(offered)) {
+        (record().accountExcluded && !offered.accountEligible) || isOutdated(offered)) {
         return;
     }
     _account.state = offered;
 
-    const bool wasExcluded = std::exchange(_record.accountExcluded, !offered.accountEligible.value_or(true));
-    if (_record.accountExcluded) {
+    const bool wasExcluded = std::exchange(record().accountExcluded, !offered.accountEligible.value_or(true));
+    if (record().accountExcluded) {
         clearReason();
-        _record.markAllPresented();
+        record().markAllPresented();
     }
     const bool newlyClaimed = offered.phase == LoyaltyPhase::Claimed && !offered.rewardMonth.empty() &&
-                              _record.claimedMonths.insert(offered.rewardMonth).second;
-    if (wasExcluded || _record.accountExcluded || newlyClaimed) {
-        _record.save(_scope);
+                              record().claimedMonths.insert(offered.rewardMonth).second;
+    if (wasExcluded || record().accountExcluded || newlyClaimed) {
+        record().save(_scope);
     }
 
     // Measured on the server's clock and counted down on the uptime, so that the device's date does not matter.
     const std::int64_t end = offered.endsAt;
     _account.deadline =
-        end == 0 || _record.accountExcluded ? 0 : uptimeMs() + std::max<std::int64_t>(0, end - offered.serverTime);
+        end == 0 || record().accountExcluded ? 0 : uptimeMs() + std::max<std::int64_t>(0, end - offered.serverTime);
 }
 
 bool MonthlyLoyaltyManager::isOutdated(const LoyaltyState& offered) const {
@@ -260,33 +266,33 @@ bool MonthlyLoyaltyManager::isOutdated(const LoyaltyState& offered) const {
 }
 
 void MonthlyLoyaltyManager::setReason(std::string reason) {
-    _account.reason = _record.accountExcluded ? "" : std::move(reason);
+    _account.reason = record().accountExcluded ? "" : std::move(reason);
 }
 
 Value MonthlyLoyaltyManager::page() const {
     const std::optional<LoyaltyState>& state = _account.state;
     const bool offered = state && state->isEnable && state->phase == LoyaltyPhase::Available &&
-                         state->shopPage.isObject() && !_record.accountExcluded &&
-                         !_record.claimedMonths.contains(state->rewardMonth) && !hasPassed(_account.deadline);
+                         state->shopPage.isObject() && !record().accountExcluded &&
+                         !record().claimedMonths.contains(state->rewardMonth) && !hasPassed(_account.deadline);
     return offered ? state->shopPage : Value();
 }
 
 bool MonthlyLoyaltyManager::notificationsAllowed() const {
-    return !_record.accountExcluded && _account.state && _account.state->accountEligible.value_or(false);
+    return !record().accountExcluded && _account.state && _account.state->accountEligible.value_or(false);
 }
 
 std::optional<int> MonthlyLoyaltyManager::takeNotification() {
     if (!notificationsAllowed()) {
         return std::nullopt;
     }
-    for (const auto& [claimId, receipt] : _record.receipts.members()) {
-        if (!_record.presented.insert(claimId).second) {
+    for (const auto& [claimId, receipt] : record().receipts.members()) {
+        if (!record().presented.insert(claimId).second) {
             continue;
         }
-        if (_record.save(_scope)) {
+        if (record().save(_scope)) {
             return receipt[LOYALTY_REWARD_GEMS].asInt();
         }
-        _record.presented.erase(claimId);
+        record().presented.erase(claimId);
         break;
     }
     return std::nullopt;

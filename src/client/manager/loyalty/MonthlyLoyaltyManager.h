@@ -30,7 +30,7 @@ public:
     void deactivateShop() { _shopActive = false; }
     /// Does nothing for a pack that is not the one on offer, or while a claim is pending.
     void claim(const Value& pack);
-    bool pending() const { return _record.pending.has_value(); }
+    bool pending() const { return record().pending.has_value(); }
     /// Absent while nothing is on offer.
     Value page() const;
 
@@ -64,6 +64,9 @@ private:
     };
 
     void bindAccount();
+    /// The bound account's, read from the disk when first asked for: the game starts the manager before anyone has
+    /// signed in.
+    LoyaltyRecord& record() const;
     void onForeground();
     void onConnectionLost();
     void onTick();
@@ -83,7 +86,7 @@ private:
     void changed();
 
     std::string _scope;
-    LoyaltyRecord _record;
+    mutable std::optional<LoyaltyRecord> _record;
     Account _account;
     bool _shopActive = false;
     int _serial = 0;
