@@ -4,7 +4,13 @@
 
 #include "protocol/WireNames.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace brannoc {
+
+class Value;
 
 /// What an admin's campaign request does, under `KEY_ACTION`; its answer repeats it.
 enum class CampaignAction { Preview, Create };
@@ -44,6 +50,47 @@ inline constexpr char SEGMENT_MAX_XP[] = "maxXp";
 inline constexpr char SEGMENT_MIN_VERSION[] = "currentVersionMin";
 inline constexpr char SEGMENT_MAX_VERSION[] = "currentVersionMax";
 inline constexpr char SEGMENT_FINISHED_TUTORIAL[] = "finishedTutorial";
+
+/// One language's message of a campaign.
+struct CampaignMessage {
+    std::string title;
+    std::string body;
+    /// Empty for a message without a link, whose label may be empty.
+    std::string linkUrl = {};
+    std::string linkLabel = {};
+};
+struct CampaignLanguage {
+    std::string language;
+    CampaignMessage message;
+};
+/// In the order in which the operator wrote them.
+using CampaignContent = std::vector<CampaignLanguage>;
+
+struct CampaignUsers {
+    std::vector<int> userIds;
+    std::vector<std::string> playerTags;
+};
+
+/// Each criterion that is set must be met.
+struct CampaignSegment {
+    std::optional<std::vector<std::string>> languages;
+    std::optional<std::vector<std::string>> countries;
+    std::optional<std::vector<std::string>> leagues;
+    std::optional<int> minMedal;
+    std::optional<int> maxMedal;
+    std::optional<int> minXp;
+    std::optional<int> maxXp;
+    std::optional<std::string> minVersion;
+    std::optional<std::string> maxVersion;
+    std::optional<bool> finishedTutorial;
+};
+
+// The documents of `KEY_CONTENT` and `KEY_TARGET`, which the operator's client writes and the server reads.
+Value campaignContentDocument(const CampaignContent& content);
+/// A body that is a list of lines reads as nothing.
+CampaignContent readCampaignContent(const Value& document);
+Value campaignUsersDocument(const CampaignUsers& users);
+Value campaignSegmentDocument(const CampaignSegment& segment);
 
 /// The kind of message, under `KEY_MESSAGE_TYPE`, that is an invitation to a clan; the others have none.
 inline constexpr char MESSAGE_TYPE_CLAN_INVITE[] = "clan_invite";

@@ -40,11 +40,8 @@ InboxCampaign readCampaign(const TypedObject& params) {
                            .chestId = params.getInt(KEY_REWARD_CHEST_ID),
                            .startAt = params.getLong(KEY_START_AT),
                            .expiresAt = params.getLong(KEY_EXPIRES_AT)};
-    const Value content = params.getObject(KEY_CONTENT).toValue();
-    for (const auto& [language, text] : content.members())
-        campaign.content[language] = {text[CAMPAIGN_TITLE].asText(), text[CAMPAIGN_BODY].asText(),
-                                      text[CAMPAIGN_LINK][CAMPAIGN_LINK_URL].asText(),
-                                      text[CAMPAIGN_LINK][CAMPAIGN_LINK_LABEL].asText()};
+    for (const auto& [language, text] : readCampaignContent(params.getObject(KEY_CONTENT).toValue()))
+        campaign.content[language] = {text.title, text.body, text.linkUrl, text.linkLabel};
     const std::optional<CampaignAudience> audience = fromWireName<CampaignAudience>(params.getString(KEY_TARGET_TYPE));
     require(audience.has_value(), INBOX_REFUSED_INVALID_CAMPAIGN);
     campaign.targetType = wireName(*audience);

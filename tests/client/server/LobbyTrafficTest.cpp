@@ -111,7 +111,7 @@ TEST_F(LobbyTrafficTest, AnInboxMessageKeepsItsLanguageAndTimesAndACampaignFalls
 
     UserData::instance().setDatabaseTimestamp(1'000'000);
     EXPECT_TRUE(InboxTraffic::instance().requestAdminInboxCreate(
-        {.content = Value::object(), .defaultLanguage = "", .delayMinutes = -5, .durationMinutes = 0}));
+        {.content = {}, .defaultLanguage = "", .delayMinutes = -5, .durationMinutes = 0}));
     const TypedObject request = takeRequests(REQ_ADMIN_INBOX_CAMPAIGN).at(0);
     EXPECT_EQ(request.getString(KEY_DEFAULT_LANGUAGE), "en");
     EXPECT_EQ(request.getLong(KEY_START_AT), 1'000'000);

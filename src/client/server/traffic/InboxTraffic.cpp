@@ -3,6 +3,7 @@
 #include "client/server/model/UserData.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Value.h"
 #include "protocol/Literature.h"
 
 namespace brannoc {
@@ -23,10 +24,18 @@ CampaignResult readCampaignResult(const TypedObject& params) {
             params.getInt(KEY_MATCH_COUNT, -1), params.getLong(KEY_CAMPAIGN_ID)};
 }
 
+Value criteriaOf(const CampaignTarget& target) {
+    switch (target.type) {
+        case CampaignAudience::Users: return campaignUsersDocument(target.users);
+        case CampaignAudience::Segment: return campaignSegmentDocument(target.segment);
+        default: return Value::object();
+    }
+}
+
 TypedObject campaignRequest(CampaignAction action, const CampaignTarget& target) {
     return {{KEY_ACTION, wireName(action)},
             {KEY_TARGET_TYPE, wireName(target.type)},
-            {KEY_TARGET, TypedObject::fromValue(target.criteria)}};
+            {KEY_TARGET, TypedObject::fromValue(criteriaOf(target))}};
 }
 
 }  // namespace
@@ -64,7 +73,7 @@ bool InboxTraffic::requestAdminInboxCreate(const Campaign& campaign) {
         (serverTime > 0 ? serverTime : wallMs()) + std::max(0, campaign.delayMinutes) * MINUTE_MS;
     return sendToZone(REQ_ADMIN_INBOX_CAMPAIGN,
                       campaignRequest(CampaignAction::Create, campaign.target)
-                          .merge({{KEY_CONTENT, TypedObject::fromValue(campaign.content)},
+                          .merge({{KEY_CONTENT, TypedObject::fromValue(campaignContentDocument(campaign.content))},
                                   {KEY_DEFAULT_LANGUAGE,
                                    campaign.defaultLanguage.empty() ? std::string("en") : campaign.defaultLanguage},
                                   {KEY_REWARD_COIN, std::max(0, campaign.rewardCoin)},

@@ -5,7 +5,6 @@
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/InboxMessage.h"
 #include "client/server/model/Outcome.h"
-#include "platform/core/Value.h"
 #include "protocol/Inbox.h"
 
 namespace brannoc {
@@ -33,12 +32,13 @@ inline constexpr EventType<CampaignResult> ADMIN_INBOX_CAMPAIGN_RESULT{"ADMIN_IN
 
 struct CampaignTarget {
     CampaignAudience type = CampaignAudience::All;
-    Value criteria = Value::object();
+    /// Sent for that audience alone.
+    CampaignUsers users = {};
+    CampaignSegment segment = {};
 };
 
 struct Campaign {
-    /// A title, a body and perhaps a link for each language.
-    Value content;
+    CampaignContent content;
     std::string defaultLanguage = "en";
     CampaignTarget target;
     int rewardCoin = 0;

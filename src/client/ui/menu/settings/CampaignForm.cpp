@@ -6,6 +6,8 @@
 #include "platform/core/Text.h"
 #include "protocol/Inbox.h"
 
+#include <algorithm>
+
 namespace brannoc {
 namespace {
 
@@ -55,26 +57,22 @@ std::string readBody(const Value& body) {
     return trim(body.isText() ? body.asText() : join(lines, "\n"));
 }
 
-Value readContent(const std::string& json) {
+CampaignContent readContent(const std::string& json) {
     const Value typed = tryParseJson(json);
     require(!typed.isAbsent(), "Invalid content JSON");
-    Value content = Value::object();
+    CampaignContent content;
     for (const auto& [language, message] : typed.members()) {
         const std::string body = readBody(message[CAMPAIGN_BODY]);
         const Value& title = message[CAMPAIGN_TITLE];
         require(title.isText() && !trim(title.asText()).empty() && !body.empty(), "Each language needs title and body");
         const auto link = InboxLinkUtil::normalize(message[CAMPAIGN_LINK]);
-        content.set(language, Value(message)
-                                  .set(CAMPAIGN_BODY, body)
-                                  .set(CAMPAIGN_LINK, link ? Value::object({{CAMPAIGN_LINK_URL, link->url},
-                                                                            {CAMPAIGN_LINK_LABEL, link->label}})
-                                                           : Value()));
+        content.push_back({language, {title.asText(), body, link ? link->url : "", link ? link->label : ""}});
     }
-    require(content.size() > 0, "Content JSON needs at least one language");
+    require(!content.empty(), "Content JSON needs at least one language");
     return content;
 }
 
-Value readUsers(const std::string& text) {
+CampaignUsers readUsers(const std::string& text) {
     std::vector<int> ids;
     std::vector<std::string> tags;
     for (const std::string& token : tokensOf(text)) {
@@ -85,31 +83,38 @@ Value readUsers(const std::string& text) {
         }
     }
     require(!ids.empty() || !tags.empty(), "Enter at least one user ID or tag");
-    return Value::object({{AUDIENCE_USER_IDS, ids}, {AUDIENCE_PLAYER_TAGS, tags}});
+    return {std::move(ids), std::move(tags)};
 }
 
-Value readSegment(const Form& form) {
-    Value segment = Value::object();
-    for (const auto& [key, text] : {std::pair{SEGMENT_LANGUAGES, toLower(form.text(Form::LANGUAGES))},
-                                    std::pair{SEGMENT_COUNTRIES, toLower(form.text(Form::COUNTRIES))},
-                                    std::pair{SEGMENT_LEAGUES, form.text(Form::LEAGUES)}}) {
-        segment.set(key, tokensOf(text).empty() ? Value() : tokensOf(text));
-    }
-    for (const auto& [key, field] : {std::pair{SEGMENT_MIN_MEDAL, Form::MIN_MEDAL},
-                                     {SEGMENT_MAX_MEDAL, Form::MAX_MEDAL},
-                                     {SEGMENT_MIN_XP, Form::MIN_XP},
-                                     {SEGMENT_MAX_XP, Form::MAX_XP}}) {
-        if (const std::string text = form.text(field); !text.empty()) {
-            require(isDigits(text), concat(field, " must be a non-negative number"));
-            segment.set(key, toInt(text, field));
-        }
-    }
-    for (const auto& [key, field] :
-         {std::pair{SEGMENT_MIN_VERSION, Form::MIN_VERSION}, {SEGMENT_MAX_VERSION, Form::MAX_VERSION}}) {
-        segment.set(key, form.text(field).empty() ? Value() : form.text(field));
-    }
-    return segment.set(SEGMENT_FINISHED_TUTORIAL,
-                       form.tutorialMode == "any" ? Value() : Value(form.tutorialMode == "yes"));
+std::optional<std::vector<std::string>> readTokens(const std::string& text) {
+    std::vector<std::string> tokens = tokensOf(text);
+    return tokens.empty() ? std::nullopt : std::optional(std::move(tokens));
+}
+
+std::optional<int> readBound(const Form& form, const char* field) {
+    const std::string text = form.text(field);
+    if (text.empty())
+        return std::nullopt;
+    require(isDigits(text), concat(field, " must be a non-negative number"));
+    return toInt(text, field);
+}
+
+std::optional<std::string> readVersion(const Form& form, const char* field) {
+    const std::string text = form.text(field);
+    return text.empty() ? std::nullopt : std::optional(text);
+}
+
+CampaignSegment readSegment(const Form& form) {
+    return {.languages = readTokens(toLower(form.text(Form::LANGUAGES))),
+            .countries = readTokens(toLower(form.text(Form::COUNTRIES))),
+            .leagues = readTokens(form.text(Form::LEAGUES)),
+            .minMedal = readBound(form, Form::MIN_MEDAL),
+            .maxMedal = readBound(form, Form::MAX_MEDAL),
+            .minXp = readBound(form, Form::MIN_XP),
+            .maxXp = readBound(form, Form::MAX_XP),
+            .minVersion = readVersion(form, Form::MIN_VERSION),
+            .maxVersion = readVersion(form, Form::MAX_VERSION),
+            .finishedTutorial = form.tutorialMode == "any" ? std::nullopt : std::optional(form.tutorialMode == "yes")};
 }
 
 }  // namespace
@@ -122,10 +127,12 @@ std::string CampaignForm::text(const std::string& field) const {
 }
 
 CampaignTarget CampaignForm::readTarget() const {
-    const CampaignAudience audience = fromWireName<CampaignAudience>(targetMode).value_or(CampaignAudience::All);
-    return {audience, audience == CampaignAudience::Users     ? readUsers(text(USERS))
-                      : audience == CampaignAudience::Segment ? readSegment(*this)
-                                                              : Value::object()};
+    CampaignTarget target{fromWireName<CampaignAudience>(targetMode).value_or(CampaignAudience::All)};
+    if (target.type == CampaignAudience::Users)
+        target.users = readUsers(text(USERS));
+    if (target.type == CampaignAudience::Segment)
+        target.segment = readSegment(*this);
+    return target;
 }
 
 Campaign CampaignForm::readCampaign() const {
@@ -138,7 +145,9 @@ Campaign CampaignForm::readCampaign() const {
                       .delayMinutes = readRequired(*this, DELAY, 0),
                       .durationMinutes = readRequired(*this, DURATION, 1)};
     if (campaign.defaultLanguage.empty()) {
-        campaign.defaultLanguage = campaign.content.has("en") ? "en" : campaign.content.members().front().key;
+        const bool hasEnglish =
+            std::ranges::find(campaign.content, "en", &CampaignLanguage::language) != campaign.content.end();
+        campaign.defaultLanguage = hasEnglish ? "en" : campaign.content.front().language;
     }
     return campaign;
 }

@@ -1,6 +1,7 @@
 #include "client/ui/menu/settings/CampaignForm.h"
 
 #include "platform/core/Json.h"
+#include "protocol/Inbox.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,21 @@ TEST(CampaignForm, CleansWhatTheOperatorTyped) {
     const Campaign campaign = form.readCampaign();
     EXPECT_EQ(campaign.defaultLanguage, "de");
     EXPECT_EQ(campaign.rewardCoin, 50);
-    EXPECT_EQ(campaign.content["de"]["title"], "T۱");
-    EXPECT_EQ(campaign.content["de"]["body"], "a\nb");
-    EXPECT_EQ(campaign.content["de"]["link"]["url"], "https://a.com");
-    EXPECT_EQ(toJson(campaign.target.criteria), R"({"userIds":[1001,1002],"playerTags":["#abc","#DEF"]})");
+    EXPECT_EQ(toJson(campaignContentDocument(campaign.content)),
+              R"({"de":{"title":"T۱","body":"a\nb","link":{"url":"https://a.com","label":""}}})");
+    EXPECT_EQ(toJson(campaignUsersDocument(campaign.target.users)),
+              R"({"userIds":[1001,1002],"playerTags":["#abc","#DEF"]})");
+}
+
+TEST(CampaignForm, ASegmentSendsOnlyTheCriteriaThatWereFilledIn) {
+    Form form = filledForm();
+    form.targetMode = "segment";
+    form.tutorialMode = "no";
+    form.fields[Form::LANGUAGES] = "EN, fa";
+    form.fields[Form::MIN_MEDAL] = "۱۰";
+    form.fields[Form::MAX_VERSION] = "2.1";
+    EXPECT_EQ(toJson(campaignSegmentDocument(form.readCampaign().target.segment)),
+              R"({"languages":["en","fa"],"minMedal":10,"currentVersionMax":"2.1","finishedTutorial":false})");
 }
 
 TEST(CampaignForm, RefusesMistakesInsteadOfSendingSomethingElse) {
