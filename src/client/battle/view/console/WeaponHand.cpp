@@ -128,6 +128,7 @@ void WeaponHand::layOut() {
     _firedSlot.reset();
     for (int slot = 0; slot < kitCount(); ++slot)
         placeKit(slot);
+    closeStrayDescription();
     updateKitStates();
     _next->showWeapon(kitCount() > _handSize ? _kits[_handSize]->id() : NO_WEAPON_CHOSEN);
 }
@@ -143,6 +144,12 @@ void WeaponHand::placeKit(int slot) {
     } else {
         kit.setSelected(false);
     }
+}
+
+void WeaponHand::closeStrayDescription() {
+    const WeaponKit* kit = _describedKit;
+    if (_description && (!_offered || !kit || !kit->isVisible() || kit->position() != _describedAt))
+        _description->close();
 }
 
 void WeaponHand::onShoot() {
@@ -222,7 +229,9 @@ void WeaponHand::describe(WeaponKit& kit) {
     });
     // Over the field, where the aim is drawn: it stands aside from what the player aims with and at, and stays
     // until a touch elsewhere.
-    Callout::show(
+    _describedKit = &kit;
+    _describedAt = kit.position();
+    _description = Callout::show(
         column, kit,
         {.sides = {Side::Top}, .keepClear = _descriptionClearance ? _descriptionClearance() : std::vector<Rect>()});
 }
@@ -314,6 +323,7 @@ void WeaponHand::setOffered(bool offered) {
     stopRefill();
     for (const auto& kit : _kits)
         removeTweens(*kit);
+    closeStrayDescription();
     removeTweens(*_energyIndicator);
     _energyIndicator->setScale(1);
     showEnergy();

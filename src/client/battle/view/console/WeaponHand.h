@@ -12,6 +12,7 @@
 
 namespace brannoc {
 
+class Callout;
 class EnergyIndicator;
 class Image;
 class NextWeaponIndicator;
@@ -86,6 +87,7 @@ private:
     void buildKits(const std::vector<std::string>& deck);
     void layOut();
     void placeKit(int slot);
+    void closeStrayDescription();
     void playRefill(const Refill& refill);
     void stopRefill();
 
@@ -118,6 +120,10 @@ private:
     std::optional<TutorialControls> _tutorialControls;
     bool _showWeaponShortDesc;
     std::function<std::vector<Rect>()> _descriptionClearance;
+    /// A description points at its card where the card stood, and goes once the card has left that place.
+    Weak<Callout> _description;
+    Weak<WeaponKit> _describedKit;
+    Point _describedAt;
 };
 
 }  // namespace brannoc

@@ -125,8 +125,9 @@ TEST_F(CommandConsoleTest, ATapOnTheShownCardPutsItBackAtOnce) {
     EXPECT_EQ(take(), Texts{"none"});
 }
 
-// A card's description stays until the player touches elsewhere, and a tap on another card tells of that one.
-TEST_F(CommandConsoleTest, ADescriptionStaysUntilATouchElsewhere) {
+// A card's description stays until the player touches elsewhere, and a tap on another card tells of that one. It
+// points at where its card stands: when a new order takes the card from there, it would speak of another card.
+TEST_F(CommandConsoleTest, ADescriptionStaysUntilATouchElsewhereOrItsCardMoves) {
     LocalStore::saveValue(StoreKey::WeaponShortDesc, true);
     open();
     const auto describes = [](std::string_view id) {
@@ -141,6 +142,18 @@ TEST_F(CommandConsoleTest, ADescriptionStaysUntilATouchElsewhere) {
     tap("buckler");
     EXPECT_FALSE(describes("shell"));
     EXPECT_TRUE(describes("buckler"));
+
+    hand().setHandOrder({"shell", "heavy_shell", "buckler", "air_strike", "bouncer", "dart"});
+    advance(100);
+    EXPECT_TRUE(describes("buckler")) << "its card kept its slot";
+    hand().setHandOrder({"shell", "heavy_shell", "bouncer", "air_strike", "dart", "buckler"});
+    advance(100);
+    EXPECT_FALSE(describes("buckler")) << "its card left the hand, and another stands where it pointed";
+
+    tap("shell");
+    console->showWeaponControls(false);
+    advance(100);
+    EXPECT_FALSE(describes("shell")) << "the hand is put away";
 }
 
 TEST_F(CommandConsoleTest, TheNextCardRefillsTheFiredSlot) {
