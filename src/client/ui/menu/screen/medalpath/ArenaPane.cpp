@@ -44,6 +44,8 @@ constexpr double MARK_SCALE = 0.8;
 constexpr double MARK_DROP = 32;
 constexpr Color MARK_COLOR = 0xFFE26C;
 
+constexpr double GIFT_HAND_INSET = 14;
+
 /// The thresholds whose flags have been hoisted in this run.
 struct HoistedFlags {
     std::set<int> medals;
@@ -157,8 +159,9 @@ void ArenaPane::addGifts() {
             marker = make<MedalGiftMarker>(gift, concat("medal_path_gift_", look));
             marker->setName(concat("medal_path_reward", index));
             // A lesson's hand comes down onto the gift from the arena's picture, and leaves the player's medals below
-            // the bar in view.
-            addChild(make<PointerSpot>(concat(marker->name(), "_head"), *marker, *marker, PointerSpot::Edge::Top));
+            // the bar in view. Its fingertip rests on the gift's frame, not above it.
+            addChild(make<PointerSpot>(concat(marker->name(), "_head"), *marker, *marker, PointerSpot::Edge::Top,
+                                       GIFT_HAND_INSET));
         }
         if (const std::string icon = iconOf(gift); !icon.empty()) {
             marker->addIcon(icon);
