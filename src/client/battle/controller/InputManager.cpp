@@ -4,6 +4,7 @@
 
 #include "client/battle/view/BulletTracer.h"
 #include "client/battle/view/console/CommandConsole.h"
+#include "client/battle/view/console/WeaponHand.h"
 #include "client/manager/DrillAimFadeManager.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Touch.h"
@@ -154,8 +155,11 @@ void InputManager::applyConsoleVisibility(bool animate) {
     const bool show = _isConsoleRequested && _tutorialShowsConsole;
     if (std::exchange(_isConsoleShown, show) == show)
         return;
-    if (!show)
+    if (!show) {
         cancelTouches();
+        // What a card's description says belongs to the console, which is going.
+        _console->hand().closeDescription();
+    }
 
     const double y = show ? 0 : HIDDEN_CONSOLE_Y;
     _consoleSlide.cancel();

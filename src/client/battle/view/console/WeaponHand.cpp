@@ -148,7 +148,12 @@ void WeaponHand::placeKit(int slot) {
 
 void WeaponHand::closeStrayDescription() {
     const WeaponKit* kit = _describedKit;
-    if (_description && (!_offered || !kit || !kit->isVisible() || kit->position() != _describedAt))
+    if (!_offered || !kit || !kit->isVisible() || kit->position() != _describedAt)
+        closeDescription();
+}
+
+void WeaponHand::closeDescription() {
+    if (_description)
         _description->close();
 }
 

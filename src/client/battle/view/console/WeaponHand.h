@@ -71,6 +71,8 @@ public:
     void showEnergy();
     EnergyIndicator& energyIndicator() const { return *_energyIndicator; }
     void cancelTouches();
+    /// Closes the description of a card, if one is open.
+    void closeDescription();
     /// Whether a visible card or indicator lies under a local point, touchable or not.
     bool covers(Point point) const;
 

@@ -154,6 +154,16 @@ TEST_F(CommandConsoleTest, ADescriptionStaysUntilATouchElsewhereOrItsCardMoves) 
     console->showWeaponControls(false);
     advance(100);
     EXPECT_FALSE(describes("shell")) << "the hand is put away";
+
+    console->showWeaponControls(true);
+    const auto field = stage().addChildAt(make<Quad>(1600, 720), 0);
+    InputManager input(*field, *console, nullptr);
+    tap("bouncer");
+    ASSERT_TRUE(describes("bouncer"));
+    input.showCommandConsole(false);
+    advance(100);
+    EXPECT_FALSE(describes("bouncer")) << "the console goes, as for the battle's result";
+    field->removeFromParent();
 }
 
 TEST_F(CommandConsoleTest, TheNextCardRefillsTheFiredSlot) {
