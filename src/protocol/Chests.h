@@ -65,6 +65,11 @@ inline constexpr char REWARD_COIN[] = "coin";
 inline constexpr char REWARD_XP[] = "xp";
 inline constexpr char REWARD_MEDAL[] = "medal";
 
+// A chest reward's cards that were paid out in coins, under `KEY_CHEST_CONVERSIONS`: a list of these
+inline constexpr char CARD_CONVERSION_ID[] = "cartridgeId";
+inline constexpr char CARD_CONVERSION_CARDS[] = "cardAmount";
+inline constexpr char CARD_CONVERSION_COINS[] = "coinAmount";
+
 // Each is also the action that uses it. As a reward it has the prefix.
 inline constexpr char BOOST_EXTRA_CREW[] = "extra_crew";
 inline constexpr char BOOST_NIGHT_SHIFT[] = "night_shift";

@@ -6,6 +6,19 @@
 #include "platform/core/Json.h"
 
 namespace brannoc::localserver {
+namespace {
+
+Value conversionsDocument(const std::vector<CardConversion>& conversions) {
+    Value document = Value::array();
+    for (const CardConversion& conversion : conversions) {
+        document.push(Value::object({{CARD_CONVERSION_ID, conversion.cartridgeId},
+                                     {CARD_CONVERSION_CARDS, conversion.cardAmount},
+                                     {CARD_CONVERSION_COINS, conversion.coinAmount}}));
+    }
+    return document;
+}
+
+}  // namespace
 
 Chests::Chests(Server& server) : Feature(server) {
     answer(REQ_USER_CHESTS, CMD_SET_USER_CHESTS, [this](const Request& request) { return list(request.user); });
@@ -92,7 +105,7 @@ TypedObject Chests::claim(const Request& request) {
     TypedObject answer{{KEY_CHEST_ID, chest.kind.id},
                        {KEY_USER_CHEST_ID, chest.id},
                        {KEY_CHEST_REWARD, toJson(toRewardMap(loot.rewards))},
-                       {KEY_CHEST_CONVERSIONS, toJson(toValue(loot.conversions))}};
+                       {KEY_CHEST_CONVERSIONS, toJson(conversionsDocument(loot.conversions))}};
     return answer.merge(_players.wildCardState(request.user)).merge(_inventory.envelope(request.user));
 }
 

@@ -138,7 +138,7 @@ TEST_F(ChestsTest, EachLevelBringsAChestAndMaxedCardsBecomeCoins) {
         const TypedObject answer = ann.call(REQ_CHEST_REWARD, {{KEY_CHEST_SLOT, CHEST_SLOT_LEVEL_UP}});
         const Value conversions = answer.getJson(KEY_CHEST_CONVERSIONS);
         ASSERT_GT(conversions.size(), 0u);
-        EXPECT_FALSE(answer.getJson(KEY_CHEST_REWARD).has(conversions.items()[0]["cartridgeId"].asText()));
+        EXPECT_FALSE(answer.getJson(KEY_CHEST_REWARD).has(conversions.items()[0][CARD_CONVERSION_ID].asText()));
     }
     EXPECT_NE(refusalOf(ann.call(REQ_CHEST_REWARD, {{KEY_CHEST_SLOT, CHEST_SLOT_LEVEL_UP}})), "");
 }

@@ -152,11 +152,11 @@ void ChestTraffic::onChestReward(const TypedObject& params) {
         return;
     }
     if (admit(hook::CHEST_REWARD_ARRIVING, CMD_CHEST_REWARD, params)) {
-        const ChestReward reward{.reward = params.getJson(KEY_CHEST_REWARD),
+        const ChestReward reward{.reward = readRewardAmounts(params.getJson(KEY_CHEST_REWARD)),
                                  .slot = params.getInt(KEY_CHEST_SLOT),
                                  .id = params.getInt(KEY_CHEST_ID),
                                  .userChestId = params.getInt(KEY_USER_CHEST_ID),
-                                 .conversions = params.getJson(KEY_CHEST_CONVERSIONS)};
+                                 .conversions = readCardConversions(params.getJson(KEY_CHEST_CONVERSIONS))};
         UserData::instance().setChestOpen(reward.slot, reward.userChestId);
         publish(RECEIVED_CHEST_REWARD, reward);
     }

@@ -2,6 +2,7 @@
 
 /// What views ask of the lobby, by bubbling. A pop-up is not below the scene, so its owner passes its requests on.
 
+#include "client/server/model/ChestReward.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "platform/core/Object.h"
@@ -48,9 +49,8 @@ struct ChestOpenRequest {
     /// The chest's art, which the opening takes over from where it stands. Without it the chest enters from the left.
     Ref<AnimatedSkeleton> chest = {};
     int chestID = 0;
-    /// Amounts by reward key.
-    Value reward = {};
-    Value conversions = {};
+    std::vector<RewardAmount> reward = {};
+    std::vector<CardConversion> conversions = {};
     int slot = NO_SLOT;
 };
 inline constexpr EventType<ChestOpenRequest> CHEST_OPEN_START{"CHEST_OPEN_START"};

@@ -184,7 +184,10 @@ void MissionsPanel::onChestReward(const ChestReward& reward) {
                                 .reward = reward.reward,
                                 .conversions = reward.conversions,
                                 .slot = reward.slot});
-    GameLog::print("Received Daily Missions Chest Rewards:", reward.reward, reward.slot);
+    std::string amounts;
+    for (const auto& [key, amount] : reward.reward)
+        amounts += concat(amounts.empty() ? "" : ",", key, ":", amount);
+    GameLog::print("Received Daily Missions Chest Rewards:", amounts, reward.slot);
     dispatch(CLOSE);
 }
 

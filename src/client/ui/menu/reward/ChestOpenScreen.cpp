@@ -126,8 +126,8 @@ SummaryGrid SummaryGrid::fit(int count, double width, double height) {
     return grid;
 }
 
-void ChestOpenScreen::addChest(Ref<AnimatedSkeleton> chest, const Value& rewards, const Value& conversions,
-                               int chestID) {
+void ChestOpenScreen::addChest(Ref<AnimatedSkeleton> chest, const std::vector<RewardAmount>& rewards,
+                               const std::vector<CardConversion>& conversions, int chestID) {
     _isLuckyPacket = isLuckyPacketId(chestID != 0 ? chestID : chestIdOf(*chest));
     listPrizes(rewards, conversions);
 
@@ -144,19 +144,20 @@ void ChestOpenScreen::addChest(Ref<AnimatedSkeleton> chest, const Value& rewards
     addCounter();
 }
 
-void ChestOpenScreen::listPrizes(const Value& rewards, const Value& conversions) {
-    for (const auto& [key, amount] : rewards.members()) {
-        _prizes.push_back({key, amount.asInt()});
+void ChestOpenScreen::listPrizes(const std::vector<RewardAmount>& rewards,
+                                 const std::vector<CardConversion>& conversions) {
+    for (const auto& [key, amount] : rewards) {
+        _prizes.push_back({key, amount});
         if (ChestRewardRules::isCurrency(key))
-            _gains.push_back({key, amount.asInt()});
+            _gains.push_back({key, amount});
     }
     // Whatever is made of gems comes first, then whatever is made of coins, and the rest as the map lists it.
     std::ranges::stable_sort(_prizes, {}, [](const Prize& prize) {
         return prize.key.find("gem") != std::string::npos ? 0 : prize.key.find("coin") != std::string::npos ? 1 : 2;
     });
 
-    for (const Value& conversion : conversions.items()) {
-        const std::string id = conversion["cartridgeId"].textOr("");
+    for (const CardConversion& conversion : conversions) {
+        const std::string& id = conversion.cartridgeId;
         if (id.empty())
             continue;
         // The coins in such a packet's map are the ones that the card has become.
@@ -164,8 +165,8 @@ void ChestOpenScreen::listPrizes(const Value& rewards, const Value& conversions)
             std::erase_if(_prizes, [&](const Prize& prize) { return prize.key != id; });
         auto prize = std::ranges::find(_prizes, id, &Prize::key);
         if (prize == _prizes.end())
-            prize = _prizes.insert(prize, {id, conversion["cardAmount"].asInt()});
-        prize->conversion = {conversion["cardAmount"].asInt(), conversion["coinAmount"].asInt()};
+            prize = _prizes.insert(prize, {id, conversion.cards});
+        prize->conversion = {conversion.cards, conversion.coins};
         _convertedCoins += prize->conversion->coins;
     }
 }

@@ -2,6 +2,7 @@
 
 /// The overlay in which a chest bursts open and shoots out its rewards: one card for each tap, or all for a long press.
 
+#include "client/server/model/ChestReward.h"
 #include "platform/core/Value.h"
 #include "platform/display/Sprite.h"
 
@@ -42,7 +43,8 @@ public:
 
     /// Takes over the chest, which flies in from its position, read in this screen's units. The rewards and the
     /// conversions are those of a `ChestReward`. Without an id, the skeleton's name tells the kind.
-    void addChest(Ref<AnimatedSkeleton> chest, const Value& rewards, const Value& conversions = {}, int chestID = 0);
+    void addChest(Ref<AnimatedSkeleton> chest, const std::vector<RewardAmount>& rewards,
+                  const std::vector<CardConversion>& conversions = {}, int chestID = 0);
 
 private:
     /// A tap counts only in `Closed`, `CardShown` and `Ready`, and only if it began there.
@@ -60,7 +62,7 @@ private:
         std::optional<Conversion> conversion = {};
     };
 
-    void listPrizes(const Value& rewards, const Value& conversions);
+    void listPrizes(const std::vector<RewardAmount>& rewards, const std::vector<CardConversion>& conversions);
     void addCounter();
     TextBox& addText(const Rect& area, std::string text, const TextBoxFormat& format);
     void onEntered();

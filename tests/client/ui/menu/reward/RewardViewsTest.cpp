@@ -21,8 +21,9 @@ protected:
 
     RewardScreen& showReward() { return menu().feature<RewardOverlays>()->showReward(); }
     void openChest(int id, std::string_view rewards, std::string_view conversions = "[]") {
-        menu().dispatch(CHEST_OPEN_START,
-                        {.chestID = id, .reward = parseJson(rewards), .conversions = parseJson(conversions)});
+        menu().dispatch(CHEST_OPEN_START, {.chestID = id,
+                                           .reward = readRewardAmounts(parseJson(rewards)),
+                                           .conversions = readCardConversions(parseJson(conversions))});
         play("wait @tap_continue");
     }
 };

@@ -225,7 +225,7 @@ void MenuChallengeScreen::presentChest() {
 
     const auto opening = lobby()->scene().addChild(make<ChestOpenScreen>());
     _chestOpening = opening;
-    opening->addChest(chest, claim[CHALLENGE_CLAIM_REWARD], {}, chestId);
+    opening->addChest(chest, readRewardAmounts(claim[CHALLENGE_CLAIM_REWARD]), {}, chestId);
     listen(*opening, CHEST_OPEN_COMPLETE, [this] {
         playSound("sfx_gui_click");
         _chestOpening.disposeAndReset();

@@ -291,7 +291,7 @@ void MenuBattlePassScreen::openChest(const PassReceipt& receipt) {
     const Ref<AnimatedSkeleton> chest = makeChestArt(receipt.chestId);
     BattlePassView::applyChestGrade(*chest, receipt.rewardTier);
     chest->setPosition(DESIGN_CENTER);
-    opening->addChest(chest, receipt.granted, {}, receipt.chestId);
+    opening->addChest(chest, readRewardAmounts(receipt.granted), {}, receipt.chestId);
     listen(*opening, CHEST_OPEN_COMPLETE, [this] { finishPresentation(); });
 }
 

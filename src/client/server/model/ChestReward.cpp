@@ -1,0 +1,24 @@
+#include "client/server/model/ChestReward.h"
+
+#include "platform/core/Value.h"
+#include "protocol/Chests.h"
+
+namespace brannoc {
+
+std::vector<RewardAmount> readRewardAmounts(const Value& rewards) {
+    std::vector<RewardAmount> amounts;
+    for (const auto& [key, amount] : rewards.members())
+        amounts.push_back({key, amount.asInt()});
+    return amounts;
+}
+
+std::vector<CardConversion> readCardConversions(const Value& conversions) {
+    std::vector<CardConversion> cards;
+    for (const Value& conversion : conversions.items()) {
+        cards.push_back({conversion[CARD_CONVERSION_ID].textOr(""), conversion[CARD_CONVERSION_CARDS].asInt(),
+                         conversion[CARD_CONVERSION_COINS].asInt()});
+    }
+    return cards;
+}
+
+}  // namespace brannoc
