@@ -73,7 +73,7 @@ Value contentsOf(const std::vector<DailyPrize>& items) {
             contents.push(contentOf("chest_boost", item.itemId, "", item.amount));
         } else if (item.type == "coin" || item.type == "gem") {
             const bool many = item.amount >= (item.type == "coin" ? MANY_COINS : MANY_GEMS);
-            contents.push(contentOf("currency", item.type, concat("shop_item_", item.type, many ? 2 : 1), item.amount));
+            contents.push(contentOf("currency", "", concat("shop_item_", item.type, many ? 2 : 1), item.amount));
         } else if (item.type == "skin") {
             contents.push(contentOf("skin", item.cartridge, item.skin));
         } else if (item.type == "chest") {

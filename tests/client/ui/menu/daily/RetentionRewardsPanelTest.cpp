@@ -29,10 +29,10 @@ TEST_F(RetentionRewardsPanelTest, EachPrizeBecomesWhatTheShopShowsOfIt) {
         const char* prizes;
         std::vector<Shown> contents;
     } cases[] = {
-        {R"([{"type": "coin", "amount": 400}])", {{Currency, "coin", "shop_item_coin1", 400}}},
-        {R"([{"type": "coin", "amount": 500}])", {{Currency, "coin", "shop_item_coin2", 500}}},
+        {R"([{"type": "coin", "amount": 400}])", {{Currency, "", "shop_item_coin1", 400}}},
+        {R"([{"type": "coin", "amount": 500}])", {{Currency, "", "shop_item_coin2", 500}}},
         {R"([{"type": "gem", "amount": 11}, {"type": "gem", "amount": 12}])",
-         {{Currency, "gem", "shop_item_gem1", 11}, {Currency, "gem", "shop_item_gem2", 12}}},
+         {{Currency, "", "shop_item_gem1", 11}, {Currency, "", "shop_item_gem2", 12}}},
         {R"([{"type": "boost", "itemId": "master_key", "amount": 2}])", {{ChestBoost, "master_key", "", 2}}},
         {R"([{"type": "skin", "cartridge": "base_ranger", "skin": "midnight"}])",
          {{Skin, "base_ranger", "midnight", std::nullopt}}},
