@@ -15,6 +15,8 @@
 #include "client/battle/controller/SnapshotApplier.h"
 #include "client/battle/controller/StateTimer.h"
 #include "client/battle/controller/WeaponPicker.h"
+#include "client/battle/view/console/CommandConsole.h"
+#include "client/battle/view/console/WeaponKit.h"
 #include "client/ext/FirebaseAnalytics.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
@@ -142,6 +144,23 @@ TEST_F(BattleSessionTest, AWeaponOnWhichTheTwoEndsDisagreeIsReported) {
     Hub::events().dispatch(BATTLE_WEAPON_SELECTED, {.success = true, .cartridgeID = "shell"});
     EXPECT_EQ(issueReasons("weapon_mismatch"), "state_snapshot selection_confirmation");
     EXPECT_EQ(session.weapons().confirmedID(), "shell");
+}
+
+// A pick whose answer is still on its way when the server moves on to the aim keeps showing: the server may hold it
+// already, and a card that dropped back at the switch would look like a lost choice. The answer confirms it; it fires.
+TEST_F(BattleSessionTest, APickUnansweredAtTheSwitchToTheAimKeepsShowingAndFires) {
+    BattleSession& session = enterDuel("shoot=off drive=off shuffle=off deadlines=off");
+    const auto shows = [&](std::string_view id) {
+        return session.console().hand().findChild<WeaponKit>(id)->isSelected();
+    };
+    play("server delay cmd_battle_weapon_selected 3s\ntap bouncer\nwait 500ms\nserver hurry $me\nwait state aiming");
+    EXPECT_TRUE(session.weapons().isPending());
+    EXPECT_TRUE(shows("bouncer"));
+    EXPECT_FALSE(shows("shell"));
+    play("wait 3s");
+    EXPECT_FALSE(session.weapons().isPending());
+    EXPECT_EQ(session.weapons().confirmedID(), "bouncer");
+    play("server hurry $me\nwait state shooting\nexpect weapon = bouncer");
 }
 
 // A confirmed card or an emote that this battle has no data, picture or sound of changes nothing.
