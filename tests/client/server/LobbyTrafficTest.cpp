@@ -467,9 +467,12 @@ TEST_F(LobbyTrafficTest, ADamagedCatalogueLosesNoChest) {
                                           chest(tables.put(KEY_CHEST_CATALOG_DETAILS, R"({"ranges":{}})"))}}});
     ASSERT_EQ(lists.at(0).size(), 4u);
     EXPECT_EQ(lists[0][0].state, ChestState::Ready);
-    EXPECT_EQ(lists[0][0].catalog.size(), 0u);
-    EXPECT_EQ(lists[0][2].catalog["chances"]["gem"].asInt(), 1);
-    EXPECT_FALSE(lists[0][3].catalog.has("chances"));
+    EXPECT_TRUE(lists[0][0].catalog.entries.empty());
+    ASSERT_EQ(lists[0][2].catalog.entries.size(), 1u);
+    EXPECT_EQ(lists[0][2].catalog.entries[0].key, "gem");
+    EXPECT_EQ(lists[0][2].catalog.entries[0].chance, 1);
+    EXPECT_FALSE(lists[0][2].catalog.entries[0].amount);
+    EXPECT_TRUE(lists[0][3].catalog.entries.empty());
     EXPECT_EQ(takeRequests(REQ_RECORD_EVENT).size(), 1u);
 }
 

@@ -19,25 +19,22 @@ bool isInventoryItem(std::string_view key) {
 
 }  // namespace
 
-bool isLuckyPacket(const Value& catalog, int chestId) {
-    const Value& type = catalog[CATALOG_CHEST_TYPE];
-    return type.hasValue() ? type.asText() == CHEST_TYPE_LUCKY_PACKET : isLuckyPacketId(chestId);
+bool isLuckyPacket(const ChestCatalogTables& catalog, int chestId) {
+    return catalog.chestType ? *catalog.chestType == CHEST_TYPE_LUCKY_PACKET : isLuckyPacketId(chestId);
 }
 
-std::vector<RewardRow> rows(const Value& catalog, bool luckyPacket) {
+std::vector<RewardRow> rows(const ChestCatalogTables& catalog, bool luckyPacket) {
     std::vector<RewardRow> result;
-    for (const auto& [key, chanceValue] : catalog[CATALOG_CHANCES].members()) {
-        const double chance = chanceValue.asNumber();
-        if (!std::isfinite(chance) || chance <= 0 || !catalog[CATALOG_AMOUNTS].has(key) ||
-            !catalog[CATALOG_TOLERANCES].has(key))
+    for (const ChestCatalogTables::Entry& entry : catalog.entries) {
+        if (!std::isfinite(entry.chance) || entry.chance <= 0 || !entry.amount || !entry.tolerance)
             continue;
-        const double amount = catalog[CATALOG_AMOUNTS][key].asNumber();
-        const double tolerance = catalog[CATALOG_TOLERANCES][key].asNumber();
-        if (const Value& range = catalog[CATALOG_RANGES][key]; range.hasValue()) {
-            result.push_back({key, chance, range[CATALOG_RANGE_MIN].asNumber(), range[CATALOG_RANGE_MAX].asNumber()});
+        const double amount = *entry.amount;
+        const double tolerance = *entry.tolerance;
+        if (entry.range) {
+            result.push_back({entry.key, entry.chance, entry.range->min, entry.range->max});
         } else {
-            result.push_back(
-                {key, chance, luckyPacket ? amount : std::max(0.0, amount - tolerance), amount + tolerance});
+            result.push_back({entry.key, entry.chance, luckyPacket ? amount : std::max(0.0, amount - tolerance),
+                              amount + tolerance});
         }
     }
     return result;

@@ -2,7 +2,7 @@
 
 // A chest's catalogue as the player reads it, and the price of not waiting for one.
 
-#include "platform/core/Value.h"
+#include "client/server/model/ChestRecord.h"
 
 namespace brannoc {
 
@@ -17,9 +17,9 @@ struct RewardRow {
 namespace ChestRewardRules {
 
 /// The catalogue's type decides, and without one the kind of chest.
-bool isLuckyPacket(const Value& catalog, int chestId);
-/// In the catalogue's order.
-std::vector<RewardRow> rows(const Value& catalog, bool luckyPacket);
+bool isLuckyPacket(const ChestCatalogTables& catalog, int chestId);
+/// In the catalogue's order, of the rewards that have a chance, an amount and a tolerance.
+std::vector<RewardRow> rows(const ChestCatalogTables& catalog, bool luckyPacket);
 
 /// "3 ~ 7" and "12.5%", in local digits.
 std::string quantityText(const RewardRow& row);

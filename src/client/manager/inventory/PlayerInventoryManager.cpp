@@ -117,7 +117,7 @@ ChestRecord PlayerInventoryManager::recordOf(const InventoryChest& chest) const 
             .chestId = chest.chestId,
             .state = chest.state,
             .remainingSeconds = remaining(chest),
-            .catalog = known ? known->catalog : Value::object(),
+            .catalog = known ? known->catalog : ChestCatalogTables(),
             .userChestId = chest.userChestId,
             .unlockLane = chest.lane,
             .finishAtMs = chest.finishAtMs,

@@ -18,10 +18,29 @@ ChestRecord ChestRecord::read(const TypedObject& chest) {
             .queued = chest.optBool(CHEST_QUEUED)};
 }
 
-std::optional<Value> parseChestCatalog(const TypedObject& catalog) {
+ChestCatalogTables ChestCatalogTables::read(const Value& tables) {
+    const Value& type = tables[CATALOG_CHEST_TYPE];
+    ChestCatalogTables catalog{.chestType = type.hasValue() ? std::optional(type.asText()) : std::nullopt};
+    const auto numberIn = [&tables](const char* table, const std::string& key) {
+        return tables[table].has(key) ? std::optional(tables[table][key].asNumber()) : std::nullopt;
+    };
+    for (const auto& [key, chance] : tables[CATALOG_CHANCES].members()) {
+        const Value& range = tables[CATALOG_RANGES][key];
+        catalog.entries.push_back({.key = key,
+                                   .chance = chance.asNumber(),
+                                   .amount = numberIn(CATALOG_AMOUNTS, key),
+                                   .tolerance = numberIn(CATALOG_TOLERANCES, key),
+                                   .range = range.hasValue() ? std::optional(Range{range[CATALOG_RANGE_MIN].asNumber(),
+                                                                                   range[CATALOG_RANGE_MAX].asNumber()})
+                                                             : std::nullopt});
+    }
+    return catalog;
+}
+
+std::optional<ChestCatalogTables> parseChestCatalog(const TypedObject& catalog) {
     if (catalog.has(KEY_CHEST_CATALOG_DETAILS)) {
-        Value details = catalog.getJson(KEY_CHEST_CATALOG_DETAILS);
-        return details.isObject() ? std::make_optional(std::move(details)) : std::nullopt;
+        const Value details = catalog.getJson(KEY_CHEST_CATALOG_DETAILS);
+        return details.isObject() ? std::optional(ChestCatalogTables::read(details)) : std::nullopt;
     }
     Value tables = Value::object();
     for (const auto& [name, key] : {std::pair<const char*, const char*>{CATALOG_CHANCES, KEY_CHEST_CATALOG_CHANCES},
@@ -32,7 +51,7 @@ std::optional<Value> parseChestCatalog(const TypedObject& catalog) {
             return std::nullopt;
         tables.set(name, std::move(table));
     }
-    return std::make_optional(std::move(tables));
+    return ChestCatalogTables::read(tables);
 }
 
 }  // namespace brannoc

@@ -114,7 +114,7 @@ bool ChestTraffic::requestWildCartridgeConversion(const WildConversionRequest& r
 
 ChestRecord ChestTraffic::readChest(const TypedObject& record) const {
     ChestRecord chest = ChestRecord::read(record);
-    if (std::optional<Value> catalog = parseChestCatalog(record.getObject(KEY_CHEST_CATALOG))) {
+    if (std::optional<ChestCatalogTables> catalog = parseChestCatalog(record.getObject(KEY_CHEST_CATALOG))) {
         chest.catalog = std::move(*catalog);
     } else {
         // The chest can still be opened, and the others must not be lost with its catalogue.

@@ -28,7 +28,7 @@ constexpr double FADE_SECONDS = 0.15;
 
 }  // namespace
 
-ChestRewardList::ChestRewardList(const Value& catalog, int chestId, const Rect& area)
+ChestRewardList::ChestRewardList(const ChestCatalogTables& catalog, int chestId, const Rect& area)
     // A short list stands in the middle of its area rather than leaving it empty below. It keeps its place in every
     // language, clear of the bar at its right.
     : ScrollContainer(VerticalLayout{.gap = GAP, .vAlign = VAlign::Center}), _lineWidth(area.width - SCROLL_BAR_ROOM) {

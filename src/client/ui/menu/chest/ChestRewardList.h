@@ -6,12 +6,12 @@
 
 namespace brannoc {
 
-class Value;
+struct ChestCatalogTables;
 struct RewardRow;
 
 class ChestRewardList final : public ScrollContainer {
 public:
-    ChestRewardList(const Value& catalog, int chestId, const Rect& area);
+    ChestRewardList(const ChestCatalogTables& catalog, int chestId, const Rect& area);
 
 private:
     void addHeader(std::string_view key);

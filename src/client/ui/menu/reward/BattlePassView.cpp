@@ -138,11 +138,12 @@ std::string chestDetails(int chestId, const Value& catalog, bool estimated) {
     if (!catalog[CATALOG_CHANCES].hasValue() || !catalog[CATALOG_AMOUNTS].hasValue() ||
         !catalog[CATALOG_TOLERANCES].hasValue())
         return t("battle_pass_chest_preview_pending");
-    const bool oneReward = isLuckyPacketId(chestId) || isLuckyPacket(catalog, chestId);
+    const ChestCatalogTables tables = ChestCatalogTables::read(catalog);
+    const bool oneReward = isLuckyPacketId(chestId) || isLuckyPacket(tables, chestId);
     std::vector<std::string> lines{t(oneReward ? "chest_catalog_one_reward" : "chest_catalog_independent_rewards")};
     if (estimated)
         lines.push_back(t("battle_pass_chest_preview_note"));
-    for (const RewardRow& row : rows(catalog, oneReward))
+    for (const RewardRow& row : rows(tables, oneReward))
         lines.push_back(
             join({t(nameKey(row.id)), quantityText(row), chanceText(row.chance)}, StringUtil::partSeparator()));
     return join(lines, "\n");

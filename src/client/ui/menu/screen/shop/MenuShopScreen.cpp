@@ -222,7 +222,8 @@ void MenuShopScreen::showChest(const ShopPackage& package) {
     chest.slot = CHEST_SLOT_SHOP;
     chest.chestId = content[PACK_ITEM_ID].asInt();
     chest.arena = UserData::instance().currentArena();
-    chest.catalog = parseChestCatalog(TypedObject::fromValue(content[KEY_CHEST_CATALOG])).value_or(Value::object());
+    chest.catalog =
+        parseChestCatalog(TypedObject::fromValue(content[KEY_CHEST_CATALOG])).value_or(ChestCatalogTables());
 
     _chestCatalog.disposeAndReset();
     _chestCatalog = make<ChestCatalog>(chest, CHEST_SLOT_SHOP, true, package.wholePrice);
