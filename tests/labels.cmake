@@ -128,6 +128,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/battle/time-limit=play
     client/scene/BattleResultScreenTest=play
     client/scene/BattleVersusOverlayTest=play
+    client/scene/entry/RadarTest=play
     client/ui/menu/friends/BuddyRequestRowTest=play
     client/ui/general/AmountTextsTest=play
     client/ui/menu/ReadingStartTest=play

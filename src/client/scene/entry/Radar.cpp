@@ -26,7 +26,7 @@ constexpr double SIGNAL_FADE_SECONDS = 0.5;
 void Radar::initialize() {
     setTouchable(false);
     addCentered(*this, "radar_bg");
-    tween(*addCentered(*this, "radar_ring"), RING_SECONDS).rotateTo(-2 * PI).forever();
+    _ring = addCentered(*this, "radar_ring");
     _screen = addChild(make<Sprite>());
     addCentered(*this, "radar_hub");
     listen(*this, ENTER_FRAME, &Radar::maybeAddSignal);
@@ -46,10 +46,13 @@ void Radar::startSweep() {
     _sweep->alignPivot(HAlign::Left, VAlign::Bottom);
     _sweep->scaleToFit(RADAR_AZIMUTH_WIDTH, RADAR_AZIMUTH_WIDTH);
     tween(*_sweep, SWEEP_SECONDS).rotateTo(2 * PI).forever();
+    _ring->setRotation(0);
+    tween(*_ring, RING_SECONDS).rotateTo(-2 * PI).forever();
 }
 
 void Radar::stopSweep() {
     _sweep.disposeAndReset();
+    removeTweens(*_ring);
 }
 
 void Radar::maybeAddSignal() {

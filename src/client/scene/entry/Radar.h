@@ -1,6 +1,7 @@
 #pragma once
 
-// The radar of the search for a match, centred on its origin. While it searches, its sweep leaves signals behind.
+// The radar of the search for a match, centred on its origin. It stands still until the search begins; while it
+// searches, its ring turns and its sweep leaves signals behind.
 
 #include "platform/display/Sprite.h"
 
@@ -17,6 +18,7 @@ private:
     Ref<DisplayObject> addCentered(Sprite& layer, std::string_view texture);
     void maybeAddSignal();
 
+    Ref<DisplayObject> _ring;
     Ref<Sprite> _screen;
     Weak<DisplayObject> _sweep;
 };
