@@ -76,7 +76,7 @@ PlayerInventoryManager::PlayerInventoryManager()
         WildCartridgeManager::instance().receiveState(reward.params);
         reward.refused = !instance().acceptClaim(reward.params.getInt(KEY_USER_CHEST_ID));
     });
-    listen(hub(), hook::AFTER_CHEST_REWARD, [](const hook::Answer& reward) {
+    listen(hub(), hook::AFTER_CHEST_REWARD, [](const hook::ChestRewardAnswer& reward) {
         PlayerInventoryManager& inventory = instance();
         inventory.receiveEnvelope(reward.params, [&inventory] { inventory.applyChests(); });
     });

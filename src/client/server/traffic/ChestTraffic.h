@@ -63,11 +63,11 @@ inline constexpr EventType<Arrival> CHESTS_ARRIVING{"hook.chestsArriving"};
 /// A successful chest reward, before it is raised: its listener takes the card list that it carries, and refuses a
 /// reward presented before.
 inline constexpr EventType<Arrival> CHEST_REWARD_ARRIVING{"hook.chestRewardArriving"};
-struct Answer {
+struct ChestRewardAnswer {
     const TypedObject& params;
 };
 /// Once every listener of RECEIVED_CHEST_REWARD has run, or after a refused reward: for the snapshot that it carries.
-inline constexpr EventType<Answer> AFTER_CHEST_REWARD{"hook.afterChestReward"};
+inline constexpr EventType<ChestRewardAnswer> AFTER_CHEST_REWARD{"hook.afterChestReward"};
 /// A wild-card conversion's answer. Its listener refuses all but the success of the pending conversion, and the
 /// card list follows only a success.
 inline constexpr EventType<Arrival> WILD_CONVERSION_ARRIVING{"hook.wildConversionArriving"};
