@@ -212,6 +212,7 @@ set(BRANNOC_CROSS_LABELS
     journeys/tutorial/skip-clear=whole
     journeys/tutorial/chest-title-clear=whole
     journeys/tutorial/chest-title-clear=play
+    journeys/battle/shielded=play
     client/server/ServerManagerTest=whole
     client/server/ClanTrafficTest=whole
     client/server/KeshMapTrafficTest=whole

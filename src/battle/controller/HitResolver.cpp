@@ -121,6 +121,7 @@ void HitResolver::onBulletAbsorbedByShield(BulletController& bullet, ShieldContr
     const double healRatio = shield.properties().healRatio;
     context.addAbsorbEffect(effectOf(bullet), _battle.units().isMyTeam(shield.tank().teamID()));
     shield.tank().addHealthChange(maxDamage * healRatio);
+    context.listener().onShielded(bullet);
     context.listener().onImpact(bullet);
     if (!context.wantsDiagnostics())
         return;

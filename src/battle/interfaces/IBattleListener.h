@@ -22,6 +22,8 @@ public:
     virtual void onBaseShot(int /*playerID*/, std::string_view /*weaponID*/, int /*turn*/) {}
     /// A bullet exploded, planted its mine or was swallowed, where it now is.
     virtual void onImpact(const BulletController&) {}
+    /// A shield swallowed a bullet, where the bullet now is; its `onImpact` follows.
+    virtual void onShielded(const BulletController&) {}
     /// A bullet left the field through one of its sides, at that point, and is gone.
     virtual void onLeftField(const BulletController&, FieldPoint /*at*/) {}
     /// A bullet met one of another team in the air; raised for each of the two, before either reacts.

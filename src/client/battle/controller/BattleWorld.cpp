@@ -82,8 +82,12 @@ void BattleWorld::onImpact(const battle::BulletController& bullet) {
     noteEnd(bullet, bullet.position());
 }
 
+void BattleWorld::onShielded(const battle::BulletController& bullet) {
+    noteEnd(bullet, bullet.position(), ShotEnd::Shielded);
+}
+
 void BattleWorld::onLeftField(const battle::BulletController& bullet, battle::FieldPoint at) {
-    noteEnd(bullet, at, true);
+    noteEnd(bullet, at, ShotEnd::Out);
 }
 
 void BattleWorld::onCollision(const battle::BulletController& bullet) {
@@ -93,20 +97,22 @@ void BattleWorld::onCollision(const battle::BulletController& bullet) {
 
 /// The first of its bullets to end tells where the shot went.
 void BattleWorld::noteEnd(const battle::BulletController& bullet, std::optional<battle::FieldPoint> landed,
-                          bool hasLeftField) {
+                          ShotEnd end) {
     if (!_myShot || _myShot->hasEnded || bullet.ownerID() != _myID)
         return;
     _myShot->hasEnded = true;
     _myShot->landed = landed;
-    _myShot->hasLeftField = hasLeftField;
+    _myShot->end = end;
 }
 
-/// A shot that hurt no enemy says how it missed the nearest one.
+/// A shot that hurt no enemy says how it missed the nearest one, or that a shield stopped it, which is no miss.
 void BattleWorld::readMyShot() {
     const std::optional<MyShot> shot = std::exchange(_myShot, std::nullopt);
     const battle::TankController* const me = _controller.units().getTankByID(_myID);
     if (!shot || !shot->landed || shot->hasHurt || !me)
         return;
+    if (shot->end == ShotEnd::Shielded)
+        return _readout.showShielded(toPoint(*shot->landed));
     const battle::TankController* target = nullptr;
     for (const battle::TankController* tank : _controller.units().tanks()) {
         const bool isEnemy = tank->teamID() != me->teamID() && !tank->isDestroyed();
@@ -115,7 +121,7 @@ void BattleWorld::readMyShot() {
     }
     if (target)
         _readout.showMiss(toPoint(*shot->landed),
-                          readMiss(me->x(), target->x(), shot->landed->x, me->aimPower(), shot->hasLeftField));
+                          readMiss(me->x(), target->x(), shot->landed->x, me->aimPower(), shot->end == ShotEnd::Out));
 }
 
 void BattleWorld::setLevelRange(const std::optional<BattleLevelRange>& range) {

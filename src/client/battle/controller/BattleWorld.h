@@ -18,14 +18,22 @@ struct BattleLevelRange;
 /// The shooting phase has run to its end.
 inline constexpr EventType<> ALL_EXPLODED{"ALL_EXPLODED"};
 
+/// How the first bullet of the player's shot ended, at `MyShot::landed`.
+enum class ShotEnd {
+    Down,
+    /// Out through a side of the field.
+    Out,
+    /// In a shield.
+    Shielded,
+};
+
 /// The player's shot of a turn, from its firing to the end of the shooting.
 struct MyShot {
     bool hasEnded = false;
     bool hasHurt = false;
     /// None when it was put out in the air.
     std::optional<battle::FieldPoint> landed;
-    /// It went out through a side of the field, at `landed`.
-    bool hasLeftField = false;
+    ShotEnd end = ShotEnd::Down;
 };
 
 class BattleWorld final : public EventDispatcher, private battle::IBattleListener, private battle::IBattleLog {
@@ -63,10 +71,11 @@ private:
     void onBaseShot(int playerID, std::string_view weaponID, int turn) override;
     void onDamage(int playerID, const battle::IShooterController& unit, double damage) override;
     void onImpact(const battle::BulletController& bullet) override;
+    void onShielded(const battle::BulletController& bullet) override;
     void onLeftField(const battle::BulletController& bullet, battle::FieldPoint at) override;
     void onCollision(const battle::BulletController& bullet) override;
     void noteEnd(const battle::BulletController& bullet, std::optional<battle::FieldPoint> landed,
-                 bool hasLeftField = false);
+                 ShotEnd end = ShotEnd::Down);
     void readMyShot();
     void print(std::string_view line) override;
     bool shouldLogBattleDetails() const override;

@@ -26,6 +26,7 @@ constexpr TextShadow WORD_OUTLINE = TextShadow::outline(2.5, 0x12062A);
 constexpr Color MISS_COLOR = 0xFFE08A;
 constexpr Color CLOSE_COLOR = 0xC8FF9E;
 constexpr Color COLLISION_COLOR = 0xB5F4FF;
+constexpr Color SHIELD_COLOR = 0x9FD8FF;
 /// Both shots of a collision tell of it; one word is enough.
 constexpr double SAME_COLLISION = 30;
 constexpr double MARK_POP_SECONDS = 0.3;
@@ -73,6 +74,13 @@ void ShotReadout::showMiss(Point landed, Miss miss) {
     tween(*mark, MARK_POP_SECONDS).scaleTo(1).ease(Ease::OutBack);
     _mark = mark;
     say(TextManager::getString(textKeyOf(miss)), landed, miss == Miss::Close ? CLOSE_COLOR : MISS_COLOR);
+}
+
+void ShotReadout::showShielded(Point at) {
+    if (BattleReplayContext::silent())
+        return;
+    clear();
+    say(TextManager::getString("shot_shielded"), at, SHIELD_COLOR);
 }
 
 void ShotReadout::showCollision(Point at) {

@@ -1,7 +1,7 @@
 #pragma once
 
 /// What the player reads the next aim by: where their last shot came down, whether it fell short of its target or
-/// flew past it, and a word where two shots met in the air and put each other out.
+/// flew past it, and a word where two shots met in the air and put each other out, or where a shield swallowed it.
 
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
@@ -31,6 +31,8 @@ public:
 
     /// The mark stays until the next shot; the word goes by itself.
     void showMiss(Point landed, Miss miss);
+    /// A shot that was on its way to a tank: it leaves no mark of a landing, which would read as a hit or a miss.
+    void showShielded(Point at);
     void showCollision(Point at);
     /// A new shot flies: the old mark would mislead.
     void clear();
