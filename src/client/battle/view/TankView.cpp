@@ -28,6 +28,7 @@ constexpr double TOMBSTONE_DELAY = 1.5;
 constexpr double TOMBSTONE_DROP = 200;
 constexpr double TOMBSTONE_FALL_SECONDS = 0.5;
 constexpr double TOMBSTONE_IMPACT_HEIGHT = 20;
+constexpr Point TOMBSTONE_PIVOT{0.5, 0.8};
 
 // From the top of the name to the tracks, and across the plate: the health's number and the level's badge stand out
 // beside the bar.
@@ -53,7 +54,7 @@ void TankView::initialize() {
     _readout = addChild(make<TankReadout>(*this, _field, _setup));
     _art = addChild(make<TankArt>(_setup));
     addChild(_effects);
-    _tombstone = addChild(fieldImage("tank_rip", {0.5, 0.8}));
+    _tombstone = addChild(fieldImage("tank_rip", TOMBSTONE_PIVOT));
     _hero = _field.layer(FieldLayer::Badges).addChild(make<TankHero>(*this, _field, _setup.scheme->heroScheme));
     if (PlatformUtil::isDebugger())
         _debugCollider = addChild(makeDebugCollider(_setup.scheme->radius()));
@@ -83,6 +84,8 @@ void TankView::restoreReplayPose(const battle::TankModel& model) {
     resetDeath(model.isShownDead);
     _art->setVisible(!_isDead);
     _tombstone->setVisible(_isDead);
+    if (_isDead)
+        _readout->lowerName(stoneTop(), false);
 
     removeTweens(*this);
     removeTweens(*_aimUI);
@@ -250,6 +253,10 @@ void TankView::resetDeath(bool dead) {
         _field.layer(FieldLayer::Tanks).addChild(this);
 }
 
+double TankView::stoneTop() const {
+    return -_tombstone->texture().height() * TOMBSTONE_PIVOT.y;
+}
+
 void TankView::moveBehindTerrain() {
     _field.layer(FieldLayer::Sunken).addChildAt(this, 0);
 }
@@ -276,6 +283,7 @@ void TankView::dropTombstone() {
     tween(*_tombstone, 0.15).fadeTo(1).ease(Ease::Out);
     tween(*_tombstone, TOMBSTONE_FALL_SECONDS).yTo(0).scaleTo(1).ease(Ease::SharpIn).onComplete([this] {
         _effects->stopFire();
+        _readout->lowerName(stoneTop(), true);
         bubble(RIP_LAND, battle::FieldPoint{x(), y() - TOMBSTONE_IMPACT_HEIGHT});
     });
 }

@@ -80,6 +80,8 @@ private:
     void render();
     void stepDeathShake();
     void dropTombstone();
+    /// Where the top of the tombstone stands once it has landed.
+    double stoneTop() const;
     /// Cancels whatever is left of a death. The tank stands whole, with its readout only if it is alive.
     void resetDeath(bool dead);
     void refreshStatusLooks();

@@ -216,7 +216,7 @@ protected:
     }
 };
 
-TEST_F(TeamPlatesTest, ADeadTeamMatesNameKeepsItsPlaceBeneathThePlayersPlate) {
+TEST_F(TeamPlatesTest, ADeadTeamMatesNameLiesOnItsTombstoneBeneathThePlayersPlate) {
     begin(1, 2);
     world().units().forceSetLocation(2, tank(1).x() + 30);
     play(40);
@@ -226,19 +226,30 @@ TEST_F(TeamPlatesTest, ADeadTeamMatesNameKeepsItsPlaceBeneathThePlayersPlate) {
     ASSERT_LT(brannoc.y, annBar) << "the two stand side by side";
     const Sprite& labels = field().layer(FieldLayer::Labels);
     EXPECT_EQ(labels.childIndex(tagOf("Ann")), labels.numChildren() - 1) << "the player's own is read over the others";
+    const battle::BattleCheckpoint alive = world().captureReplayState();
 
     world().units().applyAuthoritativeHealths({{2, 0.0}});
     play(120);
     ASSERT_FALSE(nameOf("Brannoc").isEmpty()) << "a dead tank keeps its name";
-    EXPECT_NEAR(nameOf("Brannoc").y, brannoc.y, 5) << "where it stood";
+    EXPECT_NEAR(nameOf("Brannoc").y, brannoc.y, 5) << "where it stood while it falls";
     EXPECT_EQ(labels.childIndex(tagOf("Brannoc")), 0) << "beneath the plates of the living";
     EXPECT_EQ(labels.childIndex(tagOf("Ann")), labels.numChildren() - 1);
+    play(160);
+    const Rect onStone = nameOf("Brannoc");
+    EXPECT_GT(onStone.y, annBar) << "on its tombstone, clear of the living one's plate";
+    EXPECT_LT(onStone.bottom(), presenter().tank(2)->localToGlobal({0, 0}).y) << "above the ground";
+
+    const battle::BattleCheckpoint dead = world().captureReplayState();
+    world().restoreReplayState(alive);
+    EXPECT_NEAR(nameOf("Brannoc").y, brannoc.y, 5) << "a seek back brings it back";
+    world().restoreReplayState(dead);
+    EXPECT_NEAR(nameOf("Brannoc").y, onStone.y, 1) << "and a seek forward onto the stone at once";
 
     tank(2).reviveByHero();
     tank(2).setHealth(50);
     world().units().revive(tank(2));
     play(2);
-    EXPECT_NEAR(nameOf("Brannoc").y, brannoc.y, 5) << "a revival leaves it there";
+    EXPECT_NEAR(nameOf("Brannoc").y, brannoc.y, 5) << "a revival puts it back";
 
     world().units().applyAuthoritativeHealths({{1, 0.0}});
     play(120);

@@ -42,6 +42,9 @@ constexpr double WEAPON_LINGER_SECONDS = 2;
 constexpr double WEAPON_SLOW_FADE_SECONDS = 4;
 constexpr double SHOT_WEAPON_FADE_TIME = 0.5;
 
+constexpr double NAME_ON_STONE_GAP = 4;
+constexpr double NAME_LOWER_SECONDS = 0.3;
+
 constexpr Color ICE_DAMAGE_COLOR = 0x8FE7FF;
 constexpr double ICE_DAMAGE_Y = TankReadout::BAR_Y - 30;
 constexpr double ICE_DAMAGE_RISE = 35;
@@ -138,14 +141,27 @@ void TankReadout::setLevelRange(const CartridgeLevelRange& range) {
 }
 
 void TankReadout::showAlive(bool alive) {
-    // The name keeps its place over the tombstone; the living are read over it, and the player's own over all.
+    // The living are read over a dead tank's name, and the player's own over all.
     if (Sprite* layer = _labels->parent(); layer && !alive)
         layer->setChildIndex(_labels, 0);
     else if (layer && _setup.inControl)
         layer->setChildIndex(_labels, layer->numChildren() - 1);
+    if (alive) {
+        removeTweens(*_name);
+        _name->setY(NAME_Y);
+    }
     _healthBar->setShown(alive);
     _levelBadge->setVisible(alive && averagePartLevel(*_setup.scheme) > 0);
     _marker->setVisible(alive && _setup.inControl);
+}
+
+void TankReadout::lowerName(double stoneTop, bool animate) {
+    removeTweens(*_name);
+    const double y = stoneTop - NAME_ON_STONE_GAP - _name->height() / 2;
+    if (animate)
+        tween(*_name, NAME_LOWER_SECONDS).yTo(y).ease(Ease::Out);
+    else
+        _name->setY(y);
 }
 
 void TankReadout::showMarker(bool shown) {

@@ -27,8 +27,10 @@ public:
     HealthBar& healthBar() const { return *_healthBar; }
     void setPlayerName(std::string name);
     void setLevelRange(const CartridgeLevelRange& range);
-    /// A dead tank keeps only its name, where it stood, beneath the plates of the living.
+    /// A dead tank keeps only its name, beneath the plates of the living; a living one has it back in its place.
     void showAlive(bool alive);
+    /// On the tombstone whose top is at that y, clear of the plates of the living that stand beside it.
+    void lowerName(double stoneTop, bool animate);
 
     void showMarker(bool shown);
     void addToMarker(Ref<DisplayObject> display);
