@@ -131,6 +131,7 @@ set(BRANNOC_CROSS_LABELS
     client/scene/entry/RadarTest=play
     client/ui/menu/friends/BuddyRequestRowTest=play
     client/ui/general/AmountTextsTest=play
+    client/ui/menu/component/SignsAndChangesTest=play
     client/ui/menu/ReadingStartTest=play
     client/ui/general/WidgetsTest=play
     journeys/lobby/card-upgrade=play

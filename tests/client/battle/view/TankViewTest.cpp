@@ -8,6 +8,7 @@
 #include "client/battle/view/ShownBattle.h"
 #include "client/battle/view/TurretView.h"
 #include "client/battle/view/tank/TankReadout.h"
+#include "client/ui/text/AsSeen.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Image.h"
@@ -181,6 +182,25 @@ TEST_F(TankViewTest, TheLevelBadgeCountsOnlyRealParts) {
     EXPECT_EQ(averagePartLevel(scheme), 4);
     scheme.baseScheme.level = scheme.cannonScheme.level = 0;
     EXPECT_EQ(averagePartLevel(scheme), 0);
+}
+
+// Persian and Arabic write the sign after the number, and see it left of the digits, as English does.
+TEST_F(TankViewTest, AnEnergyGainShowsItsSignLeftOfTheNumber) {
+    for (const auto& [language, shown] : {std::pair{"en", "+2"}, {"fa", "2+"}, {"ar", "2+"}}) {
+        SCOPED_TRACE(language);
+        speak(language);
+        const std::string written = shown;
+        begin(1, 1, "hero_spark");
+        play(40);
+        view().previewHeroEnergyGain(2);
+        auto* gain = static_cast<TextBox*>(field().findChildIf([&](DisplayObject& each) {
+            const auto* box = dynamic_cast<TextBox*>(&each);
+            return box && box->text() == written;
+        }));
+        ASSERT_NE(gain, nullptr);
+        gain->validate();
+        EXPECT_EQ(asSeen(gain->textField()), "+2");
+    }
 }
 
 TEST_F(TankViewTest, ADeadTurretLeavesNothingBehind) {

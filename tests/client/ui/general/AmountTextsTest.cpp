@@ -3,8 +3,10 @@
 #include "client/server/model/UserData.h"
 #include "client/ui/general/PriceLabel.h"
 #include "client/ui/menu/component/ValueIndicator.h"
+#include "client/ui/text/AsSeen.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
+#include "platform/core/Text.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Image.h"
 
@@ -46,10 +48,12 @@ TEST_F(AmountTextsTest, OnlyAPriceAboveTheBalanceIsRed) {
     EXPECT_NE(colorOf(81), COLOR_WHITE);
 }
 
+// Persian writes the sign after the digits and Arabic before them; on the screen both have it left of them.
 TEST_F(AmountTextsTest, AnIndicatorPutsItsSignWhereTheLanguageHasIt) {
-    const std::tuple<const char*, double, const char*> cases[] = {
-        {"en", 25, "+25"}, {"en", -7, "-7"}, {"en", 0, "--"}, {"fa", 25, "25+"}, {"fa", -7, "7-"}};
-    for (const auto& [language, value, text] : cases) {
+    const std::tuple<const char*, double, const char*, const char*> cases[] = {
+        {"en", 25, "+25", "+25"}, {"en", -7, "-7", "-7"},   {"en", 0, "--", "--"}, {"fa", 25, "25+", "+25"},
+        {"fa", -7, "7-", "-7"},   {"ar", 25, "+25", "+25"}, {"ar", -7, "-7", "-7"}};
+    for (const auto& [language, value, text, seen] : cases) {
         speak(language);
         const auto indicator = make<ValueIndicator>("icon_coin");
         indicator->setShowSign(true);
@@ -57,7 +61,11 @@ TEST_F(AmountTextsTest, AnIndicatorPutsItsSignWhereTheLanguageHasIt) {
         tick(3);
         indicator->updateValueInstantly(value);
         advance(1000);
+        SCOPED_TRACE(concat(language, " ", value));
         EXPECT_EQ(indicator->text(), text);
+        TextBox& box = *indicator->findChild<TextBox>();
+        box.validate();
+        EXPECT_EQ(asSeen(box.textField()), seen);
     }
 }
 

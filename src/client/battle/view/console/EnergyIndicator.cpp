@@ -29,8 +29,8 @@ EnergyIndicator::EnergyIndicator() {
     icon->setScaleWhenDown(1);
     icon->alignPivot();
 
-    _number = addChild(make<TextBox>(NUMBER_BOX.x, NUMBER_BOX.y, "-",
-                                     TextBoxFormat::title(NUMBER_SIZE).centered().singleLine().leftToRight()));
+    _number = addChild(
+        make<TextBox>(NUMBER_BOX.x, NUMBER_BOX.y, "-", TextBoxFormat::title(NUMBER_SIZE).centered().singleLine()));
     outline(*_number);
     _number->alignPivot();
     _number->setY(NUMBER_Y);

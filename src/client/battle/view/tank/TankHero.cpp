@@ -36,8 +36,9 @@ Ref<Sprite> makeEnergyBadge(int energyDelta, Color color) {
     icon->alignPivot();
     icon->scaleToFit(ENERGY_ICON_WIDTH, INFINITE);
     icon->setColor(color);
+    // Written after the digits from right to left, the sign is drawn left of them, as everywhere.
     const std::string text = isRightToLeft() ? concat(energyDelta, "+") : concat("+", energyDelta);
-    const auto format = TextBoxFormat::title(32, color).centered().singleLine().leftToRight();
+    const auto format = TextBoxFormat::title(32, color).centered().singleLine();
     badge->addChild(make<TextBox>(ENERGY_NUMBER_AREA, text, format))->setShadow();
     return badge;
 }

@@ -31,7 +31,7 @@ Ref<LayoutGroup> makeDonorRow(const DonationNotification::Donor& donor, double w
         {0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
         TextBoxFormat::global(NAME_SIZE).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left).digitsAsWritten()));
     row->addChildAt(makeLine({0, 0, AMOUNT_WIDTH, DONOR_HEIGHT}, concat("+", std::max(0, donor.amount)),
-                             TextBoxFormat::global(AMOUNT_SIZE, SUCCESS_COLOR)),
+                             TextBoxFormat::global(AMOUNT_SIZE, SUCCESS_COLOR).leftToRight()),
                     isRightToLeft() ? 0 : 1);
     return row;
 }

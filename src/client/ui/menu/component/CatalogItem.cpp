@@ -81,9 +81,10 @@ Ref<CatalogItem> CatalogItem::createChangeItem(std::string_view iconName, const 
     if (!next) {
         return make<CatalogItem>(iconName, current, std::move(description));
     }
-    // Written from right to left, the first value stands on the right: either way the arrow points at the next.
-    const std::string change = isRightToLeft() ? concat(*next, " ► ", current) : concat(current, " ► ", *next);
-    return make<CatalogItem>(iconName, change, std::move(description), NEXT_VALUE_COLOR);
+    // The values keep their order, the current first; from right to left it stands on the right, and the arrow turns
+    // to point on at the next.
+    const std::string_view arrow = isRightToLeft() ? " ◄ " : " ► ";
+    return make<CatalogItem>(iconName, concat(current, arrow, *next), std::move(description), NEXT_VALUE_COLOR);
 }
 
 Ref<CatalogItem> CatalogItem::createLevelItem(std::string_view property, int level, std::optional<int> nextLevel) {

@@ -18,6 +18,10 @@ constexpr int TEXT_SIZE = 22;
 constexpr Color GAIN_COLOR = 0x55FF55;
 constexpr Color LOSS_COLOR = 0xFF5555;
 
+bool writesSignAfterDigits() {
+    return LanguageLoader::instance().currentLanguageId() == Language::FARSI;
+}
+
 }  // namespace
 
 ValueIndicator::ValueIndicator(std::string_view iconName, double width, Color textColor, std::string_view background) {
@@ -32,8 +36,11 @@ ValueIndicator::ValueIndicator(std::string_view iconName, double width, Color te
     }
 
     const Rect textArea = Rect::fromEdges(iconWidth() / 2, 0, width - TEXT_RIGHT_MARGIN, height);
-    _textBox = addChild(make<TextBox>(
-        textArea, "", TextBoxFormat::body(TEXT_SIZE, textColor).aligned(HAlign::Right).singleLine().shrinkTo()));
+    const TextBoxFormat format =
+        TextBoxFormat::body(TEXT_SIZE, textColor).aligned(HAlign::Right).singleLine().shrinkTo();
+    // Arabic keeps the sign before the digits, and a line drawn from left to right keeps it left of them, where
+    // Persian, which writes it after them, has it too.
+    _textBox = addChild(make<TextBox>(textArea, "", writesSignAfterDigits() ? format : format.leftToRight()));
     listen(*this, TAPPED, [this] { bubble(SELECT); });
 }
 
@@ -79,7 +86,7 @@ std::string ValueIndicator::textOf(double value) const {
     const std::string digits = numberText(std::abs(value));
     const char* sign = value < 0 ? "-" : _showSign ? "+" : "";
     // Persian has the sign left of the digits, which in its direction is after them.
-    return LanguageLoader::instance().currentLanguageId() == Language::FARSI ? digits + sign : sign + digits;
+    return writesSignAfterDigits() ? digits + sign : sign + digits;
 }
 
 }  // namespace brannoc

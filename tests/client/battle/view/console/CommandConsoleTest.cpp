@@ -9,6 +9,8 @@
 #include "client/battle/view/console/WeaponKit.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/Emote.h"
+#include "client/ui/text/AsSeen.h"
+#include "client/ui/text/TextBox.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
@@ -344,6 +346,24 @@ TEST_F(CommandConsoleTest, LeavesMostDrawCallsToTheShootingPhase) {
     // One of them is the background's bands of plain colour, much cheaper to fill than its picture; another the
     // kits' cost bolts, which keep their colours over the greyed pictures.
     EXPECT_LE(camera.stats().drawCalls, 11);
+}
+
+// Persian and Arabic write the sign after the number, and see it left of the digits, as English does.
+TEST_F(CommandConsoleTest, AddedEnergyShowsItsSignLeftOfTheNumber) {
+    for (const auto& [language, shown] : {std::pair{"en", "+3"}, {"fa", "3+"}, {"ar", "3+"}}) {
+        SCOPED_TRACE(language);
+        speak(language);
+        const std::string written = shown;
+        open();
+        console->updateEnergy(hand().energy() + 3, true);
+        auto* gain = static_cast<TextBox*>(console->findChildIf([&](DisplayObject& each) {
+            const auto* box = dynamic_cast<TextBox*>(&each);
+            return box && box->text() == written;
+        }));
+        ASSERT_NE(gain, nullptr);
+        gain->validate();
+        EXPECT_EQ(asSeen(gain->textField()), "+3");
+    }
 }
 
 TEST_F(CommandConsoleTest, Gallery) {

@@ -1,6 +1,7 @@
 #include "client/ui/menu/component/cartridge/CardStats.h"
 
 #include "battle/config/UpgradesConfig.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Numbers.h"
@@ -45,8 +46,10 @@ double rounded(double value, Rounding rounding) {
 std::string textOf(std::string_view property, double value) {
     const auto* special = std::ranges::find(NOTATIONS, property, &Notation::property);
     const Notation notation = special != std::end(NOTATIONS) ? *special : Notation{property};
-    const std::string number = concat(notation.prefix, StringUtil::decimalText(rounded(value, notation.rounding)));
-    return notation.percent ? StringUtil::formatPercent(number) : number;
+    const std::string number = StringUtil::decimalText(rounded(value, notation.rounding));
+    const std::string figure = notation.percent ? StringUtil::formatPercent(number) : number;
+    // From right to left a sign written after the figure stands left of it, as it does from left to right.
+    return isRightToLeft() ? concat(figure, notation.prefix) : concat(notation.prefix, figure);
 }
 
 std::string descriptionKeyOf(const std::string& property, const Value& properties) {

@@ -4,6 +4,7 @@
 #include "client/ui/menu/component/cartridge/CardStage.h"
 #include "client/ui/menu/component/cartridge/CartridgeOptions.h"
 #include "client/ui/menu/component/cartridge/CartridgeProgressBar.h"
+#include "client/ui/text/AsSeen.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/controls/Toast.h"
 #include "platform/display/Stage.h"
@@ -89,15 +90,6 @@ TEST_F(CartridgeCollectionTest, ACardSelectedForThePlayerIsSelectedAgainByATap) 
     EXPECT_EQ(selected, (std::vector<std::string>{"bouncer", "bouncer"}));
     touch("bouncer");
     EXPECT_EQ(selected.size(), 2u);
-}
-
-/// The characters of a one-line text in the order in which they stand on the screen, from left to right.
-std::string asSeen(const TextField& field) {
-    std::string seen;
-    for (const TextLayout::Cell& cell : field.layout().lines().front().cells) {
-        seen += field.text().substr(cell.begin, cell.end - cell.begin);
-    }
-    return seen;
 }
 
 // On the screen the copies held stand on the left in every language, as in the experience bar, whichever way the
