@@ -7,11 +7,13 @@
 #include "client/battle/view/result/KeshMapImpactMessage.h"
 #include "client/battle/view/result/ParticipantCard.h"
 #include "client/ext/DeviceServices.h"
+#include "client/lang/TextManager.h"
 #include "client/scene/MenuSceneData.h"
 #include "client/ui/general/ReportButton.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
+#include "client/ui/text/TextBox.h"
 #include "client/util/LocalStore.h"
 #include "client/util/Save.h"
 #include "client/util/SaveTutorial.h"
@@ -114,21 +116,52 @@ TEST_F(BattleResultScreenTest, ContinueAsksForTheLobbyOnceWithTheGains) {
 }
 
 TEST_F(BattleResultScreenTest, TheWonChestNeedsAFreeSlotAndLeadsToTheLobby) {
+    const auto showsChest = [] {
+        return stage().findChildIf([](DisplayObject& each) {
+            const auto* skeleton = dynamic_cast<AnimatedSkeleton*>(&each);
+            return skeleton && skeleton->skeletonName() == "chest2";
+        }) != nullptr;
+    };
+    // The refused chest and the words that say why, or neither.
+    const auto saysSlotsAreFull = [] {
+        const bool words = stage().findChildIf([](DisplayObject& each) {
+            const auto* box = dynamic_cast<TextBox*>(&each);
+            return box && box->text() == TextManager::getString("chest_slots_full");
+        }) != nullptr;
+        const bool picture = stage().findChildIf([](DisplayObject& each) {
+            const auto* image = dynamic_cast<Image*>(&each);
+            return image && image->texture().name() == "chest_forbidden";
+        }) != nullptr;
+        EXPECT_EQ(words, picture);
+        return words;
+    };
     BattleOutcome won = outcome(WE_WIN);
     won.result.userChestArray = {{.userID = MY_ID, .chestID = 2}, {.userID = MY_ID + 1, .chestID = 3}};
     show(won);
-    EXPECT_TRUE(stage().findChildIf([](DisplayObject& each) {
-        const auto* skeleton = dynamic_cast<AnimatedSkeleton*>(&each);
-        return skeleton && skeleton->skeletonName() == "chest2";
-    }));
+    EXPECT_TRUE(showsChest());
+    EXPECT_FALSE(saysSlotsAreFull());
     shoot("result-chest");
     tap("result_chest");
     tap("continue_btn");
     EXPECT_EQ(requests.size(), 1u);
 
+    // The chest's place fills at two seconds, with the won chest or with the full slots.
     LocalStore::saveValue(StoreKey::SavedChests, std::vector{1, 1, 2, 1});
-    show(won);
+    screen.disposeAndReset();
+    screen = stage().addChild(make<BattleResultScreen>(won));
+    advance(1900);
+    EXPECT_FALSE(saysSlotsAreFull());
+    advance(200);
+    EXPECT_TRUE(saysSlotsAreFull());
+    EXPECT_FALSE(showsChest());
     EXPECT_FALSE(find("result_chest"));
+
+    // A free slot with no chest for the player shows nothing in its place.
+    LocalStore::saveValue(StoreKey::SavedChests, std::vector{1, -1, 2, 1});
+    won.result.userChestArray = {{.userID = MY_ID + 1, .chestID = 3}};
+    show(won);
+    EXPECT_FALSE(showsChest());
+    EXPECT_FALSE(saysSlotsAreFull());
 }
 
 TEST_F(BattleResultScreenTest, WarPointsWaitForTheirOwnReservation) {
