@@ -29,6 +29,13 @@ double averageLevel(const Seat& seat) {
     return sum / static_cast<double>(seat.deck.size() + 2);
 }
 
+bool looksAlike(const battle::PartChoice& part, const battle::PartChoice& other) {
+    const auto skinOf = [](const battle::PartChoice& each) {
+        return each.skin.empty() ? std::string_view(DEFAULT_SKIN) : std::string_view(each.skin);
+    };
+    return part.id == other.id && skinOf(part) == skinOf(other);
+}
+
 }  // namespace
 
 BotRoster::BotRoster(const battle::GameConfig& config, const Value& document, Random& random)
@@ -76,9 +83,39 @@ void BotRoster::fill(std::vector<std::vector<Seat>>& teams, const std::vector<in
     seated = std::max(seated, 1);
     teams.resize(sizes.size());
     for (std::size_t team = 0; team < teams.size(); ++team) {
-        while (std::ssize(teams[team]) < sizes[team])
-            teams[team].push_back(recruit(roundToInt(medals / seated), std::max(1, static_cast<int>(levels / seated))));
+        std::vector<const battle::TankParts*> opponents;
+        for (std::size_t other = 0; other < teams.size(); ++other) {
+            for (const Seat& seat : teams[other]) {
+                if (other != team && !seat.isBot())
+                    opponents.push_back(&seat.tank);
+            }
+        }
+        while (std::ssize(teams[team]) < sizes[team]) {
+            Seat bot = recruit(roundToInt(medals / seated), std::max(1, static_cast<int>(levels / seated)));
+            dressUnlike(bot.tank, opponents);
+            teams[team].push_back(std::move(bot));
+        }
     }
+}
+
+void BotRoster::dressUnlike(battle::TankParts& tank, const std::vector<const battle::TankParts*>& opponents) const {
+    const auto change = [&](battle::PartChoice& part, CardKind kind, battle::PartChoice battle::TankParts::*member) {
+        const auto isWorn = [&](const battle::PartChoice& choice) {
+            return std::ranges::any_of(
+                opponents, [&](const battle::TankParts* each) { return looksAlike(choice, each->*member); });
+        };
+        if (!isWorn(part))
+            return;
+        for (const std::string& skin : _config.findCard(part.id, kind)->skins) {
+            const battle::PartChoice other{part.id, part.level, skin};
+            if (!isWorn(other)) {
+                part = other;
+                return;
+            }
+        }
+    };
+    change(tank.base, CardKind::Base, &battle::TankParts::base);
+    change(tank.cannon, CardKind::Cannon, &battle::TankParts::cannon);
 }
 
 std::vector<std::string> BotRoster::unlocked(CardKind kind, int medals) const {

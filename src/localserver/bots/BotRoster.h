@@ -27,7 +27,8 @@ public:
     double skillAt(int medals) const;
     /// A bot with the cards of those medals' arena, at that level. Its id is -1 for the first, -2 for the next.
     Seat recruit(int medals, int level);
-    /// Brings the teams up to their sizes with bots like the average of those seated.
+    /// Brings the teams up to their sizes with bots like the average of those seated. A bot's hull and turret are
+    /// never painted as those of a person that it fights, so that a glance at its body tells the foe.
     void fill(std::vector<std::vector<Seat>>& teams, const std::vector<int>& sizes);
 
 private:
@@ -36,6 +37,8 @@ private:
     std::vector<std::string> unlocked(battle::CardKind kind, int medals) const;
     std::vector<battle::WeaponChoice> buildDeck(int medals, int level);
     battle::PartChoice pickPart(battle::CardKind kind, int medals, int level);
+    /// Another skin of the same part for each part that one of the opponents wears alike, while the part has one.
+    void dressUnlike(battle::TankParts& tank, const std::vector<const battle::TankParts*>& opponents) const;
 
     const battle::GameConfig& _config;
     Random& _random;
