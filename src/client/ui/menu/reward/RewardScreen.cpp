@@ -115,7 +115,7 @@ void RewardScreen::showCartridgeChoices(std::string_view first, std::string_view
     };
     RewardCardReveal& left = addOption(first, 0);
     RewardCardReveal& right = addOption(second, 1);
-    // Tank parts are chosen by what they would make of the player's tank.
+    // Tank parts are chosen by what they would make of the player's tank, weapons by their own figures.
     for (const auto& [id, card] : {std::pair{first, &left}, {second, &right}}) {
         const Ref<PartFigures> figures = addChild(make<PartFigures>(std::string(id)));
         figures->setPosition(card->x(), card->y() + RewardCardReveal::HEIGHT / 2 + FIGURES_GAP);

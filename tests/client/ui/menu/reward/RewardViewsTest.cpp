@@ -2,7 +2,9 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
+#include "client/ui/menu/reward/PartFigures.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/menu/reward/RewardScreen.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
@@ -114,6 +116,32 @@ TEST_F(RewardViewsTest, PrizesSayThatATapClosesThemButAChoiceWaitsForItsPick) {
         "wait 2s\nexpect no RewardScreen/@tap_continue\ntap 300,300\ntap RewardScreen/base_scout\ntap 640,360\nwait no "
         "RewardScreen");
     EXPECT_EQ(picks, std::vector{1});
+}
+
+// Beside a tank part, which says what it would change of the tank, a weapon says what it does: its damage and its
+// reach, as they stand at the player's level, with nothing that reads as a change.
+TEST_F(RewardViewsTest, AWeaponOfferedBesideATankPartShowsItsOwnFigures) {
+    RewardScreen& screen = showReward();
+    screen.showCartridgeChoices("shell", "base_scout", 2);
+    std::vector<std::vector<std::pair<std::string, std::string>>> rows;
+    for (const DisplayObject* child : screen.children()) {
+        if (const auto* figures = dynamic_cast<const PartFigures*>(child)) {
+            rows.emplace_back();
+            for (const DisplayObject* row : figures->children())
+                rows.back().emplace_back(row->name(), dynamic_cast<const CatalogItem&>(*row).value());
+        }
+    }
+    ASSERT_EQ(rows.size(), 2U);
+    std::vector<std::string> weaponNames;
+    for (const auto& [name, value] : rows[0]) {
+        weaponNames.push_back(name);
+        EXPECT_EQ(value.find("\u25BA"), std::string::npos) << name << ": " << value;
+        EXPECT_GT(std::stod(value), 0) << name;
+    }
+    EXPECT_EQ(weaponNames, (std::vector<std::string>{"prop_maxDamage", "prop_damageRange"}));
+    ASSERT_FALSE(rows[1].empty());
+    EXPECT_TRUE(rows[1].front().first.starts_with("param_"));
+    EXPECT_NE(rows[1].front().second.find("\u25BA"), std::string::npos);
 }
 
 // A daily claim that a skin leads is shown whole, in the order of its prizes, each card turning after the one before.
