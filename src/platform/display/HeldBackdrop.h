@@ -18,6 +18,8 @@ class HeldBackdrop {
 public:
     /// So many frames in a row must begin alike before their beginning is drawn from a picture.
     static constexpr int STILL_FRAMES = 3;
+    /// And so many before a picture already shown takes in more of them.
+    static constexpr int STEADY_FRAMES = 30;
 
     /// How many calls of the last frame came from the picture; none while it is not shown.
     std::size_t heldCalls() const { return _heldCalls; }
@@ -29,7 +31,7 @@ private:
     DrawList _last;
     Rect _target;
     /// How many calls each of the last frames began with alike with the frame before it, the latest last.
-    std::array<std::size_t, STILL_FRAMES> _alike{};
+    std::array<std::size_t, STEADY_FRAMES> _alike{};
     std::shared_ptr<TexturePage> _page;
     std::size_t _heldCalls = 0;
 };

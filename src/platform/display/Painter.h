@@ -72,10 +72,9 @@ public:
     /// columns come from a picture of them at the target's pixels: below each column's lower top end as an upright
     /// rectangle, which a software renderer copies several times faster, and only the wedge above as before.
     void drawHeld(DisplayObject& object, HeldPicture& held);
-    /// Once a few frames in a row have begun with the same calls, and those fill the target well over once, draws the
-    /// fewest of them that do from a picture of them over `background`, copied without blending, and the rest of the
-    /// frame over it as before. The picture lasts while those calls draw alike. Call it once the whole frame is
-    /// recorded.
+    /// Once a few frames in a row have begun with the same calls, and those fill the target well over once, draws them
+    /// from a picture of them over `background`, copied without blending, and the rest of the frame over it as before.
+    /// Call it once the whole frame is recorded.
     void holdBackdrop(HeldBackdrop& held, Color background);
 
 private:

@@ -80,25 +80,23 @@ void Painter::holdBackdrop(HeldBackdrop& held, Color background) {
     held._alike.back() = alike;
     held._last = _list;
 
-    // The picture stays as it is for as long as what it holds draws alike. Otherwise it is drawn anew, from the fewest
-    // of the calls that have begun each of the last few frames alike that are worth holding: whatever follows those,
-    // such as a light that pulses now and then over a still backdrop, is drawn over the picture, and redraws nothing.
-    std::size_t calls = held._heldCalls;
-    if (calls == 0 || calls > alike) {
-        const std::size_t still = std::ranges::min(held._alike);
-        const double worthwhile = WORTHWHILE_SCREENS * _target.width * _target.height;
-        double covered = 0;
-        for (calls = 0; calls < still && covered < worthwhile; ++calls)
-            covered += pixels[calls];
-        if (covered < worthwhile) {
-            held._page.reset();
-            held._heldCalls = 0;
-            return;
-        }
+    // What has begun every one of the last few frames alike. Each change to how much that is draws the picture again,
+    // so while what it holds stays alike it holds no more until more has held still for a good while.
+    const auto latest = held._alike.end() - HeldBackdrop::STILL_FRAMES;
+    std::size_t calls = *std::min_element(latest, held._alike.end());
+    if (held._heldCalls > 0 && held._heldCalls <= alike)
+        calls = std::max(held._heldCalls, std::ranges::min(held._alike));
+    double covered = 0;
+    for (std::size_t call = 0; call < calls; ++call)
+        covered += pixels[call];
+    if (calls == 0 || covered < WORTHWHILE_SCREENS * _target.width * _target.height) {
+        held._page.reset();
+        held._heldCalls = 0;
+        return;
     }
 
     // The picture: the target's background, and those calls over it as they would be drawn.
-    Layer picture{_target, {}, std::nullopt, true, false, true};
+    Layer picture{_target, {}, std::nullopt, true};
     DrawList& content = picture.content;
     Painter backgroundPainter(content, static_cast<int>(_target.width), static_cast<int>(_target.height), 1);
     backgroundPainter._state.matrix = Matrix();

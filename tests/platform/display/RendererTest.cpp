@@ -78,23 +78,6 @@ struct RendererTest : testing::Test, TestRuntime {
         }
     }
 
-    /// A picture recoloured into a layer over the whole stage, and a veil of a framed square over it: the veil.
-    Ref<Image> showVeiledGround(const Texture& ground) {
-        show(make<Image>(ground))->setFilter(ColorMatrix().saturation(-0.7));
-        const auto veil = show(make<Image>(Texture::fromBitmap(framed(20, 4, RED, GREEN))));
-        veil->setWidth(100);
-        veil->setHeight(100);
-        veil->setAlpha(0.5);
-        return veil;
-    }
-    /// The stage painted as it stands, with nothing held.
-    Bitmap paintedAfresh() {
-        Frame frame{.width = 200, .height = 200, .density = 2, .background = BLUE};
-        Painter painter(frame.content, frame.width, frame.height, frame.density);
-        painter.draw(stage());
-        return camera->capture(frame);
-    }
-
     std::optional<StageCamera> camera{std::in_place};
 };
 
@@ -562,9 +545,21 @@ TEST_F(RendererTest, ARecolouredPictureLetsGoOfItsPageOnceDrawnUntilItChangesSoo
 /// over it as before, and a change to them shows in the very next frame.
 TEST_F(RendererTest, WhatFramesBeginWithAlikeIsDrawnFromOnePictureWithTheSamePixels) {
     LoadedPage loaded(opaqueNoise(200));
-    const auto veil = showVeiledGround(loaded.texture);
+    const auto ground = show(make<Image>(loaded.texture));
+    ground->setFilter(ColorMatrix().saturation(-0.7));
+    const auto veil = show(make<Image>(Texture::fromBitmap(framed(20, 4, RED, GREEN))));
+    veil->setWidth(100);
+    veil->setHeight(100);
+    veil->setAlpha(0.5);
     const auto mover = show(make<Quad>(10, 10, COLOR_WHITE), 5, 5);
     mover->setAlpha(0.7);
+    // The same tree painted as it stands, with nothing held.
+    const auto afresh = [&] {
+        Frame frame{.width = 200, .height = 200, .density = 2, .background = BLUE};
+        Painter painter(frame.content, frame.width, frame.height, frame.density);
+        painter.draw(stage());
+        return camera->capture(frame);
+    };
 
     // Each frame as a window would draw it: the mover a little further on every time.
     Frame frame;
@@ -575,7 +570,7 @@ TEST_F(RendererTest, WhatFramesBeginWithAlikeIsDrawnFromOnePictureWithTheSamePix
         EXPECT_EQ(frame.content.calls.size(), calls);
         const Bitmap shown = camera->capture(frame);
         EXPECT_EQ(camera->stats().layersDrawn, layersDrawn);
-        const PictureDifference difference = pictureDifference(paintedAfresh(), shown);
+        const PictureDifference difference = pictureDifference(afresh(), shown);
         EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels";
     };
     for (int still = 0; still < HeldBackdrop::STILL_FRAMES; ++still) {
@@ -588,50 +583,6 @@ TEST_F(RendererTest, WhatFramesBeginWithAlikeIsDrawnFromOnePictureWithTheSamePix
     drawNext(2, 2, 0);
     veil->setAlpha(0.4);
     drawNext(0, 3, 0);
-}
-
-/// The picture of what frames begin with holds only as much of it as is worth holding, here the recoloured ground and
-/// the veil over it, and stands for the ground's layer, which goes once the picture is drawn: a light that comes and
-/// goes over them is drawn over the picture and redraws nothing, and a change to the veil draws the ground anew.
-TEST_F(RendererTest, ABackdropPictureHoldsWhatIsWorthItAndLetsGoOfTheLayersInIt) {
-    LoadedPage loaded(opaqueNoise(200));
-    const auto veil = showVeiledGround(loaded.texture);
-    const auto light = show(make<Quad>(30, 20, COLOR_WHITE), 10, 10);
-    const std::array<double, 2> shades{0.6, 0.2};
-    std::array<Bitmap, 2> expected;
-    for (std::size_t shade = 0; shade < shades.size(); ++shade) {
-        light->setAlpha(shades[shade]);
-        expected[shade] = paintedAfresh();
-    }
-
-    Frame frame;
-    const auto drawNext = [&](std::size_t shade, std::size_t held, int layersDrawn, int pagesReleased) {
-        light->setAlpha(shades[shade]);
-        stage().record(frame);
-        EXPECT_EQ(stage().backdrop().heldCalls(), held);
-        const Bitmap shown = camera->capture(frame);
-        EXPECT_EQ(camera->stats().layersDrawn, layersDrawn);
-        EXPECT_EQ(camera->stats().pagesReleased, pagesReleased);
-        const PictureDifference difference = pictureDifference(expected[shade], shown);
-        EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels";
-    };
-    for (int still = 0; still < HeldBackdrop::STILL_FRAMES; ++still) {
-        SCOPED_TRACE(still);
-        drawNext(0, 0, 0, 0);
-    }
-    drawNext(0, 2, 1, 1);
-    for (const std::size_t shade : {1, 1, 1, 1, 0, 0, 0, 0, 1}) {
-        SCOPED_TRACE(testing::Message() << "shade " << shade);
-        drawNext(shade, 2, 0, 0);
-    }
-    veil->setAlpha(0.4);
-    stage().record(frame);
-    EXPECT_EQ(stage().backdrop().heldCalls(), 0U);
-    const Bitmap changed = camera->capture(frame);
-    EXPECT_EQ(camera->stats().layersDrawn, 1);
-    const PictureDifference difference = pictureDifference(paintedAfresh(), changed);
-    EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels";
-    EXPECT_EQ(loaded.loads, 2);
 }
 
 /// A frame that reads a page both plainly and minified holds it as the slower call needs; the plain one, which covers

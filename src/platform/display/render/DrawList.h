@@ -86,10 +86,6 @@ struct Layer {
     /// that nothing else of the frame reads are let go of once it is drawn, and read from their files again if it is
     /// drawn anew.
     bool releasesContent = false;
-    /// It stands for its content from when it is drawn until its content changes: the layers that its content read and
-    /// nothing else of the frame does are let go of as soon as it is drawn, before it is turned, and are drawn from
-    /// their own content again should it be drawn anew. Loaded pages stay, as the scene may well read them again.
-    bool replacesContent = false;
 
     bool operator==(const Layer&) const = default;
 };

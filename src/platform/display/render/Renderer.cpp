@@ -186,9 +186,6 @@ struct Renderer::GpuPage {
     bool staysRedFirst = false;
     /// The last frame whose own calls read it, not only the content of a layer drawn again; 0 if none has.
     std::uint64_t readDirectlyInFrame = 0;
-    /// The first list that read it in the frame that last did, and whether another list read it too.
-    const DrawList* firstReader = nullptr;
-    bool readByOthers = false;
     /// When it was last let go of because only a layer already drawn read it; 0 if never. Read again soon after, it is
     /// kept from then on.
     std::uint64_t letGoInFrame = 0;
@@ -369,34 +366,12 @@ void Renderer::releaseDrawnContent() {
             (gpuPage.readDirectlyInFrame > 0 && gpuPage.readDirectlyInFrame >= _gpu->sceneBegan)) {
             continue;
         }
-        letGo(gpuPage);
+        GlTexture released;
+        gpuPage.texture.swap(released);
+        gpuPage.revision = 0;
+        gpuPage.letGoInFrame = _gpu->frame;
+        ++_stats.pagesReleased;
     }
-}
-
-void Renderer::releaseReplaced(const Layer& layer) {
-    const int before = _stats.pagesReleased;
-    for (const DrawCall& call : layer.content.calls) {
-        const auto found = call.state.page ? _gpu->pages.find(call.state.page.get()) : _gpu->pages.end();
-        if (found == _gpu->pages.end() || !std::holds_alternative<Layer>(call.state.page->source()))
-            continue;
-        GpuPage& gpuPage = found->second;
-        if (gpuPage.revision != 0 && !gpuPage.keptForLayers && !gpuPage.readByOthers &&
-            gpuPage.readDirectlyInFrame != _gpu->frame) {
-            letGo(gpuPage);
-        }
-    }
-    // The driver frees a texture only once what reads it has been drawn: that is waited for here, so that the turned
-    // copy that comes next takes the room of what went.
-    if (_stats.pagesReleased > before)
-        glFinish();
-}
-
-void Renderer::letGo(GpuPage& gpuPage) {
-    GlTexture released;
-    gpuPage.texture.swap(released);
-    gpuPage.revision = 0;
-    gpuPage.letGoInFrame = _gpu->frame;
-    ++_stats.pagesReleased;
 }
 
 void Renderer::releaseUnread() {
@@ -442,8 +417,6 @@ void Renderer::judge(const DrawList& list, bool direct) {
         GpuPage& gpuPage = gpuPageOf(page);
         if (gpuPage.readInFrame != _gpu->frame) {
             gpuPage.readInFrame = _gpu->frame;
-            gpuPage.firstReader = &list;
-            gpuPage.readByOthers = false;
             gpuPage.onlyFastReads = true;
             _gpu->read.push_back(&gpuPage);
             // A layer's content is read only when the layer is drawn again.
@@ -451,7 +424,6 @@ void Renderer::judge(const DrawList& list, bool direct) {
             if (layer && gpuPage.revision != page->revision())
                 judge(layer->content, false);
         }
-        gpuPage.readByOthers |= gpuPage.firstReader != &list;
         if (direct)
             gpuPage.readDirectlyInFrame = _gpu->frame;
         gpuPage.onlyFastReads &= _gpu->blueFirst && !gpuPage.staysRedFirst && readsBlueFirst(call);
@@ -490,7 +462,6 @@ void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
     const bool isNew = held == 0;
     gpuPage.revision = page.revision();
     gpuPage.dense = _dense;
-    gpuPage.keptForLayers |= gpuPage.letGoInFrame > 0 && _gpu->frame - gpuPage.letGoInFrame < STEADY_FRAMES;
     if (const auto* layer = std::get_if<Layer>(&page.source())) {
         drawLayer(*layer, gpuPage);
         gpuPage.staysRedFirst |= gpuPage.blueFirst && !gpuPage.texture.isBlueFirst();
@@ -500,6 +471,7 @@ void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
 
     ++_stats.pagesUploaded;
     if (const auto* load = std::get_if<TexturePage::Loader>(&page.source())) {
+        gpuPage.keptForLayers |= gpuPage.letGoInFrame > 0 && _gpu->frame - gpuPage.letGoInFrame < STEADY_FRAMES;
         return gpuPage.texture.upload((*load)(_dense), gpuPage.blueFirst);
     }
     const auto& bitmap = std::get<Bitmap>(page.source());
@@ -555,8 +527,6 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
                : gpuPage.texture.bindAsTarget(width, height, gpuPage.blueFirst && !turnedAfter);
     clearTarget(COLOR_BLACK, 0);
     play(layer.content, {layer.area});
-    if (layer.replacesContent)
-        releaseReplaced(layer);
     if (turnedAfter)
         copyTurned(gpuPage.texture, true);
     if (!layer.halo)

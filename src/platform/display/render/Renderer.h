@@ -72,10 +72,6 @@ private:
     void releaseUnread();
     /// Lets go of the loaded pages that only the content of layers drawn this frame read, of those that say so.
     void releaseDrawnContent();
-    /// Lets go of the layers that a layer which replaces its content read, where nothing else of the frame reads them.
-    void releaseReplaced(const Layer& layer);
-    /// Lets go of what the GPU holds of a page, to be filled again when it is next read.
-    void letGo(GpuPage& gpuPage);
     /// Notes the pages that the list reads this frame, and whether each of them may be held blue-first.
     /// `direct` for the frame's own list, not a layer's content.
     void judge(const DrawList& list, bool direct);
