@@ -24,7 +24,7 @@ ChallengeBoard::ChallengeBoard(Server& server) : Feature(server) {
     answer(REQ_CHALLENGE_LEADERBOARD, CMD_CHALLENGE_LEADERBOARD, &ChallengeBoard::leaderboard)
         .echo({KEY_CHALLENGE_TOKEN});
     on(feature<Profiles>().honouring, [this](UserId user, TypedObject& achievements) {
-        achievements.put(KEY_CHALLENGE_RECORD, TypedObject::fromValue(honours(user)));
+        achievements.put(KEY_CHALLENGE_RECORD, TypedObject::fromValue(challengeAchievementsDocument(honours(user))));
     });
 }
 
@@ -51,7 +51,7 @@ TypedObject ChallengeBoard::leaderboard(const Request& request) {
     return Challenges::answerWith(board);
 }
 
-Value ChallengeBoard::honours(UserId user) {
+std::vector<ChallengeAchievement> ChallengeBoard::honours(UserId user) {
     int bestRun = 0;
     int championships = 0;
     int podiums = 0;
@@ -65,14 +65,14 @@ Value ChallengeBoard::honours(UserId user) {
             podiums += own - standings.begin() < PODIUM;
         }
     }
-    Value list = Value::array();
+    std::vector<ChallengeAchievement> list;
     for (const auto& [honor, value] : {std::pair{ChallengeHonor::BestRun, bestRun},
                                        {ChallengeHonor::Champion, championships},
                                        {ChallengeHonor::Podium, podiums}}) {
         if (value > 0)
-            list.push(Value::object({{CHALLENGE_HONOR_ID, wireName(honor)}, {CHALLENGE_HONOR_VALUE, value}}));
+            list.push_back({std::string(wireName(honor)), static_cast<double>(value)});
     }
-    return Value::object({{CHALLENGE_HONORS, list}});
+    return list;
 }
 
 std::vector<ChallengeBoard::Standing> ChallengeBoard::ranking(const ChallengeOccurrence& occurrence) {

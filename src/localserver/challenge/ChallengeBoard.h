@@ -3,6 +3,7 @@
 // Ranks everybody's best run. Residents and guests play theirs out over the days, by dice that the occurrence seeds.
 
 #include "localserver/Feature.h"
+#include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {
 
@@ -13,7 +14,7 @@ public:
     explicit ChallengeBoard(Server& server);
 
     /// What a profile shows as KEY_CHALLENGE_RECORD: the best run, and the places won in final rankings.
-    Value honours(UserId user);
+    std::vector<ChallengeAchievement> honours(UserId user);
 
 private:
     struct Standing {

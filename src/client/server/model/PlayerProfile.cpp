@@ -54,7 +54,7 @@ PlayerProfile PlayerProfile::read(const Value& profile) {
                          .totalDonations = profile[KEY_TOTAL_DONATIONS].asInt(),
                          .arena = profile[KEY_ARENA].intOr(1),
                          .rank = profile[KEY_INDEX].asInt(),
-                         .achievements = profile[KEY_ACHIEVEMENTS],
+                         .achievements = readProfileAchievements(profile[KEY_ACHIEVEMENTS]),
                          .deck = readDeck(showcase[KEY_DECK].items())};
     if (const Value& parts = showcase[KEY_TANK]; !parts.items().empty())
         result.tank = {findPart(parts, "base"), findPart(parts, "cannon"), findPart(parts, "hero")};

@@ -4,6 +4,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "platform/core/Value.h"
+#include "protocol/ProfileAchievements.h"
 
 namespace brannoc {
 
@@ -35,9 +36,8 @@ struct PlayerProfile {
     /// Among all players; 0 for none.
     int rank = 0;
 
-    /// The records of leagues, modes, the territory war, honours and challenges, as the server words them: the
-    /// profile shows those that it has a badge for.
-    Value achievements;
+    /// The profile shows those that it has a badge for.
+    ProfileAchievements achievements;
     /// A part that was left out has no id.
     std::optional<battle::TankParts> tank;
     std::vector<battle::PartChoice> deck;

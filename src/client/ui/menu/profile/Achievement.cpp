@@ -4,9 +4,9 @@
 #include "client/ui/menu/screen/leaderboard/League.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
-#include "platform/core/Value.h"
 #include "protocol/Challenge.h"
 #include "protocol/Literature.h"
+#include "protocol/ProfileAchievements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,20 +24,19 @@ std::string word(std::string_view key) {
     return TextManager::getString(concat("achievement_", key));
 }
 
-double wholeNumber(const Value& value) {
-    const double number = value.asNumber();
+double wholeNumber(double number) {
     return std::isfinite(number) ? std::floor(number) : 0;
 }
 
-std::string localNumber(const Value& value) {
-    return StringUtil::getLocalDigits(wholeNumber(value));
+std::string localNumber(double number) {
+    return StringUtil::getLocalDigits(wholeNumber(number));
 }
 
 std::string stat(std::string_view key, const std::string& value) {
     return concat(word(key), ": ", value);
 }
 
-std::string count(std::string_view key, const Value& value) {
+std::string count(std::string_view key, double value) {
     return stat(key, localNumber(value));
 }
 
@@ -45,16 +44,16 @@ std::string tierLine(std::string_view key, int tier) {
     return stat(key, word(concat("tier_", std::clamp(tier, 0, TOP_TIER))));
 }
 
-void addOutlook(Achievement& badge, const Value& nextThreshold, bool isAtTop) {
-    if (nextThreshold.hasValue()) {
-        badge.lines.push_back(count("next_tier", nextThreshold));
+void addOutlook(Achievement& badge, std::optional<double> nextThreshold, bool isAtTop) {
+    if (nextThreshold) {
+        badge.lines.push_back(count("next_tier", *nextThreshold));
     } else if (isAtTop) {
         badge.lines.push_back(word("max_tier"));
     }
 }
 
-Achievement withDate(Achievement badge, const Value& record) {
-    if (const std::string since = record[KEY_RECORDED_SINCE].asText(); !since.empty()) {
+Achievement withDate(Achievement badge, const std::string& since) {
+    if (!since.empty()) {
         const bool isDate = utf16Length(since) >= DATE_LENGTH;
         badge.lines.push_back(
             stat("recorded_since", isDate ? StringUtil::getLocalDigits(cutToLength(since, DATE_LENGTH)) : since));
@@ -70,88 +69,86 @@ int leagueTier(int league, int bestRank) {
     return bestRank <= 3 ? 4 : bestRank <= 10 ? 3 : 1;
 }
 
-MaybeAchievement readLeague(const Value& record) {
-    const std::optional<int> league = findLeague(record[KEY_LEADERBOARD_LEAGUE].asText());
+MaybeAchievement readLeague(const LeagueAchievement& record) {
+    const std::optional<int> league = findLeague(record.league);
     if (!league)
         return {};
-    const int bestRank = record[KEY_BEST_RANK].asInt();
+    const int bestRank = record.bestRank;
     Achievement badge{.icon = leagueIcon(*league),
                       .tier = leagueTier(*league, bestRank),
                       .title = leagueName(*league),
                       .lines = {stat("best_rank", rankText(bestRank))},
-                      .champion = record[KEY_CHAMPIONSHIPS].asInt() > 0,
+                      .champion = record.championships >= 1,
                       .eternal = bestRank == 1 && league == TOP_LEAGUE};
-    if (record[KEY_BEST_SCORE].asInt() > 0)
-        badge.lines.push_back(count("best_score", record[KEY_BEST_SCORE]));
-    badge.lines.insert(badge.lines.end(), {count("championships", record[KEY_CHAMPIONSHIPS]),
-                                           count("top_three_finishes", record[KEY_TOP_THREE_FINISHES]),
-                                           count("top_ten_finishes", record[KEY_TOP_TEN_FINISHES]),
-                                           count("cycles_completed", record[KEY_CYCLES_COMPLETED])});
-    if (record[KEY_PARTIAL_HISTORY].asBool())
+    if (record.bestScore >= 1)
+        badge.lines.push_back(count("best_score", record.bestScore));
+    badge.lines.insert(
+        badge.lines.end(),
+        {count("championships", record.championships), count("top_three_finishes", record.topThreeFinishes),
+         count("top_ten_finishes", record.topTenFinishes), count("cycles_completed", record.cyclesCompleted)});
+    if (record.partialHistory)
         badge.lines.push_back(word("partial_history"));
-    return withDate(std::move(badge), record);
+    return withDate(std::move(badge), record.recordedSince);
 }
 
-MaybeAchievement readBattles(const Value& record, std::string icon) {
-    const std::string id = record[KEY_ACHIEVEMENT_ID].asText();
-    if (id.empty())
+MaybeAchievement readBattles(const BattleAchievement& record, std::string icon) {
+    if (record.id.empty())
         return {};
-    const int tier = record[KEY_WIN_TIER].asInt();
-    Achievement badge{.icon = std::move(icon),
-                      .tier = tier,
-                      .title = word(id + "_name"),
-                      .lines = {tierLine("tier", tier), count("wins", record[KEY_WINS]),
-                                count("battles", record[KEY_BATTLES]), count("losses", record[KEY_LOSSES]),
-                                count("draws", record[KEY_DRAWS]), count("best_streak", record[KEY_BEST_WIN_STREAK]),
-                                count("current_streak", record[KEY_CURRENT_WIN_STREAK]),
-                                tierLine("streak_tier", record[KEY_STREAK_TIER].asInt())}};
-    addOutlook(badge, record[KEY_WIN_NEXT_THRESHOLD], tier >= record[KEY_WIN_MAX_TIER].intOr(DEFAULT_MAX_TIER));
-    return withDate(std::move(badge), record);
+    const int tier = record.winTier;
+    Achievement badge{
+        .icon = std::move(icon),
+        .tier = tier,
+        .title = word(record.id + "_name"),
+        .lines = {tierLine("tier", tier), count("wins", record.wins), count("battles", record.battles),
+                  count("losses", record.losses), count("draws", record.draws),
+                  count("best_streak", record.bestWinStreak), count("current_streak", record.currentWinStreak),
+                  tierLine("streak_tier", record.streakTier)}};
+    addOutlook(badge, record.winNextThreshold, tier >= record.winMaxTier.value_or(DEFAULT_MAX_TIER));
+    return withDate(std::move(badge), record.recordedSince);
 }
 
-MaybeAchievement readMode(const Value& record) {
+MaybeAchievement readMode(const BattleAchievement& record) {
     for (const char* const mode :
          {VAL_GAME_MODE_1V1, VAL_GAME_MODE_2V2, VAL_GAME_MODE_3V3, VAL_GAME_MODE_BR3, VAL_GAME_MODE_BR5}) {
-        if (record[KEY_MODE].asText() == mode)
+        if (record.mode == mode)
             return readBattles(record, concat("achievement_mode_", mode));
     }
     return {};
 }
 
-MaybeAchievement readHonor(const Value& honor) {
-    const std::string id = honor[KEY_ACHIEVEMENT_ID].asText();
+MaybeAchievement readHonor(const HonorAchievement& honor) {
+    const std::string& id = honor.id;
     std::string value;
     if (id == "service_anniversary") {
-        value = StringUtil::formatCount("count_years", wholeNumber(honor[KEY_YEARS_COMPLETED]));
-        if (honor[KEY_MEMBER_SINCE_YEAR].hasValue())
-            value += concat(StringUtil::partSeparator(), word("playing_since"), " ",
-                            localNumber(honor[KEY_MEMBER_SINCE_YEAR]));
+        value = StringUtil::formatCount("count_years", wholeNumber(honor.yearsCompleted));
+        if (honor.memberSinceYear)
+            value +=
+                concat(StringUtil::partSeparator(), word("playing_since"), " ", localNumber(*honor.memberSinceYear));
     } else if (id == "emote_collector") {
-        value = count("emotes_owned", honor[KEY_EMOTES_OWNED]);
+        value = count("emotes_owned", honor.emotesOwned);
     } else if (id == "battle_mvp") {
-        value = count("mvp_awards", honor[KEY_MVP_COUNT]);
+        value = count("mvp_awards", honor.mvpCount);
     } else {
         return {};
     }
-    const int tier = honor[KEY_TIER].asInt();
-    const int maxTier = honor[KEY_MAX_TIER].intOr(DEFAULT_MAX_TIER);
+    const int tier = honor.tier;
+    const int maxTier = honor.maxTier.value_or(DEFAULT_MAX_TIER);
     Achievement badge{.icon = id == "battle_mvp" ? "mvp_badge" : "achievement_" + id,
                       .tier = tier,
                       .title = word(id + "_name"),
                       .lines = {tierLine("tier", tier), value}};
-    addOutlook(badge, honor[KEY_NEXT_THRESHOLD], maxTier > 0 && tier >= maxTier);
-    return withDate(std::move(badge), honor);
+    addOutlook(badge, honor.nextThreshold, maxTier > 0 && tier >= maxTier);
+    return withDate(std::move(badge), honor.recordedSince);
 }
 
-MaybeAchievement readChallengeHonor(const Value& honor) {
-    const std::string id = honor[CHALLENGE_HONOR_ID].asText();
+MaybeAchievement readChallengeHonor(const ChallengeAchievement& honor) {
+    const std::string& id = honor.id;
     if (!fromWireName<ChallengeHonor>(id))
         return {};
-    return Achievement{
-        .icon = "achievement_" + id,
-        .tier = 1,
-        .title = word(id + "_name"),
-        .lines = {replaceFirst(word(id + "_value"), "{value}", localNumber(honor[CHALLENGE_HONOR_VALUE]))}};
+    return Achievement{.icon = "achievement_" + id,
+                       .tier = 1,
+                       .title = word(id + "_name"),
+                       .lines = {replaceFirst(word(id + "_value"), "{value}", localNumber(honor.value))}};
 }
 
 }  // namespace
@@ -160,20 +157,20 @@ std::string Achievement::frame() const {
     return tier > 0 ? concat("achievement_frame_tier_", std::min(tier, TOP_TIER)) : "achievement_frame_locked";
 }
 
-std::vector<Achievement> readAchievements(const Value& achievements) {
+std::vector<Achievement> readAchievements(const ProfileAchievements& achievements) {
     std::vector<Achievement> badges;
     const auto add = [&badges](MaybeAchievement badge) {
         if (badge)
             badges.push_back(std::move(*badge));
     };
-    for (const Value& record : achievements[KEY_LEAGUE_RECORDS].items())
+    for (const LeagueAchievement& record : achievements.leagues)
         add(readLeague(record));
-    for (const Value& record : achievements[KEY_MODE_RECORDS].items())
+    for (const BattleAchievement& record : achievements.modes)
         add(readMode(record));
-    add(readBattles(achievements[KEY_KESH_MAP_RECORD], "icon_kesh_map_war_point"));
-    for (const Value& honor : achievements[KEY_ACHIEVEMENT_HONORS].items())
+    add(readBattles(achievements.keshMap, "icon_kesh_map_war_point"));
+    for (const HonorAchievement& honor : achievements.honors)
         add(readHonor(honor));
-    for (const Value& honor : achievements[KEY_CHALLENGE_RECORD][CHALLENGE_HONORS].items())
+    for (const ChallengeAchievement& honor : achievements.challenges)
         add(readChallengeHonor(honor));
     return badges;
 }

@@ -2,12 +2,12 @@
 
 /// One of a profile's records, in the pictures and words of its badge.
 
+#include "protocol/ProfileAchievements.h"
+
 #include <string>
 #include <vector>
 
 namespace brannoc {
-
-class Value;
 
 struct Achievement {
     std::string frame() const;
@@ -21,6 +21,6 @@ struct Achievement {
 };
 
 /// Leagues, modes, the territory war, honours and challenges, without the records that this version has no badge for.
-std::vector<Achievement> readAchievements(const Value& achievements);
+std::vector<Achievement> readAchievements(const ProfileAchievements& achievements);
 
 }  // namespace brannoc

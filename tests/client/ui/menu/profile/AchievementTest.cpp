@@ -4,6 +4,8 @@
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/core/Value.h"
 #include "protocol/Keys.h"
+#include "protocol/ProfileAchievements.h"
+#include "protocol/Values.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,8 @@ protected:
         return Value::object({{KEY_ACHIEVEMENT_HONORS, Value::array({std::move(honor)})}});
     }
     static std::string yearsLine(int years, Value since = {}) {
-        const std::vector<Achievement> badges = readAchievements(veteran(years, std::move(since)));
+        const std::vector<Achievement> badges =
+            readAchievements(readProfileAchievements(veteran(years, std::move(since))));
         return badges.size() == 1 && badges[0].lines.size() == 2 ? badges[0].lines[1] : "";
     }
 };
@@ -50,12 +53,46 @@ TEST_F(AchievementTest, EachHonourShowsItsOwnPicture) {
     for (const char* const id : {"service_anniversary", "emote_collector", "battle_mvp", "first_blood"})
         honors.push(Value::object({{KEY_ACHIEVEMENT_ID, id}}));
     const std::vector<Achievement> badges =
-        readAchievements(Value::object({{KEY_ACHIEVEMENT_HONORS, std::move(honors)}}));
+        readAchievements(readProfileAchievements(Value::object({{KEY_ACHIEVEMENT_HONORS, std::move(honors)}})));
     std::vector<std::string> icons;
     for (const Achievement& badge : badges)
         icons.push_back(badge.icon);
     EXPECT_EQ(icons, (std::vector<std::string>{"achievement_service_anniversary", "achievement_emote_collector",
                                                "mvp_badge"}));
+}
+
+// A record that names no top tier reaches it at the fourth; one that names the next tier's threshold shows that
+// instead.
+TEST_F(AchievementTest, AModesOutlookFallsBackToTheFourthTier) {
+    speak("en");
+    const std::tuple<Value, Value, const char*> cases[] = {
+        {Value(), Value(), "Highest tier reached!"},
+        {5, Value(), "Streak tier: "},
+        {Value(), 40, "Next tier at: 40"},
+    };
+    for (const auto& [maxTier, next, line] : cases) {
+        Value record = Value::object(
+            {{KEY_MODE, VAL_GAME_MODE_1V1}, {KEY_ACHIEVEMENT_ID, "wins_1v1"}, {KEY_WIN_TIER, 4}, {KEY_WINS, 12.7}});
+        if (maxTier.hasValue())
+            record.set(KEY_WIN_MAX_TIER, maxTier);
+        if (next.hasValue())
+            record.set(KEY_WIN_NEXT_THRESHOLD, next);
+        const std::vector<Achievement> badges = readAchievements(
+            readProfileAchievements(Value::object({{KEY_MODE_RECORDS, Value::array({std::move(record)})}})));
+        ASSERT_EQ(badges.size(), 1U);
+        EXPECT_EQ(badges[0].lines[1], "Wins: 12");
+        EXPECT_TRUE(badges[0].lines.back().starts_with(line)) << badges[0].lines.back();
+    }
+}
+
+// What the server writes of the challenges is what the profile reads back.
+TEST_F(AchievementTest, AChallengeHonourReadsAsTheServerWroteIt) {
+    speak("en");
+    const Value document = challengeAchievementsDocument({{"challenge_best_run", 7}, {"challenge_unknown", 2}});
+    const std::vector<Achievement> badges =
+        readAchievements(readProfileAchievements(Value::object({{KEY_CHALLENGE_RECORD, document}})));
+    ASSERT_EQ(badges.size(), 1U);
+    EXPECT_EQ(badges[0].lines, std::vector<std::string>{"Wins in one challenge: 7"});
 }
 
 }  // namespace
