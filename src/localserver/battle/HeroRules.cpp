@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localserver/battle/DamageCredit.h"
 #include "localserver/battle/Match.h"
 #include "protocol/Keys.h"
 
@@ -43,7 +44,7 @@ TypedArray dealIceDamage(Match& match) {
         if (damage <= 0)
             continue;
         match.field().setHealth(target.id(), before - damage);
-        owner->damage += damage;
+        owner->damage += shownLoss(before, before - damage);
         actions.emplace_back(TypedObject{
             {"ownerID", owner->id()}, {"targetID", target.id()}, {"damage", damage}, {"healthBefore", before}});
     }
