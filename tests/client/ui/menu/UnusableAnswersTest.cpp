@@ -26,16 +26,20 @@ TEST_F(UnusableAnswersTest, AChestWithoutArtLooksLikeTheFirst) {
     play("wait 1s");
 }
 
-// A card that has no text here is named by its key, as every missing text is, so that what was asked for still shows.
-TEST_F(UnusableAnswersTest, ADonationForACardWithoutANameShowsItsKey) {
+// A donation names its card as the rest of the game does: one that has no text here by its key, as every missing text
+// is, so that what was asked for still shows, and none at all where the request names no card.
+TEST_F(UnusableAnswersTest, ADonationNamesItsCardByItsKeyAtMost) {
     enterLobby();
     game().tolerate("missing text cartridge_");
-    for (const std::string id : {"", "no_such_card"}) {
+    for (const auto& [id, named] : {std::pair{"", false}, {"no_such_card", true}}) {
         const auto alert = make<ClanDonationNotificationAlert>(
             DonationNotification{.request = {.cartridgeId = id, .targetAmount = 3}, .donors = {{"Ann", 1}}});
         stage().addChild(alert);
         play("wait 1s");
-        EXPECT_NE(drive::describeTree(*alert).find(concat("\"cartridge_", id, "\"")), std::string::npos) << id;
+        const std::string tree = drive::describeTree(*alert);
+        EXPECT_EQ(tree.find(concat("\"cartridge_", id, "\"")) != std::string::npos, named) << id;
+        EXPECT_EQ(tree.find("\"cartridge_") != std::string::npos, named) << id;
+        EXPECT_NE(tree.find("Ann"), std::string::npos) << id;
         alert->dispose();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/AudioManager.h"
+#include "client/server/model/CardName.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/clan/ClanDonationProgressCard.h"
@@ -49,7 +50,7 @@ ClanDonationNotificationAlert::ClanDonationNotificationAlert(const DonationNotif
     const DonationRequest& request = notification.request;
     addChild(make<ClanDonationProgressCard>(
         request, width - 2 * MARGIN,
-        DonationHeadings{getString("cartridge_" + request.cartridgeId),
+        DonationHeadings{cardName(request.cartridgeId),
                          getString(request.completed ? "clan_donation_notification_completed"
                                                      : "clan_donation_notification_received")}));
     const auto donors = addChild(make<ScrollContainer>(VerticalLayout{}));
