@@ -23,16 +23,19 @@ constexpr double ROW_GAP = 6;
 constexpr int DECIMALS = 2;
 constexpr Color BETTER_COLOR = 0x7AFE4D;
 constexpr Color WORSE_COLOR = 0xFF6B5E;
-/// As many rows as a tank part can change, so that a weapon's fit the same room.
-constexpr std::size_t WEAPON_ROWS = 3;
+/// As many rows as a tank part can change, so that a card's own figures fit the same room.
+constexpr std::size_t OWN_ROWS = 3;
 
 }  // namespace
 
 PartFigures::PartFigures(const std::string& partId) {
     setTouchable(false);
-    if (const battle::CardDefinition* card = gameConfig().findCard(partId, battle::CardKind::Weapon)) {
-        showWeapon(*card);
-        return;
+    // A hero changes none of the tank's figures: like a weapon, it says what it does itself.
+    for (const battle::CardKind kind : {battle::CardKind::Weapon, battle::CardKind::Hero}) {
+        if (const battle::CardDefinition* card = gameConfig().findCard(partId, kind)) {
+            showOwnFigures(*card);
+            return;
+        }
     }
     const std::optional<battle::TankScheme> now = TankSchemeUtil::createEquippedScheme();
     const std::optional<battle::TankScheme> then = TankSchemeUtil::createEquippedSchemeWith(partId);
@@ -51,12 +54,12 @@ PartFigures::PartFigures(const std::string& partId) {
     }
 }
 
-void PartFigures::showWeapon(const battle::CardDefinition& card) {
+void PartFigures::showOwnFigures(const battle::CardDefinition& card) {
     // At the level the player holds it at, or would hold it at once it is theirs.
     const int level = std::max(1, UserData::instance().getCartridgeLevel(card.id));
     std::vector<CardStat> stats = cardStats(card.properties, level, gameConfig().upgrades());
-    if (stats.size() > WEAPON_ROWS)
-        stats.resize(WEAPON_ROWS);
+    if (stats.size() > OWN_ROWS)
+        stats.resize(OWN_ROWS);
     for (CardStat& stat : stats) {
         stat.next.reset();
         addRow(makeStatItem(stat), stat.descriptionKey);

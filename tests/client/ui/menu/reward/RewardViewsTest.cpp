@@ -1,3 +1,5 @@
+#include "battle/config/GameConfig.h"
+#include "client/config/LoginConfigs.h"
 #include "client/scene/menu/RewardOverlays.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ProgressTraffic.h"
@@ -118,12 +120,11 @@ TEST_F(RewardViewsTest, PrizesSayThatATapClosesThemButAChoiceWaitsForItsPick) {
     EXPECT_EQ(picks, std::vector{1});
 }
 
-// Beside a tank part, which says what it would change of the tank, a weapon says what it does: its damage and its
-// reach, as they stand at the player's level, with nothing that reads as a change.
-TEST_F(RewardViewsTest, AWeaponOfferedBesideATankPartShowsItsOwnFigures) {
-    RewardScreen& screen = showReward();
-    screen.showCartridgeChoices("shell", "base_scout", 2);
-    std::vector<std::vector<std::pair<std::string, std::string>>> rows;
+using FigureRows = std::vector<std::pair<std::string, std::string>>;
+
+/// The names and values of the rows under each card of a choice.
+std::vector<FigureRows> figuresOf(const RewardScreen& screen) {
+    std::vector<FigureRows> rows;
     for (const DisplayObject* child : screen.children()) {
         if (const auto* figures = dynamic_cast<const PartFigures*>(child)) {
             rows.emplace_back();
@@ -131,6 +132,15 @@ TEST_F(RewardViewsTest, AWeaponOfferedBesideATankPartShowsItsOwnFigures) {
                 rows.back().emplace_back(row->name(), dynamic_cast<const CatalogItem&>(*row).value());
         }
     }
+    return rows;
+}
+
+// Beside a tank part, which says what it would change of the tank, a weapon says what it does: its damage and its
+// reach, as they stand at the player's level, with nothing that reads as a change.
+TEST_F(RewardViewsTest, AWeaponOfferedBesideATankPartShowsItsOwnFigures) {
+    RewardScreen& screen = showReward();
+    screen.showCartridgeChoices("shell", "base_scout", 2);
+    const std::vector<FigureRows> rows = figuresOf(screen);
     ASSERT_EQ(rows.size(), 2U);
     std::vector<std::string> weaponNames;
     for (const auto& [name, value] : rows[0]) {
@@ -142,6 +152,20 @@ TEST_F(RewardViewsTest, AWeaponOfferedBesideATankPartShowsItsOwnFigures) {
     ASSERT_FALSE(rows[1].empty());
     EXPECT_TRUE(rows[1].front().first.starts_with("param_"));
     EXPECT_NE(rows[1].front().second.find("\u25BA"), std::string::npos);
+}
+
+// A hero changes none of the tank's figures, so it says what it does with its own: the scout how far its aim guide
+// reaches, the owl how deep its shells bore.
+TEST_F(RewardViewsTest, AHeroOfferedShowsWhatItDoes) {
+    RewardScreen& screen = showReward();
+    screen.showCartridgeChoices("hero_scout", "hero_owl", 1);
+    const auto figure = [](std::string_view hero, const char* property) {
+        return concat(gameConfig().findCard(hero, battle::CardKind::Hero)->properties[property].asInt());
+    };
+    EXPECT_EQ(figuresOf(screen), (std::vector<FigureRows>{
+                                     {{"prop_tracerLen", figure("hero_scout", "tracerLen")}},
+                                     {{"prop_terrainPenetrationLen", figure("hero_owl", "terrainPenetrationLen")}},
+                                 }));
 }
 
 // A daily claim that a skin leads is shown whole, in the order of its prizes, each card turning after the one before.

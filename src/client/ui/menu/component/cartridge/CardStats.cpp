@@ -30,6 +30,8 @@ constexpr Notation NOTATIONS[] = {
     {"health", Rounding::WholePart},
     {"reviveHealth", Rounding::WholePart},
     {"terrainPenetrationLen", Rounding::WholePart},
+    // The aim guide is drawn a whole step at a time.
+    {"tracerLen", Rounding::WholePart},
     {"fuelEfficiencyPercent", Rounding::Usual, true},
     {"scramblePercentage", Rounding::Usual, true},
 };
@@ -61,9 +63,8 @@ std::string descriptionKeyOf(const std::string& property, const Value& propertie
 /// The celebration of an upgrade writes fewer properties in a way of their own than the catalogue.
 std::string upgradeTextOf(std::string_view property, double value) {
     const bool oneDecimal = property == "aimingMoveAmount" || property == "overchargeChance";
-    const Rounding rounding = oneDecimal             ? Rounding::OneDecimal
-                              : property == "health" ? Rounding::WholePart
-                                                     : Rounding::Usual;
+    const bool wholePart = property == "health" || property == "tracerLen";
+    const Rounding rounding = oneDecimal ? Rounding::OneDecimal : wholePart ? Rounding::WholePart : Rounding::Usual;
     const bool percent = property == "scramblePercentage" || property == "overchargeChance";
     const std::string number = StringUtil::decimalText(rounded(value, rounding));
     return percent ? StringUtil::formatPercent(number) : number;

@@ -45,7 +45,7 @@ TEST_F(CardRulesTest, StatsGrowUntilTheTopLevelAndAreListedOnce) {
         parseJson(R"({"maxCartridgeLevel": 2, "upgradeRatios1": [1, 1, 1.25], "upgradeRatios2": [1, 2, 3]})"));
     const Value card = parseJson(
         R"({"firepowerLevel": 1, "health": 1234.9, "moveSpeedBonusPercent": 10, "speed": 3.14159, "iceDamage": 4,
-        "upgradeProps1": ["health", "moveSpeedBonusPercent"], "upgradeProps2": ["health"], "upgradeProps3": ["iceDamage"],
+        "tracerLen": 70, "upgradeProps1": ["health", "moveSpeedBonusPercent", "tracerLen"], "upgradeProps2": ["health"], "upgradeProps3": ["iceDamage"],
         "catalogProps": ["health", "speed", "absent"]})");
     const auto figuresAt = [&](int level) {
         std::vector<std::string> figures;
@@ -54,8 +54,8 @@ TEST_F(CardRulesTest, StatsGrowUntilTheTopLevelAndAreListedOnce) {
         }
         return join(figures, " ");
     };
-    EXPECT_EQ(figuresAt(1), "1>2 1234>1543 +10%>+12.5% 3.14");
-    EXPECT_EQ(figuresAt(2), "2 1543 +12.5% 3.14");
+    EXPECT_EQ(figuresAt(1), "1>2 1234>1543 +10%>+12.5% 70>87 3.14");
+    EXPECT_EQ(figuresAt(2), "2 1543 +12.5% 87 3.14");
 }
 
 // The celebration of an upgrade writes its figures its own way, and lists a property once for each table that grows it.
@@ -64,8 +64,8 @@ TEST_F(CardRulesTest, AnUpgradeListsEachGrowingFigureInItsOwnWords) {
         R"({"maxCartridgeLevel": 9, "upgradeRatios1": [1, 1, 1, 1.1, 1.2], "upgradeRatios2": [1, 1, 1, 1.05, 1.1]})"));
     const Value card = parseJson(
         R"({"firepowerLevel": 2, "maxDamage": 40, "health": 999, "overchargeChance": 12, "moveSpeedBonusPercent": 10,
-        "scramblePercentage": 9, "aimingMoveAmount": 3.33, "radius": 152.857, "reach": 9.0000001,
-        "upgradeProps1": ["maxDamage", "moveSpeedBonusPercent", "reach"],
+        "scramblePercentage": 9, "aimingMoveAmount": 3.33, "radius": 152.857, "reach": 9.0000001, "tracerLen": 84,
+        "upgradeProps1": ["maxDamage", "moveSpeedBonusPercent", "reach", "tracerLen"],
         "upgradeProps2": ["health", "overchargeChance", "scramblePercentage", "aimingMoveAmount", "radius", "maxDamage",
                           "absent"],
         "upgradeProps3": ["maxDamage"], "upgradeProps4": ["maxDamage"]})");
@@ -73,7 +73,8 @@ TEST_F(CardRulesTest, AnUpgradeListsEachGrowingFigureInItsOwnWords) {
     for (const CardStat& stat : upgradeStats(card, 3, upgrades))
         rows.push_back(concat(stat.property, " ", stat.current, ">", stat.next.value_or("")));
     EXPECT_EQ(join(rows, ", "),
-              "firepowerLevel 3>4, maxDamage 44>48, moveSpeedBonusPercent 11>12, reach 9.9>10.8, health 1048>1098, "
+              "firepowerLevel 3>4, maxDamage 44>48, moveSpeedBonusPercent 11>12, reach 9.9>10.8, tracerLen 92>100, "
+              "health 1048>1098, "
               "overchargeChance 12.6%>13.2%, scramblePercentage 9.45%>9.9%, aimingMoveAmount 3.5>3.7, radius 160>168, "
               "maxDamage 42>44");
 }
