@@ -1,5 +1,6 @@
 #include "client/scene/menu/TutorialSkip.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
@@ -81,8 +82,9 @@ void TutorialSkip::reveal() {
     _placing = every(PLACING_MS, [this] { placeButton(); });
 }
 
-// Left of the lobby's buttons down the right side when they are shown, for the first of them stands just where the
-// button would, and a tap on it must never offer to skip the lessons.
+// Beside the lobby's buttons down the side when they are shown, for the first of them stands just where the button
+// would, and a tap on it must never offer to skip the lessons. In a right-to-left language they stand down the left
+// side, and the button to their right.
 void TutorialSkip::placeButton() {
     if (!_button)
         return;
@@ -90,8 +92,11 @@ void TutorialSkip::placeButton() {
     const Rect visible = visibleCanvas();
     Point corner = Point(visible.right(), visible.y) + BUTTON_OFFSET;
     const SideButtonColumn* const side = menu().findChild<SideButtonColumn>();
-    if (side && side->isVisible() && side->isOnStage())
-        corner.x = std::min(corner.x, side->boundsIn(menu()).x - BUTTON_GAP - _button->width());
+    if (side && side->isVisible() && side->isOnStage()) {
+        const Rect column = side->boundsIn(menu());
+        corner.x = isRightToLeft() ? column.right() + BUTTON_GAP
+                                   : std::min(corner.x, column.x - BUTTON_GAP - _button->width());
+    }
     _button->setPosition(corner);
 }
 

@@ -22,7 +22,7 @@ constexpr double FADE_SECONDS = 0.25;
 }  // namespace
 
 TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target, bool dimFadesIn,
-                             std::optional<Rect> within)
+                             std::optional<Rect> within, bool mirrored)
     : _rotation(step.rotation), _target(target) {
     setTouchable(false);
     if (step.hasDim) {
@@ -37,8 +37,12 @@ TutorialGuide::TutorialGuide(const TutorialStep& step, DisplayObject* target, bo
     const auto pane = addChild(make<DialoguePane>(step.dialogue->speech, step.dialogue->width));
     const Rect room = within.value_or(visibleCanvas()).inflated(-DIALOGUE_MARGIN, -DIALOGUE_MARGIN / 2);
     const double rightmost = room.right() - pane->paneWidth() * DIALOGUE_SCALE;
+    const Rect visible = visibleCanvas();
+    const double x = mirrored
+                         ? visible.x + visible.right() - step.dialogue->position.x - pane->paneWidth() * DIALOGUE_SCALE
+                         : step.dialogue->position.x;
     pane->setScale(DIALOGUE_SCALE);
-    pane->setPosition(std::max(room.x, std::min(step.dialogue->position.x, rightmost)), step.dialogue->position.y);
+    pane->setPosition(std::max(room.x, std::min(x, rightmost)), step.dialogue->position.y);
     // A remark placed low, on the ground below the battle, stays as low as each screen allows.
     const double below = pane->boundsIn(*this).bottom() - room.bottom();
     if (below > 0)

@@ -18,9 +18,10 @@ struct TutorialStep;
 class TutorialGuide final : public Sprite {
 public:
     /// The dim's hole is around `target`, if there is one. The remark stays inside `room`, a part of the canvas: the
-    /// visible part when none is given.
+    /// visible part when none is given. The remark's place is given as a left-to-right screen has it: on a `mirrored`
+    /// one it stands as far from the right.
     TutorialGuide(const TutorialStep& step, DisplayObject* target, bool dimFadesIn = true,
-                  std::optional<Rect> room = std::nullopt);
+                  std::optional<Rect> room = std::nullopt, bool mirrored = false);
 
     /// Cuts the dim's hole around the target as it stands now: once the guide is in place.
     void showDim();

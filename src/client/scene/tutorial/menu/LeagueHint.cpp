@@ -1,5 +1,6 @@
 #include "client/scene/tutorial/menu/LeagueHint.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AnalyticsManager.h"
 #include "client/scene/tutorial/TutorialSection.h"
@@ -52,8 +53,9 @@ void showLevelUpHintForLeagues(Menu& menu) {
         ->autoSizeVertically();
     // Beside the button, not above it, where the column's other buttons would lie under the hint, and risen to end at
     // the button's middle, over the tank, clear of the battle panel's mode and buttons below; it takes no touches,
-    // so that nothing beneath it is kept from the player.
-    Callout::show(row, *button, {.sides = {Side::Left}, .along = -0.5})->setTouchable(false);
+    // so that nothing beneath it is kept from the player. The column stands at the left in a right-to-left language.
+    Callout::show(row, *button, {.sides = {isRightToLeft() ? Side::Right : Side::Left}, .along = -0.5})
+        ->setTouchable(false);
     AnalyticsManager::instance().logTutorialSectionStart(TUTORIAL_MENU_6);
 }
 

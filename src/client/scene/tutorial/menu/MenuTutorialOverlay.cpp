@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/lang/LanguageLoader.h"
 #include "client/scene/Menu.h"
 #include "client/scene/tutorial/TutorialGuide.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
@@ -108,11 +109,20 @@ void MenuTutorialOverlay::gate() {
 
 /// The visible canvas, left of the lobby's buttons down the right side when they are shown: a remark over them would
 /// hide the way to the daily rewards, the missions and the friends.
+const SideButtonColumn* MenuTutorialOverlay::shownSideButtons() const {
+    const SideButtonColumn* const side = _menu.findChild<SideButtonColumn>();
+    return side && side->isVisible() && side->isOnStage() ? side : nullptr;
+}
+
 Rect MenuTutorialOverlay::remarkRoom() const {
     Rect room = visibleCanvas();
-    const SideButtonColumn* const side = _menu.findChild<SideButtonColumn>();
-    if (side && side->isVisible() && side->isOnStage())
-        room.width = std::max(0.0, side->boundsIn(_menu).x - room.x);
+    if (const SideButtonColumn* const side = shownSideButtons()) {
+        // The hangar's side column stands at the side the reading ends on.
+        const Rect column = side->boundsIn(_menu);
+        room = isRightToLeft()
+                   ? Rect::fromEdges(std::min(column.right(), room.right()), room.y, room.right(), room.bottom())
+                   : Rect::fromEdges(room.x, room.y, std::max(room.x, column.x), room.bottom());
+    }
     return room;
 }
 
@@ -120,7 +130,9 @@ void MenuTutorialOverlay::addGuide() {
     DisplayObject* const last = _targets.empty() ? nullptr : _targets.back().get();
     Sprite& root = rootOf(last);
     // Only a named target's dim fades in: on a weapon card or at a place it is dark at once.
-    _guide = root.addChild(make<TutorialGuide>(_step, last, _step.location == Location::NamedTarget, remarkRoom()));
+    // The hangar mirrors in a right-to-left language, and its remarks with it.
+    _guide = root.addChild(make<TutorialGuide>(_step, last, _step.location == Location::NamedTarget, remarkRoom(),
+                                               isRightToLeft() && shownSideButtons()));
     _guide->setTransform(_menu.transformTo(&root));
     _guide->showDim();
 

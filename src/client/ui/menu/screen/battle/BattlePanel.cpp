@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/battle/BattlePanel.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
@@ -37,6 +38,12 @@ constexpr double GAP = 10;
 constexpr Rect MODE_ROW{SIDE_PADDING, 10, ROW_WIDTH, 50};
 constexpr Rect BATTLE_ROW{SIDE_PADDING, 65, ROW_WIDTH, 72};
 constexpr double MODE_BUTTON_MAX_WIDTH = 190;
+
+/// Places are given as a left-to-right language has them; a right-to-left one reads the panel from the right, the
+/// battle first.
+double readerX(double x, double width) {
+    return isRightToLeft() ? BattlePanel::WIDTH - x - width : x;
+}
 
 constexpr Color BATTLE_LABEL_COLOR = 0x12062A;
 constexpr double ICON_FPS = 60;
@@ -94,14 +101,15 @@ void BattlePanel::addModeControls() {
     _modeButton->setHeight(MODE_ROW.height);
     _modeButton->setMaxWidth(MODE_BUTTON_MAX_WIDTH);
     setSpacing(*_modeButton, 18, 10);
-    _modeButton->setPosition(MODE_ROW.right() - _modeButton->width(), MODE_ROW.y);
+    _modeButton->setPosition(readerX(MODE_ROW.right() - _modeButton->width(), _modeButton->width()), MODE_ROW.y);
 
     _modeRibbon = addChild(make<Button>("", styles::TRANSPARENT_BUTTON));
     _modeRibbon->setShowsLabel(true);
     _modeRibbon->setName("game_mode_ribbon");
     KeshTheme::applyButtonTypography(*_modeRibbon, KeshTheme::titleFormat(24));
-    _modeRibbon->setPosition(MODE_ROW.topLeft());
-    _modeRibbon->setSize(ROW_WIDTH - _modeButton->width() - GAP, MODE_ROW.height);
+    const double ribbonWidth = ROW_WIDTH - _modeButton->width() - GAP;
+    _modeRibbon->setPosition(readerX(MODE_ROW.x, ribbonWidth), MODE_ROW.y);
+    _modeRibbon->setSize(ribbonWidth, MODE_ROW.height);
     refreshModeLabel();
 
     for (Button* button : {_modeButton.get(), _modeRibbon.get()}) {
@@ -151,12 +159,12 @@ void BattlePanel::showChallenge(const ChallengeEntry& entry) {
 
     const bool split = entry.accessible && !entry.promoted;
     const double width = split ? (ROW_WIDTH - GAP) / 2 : ROW_WIDTH;
-    _battleButton->setPosition(BATTLE_ROW.topLeft());
+    _battleButton->setPosition(readerX(BATTLE_ROW.x, width), BATTLE_ROW.y);
     _battleButton->setSize(width, BATTLE_ROW.height);
     KeshTheme::applyButtonTypography(*_battleButton, KeshTheme::titleFormat(split ? 24 : 32, BATTLE_LABEL_COLOR));
     KeshTheme::centerButtonContentVertically(*_battleButton);
     setSpacing(*_battleButton, split ? 10 : 20, split ? 8 : 12);
-    _challengeButton->setPosition(BATTLE_ROW.right() - width, BATTLE_ROW.y);
+    _challengeButton->setPosition(readerX(BATTLE_ROW.right() - width, width), BATTLE_ROW.y);
     _challengeButton->setSize(width, BATTLE_ROW.height);
     setSpacing(*_challengeButton, 10, 8);
 }

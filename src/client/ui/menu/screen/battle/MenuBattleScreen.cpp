@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/battle/MenuBattleScreen.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/TerrainAssets.h"
@@ -69,6 +70,12 @@ constexpr double LEFT_MODAL_WIDTH = 500;
 constexpr double LEFT_MODAL_SIDE_MARGIN = 30;
 constexpr double LEFT_MODAL_GAP = 12;
 constexpr double SIDE_BUTTONS_MARGIN = 15;
+
+/// Where a part placed at `x` across the visible screen stands for the reader: mirrored in right-to-left languages,
+/// so that the side column and the chests change sides and the tank and its buttons follow.
+double readerX(double x, double partWidth, const Rect& visible) {
+    return isRightToLeft() ? visible.x + visible.right() - x - partWidth : x;
+}
 
 void enterPhase(const char* phase) {
     ClientErrorDiagnostics::mark(concat(DIAGNOSTIC_SCOPE, ".", phase));
@@ -192,12 +199,23 @@ void MenuBattleScreen::addGarageButton() {
     _garageBadge = _garageButton->addChild(make<SmallBadge>(0));
     // The stack stretches the button after its label has been measured, so the badge follows its corner.
     listen(*_garageButton, RESIZED, &MenuBattleScreen::placeGarageBadge);
+    // Its words are measured late too, and in a right-to-left language the stack's right edge is the one that stays.
+    listen(*_garageStack, RESIZED, &MenuBattleScreen::placeGarageStack);
     onCartridgesChanged();
 }
 
 void MenuBattleScreen::placeGarageBadge() {
     _garageBadge->setPosition(_garageButton->width() - _garageBadge->width() / 2 - BADGE_INSET,
                               BADGE_INSET - _garageBadge->height() / 2);
+}
+
+void MenuBattleScreen::placeGarageStack() {
+    if (!_battlePanel) {
+        return;
+    }
+    const double panelWidth = BattlePanel::WIDTH * _battlePanel->scaleX();
+    const double width = _garageStack->actualWidth() * _garageStack->scaleX();
+    _garageStack->setX(isRightToLeft() ? _battlePanel->x() + panelWidth - width : _battlePanel->x());
 }
 
 void MenuBattleScreen::refreshTank() {
@@ -230,32 +248,38 @@ void MenuBattleScreen::resizeViewport() {
     const double centerX = DESIGN_CENTER.x + CENTER_CONTENT_OFFSET_X * std::min(1.0, visible.width / FULL_OFFSET_WIDTH);
     const double scale = centerWidth / CENTER_WINDOW_WIDTH;
 
-    _showroom->setPosition(centerX, TANK_VISION_Y);
+    // The tank keeps its facing: only its place follows the reading.
+    _showroom->setPosition(readerX(centerX, 0, visible), TANK_VISION_Y);
     _showroom->setScale(std::min({TANK_MAX_SCALE, std::max(1.0, centerWidth - TANK_SIDE_MARGIN) / TANK_SIZE.width,
                                   TANK_HEIGHT_SHARE * visible.height / TANK_SIZE.height}));
 
     const double panelLeft = centerX - BattlePanel::WIDTH * scale / 2;
     _battlePanel->setScale(scale);
-    _battlePanel->setPosition(panelLeft, visible.bottom() - BattlePanel::HEIGHT * scale - BATTLE_PANEL_BOTTOM_MARGIN);
+    _battlePanel->setPosition(readerX(panelLeft, BattlePanel::WIDTH * scale, visible),
+                              visible.bottom() - BattlePanel::HEIGHT * scale - BATTLE_PANEL_BOTTOM_MARGIN);
     _garageStack->setScale(scale);
-    _garageStack->setPosition(panelLeft, visible.y + GARAGE_BUTTON_TOP_MARGIN);
+    _garageStack->setY(visible.y + GARAGE_BUTTON_TOP_MARGIN);
+    placeGarageStack();
 
     const double top = visible.y + COLUMNS_TOP_MARGIN;
     const double freeLeft = centerX + BattlePanel::WIDTH * scale / 2 + COLUMN_GAP;
     const double freeRight = visible.right() - SIDE_BUTTONS_MARGIN;
-    _sideButtons->setPosition(std::min((freeLeft + freeRight) / 2, freeRight - SideButtonColumn::WIDTH / 2), top);
+    _sideButtons->setPosition(
+        readerX(std::min((freeLeft + freeRight) / 2, freeRight - SideButtonColumn::WIDTH / 2), 0, visible), top);
 
     layOutLeftColumn(Rect::fromEdges(visible.x + LEFT_MODAL_SIDE_MARGIN, top, centerX - centerWidth / 2 - COLUMN_GAP,
-                                     visible.bottom() - COLUMNS_BOTTOM_MARGIN));
+                                     visible.bottom() - COLUMNS_BOTTOM_MARGIN),
+                     visible);
 }
 
-void MenuBattleScreen::layOutLeftColumn(const Rect& room) {
+void MenuBattleScreen::layOutLeftColumn(const Rect& room, const Rect& visible) {
     const double height = _leftColumn->actualHeight();
     const double scale =
         std::min({1.0, std::max(1.0, room.width) / LEFT_MODAL_WIDTH, std::max(1.0, room.height) / height});
     _leftColumn->setScale(scale);
     _leftColumn->setPosition(
-        room.x + std::max(0.0, (room.width - LEFT_MODAL_SIDE_MARGIN - LEFT_MODAL_WIDTH * scale) / 2),
+        readerX(room.x + std::max(0.0, (room.width - LEFT_MODAL_SIDE_MARGIN - LEFT_MODAL_WIDTH * scale) / 2),
+                _leftColumn->actualWidth() * scale, visible),
         room.y + std::max(0.0, (room.height - height * scale) / 2));
 }
 

@@ -41,12 +41,15 @@ private:
     void addShowroom();
     void addGarageButton();
     void placeGarageBadge();
+    /// The garage button starts where the battle buttons start.
+    void placeGarageStack();
 
     void followChallenge();
     void showChallenge();
     void refreshTank();
     void openGarage();
-    void layOutLeftColumn(const Rect& room);
+    /// The arena and the chests in `room`, which mirrors within `visible` in a right-to-left language.
+    void layOutLeftColumn(const Rect& room, const Rect& visible);
 
     Ref<Sprite> _showroom;
     Ref<TankVision> _tank;

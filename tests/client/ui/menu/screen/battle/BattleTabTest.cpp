@@ -11,8 +11,10 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/battle/BattlePanel.h"
 #include "client/ui/menu/screen/battle/ChallengeButton.h"
+#include "client/ui/menu/screen/battle/ChestSlots.h"
 #include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/menu/screen/gamemode/MenuGameModeScreen.h"
+#include "client/ui/menu/screen/medalpath/ArenaPane.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
@@ -165,6 +167,44 @@ TEST_F(BattleTabTest, TheGarageBadgeStandsOnTheButtonsCorner) {
     EXPECT_NEAR(badgeBox.center().x, button->width(), badgeBox.width);
     EXPECT_LE(word->boundsIn(*button).right(), badgeBox.x);
 }
+
+// A right-to-left reader meets the hangar from the right: the side column and the chests change sides, and the tank,
+// its garage button and the battle buttons follow. English keeps every place.
+class HangarReadingTest : public LobbyFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HangarReadingTest, TheHangarReadsFromWhereTheLanguageStarts) {
+    const std::string language = GetParam();
+    play("language " + language + "\nplayer tutorial=done\nwait scene SCENE_MENU");
+    menu().findChild<BattlePanel>()->showChallenge({.accessible = true});
+    play("wait 1s");
+    const bool fromTheRight = language != "en";
+    const auto part = [this](std::string_view name) {
+        DisplayObject* const found = menu().findChildIf([name](DisplayObject& each) { return each.name() == name; });
+        EXPECT_TRUE(found) << name;
+        return found ? found->stageBounds() : Rect{};
+    };
+    const auto before = [fromTheRight](const Rect& first, const Rect& second) {
+        return fromTheRight ? first.center().x > second.center().x : first.center().x < second.center().x;
+    };
+    const Rect arena = menu().findChild<ArenaPane>()->stageBounds();
+    const Rect chests = menu().findChild<ChestSlots>()->stageBounds();
+    const Rect tank = part("tank_preview");
+    const Rect side = menu().findChild<SideButtonColumn>()->stageBounds();
+    EXPECT_NEAR(arena.center().x, chests.center().x, 1) << "the chests stay under the arena";
+    EXPECT_TRUE(before(chests, tank)) << "the chests before the tank";
+    EXPECT_TRUE(before(tank, side)) << "the tank before the side column";
+
+    const Rect panel = part("battle_button_group");
+    EXPECT_NEAR(panel.center().x, tank.center().x, 1) << "the battle buttons under the tank";
+    EXPECT_TRUE(before(part("start_battle_btn"), part("challenge_button"))) << "the battle before the challenge";
+    EXPECT_TRUE(before(part("game_mode_ribbon"), part("game_mode_button"))) << "the mode before its change";
+    // The garage button starts where the battle buttons start; its badge may stand out of its corner.
+    const auto* garage = menu().findChild<Button>("garage_button");
+    const double garageStart = garage->localToGlobal({fromTheRight ? garage->width() : 0, 0}).x;
+    EXPECT_NEAR(garageStart, fromTheRight ? panel.right() : panel.x, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HangarReadingTest, testing::Values("en", "fa", "ar"));
 
 }  // namespace
 }  // namespace brannoc
