@@ -77,6 +77,8 @@ struct TiledLayout {
     bool squareTiles = true;
     /// The columns widen to share the whole width; tiles are then not square.
     bool spreadWidths = false;
+    /// The first column at the right end, for right-to-left reading.
+    bool reversed = false;
 
     bool operator==(const TiledLayout&) const = default;
 };

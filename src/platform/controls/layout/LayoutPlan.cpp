@@ -222,7 +222,7 @@ LayoutPlan plan(const TiledLayout<FillAxis>& layout, Items items, SizeHint space
         ++i;
     }
     result.content = layout.padding.around(used);
-    return result;
+    return layout.reversed ? mirrored(std::move(result), space) : result;
 }
 
 struct Anchors {

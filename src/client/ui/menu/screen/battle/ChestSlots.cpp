@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/battle/ChestSlots.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/model/UserData.h"
@@ -53,7 +54,10 @@ ChestTraffic& chestTraffic() {
 
 void ChestSlots::initialize() {
     setName("chest_slots_modal");
-    setLayout(SLOT_GRID);
+    // The first slot stands where the reading starts.
+    TiledColumnsLayout grid = SLOT_GRID;
+    grid.reversed = isRightToLeft();
+    setLayout(grid);
     setWidth(WIDTH);
     for (int index = 0; index < LOBBY_CHEST_SLOTS; ++index) {
         ChestSlot& slot = *_slots.emplace_back(addChild(make<ChestSlot>(index, CHEST_SLOT_WIDTH)));

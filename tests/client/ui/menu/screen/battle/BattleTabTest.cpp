@@ -193,6 +193,7 @@ TEST_P(HangarReadingTest, TheHangarReadsFromWhereTheLanguageStarts) {
     EXPECT_NEAR(arena.center().x, chests.center().x, 1) << "the chests stay under the arena";
     EXPECT_TRUE(before(chests, tank)) << "the chests before the tank";
     EXPECT_TRUE(before(tank, side)) << "the tank before the side column";
+    EXPECT_TRUE(before(part("chest_slot0"), part("chest_slot2"))) << "the first chest before the third";
 
     const Rect panel = part("battle_button_group");
     EXPECT_NEAR(panel.center().x, tank.center().x, 1) << "the battle buttons under the tank";
