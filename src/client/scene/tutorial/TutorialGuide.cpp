@@ -5,6 +5,7 @@
 #include "client/scene/tutorial/TutorialStep.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
@@ -68,6 +69,8 @@ AnimatedSkeleton& TutorialGuide::addPointer(const TutorialPointer& pointer, Disp
     skeleton.setAlpha(0);
     tween(skeleton, FADE_SECONDS).fadeTo(1);
 
+    if (const auto* spot = dynamic_cast<const PointerSpot*>(anchor); spot && spot->isMirrored())
+        skeleton.setRotation(-_rotation);
     if (anchor) {
         listen(stage(), PRE_RENDER, [this, &skeleton, anchor = Weak<DisplayObject>(anchor)] {
             skeleton.setVisible(anchor && anchor->isOnStage() && isOnStage());

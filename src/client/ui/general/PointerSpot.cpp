@@ -10,6 +10,12 @@ PointerSpot::PointerSpot(std::string name, DisplayObject& column, DisplayObject&
     listen(*this, ENTER_FRAME, &PointerSpot::follow);
 }
 
+void PointerSpot::mirror() {
+    _mirrored = !_mirrored;
+    if (_edge == Edge::Left || _edge == Edge::Right)
+        _edge = _edge == Edge::Left ? Edge::Right : Edge::Left;
+}
+
 void PointerSpot::follow() {
     const DisplayObject* const space = parent();
     if (!_column || !_row || !space)

@@ -23,6 +23,12 @@ public:
     PointerSpot(std::string name, DisplayObject& column, DisplayObject& row, Edge edge, double inset = INSET,
                 double across = 0.5);
 
+    /// Moves the spot from one end of its row to the other, for a control that stands mirrored; a hand on it then
+    /// points from that side.
+    void mirror();
+    /// Whether a hand on the spot points from the other side than its lesson has it.
+    bool isMirrored() const { return _mirrored; }
+
 private:
     void follow();
 
@@ -31,6 +37,7 @@ private:
     Edge _edge;
     double _inset;
     double _across;
+    bool _mirrored = false;
 };
 
 }  // namespace brannoc

@@ -11,7 +11,8 @@
 namespace brannoc {
 namespace {
 
-/// The lobby's grids and halves keep their places in every language; only the texts in them follow the reading.
+/// Where the lobby's rows begin: some read from where the language starts, others keep their places in every
+/// language and only their texts follow the reading.
 class ReadingStartTest : public LobbyFixture, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override { play(concat("language ", GetParam())); }
@@ -25,22 +26,27 @@ protected:
     static bool standsLeftOf(const std::string& first, const std::string& second) {
         return middleOf(first) < middleOf(second);
     }
+
+    /// Whether `first` stands nearer to where the reading starts than `second`.
+    static bool readsBefore(const std::string& first, const std::string& second) {
+        return std::string_view(GetParam()) == "fa" ? middleOf(first) > middleOf(second) : standsLeftOf(first, second);
+    }
 };
 
-TEST_P(ReadingStartTest, ChestSlotsFillFromTheLeft) {
+TEST_P(ReadingStartTest, TheFirstChestSlotStandsWhereTheReadingStarts) {
     enterLobby("level=6");
     play("wait chest_slot3");
-    EXPECT_TRUE(standsLeftOf("chest_slot0", "chest_slot2"));
-    EXPECT_TRUE(standsLeftOf("chest_slot1", "chest_slot3"));
+    EXPECT_TRUE(readsBefore("chest_slot0", "chest_slot2"));
+    EXPECT_TRUE(readsBefore("chest_slot1", "chest_slot3"));
 }
 
-TEST_P(ReadingStartTest, ABoostsChoiceOfChestsNumbersItsSlotsFromTheLeft) {
+TEST_P(ReadingStartTest, ABoostsChoiceOfChestsNumbersItsSlotsFromWhereTheReadingStarts) {
     enterLobby("level=5");
     play(
         "server grant $me boost_extra_crew=1\ntap dock_icon_missile\ntap SectionTabs/inventory\ntap extra_crew\n"
         "wait BoostTargetDialog/chest_slot3");
-    EXPECT_TRUE(standsLeftOf("BoostTargetDialog/chest_slot0", "BoostTargetDialog/chest_slot1"));
-    EXPECT_TRUE(standsLeftOf("BoostTargetDialog/chest_slot2", "BoostTargetDialog/chest_slot3"));
+    EXPECT_TRUE(readsBefore("BoostTargetDialog/chest_slot0", "BoostTargetDialog/chest_slot1"));
+    EXPECT_TRUE(readsBefore("BoostTargetDialog/chest_slot2", "BoostTargetDialog/chest_slot3"));
 }
 
 TEST_P(ReadingStartTest, TheGarageShowsItsTankOnTheLeftAndItsCardsFromTheLeft) {

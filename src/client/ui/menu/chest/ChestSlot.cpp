@@ -1,5 +1,7 @@
 #include "client/ui/menu/chest/ChestSlot.h"
 
+#include "client/lang/LanguageLoader.h"
+
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
@@ -68,9 +70,13 @@ void ChestSlot::initialize() {
     _background->setScaleWhenDown(1);
     listen(*_background, TRIGGERED, &ChestSlot::onTap);
     // A lesson's hand lies beside the slot and points at the chest from its side: coming down from above, it lay over
-    // the arena's picture and read as pointing at that. The arena's name and the slot's button stay in view.
-    addChild(make<PointerSpot>(concat(name(), "_side"), *_background, *_background, PointerSpot::Edge::Right,
-                               PointerSpot::INSET, CHEST_Y / BACKGROUND_HEIGHT));
+    // the arena's picture and read as pointing at that. The arena's name and the slot's button stay in view. It lies on
+    // the side of the other slots, which is the left once the slots are laid out from the right.
+    PointerSpot& side =
+        *addChild(make<PointerSpot>(concat(name(), "_side"), *_background, *_background, PointerSpot::Edge::Right,
+                                    PointerSpot::INSET, CHEST_Y / BACKGROUND_HEIGHT));
+    if (isRightToLeft())
+        side.mirror();
 
     _placeholder = addChild(make<Image>(keshTexture("chest_placeholder")));
     _placeholder->alignPivot();

@@ -1,5 +1,6 @@
 #include "client/ui/menu/inventory/BoostTargetDialog.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
@@ -63,7 +64,9 @@ std::string labelOutsideShift(ChestState state) {
 void BoostTargetDialog::addTargets(const Rect& area) {
     const auto column = addChild(make<LayoutGroup>(VerticalLayout{.gap = COLUMN_GAP, .hAlign = HAlign::Center}));
     column->addChild(BattlePassView::label(t(itemId() + "_desc"), area.width, DESCRIPTION_HEIGHT, 20));
-    addSlots(*column->addChild(make<LayoutGroup>(HorizontalLayout{.gap = SLOT_GAP})), area.width);
+    // The slots are numbered from where the reading starts, as on the battle tab.
+    addSlots(*column->addChild(make<LayoutGroup>(HorizontalLayout{.gap = SLOT_GAP, .reversed = isRightToLeft()})),
+             area.width);
     if (itemId() == BOOST_NIGHT_SHIFT) {
         _shiftButton = column->addChild(make<Button>());
         _shiftButton->setName("inventory_shift_btn");
