@@ -1,13 +1,16 @@
 #pragma once
 
-// The exchange that buys a pack: the steps that a client asks for, the keys of their answers, and the states that a
-// purchase goes through. What is bought is in Shop.h.
+// The exchange that buys a pack: the steps that a client asks for, the records and keys of their answers, and the
+// states that a purchase goes through. What is bought is in Shop.h. Both ends write and read the answers with the
+// functions below, so that each key is spelt once.
 
+#include "platform/core/Value.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brannoc {
 
@@ -120,6 +123,9 @@ inline constexpr char KEY_PURCHASE_EVENTS[] = "events";
 inline constexpr char PURCHASE_REFUSED_INVALID[] = "invalid_purchase_request";
 inline constexpr char PURCHASE_REFUSED_UNKNOWN_STEP[] = "unknown_purchase_action";
 inline constexpr char PURCHASE_REFUSED_UNKNOWN_PRODUCT[] = "unknown_product_kind";
+/// Of a pack: the player has bought it already, or it is not on offer to them.
+inline constexpr char PURCHASE_REFUSED_ALREADY_BOUGHT[] = "offer_context_conflict";
+inline constexpr char PURCHASE_REFUSED_UNAVAILABLE[] = "offer_unavailable";
 inline constexpr char PURCHASE_REFUSED_CONFLICT[] = "request_id_conflict";
 inline constexpr char PURCHASE_REFUSED_NOT_FOUND[] = "purchase_not_found";
 inline constexpr char PURCHASE_REFUSED_PRICE_CHANGED[] = "price_changed";
@@ -129,5 +135,132 @@ inline constexpr char PURCHASE_REFUSED_INSUFFICIENT_FUNDS[] = "insufficient_fund
 /// The client may ask again, as it then learns from a recovery.
 inline constexpr char PURCHASE_REFUSED_RETRY[] = "purchase_retry_required";
 inline constexpr char PURCHASE_REFUSED_NOT_AUTHENTICATED[] = "not_authenticated";
+
+// Answers. The server writes each from its record, and the client reads it back into the same record.
+
+/// What every word on a purchase says of it, the completion included.
+struct PurchaseSummary {
+    std::string requestId;
+    std::string token;
+    std::string provider;
+    std::string sku;
+    std::int64_t owner = 0;
+    /// Each is nothing when it is absent or outside its table, and then equals no value.
+    std::optional<PurchaseStatus> status;
+    std::optional<LaunchState> launch;
+    std::optional<PaymentState> payment;
+    std::optional<FulfillmentState> fulfillment;
+    /// A server's own word on the settlement, as it words it; empty when it says none.
+    std::string settlement;
+    /// Once it is paid: what the player quotes to the support desk.
+    std::string supportCode;
+};
+
+/// A purchase whose rewards were granted, presented once and then acknowledged by its event id.
+struct PurchaseCompletion : PurchaseSummary {
+    /// Also the id of the purchase on the server.
+    std::int64_t eventId = 0;
+    /// The pack bought, as the shop's pages hold one, with the rewards that it granted.
+    Value package;
+    /// It was presented before.
+    bool replay = false;
+    /// Of a piggy bank: the bank as it is afterwards, as `KEY_MVP_PIGGY_BANK` holds it in the player's stats.
+    Value piggyBank;
+};
+
+/// A purchase, as every answer describes it.
+struct PurchaseState : PurchaseSummary {
+    /// Until it is completed: the pack quoted, as the shop's pages hold one, and the revision of the quote.
+    Value quote;
+    std::optional<int> quoteRevision;
+    std::optional<PurchaseCompletion> completion;
+};
+
+/// The purchases that are not settled, after a cursor.
+struct PurchaseRecoveryPage {
+    /// The cursor of the recovery that it answers.
+    std::int64_t requestCursor = 0;
+    bool hasMore = false;
+    /// Where the next page begins; nothing on a page without purchases.
+    std::optional<std::int64_t> cursor;
+    std::vector<PurchaseState> purchases;
+    /// The completions among them.
+    std::vector<PurchaseCompletion> events;
+};
+
+/// What the server says to a step, or of its own accord with `Update`. Which parts it holds depends on the step.
+struct PurchaseAnswer {
+    /// The player whose purchases it speaks of.
+    std::int64_t owner = 0;
+    /// Of `Prepare`, `Start`, `Abandon` and `Update`. A refusal repeats only the request id or the token.
+    std::optional<PurchaseState> purchase;
+    /// Of `Start`: it is paid, and its rewards are still to come.
+    bool rewardsPending = false;
+    /// Of `Abandon`: whether it was given up.
+    std::optional<bool> abandonAccepted;
+    /// Of `Ack`.
+    std::optional<PurchaseAcknowledgement> acknowledged;
+    /// Of `Recover`.
+    std::optional<PurchaseRecoveryPage> page;
+};
+
+Value purchaseAnswerDocument(const PurchaseAnswer& answer);
+/// Absent fields read as empty, and parts that the document lacks as nothing.
+PurchaseAnswer readPurchaseAnswer(const Value& document);
+/// A purchase and a completion alone, as the client's journal keeps them.
+Value purchaseDocument(const PurchaseState& purchase);
+PurchaseState readPurchase(const Value& document);
+Value completionDocument(const PurchaseCompletion& completion);
+/// Nothing without an event id, which it could be neither presented nor acknowledged by.
+std::optional<PurchaseCompletion> readCompletion(const Value& document);
+
+// Failures
+
+/// What a purchase that did not go through tells the player. Each is given by the codes in `purchaseTroubleOf`; the
+/// client gives `StorageFailed`, `NotReady` and `Reconnect` of its own too.
+enum class PurchaseTrouble {
+    AlreadyPending,
+    RetryRequired,
+    StorageFailed,
+    NotReady,
+    Reconnect,
+    InsufficientFunds,
+    PriceChanged,
+    QuoteExpired,
+    NotFound,
+    Unavailable,
+    AlreadyOwned,
+    BankThresholdNotReached,
+    PrerequisiteMissing,
+    UseReferralClaim,
+    Processing,
+    RewardsPending,
+    Canceled,
+    InvalidOffer,
+    NeedsSupport
+};
+inline constexpr std::size_t PURCHASE_TROUBLES = static_cast<std::size_t>(PurchaseTrouble::NeedsSupport) + 1;
+
+/// The trouble of a refusal's code, a message or a status, in lower case; nothing for one that is not known.
+std::optional<PurchaseTrouble> purchaseTroubleOf(std::string_view code);
+
+/// Why a purchase did not go through, and how it was to be paid.
+struct PurchaseFailure {
+    /// A refusal's code, as the server gave it; empty for a failure that a purchase's state told.
+    std::string code;
+    /// Nothing when the reason is not known.
+    std::optional<PurchaseTrouble> trouble;
+    /// Its rewards wait for the support desk.
+    bool needsResolution = false;
+    std::string provider;
+    /// The currency of the quote, when the failure carries one.
+    std::string quoteCurrency;
+    std::string supportCode;
+};
+
+/// A refusal's reason is its code; without one, the first message with a known trouble; without that, its status.
+PurchaseFailure readPurchaseFailure(const Value& refusal);
+/// A purchase that ended without its rewards, by its status.
+PurchaseFailure purchaseFailure(const PurchaseState& purchase);
 
 }  // namespace brannoc

@@ -58,23 +58,24 @@ Purchases::Purchases(Server& server) : Feature(server) {
 TypedObject Purchases::respond(const Request& request) {
     const TypedObject& params = request.params;
     const std::optional<PurchaseStep> step = fromWireName<PurchaseStep>(params.getString(KEY_PURCHASE_STEP));
-    Value result;
+    PurchaseAnswer answer;
     if (step == PurchaseStep::Prepare) {
-        result = prepare(request.user, readOrder(params));
+        answer.purchase = prepare(request.user, readOrder(params));
     } else if (step == PurchaseStep::Start) {
-        result = start(request.user, readPayment(params));
+        answer = start(request.user, readPayment(params));
     } else if (step == PurchaseStep::Abandon) {
-        result = abandon(request.user, readWithdrawal(params));
+        answer = abandon(request.user, readWithdrawal(params));
     } else if (step == PurchaseStep::Recover) {
-        result = recover(request.user, PurchaseRecovery{params.getLong(KEY_CURSOR)});
+        answer.page = recover(request.user, PurchaseRecovery{params.getLong(KEY_CURSOR)});
     } else {
         require(step == PurchaseStep::Ack, PURCHASE_REFUSED_UNKNOWN_STEP);
-        result = acknowledge(request.user, PurchaseAcknowledgement{params.getLong(KEY_EVENT_ID)});
+        answer.acknowledged = acknowledge(request.user, PurchaseAcknowledgement{params.getLong(KEY_EVENT_ID)});
     }
-    return TypedObject::fromValue(result.set(KEY_OWNER_USER_ID, request.user));
+    answer.owner = request.user;
+    return TypedObject::fromValue(purchaseAnswerDocument(answer));
 }
 
-Value Purchases::prepare(UserId user, const PurchaseOrder& order) {
+PurchaseState Purchases::prepare(UserId user, const PurchaseOrder& order) {
     const Purchase asked{.id = std::max(now(), db().number("SELECT MAX(id) FROM purchases") + 1),
                          .user = user,
                          .requestId = order.requestId,
@@ -115,12 +116,12 @@ Value Purchases::quoteFor(const Purchase& purchase) {
     return quote;
 }
 
-Value Purchases::start(UserId user, const PurchasePayment& payment) {
+PurchaseAnswer Purchases::start(UserId user, const PurchasePayment& payment) {
     std::optional<Purchase> purchase = read(
         db().first("SELECT body FROM purchases WHERE user_id = ? AND token = ?", user, payment.token.value_or("")));
     require(purchase.has_value(), PURCHASE_REFUSED_NOT_FOUND);
     if (purchase->stage != Stage::Quoted)
-        return describe(*purchase);
+        return {.purchase = describe(*purchase)};
     require(!hasExpired(*purchase), PURCHASE_REFUSED_QUOTE_EXPIRED);
     require(payment.quoteRevision == purchase->revision && quoteFor(*purchase) == purchase->quote,
             PURCHASE_REFUSED_QUOTE_CHANGED);
@@ -134,8 +135,7 @@ Value Purchases::start(UserId user, const PurchasePayment& payment) {
         complete(*purchase);
     }
     save(*purchase);
-    return describe(*purchase).set(KEY_PURCHASE_ACTION,
-                                   purchase->stage == Stage::Paid ? Value(PURCHASE_ACTION_PENDING) : Value());
+    return {.purchase = describe(*purchase), .rewardsPending = purchase->stage == Stage::Paid};
 }
 
 void Purchases::pay(Purchase& purchase) {
@@ -163,57 +163,54 @@ int Purchases::deliver(UserId user, Stage stage) {
         if (Purchase purchase = *read(row); purchase.stage == stage) {
             complete(purchase);
             save(purchase);
-            send(user, CMD_PURCHASE,
-                 TypedObject::fromValue(
-                     describe(purchase).set(KEY_PURCHASE_STEP, wireName(PurchaseStep::Update)).set(KEY_SUCCESS, true)));
+            Value update = purchaseAnswerDocument({.owner = user, .purchase = describe(purchase)});
+            update.set(KEY_PURCHASE_STEP, wireName(PurchaseStep::Update)).set(KEY_SUCCESS, true);
+            send(user, CMD_PURCHASE, TypedObject::fromValue(update));
             ++delivered;
         }
     }
     return delivered;
 }
 
-Value Purchases::abandon(UserId user, const PurchaseWithdrawal& withdrawal) {
+PurchaseAnswer Purchases::abandon(UserId user, const PurchaseWithdrawal& withdrawal) {
     std::optional<Purchase> purchase = byRequestId(user, withdrawal.order.requestId);
     require(purchase.has_value(), PURCHASE_REFUSED_NOT_FOUND);
     if (purchase->stage == Stage::Quoted) {
         purchase->stage = Stage::Canceled;
         save(*purchase);
     }
-    return describe(*purchase).set(KEY_ABANDON_ACCEPTED, purchase->stage == Stage::Canceled);
+    return {.purchase = describe(*purchase), .abandonAccepted = purchase->stage == Stage::Canceled};
 }
 
-Value Purchases::recover(UserId user, const PurchaseRecovery& recovery) {
+PurchaseRecoveryPage Purchases::recover(UserId user, const PurchaseRecovery& recovery) {
     deliver(user, Stage::Paid);  // their timer may have ended with the server
     const std::vector<Row> rows =
         db().query("SELECT body FROM purchases WHERE user_id = ? AND NOT settled AND id > ? ORDER BY id LIMIT ?", user,
                    recovery.cursor, RECOVERY_PAGE);
-    Value page = Value::object({{KEY_REQUEST_CURSOR, recovery.cursor},
-                                {KEY_HAS_MORE, rows.size() == RECOVERY_PAGE},
-                                {KEY_PURCHASES, Value::array()},
-                                {KEY_PURCHASE_EVENTS, Value::array()}});
+    PurchaseRecoveryPage page{.requestCursor = recovery.cursor, .hasMore = rows.size() == RECOVERY_PAGE};
     for (const Row& row : rows) {
         const Purchase purchase = *read(row);
-        const Value described = describe(purchase);
-        page.set(KEY_CURSOR, purchase.id).edit(KEY_PURCHASES).push(described);
-        if (purchase.stage == Stage::Completed)
-            page.edit(KEY_PURCHASE_EVENTS).push(described[KEY_COMPLETION]);
+        page.cursor = purchase.id;
+        page.purchases.push_back(describe(purchase));
+        if (const std::optional<PurchaseCompletion>& completion = page.purchases.back().completion)
+            page.events.push_back(*completion);
         if (hasExpired(purchase))
             save(purchase);  // as settled
     }
     return page;
 }
 
-Value Purchases::acknowledge(UserId user, const PurchaseAcknowledgement& acknowledgement) {
+PurchaseAcknowledgement Purchases::acknowledge(UserId user, const PurchaseAcknowledgement& acknowledgement) {
     std::optional<Purchase> purchase =
         read(db().first("SELECT body FROM purchases WHERE user_id = ? AND id = ?", user, acknowledgement.eventId));
     if (purchase && purchase->stage == Stage::Completed) {
         purchase->acknowledged = true;
         save(*purchase);
     }
-    return Value::object({{KEY_EVENT_ID, acknowledgement.eventId}});
+    return acknowledgement;
 }
 
-Value Purchases::describe(const Purchase& purchase) const {
+PurchaseState Purchases::describe(const Purchase& purchase) const {
     struct Words {
         PurchaseStatus status;
         FulfillmentState fulfillment;
@@ -226,27 +223,26 @@ Value Purchases::describe(const Purchase& purchase) const {
     const Words& words = BY_STAGE[static_cast<int>(purchase.stage)];
     const bool paid = purchase.stage != Stage::Quoted && purchase.stage != Stage::Canceled;
 
-    Value state =
-        Value::object({{KEY_CLIENT_REQUEST_ID, purchase.requestId},
-                       {KEY_PURCHASE_ATTEMPT_TOKEN, purchase.token},
-                       {KEY_PAYMENT_PROVIDER, PAYMENT_PROVIDER_WALLET},
-                       {KEY_SHOP_SKU, purchase.sku},
-                       {KEY_OWNER_USER_ID, purchase.user},
-                       {KEY_STATUS, wireName(hasExpired(purchase) ? PurchaseStatus::Expired : words.status)},
-                       {KEY_LAUNCH_STATE, wireName(paid ? LaunchState::Launched : LaunchState::NotStarted)},
-                       {KEY_PAYMENT_STATE, wireName(paid ? PaymentState::Verified : PaymentState::AwaitingEvidence)},
-                       {KEY_FULFILLMENT_STATE, wireName(words.fulfillment)},
-                       {KEY_SUPPORT_CODE, paid ? Value(concat("P", purchase.id)) : Value()}});
-    if (purchase.stage != Stage::Completed)
-        return state.set(KEY_QUOTE, purchase.quote).set(KEY_QUOTE_REVISION, purchase.revision);
-
-    Value completion = state;
-    completion.set(KEY_EVENT_ID, purchase.id)
-        .set(KEY_SHOP_PACKAGE_DATA, purchase.quote)
-        .set(KEY_PURCHASE_REPLAY, purchase.acknowledged);
-    if (purchase.purpose == PURPOSE_PIGGY_BANK)
-        completion.set(KEY_MVP_PIGGY_BANK, _banks.state(purchase.user).toValue());
-    return state.set(KEY_COMPLETION, completion);
+    const PurchaseSummary summary{.requestId = purchase.requestId,
+                                  .token = purchase.token,
+                                  .provider = PAYMENT_PROVIDER_WALLET,
+                                  .sku = purchase.sku,
+                                  .owner = purchase.user,
+                                  .status = hasExpired(purchase) ? PurchaseStatus::Expired : words.status,
+                                  .launch = paid ? LaunchState::Launched : LaunchState::NotStarted,
+                                  .payment = paid ? PaymentState::Verified : PaymentState::AwaitingEvidence,
+                                  .fulfillment = words.fulfillment,
+                                  .supportCode = paid ? concat("P", purchase.id) : ""};
+    PurchaseState state{summary};
+    if (purchase.stage != Stage::Completed) {
+        state.quote = purchase.quote;
+        state.quoteRevision = purchase.revision;
+        return state;
+    }
+    state.completion =
+        PurchaseCompletion{summary, purchase.id, purchase.quote, purchase.acknowledged,
+                           purchase.purpose == PURPOSE_PIGGY_BANK ? _banks.state(purchase.user).toValue() : Value()};
+    return state;
 }
 
 std::optional<Purchases::Purchase> Purchases::read(const std::optional<Row>& row) {

@@ -35,18 +35,18 @@ private:
     };
 
     TypedObject respond(const Request& request);
-    Value prepare(UserId user, const PurchaseOrder& order);
-    Value start(UserId user, const PurchasePayment& payment);
-    Value abandon(UserId user, const PurchaseWithdrawal& withdrawal);
-    Value recover(UserId user, const PurchaseRecovery& recovery);
-    Value acknowledge(UserId user, const PurchaseAcknowledgement& acknowledgement);
+    PurchaseState prepare(UserId user, const PurchaseOrder& order);
+    PurchaseAnswer start(UserId user, const PurchasePayment& payment);
+    PurchaseAnswer abandon(UserId user, const PurchaseWithdrawal& withdrawal);
+    PurchaseRecoveryPage recover(UserId user, const PurchaseRecovery& recovery);
+    PurchaseAcknowledgement acknowledge(UserId user, const PurchaseAcknowledgement& acknowledgement);
 
     Value quoteFor(const Purchase& purchase);
     void pay(Purchase& purchase);
     void complete(Purchase& purchase);
     /// Completes those that are paid for, and tells the player.
     int deliver(UserId user, Stage stage);
-    Value describe(const Purchase& purchase) const;
+    PurchaseState describe(const Purchase& purchase) const;
     bool hasExpired(const Purchase& purchase) const {
         return purchase.stage == Stage::Quoted && now() >= purchase.expiresAt;
     }

@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ void ShopCatalog::finish(UserId user, Value& pack) {
 }
 
 Value ShopCatalog::offer(UserId user, const std::string& sku) {
-    require(!_customers.get(user).bought.contains(sku), "offer_context_conflict");
+    require(!_customers.get(user).bought.contains(sku), PURCHASE_REFUSED_ALREADY_BOUGHT);
     const Value shown = pages(user);
     for (const Value& page : shown.items()) {
         for (const Value& pack : page[PAGE_PACKAGES].items()) {
@@ -221,7 +222,7 @@ Value ShopCatalog::offer(UserId user, const std::string& sku) {
                 return pack;
         }
     }
-    throw Refusal("offer_unavailable");
+    throw Refusal(PURCHASE_REFUSED_UNAVAILABLE);
 }
 
 void ShopCatalog::markSold(UserId user, const Value& pack) {

@@ -597,10 +597,12 @@ TEST_F(LobbyTrafficTest, AReviewStateRequestThatCannotBeSentAnswersFalseInsteadO
 
 TEST_F(LobbyTrafficTest, ACompletedPurchaseIsSortedByKindOfItem) {
     const auto& packages = collect(PURCHASE_PACKAGE_SUCCESS);
-    ShopTraffic::instance().presentPurchaseCompletion(
-        parseJson(R"({"key_shop_sku":"starter","key_shop_package_data":{"contents":[
+    PurchaseCompletion completion;
+    completion.sku = "starter";
+    completion.package = parseJson(R"({"contents":[
         {"itemType":"currency","itemId":"coin","quantity":500},{"itemType":"emote","itemId":"emote_wink"},
-        {"itemType":"chest","userChestId":31},{"itemType":"novelty"}]}})"));
+        {"itemType":"chest","userChestId":31},{"itemType":"novelty"}]})");
+    ShopTraffic::instance().presentPurchaseCompletion(completion);
     const PurchasedPackage& package = packages.at(0);
     EXPECT_EQ(package.sku, "starter");
     EXPECT_EQ(package.updatedCurrencies.at(0).quantity, 500);

@@ -2,7 +2,7 @@
 
 #include "client/server/model/UserData.h"
 #include "client/telemetry/TelemetryManager.h"
-#include "protocol/Keys.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 #include <cmath>
@@ -15,8 +15,9 @@ std::string orUnknown(const Value& field) {
     return field.asText().empty() ? "unknown" : field.asText();
 }
 
-Value orNull(const Value& field) {
-    return field.hasValue() ? field : Value(nullptr);
+template <typename Enum>
+Value nameOrNull(const std::optional<Enum>& state) {
+    return state ? Value(wireName(*state)) : Value(nullptr);
 }
 
 Value textOrNull(const Value& field) {
@@ -40,21 +41,22 @@ void emitFor(std::string_view request, std::string_view event, const Value& fiel
 
 void BillingTelemetry::intent(const Value& pack, std::string_view purpose) {
     report([&] {
-        TelemetryManager::instance().emit("purchase_intent", Value::object({{"sku", orUnknown(pack["sku"])},
-                                                                            {"purpose", purpose},
-                                                                            {"gateway", PAYMENT_PROVIDER_WALLET},
-                                                                            {"placement", orUnknown(pack["pageId"])}}));
+        TelemetryManager::instance().emit("purchase_intent",
+                                          Value::object({{"sku", orUnknown(pack[PACK_SKU])},
+                                                         {"purpose", purpose},
+                                                         {"gateway", PAYMENT_PROVIDER_WALLET},
+                                                         {"placement", orUnknown(pack[PACK_PAGE_ID])}}));
     });
 }
 
 void BillingTelemetry::context(std::string_view request, const Value& pack, std::string_view purpose) {
     report([&] {
         const UserData& user = UserData::instance();
-        const double price = pack["price"].asNumber();
+        const double price = pack[PACK_PRICE].asNumber();
         const Value attempt = Value::object(
-            {{"sku", textOrNull(pack["sku"])}, {"purpose", purpose}, {"gateway", PAYMENT_PROVIDER_WALLET}});
+            {{"sku", textOrNull(pack[PACK_SKU])}, {"purpose", purpose}, {"gateway", PAYMENT_PROVIDER_WALLET}});
         emitFor(request, "purchase_context",
-                Value(attempt).merge(Value::object({{"placement", orUnknown(pack["pageId"])},
+                Value(attempt).merge(Value::object({{"placement", orUnknown(pack[PACK_PAGE_ID])},
                                                     {"coin", user.coin()},
                                                     {"gem", user.gem()},
                                                     {"xp", user.xp()},
@@ -63,7 +65,7 @@ void BillingTelemetry::context(std::string_view request, const Value& pack, std:
                                                     {"arena", user.currentArena()},
                                                     {"quantity", 1},
                                                     {"value", std::isfinite(price) ? Value(price) : Value(nullptr)},
-                                                    {"currency", textOrNull(pack["currency"])},
+                                                    {"currency", textOrNull(pack[PACK_CURRENCY])},
                                                     {"price_source", "catalog"}})));
         emitFor(request, "purchase_attempt", attempt);
     });
@@ -71,30 +73,30 @@ void BillingTelemetry::context(std::string_view request, const Value& pack, std:
 
 void BillingTelemetry::reviewShown(std::string_view request, const Value& quote) {
     report([&] {
-        emitFor(
-            request, "purchase_review_shown",
-            Value::object({{"sku", quote["sku"].asText()}, {"phase", "quote_changed"}, {"price_source", "catalog"}}));
+        emitFor(request, "purchase_review_shown",
+                Value::object(
+                    {{"sku", quote[PACK_SKU].asText()}, {"phase", "quote_changed"}, {"price_source", "catalog"}}));
     });
 }
 
 void BillingTelemetry::confirmed(std::string_view request, const Value& pack) {
     report([&] {
         emitFor(request, "virtual_purchase_attempt",
-                Value::object({{"sku", pack["sku"].asText()},
+                Value::object({{"sku", pack[PACK_SKU].asText()},
                                {"gateway", PAYMENT_PROVIDER_WALLET},
                                {"quantity", 1},
                                {"price_source", "virtual"}}));
     });
 }
 
-void BillingTelemetry::status(std::string_view request, const Value& purchase) {
+void BillingTelemetry::status(std::string_view request, const PurchaseSummary& purchase) {
     report([&] {
         emitFor(request, "purchase_status",
-                Value::object({{"status", purchase[KEY_STATUS].textOr(orUnknown(purchase["status"]))},
-                               {"payment_state", orNull(purchase["paymentState"])},
-                               {"fulfillment_state", orNull(purchase["fulfillmentState"])},
-                               {"settlement_state", orNull(purchase["settlementState"])},
-                               {"launch_state", orNull(purchase["launchState"])}}));
+                Value::object({{"status", purchase.status ? wireName(*purchase.status) : "unknown"},
+                               {"payment_state", nameOrNull(purchase.payment)},
+                               {"fulfillment_state", nameOrNull(purchase.fulfillment)},
+                               {"settlement_state", purchase.settlement.empty() ? Value(nullptr) : purchase.settlement},
+                               {"launch_state", nameOrNull(purchase.launch)}}));
     });
 }
 

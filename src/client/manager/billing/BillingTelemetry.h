@@ -6,6 +6,7 @@
 namespace brannoc {
 
 class Value;
+struct PurchaseSummary;
 
 namespace BillingTelemetry {
 
@@ -13,7 +14,7 @@ void intent(const Value& pack, std::string_view purpose);
 void context(std::string_view request, const Value& pack, std::string_view purpose);
 void reviewShown(std::string_view request, const Value& quote);
 void confirmed(std::string_view request, const Value& pack);
-void status(std::string_view request, const Value& purchase);
+void status(std::string_view request, const PurchaseSummary& purchase);
 void dismissed(std::string_view request, std::string_view phase);
 
 }  // namespace BillingTelemetry

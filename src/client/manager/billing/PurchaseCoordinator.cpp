@@ -28,17 +28,29 @@ bool isSessionReady() {
     return SessionTraffic::instance().purchaseSessionReady();
 }
 
-bool isForAnotherPlayer(const Value& message) {
-    const int owner = message[KEY_OWNER_USER_ID].asInt();
+bool isForAnotherPlayer(std::int64_t owner) {
     return owner != 0 && owner != UserData::instance().userID();
 }
 
-std::string eventKey(const Value& event) {
-    return concat(event[KEY_EVENT_ID].asInt64());
+std::string eventKey(std::int64_t eventId) {
+    return concat(eventId);
 }
 
-Value because(const char* reason) {
-    return Value::object({{"reason", reason}});
+PurchaseFailure because(PurchaseTrouble trouble) {
+    return {.trouble = trouble};
+}
+
+std::optional<std::string> tokenOf(const PurchaseRecord& record) {
+    if (!record.purchase || record.purchase->token.empty())
+        return std::nullopt;
+    return record.purchase->token;
+}
+
+/// A completion stands for its purchase too.
+PurchaseState purchaseOf(const PurchaseCompletion& completion) {
+    PurchaseState purchase{completion};
+    purchase.completion = completion;
+    return purchase;
 }
 
 /// Tells apart the copies of requests in flight.
@@ -95,12 +107,12 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
         _sent.erase(sentKey(PurchaseStep::Prepare, id));
         _sent.erase(sentKey(PurchaseStep::Start, id));
     } else {
-        record.args = writeRequest(PurchaseOrder{.requestId = id,
-                                                 .sku = pack[PACK_SKU].asText(),
-                                                 .provider = PAYMENT_PROVIDER_WALLET,
-                                                 .purpose = std::string(purpose),
-                                                 .context = context,
-                                                 .priceCampaignId = pack[PACK_PRICE_CAMPAIGN_ID].optionalText()});
+        record.order = PurchaseOrder{.requestId = id,
+                                     .sku = pack[PACK_SKU].asText(),
+                                     .provider = PAYMENT_PROVIDER_WALLET,
+                                     .purpose = std::string(purpose),
+                                     .context = context,
+                                     .priceCampaignId = pack[PACK_PRICE_CAMPAIGN_ID].optionalText()};
     }
     record.phase = Phase::Prepare;
     record.confirmed = false;
@@ -114,7 +126,7 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
 
     _foreground = Foreground{id, PurchaseJournal::scopeKey()};
     BillingTelemetry::context(id, pack, purpose);
-    if (send(PurchaseStep::Prepare, id, record.args))
+    if (send(PurchaseStep::Prepare, id, writeRequest(*record.order)))
         return id;
     leaveToRecovery(record);
     release(id, Reason::Disconnected);
@@ -125,9 +137,9 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
 std::optional<std::string> PurchaseCoordinator::walletRetry(const Value& pack, std::string_view purpose,
                                                             std::int64_t context) {
     for (const auto& [id, record] : _journal.scope().requests) {
-        const PurchaseOrder order = readOrder(record.args);
-        if ((record.confirmed || record.walletExecutionRequested) && record.purchase.hasValue() && !record.isFinal() &&
-            order.sku == pack[PACK_SKU].asText() && order.purpose == purpose && order.context == context) {
+        const std::optional<PurchaseOrder>& order = record.order;
+        if ((record.confirmed || record.walletExecutionRequested) && record.purchase && !record.isFinal() && order &&
+            order->sku == pack[PACK_SKU].asText() && order->purpose == purpose && order->context == context) {
             return id;
         }
     }
@@ -136,7 +148,7 @@ std::optional<std::string> PurchaseCoordinator::walletRetry(const Value& pack, s
 
 void PurchaseCoordinator::confirm(const std::string& id) {
     PurchaseRecord* record = find(id);
-    if (!record || !record->purchase.hasValue() || record->phase != Phase::Prepared || !isForeground(id))
+    if (!record || !record->purchase || record->phase != Phase::Prepared || !isForeground(id))
         return;
     BillingTelemetry::confirmed(id, record->original);
     record->confirmed = record->walletExecutionRequested = true;
@@ -145,11 +157,11 @@ void PurchaseCoordinator::confirm(const std::string& id) {
 }
 
 void PurchaseCoordinator::sendStart(const std::string& id, PurchaseRecord& record) {
-    const PurchasePayment payment{.token = record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN].optionalText(),
-                                  .quoteRevision = record.purchase[KEY_QUOTE_REVISION].optionalInt()};
+    const PurchasePayment payment{.token = tokenOf(record),
+                                  .quoteRevision = record.purchase ? record.purchase->quoteRevision : std::nullopt};
     if (!send(PurchaseStep::Start, id, writeRequest(payment))) {
         leaveToRecovery(record);
-        fail(id, because(PURCHASE_REFUSED_NOT_AUTHENTICATED));
+        fail(id, because(PurchaseTrouble::Reconnect));
     }
 }
 
@@ -169,8 +181,7 @@ void PurchaseCoordinator::abandon(const std::string& id, PurchaseRecord& record)
     record.phase = Phase::Abandon;
     if (_journal.flush())
         send(PurchaseStep::Abandon, id,
-             writeRequest(PurchaseWithdrawal{readOrder(record.args),
-                                             record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN].optionalText()}));
+             writeRequest(PurchaseWithdrawal{record.order.value_or(PurchaseOrder{}), tokenOf(record)}));
 }
 
 void PurchaseCoordinator::abandonStaleRequests(const std::string& except) {
@@ -218,21 +229,23 @@ bool PurchaseCoordinator::send(PurchaseStep step, const std::string& subject, co
 }
 
 void PurchaseCoordinator::onServer(const PurchaseUpdate& update) {
-    const Value& answer = update.document;
-    if (!isSessionReady() || isForAnotherPlayer(answer))
+    const PurchaseAnswer& answer = update.answer;
+    if (!isSessionReady() || isForAnotherPlayer(answer.owner))
         return;
     const std::optional<PurchaseStep> step = update.step;
     if (step == PurchaseStep::Recover)
-        return onRecoveryPage(answer);
+        return onRecoveryPage(update);
 
-    const std::string id = requestFor(answer);
+    const PurchaseState purchase = answer.purchase.value_or(PurchaseState{});
+    const std::string id = requestFor(purchase);
     if (step)
         _sent.erase(sentKey(*step, id));
     if (!update.success)
-        return onRefusal(id, step, answer);
+        return onRefusal(id, step, update.refusal);
     if (step == PurchaseStep::Ack) {
-        _sent.erase(sentKey(PurchaseStep::Ack, eventKey(answer)));
-        _journal.scope().events.erase(eventKey(answer));
+        const std::string key = eventKey(answer.acknowledged.value_or(PurchaseAcknowledgement{}).eventId);
+        _sent.erase(sentKey(PurchaseStep::Ack, key));
+        _journal.scope().events.erase(key);
         _journal.flush();
         return;
     }
@@ -240,25 +253,26 @@ void PurchaseCoordinator::onServer(const PurchaseUpdate& update) {
     if (PurchaseRecord* record = find(id)) {
         const bool settled =
             record->phase == Phase::Completed || record->phase == Phase::Failed || record->phase == Phase::Resolution;
-        if (settled && statusOf(answer) != PurchaseStatus::Completed)
+        if (settled && purchase.status != PurchaseStatus::Completed)
             return;
         if (step == PurchaseStep::Prepare)
-            return onQuote(id, *record, answer);
+            return onQuote(id, *record, purchase);
         if (step == PurchaseStep::Start)
-            return onStarted(id, *record, answer);
-        if (step == PurchaseStep::Abandon && answer[KEY_ABANDON_ACCEPTED].isFalse()) {
+            return onStarted(id, *record, purchase, answer.rewardsPending);
+        if (step == PurchaseStep::Abandon && answer.abandonAccepted == false) {
             record->phase = Phase::Recovered;
             record->abandonRefused = true;
         }
     }
-    takeIn(answer);
+    takeIn(purchase);
 }
 
-void PurchaseCoordinator::onRefusal(const std::string& id, std::optional<PurchaseStep> step, const Value& answer) {
+void PurchaseCoordinator::onRefusal(const std::string& id, std::optional<PurchaseStep> step,
+                                    const PurchaseFailure& refusal) {
     PurchaseRecord* record = find(id);
     if (record && record->phase == Phase::Completed)
         return;
-    const std::string code = answer[KEY_REASON_CODE].asText();
+    const std::string& code = refusal.code;
     if (step == PurchaseStep::Prepare || step == PurchaseStep::Start) {
         if (record) {
             record->phase = code == PURCHASE_REFUSED_RETRY || code == PURCHASE_REFUSED_NOT_AUTHENTICATED
@@ -266,7 +280,7 @@ void PurchaseCoordinator::onRefusal(const std::string& id, std::optional<Purchas
                                 : Phase::Failed;
             _journal.flush();
         }
-        fail(id, answer);
+        fail(id, refusal);
         recover();
     } else if (step == PurchaseStep::Abandon && record &&
                (code == PURCHASE_REFUSED_NOT_FOUND || code == PURCHASE_REFUSED_CONFLICT)) {
@@ -276,108 +290,109 @@ void PurchaseCoordinator::onRefusal(const std::string& id, std::optional<Purchas
     }
 }
 
-void PurchaseCoordinator::onRecoveryPage(const Value& page) {
-    if (!_recovery || _recovery->scope != PurchaseJournal::scopeKey() ||
-        page[KEY_REQUEST_CURSOR].optionalInt64() != _recovery->cursor)
+void PurchaseCoordinator::onRecoveryPage(const PurchaseUpdate& update) {
+    const std::optional<PurchaseRecoveryPage>& page = update.answer.page;
+    if (!_recovery || _recovery->scope != PurchaseJournal::scopeKey() || !page ||
+        page->requestCursor != _recovery->cursor)
         return;
     _sent.erase(sentKey(PurchaseStep::Recover, concat(_recovery->cursor)));
     _recovery.reset();
-    if (!page[KEY_SUCCESS].isTrue())
+    if (!update.success)
         return;
-    for (const Value& purchase : page[KEY_PURCHASES].items())
+    for (const PurchaseState& purchase : page->purchases)
         merge(purchase);
-    for (const Value& event : page[KEY_PURCHASE_EVENTS].items())
+    for (const PurchaseCompletion& event : page->events)
         queueEvent(event);
     _journal.flush();
     deliverEvents();
-    if (page[KEY_HAS_MORE].isTrue())
-        recover(page[KEY_CURSOR].asInt64());
+    if (page->hasMore)
+        recover(page->cursor.value_or(0));
 }
 
-void PurchaseCoordinator::onQuote(const std::string& id, PurchaseRecord& record, const Value& answer) {
-    if (launchStateOf(answer) != LaunchState::NotStarted || statusOf(answer) != PurchaseStatus::Created)
-        return takeIn(answer);
+void PurchaseCoordinator::onQuote(const std::string& id, PurchaseRecord& record, const PurchaseState& purchase) {
+    if (purchase.launch != LaunchState::NotStarted || purchase.status != PurchaseStatus::Created)
+        return takeIn(purchase);
     const bool startsAtOnce = record.confirmed && isForeground(id);
     if (record.abandonRefused && !startsAtOnce)
-        return takeIn(answer);
+        return takeIn(purchase);
 
-    record.purchase = answer;
+    record.purchase = purchase;
     if (startsAtOnce) {
         sendStart(id, record);
     } else if (shouldAbandon(record, isForeground(id))) {
         abandon(id, record);
     } else if (commit(id, record, Phase::Prepared) && isForeground(id)) {
-        dispatch(STATE, {id, Reason::Prepared, answer[KEY_QUOTE]});
+        dispatch(STATE, {id, Reason::Prepared, purchase.quote});
     }
 }
 
-void PurchaseCoordinator::onStarted(const std::string& id, PurchaseRecord& record, const Value& answer) {
-    record.purchase = answer;
+void PurchaseCoordinator::onStarted(const std::string& id, PurchaseRecord& record, const PurchaseState& purchase,
+                                    bool rewardsPending) {
+    record.purchase = purchase;
     if (!isForeground(id) || !record.confirmed) {
         record.phase = Phase::Recovered;
     } else if (!commit(id, record, Phase::Launched)) {
         return;
-    } else if (answer[KEY_PURCHASE_ACTION] == PURCHASE_ACTION_PENDING) {
+    } else if (rewardsPending) {
         release(id, Reason::Pending);
     }
-    takeIn(answer);
+    takeIn(purchase);
 }
 
-void PurchaseCoordinator::takeIn(const Value& purchase) {
+void PurchaseCoordinator::takeIn(const PurchaseState& purchase) {
     merge(purchase);
     _journal.flush();
     deliverEvents();
 }
 
-void PurchaseCoordinator::merge(const Value& purchase) {
-    const std::string id = purchase[KEY_CLIENT_REQUEST_ID].asText();
+void PurchaseCoordinator::merge(const PurchaseState& purchase) {
+    const std::string& id = purchase.requestId;
     if (id.empty())
         return;
     PurchaseRecord& record = _journal.scope().requests[id];
-    queueEvent(purchase[KEY_COMPLETION]);
-    queueEvent(purchase);
-    if ((record.isFinal() && statusOf(purchase) != PurchaseStatus::Completed) ||
+    if (purchase.completion)
+        queueEvent(*purchase.completion);
+    if ((record.isFinal() && purchase.status != PurchaseStatus::Completed) ||
         !PurchaseRecoveryPolicy::supersedes(purchase, record.purchase))
         return;
 
-    const auto differs = [&](std::string_view state) {
-        return record.purchase[state].asText() != purchase[state].asText();
-    };
-    if (!record.purchase.hasValue() || differs(KEY_PAYMENT_STATE) || differs(KEY_FULFILLMENT_STATE) ||
-        differs(KEY_SETTLEMENT_STATE))
+    if (!record.purchase || record.purchase->payment != purchase.payment ||
+        record.purchase->fulfillment != purchase.fulfillment || record.purchase->settlement != purchase.settlement)
         BillingTelemetry::status(id, purchase);
     record.purchase = purchase;
     followStatus(id, record);
 }
 
 void PurchaseCoordinator::followStatus(const std::string& id, PurchaseRecord& record) {
-    const std::optional<PurchaseStatus> status = statusOf(record.purchase);
-    if (status == PurchaseStatus::Completed) {
+    const PurchaseState& purchase = *record.purchase;
+    if (purchase.status == PurchaseStatus::Completed) {
         record.phase = Phase::Completed;
-    } else if (status == PurchaseStatus::Canceled) {
+    } else if (purchase.status == PurchaseStatus::Canceled) {
         record.phase = Phase::Canceled;
         release(id, Reason::Dismissed);
-    } else if (status == PurchaseStatus::Expired) {
+    } else if (purchase.status == PurchaseStatus::Expired) {
         record.phase = Phase::Expired;
-        if (isForeground(id))
-            fail(id, record.purchase.set(KEY_REASON_CODE, PURCHASE_REFUSED_QUOTE_EXPIRED));
+        if (isForeground(id)) {
+            PurchaseFailure failure = purchaseFailure(purchase);
+            failure.trouble = PurchaseTrouble::QuoteExpired;
+            fail(id, std::move(failure));
+        }
     } else if (shouldAbandon(record, isForeground(id))) {
         abandon(id, record);
-    } else if (status == PurchaseStatus::Failed ||
-               paymentStateOf(record.purchase) == PaymentState::DefinitivelyUnpaid) {
+    } else if (purchase.status == PurchaseStatus::Failed || purchase.payment == PaymentState::DefinitivelyUnpaid) {
         record.phase = Phase::Failed;
-        fail(id, record.purchase);
-    } else if (fulfillmentStateOf(record.purchase) == FulfillmentState::NeedsResolution) {
+        fail(id, purchaseFailure(purchase));
+    } else if (purchase.fulfillment == FulfillmentState::NeedsResolution) {
         record.phase = Phase::Resolution;
-        fail(id, record.purchase);
+        fail(id, purchaseFailure(purchase));
     } else if (record.phase == Phase::Abandon) {
         record.phase = Phase::Recovered;
     }
 }
 
-void PurchaseCoordinator::queueEvent(const Value& event) {
-    if (event[KEY_EVENT_ID].hasValue() && !isForAnotherPlayer(event))
-        _journal.scope().events[eventKey(event)] = event;
+void PurchaseCoordinator::queueEvent(const PurchaseCompletion& event) {
+    if (!isForAnotherPlayer(event.owner))
+        _journal.scope().events[eventKey(event.eventId)] = event;
 }
 
 void PurchaseCoordinator::deliverEvents() {
@@ -386,18 +401,17 @@ void PurchaseCoordinator::deliverEvents() {
     PurchaseJournal::Scope& scope = _journal.scope();
     // Over a copy, since merging queues events.
     for (const auto& [key, event] : std::map(scope.events)) {
-        merge(event);
+        merge(purchaseOf(event));
         if (scope.seen.insert(key).second) {
             if (!_journal.flush()) {
                 scope.seen.erase(key);
                 return;
             }
-            const std::string id = event[KEY_CLIENT_REQUEST_ID].asText();
             ShopTraffic::instance().presentPurchaseCompletion(event);
-            dispatch(COMPLETE, {id, event});
-            release(id, Reason::Completed);
+            dispatch(COMPLETE, event);
+            release(event.requestId, Reason::Completed);
         }
-        send(PurchaseStep::Ack, key, writeRequest(PurchaseAcknowledgement{event[KEY_EVENT_ID].asInt64()}));
+        send(PurchaseStep::Ack, key, writeRequest(PurchaseAcknowledgement{event.eventId}));
     }
 }
 
@@ -405,7 +419,7 @@ bool PurchaseCoordinator::commit(const std::string& id, PurchaseRecord& record, 
     record.phase = phase;
     if (_journal.flush())
         return true;
-    fail(id, because("purchase_storage_failed"));
+    fail(id, because(PurchaseTrouble::StorageFailed));
     return false;
 }
 
@@ -414,13 +428,18 @@ void PurchaseCoordinator::leaveToRecovery(PurchaseRecord& record) {
     _journal.flush();
 }
 
-void PurchaseCoordinator::fail(const std::string& id, Value data) {
+/// What the journal knows of the purchase stands over what told of the failure.
+void PurchaseCoordinator::fail(const std::string& id, PurchaseFailure failure) {
     if (const PurchaseRecord* record = find(id)) {
-        const Value& known = record->purchase.hasValue() ? record->purchase : record->args;
-        data.merge(Value::object(
-            {{KEY_SUPPORT_CODE, known[KEY_SUPPORT_CODE]}, {KEY_PAYMENT_PROVIDER, known[KEY_PAYMENT_PROVIDER]}}));
+        const std::string provider = record->purchase ? record->purchase->provider
+                                     : record->order  ? record->order->provider
+                                                      : std::string();
+        if (!provider.empty())
+            failure.provider = provider;
+        if (record->purchase && !record->purchase->supportCode.empty())
+            failure.supportCode = record->purchase->supportCode;
     }
-    dispatch(FAILED, {id, std::move(data)});
+    dispatch(FAILED, {id, std::move(failure)});
     release(id, Reason::Failed);
 }
 
@@ -444,12 +463,11 @@ PurchaseRecord* PurchaseCoordinator::find(const std::string& id) {
     return entry == requests.end() ? nullptr : &entry->second;
 }
 
-std::string PurchaseCoordinator::requestFor(const Value& answer) {
-    const Value& token = answer[KEY_PURCHASE_ATTEMPT_TOKEN];
-    if (answer[KEY_CLIENT_REQUEST_ID].hasValue() || !token.hasValue())
-        return answer[KEY_CLIENT_REQUEST_ID].asText();
+std::string PurchaseCoordinator::requestFor(const PurchaseSummary& purchase) {
+    if (!purchase.requestId.empty() || purchase.token.empty())
+        return purchase.requestId;
     for (const auto& [id, record] : _journal.scope().requests) {
-        if (record.purchase[KEY_PURCHASE_ATTEMPT_TOKEN] == token)
+        if (record.purchase && record.purchase->token == purchase.token)
             return id;
     }
     return {};

@@ -22,15 +22,14 @@ public:
         /// With `Prepared`.
         Value quote = {};
     };
-    struct Result {
+    struct Failure {
         std::string requestId;
-        /// The completion, or whatever told of the failure.
-        Value eventData;
+        PurchaseFailure failure;
     };
     static constexpr EventType<State> STATE{"purchaseState"};
     /// These two are raised for background requests too.
-    static constexpr EventType<Result> COMPLETE{"purchaseComplete"};
-    static constexpr EventType<Result> FAILED{"purchaseFailed"};
+    static constexpr EventType<PurchaseCompletion> COMPLETE{"purchaseComplete"};
+    static constexpr EventType<Failure> FAILED{"purchaseFailed"};
 
     static PurchaseCoordinator& instance();
     PurchaseCoordinator();
@@ -65,25 +64,25 @@ private:
     std::optional<std::string> walletRetry(const Value& pack, std::string_view purpose, std::int64_t context);
 
     void onServer(const PurchaseUpdate& update);
-    void onRefusal(const std::string& id, std::optional<PurchaseStep> step, const Value& answer);
-    void onRecoveryPage(const Value& page);
-    void onQuote(const std::string& id, PurchaseRecord& record, const Value& answer);
-    void onStarted(const std::string& id, PurchaseRecord& record, const Value& answer);
-    void takeIn(const Value& purchase);
-    void merge(const Value& purchase);
+    void onRefusal(const std::string& id, std::optional<PurchaseStep> step, const PurchaseFailure& refusal);
+    void onRecoveryPage(const PurchaseUpdate& update);
+    void onQuote(const std::string& id, PurchaseRecord& record, const PurchaseState& purchase);
+    void onStarted(const std::string& id, PurchaseRecord& record, const PurchaseState& purchase, bool rewardsPending);
+    void takeIn(const PurchaseState& purchase);
+    void merge(const PurchaseState& purchase);
     void followStatus(const std::string& id, PurchaseRecord& record);
-    void queueEvent(const Value& event);
+    void queueEvent(const PurchaseCompletion& event);
     void deliverEvents();
 
     /// Moves the record on and flushes; fails the request when that cannot be written.
     bool commit(const std::string& id, PurchaseRecord& record, PurchasePhase phase);
     void leaveToRecovery(PurchaseRecord& record);
-    void fail(const std::string& id, Value data);
+    void fail(const std::string& id, PurchaseFailure failure);
     void release(const std::string& id, Reason reason);
     void releaseForeground(Reason reason);
     bool isForeground(const std::string& id) const;
     PurchaseRecord* find(const std::string& id);
-    std::string requestFor(const Value& answer);
+    std::string requestFor(const PurchaseSummary& purchase);
 
     PurchaseJournal _journal;
     std::optional<Foreground> _foreground;

@@ -1,18 +1,18 @@
 #pragma once
 // Puts a failed purchase into words.
 
+#include "protocol/Purchases.h"
+
 #include <string>
 
 namespace brannoc {
 
-class Value;
-
 namespace PurchaseFeedbackFormatter {
 
-/// The locale key of the reason that a refusal, a purchase or an object with a "reason" gives.
-std::string_view reasonKey(const Value& failure);
+/// The locale key of the failure's trouble.
+std::string_view reasonKey(const PurchaseFailure& failure);
 /// The reason, how the pack was to be paid, and the code to quote to support, a line each.
-std::string buildFailureToast(const Value& failure, const Value& pack);
+std::string buildFailureToast(const PurchaseFailure& failure, const Value& pack);
 
 }  // namespace PurchaseFeedbackFormatter
 

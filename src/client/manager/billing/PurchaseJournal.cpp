@@ -1,10 +1,12 @@
 #include "client/manager/billing/PurchaseJournal.h"
 
+#include "client/manager/billing/PurchaseWords.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/Keys.h"
 
 #include <algorithm>
 #include <array>
@@ -22,22 +24,26 @@ constexpr std::array<std::string_view, 11> PHASE_NAMES{"prepare",    "prepared",
 
 PurchaseRecord readRecord(const Value& stored) {
     const auto name = std::ranges::find(PHASE_NAMES, stored["phase"].asText());
-    return {.args = stored["args"],
+    const Value& order = stored["args"];
+    const Value& purchase = stored["purchase"];
+    return {.order = order.has(KEY_CLIENT_REQUEST_ID) ? std::optional(readOrder(order)) : std::nullopt,
             .phase = name == PHASE_NAMES.end() ? PurchasePhase::Recovered
                                                : static_cast<PurchasePhase>(name - PHASE_NAMES.begin()),
             .confirmed = stored["confirmed"].asBool(),
             .walletExecutionRequested = stored["walletExecutionRequested"].asBool(),
             .abandonRefused = stored["abandonRefused"].asBool(),
             .original = stored["original"],
-            .purchase = stored["purchase"]};
+            .purchase = purchase.hasValue() ? std::optional(readPurchase(purchase)) : std::nullopt};
 }
 
 PurchaseJournal::Scope readScope(const Value& stored) {
     PurchaseJournal::Scope scope;
     for (const auto& [id, record] : stored["requests"].members())
         scope.requests[id] = readRecord(record);
-    for (const auto& [id, event] : stored["events"].members())
-        scope.events[id] = event;
+    for (const auto& [id, event] : stored["events"].members()) {
+        if (std::optional<PurchaseCompletion> completion = readCompletion(event))
+            scope.events[id] = std::move(*completion);
+    }
     for (const Value::Member& mark : stored["seen"].members())
         scope.seen.insert(mark.key);
     return scope;
@@ -48,16 +54,16 @@ Value writeScope(const PurchaseJournal::Scope& scope) {
         Value::object({{"requests", Value::object()}, {"events", Value::object()}, {"seen", Value::object()}});
     for (const auto& [id, record] : scope.requests) {
         stored.edit("requests")
-            .set(id, Value::object({{"args", record.args},
+            .set(id, Value::object({{"args", record.order ? writeRequest(*record.order) : Value::object()},
                                     {"phase", nameOf(record.phase)},
                                     {"confirmed", record.confirmed},
                                     {"walletExecutionRequested", record.walletExecutionRequested},
                                     {"abandonRefused", record.abandonRefused},
                                     {"original", record.original},
-                                    {"purchase", record.purchase}}));
+                                    {"purchase", record.purchase ? purchaseDocument(*record.purchase) : Value()}}));
     }
     for (const auto& [id, event] : scope.events)
-        stored.edit("events").set(id, event);
+        stored.edit("events").set(id, completionDocument(event));
     for (const std::string& id : scope.seen)
         stored.edit("seen").set(id, true);
     return stored;

@@ -2,6 +2,7 @@
 // What is known of every purchase, kept on disk so that one whose answer was lost is settled rather than bought again.
 
 #include "platform/core/Value.h"
+#include "protocol/Purchases.h"
 
 #include <map>
 #include <set>
@@ -29,8 +30,8 @@ struct PurchaseRecord {
     bool isFinal() const { return phase >= PurchasePhase::Completed; }
     bool isInFlight() const { return phase <= PurchasePhase::Start; }
 
-    /// The `PurchaseOrder` as it was sent; empty for a purchase that only the server knew.
-    Value args = Value::object();
+    /// As it was sent; nothing for a purchase that only the server knew.
+    std::optional<PurchaseOrder> order;
     PurchasePhase phase = PurchasePhase::Recovered;
     /// The player has accepted the quote.
     bool confirmed = false;
@@ -39,8 +40,8 @@ struct PurchaseRecord {
     bool abandonRefused = false;
     /// The pack that the player tapped.
     Value original = {};
-    /// The server's latest word on it, whole.
-    Value purchase = {};
+    /// The server's latest word on it.
+    std::optional<PurchaseState> purchase;
 };
 
 class PurchaseJournal {
@@ -49,7 +50,7 @@ public:
     struct Scope {
         std::map<std::string, PurchaseRecord> requests;
         /// Completions by event id, until the server has their acknowledgement.
-        std::map<std::string, Value> events;
+        std::map<std::string, PurchaseCompletion> events;
         /// The ids of all events that were ever presented.
         std::set<std::string> seen;
     };

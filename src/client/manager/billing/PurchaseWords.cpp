@@ -1,5 +1,6 @@
 #include "client/manager/billing/PurchaseWords.h"
 
+#include "protocol/Keys.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {

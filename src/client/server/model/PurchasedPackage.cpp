@@ -3,6 +3,7 @@
 #include "client/util/GameLog.h"
 #include "protocol/Inventory.h"
 #include "protocol/Keys.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
@@ -32,8 +33,8 @@ void addItem(PurchasedPackage& package, const Value& item) {
 
 }  // namespace
 
-PurchasedPackage PurchasedPackage::read(const Value& completion) {
-    const Value& data = completion[KEY_SHOP_PACKAGE_DATA];
+PurchasedPackage PurchasedPackage::read(const PurchaseCompletion& completion) {
+    const Value& data = completion.package;
     if (!data.hasValue()) {
         printLine("params does not contain KEY_SHOP_PACKAGE_DATA.");
     } else if (!data.isObject()) {
@@ -43,9 +44,9 @@ PurchasedPackage PurchasedPackage::read(const Value& completion) {
     }
 
     PurchasedPackage package{.packageType = data[PACK_TYPE].asText(),
-                             .sku = data[PACK_SKU].textOr(completion[KEY_SHOP_SKU].asText()),
-                             .provider = completion[KEY_PAYMENT_PROVIDER].asText(),
-                             .purchaseReplay = completion[KEY_PURCHASE_REPLAY].isTrue()};
+                             .sku = data[PACK_SKU].textOr(completion.sku),
+                             .provider = completion.provider,
+                             .purchaseReplay = completion.replay};
     for (const Value& item : data[PACK_CONTENTS].items())
         addItem(package, item);
     return package;

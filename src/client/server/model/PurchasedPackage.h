@@ -7,7 +7,7 @@
 
 namespace brannoc {
 
-class Value;
+struct PurchaseCompletion;
 
 struct PurchasedPackage {
     struct Amount {
@@ -23,8 +23,8 @@ struct PurchasedPackage {
         std::string graphicID;
     };
 
-    /// From a purchase's completion. One without contents gives empty lists.
-    static PurchasedPackage read(const Value& completion);
+    /// One without contents gives empty lists.
+    static PurchasedPackage read(const PurchaseCompletion& completion);
 
     std::string packageType;
     std::string sku;

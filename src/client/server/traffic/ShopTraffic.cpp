@@ -42,10 +42,13 @@ ShopTraffic::ShopTraffic() {
     });
     route(CMD_MVP_PIGGY_BANK_STATE, &ShopTraffic::receivePiggyBank);
     route(CMD_PURCHASE, [this](const TypedObject& params) {
-        Value document = params.toValue();
-        const std::optional<PurchaseStep> step = fromWireName<PurchaseStep>(document[KEY_PURCHASE_STEP].asText());
+        const Value document = params.toValue();
         const bool success = document[KEY_SUCCESS].isTrue();
-        publish(PURCHASE_UPDATE, PurchaseUpdate{.step = step, .success = success, .document = std::move(document)});
+        publish(PURCHASE_UPDATE,
+                PurchaseUpdate{.step = fromWireName<PurchaseStep>(document[KEY_PURCHASE_STEP].asText()),
+                               .success = success,
+                               .answer = readPurchaseAnswer(document),
+                               .refusal = success ? PurchaseFailure{} : readPurchaseFailure(document)});
     });
     route(CMD_SHOP_REFERRAL, &ShopTraffic::receiveReferral);
 }
@@ -91,7 +94,7 @@ bool ShopTraffic::sendPurchaseAction(PurchaseStep step, const Value& fields) {
     return sendToZone(REQ_PURCHASE, params);
 }
 
-void ShopTraffic::presentPurchaseCompletion(const Value& completion) {
+void ShopTraffic::presentPurchaseCompletion(const PurchaseCompletion& completion) {
     PlayerTraffic::instance().requestUserCartridges();
     publish(PURCHASE_PACKAGE_SUCCESS, PurchasedPackage::read(completion));
     PlayerTraffic::instance().requestUserStats();

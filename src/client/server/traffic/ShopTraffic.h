@@ -8,11 +8,11 @@
 #include "client/server/model/PurchasedPackage.h"
 #include "client/server/traffic/SocialFollowClaim.h"
 #include "platform/core/Value.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
 
-enum class PurchaseStep;
 struct LoyaltyRequest;
 
 struct ShopUpdate {
@@ -29,8 +29,9 @@ struct PurchaseUpdate {
     /// The action that it answers; nothing for a name that the table lacks.
     std::optional<PurchaseStep> step;
     bool success = false;
-    /// As it came: the journal keeps a purchase as the server wrote it, and replays it.
-    Value document;
+    PurchaseAnswer answer;
+    /// Of an answer that is not a success.
+    PurchaseFailure refusal;
 };
 inline constexpr EventType<PurchaseUpdate> PURCHASE_UPDATE{"PURCHASE_UPDATE"};
 
@@ -61,7 +62,7 @@ public:
     /// behind.
     bool sendPurchaseAction(PurchaseStep step, const Value& fields);
     /// Announces a completed purchase, and asks again for everything that it may have changed.
-    void presentPurchaseCompletion(const Value& completion);
+    void presentPurchaseCompletion(const PurchaseCompletion& completion);
 
     void requestMvpPiggyBankState();
     /// Stores and announces the bank that an answer carries, or that it carries none.

@@ -69,16 +69,15 @@ TEST_F(PurchaseTest, AQuoteThatIsLostOrLeftTooLongCostsNothing) {
     restart();
     expectBought(0);
 
-    std::string reason;
+    std::optional<PurchaseTrouble> trouble;
     Owner watcher;
-    watcher.listen(coordinator(), PurchaseCoordinator::FAILED, [&reason](const PurchaseCoordinator::Result& result) {
-        reason = result.eventData[KEY_REASON_CODE].asText();
-    });
+    watcher.listen(coordinator(), PurchaseCoordinator::FAILED,
+                   [&trouble](const PurchaseCoordinator::Failure& failed) { trouble = failed.failure.trouble; });
     const std::string id = quoted();
     play("server clock 6m");
     coordinator().confirm(id);
     play("wait 500ms");
-    EXPECT_EQ(reason, "quote_expired");
+    EXPECT_EQ(trouble, PurchaseTrouble::QuoteExpired);
     expectBought(0);
 }
 
@@ -173,7 +172,9 @@ TEST(PurchaseRecoveryPolicyTest, ALateAnswerNeverUndoesAFurtherOne) {
         {R"({"fulfillmentState":"needs_resolution"})", R"({"key_status":"pending"})", false},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(PurchaseRecoveryPolicy::supersedes(parseJson(each.next), parseJson(each.previous)), each.supersedes)
+        EXPECT_EQ(PurchaseRecoveryPolicy::supersedes(readPurchase(parseJson(each.next)),
+                                                     readPurchase(parseJson(each.previous))),
+                  each.supersedes)
             << each.previous << each.next;
 }
 

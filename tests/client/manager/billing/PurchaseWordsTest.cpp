@@ -1,63 +1,11 @@
 #include "client/manager/billing/PurchaseWords.h"
 #include "platform/core/Json.h"
+#include "protocol/Keys.h"
 #include "protocol/Shop.h"
-#include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>
 
 namespace brannoc {
-
-// The names are those that stored purchases and the other end already speak, so they are pinned here one by one.
-TEST(PurchaseWordsTest, EveryValueHasOneWireNameThatReadsBack) {
-    expectWireNames<PurchaseStep>({{PurchaseStep::Prepare, "prepare"},
-                                   {PurchaseStep::Start, "start"},
-                                   {PurchaseStep::Abandon, "abandon"},
-                                   {PurchaseStep::Recover, "recover"},
-                                   {PurchaseStep::Ack, "ack"},
-                                   {PurchaseStep::Update, "update"}});
-    expectWireNames<PurchaseStatus>({{PurchaseStatus::Created, "created"},
-                                     {PurchaseStatus::Pending, "pending"},
-                                     {PurchaseStatus::OnHold, "on_hold"},
-                                     {PurchaseStatus::Completed, "completed"},
-                                     {PurchaseStatus::Canceled, "canceled"},
-                                     {PurchaseStatus::Expired, "expired"},
-                                     {PurchaseStatus::Failed, "failed"}});
-    expectWireNames<LaunchState>({{LaunchState::NotStarted, "not_started"}, {LaunchState::Launched, "launched"}});
-    expectWireNames<PaymentState>({{PaymentState::AwaitingEvidence, "awaiting_evidence"},
-                                   {PaymentState::Verified, "verified"},
-                                   {PaymentState::DefinitivelyUnpaid, "definitively_unpaid"}});
-    expectWireNames<FulfillmentState>({{FulfillmentState::NotStarted, "not_started"},
-                                       {FulfillmentState::Pending, "pending"},
-                                       {FulfillmentState::NeedsResolution, "needs_resolution"},
-                                       {FulfillmentState::Granted, "granted"}});
-}
-
-TEST(PurchaseWordsTest, AStatedPurchaseReadsAsItsValues) {
-    const Value purchase = Value::object({{KEY_PURCHASE_STEP, "start"},
-                                          {KEY_STATUS, "on_hold"},
-                                          {KEY_LAUNCH_STATE, "launched"},
-                                          {KEY_PAYMENT_STATE, "verified"},
-                                          {KEY_FULFILLMENT_STATE, "needs_resolution"}});
-    EXPECT_EQ(stepOf(purchase), PurchaseStep::Start);
-    EXPECT_EQ(statusOf(purchase), PurchaseStatus::OnHold);
-    EXPECT_EQ(launchStateOf(purchase), LaunchState::Launched);
-    EXPECT_EQ(paymentStateOf(purchase), PaymentState::Verified);
-    EXPECT_EQ(fulfillmentStateOf(purchase), FulfillmentState::NeedsResolution);
-}
-
-// A name that the table lacks, in another case or of another type, or none at all, equals no value: the purchase is
-// then handled as one in an unknown state, as it always was.
-TEST(PurchaseWordsTest, AnUnknownOrMissingNameEqualsNoValue) {
-    for (const Value& status :
-         {Value("Completed"), Value(" completed"), Value(3), Value(true), Value(nullptr), Value()}) {
-        const Value purchase = Value::object({{KEY_STATUS, status}});
-        EXPECT_EQ(statusOf(purchase), std::nullopt) << toJson(purchase);
-        for (const PurchaseStatus value : allWireValues<PurchaseStatus>())
-            EXPECT_NE(statusOf(purchase), value);
-    }
-    EXPECT_EQ(stepOf(Value::object({{KEY_PURCHASE_STEP, "refund"}})), std::nullopt);
-    EXPECT_EQ(fromWireName<FulfillmentState>(""), std::nullopt);
-}
 
 // The journal keeps an order as it was sent, so it is written with the keys, in the order, that stored journals hold.
 TEST(PurchaseWordsTest, AnOrderIsWrittenAsTheJournalKeepsItAndReadsBack) {

@@ -1,10 +1,15 @@
 #include "client/manager/billing/PurchaseCoordinator.h"
+#include "client/manager/billing/PurchaseJournal.h"
 #include "client/server/HubFixture.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"
 #include "protocol/Shop.h"
+
+#include <filesystem>
 
 namespace brannoc {
 
@@ -63,6 +68,51 @@ TEST_F(ShopAnswersTest, RecoveryReadsEveryPageAndShowsEachCompletionOnce) {
     coordinator.activate();
     EXPECT_EQ(sent(), (StringArray{"recover:0", "ack:12"}));
     EXPECT_EQ(presented.size(), 2u);
+}
+
+// A journal that an earlier game wrote kept each answer whole, as it came. It still reads: its completion is shown
+// once and acknowledged, and what it knew of the purchase stays.
+TEST_F(ShopAnswersTest, AJournalKeptByAnEarlierGameStillReads) {
+    const Value event =
+        parseJson(R"({"key_client_request_id":"r11","key_purchase_attempt_token":"t1","key_payment_provider":"wallet",)"
+                  R"("key_shop_sku":"coins_1","ownerUserId":7,"key_status":"completed","launchState":"launched",)"
+                  R"("paymentState":"verified","fulfillmentState":"granted","key_support_code":"P11","eventId":11,)"
+                  R"("key_shop_package_data":{"sku":"coins_1","contents":[]},"key_purchase_replay":false})");
+    const Value started = parseJson(
+        R"({"action":"start","key_success":true,"key_client_request_id":"r11","key_purchase_attempt_token":"t1",)"
+        R"("key_status":"pending","launchState":"launched","paymentState":"verified","fulfillmentState":"pending",)"
+        R"("key_support_code":"P11","quote":{"sku":"coins_1"},"quoteRevision":1,"key_purchase_action":"pending",)"
+        R"("telemetryRequestId":"q4","ownerUserId":7})");
+    const Value order = parseJson(R"({"key_client_request_id":"r11","key_shop_sku":"coins_1",)"
+                                  R"("key_payment_provider":"wallet","key_payment_purpose":"shop_package",)"
+                                  R"("key_context_id":0})");
+    const Value scope = Value::object(
+        {{"requests", Value::object({{"r11", Value::object({{"args", order},
+                                                            {"phase", "launched"},
+                                                            {"confirmed", true},
+                                                            {"walletExecutionRequested", true},
+                                                            {"abandonRefused", false},
+                                                            {"original", parseJson(R"({"sku":"coins_1"})")},
+                                                            {"purchase", started}})}})},
+         {"events", Value::object({{"11", event}})},
+         {"seen", Value::object()}});
+    const std::string journal = Runtime::current().dataPath("stores/bq_purchases_v2.json");
+    std::filesystem::create_directories(std::filesystem::path(journal).parent_path());
+    writeFile(journal, toJson(Value::object({{"scopes", Value::object({{PurchaseJournal::scopeKey(), scope}})}})));
+
+    const auto& presented = collect(PURCHASE_PACKAGE_SUCCESS);
+    coordinator.activate();
+    ASSERT_EQ(presented.size(), 1u);
+    EXPECT_EQ(presented[0].sku, "coins_1");
+    EXPECT_EQ(sent(), (StringArray{"recover:0", "ack:11"}));
+
+    const Value stored = parseJson(readFile(journal))["scopes"][PurchaseJournal::scopeKey()];
+    EXPECT_EQ(stored["events"]["11"], event);
+    EXPECT_EQ(stored["requests"]["r11"]["args"], order);
+    EXPECT_EQ(stored["requests"]["r11"]["purchase"]["key_support_code"], "P11");
+    EXPECT_EQ(stored["requests"]["r11"]["phase"], "completed");
+    coordinator.activate();
+    EXPECT_EQ(presented.size(), 1u);
 }
 
 TEST_F(ShopAnswersTest, TelemetryFollowsAPurchaseFromItsOpening) {

@@ -10,6 +10,7 @@
 #include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
 #include "platform/controls/PopUps.h"
 #include "platform/core/Json.h"
+#include "platform/net/TypedObject.h"
 #include "protocol/Keys.h"
 #include "protocol/Shop.h"
 
@@ -34,6 +35,10 @@ std::optional<std::multiset<std::string>> rewardIdentities(const Value& contents
             toJson(Value::array({item[PACK_ITEM_TYPE].asText(), item[PACK_ITEM_ID].asText(), quantity, skin})));
     }
     return identities;
+}
+
+std::optional<MvpPiggyBankState> piggyBankOf(const PurchaseCompletion& completion) {
+    return readPiggyBank(TypedObject::fromValue(Value::object({{KEY_MVP_PIGGY_BANK, completion.piggyBank}})));
 }
 
 bool isOneTimeOffer(const Value& bought, const Value& pack) {
@@ -74,7 +79,7 @@ bool ShopPurchaseController::begin(const Value& pack, std::string_view purpose, 
     BillingTelemetry::intent(pack, purpose);
     const std::optional<std::string> id = PurchaseCoordinator::instance().begin(pack, purpose, context);
     if (!id) {
-        reportFailure(Value::object({{"reason", "purchase_not_ready"}}), pack, true);
+        reportFailure({.trouble = PurchaseTrouble::NotReady}, pack, true);
         return false;
     }
     _requests[*id] = {pack};
@@ -113,24 +118,25 @@ void ShopPurchaseController::reviewQuote(const std::string& id, const Value& quo
     BillingTelemetry::reviewShown(id, quote);
 }
 
-void ShopPurchaseController::onComplete(const PurchaseCoordinator::Result& result) {
-    if (!_requests.contains(result.requestId))
+void ShopPurchaseController::onComplete(const PurchaseCompletion& completion) {
+    const std::string& id = completion.requestId;
+    if (!_requests.contains(id))
         return;
-    const Value pack = _requests.at(result.requestId).pack;
-    const Value& bought = result.eventData[KEY_SHOP_PACKAGE_DATA];
-    const bool foreground = result.requestId == _foregroundId;
-    forgetRequest(result.requestId);
-    dispatch(SUCCEEDED, {bought[PACK_SKU].asText(), result.eventData, foreground, isOneTimeOffer(bought, pack)});
+    const Value pack = _requests.at(id).pack;
+    const Value& bought = completion.package;
+    const bool foreground = id == _foregroundId;
+    forgetRequest(id);
+    dispatch(SUCCEEDED, {bought[PACK_SKU].asText(), foreground, isOneTimeOffer(bought, pack), piggyBankOf(completion)});
 }
 
-void ShopPurchaseController::onFailed(const PurchaseCoordinator::Result& result) {
-    if (!_requests.contains(result.requestId))
+void ShopPurchaseController::onFailed(const PurchaseCoordinator::Failure& failed) {
+    if (!_requests.contains(failed.requestId))
         return;
-    reportFailure(result.eventData, _requests.at(result.requestId).pack, result.requestId == _foregroundId);
-    forgetRequest(result.requestId);
+    reportFailure(failed.failure, _requests.at(failed.requestId).pack, failed.requestId == _foregroundId);
+    forgetRequest(failed.requestId);
 }
 
-void ShopPurchaseController::reportFailure(const Value& failure, const Value& pack, bool foreground) {
+void ShopPurchaseController::reportFailure(const PurchaseFailure& failure, const Value& pack, bool foreground) {
     dispatch(FAILED,
              {pack[PACK_SKU].asText(), PurchaseFeedbackFormatter::buildFailureToast(failure, pack), foreground});
 }

@@ -4,20 +4,21 @@
 
 #include "client/manager/billing/PurchaseCoordinator.h"
 #include "platform/core/Object.h"
+#include "protocol/PiggyBank.h"
 
 namespace brannoc {
 
 class PaymentChoiceAlert;
-struct MvpPiggyBankState;
 
 /// Disposing it gives up whatever the player has not confirmed.
 class ShopPurchaseController final : public Object {
 public:
     struct Success {
         std::string sku;
-        Value completion;
         bool foreground = false;
         bool isOneTimeOffer = false;
+        /// Of a piggy bank: the bank as it is afterwards.
+        std::optional<MvpPiggyBankState> piggyBank;
     };
     struct Failure {
         std::string sku;
@@ -49,9 +50,9 @@ private:
     void onDispose() override { cancelPendingPurchase(); }
     bool begin(const Value& pack, std::string_view purpose, std::int64_t context);
     void onState(const PurchaseCoordinator::State& state);
-    void onComplete(const PurchaseCoordinator::Result& result);
-    void onFailed(const PurchaseCoordinator::Result& result);
-    void reportFailure(const Value& failure, const Value& pack, bool foreground);
+    void onComplete(const PurchaseCompletion& completion);
+    void onFailed(const PurchaseCoordinator::Failure& failed);
+    void reportFailure(const PurchaseFailure& failure, const Value& pack, bool foreground);
     void reviewQuote(const std::string& id, const Value& quote);
     void cancelRequest(const std::string& id);
     void forgetRequest(const std::string& id);

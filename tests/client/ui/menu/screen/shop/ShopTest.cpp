@@ -425,7 +425,7 @@ TEST(ShopRulesTest, AFailureIsExplainedByItsMostDefiniteField) {
         {R"({"key_status":"on_hold","fulfillmentState":"needs_resolution"})", "purchase_requires_support"},
     };
     for (const auto& [failure, key] : cases)
-        EXPECT_EQ(PurchaseFeedbackFormatter::reasonKey(parseJson(failure)), key);
+        EXPECT_EQ(PurchaseFeedbackFormatter::reasonKey(readPurchaseFailure(parseJson(failure))), key) << failure;
 }
 
 TEST(ShopRulesTest, AnOfferKeepsItsIdentityWhateverTheOrderOfItsContents) {

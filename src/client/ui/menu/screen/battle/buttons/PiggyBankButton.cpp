@@ -9,7 +9,6 @@
 #include "platform/controls/PopUps.h"
 #include "platform/controls/Toast.h"
 #include "platform/display/Touch.h"
-#include "platform/net/TypedObject.h"
 
 namespace brannoc {
 
@@ -39,8 +38,8 @@ void PiggyBankButton::initialize() {
     });
     listen(*_purchases, ShopPurchaseController::SUCCEEDED, [this](const ShopPurchaseController::Success& success) {
         refresh();
-        if (const auto bank = readPiggyBank(TypedObject::fromValue(success.completion)); bank && _popup)
-            _popup->updateState(*bank);
+        if (success.piggyBank && _popup)
+            _popup->updateState(*success.piggyBank);
         if (_popup)
             _popup->setPending(false);
         // Its answer brings the bank as it is now, and the balances.

@@ -1,0 +1,231 @@
+#include "protocol/Purchases.h"
+
+#include "platform/core/Text.h"
+#include "protocol/Keys.h"
+#include "protocol/Shop.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace brannoc {
+
+namespace {
+
+// What a refusal may carry besides its code, as other servers word it
+constexpr char REFUSAL_REASON[] = "reason";
+constexpr char REFUSAL_ERROR[] = "error";
+constexpr char REFUSAL_KEY_MESSAGE[] = "key_message";
+constexpr char REFUSAL_MESSAGE[] = "message";
+constexpr char REFUSAL_STATUS[] = "status";
+constexpr char REFUSAL_PROVIDER[] = "provider";
+constexpr char REFUSAL_PAYMENT_PROVIDER[] = "paymentProvider";
+constexpr char REFUSAL_GATEWAY[] = "gateway";
+
+/// In the order of `PurchaseTrouble`, each with its codes between blanks.
+constexpr std::array<std::string_view, PURCHASE_TROUBLES> TROUBLE_CODES{
+    "purchase_already_pending",
+    "purchase_retry_required wallet_fulfillment_failed stats_missing chest_id_missing",
+    "purchase_storage_failed",
+    "purchase_not_ready",
+    "not_authenticated",
+    "insufficient_funds",
+    "price_changed quote_changed",
+    "quote_expired purchase_window_expired purchase_not_launchable expired",
+    "purchase_not_found",
+    "package_not_found offer_unavailable bank_not_found bank_ineligible use_loyalty_claim",
+    "bank_already_purchased offer_context_conflict",
+    "threshold_not_reached",
+    "skin_prerequisite_missing",
+    "use_referral_claim",
+    "pending processing",
+    "fulfillment_pending",
+    "canceled cancelled",
+    "invalid_purchase_request unknown_purchase_action unknown_product_kind unsupported_currency invalid_price "
+    "invalid_wallet_price invalid_rewards invalid_reward invalid_reward_quantity invalid_reward_currency "
+    "reward_overflow cartridge_not_found chest_not_found unsupported_reward",
+    "request_id_conflict",
+};
+
+template <typename Enum>
+std::optional<Enum> readName(const Value& field) {
+    return fromWireName<Enum>(field.asText());
+}
+
+template <typename Enum>
+Value nameOrAbsent(const std::optional<Enum>& value) {
+    return value ? Value(wireName(*value)) : Value();
+}
+
+Value textOrAbsent(const std::string& text) {
+    return text.empty() ? Value() : Value(text);
+}
+
+void readSummary(PurchaseSummary& summary, const Value& document) {
+    summary = {.requestId = document[KEY_CLIENT_REQUEST_ID].asText(),
+               .token = document[KEY_PURCHASE_ATTEMPT_TOKEN].asText(),
+               .provider = document[KEY_PAYMENT_PROVIDER].asText(),
+               .sku = document[KEY_SHOP_SKU].asText(),
+               .owner = document[KEY_OWNER_USER_ID].asInt64(),
+               .status = readName<PurchaseStatus>(document[KEY_STATUS]),
+               .launch = readName<LaunchState>(document[KEY_LAUNCH_STATE]),
+               .payment = readName<PaymentState>(document[KEY_PAYMENT_STATE]),
+               .fulfillment = readName<FulfillmentState>(document[KEY_FULFILLMENT_STATE]),
+               .settlement = document[KEY_SETTLEMENT_STATE].asText(),
+               .supportCode = document[KEY_SUPPORT_CODE].asText()};
+}
+
+Value summaryDocument(const PurchaseSummary& summary) {
+    return Value::object({{KEY_CLIENT_REQUEST_ID, summary.requestId},
+                          {KEY_PURCHASE_ATTEMPT_TOKEN, summary.token},
+                          {KEY_PAYMENT_PROVIDER, summary.provider},
+                          {KEY_SHOP_SKU, summary.sku},
+                          {KEY_OWNER_USER_ID, summary.owner},
+                          {KEY_STATUS, nameOrAbsent(summary.status)},
+                          {KEY_LAUNCH_STATE, nameOrAbsent(summary.launch)},
+                          {KEY_PAYMENT_STATE, nameOrAbsent(summary.payment)},
+                          {KEY_FULFILLMENT_STATE, nameOrAbsent(summary.fulfillment)},
+                          {KEY_SUPPORT_CODE, textOrAbsent(summary.supportCode)},
+                          {KEY_SETTLEMENT_STATE, textOrAbsent(summary.settlement)}});
+}
+
+Value recoveryPageDocument(const PurchaseRecoveryPage& page) {
+    Value document = Value::object({{KEY_REQUEST_CURSOR, page.requestCursor},
+                                    {KEY_HAS_MORE, page.hasMore},
+                                    {KEY_PURCHASES, Value::array()},
+                                    {KEY_PURCHASE_EVENTS, Value::array()},
+                                    {KEY_CURSOR, page.cursor}});
+    for (const PurchaseState& purchase : page.purchases)
+        document.edit(KEY_PURCHASES).push(purchaseDocument(purchase));
+    for (const PurchaseCompletion& event : page.events)
+        document.edit(KEY_PURCHASE_EVENTS).push(completionDocument(event));
+    return document;
+}
+
+PurchaseRecoveryPage readRecoveryPage(std::int64_t requestCursor, const Value& document) {
+    PurchaseRecoveryPage page{.requestCursor = requestCursor,
+                              .hasMore = document[KEY_HAS_MORE].isTrue(),
+                              .cursor = document[KEY_CURSOR].optionalInt64()};
+    for (const Value& purchase : document[KEY_PURCHASES].items())
+        page.purchases.push_back(readPurchase(purchase));
+    for (const Value& event : document[KEY_PURCHASE_EVENTS].items()) {
+        if (std::optional<PurchaseCompletion> completion = readCompletion(event))
+            page.events.push_back(std::move(*completion));
+    }
+    return page;
+}
+
+/// The first of the fields that holds a text, trimmed and in lower case.
+std::string firstCode(const Value& document, std::initializer_list<std::string_view> fields) {
+    for (const std::string_view field : fields) {
+        if (std::string text = toLower(trim(document[field].asText())); !text.empty())
+            return text;
+    }
+    return {};
+}
+
+/// A code that is given stands even when it is not known, as a message that is not known does not.
+std::string reasonOf(const Value& refusal) {
+    if (std::string code = firstCode(refusal, {KEY_REASON_CODE, REFUSAL_REASON}); !code.empty())
+        return code;
+    for (const std::string_view field : {REFUSAL_ERROR, REFUSAL_KEY_MESSAGE, REFUSAL_MESSAGE}) {
+        if (std::string code = firstCode(refusal, {field}); purchaseTroubleOf(code))
+            return code;
+    }
+    return firstCode(refusal, {KEY_STATUS, REFUSAL_STATUS});
+}
+
+}  // namespace
+
+Value purchaseAnswerDocument(const PurchaseAnswer& answer) {
+    Value document = answer.purchase ? purchaseDocument(*answer.purchase) : Value::object();
+    if (answer.rewardsPending)
+        document.set(KEY_PURCHASE_ACTION, PURCHASE_ACTION_PENDING);
+    document.set(KEY_ABANDON_ACCEPTED, answer.abandonAccepted);
+    if (answer.acknowledged)
+        document.set(KEY_EVENT_ID, answer.acknowledged->eventId);
+    if (answer.page)
+        document.merge(recoveryPageDocument(*answer.page));
+    return document.set(KEY_OWNER_USER_ID, answer.owner);
+}
+
+PurchaseAnswer readPurchaseAnswer(const Value& document) {
+    PurchaseAnswer answer{.owner = document[KEY_OWNER_USER_ID].asInt64(),
+                          .rewardsPending = document[KEY_PURCHASE_ACTION] == PURCHASE_ACTION_PENDING};
+    if (document.has(KEY_CLIENT_REQUEST_ID) || document.has(KEY_PURCHASE_ATTEMPT_TOKEN))
+        answer.purchase = readPurchase(document);
+    if (const Value& accepted = document[KEY_ABANDON_ACCEPTED]; accepted.isBool())
+        answer.abandonAccepted = accepted.isTrue();
+    if (document.has(KEY_EVENT_ID))
+        answer.acknowledged = PurchaseAcknowledgement{document[KEY_EVENT_ID].asInt64()};
+    if (const std::optional<std::int64_t> cursor = document[KEY_REQUEST_CURSOR].optionalInt64())
+        answer.page = readRecoveryPage(*cursor, document);
+    return answer;
+}
+
+Value purchaseDocument(const PurchaseState& purchase) {
+    Value document = summaryDocument(purchase);
+    document.set(KEY_QUOTE, purchase.quote).set(KEY_QUOTE_REVISION, purchase.quoteRevision);
+    if (purchase.completion)
+        document.set(KEY_COMPLETION, completionDocument(*purchase.completion));
+    return document;
+}
+
+PurchaseState readPurchase(const Value& document) {
+    PurchaseState purchase;
+    readSummary(purchase, document);
+    purchase.quote = document[KEY_QUOTE];
+    purchase.quoteRevision = document[KEY_QUOTE_REVISION].optionalInt();
+    purchase.completion = readCompletion(document[KEY_COMPLETION]);
+    return purchase;
+}
+
+Value completionDocument(const PurchaseCompletion& completion) {
+    return summaryDocument(completion)
+        .set(KEY_EVENT_ID, completion.eventId)
+        .set(KEY_SHOP_PACKAGE_DATA, completion.package)
+        .set(KEY_PURCHASE_REPLAY, completion.replay)
+        .set(KEY_MVP_PIGGY_BANK, completion.piggyBank);
+}
+
+std::optional<PurchaseCompletion> readCompletion(const Value& document) {
+    if (!document[KEY_EVENT_ID].hasValue())
+        return std::nullopt;
+    PurchaseCompletion completion;
+    readSummary(completion, document);
+    completion.eventId = document[KEY_EVENT_ID].asInt64();
+    completion.package = document[KEY_SHOP_PACKAGE_DATA];
+    completion.replay = document[KEY_PURCHASE_REPLAY].isTrue();
+    completion.piggyBank = document[KEY_MVP_PIGGY_BANK];
+    return completion;
+}
+
+std::optional<PurchaseTrouble> purchaseTroubleOf(std::string_view code) {
+    for (std::size_t trouble = 0; trouble < TROUBLE_CODES.size(); ++trouble) {
+        for (const std::string& known : split(TROUBLE_CODES[trouble], " ")) {
+            if (known == code)
+                return static_cast<PurchaseTrouble>(trouble);
+        }
+    }
+    return std::nullopt;
+}
+
+PurchaseFailure readPurchaseFailure(const Value& refusal) {
+    return {.code = refusal[KEY_REASON_CODE].asText(),
+            .trouble = purchaseTroubleOf(reasonOf(refusal)),
+            .needsResolution =
+                readName<FulfillmentState>(refusal[KEY_FULFILLMENT_STATE]) == FulfillmentState::NeedsResolution,
+            .provider =
+                firstCode(refusal, {KEY_PAYMENT_PROVIDER, REFUSAL_PROVIDER, REFUSAL_PAYMENT_PROVIDER, REFUSAL_GATEWAY}),
+            .quoteCurrency = refusal[KEY_QUOTE][PACK_CURRENCY].asText(),
+            .supportCode = refusal[KEY_SUPPORT_CODE].asText()};
+}
+
+PurchaseFailure purchaseFailure(const PurchaseState& purchase) {
+    return {.trouble = purchase.status ? purchaseTroubleOf(wireName(*purchase.status)) : std::nullopt,
+            .needsResolution = purchase.fulfillment == FulfillmentState::NeedsResolution,
+            .provider = purchase.provider,
+            .quoteCurrency = purchase.quote[PACK_CURRENCY].asText(),
+            .supportCode = purchase.supportCode};
+}
+
+}  // namespace brannoc

@@ -1,0 +1,162 @@
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "protocol/Keys.h"
+#include "protocol/PiggyBank.h"
+#include "protocol/Purchases.h"
+#include "support/WireNameChecks.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+
+namespace {
+
+PurchaseSummary paidSummary() {
+    return {.requestId = "17-ab",
+            .token = "t0",
+            .provider = "wallet",
+            .sku = "coins_1",
+            .owner = 9,
+            .status = PurchaseStatus::Completed,
+            .launch = LaunchState::Launched,
+            .payment = PaymentState::Verified,
+            .fulfillment = FulfillmentState::Granted,
+            .supportCode = "P70"};
+}
+
+std::string rewritten(const std::string& json) {
+    return toJson(purchaseAnswerDocument(readPurchaseAnswer(parseJson(json))));
+}
+
+}  // namespace
+
+// The names are those that stored purchases and the other end already speak, so they are pinned here one by one.
+TEST(PurchaseAnswersTest, EveryValueHasOneWireNameThatReadsBack) {
+    expectWireNames<PurchaseStep>({{PurchaseStep::Prepare, "prepare"},
+                                   {PurchaseStep::Start, "start"},
+                                   {PurchaseStep::Abandon, "abandon"},
+                                   {PurchaseStep::Recover, "recover"},
+                                   {PurchaseStep::Ack, "ack"},
+                                   {PurchaseStep::Update, "update"}});
+    expectWireNames<PurchaseStatus>({{PurchaseStatus::Created, "created"},
+                                     {PurchaseStatus::Pending, "pending"},
+                                     {PurchaseStatus::OnHold, "on_hold"},
+                                     {PurchaseStatus::Completed, "completed"},
+                                     {PurchaseStatus::Canceled, "canceled"},
+                                     {PurchaseStatus::Expired, "expired"},
+                                     {PurchaseStatus::Failed, "failed"}});
+    expectWireNames<LaunchState>({{LaunchState::NotStarted, "not_started"}, {LaunchState::Launched, "launched"}});
+    expectWireNames<PaymentState>({{PaymentState::AwaitingEvidence, "awaiting_evidence"},
+                                   {PaymentState::Verified, "verified"},
+                                   {PaymentState::DefinitivelyUnpaid, "definitively_unpaid"}});
+    expectWireNames<FulfillmentState>({{FulfillmentState::NotStarted, "not_started"},
+                                       {FulfillmentState::Pending, "pending"},
+                                       {FulfillmentState::NeedsResolution, "needs_resolution"},
+                                       {FulfillmentState::Granted, "granted"}});
+}
+
+// Each answer is pinned as the server writes it, key by key and in order, and reads back into the same record, which
+// writes it again unchanged: the journal keeps what it read in the same form.
+TEST(PurchaseAnswersTest, EachAnswerIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
+    PurchaseState quoted{paidSummary()};
+    quoted.status = PurchaseStatus::Created;
+    quoted.launch = LaunchState::NotStarted;
+    quoted.payment = PaymentState::AwaitingEvidence;
+    quoted.fulfillment = FulfillmentState::NotStarted;
+    quoted.supportCode.clear();
+    quoted.quote = parseJson(R"({"sku":"coins_1","price":20,"currency":"gem"})");
+    quoted.quoteRevision = 2;
+    const std::string start = toJson(purchaseAnswerDocument({.owner = 9, .purchase = quoted, .rewardsPending = true}));
+    EXPECT_EQ(start, R"({"key_client_request_id":"17-ab","key_purchase_attempt_token":"t0",)"
+                     R"("key_payment_provider":"wallet","key_shop_sku":"coins_1","ownerUserId":9,)"
+                     R"("key_status":"created","launchState":"not_started","paymentState":"awaiting_evidence",)"
+                     R"("fulfillmentState":"not_started","quote":{"sku":"coins_1","price":20,"currency":"gem"},)"
+                     R"("quoteRevision":2,"key_purchase_action":"pending"})");
+    EXPECT_EQ(rewritten(start), start);
+
+    PurchaseState completed{paidSummary()};
+    completed.completion = PurchaseCompletion{paidSummary(), 70, parseJson(R"({"sku":"coins_1","contents":[]})"), true,
+                                              parseJson(R"({"bankId":4})")};
+    const std::string update = toJson(purchaseAnswerDocument({.owner = 9, .purchase = completed}));
+    const std::string summary =
+        R"("key_client_request_id":"17-ab","key_purchase_attempt_token":"t0","key_payment_provider":"wallet",)"
+        R"("key_shop_sku":"coins_1","ownerUserId":9,"key_status":"completed","launchState":"launched",)"
+        R"("paymentState":"verified","fulfillmentState":"granted","key_support_code":"P70")";
+    EXPECT_EQ(update, "{" + summary + R"(,"completion":{)" + summary +
+                          R"(,"eventId":70,"key_shop_package_data":{"sku":"coins_1","contents":[]},)"
+                          R"("key_purchase_replay":true,"key_mvp_piggy_bank":{"bankId":4}}})");
+    EXPECT_EQ(rewritten(update), update);
+
+    const std::string page =
+        toJson(purchaseAnswerDocument({.owner = 9,
+                                       .page = PurchaseRecoveryPage{.requestCursor = 40,
+                                                                    .hasMore = true,
+                                                                    .cursor = 70,
+                                                                    .purchases = {completed},
+                                                                    .events = {*completed.completion}}}));
+    EXPECT_EQ(page, concat(R"({"requestCursor":40,"hasMore":true,"purchases":[)", update, R"(],"events":[)",
+                           toJson(completionDocument(*completed.completion)), R"(],"cursor":70,"ownerUserId":9})"));
+    EXPECT_EQ(rewritten(page), page);
+
+    const std::string others = toJson(purchaseAnswerDocument(
+        {.owner = 9, .purchase = quoted, .abandonAccepted = false, .acknowledged = PurchaseAcknowledgement{70}}));
+    EXPECT_EQ(rewritten(others), others);
+    EXPECT_TRUE(others.ends_with(R"("abandonAccepted":false,"eventId":70})")) << others;
+}
+
+// A name that the table lacks, in another case or of another type, or none at all, equals no value, and a part that
+// the answer lacks is nothing: the purchase is then handled as one in an unknown state, as it always was.
+TEST(PurchaseAnswersTest, WhatAnAnswerLacksOrMisnamesReadsAsNothing) {
+    for (const Value& status :
+         {Value("Completed"), Value(" completed"), Value(3), Value(true), Value(nullptr), Value()}) {
+        const PurchaseState purchase = readPurchase(Value::object({{KEY_STATUS, status}}));
+        EXPECT_EQ(purchase.status, std::nullopt) << toJson(status);
+        for (const PurchaseStatus value : allWireValues<PurchaseStatus>())
+            EXPECT_NE(purchase.status, value);
+    }
+    const PurchaseAnswer bare = readPurchaseAnswer(parseJson(R"({"abandonAccepted":0,"completion":{"x":1}})"));
+    EXPECT_FALSE(bare.purchase || bare.abandonAccepted || bare.acknowledged || bare.page || bare.rewardsPending);
+    // A refusal repeats the token alone; a completion without its id could not be acknowledged.
+    const PurchaseAnswer refused = readPurchaseAnswer(parseJson(R"({"key_purchase_attempt_token":"t0"})"));
+    ASSERT_TRUE(refused.purchase);
+    EXPECT_EQ(refused.purchase->token, "t0");
+    EXPECT_EQ(readPurchase(parseJson(R"({"completion":{"key_status":"completed"}})")).completion, std::nullopt);
+}
+
+// Every refusal that a purchase can meet on this server tells the player why.
+TEST(PurchaseAnswersTest, EveryRefusalOfThisServerHasItsTrouble) {
+    for (const std::string_view code :
+         {PURCHASE_REFUSED_INVALID, PURCHASE_REFUSED_UNKNOWN_STEP, PURCHASE_REFUSED_UNKNOWN_PRODUCT,
+          PURCHASE_REFUSED_ALREADY_BOUGHT, PURCHASE_REFUSED_UNAVAILABLE, PURCHASE_REFUSED_CONFLICT,
+          PURCHASE_REFUSED_NOT_FOUND, PURCHASE_REFUSED_PRICE_CHANGED, PURCHASE_REFUSED_QUOTE_CHANGED,
+          PURCHASE_REFUSED_QUOTE_EXPIRED, PURCHASE_REFUSED_INSUFFICIENT_FUNDS, PURCHASE_REFUSED_RETRY,
+          PURCHASE_REFUSED_NOT_AUTHENTICATED, PIGGY_REFUSED_NOT_FOUND, PIGGY_REFUSED_ALREADY_BROKEN,
+          PIGGY_REFUSED_INELIGIBLE, PIGGY_REFUSED_BELOW_THRESHOLD})
+        EXPECT_TRUE(purchaseTroubleOf(code)) << code;
+}
+
+// A failure told by the purchase's state says how it was paid and what to quote, as a refusal of the same does.
+TEST(PurchaseAnswersTest, AFailureKeepsWhatThePlayerNeedsToHear) {
+    const PurchaseFailure refusal = readPurchaseFailure(parseJson(
+        R"({"key_reason_code":"Quote_Expired ","gateway":" Wallet","key_support_code":"P3","quote":{"currency":"gem"}})"));
+    EXPECT_EQ(refusal.code, "Quote_Expired ");
+    EXPECT_EQ(refusal.trouble, PurchaseTrouble::QuoteExpired);
+    EXPECT_EQ(refusal.provider, "wallet");
+    EXPECT_EQ(refusal.supportCode, "P3");
+    EXPECT_EQ(refusal.quoteCurrency, "gem");
+
+    PurchaseState held{paidSummary()};
+    held.status = PurchaseStatus::OnHold;
+    held.fulfillment = FulfillmentState::NeedsResolution;
+    held.quote = parseJson(R"({"currency":"coin"})");
+    const PurchaseFailure failure = purchaseFailure(held);
+    EXPECT_EQ(failure.trouble, std::nullopt);
+    EXPECT_TRUE(failure.needsResolution);
+    EXPECT_EQ(failure.provider, "wallet");
+    EXPECT_EQ(failure.supportCode, "P70");
+    EXPECT_EQ(failure.quoteCurrency, "coin");
+    held.status = PurchaseStatus::Canceled;
+    EXPECT_EQ(purchaseFailure(held).trouble, PurchaseTrouble::Canceled);
+}
+
+}  // namespace brannoc
