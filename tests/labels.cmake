@@ -244,4 +244,5 @@ set(BRANNOC_JOURNEY_DEVICES
     tutorial/gift-kept=fa:1024x768
     tutorial/unlock-hand=de:1024x768
     tutorial/medal-path-remarks=fa:1024x768
+    tutorial/arsenal-remarks=fa:-
 )

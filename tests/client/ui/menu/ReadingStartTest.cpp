@@ -23,13 +23,10 @@ protected:
         return found.empty() ? 0 : found.front()->stageBounds().center().x;
     }
 
-    static bool standsLeftOf(const std::string& first, const std::string& second) {
-        return middleOf(first) < middleOf(second);
-    }
-
     /// Whether `first` stands nearer to where the reading starts than `second`.
     static bool readsBefore(const std::string& first, const std::string& second) {
-        return std::string_view(GetParam()) == "fa" ? middleOf(first) > middleOf(second) : standsLeftOf(first, second);
+        return std::string_view(GetParam()) == "fa" ? middleOf(first) > middleOf(second)
+                                                    : middleOf(first) < middleOf(second);
     }
 };
 
@@ -49,24 +46,25 @@ TEST_P(ReadingStartTest, ABoostsChoiceOfChestsNumbersItsSlotsFromWhereTheReading
     EXPECT_TRUE(readsBefore("BoostTargetDialog/chest_slot2", "BoostTargetDialog/chest_slot3"));
 }
 
-TEST_P(ReadingStartTest, TheGarageShowsItsTankOnTheLeftAndItsCardsFromTheLeft) {
+TEST_P(ReadingStartTest, TheGarageShowsItsTankFirstAndItsCardsFromWhereTheReadingStarts) {
     enterLobby("level=6");
     play("screen dgarage\nwait TankVision\nwait 1s");
-    EXPECT_TRUE(standsLeftOf("TankVision", "CartridgeCollection"));
-    EXPECT_TRUE(standsLeftOf("TankVision", "CartridgeCategoryFilter"));
-    EXPECT_TRUE(standsLeftOf("CartridgeCategoryFilter", "CartridgeCollection"));
-    EXPECT_TRUE(standsLeftOf("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
+    EXPECT_TRUE(readsBefore("TankVision", "CartridgeCollection"));
+    EXPECT_TRUE(readsBefore("TankVision", "CartridgeCategoryFilter"));
+    EXPECT_TRUE(readsBefore("CartridgeCategoryFilter", "CartridgeCollection"));
+    EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
+    EXPECT_TRUE(readsBefore("ParamDisplay/TextBox", "ParamDisplay/TextBox#2")) << "a figure's name before its value";
 }
 
-TEST_P(ReadingStartTest, TheArsenalsDeckStandsOnTheLeftAndLaysItsCardsFromTheLeft) {
+TEST_P(ReadingStartTest, TheArsenalsDeckComesFirstAndLaysItsCardsFromWhereTheReadingStarts) {
     enterLobby("level=6");
     play("screen dweaponry\nwait WeaponDeck\nwait 1s");
-    EXPECT_TRUE(standsLeftOf("SectionTabs", "WeaponDeck"));
-    EXPECT_TRUE(standsLeftOf("WeaponDeck", "CartridgeCollection"));
-    EXPECT_TRUE(standsLeftOf("deck_tabs/0", "deck_tabs/1"));
-    EXPECT_TRUE(standsLeftOf("WeaponDeck/Cartridge#1", "WeaponDeck/Cartridge#2"));
-    EXPECT_TRUE(standsLeftOf("WeaponDeck/Cartridge#2", "WeaponDeck/Cartridge#3"));
-    EXPECT_TRUE(standsLeftOf("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
+    EXPECT_TRUE(readsBefore("SectionTabs", "WeaponDeck"));
+    EXPECT_TRUE(readsBefore("WeaponDeck", "CartridgeCollection"));
+    EXPECT_TRUE(readsBefore("deck_tabs/0", "deck_tabs/1"));
+    EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#1", "WeaponDeck/Cartridge#2"));
+    EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#2", "WeaponDeck/Cartridge#3"));
+    EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
 }
 
 TEST_P(ReadingStartTest, ARowOfPrizesStartsAtTheLeft) {

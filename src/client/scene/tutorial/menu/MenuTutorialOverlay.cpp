@@ -8,6 +8,7 @@
 #include "client/scene/tutorial/menu/LobbyFacts.h"
 #include "client/stage/Canvas.h"
 #include "client/stage/TutorialEvents.h"
+#include "client/ui/menu/screen/MenuScreenAbstract.h"
 #include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/util/GameLog.h"
@@ -107,17 +108,13 @@ void MenuTutorialOverlay::gate() {
         scrollIntoView(*target);
 }
 
-/// The visible canvas, left of the lobby's buttons down the right side when they are shown: a remark over them would
-/// hide the way to the daily rewards, the missions and the friends.
-const SideButtonColumn* MenuTutorialOverlay::shownSideButtons() const {
-    const SideButtonColumn* const side = _menu.findChild<SideButtonColumn>();
-    return side && side->isVisible() && side->isOnStage() ? side : nullptr;
-}
-
+/// The visible canvas beside the hangar's side column when it is shown: a remark over it would hide the way to the
+/// daily rewards, the missions and the friends.
 Rect MenuTutorialOverlay::remarkRoom() const {
     Rect room = visibleCanvas();
-    if (const SideButtonColumn* const side = shownSideButtons()) {
-        // The hangar's side column stands at the side the reading ends on.
+    const SideButtonColumn* const side = _menu.findChild<SideButtonColumn>();
+    if (side && side->isVisible() && side->isOnStage()) {
+        // The column stands at the side the reading ends on.
         const Rect column = side->boundsIn(_menu);
         room = isRightToLeft()
                    ? Rect::fromEdges(std::min(column.right(), room.right()), room.y, room.right(), room.bottom())
@@ -130,9 +127,9 @@ void MenuTutorialOverlay::addGuide() {
     DisplayObject* const last = _targets.empty() ? nullptr : _targets.back().get();
     Sprite& root = rootOf(last);
     // Only a named target's dim fades in: on a weapon card or at a place it is dark at once.
-    // The hangar mirrors in a right-to-left language, and its remarks with it.
+    const MenuScreenAbstract* const screen = _menu.activeScreen();
     _guide = root.addChild(make<TutorialGuide>(_step, last, _step.location == Location::NamedTarget, remarkRoom(),
-                                               isRightToLeft() && shownSideButtons()));
+                                               isRightToLeft() && screen && screen->mirrorsForReading()));
     _guide->setTransform(_menu.transformTo(&root));
     _guide->showDim();
 

@@ -8,7 +8,6 @@
 namespace brannoc {
 
 class Menu;
-class SideButtonColumn;
 class TutorialGuide;
 
 class MenuTutorialOverlay final : public EventDispatcher {
@@ -29,8 +28,6 @@ private:
     Sprite& rootOf(const DisplayObject* target) const;
     void gate();
     void addGuide();
-    /// The hangar's side column, while it is shown.
-    const SideButtonColumn* shownSideButtons() const;
     Rect remarkRoom() const;
     void watchTargets();
 

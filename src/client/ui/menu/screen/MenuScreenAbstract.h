@@ -30,6 +30,8 @@ public:
     virtual void onActivated() {}
     /// The screen could not build itself, so a reconnection must open a new lobby.
     virtual bool initializationFailed() const { return false; }
+    /// The screen lays itself out from the right in a right-to-left language, and its lessons' remarks with it.
+    virtual bool mirrorsForReading() const { return false; }
 
     // The player model has just taken these in.
     virtual void onStatsChanged() {}

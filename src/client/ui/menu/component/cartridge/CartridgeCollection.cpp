@@ -1,6 +1,7 @@
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 
 #include "battle/model/TankSchemeHero.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Loop.h"
@@ -56,8 +57,12 @@ void CartridgeCollection::resizeViewport(double width, double height, int column
     setSize(width, height);
     const Insets padding{.top = _topPadding.value_or(height * TOP_PADDING_SHARE),
                          .bottom = height * BOTTOM_PADDING_SHARE};
-    setLayout(
-        TiledRowsLayout{.columns = columns, .hGap = CARD_GAP, .vGap = 0, .padding = padding, .squareTiles = false});
+    setLayout(TiledRowsLayout{.columns = columns,
+                              .hGap = CARD_GAP,
+                              .vGap = 0,
+                              .padding = padding,
+                              .squareTiles = false,
+                              .reversed = isRightToLeft()});
 }
 
 void CartridgeCollection::updateData(const std::vector<CollectionEntry>& entries, CollectionUpdate update) {

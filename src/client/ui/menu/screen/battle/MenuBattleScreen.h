@@ -19,6 +19,7 @@ class TankVision;
 class MenuBattleScreen final : public BattleTabScreen {
 public:
     void resizeViewport() override;
+    bool mirrorsForReading() const override { return true; }
     bool initializationFailed() const override { return _initializationFailed; }
 
     void onStatsChanged() override;

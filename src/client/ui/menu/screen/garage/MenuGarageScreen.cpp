@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/garage/MenuGarageScreen.h"
 
 #include "client/config/LoginConfigs.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/stage/Assets.h"
@@ -89,12 +90,17 @@ void MenuGarageScreen::setUp() {
 
 void MenuGarageScreen::resizeViewport() {
     const Rect visible = visibleCanvas();
-    _collection->setPosition(DESIGN_CENTER.x, visible.y);
+    // The cards stand on the half where the reading ends, the filter between them and the tank.
+    const bool fromTheRight = isRightToLeft();
+    const double tankShare = fromTheRight ? 1 - TANK_POSITION_SHARE.x : TANK_POSITION_SHARE.x;
+    _collection->setPosition(fromTheRight ? visible.x : DESIGN_CENTER.x, visible.y);
     _collection->resizeViewport(visible.width / 2, visible.height);
-    _filter->setPosition(DESIGN_CENTER.x - FILTER_OFFSET, visible.y + visible.height * FILTER_TOP_SHARE);
+    _filter->validate();
+    _filter->setPosition(
+        fromTheRight ? DESIGN_CENTER.x + FILTER_OFFSET - _filter->width() : DESIGN_CENTER.x - FILTER_OFFSET,
+        visible.y + visible.height * FILTER_TOP_SHARE);
 
-    _showroom->setPosition(visible.x + visible.width * TANK_POSITION_SHARE.x,
-                           visible.y + visible.height * TANK_POSITION_SHARE.y);
+    _showroom->setPosition(visible.x + visible.width * tankShare, visible.y + visible.height * TANK_POSITION_SHARE.y);
     _showroom->setScale(
         std::min(visible.width * TANK_ROOM_SHARE.x / TANK_SIZE.x, visible.height * TANK_ROOM_SHARE.y / TANK_SIZE.y));
     _figures->setScale(std::min(1.0, visible.width / FIGURES_FULL_SIZE_WIDTH));

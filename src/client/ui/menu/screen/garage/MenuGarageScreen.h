@@ -22,6 +22,7 @@ struct CardData;
 class MenuGarageScreen final : public MenuScreenAbstract {
 public:
     void resizeViewport() override;
+    bool mirrorsForReading() const override { return true; }
     void onCartridgesChanged() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/garage/ParamDisplay.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
@@ -23,10 +24,22 @@ constexpr Color WORSE_COLOR = 0xFF0000;
 ParamDisplay::ParamDisplay(std::string_view texture, double lineY, std::string_view nameKey, Better better)
     : _better(better) {
     setTouchable(false);
-    addChild(make<Image>(keshTexture(texture)));
+    Image& plate = *addChild(make<Image>(keshTexture(texture)));
+    // From the right, the plate is mirrored, its line to the tank with it, and the value stands before the name.
+    const bool fromTheRight = isRightToLeft();
+    const double width = plate.width();
+    const auto place = [&](const Rect& area) {
+        const Rect moved = area.translated({0, lineY});
+        return fromTheRight ? Rect{width - moved.right(), moved.y, moved.width, moved.height} : moved;
+    };
+    if (fromTheRight) {
+        plate.setScaleX(-1);
+        plate.setX(width);
+    }
     const auto format = TextBoxFormat::body(TEXT_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR).singleLine().shrinkTo();
-    addChild(make<TextBox>(NAME_AREA.translated({0, lineY}), TextManager::getString(nameKey), format));
-    _value = addChild(make<TextBox>(VALUE_AREA.translated({0, lineY}), "", format.aligned(HAlign::Left)));
+    addChild(make<TextBox>(place(NAME_AREA), TextManager::getString(nameKey), format));
+    _value =
+        addChild(make<TextBox>(place(VALUE_AREA), "", format.aligned(fromTheRight ? HAlign::Right : HAlign::Left)));
 }
 
 void ParamDisplay::updateValue(double value) {

@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/garage/TankParamDisplay.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/ui/menu/component/cartridge/TankFigures.h"
 #include "client/ui/menu/component/cartridge/TankVision.h"
 #include "client/ui/menu/screen/garage/ParamDisplay.h"
@@ -61,7 +62,10 @@ void TankParamDisplay::refreshLayout(const TankVision& tank, bool animated) {
     const Point below(base.center().x, base.y + base.height * BASE_HEIGHT_SHARE);
     for (std::size_t index = 0; index < _labels.size(); ++index) {
         ParamDisplay& label = *_labels[index];
-        const Point place = (PLATES[index].aboveCannon ? above : below) + PLATES[index].offset;
+        Point place = (PLATES[index].aboveCannon ? above : below) + PLATES[index].offset;
+        // From the right, the plates stand as a mirror shows them about the middle of the base.
+        if (isRightToLeft())
+            place.x = 2 * base.center().x - place.x - label.width();
         removeTweens(label);
         if (animated) {
             tween(label, GLIDE_SECONDS).moveTo(place).ease(Ease::Out);

@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
@@ -59,7 +60,7 @@ void MenuWeaponryScreen::setUp() {
 }
 
 void MenuWeaponryScreen::addDeckTabs() {
-    _deckTabs = addChild(make<LayoutGroup>(HorizontalLayout{.gap = TAB_GAP}));
+    _deckTabs = addChild(make<LayoutGroup>(HorizontalLayout{.gap = TAB_GAP, .reversed = isRightToLeft()}));
     _deckTabs->setName("deck_tabs");
     for (int index = 0; index < PlayerDecks::MAX_DECKS; ++index) {
         const Ref<Button> tab = _deckTabs->addChild(make<Button>(concat(index + 1)));
@@ -126,19 +127,29 @@ void MenuWeaponryScreen::refreshCollection(bool incremental) {
 
 void MenuWeaponryScreen::resizeViewport() {
     const Rect visible = visibleCanvas();
-    const Rect room = Rect::fromEdges(visible.x + LEFT_MARGIN, visible.y, DESIGN_CENTER.x, visible.bottom());
+    // The deck and its section tabs stand on the half where the reading starts, the collection on the other.
+    const bool fromTheRight = isRightToLeft();
+    const Rect room = fromTheRight
+                          ? Rect::fromEdges(DESIGN_CENTER.x, visible.y, visible.right() - LEFT_MARGIN, visible.bottom())
+                          : Rect::fromEdges(visible.x + LEFT_MARGIN, visible.y, DESIGN_CENTER.x, visible.bottom());
     const Rect deck = _deck->localBounds();
     _deck->setScale(std::min(room.width / (deck.width + DECK_SIDE_SHARE * visible.width),
                              room.height / (deck.height + DECK_VERTICAL_ROOM)));
     _deck->setPosition(room.center().x - _deck->width() / 2, room.center().y - _deck->height() / 2 + DECK_DROP);
-    _deckTabs->setPosition(_deck->position() + TABS_OFFSET);
+    _deckTabs->validate();
+    _deckTabs->setPosition(
+        fromTheRight ? _deck->x() + _deck->width() - TABS_OFFSET.x - _deckTabs->width() : _deck->x() + TABS_OFFSET.x,
+        _deck->y() + TABS_OFFSET.y);
 
-    const Rect inventory = INVENTORY_MARGINS.inside(Extent{room.width, room.height}).translated(room.topLeft());
+    Insets margins = INVENTORY_MARGINS;
+    if (fromTheRight)
+        std::swap(margins.left, margins.right);
+    const Rect inventory = margins.inside(Extent{room.width, room.height}).translated(room.topLeft());
     _inventory->setPosition(inventory.topLeft());
     _inventory->resizeViewport(inventory.width, inventory.height);
-    _sections->setPosition(visible.x, visible.center().y - _sections->height() / 2);
+    _sections->setPosition(fromTheRight ? visible.right() : visible.x, visible.center().y - _sections->height() / 2);
 
-    _collection->setPosition(DESIGN_CENTER.x, visible.y);
+    _collection->setPosition(fromTheRight ? visible.x : DESIGN_CENTER.x, visible.y);
     _collection->resizeViewport(visible.width / 2, visible.height);
 }
 

@@ -20,6 +20,7 @@ struct DeckUpdate;
 class MenuWeaponryScreen final : public MenuScreenAbstract {
 public:
     void resizeViewport() override;
+    bool mirrorsForReading() const override { return true; }
     void onCartridgesChanged() override;
 
     void showDecks();

@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/weaponry/SectionTabs.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
@@ -23,7 +24,12 @@ constexpr Point LABEL_SIZE{128, 32};
 
 }  // namespace
 
-SectionTabs::SectionTabs() : LayoutGroup(VerticalLayout{.gap = TAB_GAP}) {}
+SectionTabs::SectionTabs() : LayoutGroup(VerticalLayout{.gap = TAB_GAP}) {
+    // From the right, the tabs hang from the screen's right edge: the whole column is mirrored, and each label turned
+    // back so that it reads downwards.
+    if (isRightToLeft())
+        setScaleX(-1);
+}
 
 void SectionTabs::initialize() {
     _decks = addTab("decks", false);
@@ -56,6 +62,8 @@ Ref<Button> SectionTabs::addTab(const std::string& name, bool inventory) {
     label->setName("equipment_section_label");
     label->alignPivot();
     label->setRotation(-PI / 2);
+    if (isRightToLeft())
+        label->setScaleX(-1);
     label->setPosition(TAB_SIZE * 0.5);
     return tab;
 }

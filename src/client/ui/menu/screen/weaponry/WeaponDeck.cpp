@@ -71,7 +71,9 @@ void WeaponDeck::addCard(const std::string& id) {
     const int slot = static_cast<int>(_cards.size());
     const Ref<Cartridge> card = addChild(make<Cartridge>(cardOf(id)));
     card->setName("cartridge_" + id);
-    card->setX(FRAME_PADDING + (slot % COLUMNS) * (Cartridge::WIDTH + CARD_GAP.x));
+    // The deck reads from the side where the reading starts, as the collection beside it does.
+    const int column = isRightToLeft() ? COLUMNS - 1 - slot % COLUMNS : slot % COLUMNS;
+    card->setX(FRAME_PADDING + column * (Cartridge::WIDTH + CARD_GAP.x));
     const int row = slot / COLUMNS;
     card->setY(FRAME_PADDING + row * (Cartridge::HEIGHT + CARD_GAP.y));
     listen(*card, MY_SELECT, &WeaponDeck::onCardSelected);
@@ -80,8 +82,12 @@ void WeaponDeck::addCard(const std::string& id) {
 
 void WeaponDeck::addCaptions() {
     using KeshTheme::LIGHT_BLUE_TEXT_COLOR;
+    // The title stands at the end of the top edge away from the deck's tabs, which stand where the reading starts.
     const auto titleFormat = TextBoxFormat::body(TITLE_SIZE, LIGHT_BLUE_TEXT_COLOR).centered().singleLine().shrinkTo();
-    addChild(make<TextBox>(TITLE_AREA, TextManager::getString("deck"), titleFormat));
+    const Rect title = isRightToLeft()
+                           ? Rect{FRAME_WIDTH - TITLE_AREA.right(), TITLE_AREA.y, TITLE_AREA.width, TITLE_AREA.height}
+                           : TITLE_AREA;
+    addChild(make<TextBox>(title, TextManager::getString("deck"), titleFormat));
 
     const HAlign start = isRightToLeft() ? HAlign::Right : HAlign::Left;
     const auto line =
