@@ -9,9 +9,13 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/EmoteTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/ui/menu/missions/MissionToast.h"
 #include "client/ui/prompt/GooglePlayReviewManager.h"
 #include "client/ui/prompt/InterstitialAdManager.h"
@@ -85,7 +89,7 @@ void LobbyDataHandlers::scheduleUserEmotesRetry() {
     }
     _emotesRetry = after(FIRST_DELAY_MS << std::min(_emotesRetryAttempt++, MAX_DOUBLINGS), [] {
         if (Hub::isConnected())
-            PlayerTraffic::instance().requestUserEmotes();
+            EmoteTraffic::instance().requestUserEmotes();
     });
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "client/server/traffic/PlayerTraffic.h"
+#include "platform/core/Owner.h"
 
 namespace brannoc {
 
 class LobbyScene;
 class Root;
+struct CartridgesUpdate;
+struct DeckUpdate;
+struct EmotesUpdate;
+struct UserStats;
 
 /// Acts on the answers about the player whichever scene shows, and tells the lobby after each. `UserData` already holds
 /// what they say, so it needs to hear them neither first nor last.

@@ -17,7 +17,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/KeshMapTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/BondLayer.h"
 #include "client/stage/Canvas.h"
@@ -108,7 +108,7 @@ void BattleResultScreen::onAddedToStage() {
     if (_outcome.isReplayResult())
         return;
     EventDispatcher& hub = Hub::events();
-    PlayerTraffic::instance().requestUserStats();
+    StatsTraffic::instance().requestUserStats();
     listen(hub, KESH_MAP_BATTLE_IMPACT_UPDATED, &BattleResultScreen::onKeshMapImpactsUpdated);
     if (const auto recovered =
             _impact ? KeshMapTraffic::instance().recoveredKeshMapImpact(_impact->reservationToken) : std::nullopt)

@@ -9,22 +9,25 @@
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/BattlePassTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChallengeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
+#include "client/server/traffic/EmoteTraffic.h"
 #include "client/server/traffic/FriendTraffic.h"
 #include "client/server/traffic/InboxTraffic.h"
 #include "client/server/traffic/InvitationTraffic.h"
 #include "client/server/traffic/KeshMapTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/ReplayTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/server/traffic/SupportTraffic.h"
 
 namespace brannoc {
@@ -40,20 +43,23 @@ void ServerManager::startCollaborators() {
     BattleDiagnosticsTraffic::instance();
     BattleEntryTraffic::instance();
     BattlePassTraffic::instance();
+    CartridgeTraffic::instance();
     ChallengeTraffic::instance();
     ChestTraffic::instance();
     ClanTraffic::instance();
     ClanChatTraffic::instance();
     ClanDonationTraffic::instance();
     CommunityTraffic::instance();
+    EmoteTraffic::instance();
     FriendTraffic::instance();
     InboxTraffic::instance();
     InvitationTraffic::instance();
     KeshMapTraffic::instance();
-    PlayerTraffic::instance();
+    LoadoutTraffic::instance();
     ProgressTraffic::instance();
     ReplayTraffic::instance();
     ShopTraffic::instance();
+    StatsTraffic::instance();
     SupportTraffic::instance();
 }
 

@@ -1,9 +1,11 @@
 #include "client/server/ServerManager.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/telemetry/TelemetryQueue.h"
 #include "localserver/Server.h"
@@ -39,9 +41,9 @@ TEST(HubOnLocalServer, BothEndsAgreeFromTheSignupToTheFirstTelemetryBatch) {
     });
     shell.listen(hub, SIGNUP, [&] { RoomTraffic::instance().joinRoom(VAL_LOBBY_ROOM_NAME); });
     shell.listen(hub, ROOM_JOIN, [&] {
-        PlayerTraffic::instance().requestUserStats();
-        PlayerTraffic::instance().requestUserCartridges();
-        PlayerTraffic::instance().requestUserDecks();
+        StatsTraffic::instance().requestUserStats();
+        CartridgeTraffic::instance().requestUserCartridges();
+        LoadoutTraffic::instance().requestUserDecks();
         telemetry.emit("first_steps");
     });
     shell.listen(hub, UPDATE_USER_DECKS, [&](const DeckUpdate& update) { decks = update.decks; });
@@ -53,7 +55,7 @@ TEST(HubOnLocalServer, BothEndsAgreeFromTheSignupToTheFirstTelemetryBatch) {
         server.step();
     }
     EXPECT_GE(UserData::instance().getCartridgeLevel(decks.at(0).value().back()), 1);
-    EXPECT_TRUE(PlayerTraffic::instance().equippedTank());
+    EXPECT_TRUE(LoadoutTraffic::instance().equippedTank());
     const std::string events = server.command("events");
     EXPECT_TRUE(contains(events, "first_steps")) << events;
     EXPECT_FALSE(contains(events, "client_error") || contains(events, "request_failure")) << events;

@@ -6,20 +6,23 @@
 #include "client/server/model/ClanData.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChallengeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
+#include "client/server/traffic/EmoteTraffic.h"
 #include "client/server/traffic/FriendTraffic.h"
 #include "client/server/traffic/InboxTraffic.h"
 #include "client/server/traffic/InvitationTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/ReplayTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
@@ -48,7 +51,7 @@ TEST_F(LobbyTrafficTest, DecksLandAtTheirPositionsAndAWildOneIsSkipped) {
 
 // What the player changes is the player's as the request goes, before any answer.
 TEST_F(LobbyTrafficTest, ADeckSavedAndALanguageChosenAreThePlayersAtOnce) {
-    PlayerTraffic::instance().requestSetUserDeck(Deck{"a"}, 1);
+    LoadoutTraffic::instance().requestSetUserDeck(Deck{"a"}, 1);
     AccountTraffic::instance().requestLanguageChange("fa");
     EXPECT_EQ(UserData::instance().decks(), (Decks{std::nullopt, Deck{"a"}}));
     EXPECT_EQ(UserData::instance().language(), "fa");

@@ -1,6 +1,6 @@
 #include "client/server/HubFixture.h"
 #include "client/server/hub/ResponseRouter.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/EmoteTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Literature.h"

@@ -5,10 +5,13 @@
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/model/UserData.h"
+#include "client/server/traffic/CartridgeTraffic.h"
+#include "client/server/traffic/EmoteTraffic.h"
 #include "client/server/traffic/InvitationTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/server/traffic/SupportTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/LocalStore.h"
@@ -214,10 +217,10 @@ TEST_F(HubTest, TheBattleRoomIsRememberedUntilSomebodyClearsIt) {
 TEST_F(HubTest, LobbyRequestsAreDroppedFromOutsideTheLobby) {
     const StringArray& blocked = logLines("blocked");
     deliver(wire::Kind::Left, {{wire::NAME, VAL_LOBBY_ROOM_NAME}});
-    PlayerTraffic::instance().requestUserDecks();
+    LoadoutTraffic::instance().requestUserDecks();
     EXPECT_TRUE(takeRequests(REQ_GET_USER_DECKS).empty());
     ServerManager::instance().forceResetConnection();
-    PlayerTraffic::instance().requestUserDecks();
+    LoadoutTraffic::instance().requestUserDecks();
     EXPECT_EQ(blocked,
               (StringArray{"SERVER MAN ::: Request blocked (not joined in room): req_get_user_decks | room: Lobby | "
                            "lastRoom: null ",
@@ -241,7 +244,7 @@ TEST_F(HubTest, AnIncompleteAnswerIsReportedOnceAndFailsEachTimedRequest) {
     const auto& stats = collect(UPDATE_USER_STATS);
     std::size_t reports = 0;
     for (int i = 0; i < 2; ++i) {
-        PlayerTraffic::instance().requestUserStats();
+        StatsTraffic::instance().requestUserStats();
         respond(CMD_SET_USER_STATS, takeRequests(REQ_USER_STATS).at(0).put(KEY_GEM, 5));
         reports += takeRequests(REQ_RECORD_EVENT).size();
     }

@@ -12,10 +12,13 @@
 #include "client/scene/MenuSceneData.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/EmoteTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/ui/prompt/InterstitialAdManager.h"
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
@@ -137,10 +140,10 @@ void LobbyEntry::resumeAfterReconnect() {
 
 void LobbyEntry::sendCrucialServerRequests() {
     _root.lobbyData().clearUserEmotesRetry();
-    PlayerTraffic::instance().requestUserStats();
-    PlayerTraffic::instance().requestUserCartridges();
-    PlayerTraffic::instance().requestUserEmotes();
-    PlayerTraffic::instance().requestUserDecks();
+    StatsTraffic::instance().requestUserStats();
+    CartridgeTraffic::instance().requestUserCartridges();
+    EmoteTraffic::instance().requestUserEmotes();
+    LoadoutTraffic::instance().requestUserDecks();
     AccountTraffic::instance().requestCurrentTimestamp();
     ChestTraffic::instance().requestUserChests();
 }

@@ -5,9 +5,10 @@
 #include "client/manager/billing/PurchaseWords.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/util/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -86,8 +87,8 @@ void PurchaseCoordinator::activate() {
 void PurchaseCoordinator::resume() {
     releaseForeground(Reason::Pending);
     if (isSessionReady()) {
-        PlayerTraffic::instance().requestUserCartridges();
-        PlayerTraffic::instance().requestUserStats();
+        CartridgeTraffic::instance().requestUserCartridges();
+        StatsTraffic::instance().requestUserStats();
     }
     synchronize();
 }

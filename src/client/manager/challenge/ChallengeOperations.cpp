@@ -1,7 +1,8 @@
 // What the challenge manager keeps in its journal: entries, claims and the last board.
 
 #include "client/manager/challenge/ChallengeManager.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Numbers.h"
@@ -88,7 +89,7 @@ void ChallengeManager::dropOutdatedEntry() {
     forgetOperation(Enter);
     _account.reason = CHALLENGE_EVENT_CHANGED;
     // It may have been paid for.
-    PlayerTraffic::instance().requestUserStats();
+    StatsTraffic::instance().requestUserStats();
 }
 
 bool ChallengeManager::acceptEntry(const Value& data) {
@@ -168,7 +169,7 @@ bool ChallengeManager::acceptClaim(const Value& data, std::int64_t rewardId) {
     std::erase_if(_account.rewards, [&](const ChallengeReward& reward) { return reward.id == rewardId; });
 
     ChallengeTraffic::instance().applyChallengeBalances(data[CHALLENGE_BALANCES]);
-    PlayerTraffic::instance().requestUserCartridges();
+    CartridgeTraffic::instance().requestUserCartridges();
     dispatch(CLAIM_READY);
     _account.reason.clear();
     return true;

@@ -4,7 +4,7 @@
 #include "client/server/model/ClanData.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/BattlePassTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
@@ -64,7 +64,7 @@ void ClanGiftManager::onAnswer(const FeatureAnswer& answer) {
         return fail(answer.reason);
     _token.clear();
     ClanData::instance().markClanGiftClaimed(_purchaseId);
-    PlayerTraffic::instance().requestUserStats();
+    StatsTraffic::instance().requestUserStats();
     dispatch(CHANGED, ClanGiftOutcome{.success = true, .granted = answer.data[PASS_RECEIPT_GRANTED].asInt()});
 }
 

@@ -4,6 +4,7 @@
 #include "client/server/hub/AccountScope.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
@@ -300,7 +301,7 @@ void PlayerInventoryManager::receiveResult(const InventoryAnswer& answer) {
     dispatch(INVENTORY_RESULT, result);
     if (success) {
         ChestTraffic::instance().requestUserChests();
-        PlayerTraffic::instance().requestUserStats();
+        StatsTraffic::instance().requestUserStats();
     }
 }
 

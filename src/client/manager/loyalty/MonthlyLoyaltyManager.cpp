@@ -4,9 +4,9 @@
 #include "client/manager/loyalty/LoyaltyTexts.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Literature.h"
@@ -207,7 +207,7 @@ bool MonthlyLoyaltyManager::takeReceipt(const Value& receipt, const std::string&
         record().markAllPresented();
     }
     settle(month);
-    PlayerTraffic::instance().requestUserStats();
+    StatsTraffic::instance().requestUserStats();
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "client/manager/missions/MissionManager.h"
 
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Numbers.h"

@@ -5,8 +5,9 @@
 #include "client/server/hub/AccountScope.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/BattlePassTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/util/GameLog.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/NamedStore.h"
@@ -296,8 +297,8 @@ std::string BattlePassManager::acceptReceipt(const Value& receipt, std::int64_t 
 
     std::erase_if(_session.rewards, [&](const PassPart& part) { return part.id == rewardId; });
     WildCartridgeManager::instance().receiveBattlePass(receipt);
-    PlayerTraffic::instance().requestUserStats();
-    PlayerTraffic::instance().requestUserCartridges();
+    StatsTraffic::instance().requestUserStats();
+    CartridgeTraffic::instance().requestUserCartridges();
     return {};
 }
 

@@ -2,9 +2,9 @@
 
 #include "client/scene/Menu.h"
 #include "client/scene/menu/Promotions.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/clan/ClanDonationNotificationAlert.h"
 #include "client/ui/menu/shell/Dock.h"
 #include "platform/controls/PopUps.h"
@@ -64,7 +64,7 @@ void ClanNotices::acknowledge(const DonationNotification& notification) {
     if (notification.request.id != 0 && notification.throughDonationId != 0)
         ClanDonationTraffic::instance().acknowledgeClanDonationNotification(notification.request.id,
                                                                             notification.throughDonationId);
-    PlayerTraffic::instance().requestUserCartridges();
+    CartridgeTraffic::instance().requestUserCartridges();
     showNext();
 }
 

@@ -4,7 +4,7 @@
 #include "client/scene/Menu.h"
 #include "client/scene/menu/RewardOverlays.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/daily/RetentionRewardsPanel.h"
@@ -75,7 +75,7 @@ void DailyRewards::presentPrizes(const std::vector<DailyPrize>& prizes) {
     }
 
     RewardOverlays& overlays = *menu().feature<RewardOverlays>();
-    PlayerTraffic& player = PlayerTraffic::instance();
+    CartridgeTraffic& cartridges = CartridgeTraffic::instance();
     if (type == "coin" || type == "gem") {
         overlays.showReward().showCurrencyReward(type, total);
         menu().showStatEffects({type, total, CURRENCY_FLIGHT_START});
@@ -84,11 +84,11 @@ void DailyRewards::presentPrizes(const std::vector<DailyPrize>& prizes) {
         PlayerInventoryManager::instance().refresh();
     } else if (type == "skin") {
         overlays.showReward().showSkinReward(prizes);
-        player.requestUserCartridges();
+        cartridges.requestUserCartridges();
     } else if (type == "chest") {
         overlays.claimChest(CHEST_SLOT_DAILY_LOGIN);
     } else if (type == "cartridge") {
-        player.requestUserCartridges();
+        cartridges.requestUserCartridges();
     } else {
         GameLog::print("Retention prize unsupported in RewardScreen:", type);
     }

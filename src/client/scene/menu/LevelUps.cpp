@@ -7,6 +7,7 @@
 #include "client/scene/Menu.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/chest/ChestArt.h"

@@ -2,7 +2,7 @@
 
 #include "client/scene/Menu.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "client/ui/prompt/GooglePlayReviewManager.h"
 #include "client/ui/prompt/InterstitialAdManager.h"

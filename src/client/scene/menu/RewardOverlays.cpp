@@ -7,10 +7,12 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/Menu.h"
 #include "client/server/model/UserData.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/EmoteTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/stage/SceneEvent.h"
 #include "client/stage/TutorialEvents.h"
@@ -97,7 +99,7 @@ RewardScreen& RewardOverlays::showReward() {
     listen(screen, CLOSE, [this, &screen] {
         screen.dispose();
         ProgressTraffic::instance().requestUserMedalPath();
-        PlayerTraffic::instance().requestUserStats();
+        StatsTraffic::instance().requestUserStats();
         menu().dispatch(TUTORIAL_COSMETICS_PRIZE_CLOSE);
     });
     return screen;
@@ -131,8 +133,8 @@ void RewardOverlays::showChestRewards(const ChestOpenRequest& request) {
     screen.addChest(chest, request.reward, request.conversions, request.chestID);
 
     listen(screen, CHEST_OPEN_COMPLETE, [this, &screen, slot = request.slot](const std::vector<CurrencyGain>& gains) {
-        PlayerTraffic::instance().requestUserStats();
-        PlayerTraffic::instance().requestUserCartridges();
+        StatsTraffic::instance().requestUserStats();
+        CartridgeTraffic::instance().requestUserCartridges();
         ProgressTraffic::instance().requestUserMedalPath();
         screen.dispose();
         _activeSlot = ChestOpenRequest::NO_SLOT;
@@ -159,7 +161,7 @@ void RewardOverlays::onMedalPathClaim(const MedalPathClaim& claim) {
     } else if (gift->type == GiftType::Chest) {
         claimChest(CHEST_SLOT_MEDAL_PATH);
     } else if (gift->type == GiftType::Choice) {
-        PlayerTraffic::instance().requestUserCartridges();
+        CartridgeTraffic::instance().requestUserCartridges();
         ProgressTraffic::instance().requestUserMedalPath();
     }
     menu().dispatch(TUTORIAL_MEDAL_PATH_REWARD_RESULT);
@@ -170,8 +172,8 @@ void RewardOverlays::onUpgrade(const CartridgeUpgrade& upgrade) {
         // The catalogue judged by what the device knew, and the server knew better: say why, and show its state.
         Toast::show(upgradeRefusalText(upgrade.reasonCode.empty() ? upgrade.messageId : upgrade.reasonCode),
                     FAILURE_TOAST_SECONDS);
-        PlayerTraffic::instance().requestUserCartridges();
-        PlayerTraffic::instance().requestUserStats();
+        CartridgeTraffic::instance().requestUserCartridges();
+        StatsTraffic::instance().requestUserStats();
         return;
     }
     if (!gameConfig().findCard(upgrade.id))
@@ -180,15 +182,15 @@ void RewardOverlays::onUpgrade(const CartridgeUpgrade& upgrade) {
     CartridgeUpgradeScreen& screen = *make<CartridgeUpgradeScreen>(upgrade.id, upgrade.level);
     addOverlay(&screen);
     listen(screen, CLOSE, [this, &screen, xp = upgrade.addedXP] {
-        PlayerTraffic::instance().requestUserCartridges();
-        PlayerTraffic::instance().requestUserStats();
+        CartridgeTraffic::instance().requestUserCartridges();
+        StatsTraffic::instance().requestUserStats();
         menu().showStatEffects({"xp", xp});
         screen.dispose();
     });
 }
 
 void RewardOverlays::onPurchase(const PurchasedPackage& purchase) {
-    PlayerTraffic::instance().requestUserStats();
+    StatsTraffic::instance().requestUserStats();
     if (purchase.purchaseReplay)
         return;
     Toast::show(TextManager::getString("purchase_success"), PURCHASE_TOAST_SECONDS);
@@ -201,10 +203,10 @@ void RewardOverlays::onPurchase(const PurchasedPackage& purchase) {
     // New cards and new skins each ask for the card list.
     for (const bool brought : {!purchase.newCartridges.empty(), !purchase.newSkins.empty()}) {
         if (brought)
-            PlayerTraffic::instance().requestUserCartridges();
+            CartridgeTraffic::instance().requestUserCartridges();
     }
     if (!purchase.newEmotes.empty())
-        PlayerTraffic::instance().requestUserEmotes();
+        EmoteTraffic::instance().requestUserEmotes();
     menu().bubble(MISSION_REPORT, {.category = MissionCategory::BuyPack, .key = purchase.sku});
 }
 

@@ -6,8 +6,8 @@
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/scene/Menu.h"
 #include "client/server/traffic/ChestTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/Unlocks.h"
 #include "client/ui/menu/shell/Dock.h"
@@ -71,7 +71,7 @@ void ShopNotices::onReferralResult(const ReferralResult& result) {
     const bool isFollow = result.action == ReferralAction::ClaimSocialFollow;
     Toast::show(TextManager::getString(isFollow ? "social_follow_claim_success" : "referral_claim_success"),
                 TOAST_SECONDS);
-    PlayerTraffic::instance().requestUserStats();
+    StatsTraffic::instance().requestUserStats();
     if (result.grantedGems > 0)
         menu().showStatEffects({"gem", result.grantedGems});
 }

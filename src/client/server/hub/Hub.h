@@ -3,7 +3,7 @@
 // The hub as the game sees it: where its events are raised, and what may be asked of its connection. Connecting and
 // resetting belong to ServerManager; each feature's traffic is reached as its own `instance()`.
 //
-//     PlayerTraffic::instance().requestUserStats();
+//     StatsTraffic::instance().requestUserStats();
 //     listen(Hub::events(), UPDATE_USER_STATS, &TopBar::onStats);
 //
 // Every hub event is declared, with its payload, in the header of the traffic that raises it. A feature added or

@@ -2,7 +2,7 @@
 
 #include "client/server/battle/BattleEntryCoordinator.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

@@ -2,6 +2,8 @@
 
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/model/UserData.h"
+#include "client/server/traffic/CartridgeTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
@@ -148,7 +150,7 @@ void ChestTraffic::applyInventoryChests(std::vector<ChestRecord> chests, bool ch
 void ChestTraffic::onChestReward(const TypedObject& params) {
     if (!params.getBool(KEY_SUCCESS, true)) {
         requestUserChests();
-        PlayerTraffic::instance().requestUserStats();
+        StatsTraffic::instance().requestUserStats();
         return;
     }
     if (admit(hook::CHEST_REWARD_ARRIVING, CMD_CHEST_REWARD, params)) {

@@ -6,7 +6,7 @@
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/ChestRecord.h"
 #include "client/server/model/ChestReward.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/model/PlayerStats.h"
 
 namespace brannoc {
 

@@ -1,9 +1,10 @@
 #include "client/server/traffic/ShopTraffic.h"
 
 #include "client/server/model/UserData.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -95,9 +96,9 @@ bool ShopTraffic::sendPurchaseAction(PurchaseStep step, const Value& fields) {
 }
 
 void ShopTraffic::presentPurchaseCompletion(const PurchaseCompletion& completion) {
-    PlayerTraffic::instance().requestUserCartridges();
+    CartridgeTraffic::instance().requestUserCartridges();
     publish(PURCHASE_PACKAGE_SUCCESS, PurchasedPackage::read(completion));
-    PlayerTraffic::instance().requestUserStats();
+    StatsTraffic::instance().requestUserStats();
     requestUserShop();
     requestMvpPiggyBankState();
     ChestTraffic::instance().requestUserChests();

@@ -6,6 +6,7 @@
 #include "client/server/HubFixture.h"
 #include "client/server/model/RewardItem.h"
 #include "client/server/model/UserData.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"

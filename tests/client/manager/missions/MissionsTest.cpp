@@ -3,7 +3,6 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/util/LocalStore.h"
 #include "support/TestRuntime.h"

@@ -6,7 +6,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/shell/TopBars.h"
 #include "client/util/SaveAuth.h"

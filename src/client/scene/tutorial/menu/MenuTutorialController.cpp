@@ -18,7 +18,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
@@ -326,7 +326,7 @@ void MenuTutorialController::listenForCompletion(const TutorialStep& step) {
     if (step.is(Done::ClosePanel, "cosmetics_prize"))
         _waits.listen(menu(), TUTORIAL_DAILY_REWARD_PANEL_CLOSE, [this] { onDailyPanelClosed(); });
     if (step.isChestInventoryWait && !std::exchange(_hasRequestedCards, true))
-        PlayerTraffic::instance().requestUserCartridges();
+        CartridgeTraffic::instance().requestUserCartridges();
 }
 
 /// `heard` is the current step, or a step that it stands in for: reaching either's screen completes the current one.

@@ -3,7 +3,7 @@
 #include "client/scene/tutorial/menu/LobbyFacts.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/RecordTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "platform/core/Runtime.h"
 
 namespace brannoc {
@@ -31,7 +31,7 @@ bool WeaponCardWait::holdsBack(const TutorialSection& section, const TutorialSte
         record("wait_started", false);
     }
     ++_requests;
-    PlayerTraffic::instance().requestUserCartridges();
+    CartridgeTraffic::instance().requestUserCartridges();
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/general/ShinyButton.h"

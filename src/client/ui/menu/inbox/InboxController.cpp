@@ -4,7 +4,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/InboxTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/inbox/InboxDetailPanel.h"
 #include "client/ui/text/TextBox.h"
@@ -237,7 +237,7 @@ void InboxController::handleClaimResult(const InboxUpdate& answer) {
         sortMessages();
     }
     refreshViews();
-    PlayerTraffic::instance().requestUserStats();
+    StatsTraffic::instance().requestUserStats();
     Toast::show(getString("inbox_reward_claimed"), CLAIMED_TOAST_SECONDS);
 }
 

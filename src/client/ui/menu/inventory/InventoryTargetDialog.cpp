@@ -3,7 +3,7 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/inventory/BoostTargetDialog.h"
 #include "client/ui/menu/inventory/InventoryStatusLine.h"

@@ -6,7 +6,7 @@
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/model/CardName.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/PriceLabel.h"
 #include "client/ui/general/TwoLineButton.h"
@@ -164,7 +164,7 @@ bool WildCartridgeDialog::isMinePending() const {
 void WildCartridgeDialog::load() {
     _loading.cancel();
     _loading = after(LOAD_TIMEOUT_MS, [this] { onLoaded(false); });
-    PlayerTraffic::instance().requestUserCartridges();
+    CartridgeTraffic::instance().requestUserCartridges();
     refresh();
 }
 

@@ -3,7 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
@@ -45,7 +45,7 @@ void CardInspector::openCatalog(const CardData& card) {
     listen(*_catalog, CLOSE, [this] { _catalog.disposeAndReset(); });
     listen(*_catalog, UPGRADE, [this](const CardData& upgraded) {
         _catalog.disposeAndReset();
-        PlayerTraffic::instance().requestCartridgeUpgrade(upgraded.id, upgraded.rarity);
+        CartridgeTraffic::instance().requestCartridgeUpgrade(upgraded.id, upgraded.rarity);
     });
     listen(*_catalog, CANDIDATE_CARTRIDGE, [this](const CardData& candidate) {
         _catalog.disposeAndReset();
@@ -66,7 +66,7 @@ void CardInspector::openSkins(const CardData& card) {
     listen(*_skinPanel, SKIN_SELECTED, [this, id = card.id](const std::string& skin) {
         _skinPanel.disposeAndReset();
         playSound("sfx_gui_component_equip");
-        PlayerTraffic::instance().requestCartridgeChangeSkin(id, skin);
+        CartridgeTraffic::instance().requestCartridgeChangeSkin(id, skin);
     });
     listen(*_skinPanel, REMOVED_FROM_STAGE, [this] { bubble(TUTORIAL_CARTRIDGE_SKIN_PANEL_CLOSE); });
     _skinPanel->show();
@@ -78,7 +78,7 @@ void CardInspector::onSkinChanged(const SkinChange& answer) {
         Toast::show(TextManager::getString("change_skin_success"), TOAST_SECONDS);
         dispatch(SKIN_CHANGED);
     }
-    PlayerTraffic::instance().requestUserCartridges();
+    CartridgeTraffic::instance().requestUserCartridges();
 }
 
 }  // namespace brannoc

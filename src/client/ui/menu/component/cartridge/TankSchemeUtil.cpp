@@ -4,7 +4,7 @@
 #include "client/config/LoginConfigs.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 
 #include <algorithm>
 #include <limits>
@@ -38,7 +38,7 @@ std::optional<battle::TankScheme> createScheme(const EquippedTank& parts) {
 }
 
 std::optional<battle::TankScheme> createEquippedScheme() {
-    const std::optional<EquippedTank> parts = PlayerTraffic::instance().equippedTank();
+    const std::optional<EquippedTank> parts = LoadoutTraffic::instance().equippedTank();
     return parts ? createScheme(*parts) : std::nullopt;
 }
 
@@ -58,7 +58,7 @@ EquippedTank withPart(EquippedTank parts, const std::string& id) {
 }
 
 std::optional<battle::TankScheme> createEquippedSchemeWith(const std::string& partId) {
-    const std::optional<EquippedTank> parts = PlayerTraffic::instance().equippedTank();
+    const std::optional<EquippedTank> parts = LoadoutTraffic::instance().equippedTank();
     return parts ? schemeOf(withPart(*parts, partId), 1) : std::nullopt;
 }
 

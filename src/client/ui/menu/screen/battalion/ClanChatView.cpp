@@ -3,9 +3,10 @@
 #include "client/manager/clan/ClanGiftManager.h"
 #include "client/server/model/ClanData.h"
 #include "client/server/model/UserData.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/clan/ClanPickers.h"
@@ -239,8 +240,8 @@ void ClanChatView::onDonated(const DonationAnswer& answer) {
         return setStatus(fill("clan_donation_failed", localizedReasonCode(answer.reasonCode, donationCooldown())));
 
     setStatus(answer.rewardMessage.empty() ? getString("clan_donation_donated") : answer.rewardMessage, SUCCESS_COLOR);
-    PlayerTraffic::instance().requestUserCartridges();
-    PlayerTraffic::instance().requestUserStats();
+    CartridgeTraffic::instance().requestUserCartridges();
+    StatsTraffic::instance().requestUserStats();
     ClanDonationTraffic::instance().requestClanDonationState();
     StatsEffect effect{.currency = "xp", .amount = answer.rewardXp.value_or(0), .mode = StatsEffect::Mode::Rise};
     if (const auto origin = _donationOrigins.extract(answer.request ? answer.request->id : 0))

@@ -2,7 +2,7 @@
 
 #include "client/manager/AudioManager.h"
 #include "client/server/model/ClanData.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/battalion/ClanAdminViews.h"
@@ -40,7 +40,7 @@ std::string failureText(const Outcome& outcome) {
 
 void reloadAfterAction() {
     clans().requestClanState();
-    PlayerTraffic::instance().requestUserStats();
+    StatsTraffic::instance().requestUserStats();
 }
 
 }  // namespace

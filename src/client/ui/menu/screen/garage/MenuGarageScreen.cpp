@@ -4,6 +4,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/stage/TutorialEvents.h"
@@ -125,7 +126,7 @@ void MenuGarageScreen::applyFilter() {
 
 void MenuGarageScreen::showEquippedTank() {
     const std::optional<battle::TankScheme> scheme = TankSchemeUtil::createEquippedScheme();
-    _equipped = scheme ? PlayerTraffic::instance().equippedTank() : std::nullopt;
+    _equipped = scheme ? LoadoutTraffic::instance().equippedTank() : std::nullopt;
     _collection->deselectAll();
     _collection->setTouchable(scheme.has_value());
     _figures->setVisible(scheme.has_value());
@@ -187,7 +188,7 @@ void MenuGarageScreen::equip(const CardData& card) {
     _tank->startle(EQUIP_STARTLE);
 
     bubble(TUTORIAL_EQUIP_TANK_COMPONENT);
-    PlayerTraffic::instance().requestUserTankUpdate(*_equipped);
+    LoadoutTraffic::instance().requestUserTankUpdate(*_equipped);
     _collection->deselectAll();
 }
 

@@ -2,7 +2,7 @@
 
 /// The lobby's garage: the player's tank on the left, and the cards of all tank parts on the right.
 
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 
 namespace brannoc {

@@ -5,7 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/component/cartridge/CardInspector.h"
@@ -193,7 +193,7 @@ void MenuWeaponryScreen::onDecksAnswered(const DeckUpdate& answer) {
         // A reload that fails in its turn is not repeated.
         _isReloadingDecks = !_isReloadingDecks;
         if (_isReloadingDecks) {
-            PlayerTraffic::instance().requestUserDecks();
+            LoadoutTraffic::instance().requestUserDecks();
         }
         return;
     }

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/weaponry/PlayerDecks.h"
 
 #include "client/server/hub/Hub.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 #include "client/util/LocalStore.h"
 
 #include <algorithm>
@@ -50,12 +50,12 @@ void rememberSelection(int index) {
 
 void select(int index) {
     rememberSelection(index);
-    PlayerTraffic::instance().requestSelectUserDeck(index);
+    LoadoutTraffic::instance().requestSelectUserDeck(index);
 }
 
 void save(const Deck& deck, int index) {
     rememberSelection(index);
-    PlayerTraffic::instance().requestSetUserDeck(deck, index);
+    LoadoutTraffic::instance().requestSetUserDeck(deck, index);
 }
 
 }  // namespace brannoc::PlayerDecks

@@ -4,7 +4,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/reward/BattlePassView.h"
 #include "client/ui/text/TextBox.h"

@@ -6,6 +6,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/general/SmallBadge.h"
 #include "client/ui/menu/LobbyFixture.h"
@@ -56,7 +57,7 @@ TEST_F(BattleTabTest, ASurrenderBlockExplainsItselfAndRunsOut) {
 TEST_F(BattleTabTest, ANewArenaBringsItsOwnGifts) {
     enterLobby("medals=140");
     play("expect count ArenaPane/@claim_reward 4\nserver set $me medals=160");
-    PlayerTraffic::instance().requestUserStats();
+    StatsTraffic::instance().requestUserStats();
     play("wait ArenaPane/@arena_02\nexpect no ArenaPane/@claim_reward\nexpect count ArenaPane/@next_reward 1");
 }
 

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/traffic/PlayerTraffic.h"
+#include "client/server/traffic/LoadoutTraffic.h"
 #include "client/ui/menu/component/cartridge/CardHubFixture.h"
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
 #include "platform/controls/Toast.h"

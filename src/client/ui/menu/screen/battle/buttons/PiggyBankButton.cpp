@@ -2,8 +2,8 @@
 
 #include "client/lang/TextManager.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/PlayerTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
 #include "client/ui/menu/screen/shop/ShopPurchaseController.h"
 #include "platform/controls/PopUps.h"
@@ -43,7 +43,7 @@ void PiggyBankButton::initialize() {
         if (_popup)
             _popup->setPending(false);
         // Its answer brings the bank as it is now, and the balances.
-        PlayerTraffic::instance().requestUserStats();
+        StatsTraffic::instance().requestUserStats();
     });
     listen(*_purchases, ShopPurchaseController::FAILED, [this](const ShopPurchaseController::Failure& failure) {
         Toast::show(failure.toastText);

@@ -1,0 +1,65 @@
+#include "client/server/traffic/CartridgeTraffic.h"
+
+#include "client/server/model/Collection.h"
+#include "client/server/model/UserData.h"
+#include "client/server/traffic/StatsTraffic.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+CartridgeUpgrade readUpgrade(const TypedObject& params) {
+    return {Outcome::read(params), params.getString(KEY_CARTRIDGE_ID), params.getInt(KEY_LEVEL), params.getInt(KEY_XP)};
+}
+
+SkinChange readSkinChange(const TypedObject& params) {
+    return {Outcome::read(params), params.getString(KEY_CARTRIDGE_ID), params.getString(KEY_SELECTED_SKIN)};
+}
+
+}  // namespace
+
+CartridgeTraffic& CartridgeTraffic::instance() {
+    return service<CartridgeTraffic>();
+}
+
+CartridgeTraffic::CartridgeTraffic() {
+    route(CMD_UPDATE_USER_CARTRIDGES, &CartridgeTraffic::onCartridges);
+    relay(CMD_CARTRIDGE_UPGRADE, CARTRIDGE_UPGRADE, readUpgrade);
+    relay(CMD_CARTRIDGE_CHANGE_SKIN, CARTRIDGE_CHANGE_SKIN, readSkinChange);
+}
+
+void CartridgeTraffic::requestUserCartridges() {
+    sendRequest(REQ_GET_USER_CARTRIDGES);
+}
+
+void CartridgeTraffic::requestCartridgeUpgrade(std::string_view id, battle::Rarity rarity) {
+    sendRequest(
+        REQ_CARTRIDGE_UPGRADE,
+        TypedObject().putText(KEY_CARTRIDGE_ID, std::string(id)).putText(KEY_RARITY, std::string(nameOf(rarity))));
+}
+
+void CartridgeTraffic::requestCartridgeChangeSkin(std::string_view id, std::string_view skin) {
+    sendRequest(REQ_CARTRIDGE_CHANGE_SKIN,
+                TypedObject().putText(KEY_CARTRIDGE_ID, std::string(id)).putText(KEY_SELECTED_SKIN, std::string(skin)));
+}
+
+void CartridgeTraffic::onCartridges(const TypedObject& params) {
+    if (!params.getBool(KEY_SUCCESS))
+        return publish(UPDATE_USER_CARTRIDGES, {.success = false});
+
+    if (params.getBool("webWheelRefresh"))
+        StatsTraffic::instance().requestUserStats();
+    // Read first, so that a card list that fails to read leaves the wild cards that came with it untaken too.
+    std::optional<std::vector<OwnedCard>> cards;
+    if (const auto list = params.optString(KEY_USER_CARTRIDGES))
+        cards = parseOwnedCards(*list);
+    if (!admit(hook::CARTRIDGES_ARRIVING, CMD_UPDATE_USER_CARTRIDGES, params))
+        return;
+    if (cards)
+        UserData::instance().setCartridges(std::move(*cards));
+    publish(UPDATE_USER_CARTRIDGES, {.success = true});
+    publish(hook::AFTER_USER_CARTRIDGES);
+}
+
+}  // namespace brannoc

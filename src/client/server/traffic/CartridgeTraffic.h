@@ -1,0 +1,43 @@
+#pragma once
+
+// The player's cards: the list, an upgrade and a skin chosen. The cards are in `UserData` before their event is raised.
+
+#include "battle/config/Rarity.h"
+#include "client/server/hub/Traffic.h"
+#include "client/server/model/Outcome.h"
+
+namespace brannoc {
+
+struct CartridgesUpdate {
+    /// The new cards are then in `UserData`.
+    bool success = false;
+};
+inline constexpr EventType<CartridgesUpdate> UPDATE_USER_CARTRIDGES{"UPDATE_USER_CARTRIDGES"};
+
+struct CartridgeUpgrade : Outcome {
+    std::string id;
+    int level = 0;
+    int addedXP = 0;
+};
+inline constexpr EventType<CartridgeUpgrade> CARTRIDGE_UPGRADE{"CARTRIDGE_UPGRADE"};
+
+struct SkinChange : Outcome {
+    std::string id;
+    std::string skin;
+};
+inline constexpr EventType<SkinChange> CARTRIDGE_CHANGE_SKIN{"CARTRIDGE_CHANGE_SKIN"};
+
+class CartridgeTraffic final : public Traffic {
+public:
+    static CartridgeTraffic& instance();
+    CartridgeTraffic();
+
+    void requestUserCartridges();
+    void requestCartridgeUpgrade(std::string_view id, battle::Rarity rarity);
+    void requestCartridgeChangeSkin(std::string_view id, std::string_view skin);
+
+private:
+    void onCartridges(const TypedObject& params);
+};
+
+}  // namespace brannoc

@@ -1,0 +1,59 @@
+#include "client/server/traffic/StatsTraffic.h"
+
+#include "client/server/model/UserData.h"
+#include "client/server/traffic/ShopTraffic.h"
+#include "platform/core/Runtime.h"
+#include "protocol/Literature.h"
+
+namespace brannoc {
+namespace {
+
+constexpr int STATS_TIMEOUT_MS = 15'000;
+
+UserStats readStats(const TypedObject& params) {
+    UserStats stats{{params.getInt(KEY_GEM), params.getInt(KEY_COIN), params.getInt(KEY_XP)}};
+    stats.medal = params.getInt(KEY_MEDAL);
+    stats.medalAth = params.getInt(KEY_MEDAL_ATH);
+    stats.totalBattles = params.optInt(KEY_TOTAL_BATTLES);
+    stats.battleAccess = BattleAccess::read(params);
+    stats.soloBotOnlyMatchmaking = params.getBool(KEY_SOLO_BOT_ONLY_MATCHMAKING);
+    stats.interstitialAdsDisabled = params.optBool(KEY_INTERSTITIAL_ADS_DISABLED);
+    stats.nameChanges = NameChangeQuota::read(params);
+    stats.missions = {params.optString(KEY_MISSION_DAY_KEY), params.optBool(KEY_MISSIONS_REWARD_CLAIMED_TODAY),
+                      params.optLong(KEY_MISSIONS_RESET_AT), params.optInt(KEY_ARENA),
+                      params.optInt(KEY_DAILY_MISSION_REWARD_TIER)};
+    if (params[KEY_REVIEW_STATE].isObject())
+        stats.reviewState = params[KEY_REVIEW_STATE].toValue();
+    return stats;
+}
+
+}  // namespace
+
+StatsTraffic& StatsTraffic::instance() {
+    return service<StatsTraffic>();
+}
+
+StatsTraffic::StatsTraffic() {
+    route(CMD_SET_USER_STATS, &StatsTraffic::onStats);
+}
+
+void StatsTraffic::requestUserStats() {
+    TypedObject params;
+    if (canReachLobby())
+        timeRequest(params, REQ_USER_STATS, STATS_TIMEOUT_MS);
+    sendRequest(REQ_USER_STATS, params.empty() ? std::nullopt : std::make_optional(params));
+}
+
+void StatsTraffic::onStats(const TypedObject& params) {
+    // An incomplete answer is reported, and still delivered.
+    requireKeys(
+        CMD_SET_USER_STATS, params,
+        {KEY_GEM, KEY_COIN, KEY_XP, KEY_MEDAL, KEY_MEDAL_ATH, KEY_SOLO_BOT_ONLY_MATCHMAKING, KEY_CONSECUTIVE_SURRENDERS,
+         KEY_SURRENDER_LIMIT, KEY_SURRENDER_BLOCK_MINUTES, KEY_BATTLE_BLOCKED_UNTIL, KEY_COOLDOWN_REMAINING});
+    if (params.has(KEY_MVP_PIGGY_BANK))
+        ShopTraffic::instance().receivePiggyBank(params);
+    publish(UPDATE_USER_STATS, UserData::instance().applyStats(readStats(params)));
+    publish(hook::AFTER_USER_STATS);
+}
+
+}  // namespace brannoc
