@@ -9,6 +9,7 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
+#include "client/manager/missions/MissionManager.h"
 #include "client/server/ServerManager.h"
 #include "client/ui/prompt/GooglePlayReviewManager.h"
 #include "platform/core/Runtime.h"
@@ -24,6 +25,7 @@ void startServices() {
     WildCartridgeManager::instance();
     PlayerInventoryManager::instance();
     MonthlyLoyaltyManager::instance();
+    MissionManager::instance();
     SupportManager::instance();
     BuddyManager::instance();
     UsernameModerationManager::instance();

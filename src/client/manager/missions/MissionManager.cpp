@@ -1,6 +1,8 @@
 #include "client/manager/missions/MissionManager.h"
 
+#include "client/server/hub/Hub.h"
 #include "client/server/model/UserData.h"
+#include "client/server/traffic/ChestTraffic.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Numbers.h"
@@ -25,6 +27,10 @@ int positiveOr(const std::optional<int>& given, int fallback) {
 
 MissionManager& MissionManager::instance() {
     return service<MissionManager>();
+}
+
+MissionManager::MissionManager() {
+    listen(Hub::events(), RECEIVE_MISSIONS_REWARD_RESULT, &MissionManager::onRewardResult);
 }
 
 bool MissionManager::applyServerRewardStatus(const MissionRewardStatus& status) {
@@ -105,10 +111,13 @@ bool MissionManager::areAllCompleted() const {
     return !_missions.empty() && std::all_of(_missions.begin(), _missions.end(), std::mem_fn(&Mission::isDone));
 }
 
-void MissionManager::setHasClaimedReward(bool claimed) {
-    _hasClaimedReward = claimed;
-    checkMissions();
-    dispatch(MISSIONS_CHANGED);
+void MissionManager::onRewardResult(const MissionsRewardResult& result) {
+    // A success whose answer names no day still means that today's reward is taken.
+    if (!applyServerRewardStatus(result.status) && result.success) {
+        _hasClaimedReward = true;
+        checkMissions();
+        dispatch(MISSIONS_CHANGED);
+    }
 }
 
 int MissionManager::getSecondsToNextReset() const {

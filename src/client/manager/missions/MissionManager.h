@@ -1,7 +1,8 @@
 #pragma once
 
 // The daily missions. The client draws them, counts their progress and stores it; the server only names the day, and
-// says whether its reward has been claimed.
+// says whether its reward has been claimed. The manager is the one writer of all of it: it takes the answer to a claim
+// itself, whoever asked, and then tells.
 
 #include "client/manager/missions/Mission.h"
 #include "platform/core/EventDispatcher.h"
@@ -9,6 +10,7 @@
 namespace brannoc {
 
 struct MissionRewardStatus;
+struct MissionsRewardResult;
 
 inline constexpr EventType<> MISSIONS_CHANGED{"missionsChanged"};
 inline constexpr EventType<Mission> MISSION_COMPLETE{"MISSION_COMPLETE"};
@@ -16,6 +18,7 @@ inline constexpr EventType<Mission> MISSION_COMPLETE{"MISSION_COMPLETE"};
 class MissionManager final : public EventDispatcher {
 public:
     static MissionManager& instance();
+    MissionManager();
 
     /// False, changing nothing, for a status that lacks the day or the claim flag.
     bool applyServerRewardStatus(const MissionRewardStatus& status);
@@ -30,7 +33,6 @@ public:
     bool areAllCompleted() const;
 
     bool hasClaimedReward() const { return _hasClaimedReward; }
-    void setHasClaimedReward(bool claimed);
     bool canClaimReward() const { return areAllCompleted() && !_hasClaimedReward; }
     int rewardArena() const { return _rewardArena; }
     int rewardTier() const { return _rewardTier; }
@@ -38,6 +40,7 @@ public:
     int getSecondsToNextReset() const;
 
 private:
+    void onRewardResult(const MissionsRewardResult& result);
     void generate();
     void save() const;
 

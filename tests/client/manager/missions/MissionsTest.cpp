@@ -114,6 +114,29 @@ TEST_F(MissionsTest, TheChestsArenaAndTierFallBackOnTheMedals) {
     EXPECT_FALSE(manager.hasClaimedReward());
 }
 
+// The manager takes the answer to a claim itself, whoever asked: the status that it carries holds, and a success
+// without one still takes today's reward.
+TEST_F(MissionsTest, TheManagerTakesTheAnswerToAClaim) {
+    enterLobby();
+    MissionManager& manager = MissionManager::instance();
+    const std::string day = manager.currentMissionDayKey();
+    struct Case {
+        MissionsRewardResult result;
+        bool claimed;
+    };
+    const Case cases[] = {
+        {{.success = false}, false},
+        {{.success = true}, true},
+        {{.success = false, .status = {.dayKey = day, .rewardClaimedToday = true}}, true},
+        {{.success = true, .status = {.dayKey = day, .rewardClaimedToday = false}}, false},
+    };
+    for (const Case& each : cases) {
+        ASSERT_TRUE(manager.applyServerRewardStatus({.dayKey = day, .rewardClaimedToday = false}));
+        Hub::events().dispatch(RECEIVE_MISSIONS_REWARD_RESULT, each.result);
+        EXPECT_EQ(manager.hasClaimedReward(), each.claimed) << each.result.success;
+    }
+}
+
 TEST_F(MissionsTest, TheChestIsClaimedOnceAllAreDone) {
     enterLobby("coins=0");
     play(R"(expect missions_button/~additional_button_notice_red

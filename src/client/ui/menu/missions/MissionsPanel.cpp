@@ -145,13 +145,9 @@ void MissionsPanel::onTapClaim() {
 }
 
 void MissionsPanel::onRewardResult(const MissionsRewardResult& result) {
-    const bool hasStatus = MissionManager::instance().applyServerRewardStatus(result.status);
     if (!result.success) {
         giveUp("missions_reward_fail");
         return;
-    }
-    if (!hasStatus) {
-        MissionManager::instance().setHasClaimedReward(true);
     }
     _rewardChestSlot = result.slot.value_or(_rewardChestSlot);
 
