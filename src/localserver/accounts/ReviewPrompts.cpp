@@ -2,6 +2,7 @@
 
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
+#include "protocol/Review.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -58,16 +59,22 @@ void ReviewPrompts::recordPrompt(UserId user, const std::string& promptId) {
 }
 
 TypedObject ReviewPrompts::describe(UserId user) {
-    return TypedObject::fromValue(toValue(_reviews.get(user)))
-        .merge({{"supported", true},
-                {"enabled", true},
-                {"userId", user},
-                {"serverNowMs", now()},
-                {"totalBattles", feature<Players>().get(user).battles},
-                {"minBattles", MIN_BATTLES},
-                {"tutorialFinished", feature<Accounts>().get(user).tutorialFinished},
-                {"firstFollowupDays", FIRST_FOLLOWUP_DAYS},
-                {"laterFollowupDays", LATER_FOLLOWUP_DAYS}});
+    const Review& review = _reviews.get(user);
+    return TypedObject::fromValue(reviewDocument({.supported = true,
+                                                  .enabled = true,
+                                                  .userId = user,
+                                                  .revision = review.revision,
+                                                  .choice = review.choice,
+                                                  .promptId = review.promptId,
+                                                  .promptCount = review.promptCount,
+                                                  .lastBattleCount = review.lastBattleCount,
+                                                  .totalBattles = feature<Players>().get(user).battles,
+                                                  .minBattles = MIN_BATTLES,
+                                                  .tutorialFinished = feature<Accounts>().get(user).tutorialFinished,
+                                                  .serverNowMs = now(),
+                                                  .nextPromptAtMs = review.nextPromptAtMs,
+                                                  .firstFollowupDays = FIRST_FOLLOWUP_DAYS,
+                                                  .laterFollowupDays = LATER_FOLLOWUP_DAYS}));
 }
 
 }  // namespace brannoc::localserver

@@ -26,23 +26,22 @@ void mergeIntoCache(const std::string& scope, const Value& members) {
 
 }  // namespace
 
-std::optional<ReviewState> ReviewState::read(const Value& state) {
-    if (!state["supported"].isTrue() || state["userId"].asInt() != UserData::instance().userID()) {
+std::optional<ReviewState> ReviewState::read(const std::optional<ReviewDocument>& document) {
+    if (!document || !document->supported || document->userId != UserData::instance().userID()) {
         return std::nullopt;
     }
-    const double waitMs = state["nextPromptAtMs"].asNumber() - state["serverNowMs"].asNumber();
-    ReviewState read{.revision = state["revision"].asInt(),
-                     .waitMs = toInt64(std::clamp(waitMs, 0.0, LONGEST_WAIT_MS)),
-                     .choice = state["choice"].asText(),
-                     .promptId = state["promptId"].asText(),
-                     .promptCount = state["promptCount"].asInt(),
-                     .lastBattleCount = state["lastBattleCount"].asInt(),
-                     .totalBattles = state["totalBattles"].asInt()};
-    read.invites = state["enabled"].asBool() && state["tutorialFinished"].asBool() &&
-                   read.totalBattles >= state["minBattles"].asInt() &&
-                   (read.promptCount <= 0 || read.totalBattles > read.lastBattleCount);
-    read.followupDays = state[read.promptCount <= 1 ? "firstFollowupDays" : "laterFollowupDays"].asInt();
-    return read;
+    const ReviewDocument& state = *document;
+    const double waitMs = static_cast<double>(state.nextPromptAtMs) - static_cast<double>(state.serverNowMs);
+    return ReviewState{.revision = state.revision,
+                       .waitMs = toInt64(std::clamp(waitMs, 0.0, LONGEST_WAIT_MS)),
+                       .choice = state.choice,
+                       .promptId = state.promptId,
+                       .promptCount = state.promptCount,
+                       .lastBattleCount = state.lastBattleCount,
+                       .totalBattles = state.totalBattles,
+                       .invites = state.enabled && state.tutorialFinished && state.totalBattles >= state.minBattles &&
+                                  (state.promptCount <= 0 || state.totalBattles > state.lastBattleCount),
+                       .followupDays = state.promptCount <= 1 ? state.firstFollowupDays : state.laterFollowupDays};
 }
 
 std::string ReviewSync::newToken() {
@@ -66,7 +65,7 @@ bool ReviewSync::isInvitationDue() const {
            _entry["nextDueAtMs"].asInt64() <= wallMs();
 }
 
-void ReviewSync::onStats(const Value& reviewState) {
+void ReviewSync::onStats(const std::optional<ReviewDocument>& reviewState) {
     const auto state = ReviewState::read(reviewState);
     if (!state) {
         _state.reset();

@@ -2,6 +2,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Value.h"
+#include "protocol/Review.h"
 
 namespace brannoc {
 
@@ -10,7 +11,7 @@ struct ReviewStateResult;
 /// The server's record of an account's review invitations.
 struct ReviewState {
     /// None unless the server supports reviews for this very player.
-    static std::optional<ReviewState> read(const Value& state);
+    static std::optional<ReviewState> read(const std::optional<ReviewDocument>& document);
 
     int revision = 0;
     std::int64_t waitMs = 0;
@@ -54,7 +55,7 @@ public:
     /// In step with the server, which allows an invitation now.
     bool isInvitationDue() const;
 
-    void onStats(const Value& reviewState);
+    void onStats(const std::optional<ReviewDocument>& reviewState);
     void recordChoice(std::string_view choice, std::optional<std::int64_t> nextDueAtMs = {});
     /// Replaces the step that waits, and gives its request id.
     std::string queue(std::string_view action, std::string_view promptId);

@@ -4,7 +4,7 @@
 
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/NameChangeQuota.h"
-#include "platform/core/Value.h"
+#include "protocol/Review.h"
 
 #include <optional>
 #include <string>
@@ -36,8 +36,7 @@ struct UserStats : Balances {
     std::optional<bool> interstitialAdsDisabled;
     std::optional<NameChangeQuota> nameChanges;
     MissionRewardStatus missions;
-    /// Absent when not sent.
-    Value reviewState;
+    std::optional<ReviewDocument> reviewState;
 };
 
 }  // namespace brannoc

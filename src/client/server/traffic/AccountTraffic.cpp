@@ -34,8 +34,9 @@ std::int64_t readTimestamp(const TypedObject& params) {
 }
 
 ReviewStateResult readReviewState(const TypedObject& params) {
+    const TypedValue& state = params[KEY_REVIEW_STATE];
     return {Outcome::read(params), params.getString("requestId"), params.getString("action"),
-            params[KEY_REVIEW_STATE].toValue()};
+            state.isObject() ? std::optional(readReviewDocument(state.toValue())) : std::nullopt};
 }
 
 }  // namespace

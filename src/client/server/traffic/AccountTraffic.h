@@ -9,7 +9,7 @@
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/NameChangeQuota.h"
 #include "client/server/model/Outcome.h"
-#include "platform/core/Value.h"
+#include "protocol/Review.h"
 
 namespace brannoc {
 
@@ -43,8 +43,7 @@ inline constexpr EventType<std::int64_t> RECEIVE_DB_TIMESTAMP{"RECEIVE_DB_TIMEST
 struct ReviewStateResult : Outcome {
     std::string requestId;
     std::string action;
-    /// Null when not sent.
-    Value state;
+    std::optional<ReviewDocument> state;
 };
 inline constexpr EventType<ReviewStateResult> REVIEW_STATE_RESULT{"REVIEW_STATE_RESULT"};
 

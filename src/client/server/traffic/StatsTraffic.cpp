@@ -23,7 +23,7 @@ UserStats readStats(const TypedObject& params) {
                       params.optLong(KEY_MISSIONS_RESET_AT), params.optInt(KEY_ARENA),
                       params.optInt(KEY_DAILY_MISSION_REWARD_TIER)};
     if (params[KEY_REVIEW_STATE].isObject())
-        stats.reviewState = params[KEY_REVIEW_STATE].toValue();
+        stats.reviewState = readReviewDocument(params[KEY_REVIEW_STATE].toValue());
     return stats;
 }
 

@@ -68,7 +68,7 @@ ReviewSync* GooglePlayReviewManager::bindAccount() {
     return _account.get();
 }
 
-void GooglePlayReviewManager::onStats(const Value& reviewState) {
+void GooglePlayReviewManager::onStats(const std::optional<ReviewDocument>& reviewState) {
     if (ReviewSync* account = bindAccount()) {
         account->onStats(reviewState);
         scheduleInvitation();

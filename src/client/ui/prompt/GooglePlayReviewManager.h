@@ -15,7 +15,7 @@ public:
 
     GooglePlayReviewManager();
 
-    void onStats(const Value& reviewState);
+    void onStats(const std::optional<ReviewDocument>& reviewState);
     void afterBattle();
     /// `isIdle` tells, until `onMenuLeave`, whether the lobby can show the invitation.
     void onMenuReady(std::function<bool()> isIdle);

@@ -1,0 +1,43 @@
+#include "protocol/Review.h"
+
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+ReviewDocument readReviewDocument(const Value& document) {
+    return {.supported = document[REVIEW_SUPPORTED].isTrue(),
+            .enabled = document[REVIEW_ENABLED].asBool(),
+            .userId = document[REVIEW_USER_ID].asInt64(),
+            .revision = document[REVIEW_REVISION].asInt(),
+            .choice = document[REVIEW_CHOICE].asText(),
+            .promptId = document[REVIEW_PROMPT_ID].asText(),
+            .promptCount = document[REVIEW_PROMPT_COUNT].asInt(),
+            .lastBattleCount = document[REVIEW_LAST_BATTLE_COUNT].asInt(),
+            .totalBattles = document[REVIEW_TOTAL_BATTLES].asInt(),
+            .minBattles = document[REVIEW_MIN_BATTLES].asInt(),
+            .tutorialFinished = document[REVIEW_TUTORIAL_FINISHED].asBool(),
+            .serverNowMs = document[REVIEW_SERVER_NOW_MS].asInt64(),
+            .nextPromptAtMs = document[REVIEW_NEXT_PROMPT_AT_MS].asInt64(),
+            .firstFollowupDays = document[REVIEW_FIRST_FOLLOWUP_DAYS].asInt(),
+            .laterFollowupDays = document[REVIEW_LATER_FOLLOWUP_DAYS].asInt()};
+}
+
+Value reviewDocument(const ReviewDocument& review) {
+    return Value::object({{REVIEW_SUPPORTED, review.supported},
+                          {REVIEW_ENABLED, review.enabled},
+                          {REVIEW_USER_ID, review.userId},
+                          {REVIEW_REVISION, review.revision},
+                          {REVIEW_CHOICE, review.choice},
+                          {REVIEW_PROMPT_ID, review.promptId},
+                          {REVIEW_PROMPT_COUNT, review.promptCount},
+                          {REVIEW_LAST_BATTLE_COUNT, review.lastBattleCount},
+                          {REVIEW_TOTAL_BATTLES, review.totalBattles},
+                          {REVIEW_MIN_BATTLES, review.minBattles},
+                          {REVIEW_TUTORIAL_FINISHED, review.tutorialFinished},
+                          {REVIEW_SERVER_NOW_MS, review.serverNowMs},
+                          {REVIEW_NEXT_PROMPT_AT_MS, review.nextPromptAtMs},
+                          {REVIEW_FIRST_FOLLOWUP_DAYS, review.firstFollowupDays},
+                          {REVIEW_LATER_FOLLOWUP_DAYS, review.laterFollowupDays}});
+}
+
+}  // namespace brannoc
