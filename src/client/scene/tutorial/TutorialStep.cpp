@@ -43,6 +43,19 @@ Speech readSpeech(const Value& record) {
     return {record["dialogueID"].asText(), record["characterID"].asText(), record["animation"].asText()};
 }
 
+BattleStepControls readControls(const Value& record) {
+    return {.hideStateIndicator = record["stateIndicatorHidden"].asBool(),
+            .hideCommandConsole = record["commandConsoleHidden"].asBool(),
+            .hideMoveControls = record["moveControlsHidden"].asBool(),
+            .hideFireControls = record["fireControlsHidden"].asBool(),
+            .hideWeaponControls = record["weaponControlsHidden"].asBool(),
+            .hideFuelIndicator = record["fuelIndicatorHidden"].asBool(),
+            .emotesEnabled = record["emotesButtonEnabled"].optionalBool(),
+            .fireEnabled = record["fireButtonEnabled"].boolOr(true),
+            .weaponEnabled = record["weaponButtonEnabled"].boolOr(true),
+            .onlyWeapon = record["disableWeaponsBut"].asText()};
+}
+
 }  // namespace
 
 TutorialStep TutorialStep::read(const Value& record, int index) {
@@ -69,12 +82,23 @@ TutorialStep TutorialStep::read(const Value& record, int index) {
                          dialogue["width"].asInt()};
     }
 
-    step.done = parse(DEFINITIONS, record["definitionOfDone"]["definitionType"]);
-    step.subject = record["definitionOfDone"]["actionSubject"].asText();
+    const Value& definition = record["definitionOfDone"];
+    step.done = parse(DEFINITIONS, definition["definitionType"]);
+    step.subject = definition["actionSubject"].asText();
     step.endsSection = record["onDone"].asText() == "goto_next_chunk";
     step.disableRest = record["disableRest"].asBool();
     step.isChestIntro = record["battleChestIntro"].isTrue();
     step.isChestInventoryWait = record["chestInventoryWait"].isTrue();
+
+    step.pausesBattleTimer = record["onAppear"].asText() == "pause_battle_timer";
+    step.turn = record["criteria"]["turnNum"].asInt();
+    step.battleState = record["criteria"]["state"].asText();
+    step.autoSelectsFirstWeapon = !record["autoSelectFirstWeapon"].isFalse();
+    step.moveDistance = definition["distance"].numberOr(0);
+    step.aimAngle = definition["aimAngle"].asNumber();
+    step.aimPower = definition["aimPower"].asNumber();
+    step.aimObject = definition["object"].asText();
+    step.controls = readControls(record);
     step.source = record;
     return step;
 }

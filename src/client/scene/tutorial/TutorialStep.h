@@ -32,6 +32,22 @@ struct TutorialPointer {
     std::string anchor = {};
 };
 
+/// What a step of a battle hides of the controls, and what it leaves enabled.
+struct BattleStepControls {
+    bool hideStateIndicator = false;
+    bool hideCommandConsole = false;
+    bool hideMoveControls = false;
+    bool hideFireControls = false;
+    bool hideWeaponControls = false;
+    bool hideFuelIndicator = false;
+    /// Absent leaves the emotes as the step before left them.
+    std::optional<bool> emotesEnabled;
+    bool fireEnabled = true;
+    bool weaponEnabled = true;
+    /// The one weapon left to choose; empty for any.
+    std::string onlyWeapon;
+};
+
 struct TutorialStep {
     enum class Type { Other, Dialogue, Animation, NameInput };
     enum class Location { None, Coordinates, NamedTarget, WeaponCard };
@@ -86,7 +102,21 @@ struct TutorialStep {
     bool isChestIntro = false;
     bool isChestInventoryWait = false;
 
-    /// The whole record, for the fields that only a battle reads.
+    // In a battle
+    bool pausesBattleTimer = false;
+    /// Of a step placed by the battle's state: the turn, and that state's name.
+    int turn = 0;
+    std::string battleState;
+    /// Moving in its turn chooses the first weapon.
+    bool autoSelectsFirstWeapon = true;
+    /// What completes it: the distance of a move, the aim to take, and what an aim must find.
+    double moveDistance = 0;
+    double aimAngle = 0;
+    double aimPower = 0;
+    std::string aimObject;
+    BattleStepControls controls;
+
+    /// The whole record, as the account's copy keeps it.
     Value source;
 };
 

@@ -41,7 +41,7 @@ constexpr double PIN_HOP_SECONDS = 0.25;
 BattleStepView::BattleStepView(BattleSession& session, const TutorialStep& step) : _session(&session), _step(step) {}
 
 void BattleStepView::initialize() {
-    if (_step.source["onAppear"].asText() == "pause_battle_timer")
+    if (_step.pausesBattleTimer)
         _session->timer().stop();
 
     if (_step.type == TutorialStep::Type::Dialogue) {
@@ -95,14 +95,13 @@ void BattleStepView::showGuide() {
 }
 
 void BattleStepView::watchDefinition() {
-    const Value& definition = _step.source["definitionOfDone"];
     if (_step.is(Done::BattleAction, "move")) {
-        startMoveCheck(definition["distance"].numberOr(0));
+        startMoveCheck(_step.moveDistance);
     } else if (_step.is(Done::BattleAction, "select_weapon")) {
         _session->console().hand().deselectWeaponKits();
     } else if (_step.done == Done::AimParameters) {
-        awaitAim({definition["aimAngle"].asNumber(), definition["aimPower"].asNumber()});
-    } else if (_step.done == Done::AimTarget && definition["object"].asText() == "enemy_tank") {
+        awaitAim({_step.aimAngle, _step.aimPower});
+    } else if (_step.done == Done::AimTarget && _step.aimObject == "enemy_tank") {
         _assistance = make<AimAssistance>(*_session);
         listen(*_assistance, AimAssistance::LOCKED, [this](battle::Aim aim) { dispatch(DONE, aim); });
     }

@@ -149,10 +149,9 @@ bool BattleTutorial::shouldAutoSelectWeaponOnMoving(bool preserveReconnectSelect
     if (!Battle::shouldAutoSelectWeaponOnMoving(preserveReconnectSelection))
         return false;
     for (const TutorialStep& step : _section.steps()) {
-        const Value& criteria = step.source["criteria"];
-        if (!step.isPassed && step.placement == "battle_state" && criteria["turnNum"].asInt() == _session->turn() &&
-            criteria["state"].asText() == wireName(BattleState::Moving))
-            return !step.source["autoSelectFirstWeapon"].isFalse();
+        if (!step.isPassed && step.placement == "battle_state" && step.turn == _session->turn() &&
+            step.battleState == wireName(BattleState::Moving))
+            return step.autoSelectsFirstWeapon;
     }
     return true;
 }
@@ -235,20 +234,20 @@ const TutorialStep* BattleTutorial::findStep(std::string_view stepId) const {
 
 void BattleTutorial::applyTutorialInputState(const TutorialStep& step,
                                              const std::optional<std::string>& allowedWeapon) {
-    const Value& flags = step.source;
-    if (flags["stateIndicatorHidden"].asBool())
+    const BattleStepControls& wanted = step.controls;
+    if (wanted.hideStateIndicator)
         _session->indicator().setVisible(false);
-    _showsEmotes = flags["emotesButtonEnabled"].boolOr(_showsEmotes);
+    _showsEmotes = wanted.emotesEnabled.value_or(_showsEmotes);
 
-    const TutorialControls controls{.command = !flags["commandConsoleHidden"].asBool(),
-                                    .move = !flags["moveControlsHidden"].asBool(),
-                                    .fire = !flags["fireControlsHidden"].asBool(),
-                                    .weapon = !flags["weaponControlsHidden"].asBool(),
-                                    .fuel = !flags["fuelIndicatorHidden"].asBool(),
+    const TutorialControls controls{.command = !wanted.hideCommandConsole,
+                                    .move = !wanted.hideMoveControls,
+                                    .fire = !wanted.hideFireControls,
+                                    .weapon = !wanted.hideWeaponControls,
+                                    .fuel = !wanted.hideFuelIndicator,
                                     .emote = _showsEmotes,
-                                    .fireEnabled = flags["fireButtonEnabled"].boolOr(true),
-                                    .weaponEnabled = flags["weaponButtonEnabled"].boolOr(true),
-                                    .weaponID = allowedWeapon.value_or(flags["disableWeaponsBut"].asText())};
+                                    .fireEnabled = wanted.fireEnabled,
+                                    .weaponEnabled = wanted.weaponEnabled,
+                                    .weaponID = allowedWeapon.value_or(wanted.onlyWeapon)};
     _session->input().setTutorialControls(controls, std::exchange(_hasMaskedControls, true));
 }
 
