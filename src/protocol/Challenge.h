@@ -91,8 +91,6 @@ inline constexpr char CHALLENGE_RULE_CHEST_ROAD[] = "chestRoad";
 inline constexpr char CHALLENGE_ENTRY_ENABLED[] = "entry_enabled";
 inline constexpr char CHALLENGE_MATCHMAKING_ENABLED[] = "matchmaking_enabled";
 // The presentation: the event's name in each language, and its banner
-inline constexpr char CHALLENGE_NAMES[] = "names";
-inline constexpr char CHALLENGE_DEFAULT_LANGUAGE[] = "defaultLanguage";
 inline constexpr char CHALLENGE_BANNER[] = "banner";
 // The banner's picture, beside "enabled": kept only if its size and MD5 are as said
 inline constexpr char CHALLENGE_BANNER_REVISION[] = "revision";

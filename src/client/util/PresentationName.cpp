@@ -20,13 +20,13 @@ bool isFitName(const std::string& name) {
 
 }  // namespace
 
-std::string presentationName(const Value& presentation, std::string_view language, std::string fallback) {
+std::string presentationName(const Presentation& presentation, std::string_view language, std::string fallback) {
     const std::string id = normalizeLanguage(language);
     for (const std::string& candidate :
-         {id, split(id, "-").front(), normalizeLanguage(presentation["defaultLanguage"].asText()), std::string("en")}) {
-        const Value& name = presentation["names"][candidate];
-        if (!candidate.empty() && name.isText() && isFitName(trim(name.asText())))
-            return trim(name.asText());
+         {id, split(id, "-").front(), normalizeLanguage(presentation.defaultLanguage), std::string("en")}) {
+        const auto name = presentation.names.find(candidate);
+        if (!candidate.empty() && name != presentation.names.end() && isFitName(trim(name->second)))
+            return trim(name->second);
     }
     return fallback;
 }

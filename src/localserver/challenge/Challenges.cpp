@@ -9,6 +9,7 @@
 #include "platform/core/Json.h"
 #include "protocol/Challenge.h"
 #include "protocol/Chests.h"
+#include "protocol/Presentation.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ Value Challenges::summary(const Session& session, UserId user) {
         return record;
 
     const ChallengeOccurrence current = occurrence();
-    const Value& names = data("challenge")[CHALLENGE_NAMES];
+    const Value& names = data("challenge")[PRESENTATION_NAMES];
     if (const std::optional<Millis> hot = current.hotHourFrom(now())) {
         const Millis end = *hot + ChallengeOccurrence::HOT_DURATION;
         record.set(CHALLENGE_HOT_HOUR,
@@ -101,8 +102,8 @@ Value Challenges::summary(const Session& session, UserId user) {
          {CHALLENGE_RULES, rules()},
          {CHALLENGE_AVAILABILITY, Value::object({{CHALLENGE_ENTRY_ENABLED, switches.entry},
                                                  {CHALLENGE_MATCHMAKING_ENABLED, switches.matchmaking}})},
-         {CHALLENGE_PRESENTATION, Value::object({{CHALLENGE_NAMES, names[current.id % names.size()]},
-                                                 {CHALLENGE_DEFAULT_LANGUAGE, "en"},
+         {CHALLENGE_PRESENTATION, Value::object({{PRESENTATION_NAMES, names[current.id % names.size()]},
+                                                 {PRESENTATION_DEFAULT_LANGUAGE, "en"},
                                                  {CHALLENGE_BANNER, feature<ChallengeBanner>().manifest(session)}})},
          {CHALLENGE_PARTICIPATION, participation(user)}}));
 }

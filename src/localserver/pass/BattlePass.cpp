@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 #include "protocol/BattlePass.h"
 #include "protocol/Chests.h"
+#include "protocol/Presentation.h"
 
 #include <algorithm>
 
@@ -229,8 +230,9 @@ Value BattlePass::state(const Request& request) {
              {PASS_UNCLAIMED_REWARDS, unclaimedRewards(season, progress)},
              {PASS_INTRO, describeMission(_rules["intro"], season, progress)},
              {PASS_MISSIONS, missions},
-             {PASS_PRESENTATION, Value::object({{"names", names[static_cast<std::size_t>(season - 1) % names.size()]},
-                                                {"defaultLanguage", "en"}})},
+             {PASS_PRESENTATION,
+              Value::object({{PRESENTATION_NAMES, names[static_cast<std::size_t>(season - 1) % names.size()]},
+                             {PRESENTATION_DEFAULT_LANGUAGE, "en"}})},
              {PASS_CHEST_PREVIEWS, chestPreviews(request.user)},
              {PASS_EARNING_RULES, _rules["earningRules"]}}));
 }

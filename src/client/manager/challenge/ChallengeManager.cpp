@@ -88,7 +88,7 @@ bool ChallengeManager::levelEligible() const {
 }
 
 std::string ChallengeManager::eventName() const {
-    return presentationName(overview() ? overview()->presentation : Value(), UserData::instance().language(),
+    return presentationName(overview() ? overview()->presentation : Presentation(), UserData::instance().language(),
                             TextManager::getString("challenge_title"));
 }
 
@@ -240,8 +240,7 @@ void ChallengeManager::adopt(const ChallengeSummary& summary) {
     _link.summary = summary;
     setServerTime(summary.serverTime);
     _link.boundaryAt = summary.nextBoundary(now());
-    ChallengeBannerManager::instance().select(Hub::serverTargetName(), summary.occurrenceId,
-                                              summary.presentation[CHALLENGE_BANNER]);
+    ChallengeBannerManager::instance().select(Hub::serverTargetName(), summary.occurrenceId, summary.banner);
 }
 
 void ChallengeManager::setServerTime(std::int64_t time) {

@@ -75,7 +75,8 @@ std::optional<ChallengeSummary> ChallengeSummary::read(const Value& data) {
                   rules[CHALLENGE_RULE_ENTRY_CUTOFF_MINUTES].asInt(), rules[CHALLENGE_RULE_CHEST_ROAD].asInts()},
         .entryEnabled = availability[CHALLENGE_ENTRY_ENABLED].asBool(),
         .matchmakingEnabled = availability[CHALLENGE_MATCHMAKING_ENABLED].asBool(),
-        .presentation = enabled ? data[CHALLENGE_PRESENTATION] : Value(),
+        .presentation = enabled ? readPresentation(data[CHALLENGE_PRESENTATION]) : Presentation(),
+        .banner = enabled ? data[CHALLENGE_PRESENTATION][CHALLENGE_BANNER] : Value(),
         .announcedHotHour =
             hot[CHALLENGE_ENABLED].isTrue() && areFinite(hot, {CHALLENGE_STARTS_AT, CHALLENGE_ENDS_AT})
                 ? std::optional(HotHour{hot[CHALLENGE_STARTS_AT].asInt64(), hot[CHALLENGE_ENDS_AT].asInt64()})
@@ -138,8 +139,10 @@ void ChallengeState::amend(const ChallengeSummary& push, const Value& data) {
         entryEnabled = push.entryEnabled;
         matchmakingEnabled = push.matchmakingEnabled;
     }
-    if (says(CHALLENGE_PRESENTATION))
+    if (says(CHALLENGE_PRESENTATION)) {
         presentation = push.presentation;
+        banner = push.banner;
+    }
 }
 
 ChallengeReward ChallengeReward::read(const Value& data) {

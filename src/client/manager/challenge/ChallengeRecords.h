@@ -5,6 +5,7 @@
 
 #include "platform/core/Value.h"
 #include "protocol/Challenge.h"
+#include "protocol/Presentation.h"
 
 namespace brannoc {
 
@@ -64,7 +65,9 @@ struct ChallengeSummary {
     ChallengeRules rules;
     bool entryEnabled = false;
     bool matchmakingEnabled = false;
-    Value presentation;
+    Presentation presentation;
+    /// The banner's manifest, which ChallengeBannerManager checks as it takes it.
+    Value banner;
     std::optional<HotHour> announcedHotHour;
     ChallengeParticipation participation;
 };

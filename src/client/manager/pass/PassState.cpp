@@ -52,7 +52,7 @@ std::optional<PassState> PassState::read(const Value& state) {
         .totalXp = state[PASS_TOTAL_XP].asInt64(),
         .earnedTier = state[PASS_EARNED_TIER].asInt(),
         .intro = readMission(state[PASS_INTRO]),
-        .presentation = state[PASS_PRESENTATION],
+        .presentation = readPresentation(state[PASS_PRESENTATION]),
         .chestPreviews = state[PASS_CHEST_PREVIEWS],
         .earningRules = state[PASS_EARNING_RULES]};
     for (const Value& entry : state[PASS_ARCHIVE].items())

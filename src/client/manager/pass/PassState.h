@@ -4,6 +4,7 @@
 
 #include "client/server/model/RewardItem.h"
 #include "protocol/BattlePass.h"
+#include "protocol/Presentation.h"
 
 namespace brannoc {
 
@@ -91,7 +92,7 @@ struct PassState {
     std::vector<PassPart> unclaimedRewards;
     PassMission intro;
     std::vector<PassMission> missions;
-    Value presentation;
+    Presentation presentation;
     Value chestPreviews;
     Value earningRules;
 };

@@ -70,9 +70,10 @@ TEST(ChallengeRecordsTest, RanksMoveAgainstTheEarlierBoard) {
 }
 
 TEST(ChallengeRecordsTest, AnEventIsNamedInTheNearestLanguageThatHasAFitName) {
-    const Value names = parseJson(R"({"defaultLanguage": " DE ", "names": {"pt-br": "Copa", "pt": "Taça",
+    const Presentation names =
+        readPresentation(parseJson(R"({"defaultLanguage": " DE ", "names": {"pt-br": "Copa", "pt": "Taça",
         "de": "Pokal", "en": "Cup", "es": " ", "fa": "جام\nنئون", "ru": ")" +
-                                  std::string(121, 'x') + R"("}})");
+                                   std::string(121, 'x') + R"("}})"));
     for (const auto& [language, name] : {std::pair{"pt_BR", "Copa"},
                                          {"PT", "Taça"},
                                          {"pt-PT", "Taça"},
@@ -81,8 +82,8 @@ TEST(ChallengeRecordsTest, AnEventIsNamedInTheNearestLanguageThatHasAFitName) {
                                          {"ru", "Pokal"},
                                          {"", "Pokal"}})
         EXPECT_EQ(presentationName(names, language, "Challenge"), name) << language;
-    EXPECT_EQ(presentationName(parseJson(R"({"names": {"en": 5}})"), "en", "Challenge"), "Challenge");
-    EXPECT_EQ(presentationName(parseJson(R"({"names": ["Cup"]})"), "en", "Challenge"), "Challenge");
+    for (const char* unfit : {R"({"names": {"en": 5}})", R"({"names": ["Cup"]})"})
+        EXPECT_EQ(presentationName(readPresentation(parseJson(unfit)), "en", "Challenge"), "Challenge") << unfit;
 }
 
 TEST(ChallengeBannerTest, AManifestMustBeSoundInEveryField) {

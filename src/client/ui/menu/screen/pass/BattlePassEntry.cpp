@@ -78,7 +78,7 @@ void BattlePassEntry::arrange() {
 void BattlePassEntry::refresh() {
     const std::optional<PassState>& season = model().current();
     setPresent(model().visibleEntry());
-    setLabel(presentationName(season && season->available ? season->presentation : Value(),
+    setLabel(presentationName(season && season->available ? season->presentation : Presentation(),
                               UserData::instance().language(), getString("battle_pass_title")));
     _badge->updateValue(model().claimableCount());
     setShining(model().visibleEntry() && isOnStage() && model().claimableCount() > 0);

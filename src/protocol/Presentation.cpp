@@ -1,0 +1,16 @@
+#include "protocol/Presentation.h"
+
+#include "platform/core/Value.h"
+
+namespace brannoc {
+
+Presentation readPresentation(const Value& document) {
+    Presentation presentation{.defaultLanguage = document[PRESENTATION_DEFAULT_LANGUAGE].asText()};
+    for (const auto& [language, name] : document[PRESENTATION_NAMES].members()) {
+        if (name.isText())
+            presentation.names.emplace(language, name.asText());
+    }
+    return presentation;
+}
+
+}  // namespace brannoc
