@@ -102,7 +102,7 @@ Match& Battles::start(BattlePlan plan) {
                 [this, id](UserId user) { return rooms().isIn(user, Match::roomOf(id)); },
                 [this](UserId user, std::string_view name, const TypedObject& params) { send(user, name, params); }};
     auto referee = std::make_unique<Referee>(id, std::move(plan), std::move(venue), random().next(),
-                                             [this, id](int winner) { return settle(id, winner); });
+                                             [this, id](const Verdict& verdict) { return settle(id, verdict); });
     if (faults().isOn(FIELD_FORM_FAULT))
         referee->useFieldForm();
     Match& match = referee->match();
@@ -203,10 +203,10 @@ void Battles::update(int id) {
     }
 }
 
-TypedObject Battles::settle(int id, int winner) {
+TypedObject Battles::settle(int id, const Verdict& verdict) {
     Running& running = *_battles.at(id);
     Match& match = running.referee->match();
-    running.report = settleBattle(feature<Players>(), match, winner);
+    running.report = settleBattle(feature<Players>(), match, verdict);
     running.report.startedAt = running.startedAt;
     hooks().battleFinished(running.report);
     return resultActions(match, running.report);

@@ -21,6 +21,7 @@ namespace brannoc::localserver {
 struct Fighter;
 class Match;
 class Referee;
+struct Verdict;
 
 class Battles final : public Feature {
 public:
@@ -66,7 +67,7 @@ private:
     Running& runningFor(const Request& request);
     Fighter& senderOf(const Request& request);
     void update(int id);
-    TypedObject settle(int id, int winner);
+    TypedObject settle(int id, const Verdict& verdict);
     void close(int id);
 
     void reconnect(const Request& request);

@@ -40,7 +40,9 @@ std::vector<double> drawRandoms(Random& random) {
 }  // namespace
 
 Referee::Referee(int id, BattlePlan plan, Venue venue, std::uint64_t seed, Settle settle)
-    : _match(id, std::move(plan), std::move(venue), seed), _settle(std::move(settle)) {
+    : _match(id, std::move(plan), std::move(venue), seed),
+      _settle(std::move(settle)),
+      _standing(_match.field().livingTeams()) {
     _frames.push_back({0, INIT_FRAME, battleData(_match)});
 }
 
@@ -53,8 +55,8 @@ void Referee::update() {
                                ? _match.now() >= _match.phase.began + SHORTEST_STATE
                                : _match.phase.state != BattleState::Shooting;
     if (mayDecide) {
-        if (const auto winner = verdict())
-            return finish(*winner);
+        if (const auto decided = verdict())
+            return finish(*decided);
     }
     switch (_match.phase.state) {
         case BattleState::Moving: return isOver(updateBots()) ? beginAiming() : void();
@@ -65,8 +67,8 @@ void Referee::update() {
     }
     if (!_isHurried && (_match.now() < _match.phase.deadline + DELIVERY_GRACE || _match.script().holdsState(_match)))
         return;
-    const std::optional<int> winner = verdict();
-    return winner ? finish(*winner) : beginMoving();
+    const std::optional<Verdict> decided = verdict();
+    return decided ? finish(*decided) : beginMoving();
 }
 
 TypedObject Referee::entryData(Fighter& fighter, bool resuming) {
@@ -291,9 +293,9 @@ void Referee::beginScoring() {
     announce({{KEY_HERO_SCORE_ACTIONS, heroScoreActions(_match, outcome.revivedIds)}});
 }
 
-void Referee::finish(int winner) {
+void Referee::finish(const Verdict& verdict) {
     enter(BattleState::Finished, 0);
-    announce(_settle(winner).put(KEY_BATTLE_WINNER, winner));
+    announce(_settle(verdict).put(KEY_BATTLE_WINNER, verdict.winner));
 }
 
 void Referee::announce(TypedObject actions) {
@@ -321,33 +323,46 @@ Millis Referee::timeLeft() const {
     return limit > 0 && _startedAt ? *_startedAt + limit - _match.now() : std::numeric_limits<Millis>::max();
 }
 
-/// The winning team or DRAW, once there is nothing left to fight for or the time is up.
-std::optional<int> Referee::verdict() {
+/// Once there is nothing left to fight for, or the time is up.
+std::optional<Verdict> Referee::verdict() {
     const std::vector<int> living = _match.field().livingTeams();
     if (living.size() < 2)
-        return living.empty() ? DRAW : living.front();
+        return living.empty() ? Verdict::drawnBy(_standing) : Verdict::wonBy(living.front());
+    _standing = living;
 
-    // Nobody is made to watch bots settle a battle that no person can win any more.
-    const auto isPerson = [](const Fighter& fighter) { return !fighter.seat.isBot(); };
-    const auto canWin = [&](const Fighter& fighter) {
-        const bool isOut = fighter.departure == Departure::Surrendered || fighter.departure == Departure::Withdrawn;
-        return isPerson(fighter) && !isOut && std::ranges::count(living, fighter.team) > 0;
-    };
-    const bool isMoot =
-        std::ranges::any_of(_match.fighters(), isPerson) && std::ranges::none_of(_match.fighters(), canWin);
-    if (isMoot || timeLeft() <= 0)
-        return strongestTeam();
+    if (isMoot(living) || timeLeft() <= 0)
+        return strongestTeams();
     return std::nullopt;
 }
 
+/// Nobody is made to watch bots settle a battle that no person can win any more. But where each tank is a side of its
+/// own, who outlasts whom is what the battle is about, and a person whose tank is destroyed may stay to see it.
+bool Referee::isMoot(const std::vector<int>& livingTeams) {
+    const bool isEachAlone =
+        std::ranges::all_of(_match.plan().teams, [](const std::vector<Seat>& team) { return team.size() == 1; });
+    const auto isPerson = [](const Fighter& fighter) { return !fighter.seat.isBot(); };
+    const auto caresHowItEnds = [&](const Fighter& fighter) {
+        if (isEachAlone && fighter.isPlaying())
+            return true;
+        const bool isOut = fighter.departure == Departure::Surrendered || fighter.departure == Departure::Withdrawn;
+        return isPerson(fighter) && !isOut && std::ranges::count(livingTeams, fighter.team) > 0;
+    };
+    return std::ranges::any_of(_match.fighters(), isPerson) && std::ranges::none_of(_match.fighters(), caresHowItEnds);
+}
+
 /// The team with the most health left, in the points that its tanks show: what players compare when the time is up.
-/// A giant, with its multiplied health, has to be brought lower than its hunters.
-int Referee::strongestTeam() {
+/// A giant, with its multiplied health, has to be brought lower than its hunters. Teams level at the top draw.
+Verdict Referee::strongestTeams() {
     std::vector<int> healths(_match.plan().teams.size());
     for (const Fighter& fighter : _match.fighters())
         healths[static_cast<std::size_t>(fighter.team)] += ceilToInt(_match.tank(fighter).health());
-    const auto best = std::ranges::max_element(healths);
-    return std::ranges::count(healths, *best) > 1 ? DRAW : static_cast<int>(best - healths.begin());
+    const int best = std::ranges::max(healths);
+    std::vector<int> leaders;
+    for (std::size_t team = 0; team < healths.size(); ++team) {
+        if (healths[team] == best)
+            leaders.push_back(static_cast<int>(team));
+    }
+    return leaders.size() == 1 ? Verdict::wonBy(leaders.front()) : Verdict::drawnBy(std::move(leaders));
 }
 
 }  // namespace brannoc::localserver

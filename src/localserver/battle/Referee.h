@@ -7,15 +7,15 @@
 
 #include "localserver/battle/BattleFrame.h"
 #include "localserver/battle/Match.h"
+#include "localserver/battle/Verdict.h"
 #include "localserver/bots/BotPilot.h"
 
 namespace brannoc::localserver {
 
 class Referee {
 public:
-    static constexpr int DRAW = -1;
     /// Pays out a battle that has ended, and gives the actions to announce with its winner.
-    using Settle = std::function<TypedObject(int winner)>;
+    using Settle = std::function<TypedObject(const Verdict& verdict)>;
 
     Referee(int id, BattlePlan plan, Venue venue, std::uint64_t seed, Settle settle);
 
@@ -51,7 +51,7 @@ private:
     void beginAiming();
     void beginShooting();
     void beginScoring();
-    void finish(int winner);
+    void finish(const Verdict& verdict);
     void playCard(Fighter& fighter);
     /// Each tank's health now, to credit the harm that follows.
     std::map<int, double> healths();
@@ -61,14 +61,17 @@ private:
     TypedObject announcement(TypedObject actions);
     void publish(TypedObject change);
     Millis timeLeft() const;
-    std::optional<int> verdict();
-    int strongestTeam();
+    std::optional<Verdict> verdict();
+    bool isMoot(const std::vector<int>& livingTeams);
+    Verdict strongestTeams();
 
     Match _match;
     Settle _settle;
     std::map<UserId, BotPilot> _pilots;
     std::vector<BattleFrame> _frames;
     std::set<UserId> _watchers;  // whose clients are still showing the shots
+    /// The teams that stood when the battle was last undecided: if they all fall together, they share a draw.
+    std::vector<int> _standing;
     bool _hasAudience = false;
     std::optional<Millis> _startedAt;
     Millis _countdownDueAt = 0;

@@ -14,10 +14,8 @@ int healthOf(Match& match, UserId user) {
     return ceilToInt(match.field().tank(user).health());
 }
 
-Outcome outcomeOf(const Fighter& fighter, int winner) {
-    if (fighter.departure == Departure::Surrendered)
-        return Outcome::Loss;
-    return winner < 0 ? Outcome::Draw : winner == fighter.team ? Outcome::Win : Outcome::Loss;
+Outcome outcomeOf(const Fighter& fighter, const Verdict& verdict) {
+    return fighter.departure == Departure::Surrendered ? Outcome::Loss : verdict.outcomeOf(fighter.team);
 }
 
 /// Whoever never saw the battle, having gone before it reached them or having never come, neither wins nor loses it.
@@ -57,7 +55,7 @@ int settleMedals(Players& players, Match& match, Fighter& fighter, Outcome outco
     return medals;
 }
 
-BattleReport settleBattle(Players& players, Match& match, int winner) {
+BattleReport settleBattle(Players& players, Match& match, const Verdict& verdict) {
     const BattlePlan& plan = match.plan();
     BattleReport report{.battleId = match.id(),
                         .mode = plan.mode,
@@ -72,7 +70,7 @@ BattleReport settleBattle(Players& players, Match& match, int winner) {
         BattleParticipant participant{.user = fighter.id(),
                                       .name = fighter.seat.name,
                                       .team = fighter.team,
-                                      .outcome = outcomeOf(fighter, winner),
+                                      .outcome = outcomeOf(fighter, verdict),
                                       .surrendered = fighter.departure == Departure::Surrendered,
                                       .score = roundToInt(fighter.damage),
                                       .damage = roundToInt(fighter.damage),

@@ -2,7 +2,7 @@
 
 // What a battle's end gives and takes.
 
-#include "localserver/frame/BattleReport.h"
+#include "localserver/battle/Verdict.h"
 
 namespace brannoc::localserver {
 
@@ -20,8 +20,8 @@ Prize prizeFor(const BattleSettings& settings, Outcome outcome, int arena);
 
 /// Pays a person's medals, unless that has been done, and gives their number: negative for a loss.
 int settleMedals(Players& players, Match& match, Fighter& fighter, Outcome outcome);
-/// Pays everybody, and tells how they fared. `winner` is a team, or negative for a draw.
-BattleReport settleBattle(Players& players, Match& match, int winner);
+/// Pays everybody, and tells how they fared.
+BattleReport settleBattle(Players& players, Match& match, const Verdict& verdict);
 /// The report as the clients get it with the winner.
 TypedObject resultActions(Match& match, const BattleReport& report);
 

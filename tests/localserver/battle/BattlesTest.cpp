@@ -242,6 +242,88 @@ TEST_F(Fight, SurrendersLoseAndThreeInARowBlock) {
     EXPECT_TRUE(ann.client.take(CMD_START_BATTLE));
 }
 
+// A battle goes on while a person can still win it; and where each tank is a side of its own, while a person whose
+// tank is destroyed stays to see who outlasts whom.
+TEST_F(Fight, ItGoesOnWhileAPersonCanWinOrWatchesAFreeForAll) {
+    enum class Fate { Alive, Destroyed, DestroyedAndGone, Surrendered };
+    struct Case {
+        std::string_view mode;
+        Fate fate;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"1v1", Fate::Alive, true},
+        {"1v1", Fate::Destroyed, false},
+        {"1v1", Fate::DestroyedAndGone, false},
+        {"1v1", Fate::Surrendered, false},
+        // A team-mate can still win it for them: they share their team's result, gone or not.
+        {"2v2", Fate::Alive, true},
+        {"2v2", Fate::Destroyed, true},
+        {"2v2", Fate::DestroyedAndGone, true},
+        {"2v2", Fate::Surrendered, false},
+        {"3v3", Fate::Alive, true},
+        {"3v3", Fate::Destroyed, true},
+        {"3v3", Fate::DestroyedAndGone, true},
+        {"3v3", Fate::Surrendered, false},
+        {"br5", Fate::Alive, true},
+        {"br5", Fate::Destroyed, true},
+        {"br5", Fate::DestroyedAndGone, false},
+        {"br5", Fate::Surrendered, false},
+    };
+    command("rig shoot=off drive=off");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(concat(c.mode, " ", static_cast<int>(c.fate)));
+        const std::string name = concat("Player", _contenders.size());
+        Contender& ann = startAgainstBots(c.mode);
+        Match& match = matchOf(ann);
+        if (c.fate == Fate::Destroyed || c.fate == Fate::DestroyedAndGone)
+            command(concat("tanks ", name, " self health=0"));
+        if (c.fate == Fate::DestroyedAndGone || c.fate == Fate::Surrendered)
+            ann.send(REQ_BATTLE_SURRENDER);
+        advance(5 * SECOND_MS);
+        EXPECT_EQ(match.phase.state != BattleState::Finished, c.goesOn);
+    }
+}
+
+// Where each tank fights for itself, a tank that fell before the others has lost, however those others end.
+TEST_F(Fight, AFreeForAllRanksTheTanksInTheOrderTheyFell) {
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> steps;
+        bool hasLost;
+    };
+    const Case cases[] = {
+        {"the player falls, then the rest together", {"self", "enemies"}, true},
+        {"everybody falls together", {"all"}, false},
+        // The bots are level, and the time would be up for them.
+        {"the player falls and goes", {"self", "go"}, true},
+    };
+    command("rig shoot=off drive=off health=300");
+    BattleReport report;
+    feature<Battles>().recorded.add([&](const BattleReport& recorded, const auto&) { report = recorded; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        report = {};
+        const std::string name = concat("Player", _contenders.size());
+        Contender& ann = startAgainstBots("br3", "medals=400");
+        for (const std::string_view step : c.steps) {
+            if (step == "go") {
+                ann.send(REQ_BATTLE_SURRENDER);
+            } else {
+                command(concat("tanks ", name, " ", step, " health=0"));
+            }
+            advance(SECOND_MS);
+        }
+        ASSERT_EQ(report.participants.size(), 3U);
+        const BattleParticipant& player = report.participants.front();
+        EXPECT_EQ(player.outcome, c.hasLost ? Outcome::Loss : Outcome::Draw);
+        EXPECT_EQ(player.medals < 0, c.hasLost);
+        EXPECT_EQ(feature<Players>().get(ann.client.user()).medals, 400 + player.medals);
+        for (const BattleParticipant& bot : std::span(report.participants).subspan(1))
+            EXPECT_EQ(bot.outcome, Outcome::Draw);
+    }
+}
+
 TEST_F(Fight, TheTimeLimitEndsItAtOnceForTheSideWithMoreHealthLeft) {
     struct Case {
         std::string_view mode;
@@ -251,7 +333,7 @@ TEST_F(Fight, TheTimeLimitEndsItAtOnceForTheSideWithMoreHealthLeft) {
     };
     // The giant has five times the health of each of its three hunters: it wins with more points left, whatever
     // share of its own it has lost. Every tank of the first arena holds 400.
-    for (const Case& c : {Case{"1v1", 300, 200, 0}, Case{"1v1", 200, 300, 1}, Case{"1v1", 250, 250, Referee::DRAW},
+    for (const Case& c : {Case{"1v1", 300, 200, 0}, Case{"1v1", 200, 300, 1}, Case{"1v1", 250, 250, Verdict::DRAW},
                           Case{"1v3", 1250, 400, 0}, Case{"1v3", 1150, 400, 1}}) {
         SCOPED_TRACE(concat(c.mode, " ", c.ownHealth, " against ", c.enemyHealth));
         command("rig shoot=off drive=off limit=30s");

@@ -185,10 +185,10 @@ Duels::Record Duels::play(int battles, const std::function<BattlePlan()>& arrang
             return std::ranges::any_of(team, [](const Seat& seat) { return seat.bot && seat.bot->hand; });
         });
         const std::shared_ptr<BattleScript> script = plan.script;
-        int winner = Referee::DRAW;
-        Referee referee(id, std::move(plan), venue, _random.next(), [&](int team) {
-            winner = team;
-            record.winShare += (winner == 0 ? 1 : winner == Referee::DRAW ? 0.5 : 0) / battles;
+        int winner = Verdict::DRAW;
+        Referee referee(id, std::move(plan), venue, _random.next(), [&](const Verdict& verdict) {
+            winner = verdict.winner;
+            record.winShare += (winner == 0 ? 1 : winner == Verdict::DRAW ? 0.5 : 0) / battles;
             return TypedObject();
         });
         Tally tally(referee.match());
@@ -211,7 +211,7 @@ Duels::Record Duels::play(int battles, const std::function<BattlePlan()>& arrang
             record.turnsAtRange.at(range) += tally.turnsAtRange.at(range) / battles;
             record.hitsAtRange.at(range) += tally.hitsAtRange.at(range) / battles;
         }
-        if (winner != Referee::DRAW) {
+        if (winner != Verdict::DRAW) {
             const double margin = marginOf(referee.match(), winner);
             const auto quarter = static_cast<std::size_t>(std::min(MARGIN_QUARTERS - 1.0, margin * MARGIN_QUARTERS));
             (winner == 0 ? record.winsByMargin : record.lossesByMargin).at(quarter) += 1.0 / battles;

@@ -1,0 +1,29 @@
+#pragma once
+
+// How a battle ended: the side that won it, or the sides that share a draw.
+
+#include <algorithm>
+#include <vector>
+
+#include "localserver/frame/BattleReport.h"
+
+namespace brannoc::localserver {
+
+struct Verdict {
+    static constexpr int DRAW = -1;
+
+    static Verdict wonBy(int team) { return {team, {team}}; }
+    static Verdict drawnBy(std::vector<int> teams) { return {DRAW, std::move(teams)}; }
+
+    /// A side that the others outlasted, or outscored when the time was up, has lost, even if those others draw.
+    Outcome outcomeOf(int team) const {
+        if (std::ranges::count(leaders, team) == 0)
+            return Outcome::Loss;
+        return winner == DRAW ? Outcome::Draw : Outcome::Win;
+    }
+
+    int winner = DRAW;  // a team, as the clients are told
+    std::vector<int> leaders;
+};
+
+}  // namespace brannoc::localserver
