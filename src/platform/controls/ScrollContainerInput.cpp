@@ -114,7 +114,10 @@ void ScrollContainer::onWheel(const Wheel& wheel, Event& event) {
     if (!lane.canScroll() || lane.motion.max() == 0)
         return;
 
-    const double notches = std::abs(wheel.delta.x) > std::abs(wheel.delta.y) ? wheel.delta.x : wheel.delta.y;
+    // A sideways push shows what lies on that side of the screen, also on a scroller drawn as its mirror image.
+    const bool mirrored = transformTo(nullptr).a < 0;
+    const double notches =
+        std::abs(wheel.delta.x) > std::abs(wheel.delta.y) ? (mirrored ? -1 : 1) * wheel.delta.x : wheel.delta.y;
     if (notches == 0)
         return;
     const double step =

@@ -140,6 +140,29 @@ TEST_F(Scrolling, TheWheelScrollsUnlessScrollingIsOff) {
     EXPECT_EQ(list->verticalScrollPosition(), 180);
 }
 
+// Drawn as its mirror image, a row starts at the right: a finger and a sideways push move it the way they go on the
+// screen.
+TEST_F(Scrolling, AMirroredRowMovesTheWayItIsPushed) {
+    const Ref<ScrollContainer> row = stage().addChild(make<ScrollContainer>(HorizontalLayout{}));
+    row->setSize(200, 100);
+    row->setScaleX(-1);
+    row->setPosition(400, 0);
+    for (int i = 0; i < 5; ++i)
+        row->addChild(box(100, 100));
+    tick();
+    row->setHorizontalScrollPosition(200);
+    press({300, 50});
+    slide({-100, 0});
+    EXPECT_EQ(row->horizontalScrollPosition(), 100);
+    release();
+    advance(1000);
+
+    row->setHorizontalScrollPosition(100);
+    stage().touches().wheel({300, 50}, {1, 0});
+    advance(500);
+    EXPECT_EQ(row->horizontalScrollPosition(), 10);
+}
+
 TEST_F(Scrolling, APanelMeasuresAroundItsHeaderAndMakesRoomForAFixedBar) {
     service<StyleRegistry>().define<Header>(styles::PANEL_HEADER, [](Header& header) { header.setHeight(72); });
     service<StyleRegistry>().defineDefault<ScrollBar>([](ScrollBar& bar) { bar.setThumbSkin(make<Quad>(8, 20)); });

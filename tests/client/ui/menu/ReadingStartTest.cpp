@@ -67,6 +67,16 @@ TEST_P(ReadingStartTest, TheArsenalsDeckComesFirstAndLaysItsCardsFromWhereTheRea
     EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
 }
 
+TEST_P(ReadingStartTest, TheShopsPagesTheirPacksAndWhatAPackGivesStartWhereTheReadingStarts) {
+    enterLobby("level=8");
+    play("tap dock_icon_shop\nwait daily_deals/ShopPack#6\nwait 1s");
+    EXPECT_TRUE(readsBefore("special_offers", "daily_deals"));
+    EXPECT_TRUE(readsBefore("special_offers/ShopPack", "special_offers/ShopPack#2"));
+    // Filled a column at a time: the third pack heads the second column.
+    EXPECT_TRUE(readsBefore("daily_deals/ShopPack", "daily_deals/ShopPack#3"));
+    EXPECT_TRUE(readsBefore("offer_starter/\"2,000×\"", "offer_starter/Cartridge"));
+}
+
 TEST_P(ReadingStartTest, ARowOfPrizesStartsAtTheLeft) {
     enterLobby("level=5");
     RewardScreen& prizes = menu().feature<RewardOverlays>()->showReward();

@@ -77,8 +77,7 @@ void MenuShopScreen::onDispose() {
 
 void MenuShopScreen::resizeViewport() {
     const Rect visible = visibleCanvas();
-    _row->setPosition(visible.x, visible.y + BAR_HEIGHT);
-    _row->setSize(visible.width, std::max(1.0, visible.height - 2 * BAR_HEIGHT));
+    _row->place({visible.x, visible.y + BAR_HEIGHT, visible.width, std::max(1.0, visible.height - 2 * BAR_HEIGHT)});
 }
 
 void MenuShopScreen::onActivated() {

@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/shop/ShopPackPanel.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/ShinyButton.h"
@@ -93,8 +94,9 @@ void ShopPackPanel::addSubtitle() {
 }
 
 void ShopPackPanel::addItems() {
-    _items = _column->addChild(
-        make<LayoutGroup>(HorizontalLayout{.gap = 5, .hAlign = HAlign::Center, .vAlign = VAlign::Center}));
+    // What the pack gives reads from where the reading starts.
+    _items = _column->addChild(make<LayoutGroup>(
+        HorizontalLayout{.gap = 5, .hAlign = HAlign::Center, .vAlign = VAlign::Center, .reversed = isRightToLeft()}));
     Ref<LayoutGroup> giftBox;
     for (const ShopItem& item : _package.contents) {
         const bool isGift = _groupCartridges && item.type == PackItemType::Cartridge;

@@ -90,9 +90,12 @@ void ShopPage::initialize() {
     setMinWidth(_title->width() + 2 * SIDE_PADDING);
 
     const int rows = std::max(1, _record["numRows"].intOr(2));
+    // The packs start where the reading does.
+    const bool fromTheRight = isRightToLeft();
     _tiles = addChild(make<LayoutGroup>(
-        _isOffersPage ? Layout(HorizontalLayout{.gap = TILE_GAP, .vAlign = VAlign::Center})
-                      : Layout(TiledColumnsLayout{.rows = rows, .gap = TILE_GAP, .squareTiles = false})));
+        _isOffersPage ? Layout(HorizontalLayout{.gap = TILE_GAP, .vAlign = VAlign::Center, .reversed = fromTheRight})
+                      : Layout(TiledColumnsLayout{
+                            .rows = rows, .gap = TILE_GAP, .squareTiles = false, .reversed = fromTheRight})));
     const std::vector<Value>& records = _record[PAGE_PACKAGES].items();
     // A pack that this server does not show keeps its place in the stagger, as it does in the list.
     for (std::size_t index = 0; index < records.size(); ++index) {

@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 
 #include "client/config/ShopConfig.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/stage/Canvas.h"
 
 #include <algorithm>
@@ -15,6 +16,15 @@ constexpr double TOP_GAP = 4;
 constexpr double DOCK_GAP = 18;
 constexpr double PAGE_STAGGER_SECONDS = 0.25;
 constexpr double SCROLL_SECONDS = 0.4;
+
+/// From the right the row is drawn as its mirror image, so that its first page stands at the right and the row scrolls
+/// on to the left; each page is turned back, to read as it is.
+template <class Page>
+Ref<Page> facingTheReader(Ref<Page> page) {
+    if (isRightToLeft())
+        page->setScaleX(-1);
+    return page;
+}
 
 std::vector<std::string> configuredPageIds() {
     std::vector<std::string> ids;
@@ -36,6 +46,13 @@ ShopPageRow::ShopPageRow()
         _waitingPageId.clear();
     });
     listen(*this, SCROLL_COMPLETE, [this] { _scrollTarget = nullptr; });
+    if (isRightToLeft())
+        setScaleX(-1);
+}
+
+void ShopPageRow::place(const Rect& area) {
+    setSize(area.width, area.height);
+    setPosition(scaleX() < 0 ? area.right() : area.x, area.y);
 }
 
 void ShopPageRow::addPagesStaggered() {
@@ -60,7 +77,7 @@ void ShopPageRow::addPage(const std::string& pageId, bool animated) {
         if (const ShopPage* shown = page(earlier))
             index = childIndex(shown) + 1;
     }
-    ShopPage& added = *addChildAt(make<ShopPage>(*record, animated), index);
+    ShopPage& added = *addChildAt(facingTheReader(make<ShopPage>(*record, animated)), index);
     if (pageId == _waitingPageId)
         scrollToShopPanel(added, SCROLL_SECONDS);
 }
@@ -98,7 +115,7 @@ void ShopPageRow::refreshAllPages() {
 void ShopPageRow::setNotice(Ref<DisplayObject> notice) {
     _notice.disposeAndReset();
     if (notice)
-        _notice = addChildAt(notice, 0);
+        _notice = addChildAt(facingTheReader(std::move(notice)), 0);
 }
 
 std::vector<ShopPage*> ShopPageRow::pages() const {
@@ -138,7 +155,7 @@ void ShopPageRow::setActive(bool active) {
 }
 
 double ShopPageRow::positionOf(const DisplayObject& page) {
-    return std::clamp(page.x() - SIDE_PADDING, 0.0, maxHorizontalScrollPosition());
+    return std::clamp(page.bounds().x - SIDE_PADDING, 0.0, maxHorizontalScrollPosition());
 }
 
 void ShopPageRow::scrollToNextPage() {

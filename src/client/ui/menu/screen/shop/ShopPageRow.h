@@ -10,6 +10,9 @@ class ShopPageRow final : public ScrollContainer {
 public:
     ShopPageRow();
 
+    /// Fills `area`, from its right edge in a right-to-left language.
+    void place(const Rect& area);
+
     /// Brings the pages in one after the other, so that no frame stalls.
     void addPagesStaggered();
     /// Adds, rebuilds or removes it, as the configuration has it now.
