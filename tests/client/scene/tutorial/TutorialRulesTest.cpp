@@ -88,6 +88,8 @@ TEST_F(DialogueTest, ThePaneAndItsSpeechTakeTheirPlaces) {
 
 TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
     const Value packaged = parseJson(R"({
+        "tutorialBattle1": {"steps": [{"targetObjectNames": ["fire_btn"], "animationTargetObjectNames": ["fire_btn_top"],
+            "definitionOfDone": {"definitionType": "battle_action", "actionSubject": "fire"}}]},
         "tutorialMenu1": {"steps": [{"chestInventoryWait": true, "isPassed": false,
             "definitionOfDone": {"definitionType": "menu_event", "actionSubject": "cartridge_result"}}]},
         "tutorialMenu2": {"steps": [{"battleChestIntro": true, "n": 1}, {"battleChestIntro": true, "n": 2},
@@ -103,6 +105,8 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
             {"targetObjectNames": ["base_ranger"],
              "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "cartridge_option"}}]}})");
     Value stored = parseJson(R"({
+        "tutorialBattle1": {"steps": [{"targetObjectNames": ["fire_btn"],
+            "definitionOfDone": {"definitionType": "battle_action", "actionSubject": "fire"}}]},
         "tutorialMenu1": {"steps": [{"definitionOfDone": {"definitionType": "close_panel", "actionSubject": "chest_rewards"}},
             {"isPassed": true}]},
         "tutorialMenu2": {"steps": [{"disableRest": true,
@@ -118,6 +122,9 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
              "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "cartridge_option"}}]}})");
 
     const Value migrated = migrateTutorialSteps(stored, packaged);
+    EXPECT_EQ(migrated["tutorialBattle1"]["steps"].items().at(0)["animationTargetObjectNames"].asTexts(),
+              std::vector<std::string>{"fire_btn_top"})
+        << "a battle's hand moves too";
     const Value& wait = migrated["tutorialMenu1"]["steps"].items().at(1);
     EXPECT_TRUE(wait["chestInventoryWait"].isTrue() && wait["isPassed"].isTrue());
     const std::vector<Value>& second = migrated["tutorialMenu2"]["steps"].items();

@@ -4,6 +4,7 @@
 #include "client/battle/view/console/HudArt.h"
 #include "client/lang/TextManager.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Text.h"
 #include "platform/display/Tween.h"
@@ -52,6 +53,8 @@ FireButton::FireButton() {
     _caption->alignPivot();
     _caption->setY(FACE_Y);
     _caption->setTouchable(false);
+    // A lesson's hand comes down onto the button's top edge and leaves its word to be read.
+    addChild(make<PointerSpot>("fire_btn_top", *_button, *_button, PointerSpot::Edge::Top));
     setCompact(false);
 }
 

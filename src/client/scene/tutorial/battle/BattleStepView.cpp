@@ -36,6 +36,10 @@ constexpr Point PIN_STRETCH{0.8, 1.2};
 constexpr double PIN_HOP = 10;
 constexpr double PIN_HOP_SECONDS = 0.25;
 
+DisplayObject* namedIn(Sprite& scene, std::string_view name) {
+    return scene.findChildIf([&](const DisplayObject& each) { return each.name() == name; });
+}
+
 }  // namespace
 
 BattleStepView::BattleStepView(BattleSession& session, const TutorialStep& step) : _session(&session), _step(step) {}
@@ -71,14 +75,17 @@ void BattleStepView::showGuide() {
     Sprite& scene = _session->scene();
     std::vector<DisplayObject*> targets;
     for (const std::string& name : _step.targets)
-        targets.push_back(scene.findChildIf([&](const DisplayObject& each) { return each.name() == name; }));
+        targets.push_back(namedIn(scene, name));
     _guide = scene.addChild(make<TutorialGuide>(_step, targets.empty() ? nullptr : targets.back()));
     _guide->showDim();
 
     for (std::size_t index = 0; index < _step.pointers.size(); ++index) {
         const TutorialPointer& pointer = _step.pointers[index];
-        if (_step.location == Location::NamedTarget && index < targets.size() && targets[index])
-            _guide->addPointer(pointer, targets[index]);
+        if (_step.location == Location::NamedTarget && index < targets.size() && targets[index]) {
+            // A hand may stand on another object than the one that it points to.
+            DisplayObject* const anchor = pointer.anchor.empty() ? nullptr : namedIn(scene, pointer.anchor);
+            _guide->addPointer(pointer, anchor ? anchor : targets[index]);
+        }
         if (_step.location != Location::Coordinates)
             continue;
 
