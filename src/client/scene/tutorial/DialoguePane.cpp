@@ -1,5 +1,6 @@
 #include "client/scene/tutorial/DialoguePane.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/scene/tutorial/TutorialStep.h"
 #include "client/stage/Assets.h"
@@ -40,7 +41,6 @@ DialoguePane::DialoguePane(const Speech& speech, int width) : _width(width > 0 ?
     const auto panel = addChild(make<Image>(keshTexture("dialogue_pane_bg"), PANEL_GRID));
     panel->setHeight(HEIGHT);
     panel->setPosition(-CORNER_INSET, CORNER_INSET - HEIGHT);
-    tween(*panel, OPEN_SECONDS).widthTo(_width).ease(Ease::OutBack);
 
     // The size is settled by the whole speech, so that it stays put while it is typed.
     const auto text = addChild(make<TextBox>(_width - TEXT_MARGINS, TEXT_HEIGHT, TextManager::getString(speech.textID),
@@ -58,8 +58,18 @@ DialoguePane::DialoguePane(const Speech& speech, int width) : _width(width > 0 ?
 
     _arrow = make<Image>(keshTexture("dialogue_arrow"));
     _arrow->alignPivot();
-    _arrow->setPosition(Point(_width, 0) + ARROW_OFFSET);
     _arrow->setTouchable(false);
+
+    // The panel opens sideways while the speech is typed. What stands at its far end rides on that end: the arrow, and
+    // a speech that reads from the right, whose first words would otherwise stand beyond the panel.
+    const auto ride = [this, panel = panel.get(), text = text.get()] {
+        const double unopened = _width - panel->width();
+        _arrow->setPosition(Point(_width - unopened, 0) + ARROW_OFFSET);
+        if (isRightToLeft())
+            text->setX(TEXT_POSITION.x - unopened);
+    };
+    ride();
+    tween(*panel, OPEN_SECONDS).widthTo(_width).ease(Ease::OutBack).onUpdate(ride);
 }
 
 void DialoguePane::addArrow() {

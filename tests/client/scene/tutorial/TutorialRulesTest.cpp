@@ -15,6 +15,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "support/TestRuntime.h"
 
@@ -84,6 +85,36 @@ TEST_F(DialogueTest, ThePaneAndItsSpeechTakeTheirPlaces) {
     stage().setStageSize(DESIGN_WIDTH, DESIGN_HEIGHT);
     const Ref<DialoguePane> floating = stage().addChild(make<DialoguePane>(speech, 900));
     EXPECT_DOUBLE_EQ(floating->findChild<TextBox>()->width(), 500);
+}
+
+// While the panel opens, its arrow stands inside its far end, and so does a speech that reads from the right: the first
+// words of a Persian speech are typed at once and would otherwise stand beyond the panel.
+TEST_F(DialogueTest, WhatStandsAtThePanelsFarEndRidesOnItAsItOpens) {
+    for (const char* language : {"en", "fa"}) {
+        SCOPED_TRACE(language);
+        speak(language);
+        const Ref<DialogueScreen> screen =
+            stage().addChild(make<DialogueScreen>(Speech{"tut_welcome", "mentor", "hand"}, [] {}));
+        const auto& pane = *screen->findChild<DialoguePane>();
+        const auto& panel = *pane.findChild<Image>();
+        const auto& text = *pane.findChild<TextBox>();
+        const DisplayObject& arrow = *pane.children().back();  // added last, by the screen
+        bool opening = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            const double panelEnd = panel.x() + panel.width();
+            opening = opening || panel.width() < pane.paneWidth() / 2;
+            EXPECT_LT(arrow.x(), panelEnd) << frame;
+            if (isRightToLeft())
+                EXPECT_LT(text.x() + text.width(), panelEnd) << frame;
+            else
+                EXPECT_DOUBLE_EQ(text.x(), 340) << "a speech that reads from the left starts inside at once";
+            tick();
+        }
+        EXPECT_TRUE(opening);
+        EXPECT_EQ(text.position(), Point(340, -200));
+        EXPECT_DOUBLE_EQ(arrow.x(), pane.paneWidth() - 90);
+        screen->dispose();
+    }
 }
 
 TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
