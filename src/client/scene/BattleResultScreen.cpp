@@ -8,6 +8,7 @@
 #include "client/battle/view/result/OutcomeArt.h"
 #include "client/battle/view/result/ResultRewards.h"
 #include "client/battle/view/result/ReviewInvitation.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/challenge/ChallengeManager.h"
@@ -28,6 +29,7 @@
 #include "client/util/LocalStore.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/display/Image.h"
 #include "platform/display/ImageButton.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
@@ -259,7 +261,11 @@ void BattleResultScreen::addContinueButton() {
         return;
     _continueButton = addChild(make<ShinyButton>(TextManager::getString("continue"), styles::POSITIVE_BUTTON));
     _continueButton->setName("continue_btn");
-    _continueButton->setIcon(keshTexture("icon_continue"));
+    // Its arrows point on the way the reading goes.
+    const auto arrows = make<Image>(keshTexture("icon_continue"));
+    if (isRightToLeft())
+        arrows->setScaleX(-1);
+    _continueButton->setIcon(arrows);
     _continueButton->setWidth(CONTINUE_START_WIDTH);
     _continueButton->setAlpha(0);
     _continueButton->alignPivot();

@@ -115,6 +115,23 @@ TEST_F(BattleResultScreenTest, ContinueAsksForTheLobbyOnceWithTheGains) {
     EXPECT_TRUE(LocalStore::readValue(StoreKey::LastBattleRoom).isNull());
 }
 
+// The arrows on the way back to the lobby point ahead, after the word, in the direction of the reading.
+TEST_F(BattleResultScreenTest, ContinuePointsTheWayTheReadingGoes) {
+    for (const auto& [language, ahead] : {std::pair{"en", 1.0}, {"fa", -1.0}, {"ar", -1.0}}) {
+        SCOPED_TRACE(language);
+        speak(language);
+        show(outcome(WE_WIN));
+        const auto* button = dynamic_cast<const Button*>(find("continue_btn"));
+        ASSERT_TRUE(button);
+        const auto* arrows = button->findChildIf([](const DisplayObject& each) {
+            const auto* image = dynamic_cast<const Image*>(&each);
+            return image && image->texture().name() == "icon_continue";
+        });
+        ASSERT_TRUE(arrows);
+        EXPECT_DOUBLE_EQ(arrows->scaleX(), ahead);
+    }
+}
+
 TEST_F(BattleResultScreenTest, TheWonChestNeedsAFreeSlotAndLeadsToTheLobby) {
     const auto showsChest = [] {
         return stage().findChildIf([](DisplayObject& each) {
