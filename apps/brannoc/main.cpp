@@ -6,9 +6,11 @@
 #include "localserver/transport/ServerThread.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "platform/host/DeviceDetection.h"
 #include "platform/host/RunLog.h"
 #include "platform/host/UserFolders.h"
+#include "platform/net/HostAndPort.h"
 #include "platform/net/Network.h"
 
 #include <CLI/CLI.hpp>
@@ -31,14 +33,25 @@ struct Launch {
     bool fullScreen = false;
     std::string market;
     std::string device = "desktop";
-    std::string server;
+    std::optional<HostAndPort> server;
     std::string serverCertificate;
     std::vector<std::string> links;
     UserFolders folders;
 };
 
 void describeOptions(CLI::App& app, Launch& launch) {
-    app.add_option("--server", launch.server, "Join the brannoc-server on this host instead of starting one");
+    const auto readServer = [&launch](const std::string& text) {
+        launch.server = parseHostAndPort(text);
+        if (!launch.server)
+            throw CLI::ValidationError("--server", concat("'", text, "' is neither HOST nor HOST:PORT"));
+    };
+    app.add_option_function<std::string>(
+           "--server", readServer,
+           concat("Join the brannoc-server on this host instead of starting one, on its game port ",
+                  localserver::ListenOptions{}.port,
+                  " unless a port follows a colon; an IPv6 address before a port is "
+                  "written in brackets"))
+        ->type_name("HOST[:PORT]");
     app.add_option("--server-cert", launch.serverCertificate, "That server's certificate, for its splash and banners")
         ->check(CLI::ExistingFile);
     app.add_option("--data-dir", launch.dataFolder,
@@ -54,9 +67,9 @@ void describeOptions(CLI::App& app, Launch& launch) {
 }
 
 std::unique_ptr<localserver::ServerThread> connectNetwork(const Launch& launch) {
-    if (!launch.server.empty()) {
-        BuildConfig::redirectTargets(LOOPBACK, launch.server);
-        useNetwork(makeSystemNetwork({launch.server, launch.serverCertificate}));
+    if (launch.server) {
+        BuildConfig::redirectTargets(LOOPBACK, *launch.server);
+        useNetwork(makeSystemNetwork({launch.server->host, launch.serverCertificate}));
         return nullptr;
     }
     // Nothing leaves this machine, so its network is never to blame.

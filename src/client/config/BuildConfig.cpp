@@ -5,6 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
+#include "platform/net/Http.h"
 
 namespace brannoc::BuildConfig {
 namespace {
@@ -32,8 +33,21 @@ Value& data() {
     return service<Packaged>().data;
 }
 
-void redirectTargets(std::string_view fromHost, std::string_view toHost) {
-    data() = parseJson(replaceAll(toJson(data()), fromHost, toHost));
+void redirectTargets(std::string_view from, std::string_view to) {
+    data() = parseJson(replaceAll(toJson(data()), from, to));
+}
+
+void redirectTargets(std::string_view fromHost, const HostAndPort& to) {
+    redirectTargets(concat("//", fromHost), concat("//", urlHost(to.host)));
+    Value& targets = data().edit("serverTargets");
+    for (const Value::Member& each : Value(targets).members()) {
+        if (each.value["host"].asText() != fromHost)
+            continue;
+        Value& entry = targets.edit(each.key);
+        entry.set("host", to.host);
+        if (to.port)
+            entry.set("port", *to.port);
+    }
 }
 
 std::string market() {

@@ -4,6 +4,7 @@
 
 #include "client/util/ServerTarget.h"
 #include "platform/core/Value.h"
+#include "platform/net/HostAndPort.h"
 
 namespace brannoc {
 
@@ -14,8 +15,11 @@ namespace BuildConfig {
 /// "asset/crucial/build_data.json", read on first use; an unreadable one has no keys. Launch options may edit it.
 Value& data();
 
-/// Replaces a host in every target and address, to play on another machine's server.
-void redirectTargets(std::string_view fromHost, std::string_view toHost);
+/// Replaces a text in every target and address.
+void redirectTargets(std::string_view from, std::string_view to);
+/// Points every target and address that names `fromHost` at another server, to play on it: its host, and its game
+/// port where one is given. The other ports stay the packaged ones.
+void redirectTargets(std::string_view fromHost, const HostAndPort& to);
 /// The store that the build is for, as written; "" when it names none.
 std::string market();
 /// A target's entry; absent when it has none.

@@ -35,6 +35,8 @@ struct HttpResult {
     std::string errorText;
 };
 
+/// A host as an address writes it: an IPv6 address in brackets.
+std::string urlHost(std::string_view host);
 std::string makeUrl(std::string_view scheme, std::string_view host, int port, std::string_view path);
 
 }  // namespace brannoc

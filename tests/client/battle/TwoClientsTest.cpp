@@ -56,7 +56,7 @@ Witness duel(DeviceFacts device, localserver::ListenOptions ports, double powerS
     Runtime runtime(std::move(device), clock, secureRandomSeed());
     useNetwork(makeSystemNetwork({"127.0.0.1"}));
     const localserver::ListenOptions packaged;
-    BuildConfig::redirectTargets(concat(":", packaged.port), concat(":", ports.port));
+    BuildConfig::redirectTargets("127.0.0.1", HostAndPort{"127.0.0.1", ports.port});
     BuildConfig::redirectTargets(concat(":", packaged.httpPort), concat(":", ports.httpPort));
     Main::instance().start();
     runUntil([] { return Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu); });

@@ -3,6 +3,7 @@
 #include "client/config/BuildConfig.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
 #include "support/TestRuntime.h"
 
@@ -65,6 +66,33 @@ TEST(BuildConfig, UnusableSettingsTakeTheirDefaults) {
               std::make_tuple("127.0.0.1", 7000, 8080, "Brannoc"));
     EXPECT_FALSE(settings.useTunnel || settings.debug);
     EXPECT_TRUE(BuildConfig::connectionSettings(Server2).debug);
+}
+
+TEST(BuildConfig, AnotherServerTakesTheHostOfEveryTargetAndAddressThatNamedTheFirst) {
+    const struct {
+        HostAndPort server;
+        int port;
+        const char* ping;
+    } cases[] = {
+        {{"game.example", 40558}, 40558, "http://game.example:8080/ping"},
+        {{"game.example", {}}, 9933, "http://game.example:8080/ping"},
+        {{"::1", 7000}, 7000, "http://[::1]:8080/ping"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.ping);
+        const TestRuntime game;
+        BuildConfig::data() = parseJson(R"({"supportChannelURL":"http://127.0.0.1:8080/support","serverTargets":{
+            "server1":{"host":"127.0.0.1","port":9933,"connectivityCheckURL":"http://127.0.0.1:8080/ping"},
+            "test":{"host":"127.0.0.2","port":9933}}})");
+        BuildConfig::redirectTargets("127.0.0.1", row.server);
+
+        const ConnectionSettings settings = BuildConfig::connectionSettings(Server1);
+        EXPECT_EQ(std::tie(settings.host, settings.port), std::tie(row.server.host, row.port));
+        EXPECT_EQ(BuildConfig::target(Server1)["connectivityCheckURL"].asText(), row.ping);
+        EXPECT_EQ(BuildConfig::data()["supportChannelURL"].asText(), replaceAll(row.ping, "ping", "support"));
+        EXPECT_EQ(BuildConfig::connectionSettings(ServerTarget::Test).host, "127.0.0.2");
+        EXPECT_EQ(BuildConfig::connectionSettings(ServerTarget::Test).port, 9933);
+    }
 }
 
 }  // namespace brannoc
