@@ -56,6 +56,8 @@ struct FlowLayout {
     VAlign vAlign = VAlign::Top;
     /// Where a child stands in a row that is higher than it.
     VAlign rowAlign = VAlign::Top;
+    /// Each row starts at the right end, for right-to-left reading.
+    bool reversed = false;
 
     bool operator==(const FlowLayout&) const = default;
 };

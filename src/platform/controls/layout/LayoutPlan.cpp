@@ -180,7 +180,7 @@ LayoutPlan plan(const FlowLayout& layout, Items items, SizeHint space) {
         y += row.size.height + layout.vGap;
     }
     result.content = layout.padding.around(used);
-    return result;
+    return layout.reversed ? mirrored(std::move(result), space) : result;
 }
 
 /// How many tiles one line of the grid holds.

@@ -1,5 +1,6 @@
 #include "client/scene/menu/RewardOverlays.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/menu/reward/RewardScreen.h"
 #include "client/ui/text/TextBox.h"
@@ -75,6 +76,14 @@ TEST_P(ReadingStartTest, TheShopsPagesTheirPacksAndWhatAPackGivesStartWhereTheRe
     // Filled a column at a time: the third pack heads the second column.
     EXPECT_TRUE(readsBefore("daily_deals/ShopPack", "daily_deals/ShopPack#3"));
     EXPECT_TRUE(readsBefore("offer_starter/\"2,000×\"", "offer_starter/Cartridge"));
+}
+
+TEST_P(ReadingStartTest, ACatalogueRowReadsFromItsIcon) {
+    enterLobby("level=5");
+    menu().addChild(make<CatalogItem>("prop_icon_maxDamage", "57", "Damage"))->setWidth(220);
+    play("wait 100ms");
+    EXPECT_TRUE(readsBefore("CatalogItem/~prop_icon_maxDamage", "CatalogItem/\"57\""));
+    EXPECT_TRUE(readsBefore("CatalogItem/~prop_icon_maxDamage", "CatalogItem/\"Damage\""));
 }
 
 TEST_P(ReadingStartTest, ARowOfPrizesStartsAtTheLeft) {

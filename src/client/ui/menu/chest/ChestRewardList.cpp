@@ -2,6 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/inventory/ChestRewardRules.h"
 #include "client/ui/menu/component/CatalogItem.h"
@@ -29,9 +30,13 @@ constexpr double FADE_SECONDS = 0.15;
 }  // namespace
 
 ChestRewardList::ChestRewardList(const ChestCatalogTables& catalog, int chestId, const Rect& area)
-    // A short list stands in the middle of its area rather than leaving it empty below. It keeps its place in every
-    // language, clear of the bar at its right.
-    : ScrollContainer(VerticalLayout{.gap = GAP, .vAlign = VAlign::Center}), _lineWidth(area.width - SCROLL_BAR_ROOM) {
+    // A short list stands in the middle of its area rather than leaving it empty below. It starts where the reading
+    // does, clear of the bar at its right.
+    : ScrollContainer(VerticalLayout{.gap = GAP,
+                                     .padding = {.right = isRightToLeft() ? SCROLL_BAR_ROOM : 0},
+                                     .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left,
+                                     .vAlign = VAlign::Center}),
+      _lineWidth(area.width - SCROLL_BAR_ROOM) {
     setPosition(area.topLeft());
     setSize(area.width, area.height);
     setScrollPolicies(ScrollPolicy::Off, ScrollPolicy::Auto);
@@ -67,7 +72,7 @@ void ChestRewardList::endOnWholeLine(double mostHeight) {
 
 void ChestRewardList::addHeader(std::string_view key) {
     fadeIn(*addChild(make<TextBox>(_lineWidth, HEADER_HEIGHT, TextManager::getString(key),
-                                   TextBoxFormat::body(15).aligned(HAlign::Left).singleLine().shrinkTo())));
+                                   TextBoxFormat::body(15).singleLine().shrinkTo())));
 }
 
 void ChestRewardList::addGroup(std::string_view headerKey, const std::vector<RewardRow>& rows) {

@@ -47,12 +47,17 @@ Ref<DisplayObject> makeIcon(std::string_view name) {
     return icon;
 }
 
-/// It turns about its left end, so that a pulse stays inside the row.
-Ref<TextBox> makeLine(Point leftEnd, double height, std::string text, int size, Color color) {
-    const auto line =
-        make<TextBox>(1, height, std::move(text), TextBoxFormat::body(size, color).aligned(HAlign::Left).singleLine());
-    line->alignPivot(HAlign::Left);
-    line->setPosition(leftEnd);
+/// The side of the row where the reading starts.
+HAlign readingStart() {
+    return isRightToLeft() ? HAlign::Right : HAlign::Left;
+}
+
+/// It turns about the end next to the icon, so that a pulse stays inside the row.
+Ref<TextBox> makeLine(double y, double height, std::string text, int size, Color color) {
+    const auto line = make<TextBox>(1, height, std::move(text),
+                                    TextBoxFormat::body(size, color).aligned(readingStart()).singleLine());
+    line->alignPivot(readingStart());
+    line->setY(y);
     return line;
 }
 
@@ -65,15 +70,14 @@ CatalogItem::CatalogItem(std::string_view iconName, std::string value, std::stri
     setSize(background.width(), background.height());
     const double middle = background.height() / 2;
 
-    const Ref<DisplayObject> icon = addChild(makeIcon(iconName));
-    icon->alignPivot();
-    icon->setPosition(ICON_CENTER_X, middle);
+    _icon = addChild(makeIcon(iconName));
+    _icon->alignPivot();
+    _icon->setY(middle);
 
-    const double left = ICON_CENTER_X + icon->width() / 2 + ICON_GAP;
     const double lineHeight = background.height() - LINE_HEIGHT_MARGIN;
-    _description = addChild(makeLine({left, DESCRIPTION_Y}, lineHeight, _descriptionText, DESC_FONT_SIZE,
-                                     KeshTheme::LIGHT_BLUE_TEXT_COLOR));
-    _value = addChild(makeLine({left, middle + VALUE_DROP}, lineHeight, _valueText, VALUE_FONT_SIZE, valueColor));
+    _description = addChild(
+        makeLine(DESCRIPTION_Y, lineHeight, _descriptionText, DESC_FONT_SIZE, KeshTheme::LIGHT_BLUE_TEXT_COLOR));
+    _value = addChild(makeLine(middle + VALUE_DROP, lineHeight, _valueText, VALUE_FONT_SIZE, valueColor));
 }
 
 Ref<CatalogItem> CatalogItem::createChangeItem(std::string_view iconName, const std::string& current,
@@ -109,13 +113,20 @@ void CatalogItem::revealText(std::optional<double> pulse) {
 }
 
 void CatalogItem::arrange() {
-    const double width = std::max(1.0, actualWidth() - _value->x() - TEXT_RIGHT_PADDING);
+    const bool fromTheRight = isRightToLeft();
+    const double beside = ICON_CENTER_X + _icon->width() / 2 + ICON_GAP;
+    _icon->setX(fromTheRight ? actualWidth() - ICON_CENTER_X : ICON_CENTER_X);
+    const double width = std::max(1.0, actualWidth() - beside - TEXT_RIGHT_PADDING);
+    for (TextBox* line : {_value.get(), _description.get()})
+        line->setX(fromTheRight ? actualWidth() - beside : beside);
     if (width == _value->actualWidth()) {
         return;
     }
-    _value->setWidth(width);
+    for (TextBox* line : {_value.get(), _description.get()}) {
+        line->setWidth(width);
+        line->alignPivot(readingStart());
+    }
     _value->fitToBounds(VALUE_FONT_SIZE);
-    _description->setWidth(width);
     _description->fitToBounds(DESC_FONT_SIZE);
 }
 

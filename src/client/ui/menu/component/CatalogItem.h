@@ -11,7 +11,8 @@ namespace brannoc {
 
 class TextBox;
 
-/// As large as its background until it is given a width.
+/// As large as its background until it is given a width. From right to left it reads from the right: the icon at the
+/// right end and the lines beside it.
 class CatalogItem : public Control {
 public:
     CatalogItem(std::string_view iconName, std::string value, std::string description, Color valueColor = COLOR_WHITE);
@@ -33,6 +34,7 @@ private:
 
     std::string _valueText;
     std::string _descriptionText;
+    Ref<DisplayObject> _icon;
     Ref<TextBox> _value;
     Ref<TextBox> _description;
 };

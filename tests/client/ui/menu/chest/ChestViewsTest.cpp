@@ -91,8 +91,8 @@ TEST_F(ChestViewsTest, TheRewardsStandOneUnderAnotherAndWhole) {
     }
 }
 
-// The list has no order of its own for a right-to-left language: its rows and headings keep their places.
-TEST_F(ChestViewsTest, TheRewardsKeepTheirPlacesInPersian) {
+// From the right, the headings and the rows start at the right, clear of the scroll bar.
+TEST_F(ChestViewsTest, TheRewardsStartOnTheRightInPersian) {
     play("language fa");
     enterWithChest("");
     const auto pane = showPane();
@@ -101,11 +101,11 @@ TEST_F(ChestViewsTest, TheRewardsKeepTheirPlacesInPersian) {
     ASSERT_NE(list, nullptr);
     const auto* row = list->content().findChild<CatalogItem>();
     ASSERT_NE(row, nullptr);
-    EXPECT_DOUBLE_EQ(row->x(), 0);
+    EXPECT_GT(row->x() + row->width(), list->content().width() - 20);
+    EXPECT_LE(row->x() + row->width(), list->content().width() - 12);
     const auto* heading = list->content().findChild<TextBox>();
     ASSERT_NE(heading, nullptr);
-    EXPECT_DOUBLE_EQ(heading->x(), 0);
-    EXPECT_EQ(heading->format().textAlign, HAlign::Left);
+    EXPECT_EQ(heading->format().textAlign, HAlign::Right);
 }
 
 TEST_F(ChestViewsTest, AWonChestFliesInUnlessTheSlotMovesOn) {

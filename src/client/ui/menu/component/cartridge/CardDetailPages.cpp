@@ -20,7 +20,10 @@ namespace {
 
 constexpr double STAT_ITEM_WIDTH = 220;
 constexpr double STAT_ITEM_SCALE = 1.1;
-constexpr FlowLayout STAT_ROWS{.hGap = 6, .vGap = 4, .padding = {.top = 10, .bottom = 10, .left = 20}};
+/// Two a line, from where the reading starts.
+FlowLayout statRows() {
+    return {.hGap = 6, .vGap = 4, .padding = {.top = 10, .bottom = 10, .left = 20}, .reversed = isRightToLeft()};
+}
 constexpr Insets DESCRIPTION_PADDING{.top = 6, .right = 10, .bottom = 10, .left = 20};
 constexpr double DESCRIPTION_GAP = 8;
 constexpr int DESCRIPTION_SIZE = 22;
@@ -48,7 +51,7 @@ std::string iconOf(const std::string& property) {
 }
 
 Ref<LayoutGroup> makeStatsPage(const CardData& card) {
-    const auto page = make<LayoutGroup>(STAT_ROWS);
+    const auto page = make<LayoutGroup>(statRows());
     const battle::UpgradesConfig& upgrades = gameConfig().upgrades();
     if (const battle::CardDefinition* definition = gameConfig().findCard(card.id)) {
         for (const CardStat& stat : cardStats(definition->properties, card.level, upgrades)) {
