@@ -234,8 +234,7 @@ void CommandConsole::flyEnergyIn(int gain) {
     added.setScale(GAIN_START_SCALE);
     added.showCharge();
 
-    // The gain lands where the count is written, and the two numbers would read as one: the count waits for it.
-    _hand->energyIndicator().setText("");
+    // The count goes on showing what there was until the gain lands on it.
     const Point target = _hand->energyIndicator().localTo(*this);
     tween(added, GAIN_POP_SECONDS).scaleTo(1).ease(Ease::OutBack);
     tween(added, GAIN_FLIGHT_SECONDS).delay(GAIN_LINGER_SECONDS).xTo(target.x);

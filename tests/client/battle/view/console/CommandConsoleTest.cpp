@@ -316,10 +316,13 @@ TEST_F(CommandConsoleTest, ATutorialMaskHidesAndRestores) {
 }
 
 TEST_F(CommandConsoleTest, GainedEnergyCountsAtOnceAndIsShownOnArrival) {
+    const std::string before = hand().energyIndicator().text();
     console->updateEnergy(9);
     EXPECT_TRUE(kit("air_strike").looksEnabled());
-    EXPECT_EQ(hand().energyIndicator().text(), "") << "the gain would land on the old count and read as one number";
-    advance(1700);
+    EXPECT_EQ(hand().energyIndicator().text(), before) << "as the gain appears";
+    advance(1400);
+    EXPECT_EQ(hand().energyIndicator().text(), before) << "as the gain lands";
+    advance(300);
     EXPECT_EQ(hand().energyIndicator().text(), "9");
 }
 
