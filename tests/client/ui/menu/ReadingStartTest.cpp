@@ -68,6 +68,13 @@ TEST_P(ReadingStartTest, TheArsenalsDeckComesFirstAndLaysItsCardsFromWhereTheRea
     EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
 }
 
+TEST_P(ReadingStartTest, TheInventorysRowsStartWhereTheReadingStarts) {
+    enterLobby("level=5");
+    play("tap dock_icon_missile\ntap SectionTabs/inventory\nwait master_key");
+    EXPECT_TRUE(readsBefore("wild_common", "wild_rare"));
+    EXPECT_TRUE(readsBefore("extra_crew", "master_key"));
+}
+
 TEST_P(ReadingStartTest, TheShopsPagesTheirPacksAndWhatAPackGivesStartWhereTheReadingStarts) {
     enterLobby("level=8");
     play("tap dock_icon_shop\nwait daily_deals/ShopPack#6\nwait 1s");

@@ -1,5 +1,6 @@
 #include "client/ui/menu/inventory/InventoryPanel.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
@@ -75,7 +76,8 @@ void InventoryPanel::build(double width) {
     const double cardWidth = std::clamp((width - SIDE_ROOM) / COLUMNS, 1.0, CARD_MAX_WIDTH);
     const auto addRow = [&](std::string_view heading) {
         addChild(BattlePassView::label(InventoryTexts::t(heading), width, HEADING_HEIGHT));
-        return addChild(make<LayoutGroup>(HorizontalLayout{.gap = GAP}));
+        // Each row starts where the reading does.
+        return addChild(make<LayoutGroup>(HorizontalLayout{.gap = GAP, .reversed = isRightToLeft()}));
     };
 
     const auto wildCards = addRow("wild_cartridges");
