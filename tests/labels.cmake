@@ -245,4 +245,6 @@ set(BRANNOC_JOURNEY_DEVICES
     tutorial/unlock-hand=de:1024x768
     tutorial/medal-path-remarks=fa:1024x768
     tutorial/arsenal-remarks=fa:-
+    shop/buy=fa:1024x768
+    lobby/decks=ar:-
 )
