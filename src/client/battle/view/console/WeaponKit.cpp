@@ -3,6 +3,7 @@
 #include "client/battle/view/console/BattleTouchButton.h"
 #include "client/battle/view/console/HudArt.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/PointerSpot.h"
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Text.h"
 #include "platform/display/Painter.h"
@@ -50,6 +51,8 @@ WeaponKit::WeaponKit(std::string id, int energy) : _energy(energy) {
     _arrow->setVisible(false);
 
     setName(std::move(id));
+    // A lesson's hand comes down onto the card's top edge and leaves its picture in view.
+    addChild(make<PointerSpot>(concat(name(), "_top"), *_card, *_card, PointerSpot::Edge::Top));
     liftBy(0);
     updateLook();
 }
