@@ -1,6 +1,7 @@
 #include "localserver/battle/Referee.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "battle/model/SyncedRandoms.h"
 #include "localserver/battle/BattleMessages.h"
@@ -35,6 +36,23 @@ std::vector<double> drawRandoms(Random& random) {
     for (double& number : numbers)
         number = MathUtil::round(random.unit(), battle::SyncedRandoms::DECIMALS);
     return numbers;
+}
+
+/// Each team's sum of what its tanks count of something.
+template <std::invocable<const Fighter&> Count>
+std::vector<int> teamTotals(Match& match, Count count) {
+    std::vector<int> totals(match.plan().teams.size());
+    for (const Fighter& fighter : match.fighters())
+        totals[static_cast<std::size_t>(fighter.team)] += count(fighter);
+    return totals;
+}
+
+/// The teams that have the most of `totals` among `teams`.
+std::vector<int> topOf(std::vector<int> teams, const std::vector<int>& totals) {
+    const auto totalOf = [&](int team) { return totals[static_cast<std::size_t>(team)]; };
+    const int most = totalOf(std::ranges::max(teams, {}, totalOf));
+    std::erase_if(teams, [&](int team) { return totalOf(team) < most; });
+    return teams;
 }
 
 }  // namespace
@@ -327,7 +345,7 @@ Millis Referee::timeLeft() const {
 std::optional<Verdict> Referee::verdict() {
     const std::vector<int> living = _match.field().livingTeams();
     if (living.size() < 2)
-        return living.empty() ? Verdict::drawnBy(_standing) : Verdict::wonBy(living.front());
+        return living.empty() ? sharedBy(_standing) : Verdict::wonBy(living.front());
     _standing = living;
 
     if (isMoot(living) || timeLeft() <= 0)
@@ -351,18 +369,23 @@ bool Referee::isMoot(const std::vector<int>& livingTeams) {
 }
 
 /// The team with the most health left, in the points that its tanks show: what players compare when the time is up.
-/// A giant, with its multiplied health, has to be brought lower than its hunters. Teams level at the top draw.
+/// A giant, with its multiplied health, has to be brought lower than its hunters.
 Verdict Referee::strongestTeams() {
-    std::vector<int> healths(_match.plan().teams.size());
-    for (const Fighter& fighter : _match.fighters())
-        healths[static_cast<std::size_t>(fighter.team)] += ceilToInt(_match.tank(fighter).health());
-    const int best = std::ranges::max(healths);
-    std::vector<int> leaders;
-    for (std::size_t team = 0; team < healths.size(); ++team) {
-        if (healths[team] == best)
-            leaders.push_back(static_cast<int>(team));
+    std::vector<int> teams(_match.plan().teams.size());
+    std::iota(teams.begin(), teams.end(), 0);
+    const auto health = [&](const Fighter& fighter) { return ceilToInt(_match.tank(fighter).health()); };
+    return sharedBy(topOf(std::move(teams), teamTotals(_match, health)));
+}
+
+/// The end reached together by `teams`, those that fell together last or were level when the time was up. Where they
+/// outlasted others, the battle still has a winner among them: the team that dealt the most damage, as the result
+/// shows it. Teams level in that too draw, as do teams of which none was outlasted.
+Verdict Referee::sharedBy(std::vector<int> teams) {
+    if (teams.size() > 1 && teams.size() < _match.plan().teams.size()) {
+        const auto damage = [](const Fighter& fighter) { return roundToInt(fighter.damage); };
+        teams = topOf(std::move(teams), teamTotals(_match, damage));
     }
-    return leaders.size() == 1 ? Verdict::wonBy(leaders.front()) : Verdict::drawnBy(std::move(leaders));
+    return teams.size() == 1 ? Verdict::wonBy(teams.front()) : Verdict::drawnBy(std::move(teams));
 }
 
 }  // namespace brannoc::localserver

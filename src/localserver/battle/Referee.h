@@ -64,13 +64,14 @@ private:
     std::optional<Verdict> verdict();
     bool isMoot(const std::vector<int>& livingTeams);
     Verdict strongestTeams();
+    Verdict sharedBy(std::vector<int> teams);
 
     Match _match;
     Settle _settle;
     std::map<UserId, BotPilot> _pilots;
     std::vector<BattleFrame> _frames;
     std::set<UserId> _watchers;  // whose clients are still showing the shots
-    /// The teams that stood when the battle was last undecided: if they all fall together, they share a draw.
+    /// The teams that stood when the battle was last undecided: if they all fall together, they share its end.
     std::vector<int> _standing;
     bool _hasAudience = false;
     std::optional<Millis> _startedAt;

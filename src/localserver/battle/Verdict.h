@@ -15,7 +15,8 @@ struct Verdict {
     static Verdict wonBy(int team) { return {team, {team}}; }
     static Verdict drawnBy(std::vector<int> teams) { return {DRAW, std::move(teams)}; }
 
-    /// A side that the others outlasted, or outscored when the time was up, has lost, even if those others draw.
+    /// A side that the others outlasted, outscored when the time was up, or outdid in damage where they ended together,
+    /// has lost, even if those others draw.
     Outcome outcomeOf(int team) const {
         if (std::ranges::count(leaders, team) == 0)
             return Outcome::Loss;

@@ -285,42 +285,69 @@ TEST_F(Fight, ItGoesOnWhileAPersonCanWinOrWatchesAFreeForAll) {
     }
 }
 
-// Where each tank fights for itself, a tank that fell before the others has lost, however those others end.
-TEST_F(Fight, AFreeForAllRanksTheTanksInTheOrderTheyFell) {
+// Where each tank fights for itself, a tank that fell before the others has lost, however those others end. Those
+// that share the end, by falling together last or being level when the time is up, are parted by the damage they
+// dealt; only those level in that too draw, as do tanks of which none was outlasted. The winner that everybody is
+// told is the one that was paid for it.
+TEST_F(Fight, AFreeForAllRanksTheTanksInTheOrderTheyFellThenByDamage) {
     struct Case {
         const char* what;
-        std::vector<std::string_view> steps;
-        bool hasLost;
+        std::string_view mode;
+        std::vector<std::string_view> steps;  // "last": the last tank falls alone; "go": the player surrenders
+        std::vector<int> damage;
+        std::string_view outcomes;  // each tank's, in the player's order, Win, Loss or Draw
     };
     const Case cases[] = {
-        {"the player falls, then the rest together", {"self", "enemies"}, true},
-        {"everybody falls together", {"all"}, false},
+        {"the player falls, then the rest together", "br3", {"self", "enemies"}, {0, 0, 0}, "LDD"},
+        {"the player falls, then the rest, one with more damage", "br3", {"self", "enemies"}, {0, 120, 80}, "LWL"},
+        {"the player, who dealt the most, falls first", "br5", {"self", "enemies"}, {300, 40, 90, 60, 10}, "LLWLL"},
+        {"two of the last are level at the top", "br5", {"self", "enemies"}, {0, 90, 90, 60, 10}, "LDDLL"},
+        {"the player falls with a tank that dealt less", "br3", {"last", "all"}, {100, 50, 0}, "WLL"},
+        {"everybody falls together", "br3", {"all"}, {50, 100, 0}, "DDD"},
+        {"both tanks of a duel fall together", "1v1", {"all"}, {200, 100}, "DD"},
         // The bots are level, and the time would be up for them.
-        {"the player falls and goes", {"self", "go"}, true},
+        {"the player falls and goes", "br3", {"self", "go"}, {0, 0, 0}, "LDD"},
+        {"the player falls and goes, and a bot dealt more", "br3", {"self", "go"}, {0, 30, 10}, "LWL"},
     };
     command("rig shoot=off drive=off health=300");
     BattleReport report;
-    feature<Battles>().recorded.add([&](const BattleReport& recorded, const auto&) { report = recorded; });
+    int winner = 0;
+    feature<Battles>().recorded.add([&](const BattleReport& recorded, const std::vector<BattleFrame>& frames) {
+        report = recorded;
+        winner = frames.back().payload.getObject(KEY_BATTLE_ACTIONS).getInt(KEY_BATTLE_WINNER);
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         report = {};
         const std::string name = concat("Player", _contenders.size());
-        Contender& ann = startAgainstBots("br3", "medals=400");
+        Contender& ann = startAgainstBots(c.mode, "medals=400");
+        Match& match = matchOf(ann);
+        for (std::size_t tank = 0; tank < c.damage.size(); ++tank)
+            match.fighters().at(tank).damage = c.damage[tank];
         for (const std::string_view step : c.steps) {
             if (step == "go") {
                 ann.send(REQ_BATTLE_SURRENDER);
+            } else if (step == "last") {
+                match.setHealth(match.fighters().back(), 0);
             } else {
                 command(concat("tanks ", name, " ", step, " health=0"));
             }
             advance(SECOND_MS);
         }
-        ASSERT_EQ(report.participants.size(), 3U);
+        ASSERT_EQ(report.participants.size(), c.outcomes.size());
+        std::string outcomes;
+        std::optional<int> paidWinner;
+        for (const BattleParticipant& participant : report.participants) {
+            outcomes += participant.outcome == Outcome::Win ? 'W' : participant.outcome == Outcome::Loss ? 'L' : 'D';
+            if (participant.outcome == Outcome::Win)
+                paidWinner = participant.team;
+        }
+        EXPECT_EQ(outcomes, c.outcomes);
+        EXPECT_EQ(winner, paidWinner.value_or(Verdict::DRAW));
         const BattleParticipant& player = report.participants.front();
-        EXPECT_EQ(player.outcome, c.hasLost ? Outcome::Loss : Outcome::Draw);
-        EXPECT_EQ(player.medals < 0, c.hasLost);
+        EXPECT_EQ(player.medals > 0, player.outcome == Outcome::Win);
+        EXPECT_EQ(player.medals < 0, player.outcome == Outcome::Loss);
         EXPECT_EQ(feature<Players>().get(ann.client.user()).medals, 400 + player.medals);
-        for (const BattleParticipant& bot : std::span(report.participants).subspan(1))
-            EXPECT_EQ(bot.outcome, Outcome::Draw);
     }
 }
 
