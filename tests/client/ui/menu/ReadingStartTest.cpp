@@ -57,6 +57,15 @@ TEST_P(ReadingStartTest, TheGarageShowsItsTankFirstAndItsCardsFromWhereTheReadin
     EXPECT_TRUE(readsBefore("ParamDisplay/TextBox", "ParamDisplay/TextBox#2")) << "a figure's name before its value";
 }
 
+TEST_P(ReadingStartTest, ThePartsLooksStartWhereTheReadingStarts) {
+    play(
+        "player level=4 tutorial=done\nserver grant $me base_bulwark=1 skin:base_bulwark:gold=1\n"
+        "wait scene SCENE_MENU\nscreen dgarage\ntap CartridgeCollection/base_bulwark\ntap cartridge_option_use_btn\n"
+        "tap CartridgeCollection/base_bulwark\ntap cartridge_option_skin_btn\nwait skin_gold");
+    EXPECT_TRUE(readsBefore("skin_default", "skin_midnight"));
+    EXPECT_TRUE(readsBefore("skin_midnight", "skin_gold"));
+}
+
 TEST_P(ReadingStartTest, TheArsenalsDeckComesFirstAndLaysItsCardsFromWhereTheReadingStarts) {
     enterLobby("level=6");
     play("screen dweaponry\nwait WeaponDeck\nwait 1s");

@@ -1,5 +1,6 @@
 #include "client/ui/menu/component/cartridge/SkinSelectionPanel.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/stage/Assets.h"
@@ -37,7 +38,10 @@ constexpr int TITLE_SIZE = 36;
 constexpr int TITLE_MIN_SIZE = 20;
 
 constexpr double CARD_WIDTH = 160;
-constexpr FlowLayout CARD_ROWS{.gap = 16, .padding = {16}, .hAlign = HAlign::Center};
+/// From where the reading starts.
+FlowLayout cardRows() {
+    return {.gap = 16, .padding = {16}, .hAlign = HAlign::Center, .reversed = isRightToLeft()};
+}
 constexpr Point CHECK_POSITION{8, 8};
 /// Down the card, where its picture is: the name lies along the lower edge.
 constexpr double MINIMUM_DRAG_DISTANCE_INCHES = 0.02;
@@ -57,7 +61,7 @@ SkinSelectionPanel::SkinSelectionPanel(const CardData& card) {
     _closeButton->setSize(CLOSE_SIZE, CLOSE_SIZE);
     listen(*_closeButton, TRIGGERED, &SkinSelectionPanel::onTapClose);
 
-    _grid = addChild(make<ScrollContainer>(CARD_ROWS));
+    _grid = addChild(make<ScrollContainer>(cardRows()));
     _grid->setName("skin_selection_items");
     _grid->setScrollPolicies(ScrollPolicy::Off, ScrollPolicy::Auto);
     _grid->setSnapScrollPositionsToPixels(true);
