@@ -122,4 +122,7 @@ inline constexpr int PASS_MAX_ARCHIVE = 50;
 inline constexpr int PASS_MAX_TIERS = 300;
 inline constexpr int PASS_MAX_LANE_REWARDS = 8;
 
+// Requests
+inline constexpr char REQ_BATTLE_PASS[] = "req_battle_pass";
+
 }  // namespace brannoc

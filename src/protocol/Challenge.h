@@ -168,4 +168,16 @@ inline constexpr int CHALLENGE_MAX_LOSSES = 3;
 inline constexpr int CHALLENGE_REWARD_PAGE = 100;
 inline constexpr int CHALLENGE_BOARD_SIZE = 100;
 
+// Requests
+inline constexpr char CHALLENGE_REQUEST_PREFIX[] = "req_challenge_";
+inline constexpr char REQ_CHALLENGE_SUMMARY[] = "req_challenge_summary";
+inline constexpr char REQ_CHALLENGE_STATE[] = "req_challenge_state";
+inline constexpr char REQ_CHALLENGE_ENTER[] = "req_challenge_enter";
+inline constexpr char REQ_CHALLENGE_REWARDS[] = "req_challenge_rewards";
+inline constexpr char REQ_CHALLENGE_CLAIM[] = "req_challenge_claim";
+inline constexpr char REQ_CHALLENGE_LEADERBOARD[] = "req_challenge_leaderboard";
+inline constexpr char REQ_CHALLENGE_QUEUE_JOIN[] = "req_challenge_queue_join";
+inline constexpr char REQ_CHALLENGE_QUEUE_CANCEL[] = "req_challenge_queue_cancel";
+inline constexpr char REQ_CHALLENGE_QUEUE_HEARTBEAT[] = "req_challenge_queue_heartbeat";
+
 }  // namespace brannoc

@@ -110,4 +110,10 @@ inline constexpr char INVENTORY_ACTION_END_NIGHT_SHIFT[] = "end_night_shift";
 inline constexpr char UNLOCK_LANE_NORMAL[] = "normal";
 inline constexpr char UNLOCK_LANE_CREW[] = "crew";
 
+// Requests
+inline constexpr char REQ_USER_CHESTS[] = "req_user_chests";
+inline constexpr char REQ_CHEST_UNLOCK[] = "req_chest_unlock";
+inline constexpr char REQ_CHEST_REWARD[] = "req_chest_reward";
+inline constexpr char REQ_CHEST_SKIP_UNLOCK[] = "req_chest_skip_unlock";
+
 }  // namespace brannoc

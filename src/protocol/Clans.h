@@ -361,4 +361,36 @@ struct ClanChatMessage {
     std::int64_t giftCoins = 0;
 };
 
+// Requests
+inline constexpr char REQ_CLAN_STATE[] = "req_clan_state";
+inline constexpr char REQ_CLAN_RECOMMENDED[] = "req_clan_recommended";
+inline constexpr char REQ_CLAN_SEARCH[] = "req_clan_search";
+inline constexpr char REQ_CLAN_PROFILE[] = "req_clan_profile";
+inline constexpr char REQ_CLAN_CREATE[] = "req_clan_create";
+inline constexpr char REQ_CLAN_JOIN[] = "req_clan_join";
+inline constexpr char REQ_CLAN_JOIN_REQUEST_RESOLVE[] = "req_clan_join_request_resolve";
+inline constexpr char REQ_CLAN_JOIN_REQUEST_CANCEL[] = "req_clan_join_request_cancel";
+inline constexpr char REQ_CLAN_INVITE_SEND[] = "req_clan_invite_send";
+inline constexpr char REQ_CLAN_INVITE_RESOLVE[] = "req_clan_invite_resolve";
+inline constexpr char REQ_CLAN_LEAVE[] = "req_clan_leave";
+inline constexpr char REQ_CLAN_UPDATE_SETTINGS[] = "req_clan_update_settings";
+inline constexpr char REQ_CLAN_RENAME[] = "req_clan_rename";
+inline constexpr char REQ_CLAN_PROMOTE[] = "req_clan_promote";
+inline constexpr char REQ_CLAN_DEMOTE[] = "req_clan_demote";
+inline constexpr char REQ_CLAN_BLACKLIST[] = "req_clan_blacklist";
+inline constexpr char REQ_CLAN_KICK[] = "req_clan_kick";
+inline constexpr char REQ_CLAN_TRANSFER_ADMIN[] = "req_clan_transfer_admin";
+inline constexpr char REQ_CLAN_DISBAND[] = "req_clan_disband";
+
+inline constexpr char REQ_CLAN_CHAT_HISTORY[] = "req_clan_chat_history";
+inline constexpr char REQ_CLAN_CHAT_SEND[] = "req_clan_chat_send";
+inline constexpr char REQ_CLAN_CHAT_REPORT[] = "req_clan_chat_report";
+inline constexpr char REQ_CLAN_CHAT_MARK_READ[] = "req_clan_chat_mark_read";
+
+inline constexpr char REQ_CLAN_DONATION_REQUEST[] = "req_clan_donation_request_create";
+inline constexpr char REQ_CLAN_DONATION_DONATE[] = "req_clan_donation_donate";
+inline constexpr char REQ_CLAN_DONATION_STATE[] = "req_clan_donation_state";
+inline constexpr char REQ_CLAN_DONATION_NOTIFICATIONS[] = "req_clan_donation_notifications";
+inline constexpr char REQ_CLAN_DONATION_NOTIFICATION_ACK[] = "req_clan_donation_notification_ack";
+
 }  // namespace brannoc

@@ -20,4 +20,7 @@ inline constexpr char PRIZE_CARDS[] = "items";
 inline constexpr char PRIZE_CARD_ID[] = "id";
 inline constexpr char PRIZE_CARD_QUANTITY[] = "qty";
 
+// Requests
+inline constexpr char REQ_RETENTION_REWARDS[] = "req_retention_rewards";
+
 }  // namespace brannoc

@@ -38,4 +38,17 @@ constexpr int maxPartyGuests(std::string_view mode) {
     return mode == VAL_GAME_MODE_2V2 ? 1 : mode == VAL_GAME_MODE_3V3 ? 2 : 0;
 }
 
+// Requests
+inline constexpr char REQ_BUDDY_BATTLE_INVITE[] = "req_buddy_battle_invite";
+inline constexpr char REQ_FRIEND_LIST[] = "req_friend_list";
+inline constexpr char REQ_FRIEND_REMOVE[] = "req_friend_remove";
+inline constexpr char REQ_FRIEND_BLOCK[] = "req_friend_block";
+inline constexpr char REQ_FRIEND_UNBLOCK[] = "req_friend_unblock";
+inline constexpr char REQ_FRIEND_BLOCK_LIST[] = "req_friend_block_list";
+inline constexpr char REQ_FRIEND_REQUEST_SEND[] = "req_friend_request_send";
+inline constexpr char REQ_FRIEND_REQUEST_ACCEPT[] = "req_friend_request_accept";
+inline constexpr char REQ_FRIEND_REQUEST_DECLINE[] = "req_friend_request_decline";
+inline constexpr char REQ_FRIEND_REQUEST_CANCEL[] = "req_friend_request_cancel";
+inline constexpr char REQ_FRIEND_REQUEST_LIST[] = "req_friend_request_list";
+
 }  // namespace brannoc

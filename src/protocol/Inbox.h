@@ -102,4 +102,10 @@ inline constexpr char INBOX_REFUSED_EXPIRED[] = "inbox_expired";
 inline constexpr char INBOX_REFUSED_ALREADY_CLAIMED[] = "inbox_already_claimed";
 inline constexpr char INBOX_REFUSED_NOTHING_TO_CLAIM[] = "inbox_claim_failed";
 
+// Requests
+inline constexpr char REQ_INBOX_SYNC[] = "req_inbox_sync";
+inline constexpr char REQ_INBOX_MARK_READ[] = "req_inbox_mark_read";
+inline constexpr char REQ_INBOX_CLAIM[] = "req_inbox_claim";
+inline constexpr char REQ_ADMIN_INBOX_CAMPAIGN[] = "req_admin_inbox_campaign";
+
 }  // namespace brannoc

@@ -484,4 +484,15 @@ inline constexpr char LADDER_GROUP_NOT_ACTIVE[] = "kesh_map_group_not_active";
 /// Not a refusal: why the search waits on.
 inline constexpr char LADDER_WAITING_NEW_OPPONENT[] = "kesh_map_waiting_new_opponent";
 
+// Requests
+inline constexpr char REQ_KESH_MAP_STATE[] = "req_kesh_map_state";
+inline constexpr char REQ_KESH_MAP_SET_TARGET_MODE[] = "req_kesh_map_set_target_mode";
+inline constexpr char REQ_KESH_MAP_SET_MANUAL_TARGET[] = "req_kesh_map_set_manual_target";
+inline constexpr char REQ_KESH_MAP_SET_PRIORITY_TARGET[] = "req_kesh_map_set_priority_target";
+inline constexpr char REQ_KESH_MAP_GET_DECKS[] = "req_kesh_map_get_decks";
+inline constexpr char REQ_KESH_MAP_SAVE_DECK[] = "req_kesh_map_save_deck";
+inline constexpr char REQ_KESH_MAP_CLAIM_REWARD[] = "req_kesh_map_claim_reward";
+inline constexpr char REQ_KESH_MAP_BATTALION_CONTRIBUTIONS[] = "req_kesh_map_battalion_contributions";
+inline constexpr char REQ_KESH_MAP_LEADERBOARDS[] = "req_kesh_map_leaderboards";
+
 }  // namespace brannoc

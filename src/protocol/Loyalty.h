@@ -76,4 +76,7 @@ inline constexpr char LOYALTY_REFUSED_STATE_CHANGED[] = "loyalty_state_changed";
 /// What the client may be told by a server that checks the play it counts.
 inline constexpr char LOYALTY_REFUSED_EVIDENCE_INCOMPLETE[] = "loyalty_evidence_incomplete";
 
+// Requests
+inline constexpr char REQ_MONTHLY_LOYALTY[] = "req_monthly_loyalty";
+
 }  // namespace brannoc

@@ -94,4 +94,7 @@ inline constexpr char PIGGY_REFUSED_ALREADY_BROKEN[] = "bank_already_purchased";
 inline constexpr char PIGGY_REFUSED_INELIGIBLE[] = "bank_ineligible";
 inline constexpr char PIGGY_REFUSED_BELOW_THRESHOLD[] = "threshold_not_reached";
 
+// Requests
+inline constexpr char REQ_MVP_PIGGY_BANK_STATE[] = "req_mvp_piggy_bank_state";
+
 }  // namespace brannoc

@@ -78,4 +78,7 @@ ProfileAchievements readProfileAchievements(const Value& achievements);
 /// What goes under `KEY_CHALLENGE_RECORD`.
 Value challengeAchievementsDocument(const std::vector<ChallengeAchievement>& honors);
 
+// Requests
+inline constexpr char REQ_USER_PROFILE[] = "req_user_profile";
+
 }  // namespace brannoc

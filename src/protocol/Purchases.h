@@ -263,4 +263,7 @@ PurchaseFailure readPurchaseFailure(const Value& refusal);
 /// A purchase that ended without its rewards, by its status.
 PurchaseFailure purchaseFailure(const PurchaseState& purchase);
 
+// Requests
+inline constexpr char REQ_PURCHASE[] = "req_purchase";
+
 }  // namespace brannoc

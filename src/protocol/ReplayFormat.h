@@ -72,4 +72,9 @@ struct WireNames<replay::Result> {
     static_assert(NAMES.size() == static_cast<std::size_t>(replay::Result::Cancelled) + 1);
 };
 
+// Requests
+inline constexpr char REQ_BATTLE_REPLAY_OPEN[] = "req_battle_replay_open";
+inline constexpr char REQ_BATTLE_REPLAY_CHUNK[] = "req_battle_replay_chunk";
+inline constexpr char REQ_BATTLE_REPLAY_LIST[] = "req_battle_replay_list";
+
 }  // namespace brannoc

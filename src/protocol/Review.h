@@ -56,4 +56,7 @@ struct ReviewDocument {
 ReviewDocument readReviewDocument(const Value& document);
 Value reviewDocument(const ReviewDocument& review);
 
+// Requests
+inline constexpr char REQ_REVIEW_STATE[] = "req_review_state";
+
 }  // namespace brannoc

@@ -142,4 +142,8 @@ inline constexpr char SOCIAL_FOLLOW_DATABASE_ERROR[] = "social_follow_db_error";
 inline constexpr char SOCIAL_FOLLOW_ALREADY_CLAIMED[] = "social_follow_reward_already_claimed";
 inline constexpr char SOCIAL_FOLLOW_UNAVAILABLE[] = "social_follow_reward_unavailable";
 
+// Requests
+inline constexpr char REQ_USER_SHOP[] = "req_user_shop";
+inline constexpr char REQ_SHOP_REFERRAL[] = "req_shop_referral";
+
 }  // namespace brannoc

@@ -137,4 +137,7 @@ inline constexpr char SUPPORT_TICKET_CLOSED[] = "support_ticket_closed";
 inline constexpr char SUPPORT_TOO_MANY_TICKETS[] = "support_too_many_tickets";
 inline constexpr char SUPPORT_NOT_FOUND[] = "support_not_found";
 
+// Requests
+inline constexpr char REQ_SUPPORT[] = "req_support";
+
 }  // namespace brannoc

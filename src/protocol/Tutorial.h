@@ -16,4 +16,8 @@ constexpr bool hasDrivenFarEnough(double driven, double distance) {
     return (driven < 0 ? -driven : driven) > distance - LENIENCY;
 }
 
+// Requests
+inline constexpr char REQ_TUTORIAL_STEP_COMPLETE[] = "req_tutorial_step_complete";
+inline constexpr char REQ_SET_TUTORIAL_FINISHED[] = "req_set_tutorial_finished";
+
 }  // namespace brannoc

@@ -9,7 +9,7 @@ namespace {
 using Routes = ServerFixture;
 
 TEST_F(Routes, EveryRequestThatTheGameNamesHasAHandler) {
-    const StringArray requests = protocolNames("Requests.h");
+    const StringArray requests = protocolNames("REQ_");
     ASSERT_NE(std::ranges::count(requests, REQ_USER_SIGNUP), 0);
 
     const StringArray routes = server().router().requests();

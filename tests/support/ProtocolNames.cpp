@@ -1,22 +1,11 @@
 #include "support/ProtocolNames.h"
 
 #include "platform/core/Files.h"
-#include "platform/core/Text.h"
 
 #include <filesystem>
 #include <regex>
 
 namespace brannoc {
-
-StringArray protocolNames(std::string_view header) {
-    const StringArray pieces = split(readFile(concat(PROTOCOL_SOURCE_DIR, "/", header)), "\"");
-    StringArray names;
-    for (std::size_t i = 1; i < pieces.size(); i += 2) {
-        if (!pieces[i].ends_with('_'))
-            names.push_back(pieces[i]);
-    }
-    return names;
-}
 
 std::map<std::string, std::string> protocolConstants() {
     std::map<std::string, std::string> names;
@@ -25,6 +14,15 @@ std::map<std::string, std::string> protocolConstants() {
         const std::string text = readFile(entry.path().string());
         for (std::sregex_iterator match(text.begin(), text.end(), constant), end; match != end; ++match)
             names[(*match)[1]] = (*match)[2];
+    }
+    return names;
+}
+
+StringArray protocolNames(std::string_view prefix) {
+    StringArray names;
+    for (const auto& [constant, name] : protocolConstants()) {
+        if (constant.starts_with(prefix))
+            names.push_back(name);
     }
     return names;
 }

@@ -11,9 +11,9 @@
 
 namespace brannoc {
 
-/// Every quoted text of `header` (such as "Requests.h"). A prefix, a text that ends in "_", is left out: the names
-/// built from it are spelt out as well.
-StringArray protocolNames(std::string_view header);
+/// The texts of the protocol's constants whose names start with `prefix`, such as every request's for "REQ_", over all
+/// its headers.
+StringArray protocolNames(std::string_view prefix);
 /// The protocol's names by the constants that hold them, such as KEY_SUCCESS, over all its headers.
 std::map<std::string, std::string> protocolConstants();
 

@@ -4,7 +4,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Keys.h"
-#include "protocol/Requests.h"
+#include "protocol/Telemetry.h"
 
 namespace brannoc {
 namespace {

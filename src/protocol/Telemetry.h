@@ -1,0 +1,11 @@
+#pragma once
+
+// Telemetry, and the events that the server records.
+
+namespace brannoc {
+
+// Requests
+inline constexpr char REQ_RECORD_EVENT[] = "req_record_event";
+inline constexpr char REQ_TELEMETRY_BATCH[] = "req_telemetry_batch";
+
+}  // namespace brannoc
