@@ -125,4 +125,7 @@ inline constexpr int PASS_MAX_LANE_REWARDS = 8;
 // Requests
 inline constexpr char REQ_BATTLE_PASS[] = "req_battle_pass";
 
+// Answers
+inline constexpr char CMD_BATTLE_PASS[] = "cmd_battle_pass";
+
 }  // namespace brannoc

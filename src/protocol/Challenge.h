@@ -180,4 +180,17 @@ inline constexpr char REQ_CHALLENGE_QUEUE_JOIN[] = "req_challenge_queue_join";
 inline constexpr char REQ_CHALLENGE_QUEUE_CANCEL[] = "req_challenge_queue_cancel";
 inline constexpr char REQ_CHALLENGE_QUEUE_HEARTBEAT[] = "req_challenge_queue_heartbeat";
 
+// Answers
+inline constexpr char CHALLENGE_RESPONSE_PREFIX[] = "cmd_challenge_";
+inline constexpr char CMD_CHALLENGE_SUMMARY[] = "cmd_challenge_summary";
+inline constexpr char CMD_CHALLENGE_STATE[] = "cmd_challenge_state";
+inline constexpr char CMD_CHALLENGE_ENTER[] = "cmd_challenge_enter";
+inline constexpr char CMD_CHALLENGE_REWARDS[] = "cmd_challenge_rewards";
+inline constexpr char CMD_CHALLENGE_CLAIM[] = "cmd_challenge_claim";
+inline constexpr char CMD_CHALLENGE_LEADERBOARD[] = "cmd_challenge_leaderboard";
+inline constexpr char CMD_CHALLENGE_QUEUE_JOIN[] = "cmd_challenge_queue_join";
+inline constexpr char CMD_CHALLENGE_QUEUE_CANCEL[] = "cmd_challenge_queue_cancel";
+inline constexpr char CMD_CHALLENGE_QUEUE_HEARTBEAT[] = "cmd_challenge_queue_heartbeat";
+inline constexpr char CMD_CHALLENGE_CHANGED[] = "cmd_challenge_changed";
+
 }  // namespace brannoc

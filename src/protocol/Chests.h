@@ -116,4 +116,10 @@ inline constexpr char REQ_CHEST_UNLOCK[] = "req_chest_unlock";
 inline constexpr char REQ_CHEST_REWARD[] = "req_chest_reward";
 inline constexpr char REQ_CHEST_SKIP_UNLOCK[] = "req_chest_skip_unlock";
 
+// Answers
+inline constexpr char CMD_SET_USER_CHESTS[] = "cmd_set_user_chests";
+inline constexpr char CMD_CHEST_START_UNLOCK[] = "cmd_chest_start_unlock";
+inline constexpr char CMD_CHEST_REWARD[] = "cmd_chest_reward";
+inline constexpr char CMD_CHEST_SKIP_UNLOCK[] = "cmd_chest_skip_unlock";
+
 }  // namespace brannoc

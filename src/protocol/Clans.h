@@ -393,4 +393,38 @@ inline constexpr char REQ_CLAN_DONATION_STATE[] = "req_clan_donation_state";
 inline constexpr char REQ_CLAN_DONATION_NOTIFICATIONS[] = "req_clan_donation_notifications";
 inline constexpr char REQ_CLAN_DONATION_NOTIFICATION_ACK[] = "req_clan_donation_notification_ack";
 
+// Answers
+inline constexpr char CMD_CLAN_STATE[] = "cmd_clan_state";
+inline constexpr char CMD_CLAN_RECOMMENDED[] = "cmd_clan_recommended";
+inline constexpr char CMD_CLAN_SEARCH[] = "cmd_clan_search";
+inline constexpr char CMD_CLAN_PROFILE[] = "cmd_clan_profile";
+inline constexpr char CMD_CLAN_CREATE[] = "cmd_clan_create";
+inline constexpr char CMD_CLAN_JOIN[] = "cmd_clan_join";
+inline constexpr char CMD_CLAN_JOIN_REQUEST_LIST[] = "cmd_clan_join_request_list";
+inline constexpr char CMD_CLAN_JOIN_REQUEST_RESOLVE[] = "cmd_clan_join_request_resolve";
+inline constexpr char CMD_CLAN_JOIN_REQUEST_CANCEL[] = "cmd_clan_join_request_cancel";
+inline constexpr char CMD_CLAN_INVITE_SEND[] = "cmd_clan_invite_send";
+inline constexpr char CMD_CLAN_INVITE_RESOLVE[] = "cmd_clan_invite_resolve";
+inline constexpr char CMD_CLAN_LEAVE[] = "cmd_clan_leave";
+inline constexpr char CMD_CLAN_UPDATE_SETTINGS[] = "cmd_clan_update_settings";
+inline constexpr char CMD_CLAN_RENAME[] = "cmd_clan_rename";
+inline constexpr char CMD_CLAN_PROMOTE[] = "cmd_clan_promote";
+inline constexpr char CMD_CLAN_DEMOTE[] = "cmd_clan_demote";
+inline constexpr char CMD_CLAN_BLACKLIST[] = "cmd_clan_blacklist";
+inline constexpr char CMD_CLAN_KICK[] = "cmd_clan_kick";
+inline constexpr char CMD_CLAN_TRANSFER_ADMIN[] = "cmd_clan_transfer_admin";
+inline constexpr char CMD_CLAN_DISBAND[] = "cmd_clan_disband";
+inline constexpr char CMD_CLAN_PRESENCE[] = "cmd_clan_presence";
+
+inline constexpr char CMD_CLAN_CHAT_HISTORY[] = "cmd_clan_chat_history";
+inline constexpr char CMD_CLAN_CHAT_MESSAGE[] = "cmd_clan_chat_message";
+inline constexpr char CMD_CLAN_CHAT_REPORT[] = "cmd_clan_chat_report";
+inline constexpr char CMD_CLAN_CHAT_READ[] = "cmd_clan_chat_read";
+
+inline constexpr char CMD_CLAN_DONATION_REQUEST[] = "cmd_clan_donation_request";
+inline constexpr char CMD_CLAN_DONATION_DONATE[] = "cmd_clan_donation_donate";
+inline constexpr char CMD_CLAN_DONATION_STATE[] = "cmd_clan_donation_state";
+inline constexpr char CMD_CLAN_DONATION_NOTIFICATIONS[] = "cmd_clan_donation_notifications";
+inline constexpr char CMD_CLAN_DONATION_NOTIFICATION_ACK[] = "cmd_clan_donation_notification_ack";
+
 }  // namespace brannoc

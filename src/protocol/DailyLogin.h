@@ -23,4 +23,7 @@ inline constexpr char PRIZE_CARD_QUANTITY[] = "qty";
 // Requests
 inline constexpr char REQ_RETENTION_REWARDS[] = "req_retention_rewards";
 
+// Answers
+inline constexpr char CMD_RETENTION_REWARDS[] = "cmd_retention_rewards";
+
 }  // namespace brannoc

@@ -51,4 +51,16 @@ inline constexpr char REQ_FRIEND_REQUEST_DECLINE[] = "req_friend_request_decline
 inline constexpr char REQ_FRIEND_REQUEST_CANCEL[] = "req_friend_request_cancel";
 inline constexpr char REQ_FRIEND_REQUEST_LIST[] = "req_friend_request_list";
 
+// Answers
+inline constexpr char CMD_BUDDY_BATTLE_INVITE[] = "cmd_buddy_battle_invite";
+inline constexpr char CMD_FRIEND_LIST[] = "cmd_friend_list";
+inline constexpr char CMD_FRIEND_PRESENCE[] = "cmd_friend_presence";
+inline constexpr char CMD_FRIEND_PROFILE_UPDATED[] = "cmd_friend_profile_updated";
+inline constexpr char CMD_FRIEND_REMOVE[] = "cmd_friend_remove";
+inline constexpr char CMD_FRIEND_BLOCK[] = "cmd_friend_block";
+inline constexpr char CMD_FRIEND_BLOCK_LIST[] = "cmd_friend_block_list";
+inline constexpr char CMD_FRIEND_REQUEST[] = "cmd_friend_request";
+inline constexpr char CMD_FRIEND_REQUEST_LIST[] = "cmd_friend_request_list";
+inline constexpr char CMD_RANKED_TEAM_INVITE[] = "cmd_ranked_team_invite";
+
 }  // namespace brannoc

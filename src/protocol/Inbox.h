@@ -108,4 +108,10 @@ inline constexpr char REQ_INBOX_MARK_READ[] = "req_inbox_mark_read";
 inline constexpr char REQ_INBOX_CLAIM[] = "req_inbox_claim";
 inline constexpr char REQ_ADMIN_INBOX_CAMPAIGN[] = "req_admin_inbox_campaign";
 
+// Answers
+inline constexpr char CMD_INBOX_SYNC[] = "cmd_inbox_sync";
+inline constexpr char CMD_INBOX_UPDATE[] = "cmd_inbox_update";
+inline constexpr char CMD_INBOX_CLAIM[] = "cmd_inbox_claim";
+inline constexpr char CMD_ADMIN_INBOX_CAMPAIGN[] = "cmd_admin_inbox_campaign";
+
 }  // namespace brannoc

@@ -495,4 +495,18 @@ inline constexpr char REQ_KESH_MAP_CLAIM_REWARD[] = "req_kesh_map_claim_reward";
 inline constexpr char REQ_KESH_MAP_BATTALION_CONTRIBUTIONS[] = "req_kesh_map_battalion_contributions";
 inline constexpr char REQ_KESH_MAP_LEADERBOARDS[] = "req_kesh_map_leaderboards";
 
+// Answers
+inline constexpr char CMD_KESH_MAP_STATE[] = "cmd_kesh_map_state";
+inline constexpr char CMD_KESH_MAP_SECTOR_DETAIL[] = "cmd_kesh_map_sector_detail";
+inline constexpr char CMD_KESH_MAP_SET_TARGET_MODE[] = "cmd_kesh_map_set_target_mode";
+inline constexpr char CMD_KESH_MAP_SET_MANUAL_TARGET[] = "cmd_kesh_map_set_manual_target";
+inline constexpr char CMD_KESH_MAP_SET_PRIORITY_TARGET[] = "cmd_kesh_map_set_priority_target";
+inline constexpr char CMD_KESH_MAP_GET_DECKS[] = "cmd_kesh_map_get_decks";
+inline constexpr char CMD_KESH_MAP_SAVE_DECK[] = "cmd_kesh_map_save_deck";
+inline constexpr char CMD_KESH_MAP_UPDATE[] = "cmd_kesh_map_update";
+inline constexpr char CMD_KESH_MAP_CLAIM_REWARD[] = "cmd_kesh_map_claim_reward";
+inline constexpr char CMD_KESH_MAP_BATTALION_CONTRIBUTIONS[] = "cmd_kesh_map_battalion_contributions";
+inline constexpr char CMD_KESH_MAP_LEADERBOARDS[] = "cmd_kesh_map_leaderboards";
+inline constexpr char CMD_KESH_MAP_BATTLE_RESULT[] = "cmd_kesh_map_battle_result";
+
 }  // namespace brannoc

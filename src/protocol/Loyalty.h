@@ -79,4 +79,7 @@ inline constexpr char LOYALTY_REFUSED_EVIDENCE_INCOMPLETE[] = "loyalty_evidence_
 // Requests
 inline constexpr char REQ_MONTHLY_LOYALTY[] = "req_monthly_loyalty";
 
+// Answers
+inline constexpr char CMD_MONTHLY_LOYALTY[] = "cmd_monthly_loyalty";
+
 }  // namespace brannoc

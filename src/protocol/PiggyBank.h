@@ -97,4 +97,7 @@ inline constexpr char PIGGY_REFUSED_BELOW_THRESHOLD[] = "threshold_not_reached";
 // Requests
 inline constexpr char REQ_MVP_PIGGY_BANK_STATE[] = "req_mvp_piggy_bank_state";
 
+// Answers
+inline constexpr char CMD_MVP_PIGGY_BANK_STATE[] = "cmd_mvp_piggy_bank_state";
+
 }  // namespace brannoc

@@ -81,4 +81,7 @@ Value challengeAchievementsDocument(const std::vector<ChallengeAchievement>& hon
 // Requests
 inline constexpr char REQ_USER_PROFILE[] = "req_user_profile";
 
+// Answers
+inline constexpr char CMD_USER_PROFILE[] = "cmd_user_profile";
+
 }  // namespace brannoc

@@ -266,4 +266,7 @@ PurchaseFailure purchaseFailure(const PurchaseState& purchase);
 // Requests
 inline constexpr char REQ_PURCHASE[] = "req_purchase";
 
+// Answers
+inline constexpr char CMD_PURCHASE[] = "cmd_purchase";
+
 }  // namespace brannoc

@@ -77,4 +77,9 @@ inline constexpr char REQ_BATTLE_REPLAY_OPEN[] = "req_battle_replay_open";
 inline constexpr char REQ_BATTLE_REPLAY_CHUNK[] = "req_battle_replay_chunk";
 inline constexpr char REQ_BATTLE_REPLAY_LIST[] = "req_battle_replay_list";
 
+// Answers
+inline constexpr char CMD_BATTLE_REPLAY_OPEN[] = "cmd_battle_replay_open";
+inline constexpr char CMD_BATTLE_REPLAY_CHUNK[] = "cmd_battle_replay_chunk";
+inline constexpr char CMD_BATTLE_REPLAY_LIST[] = "cmd_battle_replay_list";
+
 }  // namespace brannoc

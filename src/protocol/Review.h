@@ -59,4 +59,7 @@ Value reviewDocument(const ReviewDocument& review);
 // Requests
 inline constexpr char REQ_REVIEW_STATE[] = "req_review_state";
 
+// Answers
+inline constexpr char CMD_REVIEW_STATE[] = "cmd_review_state";
+
 }  // namespace brannoc

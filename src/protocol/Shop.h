@@ -143,7 +143,11 @@ inline constexpr char SOCIAL_FOLLOW_ALREADY_CLAIMED[] = "social_follow_reward_al
 inline constexpr char SOCIAL_FOLLOW_UNAVAILABLE[] = "social_follow_reward_unavailable";
 
 // Requests
+/// Also the name of its answer.
 inline constexpr char REQ_USER_SHOP[] = "req_user_shop";
 inline constexpr char REQ_SHOP_REFERRAL[] = "req_shop_referral";
+
+// Answers
+inline constexpr char CMD_SHOP_REFERRAL[] = "cmd_shop_referral";
 
 }  // namespace brannoc

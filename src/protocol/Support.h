@@ -140,4 +140,8 @@ inline constexpr char SUPPORT_NOT_FOUND[] = "support_not_found";
 // Requests
 inline constexpr char REQ_SUPPORT[] = "req_support";
 
+// Answers
+inline constexpr char CMD_SUPPORT[] = "cmd_support";
+inline constexpr char CMD_SUPPORT_CHANGED[] = "cmd_support_changed";
+
 }  // namespace brannoc

@@ -8,4 +8,7 @@ namespace brannoc {
 inline constexpr char REQ_RECORD_EVENT[] = "req_record_event";
 inline constexpr char REQ_TELEMETRY_BATCH[] = "req_telemetry_batch";
 
+// Answers
+inline constexpr char CMD_TELEMETRY_BATCH[] = "cmd_telemetry_batch";
+
 }  // namespace brannoc

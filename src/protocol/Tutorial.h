@@ -20,4 +20,8 @@ constexpr bool hasDrivenFarEnough(double driven, double distance) {
 inline constexpr char REQ_TUTORIAL_STEP_COMPLETE[] = "req_tutorial_step_complete";
 inline constexpr char REQ_SET_TUTORIAL_FINISHED[] = "req_set_tutorial_finished";
 
+// Answers
+inline constexpr char CMD_TUTORIAL_STEP_STATE[] = "cmd_tutorial_step_state";
+inline constexpr char CMD_TUTORIAL_STEP_RESULT[] = "cmd_tutorial_step_result";
+
 }  // namespace brannoc

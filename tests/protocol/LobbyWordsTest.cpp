@@ -7,7 +7,6 @@
 #include "protocol/Loyalty.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/ReplayFormat.h"
-#include "protocol/Responses.h"
 #include "protocol/Shop.h"
 #include "support/WireNameChecks.h"
 

@@ -10,7 +10,6 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "protocol/Keys.h"
-#include "protocol/Responses.h"
 #include "protocol/Tutorial.h"
 
 namespace brannoc::localserver {

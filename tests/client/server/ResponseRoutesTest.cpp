@@ -12,7 +12,7 @@ using ResponseRoutes = HubFixture;
 
 // An answer or a push without a route would be dropped without a word, and its feature would wait for ever.
 TEST_F(ResponseRoutes, EveryResponseThatTheGameNamesHasARoute) {
-    const StringArray responses = protocolNames("Responses.h");
+    const StringArray responses = protocolNames("CMD_");
     ASSERT_NE(std::ranges::count(responses, CMD_CLAN_STATE), 0);
 
     const StringArray routes = ResponseRouter::instance().responses();

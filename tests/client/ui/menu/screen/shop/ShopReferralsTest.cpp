@@ -3,7 +3,6 @@
 #include "client/ui/menu/screen/shop/ShopReferrals.h"
 #include "platform/core/Json.h"
 #include "protocol/Keys.h"
-#include "protocol/Responses.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
