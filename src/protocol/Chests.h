@@ -122,4 +122,21 @@ inline constexpr char CMD_CHEST_START_UNLOCK[] = "cmd_chest_start_unlock";
 inline constexpr char CMD_CHEST_REWARD[] = "cmd_chest_reward";
 inline constexpr char CMD_CHEST_SKIP_UNLOCK[] = "cmd_chest_skip_unlock";
 
+// Keys
+inline constexpr char KEY_USER_CHESTS[] = "key_user_chests";
+inline constexpr char KEY_CHEST_SLOT[] = "key_chest_slot";
+inline constexpr char KEY_CHEST_ID[] = "key_chest_id";
+inline constexpr char KEY_CHEST_STATE[] = "key_chest_state";
+inline constexpr char KEY_CHEST_REWARD[] = "key_chest_reward";
+inline constexpr char KEY_CHEST_CONVERSIONS[] = "key_chest_conversions";
+inline constexpr char KEY_CHEST_CATALOG[] = "key_chest_catalog";
+inline constexpr char KEY_CHEST_CATALOG_CHANCES[] = "key_chest_catalog_chances";
+inline constexpr char KEY_CHEST_CATALOG_AMOUNTS[] = "key_chest_catalog_amounts";
+inline constexpr char KEY_CHEST_CATALOG_TOLERANCES[] = "key_chest_catalog_tolerances";
+inline constexpr char KEY_CHEST_CATALOG_DETAILS[] = "key_chest_catalog_details";
+inline constexpr char KEY_REM_TIME[] = "key_rem_time";
+
+// Message ids
+inline constexpr char VAL_MSG_1101[] = "already_unlocking_chest";
+
 }  // namespace brannoc

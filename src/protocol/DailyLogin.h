@@ -26,4 +26,9 @@ inline constexpr char REQ_RETENTION_REWARDS[] = "req_retention_rewards";
 // Answers
 inline constexpr char CMD_RETENTION_REWARDS[] = "cmd_retention_rewards";
 
+// Keys
+inline constexpr char KEY_RETENTION_REWARDS[] = "key_retention_rewards";
+inline constexpr char KEY_RETENTION_CLAIMS_COUNT[] = "key_retention_claims_count";
+inline constexpr char KEY_RETENTION_CAN_CLAIM[] = "key_retention_can_claim";
+
 }  // namespace brannoc

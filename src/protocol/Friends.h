@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "protocol/Values.h"
+#include "protocol/GameModes.h"
 
 namespace brannoc {
 
@@ -62,5 +62,20 @@ inline constexpr char CMD_FRIEND_BLOCK_LIST[] = "cmd_friend_block_list";
 inline constexpr char CMD_FRIEND_REQUEST[] = "cmd_friend_request";
 inline constexpr char CMD_FRIEND_REQUEST_LIST[] = "cmd_friend_request_list";
 inline constexpr char CMD_RANKED_TEAM_INVITE[] = "cmd_ranked_team_invite";
+
+// Keys
+inline constexpr char KEY_BUDDY_NAME[] = "key_buddy_name";
+inline constexpr char KEY_FRIENDS[] = "key_friends";
+inline constexpr char KEY_FRIEND_REQUESTS[] = "key_friend_requests";
+inline constexpr char KEY_BLOCKED_USERS[] = "key_blocked_users";
+inline constexpr char KEY_ONLINE[] = "key_online";
+inline constexpr char KEY_PRESENCE_REVISION[] = "key_presence_revision";
+inline constexpr char KEY_IN_BATTLE[] = "key_in_battle";
+inline constexpr char KEY_MODE[] = "key_mode";
+inline constexpr char KEY_LAST_SEEN_AT[] = "key_last_seen_at";
+inline constexpr char KEY_IS_BLOCKED_BY_ME[] = "key_is_blocked_by_me";
+
+// Invitations of any other type are to a friendly battle
+inline constexpr char VAL_INVITE_TYPE_RANKED_TEAMPLAY[] = "ranked_teamplay";
 
 }  // namespace brannoc

@@ -114,4 +114,26 @@ inline constexpr char CMD_INBOX_UPDATE[] = "cmd_inbox_update";
 inline constexpr char CMD_INBOX_CLAIM[] = "cmd_inbox_claim";
 inline constexpr char CMD_ADMIN_INBOX_CAMPAIGN[] = "cmd_admin_inbox_campaign";
 
+// Keys
+inline constexpr char KEY_CREATED_AT[] = "created_at";
+inline constexpr char KEY_INBOX_MESSAGES[] = "key_inbox_messages";
+inline constexpr char KEY_CAMPAIGN_ID[] = "key_campaign_id";
+inline constexpr char KEY_START_AT[] = "key_start_at";
+inline constexpr char KEY_LINK_URL[] = "key_link_url";
+inline constexpr char KEY_LINK_LABEL[] = "key_link_label";
+inline constexpr char KEY_DEFAULT_LANGUAGE[] = "key_default_language";
+inline constexpr char KEY_CONTENT[] = "key_content";
+inline constexpr char KEY_TARGET_TYPE[] = "key_target_type";
+inline constexpr char KEY_TARGET[] = "key_target";
+inline constexpr char KEY_RECEIVED_AT[] = "key_received_at";
+inline constexpr char KEY_READ_AT[] = "key_read_at";
+inline constexpr char KEY_CLAIMED_AT[] = "key_claimed_at";
+inline constexpr char KEY_REWARD_COIN[] = "key_reward_coin";
+inline constexpr char KEY_REWARD_GEM[] = "key_reward_gem";
+inline constexpr char KEY_REWARD_CHEST_ID[] = "key_reward_chest_id";
+inline constexpr char KEY_MESSAGE_TYPE[] = "key_message_type";
+inline constexpr char KEY_CAN_ACCEPT[] = "key_can_accept";
+inline constexpr char KEY_CAN_REJECT[] = "key_can_reject";
+inline constexpr char KEY_MATCH_COUNT[] = "key_match_count";
+
 }  // namespace brannoc

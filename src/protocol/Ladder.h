@@ -509,4 +509,38 @@ inline constexpr char CMD_KESH_MAP_BATTALION_CONTRIBUTIONS[] = "cmd_kesh_map_bat
 inline constexpr char CMD_KESH_MAP_LEADERBOARDS[] = "cmd_kesh_map_leaderboards";
 inline constexpr char CMD_KESH_MAP_BATTLE_RESULT[] = "cmd_kesh_map_battle_result";
 
+// Keys of the map's decks, of its ladder payload and of its battles' results
+inline constexpr char KEY_KESH_MAP_SECTOR_SCORES[] = "key_kesh_map_sector_scores";
+inline constexpr char KEY_KESH_MAP_CURRENT_LEADER_ARMY_ID[] = "key_kesh_map_current_leader_army_id";
+inline constexpr char KEY_KESH_MAP_LEAD[] = "key_kesh_map_lead";
+inline constexpr char KEY_KESH_MAP_NEUTRAL_CAPTURE_THRESHOLD[] = "key_kesh_map_neutral_capture_threshold";
+inline constexpr char KEY_KESH_MAP_BATTLE_RESULTS[] = "key_kesh_map_battle_results";
+inline constexpr char KEY_KESH_MAP_BATTLE_PLAYER_ID[] = "key_kesh_map_battle_player_id";
+inline constexpr char KEY_KESH_MAP_BATTLE_SUCCESS[] = "key_kesh_map_battle_success";
+inline constexpr char KEY_KESH_MAP_BATTLE_APPLIED[] = "key_kesh_map_battle_applied";
+inline constexpr char KEY_KESH_MAP_BATTLE_DUPLICATE[] = "key_kesh_map_battle_duplicate";
+inline constexpr char KEY_KESH_MAP_BATTLE_RESULT_CODE[] = "key_kesh_map_battle_result_code";
+inline constexpr char KEY_KESH_MAP_BATTLE_SCORE_ADDED[] = "key_kesh_map_battle_score_added";
+inline constexpr char KEY_KESH_MAP_BATTLE_EVENT_ID[] = "key_kesh_map_battle_event_id";
+inline constexpr char KEY_KESH_MAP_BATTLE_SECTOR_ID[] = "key_kesh_map_battle_sector_id";
+inline constexpr char KEY_KESH_MAP_BATTLE_SECTOR_CODE[] = "key_kesh_map_battle_sector_code";
+inline constexpr char KEY_KESH_MAP_BATTLE_SECTOR_TYPE[] = "key_kesh_map_battle_sector_type";
+inline constexpr char KEY_KESH_MAP_BATTLE_OWNER_BEFORE_ARMY_ID[] = "key_kesh_map_battle_owner_before_army_id";
+inline constexpr char KEY_KESH_MAP_BATTLE_OWNER_AFTER_ARMY_ID[] = "key_kesh_map_battle_owner_after_army_id";
+inline constexpr char KEY_KESH_MAP_BATTLE_CAPTURED[] = "key_kesh_map_battle_captured";
+inline constexpr char KEY_KESH_MAP_BATTLE_ELIMINATED_ARMY_ID[] = "key_kesh_map_battle_eliminated_army_id";
+inline constexpr char KEY_KESH_MAP_BATTLE_REASON_CODE[] = "key_kesh_map_battle_reason_code";
+inline constexpr char KEY_KESH_MAP_DECKS[] = "key_kesh_map_decks";
+inline constexpr char KEY_KESH_MAP_DECK[] = "key_kesh_map_deck";
+inline constexpr char KEY_KESH_MAP_DECK_INDEX[] = "key_kesh_map_deck_index";
+inline constexpr char KEY_KESH_MAP_DECK_NAME[] = "key_kesh_map_deck_name";
+inline constexpr char KEY_KESH_MAP_DECK_READY[] = "key_kesh_map_deck_ready";
+inline constexpr char KEY_KESH_MAP_DECK_USED_TODAY[] = "key_kesh_map_deck_used_today";
+inline constexpr char KEY_KESH_MAP_MAX_DECKS[] = "key_kesh_map_max_decks";
+inline constexpr char KEY_KESH_MAP_BATTLE_PENDING[] = "key_kesh_map_battle_pending";
+inline constexpr char KEY_KESH_MAP_BATTLE_RESERVATION[] = "key_kesh_map_battle_reservation";
+inline constexpr char KEY_KESH_MAP_DECK_IN_USE[] = "key_kesh_map_deck_in_use";
+inline constexpr char KEY_KESH_MAP_LADDER_IDENTITY[] = "key_kesh_map_ladder_identity";
+inline constexpr char KEY_KESH_MAP_LADDER_PAYLOAD[] = "key_kesh_map_ladder_payload";
+
 }  // namespace brannoc

@@ -1,7 +1,6 @@
 #pragma once
 
-// Every name that the client and the server exchange. `Literature` is an inline namespace: write KEY_GEM, or
-// Literature::KEY_GEM where a nearer name hides it.
+// Every name that the client and the server exchange.
 
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
@@ -13,8 +12,8 @@
 #include "protocol/DailyLogin.h"
 #include "protocol/Diagnostics.h"
 #include "protocol/Friends.h"
+#include "protocol/GameModes.h"
 #include "protocol/Inbox.h"
-#include "protocol/Keys.h"
 #include "protocol/Ladder.h"
 #include "protocol/Loyalty.h"
 #include "protocol/Matchmaking.h"
@@ -25,8 +24,8 @@
 #include "protocol/Purchases.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Review.h"
+#include "protocol/Session.h"
 #include "protocol/Shop.h"
 #include "protocol/Support.h"
 #include "protocol/Telemetry.h"
 #include "protocol/Tutorial.h"
-#include "protocol/Values.h"

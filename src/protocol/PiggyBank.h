@@ -100,4 +100,7 @@ inline constexpr char REQ_MVP_PIGGY_BANK_STATE[] = "req_mvp_piggy_bank_state";
 // Answers
 inline constexpr char CMD_MVP_PIGGY_BANK_STATE[] = "cmd_mvp_piggy_bank_state";
 
+// Keys
+inline constexpr char KEY_MVP_PIGGY_BANK[] = "key_mvp_piggy_bank";
+
 }  // namespace brannoc

@@ -2,7 +2,9 @@
 
 #include "platform/core/Value.h"
 #include "protocol/Challenge.h"
-#include "protocol/Keys.h"
+#include "protocol/Friends.h"
+#include "protocol/Progress.h"
+#include "protocol/ReplayFormat.h"
 
 namespace brannoc {
 namespace {

@@ -18,4 +18,22 @@ inline constexpr char CMD_UPDATE_USER_LEADERBOARD[] = "cmd_update_user_leaderboa
 inline constexpr char CMD_UPDATE_TOP_PLAYERS_LEADERBOARD[] = "cmd_update_top_players_leaderboard";
 inline constexpr char CMD_DAILY_MISSIONS_REWARD[] = "cmd_daily_missions_reward";
 
+// Daily missions, as the player's stats carry them
+inline constexpr char KEY_MISSION_DAY_KEY[] = "key_mission_day_key";
+inline constexpr char KEY_MISSIONS_REWARD_CLAIMED_TODAY[] = "key_missions_reward_claimed_today";
+inline constexpr char KEY_MISSIONS_RESET_AT[] = "key_missions_reset_at";
+inline constexpr char KEY_DAILY_MISSION_REWARD_TIER[] = "key_daily_mission_reward_tier";
+
+// Medal path
+inline constexpr char KEY_MEDAL_PATH_STATE[] = "key_medal_path_state";
+inline constexpr char KEY_MEDAL_PATH_REWARDS[] = "key_medal_path_rewards";
+inline constexpr char KEY_PRIZE_ARRAY[] = "key_prize_array";
+inline constexpr char KEY_IS_FINISHED[] = "key_is_finished";
+
+// Leaderboards
+inline constexpr char KEY_LEADERBOARD_LEAGUE[] = "key_leaderboard_league";
+inline constexpr char KEY_LEADERBOARD_GROUP_ID[] = "key_leaderboard_group_id";
+inline constexpr char KEY_LEADERBOARD_SCORE[] = "key_leaderboard_score";
+inline constexpr char KEY_LEADERBOARD_ENTRIES[] = "key_leaderboard_entries";
+
 }  // namespace brannoc

@@ -1,7 +1,8 @@
 #include "protocol/Purchases.h"
 
 #include "platform/core/Text.h"
-#include "protocol/Keys.h"
+#include "protocol/Common.h"
+#include "protocol/PiggyBank.h"
 #include "protocol/Shop.h"
 
 #include <array>

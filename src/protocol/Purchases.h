@@ -269,4 +269,18 @@ inline constexpr char REQ_PURCHASE[] = "req_purchase";
 // Answers
 inline constexpr char CMD_PURCHASE[] = "cmd_purchase";
 
+// The keys of a purchase
+inline constexpr char KEY_SHOP_SKU[] = "key_shop_sku";
+inline constexpr char KEY_PURCHASE_ATTEMPT_TOKEN[] = "key_purchase_attempt_token";
+inline constexpr char KEY_SUPPORT_CODE[] = "key_support_code";
+inline constexpr char KEY_CLIENT_REQUEST_ID[] = "key_client_request_id";
+inline constexpr char KEY_PURCHASE_ACTION[] = "key_purchase_action";
+inline constexpr char KEY_TITLE_ID[] = "titleID";
+inline constexpr char KEY_CONTEXT_ID[] = "key_context_id";
+inline constexpr char KEY_SHOP_PACKAGE_DATA[] = "key_shop_package_data";
+inline constexpr char KEY_PURCHASE_REPLAY[] = "key_purchase_replay";
+inline constexpr char KEY_PAYMENT_PROVIDER[] = "key_payment_provider";
+inline constexpr char KEY_PAYMENT_PURPOSE[] = "key_payment_purpose";
+inline constexpr char KEY_PRICE_TRANSITION_CAMPAIGN_ID[] = "key_price_transition_campaign_id";
+
 }  // namespace brannoc

@@ -82,4 +82,31 @@ inline constexpr char CMD_BATTLE_REPLAY_OPEN[] = "cmd_battle_replay_open";
 inline constexpr char CMD_BATTLE_REPLAY_CHUNK[] = "cmd_battle_replay_chunk";
 inline constexpr char CMD_BATTLE_REPLAY_LIST[] = "cmd_battle_replay_list";
 
+// Keys
+inline constexpr char KEY_LIMIT[] = "key_limit";
+inline constexpr char KEY_REPLAY_FRAMES[] = "key_replay_frames";
+inline constexpr char KEY_REPLAY_ERRORS[] = "key_replay_errors";
+inline constexpr char KEY_BATTLES[] = "key_battles";
+inline constexpr char KEY_REPLAY_DOWNLOAD_ID[] = "key_replay_download_id";
+inline constexpr char KEY_REPLAY_CHUNK_INDEX[] = "key_replay_chunk_index";
+inline constexpr char KEY_REPLAY_CHUNK_COUNT[] = "key_replay_chunk_count";
+inline constexpr char KEY_REPLAY_CHUNK_SIZE[] = "key_replay_chunk_size";
+inline constexpr char KEY_REPLAY_CHUNK_DATA[] = "key_replay_chunk_data";
+inline constexpr char KEY_REPLAY_FORMAT_VERSION[] = "key_replay_format_version";
+inline constexpr char KEY_REPLAY_COMPRESSION[] = "key_replay_compression";
+inline constexpr char KEY_REPLAY_COMPRESSED_BYTES[] = "key_replay_compressed_bytes";
+inline constexpr char KEY_REPLAY_UNCOMPRESSED_BYTES[] = "key_replay_uncompressed_bytes";
+inline constexpr char KEY_REPLAY_CHECKSUM_MD5[] = "key_replay_checksum_md5";
+inline constexpr char KEY_REPLAY_FRAME_COUNT[] = "key_replay_frame_count";
+inline constexpr char KEY_REPLAY_CAPTURED_WITH_ERRORS[] = "key_replay_captured_with_errors";
+inline constexpr char KEY_BEFORE_BATTLE_ID[] = "key_before_battle_id";
+inline constexpr char KEY_STARTED_AT[] = "started_at";
+inline constexpr char KEY_SEQ[] = "seq";
+inline constexpr char KEY_STATE_NAME[] = "state_name";
+inline constexpr char KEY_PAYLOAD_JSON[] = "payload_json";
+
+// Why a replay is refused
+inline constexpr char VAL_REASON_BATTLE_REPLAY_FORBIDDEN[] = "battle_replay_forbidden";
+inline constexpr char VAL_REASON_BATTLE_REPLAY_NOT_FOUND[] = "battle_replay_not_found";
+
 }  // namespace brannoc

@@ -62,4 +62,7 @@ inline constexpr char REQ_REVIEW_STATE[] = "req_review_state";
 // Answers
 inline constexpr char CMD_REVIEW_STATE[] = "cmd_review_state";
 
+// Keys
+inline constexpr char KEY_REVIEW_STATE[] = "key_review_state";
+
 }  // namespace brannoc

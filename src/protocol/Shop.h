@@ -150,4 +150,11 @@ inline constexpr char REQ_SHOP_REFERRAL[] = "req_shop_referral";
 // Answers
 inline constexpr char CMD_SHOP_REFERRAL[] = "cmd_shop_referral";
 
+// Keys
+inline constexpr char KEY_INTERSTITIAL_ADS_DISABLED[] = "key_interstitial_ads_disabled";
+inline constexpr char KEY_SHOP_CONFIG_DATA[] = "key_shop_config_data";
+inline constexpr char KEY_REFERRER_PLAYER_TAG[] = "key_referrer_player_tag";
+inline constexpr char KEY_REFERRAL_STATE[] = "key_referral_state";
+inline constexpr char KEY_GRANTED_GEMS[] = "key_granted_gems";
+
 }  // namespace brannoc

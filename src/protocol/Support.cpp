@@ -1,7 +1,7 @@
 #include "protocol/Support.h"
 
 #include "platform/core/Value.h"
-#include "protocol/Values.h"
+#include "protocol/Session.h"
 
 namespace brannoc {
 namespace {

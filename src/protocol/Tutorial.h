@@ -24,4 +24,12 @@ inline constexpr char REQ_SET_TUTORIAL_FINISHED[] = "req_set_tutorial_finished";
 inline constexpr char CMD_TUTORIAL_STEP_STATE[] = "cmd_tutorial_step_state";
 inline constexpr char CMD_TUTORIAL_STEP_RESULT[] = "cmd_tutorial_step_result";
 
+// Keys
+inline constexpr char KEY_TUTORIAL_CONFIG_VERSION[] = "key_tutorial_config_version";
+inline constexpr char KEY_TUTORIAL_STEP_ID[] = "key_tutorial_step_id";
+inline constexpr char KEY_TUTORIAL_ACTIVATION_ID[] = "key_tutorial_activation_id";
+inline constexpr char KEY_TUTORIAL_REQUEST_ID[] = "key_tutorial_request_id";
+inline constexpr char KEY_TUTORIAL_INTERACTION[] = "key_tutorial_interaction";
+inline constexpr char KEY_TUTORIAL_ALLOWED_WEAPON[] = "key_tutorial_allowed_weapon";
+
 }  // namespace brannoc

@@ -3,6 +3,8 @@
 #include "localserver/ServerFixture.h"
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
+#include "protocol/Account.h"
+#include "protocol/Matchmaking.h"
 
 #include <algorithm>
 

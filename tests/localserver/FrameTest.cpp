@@ -1,4 +1,5 @@
 #include "localserver/ServerFixture.h"
+#include "protocol/Matchmaking.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "localserver/ServerFixture.h"
 #include "localserver/player/Residents.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 namespace {

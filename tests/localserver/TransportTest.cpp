@@ -11,6 +11,7 @@
 #include "platform/core/Files.h"
 #include "platform/net/Fetch.h"
 #include "platform/net/GameServerClient.h"
+#include "protocol/Matchmaking.h"
 #include "support/TestRuntime.h"
 
 namespace brannoc::localserver {

@@ -1,6 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "protocol/Keys.h"
+#include "protocol/Common.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Purchases.h"
 #include "support/WireNameChecks.h"

@@ -1,6 +1,5 @@
 #include "platform/core/Json.h"
 #include "protocol/Support.h"
-#include "protocol/Values.h"
 #include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "battle/model/BattleState.h"
 
 #include "battle/util/NameTable.h"
-#include "protocol/Values.h"
+#include "protocol/Battle.h"
 
 namespace brannoc::battle {
 namespace {

@@ -9,7 +9,10 @@
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
-#include "protocol/Keys.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 namespace brannoc::battle {
 namespace {

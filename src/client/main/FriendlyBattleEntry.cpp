@@ -9,7 +9,7 @@
 #include "platform/controls/PopUps.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Tween.h"
-#include "protocol/Values.h"
+#include "protocol/GameModes.h"
 
 namespace brannoc {
 namespace {

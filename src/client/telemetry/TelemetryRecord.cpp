@@ -2,7 +2,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
-#include "protocol/Values.h"
+#include "protocol/Session.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
 
 namespace brannoc::localserver {
 namespace {

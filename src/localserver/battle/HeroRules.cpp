@@ -4,7 +4,8 @@
 
 #include "localserver/battle/DamageCredit.h"
 #include "localserver/battle/Match.h"
-#include "protocol/Keys.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,7 +1,8 @@
 #include "localserver/frame/Gateway.h"
 
 #include "localserver/Server.h"
-#include "protocol/Values.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Session.h"
 
 namespace brannoc::localserver {
 namespace {

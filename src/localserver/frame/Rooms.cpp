@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "localserver/Server.h"
-#include "protocol/Values.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 namespace {

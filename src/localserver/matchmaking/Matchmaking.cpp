@@ -7,7 +7,7 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/player/Residents.h"
-#include "protocol/Values.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 namespace {

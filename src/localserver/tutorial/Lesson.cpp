@@ -9,7 +9,8 @@
 #include "localserver/bots/Gunner.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
 #include "protocol/Tutorial.h"
 
 namespace brannoc::localserver {

@@ -3,7 +3,6 @@
 #include "client/server/HubFixture.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "protocol/Keys.h"
 #include "protocol/Telemetry.h"
 
 namespace brannoc {

@@ -16,7 +16,7 @@ using MistypedAnswers = HubFixture;
 
 // Every field of every answer at once in one wrong form: no route throws, and the hub goes on.
 TEST_F(MistypedAnswers, EndNothingButThemselves) {
-    const StringArray keys = protocolNames("Keys.h");
+    const StringArray keys = protocolNames("KEY_");
     ASSERT_NE(std::ranges::count(keys, KEY_GEM), 0);
 
     const TypedArray values{nullptr,

@@ -2,6 +2,7 @@
 
 #include "localserver/battle/Referee.h"
 #include "localserver/player/Players.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 namespace {

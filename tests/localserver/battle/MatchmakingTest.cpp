@@ -3,6 +3,7 @@
 #include "localserver/battle/BattleFixture.h"
 #include "localserver/player/Players.h"
 #include "localserver/player/Residents.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "localserver/battle/BattleFixture.h"
 #include "platform/core/Json.h"
+#include "protocol/GameModes.h"
+#include "protocol/Matchmaking.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,5 @@
 #include "localserver/battle/BattleFixture.h"
+#include "protocol/ReplayFormat.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -4,8 +4,9 @@
 #include "drive/Script.h"
 #include "localserver/Server.h"
 #include "platform/net/Wire.h"
-#include "protocol/Keys.h"
+#include "protocol/Common.h"
 #include "protocol/Literature.h"
+#include "protocol/Player.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,8 @@
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/server/battle/BattleData.h"
 #include "platform/core/Json.h"
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

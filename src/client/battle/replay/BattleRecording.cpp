@@ -17,7 +17,12 @@
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "protocol/Keys.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Chests.h"
+#include "protocol/Ladder.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc {

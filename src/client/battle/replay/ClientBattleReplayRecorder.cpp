@@ -14,7 +14,7 @@
 #include "platform/core/Owner.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc {

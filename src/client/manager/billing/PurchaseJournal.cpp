@@ -6,7 +6,6 @@
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Keys.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,5 @@
 #include "client/manager/billing/PurchaseWords.h"
 
-#include "protocol/Keys.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {

@@ -4,7 +4,7 @@
 #include "client/server/battle/BattleData.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Challenge.h"
-#include "protocol/Values.h"
+#include "protocol/GameModes.h"
 
 namespace brannoc {
 namespace {

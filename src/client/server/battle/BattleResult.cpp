@@ -1,6 +1,10 @@
 #include "client/server/battle/BattleResult.h"
 
-#include "protocol/Keys.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Chests.h"
+#include "protocol/Ladder.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 

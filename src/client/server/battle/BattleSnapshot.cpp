@@ -3,7 +3,8 @@
 #include "battle/model/TerrainModel.h"
 #include "battle/util/BattleReaders.h"
 #include "battle/util/ReadByID.h"
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
+#include "protocol/Player.h"
 
 #include <functional>
 

@@ -9,7 +9,8 @@
 #include "client/util/SaveRoomLog.h"
 #include "platform/core/Files.h"
 #include "platform/core/Numbers.h"
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 #include <cmath>

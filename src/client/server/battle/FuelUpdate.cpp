@@ -2,7 +2,7 @@
 
 #include "battle/util/BattleReaders.h"
 #include "battle/util/ReadByID.h"
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
 
 namespace brannoc {
 

@@ -2,7 +2,8 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Keys.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/server/model/InvalidAnswer.h"
 #include "platform/core/Json.h"
-#include "protocol/Keys.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "client/server/model/LadderPayload.h"
 
 #include "platform/core/Json.h"
-#include "protocol/Keys.h"
+#include "protocol/Common.h"
 
 namespace brannoc {
 

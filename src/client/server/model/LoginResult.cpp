@@ -4,7 +4,9 @@
 #include "battle/config/GameConfig.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Keys.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Session.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "client/server/model/LoyaltyAnswer.h"
 
-#include "protocol/Keys.h"
+#include "protocol/Common.h"
 
 namespace brannoc {
 

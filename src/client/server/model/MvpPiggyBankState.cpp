@@ -1,7 +1,6 @@
 #include "client/server/model/MvpPiggyBankState.h"
 
 #include "platform/net/TypedObject.h"
-#include "protocol/Keys.h"
 
 namespace brannoc {
 namespace {

@@ -1,7 +1,7 @@
 #include "client/server/model/NameChangeQuota.h"
 
 #include "platform/net/TypedObject.h"
-#include "protocol/Keys.h"
+#include "protocol/Account.h"
 
 namespace brannoc {
 

@@ -2,7 +2,6 @@
 
 #include "client/util/GameLog.h"
 #include "protocol/Inventory.h"
-#include "protocol/Keys.h"
 #include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
+#include "protocol/Ladder.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc {

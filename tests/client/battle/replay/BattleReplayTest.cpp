@@ -11,7 +11,7 @@
 #include "client/util/Save.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
 
 #include <algorithm>
 

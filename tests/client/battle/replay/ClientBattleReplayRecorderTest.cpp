@@ -5,7 +5,7 @@
 #include "client/server/replay/RecordedBattles.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
-#include "protocol/Keys.h"
+#include "protocol/Battle.h"
 #include "support/TestRuntime.h"
 
 namespace brannoc {

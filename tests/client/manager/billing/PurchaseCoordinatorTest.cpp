@@ -7,7 +7,6 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Keys.h"
 #include "protocol/Shop.h"
 
 #include <filesystem>

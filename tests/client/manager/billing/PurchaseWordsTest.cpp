@@ -1,6 +1,6 @@
 #include "client/manager/billing/PurchaseWords.h"
 #include "platform/core/Json.h"
-#include "protocol/Keys.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "client/server/model/ClanData.h"
 #include "client/server/model/UserData.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Keys.h"
+#include "protocol/Clans.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Keys.h"
+#include "protocol/Player.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>

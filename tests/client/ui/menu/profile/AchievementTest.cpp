@@ -3,9 +3,9 @@
 #include "client/lang/TextManager.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/core/Value.h"
-#include "protocol/Keys.h"
+#include "protocol/Friends.h"
+#include "protocol/GameModes.h"
 #include "protocol/ProfileAchievements.h"
-#include "protocol/Values.h"
 
 #include <gtest/gtest.h>
 

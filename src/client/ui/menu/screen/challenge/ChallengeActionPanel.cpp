@@ -18,7 +18,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/LayoutGroup.h"
-#include "protocol/Values.h"
+#include "protocol/GameModes.h"
 
 namespace brannoc {
 namespace {

@@ -28,7 +28,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
-#include "protocol/Values.h"
+#include "protocol/GameModes.h"
 
 namespace brannoc {
 namespace {

@@ -23,7 +23,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Chests.h"
-#include "protocol/Keys.h"
 
 #include <algorithm>
 

@@ -11,7 +11,6 @@
 #include "platform/controls/PopUps.h"
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Keys.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {

@@ -2,7 +2,7 @@
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/screen/shop/ShopReferrals.h"
 #include "platform/core/Json.h"
-#include "protocol/Keys.h"
+#include "protocol/Common.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
