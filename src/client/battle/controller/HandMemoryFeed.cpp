@@ -5,8 +5,6 @@
 #include "client/battle/controller/SnapshotApplier.h"
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/view/console/BattleMemoryOverlay.h"
-#include "client/server/battle/BattleEvents.h"
-#include "client/server/hub/Hub.h"
 
 namespace brannoc {
 namespace {
@@ -32,12 +30,13 @@ Ref<BattleMemoryOverlay> attachMemoryOverlay(BattleSession& session) {
         memorySetupOf(session.data(), session.myID()), session.world().presenter(), session.controller().units());
     BattleMemoryOverlay& overlay = *owned;
 
-    if (session.isLive())
-        overlay.listen(Hub::events(), UPDATE_BATTLE_ENERGIES,
-                       [&](const battle::ByID<int>& energies) { overlay.setPendingEnergies(energies); });
     overlay.listen(session, SNAPSHOT_ARRIVING, [&](const BattleStatePayload* payload) {
         if (payload->snapshot.energies)
             overlay.setPendingEnergies(*payload->snapshot.energies);
+    });
+    overlay.listen(session, PIECES_ARRIVING, [&](const BattleStatePieces* pieces) {
+        if (pieces->world.energies)
+            overlay.setPendingEnergies(*pieces->world.energies);
     });
     overlay.listen(session, STATE_ENTERED, [&](const StateChange& change) {
         if (change.to == battle::BattleState::Shooting) {

@@ -34,14 +34,8 @@ void ServerUpdates::on(const EventType<Payload>& event, Handler handler) {
     _session.listen(Hub::events(), event, [handler](const Payload& payload) { handler(payload); });
 }
 
-template <class T>
-battle::ByID<T> ServerUpdates::filtered(const ControlValues<T>& update) const {
-    return _session.snapshots().filterLocalControlValues(update.values, update.state.value_or(_session.state()));
-}
-
 void ServerUpdates::subscribe() {
     subscribeToStates();
-    subscribeToWorld();
     subscribeToPlayers();
     on(COMMUNICATION_FOREGROUND, [this](bool foreground) { _session.syncHealth().setForeground(foreground); });
     on(hook::TERRAIN_FOR_LOG,
@@ -50,45 +44,8 @@ void ServerUpdates::subscribe() {
 
 void ServerUpdates::subscribeToStates() {
     on(UPDATE_BATTLE_STATE_PAYLOAD, [this](const auto& payload) { onStatePayload(payload); });
-    on(UPDATE_BATTLE_STATE, [this](const auto& record) { onStateRecord(record); });
-    on(UPDATE_BATTLE_STATE_DURATION, [this](int seconds) { _session.timer().setDuration(seconds); });
-    on(UPDATE_RANDOM_NUMBER_ARRAY, [this](const auto& numbers) { _session.turns().setRandomNumbers(numbers); });
+    on(UPDATE_BATTLE_STATE_PIECES, [this](const auto& pieces) { onStatePieces(pieces); });
     on(BATTLE_START_COUNTDOWN, [this](StartCountdown countdown) { _session.start().applyCountdown(countdown); });
-    on(UPDATE_BATTLE_WINNER, [this](const auto& result) { _session.hooks().onServerUpdateWinner(result); });
-}
-
-void ServerUpdates::subscribeToWorld() {
-    battle::BattleController& world = _session.controller();
-    SnapshotApplier& snapshots = _session.snapshots();
-    const SyncHealth& health = _session.syncHealth();
-
-    on(UPDATE_TERRAIN, [&](const auto& terrain) { snapshots.applyTerrainIfChanged(terrain); });
-    on(UPDATE_BATTLE_AIM_ANGLES, [&](const auto& angles) { world.sync().forceUpdateAimAngles(filtered(angles)); });
-    on(UPDATE_BATTLE_AIM_POWERS, [&](const auto& powers) { world.sync().forceUpdateAimPowers(filtered(powers)); });
-    on(UPDATE_BATTLE_LOCATIONS, [this](const auto& locations) { onLocations(locations); });
-    on(UPDATE_BATTLE_HEALTHS, [&](const auto& healths) {
-        _session.hooks().onServerUpdateHealth(healths);
-        health.noteHealthyCommunication();
-    });
-    on(UPDATE_BATTLE_TURRETS,
-       [&](const auto& list) { snapshots.reconcileTurretsIfChanged(list.records, list.source); });
-    on(UPDATE_BATTLE_MINES, [&](const auto& list) { snapshots.reconcileMinesIfChanged(list.records, list.source); });
-    on(UPDATE_BATTLE_TURRET_HEALTHS, [&](const auto& healths) { world.sync().forceUpdateTurretHealths(healths); });
-    on(UPDATE_BATTLE_WEAPONS, [&](const auto& weapons) {
-        world.sync().forceUpdateWeapons(filtered(weapons));
-        health.noteHealthyCommunication();
-    });
-    on(UPDATE_BATTLE_ENERGIES, [&](const auto& energies) { world.model().updateEnergies(energies); });
-    on(UPDATE_BATTLE_FUELS, [this](const auto& fuel) { _session.driving().applyFuel(fuel, {.allowRecovery = true}); });
-    on(UPDATE_BATTLE_USER_DECKS, [&](const auto& decks) {
-        _session.weapons().setDecks(decks);
-        health.noteHealthyCommunication();
-    });
-    on(HERO_SCORE_ACTION,
-       [&](const auto& list) { world.heroes().showHeroesScoreAction(list.records, "legacy_hero_action"); });
-    on(UPDATE_BATTLE_FROZEN_TANK_IDS, [this](const auto& ids) { _session.driving().setFrozenTankIds(ids); });
-    on(UPDATE_BATTLE_AIM_SCRAMBLES,
-       [this](const auto& ids) { _session.snapshots().setAimScrambledTankIds(ids.records); });
 }
 
 void ServerUpdates::subscribeToPlayers() {
@@ -151,6 +108,14 @@ void ServerUpdates::onStatePayload(const BattleStatePayload& payload) {
     _session.syncHealth().noteHealthyCommunication();
 }
 
+void ServerUpdates::onStatePieces(const BattleStatePieces& pieces) {
+    _session.snapshots().apply(pieces);
+    if (pieces.actions.result)
+        _session.hooks().onServerUpdateWinner(*pieces.actions.result);
+    if (pieces.change)
+        onStateRecord(*pieces.change);
+}
+
 void ServerUpdates::onStateRecord(const BattleStateRecord& record) {
     if (isStale(record.movementEpoch))
         return;
@@ -160,13 +125,6 @@ void ServerUpdates::onStateRecord(const BattleStateRecord& record) {
     if (record.movementEpoch)
         _session.driving().beginEpoch(*record.movementEpoch);
     _session.hooks().changeState(record.state);
-    _session.syncHealth().noteHealthyCommunication();
-}
-
-void ServerUpdates::onLocations(const battle::ByID<double>& locations) {
-    if (const auto mine = locations.find(_session.myID()); mine != locations.end())
-        _session.hooks().onMyAuthoritativePositionUpdated(mine->second);
-    _session.controller().sync().forceUpdateLocations(locations);
     _session.syncHealth().noteHealthyCommunication();
 }
 

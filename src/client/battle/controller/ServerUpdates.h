@@ -21,19 +21,15 @@ private:
     void on(const EventType<Payload>& event, Handler handler);
 
     void subscribeToStates();
-    void subscribeToWorld();
     void subscribeToPlayers();
     void onStatePayload(const BattleStatePayload& payload);
+    void onStatePieces(const BattleStatePieces& pieces);
     void onStateRecord(const BattleStateRecord& record);
-    void onLocations(const battle::ByID<double>& locations);
     void onUserSurrender(const BattleSurrender& surrender);
     bool isStale(std::optional<int> movementEpoch) const;
     /// Reports an event that lacks what its handler needs, which then leaves it alone.
     static bool hasFields(std::string_view handler, const std::vector<std::string>& fields,
                           std::initializer_list<std::string_view> required);
-
-    template <class T>
-    battle::ByID<T> filtered(const ControlValues<T>& update) const;
 
     BattleSession& _session;
 };

@@ -4,10 +4,13 @@
 #include "battle/controller/ServerSync.h"
 #include "battle/controller/TerrainController.h"
 #include "battle/model/BattleModel.h"
+#include "client/battle/controller/BattleHooks.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BattleWorld.h"
 #include "client/battle/controller/ControlChannel.h"
 #include "client/battle/controller/Driving.h"
+#include "client/battle/controller/StateTimer.h"
+#include "client/battle/controller/SyncHealth.h"
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/server/battle/BattleData.h"
@@ -139,14 +142,77 @@ void SnapshotApplier::applySupplies(const BattleSnapshot& snapshot, BattleState 
 
 void SnapshotApplier::applyHeroActions(const BattleActions& actions, BattleState nextState) {
     battle::HeroDirector& heroes = _session.controller().heroes();
-    if (!actions.heroScoreActions.empty())
-        heroes.showHeroesScoreAction(actions.heroScoreActions, "strict_state_payload");
+    if (actions.heroScoreActions && !actions.heroScoreActions->empty())
+        heroes.showHeroesScoreAction(*actions.heroScoreActions, "strict_state_payload");
     if (actions.frozenTankIds)
         _session.driving().setFrozenTankIds(*actions.frozenTankIds);
     if (actions.aimScrambledTankIds)
         setAimScrambledTankIds(*actions.aimScrambledTankIds);
     if (actions.iceDamageActions && nextState == BattleState::Moving)
         heroes.previewHeroIceDamage(*actions.iceDamageActions, _session.turn());
+}
+
+void SnapshotApplier::apply(const BattleStatePieces& pieces) {
+    _session.dispatch(PIECES_ARRIVING, &pieces);
+    const BattleState nextState = pieces.change ? pieces.change->state : _session.state();
+    if (pieces.actions.randoms)
+        _session.turns().setRandomNumbers(*pieces.actions.randoms);
+    if (pieces.duration)
+        _session.timer().setDuration(*pieces.duration);
+    applyLooseUnits(pieces.world, nextState);
+    applyLoosePlayers(pieces, nextState);
+}
+
+void SnapshotApplier::applyLooseUnits(const BattleSnapshot& world, BattleState nextState) {
+    battle::ServerSync& sync = _session.controller().sync();
+    if (world.terrainData)
+        applyTerrainIfChanged(*world.terrainData);
+    if (world.angles)
+        sync.forceUpdateAimAngles(filterLocalControlValues(*world.angles, nextState));
+    if (world.powers)
+        sync.forceUpdateAimPowers(filterLocalControlValues(*world.powers, nextState));
+    if (world.locations)
+        applyLocations(*world.locations);
+    if (world.healths) {
+        _session.hooks().onServerUpdateHealth(*world.healths);
+        _session.syncHealth().noteHealthyCommunication();
+    }
+    if (world.turrets)
+        reconcileTurretsIfChanged(*world.turrets, world.source[KEY_TURRET_DATA]);
+    if (world.mines)
+        reconcileMinesIfChanged(*world.mines, world.source[KEY_MINE_DATA]);
+    if (world.turretHealths)
+        sync.forceUpdateTurretHealths(*world.turretHealths);
+}
+
+void SnapshotApplier::applyLoosePlayers(const BattleStatePieces& pieces, BattleState nextState) {
+    const BattleSnapshot& world = pieces.world;
+    const BattleActions& actions = pieces.actions;
+    if (actions.heroScoreActions)
+        _session.controller().heroes().showHeroesScoreAction(*actions.heroScoreActions, "legacy_hero_action");
+    if (actions.frozenTankIds)
+        _session.driving().setFrozenTankIds(*actions.frozenTankIds);
+    if (actions.aimScrambledTankIds)
+        setAimScrambledTankIds(*actions.aimScrambledTankIds);
+    if (world.weapons) {
+        _session.controller().sync().forceUpdateWeapons(filterLocalControlValues(*world.weapons, nextState));
+        _session.syncHealth().noteHealthyCommunication();
+    }
+    if (world.energies)
+        _session.controller().model().updateEnergies(*world.energies);
+    if (world.fuel)
+        _session.driving().applyFuel(*world.fuel, {.allowRecovery = true});
+    if (world.userDecks) {
+        _session.weapons().setDecks(*world.userDecks);
+        _session.syncHealth().noteHealthyCommunication();
+    }
+}
+
+void SnapshotApplier::applyLocations(const battle::ByID<double>& locations) {
+    if (const auto mine = locations.find(myID()); mine != locations.end())
+        _session.hooks().onMyAuthoritativePositionUpdated(mine->second);
+    _session.controller().sync().forceUpdateLocations(locations);
+    _session.syncHealth().noteHealthyCommunication();
 }
 
 void SnapshotApplier::setAimScrambledTankIds(std::vector<int> tankIds) {

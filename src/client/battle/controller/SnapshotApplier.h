@@ -1,7 +1,7 @@
 #pragma once
 
-/// Puts the server's word on the world into the battle, in a fixed order. While the player is still choosing, the
-/// player's own aim and weapon are left alone.
+/// Puts the server's word on the world into the battle, in a fixed order, whether it comes whole or in pieces. While
+/// the player is still choosing, the player's own aim and weapon are left alone.
 
 #include <optional>
 #include <span>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/server/battle/BattleSnapshot.h"
+#include "client/server/battle/BattleEvents.h"
 #include "platform/core/Event.h"
 
 namespace brannoc {
@@ -18,6 +18,8 @@ class BattleSession;
 
 /// Raised on the session while the world is still as the client has worked it out.
 inline constexpr EventType<const BattleStatePayload*> SNAPSHOT_ARRIVING{"battleSnapshotArriving"};
+/// The same, for a state whose parts come loose, and for a refresh.
+inline constexpr EventType<const BattleStatePieces*> PIECES_ARRIVING{"battlePiecesArriving"};
 
 class SnapshotApplier {
 public:
@@ -27,6 +29,8 @@ public:
     void applyStartData();
     /// Before the payload's state is entered.
     void apply(const BattleStatePayload& payload);
+    /// Before the pieces' state, if any, is entered.
+    void apply(const BattleStatePieces& pieces);
 
     void applyTerrainIfChanged(const std::string& terrainData);
     // `source` is the list as it was sent; one that was applied last is not applied again.
@@ -58,6 +62,9 @@ private:
     void applyUnits(const BattleSnapshot& snapshot, battle::BattleState nextState);
     void applySupplies(const BattleSnapshot& snapshot, battle::BattleState nextState);
     void applyHeroActions(const BattleActions& actions, battle::BattleState nextState);
+    void applyLooseUnits(const BattleSnapshot& world, battle::BattleState nextState);
+    void applyLoosePlayers(const BattleStatePieces& pieces, battle::BattleState nextState);
+    void applyLocations(const battle::ByID<double>& locations);
 
     BattleSession& _session;
     /// Of the lists applied last; none when the next one is to be applied whatever it holds.

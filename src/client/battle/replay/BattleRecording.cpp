@@ -95,28 +95,28 @@ void BattleRecording::initialize() {
         std::bind_front(&ClientBattleReplayRecorder::captureDiagnosticEvent, _recorder));
     listen(_session, SNAPSHOT_ARRIVING, [this](const BattleStatePayload* payload) { onSnapshot(*payload); });
     listen(_session, STATE_ENTERED, [this](StateChange change) { captureFrame(change.to, takePayload(change.to)); });
+    listen(_session, PIECES_ARRIVING, [this](const BattleStatePieces* pieces) { onPieces(*pieces); });
     listen(_session.world(), ALL_EXPLODED, [this] { _scoring = describeOutcome(); });
-    listenToLooseUpdates();
 }
 
 void BattleRecording::onDispose() {
     _recorder->persistSoon();
 }
 
-void BattleRecording::listenToLooseUpdates() {
-    EventDispatcher& hub = Hub::events();
-    listen(hub, UPDATE_BATTLE_STATE_DURATION, [this](int seconds) { _stateSeconds = seconds; });
-    listen(hub, UPDATE_RANDOM_NUMBER_ARRAY, [this](const std::vector<double>& numbers) { _randoms = numbers; });
-    listen(hub, UPDATE_BATTLE_HEALTHS,
-           [this](const battle::ByID<double>& healths) { compareHealths(healths, "state_refresh", _session.state()); });
-    listen(hub, UPDATE_BATTLE_TURRET_HEALTHS,
-           [this](const battle::ByID<double>& healths) { compareTurretHealths(healths, _session.state()); });
-    listen(hub, UPDATE_BATTLE_AIM_SCRAMBLES,
-           [this](const Sourced<std::vector<int>>& list) { _aimScrambles = list.source; });
-    listen(hub, HERO_SCORE_ACTION, [this](const Sourced<std::vector<battle::HeroScoreAction>>& list) {
-        if (_scoring.hasValue())
-            _scoring.set(KEY_HERO_SCORE_ACTIONS, list.source);
-    });
+void BattleRecording::onPieces(const BattleStatePieces& pieces) {
+    const auto& [duration, world, actions, change] = pieces;
+    if (duration)
+        _stateSeconds = *duration;
+    if (actions.randoms)
+        _randoms = actions.randoms;
+    if (world.healths)
+        compareHealths(*world.healths, "state_refresh", _session.state());
+    if (world.turretHealths)
+        compareTurretHealths(*world.turretHealths, _session.state());
+    if (actions.aimScrambledTankIds)
+        _aimScrambles = actions.source[KEY_HERO_AIM_SCRAMBLES];
+    if (_scoring.hasValue() && actions.heroScoreActions)
+        _scoring.set(KEY_HERO_SCORE_ACTIONS, actions.source[KEY_HERO_SCORE_ACTIONS]);
 }
 
 void BattleRecording::onSnapshot(const BattleStatePayload& payload) {
@@ -128,7 +128,7 @@ void BattleRecording::onSnapshot(const BattleStatePayload& payload) {
         _randoms = randoms;
     if (actions.aimScrambledTankIds)
         _aimScrambles = actions.source[KEY_HERO_AIM_SCRAMBLES];
-    if (_scoring.hasValue() && !actions.heroScoreActions.empty())
+    if (_scoring.hasValue() && actions.heroScoreActions && !actions.heroScoreActions->empty())
         _scoring.set(KEY_HERO_SCORE_ACTIONS, actions.source[KEY_HERO_SCORE_ACTIONS]);
     if (snapshot.healths)
         compareHealths(*snapshot.healths, "strict_snapshot", state);

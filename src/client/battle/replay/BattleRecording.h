@@ -13,8 +13,9 @@ namespace brannoc {
 class BattleSession;
 class ClientBattleReplayRecorder;
 struct BattleData;
+struct BattleStatePieces;
 
-/// Make it before the session goes live, so that it hears the server first, and dispose it before the session.
+/// Make it before the session goes live, and dispose it before the session.
 class BattleRecording final : public Object {
 public:
     static bool isWantedFor(const BattleData& data);
@@ -26,9 +27,9 @@ public:
 private:
     void initialize() override;
     void onDispose() override;
-    void listenToLooseUpdates();
 
     void onSnapshot(const BattleStatePayload& payload);
+    void onPieces(const BattleStatePieces& pieces);
     void compareHealths(const battle::ByID<double>& healths, const char* source, battle::BattleState state);
     void compareTurretHealths(const battle::ByID<double>& healths, battle::BattleState state);
     void captureFrame(battle::BattleState state, Value payload);

@@ -7,26 +7,10 @@
 
 namespace brannoc {
 
-// A change of state comes whole,
+/// A change of turn state that comes whole.
 inline constexpr EventType<BattleStatePayload> UPDATE_BATTLE_STATE_PAYLOAD{"UPDATE_BATTLE_STATE_PAYLOAD"};
 
-// or piece by piece in this order, with UPDATE_BATTLE_STATE last. A refresh within a state uses some of the same
-// events.
-
-/// Values that the player may be in the middle of choosing, with the state that is being entered, if any.
-template <class T>
-struct ControlValues {
-    battle::ByID<T> values;
-    std::optional<battle::BattleState> state;
-};
-
-/// A record with the value that it was read from, for the recorder and for telling what has changed.
-template <class T>
-struct Sourced {
-    T records;
-    Value source;
-};
-
+/// What a change of state in pieces says of the state itself.
 struct BattleStateRecord {
     battle::BattleState state = battle::BattleState::None;
     std::optional<int> matchRemaining;
@@ -34,27 +18,19 @@ struct BattleStateRecord {
     std::optional<int> movementEpoch;
 };
 
-inline constexpr EventType<std::vector<double>> UPDATE_RANDOM_NUMBER_ARRAY{"UPDATE_RANDOM_NUMBER_ARRAY"};
-/// In seconds.
-inline constexpr EventType<int> UPDATE_BATTLE_STATE_DURATION{"UPDATE_BATTLE_STATE_DURATION"};
-inline constexpr EventType<std::string> UPDATE_TERRAIN{"UPDATE_TERRAIN"};
-inline constexpr EventType<ControlValues<double>> UPDATE_BATTLE_AIM_ANGLES{"UPDATE_BATTLE_AIM_ANGLES"};
-inline constexpr EventType<ControlValues<double>> UPDATE_BATTLE_AIM_POWERS{"UPDATE_BATTLE_AIM_POWERS"};
-inline constexpr EventType<battle::ByID<double>> UPDATE_BATTLE_LOCATIONS{"UPDATE_BATTLE_LOCATIONS"};
-inline constexpr EventType<battle::ByID<double>> UPDATE_BATTLE_HEALTHS{"UPDATE_BATTLE_HEALTHS"};
-inline constexpr EventType<Sourced<battle::ByID<battle::TurretRecord>>> UPDATE_BATTLE_TURRETS{"UPDATE_BATTLE_TURRETS"};
-inline constexpr EventType<Sourced<battle::ByID<battle::MineModel>>> UPDATE_BATTLE_MINES{"UPDATE_BATTLE_MINES"};
-inline constexpr EventType<battle::ByID<double>> UPDATE_BATTLE_TURRET_HEALTHS{"UPDATE_BATTLE_TURRET_HEALTHS"};
-inline constexpr EventType<Sourced<std::vector<battle::HeroScoreAction>>> HERO_SCORE_ACTION{"HERO_SCORE_ACTION"};
-inline constexpr EventType<std::vector<int>> UPDATE_BATTLE_FROZEN_TANK_IDS{"UPDATE_BATTLE_FROZEN_TANK_IDS"};
-/// With the ids of the scrambled tanks.
-inline constexpr EventType<Sourced<std::vector<int>>> UPDATE_BATTLE_AIM_SCRAMBLES{"UPDATE_BATTLE_AIM_SCRAMBLES"};
-inline constexpr EventType<ControlValues<battle::WeaponChoice>> UPDATE_BATTLE_WEAPONS{"UPDATE_BATTLE_WEAPONS"};
-inline constexpr EventType<battle::ByID<int>> UPDATE_BATTLE_ENERGIES{"UPDATE_BATTLE_ENERGIES"};
-inline constexpr EventType<FuelUpdate> UPDATE_BATTLE_FUELS{"UPDATE_BATTLE_FUELS"};
-inline constexpr EventType<UserDecks> UPDATE_BATTLE_USER_DECKS{"UPDATE_BATTLE_USER_DECKS"};
-inline constexpr EventType<BattleResult> UPDATE_BATTLE_WINNER{"UPDATE_BATTLE_WINNER"};
-inline constexpr EventType<BattleStateRecord> UPDATE_BATTLE_STATE{"UPDATE_BATTLE_STATE"};
+/// A change of state whose parts come loose in the message, as a refresh within a state and a fuel sync do too. It
+/// holds only what is to be applied: of a refresh, what may change within a state, and nothing that could not be read.
+/// What only a whole change may carry (the level range, control revisions, bot aims, shot plan and ice damage) is left
+/// alone even where the message holds it, and what it says of the state itself is in `change`.
+struct BattleStatePieces {
+    /// Seconds.
+    std::optional<int> duration;
+    BattleSnapshot world;
+    BattleActions actions;
+    /// Entered after everything else has been applied. A change without a state's name, or a refresh, has none.
+    std::optional<BattleStateRecord> change;
+};
+inline constexpr EventType<BattleStatePieces> UPDATE_BATTLE_STATE_PIECES{"UPDATE_BATTLE_STATE_PIECES"};
 
 inline constexpr EventType<StartCountdown> BATTLE_START_COUNTDOWN{"BATTLE_START_COUNTDOWN"};
 

@@ -64,7 +64,7 @@ BattleActions BattleActions::read(Value source) {
     BattleActions actions;
     actions.randoms = readList(source[KEY_BATTLE_RANDOMS], &Value::asNumbers);
     actions.shotPlan = readList(source[KEY_BATTLE_SHOT_PLAN], battle::readShotPlan);
-    actions.heroScoreActions = battle::readHeroScoreActions(source[KEY_HERO_SCORE_ACTIONS]);
+    actions.heroScoreActions = readList(source[KEY_HERO_SCORE_ACTIONS], battle::readHeroScoreActions);
     actions.frozenTankIds = readList(source[KEY_HERO_FROZEN_TANK_IDS], &Value::asInts);
     actions.aimScrambledTankIds = readList(source[KEY_HERO_AIM_SCRAMBLES], battle::extractAimScrambledTankIds);
     actions.iceDamageActions = readList(source[KEY_HERO_ICE_DAMAGE_ACTIONS], battle::readIceDamageActions);

@@ -57,7 +57,7 @@ struct BattleActions {
     /// As sent: not yet rounded.
     std::optional<std::vector<double>> randoms;
     std::optional<battle::ShotPlan> shotPlan;
-    std::vector<battle::HeroScoreAction> heroScoreActions;
+    std::optional<std::vector<battle::HeroScoreAction>> heroScoreActions;
     std::optional<std::vector<int>> frozenTankIds;
     std::optional<std::vector<int>> aimScrambledTankIds;
     std::optional<std::vector<battle::IceDamageAction>> iceDamageActions;

@@ -9,6 +9,15 @@
 #include "protocol/Literature.h"
 
 namespace brannoc {
+namespace {
+
+/// Fuels that come loose carry a maximum, 0 when the message names none.
+void settleMaxFuel(std::optional<FuelUpdate>& fuel) {
+    if (fuel)
+        fuel->maxFuel = fuel->maxFuel.value_or(0);
+}
+
+}  // namespace
 
 BattleStateTraffic& BattleStateTraffic::instance() {
     return service<BattleStateTraffic>();
@@ -42,96 +51,82 @@ void BattleStateTraffic::onWholeChange(const TypedObject& params) {
 void BattleStateTraffic::onPiecewiseChange(const TypedObject& params) {
     const Value message = params.toValue();
     logBattleStateSnapshot(message, StateLogKind::Fresh);
-    publishPieces(CMD_BATTLE_CHANGE_STATE, params, message);
+    BattleStatePieces pieces = readPieces(CMD_BATTLE_CHANGE_STATE, params, message);
 
-    if (const auto result = BattleResult::read(message)) {
-        if (!requireKeys(CMD_BATTLE_CHANGE_STATE, params, {KEY_ADDED_STATS, KEY_BATTLE_CHEST_RESULT}))
-            return;
-        BattleEntryTraffic::instance().finishEnteredAttempt();
-        publish(UPDATE_BATTLE_WINNER, *result);
+    if (pieces.actions.result &&
+        !requireKeys(CMD_BATTLE_CHANGE_STATE, params, {KEY_ADDED_STATS, KEY_BATTLE_CHEST_RESULT})) {
+        pieces.actions.result.reset();
     }
-    if (!requireKeys(CMD_BATTLE_CHANGE_STATE, params, {KEY_BATTLE_STATE_NAME}))
-        return;
-    BattleStateRecord record{.state = battle::parseBattleState(params.getString(KEY_BATTLE_STATE_NAME)),
-                             .matchRemaining = params.optInt(KEY_BATTLE_MATCH_REMAINING),
-                             .movementEpoch = params.optInt(KEY_MOVEMENT_EPOCH)};
-    if (params.has(KEY_VANISHED_TANK_IDS))
-        record.vanishedTankIds = params.getInts(KEY_VANISHED_TANK_IDS);
-    publish(UPDATE_BATTLE_STATE, record);
+    if (pieces.actions.result)
+        BattleEntryTraffic::instance().finishEnteredAttempt();
+    if (requireKeys(CMD_BATTLE_CHANGE_STATE, params, {KEY_BATTLE_STATE_NAME})) {
+        pieces.change = {.state = battle::parseBattleState(params.getString(KEY_BATTLE_STATE_NAME)),
+                         .matchRemaining = params.optInt(KEY_BATTLE_MATCH_REMAINING),
+                         .movementEpoch = params.optInt(KEY_MOVEMENT_EPOCH)};
+        if (params.has(KEY_VANISHED_TANK_IDS))
+            pieces.change->vanishedTankIds = params.getInts(KEY_VANISHED_TANK_IDS);
+    }
+    publish(UPDATE_BATTLE_STATE_PIECES, std::move(pieces));
 }
 
 void BattleStateTraffic::onRefresh(const TypedObject& params) {
     const Value message = params.toValue();
     logBattleStateSnapshot(message, StateLogKind::Refresh);
-    publishPieces(CMD_BATTLE_STATE_REFRESH, params, message);
+    publish(UPDATE_BATTLE_STATE_PIECES, readPieces(CMD_BATTLE_STATE_REFRESH, params, message));
 }
 
-void BattleStateTraffic::publishPieces(std::string_view response, const TypedObject& params, const Value& message) {
-    const BattleSnapshot world = BattleSnapshot::read(message);
-    const BattleActions actions = BattleActions::read(message);
-    std::optional<battle::BattleState> state;
-    if (message.has(KEY_BATTLE_STATE_NAME))
-        state = battle::parseBattleState(message[KEY_BATTLE_STATE_NAME].asText());
-
-    // A piece of the wrong kind is reported, and the others still go out.
-    const auto sent = [&](std::string_view key, bool readable) {
-        if (message.has(key) && !readable)
-            HubDiagnostics::instance().logMissingExtensionParams(response, {std::string(key)}, &params,
-                                                                 Severity::Error);
-        return readable;
-    };
+BattleStatePieces BattleStateTraffic::readPieces(std::string_view response, const TypedObject& params,
+                                                 const Value& message) {
+    BattleStatePieces pieces{.world = BattleSnapshot::read(message), .actions = BattleActions::read(message)};
+    BattleSnapshot& world = pieces.world;
+    BattleActions& actions = pieces.actions;
     // A refresh leaves alone what only a new state may change.
     const bool isChange = response == CMD_BATTLE_CHANGE_STATE;
+    // A piece of the wrong kind is reported, and the others still count.
+    const auto keep = [&]<class T>(std::optional<T>& piece, std::string_view key, bool onlyInAChange) {
+        if (onlyInAChange && !isChange) {
+            piece.reset();
+        } else if (message.has(key) && !piece) {
+            HubDiagnostics::instance().logMissingExtensionParams(response, {std::string(key)}, &params,
+                                                                 Severity::Error);
+        }
+    };
 
-    if (isChange && actions.randoms)
-        publish(UPDATE_RANDOM_NUMBER_ARRAY, *actions.randoms);
+    if (!isChange) {
+        actions.randoms.reset();
+        actions.result.reset();
+    }
     if (message.has(KEY_BATTLE_STATE_TIME))
-        publish(UPDATE_BATTLE_STATE_DURATION, message[KEY_BATTLE_STATE_TIME].asInt());
-    if (sent(KEY_BATTLE_TERRAIN_DATA, world.terrainData.has_value()))
-        publish(UPDATE_TERRAIN, *world.terrainData);
-    if (isChange && sent(KEY_PLAYER_AIM_ANGLES, world.angles.has_value()))
-        publish(UPDATE_BATTLE_AIM_ANGLES, {*world.angles, state});
-    if (isChange && sent(KEY_PLAYER_AIM_POWERS, world.powers.has_value()))
-        publish(UPDATE_BATTLE_AIM_POWERS, {*world.powers, state});
-    if (isChange && sent(KEY_PLAYER_LOCATIONS, world.locations.has_value()))
-        publish(UPDATE_BATTLE_LOCATIONS, *world.locations);
-    if (sent(KEY_PLAYER_HEALTHS, world.healths.has_value()))
-        publish(UPDATE_BATTLE_HEALTHS, *world.healths);
-    if (sent(KEY_TURRET_DATA, world.turrets.has_value()))
-        publish(UPDATE_BATTLE_TURRETS, {*world.turrets, message[KEY_TURRET_DATA]});
-    if (sent(KEY_MINE_DATA, world.mines.has_value()))
-        publish(UPDATE_BATTLE_MINES, {*world.mines, message[KEY_MINE_DATA]});
-    if (sent(KEY_TURRET_HEALTHS, world.turretHealths.has_value()))
-        publish(UPDATE_BATTLE_TURRET_HEALTHS, *world.turretHealths);
-    if (sent(KEY_HERO_SCORE_ACTIONS, message[KEY_HERO_SCORE_ACTIONS].isArray()))
-        publish(HERO_SCORE_ACTION, {actions.heroScoreActions, message[KEY_HERO_SCORE_ACTIONS]});
-    if (isChange && sent(KEY_HERO_FROZEN_TANK_IDS, actions.frozenTankIds.has_value()))
-        publish(UPDATE_BATTLE_FROZEN_TANK_IDS, *actions.frozenTankIds);
-    if (isChange && sent(KEY_HERO_AIM_SCRAMBLES, actions.aimScrambledTankIds.has_value()))
-        publish(UPDATE_BATTLE_AIM_SCRAMBLES, {*actions.aimScrambledTankIds, message[KEY_HERO_AIM_SCRAMBLES]});
-    if (isChange && sent(KEY_PLAYER_WEAPON_IDS, world.weapons.has_value()))
-        publish(UPDATE_BATTLE_WEAPONS, {*world.weapons, state});
-    if (isChange && sent(KEY_CURRENT_ENERGIES, world.energies.has_value()))
-        publish(UPDATE_BATTLE_ENERGIES, *world.energies);
-    if (sent(KEY_CURRENT_FUELS, world.fuel.has_value()))
-        publishFuels(message);
-    if (isChange && sent(KEY_USER_DECKS, world.userDecks.has_value()))
-        publish(UPDATE_BATTLE_USER_DECKS, *world.userDecks);
+        pieces.duration = message[KEY_BATTLE_STATE_TIME].asInt();
+    keep(world.terrainData, KEY_BATTLE_TERRAIN_DATA, false);
+    keep(world.angles, KEY_PLAYER_AIM_ANGLES, true);
+    keep(world.powers, KEY_PLAYER_AIM_POWERS, true);
+    keep(world.locations, KEY_PLAYER_LOCATIONS, true);
+    keep(world.healths, KEY_PLAYER_HEALTHS, false);
+    keep(world.turrets, KEY_TURRET_DATA, false);
+    keep(world.mines, KEY_MINE_DATA, false);
+    keep(world.turretHealths, KEY_TURRET_HEALTHS, false);
+    keep(actions.heroScoreActions, KEY_HERO_SCORE_ACTIONS, false);
+    keep(actions.frozenTankIds, KEY_HERO_FROZEN_TANK_IDS, true);
+    keep(actions.aimScrambledTankIds, KEY_HERO_AIM_SCRAMBLES, true);
+    keep(world.weapons, KEY_PLAYER_WEAPON_IDS, true);
+    keep(world.energies, KEY_CURRENT_ENERGIES, true);
+    keep(world.fuel, KEY_CURRENT_FUELS, false);
+    keep(world.userDecks, KEY_USER_DECKS, true);
+    settleMaxFuel(world.fuel);
+    return pieces;
 }
 
 void BattleStateTraffic::onFuelSync(const TypedObject& params) {
-    if (params[KEY_CURRENT_FUELS].isObject()) {
-        publishFuels(params.toValue());
-    } else {
+    if (!params[KEY_CURRENT_FUELS].isObject()) {
         HubDiagnostics::instance().logMissingExtensionParams(CMD_BATTLE_FUEL_SYNC, {KEY_CURRENT_FUELS}, &params,
                                                              Severity::Error);
+        return;
     }
-}
-
-void BattleStateTraffic::publishFuels(const Value& message) const {
-    FuelUpdate update = FuelUpdate::read(message);
-    update.maxFuel = update.maxFuel.value_or(0);
-    publish(UPDATE_BATTLE_FUELS, std::move(update));
+    BattleStatePieces pieces;
+    pieces.world.fuel = FuelUpdate::read(params.toValue());
+    settleMaxFuel(pieces.world.fuel);
+    publish(UPDATE_BATTLE_STATE_PIECES, std::move(pieces));
 }
 
 void BattleStateTraffic::onCountdown(const TypedObject& params) {

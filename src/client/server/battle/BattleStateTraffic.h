@@ -1,12 +1,14 @@
 #pragma once
 
-// Turns the server's changes of turn state, and its corrections within one, into the events of BattleEvents.h.
+// Turns the server's changes of turn state, and its corrections within one, into the events of BattleEvents.h: each
+// message into one event.
 
 #include "client/server/hub/Traffic.h"
 
 namespace brannoc {
 
 class Value;
+struct BattleStatePieces;
 
 class BattleStateTraffic final : public Traffic {
 public:
@@ -21,8 +23,7 @@ private:
     void onFuelSync(const TypedObject& params);
     void onCountdown(const TypedObject& params);
 
-    void publishPieces(std::string_view response, const TypedObject& params, const Value& message);
-    void publishFuels(const Value& message) const;
+    static BattleStatePieces readPieces(std::string_view response, const TypedObject& params, const Value& message);
 };
 
 }  // namespace brannoc

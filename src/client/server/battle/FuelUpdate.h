@@ -37,7 +37,7 @@ struct FuelUpdate {
     static FuelUpdate read(const Value& message);
 
     battle::ByID<int> fuels;
-    /// When absent, an UPDATE_BATTLE_FUELS says 0; a snapshot leaves it open.
+    /// When absent, fuels that come loose say 0; a snapshot's leave it open.
     std::optional<int> maxFuel;
     int epoch = 0;
     std::optional<int> revision;

@@ -207,7 +207,9 @@ TEST_F(BattleSessionTest, TheLogFollowsTheStatesAndAStateWithoutItsPartsIsReport
                            {session.driving().epoch(), {session.myID(), bot}, {0, 0}, {300, 400}});
     EXPECT_EQ(logged("bot_delta_during_aiming"), 1);
     const auto decksLogged = logged("BATTLE DECK ::: server deck");
-    Hub::events().dispatch(UPDATE_BATTLE_USER_DECKS, {{session.myID(), WeaponPicker::startingDeck(session)}});
+    BattleStatePieces decks;
+    decks.world.userDecks = UserDecks{{session.myID(), WeaponPicker::startingDeck(session)}};
+    Hub::events().dispatch(UPDATE_BATTLE_STATE_PIECES, decks);
     EXPECT_EQ(logged("BATTLE DECK ::: server deck"), decksLogged + 1);
 
     const int turn = session.turn();

@@ -150,47 +150,55 @@ TEST_F(BattleTrafficTest, AWholeChangeOfStateIsOneEvent) {
     EXPECT_FALSE(impacts[0].success);
 }
 
-TEST_F(BattleTrafficTest, PiecesGoOutInOrderAndABadOneIsSkipped) {
-    trace(UPDATE_RANDOM_NUMBER_ARRAY, UPDATE_TERRAIN, UPDATE_BATTLE_HEALTHS, UPDATE_BATTLE_FUELS, UPDATE_BATTLE_WINNER,
-          UPDATE_BATTLE_STATE);
-    TypedObject pieces = message(R"({"key_battle_state_name": "val_battle_state_scoring", "key_current_fuels": {},
-        "key_player_healths": 3, "key_battle_rnd": [0.5]})");
+TEST_F(BattleTrafficTest, AStateInPiecesIsOneMessageOfWhatCanBeApplied) {
+    const auto& received = collect(UPDATE_BATTLE_STATE_PIECES);
+    TypedObject loose = message(R"({"key_battle_state_name": "val_battle_state_scoring",
+        "key_current_fuels": {}, "key_player_healths": 3, "key_battle_rnd": [0.5], "key_player_aim_angles": {"7": 1}})");
     const StringArray heights(static_cast<std::size_t>(battle::TerrainModel::NUM_VERTICES) * 2, "300");
-    pieces.put(KEY_BATTLE_TERRAIN_DATA, brannoc::join(heights, ","));
-    const auto eventsOf = [&](std::string_view response) {
-        heard.clear();
-        respond(response, pieces);
-        return heard;
+    loose.put(KEY_BATTLE_TERRAIN_DATA, brannoc::join(heights, ","));
+    const auto piecesOf = [&](std::string_view response) {
+        respond(response, loose);
+        return received.back();
     };
-    EXPECT_EQ(eventsOf(CMD_BATTLE_CHANGE_STATE), (StringArray{"UPDATE_RANDOM_NUMBER_ARRAY", "UPDATE_TERRAIN",
-                                                              "UPDATE_BATTLE_FUELS", "UPDATE_BATTLE_STATE"}));
-    EXPECT_EQ(eventsOf(CMD_BATTLE_STATE_REFRESH), (StringArray{"UPDATE_TERRAIN", "UPDATE_BATTLE_FUELS"}));
 
-    pieces.put(KEY_BATTLE_WINNER, 1).put(KEY_ADDED_STATS, TypedArray());
-    EXPECT_EQ(eventsOf(CMD_BATTLE_CHANGE_STATE).back(), "UPDATE_BATTLE_FUELS") << "a winner needs the chests";
-    pieces.put(KEY_BATTLE_CHEST_RESULT, TypedArray());
-    EXPECT_EQ(eventsOf(CMD_BATTLE_CHANGE_STATE).at(3), "UPDATE_BATTLE_WINNER");
+    const BattleStatePieces change = piecesOf(CMD_BATTLE_CHANGE_STATE);
+    EXPECT_EQ(change.actions.randoms, std::vector{0.5});
+    EXPECT_TRUE(change.world.terrainData && change.world.angles);
+    EXPECT_FALSE(change.world.healths) << "healths that are no map";
+    EXPECT_EQ(change.world.fuel.value().maxFuel, 0);
+    EXPECT_EQ(change.change.value().state, battle::BattleState::Scoring);
+    const BattleStatePieces refresh = piecesOf(CMD_BATTLE_STATE_REFRESH);
+    EXPECT_TRUE(refresh.world.terrainData && refresh.world.fuel);
+    EXPECT_FALSE(refresh.actions.randoms || refresh.world.angles || refresh.change)
+        << "what only a new state may change";
+
+    loose.put(KEY_BATTLE_WINNER, 1).put(KEY_ADDED_STATS, TypedArray());
+    EXPECT_FALSE(piecesOf(CMD_BATTLE_CHANGE_STATE).actions.result) << "a winner needs the chests";
+    loose.put(KEY_BATTLE_CHEST_RESULT, TypedArray());
+    EXPECT_EQ(piecesOf(CMD_BATTLE_CHANGE_STATE).actions.result.value().winnerTeamIndex, 1);
+    EXPECT_FALSE(piecesOf(CMD_BATTLE_STATE_REFRESH).actions.result);
 
     // So is ground that the terrain cannot take.
-    pieces.put(KEY_BATTLE_TERRAIN_DATA, "0,1");
-    EXPECT_EQ(eventsOf(CMD_BATTLE_STATE_REFRESH), StringArray{"UPDATE_BATTLE_FUELS"});
+    loose.put(KEY_BATTLE_TERRAIN_DATA, "0,1");
+    EXPECT_FALSE(piecesOf(CMD_BATTLE_STATE_REFRESH).world.terrainData);
 }
 
 TEST_F(BattleTrafficTest, AFuelSyncCarriesItsOwnMovementFiguresBesideTheBaselines) {
-    const auto& updates = collect(UPDATE_BATTLE_FUELS);
+    const auto& pieces = collect(UPDATE_BATTLE_STATE_PIECES);
     respond(CMD_BATTLE_FUEL_SYNC, message(R"({"key_current_fuels": {"7": 40}, "key_movement_generation": 3,
         "key_movement_driving_ms": 120.5, "key_fuel_remainder": 0.25, "key_fuel_drain_per_second": 12.5,
         "key_aiming_move_amount": 30, "key_aiming_move_remaining": 10})"));
-    ASSERT_EQ(updates.size(), 1);
-    const FuelBaseline& own = updates[0].own;
-    EXPECT_EQ(updates[0].maxFuel.value_or(-1), 0);
+    ASSERT_EQ(pieces.size(), 1);
+    const FuelUpdate& update = pieces[0].world.fuel.value();
+    const FuelBaseline& own = update.own;
+    EXPECT_EQ(update.maxFuel.value_or(-1), 0);
     EXPECT_EQ(own.generation, 3);
     EXPECT_EQ(own.drivingMs, 120.5);
     EXPECT_EQ(own.remainder, 0.25);
     EXPECT_EQ(own.drainPerSecond, 12.5);
     EXPECT_EQ(own.aimingMoveAmount, 30);
     EXPECT_EQ(own.aimingMoveRemaining, 10);
-    EXPECT_FALSE(updates[0].baselines);
+    EXPECT_FALSE(update.baselines);
 }
 
 TEST_F(BattleTrafficTest, EchoesWithNothingToApplyAreDropped) {
