@@ -1,5 +1,6 @@
 #include "client/battle/controller/BattleWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/controller/BulletController.h"
@@ -103,16 +104,20 @@ void BattleWorld::noteEnd(const battle::BulletController& bullet, std::optional<
     _myShot->hasEnded = true;
     _myShot->landed = landed;
     _myShot->end = end;
+    _myShot->radius = bullet.radius();
 }
 
-/// A shot that hurt no enemy says how it missed the nearest one, or that a shield stopped it, which is no miss.
+/// A shot that hurt no enemy says how it missed the nearest one, or what stopped it short of the tank that it was
+/// about to hit: a shield, or the side of the field, beyond which a tank at the edge stands in part.
 void BattleWorld::readMyShot() {
     const std::optional<MyShot> shot = std::exchange(_myShot, std::nullopt);
     const battle::TankController* const me = _controller.units().getTankByID(_myID);
     if (!shot || !shot->landed || shot->hasHurt || !me)
         return;
     if (shot->end == ShotEnd::Shielded)
-        return _readout.showShielded(toPoint(*shot->landed));
+        return _readout.showStopped(toPoint(*shot->landed), Stop::Shield);
+    if (shot->end == ShotEnd::Out && isWithinEnemy(*shot->landed, shot->radius))
+        return _readout.showStopped(toPoint(*shot->landed), Stop::FieldSide);
     const battle::TankController* target = nullptr;
     for (const battle::TankController* tank : _controller.units().tanks()) {
         const bool isEnemy = tank->teamID() != me->teamID() && !tank->isDestroyed();
@@ -122,6 +127,15 @@ void BattleWorld::readMyShot() {
     if (target)
         _readout.showMiss(toPoint(*shot->landed),
                           readMiss(me->x(), target->x(), shot->landed->x, me->aimPower(), shot->end == ShotEnd::Out));
+}
+
+/// Within reach of a living enemy's body, as a hit measures it.
+bool BattleWorld::isWithinEnemy(battle::FieldPoint point, double radius) {
+    battle::TankManager& units = _controller.units();
+    return std::ranges::any_of(units.tanks(), [&](const battle::TankController* tank) {
+        return !units.isMyTeam(tank->teamID()) && !tank->isDestroyed() &&
+               battle::length(point - tank->collider()) <= tank->bodyRadius() + radius;
+    });
 }
 
 void BattleWorld::setLevelRange(const std::optional<BattleLevelRange>& range) {

@@ -34,6 +34,8 @@ struct MyShot {
     /// None when it was put out in the air.
     std::optional<battle::FieldPoint> landed;
     ShotEnd end = ShotEnd::Down;
+    /// The bullet's, as it ended.
+    double radius = 0;
 };
 
 class BattleWorld final : public EventDispatcher, private battle::IBattleListener, private battle::IBattleLog {
@@ -77,6 +79,7 @@ private:
     void noteEnd(const battle::BulletController& bullet, std::optional<battle::FieldPoint> landed,
                  ShotEnd end = ShotEnd::Down);
     void readMyShot();
+    bool isWithinEnemy(battle::FieldPoint point, double radius);
     void print(std::string_view line) override;
     bool shouldLogBattleDetails() const override;
     void writeRoomLog(std::string_view line) override;

@@ -50,12 +50,13 @@ double keepOnScreen(double x, double halfWidth, const Rect& sight) {
 
 Miss readMiss(double shooterX, double targetX, double landedX, double power, bool leftField) {
     const double toward = targetX >= shooterX ? 1 : -1;
-    const bool isPast = (landedX - shooterX) * toward > std::abs(targetX - shooterX);
-    if (leftField && isPast)
+    const double beyond = (landedX - shooterX) * toward - std::abs(targetX - shooterX);
+    // Out through the side at which the target itself stands is past it too.
+    if (leftField && beyond >= 0)
         return Miss::Long;
     if (std::abs(landedX - targetX) <= CLOSE_DISTANCE)
         return Miss::Close;
-    if (isPast)
+    if (beyond > 0)
         return Miss::Long;
     return power >= FULL_POWER ? Miss::OutOfReach : Miss::Short;
 }
@@ -76,11 +77,15 @@ void ShotReadout::showMiss(Point landed, Miss miss) {
     say(TextManager::getString(textKeyOf(miss)), landed, miss == Miss::Close ? CLOSE_COLOR : MISS_COLOR);
 }
 
-void ShotReadout::showShielded(Point at) {
+void ShotReadout::showStopped(Point at, Stop stop) {
     if (BattleReplayContext::silent())
         return;
     clear();
-    say(TextManager::getString("shot_shielded"), at, SHIELD_COLOR);
+    if (stop == Stop::Shield) {
+        say(TextManager::getString("shot_shielded"), at, SHIELD_COLOR);
+    } else {
+        say(TextManager::getString("shot_out_of_field"), at, MISS_COLOR);
+    }
 }
 
 void ShotReadout::showCollision(Point at) {

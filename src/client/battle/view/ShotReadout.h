@@ -1,7 +1,8 @@
 #pragma once
 
 /// What the player reads the next aim by: where their last shot came down, whether it fell short of its target or
-/// flew past it, and a word where two shots met in the air and put each other out, or where a shield swallowed it.
+/// flew past it, and a word where two shots met in the air and put each other out, or where a shield swallowed it or
+/// the side of the field took it out of play just short of a tank.
 
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
@@ -18,6 +19,13 @@ enum class Miss {
     OutOfReach,
 };
 
+/// What ended a shot at a tank before it hit.
+enum class Stop {
+    Shield,
+    /// The side of the field, beyond which a tank at the edge stands in part.
+    FieldSide,
+};
+
 /// Along the line from the shooter to its target. `power` is the shot's, from 0 to 1. A shot that `leftField` through a
 /// side beyond its target flew past it, however near to it that side stands.
 Miss readMiss(double shooterX, double targetX, double landedX, double power, bool leftField = false);
@@ -32,7 +40,7 @@ public:
     /// The mark stays until the next shot; the word goes by itself.
     void showMiss(Point landed, Miss miss);
     /// A shot that was on its way to a tank: it leaves no mark of a landing, which would read as a hit or a miss.
-    void showShielded(Point at);
+    void showStopped(Point at, Stop stop);
     void showCollision(Point at);
     /// A new shot flies: the old mark would mislead.
     void clear();

@@ -25,6 +25,7 @@ TEST(ShotReadoutTest, AMissIsReadAlongTheLineToTheTarget) {
              // Out through the side beyond a target that stands near it: it flew past, it did not come close.
              Case{380, 1410, 1440, 0.9, Miss::Long, true},
              Case{1200, 190, 160, 0.9, Miss::Long, true},
+             Case{380, 1440, 1440, 0.9, Miss::Long, true},
              // Out through the side behind the shooter: not past the target.
              Case{380, 1410, 160, 0.5, Miss::Short, true},
          }) {
