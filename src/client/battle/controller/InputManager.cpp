@@ -22,10 +22,6 @@ InputManager::InputManager(DisplayObject& touchSpace, CommandConsole& console, B
     listen(touchSpace, TOUCH, &InputManager::onTouch);
     listen(console, CHANGE_WEAPON, [this](const std::string& weaponID) { dispatch(SELECT_WEAPON, weaponID); });
     listen(console, SEND_EMOTE, [this](const std::string& emoteID) { dispatch(SEND_EMOTE, emoteID); });
-    listen(console, LOCKED_TARGET, [this] {
-        restoreFireLock();
-        dispatch(LOCKED_TARGET);
-    });
     // A console that leaves the stage takes its touches with it: the aim and any drive end cleanly.
     listen(console, REMOVED_FROM_STAGE, [this] { cancelTouches(); });
     // Turning the fade off mid-drag gives the console back at once, not a frame later.

@@ -27,7 +27,7 @@ inline constexpr EventType<> AIM_TOUCH_END{"AIM_TOUCH_END"};
 inline constexpr EventType<int> MOVE_TANK{"MOVE_TANK"};
 inline constexpr EventType<std::string> SELECT_WEAPON{"SELECT_WEAPON"};
 
-/// It also raises the console's LOCKED_TARGET and SEND_EMOTE.
+/// It also raises the console's SEND_EMOTE. The console's LOCKED_TARGET goes to the turn, which sets the fire lock.
 class InputManager final : public EventDispatcher {
 public:
     /// The length of drag that stands for full power.

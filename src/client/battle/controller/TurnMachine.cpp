@@ -46,7 +46,9 @@ void TurnMachine::connect() {
         if (_accepted.move)
             _session.driving().onMoveMyTank(direction);
     });
-    _session.listen(input, LOCKED_TARGET, [this] {
+    // A press of fire stops the player's input whether or not the state takes the shot.
+    _session.listen(_session.console(), LOCKED_TARGET, [this] {
+        _session.input().restoreFireLock();
         if (_accepted.lock)
             _session.fire().onLockedTarget();
     });
