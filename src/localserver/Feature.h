@@ -4,7 +4,6 @@
 
 #include "localserver/Server.h"
 #include "localserver/storage/Documents.h"
-#include "protocol/Literature.h"
 
 namespace brannoc::localserver {
 

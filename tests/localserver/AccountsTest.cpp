@@ -4,7 +4,11 @@
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 #include "protocol/Account.h"
+#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
+#include "protocol/Review.h"
+#include "protocol/Telemetry.h"
 
 #include <algorithm>
 

@@ -4,6 +4,8 @@
 #include "localserver/ServerFixture.h"
 #include "localserver/accounts/Guesses.h"
 #include "platform/core/Digest.h"
+#include "protocol/Account.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/Account.h"
 
 #include <algorithm>
 #include <filesystem>

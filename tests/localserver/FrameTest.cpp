@@ -1,5 +1,11 @@
 #include "localserver/ServerFixture.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Chests.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

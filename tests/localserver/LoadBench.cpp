@@ -29,7 +29,11 @@
 #include "platform/core/TemporaryFolder.h"
 #include "platform/core/Text.h"
 #include "platform/net/Wire.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Chests.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 extern char** environ;
 

@@ -6,6 +6,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/net/Wire.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 #include "support/ProtocolNames.h"
 
 #include <filesystem>

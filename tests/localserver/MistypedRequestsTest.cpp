@@ -1,4 +1,5 @@
 #include "localserver/MistypedRequests.h"
+#include "protocol/Chests.h"
 
 namespace brannoc::localserver {
 namespace {

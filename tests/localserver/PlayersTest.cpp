@@ -3,7 +3,12 @@
 #include "battle/config/GameConfig.h"
 #include "localserver/ServerFixture.h"
 #include "localserver/player/Residents.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
+#include "protocol/Review.h"
+#include "protocol/Session.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,4 +1,5 @@
 #include "localserver/ServerFixture.h"
+#include "protocol/Account.h"
 #include "support/ProtocolNames.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "localserver/ServerFixture.h"
 
 #include "platform/core/Files.h"
+#include "protocol/Common.h"
 
 namespace brannoc::localserver {
 

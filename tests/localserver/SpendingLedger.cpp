@@ -10,7 +10,13 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/Account.h"
 #include "protocol/Challenge.h"
+#include "protocol/Chests.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 namespace brannoc::localserver {

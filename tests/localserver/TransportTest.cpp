@@ -11,7 +11,10 @@
 #include "platform/core/Files.h"
 #include "platform/net/Fetch.h"
 #include "platform/net/GameServerClient.h"
+#include "protocol/Account.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
+#include "protocol/Session.h"
 #include "support/TestRuntime.h"
 
 namespace brannoc::localserver {

@@ -9,7 +9,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/host/UrlOpener.h"
-#include "protocol/Literature.h"
+#include "protocol/Session.h"
+#include "protocol/Support.h"
 
 namespace brannoc {
 namespace {

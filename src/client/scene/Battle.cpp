@@ -44,7 +44,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
-#include "protocol/Literature.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc {
 namespace {

@@ -33,7 +33,8 @@
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
 #include "protocol/Friends.h"
-#include "protocol/Literature.h"
+#include "protocol/GameModes.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc {
 namespace {

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "localserver/player/Players.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
+#include "protocol/Tutorial.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Numbers.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,4 +1,6 @@
 #include "localserver/accounts/Moderation.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,4 +1,8 @@
 #include "localserver/accounts/SignIn.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Session.h"
 
 namespace brannoc::localserver {
 namespace {

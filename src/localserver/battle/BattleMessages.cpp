@@ -10,8 +10,12 @@
 #include "battle/manager/TankManager.h"
 #include "localserver/battle/Match.h"
 #include "platform/core/Text.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
 #include "protocol/BotAim.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

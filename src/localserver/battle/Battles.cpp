@@ -12,6 +12,10 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/bots/BotRoster.h"
 #include "localserver/player/Players.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -5,7 +5,10 @@
 
 #include "localserver/battle/BattleMessages.h"
 #include "localserver/battle/Match.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -7,7 +7,9 @@
 #include "localserver/battle/BattleMessages.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

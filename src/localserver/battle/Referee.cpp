@@ -9,7 +9,9 @@
 #include "localserver/battle/HeroRules.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Numbers.h"
-#include "protocol/Literature.h"
+#include "protocol/Battle.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/ReplayFormat.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -6,6 +6,9 @@
 #include "localserver/battle/Match.h"
 #include "localserver/player/Players.h"
 #include "platform/core/Numbers.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

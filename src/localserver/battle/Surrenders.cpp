@@ -1,4 +1,6 @@
 #include "localserver/battle/Surrenders.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 

@@ -5,6 +5,7 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/challenge/Challenges.h"
 #include "protocol/Challenge.h"
+#include "protocol/GameModes.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/core/Json.h"
 #include "protocol/Challenge.h"
 #include "protocol/Chests.h"
+#include "protocol/Common.h"
 #include "protocol/Presentation.h"
 
 #include <algorithm>

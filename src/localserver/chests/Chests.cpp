@@ -4,6 +4,8 @@
 
 #include "localserver/accounts/Accounts.h"
 #include "platform/core/Json.h"
+#include "protocol/Account.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

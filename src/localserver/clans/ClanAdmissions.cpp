@@ -2,6 +2,7 @@
 
 #include "localserver/inbox/Inbox.h"
 #include "protocol/Clans.h"
+#include "protocol/Common.h"
 #include "protocol/Inbox.h"
 
 #include <algorithm>

@@ -1,6 +1,10 @@
 #include "localserver/clans/ClanChat.h"
 
 #include "platform/core/Json.h"
+#include "protocol/Account.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

@@ -2,6 +2,9 @@
 
 #include "battle/config/GameConfig.h"
 #include "protocol/Chests.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

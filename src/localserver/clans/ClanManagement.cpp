@@ -1,6 +1,8 @@
 #include "localserver/clans/ClanManagement.h"
 
 #include "platform/core/Calendar.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
 
 #include <algorithm>
 

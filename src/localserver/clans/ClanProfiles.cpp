@@ -3,6 +3,7 @@
 #include "localserver/clans/ClanAdmissions.h"
 #include "localserver/clans/ClanDonations.h"
 #include "localserver/profiles/Profiles.h"
+#include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {
 

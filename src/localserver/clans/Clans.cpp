@@ -2,6 +2,9 @@
 
 #include "localserver/battle/Battles.h"
 #include "platform/core/Numbers.h"
+#include "protocol/Common.h"
+#include "protocol/Friends.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

@@ -1,7 +1,9 @@
 #include "localserver/frame/Router.h"
 
 #include "localserver/Server.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Session.h"
 
 namespace brannoc::localserver {
 

@@ -6,6 +6,7 @@
 #include "localserver/matchmaking/Matchmaking.h"
 #include "localserver/player/Residents.h"
 #include "protocol/Friends.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 

@@ -5,7 +5,12 @@
 #include "localserver/battle/Match.h"
 #include "localserver/player/Residents.h"
 #include "localserver/profiles/Profiles.h"
+#include "protocol/Account.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
 #include "protocol/Friends.h"
+#include "protocol/Player.h"
+#include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {
 

@@ -8,7 +8,10 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/friends/Friends.h"
 #include "localserver/player/Residents.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
 #include "protocol/Friends.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -3,7 +3,9 @@
 #include "localserver/friends/Gatherings.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
+#include "protocol/Common.h"
 #include "protocol/Friends.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 

@@ -4,6 +4,7 @@
 #include "localserver/leagues/Leagues.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Chests.h"
+#include "protocol/Common.h"
 #include "protocol/Inbox.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 
 #include "localserver/chests/Chests.h"
 #include "protocol/Chests.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -5,6 +5,10 @@
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Match.h"
 #include "localserver/matchmaking/Matchmaking.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
+#include "protocol/GameModes.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 namespace {

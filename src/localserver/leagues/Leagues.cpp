@@ -8,7 +8,10 @@
 #include "localserver/player/Residents.h"
 #include "localserver/profiles/Profiles.h"
 #include "protocol/Chests.h"
+#include "protocol/Common.h"
 #include "protocol/Leagues.h"
+#include "protocol/ProfileAchievements.h"
+#include "protocol/Progress.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -5,6 +5,8 @@
 
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Match.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -7,7 +7,9 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/player/Residents.h"
+#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 #include "protocol/BattlePass.h"
 #include "protocol/Chests.h"
+#include "protocol/Player.h"
 #include "protocol/Presentation.h"
 
 #include <algorithm>

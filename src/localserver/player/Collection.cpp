@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/config/GameConfig.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -6,6 +6,8 @@
 
 #include "battle/config/GameConfig.h"
 #include "platform/core/Json.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -4,7 +4,10 @@
 
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
+#include "protocol/Common.h"
 #include "protocol/Friends.h"
+#include "protocol/Player.h"
+#include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {
 

@@ -5,7 +5,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
+#include "protocol/Common.h"
 #include "protocol/DailyLogin.h"
+#include "protocol/Progress.h"
 
 namespace brannoc::localserver {
 

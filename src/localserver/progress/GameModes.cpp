@@ -1,6 +1,8 @@
 #include "localserver/progress/GameModes.h"
 
 #include "platform/core/Calendar.h"
+#include "protocol/Chests.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 

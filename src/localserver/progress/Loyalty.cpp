@@ -2,6 +2,7 @@
 
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
+#include "protocol/Common.h"
 #include "protocol/Loyalty.h"
 #include "protocol/Shop.h"
 

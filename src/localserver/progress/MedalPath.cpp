@@ -3,6 +3,9 @@
 #include "battle/config/GameConfig.h"
 #include "localserver/chests/Chests.h"
 #include "protocol/Chests.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
+#include "protocol/Progress.h"
 
 #include <algorithm>
 

@@ -3,6 +3,8 @@
 #include "localserver/chests/Chests.h"
 #include "platform/core/Calendar.h"
 #include "protocol/Chests.h"
+#include "protocol/Player.h"
+#include "protocol/Progress.h"
 
 #include <algorithm>
 

@@ -5,6 +5,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
+#include "protocol/Battle.h"
+#include "protocol/Diagnostics.h"
 
 namespace brannoc::localserver {
 namespace {

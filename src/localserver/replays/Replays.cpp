@@ -8,6 +8,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
+#include "protocol/Battle.h"
+#include "protocol/ReplayFormat.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -4,7 +4,10 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/Chests.h"
+#include "protocol/Common.h"
 #include "protocol/Purchases.h"
+#include "protocol/Session.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

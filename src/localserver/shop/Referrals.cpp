@@ -1,6 +1,8 @@
 #include "localserver/shop/Referrals.h"
 
 #include "platform/core/Text.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

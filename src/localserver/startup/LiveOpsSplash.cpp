@@ -2,6 +2,7 @@
 
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
+#include "protocol/Session.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,6 +1,9 @@
 #include "localserver/startup/Welcome.h"
 
 #include "platform/core/Digest.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Session.h"
 
 namespace brannoc::localserver {
 namespace {

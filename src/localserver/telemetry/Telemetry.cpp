@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Json.h"
+#include "protocol/Session.h"
+#include "protocol/Telemetry.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -4,7 +4,9 @@
 
 #include "platform/core/Digest.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 

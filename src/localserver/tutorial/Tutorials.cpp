@@ -7,6 +7,9 @@
 #include "localserver/chests/Chests.h"
 #include "localserver/frame/Faults.h"
 #include "localserver/tutorial/Lesson.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Tutorial.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -2,7 +2,10 @@
 #include "client/manager/UsernameModerationManager.h"
 #include "client/server/HubFixture.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
+#include "protocol/Friends.h"
 
 namespace brannoc {
 namespace {

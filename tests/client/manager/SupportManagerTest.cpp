@@ -1,7 +1,9 @@
 #include "client/manager/SupportManager.h"
 #include "client/server/HubFixture.h"
 #include "platform/core/Json.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Session.h"
 #include "protocol/Support.h"
 
 namespace brannoc {

@@ -5,8 +5,11 @@
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "platform/core/Text.h"
+#include "protocol/Account.h"
 #include "protocol/Clans.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Inbox.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 

@@ -11,7 +11,9 @@
 #include "client/util/GameLog.h"
 #include "platform/core/Text.h"
 #include "platform/net/Network.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Session.h"
 
 namespace brannoc {
 

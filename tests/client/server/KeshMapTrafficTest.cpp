@@ -4,7 +4,8 @@
 #include "client/server/model/KeshMapData.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 namespace {

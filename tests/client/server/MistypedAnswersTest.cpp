@@ -3,7 +3,8 @@
 #include "client/server/traffic/EmoteTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 #include "support/ProtocolNames.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "client/server/HubFixture.h"
 #include "client/server/hub/ResponseRouter.h"
-#include "protocol/Literature.h"
+#include "protocol/Clans.h"
+#include "protocol/Telemetry.h"
 #include "support/ProtocolNames.h"
 
 #include <algorithm>

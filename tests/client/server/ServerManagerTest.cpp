@@ -18,7 +18,14 @@
 #include "client/util/SaveAuth.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Diagnostics.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
+#include "protocol/Session.h"
+#include "protocol/Support.h"
+#include "protocol/Telemetry.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 #include "battle/manager/TankManager.h"
 #include "battle/model/SyncedRandoms.h"
 #include "battle/util/BattleReaders.h"
+#include "protocol/Battle.h"
 #include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {

@@ -6,6 +6,7 @@
 #include "localserver/ServerFixture.h"
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Match.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 

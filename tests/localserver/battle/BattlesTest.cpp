@@ -2,7 +2,11 @@
 
 #include "localserver/battle/Referee.h"
 #include "localserver/player/Players.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

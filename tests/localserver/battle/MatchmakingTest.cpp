@@ -3,7 +3,10 @@
 #include "localserver/battle/BattleFixture.h"
 #include "localserver/player/Players.h"
 #include "localserver/player/Residents.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,6 +1,7 @@
 #include "localserver/battle/BattleFixture.h"
 #include "localserver/challenge/Challenges.h"
 #include "platform/core/Json.h"
+#include "protocol/Battle.h"
 #include "protocol/Challenge.h"
 
 namespace brannoc::localserver {

@@ -3,6 +3,8 @@
 #include "battle/config/GameConfig.h"
 #include "localserver/ServerFixture.h"
 #include "platform/core/Numbers.h"
+#include "protocol/Chests.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

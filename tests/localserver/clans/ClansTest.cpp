@@ -1,5 +1,10 @@
 #include "localserver/ServerFixture.h"
 #include "localserver/clans/Clans.h"
+#include "protocol/BattlePass.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
+#include "protocol/Inbox.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,4 +1,6 @@
 #include "localserver/ServerFixture.h"
+#include "protocol/Common.h"
+#include "protocol/Inbox.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,6 +1,7 @@
 #include "localserver/ladder/Ladder.h"
 
 #include "localserver/ServerFixture.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc::localserver {
 

@@ -3,6 +3,9 @@
 #include "localserver/ServerFixture.h"
 #include "localserver/chests/Chests.h"
 #include "protocol/Chests.h"
+#include "protocol/Common.h"
+#include "protocol/ProfileAchievements.h"
+#include "protocol/Progress.h"
 
 namespace brannoc::localserver {
 namespace {

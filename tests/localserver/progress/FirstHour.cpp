@@ -11,6 +11,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,5 +1,9 @@
 #include "localserver/ServerFixture.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/DailyLogin.h"
+#include "protocol/Loyalty.h"
+#include "protocol/Player.h"
+#include "protocol/Progress.h"
 
 namespace brannoc::localserver {
 namespace {

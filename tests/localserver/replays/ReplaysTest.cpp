@@ -1,4 +1,7 @@
 #include "localserver/battle/BattleFixture.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
+#include "protocol/Diagnostics.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc::localserver {

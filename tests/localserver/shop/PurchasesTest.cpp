@@ -2,6 +2,11 @@
 #include "localserver/shop/Purchases.h"
 #include "localserver/shop/Referrals.h"
 #include "platform/core/Text.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/PiggyBank.h"
+#include "protocol/Player.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 namespace brannoc::localserver {

@@ -3,6 +3,10 @@
 #include "localserver/battle/Match.h"
 #include "localserver/player/Players.h"
 #include "platform/core/Text.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Tutorial.h"
 
 namespace brannoc::localserver {
 namespace {

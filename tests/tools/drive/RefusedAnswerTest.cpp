@@ -5,7 +5,6 @@
 #include "localserver/Server.h"
 #include "platform/net/Wire.h"
 #include "protocol/Common.h"
-#include "protocol/Literature.h"
 #include "protocol/Player.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "client/util/GameLog.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/GameModes.h"
 
 namespace brannoc {
 namespace {

@@ -23,7 +23,7 @@
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Battle.h"
 
 #include <algorithm>
 

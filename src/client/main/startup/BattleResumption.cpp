@@ -10,7 +10,7 @@
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/LocalStore.h"
-#include "protocol/Literature.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
-#include "protocol/Literature.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

@@ -9,8 +9,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "protocol/BattlePass.h"
+#include "protocol/Common.h"
 #include "protocol/Inventory.h"
-#include "protocol/Literature.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 namespace {

@@ -9,7 +9,6 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
 
 #include <algorithm>
 

@@ -11,7 +11,6 @@
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/shell/ProfileIndicator.h"
 #include "client/ui/menu/shell/TopBars.h"
-#include "protocol/Literature.h"
 
 namespace brannoc {
 namespace {

@@ -2,7 +2,10 @@
 
 #include "battle/util/BattleReaders.h"
 #include "battle/util/ReadByID.h"
-#include "protocol/Literature.h"
+#include "protocol/Battle.h"
+#include "protocol/GameModes.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Tutorial.h"
 
 #include <algorithm>
 

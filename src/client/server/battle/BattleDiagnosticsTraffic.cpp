@@ -11,7 +11,9 @@
 #include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Literature.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
+#include "protocol/Diagnostics.h"
 #include "protocol/ReplayFormat.h"
 
 #include <filesystem>

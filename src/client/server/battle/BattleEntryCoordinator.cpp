@@ -5,7 +5,8 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/GameModes.h"
+#include "protocol/Matchmaking.h"
 
 #include <algorithm>
 

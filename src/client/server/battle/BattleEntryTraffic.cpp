@@ -12,7 +12,12 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Literature.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
+#include "protocol/GameModes.h"
+#include "protocol/Ladder.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "client/server/traffic/RoomTraffic.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Literature.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc {
 

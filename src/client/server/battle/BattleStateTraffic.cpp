@@ -6,7 +6,9 @@
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Battle.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 namespace {

@@ -8,7 +8,12 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
+#include "protocol/Tutorial.h"
 
 namespace brannoc {
 namespace {

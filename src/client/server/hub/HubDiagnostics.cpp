@@ -8,7 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Literature.h"
+#include "protocol/Battle.h"
 
 namespace brannoc {
 namespace {

@@ -5,7 +5,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Telemetry.h"
+#include "protocol/Tutorial.h"
 
 namespace brannoc {
 namespace {

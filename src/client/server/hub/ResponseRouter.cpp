@@ -7,7 +7,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/ClientNotices.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Session.h"
+#include "protocol/Telemetry.h"
 
 namespace brannoc {
 

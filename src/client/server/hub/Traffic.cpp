@@ -6,7 +6,8 @@
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Literature.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Session.h"
 
 namespace brannoc {
 

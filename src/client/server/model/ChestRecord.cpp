@@ -2,7 +2,7 @@
 
 #include "platform/net/TypedObject.h"
 #include "protocol/Inventory.h"
-#include "protocol/Literature.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 

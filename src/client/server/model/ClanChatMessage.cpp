@@ -1,7 +1,8 @@
 #include "client/server/model/ClanChatMessage.h"
 
 #include "platform/net/TypedObject.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 

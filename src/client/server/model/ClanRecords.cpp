@@ -3,7 +3,11 @@
 #include "client/server/model/ReadNested.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Friends.h"
+#include "protocol/Inbox.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,7 +1,11 @@
 #include "client/server/model/FriendRecord.h"
 
 #include "platform/net/TypedObject.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
+#include "protocol/Friends.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 

@@ -3,8 +3,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/Common.h"
 #include "protocol/Inbox.h"
-#include "protocol/Literature.h"
 
 namespace brannoc {
 namespace {

@@ -1,7 +1,12 @@
 #include "client/server/model/PlayerProfile.h"
 
 #include "client/server/model/ClanRecords.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
+#include "protocol/Friends.h"
+#include "protocol/Player.h"
+#include "protocol/Progress.h"
 
 #include <algorithm>
 

@@ -6,7 +6,9 @@
 #include "client/util/SaveAuth.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 namespace {

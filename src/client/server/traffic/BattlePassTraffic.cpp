@@ -2,7 +2,6 @@
 
 #include "platform/core/Runtime.h"
 #include "protocol/BattlePass.h"
-#include "protocol/Literature.h"
 
 namespace brannoc {
 namespace {

@@ -4,7 +4,8 @@
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 namespace {

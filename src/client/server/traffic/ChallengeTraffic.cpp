@@ -8,7 +8,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Challenge.h"
 #include "protocol/Chests.h"
-#include "protocol/Literature.h"
+#include "protocol/GameModes.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -6,8 +6,10 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
+#include "protocol/Common.h"
 #include "protocol/Inventory.h"
-#include "protocol/Literature.h"
+#include "protocol/Player.h"
+#include "protocol/Progress.h"
 
 namespace brannoc {
 namespace {

@@ -3,7 +3,9 @@
 #include "client/server/model/ClanData.h"
 #include "client/server/model/ReadNested.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 namespace {

@@ -4,7 +4,9 @@
 #include "client/server/model/ReadNested.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Inbox.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 namespace {

@@ -3,7 +3,12 @@
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/model/ClanRecords.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Chests.h"
+#include "protocol/Clans.h"
+#include "protocol/Common.h"
+#include "protocol/ProfileAchievements.h"
+#include "protocol/Progress.h"
 
 namespace brannoc {
 namespace {

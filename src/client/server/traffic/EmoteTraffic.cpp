@@ -2,7 +2,7 @@
 
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 

@@ -1,7 +1,8 @@
 #include "client/server/traffic/FriendTraffic.h"
 
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Friends.h"
 
 namespace brannoc {
 namespace {

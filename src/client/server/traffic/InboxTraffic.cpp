@@ -4,7 +4,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Value.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
 
 namespace brannoc {
 namespace {

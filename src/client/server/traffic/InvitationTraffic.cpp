@@ -4,8 +4,12 @@
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
 #include "protocol/Friends.h"
-#include "protocol/Literature.h"
+#include "protocol/GameModes.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 namespace {

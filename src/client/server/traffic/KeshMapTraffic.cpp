@@ -5,7 +5,9 @@
 #include "client/server/model/KeshMapData.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Chests.h"
+#include "protocol/Common.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 namespace {

@@ -4,7 +4,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Literature.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,7 +3,9 @@
 #include "client/server/hub/ResponseRouter.h"
 #include "client/util/GameLog.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
+#include "protocol/ReplayFormat.h"
 
 namespace brannoc {
 namespace {

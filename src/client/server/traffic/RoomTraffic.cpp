@@ -5,7 +5,7 @@
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Literature.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc {
 

@@ -14,7 +14,12 @@
 #include "platform/core/CurrentException.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
+#include "protocol/Session.h"
+#include "protocol/Telemetry.h"
 
 namespace brannoc {
 namespace {

@@ -8,8 +8,10 @@
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
 #include "protocol/Loyalty.h"
+#include "protocol/PiggyBank.h"
 #include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 

@@ -5,7 +5,7 @@
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {

@@ -3,7 +3,12 @@
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/PiggyBank.h"
+#include "protocol/Player.h"
+#include "protocol/Progress.h"
+#include "protocol/Review.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 namespace {

@@ -2,7 +2,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Session.h"
 #include "protocol/Support.h"
 
 namespace brannoc {

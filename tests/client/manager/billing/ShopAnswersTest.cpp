@@ -6,7 +6,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include "platform/core/NamedStore.h"
 #include "platform/core/Text.h"
 #include "protocol/Challenge.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
 
 #include <stdexcept>
 

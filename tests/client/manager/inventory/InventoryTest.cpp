@@ -10,7 +10,9 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Chests.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 namespace brannoc {
 namespace {

@@ -3,7 +3,8 @@
 #include "client/server/HubFixture.h"
 #include "client/server/model/UserData.h"
 #include "client/ui/menu/LobbyFixture.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Loyalty.h"
 
 namespace brannoc {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/NamedStore.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
 
 namespace brannoc {
 namespace {

@@ -15,7 +15,13 @@
 #include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
 #include "platform/net/ClientNotices.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
+#include "protocol/Battle.h"
+#include "protocol/Common.h"
+#include "protocol/Diagnostics.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
+#include "protocol/Telemetry.h"
 
 namespace brannoc {
 namespace {

@@ -8,7 +8,7 @@
 #include "client/util/SaveAuth.h"
 #include "client/util/SaveTutorial.h"
 #include "client/util/StringUtil.h"
-#include "protocol/Literature.h"
+#include "protocol/Account.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include "platform/controls/PopUps.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/ReplayFormat.h"
 
 namespace brannoc {
 namespace {

@@ -13,7 +13,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
-#include "protocol/Literature.h"
+#include "protocol/Clans.h"
 
 namespace brannoc {
 

@@ -9,7 +9,9 @@
 #include "client/ui/menu/component/cartridge/SkinSelectionPanel.h"
 #include "client/ui/menu/component/cartridge/TankVision.h"
 #include "platform/display/Image.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 

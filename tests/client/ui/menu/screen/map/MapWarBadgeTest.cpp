@@ -2,7 +2,7 @@
 
 #include "client/server/HubFixture.h"
 #include "client/server/model/UserData.h"
-#include "protocol/Literature.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 namespace {

@@ -6,7 +6,8 @@
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
-#include "protocol/Literature.h"
+#include "protocol/Common.h"
+#include "protocol/Player.h"
 
 #include <algorithm>
 
