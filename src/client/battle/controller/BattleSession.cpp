@@ -2,7 +2,6 @@
 
 #include "battle/controller/BattleController.h"
 #include "battle/controller/LocalPlayer.h"
-#include "battle/controller/ServerSync.h"
 #include "client/battle/controller/BattleHooks.h"
 #include "client/battle/controller/BattleStart.h"
 #include "client/battle/controller/BattleWorld.h"
@@ -110,24 +109,17 @@ void BattleSession::goLive() {
 }
 
 void BattleSession::resume() {
-    const BattleSnapshot& running = data().world;
-    battle::ServerSync& sync = controller().sync();
-    if (running.healths)
-        sync.forceUpdateHealths(*running.healths);
-    if (running.turretHealths)
-        sync.forceUpdateTurretHealths(*running.turretHealths);
-    if (running.weapons)
-        sync.forceUpdateWeapons(*running.weapons);
+    snapshots().applyResumedWorld();
     weapons().confirm(me().myCurrentWeaponID());
 
     timer().setRemainingDuration(data().duration);
     if (data().turn)
         turns().announceTurn(*data().turn, data().state);
-    botAim().accept(running.botAimTiming);
+    botAim().accept(data().world.botAimTiming);
     hooks().changeState(data().state);
     if (data().hasFired)
         fire().restoreLock();
-    botAim().present(running.botAimRotations);
+    botAim().present(data().world.botAimRotations);
 }
 
 void BattleSession::update() {

@@ -80,6 +80,17 @@ void SnapshotApplier::applyStartData() {
         heroes.applyVanishedTankIds(*data.world.vanishedTankIds, false);
 }
 
+void SnapshotApplier::applyResumedWorld() {
+    const BattleSnapshot& running = _session.data().world;
+    battle::ServerSync& sync = _session.controller().sync();
+    if (running.healths)
+        sync.forceUpdateHealths(*running.healths);
+    if (running.turretHealths)
+        sync.forceUpdateTurretHealths(*running.turretHealths);
+    if (running.weapons)
+        sync.forceUpdateWeapons(*running.weapons);
+}
+
 void SnapshotApplier::apply(const BattleStatePayload& payload) {
     const auto& [turn, nextState, duration, snapshot, actions, matchRemaining, fields] = payload;
     _session.dispatch(SNAPSHOT_ARRIVING, &payload);

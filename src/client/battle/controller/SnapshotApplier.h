@@ -27,6 +27,8 @@ public:
 
     /// What the world was not built with.
     void applyStartData();
+    /// What a resumed battle's data holds of the world beyond that, once the battle is picked up where it stands.
+    void applyResumedWorld();
     /// Before the payload's state is entered.
     void apply(const BattleStatePayload& payload);
     /// Before the pieces' state, if any, is entered.
