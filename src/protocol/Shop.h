@@ -1,7 +1,11 @@
 #pragma once
 // The words of the shop: its purchases, its kinds of pack and its referrals.
 
+#include "platform/core/Value.h"
 #include "protocol/WireNames.h"
+
+#include <optional>
+#include <string>
 
 namespace brannoc {
 
@@ -64,6 +68,32 @@ inline constexpr char DISCOUNT_TYPE_FORMER[] = "discount_type";
 inline constexpr char DISCOUNT_VALUE[] = "value";
 inline constexpr char DISCOUNT_ORIGINAL_PRICE[] = "originalPrice";
 inline constexpr char DISCOUNT_PREVIEW_OLD_PRICE[] = "previewOldPrice";
+
+/// A pack as the shop's pages list it, with what a purchase of it, its reports and the offers' markers read. It keeps
+/// its document whole, as it came, for the journal of its purchase and for the views that draw it.
+struct PackListing {
+    std::string type;
+    std::string sku;
+    /// Absent is not empty: a pack without a page of its own is told by the page that lists it.
+    std::optional<std::string> pageId;
+    /// NaN when it has none.
+    double price = 0;
+    /// Absent is not empty, for the reports.
+    std::optional<std::string> currency;
+    std::optional<std::string> priceCampaignId;
+    /// As listed: an offer is told by all of it.
+    Value contents;
+    /// Of an offer: its id as the server words it, present only when it is above 0.
+    std::optional<std::string> specialOfferId;
+    /// Milliseconds since 1970; 0 or less, or NaN, when it does not expire.
+    double expiresAt = 0;
+    std::optional<double> remainingSeconds;
+    bool soldOut = false;
+    Value document;
+};
+
+/// Reads loosely, as a document's fields read: an absent field is empty, 0 or false, save as said above.
+PackListing readPackListing(const Value& pack);
 
 /// What a pack's contents hold.
 enum class PackItemType { Currency, Cartridge, Skin, Emote, Chest, ChestBoost };

@@ -11,8 +11,8 @@ namespace brannoc {
 
 namespace {
 
-std::string orUnknown(const Value& field) {
-    return field.asText().empty() ? "unknown" : field.asText();
+std::string orUnknown(std::string_view text) {
+    return std::string(text.empty() ? "unknown" : text);
 }
 
 template <typename Enum>
@@ -20,8 +20,8 @@ Value nameOrNull(const std::optional<Enum>& state) {
     return state ? Value(wireName(*state)) : Value(nullptr);
 }
 
-Value textOrNull(const Value& field) {
-    return field.hasValue() ? Value(field.asText()) : Value(nullptr);
+Value textOrNull(const std::optional<std::string>& text) {
+    return text ? Value(*text) : Value(nullptr);
 }
 
 /// A report that cannot be made is dropped: it never stands in a purchase's way.
@@ -39,34 +39,34 @@ void emitFor(std::string_view request, std::string_view event, const Value& fiel
 
 }  // namespace
 
-void BillingTelemetry::intent(const Value& pack, std::string_view purpose) {
+void BillingTelemetry::intent(const PackListing& pack, std::string_view purpose) {
     report([&] {
         TelemetryManager::instance().emit("purchase_intent",
-                                          Value::object({{"sku", orUnknown(pack[PACK_SKU])},
+                                          Value::object({{"sku", orUnknown(pack.sku)},
                                                          {"purpose", purpose},
                                                          {"gateway", PAYMENT_PROVIDER_WALLET},
-                                                         {"placement", orUnknown(pack[PACK_PAGE_ID])}}));
+                                                         {"placement", orUnknown(pack.pageId.value_or(""))}}));
     });
 }
 
-void BillingTelemetry::context(std::string_view request, const Value& pack, std::string_view purpose) {
+void BillingTelemetry::context(std::string_view request, const PackListing& pack, std::string_view purpose) {
     report([&] {
         const UserData& user = UserData::instance();
-        const double price = pack[PACK_PRICE].asNumber();
-        const Value attempt = Value::object(
-            {{"sku", textOrNull(pack[PACK_SKU])}, {"purpose", purpose}, {"gateway", PAYMENT_PROVIDER_WALLET}});
+        const Value attempt =
+            Value::object({{"sku", pack.sku}, {"purpose", purpose}, {"gateway", PAYMENT_PROVIDER_WALLET}});
         emitFor(request, "purchase_context",
-                Value(attempt).merge(Value::object({{"placement", orUnknown(pack[PACK_PAGE_ID])},
-                                                    {"coin", user.coin()},
-                                                    {"gem", user.gem()},
-                                                    {"xp", user.xp()},
-                                                    {"medal", user.medal()},
-                                                    {"account_level", user.getCurrentUserLevel()},
-                                                    {"arena", user.currentArena()},
-                                                    {"quantity", 1},
-                                                    {"value", std::isfinite(price) ? Value(price) : Value(nullptr)},
-                                                    {"currency", textOrNull(pack[PACK_CURRENCY])},
-                                                    {"price_source", "catalog"}})));
+                Value(attempt).merge(
+                    Value::object({{"placement", orUnknown(pack.pageId.value_or(""))},
+                                   {"coin", user.coin()},
+                                   {"gem", user.gem()},
+                                   {"xp", user.xp()},
+                                   {"medal", user.medal()},
+                                   {"account_level", user.getCurrentUserLevel()},
+                                   {"arena", user.currentArena()},
+                                   {"quantity", 1},
+                                   {"value", std::isfinite(pack.price) ? Value(pack.price) : Value(nullptr)},
+                                   {"currency", textOrNull(pack.currency)},
+                                   {"price_source", "catalog"}})));
         emitFor(request, "purchase_attempt", attempt);
     });
 }
@@ -79,10 +79,10 @@ void BillingTelemetry::reviewShown(std::string_view request, const Value& quote)
     });
 }
 
-void BillingTelemetry::confirmed(std::string_view request, const Value& pack) {
+void BillingTelemetry::confirmed(std::string_view request, const PackListing& pack) {
     report([&] {
         emitFor(request, "virtual_purchase_attempt",
-                Value::object({{"sku", pack[PACK_SKU].asText()},
+                Value::object({{"sku", pack.sku},
                                {"gateway", PAYMENT_PROVIDER_WALLET},
                                {"quantity", 1},
                                {"price_source", "virtual"}}));

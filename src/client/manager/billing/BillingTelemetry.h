@@ -5,15 +5,16 @@
 
 namespace brannoc {
 
+struct PackListing;
 class Value;
 struct PurchaseSummary;
 
 namespace BillingTelemetry {
 
-void intent(const Value& pack, std::string_view purpose);
-void context(std::string_view request, const Value& pack, std::string_view purpose);
+void intent(const PackListing& pack, std::string_view purpose);
+void context(std::string_view request, const PackListing& pack, std::string_view purpose);
 void reviewShown(std::string_view request, const Value& quote);
-void confirmed(std::string_view request, const Value& pack);
+void confirmed(std::string_view request, const PackListing& pack);
 void status(std::string_view request, const PurchaseSummary& purchase);
 void dismissed(std::string_view request, std::string_view phase);
 

@@ -93,9 +93,9 @@ void PurchaseCoordinator::resume() {
     synchronize();
 }
 
-std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::string_view purpose,
+std::optional<std::string> PurchaseCoordinator::begin(const PackListing& pack, std::string_view purpose,
                                                       std::int64_t context) {
-    if (pack[PACK_TYPE] == MONTHLY_LOYALTY || pack[PACK_SKU].asText().empty() || !isSessionReady() || _foreground)
+    if (pack.type == MONTHLY_LOYALTY || pack.sku.empty() || !isSessionReady() || _foreground)
         return std::nullopt;
 
     const std::optional<std::string> reused = walletRetry(pack, purpose, context);
@@ -109,11 +109,11 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
         _sent.erase(sentKey(PurchaseStep::Start, id));
     } else {
         record.order = PurchaseOrder{.requestId = id,
-                                     .sku = pack[PACK_SKU].asText(),
+                                     .sku = pack.sku,
                                      .provider = PAYMENT_PROVIDER_WALLET,
                                      .purpose = std::string(purpose),
                                      .context = context,
-                                     .priceCampaignId = pack[PACK_PRICE_CAMPAIGN_ID].optionalText()};
+                                     .priceCampaignId = pack.priceCampaignId};
     }
     record.phase = Phase::Prepare;
     record.confirmed = false;
@@ -135,12 +135,12 @@ std::optional<std::string> PurchaseCoordinator::begin(const Value& pack, std::st
 }
 
 // Asked for under its old id, a purchase whose outcome was never learnt is answered with its real state.
-std::optional<std::string> PurchaseCoordinator::walletRetry(const Value& pack, std::string_view purpose,
+std::optional<std::string> PurchaseCoordinator::walletRetry(const PackListing& pack, std::string_view purpose,
                                                             std::int64_t context) {
     for (const auto& [id, record] : _journal.scope().requests) {
         const std::optional<PurchaseOrder>& order = record.order;
         if ((record.confirmed || record.walletExecutionRequested) && record.purchase && !record.isFinal() && order &&
-            order->sku == pack[PACK_SKU].asText() && order->purpose == purpose && order->context == context) {
+            order->sku == pack.sku && order->purpose == purpose && order->context == context) {
             return id;
         }
     }

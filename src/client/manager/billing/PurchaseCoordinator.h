@@ -39,7 +39,7 @@ public:
     void suspendPresentation() { _presentationReady = false; }
 
     /// The request's id, or nothing when it could not be opened.
-    std::optional<std::string> begin(const Value& pack, std::string_view purpose, std::int64_t context);
+    std::optional<std::string> begin(const PackListing& pack, std::string_view purpose, std::int64_t context);
     void confirm(const std::string& id);
     void dismiss(const std::string& id);
 
@@ -61,7 +61,7 @@ private:
     void sendStart(const std::string& id, PurchaseRecord& record);
     void abandon(const std::string& id, PurchaseRecord& record);
     void abandonStaleRequests(const std::string& except = {});
-    std::optional<std::string> walletRetry(const Value& pack, std::string_view purpose, std::int64_t context);
+    std::optional<std::string> walletRetry(const PackListing& pack, std::string_view purpose, std::int64_t context);
 
     void onServer(const PurchaseUpdate& update);
     void onRefusal(const std::string& id, std::optional<PurchaseStep> step, const PurchaseFailure& refusal);

@@ -2,8 +2,6 @@
 
 #include "client/lang/TextManager.h"
 #include "platform/core/Text.h"
-#include "platform/core/Value.h"
-#include "protocol/Shop.h"
 
 #include <array>
 
@@ -46,9 +44,9 @@ std::string_view PurchaseFeedbackFormatter::reasonKey(const PurchaseFailure& fai
     return failure.needsResolution ? "purchase_requires_support" : "purchase_fail";
 }
 
-std::string PurchaseFeedbackFormatter::buildFailureToast(const PurchaseFailure& failure, const Value& pack) {
+std::string PurchaseFeedbackFormatter::buildFailureToast(const PurchaseFailure& failure, const PackListing& pack) {
     std::string text = TextManager::getString(reasonKey(failure));
-    if (isWalletCurrency(pack[PACK_CURRENCY].asText()) || isWalletCurrency(failure.quoteCurrency) ||
+    if (isWalletCurrency(pack.currency.value_or("")) || isWalletCurrency(failure.quoteCurrency) ||
         toLower(trim(failure.provider)) == PAYMENT_PROVIDER_WALLET) {
         text += "\n" + TextManager::getString("purchase_gateway_wallet");
     }

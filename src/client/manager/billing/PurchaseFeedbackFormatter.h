@@ -2,6 +2,7 @@
 // Puts a failed purchase into words.
 
 #include "protocol/Purchases.h"
+#include "protocol/Shop.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace PurchaseFeedbackFormatter {
 /// The locale key of the failure's trouble.
 std::string_view reasonKey(const PurchaseFailure& failure);
 /// The reason, how the pack was to be paid, and the code to quote to support, a line each.
-std::string buildFailureToast(const PurchaseFailure& failure, const Value& pack);
+std::string buildFailureToast(const PurchaseFailure& failure, const PackListing& pack);
 
 }  // namespace PurchaseFeedbackFormatter
 

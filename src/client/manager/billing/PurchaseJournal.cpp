@@ -31,7 +31,7 @@ PurchaseRecord readRecord(const Value& stored) {
             .confirmed = stored["confirmed"].asBool(),
             .walletExecutionRequested = stored["walletExecutionRequested"].asBool(),
             .abandonRefused = stored["abandonRefused"].asBool(),
-            .original = stored["original"],
+            .original = readPackListing(stored["original"]),
             .purchase = purchase.hasValue() ? std::optional(readPurchase(purchase)) : std::nullopt};
 }
 
@@ -58,7 +58,7 @@ Value writeScope(const PurchaseJournal::Scope& scope) {
                                     {"confirmed", record.confirmed},
                                     {"walletExecutionRequested", record.walletExecutionRequested},
                                     {"abandonRefused", record.abandonRefused},
-                                    {"original", record.original},
+                                    {"original", record.original.document},
                                     {"purchase", record.purchase ? purchaseDocument(*record.purchase) : Value()}}));
     }
     for (const auto& [id, event] : scope.events)

@@ -3,6 +3,7 @@
 
 #include "platform/core/Value.h"
 #include "protocol/Purchases.h"
+#include "protocol/Shop.h"
 
 #include <map>
 #include <set>
@@ -39,7 +40,7 @@ struct PurchaseRecord {
     bool walletExecutionRequested = false;
     bool abandonRefused = false;
     /// The pack that the player tapped.
-    Value original = {};
+    PackListing original = {};
     /// The server's latest word on it.
     std::optional<PurchaseState> purchase;
 };

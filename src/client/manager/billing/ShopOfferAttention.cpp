@@ -46,10 +46,10 @@ std::string canonicalText(const Value& value) {
     return concat("{", join(parts, ","), "}");
 }
 
-double lifetimeMs(const Value& pack) {
-    if (pack[PACK_REMAINING_SECONDS].hasValue())
-        return std::max(0.0, pack[PACK_REMAINING_SECONDS].asNumber() * SECOND_MS);
-    const std::int64_t end = pack[PACK_EXPIRES_AT].asInt64();
+double lifetimeMs(const PackListing& pack) {
+    if (pack.remainingSeconds)
+        return std::max(0.0, *pack.remainingSeconds * SECOND_MS);
+    const std::int64_t end = toInt64(pack.expiresAt);
     return end > 0 ? static_cast<double>(end - wallMs()) : INFINITE;
 }
 
@@ -63,13 +63,12 @@ bool ShopOfferAttention::isOffersPage(std::string_view pageId) {
     return pageId == "special_offers" || pageId == "special_offer";
 }
 
-std::string ShopOfferAttention::offerIdentity(const Value& pack) {
-    if (pack[PACK_SPECIAL_OFFER_ID].asNumber() > 0)
-        return "id:" + pack[PACK_SPECIAL_OFFER_ID].asText();
-    const std::string sku = pack[PACK_SKU].asText();
-    const double end = pack[PACK_EXPIRES_AT].asNumber();
-    return !sku.empty() && end > 0 ? "legacy:" + toJson(Value::array({sku, end, canonicalText(pack[PACK_CONTENTS])}))
-                                   : "";
+std::string ShopOfferAttention::offerIdentity(const PackListing& pack) {
+    if (pack.specialOfferId)
+        return "id:" + *pack.specialOfferId;
+    return !pack.sku.empty() && pack.expiresAt > 0
+               ? "legacy:" + toJson(Value::array({pack.sku, pack.expiresAt, canonicalText(pack.contents)}))
+               : "";
 }
 
 std::string ShopOfferAttention::scope() const {
@@ -85,9 +84,10 @@ void ShopOfferAttention::applyShop() {
     for (const Value& page : shopConfig()[SHOP_PAGES].items()) {
         if (!isOffersPage(page[PACK_PAGE_ID].asText()))
             continue;
-        for (const Value& pack : page[PAGE_PACKAGES].items()) {
-            if (const std::string identity = offerIdentity(pack); !identity.empty() && !pack[PACK_SOLD_OUT].asBool())
-                _offers[identity] = {pack[PACK_SKU].asText(), static_cast<double>(uptimeMs()) + lifetimeMs(pack)};
+        for (const Value& document : page[PAGE_PACKAGES].items()) {
+            const PackListing pack = readPackListing(document);
+            if (const std::string identity = offerIdentity(pack); !identity.empty() && !pack.soldOut)
+                _offers[identity] = {pack.sku, static_cast<double>(uptimeMs()) + lifetimeMs(pack)};
         }
     }
     dispatch(CHANGE);

@@ -9,7 +9,7 @@
 
 namespace brannoc {
 
-class Value;
+struct PackListing;
 
 class ShopOfferAttention final : public EventDispatcher {
 public:
@@ -17,7 +17,7 @@ public:
     static ShopOfferAttention& instance();
     static bool isOffersPage(std::string_view pageId);
     /// The same for as long as it is the same offer; empty for a pack that is not tracked.
-    static std::string offerIdentity(const Value& pack);
+    static std::string offerIdentity(const PackListing& pack);
 
     /// Empty unless the held offers are the current account's.
     std::string scope() const;

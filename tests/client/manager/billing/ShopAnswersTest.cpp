@@ -119,7 +119,7 @@ TEST_F(ShopAnswersTest, AJournalKeptByAnEarlierGameStillReads) {
 
 TEST_F(ShopAnswersTest, TelemetryFollowsAPurchaseFromItsOpening) {
     const Value pack = parseJson(R"({"sku":"coins_1","price":"many","currency":"gem"})");
-    const std::string id = coordinator.begin(pack, PURPOSE_SHOP_PACKAGE, 0).value();
+    const std::string id = coordinator.begin(readPackListing(pack), PURPOSE_SHOP_PACKAGE, 0).value();
     const Value context = telemetryEvents("purchase_context").at(0);
     EXPECT_EQ(context["attempt_id"].asText(), id);
     EXPECT_EQ(context["placement"].asText(), "unknown");
@@ -153,7 +153,8 @@ TEST_F(ShopAnswersTest, TelemetryFollowsAPurchaseFromItsOpening) {
                      R"("settlement_state":"held","launch_state":null}])"));
 
     // What the pack does not say is reported as null.
-    const std::string given = coordinator.begin(parseJson(R"({"sku":"coins_1"})"), PURPOSE_SHOP_PACKAGE, 0).value();
+    const std::string given =
+        coordinator.begin(readPackListing(parseJson(R"({"sku":"coins_1"})")), PURPOSE_SHOP_PACKAGE, 0).value();
     EXPECT_TRUE(telemetryEvents("purchase_context").at(1)["currency"].isNull());
     coordinator.dismiss(given);
     EXPECT_EQ(toJson(telemetryEvents("purchase_dismissed")),

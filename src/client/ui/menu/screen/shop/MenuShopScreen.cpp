@@ -179,7 +179,7 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
         onPriceTransitionExpired();
 
     if (package.kind == Kind::Loyalty) {
-        MonthlyLoyaltyManager::instance().claim(package.record);
+        MonthlyLoyaltyManager::instance().claim(package.listing.document);
     } else if (package.isReferral()) {
         _referrals->onTap(package, overlayHost());
     } else {
@@ -205,17 +205,17 @@ void MenuShopScreen::askToConfirm(const ShopPack& pack) {
         _buyingSku.clear();
     });
     // It stays until the pending overlay or the outcome takes its place; one that no purchase follows goes at once.
-    listen(*_confirmation, CONFIRM, [this, record = pack.package().record] {
+    listen(*_confirmation, CONFIRM, [this, listing = pack.package().listing] {
         playSound("sfx_gui_click");
         unlisten(*_confirmation);
-        if (!_purchases->startSoftPurchase(record))
+        if (!_purchases->startSoftPurchase(listing))
             _confirmation.disposeAndReset();
     });
 }
 
 void MenuShopScreen::showChest(const ShopPackage& package) {
     _chestRecovery.stop();
-    const Value& content = package.record[PACK_CONTENTS][std::size_t{0}];
+    const Value& content = package.listing.contents[std::size_t{0}];
     ChestRecord chest;
     chest.slot = CHEST_SLOT_SHOP;
     chest.chestId = content[PACK_ITEM_ID].asInt();
@@ -226,9 +226,9 @@ void MenuShopScreen::showChest(const ShopPackage& package) {
     _chestCatalog.disposeAndReset();
     _chestCatalog = make<ChestCatalog>(chest, CHEST_SLOT_SHOP, true, package.wholePrice);
     listen(*_chestCatalog, CLOSE, [this] { _chestCatalog.disposeAndReset(); });
-    listen(*_chestCatalog, CHEST_UNLOCK_SKIP, [this, record = package.record] {
+    listen(*_chestCatalog, CHEST_UNLOCK_SKIP, [this, listing = package.listing] {
         _chestRecovery.stop();
-        _purchases->startSoftPurchase(record);
+        _purchases->startSoftPurchase(listing);
         _chestCatalog.disposeAndReset();
     });
     _chestCatalog->show();

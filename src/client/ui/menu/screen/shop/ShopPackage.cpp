@@ -87,7 +87,7 @@ std::string ShopDiscount::badgeText() const {
 
 ShopPackage ShopPackage::read(const Value& record) {
     ShopPackage pack{
-        .record = record,
+        .listing = readPackListing(record),
         .kind = kindOf(record),
         .sku = record[PACK_SKU].asText(),
         .pageId = record[PACK_PAGE_ID].asText(),

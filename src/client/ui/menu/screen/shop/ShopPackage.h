@@ -58,8 +58,8 @@ struct ShopPackage {
     /// To show crossed out.
     std::optional<Price> oldPrice() const;
 
-    /// Whole, for the purchase and for what only one flow reads.
-    Value record = {};
+    /// For the purchase, and its document for what only one flow reads.
+    PackListing listing = {};
     Kind kind = Kind::Plain;
     std::string sku = {};
     /// The page that lists it.

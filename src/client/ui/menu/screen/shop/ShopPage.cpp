@@ -145,7 +145,7 @@ void ShopPage::markOffersSeen(const Rect& visibleArea) const {
         const Rect shown = whole.intersection(visibleArea);
         if (pack->alpha() >= 1 && !pack->isSoldOut() && !shown.isEmpty() &&
             2 * shown.width * shown.height >= whole.width * whole.height)
-            identities.push_back(ShopOfferAttention::offerIdentity(pack->package().record));
+            identities.push_back(ShopOfferAttention::offerIdentity(pack->package().listing));
     }
     ShopOfferAttention::instance().markSeen(identities, _offerScope);
 }

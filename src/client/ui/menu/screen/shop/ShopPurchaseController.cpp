@@ -40,19 +40,20 @@ std::optional<MvpPiggyBankState> piggyBankOf(const PurchaseCompletion& completio
     return readPiggyBank(TypedObject::fromValue(Value::object({{KEY_MVP_PIGGY_BANK, completion.piggyBank}})));
 }
 
-bool isOneTimeOffer(const Value& bought, const Value& pack) {
-    const Value listed = findShopPackage(pack[PACK_SKU].asText());
-    return bought[PACK_TYPE] == PACKAGE_DAILY_DEAL || bought[PACK_TYPE] == PACKAGE_SPECIAL_OFFER ||
-           ShopOfferAttention::isOffersPage(pack[PACK_PAGE_ID].textOr(listed[PACK_PAGE_ID].asText()));
+bool isOneTimeOffer(const PackListing& bought, const PackListing& pack) {
+    return bought.type == PACKAGE_DAILY_DEAL || bought.type == PACKAGE_SPECIAL_OFFER ||
+           ShopOfferAttention::isOffersPage(
+               pack.pageId.value_or(readPackListing(findShopPackage(pack.sku)).pageId.value_or("")));
 }
 
 }  // namespace
 
-bool ShopPurchaseController::needsReview(const Value& pack, const Value& quote) {
-    const auto rewards = rewardIdentities(pack[PACK_CONTENTS]);
-    return quote[PACK_TYPE] == PURPOSE_PIGGY_BANK || pack[PACK_PRICE].asNumber() != quote[PACK_PRICE].asNumber() ||
-           pack[PACK_CURRENCY].asText() != quote[PACK_CURRENCY].asText() || !rewards ||
-           rewards != rewardIdentities(quote[PACK_CONTENTS]);
+bool ShopPurchaseController::needsReview(const PackListing& pack, const Value& quote) {
+    const PackListing quoted = readPackListing(quote);
+    const auto rewards = rewardIdentities(pack.contents);
+    return quoted.type == PURPOSE_PIGGY_BANK || pack.price != quoted.price ||
+           pack.currency.value_or("") != quoted.currency.value_or("") || !rewards ||
+           rewards != rewardIdentities(quoted.contents);
 }
 
 void ShopPurchaseController::initialize() {
@@ -62,18 +63,19 @@ void ShopPurchaseController::initialize() {
     listen(coordinator, PurchaseCoordinator::FAILED, &ShopPurchaseController::onFailed);
 }
 
-bool ShopPurchaseController::startSoftPurchase(const Value& pack) {
+bool ShopPurchaseController::startSoftPurchase(const PackListing& pack) {
     return begin(pack, PURPOSE_SHOP_PACKAGE, 0);
 }
 
 bool ShopPurchaseController::startContextPurchase(const MvpPiggyBankState& bank) {
     return bank.bankId != 0 && bank.canPurchase &&
-           begin(Value::object({{PACK_SKU, bank.sku}, {PACK_PRICE, bank.price}, {PACK_CURRENCY, bank.currency}}),
+           begin(readPackListing(
+                     Value::object({{PACK_SKU, bank.sku}, {PACK_PRICE, bank.price}, {PACK_CURRENCY, bank.currency}})),
                  PURPOSE_PIGGY_BANK, bank.bankId);
 }
 
-bool ShopPurchaseController::begin(const Value& pack, std::string_view purpose, std::int64_t context) {
-    if (pack[PACK_TYPE] == MONTHLY_LOYALTY || isDisposed() || !_foregroundId.empty())
+bool ShopPurchaseController::begin(const PackListing& pack, std::string_view purpose, std::int64_t context) {
+    if (pack.type == MONTHLY_LOYALTY || isDisposed() || !_foregroundId.empty())
         return false;
     BillingTelemetry::intent(pack, purpose);
     const std::optional<std::string> id = PurchaseCoordinator::instance().begin(pack, purpose, context);
@@ -121,11 +123,11 @@ void ShopPurchaseController::onComplete(const PurchaseCompletion& completion) {
     const std::string& id = completion.requestId;
     if (!_requests.contains(id))
         return;
-    const Value pack = _requests.at(id).pack;
-    const Value& bought = completion.package;
+    const PackListing pack = _requests.at(id).pack;
+    const PackListing bought = readPackListing(completion.package);
     const bool foreground = id == _foregroundId;
     forgetRequest(id);
-    dispatch(SUCCEEDED, {bought[PACK_SKU].asText(), foreground, isOneTimeOffer(bought, pack), piggyBankOf(completion)});
+    dispatch(SUCCEEDED, {bought.sku, foreground, isOneTimeOffer(bought, pack), piggyBankOf(completion)});
 }
 
 void ShopPurchaseController::onFailed(const PurchaseCoordinator::Failure& failed) {
@@ -135,9 +137,8 @@ void ShopPurchaseController::onFailed(const PurchaseCoordinator::Failure& failed
     forgetRequest(failed.requestId);
 }
 
-void ShopPurchaseController::reportFailure(const PurchaseFailure& failure, const Value& pack, bool foreground) {
-    dispatch(FAILED,
-             {pack[PACK_SKU].asText(), PurchaseFeedbackFormatter::buildFailureToast(failure, pack), foreground});
+void ShopPurchaseController::reportFailure(const PurchaseFailure& failure, const PackListing& pack, bool foreground) {
+    dispatch(FAILED, {pack.sku, PurchaseFeedbackFormatter::buildFailureToast(failure, pack), foreground});
 }
 
 void ShopPurchaseController::cancelPendingPurchase() {

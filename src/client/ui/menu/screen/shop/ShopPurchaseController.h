@@ -31,10 +31,10 @@ public:
     static constexpr EventType<bool> PENDING_CHANGED{"purchasePendingChanged"};
 
     /// Whether the quote is anything but the same rewards, in any order, at the same price.
-    static bool needsReview(const Value& pack, const Value& quote);
+    static bool needsReview(const PackListing& pack, const Value& quote);
 
     /// Both say whether a request was opened.
-    bool startSoftPurchase(const Value& pack);
+    bool startSoftPurchase(const PackListing& pack);
     bool startContextPurchase(const MvpPiggyBankState& bank);
     void cancelPendingPurchase();
     /// For a view that offered a purchase and closes: every request goes on, and its review stays open.
@@ -42,17 +42,17 @@ public:
 
 private:
     struct Request {
-        Value pack;
+        PackListing pack;
         Weak<PaymentChoiceAlert> review = {};
     };
 
     void initialize() override;
     void onDispose() override { cancelPendingPurchase(); }
-    bool begin(const Value& pack, std::string_view purpose, std::int64_t context);
+    bool begin(const PackListing& pack, std::string_view purpose, std::int64_t context);
     void onState(const PurchaseCoordinator::State& state);
     void onComplete(const PurchaseCompletion& completion);
     void onFailed(const PurchaseCoordinator::Failure& failed);
-    void reportFailure(const PurchaseFailure& failure, const Value& pack, bool foreground);
+    void reportFailure(const PurchaseFailure& failure, const PackListing& pack, bool foreground);
     void reviewQuote(const std::string& id, const Value& quote);
     void cancelRequest(const std::string& id);
     void forgetRequest(const std::string& id);

@@ -414,7 +414,9 @@ TEST(ShopRulesTest, OnlyTheSameRewardsAtTheSamePriceGoUnreviewed) {
         {R"({"packageType":"mvp_piggy_bank"})", true},
     };
     for (const auto& [change, reviewed] : changes)
-        EXPECT_EQ(ShopPurchaseController::needsReview(pack, Value(pack).merge(parseJson(change))), reviewed) << change;
+        EXPECT_EQ(ShopPurchaseController::needsReview(readPackListing(pack), Value(pack).merge(parseJson(change))),
+                  reviewed)
+            << change;
 }
 
 TEST(ShopRulesTest, AFailureIsExplainedByItsMostDefiniteField) {
@@ -429,7 +431,9 @@ TEST(ShopRulesTest, AFailureIsExplainedByItsMostDefiniteField) {
 }
 
 TEST(ShopRulesTest, AnOfferKeepsItsIdentityWhateverTheOrderOfItsContents) {
-    const auto identity = [](const char* json) { return ShopOfferAttention::offerIdentity(parseJson(json)); };
+    const auto identity = [](const char* json) {
+        return ShopOfferAttention::offerIdentity(readPackListing(parseJson(json)));
+    };
     EXPECT_EQ(identity(R"({"sku":"a","expirationTs":9,"contents":[{"a":1,"b":2},3]})"),
               identity(R"({"sku":"a","expirationTs":9,"contents":[3,{"b":2,"a":1}]})"));
     // Members stand in the order of their names, even where a name is the start of another.

@@ -8,6 +8,7 @@
 #include "platform/controls/Toast.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Touch.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 
@@ -78,7 +79,7 @@ void SpecialOfferButton::onTap() {
     service<VisitedOffer>().sku = _sku;
     stopGlow();
     _modal = popUps().add(make<SpecialOfferModal>(offer));
-    listen(*_modal, TRIGGERED, [this, offer] { _purchases->startSoftPurchase(offer); });
+    listen(*_modal, TRIGGERED, [this, offer] { _purchases->startSoftPurchase(readPackListing(offer)); });
 }
 
 void SpecialOfferButton::onBought(const std::string& sku) {
