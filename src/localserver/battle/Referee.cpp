@@ -111,7 +111,8 @@ void Referee::notePresence(Fighter& fighter) {
         return;
     fighter.hasEntered = true;
     if (*loadedState != _match.phase.serial && _match.phase.state != BattleState::Shooting)
-        _match.send(fighter, CMD_BATTLE_CHANGE_STATE, isFinished() ? _frames.back().payload : announcement({}));
+        _match.send(fighter, CMD_BATTLE_CHANGE_STATE,
+                    isFinished() ? toldTo(fighter, _frames.back().payload) : announcement({}));
     _match.script().onArrived(_match, fighter);
 }
 
@@ -315,6 +316,7 @@ void Referee::beginScoring() {
 
 void Referee::finish(const Verdict& verdict) {
     enter(BattleState::Finished, 0);
+    _verdict = verdict;
     announce(_settle(verdict).put(KEY_BATTLE_WINNER, verdict.winner));
 }
 
@@ -332,9 +334,22 @@ TypedObject Referee::announcement(TypedObject actions) {
 
 void Referee::publish(TypedObject change) {
     const bool asFields = _usesFieldForm && _match.phase.state != BattleState::Shooting;
-    _match.broadcast(CMD_BATTLE_CHANGE_STATE, asFields ? inFieldForm(change) : change);
+    const auto wire = [asFields](const TypedObject& each) { return asFields ? inFieldForm(each) : each; };
+    if (_verdict) {
+        for (const Fighter& fighter : _match.fighters())
+            _match.send(fighter, CMD_BATTLE_CHANGE_STATE, wire(toldTo(fighter, change)));
+    } else {
+        _match.broadcast(CMD_BATTLE_CHANGE_STATE, wire(change));
+    }
     _frames.push_back({_match.phase.turn, std::string(wireName(_match.phase.state)), std::move(change), _match.now()});
     _match.script().afterState(_match);
+}
+
+/// The battle's end as `fighter` is told it, with the winner as its side is told it.
+TypedObject Referee::toldTo(const Fighter& fighter, const TypedObject& change) const {
+    TypedObject actions = change.getObject(KEY_BATTLE_ACTIONS);
+    actions.put(KEY_BATTLE_WINNER, _verdict->winnerToldTo(fighter.team, static_cast<int>(_match.plan().teams.size())));
+    return TypedObject(change).put(KEY_BATTLE_ACTIONS, std::move(actions));
 }
 
 Millis Referee::timeLeft() const {

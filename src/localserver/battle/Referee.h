@@ -60,6 +60,8 @@ private:
     void announce(TypedObject actions = {});
     TypedObject announcement(TypedObject actions);
     void publish(TypedObject change);
+    /// Once the battle has ended.
+    TypedObject toldTo(const Fighter& fighter, const TypedObject& change) const;
     Millis timeLeft() const;
     std::optional<Verdict> verdict();
     bool isMoot(const std::vector<int>& livingTeams);
@@ -73,6 +75,7 @@ private:
     std::set<UserId> _watchers;  // whose clients are still showing the shots
     /// The teams that stood when the battle was last undecided: if they all fall together, they share its end.
     std::vector<int> _standing;
+    std::optional<Verdict> _verdict;  // once the battle has ended
     bool _hasAudience = false;
     std::optional<Millis> _startedAt;
     Millis _countdownDueAt = 0;

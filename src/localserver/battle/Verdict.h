@@ -23,6 +23,12 @@ struct Verdict {
         return winner == DRAW ? Outcome::Draw : Outcome::Win;
     }
 
+    /// The winner as a side of the `sides` is told it. A side that lost while those that outlasted it drew is told of a
+    /// winner that is none of the sides, so that its result reads as the defeat that it is paid, with nobody's victory.
+    int winnerToldTo(int team, int sides) const {
+        return winner == DRAW && outcomeOf(team) == Outcome::Loss ? sides : winner;
+    }
+
     int winner = DRAW;  // a team, as the clients are told
     std::vector<int> leaders;
 };

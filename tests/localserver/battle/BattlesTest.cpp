@@ -293,7 +293,7 @@ TEST_F(Fight, ItGoesOnWhileAPersonCanWinOrWatchesAFreeForAll) {
 // Where each tank fights for itself, a tank that fell before the others has lost, however those others end. Those
 // that share the end, by falling together last or being level when the time is up, are parted by the damage they
 // dealt; only those level in that too draw, as do tanks of which none was outlasted. The winner that everybody is
-// told is the one that was paid for it.
+// told is the one that was paid for it, and a tank that lost while the others drew is told that it lost.
 TEST_F(Fight, AFreeForAllRanksTheTanksInTheOrderTheyFellThenByDamage) {
     struct Case {
         const char* what;
@@ -353,6 +353,18 @@ TEST_F(Fight, AFreeForAllRanksTheTanksInTheOrderTheyFellThenByDamage) {
         EXPECT_EQ(player.medals > 0, player.outcome == Outcome::Win);
         EXPECT_EQ(player.medals < 0, player.outcome == Outcome::Loss);
         EXPECT_EQ(feature<Players>().get(ann.client.user()).medals, 400 + player.medals);
+
+        // Unless the player has gone, its result reads as its client is told the winner: a draw, its own side, or
+        // another.
+        std::optional<int> told;
+        while (const auto change = ann.client.take(CMD_BATTLE_CHANGE_STATE)) {
+            if (const TypedObject& actions = change->getObject(KEY_BATTLE_ACTIONS); actions.has(KEY_BATTLE_WINNER))
+                told = actions.getInt(KEY_BATTLE_WINNER);
+        }
+        ASSERT_EQ(told.has_value(), std::ranges::count(c.steps, "go") == 0);
+        if (told) {
+            EXPECT_EQ(*told == Verdict::DRAW ? 'D' : *told == player.team ? 'W' : 'L', c.outcomes.front());
+        }
     }
 }
 
