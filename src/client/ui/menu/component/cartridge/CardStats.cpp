@@ -27,11 +27,14 @@ constexpr Notation NOTATIONS[] = {
     {"iceDamage", Rounding::OneDecimal},
     {"moveSpeedBonusPercent", Rounding::OneDecimal, true, "+"},
     {"overchargeChance", Rounding::OneDecimal, true},
+    // The battle keeps these in whole units, and drops the fraction of each level's growth: a blast's reach, the
+    // aim guide's steps, a tank's health and how far a shot goes through the ground.
     {"health", Rounding::WholePart},
     {"reviveHealth", Rounding::WholePart},
     {"terrainPenetrationLen", Rounding::WholePart},
-    // The aim guide is drawn a whole step at a time.
     {"tracerLen", Rounding::WholePart},
+    {"damageRange", Rounding::WholePart},
+    {"destructionRange", Rounding::WholePart},
     {"fuelEfficiencyPercent", Rounding::Usual, true},
     {"scramblePercentage", Rounding::Usual, true},
 };
@@ -45,9 +48,13 @@ double rounded(double value, Rounding rounding) {
     return MathUtil::roundProp(value);
 }
 
-std::string textOf(std::string_view property, double value) {
+Notation notationOf(std::string_view property) {
     const auto* special = std::ranges::find(NOTATIONS, property, &Notation::property);
-    const Notation notation = special != std::end(NOTATIONS) ? *special : Notation{property};
+    return special != std::end(NOTATIONS) ? *special : Notation{property};
+}
+
+std::string textOf(std::string_view property, double value) {
+    const Notation notation = notationOf(property);
     const std::string number = StringUtil::decimalText(rounded(value, notation.rounding));
     const std::string figure = notation.percent ? StringUtil::formatPercent(number) : number;
     // From right to left a sign written after the figure stands left of it, as it does from left to right.
@@ -60,10 +67,11 @@ std::string descriptionKeyOf(const std::string& property, const Value& propertie
     return whileConcealed ? "prop_concealedMoveSpeedBonusPercent" : "prop_" + property;
 }
 
-/// The celebration of an upgrade writes fewer properties in a way of their own than the catalogue.
+/// The celebration of an upgrade writes fewer properties in a way of their own than the catalogue, but a figure that
+/// the battle keeps whole as the catalogue does.
 std::string upgradeTextOf(std::string_view property, double value) {
     const bool oneDecimal = property == "aimingMoveAmount" || property == "overchargeChance";
-    const bool wholePart = property == "health" || property == "tracerLen";
+    const bool wholePart = notationOf(property).rounding == Rounding::WholePart;
     const Rounding rounding = oneDecimal ? Rounding::OneDecimal : wholePart ? Rounding::WholePart : Rounding::Usual;
     const bool percent = property == "scramblePercentage" || property == "overchargeChance";
     const std::string number = StringUtil::decimalText(rounded(value, rounding));

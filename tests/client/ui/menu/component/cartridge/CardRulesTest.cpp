@@ -45,7 +45,8 @@ TEST_F(CardRulesTest, StatsGrowUntilTheTopLevelAndAreListedOnce) {
         parseJson(R"({"maxCartridgeLevel": 2, "upgradeRatios1": [1, 1, 1.25], "upgradeRatios2": [1, 2, 3]})"));
     const Value card = parseJson(
         R"({"firepowerLevel": 1, "health": 1234.9, "moveSpeedBonusPercent": 10, "speed": 3.14159, "iceDamage": 4,
-        "tracerLen": 70, "upgradeProps1": ["health", "moveSpeedBonusPercent", "tracerLen"], "upgradeProps2": ["health"], "upgradeProps3": ["iceDamage"],
+        "tracerLen": 70, "damageRange": 53,
+        "upgradeProps1": ["health", "moveSpeedBonusPercent", "tracerLen", "damageRange"], "upgradeProps2": ["health"], "upgradeProps3": ["iceDamage"],
         "catalogProps": ["health", "speed", "absent"]})");
     const auto figuresAt = [&](int level) {
         std::vector<std::string> figures;
@@ -54,8 +55,8 @@ TEST_F(CardRulesTest, StatsGrowUntilTheTopLevelAndAreListedOnce) {
         }
         return join(figures, " ");
     };
-    EXPECT_EQ(figuresAt(1), "1>2 1234>1543 +10%>+12.5% 70>87 3.14");
-    EXPECT_EQ(figuresAt(2), "2 1543 +12.5% 87 3.14");
+    EXPECT_EQ(figuresAt(1), "1>2 1234>1543 +10%>+12.5% 70>87 53>66 3.14");
+    EXPECT_EQ(figuresAt(2), "2 1543 +12.5% 87 66 3.14");
 }
 
 // The celebration of an upgrade writes its figures its own way, and lists a property once for each table that grows it.
@@ -65,9 +66,10 @@ TEST_F(CardRulesTest, AnUpgradeListsEachGrowingFigureInItsOwnWords) {
     const Value card = parseJson(
         R"({"firepowerLevel": 2, "maxDamage": 40, "health": 999, "overchargeChance": 12, "moveSpeedBonusPercent": 10,
         "scramblePercentage": 9, "aimingMoveAmount": 3.33, "radius": 152.857, "reach": 9.0000001, "tracerLen": 84,
+        "damageRange": 52, "destructionRange": 36, "reviveHealth": 45, "terrainPenetrationLen": 23,
         "upgradeProps1": ["maxDamage", "moveSpeedBonusPercent", "reach", "tracerLen"],
         "upgradeProps2": ["health", "overchargeChance", "scramblePercentage", "aimingMoveAmount", "radius", "maxDamage",
-                          "absent"],
+                          "absent", "damageRange", "destructionRange", "reviveHealth", "terrainPenetrationLen"],
         "upgradeProps3": ["maxDamage"], "upgradeProps4": ["maxDamage"]})");
     std::vector<std::string> rows;
     for (const CardStat& stat : upgradeStats(card, 3, upgrades))
@@ -76,7 +78,8 @@ TEST_F(CardRulesTest, AnUpgradeListsEachGrowingFigureInItsOwnWords) {
               "firepowerLevel 3>4, maxDamage 44>48, moveSpeedBonusPercent 11>12, reach 9.9>10.8, tracerLen 92>100, "
               "health 1048>1098, "
               "overchargeChance 12.6%>13.2%, scramblePercentage 9.45%>9.9%, aimingMoveAmount 3.5>3.7, radius 160>168, "
-              "maxDamage 42>44");
+              "maxDamage 42>44, damageRange 54>57, destructionRange 37>39, reviveHealth 47>49, "
+              "terrainPenetrationLen 24>25");
 }
 
 TEST_F(CardRulesTest, TheXPOfAnUpgradeCarriesItsSignWhereItIsRead) {
