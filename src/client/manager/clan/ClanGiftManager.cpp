@@ -1,6 +1,5 @@
 #include "client/manager/clan/ClanGiftManager.h"
 
-#include "client/manager/pass/BattlePassRules.h"
 #include "client/server/model/ClanData.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/BattlePassTraffic.h"
@@ -55,17 +54,16 @@ bool ClanGiftManager::claim(const ClanGift& gift) {
     return true;
 }
 
-void ClanGiftManager::onAnswer(const FeatureAnswer& answer) {
+void ClanGiftManager::onAnswer(const PassAnswer& answer) {
     bindAccount();
     if (!busy() || answer.action != CLAN_GIFT_ACTION || answer.token != _token)
         return;
-    if (!answer.success || !BattlePassRules::validClanGiftReceipt(answer.data) ||
-        answer.data[KEY_PASS_PURCHASE_ID].asInt64() != _purchaseId)
+    if (!answer.success || !answer.clanGift || answer.clanGift->purchaseId != _purchaseId)
         return fail(answer.reason);
     _token.clear();
     ClanData::instance().markClanGiftClaimed(_purchaseId);
     StatsTraffic::instance().requestUserStats();
-    dispatch(CHANGED, ClanGiftOutcome{.success = true, .granted = answer.data[PASS_RECEIPT_GRANTED].asInt()});
+    dispatch(CHANGED, ClanGiftOutcome{.success = true, .granted = answer.clanGift->granted});
 }
 
 void ClanGiftManager::fail(const std::string& reason) {

@@ -5,7 +5,7 @@
 
 namespace brannoc {
 
-struct FeatureAnswer;
+struct PassAnswer;
 
 struct ClanGiftOutcome {
     bool success = false;
@@ -32,7 +32,7 @@ public:
 
 private:
     void bindAccount();
-    void onAnswer(const FeatureAnswer& answer);
+    void onAnswer(const PassAnswer& answer);
     void fail(const std::string& reason);
 
     std::string _scope;

@@ -3,12 +3,12 @@
 #include "client/manager/inventory/InventoryState.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/hub/AccountScope.h"
+#include "client/server/model/PassReceipts.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChallengeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
-#include "protocol/BattlePass.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/Player.h"
@@ -144,11 +144,11 @@ void WildCartridgeManager::receiveUnified(const Value& inventory) {
                                {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, usable}}));
 }
 
-void WildCartridgeManager::receiveBattlePass(const Value& receipt) {
-    receiveChallenge(Value::object({{KEY_WILD_CARTRIDGES, receipt[PASS_RECEIPT_WILD_CARDS]},
-                                    {KEY_WILD_CARTRIDGES_REVISION, receipt[PASS_RECEIPT_WILD_REVISION]},
-                                    {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, receipt[PASS_RECEIPT_WILD_UNLOCK_LEVEL]},
-                                    {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, receipt[PASS_RECEIPT_WILD_ENABLED]}}));
+void WildCartridgeManager::receiveBattlePass(const PassClaimReceipt& receipt) {
+    receiveChallenge(Value::object({{KEY_WILD_CARTRIDGES, receipt.wildCards},
+                                    {KEY_WILD_CARTRIDGES_REVISION, receipt.wildRevision},
+                                    {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, receipt.wildUnlockLevel},
+                                    {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, receipt.wildEnabled}}));
 }
 
 void WildCartridgeManager::receiveChallenge(const Value& data) {

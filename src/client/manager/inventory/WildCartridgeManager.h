@@ -12,6 +12,7 @@
 
 namespace brannoc {
 
+struct PassClaimReceipt;
 class TypedObject;
 
 struct WildConversion {
@@ -66,7 +67,7 @@ public:
     /// The same for an answer whose card list the hub is about to store.
     bool receiveBalances(const TypedObject& answer);
     void receiveUnified(const Value& inventory);
-    void receiveBattlePass(const Value& receipt);
+    void receiveBattlePass(const PassClaimReceipt& receipt);
     /// An object with the keys of an answer.
     void receiveChallenge(const Value& data);
 

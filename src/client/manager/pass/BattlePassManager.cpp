@@ -1,8 +1,8 @@
 #include "client/manager/pass/BattlePassManager.h"
 
 #include "client/manager/inventory/WildCartridgeManager.h"
-#include "client/manager/pass/BattlePassRules.h"
 #include "client/server/hub/AccountScope.h"
+#include "client/server/model/BattlePassRules.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/BattlePassTraffic.h"
 #include "client/server/traffic/CartridgeTraffic.h"
@@ -247,22 +247,21 @@ bool BattlePassManager::write(Value changed) {
 
 // The hub's events
 
-void BattlePassManager::onAnswer(const FeatureAnswer& answer) {
+void BattlePassManager::onAnswer(const PassAnswer& answer) {
     bindAccount();
     const auto asked = _session.pending.find(answer.action);
     if (asked == _session.pending.end() || asked->second.token != answer.token)
         return;
     const std::int64_t id = _session.pending.extract(asked).mapped().id;
     _session.reason = !answer.success                      ? answer.reason
-                      : answer.action == PASS_ACTION_STATE ? acceptState(answer.data)
-                                                           : acceptReceipt(answer.data, id);
+                      : answer.action == PASS_ACTION_STATE ? acceptState(answer.state)
+                                                           : acceptReceipt(answer.receipt, id);
     if (!reason().empty())
         fail(answer.action);
     dispatch(CHANGE);
 }
 
-std::string BattlePassManager::acceptState(const Value& data) {
-    std::optional<PassState> fresh = PassState::read(data);
+std::string BattlePassManager::acceptState(std::optional<PassState> fresh) {
     const std::int64_t selected = _session.selectedSeason;
     if (!fresh || (selected != 0 && (!fresh->available || fresh->seasonId != selected)))
         return PASS_UNAVAILABLE;
@@ -279,25 +278,23 @@ std::string BattlePassManager::acceptState(const Value& data) {
     return {};
 }
 
-std::string BattlePassManager::acceptReceipt(const Value& receipt, std::int64_t rewardId) {
+std::string BattlePassManager::acceptReceipt(const std::optional<PassClaimReceipt>& receipt, std::int64_t rewardId) {
     Value changed = record();
     const ClaimIntent intent = ClaimIntent::read(changed[INTENT]).value_or(ClaimIntent{});
     const std::string& optionId = intent.optionId;
-    if (!BattlePassRules::validReceipt(receipt) || receipt[KEY_PASS_REWARD_ID] != rewardId ||
-        receipt[PASS_RECEIPT_SELECTED_OPTION].asText() != optionId)
+    if (!receipt || receipt->rewardId != rewardId || receipt->selectedOption != optionId)
         return PASS_UNAVAILABLE;
 
     if (!isKnown(rewardId)) {
         const RewardItem chest = BattlePassRules::claimedChest(RewardItem::read(intent.reward), optionId);
-        changed.edit(PRESENTATIONS)
-            .push(receiptRecord({rewardId, receipt[PASS_RECEIPT_GRANTED], chest.chestId, chest.rewardTier}));
+        changed.edit(PRESENTATIONS).push(receiptRecord({rewardId, receipt->granted, chest.chestId, chest.rewardTier}));
     }
     changed.erase(INTENT);
     if (!write(std::move(changed)))
         return PASS_STORAGE_FAILED;
 
     std::erase_if(_session.rewards, [&](const PassPart& part) { return part.id == rewardId; });
-    WildCartridgeManager::instance().receiveBattlePass(receipt);
+    WildCartridgeManager::instance().receiveBattlePass(*receipt);
     StatsTraffic::instance().requestUserStats();
     CartridgeTraffic::instance().requestUserCartridges();
     return {};

@@ -3,7 +3,7 @@
 /// The account's battle pass. A claim is on disk before it is sent and is sent again until it is settled, and its
 /// receipt stays on disk until it has been shown: so no reward is lost, and none is shown twice.
 
-#include "client/manager/pass/PassState.h"
+#include "client/server/model/PassState.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <map>
@@ -11,7 +11,8 @@
 namespace brannoc {
 
 class NamedStore;
-struct FeatureAnswer;
+struct PassAnswer;
+struct PassClaimReceipt;
 struct RoomJoin;
 
 inline constexpr char PASS_STORAGE_FAILED[] = "battle_pass_storage_failed";
@@ -97,10 +98,10 @@ private:
     bool request(const char* action, std::int64_t id, const std::function<bool(std::string_view token)>& send);
     void resumeClaim();
 
-    void onAnswer(const FeatureAnswer& answer);
+    void onAnswer(const PassAnswer& answer);
     // These give the code of their failure, or nothing.
-    std::string acceptState(const Value& data);
-    std::string acceptReceipt(const Value& receipt, std::int64_t rewardId);
+    std::string acceptState(std::optional<PassState> fresh);
+    std::string acceptReceipt(const std::optional<PassClaimReceipt>& receipt, std::int64_t rewardId);
     void fail(std::string_view action);
     void onDisconnect();
     void onRoomJoin(const RoomJoin& join);

@@ -9,12 +9,15 @@
 
 namespace brannoc {
 
-FeatureAnswer FeatureAnswer::read(const TypedObject& params, std::string action, std::string_view fallbackReason) {
-    const bool accepted = params.getBool(KEY_SUCCESS);
-    Value data = accepted ? tryParseJson(params.getString("data")) : Value();
-    const std::string reason = accepted ? "" : params.getString(KEY_REASON_CODE);
+Value featureData(const TypedObject& params) {
+    return params.getBool(KEY_SUCCESS) ? tryParseJson(params.getString("data")) : Value();
+}
+
+FeatureAnswer FeatureAnswer::read(const TypedObject& params, const Value& data, std::string action,
+                                  std::string_view fallbackReason) {
+    const std::string reason = params.getBool(KEY_SUCCESS) ? "" : params.getString(KEY_REASON_CODE);
     return {!data.isAbsent(), std::move(action), params.getString("token"),
-            reason.empty() ? std::string(fallbackReason) : reason, std::move(data)};
+            reason.empty() ? std::string(fallbackReason) : reason};
 }
 
 std::int64_t featureId(const TypedValue& value, const char* error) {

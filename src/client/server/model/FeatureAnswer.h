@@ -10,16 +10,22 @@ class TypedValue;
 /// The largest whole number that a JSON number holds exactly, and so the largest id of either feature.
 inline constexpr std::int64_t MAX_FEATURE_ID = 9'007'199'254'740'991;
 
-/// The answer to an action of the challenge or the battle pass, which their models match by action and token.
+/// The data that an accepted answer of either feature carries as JSON text; absent for a refusal and for a text that
+/// cannot be read.
+Value featureData(const TypedObject& params);
+
+/// What every answer to an action of the challenge or the battle pass says, by which their models match it to their
+/// request. Each feature reads its data beside it.
 struct FeatureAnswer {
-    /// `fallbackReason` stands for a refusal without a code, and for data that cannot be read.
-    static FeatureAnswer read(const TypedObject& params, std::string action, std::string_view fallbackReason);
+    /// A success only with its `data`. `fallbackReason` stands for a refusal without a code, and for data that cannot
+    /// be read.
+    static FeatureAnswer read(const TypedObject& params, const Value& data, std::string action,
+                              std::string_view fallbackReason);
 
     bool success = false;
     std::string action;
     std::string token;
     std::string reason;
-    Value data;
 };
 
 /// An id that either feature sends: a whole number from 0 to `MAX_FEATURE_ID`. Anything else throws

@@ -10,6 +10,20 @@ std::int64_t passId(std::int64_t id) {
     return featureId(id, "Invalid pass ID");
 }
 
+PassAnswer readAnswer(const TypedObject& params) {
+    const Value data = featureData(params);
+    PassAnswer answer{FeatureAnswer::read(params, data, params.getString(KEY_PASS_ACTION), PASS_UNAVAILABLE)};
+    if (!answer.success)
+        return answer;
+    if (answer.action == PASS_ACTION_STATE)
+        answer.state = PassState::read(data);
+    else if (answer.action == PASS_ACTION_CLAIM)
+        answer.receipt = PassClaimReceipt::read(data);
+    else if (answer.action == PASS_ACTION_CLAN_GIFT)
+        answer.clanGift = ClanGiftReceipt::read(data);
+    return answer;
+}
+
 }  // namespace
 
 BattlePassTraffic& BattlePassTraffic::instance() {
@@ -17,9 +31,7 @@ BattlePassTraffic& BattlePassTraffic::instance() {
 }
 
 BattlePassTraffic::BattlePassTraffic() {
-    route(CMD_BATTLE_PASS, [this](const TypedObject& params) {
-        publish(BATTLE_PASS, FeatureAnswer::read(params, params.getString(KEY_PASS_ACTION), PASS_UNAVAILABLE));
-    });
+    route(CMD_BATTLE_PASS, [this](const TypedObject& params) { publish(BATTLE_PASS, readAnswer(params)); });
 }
 
 bool BattlePassTraffic::requestState(std::int64_t seasonId, std::string_view token) {

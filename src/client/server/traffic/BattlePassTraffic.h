@@ -4,12 +4,21 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/FeatureAnswer.h"
+#include "client/server/model/PassReceipts.h"
+#include "client/server/model/PassState.h"
 
 namespace brannoc {
 
 struct PassRequest;
 
-inline constexpr EventType<FeatureAnswer> BATTLE_PASS{"BATTLE_PASS"};
+/// The record of its action, read once and checked: each is nothing unless the answer is a success of that action and
+/// its data passes the pass's checks.
+struct PassAnswer : FeatureAnswer {
+    std::optional<PassState> state;
+    std::optional<PassClaimReceipt> receipt;
+    std::optional<ClanGiftReceipt> clanGift;
+};
+inline constexpr EventType<PassAnswer> BATTLE_PASS{"BATTLE_PASS"};
 
 /// Each sender says whether its request left, and throws std::invalid_argument for an id outside 0 to 2^53 - 1.
 class BattlePassTraffic final : public Traffic {

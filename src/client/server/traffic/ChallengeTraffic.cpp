@@ -79,7 +79,9 @@ void ChallengeTraffic::applyChallengeBalances(const Value& balances) {
 }
 
 void ChallengeTraffic::onAnswer(ChallengeAction action, const TypedObject& params) {
-    ChallengeAnswer answer{FeatureAnswer::read(params, std::string(wireName(action)), CHALLENGE_UNAVAILABLE), action};
+    Value data = featureData(params);
+    ChallengeAnswer answer{FeatureAnswer::read(params, data, std::string(wireName(action)), CHALLENGE_UNAVAILABLE),
+                           action, std::move(data)};
     if (answer.success && action == Claim) {
         bool refused = false;
         publish(hook::CHALLENGE_CLAIM_ARRIVING, {answer.data, refused});

@@ -17,6 +17,7 @@ constexpr std::string_view challengeActionName(ChallengeAction action) {
 
 struct ChallengeAnswer : FeatureAnswer {
     ChallengeAction kind = ChallengeAction::Changed;
+    Value data;
 };
 inline constexpr EventType<ChallengeAnswer> CHALLENGE{"CHALLENGE"};
 

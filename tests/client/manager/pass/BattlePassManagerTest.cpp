@@ -1,4 +1,6 @@
 #include "client/manager/pass/BattlePassManager.h"
+
+#include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/HubFixture.h"
 #include "client/server/hub/AccountScope.h"
 #include "platform/core/Json.h"
@@ -63,6 +65,21 @@ TEST_F(BattlePassManagerTest, AStateThatBreaksTheRulesLosesNoClaim) {
     ASSERT_TRUE(pass.presentation());
     EXPECT_EQ(pass.presentation()->granted["coin"], 5);
     EXPECT_EQ(pass.reason(), "");
+}
+
+TEST_F(BattlePassManagerTest, AClaimsReceiptGivesTheWildCardsThatItCarries) {
+    const WildCartridgeManager& wild = WildCartridgeManager::instance();
+    pass.enterMenu();
+    answer(asked(PASS_ACTION_STATE), STATE);
+    ASSERT_TRUE(pass.claim(*pass.part({1, PassTrack::Free})));
+    answer(asked(PASS_ACTION_CLAIM),
+           R"({"rewardId": 7, "replayed": false, "granted": {"wild_rare": 2}, "wildRevision": 4,
+        "wildCartridges": {"common": 1, "rare": 2, "epic": 0, "legendary": 0}, "wildConversionUnlockLevel": 3,
+        "wildConversionEnabled": true})");
+    EXPECT_EQ(pass.reason(), "");
+    EXPECT_TRUE(wild.ready());
+    EXPECT_EQ(wild.balance(battle::Rarity::Rare), 2);
+    EXPECT_EQ(wild.unlockLevel(), 3);
 }
 
 TEST_F(BattlePassManagerTest, AnOlderRecordIsMadeWholeWhenTheAccountIsBound) {

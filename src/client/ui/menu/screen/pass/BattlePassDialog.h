@@ -2,7 +2,7 @@
 
 /// The scrolling pane of the battle pass's dialogs, and the one that lists its missions.
 
-#include "client/manager/pass/PassState.h"
+#include "client/server/model/PassState.h"
 #include "client/ui/menu/component/CatalogPane.h"
 #include "client/ui/menu/reward/BattlePassView.h"
 

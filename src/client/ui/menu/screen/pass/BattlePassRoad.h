@@ -3,7 +3,7 @@
 /// The season's tiers side by side, the premium lane above the free one. Only the columns in view exist, since a
 /// season may have hundreds. It claims nothing: it reports taps.
 
-#include "client/manager/pass/PassState.h"
+#include "client/server/model/PassState.h"
 #include "client/ui/menu/reward/BattlePassView.h"
 #include "platform/controls/layout/Layout.h"
 #include "platform/display/Sprite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/manager/pass/PassState.h"
+#include "client/server/model/PassState.h"
 #include "client/ui/menu/reward/BattlePassView.h"
 #include "platform/controls/Button.h"
 

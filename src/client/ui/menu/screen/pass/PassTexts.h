@@ -2,7 +2,7 @@
 
 /// What the battle pass's views say about its state.
 
-#include "client/manager/pass/PassState.h"
+#include "client/server/model/PassState.h"
 #include "client/ui/menu/reward/BattlePassView.h"
 
 namespace brannoc::pass {

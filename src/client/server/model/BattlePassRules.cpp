@@ -1,4 +1,4 @@
-#include "client/manager/pass/BattlePassRules.h"
+#include "client/server/model/BattlePassRules.h"
 
 #include "battle/config/Rarity.h"
 #include "platform/core/Text.h"

@@ -1,6 +1,6 @@
-#include "client/manager/pass/PassState.h"
+#include "client/server/model/PassState.h"
 
-#include "client/manager/pass/BattlePassRules.h"
+#include "client/server/model/BattlePassRules.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
 
