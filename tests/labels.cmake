@@ -42,6 +42,8 @@ set(BRANNOC_TEST_LABELS
     client/server/model/UserData=ground
     client/server/model/ClanData=clans
     client/server/model/KeshMapData=clans
+    client/server/model/BattlePassRules=events
+    client/server/model/ChallengeRecords=events
     client/scene/tutorial=tutorial
     localserver/tutorial=tutorial
     localserver/inbox=community
@@ -84,7 +86,7 @@ set(BRANNOC_CROSS_LABELS
     client/battle/view/console/BattleMemoryOverlayTest=whole
     client/ui/menu/screen/shop/ShopReferralsTest=whole
     journeys/progression/chest-offer=play
-    client/manager/challenge/ChallengeRecordsTest=whole
+    client/server/model/ChallengeRecordsTest=whole
     localserver/battle/MatchmakingTest=whole
     client/ui/menu/screen/battle/BattleTabTest=play
     journeys/clans/battalion-persian=play

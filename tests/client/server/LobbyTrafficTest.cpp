@@ -376,7 +376,7 @@ struct FirstListenerTest : HubFixture {
 TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
     respond(CMD_SET_USER_STATS, {{KEY_XP, 120}, {KEY_GEM, 5}, {KEY_MEDAL, 30}});
     respond(CMD_SET_USER_STATS, {{KEY_XP, 150}, {KEY_GEM, 5}, {KEY_MEDAL, 31}});
-    ChallengeTraffic::instance().applyChallengeBalances(parseJson(R"({"gem": 7, "coin": 1, "xp": 400})"));
+    ChallengeTraffic::instance().applyChallengeBalances({.gem = 7, .coin = 1, .xp = 400});
     respond(CMD_CHANGE_USER_NAME, {{KEY_SUCCESS, true}, {KEY_DB_USERNAME, "Bea"}, {KEY_GEM, 4}});
     respond(CMD_CHANGE_USER_NAME, {{KEY_SUCCESS, false},
                                    {KEY_DB_USERNAME, "Cy"},

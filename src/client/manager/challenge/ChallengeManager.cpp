@@ -150,7 +150,7 @@ void ChallengeManager::notify(std::string_view action) {
 void ChallengeManager::onAnswer(const ChallengeAnswer& answer) {
     bindAccount();
     if (answer.kind == Changed)
-        return onPush(answer.data);
+        return onPush(answer.push);
     const std::optional<ChallengeChannel::Request> asked = _channel.take(answer);
     if (!asked && (answer.kind != Queue || _link.queueToken.empty() || answer.token != _link.queueToken))
         return;
@@ -162,7 +162,7 @@ void ChallengeManager::onAnswer(const ChallengeAnswer& answer) {
             _account.reason.clear();
             _account.reasonAction.reset();
         }
-        if (!accept(answer.kind, answer.data, asked ? asked->values : ChallengeRequest()))
+        if (!accept(answer, asked ? asked->values : ChallengeRequest()))
             fail(answer.kind, CHALLENGE_UNAVAILABLE);
     }
     notify(challengeActionName(answer.kind));
@@ -179,27 +179,25 @@ void ChallengeManager::onRefusal(const ChallengeAnswer& answer) {
         forgetOperation(answer.kind, false);
 }
 
-bool ChallengeManager::accept(ChallengeAction action, const Value& data, const ChallengeRequest& asked) {
-    switch (action) {
-        case Summary: return acceptSummary(data);
-        case State: return acceptState(data);
-        case Enter: return acceptEntry(data);
-        case Rewards: return acceptRewards(data);
-        case Claim: return acceptClaim(data, asked.rewardId);
-        case Leaderboard: return acceptLeaderboard(data);
-        default: return acceptTicket(action, data);
+bool ChallengeManager::accept(const ChallengeAnswer& answer, const ChallengeRequest& asked) {
+    switch (answer.kind) {
+        case Summary: return acceptSummary(answer.summary);
+        case State: return acceptState(answer.state);
+        case Enter: return acceptEntry(answer.entry);
+        case Rewards: return acceptRewards(answer.rewards);
+        case Claim: return acceptClaim(answer.claim, asked.rewardId);
+        case Leaderboard: return acceptLeaderboard(answer.leaderboard, answer.leaderboardDocument);
+        default: return acceptTicket(answer.kind, answer.ticket);
     }
 }
 
-bool ChallengeManager::acceptSummary(const Value& data) {
-    const std::optional<ChallengeSummary> summary = ChallengeSummary::read(data);
+bool ChallengeManager::acceptSummary(const std::optional<ChallengeSummary>& summary) {
     if (summary && summary->serverTime >= _account.serverAt)
         adopt(*summary);
     return summary.has_value();
 }
 
-bool ChallengeManager::acceptState(const Value& data) {
-    std::optional<ChallengeState> fresh = ChallengeState::read(data);
+bool ChallengeManager::acceptState(std::optional<ChallengeState> fresh) {
     if (!fresh)
         return false;
     if (fresh->serverTime < _account.serverAt) {
@@ -221,16 +219,16 @@ bool ChallengeManager::acceptState(const Value& data) {
     return true;
 }
 
-void ChallengeManager::onPush(const Value& data) {
-    std::optional<ChallengeSummary> push = ChallengeSummary::read(data);
-    if (!push || push->serverTime < _account.serverAt)
+void ChallengeManager::onPush(std::optional<ChallengePush> push) {
+    if (!push || push->summary.serverTime < _account.serverAt)
         return;
-    const bool isSameOccurrence = push->occurrenceId == (overview() ? overview()->occurrenceId : 0);
+    ChallengeSummary& summary = push->summary;
+    const bool isSameOccurrence = summary.occurrenceId == (overview() ? overview()->occurrenceId : 0);
     if (overview() && isSameOccurrence)
-        push->participation = overview()->participation;
-    if (state() && state()->occurrenceId == push->occurrenceId)
-        _link.state->amend(*push, data);
-    adopt(*push);
+        summary.participation = overview()->participation;
+    if (state() && state()->occurrenceId == summary.occurrenceId)
+        _link.state->amend(*push);
+    adopt(summary);
     if (_activeView && !isSameOccurrence)
         reload();
     notify(challengeActionName(Changed));

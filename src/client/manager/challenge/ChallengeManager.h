@@ -7,7 +7,7 @@
 // The search is in ChallengeSearch.cpp; entries, chests and the board are in ChallengeOperations.cpp.
 
 #include "client/manager/challenge/ChallengeChannel.h"
-#include "client/manager/challenge/ChallengeRecords.h"
+#include "client/server/model/ChallengeRecords.h"
 
 #include <set>
 
@@ -145,21 +145,21 @@ private:
 
     void onAnswer(const ChallengeAnswer& answer);
     void onRefusal(const ChallengeAnswer& answer);
-    void onPush(const Value& data);
+    void onPush(std::optional<ChallengePush> push);
     void onDisconnect();
     void onRoomJoin(const RoomJoin& join);
     void onForegroundChanged(bool foreground);
     void onBattleData(const std::shared_ptr<BattleData>& data);
 
     // Each says whether the data could be used.
-    bool accept(ChallengeAction action, const Value& data, const ChallengeRequest& asked);
-    bool acceptSummary(const Value& data);
-    bool acceptState(const Value& data);
-    bool acceptEntry(const Value& data);
-    bool acceptRewards(const Value& page);
-    bool acceptClaim(const Value& data, std::int64_t rewardId);
-    bool acceptLeaderboard(const Value& data);
-    bool acceptTicket(ChallengeAction action, const Value& data);
+    bool accept(const ChallengeAnswer& answer, const ChallengeRequest& asked);
+    bool acceptSummary(const std::optional<ChallengeSummary>& summary);
+    bool acceptState(std::optional<ChallengeState> fresh);
+    bool acceptEntry(const std::optional<ChallengeEntryReceipt>& entry);
+    bool acceptRewards(const std::optional<std::vector<ChallengeReward>>& page);
+    bool acceptClaim(const std::optional<ChallengeClaimReceipt>& claim, std::int64_t rewardId);
+    bool acceptLeaderboard(std::optional<ChallengeLeaderboard> board, const Value& document);
+    bool acceptTicket(ChallengeAction action, const ChallengeTicket& ticket);
 
     void adopt(const ChallengeSummary& summary);
     void setServerTime(std::int64_t time);

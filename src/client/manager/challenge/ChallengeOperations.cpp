@@ -92,13 +92,13 @@ void ChallengeManager::dropOutdatedEntry() {
     StatsTraffic::instance().requestUserStats();
 }
 
-bool ChallengeManager::acceptEntry(const Value& data) {
-    const ChallengeRun entered = ChallengeRun::read(data[CHALLENGE_RUN]);
-    if (entered.id <= 0 || !data.has(CHALLENGE_PARTICIPATION) || !areChallengeBalances(data[CHALLENGE_BALANCES]))
+bool ChallengeManager::acceptEntry(const std::optional<ChallengeEntryReceipt>& entry) {
+    if (!entry)
         return false;
+    const ChallengeRun& entered = entry->run;
     forgetOperation(Enter);
-    if (const std::int64_t time = data[CHALLENGE_SERVER_TIME].asInt64(); time >= _account.serverAt)
-        setServerTime(time);
+    if (entry->serverTime >= _account.serverAt)
+        setServerTime(entry->serverTime);
 
     if (state() && state()->occurrenceId == entered.occurrenceId) {
         std::vector<ChallengeRun>& runs = _link.state->runs;
@@ -107,13 +107,13 @@ bool ChallengeManager::acceptEntry(const Value& data) {
         } else {
             runs.insert(runs.begin(), entered);
         }
-        _link.state->participation = ChallengeParticipation::read(data[CHALLENGE_PARTICIPATION]);
+        _link.state->participation = entry->participation;
         if (overview()->occurrenceId == entered.occurrenceId)
             _link.summary->participation = state()->participation;
     } else if (_activeView) {
         send(State);
     }
-    ChallengeTraffic::instance().applyChallengeBalances(data[CHALLENGE_BALANCES]);
+    ChallengeTraffic::instance().applyChallengeBalances(entry->balances);
     _account.reason.clear();
     return true;
 }
@@ -129,13 +129,12 @@ void ChallengeManager::loadRewards() {
     send(Rewards, {.afterId = _account.scan.cursor});
 }
 
-bool ChallengeManager::acceptRewards(const Value& page) {
-    if (!page.isArray())
+bool ChallengeManager::acceptRewards(const std::optional<std::vector<ChallengeReward>>& page) {
+    if (!page)
         return false;
     RewardScan& scan = _account.scan;
-    for (const Value& record : page.items())
-        scan.found.push_back(ChallengeReward::read(record));
-    if (page.size() == CHALLENGE_REWARD_PAGE && scan.found.back().id > scan.cursor) {
+    scan.found.insert(scan.found.end(), page->begin(), page->end());
+    if (page->size() == CHALLENGE_REWARD_PAGE && scan.found.back().id > scan.cursor) {
         scan.cursor = scan.found.back().id;
         send(Rewards, {.afterId = scan.cursor});
         return true;
@@ -160,15 +159,14 @@ void ChallengeManager::claim(std::int64_t rewardId) {
     notify();
 }
 
-bool ChallengeManager::acceptClaim(const Value& data, std::int64_t rewardId) {
-    if (!data[CHALLENGE_CLAIM_REWARD].hasValue() || data[CHALLENGE_CLAIM_REWARD_ID].asInt64() != rewardId ||
-        data[CHALLENGE_CLAIM_CHEST_ID].asInt() <= 0 || !areChallengeBalances(data[CHALLENGE_BALANCES]))
+bool ChallengeManager::acceptClaim(const std::optional<ChallengeClaimReceipt>& claim, std::int64_t rewardId) {
+    if (!claim || claim->rewardId != rewardId)
         return false;
     _account.claimed.insert(rewardId);
-    writeJournal({{PRESENTATION, data}, {CLAIM_ID, {}}});
+    writeJournal({{PRESENTATION, claim->document}, {CLAIM_ID, {}}});
     std::erase_if(_account.rewards, [&](const ChallengeReward& reward) { return reward.id == rewardId; });
 
-    ChallengeTraffic::instance().applyChallengeBalances(data[CHALLENGE_BALANCES]);
+    ChallengeTraffic::instance().applyChallengeBalances(claim->balances);
     CartridgeTraffic::instance().requestUserCartridges();
     dispatch(CLAIM_READY);
     _account.reason.clear();
@@ -198,14 +196,13 @@ void ChallengeManager::loadLeaderboard(std::int64_t occurrenceId) {
     notify();
 }
 
-bool ChallengeManager::acceptLeaderboard(const Value& data) {
-    std::optional<ChallengeLeaderboard> board = ChallengeLeaderboard::read(data);
+bool ChallengeManager::acceptLeaderboard(std::optional<ChallengeLeaderboard> board, const Value& document) {
     if (!board || board->occurrenceId != leaderboardEvent())
         return false;
     if (leaderboard())
         board->measureAgainst(*leaderboard());
     // Kept with its movement; the next showing starts from the stored ranks, standing still.
-    Value stored = data;
+    Value stored = document;
     for (std::size_t index = 0; index < board->entries.size(); ++index)
         stored.edit(CHALLENGE_BOARD_ENTRIES).editItems()[index].set(RANK_DELTA, board->entries[index].rankDelta);
     if (board->ownEntry)

@@ -51,19 +51,19 @@ void ChallengeManager::tendSearch() {
     }
 }
 
-bool ChallengeManager::acceptTicket(ChallengeAction action, const Value& data) {
-    if (data[CHALLENGE_TICKET_ID].asText() != _link.ticketId || (action != Heartbeat && !data.has(CHALLENGE_MATCHED)))
+bool ChallengeManager::acceptTicket(ChallengeAction action, const ChallengeTicket& ticket) {
+    if (ticket.id != _link.ticketId || (action != Heartbeat && !ticket.matched))
         return false;
     if (action == Heartbeat)
         return true;
-    if (data[CHALLENGE_MATCHED].asBool()) {
+    if (*ticket.matched) {
         startBattle();
     } else if (action == Cancel) {
         _link.queueToken.clear();
         _channel.forget(Queue);
         _channel.forget(Heartbeat);
     } else if (searching()) {
-        _link.queueExpiresAt = data[CHALLENGE_QUEUE_EXPIRES_AT].asInt64();
+        _link.queueExpiresAt = ticket.queueExpiresAt;
     }
     return true;
 }

@@ -7,7 +7,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Challenge.h"
-#include "protocol/Chests.h"
 #include "protocol/GameModes.h"
 
 #include <algorithm>
@@ -44,6 +43,30 @@ TypedObject paramsOf(ChallengeAction action, const ChallengeRequest& request) {
     }
 }
 
+ChallengeAnswer readAnswer(ChallengeAction action, const TypedObject& params, const Value& data) {
+    ChallengeAnswer answer{FeatureAnswer::read(params, data, std::string(wireName(action)), CHALLENGE_UNAVAILABLE),
+                           action};
+    if (action == Changed) {
+        answer.push = ChallengePush::read(data);
+        return answer;
+    }
+    if (!answer.success)
+        return answer;
+    switch (action) {
+        case Summary: answer.summary = ChallengeSummary::read(data); break;
+        case State: answer.state = ChallengeState::read(data); break;
+        case Enter: answer.entry = ChallengeEntryReceipt::read(data); break;
+        case Rewards: answer.rewards = readChallengeRewards(data); break;
+        case Claim: answer.claim = ChallengeClaimReceipt::read(data); break;
+        case Leaderboard:
+            answer.leaderboard = ChallengeLeaderboard::read(data);
+            answer.leaderboardDocument = data;
+            break;
+        default: answer.ticket = ChallengeTicket::read(data);
+    }
+    return answer;
+}
+
 }  // namespace
 
 ChallengeTraffic& ChallengeTraffic::instance() {
@@ -72,19 +95,17 @@ bool ChallengeTraffic::requestChallenge(ChallengeAction action, const ChallengeR
     return sendRequest(concat(CHALLENGE_REQUEST_PREFIX, wireName(action)), params);
 }
 
-void ChallengeTraffic::applyChallengeBalances(const Value& balances) {
-    publish(UPDATE_USER_BALANCES, UserData::instance().applyBalances({.gem = balances[REWARD_GEM].asInt(),
-                                                                      .coin = balances[REWARD_COIN].asInt(),
-                                                                      .xp = balances[REWARD_XP].asInt()}));
+void ChallengeTraffic::applyChallengeBalances(const ChallengeBalances& balances) {
+    publish(UPDATE_USER_BALANCES,
+            UserData::instance().applyBalances({.gem = balances.gem, .coin = balances.coin, .xp = balances.xp}));
 }
 
 void ChallengeTraffic::onAnswer(ChallengeAction action, const TypedObject& params) {
-    Value data = featureData(params);
-    ChallengeAnswer answer{FeatureAnswer::read(params, data, std::string(wireName(action)), CHALLENGE_UNAVAILABLE),
-                           action, std::move(data)};
+    const Value data = featureData(params);
+    ChallengeAnswer answer = readAnswer(action, params, data);
     if (answer.success && action == Claim) {
         bool refused = false;
-        publish(hook::CHALLENGE_CLAIM_ARRIVING, {answer.data, refused});
+        publish(hook::CHALLENGE_CLAIM_ARRIVING, {data, refused});
         answer.success = !refused;
     }
     publish(CHALLENGE, std::move(answer));

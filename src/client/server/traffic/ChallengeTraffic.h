@@ -3,6 +3,7 @@
 // The challenge's requests, whose answers all carry the request's token and a JSON text.
 
 #include "client/server/hub/Traffic.h"
+#include "client/server/model/ChallengeRecords.h"
 #include "client/server/model/FeatureAnswer.h"
 #include "protocol/Challenge.h"
 
@@ -15,9 +16,21 @@ constexpr std::string_view challengeActionName(ChallengeAction action) {
     return NAMES[static_cast<int>(action)];
 }
 
+/// The record of its action, read once: each is nothing unless the answer is a success of that action whose data can be
+/// used. A push is read whether or not it says that it succeeded.
 struct ChallengeAnswer : FeatureAnswer {
     ChallengeAction kind = ChallengeAction::Changed;
-    Value data;
+    std::optional<ChallengeSummary> summary;
+    std::optional<ChallengePush> push;
+    std::optional<ChallengeState> state;
+    std::optional<ChallengeEntryReceipt> entry;
+    std::optional<std::vector<ChallengeReward>> rewards;
+    std::optional<ChallengeClaimReceipt> claim;
+    std::optional<ChallengeLeaderboard> leaderboard;
+    /// The board as it came, to be stored with its movement.
+    Value leaderboardDocument;
+    /// Of a search's start, end and heartbeat.
+    ChallengeTicket ticket;
 };
 inline constexpr EventType<ChallengeAnswer> CHALLENGE{"CHALLENGE"};
 
@@ -42,7 +55,7 @@ public:
     /// 2^53 - 1.
     bool requestChallenge(ChallengeAction action, const ChallengeRequest& request, std::string_view token);
     /// From an answer's balances.
-    void applyChallengeBalances(const Value& balances);
+    void applyChallengeBalances(const ChallengeBalances& balances);
 
 private:
     void onAnswer(ChallengeAction action, const TypedObject& params);

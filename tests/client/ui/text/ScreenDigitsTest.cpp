@@ -6,7 +6,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/manager/challenge/ChallengeRecords.h"
+#include "client/server/model/ChallengeRecords.h"
 #include "client/server/model/UserData.h"
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/general/SmallBadge.h"

@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/challenge/ChallengeLeaderboardEntry.h"
 
-#include "client/manager/challenge/ChallengeRecords.h"
+#include "client/server/model/ChallengeRecords.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/screen/challenge/ChallengeTexts.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"

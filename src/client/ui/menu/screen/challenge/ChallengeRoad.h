@@ -2,7 +2,7 @@
 
 /// The run's chests by wins, along a bar. A tap on one that has been earned claims it.
 
-#include "client/manager/challenge/ChallengeRecords.h"
+#include "client/server/model/ChallengeRecords.h"
 #include "platform/controls/ScrollContainer.h"
 
 namespace brannoc {

@@ -1,4 +1,4 @@
-#include "client/manager/challenge/ChallengeRecords.h"
+#include "client/server/model/ChallengeRecords.h"
 
 #include "client/server/model/FeatureAnswer.h"
 #include "platform/core/Calendar.h"
@@ -117,31 +117,47 @@ std::optional<ChallengeState> ChallengeState::read(const Value& data) {
     return state;
 }
 
-void ChallengeState::amend(const ChallengeSummary& push, const Value& data) {
-    const auto says = [&data](std::string_view key) { return data.has(key); };
-    if (says(CHALLENGE_ENABLED))
-        enabled = push.enabled;
-    if (says(CHALLENGE_STARTS_AT))
-        startsAt = push.startsAt;
-    if (says(CHALLENGE_ENDS_AT))
-        endsAt = push.endsAt;
-    if (says(CHALLENGE_RESULTS_ENDS_AT))
-        resultsEndsAt = push.resultsEndsAt;
-    if (says(CHALLENGE_NEXT_STARTS_AT))
-        nextStartsAt = push.nextStartsAt;
-    if (says(CHALLENGE_FINALIZED))
-        finalized = push.finalized;
+std::optional<ChallengePush> ChallengePush::read(const Value& data) {
+    std::optional<ChallengeSummary> summary = ChallengeSummary::read(data);
+    if (!summary)
+        return {};
+    return ChallengePush{.summary = std::move(*summary),
+                         .saysEnabled = data.has(CHALLENGE_ENABLED),
+                         .saysStartsAt = data.has(CHALLENGE_STARTS_AT),
+                         .saysEndsAt = data.has(CHALLENGE_ENDS_AT),
+                         .saysResultsEndsAt = data.has(CHALLENGE_RESULTS_ENDS_AT),
+                         .saysNextStartsAt = data.has(CHALLENGE_NEXT_STARTS_AT),
+                         .saysFinalized = data.has(CHALLENGE_FINALIZED),
+                         .saysRules = data.has(CHALLENGE_RULES),
+                         .saysAvailability = data.has(CHALLENGE_AVAILABILITY),
+                         .saysPresentation = data.has(CHALLENGE_PRESENTATION)};
+}
+
+void ChallengeState::amend(const ChallengePush& push) {
+    const ChallengeSummary& said = push.summary;
+    if (push.saysEnabled)
+        enabled = said.enabled;
+    if (push.saysStartsAt)
+        startsAt = said.startsAt;
+    if (push.saysEndsAt)
+        endsAt = said.endsAt;
+    if (push.saysResultsEndsAt)
+        resultsEndsAt = said.resultsEndsAt;
+    if (push.saysNextStartsAt)
+        nextStartsAt = said.nextStartsAt;
+    if (push.saysFinalized)
+        finalized = said.finalized;
     // A push without a chest road keeps the known one, which the screen draws.
-    if (says(CHALLENGE_RULES))
-        rules = {push.rules.minimumLevel, push.rules.retryGems, push.rules.entryCutoffMinutes,
-                 push.rules.chestRoad.empty() ? rules.chestRoad : push.rules.chestRoad};
-    if (says(CHALLENGE_AVAILABILITY)) {
-        entryEnabled = push.entryEnabled;
-        matchmakingEnabled = push.matchmakingEnabled;
+    if (push.saysRules)
+        rules = {said.rules.minimumLevel, said.rules.retryGems, said.rules.entryCutoffMinutes,
+                 said.rules.chestRoad.empty() ? rules.chestRoad : said.rules.chestRoad};
+    if (push.saysAvailability) {
+        entryEnabled = said.entryEnabled;
+        matchmakingEnabled = said.matchmakingEnabled;
     }
-    if (says(CHALLENGE_PRESENTATION)) {
-        presentation = push.presentation;
-        banner = push.banner;
+    if (push.saysPresentation) {
+        presentation = said.presentation;
+        banner = said.banner;
     }
 }
 
@@ -176,8 +192,41 @@ void ChallengeLeaderboard::measureAgainst(const ChallengeLeaderboard& earlier) {
         measure(*ownEntry);
 }
 
-bool areChallengeBalances(const Value& balances) {
-    return areFinite(balances, {REWARD_GEM, REWARD_COIN, REWARD_XP});
+std::optional<ChallengeBalances> ChallengeBalances::read(const Value& balances) {
+    if (!areFinite(balances, {REWARD_GEM, REWARD_COIN, REWARD_XP}))
+        return {};
+    return ChallengeBalances{balances[REWARD_GEM].asInt(), balances[REWARD_COIN].asInt(), balances[REWARD_XP].asInt()};
+}
+
+std::optional<ChallengeEntryReceipt> ChallengeEntryReceipt::read(const Value& data) {
+    const ChallengeRun run = ChallengeRun::read(data[CHALLENGE_RUN]);
+    const std::optional<ChallengeBalances> balances = ChallengeBalances::read(data[CHALLENGE_BALANCES]);
+    if (run.id <= 0 || !data.has(CHALLENGE_PARTICIPATION) || !balances)
+        return {};
+    return ChallengeEntryReceipt{run, ChallengeParticipation::read(data[CHALLENGE_PARTICIPATION]),
+                                 data[CHALLENGE_SERVER_TIME].asInt64(), *balances};
+}
+
+std::optional<std::vector<ChallengeReward>> readChallengeRewards(const Value& page) {
+    if (!page.isArray())
+        return {};
+    std::vector<ChallengeReward> rewards;
+    for (const Value& record : page.items())
+        rewards.push_back(ChallengeReward::read(record));
+    return rewards;
+}
+
+std::optional<ChallengeClaimReceipt> ChallengeClaimReceipt::read(const Value& data) {
+    const std::optional<ChallengeBalances> balances = ChallengeBalances::read(data[CHALLENGE_BALANCES]);
+    if (!data[CHALLENGE_CLAIM_REWARD].hasValue() || data[CHALLENGE_CLAIM_CHEST_ID].asInt() <= 0 || !balances)
+        return {};
+    return ChallengeClaimReceipt{data[CHALLENGE_CLAIM_REWARD_ID].asInt64(), *balances, data};
+}
+
+ChallengeTicket ChallengeTicket::read(const Value& data) {
+    return {data[CHALLENGE_TICKET_ID].asText(),
+            data.has(CHALLENGE_MATCHED) ? std::optional(data[CHALLENGE_MATCHED].asBool()) : std::nullopt,
+            data[CHALLENGE_QUEUE_EXPIRES_AT].asInt64()};
 }
 
 }  // namespace brannoc

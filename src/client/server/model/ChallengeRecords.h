@@ -72,12 +72,28 @@ struct ChallengeSummary {
     ChallengeParticipation participation;
 };
 
+/// The server's word that the challenge has changed, and which of its parts it speaks of.
+struct ChallengePush {
+    static std::optional<ChallengePush> read(const Value& data);
+
+    ChallengeSummary summary;
+    bool saysEnabled = false;
+    bool saysStartsAt = false;
+    bool saysEndsAt = false;
+    bool saysResultsEndsAt = false;
+    bool saysNextStartsAt = false;
+    bool saysFinalized = false;
+    bool saysRules = false;
+    bool saysAvailability = false;
+    bool saysPresentation = false;
+};
+
 struct ChallengeState : ChallengeSummary {
     static std::optional<ChallengeState> read(const Value& data);
 
     /// Takes over the schedule, rules, switches and presentation that a push for the same occurrence holds, and only
-    /// those keys that `data`, the push as it came, holds.
-    void amend(const ChallengeSummary& push, const Value& data);
+    /// those parts that it speaks of.
+    void amend(const ChallengePush& push);
 
     std::vector<ChallengeRun> runs;
     /// A battle has been played, and the server has yet to settle it.
@@ -116,6 +132,47 @@ struct ChallengeLeaderboard {
     std::optional<ChallengeStanding> ownEntry;
 };
 
-bool areChallengeBalances(const Value& balances);
+/// The player's balances after an entry or a claim.
+struct ChallengeBalances {
+    /// Nothing unless each is a finite number.
+    static std::optional<ChallengeBalances> read(const Value& balances);
+
+    int gem = 0;
+    int coin = 0;
+    int xp = 0;
+};
+
+/// The run that an entry began or took up again, and what the player has of the challenge after it.
+struct ChallengeEntryReceipt {
+    static std::optional<ChallengeEntryReceipt> read(const Value& data);
+
+    ChallengeRun run;
+    ChallengeParticipation participation;
+    std::int64_t serverTime = 0;
+    ChallengeBalances balances;
+};
+
+/// Nothing for a page that is not a list.
+std::optional<std::vector<ChallengeReward>> readChallengeRewards(const Value& page);
+
+/// A chest claimed; nothing without its reward or its chest.
+struct ChallengeClaimReceipt {
+    static std::optional<ChallengeClaimReceipt> read(const Value& data);
+
+    std::int64_t rewardId = 0;
+    ChallengeBalances balances;
+    /// Whole, as it came: what the chest's opening shows, kept until it has been shown.
+    Value document;
+};
+
+/// The answer to a search's start, end or heartbeat.
+struct ChallengeTicket {
+    static ChallengeTicket read(const Value& data);
+
+    std::string id;
+    /// Absent when the answer does not say.
+    std::optional<bool> matched;
+    std::int64_t queueExpiresAt = 0;
+};
 
 }  // namespace brannoc

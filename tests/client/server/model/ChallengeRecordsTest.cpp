@@ -1,4 +1,4 @@
-#include "client/manager/challenge/ChallengeRecords.h"
+#include "client/server/model/ChallengeRecords.h"
 
 #include "client/manager/challenge/BannerManifest.h"
 #include "client/manager/challenge/ChallengeBannerManager.h"
@@ -52,7 +52,7 @@ TEST(ChallengeRecordsTest, APushChangesOnlyWhatItSays) {
     ChallengeState state = ChallengeState::read(changed(STATE, R"({"finalized": true, "nextStartsAt": 300})")).value();
     const Value push = parseJson(R"({"enabled": true, "serverTime": 20, "occurrenceId": 7, "startsAt": 0,
         "endsAt": 90, "resultsEndsAt": 200, "rules": {"retryGems": 5}, "availability": {"entry_enabled": true}})");
-    state.amend(ChallengeSummary::read(push).value(), push);
+    state.amend(ChallengePush::read(push).value());
     EXPECT_EQ(state.endsAt, 90);
     EXPECT_EQ(state.rules, (ChallengeRules{.retryGems = 5, .chestRoad = {2}}));
     EXPECT_TRUE(state.entryEnabled);
