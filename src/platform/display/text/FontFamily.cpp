@@ -14,6 +14,10 @@ constexpr Face SANS_BOLD{"NotoSans-Bold.ttf", 0.9};
 constexpr Face KUFI{"NotoKufiArabic-Bold.ttf", 0.88, /*drawsDigits=*/false};
 constexpr Face ARABIC_BOLD{"NotoSansArabic-Bold.ttf", 0.95};
 
+/// The faces above draw the Persian decimal separator as a comma on the line, as they do the thousands separator, and
+/// "۲٫۷" could be read as 27. This one draws it as Persian writes it: a small slanted stroke on the line.
+constexpr Face PERSIAN_DECIMAL_SEPARATOR_FACE{"NotoNaskhArabic-Bold.ttf", 1.2};
+
 constexpr Face LATIN_TITLE_FACES[] = {PLAY, SANS_BOLD, KUFI};
 constexpr Face PERSIAN_TITLE_FACES[] = {KUFI, PLAY, SANS_BOLD};
 constexpr Face PERSIAN_BODY_FACES[] = {ARABIC_BOLD, SANS_BOLD};
@@ -69,6 +73,10 @@ const FontFamily& FontFamily::named(std::string_view name) {
 
 std::span<const Face> FontFamily::fallbackFaces() {
     return FALLBACK_FACES;
+}
+
+const Face* FontFamily::numberMarkFace(char32_t character) {
+    return character == U'\u066B' ? &PERSIAN_DECIMAL_SEPARATOR_FACE : nullptr;
 }
 
 double FontFamily::correctedLineHeight(double size) {

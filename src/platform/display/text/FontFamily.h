@@ -42,6 +42,8 @@ struct FontFamily {
 
     static const FontFamily& named(std::string_view name);
     static std::span<const Face> fallbackFaces();
+    /// The face that draws a mark of Persian numbers in every family, or null for any other character.
+    static const Face* numberMarkFace(char32_t character);
 
     /// The height of a line after its correction, with the glyphs in the middle. The same for every family.
     static double correctedLineHeight(double size);

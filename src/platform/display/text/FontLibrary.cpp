@@ -10,6 +10,8 @@ FontLibrary::FontLibrary() = default;
 FontLibrary::~FontLibrary() = default;
 
 FontLibrary::Choice FontLibrary::choose(const FontFamily& family, char32_t character) {
+    if (const FontFamily::Face* mark = FontFamily::numberMarkFace(character))
+        return {&open(mark->file), mark->scale};
     const bool isPersianDigit = character >= U'۰' && character <= U'۹';
     for (const auto candidates : {family.faces, FontFamily::fallbackFaces()}) {
         for (const FontFamily::Face& candidate : candidates) {

@@ -181,6 +181,14 @@ void growPersianZero(ShapedText::Glyph& glyph) {
     glyph.scale *= GROWTH;
 }
 
+/// The faces draw the Persian thousands separator as a comma on the line, much like the decimal separator: it is lifted
+/// to the top of the Persian digits, where Persian writes it ("۳٬۵۲۰").
+void raisePersianThousandsSeparator(ShapedText::Glyph& glyph) {
+    // Where the ink of the Persian digits begins, in ems above the baseline.
+    constexpr float DIGIT_TOP = -0.66F;
+    glyph.y = DIGIT_TOP - glyph.face->ink(glyph.id).top * glyph.scale;
+}
+
 /// Appends a run's clusters in reading order. Their `begin` is the index of a character for now.
 void addRun(const std::u32string& text, std::span<const FontFace::ShapedGlyph> run, const RunStyle& style,
             std::vector<ShapedText::Cluster>& clusters, std::vector<ShapedText::Glyph>& glyphs) {
@@ -197,6 +205,8 @@ void addRun(const std::u32string& text, std::span<const FontFace::ShapedGlyph> r
             {style.font.face, glyph.id, scale, cluster.advance + glyph.offsetX * scale, glyph.offsetY * scale});
         if (text[glyph.cluster] == PERSIAN_ZERO) {
             growPersianZero(glyphs.back());
+        } else if (text[glyph.cluster] == PERSIAN_THOUSANDS_SEPARATOR) {
+            raisePersianThousandsSeparator(glyphs.back());
         }
         cluster.advance += glyph.advance * scale;
         ++cluster.glyphCount;

@@ -127,6 +127,33 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
     }
 }
 
+// A count, an amount such as the coins and a figure with a fraction such as a deck's average energy, as each language
+// writes them. Persian marks its thousands and its decimals each in its own way, so that 2.7 cannot be read as 27.
+TEST_F(ScreenDigitsTest, EachLanguageGroupsThousandsAndMarksDecimalsItsOwnWay) {
+    const struct {
+        const char* language;
+        const char* whole;
+        const char* thousands;
+        const char* decimal;
+    } cases[] = {
+        {"en", "7", "3,520", "2.7"}, {"de", "7", "3.520", "2,7"},      {"es", "7", "3.520", "2,7"},
+        {"pt", "7", "3.520", "2,7"}, {"ru", "7", "3\u00A0520", "2,7"}, {"ar", "7", "3,520", "2.7"},
+        {"fa", "۷", "۳٬۵۲۰", "۲٫۷"},
+    };
+    for (const auto& [language, whole, thousands, decimal] : cases) {
+        speak(language);
+        SCOPED_TRACE(language);
+        const std::pair<std::string, const char*> numbers[] = {{StringUtil::thousandSeparated(7), whole},
+                                                               {StringUtil::thousandSeparated(3520), thousands},
+                                                               {StringUtil::decimalText(2.7), decimal}};
+        for (const auto& [shown, drawn] : numbers) {
+            const Ref<TextBox> box = make<TextBox>(shown, TextBoxFormat::body(20));
+            box->validate();
+            EXPECT_EQ(glyphIds(box->textField().layout()), glyphsOf(drawn, box->textField())) << shown;
+        }
+    }
+}
+
 TEST_F(ScreenDigitsTest, EveryNumberOfAPersianScreenIsPersianAndANameKeepsItsDigits) {
     speak("fa");
     const std::int64_t sentAt = 1'700'000'000'000;

@@ -111,6 +111,27 @@ TEST_F(TextLayoutTest, ThePersianZeroGrowsAboutItsMiddleAndKeepsItsPlaceInTheLin
         << "it keeps its advance";
 }
 
+// Persian writes its decimal separator on the line and its thousands separator raised. Drawn alike, as commas on the
+// line, 2.7 reads as 27.
+TEST_F(TextLayoutTest, PersianNumbersTakeADecimalMarkOnTheLineAndARaisedThousandsMark) {
+    for (const char* font : {FONT_PERSIAN_BODY, FONT_PERSIAN_TITLE, FONT_LATIN_TITLE}) {
+        SCOPED_TRACE(font);
+        const TextFormat format{.font = font, .size = 40, .direction = TextDirection::RightToLeft};
+        const auto inkOf = [](const TextLayout& layout, std::size_t index) {
+            const TextLayout::Glyph& glyph = layout.glyphs().at(index);
+            const FontFace::Ink ink = glyph.face->ink(glyph.id);
+            return std::pair{glyph.y + ink.top * glyph.size, glyph.y + ink.bottom * glyph.size};
+        };
+        const TextLayout thousands("۳٬۳", format);
+        const TextLayout decimal("۳٫۳", format);
+        const auto [digitTop, digitBottom] = inkOf(thousands, 0);
+        const double middle = (digitTop + digitBottom) / 2;
+        EXPECT_LT(inkOf(thousands, 1).second, middle);
+        EXPECT_GT(inkOf(decimal, 1).first, middle);
+        EXPECT_GT(inkOf(decimal, 1).second, digitBottom - (digitBottom - digitTop) / 4);
+    }
+}
+
 TEST_F(TextLayoutTest, EveryFamilyHasEveryScriptAndSymbol) {
     for (const char* font :
          {FONT_LATIN_TITLE, FONT_PERSIAN_TITLE, FONT_PERSIAN_BODY, FONT_GLOBAL, FONT_PLAIN, FONT_MONOSPACE}) {
