@@ -75,6 +75,7 @@ TEST_F(BattleResultScreenTest, EachKindOfBattleGetsItsOwnParts) {
     struct Case {
         const char* what;
         BattleOutcome outcome;
+        const char* verdict;
         int missionReports;
         bool medals;
         bool mvp;
@@ -83,16 +84,21 @@ TEST_F(BattleResultScreenTest, EachKindOfBattleGetsItsOwnParts) {
     BattleOutcome replay = outcome(WE_WIN);
     replay.isReplay = true;
     const Case cases[] = {
-        {"victory", outcome(WE_WIN), 1, true, true, true},
-        {"defeat", outcome(THEY_WIN), 0, true, true, true},
-        {"draw", outcome(BattleResult::DRAW), 0, true, true, true},
-        {"challenge", outcome(WE_WIN, "challenge"), 0, false, false, true},
-        {"map", outcome(WE_WIN, "kesh_map_clan_war"), 1, false, true, true},
-        {"replay", replay, 0, true, true, false},
+        {"victory", outcome(WE_WIN), "victory", 1, true, true, true},
+        {"defeat", outcome(THEY_WIN), "defeat", 0, true, true, true},
+        {"draw", outcome(BattleResult::DRAW), "draw", 0, true, true, true},
+        // As a side that lost while those that outlasted it drew is told it.
+        {"a winner that is no side", outcome(2), "defeat", 0, true, true, true},
+        {"challenge", outcome(WE_WIN, "challenge"), "victory", 0, false, false, true},
+        {"map", outcome(WE_WIN, "kesh_map_clan_war"), "victory", 1, false, true, true},
+        {"replay", replay, "victory", 0, true, true, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         show(each.outcome);
+        const auto* art = dynamic_cast<const Sprite*>(find("outcome_art"));
+        ASSERT_TRUE(art);
+        EXPECT_EQ(art->findChild<TextBox>()->text(), TextManager::getString(each.verdict));
         EXPECT_EQ(missionReports, each.missionReports);
         EXPECT_EQ(find("result_medals") != nullptr, each.medals);
         EXPECT_EQ(find("mvp_badge") != nullptr, each.mvp);
