@@ -3,6 +3,7 @@
 // The battle pass's one request, its answers and its refusals. An answer carries its state or receipt as a JSON text
 // under "data"; the road and the missions in it are the game data's own.
 
+#include "platform/core/Value.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -105,6 +106,42 @@ inline constexpr char PASS_GIFT_COINS[] = "coins";
 inline constexpr char PASS_GIFT_CLAIMED[] = "claimed";
 /// The player's coins after it.
 inline constexpr char PASS_GIFT_BALANCE[] = "balance";
+
+/// What a claim of a reward of the road gives. The server writes it with `passReceiptDocument`; the client reads it
+/// through the pass's checks.
+struct PassClaimReceipt {
+    bool operator==(const PassClaimReceipt&) const = default;
+
+    std::int64_t rewardId = 0;
+    /// It was granted before.
+    bool replayed = false;
+    /// Amounts by reward key.
+    Value granted;
+    /// Empty for a reward without a choice.
+    std::string selectedOption;
+    /// The wild cards' balances by rarity, under `wildRevision`; absent when the claim gave none.
+    Value wildCards;
+    std::int64_t wildRevision = 0;
+    std::int64_t wildUnlockLevel = 0;
+    bool wildEnabled = false;
+};
+
+/// What a claim of a clan's gift gives, written and read in the same way.
+struct ClanGiftReceipt {
+    bool operator==(const ClanGiftReceipt&) const = default;
+
+    std::int64_t purchaseId = 0;
+    int coins = 0;
+    bool replayed = false;
+    /// 0 when the coins were granted before.
+    int granted = 0;
+    /// The player's coins after it.
+    int balance = 0;
+};
+
+Value passReceiptDocument(const PassClaimReceipt& receipt);
+/// Its gift is always claimed.
+Value clanGiftReceiptDocument(const ClanGiftReceipt& receipt);
 
 inline constexpr char PASS_ACTION_STATE[] = "state";
 inline constexpr char PASS_ACTION_CLAIM[] = "claim";

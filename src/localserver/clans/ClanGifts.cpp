@@ -38,12 +38,11 @@ Value ClanGifts::claim(const Request& request) {
     Players& players = feature<Players>();
     require(players.get(request.user).coins <= std::numeric_limits<int>::max() - granted, PASS_BALANCE_LIMIT);
     players.grant(request.user, {{REWARD_COIN, granted}});
-    return Value::object({{KEY_PASS_PURCHASE_ID, id},
-                          {PASS_GIFT_COINS, gift.coins},
-                          {PASS_GIFT_CLAIMED, true},
-                          {PASS_RECEIPT_REPLAYED, replayed},
-                          {PASS_RECEIPT_GRANTED, granted},
-                          {PASS_GIFT_BALANCE, players.get(request.user).coins}});
+    return clanGiftReceiptDocument({.purchaseId = id,
+                                    .coins = gift.coins,
+                                    .replayed = replayed,
+                                    .granted = granted,
+                                    .balance = players.get(request.user).coins});
 }
 
 Value ClanGifts::payload(std::int64_t id, UserId viewer) {

@@ -159,14 +159,14 @@ Value BattlePass::claim(const Request& request) {
     require(claim.option == option, PASS_CHOICE_CONFLICT);
 
     const TypedObject wild = _players.wildCardState(request.user);
-    return Value::object({{KEY_PASS_REWARD_ID, id},
-                          {PASS_RECEIPT_REPLAYED, replayed},
-                          {PASS_RECEIPT_GRANTED, toRewardMap(claim.granted)},
-                          {PASS_RECEIPT_SELECTED_OPTION, claim.option},
-                          {PASS_RECEIPT_WILD_CARDS, parseJson(wild.getString(KEY_WILD_CARTRIDGES))},
-                          {PASS_RECEIPT_WILD_REVISION, _players.get(request.user).wildRevision},
-                          {PASS_RECEIPT_WILD_UNLOCK_LEVEL, WILD_CARDS_UNLOCK_LEVEL},
-                          {PASS_RECEIPT_WILD_ENABLED, true}});
+    return passReceiptDocument({.rewardId = id,
+                                .replayed = replayed,
+                                .granted = toRewardMap(claim.granted),
+                                .selectedOption = claim.option,
+                                .wildCards = parseJson(wild.getString(KEY_WILD_CARTRIDGES)),
+                                .wildRevision = _players.get(request.user).wildRevision,
+                                .wildUnlockLevel = WILD_CARDS_UNLOCK_LEVEL,
+                                .wildEnabled = true});
 }
 
 Rewards BattlePass::grant(UserId user, const Value& item) {

@@ -1,11 +1,10 @@
 #include "client/server/model/PassReceipts.h"
 
 #include "client/server/model/BattlePassRules.h"
-#include "protocol/BattlePass.h"
 
 namespace brannoc {
 
-std::optional<PassClaimReceipt> PassClaimReceipt::read(const Value& receipt) {
+std::optional<PassClaimReceipt> readPassClaimReceipt(const Value& receipt) {
     if (!BattlePassRules::validReceipt(receipt))
         return std::nullopt;
     return PassClaimReceipt{.rewardId = receipt[KEY_PASS_REWARD_ID].asInt64(),
@@ -18,10 +17,14 @@ std::optional<PassClaimReceipt> PassClaimReceipt::read(const Value& receipt) {
                             .wildEnabled = receipt[PASS_RECEIPT_WILD_ENABLED].isTrue()};
 }
 
-std::optional<ClanGiftReceipt> ClanGiftReceipt::read(const Value& receipt) {
+std::optional<ClanGiftReceipt> readClanGiftReceipt(const Value& receipt) {
     if (!BattlePassRules::validClanGiftReceipt(receipt))
         return std::nullopt;
-    return ClanGiftReceipt{receipt[KEY_PASS_PURCHASE_ID].asInt64(), receipt[PASS_RECEIPT_GRANTED].asInt()};
+    return ClanGiftReceipt{.purchaseId = receipt[KEY_PASS_PURCHASE_ID].asInt64(),
+                           .coins = receipt[PASS_GIFT_COINS].asInt(),
+                           .replayed = receipt[PASS_RECEIPT_REPLAYED].isTrue(),
+                           .granted = receipt[PASS_RECEIPT_GRANTED].asInt(),
+                           .balance = receipt[PASS_GIFT_BALANCE].asInt()};
 }
 
 }  // namespace brannoc

@@ -18,9 +18,9 @@ PassAnswer readAnswer(const TypedObject& params) {
     if (answer.action == PASS_ACTION_STATE)
         answer.state = PassState::read(data);
     else if (answer.action == PASS_ACTION_CLAIM)
-        answer.receipt = PassClaimReceipt::read(data);
+        answer.receipt = readPassClaimReceipt(data);
     else if (answer.action == PASS_ACTION_CLAN_GIFT)
-        answer.clanGift = ClanGiftReceipt::read(data);
+        answer.clanGift = readClanGiftReceipt(data);
     return answer;
 }
 

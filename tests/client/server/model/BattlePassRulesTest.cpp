@@ -1,5 +1,6 @@
 #include "client/server/model/BattlePassRules.h"
 
+#include "client/server/model/PassReceipts.h"
 #include "client/server/model/PassState.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
@@ -72,6 +73,19 @@ TEST(BattlePassRules, ReceiptsMustBeWhole) {
         BattlePassRules::validClanGiftReceipt,
         R"({"purchaseId": 1, "coins": 50, "claimed": true, "replayed": false, "granted": 50, "balance": 70})",
         {{"false", "true"}, {R"("claimed": true)", R"("claimed": 1)"}, {R"("granted": 50)", R"("granted": 0)"}});
+}
+
+TEST(BattlePassRules, TheReceiptsThatTheServerWritesReadBackWhole) {
+    const PassClaimReceipt claim{.rewardId = 7,
+                                 .granted = parseJson(R"({"coin": 5})"),
+                                 .selectedOption = "b",
+                                 .wildCards = parseJson(R"({"common": 1, "rare": 0, "epic": 2, "legendary": 0})"),
+                                 .wildRevision = 3,
+                                 .wildUnlockLevel = 4,
+                                 .wildEnabled = true};
+    EXPECT_EQ(readPassClaimReceipt(passReceiptDocument(claim)), claim);
+    const ClanGiftReceipt gift{.purchaseId = 9, .coins = 50, .replayed = true, .granted = 0, .balance = 70};
+    EXPECT_EQ(readClanGiftReceipt(clanGiftReceiptDocument(gift)), gift);
 }
 
 }  // namespace
