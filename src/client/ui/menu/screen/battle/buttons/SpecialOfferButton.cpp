@@ -6,6 +6,7 @@
 #include "client/ui/menu/screen/shop/SpecialOfferModal.h"
 #include "platform/controls/PopUps.h"
 #include "platform/controls/Toast.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Touch.h"
 #include "protocol/Shop.h"
@@ -19,18 +20,18 @@ struct VisitedOffer {
     std::string sku;
 };
 
-bool isActive(const Value& offer) {
-    return !offer["sku"].asText().empty() && !offer["soldOut"].asBool() && offer["remainingSeconds"].intOr(1) > 0;
+bool isActive(const PackListing& offer) {
+    return !offer.sku.empty() && !offer.soldOut && (offer.remainingSeconds ? toInt32(*offer.remainingSeconds) : 1) > 0;
 }
 
 std::string lastActiveOffer() {
     std::string sku;
-    for (const Value& page : shopConfig()["shopPages"].items()) {
-        if (!ShopOfferAttention::isOffersPage(page["pageId"].asText()))
+    for (const Value& page : shopConfig()[SHOP_PAGES].items()) {
+        if (!ShopOfferAttention::isOffersPage(page[PACK_PAGE_ID].asText()))
             continue;
-        for (const Value& offer : page["packages"].items()) {
-            if (isActive(offer))
-                sku = offer["sku"].asText();
+        for (const Value& document : page[PAGE_PACKAGES].items()) {
+            if (const PackListing offer = readPackListing(document); isActive(offer))
+                sku = offer.sku;
         }
         break;
     }
@@ -68,18 +69,19 @@ void SpecialOfferButton::refresh() {
     !_sku.empty() && _sku != visited ? startGlow() : stopGlow();
 
     // One that has just been bought stays, to show that.
-    if (_modal && !_modal->tile().isSoldOut() && !isActive(findShopPackage(_modal->tile().package().sku)))
+    if (_modal && !_modal->tile().isSoldOut() &&
+        !isActive(readPackListing(findShopPackage(_modal->tile().package().sku))))
         _modal.disposeAndReset();
 }
 
 void SpecialOfferButton::onTap() {
-    const Value offer = findShopPackage(_sku);
+    const PackListing offer = readPackListing(findShopPackage(_sku));
     if (_modal || !isActive(offer))
         return refresh();
     service<VisitedOffer>().sku = _sku;
     stopGlow();
-    _modal = popUps().add(make<SpecialOfferModal>(offer));
-    listen(*_modal, TRIGGERED, [this, offer] { _purchases->startSoftPurchase(readPackListing(offer)); });
+    _modal = popUps().add(make<SpecialOfferModal>(offer.document));
+    listen(*_modal, TRIGGERED, [this, offer] { _purchases->startSoftPurchase(offer); });
 }
 
 void SpecialOfferButton::onBought(const std::string& sku) {
