@@ -14,7 +14,6 @@ public:
     void setAimAngle(double angle);
     /// From 0 to 1, at which the bar reaches the circle.
     void setAimPower(double power);
-    bool showsFullPower() const { return _isFull; }
 
 protected:
     void initialize() override;

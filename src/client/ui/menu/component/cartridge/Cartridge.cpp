@@ -116,11 +116,6 @@ void Cartridge::showNameOverProgress() {
     refreshInfo();
 }
 
-void Cartridge::hideTexts() {
-    _showsTexts = false;
-    refreshInfo();
-}
-
 void Cartridge::hideEnergy() {
     _energyBadge->removeFromParent();
 }
@@ -146,10 +141,10 @@ void Cartridge::refresh() {
 }
 
 void Cartridge::refreshInfo() {
-    const bool showsLevel = _showsTexts && _data.showLevel && !_data.isSkinCard;
+    const bool showsLevel = _data.showLevel && !_data.isSkinCard;
     const bool showsProgress = showsLevel && _drawsProgress && _data.progress && !_data.maxedOut();
 
-    _nameText->setVisible(_showsTexts && !showsProgress);
+    _nameText->setVisible(!showsProgress);
     _nameText->setY(showsLevel ? UPPER_LINE_Y : (UPPER_LINE_Y + LOWER_LINE_Y) / 2);
 
     _levelText->setVisible(showsLevel);

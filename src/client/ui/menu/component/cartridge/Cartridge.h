@@ -36,8 +36,6 @@ public:
     void setProgress(CardProgress progress, int level);
     /// For good, whatever it is reset to.
     void hideEnergy();
-    /// Leaves its name and level out, for a card too small to show them that is captioned by its owner.
-    void hideTexts();
     void setUnavailableVisual(bool unavailable);
 
     bool isSelected() const { return _selected; }
@@ -79,7 +77,6 @@ private:
     /// The top level shows in its own colour once the card has its progress, or has been shown anew.
     bool _marksTopLevel = false;
     bool _drawsProgress = true;
-    bool _showsTexts = true;
 };
 
 }  // namespace brannoc
