@@ -142,8 +142,8 @@ void ChallengeManager::fail(ChallengeAction action, std::string reason) {
     _account.reasonAction = action;
 }
 
-void ChallengeManager::notify(std::string_view action) {
-    dispatch(CHANGE, std::string(action));
+void ChallengeManager::notify(std::optional<ChallengeAction> action) {
+    dispatch(CHANGE, action);
     updateClock();
 }
 
@@ -165,7 +165,7 @@ void ChallengeManager::onAnswer(const ChallengeAnswer& answer) {
         if (!accept(answer, asked ? asked->values : ChallengeRequest()))
             fail(answer.kind, CHALLENGE_UNAVAILABLE);
     }
-    notify(challengeActionName(answer.kind));
+    notify(answer.kind);
 }
 
 void ChallengeManager::onRefusal(const ChallengeAnswer& answer) {
@@ -231,7 +231,7 @@ void ChallengeManager::onPush(std::optional<ChallengePush> push) {
     adopt(summary);
     if (_activeView && !isSameOccurrence)
         reload();
-    notify(challengeActionName(Changed));
+    notify(Changed);
 }
 
 void ChallengeManager::adopt(const ChallengeSummary& summary) {
@@ -318,7 +318,7 @@ void ChallengeManager::tick() {
         if (action == Queue || action == Heartbeat)
             cancel();
         fail(action, "challenge_transport_pending");
-        notify(challengeActionName(action));
+        notify(action);
     }
     for (auto& [action, request] : _channel.takeDueRetries())
         send(action, std::move(request.values), request.attempts);

@@ -19,8 +19,9 @@ struct RoomJoin;
 
 class ChallengeManager final : public EventDispatcher {
 public:
-    /// With the name of the action whose answer or time-out brought the change, or "" for any other change.
-    static constexpr EventType<std::string> CHANGE{"challengeChange"};
+    /// With the action whose answer or time-out brought the change (`Changed` for the server's push), or nothing for
+    /// any other change.
+    static constexpr EventType<std::optional<ChallengeAction>> CHANGE{"challengeChange"};
     /// Once a second, while a view is shown.
     static constexpr EventType<> CLOCK{"challengeClock"};
     /// There is a `presentation`.
@@ -139,7 +140,7 @@ private:
 
     bool send(ChallengeAction action, ChallengeRequest values = {}, int attempts = 0);
     void fail(ChallengeAction action, std::string reason);
-    void notify(std::string_view action = {});
+    void notify(std::optional<ChallengeAction> action = std::nullopt);
     void reload();
     bool canPlay() const;
 

@@ -9,13 +9,6 @@
 
 namespace brannoc {
 
-/// As the challenge's model names it: "queue" where the wire says "queue_join".
-constexpr std::string_view challengeActionName(ChallengeAction action) {
-    constexpr std::string_view NAMES[] = {"summary",     "state", "enter",  "rewards",   "claim",
-                                          "leaderboard", "queue", "cancel", "heartbeat", "changed"};
-    return NAMES[static_cast<int>(action)];
-}
-
 /// The record of its action, read once: each is nothing unless the answer is a success of that action whose data can be
 /// used. A push is read whether or not it says that it succeeded.
 struct ChallengeAnswer : FeatureAnswer {

@@ -84,12 +84,12 @@ TEST_F(ChallengeManagerTest, AnUnsettledMatchIsPolledLessAndLessOftenAndTheChest
     EXPECT_LE(secondsUntilNextPoll(_nextState, true), 3);
 }
 
-// A view learns which answer changed the model: its action, "changed" for the server's push, and the action of a
+// A view learns which answer changed the model: its action, `Changed` for the server's push, and the action of a
 // request that went unanswered.
 TEST_F(ChallengeManagerTest, EachChangeNamesTheAnswerThatBroughtIt) {
-    std::vector<std::string> changes;
+    std::vector<std::optional<ChallengeAction>> changes;
     challenge.listen(challenge, ChallengeManager::CHANGE,
-                     [&](const std::string& action) { changes.push_back(action); });
+                     [&](std::optional<ChallengeAction> action) { changes.push_back(action); });
     challenge.setActiveView(true);
     challenge.refresh();
     answer("state", sent()["state"].at(0),
@@ -98,7 +98,8 @@ TEST_F(ChallengeManagerTest, EachChangeNamesTheAnswerThatBroughtIt) {
             {{KEY_SUCCESS, true}, {"data", toJson(parseJson(UNSETTLED).merge(Value::object({{"serverTime", 3000}})))}});
     challenge.loadSummary();
     advance(16'000);
-    EXPECT_EQ(changes, (std::vector<std::string>{"state", "changed", "summary"}));
+    EXPECT_EQ(changes, (std::vector<std::optional<ChallengeAction>>{ChallengeAction::State, ChallengeAction::Changed,
+                                                                    ChallengeAction::Summary}));
 }
 
 TEST_F(ChallengeManagerTest, AnIdOutsideWhatAJsonNumberHoldsIsNeverSent) {
