@@ -118,6 +118,16 @@ inline constexpr char KEY_CONTROL_FIRE[] = "key_control_fire";
 inline constexpr char KEY_CONTROL_REVISION[] = "key_control_revision";
 inline constexpr char KEY_CONTROL_REVISIONS[] = "key_control_revisions";
 
+// Why the server corrected a movement sample: the ones that the driving may recover from. Others may come, and are
+// reported as they are.
+inline constexpr char MOVEMENT_CORRECTION_TIME[] = "time";
+inline constexpr char MOVEMENT_CORRECTION_RECOVERY[] = "recovery";
+inline constexpr char MOVEMENT_CORRECTION_SPEED[] = "speed";
+inline constexpr char MOVEMENT_CORRECTION_PHYSICAL_LIMIT[] = "physical_limit";
+inline constexpr char MOVEMENT_CORRECTION_TIMEOUT[] = "timeout";
+inline constexpr char MOVEMENT_CORRECTION_DIRECTION[] = "direction";
+inline constexpr char MOVEMENT_CORRECTION_SEQUENCE[] = "sequence";
+
 // Battle states
 inline constexpr char BATTLE_STATE_PREFIX[] = "val_battle_state_";
 inline constexpr char VAL_BATTLE_STATE_MOVING[] = "val_battle_state_moving";

@@ -51,7 +51,9 @@ Drivetrain::Verdict Drivetrain::check(const MovementSample& sample, const Drivin
     }
     ++_generation;
     _drivingMs = 0;
-    const char* reason = seconds == claimed ? "speed" : claimed > byClock ? "time" : "physical_limit";
+    const char* reason = seconds == claimed  ? MOVEMENT_CORRECTION_SPEED
+                         : claimed > byClock ? MOVEMENT_CORRECTION_TIME
+                                             : MOVEMENT_CORRECTION_PHYSICAL_LIMIT;
     return {std::clamp(sample.x, limits.x - reach, limits.x + reach), reason};
 }
 

@@ -26,6 +26,7 @@
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/GameLog.h"
 #include "platform/core/MathUtil.h"
+#include "protocol/Battle.h"
 
 namespace brannoc {
 namespace {
@@ -36,8 +37,10 @@ constexpr double MOVEMENT_SAMPLE_INTERVAL_MS = 200;
 constexpr double REPORTED_CORRECTION_DISTANCE = 1;
 
 bool isRecoverableMovementCorrection(std::string_view reason) {
-    constexpr std::array<std::string_view, 7> REASONS{"time",    "recovery",  "speed",   "physical_limit",
-                                                      "timeout", "direction", "sequence"};
+    constexpr std::array<std::string_view, 7> REASONS{MOVEMENT_CORRECTION_TIME,    MOVEMENT_CORRECTION_RECOVERY,
+                                                      MOVEMENT_CORRECTION_SPEED,   MOVEMENT_CORRECTION_PHYSICAL_LIMIT,
+                                                      MOVEMENT_CORRECTION_TIMEOUT, MOVEMENT_CORRECTION_DIRECTION,
+                                                      MOVEMENT_CORRECTION_SEQUENCE};
     return std::ranges::find(REASONS, reason) != REASONS.end();
 }
 

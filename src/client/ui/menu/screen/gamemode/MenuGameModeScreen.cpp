@@ -12,13 +12,15 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
+#include "protocol/GameModes.h"
 
 #include <algorithm>
 
 namespace brannoc {
 namespace {
 
-constexpr std::string_view KNOWN_MODES[] = {"1v1", "2v2", "3v3", "br3", "br5", "1v3"};
+constexpr std::string_view KNOWN_MODES[] = {VAL_GAME_MODE_1V1, VAL_GAME_MODE_2V2, VAL_GAME_MODE_3V3,
+                                            VAL_GAME_MODE_BR3, VAL_GAME_MODE_BR5, VAL_GAME_MODE_1V3};
 
 constexpr double BACKDROP_ALPHA = 0.35;
 constexpr double HEADLINE_TOP = 84;
