@@ -85,10 +85,10 @@ Ref<CatalogItem> CatalogItem::createChangeItem(std::string_view iconName, const 
     if (!next) {
         return make<CatalogItem>(iconName, current, std::move(description));
     }
-    // The values keep their order, the current first; from right to left it stands on the right, and the arrow turns
-    // to point on at the next.
-    const std::string_view arrow = isRightToLeft() ? " ◄ " : " ► ";
-    return make<CatalogItem>(iconName, concat(current, arrow, *next), std::move(description), NEXT_VALUE_COLOR);
+    // Right to left the pair is written the other way round, so that on the screen it stands as it does left to
+    // right: the current value on the left and the arrow pointing at the next.
+    std::string change = isRightToLeft() ? concat(*next, " ► ", current) : concat(current, " ► ", *next);
+    return make<CatalogItem>(iconName, std::move(change), std::move(description), NEXT_VALUE_COLOR);
 }
 
 Ref<CatalogItem> CatalogItem::createLevelItem(std::string_view property, int level, std::optional<int> nextLevel) {

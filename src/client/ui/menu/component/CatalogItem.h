@@ -17,8 +17,8 @@ class CatalogItem : public Control {
 public:
     CatalogItem(std::string_view iconName, std::string value, std::string description, Color valueColor = COLOR_WHITE);
 
-    /// A value that may be about to change: "3", or "3 ► 4" in green; "3 ◄ 4" from right to left, where 3 stands on
-    /// the right.
+    /// A value that may be about to change: "3", or "3 ► 4" in green, written "4 ► 3" from right to left, which
+    /// the screen shows as "3 ► 4".
     static Ref<CatalogItem> createChangeItem(std::string_view iconName, const std::string& current,
                                              const std::optional<std::string>& next, std::string description);
     /// The same for a property that counts in levels.

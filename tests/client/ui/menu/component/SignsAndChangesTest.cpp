@@ -1,6 +1,6 @@
-// Figures that change, as each language's reader sees them on the screen: a change reads from the current value to
-// the next, so that from right to left the current one stands on the right and the arrow points left; a sign stands
-// left of its digits in every language.
+// Figures that change, as each language's reader sees them on the screen: a change stands as the current value, an
+// arrow and the next in every language, the pair written the other way round from right to left; a sign stands left
+// of its digits in every language.
 
 #include "battle/config/UpgradesConfig.h"
 #include "client/lang/LanguageLoader.h"
@@ -31,7 +31,7 @@ std::string seenValue(CatalogItem& row) {
     return "no value line";
 }
 
-TEST_F(SignsAndChangesTest, AChangeReadsFromTheCurrentValueInTheLanguagesDirection) {
+TEST_F(SignsAndChangesTest, AChangeStandsFromTheCurrentValueToTheNextInEveryLanguage) {
     const battle::UpgradesConfig upgrades(parseJson(R"({"maxCartridgeLevel": 9, "upgradeRatios1": [1, 1, 1.25]})"));
     const Value card = parseJson(R"({"moveSpeedBonusPercent": 10, "upgradeProps1": ["moveSpeedBonusPercent"]})");
     const struct {
@@ -40,9 +40,9 @@ TEST_F(SignsAndChangesTest, AChangeReadsFromTheCurrentValueInTheLanguagesDirecti
         const char* seen;
     } cases[] = {
         {"en", [] { return CatalogItem::createChangeItem("prop_icon_damage", "57", "60.4", "Damage"); }, "57 ► 60.4"},
-        {"fa", [] { return CatalogItem::createChangeItem("prop_icon_damage", "57", "60.4", "آسیب"); }, "60.4 ◄ 57"},
-        {"ar", [] { return CatalogItem::createChangeItem("prop_icon_damage", "57", "60.4", "الضرر"); }, "60.4 ◄ 57"},
-        {"fa", [] { return CatalogItem::createLevelItem("firepowerLevel", 3, 4); }, "4 ◄ 3"},
+        {"fa", [] { return CatalogItem::createChangeItem("prop_icon_damage", "57", "60.4", "آسیب"); }, "57 ► 60.4"},
+        {"ar", [] { return CatalogItem::createChangeItem("prop_icon_damage", "57", "60.4", "الضرر"); }, "57 ► 60.4"},
+        {"fa", [] { return CatalogItem::createLevelItem("firepowerLevel", 3, 4); }, "3 ► 4"},
         {"de", [] { return CatalogItem::createLevelItem("firepowerLevel", 3, 4); }, "3 ► 4"},
         // A signed percentage keeps its sign on the left of both figures.
         {"en",
@@ -56,13 +56,13 @@ TEST_F(SignsAndChangesTest, AChangeReadsFromTheCurrentValueInTheLanguagesDirecti
              const CardStat stat = cardStats(card, 1, upgrades).at(0);
              return CatalogItem::createChangeItem("prop_icon_speed", stat.current, stat.next, "سرعت");
          },
-         "+۱۲.۵٪ ◄ +۱۰٪"},
+         "+۱۰٪ ► +۱۲.۵٪"},
         {"ar",
          [&] {
              const CardStat stat = cardStats(card, 1, upgrades).at(0);
              return CatalogItem::createChangeItem("prop_icon_speed", stat.current, stat.next, "السرعة");
          },
-         "+12.5% ◄ +10%"},
+         "+10% ► +12.5%"},
     };
     for (const auto& [language, row, seen] : cases) {
         speak(language);
