@@ -4,6 +4,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
+#include "client/scene/tutorial/TutorialGuide.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/RecordTraffic.h"
 #include "client/stage/Canvas.h"
@@ -97,6 +98,12 @@ void TutorialSkip::placeButton() {
         corner.x = isRightToLeft() ? column.right() + BUTTON_GAP
                                    : std::min(corner.x, column.x - BUTTON_GAP - _button->width());
     }
+    // Nor does it lie over a lesson's hand, which points from that side at the first of those buttons: it stands
+    // below the hand, for beside it, it would reach over the hangar's buttons on a narrow screen.
+    const TutorialGuide* const guide = stage().findChild<TutorialGuide>();
+    const std::optional<Rect> hand = guide ? guide->pointersReach(menu()) : std::nullopt;
+    if (hand && hand->intersects({corner.x, corner.y, _button->width(), _button->height()}))
+        corner.y = hand->bottom() + BUTTON_GAP;
     _button->setPosition(corner);
 }
 

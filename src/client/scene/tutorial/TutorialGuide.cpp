@@ -74,11 +74,20 @@ AnimatedSkeleton& TutorialGuide::addPointer(const TutorialPointer& pointer, Disp
     if (anchor) {
         listen(stage(), PRE_RENDER, [this, &skeleton, anchor = Weak<DisplayObject>(anchor)] {
             skeleton.setVisible(anchor && anchor->isOnStage() && isOnStage());
-            if (skeleton.isVisible())
-                skeleton.setPosition(anchor->boundsIn(*this).center());
+            if (!skeleton.isVisible())
+                return;
+            skeleton.setPosition(anchor->boundsIn(*this).center());
+            const Rect covered = skeleton.boundsIn(*this);
+            _reach = _reach ? _reach->united(covered) : covered;
         });
     }
     return skeleton;
+}
+
+std::optional<Rect> TutorialGuide::pointersReach(const DisplayObject& space) const {
+    if (!_reach || !isOnStage())
+        return std::nullopt;
+    return transformTo(&space).apply(*_reach);
 }
 
 }  // namespace brannoc

@@ -28,9 +28,13 @@ public:
 
     /// It loops, and stays on the middle of its anchor; without one it stands at its own position.
     AnimatedSkeleton& addPointer(const TutorialPointer& pointer, DisplayObject* anchor = nullptr);
+    /// All that the hands on anchors have covered so far as they move, in `space`: what keeps clear of them keeps its
+    /// place while they tap.
+    std::optional<Rect> pointersReach(const DisplayObject& space) const;
 
 private:
     double _rotation;
+    std::optional<Rect> _reach;
     Weak<DisplayObject> _target;
     Weak<TutorialDimOverlay> _dim;
 };
