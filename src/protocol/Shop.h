@@ -28,6 +28,10 @@ inline constexpr char PRICE_TRANSITION_BODY[] = "bodyId";
 inline constexpr char PAGE_PACKAGES[] = "packages";
 inline constexpr char PAGE_COLOR[] = "pageColor";
 inline constexpr char PAGE_ROWS[] = "numRows";
+/// Pages whose packs the server lists for each player: its offers, under either id, and the day's deals.
+inline constexpr char PAGE_ID_SPECIAL_OFFERS[] = "special_offers";
+inline constexpr char PAGE_ID_SPECIAL_OFFER[] = "special_offer";
+inline constexpr char PAGE_ID_DAILY_DEALS[] = "daily_deals";
 
 // The fields of a pack, as the shop lists it and as a purchase quotes it
 inline constexpr char PACK_TYPE[] = "packageType";

@@ -11,8 +11,6 @@
 namespace brannoc::localserver {
 namespace {
 
-constexpr char LOYALTY[] = "monthly_loyalty";
-
 std::string monthOf(Millis time) {
     const DateTime moment = utcDateTime(time);
     return formatText("{}-{:02}", moment.year, moment.month);
@@ -74,8 +72,8 @@ Value Loyalty::shopPage(UserId user) {
                                                         {PACK_ITEM_GRAPHIC, "shop_item_gem2"},
                                                         {PACK_ITEM_QUANTITY, gems}})});
     const Value pack =
-        Value::object({{PACK_SKU, LOYALTY},
-                       {PACK_TYPE, LOYALTY},
+        Value::object({{PACK_SKU, MONTHLY_LOYALTY},
+                       {PACK_TYPE, MONTHLY_LOYALTY},
                        {PACK_TITLE, "monthly_loyalty_pack"},
                        {PACK_PRICE, 0},
                        {PACK_CURRENCY, CURRENCY_GEM},
@@ -88,8 +86,10 @@ Value Loyalty::shopPage(UserId user) {
                        {LOYALTY_SOURCE_MONTH, monthOf(monthStart() - 1)},
                        {LOYALTY_HISTORY_CUTOFF_AT, monthStart()},
                        {LOYALTY_CLAIM_EXPIRES_AT, monthStart(1)}});
-    return Value::object(
-        {{PACK_PAGE_ID, LOYALTY}, {PAGE_COLOR, "green"}, {PAGE_ROWS, 1}, {PAGE_PACKAGES, Value::array({pack})}});
+    return Value::object({{PACK_PAGE_ID, MONTHLY_LOYALTY},
+                          {PAGE_COLOR, "green"},
+                          {PAGE_ROWS, 1},
+                          {PAGE_PACKAGES, Value::array({pack})}});
 }
 
 // Whatever names a month is settled for good: with its receipt if it was ever granted, and otherwise without.

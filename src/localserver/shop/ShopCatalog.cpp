@@ -87,9 +87,9 @@ Value ShopCatalog::pages(UserId user) {
         const std::string id = page[PACK_PAGE_ID].asText();
         if (id == "shop_ad_free" && !_customers.get(user).seesAds)
             continue;
-        if (id == "special_offers") {
+        if (id == PAGE_ID_SPECIAL_OFFERS) {
             page.set(PAGE_PACKAGES, specialOffers(user));
-        } else if (id == "daily_deals") {
+        } else if (id == PAGE_ID_DAILY_DEALS) {
             page.set(PAGE_PACKAGES, dailyDeals(user));
         } else if (id == "shop_cosmetics") {
             page.set(PAGE_PACKAGES, cosmetics(user));

@@ -60,7 +60,7 @@ ShopOfferAttention& ShopOfferAttention::instance() {
 }
 
 bool ShopOfferAttention::isOffersPage(std::string_view pageId) {
-    return pageId == "special_offers" || pageId == "special_offer";
+    return pageId == PAGE_ID_SPECIAL_OFFERS || pageId == PAGE_ID_SPECIAL_OFFER;
 }
 
 std::string ShopOfferAttention::offerIdentity(const PackListing& pack) {

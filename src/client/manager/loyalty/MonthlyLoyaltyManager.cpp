@@ -9,6 +9,7 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Shop.h"
 
 #include <algorithm>
 
@@ -314,7 +315,7 @@ void MonthlyLoyaltyManager::placePage() const {
     }
     std::vector<Value>& pages = shopConfig().edit("shopPages").editItems();
     std::erase_if(pages,
-                  [](const Value& each) { return !each.isObject() || each["pageId"].asText() == MONTHLY_LOYALTY; });
+                  [](const Value& each) { return !each.isObject() || each[PACK_PAGE_ID].asText() == MONTHLY_LOYALTY; });
     if (Value current = page(); !current.isAbsent()) {
         pages.push_back(std::move(current));
     }

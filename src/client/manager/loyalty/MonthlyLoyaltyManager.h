@@ -12,9 +12,6 @@
 
 namespace brannoc {
 
-/// Both the id of its page and the type of its pack.
-inline constexpr char MONTHLY_LOYALTY[] = "monthly_loyalty";
-
 /// The shop's configuration has the current page by then.
 inline constexpr EventType<> MONTHLY_LOYALTY_CHANGE{"monthlyLoyaltyChange"};
 

@@ -9,6 +9,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
+#include "protocol/Shop.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ void ShopPage::prepareRecord(Value& record, double rowHeight) {
     if (!record[PAGE_PACKAGES].isArray())
         return;
     std::vector<Value>& packs = record.edit(PAGE_PACKAGES).editItems();
-    if (record[PACK_PAGE_ID].asText() == "daily_deals")
+    if (record[PACK_PAGE_ID].asText() == PAGE_ID_DAILY_DEALS)
         std::ranges::stable_sort(packs, {}, [](const Value& pack) { return pack[PACK_POSITION].asInt(); });
     const int rows = record[PAGE_ROWS].intOr(2);
     if (rows <= 1)

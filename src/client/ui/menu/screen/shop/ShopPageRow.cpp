@@ -3,6 +3,7 @@
 #include "client/config/ShopConfig.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/stage/Canvas.h"
+#include "protocol/Shop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,7 @@ void ShopPageRow::refreshPage(const std::string& pageId) {
 }
 
 void ShopPageRow::refreshOfferPages() {
-    for (const char* id : {"special_offers", "special_offer"}) {
+    for (const char* id : {PAGE_ID_SPECIAL_OFFERS, PAGE_ID_SPECIAL_OFFER}) {
         // Readied first, a record that the server sent again unchanged is still the one the page shows.
         const Value* const record = preparedRecord(id);
         if (!page(id) || !record || page(id)->record() != *record)
