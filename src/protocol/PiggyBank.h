@@ -3,7 +3,7 @@
 // The piggy bank that the player's MVP badges fill, as the server tells it under `KEY_MVP_PIGGY_BANK`, and why it
 // cannot be broken. Breaking it is a purchase (Purchases.h) of the purpose `PURPOSE_PIGGY_BANK`.
 
-#include "protocol/Shop.h"
+#include "protocol/WireNames.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "client/server/model/MvpPiggyBankState.h"
 
 #include "platform/net/TypedObject.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 namespace {
