@@ -153,6 +153,11 @@ void TextBox::shrinkInto(SizeHint box) {
 }
 
 void TextBox::tweenString(std::string target, const StringTween& options) {
+    // Starting over would put the change's end off again, and a target asked for more often than the change
+    // lasts would never be shown whole.
+    if (_frames.active() && target == _tweenTarget) {
+        return;
+    }
     stopTween();
     const std::vector<std::string> frames =
         options.numeral ? countingFrames(text(), target) : morphingFrames(text(), target);
@@ -160,6 +165,7 @@ void TextBox::tweenString(std::string target, const StringTween& options) {
         setText(std::move(target));
         return;
     }
+    _tweenTarget = std::move(target);
     if (options.scalePulse) {
         _restingScale = Point(scaleX(), scaleY());
     }
@@ -171,7 +177,7 @@ void TextBox::tweenString(std::string target, const StringTween& options) {
         const int index = floorToInt(progress * last);
         if (index == last) {
             stopTween();
-            setText(target);
+            setText(_tweenTarget);
         } else if (std::exchange(shown, index) != index) {
             setText(frames[index]);
             pulse(std::max(1.0, options.pulseMultiplier));

@@ -54,6 +54,7 @@ public:
     /// Moves the box so that the middle of its glyphs lies at `centerY` in the parent.
     void centerGlyphsVertically(double centerY);
 
+    /// Asked again for the target of the change that runs, lets that change go on rather than start over.
     void tweenString(std::string target, const StringTween& options = {});
     void startWordTyping(std::string text, int wordDelayMs = 50);
     /// Both leave the text as it stands; `stopTween` also stops typing.
@@ -77,6 +78,8 @@ private:
     int _correction = 0;
 
     Timer _frames;
+    /// The text that the running change ends on.
+    std::string _tweenTarget;
     Timer _typing;
     Tween _pulse;
     /// The scale to return to, while a tween with pulses runs.

@@ -123,6 +123,30 @@ TEST_F(TextBoxTest, EasedTweenReachesItsTargetOnlyWhenItsTimeIsUp) {
     EXPECT_NEAR(ticksToTarget * 1000.0 / TICKS_PER_SECOND, 560, 20);
 }
 
+TEST_F(TextBoxTest, TweenAskedForAgainWhileItRunsStillEndsOnItsTarget) {
+    // A phase label told its phase on every update, faster than the change lasts: were each call a new start, the
+    // last letter would wait for as long as the updates came.
+    const Ref<TextBox> box = make<TextBox>(200, 30, "امتیاز");
+    const std::string target = "حرکت";
+    std::vector<std::string> shown{box->text()};
+    for (int frame = 0; frame < TICKS_PER_SECOND; ++frame) {
+        if (frame % 4 == 0) {
+            box->tweenString(target);
+        }
+        tick();
+        if (box->text() != shown.back()) {
+            shown.push_back(box->text());
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre("امتیاز", "حمتیا", "حرتی", "حرکی", target));
+
+    // Another target still takes over, from the frame shown, and is reached in its own time.
+    box->tweenString("LOCKED", {.frameDelayMs = 500});
+    tick(2);
+    box->tweenString("FIRE");
+    EXPECT_EQ(watch(*box).back(), "FIRE");
+}
+
 TEST_F(TextBoxTest, StoppingAPulsingTweenRestoresTheScaleAndKeepsTheFrame) {
     const Ref<TextBox> box = make<TextBox>(200, 30, "");
     box->setScale(0.5);
