@@ -6,7 +6,8 @@
 
 namespace brannoc {
 
-/// The hub writes it before it raises an answer's event. Pointers into it last until the next answer.
+/// `KeshMapTraffic` writes it, each answer before it raises the answer's event. Pointers into it last until the next
+/// answer.
 class KeshMapData {
 public:
     static KeshMapData& instance();

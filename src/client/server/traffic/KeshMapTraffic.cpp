@@ -134,6 +134,10 @@ void KeshMapTraffic::onBattleResult(const TypedObject& params) {
     publish(KESH_MAP_BATTLE_IMPACT_UPDATED, impacts);
 }
 
+void KeshMapTraffic::selectSector(std::string code) {
+    KeshMapData::instance().selectSector(std::move(code));
+}
+
 std::optional<KeshMapImpact> KeshMapTraffic::recoveredKeshMapImpact(std::string_view token) const {
     const auto known = std::ranges::find(_impacts, token, &KeshMapImpact::reservationToken);
     return known != _impacts.end() ? std::optional(*known) : std::nullopt;

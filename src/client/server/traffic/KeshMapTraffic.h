@@ -1,6 +1,7 @@
 #pragma once
 
-// The territory map's requests. Their answers are in `KeshMapData` by the time that their events are raised.
+// The territory map's requests. Their answers are in `KeshMapData` by the time that their events are raised: this
+// traffic is its one writer, also of the sector that the player selects on the board.
 
 #include <deque>
 
@@ -39,6 +40,9 @@ public:
     void requestKeshMapBattalionContributions();
     /// Gives the id that the answer will carry.
     int requestKeshMapLeaderboards(LadderScope scope);
+
+    /// "" selects none.
+    void selectSector(std::string code);
 
     /// A battle's settled impact, if that came apart from its result.
     std::optional<KeshMapImpact> recoveredKeshMapImpact(std::string_view token) const;

@@ -31,7 +31,7 @@ constexpr std::string_view REFRESH_REASONS[] = {
     LADDER_COMEBACK,         LADDER_NO_BATTALION,     LADDER_ADMIN_REQUIRED,
     LADDER_NO_ACTIVE_SEASON, LADDER_GROUP_NOT_ACTIVE, LADDER_MANUAL_TARGET_REQUIRED};
 
-KeshMapData& mapData() {
+const KeshMapData& mapData() {
     return KeshMapData::instance();
 }
 
@@ -145,14 +145,14 @@ void MapTargetControl::addButton(const Ref<Button>& button, std::string name, do
 }
 
 void MapTargetControl::onSectorTapped(const std::string& code) {
-    KeshMapData& map = mapData();
+    const KeshMapData& map = mapData();
     if (_pending != Kind::None && (isChoosing() || code.empty()))
         return;
     if (isChoosing() && !code.empty() && !map.legal(code))
         return MapTexts::refuse(MapTexts::reason(map.targetRefusal(code)));
     if (code != codeOf(map.selectedSector()))
         playSound(code.empty() ? "sfx_gui_cancel" : "sfx_gui_select");
-    map.selectSector(code);
+    KeshMapTraffic::instance().selectSector(code);
     dispatch(CHANGE);
 }
 
@@ -167,7 +167,7 @@ void MapTargetControl::setMode(TargetMode mode) {
 }
 
 void MapTargetControl::beginChoice(Kind kind) {
-    KeshMapData& map = mapData();
+    const KeshMapData& map = mapData();
     const MapPlayer& player = map.player();
     if (_pending != Kind::None || player.comebackLocked || !map.group())
         return;
@@ -175,14 +175,14 @@ void MapTargetControl::beginChoice(Kind kind) {
     const std::string first = kind == Kind::Manual                 ? player.manualTargetCode
                               : player.priorityTargetCodes.empty() ? ""
                                                                    : player.priorityTargetCodes.front();
-    map.selectSector(map.legal(first) ? first : "");
+    KeshMapTraffic::instance().selectSector(map.legal(first) ? first : "");
     dispatch(CHANGE);
 }
 
 void MapTargetControl::endChoice(bool keepSelection) {
     _choosing = Kind::None;
     if (!keepSelection)
-        mapData().selectSector("");
+        KeshMapTraffic::instance().selectSector("");
     dispatch(CHANGE);
 }
 
@@ -228,7 +228,7 @@ void MapTargetControl::onAnswer(Kind kind, const LadderAnswer& answer) {
 }
 
 void MapTargetControl::syncWithState(bool isAnotherMap) {
-    KeshMapData& map = mapData();
+    const KeshMapData& map = mapData();
     if (isAnotherMap)
         _pending = Kind::None;
     if (!isChoosing())
@@ -237,7 +237,7 @@ void MapTargetControl::syncWithState(bool isAnotherMap) {
         (_choosing == Kind::Priority && !map.player().canSetPriority))
         _choosing = Kind::None;
     if (!isChoosing() || !map.legal(codeOf(map.selectedSector())))
-        map.selectSector("");
+        KeshMapTraffic::instance().selectSector("");
 }
 
 }  // namespace brannoc

@@ -100,7 +100,7 @@ void MenuMapScreen::setUp() {
     _mapIdentity = KeshMapData::instance().mapIdentity();
     // The sector chosen on an earlier visit comes back with the first answer, if it is still there.
     _sectorToRestore = selectedCode();
-    KeshMapData::instance().selectSector("");
+    KeshMapTraffic::instance().selectSector("");
     _wantsPicker = properties().openBattleDeckPicker;
     requestState();
     KeshMapTraffic::instance().requestKeshMapGetDecks();
@@ -179,7 +179,7 @@ void MenuMapScreen::onState(const LadderAnswer& answer) {
         // An answer that this screen did not ask for kept no sector, and clears the selection unless a target is
         // being chosen.
         const std::string candidate = !isAnotherMap && _targets->isChoosing() ? selectedCode() : "";
-        KeshMapData::instance().selectSector(candidate.empty() ? _sectorToRestore : candidate);
+        KeshMapTraffic::instance().selectSector(candidate.empty() ? _sectorToRestore : candidate);
         _sectorToRestore.clear();
         _targets->syncWithState(isAnotherMap);
     }
