@@ -8,90 +8,111 @@
 #include "platform/display/DisplayObject.h"
 
 #include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace brannoc {
 namespace {
 
 /// Where the lobby's rows begin: some read from where the language starts, others keep their places in every
 /// language and only their texts follow the reading.
-class ReadingStartTest : public LobbyFixture, public testing::WithParamInterface<const char*> {
+class ReadingStart : public LobbyFixture {
 protected:
-    void SetUp() override { play(concat("language ", GetParam())); }
+    void readIn(std::string_view language) {
+        _language = language;
+        play(concat("language ", language));
+    }
 
+    /// Whether `first` stands nearer to where the reading starts than `second`.
+    bool readsBefore(const std::string& first, const std::string& second) const {
+        return _language == "fa" ? middleOf(first) > middleOf(second) : middleOf(first) < middleOf(second);
+    }
+
+    std::string_view language() const { return _language; }
+
+private:
     static double middleOf(const std::string& target) {
         const std::vector<DisplayObject*> found = drive::findAll(target);
         EXPECT_FALSE(found.empty()) << target;
         return found.empty() ? 0 : found.front()->stageBounds().center().x;
     }
 
-    /// Whether `first` stands nearer to where the reading starts than `second`.
-    static bool readsBefore(const std::string& first, const std::string& second) {
-        return std::string_view(GetParam()) == "fa" ? middleOf(first) > middleOf(second)
-                                                    : middleOf(first) < middleOf(second);
-    }
+    std::string_view _language;
 };
 
-TEST_P(ReadingStartTest, TheFirstChestSlotStandsWhereTheReadingStarts) {
-    enterLobby("level=6");
-    play("wait chest_slot3");
-    EXPECT_TRUE(readsBefore("chest_slot0", "chest_slot2"));
-    EXPECT_TRUE(readsBefore("chest_slot1", "chest_slot3"));
+class ReadingStartTest : public ReadingStart, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { readIn(GetParam()); }
+};
+
+/// A screen's rows, reached as a player reaches them, and which of their parts stands before which.
+struct Rows {
+    const char* name;
+    /// From a new game to the rows.
+    const char* journey;
+    std::vector<std::pair<std::string, std::string>> inOrder;
+};
+
+const Rows SCREENS[] = {
+    {"TheChestSlots",
+     "player tutorial=done level=6\nwait scene SCENE_MENU\nwait chest_slot3",
+     {{"chest_slot0", "chest_slot2"}, {"chest_slot1", "chest_slot3"}}},
+    {"ABoostsChoiceOfChests",
+     "player tutorial=done level=5\nwait scene SCENE_MENU\nserver grant $me boost_extra_crew=1\n"
+     "tap dock_icon_missile\ntap SectionTabs/inventory\ntap extra_crew\nwait BoostTargetDialog/chest_slot3",
+     {{"BoostTargetDialog/chest_slot0", "BoostTargetDialog/chest_slot1"},
+      {"BoostTargetDialog/chest_slot2", "BoostTargetDialog/chest_slot3"}}},
+    // The tank first, then its cards; a figure's name before its value.
+    {"TheGarage",
+     "player tutorial=done level=6\nwait scene SCENE_MENU\nscreen dgarage\nwait TankVision\nwait 1s",
+     {{"TankVision", "CartridgeCollection"},
+      {"TankVision", "CartridgeCategoryFilter"},
+      {"CartridgeCategoryFilter", "CartridgeCollection"},
+      {"CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"},
+      {"ParamDisplay/TextBox", "ParamDisplay/TextBox#2"}}},
+    {"ThePartsLooks",
+     "player level=4 tutorial=done\nserver grant $me base_bulwark=1 skin:base_bulwark:gold=1\nwait scene SCENE_MENU\n"
+     "screen dgarage\ntap CartridgeCollection/base_bulwark\ntap cartridge_option_use_btn\n"
+     "tap CartridgeCollection/base_bulwark\ntap cartridge_option_skin_btn\nwait skin_gold",
+     {{"skin_default", "skin_midnight"}, {"skin_midnight", "skin_gold"}}},
+    // The deck first, then the collection.
+    {"TheArsenal",
+     "player tutorial=done level=6\nwait scene SCENE_MENU\nscreen dweaponry\nwait WeaponDeck\nwait 1s",
+     {{"SectionTabs", "WeaponDeck"},
+      {"WeaponDeck", "CartridgeCollection"},
+      {"deck_tabs/0", "deck_tabs/1"},
+      {"WeaponDeck/Cartridge#1", "WeaponDeck/Cartridge#2"},
+      {"WeaponDeck/Cartridge#2", "WeaponDeck/Cartridge#3"},
+      {"CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"}}},
+    {"TheInventory",
+     "player tutorial=done level=5\nwait scene SCENE_MENU\ntap dock_icon_missile\ntap SectionTabs/inventory\n"
+     "wait master_key",
+     {{"wild_common", "wild_rare"}, {"extra_crew", "master_key"}}},
+    // The shop's pages, their packs and what a pack gives. Filled a column at a time: the third pack heads the second.
+    {"TheShop",
+     "player tutorial=done level=8\nwait scene SCENE_MENU\ntap dock_icon_shop\nwait daily_deals/ShopPack#6\n"
+     "wait 1s",
+     {{"special_offers", "daily_deals"},
+      {"special_offers/ShopPack", "special_offers/ShopPack#2"},
+      {"daily_deals/ShopPack", "daily_deals/ShopPack#3"},
+      {"offer_starter/\"2,000×\"", "offer_starter/Cartridge"}}},
+};
+
+void PrintTo(const Rows& rows, std::ostream* out) {
+    *out << rows.name;
 }
 
-TEST_P(ReadingStartTest, ABoostsChoiceOfChestsNumbersItsSlotsFromWhereTheReadingStarts) {
-    enterLobby("level=5");
-    play(
-        "server grant $me boost_extra_crew=1\ntap dock_icon_missile\ntap SectionTabs/inventory\ntap extra_crew\n"
-        "wait BoostTargetDialog/chest_slot3");
-    EXPECT_TRUE(readsBefore("BoostTargetDialog/chest_slot0", "BoostTargetDialog/chest_slot1"));
-    EXPECT_TRUE(readsBefore("BoostTargetDialog/chest_slot2", "BoostTargetDialog/chest_slot3"));
-}
+class ScreenReadingStartTest : public ReadingStart, public testing::WithParamInterface<std::tuple<Rows, const char*>> {
+protected:
+    void SetUp() override { readIn(std::get<1>(GetParam())); }
+};
 
-TEST_P(ReadingStartTest, TheGarageShowsItsTankFirstAndItsCardsFromWhereTheReadingStarts) {
-    enterLobby("level=6");
-    play("screen dgarage\nwait TankVision\nwait 1s");
-    EXPECT_TRUE(readsBefore("TankVision", "CartridgeCollection"));
-    EXPECT_TRUE(readsBefore("TankVision", "CartridgeCategoryFilter"));
-    EXPECT_TRUE(readsBefore("CartridgeCategoryFilter", "CartridgeCollection"));
-    EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
-    EXPECT_TRUE(readsBefore("ParamDisplay/TextBox", "ParamDisplay/TextBox#2")) << "a figure's name before its value";
-}
-
-TEST_P(ReadingStartTest, ThePartsLooksStartWhereTheReadingStarts) {
-    play(
-        "player level=4 tutorial=done\nserver grant $me base_bulwark=1 skin:base_bulwark:gold=1\n"
-        "wait scene SCENE_MENU\nscreen dgarage\ntap CartridgeCollection/base_bulwark\ntap cartridge_option_use_btn\n"
-        "tap CartridgeCollection/base_bulwark\ntap cartridge_option_skin_btn\nwait skin_gold");
-    EXPECT_TRUE(readsBefore("skin_default", "skin_midnight"));
-    EXPECT_TRUE(readsBefore("skin_midnight", "skin_gold"));
-}
-
-TEST_P(ReadingStartTest, TheArsenalsDeckComesFirstAndLaysItsCardsFromWhereTheReadingStarts) {
-    enterLobby("level=6");
-    play("screen dweaponry\nwait WeaponDeck\nwait 1s");
-    EXPECT_TRUE(readsBefore("SectionTabs", "WeaponDeck"));
-    EXPECT_TRUE(readsBefore("WeaponDeck", "CartridgeCollection"));
-    EXPECT_TRUE(readsBefore("deck_tabs/0", "deck_tabs/1"));
-    EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#1", "WeaponDeck/Cartridge#2"));
-    EXPECT_TRUE(readsBefore("WeaponDeck/Cartridge#2", "WeaponDeck/Cartridge#3"));
-    EXPECT_TRUE(readsBefore("CartridgeCollection/Cartridge#1", "CartridgeCollection/Cartridge#2"));
-}
-
-TEST_P(ReadingStartTest, TheInventorysRowsStartWhereTheReadingStarts) {
-    enterLobby("level=5");
-    play("tap dock_icon_missile\ntap SectionTabs/inventory\nwait master_key");
-    EXPECT_TRUE(readsBefore("wild_common", "wild_rare"));
-    EXPECT_TRUE(readsBefore("extra_crew", "master_key"));
-}
-
-TEST_P(ReadingStartTest, TheShopsPagesTheirPacksAndWhatAPackGivesStartWhereTheReadingStarts) {
-    enterLobby("level=8");
-    play("tap dock_icon_shop\nwait daily_deals/ShopPack#6\nwait 1s");
-    EXPECT_TRUE(readsBefore("special_offers", "daily_deals"));
-    EXPECT_TRUE(readsBefore("special_offers/ShopPack", "special_offers/ShopPack#2"));
-    // Filled a column at a time: the third pack heads the second column.
-    EXPECT_TRUE(readsBefore("daily_deals/ShopPack", "daily_deals/ShopPack#3"));
-    EXPECT_TRUE(readsBefore("offer_starter/\"2,000×\"", "offer_starter/Cartridge"));
+TEST_P(ScreenReadingStartTest, StartsWhereTheReadingStarts) {
+    const Rows& rows = std::get<0>(GetParam());
+    play(rows.journey);
+    for (const auto& [first, second] : rows.inOrder)
+        EXPECT_TRUE(readsBefore(first, second)) << first << " before " << second;
 }
 
 TEST_P(ReadingStartTest, ACatalogueRowReadsFromItsIcon) {
@@ -121,7 +142,7 @@ TEST_P(ReadingStartTest, AMailMessagesBodyLinesUpWithItsTitleWhereTheReadingStar
     play(
         "server mail $me \"Maintenance gift\" \"The servers are back, and faster than ever.\"\n"
         "tap inbox_button\ntap \"Maintenance gift\"\nwait InboxDetailPanel/\"The servers are back*\"");
-    const HAlign start = std::string_view(GetParam()) == "fa" ? HAlign::Right : HAlign::Left;
+    const HAlign start = language() == "fa" ? HAlign::Right : HAlign::Left;
     const DisplayObject* found = drive::findAll("InboxDetailPanel/\"The servers are back*\"").front();
     while (found && !dynamic_cast<const TextBox*>(found))
         found = found->parent();
@@ -133,6 +154,11 @@ TEST_P(ReadingStartTest, AMailMessagesBodyLinesUpWithItsTitleWhereTheReadingStar
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadingStartTest, testing::Values("en", "fa"));
+INSTANTIATE_TEST_SUITE_P(Lobby, ScreenReadingStartTest,
+                         testing::Combine(testing::ValuesIn(SCREENS), testing::Values("en", "fa")),
+                         [](const testing::TestParamInfo<std::tuple<Rows, const char*>>& info) {
+                             return concat(std::get<0>(info.param).name, "_", std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace brannoc
