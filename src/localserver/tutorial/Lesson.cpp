@@ -133,9 +133,13 @@ void Lesson::onWeaponSelected(Match& match, Fighter& pupil) {
 void Lesson::onMoved(Match& match, Fighter& pupil) {
     if (!awaits(Interaction::Move))
         return;
+    const battle::TankController& tank = match.tank(pupil);
+    const double driven = tank.x() - _startX;
+    const double distance = _steps[*_active].distance;
+    // The marker stands at the distance: a tank whose body lies under it has arrived, though its middle is short.
+    const bool standsOnMarker = std::abs(driven) >= distance - tank.bodyRadius();
     // Whoever has spent the tank going to and fro has learnt to drive too.
-    if (hasDrivenFarEnough(match.tank(pupil).x() - _startX, _steps[*_active].distance) ||
-        pupil.drivetrain.wholeFuel() <= 1)
+    if (hasDrivenFarEnough(driven, distance) || standsOnMarker || pupil.drivetrain.wholeFuel() <= 1)
         close(match);
 }
 

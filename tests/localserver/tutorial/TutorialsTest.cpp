@@ -13,8 +13,8 @@ namespace {
 
 class TutorialsTest : public BattleFixture {
 protected:
-    void begin(Contender& pupil) {
-        pupil.client.send(REQ_TUTORIAL_BATTLE, {{KEY_TUTORIAL_BATTLE_NAME, "tutorialBattle1"}});
+    void begin(Contender& pupil, std::string_view lesson = "tutorialBattle1") {
+        pupil.client.send(REQ_TUTORIAL_BATTLE, {{KEY_TUTORIAL_BATTLE_NAME, lesson}});
         pupil.enter();
         playUntil(pupil, battle::BattleState::Moving);
     }
@@ -44,6 +44,30 @@ TEST_F(TutorialsTest, AStepIsCompletedOnceAndOnlyInItsOwnWay) {
     EXPECT_TRUE(complete(ann, welcome, "first")) << "sent again";
     EXPECT_FALSE(complete(ann, welcome, "second"));
     EXPECT_TRUE(latestStep(ann).empty());
+}
+
+// The driving lesson's marker stands 120 beyond the tank. A newcomer stops once the marker is over the tank, which is
+// short of it by up to the tank's radius.
+TEST_F(TutorialsTest, TheDrivingLessonEndsOnceTheTankStandsUnderItsMarker) {
+    constexpr double MARKER = 120;
+    Contender& ann = contender("Ann");
+    begin(ann, "tutorialBattle2");
+    EXPECT_TRUE(complete(ann, latestStep(ann), "read"));
+    ASSERT_EQ(latestStep(ann).getString(KEY_TUTORIAL_INTERACTION), "move");
+    const battle::TankController& tank = matchOf(ann).tank(matchOf(ann).fighters().front());
+    const double start = tank.x();
+    const double radius = tank.bodyRadius();
+    ASSERT_GT(radius, 25) << "or the old rule would do";
+
+    advance(2 * SECOND_MS);
+    ASSERT_TRUE(ann.drive(start + MARKER - radius - 5, 1500));
+    EXPECT_FALSE(ann.client.take(CMD_TUTORIAL_STEP_RESULT)) << "the marker is beyond the tank's front";
+    advance(SECOND_MS);
+    ASSERT_TRUE(ann.drive(start + MARKER - radius + 5, 1700));
+    const auto result = ann.client.take(CMD_TUTORIAL_STEP_RESULT);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->getBool(KEY_SUCCESS));
+    EXPECT_EQ(latestStep(ann).getString(KEY_TUTORIAL_INTERACTION), "aim_target");
 }
 
 // A lesson's enemy is weakened by its tank rather than by a cut in its health, so its bar starts full and reads its
