@@ -64,7 +64,7 @@ constexpr Point TIP_SIZE{DESIGN_WIDTH * 0.6, 40};
 constexpr double TIP_ABOVE_BOTTOM = 90;
 /// Room for the arrows at its ends.
 constexpr double TIP_SIDE_ROOM = 50;
-constexpr double TEXT_FADE_SECONDS = 0.5;
+constexpr double BEHIND_DIM_FADE_SECONDS = 0.5;
 
 int totalPlayersOf(std::string_view mode) {
     constexpr std::pair<std::string_view, int> CROWDS[] = {{VAL_GAME_MODE_2V2, 4},
@@ -308,9 +308,10 @@ void BattlePreloader::onReceiveBattleData(const BattleDataPtr& data) {
     _battleData = data;
     showPlayerCount(_totalPlayers);
     showBattleData(*data);
-    // They would show through the dim, among the players' names.
-    for (DisplayObject* const text : std::initializer_list<DisplayObject*>{_playersTB, _modeNameTB, _tipLine})
-        tween(*text, TEXT_FADE_SECONDS).fadeTo(0);
+    // They would show through the dim, among the players' names; the radar, turning on unseen, as a sight on the
+    // tank in the middle.
+    for (DisplayObject* const view : std::initializer_list<DisplayObject*>{_playersTB, _modeNameTB, _tipLine, _radar})
+        tween(*view, BEHIND_DIM_FADE_SECONDS).fadeTo(0);
 }
 
 void BattlePreloader::onPresentationComplete() {
