@@ -234,6 +234,7 @@ set(BRANNOC_JOURNEY_DEVICES
     tutorial/aim-once=de:-
     tutorial/hands-clear=de:-
     tutorial/hands-clear=fa:1024x768
+    tutorial/hands-clear=fa:-
     tutorial/hands-clear=ar:-
     tutorial/hands-clear=ru:1024x768
     tutorial/skip-clear=fa:1024x768

@@ -69,8 +69,11 @@ AnimatedSkeleton& TutorialGuide::addPointer(const TutorialPointer& pointer, Disp
     skeleton.setAlpha(0);
     tween(skeleton, FADE_SECONDS).fadeTo(1);
 
-    if (const auto* spot = dynamic_cast<const PointerSpot*>(anchor); spot && spot->isMirrored())
-        skeleton.setRotation(-_rotation);
+    if (const auto* spot = dynamic_cast<const PointerSpot*>(anchor)) {
+        if (spot->isMirrored())
+            skeleton.setRotation(-_rotation);
+        skeleton.setScale(spot->handScale());
+    }
     if (anchor) {
         listen(stage(), PRE_RENDER, [this, &skeleton, anchor = Weak<DisplayObject>(anchor)] {
             skeleton.setVisible(anchor && anchor->isOnStage() && isOnStage());

@@ -29,6 +29,11 @@ public:
     /// Whether a hand on the spot points from the other side than its lesson has it.
     bool isMirrored() const { return _mirrored; }
 
+    /// How large a hand on the spot is drawn, of its full size: a control that other words stand close to takes a
+    /// smaller one, that keeps clear of them.
+    void setHandScale(double scale) { _handScale = scale; }
+    double handScale() const { return _handScale; }
+
 private:
     void follow();
 
@@ -38,6 +43,7 @@ private:
     double _inset;
     double _across;
     bool _mirrored = false;
+    double _handScale = 1;
 };
 
 }  // namespace brannoc

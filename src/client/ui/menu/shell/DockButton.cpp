@@ -33,7 +33,9 @@ constexpr double RESTING_END_PADDING = 24;
 constexpr double SELECTED_END_PADDING = 40;
 constexpr double ICON_CENTER_X = 50;
 constexpr double LABEL_GAP = 10;
-constexpr double HAND_TIP_RISE = 4;
+/// A lesson's hand on a tab: tab-sized, with its fingertip a little inside the top of the tab's picture.
+constexpr double HAND_SCALE = 0.6;
+constexpr double HAND_TIP_DEPTH = 6;
 constexpr int LABEL_SIZE = 24;
 /// From the top of the background's centre slice to the top of the badges.
 constexpr double BADGE_RISE = 21;
@@ -54,10 +56,10 @@ DockButton::DockButton(const DockTab& tab) : _tab(tab) {
     _icon->setColor(RESTING.color);
     _icon->setTouchable(false);
     addLabel();
-    // A lesson's hand comes down onto the tab just above its picture, on the side away from the word, which it leaves
-    // to be read.
-    addChild(make<PointerSpot>(concat(tab.icon, "_head"), *_icon, *_icon, PointerSpot::Edge::Top, -HAND_TIP_RISE,
-                               PointerSpot::BEFORE_WORD));
+    // A lesson's hand comes down onto the top of the tab's picture, and leaves the word beside it to be read. It is
+    // no larger than the tab: what the screen shows just above the dock stays clear of it.
+    addChild(make<PointerSpot>(concat(tab.icon, "_head"), *_icon, *_icon, PointerSpot::Edge::Top, HAND_TIP_DEPTH))
+        ->setHandScale(HAND_SCALE);
 
     const double natural = _button->width();
     const auto labelEnd = [this](const Look& look) { return _label->x() + _label->actualWidth() * look.labelScale; };
