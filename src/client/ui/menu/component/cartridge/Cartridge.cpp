@@ -19,6 +19,7 @@ constexpr Point ENERGY_CENTER{12, 15};
 constexpr double ENERGY_NUMBER_DROP = 22;
 constexpr Point CUSTOMIZE_MARK_CORNER{Cartridge::WIDTH - 4, 3};
 constexpr Point REMOVE_MARK_CORNER{Cartridge::WIDTH + 6, -4};
+constexpr Point IN_USE_MARK_POSITION{8, 8};
 
 // The middles of the two lines under the art.
 constexpr double UPPER_LINE_Y = 187;
@@ -122,6 +123,17 @@ void Cartridge::hideEnergy() {
 
 void Cartridge::setUnavailableVisual(bool unavailable) {
     setFilter(unavailable ? Filter(ColorMatrix().saturation(UNAVAILABLE_SATURATION)) : Filter());
+}
+
+void Cartridge::setInUse(bool inUse) {
+    if (inUse && !_inUseMark) {
+        _inUseMark = addChild(make<Image>(keshTexture("icon_check_on")));
+        _inUseMark->setName("in_use_mark");
+        _inUseMark->setPosition(IN_USE_MARK_POSITION);
+        _inUseMark->setTouchable(false);
+    }
+    if (_inUseMark)
+        _inUseMark->setVisible(inUse);
 }
 
 void Cartridge::refresh() {

@@ -37,6 +37,8 @@ public:
     /// For good, whatever it is reset to.
     void hideEnergy();
     void setUnavailableVisual(bool unavailable);
+    /// A check in its corner: the skin, or the tank part, that is in use.
+    void setInUse(bool inUse);
 
     bool isSelected() const { return _selected; }
     void select();
@@ -73,6 +75,7 @@ private:
     Ref<TextBox> _energyText;
     Ref<Image> _customizeMark;
     Ref<Image> _removeMark;
+    Ref<Image> _inUseMark;
     bool _selected = false;
     /// The top level shows in its own colour once the card has its progress, or has been shown anew.
     bool _marksTopLevel = false;

@@ -13,7 +13,6 @@
 #include "platform/controls/PopUps.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/core/Text.h"
-#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 
 #include <algorithm>
@@ -42,7 +41,6 @@ constexpr double CARD_WIDTH = 160;
 FlowLayout cardRows() {
     return {.gap = 16, .padding = {16}, .hAlign = HAlign::Center, .reversed = isRightToLeft()};
 }
-constexpr Point CHECK_POSITION{8, 8};
 /// Down the card, where its picture is: the name lies along the lower edge.
 constexpr double MINIMUM_DRAG_DISTANCE_INCHES = 0.02;
 
@@ -86,9 +84,7 @@ void SkinSelectionPanel::addSkinCard(const CardData& card, const std::string& sk
 
     if (skin == card.selectedSkin) {
         _equipped = skinCard;
-        const Ref<Image> check = skinCard->addChild(make<Image>(keshTexture("icon_check_on")));
-        check->setPosition(CHECK_POSITION);
-        check->setTouchable(false);
+        skinCard->setInUse(true);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/menu/component/cartridge/CardInspector.h"
+#include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/component/cartridge/CartridgeCategoryFilter.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 #include "client/ui/menu/component/cartridge/TankSchemeUtil.h"
@@ -117,6 +118,12 @@ void MenuGarageScreen::onCartridgesChanged() {
 void MenuGarageScreen::refreshCollection() {
     _collection->deselectAll();
     _collection->updateData(_filter->filter(UserData::instance().tankCollectionData()));
+    markEquippedParts();
+}
+
+void MenuGarageScreen::markEquippedParts() {
+    for (Cartridge* const card : _collection->cartridges())
+        card->setInUse(_equipped && TankSchemeUtil::withPart(*_equipped, card->id()) == _equipped);
 }
 
 void MenuGarageScreen::applyFilter() {
@@ -127,6 +134,7 @@ void MenuGarageScreen::applyFilter() {
 void MenuGarageScreen::showEquippedTank() {
     const std::optional<battle::TankScheme> scheme = TankSchemeUtil::createEquippedScheme();
     _equipped = scheme ? LoadoutTraffic::instance().equippedTank() : std::nullopt;
+    markEquippedParts();
     _collection->deselectAll();
     _collection->setTouchable(scheme.has_value());
     _figures->setVisible(scheme.has_value());
@@ -183,6 +191,7 @@ void MenuGarageScreen::equip(const CardData& card) {
         playSound("sfx_gui_component_equip");
     }
     _equipped = TankSchemeUtil::withPart(*_equipped, card.id);
+    markEquippedParts();
     drawTank(*scheme);
     _figures->update(*scheme);
     _tank->startle(EQUIP_STARTLE);

@@ -29,6 +29,8 @@ private:
     void setUp() override;
     void refreshCollection();
     void applyFilter();
+    /// Each card of a part on the tank shows it.
+    void markEquippedParts();
 
     void showEquippedTank();
     void drawTank(const battle::TankScheme& scheme);

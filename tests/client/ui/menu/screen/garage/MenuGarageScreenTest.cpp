@@ -4,6 +4,7 @@
 #include "client/ui/menu/screen/garage/MenuGarageScreen.h"
 
 #include "client/ui/menu/component/cartridge/CardHubFixture.h"
+#include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 #include "client/ui/menu/component/cartridge/SkinSelectionPanel.h"
@@ -48,18 +49,35 @@ protected:
         });
     }
 
+    /// The cards that say that their part is on the tank.
+    std::vector<std::string> marked() const {
+        std::vector<std::string> ids;
+        for (const Cartridge* card : screen->findChild<CartridgeCollection>()->cartridges()) {
+            const DisplayObject* mark =
+                card->findChildIf([](const DisplayObject& each) { return each.name() == "in_use_mark"; });
+            if (mark && mark->isVisible())
+                ids.push_back(card->id());
+        }
+        std::ranges::sort(ids);
+        return ids;
+    }
+
     Ref<MenuGarageScreen> screen;
 };
 
 TEST_F(MenuGarageScreenTest, ARefusedPartGivesWayToTheEquippedOne) {
+    using Ids = std::vector<std::string>;
     ASSERT_TRUE(showsBase("base_ranger_default"));
+    EXPECT_EQ(marked(), (Ids{"base_ranger", "cannon_trooper"}));
     choose("base_bulwark", "cartridge_option_use_btn");
     EXPECT_EQ(takeRequests(REQ_UPDATE_USER_TANK).size(), 1u);
     EXPECT_TRUE(showsBase("base_bulwark_default"));
+    EXPECT_EQ(marked(), (Ids{"base_bulwark", "cannon_trooper"}));
 
     respond(CMD_UPDATE_USER_TANK, {{KEY_SUCCESS, false}, {KEY_REASON_CODE, "invalid_tank"}});
     EXPECT_TRUE(showsBase("base_ranger_default"));
     EXPECT_FALSE(showsBase("base_bulwark_default"));
+    EXPECT_EQ(marked(), (Ids{"base_ranger", "cannon_trooper"}));
 }
 
 TEST_F(MenuGarageScreenTest, ItsPopUpsEndWithIt) {
