@@ -97,6 +97,16 @@ const Rows SCREENS[] = {
       {"special_offers/ShopPack", "special_offers/ShopPack#2"},
       {"daily_deals/ShopPack", "daily_deals/ShopPack#3"},
       {"offer_starter/\"2,000×\"", "offer_starter/Cartridge"}}},
+    // The settings' grids, the pairs of buttons and the toggles among them; a lone button in the last row stands in
+    // the first column, below the one that starts the row above (its icon, as far from the button's end as the
+    // other's, tells the column).
+    {"TheSettings",
+     "player tutorial=done level=6\nwait scene SCENE_MENU\ntap settings_btn\nwait @support\nwait 1s",
+     {{"sound", "music"},
+      {"@bind_email", "@recover_by_email"},
+      {"@set_password", "@recover_by_password"},
+      {"@language", "@battle_replays"},
+      {"SettingScreen/~icon_support", "SettingScreen/~icon_battle"}}},
 };
 
 void PrintTo(const Rows& rows, std::ostream* out) {

@@ -58,8 +58,8 @@ Ref<LayoutGroup> makeSectionHeader(std::string_view captionKey) {
 }
 
 Ref<LayoutGroup> makeGrid() {
-    auto grid = make<LayoutGroup>(
-        FlowLayout{.hGap = COLUMN_GAP, .vGap = ROW_GAP, .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left});
+    // Mirrored as a whole: each row, and a lone button in the last, starts where the reading does.
+    auto grid = make<LayoutGroup>(FlowLayout{.hGap = COLUMN_GAP, .vGap = ROW_GAP, .reversed = isRightToLeft()});
     grid->setWidth(CONTENT_WIDTH);
     return grid;
 }

@@ -13,7 +13,7 @@ inline constexpr double COLUMN_GAP = 16;
 inline constexpr double COLUMN_WIDTH = (CONTENT_WIDTH - COLUMN_GAP) / 2;
 
 Ref<LayoutGroup> makeSectionHeader(std::string_view captionKey);
-/// Two columns, filled row by row.
+/// Two columns, filled row by row from where the reading starts.
 Ref<LayoutGroup> makeGrid();
 /// An empty `icon` gives none.
 Ref<Button> makeOptionButton(std::string label, std::string_view icon, const char* style = nullptr);
