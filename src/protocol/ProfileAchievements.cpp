@@ -4,6 +4,7 @@
 #include "protocol/Challenge.h"
 #include "protocol/Friends.h"
 #include "protocol/Progress.h"
+#include "protocol/Reading.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc {
@@ -49,12 +50,8 @@ HonorAchievement readHonor(const Value& honor) {
             .recordedSince = honor[KEY_RECORDED_SINCE].asText()};
 }
 
-template <typename Record>
-std::vector<Record> readAll(const Value& list, Record (*read)(const Value&)) {
-    std::vector<Record> records;
-    for (const Value& item : list.items())
-        records.push_back(read(item));
-    return records;
+ChallengeAchievement readChallengeHonor(const Value& honor) {
+    return {honor[CHALLENGE_HONOR_ID].asText(), honor[CHALLENGE_HONOR_VALUE].asNumber()};
 }
 
 }  // namespace
@@ -67,14 +64,11 @@ Value challengeAchievementsDocument(const std::vector<ChallengeAchievement>& hon
 }
 
 ProfileAchievements readProfileAchievements(const Value& achievements) {
-    std::vector<ChallengeAchievement> challenges;
-    for (const Value& honor : achievements[KEY_CHALLENGE_RECORD][CHALLENGE_HONORS].items())
-        challenges.push_back({honor[CHALLENGE_HONOR_ID].asText(), honor[CHALLENGE_HONOR_VALUE].asNumber()});
     return {.leagues = readAll(achievements[KEY_LEAGUE_RECORDS], &readLeague),
             .modes = readAll(achievements[KEY_MODE_RECORDS], &readBattles),
             .keshMap = readBattles(achievements[KEY_KESH_MAP_RECORD]),
             .honors = readAll(achievements[KEY_ACHIEVEMENT_HONORS], &readHonor),
-            .challenges = std::move(challenges)};
+            .challenges = readAll(achievements[KEY_CHALLENGE_RECORD][CHALLENGE_HONORS], &readChallengeHonor)};
 }
 
 }  // namespace brannoc

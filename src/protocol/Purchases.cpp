@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Common.h"
 #include "protocol/PiggyBank.h"
+#include "protocol/Reading.h"
 #include "protocol/Shop.h"
 
 #include <array>
@@ -48,11 +49,6 @@ constexpr std::array<std::string_view, PURCHASE_TROUBLES> TROUBLE_CODES{
 };
 
 template <typename Enum>
-std::optional<Enum> readName(const Value& field) {
-    return fromWireName<Enum>(field.asText());
-}
-
-template <typename Enum>
 Value nameOrAbsent(const std::optional<Enum>& value) {
     return value ? Value(wireName(*value)) : Value();
 }
@@ -67,10 +63,10 @@ void readSummary(PurchaseSummary& summary, const Value& document) {
                .provider = document[KEY_PAYMENT_PROVIDER].asText(),
                .sku = document[KEY_SHOP_SKU].asText(),
                .owner = document[KEY_OWNER_USER_ID].asInt64(),
-               .status = readName<PurchaseStatus>(document[KEY_STATUS]),
-               .launch = readName<LaunchState>(document[KEY_LAUNCH_STATE]),
-               .payment = readName<PaymentState>(document[KEY_PAYMENT_STATE]),
-               .fulfillment = readName<FulfillmentState>(document[KEY_FULFILLMENT_STATE]),
+               .status = readWireName<PurchaseStatus>(document[KEY_STATUS]),
+               .launch = readWireName<LaunchState>(document[KEY_LAUNCH_STATE]),
+               .payment = readWireName<PaymentState>(document[KEY_PAYMENT_STATE]),
+               .fulfillment = readWireName<FulfillmentState>(document[KEY_FULFILLMENT_STATE]),
                .settlement = document[KEY_SETTLEMENT_STATE].asText(),
                .supportCode = document[KEY_SUPPORT_CODE].asText()};
 }
@@ -105,9 +101,8 @@ Value recoveryPageDocument(const PurchaseRecoveryPage& page) {
 PurchaseRecoveryPage readRecoveryPage(std::int64_t requestCursor, const Value& document) {
     PurchaseRecoveryPage page{.requestCursor = requestCursor,
                               .hasMore = document[KEY_HAS_MORE].isTrue(),
-                              .cursor = document[KEY_CURSOR].optionalInt64()};
-    for (const Value& purchase : document[KEY_PURCHASES].items())
-        page.purchases.push_back(readPurchase(purchase));
+                              .cursor = document[KEY_CURSOR].optionalInt64(),
+                              .purchases = readAll(document[KEY_PURCHASES], readPurchase)};
     for (const Value& event : document[KEY_PURCHASE_EVENTS].items()) {
         if (std::optional<PurchaseCompletion> completion = readCompletion(event))
             page.events.push_back(std::move(*completion));
@@ -214,7 +209,7 @@ PurchaseFailure readPurchaseFailure(const Value& refusal) {
     return {.code = refusal[KEY_REASON_CODE].asText(),
             .trouble = purchaseTroubleOf(reasonOf(refusal)),
             .needsResolution =
-                readName<FulfillmentState>(refusal[KEY_FULFILLMENT_STATE]) == FulfillmentState::NeedsResolution,
+                readWireName<FulfillmentState>(refusal[KEY_FULFILLMENT_STATE]) == FulfillmentState::NeedsResolution,
             .provider =
                 firstCode(refusal, {KEY_PAYMENT_PROVIDER, REFUSAL_PROVIDER, REFUSAL_PAYMENT_PROVIDER, REFUSAL_GATEWAY}),
             .quoteCurrency = refusal[KEY_QUOTE][PACK_CURRENCY].asText(),

@@ -4,6 +4,7 @@
 #include "platform/core/Calendar.h"
 #include "protocol/Challenge.h"
 #include "protocol/Chests.h"
+#include "protocol/Reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,10 +112,8 @@ std::optional<ChallengeState> ChallengeState::read(const Value& data) {
     const std::size_t roadLength = summary->rules.chestRoad.size();
     if (summary->enabled && (roadLength < 1 || roadLength > MAX_ROAD_LENGTH || !data[CHALLENGE_STATE_RUNS].isArray()))
         return {};
-    ChallengeState state{*summary, {}, data[CHALLENGE_STATE_MATCH_UNRESOLVED].asBool()};
-    for (const Value& run : data[CHALLENGE_STATE_RUNS].items())
-        state.runs.push_back(ChallengeRun::read(run));
-    return state;
+    return ChallengeState{*summary, readAll(data[CHALLENGE_STATE_RUNS], ChallengeRun::read),
+                          data[CHALLENGE_STATE_MATCH_UNRESOLVED].asBool()};
 }
 
 std::optional<ChallengePush> ChallengePush::read(const Value& data) {
@@ -170,9 +169,7 @@ std::optional<ChallengeLeaderboard> ChallengeLeaderboard::read(const Value& data
     if (!data[CHALLENGE_BOARD_ENTRIES].isArray() || data[CHALLENGE_BOARD_ENTRIES].size() > CHALLENGE_BOARD_SIZE)
         return {};
     ChallengeLeaderboard board{readId(data[CHALLENGE_OCCURRENCE_ID]), data[CHALLENGE_FINALIZED].asBool(),
-                               data[CHALLENGE_ENDS_AT].asInt64()};
-    for (const Value& entry : data[CHALLENGE_BOARD_ENTRIES].items())
-        board.entries.push_back(readStanding(entry));
+                               data[CHALLENGE_ENDS_AT].asInt64(), readAll(data[CHALLENGE_BOARD_ENTRIES], readStanding)};
     if (data[CHALLENGE_BOARD_OWN_ENTRY].isObject())
         board.ownEntry = readStanding(data[CHALLENGE_BOARD_OWN_ENTRY]);
     return board;
@@ -210,10 +207,7 @@ std::optional<ChallengeEntryReceipt> ChallengeEntryReceipt::read(const Value& da
 std::optional<std::vector<ChallengeReward>> readChallengeRewards(const Value& page) {
     if (!page.isArray())
         return {};
-    std::vector<ChallengeReward> rewards;
-    for (const Value& record : page.items())
-        rewards.push_back(ChallengeReward::read(record));
-    return rewards;
+    return readAll(page, ChallengeReward::read);
 }
 
 std::optional<ChallengeClaimReceipt> ChallengeClaimReceipt::read(const Value& data) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Value.h"
 #include "protocol/DailyLogin.h"
+#include "protocol/Reading.h"
 
 namespace brannoc {
 
@@ -13,16 +14,14 @@ DailyPrize DailyPrize::read(const Value& prize) {
                     .cartridge = (namedCard.hasValue() ? namedCard : prize[PRIZE_CARTRIDGE]).asText(),
                     .skin = prize[PRIZE_SKIN].asText(),
                     .chestId = prize[PRIZE_CHEST_ID].asInt()};
-    for (const Value& card : prize[PRIZE_CARDS].items())
-        read.cards.push_back({card[PRIZE_CARD_ID].asText(), card[PRIZE_CARD_QUANTITY].asInt()});
+    read.cards = readAll(prize[PRIZE_CARDS], [](const Value& card) {
+        return Card{card[PRIZE_CARD_ID].asText(), card[PRIZE_CARD_QUANTITY].asInt()};
+    });
     return read;
 }
 
 std::vector<DailyPrize> DailyPrize::readList(const Value& prizes) {
-    std::vector<DailyPrize> list;
-    for (const Value& prize : prizes.items())
-        list.push_back(read(prize));
-    return list;
+    return readAll(prizes, read);
 }
 
 }  // namespace brannoc

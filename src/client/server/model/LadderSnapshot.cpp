@@ -1,20 +1,9 @@
 #include "client/server/model/LadderSnapshot.h"
 
+#include "protocol/Reading.h"
+
 namespace brannoc {
 namespace {
-
-template <class Record>
-std::vector<Record> readAll(const Value& list, Record (*read)(const Value&)) {
-    std::vector<Record> records;
-    for (const Value& item : list.items())
-        records.push_back(read(item));
-    return records;
-}
-
-template <class Enum>
-std::optional<Enum> readName(const Value& name) {
-    return fromWireName<Enum>(name.asText());
-}
 
 std::pair<std::string, std::string> readWindow(const Value& window) {
     return {window[WINDOW_START].asText(), window[WINDOW_END].asText()};
@@ -24,7 +13,7 @@ MapSeason readSeason(const Value& season) {
     return {season[SEASON_ID].asText(),
             season[SEASON_NUMBER].asInt(),
             season[SEASON_STATE].asText(),
-            readName<SeasonPhase>(season[SEASON_PHASE]).value_or(SeasonPhase::War),
+            readWireName<SeasonPhase>(season[SEASON_PHASE]).value_or(SeasonPhase::War),
             season[SEASON_END_MS].numberOr(0),
             season[SEASON_WINDOW_START_MS].asNumber(),
             season[SEASON_WINDOW_END_MS].numberOr(0),
@@ -41,13 +30,13 @@ MapClan readClan(const Value& clan) {
 
 MapSector readSector(const Value& sector) {
     return {sector[SECTOR_CODE].asText(),   sector[SECTOR_Q].asInt(),
-            sector[SECTOR_R].asInt(),       readName<SectorType>(sector[SECTOR_TYPE]).value_or(SectorType::Normal),
+            sector[SECTOR_R].asInt(),       readWireName<SectorType>(sector[SECTOR_TYPE]).value_or(SectorType::Normal),
             sector[SECTOR_OWNER].asText(),  sector[SECTOR_HOME_OF].asText(),
             sector[SECTOR_DEFENSE].asInt(), sector[SECTOR_INVALID_REASON].asText()};
 }
 
 MapPlayer readPlayer(const Value& player) {
-    const bool manual = readName<TargetMode>(player[MAP_PLAYER_TARGET_MODE]) == TargetMode::Manual;
+    const bool manual = readWireName<TargetMode>(player[MAP_PLAYER_TARGET_MODE]) == TargetMode::Manual;
     return {player[MAP_PLAYER_CLAN_ID].asText(),
             player[MAP_PLAYER_CAN_BATTLE].asBool(),
             player[MAP_PLAYER_WAITING_NEXT_SEASON].asBool(),
@@ -88,9 +77,9 @@ LadderStanding readStanding(const Value& entry) {
             .earnedScore = entry[STANDING_SCORE].asInt64(),
             .ownedSectors = entry[STANDING_SECTORS].asInt(),
             .podium = entry[STANDING_PODIUM].asBool(),
-            .move = readName<StandingMove>(entry[STANDING_MOVE]),
+            .move = readWireName<StandingMove>(entry[STANDING_MOVE]),
             .destinationGroup = entry[STANDING_DESTINATION].asInt(),
-            .status = readName<StandingsStatus>(entry[STANDING_STATUS])};
+            .status = readWireName<StandingsStatus>(entry[STANDING_STATUS])};
 }
 
 }  // namespace
@@ -148,8 +137,8 @@ LadderStandings readLadderStandings(const Value& record) {
     LadderStandings standings{readLadderAnswer(record)};
     if (record.has(STANDINGS_SEASON))
         standings.season = readSeason(record[STANDINGS_SEASON]);
-    standings.status = readName<StandingsStatus>(record[STANDINGS_STATUS]).value_or(StandingsStatus::Preparing);
-    standings.scope = readName<LadderScope>(record[STANDINGS_SCOPE]);
+    standings.status = readWireName<StandingsStatus>(record[STANDINGS_STATUS]).value_or(StandingsStatus::Preparing);
+    standings.scope = readWireName<LadderScope>(record[STANDINGS_SCOPE]);
     const Value& entries =
         standings.scope == LadderScope::Top ? record[STANDINGS_ENTRIES] : record[STANDINGS_GROUP][GROUP_CLANS];
     standings.entries = readAll(entries, readStanding);

@@ -3,15 +3,19 @@
 #include "client/server/model/BattlePassRules.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
+#include "protocol/Reading.h"
 
 namespace brannoc {
 namespace {
 
-std::vector<RewardItem> readLane(const Value& lane) {
-    std::vector<RewardItem> rewards;
-    for (const Value& reward : lane.items())
-        rewards.push_back(RewardItem::read(reward));
-    return rewards;
+PassArchiveEntry readArchiveEntry(const Value& entry) {
+    return {entry[KEY_PASS_SEASON_ID].asInt64(), entry[PASS_STARTS_AT].asInt64(), entry[PASS_SEASON_NUMBER].asInt64(),
+            entry[PASS_EARNED_TIER].asInt()};
+}
+
+PassTier readTier(const Value& tier) {
+    return {tier[PASS_XP].asInt64(), readAll(tier[wireName(PassTrack::Free)], RewardItem::read),
+            readAll(tier[wireName(PassTrack::Premium)], RewardItem::read)};
 }
 
 PassPart readPart(const Value& part) {
@@ -38,10 +42,11 @@ PassMission readMission(const Value& mission) {
 std::optional<PassState> PassState::read(const Value& state) {
     if (!BattlePassRules::validState(state))
         return {};
-    PassState result{
+    return PassState{
         .available = state[PASS_AVAILABLE].isTrue(),
         .enabled = state[PASS_ENABLED].isTrue(),
         .serverTime = state[PASS_SERVER_TIME].asInt64(),
+        .archive = readAll(state[PASS_ARCHIVE], readArchiveEntry),
         .seasonId = state[KEY_PASS_SEASON_ID].asInt64(),
         .seasonNumber = state[PASS_SEASON_NUMBER].asInt64(),
         .endsAt = state[PASS_ENDS_AT].asInt64(),
@@ -51,21 +56,13 @@ std::optional<PassState> PassState::read(const Value& state) {
         .xp = state[PASS_XP].asInt64(),
         .totalXp = state[PASS_TOTAL_XP].asInt64(),
         .earnedTier = state[PASS_EARNED_TIER].asInt(),
+        .road = readAll(state[PASS_ROAD], readTier),
+        .unclaimedRewards = readAll(state[PASS_UNCLAIMED_REWARDS], readPart),
         .intro = readMission(state[PASS_INTRO]),
+        .missions = readAll(state[PASS_MISSIONS], readMission),
         .presentation = readPresentation(state[PASS_PRESENTATION]),
         .chestPreviews = state[PASS_CHEST_PREVIEWS],
         .earningRules = state[PASS_EARNING_RULES]};
-    for (const Value& entry : state[PASS_ARCHIVE].items())
-        result.archive.push_back({entry[KEY_PASS_SEASON_ID].asInt64(), entry[PASS_STARTS_AT].asInt64(),
-                                  entry[PASS_SEASON_NUMBER].asInt64(), entry[PASS_EARNED_TIER].asInt()});
-    for (const Value& tier : state[PASS_ROAD].items())
-        result.road.push_back({tier[PASS_XP].asInt64(), readLane(tier[wireName(PassTrack::Free)]),
-                               readLane(tier[wireName(PassTrack::Premium)])});
-    for (const Value& part : state[PASS_UNCLAIMED_REWARDS].items())
-        result.unclaimedRewards.push_back(readPart(part));
-    for (const Value& mission : state[PASS_MISSIONS].items())
-        result.missions.push_back(readMission(mission));
-    return result;
 }
 
 PassProgress PassState::progress() const {

@@ -1,6 +1,7 @@
 #include "client/server/model/SupportRecords.h"
 
 #include "platform/core/Calendar.h"
+#include "protocol/Reading.h"
 
 #include <cstdio>
 
@@ -47,10 +48,8 @@ SupportAnswer SupportAnswer::read(const Value& answer) {
                        .hasMore = answer[SUPPORT_HAS_MORE].asBool(),
                        .nextBeforeSequence = answer[SUPPORT_NEXT_BEFORE_SEQUENCE].asInt(),
                        .hasMoreNew = answer[SUPPORT_HAS_MORE_NEW].asBool()};
-    for (const Value& summary : answer[SUPPORT_TICKETS].items())
-        read.tickets.push_back(SupportTicket::read(summary));
-    for (const Value& message : answer[SUPPORT_MESSAGES].items())
-        read.messages.push_back(SupportMessage::read(message));
+    read.tickets = readAll(answer[SUPPORT_TICKETS], SupportTicket::read);
+    read.messages = readAll(answer[SUPPORT_MESSAGES], SupportMessage::read);
     return read;
 }
 
