@@ -72,13 +72,7 @@ void AudioManager::scheduleSoundLoad(const std::string& id) {
         return;
     }
     const std::string path = Runtime::current().packagePath(concat("asset/audio/", id, ".mp3"));
-    auto loaded = [this, id](std::shared_ptr<const Sound> sound) { onSoundLoaded(id, std::move(sound)); };
-    // A piece of music lasts a minute: decoded whole, it would take ten megabytes.
-    if (contains(id, MUSIC)) {
-        _output.loadStreamed(*this, path, std::move(loaded));
-    } else {
-        _output.load(*this, path, std::move(loaded));
-    }
+    _output.load(*this, path, [this, id](std::shared_ptr<const Sound> sound) { onSoundLoaded(id, std::move(sound)); });
 }
 
 void AudioManager::onSoundLoaded(const std::string& id, std::shared_ptr<const Sound> sound) {

@@ -35,15 +35,12 @@ Mix_Chunk chunkFrom(const std::vector<Uint8>& samples, double positionMs) {
             MIX_MAX_VOLUME};
 }
 
-/// A sound this long or shorter is decoded whole: it is played often, and takes little room.
-constexpr std::int64_t WHOLE_UP_TO_FRAMES = SAMPLE_RATE;
-
-/// How long a file lasts if it can be decoded as it plays, in frames; 0 if it cannot.
-std::int64_t streamedLength(std::string_view file) {
+/// Whether a file can be decoded as it plays.
+bool streams(std::string_view file) {
     try {
-        return Mp3Stream(file, SAMPLE_RATE, 1).length();
+        return Mp3Stream(file, SAMPLE_RATE, 1).length() > 0;
     } catch (const FileError&) {
-        return 0;
+        return false;
     }
 }
 
@@ -195,23 +192,13 @@ void SoundOutput::open() {
 
 void SoundOutput::load(const Owner& owner, const std::string& path,
                        std::function<void(std::shared_ptr<const Sound>)> done) {
-    load(owner, path, WHOLE_UP_TO_FRAMES, std::move(done));
-}
-
-void SoundOutput::loadStreamed(const Owner& owner, const std::string& path,
-                               std::function<void(std::shared_ptr<const Sound>)> done) {
-    load(owner, path, 0, std::move(done));
-}
-
-void SoundOutput::load(const Owner& owner, const std::string& path, std::int64_t wholeUpToFrames,
-                       std::function<void(std::shared_ptr<const Sound>)> done) {
     const auto sound = std::make_shared<Sound>();
-    const auto decode = [sound, path, wholeUpToFrames, audible = _open] {
+    const auto decode = [sound, path, audible = _open] {
         std::string bytes = readFile(path);
         if (!audible) {
             return;
         }
-        if (streamedLength(bytes) > wholeUpToFrames) {
+        if (streams(bytes)) {
             sound->file = std::move(bytes);
             return;
         }

@@ -63,12 +63,10 @@ public:
     /// Opens the sound device, if there is one. Call it before loading any sound.
     void open();
 
-    /// Loads an MP3 file off the loop. `done` gets null when the file is missing or damaged. A sound of up to a second
-    /// is decoded whole; a longer one keeps its file, and each playback decodes it as it is heard.
+    /// Loads a sound file off the loop. `done` gets null when the file is missing or damaged. An MP3 file is kept as it
+    /// is, a few kilobytes where its samples would take a hundred or more, and each playback decodes it as it is heard;
+    /// any other, or every file where there is no MP3 decoder, is decoded whole.
     void load(const Owner& owner, const std::string& path, std::function<void(std::shared_ptr<const Sound>)> done);
-    /// The same, decoded as it is heard however short it is, as music is.
-    void loadStreamed(const Owner& owner, const std::string& path,
-                      std::function<void(std::shared_ptr<const Sound>)> done);
     /// Null when every voice is busy.
     Ref<SoundChannel> play(std::shared_ptr<const Sound> sound, const SoundPlayback& playback);
 
@@ -76,8 +74,6 @@ private:
     friend class SoundChannel;
     struct Fading;
 
-    void load(const Owner& owner, const std::string& path, std::int64_t wholeUpToFrames,
-              std::function<void(std::shared_ptr<const Sound>)> done);
     void retireFinishedChannels();
     void fadeOut(int voice, std::shared_ptr<const Sound> sound, std::unique_ptr<SoundChannel::Remainder> remainder);
     bool voiceIsFree(int voice) const;

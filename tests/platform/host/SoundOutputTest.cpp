@@ -116,7 +116,7 @@ protected:
     }
     void TearDown() override { Mix_SetPostMix(nullptr, nullptr); }
 
-    std::shared_ptr<const Sound> load(const std::string& file, bool streamed) {
+    std::shared_ptr<const Sound> load(const std::string& file) {
         const std::string path = dataFolder() + "/sound" + std::to_string(++_files);
         writeFile(path, file);
         std::shared_ptr<const Sound> sound;
@@ -125,7 +125,7 @@ protected:
             sound = std::move(result);
             loaded = true;
         };
-        streamed ? output.loadStreamed(*this, path, done) : output.load(*this, path, done);
+        output.load(*this, path, done);
         for (int tries = 0; tries < 500 && !loaded; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             tick();
@@ -167,7 +167,7 @@ TEST_F(Heard, AStoppedSoundDiesAwayInsteadOfClicking) {
     const content::Stereo samples = glide(300, TOP_HZ);
     for (const bool streamed : {false, true}) {
         SCOPED_TRACE(streamed ? "streamed" : "decoded whole");
-        const auto sound = load(streamed ? content::encodeMp3(samples) : wavFile(samples), streamed);
+        const auto sound = load(streamed ? content::encodeMp3(samples) : wavFile(samples));
         ASSERT_TRUE(sound);
         speaker.clear();
         const Ref<SoundChannel> channel = output.play(sound, {});
@@ -199,7 +199,7 @@ TEST_F(Heard, AStoppedSoundDiesAwayInsteadOfClicking) {
 // The stop ramp can reach a voice a moment after it has played out, when halting it no longer takes effects off.
 TEST_F(Heard, AVoiceGivenBackKeepsNoEffectForTheNextSound) {
     const std::string file = wavFile(glide(300, TOP_HZ));
-    const auto sound = load(file, false);
+    const auto sound = load(file);
     ASSERT_TRUE(sound);
     const Ref<SoundChannel> first = output.play(sound, {});
     ASSERT_TRUE(first);
@@ -225,7 +225,7 @@ TEST_F(Heard, AStreamedSoundRepeatsWithoutASeamAndThenCompletes) {
     const std::vector<int16_t> whole = decodedWhole(file);
     // The encoder's delay and padding are gone.
     ASSERT_EQ(whole.size(), 2u * GLIDE_FRAMES);
-    const auto sound = load(file, true);
+    const auto sound = load(file);
     ASSERT_TRUE(sound);
 
     const Ref<SoundChannel> channel = output.play(sound, {.repetitions = 2});
@@ -251,7 +251,7 @@ TEST_F(Heard, ADamagedStreamEndsWhereItBreaks) {
     for (size_t i = file.size() / 2; i < file.size() * 3 / 4; ++i)
         scrambled[i] = static_cast<char>(i * 7919 % 251);
     for (const auto& damaged : {file.substr(0, file.size() / 2), scrambled}) {
-        const auto sound = load(damaged, true);
+        const auto sound = load(damaged);
         ASSERT_TRUE(sound);
         speaker.clear();
         EXPECT_EQ(playOut(output.play(sound, {.repetitions = 2})), 1);
@@ -266,7 +266,7 @@ TEST_F(Heard, ADamagedStreamEndsWhereItBreaks) {
 TEST_F(Heard, AStreamedSoundStartsAtItsPosition) {
     const std::string file = content::encodeMp3(glide(300, TOP_HZ));
     const std::vector<int16_t> whole = decodedWhole(file);
-    const auto sound = load(file, true);
+    const auto sound = load(file);
     ASSERT_TRUE(sound);
     // Inside the first MP3 frame, and deep in the piece.
     for (const auto& [positionMs, frame] : {std::pair{20.0, 882}, {250.0, RATE / 4}}) {
@@ -288,7 +288,7 @@ TEST_F(Heard, EveryRepetitionStartsAtThePosition) {
         const std::string file = streamed ? content::encodeMp3(samples) : wavFile(samples);
         const std::vector<int16_t> whole = decodedWhole(file);
         ASSERT_EQ(whole.size(), 2u * GLIDE_FRAMES);
-        const auto sound = load(file, streamed);
+        const auto sound = load(file);
         ASSERT_TRUE(sound);
         // Past the end, nothing is heard, and the voice is not held for ever.
         for (const auto& [positionMs, frame] : {std::pair{250.0, RATE / 4}, {600.0, GLIDE_FRAMES}}) {
@@ -312,8 +312,8 @@ TEST_F(Heard, EveryRepetitionStartsAtThePosition) {
 TEST_F(Heard, StreamsCrossingInVolumeAddUp) {
     const std::string rising = content::encodeMp3(glide(300, TOP_HZ));
     const std::string falling = content::encodeMp3(glide(TOP_HZ, 400));
-    const auto in = load(rising, true);
-    const auto out = load(falling, true);
+    const auto in = load(rising);
+    const auto out = load(falling);
     ASSERT_TRUE(in && out);
     Ref<SoundChannel> fadingIn;
     Ref<SoundChannel> fadingOut;
