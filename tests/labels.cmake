@@ -40,6 +40,7 @@ set(BRANNOC_TEST_LABELS
     client/server/KeshMapTraffic=clans
     client/server/ClanTraffic=clans
     client/server/model/UserData=ground
+    client/server/model/ChestData=progression
     client/server/model/ClanData=clans
     client/server/model/KeshMapData=clans
     client/server/model/BattlePassRules=events

@@ -27,6 +27,8 @@ namespace brannoc {
 
 LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
     EventDispatcher& hub = Hub::events();
+    listen(hub, STATS_REVIEW_STATE,
+           [](const std::optional<ReviewDocument>& review) { GooglePlayReviewManager::instance().onStats(review); });
     listen(hub, UPDATE_USER_STATS, &LobbyDataHandlers::onReceiveUserStats);
     listen(hub, UPDATE_USER_BALANCES, &LobbyDataHandlers::onReceiveUserBalances);
     listen(hub, UPDATE_USER_CARTRIDGES, &LobbyDataHandlers::onReceiveUserCartridges);
@@ -52,7 +54,6 @@ LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
 }
 
 void LobbyDataHandlers::onReceiveUserStats(const UserStats& stats) {
-    GooglePlayReviewManager::instance().onStats(stats.reviewState);
     MissionManager::instance().applyServerRewardStatus(stats.missions);
     onReceiveUserBalances();
 }

@@ -8,6 +8,7 @@
 #include "client/scene/menu/account/AccountRecovery.h"
 #include "client/scene/tutorial/menu/MenuTutorialController.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/ChestData.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
@@ -299,7 +300,7 @@ Value Menu::getErrorDiagnosticContext() const {
         {"hasCartridges", player.hasCartridges()},
         {"cartridgeCount", player.hasCartridges() ? Value(player.cartridges().size()) : Value(-1)},
         {"hasMedalPath", !player.medalPathRewards().empty()},
-        {"chestCount", player.chestData() ? Value(player.chestData()->size()) : Value(-1)},
+        {"chestCount", ChestData::instance().chests() ? Value(ChestData::instance().chests()->size()) : Value(-1)},
         {"hasTankConfig", loginConfigs().game != nullptr},
         {"hasUpgradesConfig", loginConfigs().game != nullptr},
     });

@@ -3,6 +3,7 @@
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/hub/ResponseRouter.h"
+#include "client/server/model/ChestData.h"
 #include "client/server/model/ClanData.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
@@ -368,7 +369,7 @@ struct FirstListenerTest : HubFixture {
     }
 
     static std::size_t openedChests() {
-        const auto& chests = UserData::instance().chestData();
+        const auto& chests = ChestData::instance().chests();
         return chests ? std::ranges::count(*chests, ChestState::Opened, &ChestRecord::state) : 0;
     }
 };
@@ -392,7 +393,7 @@ TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
     respond(CMD_UPDATE_USER_EMOTES, {{KEY_SUCCESS, true}, {KEY_OWNED_EMOTES, TypedArray{"emote_wink"}}});
     respond(CMD_BUDDY_BATTLE_INVITE,
             {{KEY_SUCCESS, false}, {KEY_BATTLE_BLOCKED_UNTIL, std::int64_t{0}}, {KEY_COOLDOWN_REMAINING, 90}});
-    UserData::instance().setChestData({{.slot = CHEST_SLOT_MAP, .chestId = 4, .state = ChestState::Ready}});
+    ChestData::instance().setChests({{.slot = CHEST_SLOT_MAP, .chestId = 4, .state = ChestState::Ready}});
     respond(CMD_CHEST_REWARD, {{KEY_SUCCESS, true}, {KEY_CHEST_SLOT, CHEST_SLOT_MAP}, {KEY_CHEST_ID, 4}});
     respond(CMD_FORCE_RENAME, {{KEY_SUCCESS, false}, {KEY_DB_USERNAME, "Eve"}});
     respond(CMD_FORCE_RENAME, {{KEY_SUCCESS, true}});
@@ -440,13 +441,13 @@ TEST_F(FirstListenerTest, HearsTheBattleBlockThatARefusalOrASurrenderLeft) {
 // The chest list as the unlock's answer leaves it: a lobby chest unlocks or locks again, an opened one and a chest
 // of another slot stay as they were.
 TEST_F(FirstListenerTest, HearsAnUnlockWithTheChestListAlreadyChanged) {
-    UserData::instance().setChestData({{.slot = 0, .chestId = 2, .state = ChestState::Received},
-                                       {.slot = 1, .chestId = 2, .state = ChestState::Opened},
-                                       {.slot = CHEST_SLOT_LEVEL_UP, .chestId = 3, .state = ChestState::Ready}});
+    ChestData::instance().setChests({{.slot = 0, .chestId = 2, .state = ChestState::Received},
+                                     {.slot = 1, .chestId = 2, .state = ChestState::Opened},
+                                     {.slot = CHEST_SLOT_LEVEL_UP, .chestId = 3, .state = ChestState::Ready}});
     StringArray states;
     watcher.listen(hub, CHEST_START_OPEN, [&states](const ChestUnlockResult&) {
         std::string line;
-        for (const ChestRecord& chest : *UserData::instance().chestData())
+        for (const ChestRecord& chest : *ChestData::instance().chests())
             line += "?RUYO"[static_cast<int>(chest.state)];
         states.push_back(line);
     });
@@ -465,9 +466,24 @@ TEST_F(LobbyTrafficTest, ThePiggyBankIsStoredAndAnnouncedBeforeTheStats) {
     respond(CMD_SET_USER_STATS, {{KEY_MVP_PIGGY_BANK, TypedObject{{"currentCoins", 80}}}});
     EXPECT_EQ(heard, (StringArray{"MVP_PIGGY_BANK_STATE", "UPDATE_USER_STATS"}));
     respond(CMD_SET_USER_STATS, {});
-    EXPECT_EQ(UserData::instance().mvpPiggyBankState()->currentCoins, 80);
+    EXPECT_EQ(PiggyBankData::instance().state()->currentCoins, 80);
     respond(CMD_MVP_PIGGY_BANK_STATE, {});
-    EXPECT_FALSE(UserData::instance().mvpPiggyBankState());
+    EXPECT_FALSE(PiggyBankData::instance().state());
+}
+
+// The review record of the stats goes to the review before the stats are heard, and so does its absence, which drops
+// the record that an earlier answer brought.
+TEST_F(LobbyTrafficTest, TheStatsReviewRecordIsAnnouncedBeforeTheStats) {
+    trace(UPDATE_USER_STATS, STATS_REVIEW_STATE);
+    const auto& records = collect(STATS_REVIEW_STATE);
+    respond(CMD_SET_USER_STATS, {{KEY_REVIEW_STATE, TypedObject{{REVIEW_REVISION, 7}}}});
+    respond(CMD_SET_USER_STATS, {});
+    EXPECT_EQ(heard,
+              (StringArray{"STATS_REVIEW_STATE", "UPDATE_USER_STATS", "STATS_REVIEW_STATE", "UPDATE_USER_STATS"}));
+    ASSERT_EQ(records.size(), 2u);
+    ASSERT_TRUE(records[0]);
+    EXPECT_EQ(records[0]->revision, 7);
+    EXPECT_FALSE(records[1]);
 }
 
 TEST_F(LobbyTrafficTest, ADamagedCatalogueLosesNoChest) {

@@ -2,6 +2,7 @@
 
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/hub/AccountScope.h"
+#include "client/server/model/ChestData.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
@@ -26,7 +27,7 @@ EventDispatcher& hub() {
 }
 
 const ChestRecord* findRecord(int userChestId) {
-    if (const auto& records = UserData::instance().chestData()) {
+    if (const auto& records = ChestData::instance().chests()) {
         if (const auto found = std::ranges::find(*records, userChestId, &ChestRecord::userChestId);
             found != records->end())
             return &*found;
@@ -241,7 +242,7 @@ bool PlayerInventoryManager::receive(const Value& snapshot, const std::function<
 }
 
 ChestList PlayerInventoryManager::chestList() const {
-    std::vector<ChestRecord> records = UserData::instance().chestData().value_or(std::vector<ChestRecord>());
+    std::vector<ChestRecord> records = ChestData::instance().chests().value_or(std::vector<ChestRecord>());
     std::erase_if(records, [](const ChestRecord& record) { return record.state == ChestState::Opened; });
     const std::size_t lobbyChestsBefore =
         std::erase_if(records, [](const ChestRecord& record) { return isLobbyChestSlot(record.slot); });

@@ -1,5 +1,6 @@
 #include "client/scene/menu/DockCounts.h"
 
+#include "client/server/model/ChestData.h"
 #include "client/server/model/UserData.h"
 #include "protocol/Chests.h"
 
@@ -21,7 +22,7 @@ int countUpgradableWeapons() {
 }
 
 int countReadyBattleChests() {
-    const auto& chests = UserData::instance().chestData();
+    const auto& chests = ChestData::instance().chests();
     const auto isReady = [](const ChestRecord& chest) {
         return chest.state == ChestState::Ready && isLobbyChestSlot(chest.slot);
     };

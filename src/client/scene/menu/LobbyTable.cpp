@@ -21,6 +21,7 @@
 #include "client/scene/menu/account/NameChangeDialog.h"
 #include "client/scene/menu/account/PasswordDialog.h"
 #include "client/scene/tutorial/menu/MenuTutorialController.h"
+#include "client/server/model/ChestData.h"
 #include "client/server/model/ClanData.h"
 #include "client/server/model/UserData.h"
 #include "client/ui/menu/profile/UserProfilePane.h"
@@ -91,7 +92,7 @@ void addAwaitedData(LobbyTable& lobby) {
     lobby.awaited.push_back({ReadyGate::MEDAL_PATH});
     lobby.awaited.push_back({ReadyGate::DATABASE_TIME});
     lobby.awaited.push_back({ReadyGate::SHOP, [] { return shopConfig().hasValue(); }});
-    lobby.awaited.push_back({ReadyGate::CHESTS, [] { return UserData::instance().chestData().has_value(); }});
+    lobby.awaited.push_back({ReadyGate::CHESTS, [] { return ChestData::instance().chests().has_value(); }});
 }
 
 void addDockBadges(LobbyTable& lobby) {

@@ -1,5 +1,6 @@
 #include "client/server/model/MvpPiggyBankState.h"
 
+#include "platform/core/Runtime.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Shop.h"
 
@@ -15,6 +16,10 @@ std::optional<MvpPiggyBankState::Discount> readDiscount(const TypedValue& value)
 }
 
 }  // namespace
+
+PiggyBankData& PiggyBankData::instance() {
+    return service<PiggyBankData>();
+}
 
 std::optional<MvpPiggyBankState> readPiggyBank(const TypedObject& params) {
     if (!params[KEY_MVP_PIGGY_BANK].isObject())

@@ -1,6 +1,6 @@
 #pragma once
 
-// The piggy bank that the player's MVP badges fill, as the client reads it.
+// The piggy bank that the player's MVP badges fill, as the client reads and keeps it.
 
 #include "protocol/PiggyBank.h"
 
@@ -12,5 +12,19 @@ class TypedObject;
 
 /// The bank of an answer that carries one.
 std::optional<MvpPiggyBankState> readPiggyBank(const TypedObject& params);
+
+/// The player's bank as the server last told it. `ShopTraffic` is its one writer, and writes it before it raises the
+/// news of it.
+class PiggyBankData {
+public:
+    static PiggyBankData& instance();
+
+    /// Nothing while the server tells of none.
+    const std::optional<MvpPiggyBankState>& state() const { return _state; }
+    void setState(std::optional<MvpPiggyBankState> state) { _state = std::move(state); }
+
+private:
+    std::optional<MvpPiggyBankState> _state;
+};
 
 }  // namespace brannoc

@@ -4,8 +4,8 @@
 
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/NameChangeQuota.h"
-#include "protocol/Review.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -36,7 +36,6 @@ struct UserStats : Balances {
     std::optional<bool> interstitialAdsDisabled;
     std::optional<NameChangeQuota> nameChanges;
     MissionRewardStatus missions;
-    std::optional<ReviewDocument> reviewState;
 };
 
 }  // namespace brannoc

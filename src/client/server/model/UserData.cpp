@@ -2,6 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
+#include "client/server/model/PlayerStats.h"
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
@@ -102,16 +103,6 @@ std::string UserData::getCartridgeSelectedSkin(std::string_view id) const {
 void UserData::storeDeck(const Deck& deck, int index) {
     _decks.resize(std::max<std::size_t>(_decks.size(), index + 1));
     _decks[index] = deck;
-}
-
-void UserData::setChestState(int slot, ChestState state, int userChestId) {
-    if (!_chestData)
-        return;
-    for (ChestRecord& chest : *_chestData) {
-        if (chest.slot == slot && chest.state != ChestState::Opened &&
-            (userChestId == 0 || chest.userChestId == userChestId))
-            chest.state = state;
-    }
 }
 
 void UserData::setOwnedEmotes(const std::vector<std::string>& emotes) {

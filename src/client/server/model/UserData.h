@@ -7,14 +7,14 @@
 // levels and arenas are in `gameConfig().progress()`.
 
 #include "client/server/model/BattleAccess.h"
-#include "client/server/model/ChestRecord.h"
 #include "client/server/model/Collection.h"
 #include "client/server/model/MedalPathReward.h"
-#include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/model/NameChangeQuota.h"
-#include "client/server/model/PlayerStats.h"
 
 namespace brannoc {
+
+struct Balances;
+struct UserStats;
 
 class UserData {
 public:
@@ -55,8 +55,6 @@ public:
     int currentArena() const;
     const std::vector<MedalPathReward>& medalPathRewards() const { return _medalPathRewards; }
     void setMedalPathRewards(std::vector<MedalPathReward> rewards) { _medalPathRewards = std::move(rewards); }
-    const std::optional<MvpPiggyBankState>& mvpPiggyBankState() const { return _mvpPiggyBankState; }
-    void setMvpPiggyBankState(std::optional<MvpPiggyBankState> state) { _mvpPiggyBankState = std::move(state); }
 
     // Battle entry
     bool soloBotOnlyMatchmaking() const { return _soloBotOnlyMatchmaking; }
@@ -84,15 +82,6 @@ public:
     void setDecks(Decks decks) { _decks = std::move(decks); }
     /// As the player has just saved it, before the server's answer: the list grows to hold its position.
     void storeDeck(const Deck& deck, int index);
-
-    // Chests
-    /// Nothing until the first list has arrived.
-    const std::optional<std::vector<ChestRecord>>& chestData() const { return _chestData; }
-    void setChestData(std::vector<ChestRecord> chests) { _chestData = std::move(chests); }
-    /// Gives the slot's chests this state: all of them, or only the one with this user chest id. An opened chest stays
-    /// opened.
-    void setChestState(int slot, ChestState state, int userChestId = 0);
-    void setChestOpen(int slot, int userChestId = 0) { setChestState(slot, ChestState::Opened, userChestId); }
 
     // Emotes
     const std::vector<std::string>& ownedEmotes() const { return _ownedEmotes; }
@@ -132,7 +121,6 @@ private:
     int _medal = 0;
     int _medalAth = 0;
     std::vector<MedalPathReward> _medalPathRewards;
-    std::optional<MvpPiggyBankState> _mvpPiggyBankState;
 
     bool _soloBotOnlyMatchmaking = false;
     BattleAccess _battleAccess;
@@ -142,7 +130,6 @@ private:
     std::vector<CollectionEntry> _weaponCollection;
     std::vector<CollectionEntry> _tankCollection;
     Decks _decks;
-    std::optional<std::vector<ChestRecord>> _chestData;
     std::vector<std::string> _ownedEmotes;
 
     std::optional<bool> _interstitialAdsDisabled;

@@ -35,10 +35,13 @@ std::int64_t readTimestamp(const TypedObject& params) {
     return params.getLong(KEY_TIMESTAMP);
 }
 
-ReviewStateResult readReviewState(const TypedObject& params) {
+std::optional<ReviewDocument> readReviewRecord(const TypedObject& params) {
     const TypedValue& state = params[KEY_REVIEW_STATE];
-    return {Outcome::read(params), params.getString("requestId"), params.getString("action"),
-            state.isObject() ? std::optional(readReviewDocument(state.toValue())) : std::nullopt};
+    return state.isObject() ? std::optional(readReviewDocument(state.toValue())) : std::nullopt;
+}
+
+ReviewStateResult readReviewState(const TypedObject& params) {
+    return {Outcome::read(params), params.getString("requestId"), params.getString("action"), readReviewRecord(params)};
 }
 
 }  // namespace
@@ -132,6 +135,10 @@ bool AccountTraffic::requestReviewState(std::string_view action, std::string_vie
         printLine("Review state request failed:", error.what());
         return false;
     }
+}
+
+void AccountTraffic::receiveStatsReview(const TypedObject& params) {
+    publish(STATS_REVIEW_STATE, readReviewRecord(params));
 }
 
 }  // namespace brannoc

@@ -46,6 +46,9 @@ struct ReviewStateResult : Outcome {
     std::optional<ReviewDocument> state;
 };
 inline constexpr EventType<ReviewStateResult> REVIEW_STATE_RESULT{"REVIEW_STATE_RESULT"};
+/// The record that each of the player's stats carries, none where they carry none; raised before their
+/// UPDATE_USER_STATS.
+inline constexpr EventType<std::optional<ReviewDocument>> STATS_REVIEW_STATE{"STATS_REVIEW_STATE"};
 
 class AccountTraffic final : public Traffic {
 public:
@@ -72,6 +75,8 @@ public:
     /// Whether it was sent.
     bool requestReviewState(std::string_view action, std::string_view requestId, std::string_view promptId = {},
                             bool legacyPrompted = false);
+    /// The review record of the player's stats, which `StatsTraffic` reads.
+    void receiveStatsReview(const TypedObject& params);
 };
 
 }  // namespace brannoc

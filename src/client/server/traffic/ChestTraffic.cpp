@@ -1,7 +1,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 
 #include "client/server/hub/HubDiagnostics.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/ChestData.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
@@ -94,7 +94,7 @@ void ChestTraffic::requestDailyMissionsReward() {
 }
 
 void ChestTraffic::unlockElapsed(int slot, int userChestId) {
-    UserData::instance().setChestState(slot, ChestState::Ready, userChestId);
+    ChestData::instance().setState(slot, ChestState::Ready, userChestId);
 }
 
 bool ChestTraffic::requestPlayerInventory(const InventoryRequest& request) {
@@ -132,19 +132,19 @@ void ChestTraffic::onChests(const TypedObject& params) {
         readList(params, KEY_USER_CHESTS, [this](const TypedObject& record) { return readChest(record); });
     if (!admit(hook::CHESTS_ARRIVING, CMD_SET_USER_CHESTS, params))
         return;
-    UserData::instance().setChestData(chests);
+    ChestData::instance().setChests(chests);
     publish(UPDATE_USER_CHESTS, chests);
 }
 
 void ChestTraffic::onUnlockStarted(const TypedObject& params) {
     const ChestUnlockResult result = readUnlock(params);
     if (isLobbyChestSlot(result.slot))
-        UserData::instance().setChestState(result.slot, result.success ? ChestState::Unlocking : ChestState::Received);
+        ChestData::instance().setState(result.slot, result.success ? ChestState::Unlocking : ChestState::Received);
     publish(CHEST_START_OPEN, result);
 }
 
 void ChestTraffic::applyInventoryChests(std::vector<ChestRecord> chests, bool changed) {
-    UserData::instance().setChestData(chests);
+    ChestData::instance().setChests(chests);
     if (changed)
         publish(UPDATE_USER_CHESTS, std::move(chests));
 }
@@ -161,7 +161,7 @@ void ChestTraffic::onChestReward(const TypedObject& params) {
                                  .id = params.getInt(KEY_CHEST_ID),
                                  .userChestId = params.getInt(KEY_USER_CHEST_ID),
                                  .conversions = readCardConversions(params.getJson(KEY_CHEST_CONVERSIONS))};
-        UserData::instance().setChestOpen(reward.slot, reward.userChestId);
+        ChestData::instance().setOpen(reward.slot, reward.userChestId);
         publish(RECEIVED_CHEST_REWARD, reward);
     }
     publish(hook::AFTER_CHEST_REWARD, {params});

@@ -13,7 +13,7 @@ namespace brannoc {
 struct InventoryRequest;
 struct WildConversionRequest;
 
-/// The whole list, which `UserData` holds by then. The traffic is the one writer of that list.
+/// The whole list, which `ChestData` holds by then. The traffic is the one writer of that list.
 inline constexpr EventType<std::vector<ChestRecord>> UPDATE_USER_CHESTS{"UPDATE_USER_CHESTS"};
 
 struct ChestUnlockResult {
@@ -21,7 +21,7 @@ struct ChestUnlockResult {
     int slot = 0;
 };
 /// Neither of these two comes for a lobby slot while the inventory is supported. A lobby slot's chest is unlocking in
-/// `UserData` by then, or locked again after a refusal.
+/// `ChestData` by then, or locked again after a refusal.
 inline constexpr EventType<ChestUnlockResult> CHEST_START_OPEN{"CHEST_START_OPEN"};
 struct ChestSkipResult : ChestUnlockResult {
     std::string message;

@@ -1,6 +1,5 @@
 #include "client/server/traffic/ShopTraffic.h"
 
-#include "client/server/model/UserData.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
@@ -112,7 +111,7 @@ void ShopTraffic::requestMvpPiggyBankState() {
 
 void ShopTraffic::receivePiggyBank(const TypedObject& params) {
     const std::optional<MvpPiggyBankState> bank = readPiggyBank(params);
-    UserData::instance().setMvpPiggyBankState(bank);
+    PiggyBankData::instance().setState(bank);
     publish(MVP_PIGGY_BANK_STATE, bank);
 }
 

@@ -1,13 +1,13 @@
 #include "client/server/traffic/StatsTraffic.h"
 
 #include "client/server/model/UserData.h"
+#include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Common.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Player.h"
 #include "protocol/Progress.h"
-#include "protocol/Review.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
@@ -27,8 +27,6 @@ UserStats readStats(const TypedObject& params) {
     stats.missions = {params.optString(KEY_MISSION_DAY_KEY), params.optBool(KEY_MISSIONS_REWARD_CLAIMED_TODAY),
                       params.optLong(KEY_MISSIONS_RESET_AT), params.optInt(KEY_ARENA),
                       params.optInt(KEY_DAILY_MISSION_REWARD_TIER)};
-    if (params[KEY_REVIEW_STATE].isObject())
-        stats.reviewState = readReviewDocument(params[KEY_REVIEW_STATE].toValue());
     return stats;
 }
 
@@ -57,6 +55,7 @@ void StatsTraffic::onStats(const TypedObject& params) {
          KEY_SURRENDER_LIMIT, KEY_SURRENDER_BLOCK_MINUTES, KEY_BATTLE_BLOCKED_UNTIL, KEY_COOLDOWN_REMAINING});
     if (params.has(KEY_MVP_PIGGY_BANK))
         ShopTraffic::instance().receivePiggyBank(params);
+    AccountTraffic::instance().receiveStatsReview(params);
     publish(UPDATE_USER_STATS, UserData::instance().applyStats(readStats(params)));
     publish(hook::AFTER_USER_STATS);
 }

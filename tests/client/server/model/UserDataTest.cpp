@@ -2,6 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
+#include "client/server/model/PlayerStats.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
@@ -73,22 +74,6 @@ TEST_F(UserDataTest, CollectionsListOwnedCardsFirstByLevel) {
     EXPECT_EQ(describe(user.weaponCollectionData()), "c:2 b:1+ a:0 ");
     EXPECT_EQ(describe(user.tankCollectionData()), "base:0 ");
     EXPECT_EQ(user.getCartridgeLevel("a"), -1);
-}
-
-TEST_F(UserDataTest, OpeningAChestByItsUserChestIdSparesTheOtherChestsOfItsSlot) {
-    const auto chest = [](int slot, std::optional<int> userChestId) {
-        ChestRecord record{.slot = slot, .chestId = 4, .state = ChestState::Ready};
-        record.userChestId = userChestId;
-        return record;
-    };
-    user.setChestData({chest(5, 31), chest(5, 32), chest(5, std::nullopt), chest(6, 31)});
-    user.setChestOpen(5, 31);
-    std::string states;
-    for (const ChestRecord& record : *user.chestData())
-        states += record.state == ChestState::Opened ? "O" : "-";
-    EXPECT_EQ(states, "O---");
-    user.setChestOpen(5);
-    EXPECT_EQ(user.chestData()->at(2).state, ChestState::Opened);
 }
 
 TEST_F(UserDataTest, ThePlayerAlwaysHasEmotes) {

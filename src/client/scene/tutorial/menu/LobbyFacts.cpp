@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/scene/Menu.h"
+#include "client/server/model/ChestData.h"
 #include "client/server/model/UserData.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
 #include "client/ui/menu/component/InputPanel.h"
@@ -61,7 +62,7 @@ bool isPanelOpen(std::string_view subject) {
 }
 
 const ChestRecord* findBattleChest() {
-    const auto& chests = UserData::instance().chestData();
+    const auto& chests = ChestData::instance().chests();
     if (!chests)
         return nullptr;
     const auto chest = std::ranges::find(*chests, 0, &ChestRecord::slot);

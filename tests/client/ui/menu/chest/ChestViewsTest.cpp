@@ -1,5 +1,5 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/ChestData.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
@@ -19,7 +19,7 @@ protected:
         enterLobby(options);
         play("server chest $me 2\nwait 1s");
     }
-    static ChestRecord record() { return UserData::instance().chestData()->front(); }
+    static ChestRecord record() { return ChestData::instance().chests()->front(); }
 
     Ref<ChestCatalog> showPane(std::optional<int> price = {}) {
         const auto pane = make<ChestCatalog>(record(), 0, true, price);

@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/map/MapWarBadge.h"
 
 #include "client/server/HubFixture.h"
+#include "client/server/model/PlayerStats.h"
 #include "client/server/model/UserData.h"
 #include "protocol/Ladder.h"
 

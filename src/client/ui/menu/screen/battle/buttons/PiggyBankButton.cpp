@@ -1,7 +1,6 @@
 #include "client/ui/menu/screen/battle/buttons/PiggyBankButton.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
@@ -17,7 +16,7 @@ namespace {
 using Phase = MvpPiggyBankState::Phase;
 
 const std::optional<MvpPiggyBankState>& playersBank() {
-    return UserData::instance().mvpPiggyBankState();
+    return PiggyBankData::instance().state();
 }
 
 bool hasBank() {
