@@ -6,6 +6,17 @@
 #include "platform/host/ExtensionHost.h"
 
 namespace brannoc {
+namespace {
+
+TapsellStatus readStatus(Value payload) {
+    const Value& requestId = payload["requestId"];
+    TapsellStatus status{.requestId = requestId.isText() ? requestId.asText() : "",
+                         .adId = payload["data"]["adId"].asText()};
+    status.detail = std::move(payload);
+    return status;
+}
+
+}  // namespace
 
 Tapsell& Tapsell::instance() {
     return service<Tapsell>();
@@ -34,7 +45,7 @@ std::string Tapsell::resolveRequestId(std::string_view supplied, std::string_vie
 
 void Tapsell::onStatus(const ExtensionStatus& status) {
     using namespace TapsellEvent;
-    constexpr std::pair<std::string_view, const EventType<Value>*> TYPES[] = {
+    constexpr std::pair<std::string_view, const EventType<TapsellStatus>*> TYPES[] = {
         {"initialized", &INITIALIZED},    {"adLoaded", &AD_LOADED},   {"adLoadFailed", &AD_LOAD_FAILED},
         {"adImpression", &AD_IMPRESSION}, {"adClicked", &AD_CLICKED}, {"adClosed", &AD_CLOSED},
         {"adShowFailed", &AD_SHOW_FAILED}};
@@ -45,7 +56,7 @@ void Tapsell::onStatus(const ExtensionStatus& status) {
     }
     const auto known =
         std::find_if(std::begin(TYPES), std::end(TYPES), [&](const auto& row) { return row.first == status.code; });
-    dispatch(known == std::end(TYPES) ? ERROR : *known->second, payload);
+    dispatch(known == std::end(TYPES) ? ERROR : *known->second, readStatus(std::move(payload)));
 }
 
 }  // namespace brannoc

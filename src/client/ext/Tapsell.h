@@ -4,18 +4,28 @@
 
 namespace brannoc {
 
+/// What the ad network tells of a call.
+struct TapsellStatus {
+    /// The load's or the show's that it answers; "" where it names none.
+    std::string requestId;
+    /// The ad that a load brought; "" where it names none.
+    std::string adId;
+    /// The status as it came, which the reports keep whole.
+    Value detail;
+};
+
 namespace TapsellEvent {
-inline constexpr EventType<Value> INITIALIZED{"tapsellInitialized"};
-inline constexpr EventType<Value> AD_LOADED{"tapsellAdLoaded"};
-inline constexpr EventType<Value> AD_LOAD_FAILED{"tapsellAdLoadFailed"};
-inline constexpr EventType<Value> AD_IMPRESSION{"tapsellAdImpression"};
-inline constexpr EventType<Value> AD_CLICKED{"tapsellAdClicked"};
-inline constexpr EventType<Value> AD_CLOSED{"tapsellAdClosed"};
-inline constexpr EventType<Value> AD_SHOW_FAILED{"tapsellAdShowFailed"};
-inline constexpr EventType<Value> ERROR{"tapsellError"};
+inline constexpr EventType<TapsellStatus> INITIALIZED{"tapsellInitialized"};
+inline constexpr EventType<TapsellStatus> AD_LOADED{"tapsellAdLoaded"};
+inline constexpr EventType<TapsellStatus> AD_LOAD_FAILED{"tapsellAdLoadFailed"};
+inline constexpr EventType<TapsellStatus> AD_IMPRESSION{"tapsellAdImpression"};
+inline constexpr EventType<TapsellStatus> AD_CLICKED{"tapsellAdClicked"};
+inline constexpr EventType<TapsellStatus> AD_CLOSED{"tapsellAdClosed"};
+inline constexpr EventType<TapsellStatus> AD_SHOW_FAILED{"tapsellAdShowFailed"};
+inline constexpr EventType<TapsellStatus> ERROR{"tapsellError"};
 }  // namespace TapsellEvent
 
-/// The wrapper of the ad network's extension. Each event of a load or a show carries that call's "requestId".
+/// The wrapper of the ad network's extension. Each event of a load or a show names that call's request id.
 class Tapsell final : public NativeExtension {
 public:
     static constexpr std::string_view EXTENSION_ID = "com.hadrel.ext.tapsell";

@@ -63,10 +63,10 @@ void TapsellInterstitialProvider::startNetwork() {
         record("initialized");
         ensureLoaded();
     });
-    listen(ads, TapsellEvent::ERROR, [this](const Value& payload) {
+    listen(ads, TapsellEvent::ERROR, [this](const TapsellStatus& status) {
         if (_network == Network::Starting) {
             _network = Network::Stopped;
-            record("initialization_failed", payload);
+            record("initialization_failed", status.detail);
         }
     });
     listenToLoad();
@@ -80,43 +80,42 @@ void TapsellInterstitialProvider::startNetwork() {
 }
 
 void TapsellInterstitialProvider::listenToLoad() {
-    const auto on = [this](const EventType<Value>& type, std::function<void(const Value&)> handler) {
-        listen(Tapsell::instance(), type, [this, handler](const Value& payload) {
-            if (!_loadRequestId.empty() && payload["requestId"] == _loadRequestId) {
+    const auto on = [this](const EventType<TapsellStatus>& type, std::function<void(const TapsellStatus&)> handler) {
+        listen(Tapsell::instance(), type, [this, handler](const TapsellStatus& status) {
+            if (!_loadRequestId.empty() && status.requestId == _loadRequestId) {
                 _loadRequestId.clear();
-                handler(payload);
+                handler(status);
             }
         });
     };
-    on(TapsellEvent::AD_LOADED, [this](const Value& payload) { onAdLoaded(payload); });
-    on(TapsellEvent::AD_LOAD_FAILED, [this](const Value& payload) { record("load_failed", payload); });
+    on(TapsellEvent::AD_LOADED, [this](const TapsellStatus& status) { onAdLoaded(status); });
+    on(TapsellEvent::AD_LOAD_FAILED, [this](const TapsellStatus& status) { record("load_failed", status.detail); });
 }
 
-void TapsellInterstitialProvider::onAdLoaded(const Value& payload) {
-    const std::string adId = payload["data"]["adId"].asText();
-    _loadedAdId = adsAreUsable() ? adId : "";
-    record(adId.empty() ? "load_missing_ad_id" : _loadedAdId.empty() ? "load_discarded" : "loaded");
+void TapsellInterstitialProvider::onAdLoaded(const TapsellStatus& status) {
+    _loadedAdId = adsAreUsable() ? status.adId : "";
+    record(status.adId.empty() ? "load_missing_ad_id" : _loadedAdId.empty() ? "load_discarded" : "loaded");
 }
 
 void TapsellInterstitialProvider::listenToShow() {
-    const auto on = [this](const EventType<Value>& type, std::function<void(const Value&)> handler) {
-        listen(Tapsell::instance(), type, [this, handler](const Value& payload) {
-            if (_show && payload["requestId"] == _show->requestId) {
-                handler(payload);
+    const auto on = [this](const EventType<TapsellStatus>& type, std::function<void(const TapsellStatus&)> handler) {
+        listen(Tapsell::instance(), type, [this, handler](const TapsellStatus& status) {
+            if (_show && status.requestId == _show->requestId) {
+                handler(status);
             }
         });
     };
-    on(TapsellEvent::AD_IMPRESSION, [this](const Value&) {
+    on(TapsellEvent::AD_IMPRESSION, [this](const TapsellStatus&) {
         _show->seen = true;
         record("impression");
     });
-    on(TapsellEvent::AD_CLICKED, [this](const Value&) { record("clicked"); });
-    on(TapsellEvent::AD_SHOW_FAILED, [this](const Value& payload) {
-        record("show_failed", payload);
+    on(TapsellEvent::AD_CLICKED, [this](const TapsellStatus&) { record("clicked"); });
+    on(TapsellEvent::AD_SHOW_FAILED, [this](const TapsellStatus& status) {
+        record("show_failed", status.detail);
         endShow(false);
     });
-    on(TapsellEvent::AD_CLOSED, [this](const Value& payload) {
-        record("closed", payload);
+    on(TapsellEvent::AD_CLOSED, [this](const TapsellStatus& status) {
+        record("closed", status.detail);
         endShow(_show->seen);
     });
 }

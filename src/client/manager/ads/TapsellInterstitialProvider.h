@@ -5,6 +5,8 @@
 
 namespace brannoc {
 
+struct TapsellStatus;
+
 /// Tells the server of one step in an ad's life.
 void recordAdEvent(std::string_view action, std::string_view placement, const Value& detail = nullptr);
 
@@ -33,7 +35,7 @@ private:
     void startNetwork();
     void listenToLoad();
     void listenToShow();
-    void onAdLoaded(const Value& payload);
+    void onAdLoaded(const TapsellStatus& status);
     void endShow(bool seen);
     std::string nextRequestId(std::string_view operation);
     void record(std::string_view action, const Value& detail = nullptr) const;
