@@ -15,16 +15,14 @@ namespace brannoc {
 enum class PassTrack { Free, Premium };
 template <>
 struct WireNames<PassTrack> {
-    static constexpr auto NAMES = wireTable("free", "premium");
-    static_assert(NAMES.size() == static_cast<std::size_t>(PassTrack::Premium) + 1);
+    static constexpr auto NAMES = wireTable<PassTrack::Premium>("free", "premium");
 };
 
 /// What a mission counts.
 enum class PassMetric { Battles, Wins };
 template <>
 struct WireNames<PassMetric> {
-    static constexpr auto NAMES = wireTable("battles", "wins");
-    static_assert(NAMES.size() == static_cast<std::size_t>(PassMetric::Wins) + 1);
+    static constexpr auto NAMES = wireTable<PassMetric::Wins>("battles", "wins");
 };
 
 /// Every request of the pass names its action, and its answer repeats the action and the token. The ids that an

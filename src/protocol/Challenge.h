@@ -16,25 +16,24 @@ namespace brannoc {
 enum class ChallengeAction { Summary, State, Enter, Rewards, Claim, Leaderboard, Queue, Cancel, Heartbeat, Changed };
 template <>
 struct WireNames<ChallengeAction> {
-    static constexpr auto NAMES = wireTable("summary", "state", "enter", "rewards", "claim", "leaderboard",
+    static constexpr auto NAMES =
+        wireTable<ChallengeAction::Changed>("summary", "state", "enter", "rewards", "claim", "leaderboard",
                                             "queue_join", "queue_cancel", "queue_heartbeat", "changed");
-    static_assert(NAMES.size() == static_cast<std::size_t>(ChallengeAction::Changed) + 1);
 };
 
 /// How a run stands: under way, out of losses, or out of time.
 enum class ChallengeRunStatus { Active, Eliminated, Expired };
 template <>
 struct WireNames<ChallengeRunStatus> {
-    static constexpr auto NAMES = wireTable("active", "eliminated", "expired");
-    static_assert(NAMES.size() == static_cast<std::size_t>(ChallengeRunStatus::Expired) + 1);
+    static constexpr auto NAMES = wireTable<ChallengeRunStatus::Expired>("active", "eliminated", "expired");
 };
 
 /// What a player's profile shows of the challenges played, each under its own id.
 enum class ChallengeHonor { BestRun, Champion, Podium };
 template <>
 struct WireNames<ChallengeHonor> {
-    static constexpr auto NAMES = wireTable("challenge_best_run", "challenge_champion", "challenge_podium");
-    static_assert(NAMES.size() == static_cast<std::size_t>(ChallengeHonor::Podium) + 1);
+    static constexpr auto NAMES =
+        wireTable<ChallengeHonor::Podium>("challenge_best_run", "challenge_champion", "challenge_podium");
 };
 
 /// What a request carries beside its token. Each action sends only its own fields: an entry its id and occurrence, a

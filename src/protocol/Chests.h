@@ -12,8 +12,7 @@ namespace brannoc {
 enum class ChestState { Unknown, Received, Unlocking, Ready, Opened };
 template <>
 struct WireNames<ChestState> {
-    static constexpr auto NAMES = wireTable("", "Received", "Unlocking", "Ready", "Opened");
-    static_assert(NAMES.size() == static_cast<std::size_t>(ChestState::Opened) + 1);
+    static constexpr auto NAMES = wireTable<ChestState::Opened>("", "Received", "Unlocking", "Ready", "Opened");
 };
 
 constexpr ChestState readChestState(std::string_view name) {
@@ -82,8 +81,7 @@ inline constexpr char WILD_REWARD_PREFIX[] = "wild_";
 enum class RewardKind { Coin, Gem, Boost, Wild, Chest, Choice };
 template <>
 struct WireNames<RewardKind> {
-    static constexpr auto NAMES = wireTable("coin", "gem", "boost", "wild", "chest", "choice");
-    static_assert(NAMES.size() == static_cast<std::size_t>(RewardKind::Choice) + 1);
+    static constexpr auto NAMES = wireTable<RewardKind::Choice>("coin", "gem", "boost", "wild", "chest", "choice");
 };
 // A promised reward: its kind, and what that kind needs
 inline constexpr char REWARD_ITEM_TYPE[] = "type";

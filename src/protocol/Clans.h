@@ -35,24 +35,22 @@ inline constexpr std::array<std::string_view, 4> CLAN_FRAME_IDS{"default", "purp
 enum class ClanInviteStatus { Pending, Accepted, Rejected, Cancelled, Expired };
 template <>
 struct WireNames<ClanInviteStatus> {
-    static constexpr auto NAMES = wireTable("pending", "accepted", "rejected", "cancelled", "expired");
-    static_assert(NAMES.size() == static_cast<std::size_t>(ClanInviteStatus::Expired) + 1);
+    static constexpr auto NAMES =
+        wireTable<ClanInviteStatus::Expired>("pending", "accepted", "rejected", "cancelled", "expired");
 };
 
 /// What the invited player says to an invitation, under `KEY_ACTION`.
 enum class ClanInviteReply { Accept, Reject };
 template <>
 struct WireNames<ClanInviteReply> {
-    static constexpr auto NAMES = wireTable("accept", "reject");
-    static_assert(NAMES.size() == static_cast<std::size_t>(ClanInviteReply::Reject) + 1);
+    static constexpr auto NAMES = wireTable<ClanInviteReply::Reject>("accept", "reject");
 };
 
 /// What a leader decides of a request to join, under `KEY_ACTION`.
 enum class ClanJoinDecision { Admit, Decline };
 template <>
 struct WireNames<ClanJoinDecision> {
-    static constexpr auto NAMES = wireTable("admit", "decline");
-    static_assert(NAMES.size() == static_cast<std::size_t>(ClanJoinDecision::Decline) + 1);
+    static constexpr auto NAMES = wireTable<ClanJoinDecision::Decline>("admit", "decline");
 };
 
 /// What the commander does with the clan's blacklist, under `KEY_ACTION`: a look-up names its player by tag, an
@@ -60,16 +58,14 @@ struct WireNames<ClanJoinDecision> {
 enum class BlacklistAction { List, Lookup, Add, Remove };
 template <>
 struct WireNames<BlacklistAction> {
-    static constexpr auto NAMES = wireTable("list", "lookup", "add", "remove");
-    static_assert(NAMES.size() == static_cast<std::size_t>(BlacklistAction::Remove) + 1);
+    static constexpr auto NAMES = wireTable<BlacklistAction::Remove>("list", "lookup", "add", "remove");
 };
 
 /// Whether a request for cards still takes donations.
 enum class DonationStatus { Open, Completed };
 template <>
 struct WireNames<DonationStatus> {
-    static constexpr auto NAMES = wireTable("open", "completed");
-    static_assert(NAMES.size() == static_cast<std::size_t>(DonationStatus::Completed) + 1);
+    static constexpr auto NAMES = wireTable<DonationStatus::Completed>("open", "completed");
 };
 
 /// What a system message of the chat tells. Its body is the name, and for a member's event a colon and the member's
@@ -86,9 +82,9 @@ enum class ClanEvent {
 };
 template <>
 struct WireNames<ClanEvent> {
-    static constexpr auto NAMES = wireTable("clan_created", "clan_renamed", "clan_description_changed", "member_joined",
+    static constexpr auto NAMES =
+        wireTable<ClanEvent::MemberDemoted>("clan_created", "clan_renamed", "clan_description_changed", "member_joined",
                                             "member_left", "member_kicked", "member_promoted", "member_demoted");
-    static_assert(NAMES.size() == static_cast<std::size_t>(ClanEvent::MemberDemoted) + 1);
 };
 /// Every event of a member starts so, those of other servers too.
 inline constexpr char CLAN_MEMBER_EVENT_PREFIX[] = "member_";

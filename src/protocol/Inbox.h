@@ -16,16 +16,14 @@ class Value;
 enum class CampaignAction { Preview, Create };
 template <>
 struct WireNames<CampaignAction> {
-    static constexpr auto NAMES = wireTable("preview", "create");
-    static_assert(NAMES.size() == static_cast<std::size_t>(CampaignAction::Create) + 1);
+    static constexpr auto NAMES = wireTable<CampaignAction::Create>("preview", "create");
 };
 
 /// Whom a campaign reaches, under `KEY_TARGET_TYPE`; `KEY_TARGET` then holds the users or the segment.
 enum class CampaignAudience { All, Users, Segment };
 template <>
 struct WireNames<CampaignAudience> {
-    static constexpr auto NAMES = wireTable("all", "users", "segment");
-    static_assert(NAMES.size() == static_cast<std::size_t>(CampaignAudience::Segment) + 1);
+    static constexpr auto NAMES = wireTable<CampaignAudience::Segment>("all", "users", "segment");
 };
 
 // A campaign's content, by language

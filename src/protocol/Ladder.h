@@ -24,8 +24,7 @@ inline constexpr int WAR_DECK_SIZE = 6;
 enum class SeasonPhase { Training, War, Settling };
 template <>
 struct WireNames<SeasonPhase> {
-    static constexpr auto NAMES = wireTable("training", "war", "settling");
-    static_assert(NAMES.size() == static_cast<std::size_t>(SeasonPhase::Settling) + 1);
+    static constexpr auto NAMES = wireTable<SeasonPhase::Settling>("training", "war", "settling");
 };
 
 /// How a player's battles choose their sector. `Home` is never sent: it is what the mode reads as while the clan must
@@ -33,48 +32,43 @@ struct WireNames<SeasonPhase> {
 enum class TargetMode { Auto, Manual, Home };
 template <>
 struct WireNames<TargetMode> {
-    static constexpr auto NAMES = wireTable("auto", "manual", "home");
-    static_assert(NAMES.size() == static_cast<std::size_t>(TargetMode::Home) + 1);
+    static constexpr auto NAMES = wireTable<TargetMode::Home>("auto", "manual", "home");
 };
 
 /// Which standings are asked for.
 enum class LadderScope { Group, Top };
 template <>
 struct WireNames<LadderScope> {
-    static constexpr auto NAMES = wireTable("own_group", "top_clans");
-    static_assert(NAMES.size() == static_cast<std::size_t>(LadderScope::Top) + 1);
+    static constexpr auto NAMES = wireTable<LadderScope::Top>("own_group", "top_clans");
 };
 
 /// Whether the standings can be shown, and if not, why. One outside the table reads as `Preparing`.
 enum class StandingsStatus { Ready, Preparing, Finalizing, NoClan, Waiting };
 template <>
 struct WireNames<StandingsStatus> {
-    static constexpr auto NAMES = wireTable("ready", "preparing", "finalizing", "no_clan", "waiting");
-    static_assert(NAMES.size() == static_cast<std::size_t>(StandingsStatus::Waiting) + 1);
+    static constexpr auto NAMES =
+        wireTable<StandingsStatus::Waiting>("ready", "preparing", "finalizing", "no_clan", "waiting");
 };
 
 /// Where a clan heads at the season's end, if it moves or takes the title.
 enum class StandingMove { Title, Up, Down };
 template <>
 struct WireNames<StandingMove> {
-    static constexpr auto NAMES = wireTable("title", "up", "down");
-    static_assert(NAMES.size() == static_cast<std::size_t>(StandingMove::Down) + 1);
+    static constexpr auto NAMES = wireTable<StandingMove::Down>("title", "up", "down");
 };
 
 /// The kind of ground of a sector. `Normal` holds no landmark.
 enum class SectorType { Normal, Citadel, Radar, Refinery, Mine };
 template <>
 struct WireNames<SectorType> {
-    static constexpr auto NAMES = wireTable("normal", "citadel", "radar", "refinery", "mine");
-    static_assert(NAMES.size() == static_cast<std::size_t>(SectorType::Mine) + 1);
+    static constexpr auto NAMES = wireTable<SectorType::Mine>("normal", "citadel", "radar", "refinery", "mine");
 };
 
 /// Why a battle's score went elsewhere than it was fought for, if it did.
 enum class ImpactResolution { ClanDisbanded, HomeRecovery };
 template <>
 struct WireNames<ImpactResolution> {
-    static constexpr auto NAMES = wireTable("clan_disbanded", "home_recovery");
-    static_assert(NAMES.size() == static_cast<std::size_t>(ImpactResolution::HomeRecovery) + 1);
+    static constexpr auto NAMES = wireTable<ImpactResolution::HomeRecovery>("clan_disbanded", "home_recovery");
 };
 
 inline constexpr char SEASON_STATE_ACTIVE[] = "active";

@@ -11,8 +11,7 @@ namespace brannoc {
 enum class LoyaltyAction { Get, Claim };
 template <>
 struct WireNames<LoyaltyAction> {
-    static constexpr auto NAMES = wireTable("get", "claim");
-    static_assert(NAMES.size() == static_cast<std::size_t>(LoyaltyAction::Claim) + 1);
+    static constexpr auto NAMES = wireTable<LoyaltyAction::Claim>("get", "claim");
 };
 
 /// Where the month's reward stands. The server says the first three; `Disabled` and `Expired` are the client's own
@@ -20,9 +19,8 @@ struct WireNames<LoyaltyAction> {
 enum class LoyaltyPhase { Available, Claimed, Unavailable, Disabled, Expired, NotPresented };
 template <>
 struct WireNames<LoyaltyPhase> {
-    static constexpr auto NAMES =
-        wireTable("available", "claimed", "unavailable", "disabled", "expired", "not_presented");
-    static_assert(NAMES.size() == static_cast<std::size_t>(LoyaltyPhase::NotPresented) + 1);
+    static constexpr auto NAMES = wireTable<LoyaltyPhase::NotPresented>("available", "claimed", "unavailable",
+                                                                        "disabled", "expired", "not_presented");
 };
 
 /// Asks for the month's state, or claims its reward. Asked again under the same id, it is answered alike.

@@ -16,8 +16,8 @@ namespace brannoc {
 enum class PiggyBankPhase { Inactive, Filling, Full, Grace, Cooldown };
 template <>
 struct WireNames<PiggyBankPhase> {
-    static constexpr auto NAMES = wireTable("Inactive", "Filling", "Full", "Grace", "Cooldown");
-    static_assert(NAMES.size() == static_cast<std::size_t>(PiggyBankPhase::Cooldown) + 1);
+    static constexpr auto NAMES =
+        wireTable<PiggyBankPhase::Cooldown>("Inactive", "Filling", "Full", "Grace", "Cooldown");
 };
 
 /// Times are the server's, in milliseconds since 1970, and 0 when not sent.

@@ -18,39 +18,37 @@ namespace brannoc {
 enum class PurchaseStep { Prepare, Start, Abandon, Recover, Ack, Update };
 template <>
 struct WireNames<PurchaseStep> {
-    static constexpr auto NAMES = wireTable("prepare", "start", "abandon", "recover", "ack", "update");
-    static_assert(NAMES.size() == static_cast<std::size_t>(PurchaseStep::Update) + 1);
+    static constexpr auto NAMES =
+        wireTable<PurchaseStep::Update>("prepare", "start", "abandon", "recover", "ack", "update");
 };
 
 enum class PurchaseStatus { Created, Pending, OnHold, Completed, Canceled, Expired, Failed };
 template <>
 struct WireNames<PurchaseStatus> {
-    static constexpr auto NAMES =
-        wireTable("created", "pending", "on_hold", "completed", "canceled", "expired", "failed");
-    static_assert(NAMES.size() == static_cast<std::size_t>(PurchaseStatus::Failed) + 1);
+    static constexpr auto NAMES = wireTable<PurchaseStatus::Failed>("created", "pending", "on_hold", "completed",
+                                                                    "canceled", "expired", "failed");
 };
 
 /// Whether the payment was set going.
 enum class LaunchState { NotStarted, Launched };
 template <>
 struct WireNames<LaunchState> {
-    static constexpr auto NAMES = wireTable("not_started", "launched");
-    static_assert(NAMES.size() == static_cast<std::size_t>(LaunchState::Launched) + 1);
+    static constexpr auto NAMES = wireTable<LaunchState::Launched>("not_started", "launched");
 };
 
 enum class PaymentState { AwaitingEvidence, Verified, DefinitivelyUnpaid };
 template <>
 struct WireNames<PaymentState> {
-    static constexpr auto NAMES = wireTable("awaiting_evidence", "verified", "definitively_unpaid");
-    static_assert(NAMES.size() == static_cast<std::size_t>(PaymentState::DefinitivelyUnpaid) + 1);
+    static constexpr auto NAMES =
+        wireTable<PaymentState::DefinitivelyUnpaid>("awaiting_evidence", "verified", "definitively_unpaid");
 };
 
 /// Whether the rewards were granted. `NeedsResolution` waits for the support desk.
 enum class FulfillmentState { NotStarted, Pending, NeedsResolution, Granted };
 template <>
 struct WireNames<FulfillmentState> {
-    static constexpr auto NAMES = wireTable("not_started", "pending", "needs_resolution", "granted");
-    static_assert(NAMES.size() == static_cast<std::size_t>(FulfillmentState::Granted) + 1);
+    static constexpr auto NAMES =
+        wireTable<FulfillmentState::Granted>("not_started", "pending", "needs_resolution", "granted");
 };
 
 /// What `KEY_PURCHASE_ACTION` says of a purchase that is paid, whose rewards are still to come.

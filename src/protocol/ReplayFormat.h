@@ -68,8 +68,7 @@ namespace brannoc {
 
 template <>
 struct WireNames<replay::Result> {
-    static constexpr auto NAMES = wireTable("victory", "defeat", "draw", "cancelled");
-    static_assert(NAMES.size() == static_cast<std::size_t>(replay::Result::Cancelled) + 1);
+    static constexpr auto NAMES = wireTable<replay::Result::Cancelled>("victory", "defeat", "draw", "cancelled");
 };
 
 // Requests

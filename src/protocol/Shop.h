@@ -103,8 +103,8 @@ PackListing readPackListing(const Value& pack);
 enum class PackItemType { Currency, Cartridge, Skin, Emote, Chest, ChestBoost };
 template <>
 struct WireNames<PackItemType> {
-    static constexpr auto NAMES = wireTable("currency", "cartridge", "skin", "emote", "chest", "chest_boost");
-    static_assert(NAMES.size() == static_cast<std::size_t>(PackItemType::ChestBoost) + 1);
+    static constexpr auto NAMES =
+        wireTable<PackItemType::ChestBoost>("currency", "cartridge", "skin", "emote", "chest", "chest_boost");
 };
 // An item of its contents
 inline constexpr char PACK_ITEM_TYPE[] = "itemType";
@@ -129,9 +129,8 @@ inline constexpr char PACKAGE_SOCIAL_FOLLOW[] = "referral_social_follow";
 enum class ReferralAction { SetReferrer, ClaimReferrer, ClaimReferredPlayers, ClaimSocialFollow };
 template <>
 struct WireNames<ReferralAction> {
-    static constexpr auto NAMES =
-        wireTable("set_referrer", "claim_referrer", "claim_referred_players", "claim_social_follow");
-    static_assert(NAMES.size() == static_cast<std::size_t>(ReferralAction::ClaimSocialFollow) + 1);
+    static constexpr auto NAMES = wireTable<ReferralAction::ClaimSocialFollow>(
+        "set_referrer", "claim_referrer", "claim_referred_players", "claim_social_follow");
 };
 
 // The player's referral standing, of an answer and of the referral page

@@ -22,8 +22,8 @@ inline constexpr std::array<std::string_view, 5> SUPPORT_CATEGORIES{"payment", "
 enum class SupportAction { Sync, List, Thread, Read, Create, Reply, Resolve, Reopen };
 template <>
 struct WireNames<SupportAction> {
-    static constexpr auto NAMES = wireTable("sync", "list", "thread", "read", "create", "reply", "resolve", "reopen");
-    static_assert(NAMES.size() == static_cast<std::size_t>(SupportAction::Reopen) + 1);
+    static constexpr auto NAMES =
+        wireTable<SupportAction::Reopen>("sync", "list", "thread", "read", "create", "reply", "resolve", "reopen");
 };
 
 constexpr bool isSupportWrite(SupportAction action) {
@@ -34,16 +34,15 @@ constexpr bool isSupportWrite(SupportAction action) {
 enum class SupportTicketStatus { WaitingStaff, WaitingPlayer, Resolved };
 template <>
 struct WireNames<SupportTicketStatus> {
-    static constexpr auto NAMES = wireTable("waiting_staff", "waiting_player", "resolved");
-    static_assert(NAMES.size() == static_cast<std::size_t>(SupportTicketStatus::Resolved) + 1);
+    static constexpr auto NAMES =
+        wireTable<SupportTicketStatus::Resolved>("waiting_staff", "waiting_player", "resolved");
 };
 
 /// Who wrote a message.
 enum class SupportSender { Player, Staff };
 template <>
 struct WireNames<SupportSender> {
-    static constexpr auto NAMES = wireTable("player", "staff");
-    static_assert(NAMES.size() == static_cast<std::size_t>(SupportSender::Staff) + 1);
+    static constexpr auto NAMES = wireTable<SupportSender::Staff>("player", "staff");
 };
 
 /// A request to the desk. Each action sends only its own fields: a list where it starts (0 for the newest) and whether

@@ -1,7 +1,7 @@
 #pragma once
 
 // A closed set that crosses the wire is an enum with one table of its wire names, in the order of its values:
-//     template <> struct WireNames<Colour> { static constexpr auto NAMES = wireTable("red", "green"); };
+//     template <> struct WireNames<Colour> { static constexpr auto NAMES = wireTable<Colour::Green>("red", "green"); };
 
 #include <algorithm>
 #include <array>
@@ -13,8 +13,10 @@ namespace brannoc {
 template <typename Enum>
 struct WireNames;
 
-template <typename... Names>
+/// The names of the values in their order, up to `Last`, the set's last value, so that each value has one.
+template <auto Last, typename... Names>
 constexpr auto wireTable(Names... names) {
+    static_assert(sizeof...(Names) == static_cast<std::size_t>(Last) + 1, "a wire name for each value of the set");
     return std::array<std::string_view, sizeof...(Names)>{names...};
 }
 
