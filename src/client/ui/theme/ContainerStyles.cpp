@@ -154,8 +154,10 @@ void defineContainerStyles(StyleRegistry& registry) {
     registry.defineDefault<Header>(styleHeader);
     registry.defineDefault<PanelScreen>(styleScroller);
     registry.defineDefault<Panel>(stylePanel);
+    // Its column stands where the reading starts.
     registry.define<Panel>(styles::LEFT_RIGHT_PANEL, [](Panel& panel) {
-        stylePanelWith(panel, "panel_background_left_right", PANEL_LEFT_RIGHT_SCALE9_GRID);
+        stylePanelWith(panel, isRightToLeft() ? "panel_background_right_left" : "panel_background_left_right",
+                       PANEL_LEFT_RIGHT_SCALE9_GRID);
     });
     registry.define<Panel>(styles::TOP_BOTTOM_PANEL, [](Panel& panel) {
         stylePanelWith(panel, "panel_background_top_bottom", PANEL_TOP_BOTTOM_SCALE9_GRID);

@@ -97,6 +97,19 @@ const Rows SCREENS[] = {
       {"special_offers/ShopPack", "special_offers/ShopPack#2"},
       {"daily_deals/ShopPack", "daily_deals/ShopPack#3"},
       {"offer_starter/\"2,000×\"", "offer_starter/Cartridge"}}},
+    // The panes with a column beside their content: the column first, and the buttons under the content in order.
+    {"TheChestsPane",
+     "player tutorial=done level=6\nserver chest $me 2\nwait scene SCENE_MENU\ntap chest_slot0\n"
+     "wait ChestCatalog/@chest_catalog_possible\nwait 1s",
+     {{"chest_catalogue_boost_btn", "ChestRewardList"}, {"chest_catalogue_instant_btn", "chest_catalogue_unlock_btn"}}},
+    {"TheCardsPane",
+     "player tutorial=done level=5\nserver grant $me shell=2\nwait scene SCENE_MENU\ntap dock_icon_missile\n"
+     "tap cartridge_shell\ntap cartridge_option_info_btn\nwait CartridgeCatalog\nwait 1s",
+     {{"CartridgeCatalog/Cartridge", "CardDetailPages"},
+      {"cartridge_catalogue_wild_btn", "cartridge_catalogue_upgrade_btn"}}},
+    {"TheMissionsPane",
+     "player tutorial=done level=6\nwait scene SCENE_MENU\ntap missions_button\nwait MissionsPanel\nwait 1s",
+     {{"missions_claim_btn", "mission_row"}}},
     // The settings' grids, the pairs of buttons and the toggles among them; a lone button in the last row stands in
     // the first column, below the one that starts the row above (its icon, as far from the button's end as the
     // other's, tells the column).

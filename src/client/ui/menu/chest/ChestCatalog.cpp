@@ -10,6 +10,7 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/TutorialEvents.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/LobbyEvents.h"
@@ -90,8 +91,8 @@ void popIn(DisplayObject& object, double delay) {
 }
 
 Ref<TextBox> makeSlidingText(const Rect& area, std::string text, const TextBoxFormat& format) {
-    const auto box =
-        make<TextBox>(area.translated({0, -TEXT_SLIDE}), std::move(text), format.centered().singleLine().shrinkTo());
+    const auto box = make<TextBox>(readingArea(area, PANE_WIDTH).translated({0, -TEXT_SLIDE}), std::move(text),
+                                   format.centered().singleLine().shrinkTo());
     box->setAlpha(0);
     tween(*box, APPEAR_SECONDS).delay(TEXT_DELAY).yTo(area.y).fadeTo(1).ease(Ease::Out);
     return box;
@@ -101,7 +102,7 @@ Ref<TwoLineButton> makeAction(std::string_view skin, std::string_view titleKey, 
     const auto button =
         make<TwoLineButton>(keshTexture(skin), TextManager::getString(titleKey), std::move(value), BUTTON_WIDTH);
     button->alignPivot();
-    button->setPosition(x + button->pivotX(), BUTTONS_Y + button->pivotY());
+    button->setPosition(readingX(x, button->width(), PANE_WIDTH) + button->pivotX(), BUTTONS_Y + button->pivotY());
     popIn(*button, BUTTON_DELAY);
     return button;
 }
@@ -118,7 +119,7 @@ ChestCatalog::ChestCatalog(ChestRecord record, int slotIndex, bool available, st
 
 void ChestCatalog::initialize() {
     addChest();
-    addChild(make<ChestRewardList>(_record.catalog, _record.chestId, LIST_AREA));
+    addChild(make<ChestRewardList>(_record.catalog, _record.chestId, readingArea(LIST_AREA, PANE_WIDTH)));
     addButtons();
     if (_forSale || !isLobbyChestSlot(_slotIndex))
         return;
@@ -139,7 +140,7 @@ void ChestCatalog::onDispose() {
 void ChestCatalog::addChest() {
     const auto chest = addChild(makeChestArt(_record.chestId));
     chest->setScale(CHEST_HEIGHT / chest->declaredSize().y);
-    chest->setPosition(CHEST_CENTER);
+    chest->setPosition(readingX(CHEST_CENTER.x, 0, PANE_WIDTH), CHEST_CENTER.y);
     chest->setAnimation("idle");
     chest->play();
     popIn(*chest, 0);
@@ -187,7 +188,7 @@ void ChestCatalog::addBoostButton() {
     _boostButton->setName("chest_catalogue_boost_btn");
     _boostButton->setIcon(InventoryArt::icon("chest_boosts", BOOST_ICON_SIZE));
     _boostButton->setSize(BOOST_BUTTON_AREA.width, BOOST_BUTTON_AREA.height);
-    _boostButton->setPosition(BOOST_BUTTON_AREA.topLeft());
+    _boostButton->setPosition(readingArea(BOOST_BUTTON_AREA, PANE_WIDTH).topLeft());
     listen(*_boostButton, TRIGGERED,
            [this] { _boostCallout = ChestBoostCallout::open(*_boostButton, userChestId(), _slotIndex); });
 }
@@ -258,13 +259,13 @@ void ChestCatalog::addTimer(int seconds) {
     playSound("sfx_gui_unlocking");
     showStartButton(false);
 
-    addBackChrome(make<DigitalRain>(LEFT_COLUMN_WIDTH, PANE_HEIGHT));
+    addBackChrome(make<DigitalRain>(LEFT_COLUMN_WIDTH, PANE_HEIGHT))->setX(readingX(0, LEFT_COLUMN_WIDTH, PANE_WIDTH));
+    const Rect countdown = readingArea(COUNTDOWN_AREA, PANE_WIDTH);
     const auto plate = addChild(make<Image>(keshTexture("chest_catalog_item_bg")));
-    plate->setSize(COUNTDOWN_AREA.width, COUNTDOWN_AREA.height);
-    plate->setPosition(COUNTDOWN_AREA.topLeft());
-    _countdownText =
-        addChild(make<TextBox>(COUNTDOWN_AREA.inflated(-8, -10), StringUtil::formatCompactDuration(seconds),
-                               TextBoxFormat::title(22).centered().singleLine().shrinkTo()));
+    plate->setSize(countdown.width, countdown.height);
+    plate->setPosition(countdown.topLeft());
+    _countdownText = addChild(make<TextBox>(countdown.inflated(-8, -10), StringUtil::formatCompactDuration(seconds),
+                                            TextBoxFormat::title(22).centered().singleLine().shrinkTo()));
 }
 
 void ChestCatalog::onTick() {

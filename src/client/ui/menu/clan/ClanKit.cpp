@@ -148,14 +148,6 @@ Ref<LayoutGroup> makeReadingRow(double gap) {
         HorizontalLayout{.gap = gap, .hAlign = HAlign::Center, .vAlign = VAlign::Center, .reversed = isRightToLeft()});
 }
 
-double readingX(double x, double partWidth, double containerWidth) {
-    return isRightToLeft() ? containerWidth - x - partWidth : x;
-}
-
-HAlign readingStart() {
-    return isRightToLeft() ? HAlign::Right : HAlign::Left;
-}
-
 Ref<LayoutGroup> makeColumn(double gap) {
     return make<LayoutGroup>(VerticalLayout{.gap = gap, .hAlign = HAlign::Center});
 }

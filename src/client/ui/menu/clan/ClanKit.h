@@ -4,6 +4,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/server/model/ClanRecords.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
@@ -67,11 +68,6 @@ Ref<TextInput> makeInput(std::string_view promptKey, double width, double height
 Ref<LayoutGroup> makeRow(double gap = CONTROL_GAP);
 /// A row whose first child stands where the reading starts: at the right in a right-to-left language.
 Ref<LayoutGroup> makeReadingRow(double gap = CONTROL_GAP);
-/// Where a part placed at `x` from the left of its container stands for the reader: mirrored in right-to-left
-/// languages.
-double readingX(double x, double partWidth, double containerWidth);
-/// The side of a line that the reading starts from.
-HAlign readingStart();
 Ref<LayoutGroup> makeColumn(double gap = SECTION_GAP);
 /// It takes what its column leaves.
 Ref<ScrollContainer> makeScroller(double gap = 8, double paddingBottom = BOTTOM_DOCK_HEIGHT + CONTROL_GAP);

@@ -3,6 +3,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
@@ -45,11 +46,6 @@ Ref<DisplayObject> makeIcon(std::string_view name) {
         name.starts_with("icon_wild_") ? ITEM_ICON_SIZE : std::min(ICON_SIZE, std::max(icon->width(), icon->height()));
     icon->scaleToFit(size, size);
     return icon;
-}
-
-/// The side of the row where the reading starts.
-HAlign readingStart() {
-    return isRightToLeft() ? HAlign::Right : HAlign::Left;
 }
 
 /// It turns about the end next to the icon, so that a pulse stays inside the row.

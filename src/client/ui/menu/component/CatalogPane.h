@@ -15,11 +15,12 @@ class Button;
 struct CatalogPaneShape {
     double width = 750;
     double height = 460;
-    /// Empty for the plain panel.
+    /// Empty for the plain panel. The left-right one has its column where the reading starts: a pane lays its parts
+    /// out from the left, and places them through `readingArea` and `readingX`.
     std::string styleName = styles::LEFT_RIGHT_PANEL;
     /// At 0 only the close button is left.
     double headerHeight = 48;
-    /// Where the room for the title begins; unless given, beside the style's left column.
+    /// Where the room for the title begins, from where the reading starts; unless given, beside the style's column.
     std::optional<double> titleStart = {};
 };
 

@@ -1,5 +1,6 @@
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
@@ -53,8 +54,9 @@ void CatalogPaneHeader::arrange() {
     _closeButton->setPosition(width - CLOSE_INSET, BUTTONS_TOP);
 
     // Equal margins keep the title centred, and clear of the buttons.
-    double left = _titleStart + CLOSE_INSET;
+    double left = CLOSE_INSET;
     double right = CLOSE_INSET;
+    (isRightToLeft() ? right : left) += _titleStart;
     if (_action) {
         _action->setPosition(_closeButton->x() - ACTION_GAP - _action->width(), BUTTONS_TOP);
         left = right = std::max(_titleStart, width - _action->x() + ACTION_GAP);

@@ -13,7 +13,7 @@ class CatalogPaneHeader final : public Control, public Titled {
 public:
     static Ref<Button> makeCloseButton();
 
-    /// `action` may be null.
+    /// The title's room begins `titleStart` from the side where the reading starts. `action` may be null.
     CatalogPaneHeader(double titleStart, double height, Ref<Button> closeButton, Ref<Button> action);
 
     void setTitle(const std::string& title) override;

@@ -8,6 +8,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
@@ -69,7 +70,7 @@ void MissionsPanel::initialize() {
 void MissionsPanel::addMission(const Mission& mission, double y) {
     const auto row = addChild(make<Sprite>());
     row->setName("mission_row");
-    row->setPosition(ROW_X, y);
+    row->setPosition(readingX(ROW_X, ROW_WIDTH, PANE_WIDTH), y);
     row->setTouchable(false);
 
     const auto check = row->addChild(make<Check>());
@@ -93,7 +94,7 @@ void MissionsPanel::addMission(const Mission& mission, double y) {
 void MissionsPanel::addReward() {
     const MissionManager& manager = MissionManager::instance();
     _completeWhenBuilt = manager.areAllCompleted();
-    addChild(make<TextBox>(HEADING_AREA, TextManager::getString("reward"),
+    addChild(make<TextBox>(readingArea(HEADING_AREA, PANE_WIDTH), TextManager::getString("reward"),
                            TextBoxFormat::title(26).centered().singleLine().shrinkTo(16)));
 
     _chest = addChild(make<AnimatedSkeleton>("kesh", concat("chest", CHEST_ID_DAILY), assetsKesh()));
@@ -101,19 +102,20 @@ void MissionsPanel::addReward() {
         _chest->setSkin("default");
     }
     _chest->setScale(CHEST_HEIGHT / _chest->declaredSize().y);
-    _chest->setPosition(CHEST_CENTER);
+    _chest->setPosition(readingX(CHEST_CENTER.x, 0, PANE_WIDTH), CHEST_CENTER.y);
     _chest->setTouchable(false);
     _chest->setAnimation("idle");
     _chest->play();
 
-    addChild(make<TextBox>(ARENA_AREA, concat(TextManager::getString("arena"), " ", manager.rewardArena()),
+    addChild(make<TextBox>(readingArea(ARENA_AREA, PANE_WIDTH),
+                           concat(TextManager::getString("arena"), " ", manager.rewardArena()),
                            TextBoxFormat::body(20, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered().singleLine()));
 
     _claimButton =
         addChild(make<Button>(TextManager::getString("claim"),
                               manager.canClaimReward() ? styles::CALL_TO_ACTION_BUTTON : styles::PASSIVE_BUTTON));
     _claimButton->setName("missions_claim_btn");
-    _claimButton->setPosition(CLAIM_AREA.topLeft());
+    _claimButton->setPosition(readingArea(CLAIM_AREA, PANE_WIDTH).topLeft());
     _claimButton->setSize(CLAIM_AREA.width, CLAIM_AREA.height);
     listen(*_claimButton, TRIGGERED, &MissionsPanel::onTapClaim);
 }
@@ -121,7 +123,8 @@ void MissionsPanel::addReward() {
 void MissionsPanel::addResetTime() {
     const std::string time =
         StringUtil::getLocalDigits(StringUtil::formatSecondsAsText(MissionManager::instance().getSecondsToNextReset()));
-    addChild(make<TextBox>(RESET_AREA, concat(TextManager::getString("remaining_missions_time"), "\n", time),
+    addChild(make<TextBox>(readingArea(RESET_AREA, PANE_WIDTH),
+                           concat(TextManager::getString("remaining_missions_time"), "\n", time),
                            TextBoxFormat::body(20).centered().shrinkTo(14)));
 }
 

@@ -3,6 +3,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"
@@ -22,11 +23,6 @@ constexpr double SWITCH_WIDTH = 130;
 constexpr double CLOSE_SIZE = 48;
 constexpr Color ACCENT = 0x65C4E5;
 constexpr Color LIGHT_TEXT = 0xEAF9FF;
-
-/// The x of a part that stands `offset` from the side where reading begins.
-double fromStart(double offset, double partWidth, double totalWidth) {
-    return isRightToLeft() ? totalWidth - offset - partWidth : offset;
-}
 
 Ref<ToggleSwitch> makeSwitch(bool on) {
     constexpr int SIZE = 18;
@@ -53,7 +49,7 @@ Ref<LayoutGroup> makeSectionHeader(std::string_view captionKey) {
                                    TextBoxFormat::title(24, ACCENT).singleLine()));
     header->addChild(make<Quad>(CONTENT_WIDTH, 1, ACCENT, 0.35))->setY(HEADER_HEIGHT - 3);
     header->addChild(make<Quad>(ACCENT_WIDTH, 4, ACCENT))
-        ->setPosition(fromStart(0, ACCENT_WIDTH, CONTENT_WIDTH), HEADER_HEIGHT - 4);
+        ->setPosition(readingX(0, ACCENT_WIDTH, CONTENT_WIDTH), HEADER_HEIGHT - 4);
     return header;
 }
 
@@ -71,7 +67,7 @@ Ref<Button> makeOptionButton(std::string label, std::string_view icon, const cha
     button->setPaddingLeft(CARD_PADDING);
     button->setPaddingRight(CARD_PADDING);
     button->setGap(14);
-    button->setHorizontalAlign(isRightToLeft() ? HAlign::Right : HAlign::Left);
+    button->setHorizontalAlign(readingStart());
     button->setIconPosition(isRightToLeft() ? IconPosition::Right : IconPosition::Left);
     if (!icon.empty()) {
         button->setIcon(keshTexture(icon));
@@ -105,11 +101,11 @@ Ref<LayoutGroup> makeToggleCard(std::string_view labelKey, bool on, std::functio
     card->setName(std::string(labelKey));
     const auto label = card->addChild(make<TextBox>(LABEL_WIDTH, 36, TextManager::getString(labelKey),
                                                     TextBoxFormat::title(22, LIGHT_TEXT).singleLine().shrinkTo(15)));
-    label->setX(fromStart(CARD_PADDING, LABEL_WIDTH, COLUMN_WIDTH));
+    label->setX(readingX(CARD_PADDING, LABEL_WIDTH, COLUMN_WIDTH));
     label->centerGlyphsVertically(ROW_HEIGHT / 2);
 
     const auto toggle = card->addChild(makeSwitch(on));
-    toggle->setPosition(fromStart(LABEL_WIDTH + 2 * CARD_PADDING, SWITCH_WIDTH, COLUMN_WIDTH),
+    toggle->setPosition(readingX(LABEL_WIDTH + 2 * CARD_PADDING, SWITCH_WIDTH, COLUMN_WIDTH),
                         (ROW_HEIGHT - toggle->height()) / 2);
     card->listen(*toggle, CHANGE,
                  [onChange = std::move(onChange), &toggle = *toggle] { onChange(toggle.isSelected()); });

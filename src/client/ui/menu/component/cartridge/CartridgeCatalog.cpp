@@ -2,6 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
@@ -12,6 +13,7 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/PointerSpot.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/LobbyEvents.h"
@@ -97,7 +99,7 @@ CartridgeCatalog::CartridgeCatalog(const CardData& card, std::string_view titleK
     addCardColumn(card);
     _pages = addChild(make<CardDetailPages>(card, PAGES_AREA.width, PAGES_AREA.height,
                                             panelContentHeight() - INDICATOR_BOTTOM_GAP - PAGES_AREA.y));
-    _pages->setPosition(PAGES_AREA.topLeft());
+    _pages->setPosition(readingArea(PAGES_AREA, actualWidth()).topLeft());
 
     _footer = addChild(make<Sprite>());
     addUpgradeButton();
@@ -125,14 +127,15 @@ void CartridgeCatalog::addCardColumn(const CardData& card) {
     _card->hideEnergy();
     _card->setTouchable(false);
     _card->alignPivot();
-    _card->setPosition(COLUMN_CENTER, CARD_CENTER_Y);
+    _card->setPosition(readingX(COLUMN_CENTER, 0, actualWidth()), CARD_CENTER_Y);
     _card->setScale(CARD_HEIGHT / Cartridge::HEIGHT);
 
-    _name = addChild(
-        make<TextBox>(NAME_AREA, card.name(), TextBoxFormat::title(NAME_SIZE).centered().singleLine().shrinkTo()));
+    _name = addChild(make<TextBox>(readingArea(NAME_AREA, actualWidth()), card.name(),
+                                   TextBoxFormat::title(NAME_SIZE).centered().singleLine().shrinkTo()));
     const auto rarityFormat =
         TextBoxFormat::body(RARITY_SIZE, rarityColor(card.rarity)).centered().singleLine().shrinkTo();
-    _rarity = addChild(make<TextBox>(RARITY_AREA, getString(nameOf(card.rarity)), rarityFormat));
+    _rarity =
+        addChild(make<TextBox>(readingArea(RARITY_AREA, actualWidth()), getString(nameOf(card.rarity)), rarityFormat));
 }
 
 void CartridgeCatalog::addUpgradeButton() {
@@ -142,8 +145,10 @@ void CartridgeCatalog::addUpgradeButton() {
     placeInFooter(*_upgradeButton, UPGRADE_BUTTON_X);
     listen(*_upgradeButton, TRIGGERED, &CartridgeCatalog::onTapUpgrade);
     // A lesson's hand rests on the button's end and lies beside the pane, leaving the price to be read.
-    addChild(make<PointerSpot>("cartridge_catalogue_upgrade_btn_end", *_upgradeButton, *_upgradeButton,
-                               PointerSpot::Edge::Right));
+    const auto end = addChild(make<PointerSpot>("cartridge_catalogue_upgrade_btn_end", *_upgradeButton, *_upgradeButton,
+                                                PointerSpot::Edge::Right));
+    if (isRightToLeft())
+        end->mirror();
 }
 
 void CartridgeCatalog::addUseButton() {
@@ -174,7 +179,8 @@ void CartridgeCatalog::addWildButton() {
 
 void CartridgeCatalog::placeInFooter(DisplayObject& button, double x) {
     button.alignPivot();
-    button.setPosition(x + button.width() / 2, panelContentHeight() - FOOTER_BOTTOM_PADDING - button.height() / 2);
+    button.setPosition(readingX(x, button.width(), actualWidth()) + button.width() / 2,
+                       panelContentHeight() - FOOTER_BOTTOM_PADDING - button.height() / 2);
     _footer->addChild(&button);
 }
 
