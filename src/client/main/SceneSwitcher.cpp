@@ -63,6 +63,10 @@ void SceneSwitcher::ensureCover() {
         _cover = _root.addChild(make<SceneTransition>());
         listen(*_cover, COMPLETE, &SceneSwitcher::tryCommitPendingSceneChange);
         listen(*_cover, UNCOVERED, [this] {
+            // The cover is read by every frame of a scene's opening, and by none after it: to the renderer the scene
+            // begins again once in view, so that it lets go of the cover's pages, and of any that only the opening
+            // drew.
+            stage().beginScene();
             if (_scene && _sceneInitialized) {
                 _scene->markUncovered();
             }
