@@ -8,6 +8,7 @@
 #include "localserver/battle/Match.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
+#include "support/CollectibleCards.h"
 
 namespace brannoc::drive {
 namespace {
@@ -16,18 +17,9 @@ constexpr std::size_t DECK_SIZE = 6;
 /// A battle that runs this long has stopped moving.
 constexpr int MOST_TURNS = 200;
 
-std::vector<std::string> collectible(battle::CardKind kind) {
-    std::vector<std::string> ids;
-    for (const battle::CardDefinition& card : gameConfig().cards()) {
-        if (card.kind == kind && card.isCollectible())
-            ids.push_back(card.id);
-    }
-    return ids;
-}
-
 void noteTanks(Journey& journey, SeededBattle& battle) {
     for (const battle::CardKind kind : {battle::CardKind::Weapon, battle::CardKind::Hero}) {
-        for (const std::string& id : collectible(kind))
+        for (const std::string& id : collectibleIds(gameConfig(), kind))
             battle.undealt.insert(id);
     }
     localserver::Match* const match =
@@ -44,10 +36,10 @@ void noteTanks(Journey& journey, SeededBattle& battle) {
 void play(Journey& journey, Random& random, SeededBattle& battle) {
     // With these medals every card and hero is open to the bots.
     journey.run("player tutorial=done level=10 cards=5 medals=5000\nwait scene SCENE_MENU");
-    std::vector<std::string> deck = collectible(battle::CardKind::Weapon);
+    std::vector<std::string> deck = collectibleIds(gameConfig(), battle::CardKind::Weapon);
     random.shuffle(deck);
     deck.resize(DECK_SIZE);
-    const std::string hero = random.pick(collectible(battle::CardKind::Hero));
+    const std::string hero = random.pick(collectibleIds(gameConfig(), battle::CardKind::Hero));
     const int arena = random.integer(1, gameConfig().progress().getMaxArena());
     // A player who misses now and then makes for longer battles, with more of the ground shot away.
     const int skill = random.integer(20, 90);

@@ -9,6 +9,7 @@
 #include "client/config/LoginConfigs.h"
 #include "drive/Journey.h"
 #include "platform/core/Text.h"
+#include "support/CollectibleCards.h"
 #include "support/Journeys.h"
 
 namespace brannoc::drive {
@@ -20,12 +21,7 @@ class ServerAgreement : public testing::Test {
 protected:
     std::vector<std::string> cardsOf(battle::CardKind kind) {
         journey.run("player tutorial=done level=10 cards=5\nwait scene SCENE_MENU");
-        std::vector<std::string> ids;
-        for (const battle::CardDefinition& card : gameConfig().cards()) {
-            if (card.kind == kind && card.isCollectible())
-                ids.push_back(card.id);
-        }
-        return ids;
+        return collectibleIds(gameConfig(), kind);
     }
 
     void beginDuel(const std::string& setting) {

@@ -11,6 +11,7 @@
 
 #include "localserver/battle/Duels.h"
 #include "platform/core/Text.h"
+#include "support/CollectibleCards.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -91,9 +92,9 @@ const bool REGISTERED = [] {
     }
     add("newcomer-in-the-last-lesson", [](Duels& lab) { return lab.lesson("tutorialBattle4"); });
     const Duels lab;
-    for (const std::string& weapon : lab.collectible(battle::CardKind::Weapon))
+    for (const std::string& weapon : collectibleIds(lab.config(), battle::CardKind::Weapon))
         add("weapon-" + weapon, [weapon](Duels& each) { return each.weaponDuel(weapon); });
-    for (const std::string& hero : lab.collectible(battle::CardKind::Hero))
+    for (const std::string& hero : collectibleIds(lab.config(), battle::CardKind::Hero))
         add("hero-" + hero, [hero](Duels& each) { return each.heroDuel(hero); });
     return true;
 }();

@@ -12,6 +12,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "support/CollectibleCards.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -276,7 +277,7 @@ BattlePlan Duels::evenDuel(int level, double skill, const std::function<void(Sea
 
 BattlePlan Duels::weaponDuel(const std::string& weapon, int level, double skill) {
     return evenDuel(level, skill, [&](Seat& seat, Seat& rival) {
-        std::vector<std::string> others = collectible(battle::CardKind::Weapon);
+        std::vector<std::string> others = collectibleIds(*_config, battle::CardKind::Weapon);
         std::erase(others, weapon);
         _random.shuffle(others);
         seat.deck = {{weapon}, {"shell"}, {weapon}, {"triple_shot"}, {weapon}, {"heavy_shell"}};
@@ -286,21 +287,12 @@ BattlePlan Duels::weaponDuel(const std::string& weapon, int level, double skill)
 
 BattlePlan Duels::heroDuel(const std::string& hero, int level, double skill) {
     return evenDuel(level, skill, [&](Seat& seat, Seat& rival) {
-        std::vector<std::string> others = collectible(battle::CardKind::Hero);
+        std::vector<std::string> others = collectibleIds(*_config, battle::CardKind::Hero);
         std::erase(others, hero);
         others.push_back(battle::NO_HERO_ID);
         seat.tank.hero = {hero};
         rival.tank.hero = {_random.pick(others)};
     });
-}
-
-std::vector<std::string> Duels::collectible(battle::CardKind kind) const {
-    std::vector<std::string> ids;
-    for (const battle::CardDefinition& card : _config->cards()) {
-        if (card.kind == kind && card.isCollectible())
-            ids.push_back(card.id);
-    }
-    return ids;
 }
 
 }  // namespace brannoc::localserver

@@ -102,9 +102,6 @@ public:
     /// The same, but the decks are alike and the first has a hero, the second another one or none.
     BattlePlan heroDuel(const std::string& hero, int level = EVEN_LEVEL, double skill = EVEN_SKILL);
 
-    /// The weapons and heroes that a player can own.
-    std::vector<std::string> collectible(battle::CardKind kind) const;
-
     const battle::GameConfig& config() const { return *_config; }
     const BattleSettings& settings() const { return _settings; }
     Random& random() { return _random; }
