@@ -4,9 +4,7 @@
 
 #include "battle/RandomBattle.h"
 #include "battle/ToyData.h"
-#include "battle/config/ArenaConfig.h"
 #include "battle/controller/HeadlessBattle.h"
-#include "battle/controller/ShootingPhase.h"
 #include "battle/controller/TankController.h"
 #include "battle/manager/BulletManager.h"
 #include "battle/manager/TankManager.h"
@@ -17,8 +15,7 @@ namespace {
 
 // A new hash means that the rules have changed, and that recorded battles no longer play as they were fought.
 TEST(BattleHash, ASeededBattleAlwaysGoesTheSameWay) {
-    BattleSetup setup = toySetup({{250, 360, 470}, {1350, 1240, 1130}});
-    setup.terrainData = buildTerrainData({400, 450, 420, 330, 440, 460, 410});
+    BattleSetup setup = toyThreeOnThree();
     const char* heroes[] = {"hero_ghost", "hero_gunner", "hero_yeti", "hero_owl", "hero_bomber", "hero_phoenix"};
     for (auto& [id, tank] : setup.tanks)
         tank.parts.hero.id = heroes[id - 1];
@@ -50,14 +47,9 @@ std::string exact(double value) {
 // carries.
 TEST(BattleHash, BulletsOfEveryKindFlyTheSameToTheLastBit) {
     const auto config = ToyData().build();
-    BattleSetup setup = toySetup({{250, 360, 470}, {1350, 1240, 1130}});
-    setup.terrainData = buildTerrainData({400, 450, 420, 330, 440, 460, 410});
-    HeadlessBattle battle(config, setup);
+    HeadlessBattle battle(config, toyThreeOnThree());
     BattleController& world = battle.world();
-    battle.setShot(1, {{"shield"}, {-2, 0}});
-    battle.setShot(4, {{"shield"}, {-1, 0}});
-    world.setBattleState(BattleState::Shooting);
-    world.shooting().fireShotPlan(nullptr, 1, {{false, 1}, {false, 4}});
+    shootBehindTwoShields(battle);
     const char* kinds[] = {"shell", "bouncer", "hopper", "drill", "missile", "beam", "cluster", "wall"};
     std::vector<Weapon> weapons(std::size(kinds));
     for (std::size_t i = 0; i < weapons.size(); ++i)

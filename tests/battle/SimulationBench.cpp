@@ -1,9 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/ToyData.h"
-#include "battle/config/ArenaConfig.h"
 #include "battle/controller/HeadlessBattle.h"
-#include "battle/controller/ShootingPhase.h"
 #include "battle/manager/BulletManager.h"
 
 namespace brannoc::battle {
@@ -11,21 +9,12 @@ namespace {
 
 constexpr std::size_t BULLETS_IN_FLIGHT = 20;
 
-BattleSetup threeOnThree() {
-    BattleSetup setup = toySetup({{250, 360, 470}, {1350, 1240, 1130}});
-    setup.terrainData = buildTerrainData({400, 450, 420, 330, 440, 460, 410});
-    return setup;
-}
-
 /// Six tanks, two shields and twenty bullets of both teams, each replaced as it explodes. An item is a tick.
 void shootingTicks(benchmark::State& state) {
     const auto config = ToyData().build();
-    HeadlessBattle battle(config, threeOnThree());
+    HeadlessBattle battle(config, toyThreeOnThree());
     BattleController& world = battle.world();
-    battle.setShot(1, {{"shield"}, {-2, 0}});
-    battle.setShot(4, {{"shield"}, {-1, 0}});
-    world.setBattleState(BattleState::Shooting);
-    world.shooting().fireShotPlan(nullptr, 1, {{false, 1}, {false, 4}});
+    shootBehindTwoShields(battle);
     Weapon shell;
     config->setWeaponProp(shell, {"shell"}, WeaponList::Weapons);
 
@@ -49,7 +38,7 @@ BENCHMARK(shootingTicks);
 
 /// What one guess costs a bot.
 void trialShot(benchmark::State& state) {
-    HeadlessBattle battle(ToyData().build(), threeOnThree());
+    HeadlessBattle battle(ToyData().build(), toyThreeOnThree());
     battle.beginMoving(1);
     for (auto _ : state)
         benchmark::DoNotOptimize(battle.tryShot(1, {{"shell"}, {-0.8, 0.6}}));

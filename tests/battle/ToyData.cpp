@@ -1,6 +1,9 @@
 #include "battle/ToyData.h"
 
+#include "battle/config/ArenaConfig.h"
 #include "battle/config/ConfigCheck.h"
+#include "battle/controller/HeadlessBattle.h"
+#include "battle/controller/ShootingPhase.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
@@ -143,6 +146,20 @@ BattleSetup toySetup(const std::vector<std::vector<double>>& teamLocations) {
         }
     }
     return setup;
+}
+
+BattleSetup toyThreeOnThree() {
+    BattleSetup setup = toySetup({{250, 360, 470}, {1350, 1240, 1130}});
+    setup.terrainData = buildTerrainData({400, 450, 420, 330, 440, 460, 410});
+    return setup;
+}
+
+void shootBehindTwoShields(HeadlessBattle& battle) {
+    battle.setShot(1, {{"shield"}, {-2, 0}});
+    battle.setShot(4, {{"shield"}, {-1, 0}});
+    BattleController& world = battle.world();
+    world.setBattleState(BattleState::Shooting);
+    world.shooting().fireShotPlan(nullptr, 1, {{false, 1}, {false, 4}});
 }
 
 }  // namespace brannoc::battle

@@ -10,6 +10,8 @@
 
 namespace brannoc::battle {
 
+class HeadlessBattle;
+
 /// Game data with round numbers, which stays the same when the real game is rebalanced. A tank is a circle of radius
 /// 20 with its centre and its cannon joint 20 above the ground; it has 1000 health, speed 2 and a power factor of 10.
 /// A "shell" has radius 5, does 100 damage within 75, digs 40 and does not scatter.
@@ -42,5 +44,9 @@ std::string flatTerrain();
 
 /// Toy tanks on level ground at y 400, under the newest shield rules. Players count from 1, team after team.
 BattleSetup toySetup(const std::vector<std::vector<double>>& teamLocations);
+/// Three toy tanks a side on rolling ground.
+BattleSetup toyThreeOnThree();
+/// The first tank of each side raises a shield, and the shooting begins.
+void shootBehindTwoShields(HeadlessBattle& battle);
 
 }  // namespace brannoc::battle
