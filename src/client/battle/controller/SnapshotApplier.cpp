@@ -118,18 +118,12 @@ void SnapshotApplier::applyUnits(const BattleSnapshot& snapshot, BattleState nex
     battle::ServerSync& sync = _session.controller().sync();
     if (snapshot.terrainData && !snapshot.healths)
         applyTerrainIfChanged(*snapshot.terrainData);
-    if (snapshot.angles)
-        sync.forceUpdateAimAngles(filterLocalControlValues(*snapshot.angles, nextState));
-    if (snapshot.powers)
-        sync.forceUpdateAimPowers(filterLocalControlValues(*snapshot.powers, nextState));
+    applyAims(snapshot, nextState);
     if (snapshot.controlRevisions)
         _session.controls().applyRevisions(*snapshot.controlRevisions);
     if (snapshot.locations)
         sync.forceUpdateLocations(*snapshot.locations);
-    if (snapshot.turrets)
-        reconcileTurretsIfChanged(*snapshot.turrets, snapshot.source[KEY_TURRET_DATA]);
-    if (snapshot.mines)
-        reconcileMinesIfChanged(*snapshot.mines, snapshot.source[KEY_MINE_DATA]);
+    reconcileTurretsAndMines(snapshot);
     if (snapshot.healths)
         sync.forceUpdateHealthsWithTerrain(*snapshot.healths, snapshot.terrainData.value_or(""));
     if (snapshot.turretHealths)
@@ -178,22 +172,31 @@ void SnapshotApplier::applyLooseUnits(const BattleSnapshot& world, BattleState n
     battle::ServerSync& sync = _session.controller().sync();
     if (world.terrainData)
         applyTerrainIfChanged(*world.terrainData);
-    if (world.angles)
-        sync.forceUpdateAimAngles(filterLocalControlValues(*world.angles, nextState));
-    if (world.powers)
-        sync.forceUpdateAimPowers(filterLocalControlValues(*world.powers, nextState));
+    applyAims(world, nextState);
     if (world.locations)
         applyLocations(*world.locations);
     if (world.healths) {
         _session.hooks().onServerUpdateHealth(*world.healths);
         _session.syncHealth().noteHealthyCommunication();
     }
-    if (world.turrets)
-        reconcileTurretsIfChanged(*world.turrets, world.source[KEY_TURRET_DATA]);
-    if (world.mines)
-        reconcileMinesIfChanged(*world.mines, world.source[KEY_MINE_DATA]);
+    reconcileTurretsAndMines(world);
     if (world.turretHealths)
         sync.forceUpdateTurretHealths(*world.turretHealths);
+}
+
+void SnapshotApplier::applyAims(const BattleSnapshot& snapshot, BattleState nextState) {
+    battle::ServerSync& sync = _session.controller().sync();
+    if (snapshot.angles)
+        sync.forceUpdateAimAngles(filterLocalControlValues(*snapshot.angles, nextState));
+    if (snapshot.powers)
+        sync.forceUpdateAimPowers(filterLocalControlValues(*snapshot.powers, nextState));
+}
+
+void SnapshotApplier::reconcileTurretsAndMines(const BattleSnapshot& snapshot) {
+    if (snapshot.turrets)
+        reconcileTurretsIfChanged(*snapshot.turrets, snapshot.source[KEY_TURRET_DATA]);
+    if (snapshot.mines)
+        reconcileMinesIfChanged(*snapshot.mines, snapshot.source[KEY_MINE_DATA]);
 }
 
 void SnapshotApplier::applyLoosePlayers(const BattleStatePieces& pieces, BattleState nextState) {

@@ -67,6 +67,9 @@ private:
     void applyLooseUnits(const BattleSnapshot& world, battle::BattleState nextState);
     void applyLoosePlayers(const BattleStatePieces& pieces, battle::BattleState nextState);
     void applyLocations(const battle::ByID<double>& locations);
+    /// The angles and powers that it holds, save the player's own where they are kept.
+    void applyAims(const BattleSnapshot& snapshot, battle::BattleState nextState);
+    void reconcileTurretsAndMines(const BattleSnapshot& snapshot);
 
     BattleSession& _session;
     /// Of the lists applied last; none when the next one is to be applied whatever it holds.
