@@ -78,6 +78,7 @@ set(BRANNOC_CROSS_LABELS
     client/manager/billing/PurchaseWordsTest=inherit
     protocol/LobbyWordsTest=inherit
     protocol/SupportDocumentTest=inherit
+    protocol/ShopDocumentTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit
     scripts/check-rebuilds=inherit

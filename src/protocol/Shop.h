@@ -1,11 +1,14 @@
 #pragma once
 // The words of the shop: its purchases, its kinds of pack and its referrals.
 
+#include "platform/core/Numbers.h"
 #include "platform/core/Value.h"
 #include "protocol/WireNames.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brannoc {
 
@@ -72,32 +75,6 @@ inline constexpr char DISCOUNT_TYPE_FORMER[] = "discount_type";
 inline constexpr char DISCOUNT_VALUE[] = "value";
 inline constexpr char DISCOUNT_ORIGINAL_PRICE[] = "originalPrice";
 inline constexpr char DISCOUNT_PREVIEW_OLD_PRICE[] = "previewOldPrice";
-
-/// A pack as the shop's pages list it, with what a purchase of it, its reports and the offers' markers read. It keeps
-/// its document whole, as it came, for the journal of its purchase and for the views that draw it.
-struct PackListing {
-    std::string type;
-    std::string sku;
-    /// Absent is not empty: a pack without a page of its own is told by the page that lists it.
-    std::optional<std::string> pageId;
-    /// NaN when it has none.
-    double price = 0;
-    /// Absent is not empty, for the reports.
-    std::optional<std::string> currency;
-    std::optional<std::string> priceCampaignId;
-    /// As listed: an offer is told by all of it.
-    Value contents;
-    /// Of an offer: its id as the server words it, present only when it is above 0.
-    std::optional<std::string> specialOfferId;
-    /// Milliseconds since 1970; 0 or less, or NaN, when it does not expire.
-    double expiresAt = 0;
-    std::optional<double> remainingSeconds;
-    bool soldOut = false;
-    Value document;
-};
-
-/// Reads loosely, as a document's fields read: an absent field is empty, 0 or false, save as said above.
-PackListing readPackListing(const Value& pack);
 
 /// What a pack's contents hold.
 enum class PackItemType { Currency, Cartridge, Skin, Emote, Chest, ChestBoost };
@@ -174,6 +151,143 @@ inline constexpr char SOCIAL_FOLLOW_DATABASE_ERROR[] = "social_follow_db_error";
 
 inline constexpr char SOCIAL_FOLLOW_ALREADY_CLAIMED[] = "social_follow_reward_already_claimed";
 inline constexpr char SOCIAL_FOLLOW_UNAVAILABLE[] = "social_follow_reward_unavailable";
+
+/// An item of a pack's contents.
+struct PackItem {
+    /// Nothing for a kind that this game does not know, which shows as an unknown item.
+    std::optional<PackItemType> type;
+    std::string id;
+    std::string graphic;
+    std::optional<double> quantity;
+    /// Nothing for the usual white.
+    std::optional<std::uint32_t> quantityColor;
+    /// Of a chest: what it may hold, as the chests' own catalogue words it.
+    Value chestCatalog;
+
+    /// A chest is told by its number.
+    int chestId() const;
+};
+
+/// A discount, of a pack or of the piggy bank.
+struct PackDiscount {
+    /// As the server words it, which is also the key of its badge's text ("discount_percent", "discount_value"...).
+    std::string type = {};
+    double value = 0;
+    /// 0 where the server states none.
+    double statedOriginalPrice = 0;
+    bool previewOldPrice = true;
+};
+
+/// The player's referral standing, as the referral page and a referral's answer give it.
+struct ReferralStanding {
+    bool canSetReferrer = true;
+    bool canClaimReferrer = false;
+    /// Nothing where the server leaves it to the count of invited players whose reward is due.
+    std::optional<bool> canClaimReferred;
+    std::optional<std::string> playerTag;
+    std::string progressText;
+
+    bool operator==(const ReferralStanding&) const = default;
+};
+
+ReferralStanding readReferralStanding(const Value& standing);
+Value referralStandingDocument(const ReferralStanding& standing);
+
+/// A pack as the shop's pages list it, with what a purchase of it, its reports, the offers' markers and the views that
+/// draw it read. It keeps its document whole, as it came, for the journal of its purchase and for what tells an offer.
+struct PackListing {
+    std::string type;
+    std::string sku;
+    /// Absent is not empty: a pack without a page of its own is told by the page that lists it.
+    std::optional<std::string> pageId;
+    /// NaN when it has none.
+    double price = NOT_A_NUMBER;
+    /// Absent is not empty, for the reports.
+    std::optional<std::string> currency;
+    std::optional<std::string> priceCampaignId;
+    std::vector<PackItem> contents;
+    /// Of an offer: its id as the server words it, present only when it is above 0.
+    std::optional<std::string> specialOfferId;
+    /// Milliseconds since 1970; 0 or less, or NaN, when it does not expire.
+    double expiresAt = 0;
+    std::optional<double> remainingSeconds;
+    /// Of the daily deals: their order.
+    int position = 0;
+    bool soldOut = false;
+
+    std::string slotType;
+    std::optional<std::string> name;
+    /// A title as it is shown, in place of the key of one.
+    std::optional<std::string> title;
+    std::string titleId;
+    std::string subtitleId;
+    std::optional<std::string> color;
+    bool hasHeader = false;
+    bool hasRibbon = false;
+    std::optional<std::string> background;
+    /// 0 for as high as its content.
+    double panelHeight = 0;
+    std::optional<PackDiscount> discount;
+
+    /// Of a referral's pack: the player's standing, and what the pack adds to it.
+    ReferralStanding standing;
+    int pendingCount = 0;
+    std::string claimProgressText;
+    std::string actionUrl;
+    std::string clientTarget;
+
+    Value document;
+
+    /// The same document, drawn as high, and sold out or not alike.
+    bool operator==(const PackListing& other) const;
+};
+
+/// Reads loosely, as a document's fields read: an absent field is empty, 0 or false, save as said above.
+PackListing readPackListing(const Value& pack);
+/// Writes what reads back as the same listing, leaving out what reads as its fallback; its document plays no part.
+Value packDocument(const PackListing& pack);
+
+/// A page of the shop.
+struct ShopPageListing {
+    std::string id;
+    std::string color;
+    int rows = 2;
+    /// Of the referrals' page: the player's standing, which its packs share.
+    ReferralStanding standing;
+    std::vector<PackListing> packs;
+
+    bool operator==(const ShopPageListing&) const = default;
+};
+
+/// Each pack is given the page's id and referral standing, unless it has its own.
+ShopPageListing readShopPage(const Value& page);
+/// A pack that shares the page's standing is given it by the page.
+Value shopPageDocument(const ShopPageListing& page);
+
+/// The price change that the shop counts down to.
+struct PriceTransition {
+    bool active = false;
+    int remainingSeconds = 0;
+    /// The keys of its own title and body, if any.
+    std::optional<std::string> titleId;
+    std::optional<std::string> bodyId;
+};
+
+/// The shop, as it is answered.
+struct UserShop {
+    /// Those that are not documents are left out.
+    std::vector<ShopPageListing> pages;
+    /// Whether the answer lists pages at all: only then does the loyalty's page join them.
+    bool listsPages = false;
+    /// The monthly loyalty's state, which its feature reads; absent when it is not offered.
+    Value monthlyLoyalty;
+    /// A sale is on.
+    bool attention = false;
+    PriceTransition priceTransition;
+};
+
+UserShop readUserShop(const Value& shop);
+Value userShopDocument(const UserShop& shop);
 
 // Requests
 /// Also the name of its answer.

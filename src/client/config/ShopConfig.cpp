@@ -1,7 +1,6 @@
 #include "client/config/ShopConfig.h"
 
 #include "platform/core/Runtime.h"
-#include "protocol/Shop.h"
 
 #include <algorithm>
 
@@ -9,50 +8,46 @@ namespace brannoc {
 namespace {
 
 struct HeldShopConfig {
-    Value config;
+    std::optional<UserShop> config;
 };
 
 }  // namespace
 
-Value& shopConfig() {
+std::optional<UserShop>& shopConfig() {
     return service<HeldShopConfig>().config;
 }
 
-const Value& findShopPage(std::string_view pageId) {
-    const Value& pages = shopConfig()[SHOP_PAGES];
-    const auto page = std::ranges::find_if(
-        pages.items(), [pageId](const Value& each) { return each[PACK_PAGE_ID].asText() == pageId; });
-    return pages[static_cast<std::size_t>(page - pages.items().begin())];
+std::span<const ShopPageListing> shopPages() {
+    return shopConfig() ? std::span<const ShopPageListing>(shopConfig()->pages) : std::span<const ShopPageListing>();
 }
 
-Value* editShopPage(std::string_view pageId) {
-    if (!shopConfig()[SHOP_PAGES].isArray())
+ShopPageListing* editShopPage(std::string_view pageId) {
+    if (!shopConfig())
         return nullptr;
-    std::vector<Value>& pages = shopConfig().edit(SHOP_PAGES).editItems();
-    const auto page =
-        std::ranges::find_if(pages, [pageId](const Value& each) { return each[PACK_PAGE_ID].asText() == pageId; });
+    std::vector<ShopPageListing>& pages = shopConfig()->pages;
+    const auto page = std::ranges::find(pages, pageId, &ShopPageListing::id);
     return page == pages.end() ? nullptr : &*page;
 }
 
-Value findShopPackage(std::string_view sku) {
-    for (const Value& page : shopConfig()[SHOP_PAGES].items()) {
-        for (const Value& pack : page[PAGE_PACKAGES].items()) {
-            if (pack[PACK_SKU] == sku)
-                return Value::object(
-                           {{PACK_PAGE_ID, page[PACK_PAGE_ID]}, {REFERRAL_PAGE_STANDING, page[REFERRAL_PAGE_STANDING]}})
-                    .merge(pack);
-        }
+const ShopPageListing* findShopPage(std::string_view pageId) {
+    return editShopPage(pageId);
+}
+
+const PackListing* findShopPackage(std::string_view sku) {
+    for (const ShopPageListing& page : shopPages()) {
+        if (const auto pack = std::ranges::find(page.packs, sku, &PackListing::sku); pack != page.packs.end())
+            return &*pack;
     }
-    return {};
+    return nullptr;
 }
 
 void markShopPackageSoldOut(std::string_view sku) {
-    if (findShopPackage(sku).isAbsent())
+    if (!shopConfig())
         return;
-    for (Value& page : shopConfig().edit(SHOP_PAGES).editItems()) {
-        for (Value& pack : page.edit(PAGE_PACKAGES).editItems()) {
-            if (pack[PACK_SKU] == sku)
-                pack.set(PACK_SOLD_OUT, 1);
+    for (ShopPageListing& page : shopConfig()->pages) {
+        for (PackListing& pack : page.packs) {
+            if (pack.sku == sku)
+                pack.soldOut = true;
         }
     }
 }

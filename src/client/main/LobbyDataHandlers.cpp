@@ -38,7 +38,7 @@ LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
     listen(hub, RECEIVE_DB_TIMESTAMP, [this] { tellLobby(&LobbyScene::onRootReceiveDatabaseTimestamp); });
     listen(hub, UPDATE_USER_CHESTS, [this] { tellLobby(&LobbyScene::onRootReceiveChestData); });
     listen(hub, UPDATE_USER_SHOP, [this](const ShopUpdate& update) {
-        shopConfig() = update.shopConfig;
+        shopConfig() = update.shop;
         ShopOfferAttention::instance().applyShop();
         MonthlyLoyaltyManager::instance().applyShop();
         tellLobby(&LobbyScene::onRootReceiveShopConfig);

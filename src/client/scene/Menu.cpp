@@ -291,7 +291,7 @@ Value Menu::getErrorDiagnosticContext() const {
         {"onStage", isOnStage()},
         {"hasBaseLayer", _baseLayer != nullptr},
         {"hasDrawer", _drawer != nullptr},
-        {"hasShopConfig", shopConfig().hasValue()},
+        {"hasShopConfig", shopConfig().has_value()},
         {"hasDock", _dock != nullptr},
         {"hasHud", _topBars != nullptr},
         {"hasTutorialController", feature<MenuTutorialController>() != nullptr},

@@ -16,21 +16,18 @@ constexpr char FAULT_SHARED_DEVICE[] = "shared-device";
 constexpr std::size_t MAX_DEVICE_ID = 128;
 
 /// Only a pack that can be claimed with a tap, or has been, has a price: the dock counts whatever is free.
-Value gemPack(std::string_view type, std::string_view art, int gems, bool isDue, bool soldOut) {
-    const Value item = Value::object({{PACK_ITEM_TYPE, wireName(PackItemType::Currency)},
-                                      {PACK_ITEM_ID, CURRENCY_GEM},
-                                      {PACK_ITEM_GRAPHIC, art},
-                                      {PACK_ITEM_QUANTITY, gems}});
-    return Value::object({{PACK_SKU, type},
-                          {PACK_TYPE, type},
-                          {PACK_TITLE, concat(type, "_pack")},
-                          {PACK_SUBTITLE, concat(type, "_hint")},
-                          {PACK_BG_COLOR, "green"},
-                          {PACK_HAS_HEADER, true},
-                          {PACK_PRICE, isDue || soldOut ? 0 : -1},
-                          {PACK_CURRENCY, CURRENCY_GEM},
-                          {PACK_SOLD_OUT, soldOut},
-                          {PACK_CONTENTS, Value::array({item})}});
+PackListing gemPack(std::string_view type, std::string_view art, int gems, bool isDue, bool soldOut) {
+    return {.type = std::string(type),
+            .sku = std::string(type),
+            .price = isDue || soldOut ? 0.0 : -1.0,
+            .currency = CURRENCY_GEM,
+            .contents =
+                {{.type = PackItemType::Currency, .id = CURRENCY_GEM, .graphic = std::string(art), .quantity = gems}},
+            .soldOut = soldOut,
+            .titleId = concat(type, "_pack"),
+            .subtitleId = concat(type, "_hint"),
+            .color = "green",
+            .hasHeader = true};
 }
 
 }  // namespace
@@ -48,32 +45,37 @@ Referrals::Referrals(Server& server) : Feature(server) {
             });
 }
 
-Value Referrals::state(UserId user) {
+ReferralStanding Referrals::state(UserId user) {
     const Standing& standing = _standings.get(user);
-    return Value::object({{REFERRAL_CAN_SET_REFERRER, standing.referrer == 0},
-                          {REFERRAL_CAN_CLAIM_REFERRER, standing.referrer != 0 && !standing.referrerClaimed},
-                          {REFERRAL_CAN_CLAIM_REFERRED, standing.referred > standing.referredClaimed},
-                          {REFERRAL_PLAYER_TAG, _accounts.get(user).tag},
-                          {REFERRAL_PROGRESS_TEXT, concat(standing.referred, "/", rule("maxReferred"))}});
+    return {.canSetReferrer = standing.referrer == 0,
+            .canClaimReferrer = standing.referrer != 0 && !standing.referrerClaimed,
+            .canClaimReferred = standing.referred > standing.referredClaimed,
+            .playerTag = _accounts.get(user).tag,
+            .progressText = concat(standing.referred, "/", rule("maxReferred"))};
 }
 
-Value Referrals::page(const Request& request) {
+ShopPageListing Referrals::page(const Request& request) {
     const Standing& standing = _standings.get(request.user);
-    const Value current = state(request.user);
+    const ReferralStanding current = state(request.user);
     const int waiting = standing.referred - standing.referredClaimed;
-
-    Value referred = gemPack(PACKAGE_REFERRED_PLAYERS, "shop_item_invite", rule("referredGems") * std::max(1, waiting),
-                             waiting > 0, standing.referredClaimed >= rule("maxReferred"));
-    referred.set(REFERRAL_PENDING_COUNT, waiting).set(REFERRAL_CLAIM_PROGRESS_TEXT, current[REFERRAL_PROGRESS_TEXT]);
-    Value follow = gemPack(PACKAGE_SOCIAL_FOLLOW, "shop_item_follow", rule("followGems"), true, standing.followed);
-    follow.set(REFERRAL_CLIENT_TARGET, data("shop")["referrals"]["followTarget"])
-        .set(REFERRAL_ACTION_URL, server().web().httpsUrl(request.session, CHANNEL_PATH));
-    const Value referrer = gemPack(PACKAGE_REFERRER, "shop_item_referrer", rule("referrerGems"), standing.referrer != 0,
-                                   standing.referrerClaimed);
-    return Value::object({{PACK_PAGE_ID, "referrals"},
-                          {PAGE_COLOR, "green"},
-                          {REFERRAL_PAGE_STANDING, current},
-                          {PAGE_PACKAGES, Value::array({referrer, referred, follow})}});
+    PackListing referred =
+        gemPack(PACKAGE_REFERRED_PLAYERS, "shop_item_invite", rule("referredGems") * std::max(1, waiting), waiting > 0,
+                standing.referredClaimed >= rule("maxReferred"));
+    referred.pendingCount = waiting;
+    referred.claimProgressText = current.progressText;
+    PackListing follow =
+        gemPack(PACKAGE_SOCIAL_FOLLOW, "shop_item_follow", rule("followGems"), true, standing.followed);
+    follow.clientTarget = data("shop")["referrals"]["followTarget"].asText();
+    follow.actionUrl = server().web().httpsUrl(request.session, CHANNEL_PATH);
+    ShopPageListing page{.id = "referrals",
+                         .color = "green",
+                         .standing = current,
+                         .packs = {gemPack(PACKAGE_REFERRER, "shop_item_referrer", rule("referrerGems"),
+                                           standing.referrer != 0, standing.referrerClaimed),
+                                   std::move(referred), std::move(follow)}};
+    for (PackListing& pack : page.packs)
+        pack.standing = current;
+    return page;
 }
 
 TypedObject Referrals::respond(const Request& request) {
@@ -89,7 +91,8 @@ TypedObject Referrals::respond(const Request& request) {
         gems = claim(user, action);
         _players.grant(user, {{"gem", gems}});
     }
-    return {{KEY_GRANTED_GEMS, gems}, {KEY_REFERRAL_STATE, TypedObject::fromValue(state(user))}};
+    return {{KEY_GRANTED_GEMS, gems},
+            {KEY_REFERRAL_STATE, TypedObject::fromValue(referralStandingDocument(state(user)))}};
 }
 
 void Referrals::link(UserId user, UserId referrer) {

@@ -13,7 +13,7 @@ public:
     explicit Referrals(Server& server);
 
     /// The shop's page with the three packs.
-    Value page(const Request& request);
+    ShopPageListing page(const Request& request);
 
 private:
     struct Standing {
@@ -30,7 +30,7 @@ private:
     void link(UserId user, UserId referrer);
     /// Gives the gems that are due.
     int claim(UserId user, std::optional<ReferralAction> action);
-    Value state(UserId user);
+    ReferralStanding state(UserId user);
     int rule(std::string_view name) const { return data("shop")["referrals"][name].asInt(); }
 
     Accounts& _accounts = feature<Accounts>();

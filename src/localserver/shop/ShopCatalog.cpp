@@ -24,10 +24,6 @@ constexpr int FULL_PRICE = 100;
 /// Spreads the seeds of the days over the players.
 constexpr std::uint64_t SEEDS_PER_DAY = 1'000'003;
 
-Value singleItem(std::string_view type, std::string_view id, Value more = Value::object()) {
-    return Value::array({more.set(PACK_ITEM_TYPE, type).set(PACK_ITEM_ID, id)});
-}
-
 bool isOneTime(const Value& pack) {
     return pack[PACK_TYPE] == PACKAGE_DAILY_DEAL || pack[PACK_TYPE] == PACKAGE_SPECIAL_OFFER;
 }
@@ -73,75 +69,83 @@ bool ShopCatalog::hasTakenEffect(const std::string& campaignId) {
 }
 
 TypedObject ShopCatalog::describe(const Request& request) {
-    Value shop = Value::object({{SHOP_PAGES, pages(request.user).push(feature<Referrals>().page(request))},
-                                {SHOP_MONTHLY_LOYALTY, feature<Loyalty>().state(request.user)},
-                                {SHOP_ATTENTION, Value::object({{SHOP_ACTIVE, pricePercent() < FULL_PRICE}})}});
+    UserShop shop{.pages = pages(request.user),
+                  .listsPages = true,
+                  .monthlyLoyalty = feature<Loyalty>().state(request.user),
+                  .attention = pricePercent() < FULL_PRICE};
+    shop.pages.push_back(feature<Referrals>().page(request));
     if (const int seconds = secondsUntil(priceLevel().changesAt, now()); seconds > 0)
-        shop.set(SHOP_PRICE_TRANSITION, Value::object({{SHOP_ACTIVE, true}, {PACK_REMAINING_SECONDS, seconds}}));
-    return {{KEY_SHOP_CONFIG_DATA, TypedObject::fromValue(shop)}};
+        shop.priceTransition = {.active = true, .remainingSeconds = seconds};
+    return {{KEY_SHOP_CONFIG_DATA, TypedObject::fromValue(userShopDocument(shop))}};
 }
 
-Value ShopCatalog::pages(UserId user) {
-    Value result = Value::array();
-    for (Value page : _rules["pages"].items()) {
-        const std::string id = page[PACK_PAGE_ID].asText();
-        if (id == "shop_ad_free" && !_customers.get(user).seesAds)
+std::vector<ShopPageListing> ShopCatalog::pages(UserId user) {
+    std::vector<ShopPageListing> result;
+    for (const Value& rules : _rules["pages"].items()) {
+        ShopPageListing page = readShopPage(rules);
+        if (page.id == "shop_ad_free" && !_customers.get(user).seesAds)
             continue;
-        if (id == PAGE_ID_SPECIAL_OFFERS) {
-            page.set(PAGE_PACKAGES, specialOffers(user));
-        } else if (id == PAGE_ID_DAILY_DEALS) {
-            page.set(PAGE_PACKAGES, dailyDeals(user));
-        } else if (id == "shop_cosmetics") {
-            page.set(PAGE_PACKAGES, cosmetics(user));
+        if (page.id == PAGE_ID_SPECIAL_OFFERS) {
+            page.packs = specialOffers(user);
+        } else if (page.id == PAGE_ID_DAILY_DEALS) {
+            page.packs = dailyDeals(user);
+        } else if (page.id == "shop_cosmetics") {
+            page.packs = cosmetics(user);
         }
-        for (Value& pack : page.edit(PAGE_PACKAGES).editItems())
-            finish(
-                user,
-                pack.set(PACK_PAGE_ID, id).set(PACK_BG_COLOR, pack[PACK_BG_COLOR].textOr(page[PAGE_COLOR].asText())));
-        if (page[PAGE_PACKAGES].size() > 0)
-            result.push(std::move(page));
+        for (PackListing& pack : page.packs) {
+            pack.pageId = page.id;
+            pack.color = pack.color.value_or(page.color);
+            finish(user, pack);
+        }
+        if (!page.packs.empty())
+            result.push_back(std::move(page));
     }
     return result;
 }
 
 // Each is there for one period, under a sku of that period. They take turns.
-Value ShopCatalog::specialOffers(UserId user) {
+std::vector<PackListing> ShopCatalog::specialOffers(UserId user) {
     const Millis period = _rules["offerHours"].asInt() * HOUR_MS;
     const std::int64_t turn = now() / period;
     const Value& offers = _rules["offers"];
-    Value pack = offers[static_cast<std::size_t>(turn) % offers.size()];
-    pack.merge(Value::object({{PACK_SKU, concat("offer_", turn)},
-                              {PACK_SPECIAL_OFFER_ID, turn + 1},
-                              {PACK_REMAINING_SECONDS, secondsUntil((turn + 1) * period, now())}}));
+    PackListing offer = readPackListing(offers[static_cast<std::size_t>(turn) % offers.size()]);
+    offer.sku = concat("offer_", turn);
+    offer.specialOfferId = concat(turn + 1);
+    offer.remainingSeconds = secondsUntil((turn + 1) * period, now());
 
-    Value packs = Value::array({pack});
+    std::vector<PackListing> packs{std::move(offer)};
     if (!_customers.get(user).bought.contains(_rules["starterOffer"][PACK_SKU].asText()))
-        packs.push(_rules["starterOffer"]);
-    for (Value& each : packs.editItems())
-        each.set(PACK_TYPE, PACKAGE_SPECIAL_OFFER).set(PACK_HAS_RIBBON, true);
-    return packs;
-}
-
-Value ShopCatalog::dailyDeals(UserId user) {
-    const std::int64_t day = now() / DAY_MS;
-    Random dice(static_cast<std::uint64_t>(day) * SEEDS_PER_DAY + static_cast<std::uint64_t>(user));
-    std::set<std::string> taken;
-    Value packs = Value::array();
-    int position = 0;
-    for (const Value& slot : _rules["dailyDeals"].items()) {
-        ++position;
-        Value pack = slot.has("rarity") ? cardDeal(user, slot, dice, taken) : slot;
-        if (pack.hasValue()) {
-            packs.push(pack.merge(Value::object({{PACK_SKU, concat("deal_", day, "_", position)},
-                                                 {PACK_TYPE, PACKAGE_DAILY_DEAL},
-                                                 {PACK_POSITION, position},
-                                                 {PACK_HAS_HEADER, true}})));
-        }
+        packs.push_back(readPackListing(_rules["starterOffer"]));
+    for (PackListing& each : packs) {
+        each.type = PACKAGE_SPECIAL_OFFER;
+        each.hasRibbon = true;
     }
     return packs;
 }
 
-Value ShopCatalog::cardDeal(UserId user, const Value& slot, Random& dice, std::set<std::string>& taken) {
+std::vector<PackListing> ShopCatalog::dailyDeals(UserId user) {
+    const std::int64_t day = now() / DAY_MS;
+    Random dice(static_cast<std::uint64_t>(day) * SEEDS_PER_DAY + static_cast<std::uint64_t>(user));
+    std::set<std::string> taken;
+    std::vector<PackListing> packs;
+    int position = 0;
+    for (const Value& slot : _rules["dailyDeals"].items()) {
+        ++position;
+        std::optional<PackListing> pack =
+            slot.has("rarity") ? cardDeal(user, slot, dice, taken) : std::optional(readPackListing(slot));
+        if (!pack)
+            continue;
+        pack->sku = concat("deal_", day, "_", position);
+        pack->type = PACKAGE_DAILY_DEAL;
+        pack->position = position;
+        pack->hasHeader = true;
+        packs.push_back(std::move(*pack));
+    }
+    return packs;
+}
+
+std::optional<PackListing> ShopCatalog::cardDeal(UserId user, const Value& slot, Random& dice,
+                                                 std::set<std::string>& taken) {
     const battle::Rarity rarity = battle::parseRarity(slot["rarity"].asText());
     std::vector<std::string> ids;
     for (const battle::CardDefinition& card : config().cards()) {
@@ -149,31 +153,31 @@ Value ShopCatalog::cardDeal(UserId user, const Value& slot, Random& dice, std::s
             ids.push_back(card.id);
     }
     if (ids.empty())
-        return {};
+        return std::nullopt;
     const std::string id = *taken.insert(dice.pick(ids)).first;
-    return Value::object(
-        {{PACK_TITLE, "cartridge_" + id},
-         {PACK_SUBTITLE, slot["rarity"]},
-         {PACK_BG_COLOR, slot[PACK_BG_COLOR]},
-         {PACK_PRICE, slot[PACK_PRICE]},
-         {PACK_CURRENCY, CURRENCY_COIN},
-         {PACK_CONTENTS, singleItem(wireName(PackItemType::Cartridge), id,
-                                    Value::object({{PACK_ITEM_QUANTITY, slot[PACK_ITEM_QUANTITY]}}))}});
+    return PackListing{.price = slot[PACK_PRICE].numberOr(NOT_A_NUMBER),
+                       .currency = CURRENCY_COIN,
+                       .contents = {{.type = PackItemType::Cartridge,
+                                     .id = id,
+                                     .quantity = slot[PACK_ITEM_QUANTITY].optionalNumber()}},
+                       .titleId = "cartridge_" + id,
+                       .subtitleId = slot["rarity"].asText(),
+                       .color = slot[PACK_BG_COLOR].optionalText()};
 }
 
 // The first few that the player lacks: skins of the cards that they own, and emotes.
-Value ShopCatalog::cosmetics(UserId user) {
+std::vector<PackListing> ShopCatalog::cosmetics(UserId user) {
     const Value& rules = _rules["cosmetics"];
     const Player& player = _players.get(user);
-    Value packs = Value::array();
-    const auto add = [&](const std::string& sku, const std::string& title, const Value& price, const Value& contents) {
-        packs.push(Value::object({{PACK_SKU, sku},
-                                  {PACK_TYPE, PACKAGE_SPECIAL_OFFER},
-                                  {PACK_TITLE, title},
-                                  {PACK_HAS_HEADER, true},
-                                  {PACK_PRICE, price},
-                                  {PACK_CURRENCY, CURRENCY_GEM},
-                                  {PACK_CONTENTS, contents}}));
+    std::vector<PackListing> packs;
+    const auto add = [&](const std::string& sku, const std::string& title, const Value& price, PackItem item) {
+        packs.push_back({.type = PACKAGE_SPECIAL_OFFER,
+                         .sku = sku,
+                         .price = price.numberOr(NOT_A_NUMBER),
+                         .currency = CURRENCY_GEM,
+                         .contents = {std::move(item)},
+                         .titleId = title,
+                         .hasHeader = true});
     };
     const auto shelf = static_cast<std::size_t>(rules["shown"].asInt());
     for (const battle::CardDefinition& card : config().cards()) {
@@ -181,45 +185,41 @@ Value ShopCatalog::cosmetics(UserId user) {
             if (packs.size() < shelf && player.cards.contains(card.id) &&
                 std::ranges::count(player.card(card.id).skins, skin) == 0)
                 add(concat("skin_", card.id, "_", skin), "cartridge_" + card.id, rules["skinPrice"],
-                    singleItem(wireName(PackItemType::Skin), card.id, Value::object({{PACK_ITEM_GRAPHIC, skin}})));
+                    {.type = PackItemType::Skin, .id = card.id, .graphic = skin});
         }
     }
     const std::size_t skins = packs.size();
     for (const Value& emote : data("emotes")["emotes"].items()) {
         const std::string id = emote["id"].asText();
         if (packs.size() < skins + shelf && std::ranges::count(player.emotes, id) == 0)
-            add(id, "emote", rules["emotePrices"][emote["rarity"].asText()],
-                singleItem(wireName(PackItemType::Emote), id));
+            add(id, "emote", rules["emotePrices"][emote["rarity"].asText()], {.type = PackItemType::Emote, .id = id});
     }
     return packs;
 }
 
-void ShopCatalog::finish(UserId user, Value& pack) {
-    const int listPrice = pack[PACK_PRICE].asInt();
+void ShopCatalog::finish(UserId user, PackListing& pack) {
+    const int listPrice = toInt32(pack.price);
     const int percent = pricePercent();
-    pack.set(PACK_PRICE, ceilToInt(listPrice * percent / static_cast<double>(FULL_PRICE)));
+    pack.price = ceilToInt(listPrice * percent / static_cast<double>(FULL_PRICE));
     if (percent < FULL_PRICE && listPrice > 0)
-        pack.set(PACK_DISCOUNT,
-                 Value::object({{DISCOUNT_TYPE, "discount_percent"},
-                                {DISCOUNT_VALUE, (FULL_PRICE - percent) / static_cast<double>(FULL_PRICE)},
-                                {DISCOUNT_ORIGINAL_PRICE, listPrice}}));
+        pack.discount = PackDiscount{.type = "discount_percent",
+                                     .value = (FULL_PRICE - percent) / static_cast<double>(FULL_PRICE),
+                                     .statedOriginalPrice = static_cast<double>(listPrice)};
     if (now() < priceLevel().changesAt)
-        pack.set(PACK_PRICE_CAMPAIGN_ID, concat(priceLevel().changesAt));
-    pack.set(PACK_SOLD_OUT, _customers.get(user).bought.contains(pack[PACK_SKU].asText()));
-    for (Value& item : pack.edit(PACK_CONTENTS).editItems()) {
-        if (item[PACK_ITEM_TYPE] == wireName(PackItemType::Chest))
-            item.set(KEY_CHEST_CATALOG,
-                     feature<ChestLoot>().catalogObject({item[PACK_ITEM_ID].asInt(), _players.arena(user)}).toValue());
+        pack.priceCampaignId = concat(priceLevel().changesAt);
+    pack.soldOut = _customers.get(user).bought.contains(pack.sku);
+    for (PackItem& item : pack.contents) {
+        if (item.type == PackItemType::Chest)
+            item.chestCatalog = feature<ChestLoot>().catalogObject({item.chestId(), _players.arena(user)}).toValue();
     }
 }
 
 Value ShopCatalog::offer(UserId user, const std::string& sku) {
     require(!_customers.get(user).bought.contains(sku), PURCHASE_REFUSED_ALREADY_BOUGHT);
-    const Value shown = pages(user);
-    for (const Value& page : shown.items()) {
-        for (const Value& pack : page[PAGE_PACKAGES].items()) {
-            if (pack[PACK_SKU].asText() == sku)
-                return pack;
+    for (const ShopPageListing& page : pages(user)) {
+        for (const PackListing& pack : page.packs) {
+            if (pack.sku == sku)
+                return packDocument(pack);
         }
     }
     throw Refusal(PURCHASE_REFUSED_UNAVAILABLE);

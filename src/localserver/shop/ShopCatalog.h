@@ -3,6 +3,7 @@
 
 #include "localserver/Feature.h"
 #include "localserver/player/Players.h"
+#include "protocol/Shop.h"
 
 #include <set>
 
@@ -38,12 +39,13 @@ private:
     };
 
     TypedObject describe(const Request& request);
-    Value pages(UserId user);
-    Value dailyDeals(UserId user);
-    Value cardDeal(UserId user, const Value& slot, Random& dice, std::set<std::string>& taken);
-    Value specialOffers(UserId user);
-    Value cosmetics(UserId user);
-    void finish(UserId user, Value& pack);
+    std::vector<ShopPageListing> pages(UserId user);
+    std::vector<PackListing> dailyDeals(UserId user);
+    /// Nothing when the player has every card of the slot's rarity that the arena offers.
+    std::optional<PackListing> cardDeal(UserId user, const Value& slot, Random& dice, std::set<std::string>& taken);
+    std::vector<PackListing> specialOffers(UserId user);
+    std::vector<PackListing> cosmetics(UserId user);
+    void finish(UserId user, PackListing& pack);
     const PriceLevel& priceLevel() { return _priceLevel.get("all"); }
     int pricePercent();
     std::string setPrices(const Arguments& arguments);

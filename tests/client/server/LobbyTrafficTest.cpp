@@ -647,11 +647,11 @@ TEST_F(LobbyTrafficTest, AReferralAnswerCarriesTheStandingOnlyWhenSent) {
     const auto& results = collect(SHOP_REFERRAL_RESULT);
     respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, true},
                                 {KEY_ACTION, "claim_referrer"},
-                                {KEY_REFERRAL_STATE, TypedObject{{"canClaimReferrer", false}}}});
+                                {KEY_REFERRAL_STATE, TypedObject{{REFERRAL_CAN_SET_REFERRER, false}}}});
     respond(CMD_SHOP_REFERRAL, {{KEY_SUCCESS, false}, {KEY_REASON_CODE, "referral_no_reward"}});
     ASSERT_EQ(results.size(), 2u);
     ASSERT_TRUE(results[0].referralState);
-    EXPECT_FALSE((*results[0].referralState)["canClaimReferrer"].boolOr(true));
+    EXPECT_FALSE(results[0].referralState->canSetReferrer);
     EXPECT_FALSE(results[1].referralState);
 }
 

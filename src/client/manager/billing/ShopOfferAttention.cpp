@@ -53,6 +53,11 @@ double lifetimeMs(const PackListing& pack) {
     return end > 0 ? static_cast<double>(end - wallMs()) : INFINITE;
 }
 
+bool isSoldOut(std::string_view sku) {
+    const PackListing* const pack = findShopPackage(sku);
+    return pack && pack->soldOut;
+}
+
 }  // namespace
 
 ShopOfferAttention& ShopOfferAttention::instance() {
@@ -67,7 +72,8 @@ std::string ShopOfferAttention::offerIdentity(const PackListing& pack) {
     if (pack.specialOfferId)
         return "id:" + *pack.specialOfferId;
     return !pack.sku.empty() && pack.expiresAt > 0
-               ? "legacy:" + toJson(Value::array({pack.sku, pack.expiresAt, canonicalText(pack.contents)}))
+               ? "legacy:" +
+                     toJson(Value::array({pack.sku, pack.expiresAt, canonicalText(pack.document[PACK_CONTENTS])}))
                : "";
 }
 
@@ -81,11 +87,10 @@ void ShopOfferAttention::applyShop() {
         _seen = LocalStore::readValue(StoreKey::ShopOfferViewState)[_scope].asTexts();
     }
     _offers.clear();
-    for (const Value& page : shopConfig()[SHOP_PAGES].items()) {
-        if (!isOffersPage(page[PACK_PAGE_ID].asText()))
+    for (const ShopPageListing& page : shopPages()) {
+        if (!isOffersPage(page.id))
             continue;
-        for (const Value& document : page[PAGE_PACKAGES].items()) {
-            const PackListing pack = readPackListing(document);
+        for (const PackListing& pack : page.packs) {
             if (const std::string identity = offerIdentity(pack); !identity.empty() && !pack.soldOut)
                 _offers[identity] = {pack.sku, static_cast<double>(uptimeMs()) + lifetimeMs(pack)};
         }
@@ -96,7 +101,7 @@ void ShopOfferAttention::applyShop() {
 bool ShopOfferAttention::isUnseen(const std::string& identity) const {
     const auto offer = _offers.find(identity);
     return offer != _offers.end() && static_cast<double>(uptimeMs()) < offer->second.deadline &&
-           !findShopPackage(offer->second.sku)[PACK_SOLD_OUT].asBool() && std::ranges::count(_seen, identity) == 0;
+           !isSoldOut(offer->second.sku) && std::ranges::count(_seen, identity) == 0;
 }
 
 bool ShopOfferAttention::hasUnseenOffers() const {

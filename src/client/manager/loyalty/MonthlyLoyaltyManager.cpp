@@ -148,7 +148,8 @@ void MonthlyLoyaltyManager::send(LoyaltyAction action, const std::string& month)
 }
 
 void MonthlyLoyaltyManager::requestCurrentState() {
-    const bool offered = shopConfig()["monthlyLoyalty"].hasValue() && (!_account.state || _account.state->isEnable);
+    const bool offered =
+        shopConfig() && shopConfig()->monthlyLoyalty.hasValue() && (!_account.state || _account.state->isEnable);
     if (offered && !record().accountExcluded && _account.requests.empty() && isHubReady()) {
         send(LoyaltyAction::Get);
     }
@@ -299,10 +300,10 @@ std::optional<int> MonthlyLoyaltyManager::takeNotification() {
 }
 
 void MonthlyLoyaltyManager::applyShop() {
-    if (!shopConfig()["shopPages"].isArray()) {
+    if (!shopConfig() || !shopConfig()->listsPages) {
         return;
     }
-    accept(LoyaltyState::read(shopConfig()["monthlyLoyalty"]));
+    accept(LoyaltyState::read(shopConfig()->monthlyLoyalty));
     placePage();
     if (_shopActive && !pending()) {
         requestCurrentState();
@@ -310,14 +311,13 @@ void MonthlyLoyaltyManager::applyShop() {
 }
 
 void MonthlyLoyaltyManager::placePage() const {
-    if (!shopConfig()["shopPages"].isArray()) {
+    if (!shopConfig() || !shopConfig()->listsPages) {
         return;
     }
-    std::vector<Value>& pages = shopConfig().edit("shopPages").editItems();
-    std::erase_if(pages,
-                  [](const Value& each) { return !each.isObject() || each[PACK_PAGE_ID].asText() == MONTHLY_LOYALTY; });
-    if (Value current = page(); !current.isAbsent()) {
-        pages.push_back(std::move(current));
+    std::vector<ShopPageListing>& pages = shopConfig()->pages;
+    std::erase_if(pages, [](const ShopPageListing& each) { return each.id == MONTHLY_LOYALTY; });
+    if (const Value current = page(); !current.isAbsent()) {
+        pages.push_back(readShopPage(current));
     }
 }
 

@@ -91,7 +91,7 @@ void addAwaitedData(LobbyTable& lobby) {
     lobby.awaited.push_back({ReadyGate::CARTRIDGES, [] { return UserData::instance().hasCartridges(); }});
     lobby.awaited.push_back({ReadyGate::MEDAL_PATH});
     lobby.awaited.push_back({ReadyGate::DATABASE_TIME});
-    lobby.awaited.push_back({ReadyGate::SHOP, [] { return shopConfig().hasValue(); }});
+    lobby.awaited.push_back({ReadyGate::SHOP, [] { return shopConfig().has_value(); }});
     lobby.awaited.push_back({ReadyGate::CHESTS, [] { return ChestData::instance().chests().has_value(); }});
 }
 

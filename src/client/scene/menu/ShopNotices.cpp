@@ -15,6 +15,8 @@
 #include "protocol/Chests.h"
 #include "protocol/Shop.h"
 
+#include <algorithm>
+
 namespace brannoc {
 
 namespace {
@@ -25,15 +27,14 @@ constexpr double TOAST_SECONDS = 0.75;
 
 int countFreeShopPacks() {
     int count = 0;
-    for (const Value& page : shopConfig()["shopPages"].items()) {
-        for (const Value& pack : page["packages"].items())
-            count += pack["price"].optionalNumber() == 0.0 && !pack["soldOut"].asBool();
-    }
+    for (const ShopPageListing& page : shopPages())
+        count += static_cast<int>(std::ranges::count_if(
+            page.packs, [](const PackListing& pack) { return pack.price == 0 && !pack.soldOut; }));
     return count;
 }
 
 std::string shopStatusBadge() {
-    if (shopConfig()["shopAttention"]["active"].isTrue())
+    if (shopConfig() && shopConfig()->attention)
         return "shop_dock_sale_badge";
     return ShopOfferAttention::instance().hasUnseenOffers() && isShopUnlocked() ? "shop_dock_offer_badge" : "";
 }

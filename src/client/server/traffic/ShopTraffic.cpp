@@ -26,7 +26,8 @@ TypedValue purchaseField(const Value& field) {
 }
 
 ShopUpdate readShop(const TypedObject& params) {
-    return {params[KEY_SHOP_CONFIG_DATA].toValue()};
+    const Value shop = params[KEY_SHOP_CONFIG_DATA].toValue();
+    return {shop.hasValue() ? std::optional(readUserShop(shop)) : std::nullopt};
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ void ShopTraffic::receiveReferral(const TypedObject& params) {
     ReferralResult result{params.getBool(KEY_SUCCESS), fromWireName<ReferralAction>(params.getString(KEY_ACTION)),
                           params.getString(KEY_REASON_CODE), params.getInt(KEY_GRANTED_GEMS)};
     if (params[KEY_REFERRAL_STATE].isObject())
-        result.referralState = params.getObject(KEY_REFERRAL_STATE).toValue();
+        result.referralState = readReferralStanding(params.getObject(KEY_REFERRAL_STATE).toValue());
     const bool isSettled = result.success || result.reasonCode == SOCIAL_FOLLOW_ALREADY_CLAIMED ||
                            result.reasonCode == SOCIAL_FOLLOW_UNAVAILABLE;
     if (result.action == ReferralAction::ClaimSocialFollow && isSettled)

@@ -16,7 +16,8 @@ namespace brannoc {
 struct LoyaltyRequest;
 
 struct ShopUpdate {
-    Value shopConfig;
+    /// Nothing when the answer holds no shop.
+    std::optional<UserShop> shop;
 };
 inline constexpr EventType<ShopUpdate> UPDATE_USER_SHOP{"UPDATE_USER_SHOP"};
 inline constexpr EventType<PurchasedPackage> PURCHASE_PACKAGE_SUCCESS{"purchasePackageSuccess"};
@@ -42,7 +43,7 @@ struct ReferralResult {
     std::string reasonCode;
     int grantedGems = 0;
     /// The player's referral standing after the answer, when the server sends it.
-    std::optional<Value> referralState;
+    std::optional<ReferralStanding> referralState;
 };
 inline constexpr EventType<ReferralResult> SHOP_REFERRAL_RESULT{"shopReferralResult"};
 namespace hook {

@@ -22,7 +22,7 @@ protected:
 
     static PurchaseCoordinator& coordinator() { return PurchaseCoordinator::instance(); }
     static std::optional<std::string> begin() {
-        return coordinator().begin(readPackListing(findShopPackage("coins_1")), PURPOSE_SHOP_PACKAGE, 0);
+        return coordinator().begin(*findShopPackage("coins_1"), PURPOSE_SHOP_PACKAGE, 0);
     }
 
     std::string quoted() {
@@ -148,8 +148,8 @@ TEST_F(PurchaseTest, NothingIsSentWhileTheJournalCannotBeWritten) {
 
 TEST_F(PurchaseTest, ADealThatSoldOutBehindItsTileSaysSo) {
     play("tap dock_icon_shop\nwait 3s");
-    const Value gift = findShopPage("daily_deals")["packages"].items().at(0);
-    const std::string id = coordinator().begin(readPackListing(gift), PURPOSE_SHOP_PACKAGE, 0).value();
+    const PackListing gift = findShopPage("daily_deals")->packs.at(0);
+    const std::string id = coordinator().begin(gift, PURPOSE_SHOP_PACKAGE, 0).value();
     play("wait 500ms");
     coordinator().confirm(id);
     play("wait gems = 103\ntap daily_deals/ShopPack#1\ntap purchase_confirm_btn");

@@ -21,8 +21,8 @@ class LoyaltyClaimTest : public LobbyFixture {
 protected:
     /// What the shop does when it opens.
     void visitShop() {
-        if (shopConfig().isAbsent())
-            shopConfig() = Value::object({{"shopPages", Value::array()}, {"monthlyLoyalty", Value::object()}});
+        if (!shopConfig())
+            shopConfig() = UserShop{.listsPages = true, .monthlyLoyalty = Value::object()};
         loyalty().activateShop();
         play("wait 500ms");
     }
@@ -73,11 +73,11 @@ protected:
     }
 
     static void offer(const Value& offered) {
-        shopConfig() = Value::object({{"shopPages", Value::array()}, {"monthlyLoyalty", offered}});
+        shopConfig() = UserShop{.listsPages = true, .monthlyLoyalty = offered};
         loyalty().applyShop();
     }
 
-    static bool isOnOffer() { return shopConfig()["shopPages"].size() == 1; }
+    static bool isOnOffer() { return shopConfig()->pages.size() == 1; }
 
     /// Answers the one request that has been sent.
     void answer(TypedObject params) {

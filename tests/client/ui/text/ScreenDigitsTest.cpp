@@ -26,6 +26,7 @@
 #include "platform/core/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/display/text/TextLayout.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 namespace {
@@ -188,7 +189,8 @@ TEST_F(ScreenDigitsTest, EveryNumberOfAPersianScreenIsPersianAndANameKeepsItsDig
         {"chat time",
          [sentAt] { return make<ChatBubble>(ChatLine{.sender = "Ali", .body = "سلام", .createdAt = sentAt}, 600); },
          clock, StringUtil::getLocalDigits(clock)},
-        {"price transition", [] { return make<ShopPriceTransitionPage>(parseJson(R"({"remainingSeconds": 90061})")); },
+        {"price transition",
+         [] { return make<ShopPriceTransitionPage>(PriceTransition{.active = true, .remainingSeconds = 90061}); },
          "۱d 01:01:01", "۱d ۰۱:۰۱:۰۱"},
         {"name changes left in the settings",
          [] {

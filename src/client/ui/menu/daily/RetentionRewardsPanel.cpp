@@ -55,32 +55,29 @@ constexpr double MARGIN = 24;
 constexpr int MANY_COINS = 500;
 constexpr int MANY_GEMS = 12;
 
-Value contentOf(const char* type, std::string id, std::string graphic, std::optional<int> quantity = {}) {
-    Value entry = Value::object({{PACK_ITEM_TYPE, type}});
-    if (!id.empty())
-        entry.set(PACK_ITEM_ID, std::move(id));
-    if (!graphic.empty())
-        entry.set(PACK_ITEM_GRAPHIC, std::move(graphic));
-    if (quantity)
-        entry.set(PACK_ITEM_QUANTITY, *quantity);
-    return entry;
+PackItem itemOf(PackItemType type, std::string id, std::string graphic, std::optional<int> quantity = {}) {
+    return {.type = type,
+            .id = std::move(id),
+            .graphic = std::move(graphic),
+            .quantity = quantity ? std::optional<double>(*quantity) : std::nullopt};
 }
 
-Value contentsOf(const std::vector<DailyPrize>& items) {
-    Value contents = Value::array();
+std::vector<PackItem> contentsOf(const std::vector<DailyPrize>& items) {
+    using enum PackItemType;
+    std::vector<PackItem> contents;
     for (const DailyPrize& item : items) {
         if (item.type == "boost") {
-            contents.push(contentOf("chest_boost", item.itemId, "", item.amount));
+            contents.push_back(itemOf(ChestBoost, item.itemId, "", item.amount));
         } else if (item.type == "coin" || item.type == "gem") {
             const bool many = item.amount >= (item.type == "coin" ? MANY_COINS : MANY_GEMS);
-            contents.push(contentOf("currency", "", concat("shop_item_", item.type, many ? 2 : 1), item.amount));
+            contents.push_back(itemOf(Currency, "", concat("shop_item_", item.type, many ? 2 : 1), item.amount));
         } else if (item.type == "skin") {
-            contents.push(contentOf("skin", item.cartridge, item.skin));
+            contents.push_back(itemOf(Skin, item.cartridge, item.skin));
         } else if (item.type == "chest") {
-            contents.push(contentOf("chest", "", concat("chest", item.chestId)));
+            contents.push_back(itemOf(Chest, "", concat("chest", item.chestId)));
         } else if (item.type == "cartridge") {
             for (const DailyPrize::Card& card : item.cards)
-                contents.push(contentOf("cartridge", card.id, "", card.quantity));
+                contents.push_back(itemOf(Cartridge, card.id, "", card.quantity));
         }
     }
     return contents;
@@ -89,15 +86,14 @@ Value contentsOf(const std::vector<DailyPrize>& items) {
 }  // namespace
 
 ShopPackage RetentionRewardsPanel::dayPack(int day, const std::vector<DailyPrize>& items, int claimCount) {
-    ShopPackage pack = ShopPackage::read(Value::object(
-        {{PACK_HAS_RIBBON, false},
-         {PACK_BG_COLOR, day <= claimCount ? "green" : "blue"},
-         {PACK_TITLE_TEXT, day == 0 ? TextManager::getString("welcome")
-                                    : concat(TextManager::getString("day"), " ", StringUtil::getLocalDigits(day))},
-         {PACK_CONTENTS, contentsOf(items)},
-         {PACK_SOLD_OUT, day < claimCount},
-         {PACK_HAS_HEADER, true},
-         {PACK_PANEL_HEIGHT, DAY_SIZE.y}}));
+    ShopPackage pack = ShopPackage::read(
+        {.contents = contentsOf(items),
+         .soldOut = day < claimCount,
+         .title = day == 0 ? TextManager::getString("welcome")
+                           : concat(TextManager::getString("day"), " ", StringUtil::getLocalDigits(day)),
+         .color = day <= claimCount ? "green" : "blue",
+         .hasHeader = true,
+         .panelHeight = DAY_SIZE.y});
     pack.panelWidth = DAY_SIZE.x;
     return pack;
 }

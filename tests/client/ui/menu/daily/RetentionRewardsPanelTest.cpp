@@ -18,8 +18,8 @@ using Shown = std::tuple<std::optional<PackItemType>, std::string, std::string, 
 
 std::vector<Shown> contentsOf(const ShopPackage& pack) {
     std::vector<Shown> shown;
-    for (const ShopItem& item : pack.contents)
-        shown.emplace_back(item.type, item.id, item.graphicID, item.quantity);
+    for (const PackItem& item : pack.contents)
+        shown.emplace_back(item.type, item.id, item.graphic, item.quantity);
     return shown;
 }
 

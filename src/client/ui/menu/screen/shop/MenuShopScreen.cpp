@@ -88,7 +88,7 @@ void MenuShopScreen::onActivated() {
 }
 
 void MenuShopScreen::buildIfNeeded() {
-    if (_isBuilt || !shopConfig().hasValue() || !isOnStage())
+    if (_isBuilt || !shopConfig() || !isOnStage())
         return;
     _isBuilt = true;
     _row->addPagesStaggered();
@@ -123,12 +123,12 @@ void MenuShopScreen::refreshLoyaltyPage() {
 }
 
 void MenuShopScreen::syncPriceTransition() {
-    const Value& transition = shopConfig()[SHOP_PRICE_TRANSITION];
-    if (!transition[SHOP_ACTIVE].asBool()) {
+    const PriceTransition transition = shopConfig() ? shopConfig()->priceTransition : PriceTransition{};
+    if (!transition.active) {
         _priceDeadline.reset();
         return _row->setNotice(nullptr);
     }
-    _priceDeadline = wallMs() + std::max(0, transition[PACK_REMAINING_SECONDS].asInt()) * SECOND_MS;
+    _priceDeadline = wallMs() + std::max(0, transition.remainingSeconds) * SECOND_MS;
     const auto notice = make<ShopPriceTransitionPage>(transition);
     listen(*notice, ShopPriceTransitionPage::EXPIRED, &MenuShopScreen::onPriceTransitionExpired);
     _row->setNotice(notice);
@@ -215,13 +215,12 @@ void MenuShopScreen::askToConfirm(const ShopPack& pack) {
 
 void MenuShopScreen::showChest(const ShopPackage& package) {
     _chestRecovery.stop();
-    const Value& content = package.listing.contents[std::size_t{0}];
+    const PackItem content = package.contents.empty() ? PackItem{} : package.contents.front();
     ChestRecord chest;
     chest.slot = CHEST_SLOT_SHOP;
-    chest.chestId = content[PACK_ITEM_ID].asInt();
+    chest.chestId = content.chestId();
     chest.arena = UserData::instance().currentArena();
-    chest.catalog =
-        parseChestCatalog(TypedObject::fromValue(content[KEY_CHEST_CATALOG])).value_or(ChestCatalogTables());
+    chest.catalog = parseChestCatalog(TypedObject::fromValue(content.chestCatalog)).value_or(ChestCatalogTables());
 
     _chestCatalog.disposeAndReset();
     _chestCatalog = make<ChestCatalog>(chest, CHEST_SLOT_SHOP, true, package.wholePrice);

@@ -131,7 +131,7 @@ Ref<TextBox> PiggyBankPopup::addLine(const Rect& area, const TextBoxFormat& form
 void PiggyBankPopup::addDiscount() {
     if (!_state.discount || !_state.discount->value)
         return;
-    const ShopDiscount discount{.type = _state.discount->type, .value = *_state.discount->value};
+    const ShopDiscount discount{{.type = _state.discount->type, .value = *_state.discount->value}};
     if (!discount.badgeText().empty())
         addChild(ShopItemArt::discountBadge(discount))->setPosition(BADGE_CENTER);
     addOldPrice();
@@ -143,7 +143,7 @@ void PiggyBankPopup::addOldPrice() {
     _oldPrice = nullptr;
     if (!_state.discount || !_state.discount->value || !_state.discount->previewOldPrice.value_or(false))
         return;
-    const ShopDiscount discount{.type = _state.discount->type, .value = *_state.discount->value};
+    const ShopDiscount discount{{.type = _state.discount->type, .value = *_state.discount->value}};
     if (const std::optional<double> original = discount.originalPrice(_state.price.value_or(0))) {
         const auto label = addChild(make<PriceLabel>(Price{*original, _state.currency}));
         label->setAsCrossedOver();

@@ -30,33 +30,33 @@ constexpr double GIFT_HEADER_HEIGHT = 40;
 constexpr double GIFT_ICON_SIZE = 18;
 constexpr double BADGE_TEXT_WIDTH = 54;
 
-Ref<DisplayObject> makeCard(const ShopItem& item) {
+Ref<DisplayObject> makeCard(const PackItem& item) {
     const std::optional<CardData> known = CardData::ofPlayer(item.id);
     if (!known)
         return make<Image>(keshTexture("shop_item_unknown"));
     const CardData card{.id = item.id,
                         .rarity = known->rarity,
                         .level = DISPLAY_LEVEL,
-                        .ownedSkins = {"default", item.graphicID},
+                        .ownedSkins = {"default", item.graphic},
                         .showLevel = false};
-    return make<Cartridge>(item.type == PackItemType::Skin ? card.asSkin(item.graphicID) : card);
+    return make<Cartridge>(item.type == PackItemType::Skin ? card.asSkin(item.graphic) : card);
 }
 
-Ref<DisplayObject> makePicture(const ShopItem& item) {
+Ref<DisplayObject> makePicture(const PackItem& item) {
     if (item.type == PackItemType::Cartridge || item.type == PackItemType::Skin)
         return makeCard(item);
     if (item.type == PackItemType::ChestBoost)
         return InventoryArt::art(item.id, ART_WIDTH, ART_HEIGHT);
     if (item.type == PackItemType::Emote) {
-        const std::string& name = item.graphicID.empty() ? item.id : item.graphicID;
+        const std::string& name = item.graphic.empty() ? item.id : item.graphic;
         return make<Image>(keshTexture(assetsKesh().hasTexture(name) ? name : "emote_unknown"));
     }
-    return make<Image>(keshTexture(item.type == PackItemType::Currency ? item.graphicID : "shop_item_unknown"));
+    return make<Image>(keshTexture(item.type == PackItemType::Currency ? item.graphic : "shop_item_unknown"));
 }
 
-void addChest(LayoutGroup& holder, const ShopItem& item) {
+void addChest(LayoutGroup& holder, const PackItem& item) {
     holder.setWidth(CHEST_ROOM);
-    const auto chest = holder.addChild(make<AnimatedSkeleton>("kesh", item.graphicID, assetsKesh()));
+    const auto chest = holder.addChild(make<AnimatedSkeleton>("kesh", item.graphic, assetsKesh()));
     chest->setScale(CHEST_HEIGHT / chest->declaredSize().y);
     chest->setPosition(CHEST_ROOM / 2, ART_HEIGHT / 2);
     chest->setAnimation("idle", Playback::Loop);
@@ -66,7 +66,7 @@ void addChest(LayoutGroup& holder, const ShopItem& item) {
 
 }  // namespace
 
-Ref<DisplayObject> ShopItemArt::item(const ShopItem& item) {
+Ref<DisplayObject> ShopItemArt::item(const PackItem& item) {
     const auto holder = make<LayoutGroup>();
     holder->setSize(ART_WIDTH, ART_HEIGHT);
     if (item.type == PackItemType::Chest) {
@@ -80,7 +80,8 @@ Ref<DisplayObject> ShopItemArt::item(const ShopItem& item) {
     if (item.quantity) {
         const Rect area((holder->width() - QUANTITY_WIDTH) / 2, 0, QUANTITY_WIDTH, QUANTITY_HEIGHT);
         // Read as the language reads: from the number to the sign, which a right-to-left language puts on the left.
-        const auto format = TextBoxFormat::title(26, item.quantityColor).centered().singleLine().shrinkTo();
+        const auto format =
+            TextBoxFormat::title(26, item.quantityColor.value_or(COLOR_WHITE)).centered().singleLine().shrinkTo();
         holder->addChild(make<TextBox>(area, StringUtil::thousandSeparated(*item.quantity) + "×", format))
             ->setShadow(QUANTITY_OUTLINE);
     }

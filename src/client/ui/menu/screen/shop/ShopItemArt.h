@@ -8,12 +8,12 @@ namespace brannoc {
 class DisplayObject;
 class LayoutGroup;
 struct ShopDiscount;
-struct ShopItem;
+struct PackItem;
 
 namespace ShopItemArt {
 
 /// With its quantity over it.
-Ref<DisplayObject> item(const ShopItem& item);
+Ref<DisplayObject> item(const PackItem& item);
 /// For the cards that come free with an offer.
 Ref<LayoutGroup> giftBox();
 /// Centred on its origin.

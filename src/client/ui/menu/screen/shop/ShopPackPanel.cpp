@@ -39,12 +39,12 @@ const Variant& variantOf(const ShopPackage& package) {
     return package.hasRibbon ? RIBBON : PLAIN;
 }
 
-bool isOwned(const ShopItem& item) {
+bool isOwned(const PackItem& item) {
     const UserData& player = UserData::instance();
     if (item.type == PackItemType::Emote)
         return player.isEmoteOwned(item.id);
     const OwnedCard* card = item.type == PackItemType::Skin ? player.findCartridge(item.id) : nullptr;
-    return card && std::ranges::count(card->ownedSkins, item.graphicID) > 0;
+    return card && std::ranges::count(card->ownedSkins, item.graphic) > 0;
 }
 
 TextBoxFormat subtitleFormat() {
@@ -98,7 +98,7 @@ void ShopPackPanel::addItems() {
     _items = _column->addChild(make<LayoutGroup>(
         HorizontalLayout{.gap = 5, .hAlign = HAlign::Center, .vAlign = VAlign::Center, .reversed = isRightToLeft()}));
     Ref<LayoutGroup> giftBox;
-    for (const ShopItem& item : _package.contents) {
+    for (const PackItem& item : _package.contents) {
         const bool isGift = _groupCartridges && item.type == PackItemType::Cartridge;
         if (isGift && !giftBox)
             giftBox = _items->addChild(ShopItemArt::giftBox());

@@ -18,11 +18,11 @@ namespace {
 
 using Kind = ShopPackage::Kind;
 
-Kind kindOf(const Value& record) {
-    const auto is = [&](const char* slotType, const char* packageType) {
-        return record[PACK_SLOT_TYPE] == slotType || record[PACK_TYPE] == packageType;
+Kind kindOf(const PackListing& pack) {
+    const auto is = [&](std::string_view slotType, std::string_view packageType) {
+        return pack.slotType == slotType || pack.type == packageType;
     };
-    if (record[PACK_TYPE] == MONTHLY_LOYALTY)
+    if (pack.type == MONTHLY_LOYALTY)
         return Kind::Loyalty;
     if (is("social_follow", PACKAGE_SOCIAL_FOLLOW))
         return Kind::SocialFollow;
@@ -30,30 +30,18 @@ Kind kindOf(const Value& record) {
         return Kind::Referrer;
     if (is("referred_players", PACKAGE_REFERRED_PLAYERS))
         return Kind::ReferredPlayers;
-    return contains(record[PACK_SKU].asText(), "chest") ? Kind::Chest : Kind::Plain;
+    return contains(pack.sku, "chest") ? Kind::Chest : Kind::Plain;
 }
 
-std::string textOf(const Value& key) {
-    return key.asText().empty() ? "" : TextManager::getString(key.asText());
+std::string textOf(const std::string& key) {
+    return key.empty() ? "" : TextManager::getString(key);
 }
 
-std::string backgroundOf(const Value& record) {
-    const std::string color = record[PACK_BG_COLOR].textOr("blue");
-    if (record[PACK_HAS_RIBBON].asBool())
+std::string backgroundOf(const PackListing& pack) {
+    const std::string color = pack.color.value_or("blue");
+    if (pack.hasRibbon)
         return concat("shop_item_bg_", color, "_ribbon");
-    return concat("shop_item_bg_", record[PACK_HAS_HEADER].asBool() ? "header_" : "", color);
-}
-
-ShopReferral readReferral(const Value& record) {
-    const Value& standing = record[REFERRAL_PAGE_STANDING];
-    return {
-        .canSetReferrer = !standing[REFERRAL_CAN_SET_REFERRER].isFalse(),
-        .canClaimReferrer = standing[REFERRAL_CAN_CLAIM_REFERRER].isTrue(),
-        .canClaimReferred = standing[REFERRAL_CAN_CLAIM_REFERRED].boolOr(record[REFERRAL_PENDING_COUNT].asInt() > 0),
-        .playerTag = standing[REFERRAL_PLAYER_TAG].optionalText(),
-        .progressText = standing[REFERRAL_PROGRESS_TEXT].asText(),
-        .actionUrl = record[REFERRAL_ACTION_URL].asText(),
-        .clientTarget = record[REFERRAL_CLIENT_TARGET].asText()};
+    return concat("shop_item_bg_", pack.hasHeader ? "header_" : "", color);
 }
 
 }  // namespace
@@ -85,49 +73,40 @@ std::string ShopDiscount::badgeText() const {
     return type == "discount_popular" || type == "discount_best" ? TextManager::getString(type) : "";
 }
 
-ShopPackage ShopPackage::read(const Value& record) {
-    ShopPackage pack{
-        .listing = readPackListing(record),
-        .kind = kindOf(record),
-        .sku = record[PACK_SKU].asText(),
-        .pageId = record[PACK_PAGE_ID].asText(),
-        .title = record[PACK_TITLE_TEXT].hasValue() ? record[PACK_TITLE_TEXT].asText() : textOf(record[PACK_TITLE]),
-        .subtitle = textOf(record[PACK_SUBTITLE]),
-        .progressText = trim(record[REFERRAL_CLAIM_PROGRESS_TEXT].asText()),
-        .priceText = record[PACK_PRICE].asText(),
-        .wholePrice = record[PACK_PRICE].asInt(),
-        .soldOut = record[PACK_SOLD_OUT].asBool(),
-        .remainingSeconds = record[PACK_REMAINING_SECONDS].optionalInt(),
-        .background = record[PACK_BACKGROUND].textOr(backgroundOf(record)),
-        .hasRibbon = record[PACK_HAS_RIBBON].asBool() && !record[PACK_BACKGROUND].hasValue(),
-        .panelHeight = record[PACK_PANEL_HEIGHT].numberOr(0)};
-    pack.name = record[PACK_NAME].textOr(pack.title);
-    if (pack.isReferral())
-        pack.referral = readReferral(record);
-    if (record[PACK_PRICE].hasValue())
-        pack.price = Price{record[PACK_PRICE].asNumber(), record[PACK_CURRENCY].asText()};
+ShopPackage ShopPackage::read(const PackListing& listing) {
+    const bool priced = !std::isnan(listing.price);
+    ShopPackage pack{.listing = listing,
+                     .kind = kindOf(listing),
+                     .sku = listing.sku,
+                     .pageId = listing.pageId.value_or(""),
+                     .title = listing.title.value_or(textOf(listing.titleId)),
+                     .subtitle = textOf(listing.subtitleId),
+                     .progressText = trim(listing.claimProgressText),
+                     .priceText = priced ? numberText(listing.price) : "",
+                     .wholePrice = toInt32(listing.price),
+                     .contents = listing.contents,
+                     .soldOut = listing.soldOut,
+                     .background = listing.background.value_or(backgroundOf(listing)),
+                     .hasRibbon = listing.hasRibbon && !listing.background,
+                     .panelHeight = listing.panelHeight};
+    if (listing.remainingSeconds)
+        pack.remainingSeconds = toInt32(*listing.remainingSeconds);
+    pack.name = listing.name.value_or(pack.title);
+    if (priced)
+        pack.price = Price{listing.price, listing.currency.value_or("")};
     if (pack.kind == Kind::Loyalty) {
-        pack.subtitle = LoyaltyTexts::summary(record);
+        pack.subtitle = LoyaltyTexts::summary(listing.document);
         if (pack.price)
             pack.price->freeTextKey =
                 MonthlyLoyaltyManager::instance().pending() ? "monthly_loyalty_claiming" : "monthly_loyalty_claim";
     }
-    if (const Value& discount = record[PACK_DISCOUNT]; discount.isObject()) {
-        pack.discount =
-            ShopDiscount{discount[DISCOUNT_TYPE].textOr(discount[DISCOUNT_TYPE_FORMER].asText()),
-                         discount[DISCOUNT_VALUE].numberOr(0), discount[DISCOUNT_ORIGINAL_PRICE].numberOr(0),
-                         discount[DISCOUNT_PREVIEW_OLD_PRICE].boolOr(true)};
-    }
-    for (const Value& item : record[PACK_CONTENTS].items()) {
-        pack.contents.push_back({fromWireName<PackItemType>(item[PACK_ITEM_TYPE].asText()), item[PACK_ITEM_ID].asText(),
-                                 item[PACK_ITEM_GRAPHIC].asText(), item[PACK_ITEM_QUANTITY].optionalNumber(),
-                                 toUint32(item[PACK_ITEM_QUANTITY_COLOR].numberOr(COLOR_WHITE))});
-    }
+    if (listing.discount)
+        pack.discount = ShopDiscount{*listing.discount};
     return pack;
 }
 
 bool ShopPackage::isClaimable() const {
-    return kind != Kind::ReferredPlayers || referral.canClaimReferred;
+    return kind != Kind::ReferredPlayers || listing.standing.canClaimReferred.value_or(listing.pendingCount > 0);
 }
 
 bool ShopPackage::isAllowedForActiveServer() const {
@@ -137,7 +116,7 @@ bool ShopPackage::isAllowedForActiveServer() const {
     const ServerTarget active = connected ? *connected : ServerTargetResolver::resolve().target;
     const bool mirrorsServer1 =
         active == ServerTarget::Test || (active == ServerTarget::Local && PlatformUtil::isDebugger());
-    const std::optional<ServerTarget> meant = parseServerTarget(referral.clientTarget);
+    const std::optional<ServerTarget> meant = parseServerTarget(listing.clientTarget);
     return meant == active || (meant == ServerTarget::Server1 && mirrorsServer1);
 }
 

@@ -2,53 +2,24 @@
 /// One pack of the shop's configuration, as its views need it.
 
 #include "client/ui/general/PriceLabel.h"
-#include "platform/core/Value.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
 
-struct ShopDiscount {
+/// A discount, with what its badge and the price crossed out read of it.
+struct ShopDiscount : PackDiscount {
     /// Above 0 and below 1, from either a fraction or a whole percentage.
     std::optional<double> fraction() const;
     /// What the price was before, if that can be told.
     std::optional<double> originalPrice(double price) const;
     /// Empty for a type that has none.
     std::string badgeText() const;
-
-    std::string type = {};
-    double value = 0;
-    double statedOriginalPrice = 0;
-    bool previewOldPrice = true;
-};
-
-struct ShopItem {
-    /// Nothing for a kind that this game does not know, which shows as an unknown item.
-    std::optional<PackItemType> type;
-    std::string id;
-    std::string graphicID;
-    std::optional<double> quantity;
-    Color quantityColor = COLOR_WHITE;
-};
-
-/// What a referral's pack knows of the player's referrals.
-struct ShopReferral {
-    bool canSetReferrer = true;
-    bool canClaimReferrer = false;
-    /// Of the reward of invited players: whether one is due.
-    bool canClaimReferred = false;
-    /// The player's own tag, as the server knows it.
-    std::optional<std::string> playerTag = {};
-    /// "3/10": the players referred, of the most that count.
-    std::string progressText = {};
-    /// Of the social-follow pack: the page to visit, and the server whose accounts it pays.
-    std::string actionUrl = {};
-    std::string clientTarget = {};
 };
 
 struct ShopPackage {
     enum class Kind { Plain, Chest, Loyalty, Referrer, ReferredPlayers, SocialFollow };
 
-    static ShopPackage read(const Value& record);
+    static ShopPackage read(const PackListing& listing);
 
     bool isReferral() const { return kind >= Kind::Referrer; }
     /// False only for the reward of invited players while none is due.
@@ -58,7 +29,7 @@ struct ShopPackage {
     /// To show crossed out.
     std::optional<Price> oldPrice() const;
 
-    /// For the purchase, and its document for what only one flow reads.
+    /// For the purchase, and for what only one flow reads, such as a referral's standing.
     PackListing listing = {};
     Kind kind = Kind::Plain;
     std::string sku = {};
@@ -72,7 +43,7 @@ struct ShopPackage {
     std::string priceText = {};
     int wholePrice = 0;
     std::optional<ShopDiscount> discount = {};
-    std::vector<ShopItem> contents = {};
+    std::vector<PackItem> contents = {};
     bool soldOut = false;
     std::optional<int> remainingSeconds = {};
     std::string background = {};
@@ -83,8 +54,6 @@ struct ShopPackage {
     double panelWidth = 0;
     /// For the logs: its own name, else its title.
     std::string name = {};
-    /// Of a referral's pack.
-    ShopReferral referral = {};
 };
 
 }  // namespace brannoc

@@ -33,13 +33,6 @@ constexpr std::pair<std::string_view, Color> HEADER_COLORS[] = {{"blue", 0xC2E5F
                                                                 {"orange", 0xFFDFC2}, {"pink", 0xFFC2FE},
                                                                 {"purple", 0xE4C2FF}, {"yellow", 0xFFFCC2}};
 
-/// A pack takes its page's id, and its referral state unless it has its own.
-ShopPackage readPackage(const Value& page, const Value& pack) {
-    return ShopPackage::read(Value::object({{PACK_PAGE_ID, page[PACK_PAGE_ID].asText()},
-                                            {REFERRAL_PAGE_STANDING, page[REFERRAL_PAGE_STANDING]}})
-                                 .merge(pack));
-}
-
 std::optional<Color> headerColor(std::string_view name) {
     for (const auto& [each, color] : HEADER_COLORS) {
         if (each == name)
@@ -54,53 +47,46 @@ Ref<DisplayObject> ShopPage::makeFrame(std::string_view color) {
     return make<Image>(keshTexture(concat("shop_page_frame_", headerColor(color) ? color : "blue")), FRAME_GRID);
 }
 
-void ShopPage::prepareRecord(Value& record, double rowHeight) {
-    if (!record[PAGE_PACKAGES].isArray())
+void ShopPage::prepareRecord(ShopPageListing& record, double rowHeight) {
+    if (record.id == PAGE_ID_DAILY_DEALS)
+        std::ranges::stable_sort(record.packs, {}, &PackListing::position);
+    if (record.rows <= 1)
         return;
-    std::vector<Value>& packs = record.edit(PAGE_PACKAGES).editItems();
-    if (record[PACK_PAGE_ID].asText() == PAGE_ID_DAILY_DEALS)
-        std::ranges::stable_sort(packs, {}, [](const Value& pack) { return pack[PACK_POSITION].asInt(); });
-    const int rows = record[PAGE_ROWS].intOr(2);
-    if (rows <= 1)
-        return;
-    const double height = std::clamp((rowHeight - ROWS_ALLOWANCE) / rows, MIN_PACK_HEIGHT, MAX_PACK_HEIGHT);
-    for (Value& pack : packs) {
-        if (pack[PACK_PANEL_HEIGHT].asNumber() > 0 || !readPackage(record, pack).isAllowedForActiveServer())
-            continue;
-        pack.set(PACK_PANEL_HEIGHT, height);
+    const double height = std::clamp((rowHeight - ROWS_ALLOWANCE) / record.rows, MIN_PACK_HEIGHT, MAX_PACK_HEIGHT);
+    for (PackListing& pack : record.packs) {
+        if (!(pack.panelHeight > 0) && ShopPackage::read(pack).isAllowedForActiveServer())
+            pack.panelHeight = height;
     }
 }
 
-ShopPage::ShopPage(Value record, bool animated)
+ShopPage::ShopPage(ShopPageListing record, bool animated)
     : LayoutGroup(VerticalLayout{.padding = {.horizontal = SIDE_PADDING, .top = HEADER_HEIGHT},
                                  .hAlign = HAlign::Center,
                                  .vAlign = VAlign::Center}),
       _record(std::move(record)),
       _animated(animated),
-      _isOffersPage(ShopOfferAttention::isOffersPage(_record["pageId"].asText())),
+      _isOffersPage(ShopOfferAttention::isOffersPage(_record.id)),
       _offerScope(ShopOfferAttention::instance().scope()) {}
 
 void ShopPage::initialize() {
-    setName(_record["pageId"].asText());
-    const std::string color = _record["pageColor"].asText();
-    setBackgroundSkin(makeFrame(color));
+    setName(_record.id);
+    setBackgroundSkin(makeFrame(_record.color));
     _title = addFrontChrome(make<TextBox>(TextManager::getString(name()),
-                                          TextBoxFormat::body(14, headerColor(color).value_or(COLOR_WHITE))));
+                                          TextBoxFormat::body(14, headerColor(_record.color).value_or(COLOR_WHITE))));
     _title->setX(SIDE_PADDING);
     _title->centerGlyphsVertically(HEADER_HEIGHT / 2);
     setMinWidth(_title->width() + 2 * SIDE_PADDING);
 
-    const int rows = std::max(1, _record["numRows"].intOr(2));
+    const int rows = std::max(1, _record.rows);
     // The packs start where the reading does.
     const bool fromTheRight = isRightToLeft();
     _tiles = addChild(make<LayoutGroup>(
         _isOffersPage ? Layout(HorizontalLayout{.gap = TILE_GAP, .vAlign = VAlign::Center, .reversed = fromTheRight})
                       : Layout(TiledColumnsLayout{
                             .rows = rows, .gap = TILE_GAP, .squareTiles = false, .reversed = fromTheRight})));
-    const std::vector<Value>& records = _record[PAGE_PACKAGES].items();
     // A pack that this server does not show keeps its place in the stagger, as it does in the list.
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        ShopPackage package = readPackage(_record, records[index]);
+    for (std::size_t index = 0; index < _record.packs.size(); ++index) {
+        ShopPackage package = ShopPackage::read(_record.packs[index]);
         if (!package.isAllowedForActiveServer())
             continue;
         if (_animated) {

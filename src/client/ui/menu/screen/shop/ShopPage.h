@@ -16,12 +16,12 @@ public:
     /// Readies a page of the configuration before a page is built from it: the daily deals in their order, and each
     /// pack of a page of several rows given the height that a row of pages `rowHeight` high allows, unless it has one.
     /// The record keeps that height, so that it survives the row's resizing when the page is built again.
-    static void prepareRecord(Value& record, double rowHeight);
+    static void prepareRecord(ShopPageListing& record, double rowHeight);
 
     /// Animated, the packs fade in one after the other.
-    ShopPage(Value record, bool animated);
+    ShopPage(ShopPageListing record, bool animated);
 
-    const Value& record() const { return _record; }
+    const ShopPageListing& record() const { return _record; }
     std::vector<ShopPack*> packs() const;
     /// Of the offers of which at least half lies in that part of the stage.
     void markOffersSeen(const Rect& visibleArea) const;
@@ -31,7 +31,7 @@ private:
     void arrange() override;
     void addPack(ShopPackage package);
 
-    Value _record;
+    ShopPageListing _record;
     bool _animated;
     bool _isOffersPage;
     std::string _offerScope;

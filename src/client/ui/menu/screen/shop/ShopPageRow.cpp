@@ -29,8 +29,8 @@ Ref<Page> facingTheReader(Ref<Page> page) {
 
 std::vector<std::string> configuredPageIds() {
     std::vector<std::string> ids;
-    for (const Value& page : shopConfig()["shopPages"].items())
-        ids.push_back(page["pageId"].asText());
+    for (const ShopPageListing& page : shopPages())
+        ids.push_back(page.id);
     return ids;
 }
 
@@ -68,7 +68,7 @@ void ShopPageRow::addPagesStaggered() {
 }
 
 void ShopPageRow::addPage(const std::string& pageId, bool animated) {
-    const Value* const record = preparedRecord(pageId);
+    const ShopPageListing* const record = preparedRecord(pageId);
     if (!record)
         return;
     int index = _notice ? 1 : 0;
@@ -83,8 +83,8 @@ void ShopPageRow::addPage(const std::string& pageId, bool animated) {
         scrollToShopPanel(added, SCROLL_SECONDS);
 }
 
-const Value* ShopPageRow::preparedRecord(std::string_view pageId) const {
-    Value* const record = editShopPage(pageId);
+const ShopPageListing* ShopPageRow::preparedRecord(std::string_view pageId) const {
+    ShopPageListing* const record = editShopPage(pageId);
     if (record)
         ShopPage::prepareRecord(*record, height());
     return record;
@@ -100,7 +100,7 @@ void ShopPageRow::refreshPage(const std::string& pageId) {
 void ShopPageRow::refreshOfferPages() {
     for (const char* id : {PAGE_ID_SPECIAL_OFFERS, PAGE_ID_SPECIAL_OFFER}) {
         // Readied first, a record that the server sent again unchanged is still the one the page shows.
-        const Value* const record = preparedRecord(id);
+        const ShopPageListing* const record = preparedRecord(id);
         if (!page(id) || !record || page(id)->record() != *record)
             refreshPage(id);
     }

@@ -37,7 +37,7 @@ private:
     ShopPage* page(std::string_view pageId) const { return dynamic_cast<ShopPage*>(childByName(pageId)); }
     std::vector<ShopPage*> pages() const;
     /// The configuration's record of the page, readied for a page at this row's height; null when it has none.
-    const Value* preparedRecord(std::string_view pageId) const;
+    const ShopPageListing* preparedRecord(std::string_view pageId) const;
     void addPage(const std::string& pageId, bool animated);
     double positionOf(const DisplayObject& page);
     void scrollToShopPanel(DisplayObject& page, double seconds);

@@ -25,16 +25,16 @@ std::string ShopPriceTransitionPage::formatRemaining(int seconds) {
     return seconds >= DAY_SECONDS ? concat(StringUtil::getLocalDigits(seconds / DAY_SECONDS), "d ", time) : time;
 }
 
-ShopPriceTransitionPage::ShopPriceTransitionPage(const Value& transition)
+ShopPriceTransitionPage::ShopPriceTransitionPage(const PriceTransition& transition)
     : LayoutGroup(VerticalLayout{.gap = 24,
                                  .padding = {.horizontal = 28, .vertical = 24},
                                  .hAlign = HAlign::Center,
                                  .vAlign = VAlign::Center}),
-      _secondsLeft(std::max(0, transition[PACK_REMAINING_SECONDS].asInt())) {
+      _secondsLeft(std::max(0, transition.remainingSeconds)) {
     setBackgroundSkin(ShopPage::makeFrame("yellow"));
-    addLine(TextManager::getString(transition[PRICE_TRANSITION_TITLE].textOr("price_transition_title")),
+    addLine(TextManager::getString(transition.titleId.value_or("price_transition_title")),
             TextBoxFormat::title(24).shrinkTo(16));
-    addLine(TextManager::getString(transition[PRICE_TRANSITION_BODY].textOr("price_transition_body")),
+    addLine(TextManager::getString(transition.bodyId.value_or("price_transition_body")),
             TextBoxFormat::body(17, BODY_COLOR));
     _time = addLine(formatRemaining(_secondsLeft),
                     TextBoxFormat(TIME_SIZE, COLOR_WHITE, HAlign::Center, TextStyle::Global, FONT_LATIN_TITLE));

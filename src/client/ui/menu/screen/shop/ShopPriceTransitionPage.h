@@ -7,7 +7,7 @@ namespace brannoc {
 
 class TextBox;
 class TextBoxFormat;
-class Value;
+struct PriceTransition;
 
 class ShopPriceTransitionPage final : public LayoutGroup {
 public:
@@ -16,7 +16,7 @@ public:
     /// "1d 01:01:01"
     static std::string formatRemaining(int seconds);
 
-    explicit ShopPriceTransitionPage(const Value& transition);
+    explicit ShopPriceTransitionPage(const PriceTransition& transition);
 
 private:
     Ref<TextBox> addLine(std::string text, const TextBoxFormat& format);

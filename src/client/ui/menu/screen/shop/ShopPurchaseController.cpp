@@ -40,20 +40,27 @@ std::optional<MvpPiggyBankState> piggyBankOf(const PurchaseCompletion& completio
     return readPiggyBank(TypedObject::fromValue(Value::object({{KEY_MVP_PIGGY_BANK, completion.piggyBank}})));
 }
 
+/// A pack without a page of its own is told by the page that lists it now.
+std::string pageOf(const PackListing& pack) {
+    if (pack.pageId)
+        return *pack.pageId;
+    const PackListing* const listed = findShopPackage(pack.sku);
+    return listed ? listed->pageId.value_or("") : "";
+}
+
 bool isOneTimeOffer(const PackListing& bought, const PackListing& pack) {
     return bought.type == PACKAGE_DAILY_DEAL || bought.type == PACKAGE_SPECIAL_OFFER ||
-           ShopOfferAttention::isOffersPage(
-               pack.pageId.value_or(readPackListing(findShopPackage(pack.sku)).pageId.value_or("")));
+           ShopOfferAttention::isOffersPage(pageOf(pack));
 }
 
 }  // namespace
 
 bool ShopPurchaseController::needsReview(const PackListing& pack, const Value& quote) {
     const PackListing quoted = readPackListing(quote);
-    const auto rewards = rewardIdentities(pack.contents);
+    const auto rewards = rewardIdentities(pack.document[PACK_CONTENTS]);
     return quoted.type == PURPOSE_PIGGY_BANK || pack.price != quoted.price ||
            pack.currency.value_or("") != quoted.currency.value_or("") || !rewards ||
-           rewards != rewardIdentities(quoted.contents);
+           rewards != rewardIdentities(quote[PACK_CONTENTS]);
 }
 
 void ShopPurchaseController::initialize() {

@@ -75,10 +75,10 @@ void shareTag(const std::string& tag) {
 }
 
 void showInformation(const ShopPackage& pack) {
-    const ShopReferral& referral = pack.referral;
-    const std::string tag = referral.playerTag.value_or(UserData::instance().playerTag());
+    const ReferralStanding& standing = pack.listing.standing;
+    const std::string tag = standing.playerTag.value_or(UserData::instance().playerTag());
     std::string message = replaceFirst(getString("referral_info_body"), "###", tag);
-    const std::string progress = pack.progressText.empty() ? referral.progressText : pack.progressText;
+    const std::string progress = pack.progressText.empty() ? standing.progressText : pack.progressText;
     if (!progress.empty())
         message += "\n" + replaceFirst(getString("referral_progress"), "###", progress);
     Alert::show({.title = getString("referrals"),
@@ -113,13 +113,13 @@ void ShopReferrals::onTap(const ShopPackage& pack, Sprite& host) {
     if (_inFlight)
         return;
     if (pack.kind == Kind::SocialFollow) {
-        offerSocialFollowVisit(pack.referral.actionUrl);
+        offerSocialFollowVisit(pack.listing.actionUrl);
     } else if (pack.kind == Kind::ReferredPlayers) {
         pack.isClaimable() ? request(ReferralAction::ClaimReferredPlayers) : showInformation(pack);
-    } else if (pack.referral.canClaimReferrer) {
+    } else if (pack.listing.standing.canClaimReferrer) {
         request(ReferralAction::ClaimReferrer);
     } else {
-        pack.referral.canSetReferrer ? askForReferrer(host) : showInformation(pack);
+        pack.listing.standing.canSetReferrer ? askForReferrer(host) : showInformation(pack);
     }
 }
 

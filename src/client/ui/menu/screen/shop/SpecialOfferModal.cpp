@@ -13,7 +13,8 @@ constexpr double FADE_SECONDS = 0.18;
 
 }  // namespace
 
-SpecialOfferModal::SpecialOfferModal(const Value& offer) : _tile(addChild(make<ShopPack>(ShopPackage::read(offer)))) {
+SpecialOfferModal::SpecialOfferModal(const PackListing& offer)
+    : _tile(addChild(make<ShopPack>(ShopPackage::read(offer)))) {
     listen(*_tile, TRIGGERED, [this] {
         if (_tile->isSoldOut())
             return;

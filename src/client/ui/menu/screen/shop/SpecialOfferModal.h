@@ -8,7 +8,7 @@ namespace brannoc {
 /// It raises TRIGGERED when the player wants the offer.
 class SpecialOfferModal final : public Sprite {
 public:
-    explicit SpecialOfferModal(const Value& offer);
+    explicit SpecialOfferModal(const PackListing& offer);
 
     ShopPack& tile() const { return *_tile; }
 

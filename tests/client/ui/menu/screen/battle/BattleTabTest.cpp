@@ -124,15 +124,11 @@ TEST_F(BattleTabTest, ItsBuildingMarksEachPhaseInTurn) {
 
 TEST_F(BattleTabTest, AnOfferGlowsUntilItIsOpened) {
     enterLobby();
-    const std::vector<Value> offers = findShopPage("special_offers")["packages"].items();
+    const std::vector<PackListing> offers = findShopPage("special_offers")->packs;
     ASSERT_GE(offers.size(), 2u);
     const auto showOffers = [this, &offers](std::size_t count) {
-        Value& page = *std::find_if(shopConfig().edit("shopPages").editItems().begin(),
-                                    shopConfig().edit("shopPages").editItems().end(),
-                                    [](const Value& each) { return each["pageId"].asText() == "special_offers"; });
-        page.set("packages", Value::array());
-        for (std::size_t index = 0; index < count; ++index)
-            page.edit("packages").push(offers[index]);
+        editShopPage("special_offers")
+            ->packs.assign(offers.begin(), offers.begin() + static_cast<std::ptrdiff_t>(count));
         menu().findChild<SideButtonColumn>()->refresh();
     };
 

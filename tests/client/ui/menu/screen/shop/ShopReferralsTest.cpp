@@ -16,8 +16,8 @@ TEST_F(ShopReferralsTest, AnAnswerWithoutItsActionAnswersTheRequestSent) {
     const Ref<ShopReferrals> referrals = make<ShopReferrals>();
     std::vector<Kind> claimed;
     watcher.listen(*referrals, ShopReferrals::CLAIMED, [&](Kind kind) { claimed.push_back(kind); });
-    const ShopPackage referrer = ShopPackage::read(
-        parseJson(R"({"sku": "referrer", "slotType": "referrer", "state": {"canClaimReferrer": true}})"));
+    const ShopPackage referrer = ShopPackage::read(readPackListing(
+        parseJson(R"({"sku": "referrer", "slotType": "referrer", "state": {"canClaimReferrer": true}})")));
     referrals->onTap(referrer, *make<Sprite>());
     const std::vector<TypedObject> sent = takeRequests(REQ_SHOP_REFERRAL);
     ASSERT_EQ(sent.size(), 1u);

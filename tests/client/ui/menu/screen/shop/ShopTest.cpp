@@ -61,13 +61,13 @@ private:
 TEST_F(ShopTest, APercentageMayBeWholeOrAFraction) {
     enterLobby();
     for (const double value : {0.25, 25.0}) {
-        const ShopDiscount discount{.type = "discount_percent", .value = value};
+        const ShopDiscount discount{{.type = "discount_percent", .value = value}};
         EXPECT_EQ(discount.originalPrice(75), 100);
         EXPECT_TRUE(discount.badgeText().starts_with("%25\n"));
     }
-    EXPECT_EQ((ShopDiscount{"discount_percent", 0.3}.originalPrice(70)), 100);
-    EXPECT_FALSE((ShopDiscount{"discount_percent", 100}.originalPrice(70)));
-    EXPECT_FALSE((ShopDiscount{"discount_value", 1}.originalPrice(70)));
+    EXPECT_EQ((ShopDiscount{{"discount_percent", 0.3}}.originalPrice(70)), 100);
+    EXPECT_FALSE((ShopDiscount{{"discount_percent", 100}}.originalPrice(70)));
+    EXPECT_FALSE((ShopDiscount{{"discount_value", 1}}.originalPrice(70)));
 }
 
 TEST_F(ShopTest, AQuantityReadsFromItsNumberToItsSignInEitherDirection) {
@@ -251,9 +251,9 @@ TEST_F(ShopTest, TheDockStepsPageByPageAndWrapsBeforeTheLast) {
 
 TEST_F(ShopTest, APackThatThisServerHidesKeepsItsPlaceInTheStagger) {
     enterLobby();
-    const Value record = parseJson(R"({"pageId": "shop_coins", "packages": [
+    const ShopPageListing record = readShopPage(parseJson(R"({"pageId": "shop_coins", "packages": [
         {"sku": "follow", "slotType": "social_follow", "price": 0, "currency": "gem"},
-        {"sku": "coins_x", "price": 5, "currency": "gem", "contents": []}]})");
+        {"sku": "coins_x", "price": 5, "currency": "gem", "contents": []}]})"));
     const Ref<ShopPage> page = stage().addChild(make<ShopPage>(record, true));
     play("wait 30ms");
     EXPECT_TRUE(page->packs().empty());
@@ -266,11 +266,11 @@ TEST_F(ShopTest, APackThatThisServerHidesKeepsItsPlaceInTheStagger) {
 // row's height has become since; the server's next record takes the row as it is. A height of its own is kept always.
 TEST_F(ShopTest, APackKeepsItsFirstHeightUntilTheServerSendsItsPageAgain) {
     enterLobby();
-    const Value config = parseJson(R"({"shopPages": [
+    const UserShop config = readUserShop(parseJson(R"({"shopPages": [
         {"pageId": "special_offers", "packages": [{"sku": "offer_x", "price": 5, "currency": "gem", "contents": []}]},
         {"pageId": "shop_coins", "numRows": 2, "packages": [
             {"sku": "coins_x", "price": 5, "currency": "gem", "contents": []},
-            {"sku": "coins_y", "price": 9, "currency": "gem", "contents": [], "panelHeight": 180}]}]})");
+            {"sku": "coins_y", "price": 9, "currency": "gem", "contents": [], "panelHeight": 180}]}]})"));
     shopConfig() = config;
     const Ref<ShopPageRow> row = stage().addChild(make<ShopPageRow>());
     const auto heights = [&row] {
@@ -309,10 +309,10 @@ TEST_F(ShopTest, APackKeepsItsFirstHeightUntilTheServerSendsItsPageAgain) {
 // The daily deals are ordered in the configuration's own list, by number, so every later page built from it agrees.
 TEST_F(ShopTest, TheDailyDealsAreOrderedByTheirPositionInTheShopsList) {
     enterLobby();
-    shopConfig() = parseJson(R"({"shopPages": [{"pageId": "daily_deals", "numRows": 1, "packages": [
+    shopConfig() = readUserShop(parseJson(R"({"shopPages": [{"pageId": "daily_deals", "numRows": 1, "packages": [
         {"sku": "ten", "positionIndex": 10, "price": 5, "currency": "gem", "contents": []},
         {"sku": "two", "positionIndex": 2, "price": 5, "currency": "gem", "contents": []},
-        {"sku": "one", "positionIndex": 1, "price": 5, "currency": "gem", "contents": []}]}]})");
+        {"sku": "one", "positionIndex": 1, "price": 5, "currency": "gem", "contents": []}]}]})"));
     const Ref<ShopPageRow> row = stage().addChild(make<ShopPageRow>());
     row->setSize(1600, 500);
     row->refreshAllPages();
@@ -322,8 +322,8 @@ TEST_F(ShopTest, TheDailyDealsAreOrderedByTheirPositionInTheShopsList) {
         shown.push_back(pack->package().sku);
     EXPECT_EQ(shown, order);
     std::vector<std::string> listed;
-    for (const Value& pack : findShopPage("daily_deals")["packages"].items())
-        listed.push_back(pack["sku"].asText());
+    for (const PackListing& pack : findShopPage("daily_deals")->packs)
+        listed.push_back(pack.sku);
     EXPECT_EQ(listed, order);
     row->dispose();
 }

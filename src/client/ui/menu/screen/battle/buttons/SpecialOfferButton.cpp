@@ -24,13 +24,17 @@ bool isActive(const PackListing& offer) {
     return !offer.sku.empty() && !offer.soldOut && (offer.remainingSeconds ? toInt32(*offer.remainingSeconds) : 1) > 0;
 }
 
+bool isActive(const PackListing* offer) {
+    return offer && isActive(*offer);
+}
+
 std::string lastActiveOffer() {
     std::string sku;
-    for (const Value& page : shopConfig()[SHOP_PAGES].items()) {
-        if (!ShopOfferAttention::isOffersPage(page[PACK_PAGE_ID].asText()))
+    for (const ShopPageListing& page : shopPages()) {
+        if (!ShopOfferAttention::isOffersPage(page.id))
             continue;
-        for (const Value& document : page[PAGE_PACKAGES].items()) {
-            if (const PackListing offer = readPackListing(document); isActive(offer))
+        for (const PackListing& offer : page.packs) {
+            if (isActive(offer))
                 sku = offer.sku;
         }
         break;
@@ -69,19 +73,18 @@ void SpecialOfferButton::refresh() {
     !_sku.empty() && _sku != visited ? startGlow() : stopGlow();
 
     // One that has just been bought stays, to show that.
-    if (_modal && !_modal->tile().isSoldOut() &&
-        !isActive(readPackListing(findShopPackage(_modal->tile().package().sku))))
+    if (_modal && !_modal->tile().isSoldOut() && !isActive(findShopPackage(_modal->tile().package().sku)))
         _modal.disposeAndReset();
 }
 
 void SpecialOfferButton::onTap() {
-    const PackListing offer = readPackListing(findShopPackage(_sku));
+    const PackListing* const offer = findShopPackage(_sku);
     if (_modal || !isActive(offer))
         return refresh();
     service<VisitedOffer>().sku = _sku;
     stopGlow();
-    _modal = popUps().add(make<SpecialOfferModal>(offer.document));
-    listen(*_modal, TRIGGERED, [this, offer] { _purchases->startSoftPurchase(offer); });
+    _modal = popUps().add(make<SpecialOfferModal>(*offer));
+    listen(*_modal, TRIGGERED, [this, offer = *offer] { _purchases->startSoftPurchase(offer); });
 }
 
 void SpecialOfferButton::onBought(const std::string& sku) {
