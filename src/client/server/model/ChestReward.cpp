@@ -2,6 +2,7 @@
 
 #include "platform/core/Value.h"
 #include "protocol/Chests.h"
+#include "protocol/Reading.h"
 
 namespace brannoc {
 
@@ -13,12 +14,10 @@ std::vector<RewardAmount> readRewardAmounts(const Value& rewards) {
 }
 
 std::vector<CardConversion> readCardConversions(const Value& conversions) {
-    std::vector<CardConversion> cards;
-    for (const Value& conversion : conversions.items()) {
-        cards.push_back({conversion[CARD_CONVERSION_ID].textOr(""), conversion[CARD_CONVERSION_CARDS].asInt(),
-                         conversion[CARD_CONVERSION_COINS].asInt()});
-    }
-    return cards;
+    return readAll(conversions, [](const Value& conversion) {
+        return CardConversion{conversion[CARD_CONVERSION_ID].textOr(""), conversion[CARD_CONVERSION_CARDS].asInt(),
+                              conversion[CARD_CONVERSION_COINS].asInt()};
+    });
 }
 
 }  // namespace brannoc

@@ -8,6 +8,7 @@
 #include "protocol/Friends.h"
 #include "protocol/Inbox.h"
 #include "protocol/Player.h"
+#include "protocol/Reading.h"
 
 #include <algorithm>
 
@@ -15,17 +16,18 @@ namespace brannoc {
 
 namespace {
 
+ClanPlacing readPlacing(const Value& placing) {
+    return {placing[PLACING_SEASON].optionalInt(), placing[PLACING_GROUP].optionalInt(),
+            placing[PLACING_POSITION].optionalInt()};
+}
+
 std::optional<ClanLadderIdentity> readLadderIdentity(const Value& identity) {
     if (!identity.isObject())
         return std::nullopt;
-    ClanLadderIdentity read{.currentGroup = identity[IDENTITY_CURRENT_GROUP].optionalInt(),
-                            .highestGroup = identity[IDENTITY_HIGHEST_GROUP].optionalInt(),
-                            .championships = identity[IDENTITY_CHAMPIONSHIPS].asInt()};
-    for (const Value& placing : identity[IDENTITY_HISTORY].items()) {
-        read.history.push_back({placing[PLACING_SEASON].optionalInt(), placing[PLACING_GROUP].optionalInt(),
-                                placing[PLACING_POSITION].optionalInt()});
-    }
-    return read;
+    return ClanLadderIdentity{.currentGroup = identity[IDENTITY_CURRENT_GROUP].optionalInt(),
+                              .highestGroup = identity[IDENTITY_HIGHEST_GROUP].optionalInt(),
+                              .championships = identity[IDENTITY_CHAMPIONSHIPS].asInt(),
+                              .history = readAll(identity[IDENTITY_HISTORY], readPlacing)};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/server/model/InvalidAnswer.h"
 #include "platform/core/Json.h"
 #include "protocol/Player.h"
+#include "protocol/Reading.h"
 
 #include <algorithm>
 
@@ -37,12 +38,10 @@ std::vector<OwnedCard> parseOwnedCards(std::string_view json) {
     const Value records = tryParseJson(json);
     if (!records.isArray())
         throw InvalidAnswer("Invalid card list");
-    std::vector<OwnedCard> cards;
-    for (const Value& record : records.items()) {
-        cards.push_back({record[KEY_CARTRIDGE_ID].asText(), record[KEY_LEVEL].asInt(), record[KEY_CARDS].asInt(),
-                         record[KEY_OWNED_SKINS].asTexts(), record[KEY_SELECTED_SKIN].textOr(DEFAULT_SKIN)});
-    }
-    return cards;
+    return readAll(records, [](const Value& record) {
+        return OwnedCard{record[KEY_CARTRIDGE_ID].asText(), record[KEY_LEVEL].asInt(), record[KEY_CARDS].asInt(),
+                         record[KEY_OWNED_SKINS].asTexts(), record[KEY_SELECTED_SKIN].textOr(DEFAULT_SKIN)};
+    });
 }
 
 std::vector<CollectionEntry> buildCollection(CollectionKind kind, const std::vector<OwnedCard>& owned,

@@ -2,6 +2,7 @@
 
 #include "battle/config/ConfigCheck.h"
 #include "battle/config/GameConfig.h"
+#include "client/server/model/ReadNested.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
@@ -42,14 +43,11 @@ AppVersions readAppVersions(const Value& versions) {
 }  // namespace
 
 std::optional<LoginAlert> LoginAlert::read(const TypedObject& alert) {
-    LoginAlert record{alert[KEY_ALERT_ID].toValue().asText(), alert.getString(KEY_TITLE), alert.getString(KEY_BODY)};
-    for (const TypedValue& element : alert.getArray(KEY_BUTTONS)) {
-        if (!element.isObject())
-            continue;
-        const TypedObject& button = element.asObject();
-        record.buttons.push_back(
-            {button.getString(KEY_LABEL), button.getString(KEY_ACTION), button.getString(KEY_URL)});
-    }
+    LoginAlert record{
+        alert[KEY_ALERT_ID].toValue().asText(), alert.getString(KEY_TITLE), alert.getString(KEY_BODY),
+        readObjectsOnly(alert, KEY_BUTTONS, [](const TypedObject& button) {
+            return Button{button.getString(KEY_LABEL), button.getString(KEY_ACTION), button.getString(KEY_URL)};
+        })};
     return record.buttons.empty() ? std::nullopt : std::make_optional(std::move(record));
 }
 
