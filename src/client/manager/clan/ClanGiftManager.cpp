@@ -1,8 +1,8 @@
 #include "client/manager/clan/ClanGiftManager.h"
 
-#include "client/server/model/ClanData.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/BattlePassTraffic.h"
+#include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -61,7 +61,7 @@ void ClanGiftManager::onAnswer(const PassAnswer& answer) {
     if (!answer.success || !answer.clanGift || answer.clanGift->purchaseId != _purchaseId)
         return fail(answer.reason);
     _token.clear();
-    ClanData::instance().markClanGiftClaimed(_purchaseId);
+    ClanChatTraffic::instance().giftClaimed(_purchaseId);
     StatsTraffic::instance().requestUserStats();
     dispatch(CHANGED, ClanGiftOutcome{.success = true, .granted = answer.clanGift->granted});
 }

@@ -41,13 +41,6 @@ bool looksTheSame(const ChestRecord& record, const InventoryChest& chest) {
            record.queued.value_or(false) == chest.queued && chest.finishAtMs && record.finishAtMs == chest.finishAtMs;
 }
 
-void publishBalances(const Value& balances) {
-    UserData& user = UserData::instance();
-    hub().dispatch(UPDATE_USER_BALANCES, user.applyBalances({.gem = balances[BALANCE_GEM].asInt(),
-                                                             .coin = balances[BALANCE_COIN].asInt(),
-                                                             .xp = user.xp()}));
-}
-
 InventoryRequest readStored(const Value& entry) {
     return {.action = entry[KEY_INVENTORY_ACTION].asText(),
             .clientRequestId = entry[KEY_OPERATION_REQUEST_ID].asText(),
@@ -234,8 +227,8 @@ bool PlayerInventoryManager::receive(const Value& snapshot, const std::function<
         if (chestsArrived)
             chestsArrived();
     }
-    if (snapshot[SNAPSHOT_BALANCES].hasValue())
-        publishBalances(snapshot[SNAPSHOT_BALANCES]);
+    if (const Value& balances = snapshot[SNAPSHOT_BALANCES]; balances.hasValue())
+        ChestTraffic::instance().applyInventoryBalances(balances[BALANCE_GEM].asInt(), balances[BALANCE_COIN].asInt());
     WildCartridgeManager::instance().receiveUnified(inventory);
     dispatch(CHANGE);
     return true;

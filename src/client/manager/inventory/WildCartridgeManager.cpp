@@ -5,6 +5,7 @@
 #include "client/server/hub/AccountScope.h"
 #include "client/server/model/PassReceipts.h"
 #include "client/server/model/UserData.h"
+#include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChallengeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Json.h"
@@ -120,7 +121,7 @@ bool WildCartridgeManager::receiveState(const TypedObject& answer) {
     if (!apply(answer.toValue()))
         return false;
     if (cards)
-        UserData::instance().setCartridges(std::move(*cards));
+        CartridgeTraffic::instance().applyCards(std::move(*cards));
     dispatch(CHANGE);
     return true;
 }

@@ -45,6 +45,10 @@ void CartridgeTraffic::requestCartridgeChangeSkin(std::string_view id, std::stri
                 TypedObject().putText(KEY_CARTRIDGE_ID, std::string(id)).putText(KEY_SELECTED_SKIN, std::string(skin)));
 }
 
+void CartridgeTraffic::applyCards(std::vector<OwnedCard> cards) {
+    UserData::instance().setCartridges(std::move(cards));
+}
+
 void CartridgeTraffic::onCartridges(const TypedObject& params) {
     if (!params.getBool(KEY_SUCCESS))
         return publish(UPDATE_USER_CARTRIDGES, {.success = false});

@@ -8,6 +8,8 @@
 
 namespace brannoc {
 
+struct OwnedCard;
+
 struct CartridgesUpdate {
     /// The new cards are then in `UserData`.
     bool success = false;
@@ -35,6 +37,8 @@ public:
     void requestUserCartridges();
     void requestCartridgeUpgrade(std::string_view id, battle::Rarity rarity);
     void requestCartridgeChangeSkin(std::string_view id, std::string_view skin);
+    /// The list that another answer carries, once the wild cards have taken it; the answer's own event tells of it.
+    void applyCards(std::vector<OwnedCard> cards);
 
 private:
     void onCartridges(const TypedObject& params);

@@ -2,6 +2,7 @@
 
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/model/ChestData.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
@@ -147,6 +148,11 @@ void ChestTraffic::applyInventoryChests(std::vector<ChestRecord> chests, bool ch
     ChestData::instance().setChests(chests);
     if (changed)
         publish(UPDATE_USER_CHESTS, std::move(chests));
+}
+
+void ChestTraffic::applyInventoryBalances(int gem, int coin) {
+    UserData& user = UserData::instance();
+    publish(UPDATE_USER_BALANCES, user.applyBalances({.gem = gem, .coin = coin, .xp = user.xp()}));
 }
 
 void ChestTraffic::onChestReward(const TypedObject& params) {

@@ -92,6 +92,8 @@ public:
     void requestInventoryReward(int slot, int userChestId);
     /// The list with the lobby's slots as the inventory's snapshot has them; raised only when it shows something new.
     void applyInventoryChests(std::vector<ChestRecord> chests, bool changed);
+    /// The gems and coins of the inventory's snapshot, raised as the player's balances; the XP stays.
+    void applyInventoryBalances(int gem, int coin);
 
     // For the models, from an entry of their journal. Both say whether the request left.
     bool requestPlayerInventory(const InventoryRequest& request);

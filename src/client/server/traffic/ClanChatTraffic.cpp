@@ -82,6 +82,10 @@ void ClanChatTraffic::requestClanChatMarkRead(std::int64_t messageId) {
     sendRequest(REQ_CLAN_CHAT_MARK_READ, TypedObject{{KEY_CHAT_MESSAGE_ID, messageId}});
 }
 
+void ClanChatTraffic::giftClaimed(std::int64_t purchaseId) {
+    ClanData::instance().markClanGiftClaimed(purchaseId);
+}
+
 std::int64_t ClanChatTraffic::readChat(std::int64_t marked) {
     ClanData& data = ClanData::instance();
     data.setUnreadCount(0);

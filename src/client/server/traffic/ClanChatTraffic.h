@@ -37,6 +37,8 @@ public:
     /// The player sees the newest message: nothing is unread from now on, and the server hears of that message if it
     /// is newer than `marked`. Gives back the newest message marked.
     std::int64_t readChat(std::int64_t marked);
+    /// The gift that the player has just claimed stays in the chat, claimed.
+    void giftClaimed(std::int64_t purchaseId);
 
 private:
     void onHistory(const TypedObject& params);

@@ -8,10 +8,12 @@
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
+#include "protocol/Inventory.h"
 #include "protocol/Player.h"
 
 namespace brannoc {
@@ -58,6 +60,21 @@ TEST_F(InventoryTest, StaleAndMalformedSnapshotsChangeNothing) {
     EXPECT_EQ(WildCartridgeManager::instance().balance(battle::Rarity::Epic), 3);
 }
 
+// A snapshot's gems and coins are the player's before they are heard, and leave the XP as it was.
+TEST_F(InventoryTest, ASnapshotsBalancesAreThePlayers) {
+    UserData::instance().applyBalances({.gem = 1, .coin = 2, .xp = 700});
+    const auto& heard = collect(UPDATE_USER_BALANCES);
+    Value withBalances = snapshot(6);
+    withBalances.set(SNAPSHOT_BALANCES, Value::object({{BALANCE_GEM, 40}, {BALANCE_COIN, 900}}));
+    respond(CMD_PLAYER_INVENTORY_CHANGED, {{"data", toJson(withBalances)}});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].gem, 40);
+    EXPECT_EQ(heard[0].coin, 900);
+    EXPECT_EQ(heard[0].previousXP, 700);
+    const UserData& user = UserData::instance();
+    EXPECT_EQ(std::tuple(user.gem(), user.coin(), user.xp()), std::tuple(40, 900, 700));
+}
+
 TEST_F(InventoryTest, AnOperationIsRepeatedUnchangedUntilAnAnswerSettlesIt) {
     const auto results = std::make_shared<std::vector<std::string>>();
     watcher.listen(inventory(), INVENTORY_RESULT,
@@ -96,6 +113,22 @@ TEST_F(InventoryTest, AChestIsClaimedAndPresentedOnce) {
     for (const int userChestId : {7, 7, 0, 0})
         respond(CMD_CHEST_REWARD, {{KEY_CHEST_SLOT, 2}, {"userChestId", userChestId}, {KEY_CHEST_REWARD, "{}"}});
     EXPECT_EQ(rewards.size(), 3u);
+}
+
+// A chest reward's card list is the player's by the time that the reward is heard, unless its wild cards are older
+// than those held.
+TEST_F(InventoryTest, AChestRewardsCardListIsThePlayersUnlessItIsStale) {
+    const auto levels = std::make_shared<std::vector<int>>();
+    watcher.listen(hub, RECEIVED_CHEST_REWARD,
+                   [levels] { levels->push_back(UserData::instance().getCartridgeLevel("shell")); });
+    for (const auto& [level, revision] : {std::pair(4, 6), std::pair(9, 5)})
+        respond(CMD_CHEST_REWARD,
+                {{KEY_CHEST_SLOT, 2},
+                 {KEY_CHEST_REWARD, "{}"},
+                 {KEY_USER_CARTRIDGES, concat(R"([{"key_cartridge_id":"shell","key_level":)", level, "}]")},
+                 {KEY_WILD_CARTRIDGES, R"({"common": 1, "rare": 1, "epic": 1, "legendary": 1})"},
+                 {KEY_WILD_CARTRIDGES_REVISION, revision}});
+    EXPECT_EQ(*levels, (std::vector<int>{4, 4}));
 }
 
 TEST_F(InventoryTest, WildCardsConvertOnlyWithKnownBalancesAndTheRightAmount) {
