@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/display/skeleton/SkeletonSprite.h"
 #include "platform/display/text/TextField.h"
 
@@ -23,7 +24,7 @@ constexpr double PATIENCE_MS = 40'000;
 constexpr double READING_MS = 1200;
 constexpr double DRAG_MS = 1200;
 constexpr double DRIVE_MS = 4000;
-constexpr Point AIM_DRAG{220, -220};
+constexpr Point AIM_DRAG{110, -220};
 constexpr Point DRIVE_DRAG{400, 0};
 
 struct Cue {
@@ -166,6 +167,12 @@ Journey::Condition coverage(bool byParts) {
     };
 }
 
+/// Whether a part of what `shown` draws at this moment reaches past an edge of the screen.
+bool isCut(const DisplayObject& shown) {
+    const Rect screen = stage().localBounds();
+    return std::ranges::any_of(drawnParts(shown, true), [&screen](const Rect& part) { return !screen.contains(part); });
+}
+
 }  // namespace
 
 void addTutorialWords(Journey& journey) {
@@ -176,6 +183,12 @@ void addTutorialWords(Journey& journey) {
     // hides A B: as covers, but by what A draws at this moment, part by part: a hand's finger, not the room it moves
     // in.
     journey.addCondition("hides", coverage(true));
+    // cut A: a part of what A draws at this moment reaches past an edge of the screen.
+    journey.addCondition("cut", [](Journey& running, Words target) {
+        return running.started().isRunning() &&
+               std::ranges::any_of(findAll(wordAt(target, 0)),
+                                   [](const DisplayObject* shown) { return isCut(*shown); });
+    });
     journey.addCondition("passed", [](Journey& running, Words section) {
         return running.started().isRunning() && Save::isTutorialPassed(wordAt(section, 0));
     });
