@@ -84,6 +84,21 @@ void refreshPointerPlaces(Records& steps, const Records& packaged) {
     }
 }
 
+/// A hand placed by coordinates stands where the game now places it: where it stood, part of its drag lay below the
+/// screen.
+void refreshHandPlaces(Records& steps, const Records& packaged) {
+    for (Value& step : steps) {
+        const auto current = std::ranges::find_if(packaged, [&](const Value& each) {
+            return each["definitionOfDone"] == step["definitionOfDone"] &&
+                   each["dialogue"]["dialogueID"] == step["dialogue"]["dialogueID"];
+        });
+        if (step["locationType"].asText() != "xy" || current == packaged.end())
+            continue;
+        for (const std::string_view field : {"xs", "ys"})
+            step.set(field, (*current)[field]);
+    }
+}
+
 /// A remark keeps the place that the game now gives it: where it stood, it hid what the player was to tap next.
 void refreshRemarkPlaces(Records& steps, const Records& packaged) {
     for (Value& step : steps) {
@@ -102,11 +117,12 @@ void refreshAimDialogue(Records& steps, const Records& packaged) {
 }
 
 constexpr std::pair<const char*, void (*)(Records&, const Records&)> MIGRATIONS[] = {
-    {TUTORIAL_BATTLE_1, refreshAimDialogue},   {TUTORIAL_BATTLE_1, refreshPointerPlaces},
-    {TUTORIAL_BATTLE_2, refreshPointerPlaces}, {TUTORIAL_MENU_1, addInventoryWait},
-    {TUTORIAL_MENU_1, refreshPointerPlaces},   {TUTORIAL_MENU_2, addChestIntro},
-    {TUTORIAL_MENU_2, freeRewardWait},         {TUTORIAL_MENU_2, addGiftRemark},
-    {TUTORIAL_MENU_2, refreshPointerPlaces},   {TUTORIAL_MENU_4, refreshRemarkPlaces},
+    {TUTORIAL_BATTLE_1, refreshAimDialogue}, {TUTORIAL_BATTLE_1, refreshPointerPlaces},
+    {TUTORIAL_BATTLE_1, refreshHandPlaces},  {TUTORIAL_BATTLE_2, refreshPointerPlaces},
+    {TUTORIAL_BATTLE_2, refreshHandPlaces},  {TUTORIAL_MENU_1, addInventoryWait},
+    {TUTORIAL_MENU_1, refreshPointerPlaces}, {TUTORIAL_MENU_2, addChestIntro},
+    {TUTORIAL_MENU_2, freeRewardWait},       {TUTORIAL_MENU_2, addGiftRemark},
+    {TUTORIAL_MENU_2, refreshPointerPlaces}, {TUTORIAL_MENU_4, refreshRemarkPlaces},
     {TUTORIAL_MENU_4, refreshPointerPlaces}};
 
 }  // namespace

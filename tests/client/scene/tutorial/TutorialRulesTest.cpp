@@ -120,7 +120,9 @@ TEST_F(DialogueTest, WhatStandsAtThePanelsFarEndRidesOnItAsItOpens) {
 TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
     const Value packaged = parseJson(R"({
         "tutorialBattle1": {"steps": [{"targetObjectNames": ["fire_btn"], "animationTargetObjectNames": ["fire_btn_top"],
-            "definitionOfDone": {"definitionType": "battle_action", "actionSubject": "fire"}}]},
+            "definitionOfDone": {"definitionType": "battle_action", "actionSubject": "fire"}},
+            {"locationType": "xy", "xs": [1160], "ys": [570], "dialogue": {"dialogueID": "tut_aim"},
+             "definitionOfDone": {"definitionType": "aim_target", "object": "enemy_tank"}}]},
         "tutorialMenu1": {"steps": [{"chestInventoryWait": true, "isPassed": false,
             "definitionOfDone": {"definitionType": "menu_event", "actionSubject": "cartridge_result"}}]},
         "tutorialMenu2": {"steps": [{"battleChestIntro": true, "n": 1}, {"battleChestIntro": true, "n": 2},
@@ -137,7 +139,9 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
              "definitionOfDone": {"definitionType": "open_panel", "actionSubject": "cartridge_option"}}]}})");
     Value stored = parseJson(R"({
         "tutorialBattle1": {"steps": [{"targetObjectNames": ["fire_btn"],
-            "definitionOfDone": {"definitionType": "battle_action", "actionSubject": "fire"}}]},
+            "definitionOfDone": {"definitionType": "battle_action", "actionSubject": "fire"}},
+            {"locationType": "xy", "xs": [1000], "ys": [660], "isPassed": true, "dialogue": {"dialogueID": "tut_aim"},
+             "definitionOfDone": {"definitionType": "aim_target", "object": "enemy_tank"}}]},
         "tutorialMenu1": {"steps": [{"definitionOfDone": {"definitionType": "close_panel", "actionSubject": "chest_rewards"}},
             {"isPassed": true}]},
         "tutorialMenu2": {"steps": [{"disableRest": true,
@@ -156,6 +160,9 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
     EXPECT_EQ(migrated["tutorialBattle1"]["steps"].items().at(0)["animationTargetObjectNames"].asTexts(),
               std::vector<std::string>{"fire_btn_top"})
         << "a battle's hand moves too";
+    const Value& aim = migrated["tutorialBattle1"]["steps"].items().at(1);
+    EXPECT_TRUE(aim["xs"] == parseJson("[1160]") && aim["ys"] == parseJson("[570]") && aim["isPassed"].isTrue())
+        << "a hand placed by coordinates takes its new place";
     const Value& wait = migrated["tutorialMenu1"]["steps"].items().at(1);
     EXPECT_TRUE(wait["chestInventoryWait"].isTrue() && wait["isPassed"].isTrue());
     const std::vector<Value>& second = migrated["tutorialMenu2"]["steps"].items();
