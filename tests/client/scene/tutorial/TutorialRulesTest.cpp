@@ -119,9 +119,9 @@ TEST_F(DialogueTest, WhatStandsAtThePanelsFarEndRidesOnItAsItOpens) {
 
 TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
     const Value packaged = parseJson(R"({
-        "tutorialBattle1": {"steps": [{"targetObjectNames": ["fire_btn"], "animationTargetObjectNames": ["fire_btn_top"],
+        "tutorialBattle1": {"steps": [{"targetObjectNames": ["fire_btn"], "animationTargetObjectNames": ["fire_btn_side"],
             "definitionOfDone": {"definitionType": "battle_action", "actionSubject": "fire"}},
-            {"locationType": "xy", "xs": [1160], "ys": [570], "dialogue": {"dialogueID": "tut_aim"},
+            {"locationType": "xy", "xs": [1160], "ys": [570], "dialogue": {"dialogueID": "tut_aim", "y": 820},
              "definitionOfDone": {"definitionType": "aim_target", "object": "enemy_tank"}}]},
         "tutorialMenu1": {"steps": [{"chestInventoryWait": true, "isPassed": false,
             "definitionOfDone": {"definitionType": "menu_event", "actionSubject": "cartridge_result"}}]},
@@ -140,7 +140,8 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
     Value stored = parseJson(R"({
         "tutorialBattle1": {"steps": [{"targetObjectNames": ["fire_btn"],
             "definitionOfDone": {"definitionType": "battle_action", "actionSubject": "fire"}},
-            {"locationType": "xy", "xs": [1000], "ys": [660], "isPassed": true, "dialogue": {"dialogueID": "tut_aim"},
+            {"locationType": "xy", "xs": [1000], "ys": [660], "isPassed": true,
+             "dialogue": {"dialogueID": "tut_aim", "y": 560},
              "definitionOfDone": {"definitionType": "aim_target", "object": "enemy_tank"}}]},
         "tutorialMenu1": {"steps": [{"definitionOfDone": {"definitionType": "close_panel", "actionSubject": "chest_rewards"}},
             {"isPassed": true}]},
@@ -158,11 +159,12 @@ TEST(TutorialDocumentTest, AnOlderCopyGainsNewStepsWithoutLosingProgress) {
 
     const Value migrated = migrateTutorialSteps(stored, packaged);
     EXPECT_EQ(migrated["tutorialBattle1"]["steps"].items().at(0)["animationTargetObjectNames"].asTexts(),
-              std::vector<std::string>{"fire_btn_top"})
+              std::vector<std::string>{"fire_btn_side"})
         << "a battle's hand moves too";
     const Value& aim = migrated["tutorialBattle1"]["steps"].items().at(1);
     EXPECT_TRUE(aim["xs"] == parseJson("[1160]") && aim["ys"] == parseJson("[570]") && aim["isPassed"].isTrue())
         << "a hand placed by coordinates takes its new place";
+    EXPECT_EQ(aim["dialogue"]["y"].asInt(), 820) << "a battle's remark takes its new place";
     const Value& wait = migrated["tutorialMenu1"]["steps"].items().at(1);
     EXPECT_TRUE(wait["chestInventoryWait"].isTrue() && wait["isPassed"].isTrue());
     const std::vector<Value>& second = migrated["tutorialMenu2"]["steps"].items();

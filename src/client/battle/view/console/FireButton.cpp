@@ -53,8 +53,9 @@ FireButton::FireButton() {
     _caption->alignPivot();
     _caption->setY(FACE_Y);
     _caption->setTouchable(false);
-    // A lesson's hand comes down onto the button's top edge and leaves its word to be read.
-    addChild(make<PointerSpot>("fire_btn_top", *_button, *_button, PointerSpot::Edge::Top));
+    // A lesson's hand points at the button from its side, over the console: it leaves the word to be read, and the
+    // field above, where the enemy that the shot is to land on stands, in view.
+    addChild(make<PointerSpot>("fire_btn_side", *_button, *_button, PointerSpot::Edge::Left));
     setCompact(false);
 }
 
