@@ -5,6 +5,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/inventory/ChestRewardRules.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/StringUtil.h"
@@ -34,7 +35,7 @@ ChestRewardList::ChestRewardList(const ChestCatalogTables& catalog, int chestId,
     // does, clear of the bar at its right.
     : ScrollContainer(VerticalLayout{.gap = GAP,
                                      .padding = {.right = isRightToLeft() ? SCROLL_BAR_ROOM : 0},
-                                     .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left,
+                                     .hAlign = readingStart(),
                                      .vAlign = VAlign::Center}),
       _lineWidth(area.width - SCROLL_BAR_ROOM) {
     setPosition(area.topLeft());

@@ -5,6 +5,7 @@
 #include "client/server/model/CardName.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/clan/ClanDonationProgressCard.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/theme/KeshTheme.h"
@@ -28,9 +29,8 @@ constexpr std::size_t SHOWN_DONORS = 5;
 
 Ref<LayoutGroup> makeDonorRow(const DonationNotification::Donor& donor, double width) {
     auto row = makeRow(0);
-    row->addChild(makeLine(
-        {0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
-        TextBoxFormat::global(NAME_SIZE).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left).digitsAsWritten()));
+    row->addChild(makeLine({0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
+                           TextBoxFormat::global(NAME_SIZE).aligned(readingStart()).digitsAsWritten()));
     row->addChildAt(makeLine({0, 0, AMOUNT_WIDTH, DONOR_HEIGHT}, concat("+", std::max(0, donor.amount)),
                              TextBoxFormat::global(AMOUNT_SIZE, SUCCESS_COLOR).leftToRight()),
                     isRightToLeft() ? 0 : 1);

@@ -5,6 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/model/ClanRecords.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"
@@ -39,10 +40,8 @@ BuddyRequestRow::BuddyRequestRow(const FriendRequest& request, double width, boo
     setBackgroundSkin(make<Image>(keshTexture(isIncoming ? "leaderboard_entry_bg_yellow" : "leaderboard_entry_bg_gray"),
                                   KeshTheme::LIST_ENTRY_SCALE9_GRID));
     setSize(width, HEIGHT);
-    addChild(make<TextBox>(labelOf(request), TextBoxFormat::global(20)
-                                                 .aligned(isRightToLeft() ? HAlign::Right : HAlign::Left)
-                                                 .singleLine()
-                                                 .digitsAsWritten()))
+    addChild(make<TextBox>(labelOf(request),
+                           TextBoxFormat::global(20).aligned(readingStart()).singleLine().digitsAsWritten()))
         ->setLayoutData({.percentWidth = 100});
     if (isIncoming) {
         addButton("buddy_accept", styles::SMALL_POSITIVE_BUTTON, "sfx_gui_select",

@@ -5,6 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/model/InboxMessage.h"
 #include "client/ui/general/PriceLabel.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 #include "client/ui/text/TextBox.h"
@@ -50,10 +51,6 @@ std::string summarize(const InboxMessage& message) {
     if (message.expiresAt > 0)
         parts.push_back(concat(getString("inbox_expires"), " ", formatDate(message.expiresAt)));
     return join(parts, "   ");
-}
-
-HAlign readingStart() {
-    return isRightToLeft() ? HAlign::Right : HAlign::Left;
 }
 
 std::optional<InboxLink> safeLinkOf(const InboxMessage& message) {

@@ -1,6 +1,5 @@
 #include "client/ui/menu/missions/MissionsPanel.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
@@ -75,9 +74,9 @@ void MissionsPanel::addMission(const Mission& mission, double y) {
 
     const auto check = row->addChild(make<Check>());
     check->setSelected(mission.isDone());
-    check->setPosition(isRightToLeft() ? ROW_WIDTH - check->width() : 0, (CHECK_SIZE - check->height()) / 2);
+    check->setPosition(readingX(0, check->width(), ROW_WIDTH), (CHECK_SIZE - check->height()) / 2);
     const double indent = CHECK_SIZE + CHECK_GAP;
-    row->addChild(make<TextBox>(Rect(isRightToLeft() ? 0 : indent, 0, ROW_WIDTH - indent, CHECK_SIZE), mission.label(),
+    row->addChild(make<TextBox>(readingArea({indent, 0, ROW_WIDTH - indent, CHECK_SIZE}, ROW_WIDTH), mission.label(),
                                 TextBoxFormat::body(22).singleLine().shrinkTo(14)));
 
     const int progress = std::min(mission.value, mission.goal);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/util/StringUtil.h"
@@ -93,16 +93,8 @@ std::string onOneLine(std::string_view text) {
     return line;
 }
 
-/// Every place in a row is given as a left-to-right language has it.
-Rect mirrored(Rect area) {
-    if (isRightToLeft())
-        area.x = WIDTH - area.right();
-    return area;
-}
-
 Ref<TextBox> makeText(const Rect& area, std::string_view text, const TextBoxFormat& format) {
-    return make<TextBox>(mirrored(area), onOneLine(text),
-                         format.singleLine().aligned(isRightToLeft() ? HAlign::Right : HAlign::Left));
+    return make<TextBox>(readingArea(area, WIDTH), onOneLine(text), format.singleLine().aligned(readingStart()));
 }
 
 }  // namespace
@@ -115,7 +107,7 @@ void BattleReplayEntry::initialize() {
     const double height = BASE_HEIGHT + extraHeight + (_allowsReport ? REPORT_STRIP_HEIGHT : 0);
     setSize(WIDTH, height);
     addChild(make<Quad>(WIDTH, height, BACKGROUND_COLOR));
-    addChild(make<Quad>(STRIPE_WIDTH, height, lookOf(_record.result).color))->setX(mirrored({0, 0, STRIPE_WIDTH, 0}).x);
+    addChild(make<Quad>(STRIPE_WIDTH, height, lookOf(_record.result).color))->setX(readingX(0, STRIPE_WIDTH, WIDTH));
     addHeader();
     addRoster();
 
@@ -143,7 +135,7 @@ void BattleReplayEntry::addHeader() {
         const auto icon = addChild(make<Image>(texture));
         icon->alignPivot();
         icon->scaleToFit(ICON.width, ICON.height);
-        icon->setPosition(mirrored(ICON).center());
+        icon->setPosition(readingArea(ICON, WIDTH).center());
         x = ICON.right() + HEADER_GAP;
     }
     const auto between = [](double from, double to) {
@@ -156,7 +148,7 @@ void BattleReplayEntry::addHeader() {
     const auto id = addChild(make<TextBox>(concat("#", battleId()), muted.singleLine().leftToRight()));
     const double idX = WIDTH - MARGIN - id->width();
     id->setHeight(TEXT_HEIGHT);
-    id->setPosition(mirrored({idX, 0, id->width(), 0}).x, HEADER_TOP);
+    id->setPosition(readingX(idX, id->width(), WIDTH), HEADER_TOP);
     addChild(makeText(between(DETAILS_X, idX),
                       concat(modeLabel(_record.gameMode), StringUtil::partSeparator("  ·  "), formatDate(_record)),
                       muted));
@@ -203,7 +195,7 @@ Ref<Button> BattleReplayEntry::addButton(const char* name, const char* labelKey,
     const auto button = addChild(make<Button>(getString(labelKey), style));
     button->setName(name);
     button->setSize(area.width, area.height);
-    button->setPosition(mirrored(area).x, area.y);
+    button->setPosition(readingX(area.x, area.width, WIDTH), area.y);
     button->setPaddingLeft(PADDING);
     button->setPaddingRight(PADDING);
     KeshTheme::applyButtonTypography(*button, KeshTheme::bodyFormat(TEXT_SIZE, BUTTON_TEXT_COLOR),

@@ -6,6 +6,7 @@
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/ChatBubble.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
@@ -37,8 +38,7 @@ SupportManager& desk() {
 }
 
 Ref<LayoutGroup> makeRow() {
-    auto row = make<LayoutGroup>(HorizontalLayout{
-        .gap = 10, .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left, .vAlign = VAlign::Center});
+    auto row = make<LayoutGroup>(HorizontalLayout{.gap = 10, .hAlign = readingStart(), .vAlign = VAlign::Center});
     row->setLayoutData({.percentWidth = 100});
     return row;
 }
@@ -129,7 +129,7 @@ void SupportPanel::buildComposeRow() {
     _composer = row->addChild(make<TextInput>(getString("support_message_prompt")));
     _composer->setMultiline(true);
     _composer->setMaxChars(MAX_BODY_LENGTH);
-    _composer->setTextAlign(isRightToLeft() ? HAlign::Right : HAlign::Left);
+    _composer->setTextAlign(readingStart());
     _composer->setHeight(COMPOSER_HEIGHT);
     _composer->setLayoutData({.percentWidth = 100});
     listen(*_composer, CHANGE, [this] {

@@ -4,6 +4,7 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/server/traffic/KeshMapTraffic.h"
+#include "client/ui/general/Reading.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Numbers.h"
 
@@ -28,9 +29,8 @@ Ref<TextBox> makeCell(Column column, double rowWidth, double top, double height,
     const std::pair<double, double> spans[] = {
         {16, 64}, {96, std::max(MIN_PLAYER_WIDTH, rowWidth - 416)}, {rowWidth - 310, 160}, {rowWidth - 150, 150}};
     const auto [left, width] = spans[static_cast<int>(column)];
-    const HAlign start = isRightToLeft() ? HAlign::Right : HAlign::Left;
-    return makeLine({isRightToLeft() ? rowWidth - left - width : left, top, width, height}, text,
-                    format.aligned(column == Column::Player ? start : HAlign::Center));
+    return makeLine({readingX(left, width, rowWidth), top, width, height}, text,
+                    format.aligned(column == Column::Player ? readingStart() : HAlign::Center));
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void ClanContributions::initialize() {
     const auto bar = addChild(makeRow());
     bar->addChild(makeLine({0, 0, _width - REFRESH_BUTTON.width - CONTROL_GAP, CONTROL_HEIGHT},
                            getString("kesh_map_contributions_title"),
-                           TextBoxFormat::title(24).aligned(isRightToLeft() ? HAlign::Right : HAlign::Left)));
+                           TextBoxFormat::title(24).aligned(readingStart())));
     _refresh = bar->addChildAt(makeButton(
                                    "kesh_map_contributions_refresh", REFRESH_BUTTON.width, [this] { request(); },
                                    styles::SIMPLE_BUTTON, REFRESH_BUTTON.height),

@@ -1,6 +1,5 @@
 #include "client/ui/menu/screen/battle/BattlePanel.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
@@ -10,6 +9,7 @@
 #include "client/stage/Assets.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/general/PointerSpot.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/screen/battle/BattleIcon.h"
@@ -42,7 +42,7 @@ constexpr double MODE_BUTTON_MAX_WIDTH = 190;
 /// Places are given as a left-to-right language has them; a right-to-left one reads the panel from the right, the
 /// battle first.
 double readerX(double x, double width) {
-    return isRightToLeft() ? BattlePanel::WIDTH - x - width : x;
+    return readingX(x, width, BattlePanel::WIDTH);
 }
 
 constexpr Color BATTLE_LABEL_COLOR = 0x12062A;

@@ -1,6 +1,5 @@
 #include "client/ui/menu/screen/battle/MenuBattleScreen.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/TerrainAssets.h"
@@ -14,6 +13,7 @@
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/PointerSpot.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/general/SmallBadge.h"
 #include "client/ui/menu/component/cartridge/TankSchemeUtil.h"
 #include "client/ui/menu/component/cartridge/TankVision.h"
@@ -75,7 +75,7 @@ constexpr double SIDE_BUTTONS_MARGIN = 15;
 /// Where a part placed at `x` across the visible screen stands for the reader: mirrored in right-to-left languages,
 /// so that the side column and the chests change sides and the tank and its buttons follow.
 double readerX(double x, double partWidth, const Rect& visible) {
-    return isRightToLeft() ? visible.x + visible.right() - x - partWidth : x;
+    return visible.x + readingX(x - visible.x, partWidth, visible.width);
 }
 
 void enterPhase(const char* phase) {
@@ -216,7 +216,7 @@ void MenuBattleScreen::placeGarageStack() {
     }
     const double panelWidth = BattlePanel::WIDTH * _battlePanel->scaleX();
     const double width = _garageStack->actualWidth() * _garageStack->scaleX();
-    _garageStack->setX(isRightToLeft() ? _battlePanel->x() + panelWidth - width : _battlePanel->x());
+    _garageStack->setX(_battlePanel->x() + readingX(0, width, panelWidth));
 }
 
 void MenuBattleScreen::refreshTank() {

@@ -1,9 +1,9 @@
 #include "client/ui/menu/screen/map/KeshMapSectorPanel.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/server/model/KeshMapData.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/KeshMapBoard.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
@@ -29,11 +29,12 @@ constexpr Color HOME_COLOR = 0xBFD4F4;
 
 /// A part of a row, measured from where reading starts.
 Rect inRow(double from, double top, double width, double height) {
-    return {PADDING + (isRightToLeft() ? ROW_WIDTH - from - width : from), top, width, height};
+    return {PADDING + readingX(from, width, ROW_WIDTH), top, width, height};
 }
 
-HAlign edge(bool start) {
-    return start != isRightToLeft() ? HAlign::Left : HAlign::Right;
+/// A row's value stands at the end of the reading, across from its label.
+HAlign readingEnd() {
+    return readingStart() == HAlign::Left ? HAlign::Right : HAlign::Left;
 }
 
 void addLine(Sprite& panel, const Rect& area, const std::string& text, const TextBoxFormat& format) {
@@ -47,7 +48,7 @@ KeshMapSectorPanel::KeshMapSectorPanel(const MapSector& sector, const Texture& t
     addChild(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID))
         ->setSize(WIDTH, height);
     addLine(*this, inRow(0, PADDING, ROW_WIDTH - PICTURE.x - GAP, TITLE_HEIGHT),
-            concat(getString("kesh_map_sector"), " ", sector.code), TextBoxFormat::title(30).aligned(edge(true)));
+            concat(getString("kesh_map_sector"), " ", sector.code), TextBoxFormat::title(30).aligned(readingStart()));
     const Texture landmark = KeshMapBoard::landmarkOf(sector);
     addPicture(landmark ? landmark : terrain, PICTURE);
     addPicture(KeshMapBoard::markerOf(sector), {ICON, ICON});
@@ -69,7 +70,7 @@ KeshMapSectorPanel::KeshMapSectorPanel(const MapSector& sector, const Texture& t
         sector.ownerClanId == map.player().clanId ? "kesh_map_ladder_reinforce_hint" : "kesh_map_ladder_attack_hint";
     addChild(make<TextBox>(
         inRow(0, _nextRow + GAP, ROW_WIDTH, height - _nextRow - PADDING), getString(refusal.empty() ? hint : refusal),
-        TextBoxFormat::body(21, refusal.empty() ? MapTexts::GOOD : MapTexts::WARNING).aligned(edge(true))));
+        TextBoxFormat::body(21, refusal.empty() ? MapTexts::GOOD : MapTexts::WARNING).aligned(readingStart())));
 }
 
 void KeshMapSectorPanel::addPicture(const Texture& texture, Point box) {
@@ -83,9 +84,9 @@ void KeshMapSectorPanel::addPicture(const Texture& texture, Point box) {
 
 void KeshMapSectorPanel::addRow(std::string_view titleKey, const std::string& value, Color color, double valueInset) {
     addLine(*this, inRow(0, _nextRow, LABEL_WIDTH, ROW_HEIGHT), getString(titleKey),
-            TextBoxFormat::body(21, KeshTheme::LIGHT_BLUE_TEXT_COLOR).aligned(edge(true)));
+            TextBoxFormat::body(21, KeshTheme::LIGHT_BLUE_TEXT_COLOR).aligned(readingStart()));
     addLine(*this, inRow(LABEL_WIDTH, _nextRow, ROW_WIDTH - LABEL_WIDTH - valueInset, ROW_HEIGHT), value,
-            TextBoxFormat::global(21, color).aligned(edge(false)));
+            TextBoxFormat::global(21, color).aligned(readingEnd()));
     _nextRow += ROW_HEIGHT + GAP;
 }
 

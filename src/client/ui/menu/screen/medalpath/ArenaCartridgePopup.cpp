@@ -2,9 +2,9 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/screen/medalpath/ArenaPane.h"
 #include "client/ui/text/TextBox.h"
@@ -57,8 +57,7 @@ void ArenaCartridgePopup::initialize() {
         Rect(MARGIN, 0, innerWidth, NOTE_HEIGHT), TextManager::getString("arena_cartridges_possibility_note"),
         TextBoxFormat::body(20, KeshTheme::LIGHT_BLUE_TEXT_COLOR).centered().singleLine().shrinkTo(12)));
 
-    const auto list = addChild(
-        make<ScrollContainer>(FlowLayout{.gap = CARD_GAP, .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left}));
+    const auto list = addChild(make<ScrollContainer>(FlowLayout{.gap = CARD_GAP, .hAlign = readingStart()}));
     list->setName("arena_cartridges_list");
     list->setPosition(MARGIN, LIST_TOP);
     list->setSize(innerWidth, panelContentHeight() - LIST_TOP - MARGIN);

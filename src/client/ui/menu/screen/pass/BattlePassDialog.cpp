@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/pass/BattlePassDialog.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/manager/pass/BattlePassManager.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/reward/BattlePassStatusIcon.h"
 #include "client/ui/menu/screen/pass/PassTexts.h"
 #include "client/ui/text/TextBox.h"
@@ -109,8 +109,7 @@ void BattlePassMissions::render() {
 }
 
 Ref<TextBox> BattlePassMissions::addRow(const Row& row, std::string title) {
-    const auto group = list().addChild(
-        make<LayoutGroup>(VerticalLayout{.gap = 4, .hAlign = isRightToLeft() ? HAlign::Right : HAlign::Left}));
+    const auto group = list().addChild(make<LayoutGroup>(VerticalLayout{.gap = 4, .hAlign = readingStart()}));
     group->setTouchable(false);
     const auto check = group->addChild(make<Check>(std::move(title)));
     check->setMaxWidth(rowWidth());

@@ -3,6 +3,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
@@ -84,14 +85,10 @@ void WeaponDeck::addCaptions() {
     using KeshTheme::LIGHT_BLUE_TEXT_COLOR;
     // The title stands at the end of the top edge away from the deck's tabs, which stand where the reading starts.
     const auto titleFormat = TextBoxFormat::body(TITLE_SIZE, LIGHT_BLUE_TEXT_COLOR).centered().singleLine().shrinkTo();
-    const Rect title = isRightToLeft()
-                           ? Rect{FRAME_WIDTH - TITLE_AREA.right(), TITLE_AREA.y, TITLE_AREA.width, TITLE_AREA.height}
-                           : TITLE_AREA;
-    addChild(make<TextBox>(title, TextManager::getString("deck"), titleFormat));
+    addChild(make<TextBox>(readingArea(TITLE_AREA, FRAME_WIDTH), TextManager::getString("deck"), titleFormat));
 
-    const HAlign start = isRightToLeft() ? HAlign::Right : HAlign::Left;
-    const auto line =
-        addChild(make<LayoutGroup>(HorizontalLayout{.gap = AVERAGE_GAP, .hAlign = start, .vAlign = VAlign::Center}));
+    const auto line = addChild(
+        make<LayoutGroup>(HorizontalLayout{.gap = AVERAGE_GAP, .hAlign = readingStart(), .vAlign = VAlign::Center}));
     line->setPosition(AVERAGE_AREA.topLeft());
     line->setSize(AVERAGE_AREA.width, AVERAGE_AREA.height);
     const auto append = [&line](std::string text, const TextBoxFormat& format) {
