@@ -97,6 +97,9 @@ const Rows SCREENS[] = {
       {"special_offers/ShopPack", "special_offers/ShopPack#2"},
       {"daily_deals/ShopPack", "daily_deals/ShopPack#3"},
       {"offer_starter/\"2,000×\"", "offer_starter/Cartridge"}}},
+    {"TheGameModes",
+     "player tutorial=done level=6\nwait scene SCENE_MENU\nscreen dgamemode\nwait GameModePanel#3\nwait 1s",
+     {{"GameModePanel#1", "GameModePanel#2"}, {"GameModePanel#2", "GameModePanel#3"}}},
     // The panes with a column beside their content: the column first, and the buttons under the content in order.
     {"TheChestsPane",
      "player tutorial=done level=6\nserver chest $me 2\nwait scene SCENE_MENU\ntap chest_slot0\n"

@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/gamemode/MenuGameModeScreen.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
@@ -60,8 +61,11 @@ void MenuGameModeScreen::showModes(const GameModeRotation& rotation) {
     _headline =
         addChild(make<TextBox>(HEADLINE_SIZE.width, HEADLINE_SIZE.height, TextManager::getString("choose_game_mode"),
                                TextBoxFormat::title(36).centered().singleLine().shrinkTo(20)));
-    _row = addChild(make<ScrollContainer>(
-        HorizontalLayout{.gap = PANEL_GAP, .padding = {.horizontal = PANEL_GAP}, .hAlign = HAlign::Center}));
+    // The first mode stands where the reading starts.
+    _row = addChild(make<ScrollContainer>(HorizontalLayout{.gap = PANEL_GAP,
+                                                           .padding = {.horizontal = PANEL_GAP},
+                                                           .hAlign = HAlign::Center,
+                                                           .reversed = isRightToLeft()}));
     _row->setScrollPolicies(ScrollPolicy::Auto, ScrollPolicy::Off);
     _row->setScrollBarMode(ScrollBarMode::None);
     for (const GameModeEntry& entry : entriesOf(rotation)) {
