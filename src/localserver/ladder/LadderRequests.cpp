@@ -5,6 +5,7 @@
 #include "localserver/chests/Chests.h"
 #include "protocol/Chests.h"
 #include "protocol/Ladder.h"
+#include "protocol/Reading.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -30,7 +31,7 @@ Value describeSectors(const WarBoard& board) {
 /// A mode outside the table reads as the automatic one, and a scope as the player's own group.
 LadderRequest readRequest(const Value& document) {
     return {.requestId = document[KEY_LADDER_REQUEST_ID].asInt(),
-            .targetMode = fromWireName<TargetMode>(document[KEY_LADDER_TARGET_MODE].asText()) == TargetMode::Manual
+            .targetMode = readWireName<TargetMode>(document[KEY_LADDER_TARGET_MODE]) == TargetMode::Manual
                               ? TargetMode::Manual
                               : TargetMode::Auto,
             .sectorCode = document[KEY_LADDER_SECTOR_CODE].asText(),
@@ -38,7 +39,7 @@ LadderRequest readRequest(const Value& document) {
             .deckName = document[KEY_LADDER_DECK_NAME].asText(),
             .slots = document[KEY_LADDER_DECK_SLOTS].asTexts(),
             .rewardId = document[KEY_LADDER_REWARD_ID].asText(),
-            .scope = fromWireName<LadderScope>(document[KEY_LADDER_SCOPE].asText()).value_or(LadderScope::Group)};
+            .scope = readWireName<LadderScope>(document[KEY_LADDER_SCOPE]).value_or(LadderScope::Group)};
 }
 
 Value codesOf(const std::vector<int>& sectors) {

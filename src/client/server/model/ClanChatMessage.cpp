@@ -3,6 +3,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/Reading.h"
 
 namespace brannoc {
 
@@ -43,7 +44,7 @@ DonationRequest readDonationRequest(const TypedObject& params) {
 DonationRequest readDonationPayload(const Value& payload) {
     const int target = payload[DONATION_TARGET_AMOUNT].intOr(1);
     const int donated = payload[DONATION_DONATED_AMOUNT].asInt();
-    const std::optional<DonationStatus> status = fromWireName<DonationStatus>(payload[DONATION_STATUS].asText());
+    const std::optional<DonationStatus> status = readWireName<DonationStatus>(payload[DONATION_STATUS]);
     return {.id = payload[DONATION_ID].int64Or(payload[DONATION_REQUEST_ID].asInt64()),
             .ownerUserId = payload[DONATION_OWNER_USER_ID].asInt(),
             .ownerUsername = payload[DONATION_OWNER_USERNAME].asText(),

@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "protocol/Common.h"
+#include "protocol/Reading.h"
 
 namespace brannoc {
 
@@ -33,8 +34,8 @@ std::vector<KeshMapImpact> parseKeshMapBattleResults(const Value& answers) {
                            .sectorCode = resolved.empty() ? record[IMPACT_ADMITTED_TARGET].asText() : resolved,
                            .reservationToken = record[IMPACT_TOKEN].asText(),
                            .reasonCode = record[LADDER_REASON_CODE].asText(),
-                           .phase = fromWireName<SeasonPhase>(record[IMPACT_PHASE].asText()),
-                           .resolution = fromWireName<ImpactResolution>(record[IMPACT_RESOLUTION].asText()),
+                           .phase = readWireName<SeasonPhase>(record[IMPACT_PHASE]),
+                           .resolution = readWireName<ImpactResolution>(record[IMPACT_RESOLUTION]),
                            .success = record[LADDER_SUCCESS].asBool(),
                            .pending = record[IMPACT_PENDING].asBool(),
                            .duplicate = record[IMPACT_DUPLICATE].asBool(),

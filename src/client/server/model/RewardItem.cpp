@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
+#include "protocol/Reading.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,7 +40,7 @@ RewardItem readChest(const Value& reward) {
 }
 
 std::optional<RewardKind> kindOf(const Value& reward) {
-    return fromWireName<RewardKind>(reward[REWARD_ITEM_TYPE].asText());
+    return readWireName<RewardKind>(reward[REWARD_ITEM_TYPE]);
 }
 
 RewardItem readPlain(const Value& reward) {
