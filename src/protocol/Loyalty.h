@@ -2,8 +2,11 @@
 
 // The monthly loyalty reward: the gems that a month's play earns, offered as a free pack in the shop and claimed once.
 
+#include "platform/core/Value.h"
 #include "protocol/WireNames.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace brannoc {
@@ -65,6 +68,35 @@ inline constexpr char LOYALTY_MAX_REWARD_GEMS[] = "maxRewardGems";
 inline constexpr char LOYALTY_SOURCE_KIND[] = "sourceKind";
 inline constexpr char LOYALTY_SOURCE_MONTH[] = "sourceMonth";
 inline constexpr char LOYALTY_HISTORY_CUTOFF_AT[] = "historyCutoffAt";
+/// Whether some play before the first month is left out of it.
+inline constexpr char LOYALTY_HAS_INITIAL_EXCLUSIONS[] = "hasInitialExclusions";
+
+/// What the gems of the pack count: the month before, or, for the first claim, all the play until then.
+enum class LoyaltySource { Monthly, InitialAllTime };
+template <>
+struct WireNames<LoyaltySource> {
+    static constexpr auto NAMES = wireTable<LoyaltySource::InitialAllTime>("monthly", "initial_all_time");
+};
+
+/// What the loyalty's pack says beside a shop pack's fields.
+struct LoyaltyPack {
+    std::string rewardMonth;
+    /// Present only when it is a whole number.
+    std::optional<double> rewardGems;
+    int maxRewardGems = 0;
+    /// Nothing for a source that the table lacks.
+    std::optional<LoyaltySource> source;
+    std::string sourceMonth;
+    /// Milliseconds since 1970.
+    std::int64_t historyCutoffAt = 0;
+    std::int64_t claimExpiresAt = 0;
+    bool hasInitialExclusions = false;
+};
+
+/// Reads loosely, as a document's fields read.
+LoyaltyPack readLoyaltyPack(const Value& pack);
+/// Sets the pack's fields into the document of its shop pack.
+void writeLoyaltyPack(const LoyaltyPack& pack, Value& document);
 
 // Why a claim is refused
 inline constexpr char LOYALTY_REFUSED_DISABLED[] = "loyalty_disabled";

@@ -102,41 +102,43 @@ Value referralStandingDocument(const ReferralStanding& standing) {
 
 PackListing readPackListing(const Value& pack) {
     const Value& offerId = pack[PACK_SPECIAL_OFFER_ID];
-    return {.type = pack[PACK_TYPE].asText(),
-            .sku = pack[PACK_SKU].asText(),
-            .pageId = pack[PACK_PAGE_ID].optionalText(),
-            .price = pack[PACK_PRICE].numberOr(NOT_A_NUMBER),
-            .currency = pack[PACK_CURRENCY].optionalText(),
-            .priceCampaignId = pack[PACK_PRICE_CAMPAIGN_ID].optionalText(),
-            .contents = readAll(pack[PACK_CONTENTS], readPackItem),
-            .specialOfferId = offerId.asNumber() > 0 ? std::optional(offerId.asText()) : std::nullopt,
-            .expiresAt = pack[PACK_EXPIRES_AT].asNumber(),
-            .remainingSeconds = pack[PACK_REMAINING_SECONDS].optionalNumber(),
-            .position = pack[PACK_POSITION].asInt(),
-            .soldOut = pack[PACK_SOLD_OUT].asBool(),
-            .slotType = pack[PACK_SLOT_TYPE].asText(),
-            .name = pack[PACK_NAME].optionalText(),
-            .title = pack[PACK_TITLE_TEXT].optionalText(),
-            .titleId = pack[PACK_TITLE].asText(),
-            .subtitleId = pack[PACK_SUBTITLE].asText(),
-            .color = pack[PACK_BG_COLOR].optionalText(),
-            .hasHeader = pack[PACK_HAS_HEADER].asBool(),
-            .hasRibbon = pack[PACK_HAS_RIBBON].asBool(),
-            .background = pack[PACK_BACKGROUND].optionalText(),
-            .panelHeight = pack[PACK_PANEL_HEIGHT].numberOr(0),
-            .discount = readDiscount(pack[PACK_DISCOUNT]),
-            .standing = readReferralStanding(pack[REFERRAL_PAGE_STANDING]),
-            .pendingCount = pack[REFERRAL_PENDING_COUNT].asInt(),
-            .claimProgressText = pack[REFERRAL_CLAIM_PROGRESS_TEXT].asText(),
-            .actionUrl = pack[REFERRAL_ACTION_URL].asText(),
-            .clientTarget = pack[REFERRAL_CLIENT_TARGET].asText(),
-            .document = pack};
+    return {
+        .type = pack[PACK_TYPE].asText(),
+        .sku = pack[PACK_SKU].asText(),
+        .pageId = pack[PACK_PAGE_ID].optionalText(),
+        .price = pack[PACK_PRICE].numberOr(NOT_A_NUMBER),
+        .currency = pack[PACK_CURRENCY].optionalText(),
+        .priceCampaignId = pack[PACK_PRICE_CAMPAIGN_ID].optionalText(),
+        .contents = readAll(pack[PACK_CONTENTS], readPackItem),
+        .specialOfferId = offerId.asNumber() > 0 ? std::optional(offerId.asText()) : std::nullopt,
+        .expiresAt = pack[PACK_EXPIRES_AT].asNumber(),
+        .remainingSeconds = pack[PACK_REMAINING_SECONDS].optionalNumber(),
+        .position = pack[PACK_POSITION].asInt(),
+        .soldOut = pack[PACK_SOLD_OUT].asBool(),
+        .slotType = pack[PACK_SLOT_TYPE].asText(),
+        .name = pack[PACK_NAME].optionalText(),
+        .title = pack[PACK_TITLE_TEXT].optionalText(),
+        .titleId = pack[PACK_TITLE].asText(),
+        .subtitleId = pack[PACK_SUBTITLE].asText(),
+        .color = pack[PACK_BG_COLOR].optionalText(),
+        .hasHeader = pack[PACK_HAS_HEADER].asBool(),
+        .hasRibbon = pack[PACK_HAS_RIBBON].asBool(),
+        .background = pack[PACK_BACKGROUND].optionalText(),
+        .panelHeight = pack[PACK_PANEL_HEIGHT].numberOr(0),
+        .discount = readDiscount(pack[PACK_DISCOUNT]),
+        .standing = readReferralStanding(pack[REFERRAL_PAGE_STANDING]),
+        .pendingCount = pack[REFERRAL_PENDING_COUNT].asInt(),
+        .claimProgressText = pack[REFERRAL_CLAIM_PROGRESS_TEXT].asText(),
+        .actionUrl = pack[REFERRAL_ACTION_URL].asText(),
+        .clientTarget = pack[REFERRAL_CLIENT_TARGET].asText(),
+        .loyalty = pack[PACK_TYPE].asText() == MONTHLY_LOYALTY ? std::optional(readLoyaltyPack(pack)) : std::nullopt,
+        .document = pack};
 }
 
 Value packDocument(const PackListing& pack) {
     const std::optional<std::int64_t> offerId = pack.specialOfferId ? parseInteger(*pack.specialOfferId) : std::nullopt;
-    return Value::object()
-        .set(PACK_TYPE, unlessEmpty(pack.type))
+    Value document = Value::object();
+    document.set(PACK_TYPE, unlessEmpty(pack.type))
         .set(PACK_SKU, pack.sku)
         .set(PACK_PAGE_ID, pack.pageId)
         .set(PACK_TITLE, unlessEmpty(pack.titleId))
@@ -164,6 +166,9 @@ Value packDocument(const PackListing& pack) {
         .set(REFERRAL_CLAIM_PROGRESS_TEXT, unlessEmpty(pack.claimProgressText))
         .set(REFERRAL_ACTION_URL, unlessEmpty(pack.actionUrl))
         .set(REFERRAL_CLIENT_TARGET, unlessEmpty(pack.clientTarget));
+    if (pack.loyalty)
+        writeLoyaltyPack(*pack.loyalty, document);
+    return document;
 }
 
 bool PackListing::operator==(const PackListing& other) const {

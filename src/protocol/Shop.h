@@ -3,6 +3,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Value.h"
+#include "protocol/Loyalty.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -235,6 +236,9 @@ struct PackListing {
     std::string claimProgressText;
     std::string actionUrl;
     std::string clientTarget;
+
+    /// Of the monthly loyalty's pack, which its type names.
+    std::optional<LoyaltyPack> loyalty;
 
     Value document;
 

@@ -40,6 +40,8 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                    {LoyaltyPhase::Disabled, "disabled"},
                                    {LoyaltyPhase::Expired, "expired"},
                                    {LoyaltyPhase::NotPresented, "not_presented"}});
+    expectWireNames<LoyaltySource>(
+        {{LoyaltySource::Monthly, "monthly"}, {LoyaltySource::InitialAllTime, "initial_all_time"}});
     expectWireNames<CampaignAction>({{CampaignAction::Preview, "preview"}, {CampaignAction::Create, "create"}});
     expectWireNames<CampaignAudience>(
         {{CampaignAudience::All, "all"}, {CampaignAudience::Users, "users"}, {CampaignAudience::Segment, "segment"}});

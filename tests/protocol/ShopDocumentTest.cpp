@@ -29,13 +29,18 @@ TEST(ShopDocumentTest, TheShopIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
         R"("referredPlayerProgressText":"1/10"},"packages":[)"
         R"({"packageType":"referral_referred_players","sku":"referral_referred_players","pageId":"referrals",)"
         R"("titleID":"referral_referred_players_pack","hasHeader":true,"price":-1,"currency":"gem","contents":[],)"
-        R"("soldOut":false,"referredPlayerPendingCount":1,"claimProgressText":"1/10"}]}],)"
+        R"("soldOut":false,"referredPlayerPendingCount":1,"claimProgressText":"1/10"}]},)"
+        R"({"pageId":"monthly_loyalty","numRows":1,"packages":[{"packageType":"monthly_loyalty","sku":"monthly_loyalty",)"
+        R"("pageId":"monthly_loyalty",)"
+        R"("price":0,"contents":[],"soldOut":false,"rewardMonth":"2027-02","rewardGems":12,"maxRewardGems":300,)"
+        R"("sourceKind":"initial_all_time","sourceMonth":"2027-01","historyCutoffAt":1801000000000,)"
+        R"("claimExpiresAt":1803000000000,"hasInitialExclusions":true}]}],)"
         R"("monthlyLoyalty":{"isEnable":true},"shopAttention":{"active":true},)"
         R"("priceTransition":{"active":true,"remainingSeconds":120,"titleId":"t","bodyId":"b"}})";
     EXPECT_EQ(rewritten(shop), shop);
 
     const UserShop read = readUserShop(parseJson(shop));
-    ASSERT_EQ(read.pages.size(), 2u);
+    ASSERT_EQ(read.pages.size(), 3u);
     const PackListing& offer = read.pages[0].packs.at(0);
     EXPECT_EQ(offer.contents.at(0).type, PackItemType::Chest);
     EXPECT_EQ(offer.contents.at(0).chestId(), 3);
@@ -45,6 +50,12 @@ TEST(ShopDocumentTest, TheShopIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
     const PackListing& referred = read.pages[1].packs.at(0);
     EXPECT_EQ(referred.standing.canClaimReferred, true);
     EXPECT_EQ(referred.standing.playerTag, "QX2");
+    EXPECT_FALSE(referred.loyalty);
+    const std::optional<LoyaltyPack>& loyalty = read.pages[2].packs.at(0).loyalty;
+    ASSERT_TRUE(loyalty);
+    EXPECT_EQ(loyalty->source, LoyaltySource::InitialAllTime);
+    EXPECT_EQ(loyalty->rewardGems, 12);
+    EXPECT_EQ(loyalty->claimExpiresAt, 1'803'000'000'000);
     EXPECT_TRUE(read.attention && read.priceTransition.active && read.listsPages);
 }
 

@@ -62,34 +62,30 @@ Value Loyalty::state(UserId user) {
                           {LOYALTY_OWNER, user},
                           {LOYALTY_ACCOUNT_ELIGIBLE, true},
                           {available ? LOYALTY_CLAIM_EXPIRES_AT : LOYALTY_NEXT_REFRESH_AT, monthStart(1)},
-                          {LOYALTY_SHOP_PAGE, available ? shopPage(user) : Value()}});
+                          {LOYALTY_SHOP_PAGE, available ? shopPageDocument(shopPage(user)) : Value()}});
 }
 
-Value Loyalty::shopPage(UserId user) {
+ShopPageListing Loyalty::shopPage(UserId user) {
     const int gems = gemsDue(user);
-    const Value contents = Value::array({Value::object({{PACK_ITEM_TYPE, wireName(PackItemType::Currency)},
-                                                        {PACK_ITEM_ID, CURRENCY_GEM},
-                                                        {PACK_ITEM_GRAPHIC, "shop_item_gem2"},
-                                                        {PACK_ITEM_QUANTITY, gems}})});
-    const Value pack =
-        Value::object({{PACK_SKU, MONTHLY_LOYALTY},
-                       {PACK_TYPE, MONTHLY_LOYALTY},
-                       {PACK_TITLE, "monthly_loyalty_pack"},
-                       {PACK_PRICE, 0},
-                       {PACK_CURRENCY, CURRENCY_GEM},
-                       {PACK_BG_COLOR, "green"},
-                       {PACK_CONTENTS, contents},
-                       {LOYALTY_REWARD_MONTH, monthOf(now())},
-                       {LOYALTY_REWARD_GEMS, gems},
-                       {LOYALTY_MAX_REWARD_GEMS, _rules["maxGems"]},
-                       {LOYALTY_SOURCE_KIND, _histories.get(user).claimedGems.empty() ? "initial_all_time" : "monthly"},
-                       {LOYALTY_SOURCE_MONTH, monthOf(monthStart() - 1)},
-                       {LOYALTY_HISTORY_CUTOFF_AT, monthStart()},
-                       {LOYALTY_CLAIM_EXPIRES_AT, monthStart(1)}});
-    return Value::object({{PACK_PAGE_ID, MONTHLY_LOYALTY},
-                          {PAGE_COLOR, "green"},
-                          {PAGE_ROWS, 1},
-                          {PAGE_PACKAGES, Value::array({pack})}});
+    const bool initial = _histories.get(user).claimedGems.empty();
+    PackListing pack{.type = MONTHLY_LOYALTY,
+                     .sku = MONTHLY_LOYALTY,
+                     .price = 0,
+                     .currency = CURRENCY_GEM,
+                     .contents = {{.type = PackItemType::Currency,
+                                   .id = CURRENCY_GEM,
+                                   .graphic = "shop_item_gem2",
+                                   .quantity = gems}},
+                     .titleId = "monthly_loyalty_pack",
+                     .color = "green",
+                     .loyalty = LoyaltyPack{.rewardMonth = monthOf(now()),
+                                            .rewardGems = gems,
+                                            .maxRewardGems = _rules["maxGems"].asInt(),
+                                            .source = initial ? LoyaltySource::InitialAllTime : LoyaltySource::Monthly,
+                                            .sourceMonth = monthOf(monthStart() - 1),
+                                            .historyCutoffAt = monthStart(),
+                                            .claimExpiresAt = monthStart(1)}};
+    return {.id = MONTHLY_LOYALTY, .color = "green", .rows = 1, .packs = {std::move(pack)}};
 }
 
 // Whatever names a month is settled for good: with its receipt if it was ever granted, and otherwise without.

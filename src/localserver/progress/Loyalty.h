@@ -5,6 +5,7 @@
 
 #include "localserver/Feature.h"
 #include "localserver/player/Players.h"
+#include "protocol/Shop.h"
 
 namespace brannoc::localserver {
 
@@ -29,7 +30,7 @@ private:
     std::string_view claim(UserId user, const std::string& month, int expectedGems);
     void countDay(UserId user);
     int gemsDue(UserId user);
-    Value shopPage(UserId user);
+    ShopPageListing shopPage(UserId user);
 
     /// The beginning of this month, or of one so many months on.
     Millis monthStart(int offset = 0) const;

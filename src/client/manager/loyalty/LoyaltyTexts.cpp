@@ -3,7 +3,6 @@
 #include "client/lang/TextManager.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Calendar.h"
-#include "platform/core/Value.h"
 #include "protocol/Loyalty.h"
 
 #include <algorithm>
@@ -15,8 +14,8 @@ constexpr std::string_view REASON_CODES[] = {LOYALTY_REFUSED_DISABLED, LOYALTY_R
                                              LOYALTY_REFUSED_EXPIRED, LOYALTY_REFUSED_STATE_CHANGED,
                                              LOYALTY_REFUSED_EVIDENCE_INCOMPLETE};
 
-std::string dated(std::string_view key, const Value& epochMs) {
-    return format(key, {{"date", dateText(epochMs.asInt64())}, {"zone", "UTC"}});
+std::string dated(std::string_view key, std::int64_t epochMs) {
+    return format(key, {{"date", dateText(epochMs)}, {"zone", "UTC"}});
 }
 
 }  // namespace
@@ -39,15 +38,15 @@ std::string dateText(std::int64_t epochMs) {
     return formatText("{} {:02}:{:02}", brannoc::dateText(moment), moment.hour, moment.minute);
 }
 
-std::string summary(const Value& pack) {
-    const bool initial = pack["sourceKind"].asText() == "initial_all_time";
+std::string summary(const LoyaltyPack& pack) {
+    const bool initial = pack.source == LoyaltySource::InitialAllTime;
     std::vector<std::string> lines{
         format(initial ? "monthly_loyalty_initial_description" : "monthly_loyalty_monthly_description",
-               {{"cap", StringUtil::formatCount("count_gem", pack["maxRewardGems"].asNumber())}}),
-        initial ? dated("monthly_loyalty_initial_period", pack["historyCutoffAt"])
-                : format("monthly_loyalty_monthly_period", {{"month", pack["sourceMonth"].asText()}}),
-        dated("monthly_loyalty_deadline", pack["claimExpiresAt"])};
-    if (pack["hasInitialExclusions"].asBool()) {
+               {{"cap", StringUtil::formatCount("count_gem", pack.maxRewardGems)}}),
+        initial ? dated("monthly_loyalty_initial_period", pack.historyCutoffAt)
+                : format("monthly_loyalty_monthly_period", {{"month", pack.sourceMonth}}),
+        dated("monthly_loyalty_deadline", pack.claimExpiresAt)};
+    if (pack.hasInitialExclusions) {
         lines.push_back(TextManager::getString("monthly_loyalty_transition"));
     }
     return join(lines, "\n");

@@ -6,7 +6,7 @@
 
 namespace brannoc {
 
-class Value;
+struct LoyaltyPack;
 
 namespace LoyaltyTexts {
 
@@ -20,7 +20,7 @@ std::string format(std::string_view key, std::initializer_list<std::pair<std::st
 /// "2027-01-04 12:00", in UTC.
 std::string dateText(std::int64_t epochMs);
 /// The lines under the pack in the shop.
-std::string summary(const Value& pack);
+std::string summary(const LoyaltyPack& pack);
 
 }  // namespace LoyaltyTexts
 }  // namespace brannoc

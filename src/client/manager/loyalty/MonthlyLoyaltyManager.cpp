@@ -24,8 +24,14 @@ constexpr std::int64_t MAX_RETRY_MS = 60'000;
 constexpr int MAX_DOUBLINGS = 4;
 constexpr std::int64_t SHOP_REFRESH_PAUSE_MS = 1'000;
 
+/// Of a whole number.
+bool isRewardAmount(const std::optional<double>& gems) {
+    return gems && *gems >= 1 && *gems <= MAX_REWARD_GEMS;
+}
+
+/// Of a receipt, which is kept as it came.
 bool isRewardAmount(const Value& gems) {
-    return gems.isInteger() && gems.asNumber() >= 1 && gems.asNumber() <= MAX_REWARD_GEMS;
+    return gems.isInteger() && isRewardAmount(gems.optionalNumber());
 }
 
 bool isHubReady() {
@@ -120,13 +126,13 @@ void MonthlyLoyaltyManager::onTick() {
     }
 }
 
-void MonthlyLoyaltyManager::claim(const Value& pack) {
-    if (pending() || page().isAbsent() || !isHubReady() ||
-        pack[LOYALTY_REWARD_MONTH].asText() != _account.state->rewardMonth ||
-        !isRewardAmount(pack[LOYALTY_REWARD_GEMS])) {
+void MonthlyLoyaltyManager::claim(const PackListing& pack) {
+    const LoyaltyPack offered = pack.loyalty.value_or(LoyaltyPack{});
+    if (pending() || !page() || !isHubReady() || offered.rewardMonth != _account.state->rewardMonth ||
+        !isRewardAmount(offered.rewardGems)) {
         return;
     }
-    record().pending = LoyaltyRecord::Claim{_account.state->rewardMonth, pack[LOYALTY_REWARD_GEMS].asInt()};
+    record().pending = LoyaltyRecord::Claim{_account.state->rewardMonth, toInt32(*offered.rewardGems)};
     if (record().save(_scope)) {
         clearReason();
         send(LoyaltyAction::Claim, record().pending->month);
@@ -270,12 +276,12 @@ void MonthlyLoyaltyManager::setReason(std::string reason) {
     _account.reason = record().accountExcluded ? "" : std::move(reason);
 }
 
-Value MonthlyLoyaltyManager::page() const {
+std::optional<ShopPageListing> MonthlyLoyaltyManager::page() const {
     const std::optional<LoyaltyState>& state = _account.state;
     const bool offered = state && state->isEnable && state->phase == LoyaltyPhase::Available &&
-                         state->shopPage.isObject() && !record().accountExcluded &&
-                         !record().claimedMonths.contains(state->rewardMonth) && !hasPassed(_account.deadline);
-    return offered ? state->shopPage : Value();
+                         !record().accountExcluded && !record().claimedMonths.contains(state->rewardMonth) &&
+                         !hasPassed(_account.deadline);
+    return offered ? state->shopPage : std::nullopt;
 }
 
 bool MonthlyLoyaltyManager::notificationsAllowed() const {
@@ -316,8 +322,8 @@ void MonthlyLoyaltyManager::placePage() const {
     }
     std::vector<ShopPageListing>& pages = shopConfig()->pages;
     std::erase_if(pages, [](const ShopPageListing& each) { return each.id == MONTHLY_LOYALTY; });
-    if (const Value current = page(); !current.isAbsent()) {
-        pages.push_back(readShopPage(current));
+    if (std::optional<ShopPageListing> current = page()) {
+        pages.push_back(std::move(*current));
     }
 }
 

@@ -26,10 +26,10 @@ public:
     void activateShop();
     void deactivateShop() { _shopActive = false; }
     /// Does nothing for a pack that is not the one on offer, or while a claim is pending.
-    void claim(const Value& pack);
+    void claim(const PackListing& pack);
     bool pending() const { return record().pending.has_value(); }
-    /// Absent while nothing is on offer.
-    Value page() const;
+    /// Nothing while nothing is on offer.
+    std::optional<ShopPageListing> page() const;
 
     // For the lobby.
     bool notificationsAllowed() const;

@@ -6,6 +6,7 @@ namespace brannoc {
 
 LoyaltyState LoyaltyState::read(const Value& state) {
     const Value& owner = state[LOYALTY_OWNER];
+    const Value& page = state[LOYALTY_SHOP_PAGE];
     return {.stated = state.has(LOYALTY_ENABLED),
             .isEnable = state[LOYALTY_ENABLED].asBool(),
             .phase = fromWireName<LoyaltyPhase>(state[LOYALTY_PHASE].textOr("")),
@@ -14,7 +15,7 @@ LoyaltyState LoyaltyState::read(const Value& state) {
             .accountEligible = state[LOYALTY_ACCOUNT_ELIGIBLE].optionalBool(),
             .owner = owner.hasValue() ? std::optional(owner.asInt()) : std::nullopt,
             .endsAt = state[LOYALTY_CLAIM_EXPIRES_AT].int64Or(state[LOYALTY_NEXT_REFRESH_AT].asInt64()),
-            .shopPage = state[LOYALTY_SHOP_PAGE]};
+            .shopPage = page.isObject() ? std::optional(readShopPage(page)) : std::nullopt};
 }
 
 LoyaltyAnswer LoyaltyAnswer::read(const Value& answer) {

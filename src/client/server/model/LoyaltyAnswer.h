@@ -4,6 +4,7 @@
 
 #include "platform/core/Value.h"
 #include "protocol/Loyalty.h"
+#include "protocol/Shop.h"
 
 #include <optional>
 
@@ -26,7 +27,7 @@ struct LoyaltyState {
     /// refreshed; 0 for never.
     std::int64_t endsAt = 0;
     /// The page of the shop that offers the pack.
-    Value shopPage = {};
+    std::optional<ShopPageListing> shopPage = {};
 };
 
 struct LoyaltyAnswer {

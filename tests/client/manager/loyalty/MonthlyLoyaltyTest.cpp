@@ -14,7 +14,7 @@ MonthlyLoyaltyManager& loyalty() {
 }
 
 void claimOfferedPack() {
-    loyalty().claim(loyalty().page()["packages"].items().at(0));
+    loyalty().claim(loyalty().page().value().packs.at(0));
 }
 
 class LoyaltyClaimTest : public LobbyFixture {
@@ -37,7 +37,7 @@ protected:
 TEST_F(LoyaltyClaimTest, HoweverTheGameIsKilledTheGemsComeOnce) {
     enterLobby("gems=0");
     visitShop();
-    EXPECT_TRUE(loyalty().page().isAbsent());
+    EXPECT_FALSE(loyalty().page());
 
     startNextMonth();
     play("server fault silent");
@@ -56,13 +56,14 @@ TEST_F(LoyaltyClaimTest, HoweverTheGameIsKilledTheGemsComeOnce) {
     play("wait @monthly_loyalty_success\nrestart\nwait scene SCENE_MENU");
     visitShop();
     play("expect no @monthly_loyalty_success\nexpect gems = 10");
-    EXPECT_TRUE(loyalty().page().isAbsent());
+    EXPECT_FALSE(loyalty().page());
 }
 
 class LoyaltyRulesTest : public HubFixture {
 protected:
     static Value state(std::int64_t serverTime, const char* phase = "available", const char* month = "2027-01") {
-        const Value pack = Value::object({{"rewardMonth", month}, {"rewardGems", 40}});
+        const Value pack =
+            Value::object({{"packageType", MONTHLY_LOYALTY}, {"rewardMonth", month}, {"rewardGems", 40}});
         return Value::object(
             {{"isEnable", true},
              {"state", phase},
@@ -104,7 +105,8 @@ TEST_F(LoyaltyRulesTest, IgnoresStaleAndForeignStatesAndExpiresOnTheServersClock
 TEST_F(LoyaltyRulesTest, KeepsAskingUntilAValidReceiptSettlesTheClaim) {
     offer(state(1000));
     for (const double gems : {0.0, 12.5, 10'001.0})
-        loyalty().claim(Value::object({{"rewardMonth", "2027-01"}, {"rewardGems", gems}}));
+        loyalty().claim(readPackListing(
+            Value::object({{"packageType", MONTHLY_LOYALTY}, {"rewardMonth", "2027-01"}, {"rewardGems", gems}})));
     EXPECT_FALSE(loyalty().pending());
 
     claimOfferedPack();

@@ -179,7 +179,7 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
         onPriceTransitionExpired();
 
     if (package.kind == Kind::Loyalty) {
-        MonthlyLoyaltyManager::instance().claim(package.listing.document);
+        MonthlyLoyaltyManager::instance().claim(package.listing);
     } else if (package.isReferral()) {
         _referrals->onTap(package, overlayHost());
     } else {
