@@ -27,8 +27,6 @@ constexpr Color MISS_COLOR = 0xFFE08A;
 constexpr Color CLOSE_COLOR = 0xC8FF9E;
 constexpr Color COLLISION_COLOR = 0xB5F4FF;
 constexpr Color SHIELD_COLOR = 0x9FD8FF;
-/// Both shots of a collision tell of it; one word is enough.
-constexpr double SAME_COLLISION = 30;
 constexpr double MARK_POP_SECONDS = 0.3;
 
 const char* textKeyOf(Miss miss) {
@@ -89,20 +87,22 @@ void ShotReadout::showStopped(Point at, Stop stop) {
 }
 
 void ShotReadout::showCollision(Point at) {
-    if (BattleReplayContext::silent() || at.distanceTo(_lastCollision) < SAME_COLLISION)
+    // Both shots of a collision tell of it, and the pieces of volleys that meet at once meet side by side: while its
+    // word is shown, it tells of every collision nearer to it than the word is wide.
+    const TextBox* const shown = _collisionWord.get();
+    if (BattleReplayContext::silent() || (shown && at.distanceTo(_lastCollision) < shown->localBounds().width))
         return;
     _lastCollision = at;
-    say(TextManager::getString("shots_collided"), at, COLLISION_COLOR);
+    _collisionWord = say(TextManager::getString("shots_collided"), at, COLLISION_COLOR);
 }
 
 void ShotReadout::clear() {
     if (Image* const mark = _mark.get())
         mark->dispose();
     _mark = {};
-    _lastCollision = {-1, -1};
 }
 
-void ShotReadout::say(const std::string& text, Point at, Color color) {
+Weak<TextBox> ShotReadout::say(const std::string& text, Point at, Color color) {
     const auto word = _layer.addChild(make<TextBox>("", TextBoxFormat::title(WORD_SIZE, color).singleLine()));
     word->setText(text);
     word->setName("shot_readout");
@@ -116,6 +116,7 @@ void ShotReadout::say(const std::string& text, Point at, Color color) {
     tween(*word, WORD_POP_SECONDS).scaleTo(1).ease(Ease::OutBack);
     tween(*word, WORD_SECONDS).yTo(word->y() - WORD_RISE).ease(Ease::Out);
     tween(*word, WORD_FADE_SECONDS).delay(WORD_SECONDS).fadeTo(0).thenDispose();
+    return word.get();
 }
 
 }  // namespace brannoc

@@ -10,6 +10,7 @@
 namespace brannoc {
 
 class Image;
+class TextBox;
 
 enum class Miss {
     Close,
@@ -46,11 +47,12 @@ public:
     void clear();
 
 private:
-    void say(const std::string& text, Point at, Color color);
+    Weak<TextBox> say(const std::string& text, Point at, Color color);
 
     Sprite& _layer;
     Weak<Image> _mark;
-    Point _lastCollision{-1, -1};
+    Weak<TextBox> _collisionWord;
+    Point _lastCollision;
 };
 
 }  // namespace brannoc

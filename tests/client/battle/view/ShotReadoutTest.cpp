@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "client/battle/view/BattleStage.h"
+
 namespace brannoc {
 namespace {
 
@@ -32,6 +36,28 @@ TEST(ShotReadoutTest, AMissIsReadAlongTheLineToTheTarget) {
         EXPECT_EQ(readMiss(c.shooterX, c.targetX, c.landedX, c.power, c.leftField), c.miss)
             << c.shooterX << " to " << c.targetX << ", down at " << c.landedX << (c.leftField ? ", gone out" : "");
     }
+}
+
+class ShotWordsTest : public BattleStage {
+protected:
+    static auto words() {
+        return std::ranges::count_if(stage().children(),
+                                     [](const DisplayObject* each) { return each->name() == "shot_readout"; });
+    }
+};
+
+// The pieces of volleys that meet at once, as a brawl's often do, meet side by side: one word tells of them all. A
+// collision far from it, or one after it has gone, has a word of its own.
+TEST_F(ShotWordsTest, CollisionsSideBySideAreToldOfOnce) {
+    ShotReadout readout(stage());
+    for (const Point at : {Point(600, 300), Point(600, 300), Point(660, 310), Point(720, 290), Point(560, 320)})
+        readout.showCollision(at);
+    EXPECT_EQ(words(), 1);
+    readout.showCollision({1200, 300});
+    EXPECT_EQ(words(), 2);
+    advance(ShotReadout::WORD_SECONDS * 1000 + 1000);
+    readout.showCollision({660, 310});
+    EXPECT_EQ(words(), 1);
 }
 
 }  // namespace
