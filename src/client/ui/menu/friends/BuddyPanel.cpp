@@ -1,7 +1,6 @@
 #include "client/ui/menu/friends/BuddyPanel.h"
 
 #include "client/config/BuildConfig.h"
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/BuddyManager.h"
@@ -11,6 +10,7 @@
 #include "client/server/traffic/InvitationTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/component/CatalogPaneHeader.h"
 #include "client/ui/menu/friends/BuddyList.h"
 #include "client/ui/text/TextBox.h"
@@ -50,7 +50,7 @@ constexpr double ERROR_SECONDS = 1.2;
 /// The two cards trade sides in a right-to-left language, so that the actions come first to its reader too.
 void dressAsCard(Control& card, const Rect& area) {
     card.setBackgroundSkin(make<Image>(keshTexture("flat_panel_bg"), KeshTheme::FLAT_PANEL_SCALE9_GRID));
-    card.setPosition(isRightToLeft() ? PANE_SIZE.x - area.right() : area.x, area.y);
+    card.setPosition(readingArea(area, PANE_SIZE.x).topLeft());
     card.setSize(area.width, area.height);
 }
 

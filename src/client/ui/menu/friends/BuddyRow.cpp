@@ -4,6 +4,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Alert.h"
@@ -31,7 +32,7 @@ BuddyRow::BuddyRow(BuddyData buddy, double width, bool isBlockedRow)
     _optionsButton->setName("buddy_options_btn");
     _optionsButton->setIcon(keshTexture("icon_more"));
     _optionsButton->setSize(OPTIONS_WIDTH, HEIGHT);
-    _optionsButton->setX(isRightToLeft() ? 0 : width - OPTIONS_WIDTH);
+    _optionsButton->setX(readingX(width - OPTIONS_WIDTH, OPTIONS_WIDTH, width));
 }
 
 void BuddyRow::initialize() {

@@ -2,6 +2,7 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/text/TextBoxFormat.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "platform/controls/ToggleButton.h"
@@ -38,17 +39,17 @@ BuddyRowPlain::BuddyRowPlain(BuddyData buddy, double width, double reserved) : _
     const bool mirrored = isRightToLeft();
     const double checkWidth = width - reserved - STATUS_ROOM - MARGIN;
     _check = addChild(make<Check>());
-    _check->setX(mirrored ? width - MARGIN - checkWidth : MARGIN);
+    _check->setX(readingX(MARGIN, checkWidth, width));
     _check->setSize(checkWidth, HEIGHT);
     _check->setIconPosition(mirrored ? IconPosition::Right : IconPosition::Left);
-    _check->setHorizontalAlign(mirrored ? HAlign::Right : HAlign::Left);
+    _check->setHorizontalAlign(readingStart());
     KeshTheme::applyButtonTypography(*_check, TextBoxFormat::global(NAME_SIZE).digitsAsWritten().textFormat(),
                                      TextBoxFormat::global(NAME_SIZE, DISABLED_COLOR).digitsAsWritten().textFormat());
 
     _status = addChild(make<Image>(keshTexture(statusOf(_buddy).texture)));
     _status->alignPivot();
     const double statusX = width - reserved - STATUS_ROOM / 2;
-    _status->setPosition(mirrored ? width - statusX : statusX, HEIGHT / 2);
+    _status->setPosition(readingX(statusX, 0, width), HEIGHT / 2);
 }
 
 void BuddyRowPlain::initialize() {

@@ -1,8 +1,8 @@
 #include "client/ui/menu/support/SupportTicketRow.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/server/model/SupportRecords.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/core/Text.h"
@@ -42,10 +42,9 @@ SupportTicketRow::SupportTicketRow(const SupportTicket& ticket, double rowWidth)
     const auto badge = addChild(make<Button>(TextManager::getString("support_" + ticket.status), badgeStyle(ticket)));
     badge->setTouchable(false);
     badge->setSize(badgeWidth, BADGE_HEIGHT);
-    badge->setPosition(isRightToLeft() ? PADDING : rowWidth - PADDING - badgeWidth, (HEIGHT - BADGE_HEIGHT) / 2);
+    badge->setPosition(readingX(rowWidth - PADDING - badgeWidth, badgeWidth, rowWidth), (HEIGHT - BADGE_HEIGHT) / 2);
 
-    Rect line{isRightToLeft() ? badgeWidth + 2 * PADDING : PADDING, PADDING, innerWidth - badgeWidth - PADDING,
-              LINE_HEIGHT};
+    Rect line = readingArea({PADDING, PADDING, innerWidth - badgeWidth - PADDING, LINE_HEIGHT}, rowWidth);
     addChild(make<TextBox>(line, (ticket.unread ? "● " : "") + ticket.reference,
                            TextBoxFormat::title(24).singleLine().shrinkTo(18)));
     line.y += LINE_HEIGHT;
