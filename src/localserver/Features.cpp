@@ -88,6 +88,8 @@ void addFeatures(Server& server) {
     server.add<ChestLoot>();
     server.add<Inventory>();
     server.add<Chests>();
+    // Before those that count a battle's medals, so that they count a lesson's prize too.
+    server.add<Tutorials>();
 
     server.add<Profiles>();
     server.add<Achievements>();
@@ -101,7 +103,6 @@ void addFeatures(Server& server) {
     server.add<PiggyBanks>();
     server.add<Purchases>();
     server.add<Referrals>();
-    server.add<Tutorials>();
     server.add<BattlePass>();
     server.add<ChallengeBanner>();
     server.add<Challenges>();

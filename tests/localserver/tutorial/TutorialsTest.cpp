@@ -3,9 +3,11 @@
 #include "localserver/battle/Match.h"
 #include "localserver/player/Players.h"
 #include "platform/core/Text.h"
+#include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Progress.h"
 #include "protocol/Tutorial.h"
 
 namespace brannoc::localserver {
@@ -130,6 +132,24 @@ TEST_F(TutorialsTest, EachBattlePaysOnceAndADefeatNoMoreThanAnyVictory) {
         playUntil(ann, battle::BattleState::Finished);
         EXPECT_EQ(ann.actions.getArray(KEY_BATTLE_CHEST_RESULT).size(), round == 0 ? 1U : 0U);
     }
+}
+
+// The week's league counts the medals that a lesson pays as it counts a duel's, so the board and the top bar agree.
+TEST_F(TutorialsTest, ALessonsMedalsCountInTheWeeksLeague) {
+    Contender& ann = contender("Ann");
+    begin(ann, "tutorialBattle4");
+    command("tanks Ann enemies health=0");
+    playUntil(ann, battle::BattleState::Finished);
+    const int medals = feature<Players>().get(ann.client.user()).medals;
+    ASSERT_GT(medals, 0);
+
+    const TypedObject board = ann.client.call(REQ_USER_LEADERBOARD);
+    const TypedArray& entries = board.getArray(KEY_LEADERBOARD_ENTRIES);
+    const auto own = std::ranges::find_if(entries, [&](const TypedValue& entry) {
+        return entry.asObject().getLong(KEY_DB_USER_ID) == ann.client.user();
+    });
+    ASSERT_NE(own, entries.end());
+    EXPECT_EQ(own->asObject().getInt(KEY_LEADERBOARD_SCORE), medals);
 }
 
 }  // namespace
