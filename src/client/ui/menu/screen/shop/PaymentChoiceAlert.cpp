@@ -6,10 +6,12 @@
 #include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Header.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
-#include "platform/core/Value.h"
 #include "platform/display/Touch.h"
 #include "protocol/Shop.h"
+
+#include <cmath>
 
 namespace brannoc {
 
@@ -17,25 +19,23 @@ namespace {
 
 constexpr double CLOSE_SIZE = 45;
 
-std::string describeQuote(const Value& quote) {
-    const std::string titleKey = quote[PACK_TITLE].asText();
-    std::vector<std::string> lines{titleKey.empty() ? quote[PACK_NAME].textOr(quote[PACK_SKU].asText())
-                                                    : TextManager::getString(titleKey)};
-    for (const Value& item : quote[PACK_CONTENTS].items()) {
-        const bool isCurrency = fromWireName<PackItemType>(item[PACK_ITEM_TYPE].asText()) == PackItemType::Currency;
-        const Value& nameKey = isCurrency ? item[PACK_ITEM_ID] : item[PACK_ITEM_TYPE];
-        const Value& count = item[PACK_ITEM_QUANTITY];
-        const double quantity = count.asBool() ? count.asNumber() : 1;
-        lines.push_back(StringUtil::formatAmount(nameKey.asText(), quantity, StringUtil::thousandSeparated(quantity)));
+std::string describeQuote(const PackListing& quote) {
+    std::vector<std::string> lines{quote.titleId.empty() ? quote.name.value_or(quote.sku)
+                                                         : TextManager::getString(quote.titleId)};
+    for (const PackItem& item : quote.contents) {
+        const std::string_view kind = item.type ? wireName(*item.type) : "";
+        const std::string_view nameKey = item.type == PackItemType::Currency ? std::string_view(item.id) : kind;
+        const double quantity = item.quantity && *item.quantity != 0 ? *item.quantity : 1;
+        lines.push_back(StringUtil::formatAmount(nameKey, quantity, StringUtil::thousandSeparated(quantity)));
     }
-    const Value& price = quote[PACK_PRICE];
-    lines.push_back(StringUtil::formatAmount(quote[PACK_CURRENCY].asText(), price.asNumber(), price.asText()));
+    const std::string priceText = std::isnan(quote.price) ? "" : numberText(quote.price);
+    lines.push_back(StringUtil::formatAmount(quote.currency.value_or(""), quote.price, priceText));
     return join(lines, "\n");
 }
 
 }  // namespace
 
-PaymentChoiceAlert::PaymentChoiceAlert(const Value& quote)
+PaymentChoiceAlert::PaymentChoiceAlert(const PackListing& quote)
     : Alert({.title = TextManager::getString("confirm"), .message = describeQuote(quote)}) {}
 
 void PaymentChoiceAlert::initialize() {

@@ -5,12 +5,12 @@
 
 namespace brannoc {
 
-class Value;
+struct PackListing;
 
 /// It raises CONFIRM from its button. Leaving the stage without that is a no.
 class PaymentChoiceAlert final : public Alert {
 public:
-    explicit PaymentChoiceAlert(const Value& quote);
+    explicit PaymentChoiceAlert(const PackListing& quote);
 
 private:
     void initialize() override;

@@ -114,7 +114,7 @@ void ShopPurchaseController::reviewQuote(const std::string& id, const Value& quo
     if (!needsReview(request.pack, quote))
         return PurchaseCoordinator::instance().confirm(id);
 
-    PaymentChoiceAlert& alert = *popUps().add(make<PaymentChoiceAlert>(quote));
+    PaymentChoiceAlert& alert = *popUps().add(make<PaymentChoiceAlert>(readPackListing(quote)));
     request.review = &alert;
     listen(alert, REMOVED_FROM_STAGE, [this, id] { cancelRequest(id); });
     // The coordinator refuses this once the request has left the foreground, as it does with the account or the
