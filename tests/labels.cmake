@@ -226,6 +226,8 @@ set(BRANNOC_CROSS_LABELS
     battle/BulletsTest=whole
     client/util/SaveAuthTest=whole
     client/lang/LanguageLoaderTest=whole
+    journeys/lobby/newcomer-screens=play
+    journeys/battle/first-duels=play
 )
 
 # Journeys that run once more on another device, in another language and, unless the size is `-`, on another screen:
@@ -252,4 +254,14 @@ set(BRANNOC_JOURNEY_DEVICES
     tutorial/arsenal-remarks=fa:-
     shop/buy=fa:1024x768
     lobby/decks=ar:-
+    lobby/newcomer-screens=de:-
+    lobby/newcomer-screens=fa:-
+    lobby/newcomer-screens=en:1024x768
+    lobby/newcomer-screens=de:1024x768
+    lobby/newcomer-screens=fa:1024x768
+    battle/first-duels=de:-
+    battle/first-duels=fa:-
+    battle/first-duels=en:1024x768
+    battle/first-duels=de:1024x768
+    battle/first-duels=fa:1024x768
 )
