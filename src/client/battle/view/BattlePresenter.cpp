@@ -103,7 +103,7 @@ std::shared_ptr<IBulletView> BattlePresenter::makeBulletView(const WeaponElement
 std::shared_ptr<IShieldView> BattlePresenter::makeShieldView(const WeaponElementPropShield& shield,
                                                              const ShieldModel& model) {
     const std::string texture = shield.graphicName.empty() ? DEFAULT_SHIELD_TEXTURE : shield.graphicName;
-    const auto view = _view->layer(FieldLayer::Shots).addChild(make<ShieldView>(shield, model.angle(), texture));
+    const auto view = _view->layer(FieldLayer::Shields).addChild(make<ShieldView>(shield, model.angle(), texture));
     view->showAt(model.position());
     view->setScale(0.2);
     view->setAlpha(0);

@@ -33,12 +33,13 @@ enum class FieldLayer {
     Terrain,
     Tracer,
     Tanks,
+    Shields,  ///< over the tank that raised them, and beneath the plates, which stay readable through them
     Badges,
     Bars,  ///< health bars, whose numbers are among the labels
     Labels,
     MuzzleSmoke,
     Trails,
-    Shots,  ///< bullets and shields
+    Shots,  ///< bullets
     Effects,
     Overlay,  ///< effects that dispose themselves
 };

@@ -79,7 +79,8 @@ TEST_F(BattleGalleryTest, EveryWeaponHasItsArtAndLeavesNothingBehind) {
 
         enter(BattleState::Scoring);
         play(240);
-        for (const FieldLayer layer : {FieldLayer::Trails, FieldLayer::Shots, FieldLayer::Effects, FieldLayer::Overlay})
+        for (const FieldLayer layer :
+             {FieldLayer::Trails, FieldLayer::Shields, FieldLayer::Shots, FieldLayer::Effects, FieldLayer::Overlay})
             EXPECT_EQ(numShown(layer), 0) << static_cast<int>(layer);
     }
 }

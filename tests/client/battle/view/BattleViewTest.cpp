@@ -259,6 +259,22 @@ TEST_F(BattleViewTest, AShieldsArcIsCentredOnItsAim) {
         EXPECT_EQ(arc.hitTest(view->localTo(arc, point)) != nullptr, isCovered) << point.x << "," << point.y;
 }
 
+// A shield stands over the tank that raised it, and beneath every tank's plate: names, health and levels stay readable
+// through it.
+TEST_F(BattleViewTest, AShieldLiesOverItsTankAndBeneathThePlates) {
+    arm(1, "buckler", 2);
+    fire();
+    play(2);
+    const DisplayObject* raised = field().findChildIf([this](DisplayObject& each) {
+        return dynamic_cast<ShieldView*>(&each) && each.parent()->parent() == &field();
+    });
+    ASSERT_NE(raised, nullptr);
+    const int depth = field().childIndex(raised->parent());
+    EXPECT_GT(depth, field().childIndex(&field().layer(FieldLayer::Tanks)));
+    for (const FieldLayer plate : {FieldLayer::Badges, FieldLayer::Bars, FieldLayer::Labels})
+        EXPECT_LT(depth, field().childIndex(&field().layer(plate)));
+}
+
 TEST_F(BattleViewTest, ABulletPreviewStandsSmallerPointingDownWithoutSmoke) {
     battle::WeaponElementPropBullet bullet;
     bullet.graphicName = "no_such_bullet";
