@@ -76,10 +76,6 @@ public:
     /// from a picture of them over `background`, copied without blending, and the rest of the frame over it as before.
     /// Call it once the whole frame is recorded.
     void holdBackdrop(HeldBackdrop& held, Color background);
-    /// Narrows each call's clip to leave out the rows that a later call paints over from the target's left edge to its
-    /// right, in opaque paint, as the battle's console does the soil beneath it, and drops the calls left with nothing
-    /// to show: the software renderer shades none of those pixels. Call it once the whole frame is recorded.
-    void leaveOutCovered();
 
 private:
     struct Placed;

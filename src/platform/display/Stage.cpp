@@ -65,7 +65,6 @@ void Stage::record(Frame& frame) {
     Painter painter(frame.content, frame.width, frame.height, frame.density);
     loop().runProtected([&] { painter.draw(*this); });
     painter.holdBackdrop(_backdrop, _background);
-    painter.leaveOutCovered();
 }
 
 DisplayObject* Stage::hitTest(Point point) {

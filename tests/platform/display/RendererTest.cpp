@@ -585,57 +585,6 @@ TEST_F(RendererTest, WhatFramesBeginWithAlikeIsDrawnFromOnePictureWithTheSamePix
     drawNext(0, 3, 0);
 }
 
-/// A band of opaque paint from the screen's left edge to its right, as the battle's console is, hides the rows that it
-/// covers from everything drawn before it: their calls are clipped short of those rows, and dropped where nothing else
-/// of them shows, with the same pixels. Paint that lets anything through, or leaves a column uncovered, hides nothing.
-TEST_F(RendererTest, WhatABandAcrossTheScreenCoversIsLeftOutWithTheSamePixels) {
-    struct Case {
-        const char* name;
-        std::function<void(Quad&)> change;
-        bool hides;
-    };
-    const Case cases[] = {
-        {"opaque", [](Quad&) {}, true},
-        {"nearly opaque", [](Quad& band) { band.setAlpha(0.99); }, false},
-        {"added", [](Quad& band) { band.setBlendMode(BlendMode::Add); }, false},
-        {"a column short", [](Quad& band) { band.setWidth(99.5); }, false},
-        {"turned", [](Quad& band) { band.setRotation(0.001); }, false},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        const auto ground = show(make<Image>(Texture::fromBitmap(gradient(32))));
-        ground->setWidth(100);
-        ground->setHeight(100);
-        // Wholly beneath the band, on a page of its own.
-        const auto buried = show(make<Image>(Texture::fromBitmap(framed(10, 2, RED, GREEN))), 30, 85);
-        // Its top edge between two rows of pixels, nearer the lower one.
-        const auto band = show(make<Quad>(100, 20), 0, 80.3);
-        band->setVerticalGradient(RED, 1, GREEN, 1);
-        each.change(*band);
-        // Drawn with the band, in the same call.
-        const auto over = show(make<Quad>(40, 30, COLOR_WHITE, 0.5), 10, 70);
-
-        Frame frame;
-        stage().record(frame);
-        Frame unhidden{.width = 200, .height = 200, .density = 2, .background = BLUE};
-        Painter painter(unhidden.content, unhidden.width, unhidden.height, unhidden.density);
-        painter.draw(stage());
-        ASSERT_EQ(unhidden.content.calls.size(), 3U);
-        if (each.hides) {
-            // Row 160's centre lies above the band's edge, and row 161's below it.
-            ASSERT_EQ(frame.content.calls.size(), 2U);
-            EXPECT_EQ(frame.content.calls[0].state.clip, Rect(0, 0, 200, 161));
-            EXPECT_EQ(frame.content.calls[1], unhidden.content.calls[2]);
-        } else {
-            EXPECT_EQ(frame.content, unhidden.content);
-        }
-        const PictureDifference difference = pictureDifference(camera->capture(unhidden), camera->capture(frame));
-        EXPECT_EQ(difference.largest, 0) << difference.pixels << " pixels";
-        for (const auto& object : std::initializer_list<Ref<DisplayObject>>{ground, buried, band, over})
-            object->dispose();
-    }
-}
-
 /// A frame that reads a page both plainly and minified holds it as the slower call needs; the plain one, which covers
 /// the stage, draws its pixels exactly either way, and the minified one as though the page had never been blue-first.
 TEST_F(RendererTest, APageReadPlainlyAndMinifiedInOneFrameIsLoadedOnceAndDrawnRight) {
