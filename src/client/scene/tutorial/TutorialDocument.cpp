@@ -121,10 +121,10 @@ constexpr std::pair<const char*, void (*)(Records&, const Records&)> MIGRATIONS[
     {TUTORIAL_BATTLE_1, refreshHandPlaces},    {TUTORIAL_BATTLE_1, refreshRemarkPlaces},
     {TUTORIAL_BATTLE_2, refreshPointerPlaces}, {TUTORIAL_BATTLE_2, refreshHandPlaces},
     {TUTORIAL_BATTLE_2, refreshRemarkPlaces},  {TUTORIAL_MENU_1, addInventoryWait},
-    {TUTORIAL_MENU_1, refreshPointerPlaces},   {TUTORIAL_MENU_2, addChestIntro},
-    {TUTORIAL_MENU_2, freeRewardWait},         {TUTORIAL_MENU_2, addGiftRemark},
-    {TUTORIAL_MENU_2, refreshPointerPlaces},   {TUTORIAL_MENU_4, refreshRemarkPlaces},
-    {TUTORIAL_MENU_4, refreshPointerPlaces}};
+    {TUTORIAL_MENU_1, refreshRemarkPlaces},    {TUTORIAL_MENU_1, refreshPointerPlaces},
+    {TUTORIAL_MENU_2, addChestIntro},          {TUTORIAL_MENU_2, freeRewardWait},
+    {TUTORIAL_MENU_2, addGiftRemark},          {TUTORIAL_MENU_2, refreshPointerPlaces},
+    {TUTORIAL_MENU_4, refreshRemarkPlaces},    {TUTORIAL_MENU_4, refreshPointerPlaces}};
 
 }  // namespace
 
