@@ -111,6 +111,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/general/ChatBubbleTest=whole
     client/ui/menu/clan/ClanBadgeViewTest=whole
     client/ui/menu/screen/battalion/ClanChatTest=whole
+    client/ui/menu/screen/battalion/ClanChatTest=play
     client/scene/tutorial/TutorialRulesTest=whole
     client/ui/menu/reward/RewardViewsTest=whole
     client/ui/menu/daily/RetentionRewardsPanelTest=whole

@@ -1,5 +1,6 @@
 #include "client/ui/menu/screen/battalion/ClanChatView.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/manager/clan/ClanGiftManager.h"
 #include "client/server/model/ClanData.h"
 #include "client/server/model/UserData.h"
@@ -44,7 +45,9 @@ void ClanChatView::initialize() {
     ClanGiftManager::instance().enterChat();
     editLayout<VerticalLayout>().padding = {.top = SECTION_GAP, .bottom = BOTTOM_DOCK_HEIGHT + SECTION_GAP};
     const double width = viewWidth() - COLUMN_GAP;
-    _split = addChild(make<LayoutGroup>(HorizontalLayout{.gap = COLUMN_GAP, .stretch = true}));
+    // The controls stand where the reading starts, the messages after them.
+    _split =
+        addChild(make<LayoutGroup>(HorizontalLayout{.gap = COLUMN_GAP, .stretch = true, .reversed = isRightToLeft()}));
     _split->setLayoutData({.percentHeight = 100});
     _split->addChild(buildControls(width * CONTROLS_SHARE));
     _list = _split->addChild(make<ClanChatList>(width * (1 - CONTROLS_SHARE)));

@@ -1,3 +1,4 @@
+#include "client/lang/LanguageLoader.h"
 #include "client/server/model/ClanData.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/battalion/ClanChatList.h"
@@ -64,6 +65,24 @@ TEST_F(ClanChatTest, AMessagesActionsOpenAndCloseByTaps) {
     touches.release(0, start);
     play("wait 500ms\nexpect no Callout");
 }
+
+// The chat's controls stand where the reading starts and its messages after them: from the right in Persian and Arabic,
+// as the battalion's header above them reads.
+class ClanChatSidesTest : public LobbyFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ClanChatSidesTest, TheControlsComeFirstInTheReadersDirection) {
+    play(concat("language ", GetParam()));
+    enterLobby("level=5");
+    play("server fault quiet-clans\nserver clan $me Gunners\nscreen dbattalion\nwait ClanChatList");
+    const Rect input = drive::findAll("TextInput").at(0)->stageBounds();
+    const Rect messages = drive::findAll("ClanChatList").at(0)->stageBounds();
+    if (isRightToLeft())
+        EXPECT_GE(input.x, messages.right());
+    else
+        EXPECT_LE(input.right(), messages.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClanChatSidesTest, testing::Values("en", "fa", "ar"));
 
 }  // namespace
 }  // namespace brannoc
