@@ -112,6 +112,7 @@ set(BRANNOC_CROSS_LABELS
     client/ui/menu/clan/ClanBadgeViewTest=whole
     client/ui/menu/screen/battalion/ClanChatTest=whole
     client/ui/menu/screen/battalion/ClanChatTest=play
+    client/ui/menu/screen/map/MapHeaderTest=play
     client/scene/tutorial/TutorialRulesTest=whole
     client/ui/menu/reward/RewardViewsTest=whole
     client/ui/menu/daily/RetentionRewardsPanelTest=whole

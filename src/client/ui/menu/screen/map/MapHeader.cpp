@@ -7,6 +7,7 @@
 #include "client/lang/TextManager.h"
 #include "client/server/model/KeshMapData.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
@@ -94,12 +95,14 @@ double widthOf(const std::vector<Ref<DisplayObject>>& row) {
     return width;
 }
 
-void addRow(Sprite& header, const std::vector<Ref<DisplayObject>>& row, double top, double room) {
+/// A row of the header `width` wide, from where the reading starts.
+void addRow(Sprite& header, const std::vector<Ref<DisplayObject>>& row, double top, double width) {
+    const double room = std::max(0.0, width - ROWS_LEFT);
     const double gap = std::clamp(
         std::floor((room - widthOf(row)) / std::max(1.0, static_cast<double>(row.size()) - 1)), TIGHT_GAP, GAP);
     double x = ROWS_LEFT;
     for (const Ref<DisplayObject>& part : row) {
-        header.addChild(part)->setPosition(x, top);
+        header.addChild(part)->setPosition(readingX(x, part->width(), width), top);
         x += part->width() + gap;
     }
 }
@@ -120,9 +123,11 @@ bool MapHeader::changesTo(std::string summary) {
 }
 
 void MapHeader::showMessage(const std::string& message, double width) {
-    if (changesTo(concat(message, "|", width)))
-        addChild(makeLine(message, TextBoxFormat::title(TITLE_SIZE), std::min(MESSAGE_WIDTH, width - ROWS_LEFT)))
-            ->setPosition(ROWS_LEFT, (HEIGHT - ROW_HEIGHT) / 2);
+    if (!changesTo(concat(message, "|", width)))
+        return;
+    DisplayObject& line =
+        *addChild(makeLine(message, TextBoxFormat::title(TITLE_SIZE), std::min(MESSAGE_WIDTH, width - ROWS_LEFT)));
+    line.setPosition(readingX(ROWS_LEFT, line.width(), width), (HEIGHT - ROW_HEIGHT) / 2);
 }
 
 void MapHeader::showBoard(double width) {
@@ -137,7 +142,7 @@ void MapHeader::showBoard(double width) {
 
     if (clan)
         addChild(make<ClanBadgeView>(EMBLEM.width, EMBLEM.height, clan->badge, clan->frame))
-            ->setPosition(EMBLEM.topLeft());
+            ->setPosition(readingArea(EMBLEM, width).topLeft());
     const double room = std::max(0.0, width - ROWS_LEFT);
     std::vector<Ref<DisplayObject>> first;
     if (map.season()) {
@@ -147,7 +152,7 @@ void MapHeader::showBoard(double width) {
     }
     first.insert(first.begin(), makeLine(title, TextBoxFormat::title(TITLE_SIZE),
                                          std::max(1.0, room - widthOf(first) - 2 * TIGHT_GAP)));
-    addRow(*this, first, FIRST_ROW, room);
+    addRow(*this, first, FIRST_ROW, width);
     addRow(*this,
            {makeMetric({.color = map.canBattle() ? "green" : "yellow",
                         .value = MapTexts::warWindow(),
@@ -156,7 +161,7 @@ void MapHeader::showBoard(double width) {
                         .hasDot = true}),
             makeMetric({"purple", mode, 110, 16, "kesh_map_target_mode", 115}),
             makeMetric({"purple", target, 120, 16, "kesh_map_current_target", 125})},
-           SECOND_ROW, room);
+           SECOND_ROW, width);
 }
 
 }  // namespace brannoc

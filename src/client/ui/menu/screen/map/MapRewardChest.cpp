@@ -10,6 +10,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
@@ -25,6 +26,7 @@ namespace {
 
 using TextManager::getString;
 
+// Laid out leftwards from its place, at the end of the header; rightwards for a right-to-left reader.
 constexpr Point CHEST_CENTER{-54, 52};
 constexpr double CHEST_SCALE = 0.24;
 constexpr Rect BUTTON{-308, 4, 200, 92};
@@ -72,7 +74,7 @@ void MapRewardChest::build(int chestId, int count) {
     if (assetsKesh().object(concat("chest", chestId)).isObject()) {
         _chest = addChild(makeChestArt(chestId));
         _chest->setScale(CHEST_SCALE);
-        _chest->setPosition(CHEST_CENTER);
+        _chest->setPosition(readingX(CHEST_CENTER.x, 0, 0), CHEST_CENTER.y);
         _chest->setAnimation("idle", Playback::Loop);
         _chest->play();
         const std::string nameKey = concat("chest_id_", chestId);
@@ -84,10 +86,10 @@ void MapRewardChest::build(int chestId, int count) {
     _button = addChild(make<Button>(label, styles::SIMPLE_CALL_TO_ACTION_BUTTON));
     _button->setName("map_reward_btn");
     _button->setWordWrap(true);
-    _button->setPosition(BUTTON.topLeft());
+    _button->setPosition(readingArea(BUTTON, 0).topLeft());
     _button->setSize(BUTTON.width, BUTTON.height);
     listen(*_button, TRIGGERED, &MapRewardChest::onPressed);
-    addChild(make<TextBox>(COUNT,
+    addChild(make<TextBox>(readingArea(COUNT, 0),
                            concat(getString("kesh_map_rewards_remaining"), " ", StringUtil::getLocalDigits(count)),
                            TextBoxFormat::body(17, MapTexts::PLAIN).centered()))
         ->setVerticalAlign(VAlign::Center);

@@ -11,6 +11,7 @@
 #include "client/stage/Canvas.h"
 #include "client/stage/SearchData.h"
 #include "client/ui/general/MenuButton.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/KeshMapBattleDeckPopup.h"
 #include "client/ui/menu/screen/map/KeshMapBoard.h"
@@ -120,11 +121,12 @@ void MenuMapScreen::resizeViewport() {
     _backdrop->setSize(_bodyArea.width, _bodyArea.height);
     _body->setPosition(_bodyArea.topLeft());
     _targets->setPosition(_bodyArea.x + MARGIN, _bodyArea.y + MARGIN);
-    _header->setPosition(_visible.topLeft());
     _separator->setPosition(_bodyArea.x, _bodyArea.y - _separator->height() / 2);
     _separator->setWidth(_bodyArea.width);
-    _reward->setPosition(_visible.right() - STANDINGS_ROOM, _visible.y);
-    _standingsButton->setPosition(_visible.right() - STANDINGS_ROOM / 2, _visible.y + MapHeader::HEIGHT / 2);
+    // The standings and the reward stand at the end of the header, where the reading ends.
+    _reward->setPosition(_visible.x + readingX(_visible.width - STANDINGS_ROOM, 0, _visible.width), _visible.y);
+    _standingsButton->setPosition(_visible.x + readingX(_visible.width - STANDINGS_ROOM / 2, 0, _visible.width),
+                                  _visible.y + MapHeader::HEIGHT / 2);
     _message.clear();
     render();
 }
@@ -204,12 +206,14 @@ void MenuMapScreen::render() {
         _picker->updateState();
 }
 
-double MenuMapScreen::headerWidth() const {
-    return _visible.width - STANDINGS_ROOM - _reward->room();
+double MenuMapScreen::placeHeader() {
+    const double width = _visible.width - STANDINGS_ROOM - _reward->room();
+    _header->setPosition(_visible.x + readingX(0, width, _visible.width), _visible.y);
+    return width;
 }
 
 void MenuMapScreen::renderMessage(const std::string& message, Color color, Offer offer) {
-    _header->showMessage(message, headerWidth());
+    _header->showMessage(message, placeHeader());
     _targets->setVisible(false);
     const std::string signature = concat(message, static_cast<int>(offer));
     if (std::exchange(_message, signature) == signature)
@@ -257,7 +261,7 @@ void MenuMapScreen::renderBoard() {
         listen(*_board, KeshMapBoard::SECTOR_TAPPED,
                [this](const std::string& code) { _targets->onSectorTapped(code); });
     }
-    _header->showBoard(headerWidth());
+    _header->showBoard(placeHeader());
     _targets->setVisible(true);
     _targets->refresh();
     _board->refresh(_targets->isChoosing());

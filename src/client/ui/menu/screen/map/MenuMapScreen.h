@@ -35,7 +35,8 @@ private:
     enum class Offer { Nothing, Battle, Battalion };
     void renderMessage(const std::string& message, Color color, Offer offer = Offer::Nothing);
     void renderBoard();
-    double headerWidth() const;
+    /// Places the header in the room that the standings and the reward leave it, and gives its width.
+    double placeHeader();
 
     void onBattlePressed(Button* button);
     void showPicker();
