@@ -1,6 +1,10 @@
+#include <cmath>
+
+#include "battle/controller/HeadlessBattle.h"
 #include "battle/controller/TankController.h"
 #include "localserver/battle/BattleFixture.h"
 #include "localserver/battle/Match.h"
+#include "localserver/bots/Gunner.h"
 #include "localserver/player/Players.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
@@ -86,6 +90,32 @@ TEST_F(TutorialsTest, ALessonsWeakenedEnemyStartsWithAFullBar) {
         const battle::TankController& enemy = match.tank(match.fighters().back());
         EXPECT_EQ(enemy.health(), health) << lesson;
         EXPECT_EQ(enemy.maxHealth(), health) << lesson;
+    }
+}
+
+// A lesson's enemy is built to take hits: a shell that strikes it square leaves it by the crater, where the newcomer
+// sees the hit land, rather than throwing it clear across the field as if the shot had missed.
+TEST_F(TutorialsTest, ALessonsEnemyStruckSquareStaysByTheCrater) {
+    int pupils = 0;
+    for (const char* lesson : {"tutorialBattle1", "tutorialBattle2", "tutorialBattle4"}) {
+        SCOPED_TRACE(lesson);
+        Contender& ann = contender(concat("Pupil", ++pupils));
+        begin(ann, lesson);
+        Match& match = matchOf(ann);
+        battle::HeadlessBattle& field = match.field();
+        const int pupil = match.fighters().front().id();
+        const int enemy = match.fighters().back().id();
+        const battle::WeaponChoice shell{"shell"};
+        const Gunner::Solution aim = Gunner(field, pupil).attack(shell, field.tank(enemy).position());
+        field.setShot(pupil, {shell, aim.aim});
+        // The middle of every random draw: the shell flies without scatter.
+        const battle::ShootingOutcome outcome = field.resolveShooting({0.5}, field.planShots());
+
+        ASSERT_EQ(outcome.impacts.size(), 1U);
+        ASSERT_EQ(outcome.damages.size(), 1U);
+        EXPECT_EQ(outcome.damages.front().targetID, enemy) << "a square hit";
+        const double crater = outcome.impacts.front().position.x;
+        EXPECT_LE(std::abs(field.tank(enemy).x() - crater), 2 * field.tank(enemy).bodyRadius());
     }
 }
 
