@@ -50,6 +50,7 @@ constexpr double ICON_FPS = 60;
 constexpr double SHINE_INTERVAL_SECONDS = 3;
 constexpr double NEW_MODES_HINT_RETRY_SECONDS = 0.5;
 constexpr double LOCK_TOAST_SECONDS = 1.5;
+constexpr double HAND_SCALE = 0.6;
 
 void setSpacing(Button& button, double padding, double gap) {
     button.setPaddingLeft(padding);
@@ -76,9 +77,10 @@ void BattlePanel::initialize() {
     _battleIcon = make<BattleIcon>(ICON_FPS);
     _battleButton->setIcon(_battleIcon);
     // A lesson's hand points at the start of the button from below, before its picture and its word, which it leaves to
-    // be read in every language.
+    // be read in every language, and short of the hangar tab's word beneath.
     addChild(make<PointerSpot>("start_battle_foot", *_battleButton, *_battleButton, PointerSpot::Edge::Bottom,
-                               PointerSpot::INSET, PointerSpot::BEFORE_WORD));
+                               PointerSpot::INSET, PointerSpot::BEFORE_WORD))
+        ->setHandScale(HAND_SCALE);
     listen(*_battleButton, TRIGGERED, &BattlePanel::pressBattle);
     refreshBattleAccessState();
     every(SECOND_MS, [this] { refreshBattleAccessState(); });
