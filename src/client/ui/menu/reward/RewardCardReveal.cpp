@@ -37,10 +37,7 @@ constexpr int SMALLEST_NAME_SIZE = 14;
 /// The summary gives the name one line, which the longest names fill only a little smaller.
 constexpr int SMALLEST_SUMMARY_NAME_SIZE = 12;
 constexpr double SUMMARY_LINE_HEIGHT = 30;
-constexpr Point NEW_MARKER_CENTER{0, -160};
-/// On the card's top edge: the summary's rows stand closer than the marker's height above a card, so there it would
-/// fall on the names and counts of the row above.
-constexpr Point SUMMARY_NEW_MARKER_CENTER{0, -128};
+constexpr Point NEW_MARKER_CENTER{0, -150};
 constexpr int NEW_MARKER_SIZE = 36;
 constexpr Color NEW_MARKER_COLOR = 0x7AFE4D;
 constexpr Point COUNT_POSITION{RewardCardReveal::WIDTH / 2 + 8, -ART_RISE};
@@ -147,7 +144,7 @@ void RewardCardReveal::showFace() {
         const auto marker = _face->addChild(make<TextBox>(
             TextManager::getString("new"), TextBoxFormat::title(NEW_MARKER_SIZE, NEW_MARKER_COLOR).singleLine()));
         marker->alignPivot();
-        marker->setPosition(_summary ? SUMMARY_NEW_MARKER_CENTER : NEW_MARKER_CENTER);
+        marker->setPosition(NEW_MARKER_CENTER);
     }
 
     const std::string name = TextManager::getString(_card.nameKey);
