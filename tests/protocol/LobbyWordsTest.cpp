@@ -8,6 +8,7 @@
 #include "protocol/PiggyBank.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Shop.h"
+#include "protocol/TutorialSteps.h"
 #include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,23 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
     expectWireNames<ChallengeHonor>({{ChallengeHonor::BestRun, "challenge_best_run"},
                                      {ChallengeHonor::Champion, "challenge_champion"},
                                      {ChallengeHonor::Podium, "challenge_podium"}});
+    expectWireNames<TutorialStepType>({{TutorialStepType::FreePlay, "free_play"},
+                                       {TutorialStepType::Dialogue, "dialogue"},
+                                       {TutorialStepType::Animation, "animation"},
+                                       {TutorialStepType::NameInput, "name_input"}});
+    expectWireNames<TutorialLocation>({{TutorialLocation::Coordinates, "xy"},
+                                       {TutorialLocation::NamedTarget, "target_object"},
+                                       {TutorialLocation::WeaponCard, "dynamic_target_object"}});
+    expectWireNames<TutorialDone>({{TutorialDone::OpenPanel, "open_panel"},
+                                   {TutorialDone::ClosePanel, "close_panel"},
+                                   {TutorialDone::OpenScreen, "open_screen"},
+                                   {TutorialDone::ChangeScreen, "change_screen"},
+                                   {TutorialDone::StartBattle, "start_battle"},
+                                   {TutorialDone::MenuEvent, "menu_event"},
+                                   {TutorialDone::AnimationComplete, "animation_complete"},
+                                   {TutorialDone::AimTarget, "aim_target"},
+                                   {TutorialDone::AimParameters, "aim_parameters"},
+                                   {TutorialDone::BattleAction, "battle_action"}});
     expectWireNames<replay::Result>({{replay::Result::Victory, "victory"},
                                      {replay::Result::Defeat, "defeat"},
                                      {replay::Result::Draw, "draw"},

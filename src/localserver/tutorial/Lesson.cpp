@@ -11,7 +11,9 @@
 #include "platform/core/Text.h"
 #include "protocol/Battle.h"
 #include "protocol/Common.h"
+#include "protocol/Reading.h"
 #include "protocol/Tutorial.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -62,7 +64,7 @@ void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage
     plan.shuffleDecks = false;
     plan.timeLimit = 0;
     plan.hasDeadlines = stage["timed"].asBool();
-    plan.script = std::make_shared<Lesson>(name, section["steps"]);
+    plan.script = std::make_shared<Lesson>(name, section[TUTORIAL_SECTION_STEPS]);
 
     Seat& enemy = plan.teams.back().front();
     enemy.name = ENEMY_NAME;
@@ -72,7 +74,7 @@ void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage
 }
 
 Lesson::Lesson(std::string name, const Value& steps) : _name(std::move(name)) {
-    for (const Value& record : steps.items()) {
+    for (const TutorialStepRecord& record : readAll(steps, readTutorialStep)) {
         Step step = readStep(record);
         if (step.enemyWeapon.empty() && !_steps.empty()) {
             step.enemyWeapon = _steps.back().enemyWeapon;
@@ -82,19 +84,19 @@ Lesson::Lesson(std::string name, const Value& steps) : _name(std::move(name)) {
     }
 }
 
-Lesson::Step Lesson::readStep(const Value& record) {
-    const Value& done = record["definitionOfDone"];
-    const std::string name =
-        record.has("onTrigger") ? "dialogue" : done["actionSubject"].textOr(done["definitionType"].asText());
+Lesson::Step Lesson::readStep(const TutorialStepRecord& record) {
+    const std::string_view name =
+        record.onTrigger ? "dialogue"
+                         : (record.subject.empty() && record.done ? wireName(*record.done) : record.subject);
     const auto* const found = std::ranges::find(INTERACTIONS, name);
-    return {.turn = record["criteria"]["turnNum"].asInt(),
-            .state = battle::parseBattleState(record["criteria"]["state"].asText()),
+    return {.turn = record.turn,
+            .state = battle::parseBattleState(record.battleState),
             .interaction =
                 found == std::end(INTERACTIONS) ? Interaction::None : static_cast<Interaction>(found - INTERACTIONS),
-            .allowedWeapon = record["disableWeaponsBut"].asText(),
-            .distance = done["distance"].numberOr(0),
-            .enemyWeapon = record["forcedEnemyWeapon"].asText(),
-            .enemyMisses = record["forcedEnemyBadAiming"].asBool()};
+            .allowedWeapon = record.controls.onlyWeapon,
+            .distance = record.moveDistance,
+            .enemyWeapon = record.enemyWeapon,
+            .enemyMisses = record.enemyMisses};
 }
 
 void Lesson::describe(Match&, TypedObject& data) {

@@ -8,6 +8,7 @@
 #include "battle/model/BattleState.h"
 #include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc::localserver {
 
@@ -55,7 +56,7 @@ private:
         bool enemyMisses = false;
     };
 
-    static Step readStep(const Value& record);
+    static Step readStep(const TutorialStepRecord& record);
     bool awaits(Interaction interaction) const { return _active && _steps[*_active].interaction == interaction; }
     void activateDueStep(Match& match);
     void activate(Match& match, std::size_t index);

@@ -10,6 +10,7 @@
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Tutorial.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -35,7 +36,7 @@ void Tutorials::start(const Request& request) {
         return send(request.user, CMD_MATCHMAKING_FAILED, {{KEY_MESSAGE, "No room for a battle"}});
     const Value& section = data(DOCUMENT)[name];
 
-    BattlePlan plan = _battles.plan(section["gameMode"].asText(), {{_battles.seat(request.user)}});
+    BattlePlan plan = _battles.plan(section[TUTORIAL_SECTION_GAME_MODE].asText(), {{_battles.seat(request.user)}});
     arrangeLesson(plan, name, stage, section, data("arenas")["terrains"]);
     _battles.start(std::move(plan));
 }

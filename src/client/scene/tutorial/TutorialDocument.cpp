@@ -13,11 +13,8 @@ namespace {
 
 using Records = std::vector<Value>;
 
-auto defines(std::string_view type, std::string_view subject) {
-    return [=](const Value& step) {
-        const Value& definition = step["definitionOfDone"];
-        return definition["definitionType"].asText() == type && definition["actionSubject"].asText() == subject;
-    };
+auto defines(TutorialDone kind, std::string_view subject) {
+    return [=](const Value& step) { return readTutorialStep(step).is(kind, subject); };
 }
 
 auto flagged(std::string_view flag) {
@@ -35,34 +32,35 @@ void addStepAfter(Records& steps, const Records& packaged, const StepTest& ancho
     if (after == steps.end() || current == packaged.end() || std::ranges::any_of(steps, present))
         return;
     Value added = *current;
-    if (std::any_of(after + 1, steps.end(), flagged("isPassed")))
-        added.set("isPassed", true);
+    if (std::any_of(after + 1, steps.end(), flagged(TUTORIAL_PASSED)))
+        added.set(TUTORIAL_PASSED, true);
     steps.insert(after + 1, std::move(added));
 }
 
 void addInventoryWait(Records& steps, const Records& packaged) {
-    addStepAfter(steps, packaged, defines("close_panel", "chest_rewards"), defines("menu_event", "cartridge_result"),
-                 flagged("chestInventoryWait"));
+    addStepAfter(steps, packaged, defines(TutorialDone::ClosePanel, "chest_rewards"),
+                 defines(TutorialDone::MenuEvent, "cartridge_result"), flagged(TUTORIAL_STEP_CHEST_INVENTORY_WAIT));
 }
 
 /// The mentor tells where the medal path's gift went once its screen has closed.
 void addGiftRemark(Records& steps, const Records& packaged) {
-    const auto remark = [](const Value& step) { return step["dialogueID"].asText() == "tut_gift_kept"; };
-    addStepAfter(steps, packaged, defines("close_panel", "medal_path_reward"), remark, remark);
+    const auto remark = [](const Value& step) { return readTutorialStep(step).speech.textID == "tut_gift_kept"; };
+    addStepAfter(steps, packaged, defines(TutorialDone::ClosePanel, "medal_path_reward"), remark, remark);
 }
 
 void addChestIntro(Records& steps, const Records& packaged) {
-    if (std::ranges::none_of(steps, flagged("battleChestIntro")) && std::ranges::none_of(steps, flagged("isPassed")))
-        std::ranges::copy_if(packaged, std::inserter(steps, steps.begin()), flagged("battleChestIntro"));
+    if (std::ranges::none_of(steps, flagged(TUTORIAL_STEP_CHEST_INTRO)) &&
+        std::ranges::none_of(steps, flagged(TUTORIAL_PASSED)))
+        std::ranges::copy_if(packaged, std::inserter(steps, steps.begin()), flagged(TUTORIAL_STEP_CHEST_INTRO));
 }
 
 void freeRewardWait(Records& steps, const Records& packaged) {
-    const auto isWait = defines("menu_event", "medal_path_reward_result");
+    const auto isWait = defines(TutorialDone::MenuEvent, "medal_path_reward_result");
     const auto stored = std::ranges::find_if(steps, isWait);
     const auto current = std::ranges::find_if(packaged, isWait);
-    if (stored != steps.end() && current != packaged.end() && (*stored)["disableRest"].isTrue() &&
-        !(*current)["disableRest"].isTrue())
-        stored->set("disableRest", false);
+    if (stored != steps.end() && current != packaged.end() && (*stored)[TUTORIAL_STEP_DISABLE_REST].isTrue() &&
+        !(*current)[TUTORIAL_STEP_DISABLE_REST].isTrue())
+        stored->set(TUTORIAL_STEP_DISABLE_REST, false);
 }
 
 /// A hand rests where the game now has it rest, beside the word that it points at: where it stood, it hid the word, or
@@ -70,12 +68,12 @@ void freeRewardWait(Records& steps, const Records& packaged) {
 void refreshPointerPlaces(Records& steps, const Records& packaged) {
     for (Value& step : steps) {
         const auto current = std::ranges::find_if(packaged, [&](const Value& each) {
-            return each["definitionOfDone"] == step["definitionOfDone"] &&
-                   each["targetObjectNames"] == step["targetObjectNames"];
+            return each[TUTORIAL_STEP_DONE] == step[TUTORIAL_STEP_DONE] &&
+                   each[TUTORIAL_STEP_TARGETS] == step[TUTORIAL_STEP_TARGETS];
         });
-        if (!step["targetObjectNames"].isArray() || current == packaged.end())
+        if (!step[TUTORIAL_STEP_TARGETS].isArray() || current == packaged.end())
             continue;
-        for (const std::string_view field : {"animationTargetObjectNames", "animationRotation"}) {
+        for (const std::string_view field : {TUTORIAL_STEP_ANCHORS, TUTORIAL_STEP_ROTATION}) {
             if (current->has(field))
                 step.set(field, (*current)[field]);
             else
@@ -89,12 +87,13 @@ void refreshPointerPlaces(Records& steps, const Records& packaged) {
 void refreshHandPlaces(Records& steps, const Records& packaged) {
     for (Value& step : steps) {
         const auto current = std::ranges::find_if(packaged, [&](const Value& each) {
-            return each["definitionOfDone"] == step["definitionOfDone"] &&
-                   each["dialogue"]["dialogueID"] == step["dialogue"]["dialogueID"];
+            return each[TUTORIAL_STEP_DONE] == step[TUTORIAL_STEP_DONE] &&
+                   each[TUTORIAL_STEP_DIALOGUE][TUTORIAL_SPEECH_TEXT] ==
+                       step[TUTORIAL_STEP_DIALOGUE][TUTORIAL_SPEECH_TEXT];
         });
-        if (step["locationType"].asText() != "xy" || current == packaged.end())
+        if (readTutorialStep(step).location != TutorialLocation::Coordinates || current == packaged.end())
             continue;
-        for (const std::string_view field : {"xs", "ys"})
+        for (const std::string_view field : {TUTORIAL_STEP_XS, TUTORIAL_STEP_YS})
             step.set(field, (*current)[field]);
     }
 }
@@ -102,18 +101,18 @@ void refreshHandPlaces(Records& steps, const Records& packaged) {
 /// A remark keeps the place that the game now gives it: where it stood, it hid what the player was to tap next.
 void refreshRemarkPlaces(Records& steps, const Records& packaged) {
     for (Value& step : steps) {
-        const Value& remark = step["dialogue"];
+        const Value& remark = step[TUTORIAL_STEP_DIALOGUE];
         const auto current = std::ranges::find_if(packaged, [&](const Value& each) {
-            return each["dialogue"]["dialogueID"].asText() == remark["dialogueID"].asText();
+            return each[TUTORIAL_STEP_DIALOGUE][TUTORIAL_SPEECH_TEXT].asText() == remark[TUTORIAL_SPEECH_TEXT].asText();
         });
         if (remark.isObject() && current != packaged.end())
-            step.set("dialogue", (*current)["dialogue"]);
+            step.set(TUTORIAL_STEP_DIALOGUE, (*current)[TUTORIAL_STEP_DIALOGUE]);
     }
 }
 
 void refreshAimDialogue(Records& steps, const Records& packaged) {
-    if (steps.size() > 1 && packaged.size() > 1 && packaged[1].has("dialogue"))
-        steps[1].set("dialogue", packaged[1]["dialogue"]);
+    if (steps.size() > 1 && packaged.size() > 1 && packaged[1].has(TUTORIAL_STEP_DIALOGUE))
+        steps[1].set(TUTORIAL_STEP_DIALOGUE, packaged[1][TUTORIAL_STEP_DIALOGUE]);
 }
 
 constexpr std::pair<const char*, void (*)(Records&, const Records&)> MIGRATIONS[] = {
@@ -131,8 +130,9 @@ constexpr std::pair<const char*, void (*)(Records&, const Records&)> MIGRATIONS[
 Value migrateTutorialSteps(Value stored, const Value& packaged) {
     for (const auto& [section, migrate] : MIGRATIONS) {
         const std::string_view name = section;
-        if (!stored[name]["isPassed"].isTrue() && !stored[name]["steps"].items().empty())
-            migrate(stored.edit(name).edit("steps").editItems(), packaged[name]["steps"].items());
+        if (!stored[name][TUTORIAL_PASSED].isTrue() && !stored[name][TUTORIAL_SECTION_STEPS].items().empty())
+            migrate(stored.edit(name).edit(TUTORIAL_SECTION_STEPS).editItems(),
+                    packaged[name][TUTORIAL_SECTION_STEPS].items());
     }
     return stored;
 }

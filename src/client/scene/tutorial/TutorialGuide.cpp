@@ -64,7 +64,7 @@ AnimatedSkeleton& TutorialGuide::addPointer(const TutorialPointer& pointer, Disp
     skeleton.setName("tutorial_pointer_" + pointer.animation);
     skeleton.setAnimation(pointer.animation, Playback::Loop);
     skeleton.play();
-    skeleton.setPosition(pointer.position);
+    skeleton.setPosition({pointer.position.x, pointer.position.y});
     skeleton.setRotation(_rotation);
     skeleton.setAlpha(0);
     tween(skeleton, FADE_SECONDS).fadeTo(1);

@@ -12,10 +12,10 @@ namespace brannoc {
 namespace {
 
 Value withoutBlock(Value record) {
-    if (record.has("isBlocked"))
-        record.set("isBlocked", false);
-    record.erase("blockReason");
-    record.erase("blockDetail");
+    if (record.has(TUTORIAL_STEP_BLOCKED))
+        record.set(TUTORIAL_STEP_BLOCKED, false);
+    record.erase(TUTORIAL_STEP_BLOCK_REASON);
+    record.erase(TUTORIAL_STEP_BLOCK_DETAIL);
     return record;
 }
 
@@ -23,7 +23,7 @@ Value withoutBlock(Value record) {
 
 TutorialSection::TutorialSection(std::string name) : _name(std::move(name)) {
     const Value document = Save::readTutorialSteps();
-    for (const Value& record : document[_name]["steps"].items())
+    for (const Value& record : document[_name][TUTORIAL_SECTION_STEPS].items())
         _steps.push_back(TutorialStep::read(record, static_cast<int>(_steps.size())));
 }
 
@@ -35,7 +35,7 @@ void TutorialSection::pass(bool completed) {
     if (!isPending())
         return;
     Value document = Save::readTutorialSteps();
-    document.edit(_name).set("isPassed", true);
+    document.edit(_name).set(TUTORIAL_PASSED, true);
     Save::saveTutorialSteps(std::move(document), true);
 
     AnalyticsManager::instance().logTutorialSectionComplete(_name);
@@ -54,7 +54,7 @@ const TutorialStep* TutorialSection::firstUnpassed() const {
 }
 
 void TutorialSection::setPassed(const TutorialStep& step, bool passed) {
-    store(step, withoutBlock(step.source).set("isPassed", passed));
+    store(step, withoutBlock(step.source).set(TUTORIAL_PASSED, passed));
 }
 
 void TutorialSection::passStepsBefore(const TutorialStep& end) {
@@ -63,8 +63,10 @@ void TutorialSection::passStepsBefore(const TutorialStep& end) {
 }
 
 void TutorialSection::setBlock(const TutorialStep& step, const StepBlock& block) {
-    store(step,
-          Value(step.source).set("isBlocked", true).set("blockReason", block.reason).set("blockDetail", block.detail));
+    store(step, Value(step.source)
+                    .set(TUTORIAL_STEP_BLOCKED, true)
+                    .set(TUTORIAL_STEP_BLOCK_REASON, block.reason)
+                    .set(TUTORIAL_STEP_BLOCK_DETAIL, block.detail));
 }
 
 void TutorialSection::clearBlock(const TutorialStep& step) {
@@ -75,12 +77,12 @@ void TutorialSection::store(const TutorialStep& step, Value record) {
     if (record == step.source)
         return;
     const auto index = static_cast<std::size_t>(step.index);
-    _steps[index].isPassed = record["isPassed"].isTrue();
+    _steps[index].isPassed = record[TUTORIAL_PASSED].isTrue();
     _steps[index].source = record;
 
     Value document = Save::readTutorialSteps();
-    if (index < document[_name]["steps"].size()) {
-        document.edit(_name).edit("steps").editItems()[index] = std::move(record);
+    if (index < document[_name][TUTORIAL_SECTION_STEPS].size()) {
+        document.edit(_name).edit(TUTORIAL_SECTION_STEPS).editItems()[index] = std::move(record);
         Save::saveTutorialSteps(std::move(document));
     }
 }

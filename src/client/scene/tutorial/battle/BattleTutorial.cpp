@@ -216,7 +216,7 @@ void BattleTutorial::onStepState(const TutorialStepState& state) {
     _stepIndex = step->index;
     _section.record(concat("step", _stepIndex));
 
-    const bool asksSomething = step->type == TutorialStep::Type::Dialogue || step->done != TutorialStep::Done::Never;
+    const bool asksSomething = step->type == TutorialStep::Type::Dialogue || step->done.has_value();
     if (asksSomething && _section.name() == TUTORIAL_BATTLE_1)
         _skipReveal = delayCall(TutorialSkip::REVEAL_SECONDS, [this] { revealSkipButton(); });
     _stepView = make<BattleStepView>(*_session, *step);

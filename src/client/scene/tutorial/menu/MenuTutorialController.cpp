@@ -243,7 +243,7 @@ void MenuTutorialController::showTutorial(const TutorialStep& step) {
             if (const auto block = showAnimation(step))
                 return onStepBlocked(*block);
             break;
-        case TutorialStep::Type::Other: break;
+        case TutorialStep::Type::FreePlay: break;
     }
     _section->clearBlock(step);
     clearRetry();
@@ -280,7 +280,9 @@ std::optional<StepBlock> MenuTutorialController::showAnimation(const TutorialSte
 }
 
 bool MenuTutorialController::isAlreadyDone(const TutorialStep& step) const {
-    switch (step.done) {
+    if (!step.done)
+        return false;
+    switch (*step.done) {
         case Done::OpenPanel:
             return (step.subject == "chest_catalogue" || step.subject == "chest_rewards") && isPanelOpen(step.subject);
         case Done::ClosePanel:

@@ -4,6 +4,7 @@
 
 #include "client/scene/tutorial/TutorialSection.h"
 #include "client/scene/tutorial/menu/TutorialInputGate.h"
+#include "platform/display/Geometry.h"
 
 namespace brannoc {
 

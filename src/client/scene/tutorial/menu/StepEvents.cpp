@@ -6,7 +6,7 @@
 namespace brannoc {
 namespace {
 
-using enum TutorialStep::Done;
+using enum TutorialDone;
 
 struct Completion {
     TutorialStep::Done type;

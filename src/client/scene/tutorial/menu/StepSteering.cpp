@@ -93,7 +93,7 @@ const TutorialStep* findFallbackStepForTarget(const TutorialSection& section, st
 const TutorialStep* resolveResumeDeadlockStep(TutorialSection& section, const TutorialStep& step) {
     const bool isSatisfied = (step.done == Done::OpenPanel && isPanelOpen(step.subject)) ||
                              (step.done == Done::ClosePanel && !isPanelOpen(step.subject));
-    if (step.done == Done::Never || step.guides() || isSatisfied || step.isChestInventoryWait)
+    if (!step.done || step.guides() || isSatisfied || step.isChestInventoryWait)
         return &step;
 
     const bool awaitsGift = step.is(Done::MenuEvent, "medal_path_reward_result");
