@@ -79,6 +79,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/LobbyWordsTest=inherit
     protocol/SupportDocumentTest=inherit
     protocol/ShopDocumentTest=inherit
+    protocol/InventorySnapshotTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit
     scripts/check-rebuilds=inherit

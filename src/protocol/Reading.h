@@ -1,11 +1,14 @@
 #pragma once
 
-// What every reader of a document does with a list of records and with the name of a closed set.
+// What every reader of a document does with a list of records, with the name of a closed set and with a count, and
+// what every writer does with a list and with a text that reads back as absent.
 
 #include "platform/core/Value.h"
 #include "protocol/WireNames.h"
 
+#include <limits>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -24,6 +27,27 @@ auto readAll(const Value& list, Read read) {
 template <typename Enum>
 std::optional<Enum> readWireName(const Value& field) {
     return fromWireName<Enum>(field.asText());
+}
+
+/// A whole number, not below 0, that an int holds; nothing for any other field.
+inline std::optional<int> readCount(const Value& field) {
+    const bool count =
+        field.isInteger() && field.asNumber() >= 0 && field.asNumber() <= std::numeric_limits<int>::max();
+    return count ? std::optional(field.asInt()) : std::nullopt;
+}
+
+/// Each record written, in order.
+template <class Record, class Write>
+Value documentsOf(const std::vector<Record>& records, Write write) {
+    Value list = Value::array();
+    for (const Record& record : records)
+        list.push(write(record));
+    return list;
+}
+
+/// What reads back as the text, leaving out the empty text that an absent field reads as.
+inline std::optional<std::string_view> textUnlessEmpty(std::string_view text) {
+    return text.empty() ? std::nullopt : std::optional(text);
 }
 
 }  // namespace brannoc

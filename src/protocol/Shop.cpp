@@ -29,20 +29,6 @@ std::optional<PackDiscount> readDiscount(const Value& discount) {
                         .previewOldPrice = discount[DISCOUNT_PREVIEW_OLD_PRICE].boolOr(true)};
 }
 
-/// Each record written, in order.
-template <class Record, class Write>
-Value documentsOf(const std::vector<Record>& records, Write write) {
-    Value list = Value::array();
-    for (const Record& record : records)
-        list.push(write(record));
-    return list;
-}
-
-/// What reads back as the text, leaving out the empty text that an absent field reads as.
-std::optional<std::string_view> unlessEmpty(std::string_view text) {
-    return text.empty() ? std::nullopt : std::optional(text);
-}
-
 /// A whole number goes out as one, as the catalogue's own numbers do.
 Value numberValue(double number) {
     constexpr double WHOLE_LIMIT = 0x1p53;
@@ -57,8 +43,8 @@ Value numberValue(const std::optional<double>& number) {
 Value packItemDocument(const PackItem& item) {
     return Value::object()
         .set(PACK_ITEM_TYPE, item.type ? Value(wireName(*item.type)) : Value())
-        .set(PACK_ITEM_ID, unlessEmpty(item.id))
-        .set(PACK_ITEM_GRAPHIC, unlessEmpty(item.graphic))
+        .set(PACK_ITEM_ID, textUnlessEmpty(item.id))
+        .set(PACK_ITEM_GRAPHIC, textUnlessEmpty(item.graphic))
         .set(PACK_ITEM_QUANTITY, numberValue(item.quantity))
         .set(PACK_ITEM_QUANTITY_COLOR, item.quantityColor ? Value(std::int64_t{*item.quantityColor}) : Value())
         .set(KEY_CHEST_CATALOG, item.chestCatalog);
@@ -138,14 +124,14 @@ PackListing readPackListing(const Value& pack) {
 Value packDocument(const PackListing& pack) {
     const std::optional<std::int64_t> offerId = pack.specialOfferId ? parseInteger(*pack.specialOfferId) : std::nullopt;
     Value document = Value::object();
-    document.set(PACK_TYPE, unlessEmpty(pack.type))
+    document.set(PACK_TYPE, textUnlessEmpty(pack.type))
         .set(PACK_SKU, pack.sku)
         .set(PACK_PAGE_ID, pack.pageId)
-        .set(PACK_TITLE, unlessEmpty(pack.titleId))
+        .set(PACK_TITLE, textUnlessEmpty(pack.titleId))
         .set(PACK_TITLE_TEXT, pack.title)
-        .set(PACK_SUBTITLE, unlessEmpty(pack.subtitleId))
+        .set(PACK_SUBTITLE, textUnlessEmpty(pack.subtitleId))
         .set(PACK_NAME, pack.name)
-        .set(PACK_SLOT_TYPE, unlessEmpty(pack.slotType))
+        .set(PACK_SLOT_TYPE, textUnlessEmpty(pack.slotType))
         .set(PACK_BG_COLOR, pack.color)
         .set(PACK_HAS_HEADER, pack.hasHeader ? Value(true) : Value())
         .set(PACK_HAS_RIBBON, pack.hasRibbon ? Value(true) : Value())
@@ -163,9 +149,9 @@ Value packDocument(const PackListing& pack) {
         .set(PACK_SOLD_OUT, pack.soldOut)
         .set(REFERRAL_PAGE_STANDING, standingDocument(pack.standing))
         .set(REFERRAL_PENDING_COUNT, pack.pendingCount != 0 ? Value(pack.pendingCount) : Value())
-        .set(REFERRAL_CLAIM_PROGRESS_TEXT, unlessEmpty(pack.claimProgressText))
-        .set(REFERRAL_ACTION_URL, unlessEmpty(pack.actionUrl))
-        .set(REFERRAL_CLIENT_TARGET, unlessEmpty(pack.clientTarget));
+        .set(REFERRAL_CLAIM_PROGRESS_TEXT, textUnlessEmpty(pack.claimProgressText))
+        .set(REFERRAL_ACTION_URL, textUnlessEmpty(pack.actionUrl))
+        .set(REFERRAL_CLIENT_TARGET, textUnlessEmpty(pack.clientTarget));
     if (pack.loyalty)
         writeLoyaltyPack(*pack.loyalty, document);
     return document;
@@ -196,7 +182,7 @@ Value shopPageDocument(const ShopPageListing& page) {
         packs.push(std::move(document));
     }
     return Value::object({{PACK_PAGE_ID, page.id}})
-        .set(PAGE_COLOR, unlessEmpty(page.color))
+        .set(PAGE_COLOR, textUnlessEmpty(page.color))
         .set(PAGE_ROWS, page.rows)
         .set(REFERRAL_PAGE_STANDING, standingDocument(page.standing))
         .set(PAGE_PACKAGES, std::move(packs));

@@ -34,10 +34,14 @@ void requireLocked(const Chest& chest) {
 
 }  // namespace
 
-std::string_view Chest::stateName() const {
+ChestState Chest::shownState() const {
     if (state == State::Received)
-        return wireName(ChestState::Received);
-    return wireName(state == State::Unlocking ? ChestState::Unlocking : ChestState::Ready);
+        return ChestState::Received;
+    return state == State::Unlocking ? ChestState::Unlocking : ChestState::Ready;
+}
+
+std::string_view Chest::stateName() const {
+    return wireName(shownState());
 }
 
 const char* Chest::laneName() const {

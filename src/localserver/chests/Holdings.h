@@ -3,12 +3,15 @@
 // One player's chests and boosts, and the rules by which chests unlock. An operation that breaks a rule is refused.
 
 #include "localserver/chests/ChestLoot.h"
+#include "protocol/Chests.h"
 
 namespace brannoc::localserver {
 
 struct Chest {
     enum class State { Received, Unlocking, Ready };
 
+    /// As the client is told of it.
+    ChestState shownState() const;
     std::string_view stateName() const;
     const char* laneName() const;
     int remainingSeconds(Millis now) const;

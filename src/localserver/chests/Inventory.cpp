@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
+#include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
 
 namespace brannoc::localserver {
@@ -14,25 +15,24 @@ namespace {
 
 constexpr char LEGACY_FAULT[] = "legacy-chests";
 
-Value describeItem(const std::string& id, int quantity, int reserved) {
-    return Value::object(
-        {{ITEM_ID, id}, {ITEM_QUANTITY, quantity}, {ITEM_RESERVED, reserved}, {ITEM_AVAILABLE, quantity - reserved}});
+SnapshotItem describeItem(std::string id, int quantity, int reserved) {
+    return {.id = std::move(id), .quantity = quantity, .reserved = reserved, .available = quantity - reserved};
 }
 
-Value describeLobbyChests(const Holdings& holdings, Millis now) {
-    Value chests = Value::array();
+std::vector<InventoryChest> describeLobbyChests(const Holdings& holdings, Millis now) {
+    std::vector<InventoryChest> chests;
     for (const Chest& chest : holdings.chests) {
         if (!isLobbyChestSlot(chest.slot))
             continue;
-        chests.push(Value::object({{KEY_USER_CHEST_ID, chest.id},
-                                   {LOBBY_CHEST_SLOT, chest.slot},
-                                   {LOBBY_CHEST_ID, chest.kind.id},
-                                   {LOBBY_CHEST_STATE, chest.stateName()},
-                                   {LOBBY_CHEST_LANE, chest.laneName()},
-                                   {CHEST_QUEUED, holdings.isQueued(chest)},
-                                   {CHEST_FINISH_AT_MS, chest.finishAt},
-                                   {LOBBY_CHEST_REMAINING_SECONDS, chest.remainingSeconds(now)},
-                                   {LOBBY_CHEST_GEM_COST, chest.gemCost(now)}}));
+        chests.push_back({.userChestId = chest.id,
+                          .slot = chest.slot,
+                          .chestId = chest.kind.id,
+                          .state = chest.shownState(),
+                          .lane = chest.laneName(),
+                          .queued = holdings.isQueued(chest),
+                          .finishAtMs = chest.finishAt,
+                          .remainingSeconds = chest.remainingSeconds(now),
+                          .gemCost = chest.gemCost(now)});
     }
     return chests;
 }
@@ -83,24 +83,24 @@ Holdings& Inventory::edit(UserId user) {
     return holdings;
 }
 
-Value Inventory::snapshot(UserId user) {
+InventorySnapshot Inventory::snapshot(UserId user) {
     const Holdings& holdings = get(user);
-    return Value::object(
-        {{SNAPSHOT_INVENTORY, Value::object({{INVENTORY_FORMAT, INVENTORY_VERSION},
-                                             {INVENTORY_REVISION, holdings.revision},
-                                             {INVENTORY_ITEMS, describeItems(user)},
-                                             {INVENTORY_UNLOCKED, isUnlocked(user)},
-                                             {INVENTORY_WILD_UNLOCK_LEVEL, WILD_CARDS_UNLOCK_LEVEL},
-                                             {INVENTORY_WILD_REVISION, _players.get(user).wildRevision}})},
-         {SNAPSHOT_CHESTS, describeLobbyChests(holdings, now())},
-         {SNAPSHOT_NIGHT_SHIFT, Value::object({{NIGHT_SHIFT_ACTIVE, !holdings.nightShift.empty()},
-                                               {NIGHT_SHIFT_PENDING, holdings.nightShift}})},
-         {SNAPSHOT_BOOSTS_ENABLED, true},
-         {SNAPSHOT_SERVER_TIME_MS, now()}});
+    return {.inventory = {.format = INVENTORY_VERSION,
+                          .revision = holdings.revision,
+                          .items = describeItems(user),
+                          .unlocked = isUnlocked(user),
+                          .wildUnlockLevel = WILD_CARDS_UNLOCK_LEVEL,
+                          .wildRevision = _players.get(user).wildRevision},
+            .chests = describeLobbyChests(holdings, now()),
+            .nightShift = NightShiftState{.active = !holdings.nightShift.empty(), .pending = holdings.nightShift},
+            .boostsEnabled = true,
+            .serverTimeMs = now()};
 }
 
 TypedObject Inventory::envelope(UserId user) {
-    return faults().isOn(LEGACY_FAULT) ? TypedObject() : TypedObject{{INVENTORY_DATA, toJson(snapshot(user))}};
+    return faults().isOn(LEGACY_FAULT)
+               ? TypedObject()
+               : TypedObject{{INVENTORY_DATA, toJson(inventorySnapshotDocument(snapshot(user)))}};
 }
 
 TypedObject Inventory::onRequest(const Request& request) {
@@ -110,16 +110,17 @@ TypedObject Inventory::onRequest(const Request& request) {
 
     const TypedObject receipt =
         once(request, operation.clientRequestId, {KEY_INVENTORY_ACTION, KEY_USER_CHEST_ID, KEY_CHEST_SLOT}, [&] {
-            return TypedObject{{SNAPSHOT_OPERATION, toJson(operate(request.user, operation))}};
+            return TypedObject{
+                {SNAPSHOT_OPERATION, toJson(inventoryOperationDocument(operate(request.user, operation)))}};
         });
     const Player& player = _players.get(request.user);
-    Value answer = snapshot(request.user);
-    answer.set(SNAPSHOT_OPERATION, receipt.getJson(SNAPSHOT_OPERATION));
-    answer.set(SNAPSHOT_BALANCES, Value::object({{BALANCE_GEM, player.gems}, {BALANCE_COIN, player.coins}}));
-    return {{INVENTORY_DATA, toJson(answer)}};
+    InventorySnapshot answer = snapshot(request.user);
+    answer.operation = readInventoryOperation(receipt.getJson(SNAPSHOT_OPERATION));
+    answer.balances = InventoryBalances{.gem = player.gems, .coin = player.coins};
+    return {{INVENTORY_DATA, toJson(inventorySnapshotDocument(answer))}};
 }
 
-Value Inventory::operate(UserId user, const InventoryRequest& request) {
+InventoryOperationDone Inventory::operate(UserId user, const InventoryRequest& request) {
     const std::string& action = request.action;
     Holdings& holdings = edit(user);
     const auto target = [&]() -> Chest& {
@@ -129,7 +130,7 @@ Value Inventory::operate(UserId user, const InventoryRequest& request) {
     };
     require(std::ranges::count(BOOST_IDS, action) == 0 || isUnlocked(user), INVENTORY_REFUSED_LEVEL_REQUIRED);
 
-    Value operation = Value::object({{OPERATION_ACTION, action}, {KEY_USER_CHEST_ID, request.userChestId}});
+    InventoryOperationDone operation{.action = action, .userChestId = request.userChestId};
     if (action == INVENTORY_ACTION_START) {
         holdings.start(target(), now());
     } else if (action == INVENTORY_ACTION_GEM_SKIP) {
@@ -139,12 +140,12 @@ Value Inventory::operate(UserId user, const InventoryRequest& request) {
         holdings.finish(target(), now());
     } else if (action == BOOST_EXTRA_CREW) {
         holdings.useExtraCrew(target(), now());
-        operation.set(OPERATION_ITEM_SPENT, action);
+        operation.itemSpent = action;
     } else if (action == BOOST_MASTER_KEY) {
         if (holdings.useMasterKey(target(), now()))
-            operation.set(OPERATION_ITEM_SPENT, action);
+            operation.itemSpent = action;
         else
-            operation.set(OPERATION_REASON, INVENTORY_REFUSED_ALREADY_READY);
+            operation.reason = INVENTORY_REFUSED_ALREADY_READY;
     } else if (action == BOOST_NIGHT_SHIFT) {
         holdings.beginNightShift(now());
     } else {
@@ -172,14 +173,16 @@ TypedObject Inventory::convertWildCards(UserId user, const WildConversionRequest
                                                     {CONVERSION_CARDS_BEFORE, card.copies}}))}};
 }
 
-Value Inventory::describeItems(UserId user) {
+std::vector<SnapshotItem> Inventory::describeItems(UserId user) {
     const Holdings& holdings = get(user);
-    Value items = Value::array();
+    std::vector<SnapshotItem> items;
     for (const char* boost : BOOST_IDS)
-        items.push(describeItem(boost, holdings.boostsOwned(boost), holdings.boostsReserved(boost)));
+        items.push_back(describeItem(boost, holdings.boostsOwned(boost), holdings.boostsReserved(boost)));
     for (const battle::Rarity rarity : battle::COLLECTIBLE_RARITIES) {
-        const int balance = _players.get(user).wildCardsOf(rarity);
-        items.push(describeItem(concat(WILD_REWARD_PREFIX, nameOf(rarity)), balance, 0).set(ITEM_USABLE, true));
+        SnapshotItem wild =
+            describeItem(concat(WILD_REWARD_PREFIX, nameOf(rarity)), _players.get(user).wildCardsOf(rarity), 0);
+        wild.usable = true;
+        items.push_back(std::move(wild));
     }
     return items;
 }

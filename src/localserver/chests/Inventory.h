@@ -7,6 +7,7 @@
 
 #include "localserver/chests/Holdings.h"
 #include "protocol/Inventory.h"
+#include "protocol/InventorySnapshot.h"
 
 namespace brannoc::localserver {
 
@@ -18,16 +19,16 @@ public:
     const Holdings& get(UserId user);
     Holdings& edit(UserId user);
 
-    /// Its `SNAPSHOT_INVENTORY` member alone is the value of KEY_PLAYER_INVENTORY.
-    Value snapshot(UserId user);
+    /// Its holdings alone are the value of KEY_PLAYER_INVENTORY.
+    InventorySnapshot snapshot(UserId user);
     /// The snapshot under "data", to merge into an answer. Empty while the fault `legacy-chests` is on.
     TypedObject envelope(UserId user);
 
 private:
     TypedObject onRequest(const Request& request);
-    Value operate(UserId user, const InventoryRequest& request);
+    InventoryOperationDone operate(UserId user, const InventoryRequest& request);
     TypedObject convertWildCards(UserId user, const WildConversionRequest& request);
-    Value describeItems(UserId user);
+    std::vector<SnapshotItem> describeItems(UserId user);
     bool isUnlocked(UserId user);
     void grantBoost(UserId user, const std::string& boost, int amount);
     void announceFinishedChests();

@@ -4,6 +4,7 @@
 
 #include "client/server/model/ChestRecord.h"
 #include "client/server/model/InvalidAnswer.h"
+#include "protocol/InventorySnapshot.h"
 
 namespace brannoc {
 
@@ -21,26 +22,6 @@ struct InventoryItem {
     int reserved = 0;
 };
 
-struct InventoryChest {
-    static InventoryChest read(const Value& entry);
-
-    /// The night shift would queue it.
-    bool isWaiting() const;
-    bool isCrewChest() const;
-
-    int userChestId = 0;
-    int slot = 0;
-    int chestId = 0;
-    ChestState state = ChestState::Unknown;
-    std::string lane = {};
-    bool queued = false;
-    /// On the server's clock.
-    std::optional<std::int64_t> finishAtMs = {};
-    /// Of a chest that is not unlocking.
-    int remainingSeconds = 0;
-    int gemCost = 0;
-};
-
 struct InventoryState {
     // Each is null when there is no such thing.
     const InventoryItem* item(std::string_view id) const;
@@ -56,10 +37,8 @@ struct InventoryState {
     int nightShiftPending = 0;
 };
 
-/// A whole number that an int can count.
-bool isItemCount(const Value& value);
 /// Throws InvalidInventory unless the list has each of the seven items once, and their counts add up.
-std::vector<InventoryItem> readInventoryItems(const Value& items);
+std::vector<InventoryItem> checkedItems(const std::vector<SnapshotItem>& items);
 
 /// What the player asks for. The action is one of protocol/Chests.h.
 struct InventoryOperation {

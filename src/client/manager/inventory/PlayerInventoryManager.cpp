@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
+#include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
 
 #include <algorithm>
@@ -189,46 +190,45 @@ bool PlayerInventoryManager::receiveEnvelope(const TypedObject& answer, const st
         return false;
     bool accepted = false;
     if (answer.has(KEY_PLAYER_INVENTORY))
-        accepted = receive(Value::object({{SNAPSHOT_INVENTORY, answer.getJson(KEY_PLAYER_INVENTORY)}}), chestsArrived);
+        accepted = receive({.inventory = readInventoryHoldings(answer.getJson(KEY_PLAYER_INVENTORY))}, chestsArrived);
     if (const Value data = answer.getJson(INVENTORY_DATA); data.has(SNAPSHOT_INVENTORY))
-        accepted = receive(data, chestsArrived);
+        accepted = receive(readInventorySnapshot(data), chestsArrived);
     return accepted;
 }
 
-bool PlayerInventoryManager::receive(const Value& snapshot, const std::function<void()>& chestsArrived) {
-    const Value& inventory = snapshot[SNAPSHOT_INVENTORY];
-    if (inventory[INVENTORY_FORMAT].asInt() != INVENTORY_VERSION || !inventory[INVENTORY_ITEMS].isArray())
+bool PlayerInventoryManager::receive(const InventorySnapshot& snapshot, const std::function<void()>& chestsArrived) {
+    const InventoryHoldings& inventory = snapshot.inventory;
+    if (inventory.format != INVENTORY_VERSION || !inventory.items)
         return false;
-    const std::int64_t revision = inventory[INVENTORY_REVISION].asInt64();
-    if (!inventory[INVENTORY_REVISION].isInteger() || revision < 1)
+    if (!inventory.revision || *inventory.revision < 1)
         throw InvalidInventory("Invalid inventory revision");
-    const std::optional<std::int64_t> serverTime = snapshot[SNAPSHOT_SERVER_TIME_MS].optionalInt64();
+    const std::int64_t revision = *inventory.revision;
+    const std::optional<std::int64_t> serverTime = snapshot.serverTimeMs;
     const bool isEarlier = serverTime && *serverTime < _clockStamp;
     if (_state && (revision < _state->revision || (revision == _state->revision && isEarlier)))
         return false;
 
-    std::vector<InventoryItem> items = readInventoryItems(inventory[INVENTORY_ITEMS]);
+    std::vector<InventoryItem> items = checkedItems(*inventory.items);
     InventoryState& state = _state ? *_state : _state.emplace();
     state.revision = revision;
     state.items = std::move(items);
-    state.unlocked = !inventory[INVENTORY_UNLOCKED].isFalse();
-    state.boostsEnabled = snapshot[SNAPSHOT_BOOSTS_ENABLED].boolOr(state.boostsEnabled);
+    state.unlocked = inventory.unlocked;
+    state.boostsEnabled = snapshot.boostsEnabled.value_or(state.boostsEnabled);
     if (serverTime && !isEarlier) {
         _clockStamp = *serverTime;
         _clockOffset = _clockStamp - wallMs();
     }
-    if (const Value& shift = snapshot[SNAPSHOT_NIGHT_SHIFT]; !shift.isAbsent()) {
-        state.nightShiftActive = shift[NIGHT_SHIFT_ACTIVE].asBool();
-        state.nightShiftPending = static_cast<int>(shift[NIGHT_SHIFT_PENDING].size());
+    if (const std::optional<NightShiftState>& shift = snapshot.nightShift) {
+        state.nightShiftActive = shift->active;
+        state.nightShiftPending = static_cast<int>(shift->pending.size());
     }
-    if (const Value& chests = snapshot[SNAPSHOT_CHESTS]; chests.isArray()) {
-        state.chests.clear();
-        std::ranges::transform(chests.items(), std::back_inserter(state.chests), InventoryChest::read);
+    if (snapshot.chests) {
+        state.chests = *snapshot.chests;
         if (chestsArrived)
             chestsArrived();
     }
-    if (const Value& balances = snapshot[SNAPSHOT_BALANCES]; balances.hasValue())
-        ChestTraffic::instance().applyInventoryBalances(balances[BALANCE_GEM].asInt(), balances[BALANCE_COIN].asInt());
+    if (const std::optional<InventoryBalances>& balances = snapshot.balances)
+        ChestTraffic::instance().applyInventoryBalances(balances->gem, balances->coin);
     WildCartridgeManager::instance().receiveUnified(inventory);
     dispatch(CHANGE);
     return true;

@@ -73,7 +73,7 @@ public:
 
     /// Takes a snapshot; true if it was accepted. Throws InvalidInventory. A snapshot with chests calls
     /// `chestsArrived` before its balances are raised, for the list to follow it.
-    bool receive(const Value& snapshot, const std::function<void()>& chestsArrived = {});
+    bool receive(const InventorySnapshot& snapshot, const std::function<void()>& chestsArrived = {});
 
 private:
     void bindAccount();

@@ -13,6 +13,7 @@
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/Player.h"
+#include "protocol/Reading.h"
 
 namespace brannoc {
 namespace {
@@ -30,9 +31,10 @@ std::map<Rarity, int> readBalances(const Value& source) {
     const Value counts = source.isText() ? tryParseJson(source.asText()) : source;
     std::map<Rarity, int> balances;
     for (const Rarity rarity : battle::COLLECTIBLE_RARITIES) {
-        if (!isItemCount(counts[nameOf(rarity)]))
+        const std::optional<int> count = readCount(counts[nameOf(rarity)]);
+        if (!count)
             throw InvalidInventory("Invalid Wild balance");
-        balances[rarity] = counts[nameOf(rarity)].asInt();
+        balances[rarity] = *count;
     }
     return balances;
 }
@@ -130,18 +132,18 @@ bool WildCartridgeManager::receiveBalances(const TypedObject& answer) {
     return receiveKeys(answer.toValue());
 }
 
-void WildCartridgeManager::receiveUnified(const Value& inventory) {
+void WildCartridgeManager::receiveUnified(const InventoryHoldings& inventory) {
     Value balances = Value::object();
     bool usable = false;
-    for (const Value& item : inventory[INVENTORY_ITEMS].items()) {
-        if (const auto rarity = WildCartridgeRules::rarityForRewardKey(item[ITEM_ID].asText())) {
-            balances.set(nameOf(*rarity), item[ITEM_QUANTITY]);
-            usable = item[ITEM_USABLE].asBool();
+    for (const SnapshotItem& item : inventory.items.value_or(std::vector<SnapshotItem>())) {
+        if (const auto rarity = WildCartridgeRules::rarityForRewardKey(item.id)) {
+            balances.set(nameOf(*rarity), item.quantity);
+            usable = item.usable;
         }
     }
     receiveKeys(Value::object({{KEY_WILD_CARTRIDGES, balances},
-                               {KEY_WILD_CARTRIDGES_REVISION, inventory[INVENTORY_WILD_REVISION]},
-                               {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, inventory[INVENTORY_WILD_UNLOCK_LEVEL].asInt()},
+                               {KEY_WILD_CARTRIDGES_REVISION, inventory.wildRevision},
+                               {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, inventory.wildUnlockLevel},
                                {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, usable}}));
 }
 

@@ -12,6 +12,7 @@
 
 namespace brannoc {
 
+struct InventoryHoldings;
 struct PassClaimReceipt;
 class TypedObject;
 
@@ -66,7 +67,7 @@ public:
     bool receiveState(const TypedObject& answer);
     /// The same for an answer whose card list the hub is about to store.
     bool receiveBalances(const TypedObject& answer);
-    void receiveUnified(const Value& inventory);
+    void receiveUnified(const InventoryHoldings& inventory);
     void receiveBattlePass(const PassClaimReceipt& receipt);
     /// An object with the keys of an answer.
     void receiveChallenge(const Value& data);

@@ -9,6 +9,7 @@
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
+#include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
 #include "protocol/Progress.h"
 
@@ -24,14 +25,14 @@ ChestSkipResult readSkip(const TypedObject& params) {
 }
 
 InventoryAnswer readInventoryAnswer(const TypedObject& params) {
-    const Value done = params.getJson(INVENTORY_DATA)[SNAPSHOT_OPERATION];
+    InventoryOperationDone done = readInventoryOperation(params.getJson(INVENTORY_DATA)[SNAPSHOT_OPERATION]);
     return {.clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
             .success = params.getBool(KEY_SUCCESS),
             .reasonCode = params.getString(KEY_REASON_CODE, INVENTORY_TEMPORARY_FAILURE),
-            .action = done[OPERATION_ACTION].textOr(""),
-            .itemSpent = done[OPERATION_ITEM_SPENT].textOr(""),
-            .reason = done[OPERATION_REASON].textOr(""),
-            .userChestId = done[KEY_USER_CHEST_ID].asInt()};
+            .action = std::move(done.action),
+            .itemSpent = std::move(done.itemSpent),
+            .reason = std::move(done.reason),
+            .userChestId = done.userChestId};
 }
 
 MissionsRewardResult readMissionsReward(const TypedObject& params) {

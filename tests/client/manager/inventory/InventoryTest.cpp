@@ -14,6 +14,7 @@
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
+#include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
 
 namespace brannoc {
@@ -47,7 +48,7 @@ TEST_F(InventoryTest, StaleAndMalformedSnapshotsChangeNothing) {
              {"id", "night_shift"}, {"id", "crowbar"}, {"quantity", 3.5}, {"reserved", -1}, {"available", 3}}) {
         Value damaged = snapshot(9);
         damaged.edit("inventory").edit("items").editItems()[0].set(field, value);
-        EXPECT_THROW(inventory().receive(damaged), InvalidInventory) << field;
+        EXPECT_THROW(inventory().receive(readInventorySnapshot(damaged)), InvalidInventory) << field;
     }
     Value incomplete = snapshot(9);
     incomplete.edit("inventory").edit("items").editItems().pop_back();

@@ -1,0 +1,103 @@
+#pragma once
+
+// The snapshot of the inventory that answers carry, as records: read once where it arrives, and written by the server
+// from the same records. The keys are those of Inventory.h.
+
+#include "platform/core/Value.h"
+#include "protocol/Chests.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brannoc {
+
+/// A boost or a wild card's rarity, and how many of it the player holds.
+struct SnapshotItem {
+    /// A boost's id, or "wild_" and a rarity.
+    std::string id;
+    // Each is present only where it is a whole number, not below 0, that an int holds.
+    std::optional<int> quantity;
+    std::optional<int> reserved;
+    std::optional<int> available;
+    /// Of a wild card's item: whether it can be converted now.
+    bool usable = false;
+};
+
+/// A chest in a lobby slot.
+struct InventoryChest {
+    /// The night shift would queue it.
+    bool isWaiting() const;
+    bool isCrewChest() const;
+
+    int userChestId = 0;
+    int slot = 0;
+    int chestId = 0;
+    ChestState state = ChestState::Unknown;
+    std::string lane = {};
+    bool queued = false;
+    /// On the server's clock.
+    std::optional<std::int64_t> finishAtMs = {};
+    /// Of a chest that is not unlocking.
+    int remainingSeconds = 0;
+    int gemCost = 0;
+};
+
+/// The snapshot's "inventory": the boosts and wild cards held.
+struct InventoryHoldings {
+    int format = 0;
+    /// Present only where it is a whole number.
+    std::optional<std::int64_t> revision;
+    /// Nothing where it is no list.
+    std::optional<std::vector<SnapshotItem>> items;
+    bool unlocked = true;
+    int wildUnlockLevel = 0;
+    /// Present only where it is a whole number.
+    std::optional<std::int64_t> wildRevision;
+};
+
+struct NightShiftState {
+    bool active = false;
+    /// The ids of the chests that it has queued.
+    std::vector<int> pending;
+};
+
+/// The gems and coins after an operation.
+struct InventoryBalances {
+    int gem = 0;
+    int coin = 0;
+};
+
+/// What the server says that an operation did.
+struct InventoryOperationDone {
+    std::string action;
+    /// Empty where nothing was spent.
+    std::string itemSpent;
+    /// Why nothing was spent, though the operation succeeded.
+    std::string reason;
+    int userChestId = 0;
+};
+
+/// Each part but the holdings is present only where the snapshot has it.
+struct InventorySnapshot {
+    InventoryHoldings inventory;
+    std::optional<std::vector<InventoryChest>> chests;
+    std::optional<NightShiftState> nightShift;
+    std::optional<bool> boostsEnabled;
+    /// The server's clock, in milliseconds since 1970.
+    std::optional<std::int64_t> serverTimeMs;
+    std::optional<InventoryOperationDone> operation;
+    std::optional<InventoryBalances> balances;
+};
+
+// Each reads loosely, as a document's fields read.
+InventoryHoldings readInventoryHoldings(const Value& inventory);
+InventoryOperationDone readInventoryOperation(const Value& operation);
+InventorySnapshot readInventorySnapshot(const Value& snapshot);
+
+Value inventoryHoldingsDocument(const InventoryHoldings& inventory);
+Value inventoryOperationDocument(const InventoryOperationDone& operation);
+Value inventorySnapshotDocument(const InventorySnapshot& snapshot);
+
+}  // namespace brannoc
