@@ -31,6 +31,11 @@ constexpr double LIGHTNING_FOOT = 50;
 
 }  // namespace
 
+// It is gone a few seconds after it came, and its cards step in and its lightning flickers until then.
+BattleVersusOverlay::BattleVersusOverlay() {
+    setFleeting(true);
+}
+
 void BattleVersusOverlay::resizeViewport() {
     TeamScene::resizeViewport();
     if (_mark)

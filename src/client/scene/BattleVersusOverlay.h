@@ -11,6 +11,8 @@ class BattleVersusOverlay : public TeamScene {
 public:
     static constexpr double COMPLETE_DELAY_SECONDS = 3;
 
+    BattleVersusOverlay();
+
     void showBattleData(const BattleData& data) { showVersusScreen(data); }
     void resizeViewport() override;
 

@@ -115,6 +115,10 @@ public:
     bool canBeTouched() const;
     bool usesHandCursor() const { return _usesHandCursor; }
     void setUsesHandCursor(bool uses) { _usesHandCursor = uses; }
+    /// Shown only for a few seconds, and moving all the while, as a screen between two scenes is: no frame that draws
+    /// it is worth holding a picture of its beginning for (`Painter::holdBackdrop`).
+    bool isFleeting() const { return _fleeting; }
+    void setFleeting(bool fleeting) { _fleeting = fleeting; }
     /// The object that a touch at a local point would land on, heeding visibility, touchability, clip and mask.
     DisplayObject* pick(Point point);
     /// The shape of the object for `pick`: by default its bounds.
@@ -176,6 +180,7 @@ private:
     bool _visible = true;
     bool _touchable = true;
     bool _usesHandCursor = false;
+    bool _fleeting = false;
     bool _onStage = false;
     BlendMode _blendMode = BlendMode::Inherit;
     int _maskUses = 0;

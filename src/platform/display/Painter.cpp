@@ -223,6 +223,8 @@ void Painter::commit(const Texture& texture, const Placed& placed, std::size_t i
 void Painter::draw(DisplayObject& object) {
     if (!object.isVisible() || !(object.alpha() > 0) || object.isMask())
         return;
+    if (object.isFleeting())
+        (_frame ? _frame : this)->_drewFleeting = true;
     const State outer = _state;
     _state.matrix = object.transform().then(outer.matrix);
     _state.alpha *= object.alpha();

@@ -74,7 +74,7 @@ public:
     void drawHeld(DisplayObject& object, HeldPicture& held);
     /// Once a few frames in a row have begun with the same calls, and those fill the target well over once, draws them
     /// from a picture of them over `background`, copied without blending, and the rest of the frame over it as before.
-    /// Call it once the whole frame is recorded.
+    /// A frame that drew a fleeting object holds none. Call it once the whole frame is recorded.
     void holdBackdrop(HeldBackdrop& held, Color background);
 
 private:
@@ -87,7 +87,7 @@ private:
     /// False, having drawn nothing, where a recoloured object is better drawn as it is.
     bool drawRecolored(DisplayObject& object, const std::optional<ColorMatrix>& outer);
     /// A painter for a layer of the current object. It leaves out the object's place, so that moving costs no redraw.
-    Painter layerPainter(DrawList& list) const;
+    Painter layerPainter(DrawList& list);
     Point layerOrigin() const;
     /// The part of a layer's extent that is worth drawing.
     Rect layerArea(const Rect& extent) const;
@@ -103,6 +103,10 @@ private:
     Rect _target;
     double _density;
     State _state;
+    /// The painter of the whole frame, for one that paints a layer of it; null for that painter itself.
+    Painter* _frame = nullptr;
+    /// Whether the frame has drawn a fleeting object so far; kept by the frame's painter.
+    bool _drewFleeting = false;
 };
 
 }  // namespace brannoc

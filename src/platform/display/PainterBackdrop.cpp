@@ -89,7 +89,7 @@ void Painter::holdBackdrop(HeldBackdrop& held, Color background) {
     double covered = 0;
     for (std::size_t call = 0; call < calls; ++call)
         covered += pixels[call];
-    if (calls == 0 || covered < WORTHWHILE_SCREENS * _target.width * _target.height) {
+    if (calls == 0 || _drewFleeting || covered < WORTHWHILE_SCREENS * _target.width * _target.height) {
         held._page.reset();
         held._heldCalls = 0;
         return;

@@ -135,8 +135,9 @@ void Painter::drawFiltered(DisplayObject& object, const std::optional<ColorMatri
         drawLayer(object._effects->filteredPage, std::move(layer), layerOrigin());
 }
 
-Painter Painter::layerPainter(DrawList& list) const {
+Painter Painter::layerPainter(DrawList& list) {
     Painter painter(list, 0, 0, _density);
+    painter._frame = _frame ? _frame : this;
     painter._target = _target;
     painter._state.clip = EVERYWHERE;
     painter._state.matrix = _state.matrix;

@@ -542,7 +542,8 @@ TEST_F(RendererTest, ARecolouredPictureLetsGoOfItsPageOnceDrawnUntilItChangesSoo
 
 /// Frames that begin with the same calls for a while, which fill the screen well over once, draw those from one picture
 /// of them, copied without blending, with the pixels that drawing them afresh gives; whatever moves over them is drawn
-/// over it as before, and a change to them shows in the very next frame.
+/// over it as before, and a change to them shows in the very next frame. A fleeting object over them keeps any from
+/// being held.
 TEST_F(RendererTest, WhatFramesBeginWithAlikeIsDrawnFromOnePictureWithTheSamePixels) {
     LoadedPage loaded(opaqueNoise(200));
     const auto ground = show(make<Image>(loaded.texture));
@@ -583,6 +584,13 @@ TEST_F(RendererTest, WhatFramesBeginWithAlikeIsDrawnFromOnePictureWithTheSamePix
     drawNext(2, 2, 0);
     veil->setAlpha(0.4);
     drawNext(0, 3, 0);
+    // Nothing is held while a fleeting object is drawn, however long the frames stay alike, and once it is gone the
+    // picture comes at once.
+    mover->setFleeting(true);
+    for (int still = 0; still <= HeldBackdrop::STILL_FRAMES; ++still)
+        drawNext(0, 3, 0);
+    mover->setFleeting(false);
+    drawNext(2, 2, 1);
 }
 
 /// A frame that reads a page both plainly and minified holds it as the slower call needs; the plain one, which covers
