@@ -66,7 +66,7 @@ DisplayObject* Button::hitTest(Point point) {
     DisplayObject* const inner = numChildren() > 0 ? Control::hitTest(point) : nullptr;
     if (inner && inner->usesHandCursor())
         return inner;
-    return touchArea().contains(point) ? this : nullptr;
+    return hitTouchArea(point);
 }
 
 void Button::paint(Painter& painter) {

@@ -79,6 +79,10 @@ Rect Control::touchArea() const {
                         std::max(0.0, _minTouchSize->height - box.height) / 2);
 }
 
+DisplayObject* Control::hitTest(Point point) {
+    return _touchedWhole ? hitTouchArea(point) : Sprite::hitTest(point);
+}
+
 void Control::setPadding(const Insets& padding) {
     setPaddingTop(padding.top);
     setPaddingRight(padding.right);

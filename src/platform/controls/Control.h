@@ -91,6 +91,7 @@ public:
     virtual void trigger() {}
     /// Whether the focus gives it the keyboard.
     virtual bool takesText() const { return false; }
+    DisplayObject* hitTest(Point point) override;
 
     /// Also needed after moving, resizing or scaling a child that the control cannot hear from.
     void invalidate();
@@ -127,6 +128,10 @@ protected:
     /// The actual size less the padding.
     Rect innerArea() const { return padding().inside(actualSize()); }
     Rect touchArea() const;
+    /// The control itself, where the point lies in its touch area.
+    DisplayObject* hitTouchArea(Point point) { return touchArea().contains(point) ? this : nullptr; }
+    /// Makes the control the target of every touch in its touch area, wherever its parts lie or do not.
+    void setTouchedWhole(bool whole) { _touchedWhole = whole; }
 
     /// Asks for a new measuring and arranging without a `commit`.
     void invalidateLayout();
@@ -204,6 +209,7 @@ private:
 
     bool _enabled = true;
     bool _includeInLayout = true;
+    bool _touchedWhole = false;
     bool _setUp = false;
     bool _needsStyle = true;
     bool _needsCommit = true;

@@ -7,7 +7,9 @@
 
 namespace brannoc {
 
-Label::Label(std::string text) : _field(addBackChrome(make<TextField>(std::move(text)))) {}
+Label::Label(std::string text) : _field(addBackChrome(make<TextField>(std::move(text)))) {
+    setTouchedWhole(true);
+}
 
 void Label::setText(std::string text) {
     if (text == _field->text())

@@ -30,8 +30,6 @@ public:
     /// What draws the text, for shadows and glyph bounds. Validation sets its format, width and place.
     TextField& textField() const { return *_field; }
 
-    DisplayObject* hitTest(Point point) override { return touchArea().contains(point) ? this : nullptr; }
-
 protected:
     void commit() override;
     Extent measure(SizeHint hint) override;

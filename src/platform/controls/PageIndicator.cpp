@@ -8,6 +8,7 @@ namespace brannoc {
 
 PageIndicator::PageIndicator(int pageCount) {
     setPageCount(pageCount);
+    setTouchedWhole(true);
     setUsesHandCursor(true);
     wiring().listen(*this, TAPPED, [this](const Touch& touch) { onTapped(touch); });
 }

@@ -19,8 +19,6 @@ public:
     void setSymbols(Texture normal, Texture selected);
     void setGap(double gap) { assign(_gap, gap); }
 
-    DisplayObject* hitTest(Point point) override { return touchArea().contains(point) ? this : nullptr; }
-
 protected:
     void commit() override;
     std::type_index styleClass() const override { return typeid(PageIndicator); }

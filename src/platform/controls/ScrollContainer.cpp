@@ -100,7 +100,7 @@ void ScrollContainer::scrollToPageIndex(int page, double seconds) {
 DisplayObject* ScrollContainer::hitTest(Point point) {
     if (DisplayObject* hit = Control::hitTest(point))
         return hit;
-    return touchArea().contains(point) ? this : nullptr;
+    return hitTouchArea(point);
 }
 
 void ScrollContainer::commit() {

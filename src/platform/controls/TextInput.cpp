@@ -56,6 +56,7 @@ TextInput::TextInput(std::string prompt)
       _marks(_view->addChild(make<Marks>())),
       _field(_view->addChild(make<TextField>())),
       _prompt(addBackChrome(make<Caption>())) {
+    setTouchedWhole(true);
     setPrompt(std::move(prompt));
     wiring().listen(*this, FOCUS_IN, [this] { onFocusChanged(); });
     wiring().listen(*this, FOCUS_OUT, [this] { onFocusChanged(); });

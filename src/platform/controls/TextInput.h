@@ -53,7 +53,6 @@ public:
     ControlState state() const override;
     bool takesFocus() const override { return true; }
     bool takesText() const override { return true; }
-    DisplayObject* hitTest(Point point) override { return touchArea().contains(point) ? this : nullptr; }
 
 protected:
     void commit() override;

@@ -18,6 +18,7 @@ ToggleSwitch::ToggleSwitch()
       _onLabel(addBackChrome(make<Caption>())),
       _offLabel(addBackChrome(make<Caption>())),
       _thumb(addBackChrome(make<ToggleButton>())) {
+    setTouchedWhole(true);
     for (Caption* label : {_onLabel.get(), _offLabel.get()}) {
         label->setVerticalAlign(VAlign::Center);
         label->setOverflow(TextOverflow::ScaleDown);

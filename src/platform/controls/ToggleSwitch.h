@@ -35,7 +35,6 @@ public:
 
     void trigger() override { slideTo(!_selected); }
     bool takesFocus() const override { return true; }
-    DisplayObject* hitTest(Point point) override { return touchArea().contains(point) ? this : nullptr; }
 
 protected:
     void commit() override;

@@ -2,6 +2,7 @@
 #include "platform/controls/FocusManager.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
+#include "platform/controls/PageIndicator.h"
 #include "platform/controls/StackNavigator.h"
 #include "platform/controls/TextInput.h"
 #include "platform/controls/ToggleSwitch.h"
@@ -129,6 +130,23 @@ TEST_F(Controls, AButtonTriggersOnlyForAReleaseOnItself) {
     tap({50, 50});
     EXPECT_EQ(rowTaps, 1);
     EXPECT_EQ(nestedTaps, 1);
+}
+
+TEST_F(Controls, TextsSwitchesAndDotsTakeEveryTouchInTheirTouchAreaThemselves) {
+    const Ref<Control> controls[] = {make<Label>("Fire"), make<TextInput>("Name"), make<ToggleSwitch>(),
+                                     make<PageIndicator>(3)};
+    for (const Ref<Control>& control : controls) {
+        stage().addChild(control);
+        control->setPosition(100, 100);
+        control->setSize(40, 20);
+        // Grown about its centre to 80 to 160 across and 80 to 140 down.
+        control->setMinTouchSize(80, 60);
+        for (const Point inside : {Point{120, 110}, Point{85, 135}})
+            EXPECT_EQ(stage().pick(inside), control.get());
+        for (const Point outside : {Point{75, 110}, Point{120, 145}})
+            EXPECT_NE(stage().pick(outside), control.get());
+        control->removeFromParent();
+    }
 }
 
 TEST_F(Controls, AGroupKeepsOneToggleSelected) {
