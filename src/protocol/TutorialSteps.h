@@ -13,11 +13,25 @@
 
 namespace brannoc {
 
+// The sections, by name
+inline constexpr char TUTORIAL_BATTLE_1[] = "tutorialBattle1";
+inline constexpr char TUTORIAL_MENU_1[] = "tutorialMenu1";
+inline constexpr char TUTORIAL_BATTLE_2[] = "tutorialBattle2";
+inline constexpr char TUTORIAL_MENU_2[] = "tutorialMenu2";
+/// The last battle of older progress files, which have no fourth.
+inline constexpr char TUTORIAL_BATTLE_3[] = "tutorialBattle3";
+inline constexpr char TUTORIAL_BATTLE_4[] = "tutorialBattle4";
+inline constexpr char TUTORIAL_MENU_4[] = "tutorialMenu4";
+/// The hint at the leagues.
+inline constexpr char TUTORIAL_MENU_6[] = "tutorialMenu6";
+
 // A section: its steps, whether the player is through it, and a battle section's game mode
 inline constexpr char TUTORIAL_SECTION_STEPS[] = "steps";
 /// Also of a step. Only the boolean true passes either.
 inline constexpr char TUTORIAL_PASSED[] = "isPassed";
 inline constexpr char TUTORIAL_SECTION_GAME_MODE[] = "gameMode";
+/// Of a hint's section in the account's copy: it has been shown once, and is not shown again.
+inline constexpr char TUTORIAL_SECTION_SHOWN[] = "isShowed";
 
 // A step
 inline constexpr char TUTORIAL_STEP_TYPE[] = "stepType";

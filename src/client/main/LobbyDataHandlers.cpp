@@ -22,6 +22,7 @@
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc {
 
@@ -47,7 +48,7 @@ LobbyDataHandlers::LobbyDataHandlers(Root& root) : _root(root) {
     listen(root, MISSION_REPORT,
            [](const MissionReport& report) { MissionManager::instance().progressMission(report); });
     listen(MissionManager::instance(), MISSION_COMPLETE, [](const Mission& mission) {
-        if (Save::isTutorialPassed("tutorialBattle4")) {
+        if (Save::isTutorialPassed(TUTORIAL_BATTLE_4)) {
             showMissionToast(mission);
         }
     });

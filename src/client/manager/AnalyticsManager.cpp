@@ -10,6 +10,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc {
 namespace {
@@ -17,16 +18,16 @@ namespace {
 constexpr std::string_view TAG = "AnalyticsManager :::";
 constexpr std::size_t MAX_PENDING_APP_OPENS = 8;
 constexpr std::pair<std::string_view, std::string_view> SECTION_EVENTS[] = {
-    {"tutorialBattle1", "tutorial_battle1_"}, {"tutorialMenu1", "tutorial_menu1_"},
-    {"tutorialBattle2", "tutorial_battle2_"}, {"tutorialMenu2", "tutorial_menu2_"},
-    {"tutorialBattle4", "tutorial_battle4_"}, {"tutorialMenu4", "tutorial_menu4_"},
-    {"tutorialMenu6", "tutorial_menu6_"}};
+    {TUTORIAL_BATTLE_1, "tutorial_battle1_"}, {TUTORIAL_MENU_1, "tutorial_menu1_"},
+    {TUTORIAL_BATTLE_2, "tutorial_battle2_"}, {TUTORIAL_MENU_2, "tutorial_menu2_"},
+    {TUTORIAL_BATTLE_4, "tutorial_battle4_"}, {TUTORIAL_MENU_4, "tutorial_menu4_"},
+    {TUTORIAL_MENU_6, "tutorial_menu6_"}};
 
 /// Notes the boundary in the tutorial's file, and says whether it was due.
 bool claimBoundary(std::string_view section, bool isEnd) {
     const Value steps = Save::readTutorialSteps();
     Value reported = Save::readTutorialSectionAnalytics();
-    const bool passed = steps[section]["isPassed"].asBool();
+    const bool passed = steps[section][TUTORIAL_PASSED].asBool();
     const bool started = reported[section]["start"].isTrue();
     const bool due = isEnd ? passed && started && !reported[section]["end"].isTrue() : !passed && !started;
     if (!steps[section].hasValue() || !due) {

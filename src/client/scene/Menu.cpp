@@ -28,6 +28,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
+#include "protocol/TutorialSteps.h"
 
 #include <algorithm>
 
@@ -36,9 +37,9 @@ namespace {
 
 /// A menu tutorial that is due allows the next battle itself, when its steps get there.
 bool isMenuTutorialDue() {
-    return !Save::readTutorialSteps().hasValue() || Save::isTutorialPending("tutorialMenu1") ||
-           Save::isTutorialPending("tutorialMenu2") ||
-           (Save::isTutorialPending("tutorialMenu4") && Save::isTutorialPassed("tutorialBattle4"));
+    return !Save::readTutorialSteps().hasValue() || Save::isTutorialPending(TUTORIAL_MENU_1) ||
+           Save::isTutorialPending(TUTORIAL_MENU_2) ||
+           (Save::isTutorialPending(TUTORIAL_MENU_4) && Save::isTutorialPassed(TUTORIAL_BATTLE_4));
 }
 
 }  // namespace

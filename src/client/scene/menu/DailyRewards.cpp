@@ -14,6 +14,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Files.h"
 #include "protocol/Chests.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc {
 namespace {
@@ -28,7 +29,7 @@ void DailyRewards::initialize() {
 }
 
 void DailyRewards::requestStatus() {
-    if (Save::isTutorialPending("tutorialMenu4") || !Save::readAuxValue(Save::AUX_RETENTION_FINISHED).asBool()) {
+    if (Save::isTutorialPending(TUTORIAL_MENU_4) || !Save::readAuxValue(Save::AUX_RETENTION_FINISHED).asBool()) {
         ProgressTraffic::instance().requestRetentionReward(RetentionPurpose::Status);
     }
 }

@@ -6,15 +6,6 @@
 
 namespace brannoc {
 
-inline constexpr char TUTORIAL_BATTLE_1[] = "tutorialBattle1";
-inline constexpr char TUTORIAL_MENU_1[] = "tutorialMenu1";
-inline constexpr char TUTORIAL_BATTLE_2[] = "tutorialBattle2";
-inline constexpr char TUTORIAL_MENU_2[] = "tutorialMenu2";
-inline constexpr char TUTORIAL_BATTLE_4[] = "tutorialBattle4";
-inline constexpr char TUTORIAL_MENU_4[] = "tutorialMenu4";
-/// The hint at the leagues.
-inline constexpr char TUTORIAL_MENU_6[] = "tutorialMenu6";
-
 /// Why a step cannot be shown yet.
 struct StepBlock {
     std::string reason;

@@ -5,6 +5,7 @@
 #include "client/util/SaveTutorial.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Callout.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc {
 namespace {
@@ -14,7 +15,7 @@ constexpr double NOTICE_SECONDS = 3;
 }  // namespace
 
 bool isShopUnlocked() {
-    return Save::isTutorialPassed("tutorialMenu4");
+    return Save::isTutorialPassed(TUTORIAL_MENU_4);
 }
 
 std::string unlocksAtLevelText(int level) {

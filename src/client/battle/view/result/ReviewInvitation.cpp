@@ -20,6 +20,7 @@
 #include "platform/controls/StyleRegistry.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc {
 namespace {
@@ -77,8 +78,8 @@ void askForFeedback(Sprite& host) {
 
 bool hasFinishedTraining() {
     // Older progress files end with the third battle.
-    return Save::isTutorialPassed(Save::readTutorialSteps()["tutorialBattle4"].hasValue() ? "tutorialBattle4"
-                                                                                          : "tutorialBattle3");
+    return Save::isTutorialPassed(Save::readTutorialSteps()[TUTORIAL_BATTLE_4].hasValue() ? TUTORIAL_BATTLE_4
+                                                                                          : TUTORIAL_BATTLE_3);
 }
 
 void offerReviewAfterWin(Sprite& host) {

@@ -16,6 +16,7 @@
 #include "platform/display/Clipboard.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc {
 namespace {
@@ -56,7 +57,7 @@ void ProfileCard::initialize() {
     _playerName = addChild(make<TextBox>(Rect(MARGIN, FIRST_LINE, LEFT_TEXT_WIDTH, LINE_HEIGHT), "",
                                          playerText(32, COLOR_WHITE).shrinkTo(22)));
     const auto edit = addIconButton("edit_name_btn", "icon_edit", FIRST_LINE);
-    edit->setEnabled(Save::isTutorialPassed("tutorialMenu4"));
+    edit->setEnabled(Save::isTutorialPassed(TUTORIAL_MENU_4));
     listen(*edit, TRIGGERED, [this] {
         playSound("sfx_gui_click");
         bubble(CHANGE_USERNAME, {});

@@ -20,6 +20,7 @@
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc {
 namespace {
@@ -60,7 +61,7 @@ void ReplayBrowser::onDispose() {
 Ref<Button> ReplayBrowser::makeListButton() {
     _listButton = settings::makeOptionButton(getString("battle_replays"), "icon_battle");
     _listButton->setName("replays_btn");
-    _listButton->setEnabled(Save::isTutorialPassed("tutorialBattle4"));
+    _listButton->setEnabled(Save::isTutorialPassed(TUTORIAL_BATTLE_4));
     listen(*_listButton, TRIGGERED, &ReplayBrowser::onTapReplayList);
     return _listButton;
 }

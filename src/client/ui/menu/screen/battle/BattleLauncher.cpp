@@ -11,11 +11,12 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
 #include "platform/display/DisplayObject.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc {
 namespace {
 
-constexpr const char* TUTORIAL_BATTLES[] = {"tutorialBattle1", "tutorialBattle2", "tutorialBattle4"};
+constexpr const char* TUTORIAL_BATTLES[] = {TUTORIAL_BATTLE_1, TUTORIAL_BATTLE_2, TUTORIAL_BATTLE_4};
 /// Lets the button's icon play before the cover closes.
 constexpr double SEARCH_DELAY_SECONDS = 0.2;
 
@@ -42,7 +43,8 @@ void BattleLauncher::requestTutorialBattle(const std::string& name) {
     EventDispatcher& hub = Hub::events();
     listenOnce(hub, ROOM_JOIN, [this](const RoomJoin& join) { onRoomJoin(join); });
     listen(hub, DISCONNECT, &BattleLauncher::abandon);
-    BattleEntryTraffic::instance().announceTutorialRequest(Save::readTutorialSteps()[name]["gameMode"].asText(), name);
+    BattleEntryTraffic::instance().announceTutorialRequest(
+        Save::readTutorialSteps()[name][TUTORIAL_SECTION_GAME_MODE].asText(), name);
 }
 
 void BattleLauncher::onRoomJoin(const RoomJoin& join) {

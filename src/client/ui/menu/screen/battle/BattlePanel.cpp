@@ -26,6 +26,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
+#include "protocol/TutorialSteps.h"
 
 #include <algorithm>
 
@@ -178,7 +179,7 @@ void BattlePanel::refreshModeLabel() {
 }
 
 void BattlePanel::onGameModes(const GameModeRotation& rotation) {
-    if (!Save::isTutorialPassed("tutorialMenu4")) {
+    if (!Save::isTutorialPassed(TUTORIAL_MENU_4)) {
         return;
     }
     unlisten(Hub::events(), UPDATE_GAME_MODES);

@@ -15,6 +15,7 @@
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
 #include "protocol/Chests.h"
+#include "protocol/TutorialSteps.h"
 
 #include <algorithm>
 
@@ -109,7 +110,7 @@ void ChestSlots::onChests(const std::vector<ChestRecord>& chests) {
     }
     LocalStore::saveValue(StoreKey::SavedChests, current);
 
-    if (lastFilled && allLocked && Save::isTutorialPassed("tutorialMenu4")) {
+    if (lastFilled && allLocked && Save::isTutorialPassed(TUTORIAL_MENU_4)) {
         lastFilled->wiggleChest();
     }
     if (!anyNew) {

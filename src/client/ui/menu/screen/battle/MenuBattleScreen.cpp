@@ -35,6 +35,7 @@
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
+#include "protocol/TutorialSteps.h"
 
 #include <algorithm>
 
@@ -113,7 +114,7 @@ void MenuBattleScreen::build() {
 
     enterPhase("buttons");
     _battlePanel = addChild(make<BattlePanel>());
-    showGameModes(service<TutorialReveals>().showGameModes || Save::isTutorialPassed("tutorialMenu4"));
+    showGameModes(service<TutorialReveals>().showGameModes || Save::isTutorialPassed(TUTORIAL_MENU_4));
     _sideButtons = addChild(make<SideButtonColumn>());
     _inboxRewards = addChild(make<InboxRewards>());
     enterPhase("offers");

@@ -6,6 +6,7 @@
 #include "platform/controls/ProgressBar.h"
 #include "platform/core/Text.h"
 #include "platform/display/Tween.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc {
 namespace {
@@ -18,14 +19,14 @@ constexpr double FILL_SECONDS = 0.35;
 }  // namespace
 
 int TrainingProgress::currentStage() {
-    const char* const third = Save::readTutorialSteps().has("tutorialBattle3") ? "tutorialBattle3" : "tutorialBattle4";
+    const char* const third = Save::readTutorialSteps().has(TUTORIAL_BATTLE_3) ? TUTORIAL_BATTLE_3 : TUTORIAL_BATTLE_4;
     if (Save::isTutorialPassed(third)) {
         return 3;
     }
-    if (Save::isTutorialPassed("tutorialBattle2")) {
+    if (Save::isTutorialPassed(TUTORIAL_BATTLE_2)) {
         return 2;
     }
-    return Save::isTutorialPassed("tutorialBattle1") ? 1 : 0;
+    return Save::isTutorialPassed(TUTORIAL_BATTLE_1) ? 1 : 0;
 }
 
 TrainingProgress::TrainingProgress(int stage, double width) {

@@ -8,6 +8,7 @@
 #include "platform/controls/Callout.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc {
 namespace {
@@ -18,7 +19,7 @@ constexpr Color SECONDARY_ICON_TINTS[] = {0x888888, 0x65C4E5, 0x75D83B, 0xFFE24A
 }  // namespace
 
 bool isTutorialFinished() {
-    return Save::isTutorialPassed("tutorialBattle4");
+    return Save::isTutorialPassed(TUTORIAL_BATTLE_4);
 }
 
 SideButton::SideButton(std::string name, std::string iconPrefix)
