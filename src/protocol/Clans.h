@@ -188,6 +188,7 @@ struct ClanSettings {
 
 // A clan's place on the ladder, as a JSON text under `KEY_KESH_MAP_LADDER_IDENTITY` of its profile; its groups count
 // from 1, and its history of placings runs from the newest season
+inline constexpr char KEY_KESH_MAP_LADDER_IDENTITY[] = "key_kesh_map_ladder_identity";
 inline constexpr char IDENTITY_CURRENT_GROUP[] = "currentGroup";
 inline constexpr char IDENTITY_HIGHEST_GROUP[] = "highestGroup";
 inline constexpr char IDENTITY_CHAMPIONSHIPS[] = "championships";

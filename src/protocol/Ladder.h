@@ -5,6 +5,7 @@
 // protocol's version; ids and revisions in it are decimal texts of any length, or numbers that read as them.
 
 #include "protocol/Clans.h"
+#include "protocol/LadderBattle.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -19,13 +20,6 @@ inline constexpr char LADDER_FORMAT[] = "clan_ladder_v1";
 inline constexpr int LADDER_PROTOCOL_VERSION = 2;
 inline constexpr int WAR_DECK_COUNT = 5;
 inline constexpr int WAR_DECK_SIZE = 6;
-
-/// A season opens with training, when battles change nothing, and closes with settling, when none starts.
-enum class SeasonPhase { Training, War, Settling };
-template <>
-struct WireNames<SeasonPhase> {
-    static constexpr auto NAMES = wireTable<SeasonPhase::Settling>("training", "war", "settling");
-};
 
 /// How a player's battles choose their sector. `Home` is never sent: it is what the mode reads as while the clan must
 /// win back its home.
@@ -62,13 +56,6 @@ enum class SectorType { Normal, Citadel, Radar, Refinery, Mine };
 template <>
 struct WireNames<SectorType> {
     static constexpr auto NAMES = wireTable<SectorType::Mine>("normal", "citadel", "radar", "refinery", "mine");
-};
-
-/// Why a battle's score went elsewhere than it was fought for, if it did.
-enum class ImpactResolution { ClanDisbanded, HomeRecovery };
-template <>
-struct WireNames<ImpactResolution> {
-    static constexpr auto NAMES = wireTable<ImpactResolution::HomeRecovery>("clan_disbanded", "home_recovery");
 };
 
 inline constexpr char SEASON_STATE_ACTIVE[] = "active";
@@ -401,7 +388,8 @@ struct LadderStandings : LadderAnswer {
     std::optional<LadderStanding> ownClan = {};
 };
 
-// What a map battle earned one player's clan. Answers to a battle's result carry one document for each player.
+// What a map battle earned one player's clan, read into a `KeshMapImpact`. Answers to a battle's result carry one
+// document for each player.
 inline constexpr char IMPACT_USER_ID[] = "userId";
 inline constexpr char IMPACT_EARNED_SCORE[] = "earnedScore";
 inline constexpr char IMPACT_ADMITTED_TARGET[] = "admittedTargetCode";
@@ -413,21 +401,6 @@ inline constexpr char IMPACT_RESOLUTION[] = "resolutionReason";
 inline constexpr char IMPACT_PENDING[] = "pending";
 inline constexpr char IMPACT_DUPLICATE[] = "duplicate";
 inline constexpr char IMPACT_CAPTURED[] = "captured";
-
-struct KeshMapImpact {
-    int playerId = 0;
-    int scoreAdded = 0;
-    std::string sectorCode;
-    std::string reservationToken;
-    std::string reasonCode;
-    /// Absent where the server names none that is known.
-    std::optional<SeasonPhase> phase;
-    std::optional<ImpactResolution> resolution;
-    bool success = false;
-    bool pending = false;
-    bool duplicate = false;
-    bool captured = false;
-};
 
 // The clan's members as the map counts them, best first, under `CONTRIBUTION_MEMBERS`
 inline constexpr char CONTRIBUTION_MEMBERS[] = "members";
@@ -503,38 +476,17 @@ inline constexpr char CMD_KESH_MAP_BATTALION_CONTRIBUTIONS[] = "cmd_kesh_map_bat
 inline constexpr char CMD_KESH_MAP_LEADERBOARDS[] = "cmd_kesh_map_leaderboards";
 inline constexpr char CMD_KESH_MAP_BATTLE_RESULT[] = "cmd_kesh_map_battle_result";
 
-// Keys of the map's decks, of its ladder payload and of its battles' results
+// Keys of the map's decks and of its sectors' scores
 inline constexpr char KEY_KESH_MAP_SECTOR_SCORES[] = "key_kesh_map_sector_scores";
 inline constexpr char KEY_KESH_MAP_CURRENT_LEADER_ARMY_ID[] = "key_kesh_map_current_leader_army_id";
 inline constexpr char KEY_KESH_MAP_LEAD[] = "key_kesh_map_lead";
 inline constexpr char KEY_KESH_MAP_NEUTRAL_CAPTURE_THRESHOLD[] = "key_kesh_map_neutral_capture_threshold";
-inline constexpr char KEY_KESH_MAP_BATTLE_RESULTS[] = "key_kesh_map_battle_results";
-inline constexpr char KEY_KESH_MAP_BATTLE_PLAYER_ID[] = "key_kesh_map_battle_player_id";
-inline constexpr char KEY_KESH_MAP_BATTLE_SUCCESS[] = "key_kesh_map_battle_success";
-inline constexpr char KEY_KESH_MAP_BATTLE_APPLIED[] = "key_kesh_map_battle_applied";
-inline constexpr char KEY_KESH_MAP_BATTLE_DUPLICATE[] = "key_kesh_map_battle_duplicate";
-inline constexpr char KEY_KESH_MAP_BATTLE_RESULT_CODE[] = "key_kesh_map_battle_result_code";
-inline constexpr char KEY_KESH_MAP_BATTLE_SCORE_ADDED[] = "key_kesh_map_battle_score_added";
-inline constexpr char KEY_KESH_MAP_BATTLE_EVENT_ID[] = "key_kesh_map_battle_event_id";
-inline constexpr char KEY_KESH_MAP_BATTLE_SECTOR_ID[] = "key_kesh_map_battle_sector_id";
-inline constexpr char KEY_KESH_MAP_BATTLE_SECTOR_CODE[] = "key_kesh_map_battle_sector_code";
-inline constexpr char KEY_KESH_MAP_BATTLE_SECTOR_TYPE[] = "key_kesh_map_battle_sector_type";
-inline constexpr char KEY_KESH_MAP_BATTLE_OWNER_BEFORE_ARMY_ID[] = "key_kesh_map_battle_owner_before_army_id";
-inline constexpr char KEY_KESH_MAP_BATTLE_OWNER_AFTER_ARMY_ID[] = "key_kesh_map_battle_owner_after_army_id";
-inline constexpr char KEY_KESH_MAP_BATTLE_CAPTURED[] = "key_kesh_map_battle_captured";
-inline constexpr char KEY_KESH_MAP_BATTLE_ELIMINATED_ARMY_ID[] = "key_kesh_map_battle_eliminated_army_id";
-inline constexpr char KEY_KESH_MAP_BATTLE_REASON_CODE[] = "key_kesh_map_battle_reason_code";
 inline constexpr char KEY_KESH_MAP_DECKS[] = "key_kesh_map_decks";
 inline constexpr char KEY_KESH_MAP_DECK[] = "key_kesh_map_deck";
-inline constexpr char KEY_KESH_MAP_DECK_INDEX[] = "key_kesh_map_deck_index";
 inline constexpr char KEY_KESH_MAP_DECK_NAME[] = "key_kesh_map_deck_name";
 inline constexpr char KEY_KESH_MAP_DECK_READY[] = "key_kesh_map_deck_ready";
 inline constexpr char KEY_KESH_MAP_DECK_USED_TODAY[] = "key_kesh_map_deck_used_today";
 inline constexpr char KEY_KESH_MAP_MAX_DECKS[] = "key_kesh_map_max_decks";
-inline constexpr char KEY_KESH_MAP_BATTLE_PENDING[] = "key_kesh_map_battle_pending";
-inline constexpr char KEY_KESH_MAP_BATTLE_RESERVATION[] = "key_kesh_map_battle_reservation";
 inline constexpr char KEY_KESH_MAP_DECK_IN_USE[] = "key_kesh_map_deck_in_use";
-inline constexpr char KEY_KESH_MAP_LADDER_IDENTITY[] = "key_kesh_map_ladder_identity";
-inline constexpr char KEY_KESH_MAP_LADDER_PAYLOAD[] = "key_kesh_map_ladder_payload";
 
 }  // namespace brannoc

@@ -14,7 +14,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
-#include "protocol/Ladder.h"
 #include "protocol/Matchmaking.h"
 
 #include <algorithm>

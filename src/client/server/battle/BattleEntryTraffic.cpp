@@ -5,6 +5,7 @@
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/model/BattleAccess.h"
+#include "client/server/model/LadderPayload.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
@@ -15,7 +16,6 @@
 #include "protocol/Battle.h"
 #include "protocol/Common.h"
 #include "protocol/GameModes.h"
-#include "protocol/Ladder.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
 

@@ -1,9 +1,9 @@
 #include "client/server/battle/BattleResult.h"
 
+#include "client/server/model/LadderPayload.h"
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/Chests.h"
-#include "protocol/Ladder.h"
 #include "protocol/Player.h"
 
 namespace brannoc {

@@ -3,7 +3,8 @@
 // How a battle ended, and what each player takes from it.
 
 #include "battle/model/Battlefield.h"
-#include "client/server/model/LadderPayload.h"
+#include "platform/core/Value.h"
+#include "protocol/LadderBattle.h"
 
 namespace brannoc {
 

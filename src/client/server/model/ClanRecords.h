@@ -5,7 +5,6 @@
 #include "client/server/model/Outcome.h"
 #include "platform/core/Value.h"
 #include "protocol/Clans.h"
-#include "protocol/Ladder.h"
 
 namespace brannoc {
 

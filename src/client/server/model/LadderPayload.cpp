@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "protocol/Common.h"
+#include "protocol/Ladder.h"
 #include "protocol/Reading.h"
 
 namespace brannoc {

@@ -3,7 +3,9 @@
 // The JSON document in which all news of the territory map travels, and what it says of a finished map battle.
 
 #include "platform/core/Value.h"
-#include "protocol/Ladder.h"
+#include "protocol/LadderBattle.h"
+
+#include <vector>
 
 namespace brannoc {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "protocol/Battle.h"
-#include "protocol/Ladder.h"
+#include "protocol/LadderBattle.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc {

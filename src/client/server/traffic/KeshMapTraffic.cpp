@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/server/model/KeshMapData.h"
+#include "client/server/model/LadderPayload.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"

@@ -6,7 +6,6 @@
 #include <deque>
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/LadderPayload.h"
 #include "client/server/model/LadderSnapshot.h"
 
 namespace brannoc {

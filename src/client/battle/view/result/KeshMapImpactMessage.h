@@ -2,7 +2,7 @@
 
 /// Tells the player what a battle did to the territory map.
 
-#include "client/server/model/LadderPayload.h"
+#include "protocol/LadderBattle.h"
 
 namespace brannoc {
 

@@ -2,7 +2,6 @@
 
 /// The editor of one war deck. Every change is saved at once, and a weapon may sit in one war deck only.
 
-#include "client/server/model/LadderSnapshot.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 
 namespace brannoc {
@@ -12,6 +11,7 @@ class CardInspector;
 class Cartridge;
 class CartridgeCollection;
 class KeshMapWeaponDeck;
+struct LadderAnswer;
 
 class MenuKeshMapDeckScreen final : public MenuScreenAbstract {
 public:

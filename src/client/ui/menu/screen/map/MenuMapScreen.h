@@ -2,7 +2,6 @@
 
 /// The lobby's screen of the clans' territory map.
 
-#include "client/server/model/LadderSnapshot.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 #include "platform/display/Color.h"
 
@@ -14,6 +13,7 @@ class KeshMapBoard;
 class MapHeader;
 class MapRewardChest;
 class MapTargetControl;
+struct LadderAnswer;
 
 class MenuMapScreen final : public MenuScreenAbstract {
 public:
