@@ -1,10 +1,13 @@
 #include "client/scene/menu/RewardOverlays.h"
+#include "client/server/model/ChestReward.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/menu/reward/RewardScreen.h"
 #include "client/ui/text/TextBox.h"
 #include "drive/Screen.h"
+#include "platform/core/Json.h"
 #include "platform/display/DisplayObject.h"
 
 #include <string_view>
@@ -161,6 +164,16 @@ TEST_P(ReadingStartTest, ARowOfPrizesStartsAtTheLeft) {
     }
     ASSERT_EQ(places.size(), 2U);
     EXPECT_LT(places.front(), places.back());
+}
+
+TEST_P(ReadingStartTest, AChestsSummaryFillsItsRowsFromWhereTheReadingStarts) {
+    enterLobby("level=5");
+    menu().dispatch(
+        CHEST_OPEN_START,
+        {.chestID = 4, .reward = readRewardAmounts(parseJson(R"({"coin": 150, "gem": 3})")), .conversions = {}});
+    play("wait @tap_continue\nhold 300,300 1s\nwait @rewards_received\nwait 1s");
+    // The gems are shot out first.
+    EXPECT_TRUE(readsBefore("RewardCardReveal/@gem*", "RewardCardReveal/@coin*"));
 }
 
 TEST_P(ReadingStartTest, AMailMessagesBodyLinesUpWithItsTitleWhereTheReadingStarts) {

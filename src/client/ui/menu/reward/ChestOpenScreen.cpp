@@ -7,6 +7,7 @@
 #include "client/server/model/CardName.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/reward/Backdrop.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
@@ -73,12 +74,13 @@ constexpr double LEAST_ROW_HEIGHT = 92;
 constexpr double GAP_SHARE = 0.06;
 constexpr double MOST_GAP = 8;
 
-/// Each row is centred across the area, from its top down.
+/// Each row is centred across the area, from its top down, and filled from where the reading starts.
 Point tileCenter(const SummaryGrid& grid, const Rect& area, int index, int count) {
     const int row = index / grid.columns;
     const int inRow = std::min(grid.columns, count - row * grid.columns);
     const double rowWidth = inRow * grid.tileWidth + (inRow - 1) * grid.gap;
-    return {area.center().x - rowWidth / 2 + (index % grid.columns) * (grid.tileWidth + grid.gap) + grid.tileWidth / 2,
+    const double left = (area.width - rowWidth) / 2 + (index % grid.columns) * (grid.tileWidth + grid.gap);
+    return {area.x + readingX(left, grid.tileWidth, area.width) + grid.tileWidth / 2,
             area.y + row * (grid.tileHeight + grid.gap) + grid.tileHeight / 2};
 }
 
