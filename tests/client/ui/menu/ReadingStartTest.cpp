@@ -9,7 +9,11 @@
 #include "drive/Screen.h"
 #include "platform/core/Json.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/text/TextLayout.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -176,20 +180,44 @@ TEST_P(ReadingStartTest, AChestsSummaryFillsItsRowsFromWhereTheReadingStarts) {
     EXPECT_TRUE(readsBefore("RewardCardReveal/@gem*", "RewardCardReveal/@coin*"));
 }
 
-TEST_P(ReadingStartTest, AMailMessagesBodyLinesUpWithItsTitleWhereTheReadingStarts) {
+const TextBox& textBoxOf(const std::string& target) {
+    const std::vector<DisplayObject*> found = drive::findAll(target);
+    const DisplayObject* part = found.empty() ? nullptr : found.front();
+    while (part && !dynamic_cast<const TextBox*>(part))
+        part = part->parent();
+    if (!part)
+        throw std::runtime_error(concat("no text box shows ", target));
+    return dynamic_cast<const TextBox&>(*part);
+}
+
+TEST_P(ReadingStartTest, AMailMessageLinesUpWithItsTitleWhereTheReadingStartsAndReadsItsExpiryDateFirst) {
     enterLobby("level=6 tutorial=done");
     play(
-        "server mail $me \"Maintenance gift\" \"The servers are back, and faster than ever.\"\n"
-        "tap inbox_button\ntap \"Maintenance gift\"\nwait InboxDetailPanel/\"The servers are back*\"");
+        "server mail $me \"Maintenance gift\" \"The servers are back, and faster than ever.\" for=7d\n"
+        "tap inbox_button\ntap \"Maintenance gift\"\nwait InboxDetailPanel/\"The servers are back*\"\n"
+        "wait InboxDetailPanel/*@inbox_expires*");
     const HAlign start = language() == "fa" ? HAlign::Right : HAlign::Left;
-    const DisplayObject* found = drive::findAll("InboxDetailPanel/\"The servers are back*\"").front();
-    while (found && !dynamic_cast<const TextBox*>(found))
-        found = found->parent();
-    const auto* body = dynamic_cast<const TextBox*>(found);
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->format().textAlign, start);
+    const TextBox& body = textBoxOf("InboxDetailPanel/\"The servers are back*\"");
+    EXPECT_EQ(body.format().textAlign, start);
     // An English message keeps its own direction in any language.
-    EXPECT_EQ(body->format().direction, TextDirection::LeftToRight);
+    EXPECT_EQ(body.format().direction, TextDirection::LeftToRight);
+
+    // The expiry is written as its year first and its hours last: "2027-01-11 12:00".
+    const TextBox& summary = textBoxOf("InboxDetailPanel/*@inbox_expires*");
+    const std::string& text = summary.text();
+    const std::size_t year = text.find_first_of("0123456789");
+    const std::size_t hours = text.rfind(':') - 2;
+    ASSERT_NE(year, std::string::npos);
+    std::optional<double> yearX;
+    std::optional<double> hoursX;
+    for (const TextLayout::Cell& cell : summary.textField().layout().lines().front().cells) {
+        if (cell.begin == year)
+            yearX = cell.left;
+        if (cell.begin == hours)
+            hoursX = cell.left;
+    }
+    ASSERT_TRUE(yearX && hoursX) << text;
+    EXPECT_EQ(*yearX < *hoursX, language() == "en") << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadingStartTest, testing::Values("en", "fa"));

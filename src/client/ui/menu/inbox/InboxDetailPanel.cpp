@@ -36,8 +36,10 @@ constexpr double LINK_TOAST_SECONDS = 1;
 
 std::string formatDate(std::int64_t time) {
     const DateTime local = localDateTime(time);
-    // Isolated, so that it keeps its order within right-to-left text.
-    return formatText("\u2066{} {:02}:{:02}\u2069", dateText(local), local.hour, local.minute);
+    // Isolated in the reading direction, so that the date is read before the time whatever stands around them.
+    // NOLINTNEXTLINE(misc-misleading-bidirectional): ended below
+    const std::string_view isolate = isRightToLeft() ? "\u2067" : "\u2066";
+    return formatText("{}{} {:02}:{:02}\u2069", isolate, dateText(local), local.hour, local.minute);
 }
 
 std::string summarize(const InboxMessage& message) {
