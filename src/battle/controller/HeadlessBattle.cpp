@@ -204,6 +204,10 @@ void HeadlessBattle::onImpact(const BulletController& bullet) {
     _outcome.impacts.push_back({bullet.ownerID(), bullet.weaponID(), bullet.position()});
 }
 
+void HeadlessBattle::onCollision(const BulletController& bullet) {
+    _outcome.collidedIds.push_back(bullet.ownerID());
+}
+
 void HeadlessBattle::onDamage(int playerID, const IShooterController& unit, double damage) {
     _outcome.damages.push_back(
         {playerID, unit.battleID(), unit.teamID(), dynamic_cast<const TankController*>(&unit) != nullptr, damage});

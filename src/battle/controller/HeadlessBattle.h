@@ -39,6 +39,8 @@ struct ShootingOutcome {
     bool isComplete = true;  ///< false when it was cut off at `MAX_PHASE_TICKS`
     std::vector<Impact> impacts;
     std::vector<Damage> damages;
+    /// The owner of each bullet that met one of another team in the air: a meeting names both.
+    std::vector<int> collidedIds;
 };
 
 /// What the scoring state tells the clients besides the world's snapshot.
@@ -102,6 +104,7 @@ private:
     void startPhase(const std::vector<double>& randoms, const ShotPlan& plan);
     ShootingOutcome runPhase();
     void onImpact(const BulletController& bullet) override;
+    void onCollision(const BulletController& bullet) override;
     void onDamage(int playerID, const IShooterController& unit, double damage) override;
 
     std::shared_ptr<const GameConfig> _config;

@@ -49,6 +49,7 @@ struct Fighter {
     double damage = 0;
     int kills = 0;
     int shots = 0;
+    int collisions = 0;  // of its bullets, with another team's in the air
     UserId lastAttacker = 0;
     int lastHurtTurn = 0;
     std::optional<int> medals;  // once they have been paid or taken

@@ -297,6 +297,10 @@ void Referee::tally(const battle::ShootingOutcome& outcome, std::map<int, double
         target.lastAttacker = attacker->id();
         target.lastHurtTurn = _match.phase.turn;
     }
+    for (const int id : outcome.collidedIds) {
+        if (Fighter* owner = _match.find(id))
+            ++owner->collisions;
+    }
 }
 
 void Referee::beginScoring() {

@@ -58,6 +58,7 @@ void measure(benchmark::State& state, const Arrange& arrange) {
     state.counters["heaviestBlow"] = record.heaviestBlow;
     state.counters["unsettledPercent"] = record.unsettled * 100;
     state.counters["lostTurnsPercent"] = record.lostTurns * 100;
+    state.counters["collisions"] = record.collisions;
     // The first player's hits at each range, from the nearest.
     const auto& bounds = Duels::RANGE_BOUNDS;
     for (std::size_t range = 0; range < record.turnsAtRange.size(); ++range) {

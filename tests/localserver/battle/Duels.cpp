@@ -145,6 +145,7 @@ Duels::Record& Duels::Record::operator+=(const Record& other) {
     heaviestBlow += other.heaviestBlow;
     unsettled += other.unsettled;
     lostTurns += other.lostTurns;
+    collisions += other.collisions;
     const auto add = [](auto& to, const auto& from) { std::ranges::transform(to, from, to.begin(), std::plus()); };
     add(turnsAtRange, other.turnsAtRange);
     add(hitsAtRange, other.hitsAtRange);
@@ -156,7 +157,7 @@ Duels::Record& Duels::Record::operator+=(const Record& other) {
 Duels::Record Duels::Record::operator*(double share) const {
     Record scaled = *this;
     for (double* each : {&scaled.winShare, &scaled.turns, &scaled.minutes, &scaled.hits, &scaled.rivalHits,
-                         &scaled.heaviestBlow, &scaled.unsettled, &scaled.lostTurns})
+                         &scaled.heaviestBlow, &scaled.unsettled, &scaled.lostTurns, &scaled.collisions})
         *each *= share;
     for (auto* each : {&scaled.turnsAtRange, &scaled.hitsAtRange})
         std::ranges::for_each(*each, [&](double& value) { value *= share; });
@@ -208,6 +209,7 @@ Duels::Record Duels::play(int battles, const std::function<BattlePlan()>& arrang
         record.heaviestBlow += tally.heaviestBlow / battles;
         record.unsettled += referee.match().field().livingTeams().size() > 1 ? 1.0 / battles : 0;
         record.lostTurns += tally.lostShare() / battles;
+        record.collisions += referee.match().fighters().front().collisions / static_cast<double>(battles);
         for (std::size_t range = 0; range < tally.turnsAtRange.size(); ++range) {
             record.turnsAtRange.at(range) += tally.turnsAtRange.at(range) / battles;
             record.hitsAtRange.at(range) += tally.hitsAtRange.at(range) / battles;

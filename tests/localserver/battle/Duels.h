@@ -59,6 +59,7 @@ public:
         double heaviestBlow = 0;  // the most that the rivals dealt in one turn
         double unsettled = 0;     // the share of battles that the clock ended
         double lostTurns = 0;     // the share of the first player's turns in which it played no card
+        double collisions = 0;    // the first player's bullets that met another team's in the air, a battle
         // The first player's turns at each range, and those in which it hurt an enemy, on average a battle.
         std::array<double, RANGE_BOUNDS.size() + 1> turnsAtRange{};
         std::array<double, RANGE_BOUNDS.size() + 1> hitsAtRange{};
