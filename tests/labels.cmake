@@ -80,6 +80,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/SupportDocumentTest=inherit
     protocol/ShopDocumentTest=inherit
     protocol/InventorySnapshotTest=inherit
+    protocol/WildCardsTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit
     scripts/check-rebuilds=inherit

@@ -4,6 +4,7 @@
 // under "data"; the road and the missions in it are the game data's own.
 
 #include "platform/core/Value.h"
+#include "protocol/WildCards.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -117,8 +118,8 @@ struct PassClaimReceipt {
     Value granted;
     /// Empty for a reward without a choice.
     std::string selectedOption;
-    /// The wild cards' balances by rarity, under `wildRevision`; absent when the claim gave none.
-    Value wildCards;
+    /// The wild cards' balances, under `wildRevision`; nothing when the claim gave none.
+    std::optional<WildBalances> wildCards;
     std::int64_t wildRevision = 0;
     std::int64_t wildUnlockLevel = 0;
     bool wildEnabled = false;

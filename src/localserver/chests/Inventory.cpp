@@ -9,6 +9,7 @@
 #include "protocol/Inventory.h"
 #include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
+#include "protocol/WildCards.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -168,9 +169,8 @@ TypedObject Inventory::convertWildCards(UserId user, const WildConversionRequest
     require(quantity > 0 && quantity == request.quantity, INVENTORY_REFUSED_WILD_STATE_CHANGED);
 
     _players.grant(user, {{concat(WILD_REWARD_PREFIX, nameOf(rarity)), -quantity}, {id, quantity}});
-    return {{WILD_CONVERSION, toJson(Value::object({{CONVERSION_QUANTITY, quantity},
-                                                    {CONVERSION_LEVEL, card.level},
-                                                    {CONVERSION_CARDS_BEFORE, card.copies}}))}};
+    return {{WILD_CONVERSION,
+             toJson(wildConversionDocument({.quantity = quantity, .level = card.level, .cardsBefore = card.copies}))}};
 }
 
 std::vector<SnapshotItem> Inventory::describeItems(UserId user) {

@@ -4,7 +4,6 @@
 #include "platform/core/Json.h"
 #include "protocol/BattlePass.h"
 #include "protocol/Chests.h"
-#include "protocol/Player.h"
 #include "protocol/Presentation.h"
 
 #include <algorithm>
@@ -158,15 +157,15 @@ Value BattlePass::claim(const Request& request) {
     }
     require(claim.option == option, PASS_CHOICE_CONFLICT);
 
-    const TypedObject wild = _players.wildCardState(request.user);
+    WildCardState wild = _players.wildCards(request.user);
     return passReceiptDocument({.rewardId = id,
                                 .replayed = replayed,
                                 .granted = toRewardMap(claim.granted),
                                 .selectedOption = claim.option,
-                                .wildCards = parseJson(wild.getString(KEY_WILD_CARTRIDGES)),
-                                .wildRevision = _players.get(request.user).wildRevision,
-                                .wildUnlockLevel = WILD_CARDS_UNLOCK_LEVEL,
-                                .wildEnabled = true});
+                                .wildCards = std::move(wild.balances),
+                                .wildRevision = wild.revision.value_or(0),
+                                .wildUnlockLevel = wild.unlockLevel.value_or(0),
+                                .wildEnabled = wild.conversionEnabled.value_or(false)});
 }
 
 Rewards BattlePass::grant(UserId user, const Value& item) {

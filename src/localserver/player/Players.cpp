@@ -118,15 +118,19 @@ TypedObject Players::balances(UserId user) {
     return {{KEY_GEM, player.gems}, {KEY_COIN, player.coins}, {KEY_XP, player.xp}};
 }
 
-TypedObject Players::wildCardState(UserId user) {
+WildCardState Players::wildCards(UserId user) {
     const Player& player = get(user);
-    Value counts = Value::object();
+    WildBalances balances;
     for (const Rarity rarity : battle::COLLECTIBLE_RARITIES)
-        counts.set(nameOf(rarity), player.wildCardsOf(rarity));
-    return {{KEY_WILD_CARTRIDGES, toJson(counts)},
-            {KEY_WILD_CARTRIDGES_REVISION, player.wildRevision},
-            {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, WILD_CARDS_UNLOCK_LEVEL},
-            {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, true}};
+        balances[std::string(nameOf(rarity))] = player.wildCardsOf(rarity);
+    return {.balances = std::move(balances),
+            .revision = player.wildRevision,
+            .unlockLevel = WILD_CARDS_UNLOCK_LEVEL,
+            .conversionEnabled = true};
+}
+
+TypedObject Players::wildCardState(UserId user) {
+    return TypedObject::fromValue(wildCardStateDocument(wildCards(user)));
 }
 
 TypedObject Players::collection(UserId user) {

@@ -5,6 +5,7 @@
 #include "battle/model/Loadout.h"
 #include "localserver/Feature.h"
 #include "localserver/player/Player.h"
+#include "protocol/WildCards.h"
 
 namespace brannoc::battle {
 struct CardDefinition;
@@ -64,7 +65,9 @@ public:
 
     /// KEY_GEM, KEY_COIN and KEY_XP.
     TypedObject balances(UserId user);
-    /// The four KEY_WILD_CARTRIDGES keys.
+    /// As the answers carry it.
+    WildCardState wildCards(UserId user);
+    /// Its keys.
     TypedObject wildCardState(UserId user);
     /// KEY_USER_CARTRIDGES with the wild-card state, without which no card list may travel.
     TypedObject collection(UserId user);

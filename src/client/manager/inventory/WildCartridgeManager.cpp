@@ -8,12 +8,11 @@
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChallengeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
-#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/Player.h"
-#include "protocol/Reading.h"
+#include "protocol/WildCards.h"
 
 namespace brannoc {
 namespace {
@@ -27,23 +26,25 @@ constexpr char STORED_CARTRIDGE[] = "cartridgeId";
 constexpr char STORED_RARITY[] = "rarity";
 constexpr char STORED_QUANTITY[] = "quantity";
 
-std::map<Rarity, int> readBalances(const Value& source) {
-    const Value counts = source.isText() ? tryParseJson(source.asText()) : source;
+std::map<Rarity, int> checkedBalances(const WildBalances& counts) {
     std::map<Rarity, int> balances;
     for (const Rarity rarity : battle::COLLECTIBLE_RARITIES) {
-        const std::optional<int> count = readCount(counts[nameOf(rarity)]);
-        if (!count)
+        const auto count = counts.find(nameOf(rarity));
+        if (count == counts.end())
             throw InvalidInventory("Invalid Wild balance");
-        balances[rarity] = *count;
+        balances[rarity] = count->second;
     }
     return balances;
 }
 
+WildConversionRequest readStored(const Value& entry) {
+    return {.clientRequestId = entry[KEY_OPERATION_REQUEST_ID].asText(),
+            .cartridgeId = entry[STORED_CARTRIDGE].asText(),
+            .quantity = entry[STORED_QUANTITY].asInt()};
+}
+
 bool sendConversion(const Value& entry) {
-    return ChestTraffic::instance().requestWildCartridgeConversion(
-        {.clientRequestId = entry[KEY_OPERATION_REQUEST_ID].asText(),
-         .cartridgeId = entry[STORED_CARTRIDGE].asText(),
-         .quantity = entry[STORED_QUANTITY].asInt()});
+    return ChestTraffic::instance().requestWildCartridgeConversion(readStored(entry));
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ WildCartridgeManager::WildCartridgeManager()
            [](const hook::Arrival& answer) { answer.refused = !instance().receiveConversion(answer.params); });
     listen(hub, hook::CHALLENGE_CLAIM_ARRIVING, [](const hook::ChallengeClaim& claim) {
         try {
-            instance().receiveChallenge(claim.data);
+            instance().receiveChallenge(claim.wild);
         } catch (const InvalidInventory&) {
             claim.refused = true;
         }
@@ -91,7 +92,8 @@ bool WildCartridgeManager::unlocked() const {
 std::optional<WildConversion> WildCartridgeManager::pending() const {
     if (!_journal.hasPending())
         return std::nullopt;
-    return WildConversion{_journal.pending()[STORED_CARTRIDGE].asText(), _journal.pending()[STORED_QUANTITY].asInt()};
+    WildConversionRequest stored = readStored(_journal.pending());
+    return WildConversion{std::move(stored.cartridgeId), stored.quantity};
 }
 
 void WildCartridgeManager::convert(const std::string& cartridgeId, Rarity rarity, int amount) {
@@ -120,7 +122,7 @@ bool WildCartridgeManager::receiveState(const TypedObject& answer) {
     std::optional<std::vector<OwnedCard>> cards;
     if (const auto list = answer.optString(KEY_USER_CARTRIDGES))
         cards = parseOwnedCards(*list);
-    if (!apply(answer.toValue()))
+    if (!apply(readWildCardState(answer.toValue()), answer.has(KEY_USER_CARTRIDGES)))
         return false;
     if (cards)
         CartridgeTraffic::instance().applyCards(std::move(*cards));
@@ -129,64 +131,64 @@ bool WildCartridgeManager::receiveState(const TypedObject& answer) {
 }
 
 bool WildCartridgeManager::receiveBalances(const TypedObject& answer) {
-    return receiveKeys(answer.toValue());
+    return receiveWild(readWildCardState(answer.toValue()), answer.has(KEY_USER_CARTRIDGES));
 }
 
 void WildCartridgeManager::receiveUnified(const InventoryHoldings& inventory) {
-    Value balances = Value::object();
-    bool usable = false;
+    WildCardState wild{.balances = WildBalances(),
+                       .revision = inventory.wildRevision,
+                       .unlockLevel = inventory.wildUnlockLevel,
+                       .conversionEnabled = false};
     for (const SnapshotItem& item : inventory.items.value_or(std::vector<SnapshotItem>())) {
         if (const auto rarity = WildCartridgeRules::rarityForRewardKey(item.id)) {
-            balances.set(nameOf(*rarity), item.quantity);
-            usable = item.usable;
+            if (item.quantity)
+                (*wild.balances)[std::string(nameOf(*rarity))] = *item.quantity;
+            wild.conversionEnabled = item.usable;
         }
     }
-    receiveKeys(Value::object({{KEY_WILD_CARTRIDGES, balances},
-                               {KEY_WILD_CARTRIDGES_REVISION, inventory.wildRevision},
-                               {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, inventory.wildUnlockLevel},
-                               {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, usable}}));
+    receiveWild(wild, false);
 }
 
 void WildCartridgeManager::receiveBattlePass(const PassClaimReceipt& receipt) {
-    receiveChallenge(Value::object({{KEY_WILD_CARTRIDGES, receipt.wildCards},
-                                    {KEY_WILD_CARTRIDGES_REVISION, receipt.wildRevision},
-                                    {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, receipt.wildUnlockLevel},
-                                    {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, receipt.wildEnabled}}));
+    receiveChallenge({.balances = receipt.wildCards,
+                      .revision = receipt.wildRevision,
+                      .unlockLevel = static_cast<int>(receipt.wildUnlockLevel),
+                      .conversionEnabled = receipt.wildEnabled});
 }
 
-void WildCartridgeManager::receiveChallenge(const Value& data) {
-    if (data.has(KEY_WILD_CARTRIDGES) || data.has(KEY_WILD_CARTRIDGES_UNLOCK_LEVEL))
-        receiveKeys(data);
+void WildCartridgeManager::receiveChallenge(const WildCardState& wild) {
+    if (wild.balances || wild.unlockLevel)
+        receiveWild(wild, false);
 }
 
-bool WildCartridgeManager::receiveKeys(const Value& keys) {
-    const bool applied = apply(keys);
+bool WildCartridgeManager::receiveWild(const WildCardState& wild, bool withCardList) {
+    const bool applied = apply(wild, withCardList);
     if (applied)
         dispatch(CHANGE);
     return applied;
 }
 
-bool WildCartridgeManager::apply(const Value& keys) {
+bool WildCartridgeManager::apply(const WildCardState& wild, bool withCardList) {
     if (UserData::instance().userID() <= 0)
         return false;
     State next = _state;
-    if (keys.has(KEY_WILD_CARTRIDGES_UNLOCK_LEVEL)) {
-        next.unlockLevel = keys[KEY_WILD_CARTRIDGES_UNLOCK_LEVEL].asInt();
+    if (wild.unlockLevel) {
+        next.unlockLevel = *wild.unlockLevel;
         if (next.unlockLevel < 1)
             throw InvalidInventory("Invalid Wild unlock level");
     }
-    if (keys.has(KEY_WILD_CARTRIDGES)) {
-        next.revision = keys[KEY_WILD_CARTRIDGES_REVISION].asInt64();
-        if (!keys[KEY_WILD_CARTRIDGES_REVISION].isInteger() || next.revision < 1)
+    if (wild.balances) {
+        if (!wild.revision || *wild.revision < 1)
             throw InvalidInventory("Invalid Wild revision");
-        if (next.revision < _state.revision)
+        if (*wild.revision < _state.revision)
             return false;
-        next.balances = readBalances(keys[KEY_WILD_CARTRIDGES]);
+        next.revision = *wild.revision;
+        next.balances = checkedBalances(*wild.balances);
         next.ready = true;
-    } else if (keys.has(KEY_USER_CARTRIDGES) || keys.has(KEY_WILD_CARTRIDGES_UNLOCK_LEVEL)) {
+    } else if (withCardList || wild.unlockLevel) {
         next.ready = next.switchedOn = false;
     }
-    next.switchedOn = keys[KEY_WILD_CARTRIDGES_CONVERSION_ENABLED].boolOr(next.switchedOn);
+    next.switchedOn = wild.conversionEnabled.value_or(next.switchedOn);
     _state = std::move(next);
     return true;
 }
@@ -207,9 +209,7 @@ bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
             setReason(RESULT_UNKNOWN);
             throw;
         }
-        if (const Value done = answer.getJson(WILD_CONVERSION); done.isObject())
-            result.conversion = {done[CONVERSION_QUANTITY].asInt(), done[CONVERSION_LEVEL].asInt(),
-                                 done[CONVERSION_CARDS_BEFORE].asInt()};
+        result.conversion = readWildConversion(answer.getJson(WILD_CONVERSION));
     }
     if (result.reason == TEMPORARY_FAILURE) {
         _journal.stopWaiting();

@@ -7,6 +7,7 @@
 #include "battle/config/Rarity.h"
 #include "client/util/OperationJournal.h"
 #include "platform/core/EventDispatcher.h"
+#include "protocol/WildCards.h"
 
 #include <map>
 
@@ -22,16 +23,9 @@ struct WildConversion {
 };
 
 struct WildConversionResult {
-    /// The card as it was when the server converted.
-    struct Receipt {
-        int quantity = 0;
-        int level = 0;
-        int cardsBefore = 0;
-    };
-
     bool success = false;
     WildConversion request;
-    std::optional<Receipt> conversion;
+    std::optional<WildConversionDone> conversion;
     std::string reason;
 };
 /// Raised for an answer only, not for its absence.
@@ -69,8 +63,8 @@ public:
     bool receiveBalances(const TypedObject& answer);
     void receiveUnified(const InventoryHoldings& inventory);
     void receiveBattlePass(const PassClaimReceipt& receipt);
-    /// An object with the keys of an answer.
-    void receiveChallenge(const Value& data);
+    /// What a challenge's claim carries.
+    void receiveChallenge(const WildCardState& wild);
 
     /// True for a success of the pending conversion.
     bool receiveConversion(const TypedObject& answer);
@@ -85,8 +79,9 @@ private:
         int unlockLevel = 0;
     };
 
-    bool receiveKeys(const Value& keys);
-    bool apply(const Value& keys);
+    /// A card list without balances leaves them unknown.
+    bool receiveWild(const WildCardState& wild, bool withCardList);
+    bool apply(const WildCardState& wild, bool withCardList);
     void setReason(std::string reason);
 
     OperationJournal _journal;

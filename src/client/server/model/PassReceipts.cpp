@@ -7,11 +7,12 @@ namespace brannoc {
 std::optional<PassClaimReceipt> readPassClaimReceipt(const Value& receipt) {
     if (!BattlePassRules::validReceipt(receipt))
         return std::nullopt;
+    const Value& wild = receipt[PASS_RECEIPT_WILD_CARDS];
     return PassClaimReceipt{.rewardId = receipt[KEY_PASS_REWARD_ID].asInt64(),
                             .replayed = receipt[PASS_RECEIPT_REPLAYED].isTrue(),
                             .granted = receipt[PASS_RECEIPT_GRANTED],
                             .selectedOption = receipt[PASS_RECEIPT_SELECTED_OPTION].asText(),
-                            .wildCards = receipt[PASS_RECEIPT_WILD_CARDS],
+                            .wildCards = wild.isAbsent() ? std::nullopt : std::optional(readWildBalances(wild)),
                             .wildRevision = receipt[PASS_RECEIPT_WILD_REVISION].asInt64(),
                             .wildUnlockLevel = receipt[PASS_RECEIPT_WILD_UNLOCK_LEVEL].asInt64(),
                             .wildEnabled = receipt[PASS_RECEIPT_WILD_ENABLED].isTrue()};

@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Challenge.h"
 #include "protocol/GameModes.h"
+#include "protocol/WildCards.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -105,7 +106,8 @@ void ChallengeTraffic::onAnswer(ChallengeAction action, const TypedObject& param
     ChallengeAnswer answer = readAnswer(action, params, data);
     if (answer.success && action == Claim) {
         bool refused = false;
-        publish(hook::CHALLENGE_CLAIM_ARRIVING, {data, refused});
+        const WildCardState wild = readWildCardState(data);
+        publish(hook::CHALLENGE_CLAIM_ARRIVING, {wild, refused});
         answer.success = !refused;
     }
     publish(CHALLENGE, std::move(answer));

@@ -9,6 +9,8 @@
 
 namespace brannoc {
 
+struct WildCardState;
+
 /// The record of its action, read once: each is nothing unless the answer is a success of that action whose data can be
 /// used. A push is read whether or not it says that it succeeded.
 struct ChallengeAnswer : FeatureAnswer {
@@ -29,8 +31,8 @@ inline constexpr EventType<ChallengeAnswer> CHALLENGE{"CHALLENGE"};
 
 namespace hook {
 struct ChallengeClaim {
-    /// The answer's data, whose wild cards the listener takes.
-    const Value& data;
+    /// The answer's wild cards, which the listener takes.
+    const WildCardState& wild;
     /// A refused claim, whose wild cards make no sense, reaches CHALLENGE as a failure.
     bool& refused;
 };

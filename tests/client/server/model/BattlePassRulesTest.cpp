@@ -79,7 +79,7 @@ TEST(BattlePassRules, TheReceiptsThatTheServerWritesReadBackWhole) {
     const PassClaimReceipt claim{.rewardId = 7,
                                  .granted = parseJson(R"({"coin": 5})"),
                                  .selectedOption = "b",
-                                 .wildCards = parseJson(R"({"common": 1, "rare": 0, "epic": 2, "legendary": 0})"),
+                                 .wildCards = WildBalances{{"common", 1}, {"rare", 0}, {"epic", 2}, {"legendary", 0}},
                                  .wildRevision = 3,
                                  .wildUnlockLevel = 4,
                                  .wildEnabled = true};

@@ -1,0 +1,54 @@
+#pragma once
+
+// The wild cards that answers carry beside their own keys (those of Player.h), and what a conversion did, as records:
+// read once where they arrive, and written by the server from the same records.
+
+#include "platform/core/Value.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace brannoc {
+
+/// The balance of each rarity, by the rarity's name.
+using WildBalances = std::map<std::string, int, std::less<>>;
+
+/// Each part is present only where the answer has its key.
+struct WildCardState {
+    bool operator==(const WildCardState&) const = default;
+
+    /// Holds only the rarities whose balance is a whole number, not below 0, that an int holds.
+    std::optional<WildBalances> balances;
+    /// Of the balances; present only where it is a whole number.
+    std::optional<std::int64_t> revision;
+    /// The player's level from which cards may be converted.
+    std::optional<int> unlockLevel;
+    std::optional<bool> conversionEnabled;
+};
+
+/// The card as it was when the server converted.
+struct WildConversionDone {
+    bool operator==(const WildConversionDone&) const = default;
+
+    int quantity = 0;
+    int level = 0;
+    int cardsBefore = 0;
+};
+
+// Each reads loosely, as a document's fields read.
+/// Of an object, or of a JSON text that holds one.
+WildBalances readWildBalances(const Value& balances);
+/// Of the answer's keys.
+WildCardState readWildCardState(const Value& answer);
+/// Nothing where it is no object.
+std::optional<WildConversionDone> readWildConversion(const Value& conversion);
+
+Value wildBalancesDocument(const WildBalances& balances);
+/// The answer's keys, the balances as a JSON text.
+Value wildCardStateDocument(const WildCardState& state);
+Value wildConversionDocument(const WildConversionDone& conversion);
+
+}  // namespace brannoc
