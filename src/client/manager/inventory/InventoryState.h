@@ -49,19 +49,12 @@ struct InventoryOperation {
 };
 
 struct InventoryResult {
-    /// What the server says that it did.
-    struct Report {
-        std::string action;
-        std::string itemSpent;
-        std::string reason;
-        int userChestId = 0;
-    };
-
     bool success = false;
     std::string reason = {};
     // Both are empty for an attempt that got no answer.
     InventoryOperation intent = {};
-    Report operation = {};
+    /// What the server says that it did.
+    InventoryOperationDone operation = {};
 };
 
 }  // namespace brannoc

@@ -282,10 +282,8 @@ void PlayerInventoryManager::receiveResult(const InventoryAnswer& answer) {
     _reason = success ? "" : answer.reasonCode;
 
     const InventoryRequest sent = readStored(_journal.pending());
-    const InventoryResult result{success,
-                                 _reason,
-                                 {sent.action, sent.userChestId, sent.slot, sent.maxGems},
-                                 {answer.action, answer.itemSpent, answer.reason, answer.userChestId}};
+    const InventoryResult result{
+        success, _reason, {sent.action, sent.userChestId, sent.slot, sent.maxGems}, answer.operation};
     if (_reason == INVENTORY_TEMPORARY_FAILURE) {
         _journal.stopWaiting();
     } else {

@@ -25,14 +25,10 @@ ChestSkipResult readSkip(const TypedObject& params) {
 }
 
 InventoryAnswer readInventoryAnswer(const TypedObject& params) {
-    InventoryOperationDone done = readInventoryOperation(params.getJson(INVENTORY_DATA)[SNAPSHOT_OPERATION]);
     return {.clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
             .success = params.getBool(KEY_SUCCESS),
             .reasonCode = params.getString(KEY_REASON_CODE, INVENTORY_TEMPORARY_FAILURE),
-            .action = std::move(done.action),
-            .itemSpent = std::move(done.itemSpent),
-            .reason = std::move(done.reason),
-            .userChestId = done.userChestId};
+            .operation = readInventoryOperation(params.getJson(INVENTORY_DATA)[SNAPSHOT_OPERATION])};
 }
 
 MissionsRewardResult readMissionsReward(const TypedObject& params) {

@@ -7,6 +7,7 @@
 #include "client/server/model/ChestRecord.h"
 #include "client/server/model/ChestReward.h"
 #include "client/server/model/PlayerStats.h"
+#include "protocol/InventorySnapshot.h"
 
 namespace brannoc {
 
@@ -48,11 +49,8 @@ struct InventoryAnswer {
     bool success = false;
     /// Of a failure.
     std::string reasonCode;
-    /// What the server says that it did; empty texts where it says nothing.
-    std::string action;
-    std::string itemSpent;
-    std::string reason;
-    int userChestId = 0;
+    /// Empty texts where it says nothing.
+    InventoryOperationDone operation;
 };
 
 namespace hook {
