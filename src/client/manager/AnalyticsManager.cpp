@@ -23,17 +23,21 @@ constexpr std::pair<std::string_view, std::string_view> SECTION_EVENTS[] = {
     {TUTORIAL_BATTLE_4, "tutorial_battle4_"}, {TUTORIAL_MENU_4, "tutorial_menu4_"},
     {TUTORIAL_MENU_6, "tutorial_menu6_"}};
 
-/// Notes the boundary in the tutorial's file, and says whether it was due.
+// What the tutorial's file notes of a section's boundaries.
+constexpr char REPORTED_START[] = "start";
+constexpr char REPORTED_END[] = "end";
+
+/// Notes the boundary in the tutorial's file, and says whether it was due. A section counts as passed as the lessons
+/// count it.
 bool claimBoundary(std::string_view section, bool isEnd) {
-    const Value steps = Save::readTutorialSteps();
     Value reported = Save::readTutorialSectionAnalytics();
-    const bool passed = steps[section][TUTORIAL_PASSED].asBool();
-    const bool started = reported[section]["start"].isTrue();
-    const bool due = isEnd ? passed && started && !reported[section]["end"].isTrue() : !passed && !started;
-    if (!steps[section].hasValue() || !due) {
+    const bool started = reported[section][REPORTED_START].isTrue();
+    const bool due = isEnd ? Save::isTutorialPassed(section) && started && !reported[section][REPORTED_END].isTrue()
+                           : Save::isTutorialPending(section) && !started;
+    if (!due) {
         return false;
     }
-    reported.edit(section).set(isEnd ? "end" : "start", true);
+    reported.edit(section).set(isEnd ? REPORTED_END : REPORTED_START, true);
     attempt(TAG, "Tutorial analytics checkpoint save failed", [&] { Save::saveTutorialSectionAnalytics(reported); });
     return true;
 }

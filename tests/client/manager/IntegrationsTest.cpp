@@ -85,6 +85,21 @@ TEST_F(Integrations, TutorialBoundariesAreHeldUntilTrackingStartsAndSentOnce) {
               std::vector<std::string>{R"({"name":"last","displayName":"","params":null})"});
 }
 
+// Only the boolean true passes a section, as the lessons read it: a damaged file's 1 or "yes" leaves the section to be
+// played, so that its start is reported and its end is not.
+TEST_F(Integrations, ATutorialSectionIsPassedForTheFunnelAsForTheLessons) {
+    Save::saveTutorialSteps(parseJson(R"({"tutorialMenu1":{"isPassed":1},"tutorialMenu2":{"isPassed":"yes"}})"));
+    configureAttribution();
+    for (const char* section : {"tutorialMenu1", "tutorialMenu2"}) {
+        analytics.logTutorialSectionStart(section);
+        analytics.logTutorialSectionEnd(section);
+    }
+    advance(100);
+    EXPECT_EQ(calls(WiseTrack::EXTENSION_ID, "trackEvent"),
+              (std::vector<std::string>{R"({"name":"tutorial_menu1_start","params":null})",
+                                        R"({"name":"tutorial_menu2_start","params":null})"}));
+}
+
 TEST_F(Integrations, AttributionRetriesWithGrowingPausesAndThenGivesUp) {
     extension(WiseTrack::EXTENSION_ID).forceFailure("initialize");
     configureAttribution();
