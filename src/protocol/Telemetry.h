@@ -1,6 +1,12 @@
 #pragma once
 
-// Telemetry, and the events that the server records.
+// Telemetry, and the events that the server records. The client sends its telemetry in batches, which both ends write
+// and read with the functions below.
+
+#include "platform/core/Value.h"
+
+#include <string>
+#include <vector>
 
 namespace brannoc {
 
@@ -15,5 +21,43 @@ inline constexpr char CMD_TELEMETRY_BATCH[] = "cmd_telemetry_batch";
 inline constexpr char KEY_EVENT_SENDER[] = "key_event_sender";
 inline constexpr char KEY_EVENT_PROPERTY[] = "key_event_property";
 inline constexpr char KEY_EVENT_VALUE[] = "key_event_value";
+
+/// A batch, as a JSON text.
+inline constexpr char KEY_TELEMETRY_BATCH[] = "batch";
+// The batch, whose id and owner its answer repeats
+inline constexpr char TELEMETRY_BATCH_ID[] = "batch_id";
+inline constexpr char TELEMETRY_BATCH_OWNER[] = "owner_user_id";
+inline constexpr char TELEMETRY_BATCH_EVENTS[] = "events";
+// What the server reads of an event, which it keeps whole
+inline constexpr char TELEMETRY_EVENT_ID[] = "event_id";
+inline constexpr char TELEMETRY_EVENT_PROPERTY[] = "property";
+// The answer
+inline constexpr char TELEMETRY_ANSWER_SUCCESS[] = "success";
+inline constexpr char TELEMETRY_ANSWER_EVENT_IDS[] = "event_ids";
+inline constexpr char TELEMETRY_ANSWER_PERMANENT[] = "permanent";
+
+struct TelemetryBatch {
+    std::string id;
+    int owner = 0;
+    /// Each as the client keeps it.
+    std::vector<Value> events;
+};
+
+struct TelemetryBatchAnswer {
+    std::string batchId;
+    int owner = 0;
+    bool success = false;
+    /// Of the events that the server has stored.
+    std::vector<std::string> eventIds;
+    /// The batch will never be taken.
+    bool permanent = false;
+};
+
+// Each reads loosely, as a document's fields read.
+TelemetryBatch readTelemetryBatch(const Value& batch);
+TelemetryBatchAnswer readTelemetryBatchAnswer(const Value& answer);
+
+Value telemetryBatchDocument(const TelemetryBatch& batch);
+Value telemetryBatchAnswerDocument(const TelemetryBatchAnswer& answer);
 
 }  // namespace brannoc

@@ -158,8 +158,8 @@ void TelemetryManager::flush() {
     _state->queue.flush();
 }
 
-void TelemetryManager::acknowledge(const Value& response) {
-    _state->queue.acknowledge(response);
+void TelemetryManager::acknowledge(const TelemetryBatchAnswer& answer) {
+    _state->queue.acknowledge(answer);
 }
 
 const TelemetryQueue& TelemetryManager::queue() const {

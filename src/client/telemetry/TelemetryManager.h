@@ -11,6 +11,7 @@
 namespace brannoc {
 
 class TelemetryQueue;
+struct TelemetryBatchAnswer;
 
 class TelemetryManager {
 public:
@@ -31,7 +32,7 @@ public:
     /// Without `mirror`, the event goes to analytics only.
     std::string emit(std::string_view name, const Value& data = {}, bool mirror = true);
     void flush();
-    void acknowledge(const Value& response);
+    void acknowledge(const TelemetryBatchAnswer& answer);
     const TelemetryQueue& queue() const;
 
     // Flows

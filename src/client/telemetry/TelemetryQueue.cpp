@@ -4,6 +4,7 @@
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/Telemetry.h"
 
 #include <algorithm>
 
@@ -19,6 +20,12 @@ constexpr std::int64_t BATCH_TIMEOUT_MS = 15'000;
 constexpr int RETRY_UNIT_MS = 5000;
 constexpr int MAX_RETRY_MS = 300'000;
 constexpr int MAX_COUNTED_FAILURES = 6;
+
+// The store's keys: the records, and the phase that the process was in, with the boot that it was in.
+constexpr char STORED_QUEUE[] = "queue";
+constexpr char STORED_CHECKPOINT[] = "checkpoint";
+constexpr char CHECKPOINT_PHASE[] = "phase";
+constexpr char CHECKPOINT_BOOT_ID[] = "boot_id";
 
 constexpr int EQUAL_ERRORS_PER_WINDOW = 3;
 constexpr std::int64_t ERROR_WINDOW_MS = 60'000;
@@ -44,16 +51,18 @@ void TelemetryQueue::open(TelemetrySetup setup) {
     _store = &NamedStore::open("bq_telemetry_v2");
 
     std::vector<TelemetryRecord> earlier;
-    for (const Value& stored : _store->data()["queue"].items()) {
+    for (const Value& stored : _store->data()[STORED_QUEUE].items()) {
         if (auto record = TelemetryRecord::fromStored(stored))
             earlier.push_back(std::move(*record));
     }
     _records.insert(_records.begin(), earlier.begin(), earlier.end());
 
-    const Value& left = _store->data()["checkpoint"];
-    if (left.isObject() && left["boot_id"].asText() != _context.bootId) {
+    const Value& left = _store->data()[STORED_CHECKPOINT];
+    if (left.isObject() && left[CHECKPOINT_BOOT_ID].asText() != _context.bootId) {
         emit("flow_interrupted",
-             Value::object({{"phase", left["phase"]}, {"previous_boot_id", left["boot_id"]}, {"inferred", true}}),
+             Value::object({{"phase", left[CHECKPOINT_PHASE]},
+                            {"previous_boot_id", left[CHECKPOINT_BOOT_ID]},
+                            {"inferred", true}}),
              false);
     }
 }
@@ -106,18 +115,17 @@ void TelemetryQueue::flush() {
     persist();
 }
 
-void TelemetryQueue::acknowledge(const Value& response) {
-    if (!_inFlight || response["batch_id"].asText() != _inFlight->id ||
-        response["owner_user_id"].asInt() != _context.owner)
+void TelemetryQueue::acknowledge(const TelemetryBatchAnswer& answer) {
+    if (!_inFlight || answer.batchId != _inFlight->id || answer.owner != _context.owner)
         return;
 
-    if (response["success"].isTrue()) {
-        markAcknowledged(response["event_ids"].asTexts());
+    if (answer.success) {
+        markAcknowledged(answer.eventIds);
         _inFlight.reset();
         _failures = 0;
         _retryAt = 0;
     } else {
-        if (response["permanent"].isTrue())
+        if (answer.permanent)
             _rejected += markAcknowledged(_inFlight->eventIds);
         backOff();
     }
@@ -173,18 +181,17 @@ bool TelemetryQueue::isOfThisSession(const TelemetryRecord& record) const {
 
 void TelemetryQueue::sendBatch() {
     Batch batch{.id = newTelemetryId(), .sentAt = uptimeMs()};
-    Value rows = Value::array();
+    TelemetryBatch sent{.id = batch.id, .owner = _context.owner};
     for (const TelemetryRecord& record : _records) {
-        if (rows.size() == BATCH_SIZE || record.databaseAcked || !isOfThisSession(record))
+        if (sent.events.size() == BATCH_SIZE || record.databaseAcked || !isOfThisSession(record))
             continue;
-        rows.push(record.toRow());
+        sent.events.push_back(record.toRow());
         batch.eventIds.push_back(record.eventId);
     }
-    if (rows.size() == 0)
+    if (sent.events.empty())
         return;
 
-    const std::string body =
-        toJson(Value::object({{"batch_id", batch.id}, {"owner_user_id", _context.owner}, {"events", rows}}));
+    const std::string body = toJson(telemetryBatchDocument(sent));
     _inFlight = std::move(batch);
     if (!offer(_sender, body))
         backOff();
@@ -214,8 +221,9 @@ void TelemetryQueue::persist() {
     for (const TelemetryRecord& record : _records)
         queue.push(record.toStored());
     const Value checkpoint =
-        _checkpoint.empty() ? Value(nullptr) : Value::object({{"phase", _checkpoint}, {"boot_id", _context.bootId}});
-    _store->data().set("queue", std::move(queue)).set("checkpoint", checkpoint);
+        _checkpoint.empty() ? Value(nullptr)
+                            : Value::object({{CHECKPOINT_PHASE, _checkpoint}, {CHECKPOINT_BOOT_ID, _context.bootId}});
+    _store->data().set(STORED_QUEUE, std::move(queue)).set(STORED_CHECKPOINT, checkpoint);
     // When the disk refuses, the queue lives on in memory.
     static_cast<void>(_store->flush());
 }

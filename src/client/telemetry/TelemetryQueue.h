@@ -12,6 +12,7 @@
 namespace brannoc {
 
 class NamedStore;
+struct TelemetryBatchAnswer;
 
 class TelemetryQueue {
 public:
@@ -36,7 +37,7 @@ public:
     void applyIdentity() const { setIdentity(_context.identity); }
 
     void flush();
-    void acknowledge(const Value& response);
+    void acknowledge(const TelemetryBatchAnswer& answer);
 
     const std::deque<TelemetryRecord>& records() const { return _records; }
     /// The fields of the "telemetry_health" event.

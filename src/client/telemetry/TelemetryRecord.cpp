@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "protocol/Session.h"
+#include "protocol/Telemetry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,12 +78,12 @@ Value flatten(std::string_view name, const Value& field) {
 }  // namespace
 
 std::optional<TelemetryRecord> TelemetryRecord::fromStored(const Value& stored) {
-    if (!stored["event_id"].asBool() || !stored["data"].isObject())
+    if (!stored[TELEMETRY_EVENT_ID].asBool() || !stored["data"].isObject())
         return std::nullopt;
     const auto text = [&](std::string_view key) { return stored[key].textOr("unknown"); };
     return TelemetryRecord{
-        .eventId = text("event_id"),
-        .property = text("property"),
+        .eventId = text(TELEMETRY_EVENT_ID),
+        .property = text(TELEMETRY_EVENT_PROPERTY),
         .occurredMs = stored["occurred_ms"].asInt64(),
         .context = {text("boot_id"), text("app_version"), stored["owner"].asInt(), stored["identity"].asText(),
                     text("server_id"), text("environment"), text("audience"), text("install_market"),
@@ -102,8 +103,8 @@ Value TelemetryRecord::toStored() const {
 }
 
 Value TelemetryRecord::toRow() const {
-    return Value::object({{"event_id", eventId},
-                          {"property", property},
+    return Value::object({{TELEMETRY_EVENT_ID, eventId},
+                          {TELEMETRY_EVENT_PROPERTY, property},
                           {"occurred_ms", occurredMs},
                           {"boot_id", context.bootId},
                           {"app_version", context.appVersion},

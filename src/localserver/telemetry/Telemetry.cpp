@@ -35,22 +35,19 @@ Telemetry::Telemetry(Server& server) : Feature(server) {
 }
 
 TypedObject Telemetry::takeBatch(const Request& request) {
-    const Value batch = request.params.getJson("batch");
-    const std::vector<Value>& events = batch["events"].items();
-    const bool valid = batch["owner_user_id"].asInt() == request.user && !events.empty() &&
-                       events.size() <= MAX_BATCH_EVENTS &&
-                       std::ranges::all_of(events, [](const Value& event) { return event["event_id"].isText(); });
-    StringArray stored;
+    const TelemetryBatch batch = readTelemetryBatch(request.params.getJson(KEY_TELEMETRY_BATCH));
+    const std::vector<Value>& events = batch.events;
+    const bool valid =
+        batch.owner == request.user && !events.empty() && events.size() <= MAX_BATCH_EVENTS &&
+        std::ranges::all_of(events, [](const Value& event) { return event[TELEMETRY_EVENT_ID].isText(); });
+    TelemetryBatchAnswer answer{.batchId = batch.id, .owner = request.user, .success = valid, .permanent = !valid};
     for (const Value& event : events) {
         if (!valid)
             break;
-        store(request.user, stored.emplace_back(event["event_id"].asText()), event["property"].asText(), toJson(event));
+        store(request.user, answer.eventIds.emplace_back(event[TELEMETRY_EVENT_ID].asText()),
+              event[TELEMETRY_EVENT_PROPERTY].asText(), toJson(event));
     }
-    return {{"batch_id", batch["batch_id"].asText()},
-            {"owner_user_id", request.user},
-            {"success", valid},
-            {"event_ids", stored},
-            {"permanent", !valid}};
+    return TypedObject::fromValue(telemetryBatchAnswerDocument(answer));
 }
 
 void Telemetry::recordEvent(const Request& request) {

@@ -3,6 +3,7 @@
 #include "client/telemetry/TelemetryQueue.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/Telemetry.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ struct TelemetryTest : testing::Test, TestRuntime {
                                 return serverUp;
                             }});
     }
+    /// As the server words it.
+    static void acknowledge(const Value& answer) { telemetry().acknowledge(readTelemetryBatchAnswer(answer)); }
     Value acknowledgement(bool success) const {
         Value answer = Value(batches.back()).set("success", success);
         for (const Value& event : batches.back()["events"].items())
@@ -98,16 +101,16 @@ TEST_F(TelemetryTest, BatchesLeaveOneAtATimeAndOnlyForTheirOwner) {
     EXPECT_EQ(lastBatch().size(), 8u);
     EXPECT_EQ(lastBatch().front(), "event0");
 
-    telemetry().acknowledge(acknowledgement(true).set("batch_id", "other"));
-    telemetry().acknowledge(acknowledgement(true).set("owner_user_id", 8));
+    acknowledge(acknowledgement(true).set("batch_id", "other"));
+    acknowledge(acknowledgement(true).set("owner_user_id", 8));
     telemetry().flush();
-    telemetry().acknowledge(acknowledgement(true));
+    acknowledge(acknowledgement(true));
     attach(8);
     EXPECT_EQ(batches.size(), 1u);
     attach(7);
     EXPECT_EQ(lastBatch(), (std::vector<std::string>{"event8", "event9", "event10"}));
 
-    telemetry().acknowledge(acknowledgement(false).set("permanent", true));
+    acknowledge(acknowledgement(false).set("permanent", true));
     advance(20'000);
     EXPECT_EQ(batches.size(), 2u);
     EXPECT_TRUE(telemetry().queue().records().empty());

@@ -43,7 +43,7 @@ void ResponseRouter::onExtensionMessage(const notice::Response& response) {
     if (!params)
         return diagnostics.logMissingExtensionParams(name, {"params"});
     if (name == CMD_TELEMETRY_BATCH)
-        return TelemetryManager::instance().acknowledge(params->toValue());
+        return TelemetryManager::instance().acknowledge(readTelemetryBatchAnswer(params->toValue()));
 
     diagnostics.beginResponse(name, *params);
     if (!admit(hook::RESPONSE_ARRIVING, name, *params))

@@ -139,7 +139,7 @@ void SessionTraffic::concludeAuthentication(const TypedObject& params) {
                              .testUser = params.getBool(KEY_IS_TEST_USER)};
     if (params.getInt(KEY_TELEMETRY_SCHEMA) >= TELEMETRY_SCHEMA) {
         session.sender = [this](const std::string& body) {
-            return sendToZone(REQ_TELEMETRY_BATCH, TypedObject{{"batch", body}});
+            return sendToZone(REQ_TELEMETRY_BATCH, TypedObject{{KEY_TELEMETRY_BATCH, body}});
         };
     }
     telemetry.attach(std::move(session));

@@ -1,0 +1,32 @@
+#include "protocol/Telemetry.h"
+
+namespace brannoc {
+
+TelemetryBatch readTelemetryBatch(const Value& batch) {
+    return {.id = batch[TELEMETRY_BATCH_ID].asText(),
+            .owner = batch[TELEMETRY_BATCH_OWNER].asInt(),
+            .events = batch[TELEMETRY_BATCH_EVENTS].items()};
+}
+
+TelemetryBatchAnswer readTelemetryBatchAnswer(const Value& answer) {
+    return {.batchId = answer[TELEMETRY_BATCH_ID].asText(),
+            .owner = answer[TELEMETRY_BATCH_OWNER].asInt(),
+            .success = answer[TELEMETRY_ANSWER_SUCCESS].isTrue(),
+            .eventIds = answer[TELEMETRY_ANSWER_EVENT_IDS].asTexts(),
+            .permanent = answer[TELEMETRY_ANSWER_PERMANENT].isTrue()};
+}
+
+Value telemetryBatchDocument(const TelemetryBatch& batch) {
+    return Value::object(
+        {{TELEMETRY_BATCH_ID, batch.id}, {TELEMETRY_BATCH_OWNER, batch.owner}, {TELEMETRY_BATCH_EVENTS, batch.events}});
+}
+
+Value telemetryBatchAnswerDocument(const TelemetryBatchAnswer& answer) {
+    return Value::object({{TELEMETRY_BATCH_ID, answer.batchId},
+                          {TELEMETRY_BATCH_OWNER, answer.owner},
+                          {TELEMETRY_ANSWER_SUCCESS, answer.success},
+                          {TELEMETRY_ANSWER_EVENT_IDS, answer.eventIds},
+                          {TELEMETRY_ANSWER_PERMANENT, answer.permanent}});
+}
+
+}  // namespace brannoc
