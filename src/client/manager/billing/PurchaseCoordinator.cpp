@@ -168,7 +168,7 @@ void PurchaseCoordinator::sendStart(const std::string& id, PurchaseRecord& recor
 
 void PurchaseCoordinator::dismiss(const std::string& id) {
     if (PurchaseRecord* record = find(id)) {
-        BillingTelemetry::dismissed(id, nameOf(record->phase));
+        BillingTelemetry::dismissed(id, wireName(record->phase));
         if (shouldAbandon(*record, false)) {
             abandon(id, *record);
         } else if (record->phase != Phase::Completed) {

@@ -6,9 +6,7 @@
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-
-#include <algorithm>
-#include <array>
+#include "protocol/Reading.h"
 
 namespace brannoc {
 
@@ -16,63 +14,70 @@ namespace {
 
 constexpr char STORE_NAME[] = "bq_purchases_v2";
 constexpr int RANDOM_DIGITS = 32;
-/// In the order of `PurchasePhase`.
-constexpr std::array<std::string_view, 11> PHASE_NAMES{"prepare",    "prepared", "start",     "launched",
-                                                       "recovered",  "abandon",  "completed", "failed",
-                                                       "resolution", "canceled", "expired"};
+
+// The journal's keys: the scopes by account, and in each the records by request id, the completions by event id and
+// the ids of the events presented.
+constexpr char STORED_SCOPES[] = "scopes";
+constexpr char SCOPE_REQUESTS[] = "requests";
+constexpr char SCOPE_EVENTS[] = "events";
+constexpr char SCOPE_SEEN[] = "seen";
+// A record
+constexpr char RECORD_ORDER[] = "args";
+constexpr char RECORD_PHASE[] = "phase";
+constexpr char RECORD_CONFIRMED[] = "confirmed";
+constexpr char RECORD_WALLET_EXECUTION_REQUESTED[] = "walletExecutionRequested";
+constexpr char RECORD_ABANDON_REFUSED[] = "abandonRefused";
+constexpr char RECORD_ORIGINAL[] = "original";
+constexpr char RECORD_PURCHASE[] = "purchase";
 
 PurchaseRecord readRecord(const Value& stored) {
-    const auto name = std::ranges::find(PHASE_NAMES, stored["phase"].asText());
-    const Value& order = stored["args"];
-    const Value& purchase = stored["purchase"];
+    const Value& order = stored[RECORD_ORDER];
+    const Value& purchase = stored[RECORD_PURCHASE];
     return {.order = order.has(KEY_CLIENT_REQUEST_ID) ? std::optional(readOrder(order)) : std::nullopt,
-            .phase = name == PHASE_NAMES.end() ? PurchasePhase::Recovered
-                                               : static_cast<PurchasePhase>(name - PHASE_NAMES.begin()),
-            .confirmed = stored["confirmed"].asBool(),
-            .walletExecutionRequested = stored["walletExecutionRequested"].asBool(),
-            .abandonRefused = stored["abandonRefused"].asBool(),
-            .original = readPackListing(stored["original"]),
+            .phase = readWireName<PurchasePhase>(stored[RECORD_PHASE]).value_or(PurchasePhase::Recovered),
+            .confirmed = stored[RECORD_CONFIRMED].asBool(),
+            .walletExecutionRequested = stored[RECORD_WALLET_EXECUTION_REQUESTED].asBool(),
+            .abandonRefused = stored[RECORD_ABANDON_REFUSED].asBool(),
+            .original = readPackListing(stored[RECORD_ORIGINAL]),
             .purchase = purchase.hasValue() ? std::optional(readPurchase(purchase)) : std::nullopt};
 }
 
 PurchaseJournal::Scope readScope(const Value& stored) {
     PurchaseJournal::Scope scope;
-    for (const auto& [id, record] : stored["requests"].members())
+    for (const auto& [id, record] : stored[SCOPE_REQUESTS].members())
         scope.requests[id] = readRecord(record);
-    for (const auto& [id, event] : stored["events"].members()) {
+    for (const auto& [id, event] : stored[SCOPE_EVENTS].members()) {
         if (std::optional<PurchaseCompletion> completion = readCompletion(event))
             scope.events[id] = std::move(*completion);
     }
-    for (const Value::Member& mark : stored["seen"].members())
+    for (const Value::Member& mark : stored[SCOPE_SEEN].members())
         scope.seen.insert(mark.key);
     return scope;
 }
 
+Value writeRecord(const PurchaseRecord& record) {
+    return Value::object({{RECORD_ORDER, record.order ? writeRequest(*record.order) : Value::object()},
+                          {RECORD_PHASE, wireName(record.phase)},
+                          {RECORD_CONFIRMED, record.confirmed},
+                          {RECORD_WALLET_EXECUTION_REQUESTED, record.walletExecutionRequested},
+                          {RECORD_ABANDON_REFUSED, record.abandonRefused},
+                          {RECORD_ORIGINAL, record.original.document},
+                          {RECORD_PURCHASE, record.purchase ? purchaseDocument(*record.purchase) : Value()}});
+}
+
 Value writeScope(const PurchaseJournal::Scope& scope) {
-    Value stored =
-        Value::object({{"requests", Value::object()}, {"events", Value::object()}, {"seen", Value::object()}});
-    for (const auto& [id, record] : scope.requests) {
-        stored.edit("requests")
-            .set(id, Value::object({{"args", record.order ? writeRequest(*record.order) : Value::object()},
-                                    {"phase", nameOf(record.phase)},
-                                    {"confirmed", record.confirmed},
-                                    {"walletExecutionRequested", record.walletExecutionRequested},
-                                    {"abandonRefused", record.abandonRefused},
-                                    {"original", record.original.document},
-                                    {"purchase", record.purchase ? purchaseDocument(*record.purchase) : Value()}}));
-    }
+    Value stored = Value::object(
+        {{SCOPE_REQUESTS, Value::object()}, {SCOPE_EVENTS, Value::object()}, {SCOPE_SEEN, Value::object()}});
+    for (const auto& [id, record] : scope.requests)
+        stored.edit(SCOPE_REQUESTS).set(id, writeRecord(record));
     for (const auto& [id, event] : scope.events)
-        stored.edit("events").set(id, completionDocument(event));
+        stored.edit(SCOPE_EVENTS).set(id, completionDocument(event));
     for (const std::string& id : scope.seen)
-        stored.edit("seen").set(id, true);
+        stored.edit(SCOPE_SEEN).set(id, true);
     return stored;
 }
 
 }  // namespace
-
-std::string_view nameOf(PurchasePhase phase) {
-    return PHASE_NAMES[static_cast<std::size_t>(phase)];
-}
 
 std::string PurchaseJournal::newId() {
     std::string id = concat(wallMs(), "-");
@@ -88,14 +93,14 @@ std::string PurchaseJournal::scopeKey() {
 PurchaseJournal::Scope& PurchaseJournal::scope() {
     const auto [entry, isNew] = _scopes.try_emplace(scopeKey());
     if (isNew)
-        entry->second = readScope(NamedStore::open(STORE_NAME).data()["scopes"][entry->first]);
+        entry->second = readScope(NamedStore::open(STORE_NAME).data()[STORED_SCOPES][entry->first]);
     return entry->second;
 }
 
 bool PurchaseJournal::flush() {
     NamedStore& store = NamedStore::open(STORE_NAME);
     for (const auto& [key, each] : _scopes)
-        store.data().edit("scopes").set(key, writeScope(each));
+        store.data().edit(STORED_SCOPES).set(key, writeScope(each));
     return store.flush();
 }
 

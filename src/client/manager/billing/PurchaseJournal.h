@@ -4,6 +4,7 @@
 #include "platform/core/Value.h"
 #include "protocol/Purchases.h"
 #include "protocol/Shop.h"
+#include "protocol/WireNames.h"
 
 #include <map>
 #include <set>
@@ -24,8 +25,13 @@ enum class PurchasePhase {
     Canceled,
     Expired
 };
-
-std::string_view nameOf(PurchasePhase phase);
+/// As the journal keeps it.
+template <>
+struct WireNames<PurchasePhase> {
+    static constexpr auto NAMES =
+        wireTable<PurchasePhase::Expired>("prepare", "prepared", "start", "launched", "recovered", "abandon",
+                                          "completed", "failed", "resolution", "canceled", "expired");
+};
 
 struct PurchaseRecord {
     bool isFinal() const { return phase >= PurchasePhase::Completed; }
