@@ -5,6 +5,7 @@
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/menu/reward/RewardScreen.h"
+#include "client/ui/text/AsSeen.h"
 #include "client/ui/text/TextBox.h"
 #include "drive/Screen.h"
 #include "platform/core/Json.h"
@@ -12,6 +13,7 @@
 #include "platform/display/text/TextLayout.h"
 
 #include <optional>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -190,24 +192,26 @@ const TextBox& textBoxOf(const std::string& target) {
     return dynamic_cast<const TextBox&>(*part);
 }
 
-TEST_P(ReadingStartTest, AMailMessageLinesUpWithItsTitleWhereTheReadingStartsAndReadsItsExpiryDateFirst) {
+TEST_P(ReadingStartTest, AMailMessageLinesUpWithItsTitleAndItsSummaryReadsAsWrittenInEveryLanguage) {
     enterLobby("level=6 tutorial=done");
     play(
-        "server mail $me \"Maintenance gift\" \"The servers are back, and faster than ever.\" for=7d\n"
+        "server mail $me \"Maintenance gift\" \"The servers are back, and faster than ever.\" coin=5 for=7d\n"
         "tap inbox_button\ntap \"Maintenance gift\"\nwait InboxDetailPanel/\"The servers are back*\"\n"
-        "wait InboxDetailPanel/*@inbox_expires*");
+        "tap inbox_claim\nwait Toast/\"Reward claimed\"\nwait InboxDetailPanel/\"Read   Claimed   Expires: *\"");
     const HAlign start = language() == "fa" ? HAlign::Right : HAlign::Left;
     const TextBox& body = textBoxOf("InboxDetailPanel/\"The servers are back*\"");
     EXPECT_EQ(body.format().textAlign, start);
     // An English message keeps its own direction in any language.
     EXPECT_EQ(body.format().direction, TextDirection::LeftToRight);
 
-    // The expiry is written as its year first and its hours last: "2027-01-11 12:00".
-    const TextBox& summary = textBoxOf("InboxDetailPanel/*@inbox_expires*");
+    // The summary is the same English line everywhere, its expiry written year first with the digits as they are:
+    // "Read   Claimed   Expires: 2027-01-11 12:00".
+    const TextBox& summary = textBoxOf("InboxDetailPanel/\"Read   Claimed   Expires: *\"");
     const std::string& text = summary.text();
+    EXPECT_TRUE(std::regex_match(text, std::regex(R"(Read   Claimed   Expires: \d{4}-\d\d-\d\d \d\d:\d\d)"))) << text;
+    EXPECT_TRUE(drawsDigitsAsWritten(summary.textField())) << text;
     const std::size_t year = text.find_first_of("0123456789");
     const std::size_t hours = text.rfind(':') - 2;
-    ASSERT_NE(year, std::string::npos);
     std::optional<double> yearX;
     std::optional<double> hoursX;
     for (const TextLayout::Cell& cell : summary.textField().layout().lines().front().cells) {
@@ -217,7 +221,7 @@ TEST_P(ReadingStartTest, AMailMessageLinesUpWithItsTitleWhereTheReadingStartsAnd
             hoursX = cell.left;
     }
     ASSERT_TRUE(yearX && hoursX) << text;
-    EXPECT_EQ(*yearX < *hoursX, language() == "en") << text;
+    EXPECT_LT(*yearX, *hoursX) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadingStartTest, testing::Values("en", "fa"));

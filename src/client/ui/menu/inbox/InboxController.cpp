@@ -156,8 +156,10 @@ void InboxController::openMessage(const InboxMessage& message) {
 }
 
 void InboxController::refreshDetailPanel() {
-    if (!_detail || !_selected)
+    if (!_detail)
         return;
+    if (!_selected)
+        return _detail->showMissing();
     const InboxMessage* listed = find(_selected->campaignId);
     if (listed)
         _selected = *listed;
@@ -238,7 +240,7 @@ void InboxController::handleClaimResult(const InboxUpdate& answer) {
     }
     refreshViews();
     StatsTraffic::instance().requestUserStats();
-    Toast::show(getString("inbox_reward_claimed"), CLAIMED_TOAST_SECONDS);
+    Toast::show("Reward claimed", CLAIMED_TOAST_SECONDS);
 }
 
 void InboxController::handleClanInviteResolveResult(const ClanInviteAction& answer) {

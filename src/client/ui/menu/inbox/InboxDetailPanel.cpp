@@ -34,24 +34,22 @@ constexpr int REWARD_FONT_SIZE = 26;
 constexpr Color MUTED = 0xBBD6E6;
 constexpr double LINK_TOAST_SECONDS = 1;
 
+// The summary's words and its date read the same in every language, so its digits stay as they are written.
 std::string formatDate(std::int64_t time) {
     const DateTime local = localDateTime(time);
-    // Isolated in the reading direction, so that the date is read before the time whatever stands around them.
-    // NOLINTNEXTLINE(misc-misleading-bidirectional): ended below
-    const std::string_view isolate = isRightToLeft() ? "\u2067" : "\u2066";
-    return formatText("{}{} {:02}:{:02}\u2069", isolate, dateText(local), local.hour, local.minute);
+    return formatText("{} {:02}:{:02}", dateText(local), local.hour, local.minute);
 }
 
 std::string summarize(const InboxMessage& message) {
     std::vector<std::string> parts;
     if (message.isRead())
-        parts.push_back(getString("inbox_read"));
+        parts.emplace_back("Read");
     if (message.claimedAt > 0)
-        parts.push_back(getString("inbox_claimed"));
+        parts.emplace_back("Claimed");
     if (message.clanInvite)
         parts.push_back(getString(message.clanInviteStatusKey()));
     if (message.expiresAt > 0)
-        parts.push_back(concat(getString("inbox_expires"), " ", formatDate(message.expiresAt)));
+        parts.push_back(concat("Expires: ", formatDate(message.expiresAt)));
     return join(parts, "   ");
 }
 
@@ -86,6 +84,7 @@ void InboxDetailPanel::initialize() {
     setPadding(PADDING);
     setLayout(VerticalLayout{.gap = 18, .hAlign = HAlign::Center});
     setHorizontalScrollPolicy(ScrollPolicy::Off);
+    setTitle("Message");
     setHeaderFactory([this] {
         return makeHeader(readingStart(), "inbox_message_close_btn", [this] {
             playSound("sfx_gui_cancel");
@@ -118,8 +117,14 @@ void InboxDetailPanel::showMessage(const InboxMessage& message, State state) {
         addClan(*message.clanInvite);
     if (message.hasReward())
         addRewards(message);
-    addText(summarize(message), TextBoxFormat::body(18, MUTED));
+    addText(summarize(message), TextBoxFormat::body(18, MUTED).digitsAsWritten());
     addButtons(message, state);
+}
+
+void InboxDetailPanel::showMissing() {
+    disposeChildren();
+    setTitle("Message");
+    addText("Message not found.", TextBoxFormat::body(22));
 }
 
 Point InboxDetailPanel::rewardEffectOrigin() const {
@@ -161,9 +166,11 @@ void InboxDetailPanel::addRewards(const InboxMessage& message) {
     }
     if (const int chest = message.rewardChestId; chest > 0) {
         const std::string key = concat("chest_id_", chest);
-        const std::string name =
-            TextManager::hasString(key) ? getString(key) : concat(getString("inbox_chest"), " ", chest);
-        row->addChild(make<TextBox>(name, TextBoxFormat::title(REWARD_FONT_SIZE)));
+        const TextBoxFormat format = TextBoxFormat::title(REWARD_FONT_SIZE);
+        if (TextManager::hasString(key))
+            row->addChild(make<TextBox>(getString(key), format));
+        else
+            row->addChild(make<TextBox>(concat("Chest ", chest), format.digitsAsWritten()));
     }
 }
 
@@ -171,22 +178,23 @@ void InboxDetailPanel::addButtons(const InboxMessage& message, State state) {
     if (!message.canClaim() && !message.canResolveClanInvite())
         return;
     const auto row = addChild(makeRow(HAlign::Center));
-    const auto add = [&](const char* labelKey, const char* style, const char* name, bool busy,
+    const auto add = [&](std::string label, const char* style, const char* name, bool busy,
                          std::function<void()> action) {
-        auto button = row->addChild(makeButton(getString(labelKey), style, name));
+        auto button = row->addChild(makeButton(std::move(label), style, name));
         button->setEnabled(!busy);
         listen(*button, TRIGGERED, std::move(action));
         return button;
     };
     if (message.canClaim()) {
-        _claimButton = add(state.claiming ? "inbox_claiming" : "claim", styles::SIMPLE_CALL_TO_ACTION_BUTTON,
+        _claimButton = add(state.claiming ? "Claiming..." : getString("claim"), styles::SIMPLE_CALL_TO_ACTION_BUTTON,
                            "inbox_claim", state.claiming, [this] { dispatch(CLAIM_REQUESTED); });
     }
     if (message.canResolveClanInvite()) {
-        add("clan_invite_reject", styles::SIMPLE_DANGER_BUTTON, "reject", state.resolving,
+        add(getString("clan_invite_reject"), styles::SIMPLE_DANGER_BUTTON, "reject", state.resolving,
             [this] { dispatch(INVITE_ANSWERED, false); });
-        add(state.resolving ? "clan_invite_resolving" : "clan_invite_accept", styles::SIMPLE_CALL_TO_ACTION_BUTTON,
-            "accept", state.resolving, [this] { dispatch(INVITE_ANSWERED, true); });
+        add(getString(state.resolving ? "clan_invite_resolving" : "clan_invite_accept"),
+            styles::SIMPLE_CALL_TO_ACTION_BUTTON, "accept", state.resolving,
+            [this] { dispatch(INVITE_ANSWERED, true); });
     }
 }
 

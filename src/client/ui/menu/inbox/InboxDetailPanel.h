@@ -24,6 +24,8 @@ public:
     };
 
     void showMessage(const InboxMessage& message, State state);
+    /// When the message it was opened for is gone.
+    void showMissing();
     /// The inbox's title bar: the title, and a close button at the end of the reading direction.
     static Ref<Header> makeHeader(HAlign titleAlign, std::string closeName, std::function<void()> close);
     /// On the stage: the middle of the claim button, or else of the panel.

@@ -1,6 +1,5 @@
 #include "client/ui/menu/screen/battle/InboxRewards.h"
 
-#include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/Hub.h"
@@ -41,7 +40,7 @@ void InboxRewards::onChests(const std::vector<ChestRecord>& chests) {
         return chest.slot == CHEST_SLOT_INBOX && chest.state == ChestState::Ready;
     });
     if (found == chests.end()) {
-        Toast::show(TextManager::getString("inbox_chest_not_found"), NOT_FOUND_SECONDS);
+        Toast::show("Inbox chest not found", NOT_FOUND_SECONDS);
         return;
     }
     _chest.disposeAndReset();
