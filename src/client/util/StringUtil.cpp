@@ -123,6 +123,13 @@ std::string getLocalDigits(const TextPiece& digits) {
     return local;
 }
 
+std::string getPlainDigits(const TextPiece& digits) {
+    std::string text = concat(digits);
+    if (LanguageLoader::instance().currentLanguageId() != Language::FARSI || text.empty())
+        return text;
+    return concat(FIRST_STRONG_ISOLATE, text, END_OF_ISOLATE);
+}
+
 std::string formatPercent(const TextPiece& number) {
     const std::string_view language = LanguageLoader::instance().currentLanguageId();
     if (language == Language::FARSI)
@@ -150,7 +157,7 @@ std::string formatCount(std::string_view key, double count, std::string_view cou
 }
 
 std::string formatWesternCount(std::string_view key, int count) {
-    return replaceFirst(TextManager::getPlural(key, count), "###", count);
+    return replaceFirst(TextManager::getPlural(key, count), "###", getPlainDigits(count));
 }
 
 std::string formatAmount(std::string_view name, double count, std::string_view countText) {

@@ -18,6 +18,9 @@ std::string formatDigits(std::int64_t number, int length);
 std::string base36(std::int64_t number);
 /// A text or a number, with Persian digits when the language is Persian.
 std::string getLocalDigits(const TextPiece& digits);
+/// A text or a number that a screen draws in ASCII digits in every language, also within a Persian sentence: in
+/// Persian it is isolated as a name is, which keeps the digits it is written in. Other languages take it unchanged.
+std::string getPlainDigits(const TextPiece& digits);
 /// A percentage as the language writes it: "30%", "30 %" in German, Spanish and Russian, "۳۰٪" in Persian.
 std::string formatPercent(const TextPiece& number);
 /// A name put into a sentence, which keeps the digits its owner wrote: in Persian and Arabic it is isolated in the
@@ -28,8 +31,7 @@ std::string nameInSentence(std::string_view name);
 /// and in local digits: "1 coin", "5 монет". The count may be given as text too, to keep its own writing.
 std::string formatCount(std::string_view key, double count);
 std::string formatCount(std::string_view key, double count, std::string_view countText);
-/// The counted text `key` with the count in ASCII digits, as the server sends it, in every language; a Persian screen
-/// still draws them in Persian digits.
+/// The counted text `key` with the count in ASCII digits in every language, Persian too (`getPlainDigits`).
 std::string formatWesternCount(std::string_view key, int count);
 /// So many of the thing `name` (a text key such as "coin"): its counted text "count_<name>" when it has one ("5
 /// монет"), else the text of the name and the count after a "×" ("Master key ×3"), or, for a name without a text such

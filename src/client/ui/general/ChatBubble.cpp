@@ -45,11 +45,11 @@ ChatBubble::ChatBubble(const ChatLine& line, double rowWidth) {
 
     Ref<TextBox> time;
     if (line.createdAt > 0) {
-        // A 24-hour clock.
+        // A 24-hour clock, in ASCII digits in every language.
         const DateTime at = localDateTime(line.createdAt);
         time = makeLineUpTo(formatText("{:02}:{:02}", at.hour, at.minute),
-                            TextBoxFormat::global(16, TIME_COLOR).aligned(HAlign::Right), MAX_TIME_WIDTH, HEADER_HEIGHT,
-                            13);
+                            TextBoxFormat::global(16, TIME_COLOR).aligned(HAlign::Right).digitsAsWritten(),
+                            MAX_TIME_WIDTH, HEADER_HEIGHT, 13);
     }
     const double timeWidth = time ? time->width() : 0;
     const auto name =

@@ -35,7 +35,8 @@ SmallBadge::SmallBadge(int count, std::string_view color) {
     setSize(MIN_BADGE_WIDTH, pill.height());
     setTouchable(false);
 
-    _number = addChild(make<TextBox>("", TextBoxFormat::global(NUMBER_SIZE, NUMBER_COLOR).singleLine()));
+    _number =
+        addChild(make<TextBox>("", TextBoxFormat::global(NUMBER_SIZE, NUMBER_COLOR).singleLine().digitsAsWritten()));
     updateValue(count);
 }
 

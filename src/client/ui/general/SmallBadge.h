@@ -1,6 +1,7 @@
 #pragma once
 
-/// A small pill with a count, which hides while there is nothing to count.
+/// A small pill with a count, which hides while there is nothing to count. The count is in ASCII digits in every
+/// language.
 
 #include "platform/controls/LayoutGroup.h"
 

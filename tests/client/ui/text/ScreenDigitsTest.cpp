@@ -1,4 +1,5 @@
-// The digits that the screens draw: numbers in the language's own, and names, tags and codes as they were written.
+// The digits that the screens draw: numbers in the language's own, save those that read the same in every language,
+// and names, tags and codes as they were written.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
 #include "client/ui/menu/screen/shop/ShopPriceTransitionPage.h"
 #include "client/ui/menu/settings/ProfileCard.h"
+#include "client/ui/text/AsSeen.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "client/util/StringUtil.h"
@@ -32,20 +34,6 @@ namespace brannoc {
 namespace {
 
 class ScreenDigitsTest : public testing::Test, public ThemedStage {};
-
-std::vector<std::uint32_t> glyphIds(const TextLayout& layout) {
-    std::vector<std::uint32_t> ids;
-    for (const TextLayout::Glyph& glyph : layout.glyphs())
-        ids.push_back(glyph.id);
-    return ids;
-}
-
-/// The glyphs of `drawn` in the field's font, with every digit as it is written.
-std::vector<std::uint32_t> glyphsOf(std::string_view drawn, const TextField& field) {
-    TextFormat asWritten = field.format();
-    asWritten.persianDigits = false;
-    return glyphIds(TextLayout(drawn, asWritten));
-}
 
 enum class Kind { Body, Title, Global, Chat, English, Input };
 
@@ -80,12 +68,9 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
         {"fa", Body, [] { return concat(2.3); }, "۲٫۳"},
         {"ar", Body, [] { return concat(2.3); }, "2.3"},
         // A number in a Persian sentence is Persian, whether it came in ASCII digits or was isolated for its order.
-        {"fa", Body, [] { return ClanKit::fill("clan_join_cooldown_time", ClanKit::formatCooldown(90)); },
-         "عضویت دوباره تا ۲ دقیقه دیگر"},
         // NOLINTNEXTLINE(misc-misleading-bidirectional): the isolate ends in the third piece.
         {"fa", Title, [] { return concat("بردیم 3 در \u2066", 15, "\u2069 دقیقه"); },
          "بردیم ۳ در \u2066۱۵\u2069 دقیقه"},
-        {"fa", Body, [] { return StringUtil::formatWesternCount("count_medal", 15); }, "۱۵ مدال"},
         {"en", Body, [] { return StringUtil::formatWesternCount("count_medal", 1); }, "1 medal"},
         // NOLINTNEXTLINE(misc-misleading-bidirectional): the isolate ends in the third piece.
         {"fa", Body, [] { return concat("\u2066", StringUtil::getLocalDigits("2d 5h"), "\u2069 5"); },
@@ -95,7 +80,15 @@ TEST_F(ScreenDigitsTest, NumbersTakeTheLanguagesDigitsAndWhatPlayersWroteKeepsIt
          "\u2068رضا12\u2069 ۳ بار برد"},
         {"en", Body, [] { return ClanKit::fill("clan_system_member_joined", StringUtil::nameInSentence("Ann7")); },
          "Ann7 joined"},
-        // ...but not in names, tags, ids, addresses and codes, nor in what someone wrote in another script.
+        // Some numbers are ASCII in every language, Persian too, even within a sentence: a battalion's cooldowns and
+        // member counts, an applicant's medals, the minutes of a bar for surrendering.
+        {"fa", Body, [] { return ClanKit::fill("clan_join_cooldown_time", ClanKit::formatCooldown(90)); },
+         "عضویت دوباره تا \u20682\u2069 دقیقه دیگر"},
+        {"fa", Title, [] { return ClanKit::formatCooldown(7200); }, "\u20682\u2069 ساعت"},
+        {"fa", Body, [] { return StringUtil::formatWesternCount("count_medal", 15); }, "\u206815\u2069 مدال"},
+        {"fa", Global, [] { return concat("#538441  |  ", StringUtil::getPlainDigits("12/50")); },
+         "#538441  |  \u206812/50\u2069"},
+        // Names, tags, ids, addresses and codes keep their digits, and so does what someone wrote in another script.
         {"fa", Body, [] { return concat(TextManager::getString("server_target"), ": server1"); }, "سرور: server1"},
         {"fa", Global, [] { return std::string("Guest-4K7Q2M9ZX"); }, "Guest-4K7Q2M9ZX"},
         {"fa", Global, [] { return std::string("#538441  |  12/50"); }, "#538441  |  ۱۲/۵۰"},
@@ -155,7 +148,9 @@ TEST_F(ScreenDigitsTest, EachLanguageGroupsThousandsAndMarksDecimalsItsOwnWay) {
     }
 }
 
-TEST_F(ScreenDigitsTest, EveryNumberOfAPersianScreenIsPersianAndANameKeepsItsDigits) {
+// A Persian screen draws its numbers in Persian digits, but those that read the same in every language: badges, the
+// league's boards, progress ribbons, donations, chat times and the name changes left.
+TEST_F(ScreenDigitsTest, APersianScreenDrawsItsNumbersInPersianSaveThoseWrittenTheSameInEveryLanguage) {
     speak("fa");
     const std::int64_t sentAt = 1'700'000'000'000;
     const DateTime sent = localDateTime(sentAt);
@@ -166,8 +161,8 @@ TEST_F(ScreenDigitsTest, EveryNumberOfAPersianScreenIsPersianAndANameKeepsItsDig
         std::string shown;
         std::string drawn;
     } cases[] = {
-        {"number badge", [] { return make<SmallBadge>(12); }, "12", "۱۲"},
-        {"rank of a board", [] { return make<LeaderboardRank>("57", "blue"); }, "57", "۵۷"},
+        {"number badge", [] { return make<SmallBadge>(12); }, "12", "12"},
+        {"rank of the league's board", [] { return make<LeaderboardRank>("57", "blue"); }, "57", "57"},
         {"rank of the clan standings", [] { return make<LeaderboardRank>(StringUtil::getLocalDigits(57), "blue"); },
          "۵۷", "۵۷"},
         {"experience ribbon",
@@ -177,7 +172,14 @@ TEST_F(ScreenDigitsTest, EveryNumberOfAPersianScreenIsPersianAndANameKeepsItsDig
              ribbon->updateValueInstantly(130);
              return ribbon;
          },
-         "30/150", "۳۰/۱۵۰"},
+         "30/150", "30/150"},
+        {"progress ribbon of the pass, in the language's digits",
+         [] {
+             const auto ribbon = make<XPIndicator>(260);
+             ribbon->updateText(StringUtil::getLocalDigits("35/100"));
+             return ribbon;
+         },
+         "۳۵/۱۰۰", "۳۵/۱۰۰"},
         {"donation progress",
          [] {
              loginConfigs().game = battle::loadGameConfig(Runtime::current().packagePath("data"));
@@ -185,10 +187,10 @@ TEST_F(ScreenDigitsTest, EveryNumberOfAPersianScreenIsPersianAndANameKeepsItsDig
                  DonationRequest{.cartridgeId = "base_ranger", .targetAmount = 5, .donatedAmount = 3}, 600,
                  DonationHeadings{"Ali", "Request"});
          },
-         "3/5", "۳/۵"},
+         "3/5", "3/5"},
         {"chat time",
          [sentAt] { return make<ChatBubble>(ChatLine{.sender = "Ali", .body = "سلام", .createdAt = sentAt}, 600); },
-         clock, StringUtil::getLocalDigits(clock)},
+         clock, clock},
         {"price transition",
          [] { return make<ShopPriceTransitionPage>(PriceTransition{.active = true, .remainingSeconds = 90061}); },
          "۱d 01:01:01", "۱d ۰۱:۰۱:۰۱"},
@@ -197,7 +199,7 @@ TEST_F(ScreenDigitsTest, EveryNumberOfAPersianScreenIsPersianAndANameKeepsItsDig
              UserData::instance().setNameChangeState({.used = 1, .freeLimit = 3, .freeRemaining = 2, .gemCost = 50});
              return make<ProfileCard>();
          },
-         "تغییر نام رایگان: 2", "تغییر نام رایگان: ۲"},
+         "تغییر نام رایگان: 2", "تغییر نام رایگان: 2"},
         // A name alone reads as its owner wrote it, even in Persian letters or in digits only.
         {"name on the challenge's board",
          [] { return make<ChallengeLeaderboardEntry>(ChallengeStanding{.rank = 4, .username = "12345"}, 900, false); },

@@ -10,6 +10,7 @@
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/shell/TopBars.h"
 #include "client/util/SaveAuth.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
 
@@ -22,9 +23,10 @@ std::string describeCost() {
     const NameChangeQuota& quota = UserData::instance().nameChanges();
     std::string text = TextManager::getPlural(
         quota.freeRemaining > 0 ? "choose_name_desc_free" : "choose_name_desc_paid", quota.gemCost);
-    text = replaceAll(text, "###", concat(quota.freeRemaining));
-    text = replaceAll(text, "@@@", concat(quota.freeLimit));
-    return replaceAll(text, "$$$", concat(quota.gemCost));
+    // In ASCII digits in every language.
+    text = replaceAll(text, "###", StringUtil::getPlainDigits(quota.freeRemaining));
+    text = replaceAll(text, "@@@", StringUtil::getPlainDigits(quota.freeLimit));
+    return replaceAll(text, "$$$", StringUtil::getPlainDigits(quota.gemCost));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ Ref<LayoutGroup> makeDonorRow(const DonationNotification::Donor& donor, double w
     row->addChild(makeLine({0, 0, width - AMOUNT_WIDTH, DONOR_HEIGHT}, donor.username,
                            TextBoxFormat::global(NAME_SIZE).aligned(readingStart()).digitsAsWritten()));
     row->addChildAt(makeLine({0, 0, AMOUNT_WIDTH, DONOR_HEIGHT}, concat("+", std::max(0, donor.amount)),
-                             TextBoxFormat::global(AMOUNT_SIZE, SUCCESS_COLOR).leftToRight()),
+                             TextBoxFormat::global(AMOUNT_SIZE, SUCCESS_COLOR).leftToRight().digitsAsWritten()),
                     isRightToLeft() ? 0 : 1);
     return row;
 }

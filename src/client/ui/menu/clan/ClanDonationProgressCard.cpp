@@ -71,8 +71,9 @@ ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& reques
     bar->setSize(std::max(BAR_MIN_WIDTH, inner - BAR_ROOM), BAR_HEIGHT);
     bar->setRange(0, target);
     bar->setValue(donated);
-    progress->addChild(line(AMOUNT_WIDTH, concat(donated, "/", target),
-                            TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR)));
+    progress->addChild(
+        line(AMOUNT_WIDTH, concat(donated, "/", target),
+             TextBoxFormat::global(TEXT_SIZE, request.completed ? INACTIVE_COLOR : SUCCESS_COLOR).digitsAsWritten()));
     _actionRow = column->addChild(makeRow(8));
     _actionRow->setWidth(inner);
 }

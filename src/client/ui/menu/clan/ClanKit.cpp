@@ -7,6 +7,7 @@
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/component/ValueIndicator.h"
 #include "client/ui/theme/KeshTheme.h"
+#include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
@@ -64,8 +65,8 @@ std::string formatCooldown(int seconds) {
     if (seconds <= 0)
         return getString("clan_cooldown_ready");
     const int minutes = ceilToInt(seconds / 60.0);
-    return minutes < 60 ? fill("clan_cooldown_minutes", concat(minutes))
-                        : fill("clan_cooldown_hours", concat(ceilToInt(minutes / 60.0)));
+    return minutes < 60 ? fill("clan_cooldown_minutes", StringUtil::getPlainDigits(minutes))
+                        : fill("clan_cooldown_hours", StringUtil::getPlainDigits(ceilToInt(minutes / 60.0)));
 }
 
 int secondsUntil(std::int64_t wallTimeMs) {

@@ -55,8 +55,10 @@ void addOutlook(Achievement& badge, std::optional<double> nextThreshold, bool is
 Achievement withDate(Achievement badge, const std::string& since) {
     if (!since.empty()) {
         const bool isDate = utf16Length(since) >= DATE_LENGTH;
-        badge.lines.push_back(
-            stat("recorded_since", isDate ? StringUtil::getLocalDigits(cutToLength(since, DATE_LENGTH)) : since));
+        // A date in the language's digits; anything shorter is no date, and is shown as it came.
+        badge.lines.push_back(stat("recorded_since", isDate
+                                                         ? StringUtil::getLocalDigits(cutToLength(since, DATE_LENGTH))
+                                                         : StringUtil::getPlainDigits(since)));
     }
     return badge;
 }

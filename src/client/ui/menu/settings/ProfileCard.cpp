@@ -35,6 +35,7 @@ constexpr double RIGHT_X = CONTENT_WIDTH - COLUMN_WIDTH + MARGIN;
 constexpr double RIGHT_WIDTH = COLUMN_WIDTH - 2 * MARGIN;
 constexpr Color MUTED = 0xBBD6E6;
 
+/// Its numbers are in ASCII digits in every language.
 std::string describeNameChanges() {
     const NameChangeQuota& quota = UserData::instance().nameChanges();
     const bool free = quota.freeRemaining > 0;
@@ -78,7 +79,7 @@ void ProfileCard::initialize() {
                            TextBoxFormat::global(22).followingText(server).singleLine().shrinkTo()))
         ->setName("server_target_line");
     _nameChangeStatus = addChild(make<TextBox>(Rect(RIGHT_X, SECOND_LINE - 4, RIGHT_WIDTH, LINE_HEIGHT + 8), "",
-                                               TextBoxFormat::body(20, MUTED).shrinkTo(17)));
+                                               TextBoxFormat::body(20, MUTED).shrinkTo(17).digitsAsWritten()));
     refresh();
 }
 

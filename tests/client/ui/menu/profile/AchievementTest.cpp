@@ -1,6 +1,8 @@
 #include "client/ui/menu/profile/Achievement.h"
 
 #include "client/lang/TextManager.h"
+#include "client/ui/text/AsSeen.h"
+#include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/core/Value.h"
 #include "protocol/Friends.h"
@@ -93,6 +95,27 @@ TEST_F(AchievementTest, AChallengeHonourReadsAsTheServerWroteIt) {
         readAchievements(readProfileAchievements(Value::object({{KEY_CHALLENGE_RECORD, document}})));
     ASSERT_EQ(badges.size(), 1U);
     EXPECT_EQ(badges[0].lines, std::vector<std::string>{"Wins in one challenge: 7"});
+}
+
+// A recorded-since date shows its day in the language's digits; a shorter text is no date, and shows as it came.
+TEST_F(AchievementTest, ARecordedSinceShowsItsDayOrElseTheTextAsItCame) {
+    speak("fa");
+    const auto sinceLine = [](const char* since) {
+        const Value record = Value::object({{KEY_MODE, VAL_GAME_MODE_1V1},
+                                            {KEY_ACHIEVEMENT_ID, "wins_1v1"},
+                                            {KEY_WIN_TIER, 1},
+                                            {KEY_RECORDED_SINCE, since}});
+        const std::vector<Achievement> badges =
+            readAchievements(readProfileAchievements(Value::object({{KEY_MODE_RECORDS, Value::array({record})}})));
+        return badges.empty() ? std::string() : badges[0].lines.back();
+    };
+    const std::string date = sinceLine("2024-11-05T10:00:00Z");
+    EXPECT_TRUE(date.ends_with("۲۰۲۴-۱۱-۰۵")) << date;
+
+    const std::string shortText = sinceLine("2024-11");
+    const Ref<TextBox> box = make<TextBox>(shortText, TextBoxFormat::body(20));
+    box->validate();
+    EXPECT_TRUE(drawsDigitsAsWritten(box->textField())) << shortText;
 }
 
 }  // namespace

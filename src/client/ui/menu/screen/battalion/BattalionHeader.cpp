@@ -202,7 +202,8 @@ std::string benefitsWarningMessage() {
 
 std::string chatLabel() {
     const int unread = ClanData::instance().unreadCount();
-    return unread > 0 ? concat(getString("clan_chat"), " (", concat(unread), ")") : getString("clan_chat");
+    return unread > 0 ? concat(getString("clan_chat"), " (", StringUtil::getPlainDigits(unread), ")")
+                      : getString("clan_chat");
 }
 
 }  // namespace

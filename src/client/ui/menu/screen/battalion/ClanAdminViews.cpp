@@ -83,7 +83,8 @@ ClanRenameForm::ClanRenameForm(MenuBattalionScreen& screen, const Clan& clan) : 
 }
 
 ClanBlacklistView::ClanBlacklistView(MenuBattalionScreen& screen, const ClanBlacklist& answer) : BattalionView(screen) {
-    const std::string count = answer.success ? concat(" (", concat(answer.entries.size()), ")") : "";
+    const std::string count =
+        answer.success ? concat(" (", StringUtil::getPlainDigits(answer.entries.size()), ")") : "";
     addChild(makeNote(getString("clan_blacklist") + count, COLOR_WHITE, LIST_WIDTH));
     const auto tools = addChild(makeReadingRow());
     const auto tag = tools->addChild(makeInput("clan_blacklist_tag_prompt", TAG_INPUT_WIDTH));

@@ -118,10 +118,12 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
     row->setName("clan_" + clan.name);
     row->addChild(make<ClanBadgeView>(ROW_BADGE.width, ROW_BADGE.height, clan.badgeId, clan.frameId))
         ->setPosition(readingX(ROW_PADDING, ROW_BADGE.width, row->width()), (ROW_HEIGHT - ROW_BADGE.height) / 2);
-    // The name keeps the digits it was written with; the numbers are in the player's. The line reads from the name
-    // onwards in the language's direction.
-    std::string details = concat(StringUtil::nameInSentence(clan.name), SEPARATOR, clan.memberCount.value_or(0), "/",
-                                 clan.memberCap.value_or(0), SEPARATOR, localizedClanType(clan.type));
+    // The name keeps the digits it was written with, and so do the members, in ASCII in every language; the ladder's
+    // group is in the player's. The line reads from the name onwards in the language's direction.
+    std::string details =
+        concat(StringUtil::nameInSentence(clan.name), SEPARATOR,
+               StringUtil::getPlainDigits(concat(clan.memberCount.value_or(0), "/", clan.memberCap.value_or(0))),
+               SEPARATOR, localizedClanType(clan.type));
     if (const std::optional<int> group = clan.ladderIdentity ? clan.ladderIdentity->currentGroup : std::nullopt)
         details +=
             SEPARATOR + replaceFirst(getString("kesh_map_ladder_group"), "{group}", StringUtil::getLocalDigits(*group));
@@ -190,7 +192,7 @@ void ClanCreateForm::initialize() {
                            .grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID};
     const auto confirm =
         buttons->addChild(make<TwoLineButton>(keshTexture("button_simple_up_orange"), getString("clan_create"),
-                                              concat(createCost()), FORM_BUTTON_WIDTH, look));
+                                              StringUtil::getPlainDigits(createCost()), FORM_BUTTON_WIDTH, look));
     confirm->setName("clan_create");
     confirm->addIcon("icon_gem", 28);
     listen(*confirm, TRIGGERED, &ClanCreateForm::create);

@@ -159,7 +159,9 @@ void ClanChatMessageRow::addSystemLine() {
     const ClanChatMessage& message = _state.message;
     centerBetweenMargins();
     const DateTime time = localDateTime(message.createdAt);
-    const std::string clock = message.createdAt > 0 ? formatText("{:02}:{:02}  ", time.hour, time.minute) : "";
+    const std::string clock = message.createdAt > 0
+                                  ? StringUtil::getPlainDigits(formatText("{:02}:{:02}", time.hour, time.minute)) + "  "
+                                  : "";
     const auto line =
         addChild(make<TextBox>(width() - 2 * CARD_MARGIN - (message.gift ? CLAIM_WIDTH + 8 : 0), 0,
                                clock + formatSystemMessage(message), TextBoxFormat::body(18, SYSTEM_COLOR).centered()));

@@ -83,7 +83,7 @@ Ref<LayoutGroup> ClanOverview::createJoinRequestRow(const ClanJoinRequest& reque
     const double width = contentWidth(LIST_WIDTH);
     const ClanMember& applicant = request.applicant;
     auto row = makeEntry(width, REQUEST_HEIGHT);
-    std::string details = concat(getString("level"), " ", applicant.accountLevel, SEPARATOR,
+    std::string details = concat(getString("level"), " ", StringUtil::getPlainDigits(applicant.accountLevel), SEPARATOR,
                                  StringUtil::formatWesternCount("count_medal", applicant.medal));
     if (const int seconds = secondsUntil(request.expiresAt); seconds > 0)
         details += SEPARATOR + formatCooldown(seconds);

@@ -16,9 +16,9 @@ constexpr double TEXT_TOP = 10;
 
 LeaderboardRank::LeaderboardRank(const std::string& rank, std::string_view color) {
     const auto background = addChild(make<Image>(keshTexture(concat("rank_bg_", color))));
-    const auto text = addChild(make<TextBox>(Rect(0, TEXT_TOP, background->width(), background->height() - TEXT_TOP),
-                                             rank.empty() ? "—" : rank,
-                                             TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo()));
+    const auto text = addChild(make<TextBox>(
+        Rect(0, TEXT_TOP, background->width(), background->height() - TEXT_TOP), rank.empty() ? "—" : rank,
+        TextBoxFormat::title(TEXT_SIZE).centered().singleLine().shrinkTo().digitsAsWritten()));
     text->setVerticalAlign(VAlign::Center);
     text->setShadow();
 }

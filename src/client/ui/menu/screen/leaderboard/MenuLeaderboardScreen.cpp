@@ -92,7 +92,8 @@ Ref<LeaderboardEntry> makeEntry(const Leaderboard& leaderboard, int place) {
                        TextBoxFormat::body(18).centered());
     }
     entry->addColumn(SCORE_ICON_X, make<Image>(keshTexture("icon_positive_medal")));
-    entry->addText(SCORE_X, SCORE_WIDTH, concat(row.score), TextBoxFormat::title(24).aligned(HAlign::Left));
+    entry->addText(SCORE_X, SCORE_WIDTH, concat(row.score),
+                   TextBoxFormat::title(24).aligned(HAlign::Left).digitsAsWritten());
     if (group.leads(place, row.score) && place < std::ssize(config.leaderRewards) &&
         config.leaderRewards[place].type == battle::GiftType::Chest)
         addPrize(*entry, config.leaderRewards[place].chestID);
