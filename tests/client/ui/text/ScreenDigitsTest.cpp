@@ -193,7 +193,7 @@ TEST_F(ScreenDigitsTest, APersianScreenDrawsItsNumbersInPersianSaveThoseWrittenT
          clock, clock},
         {"price transition",
          [] { return make<ShopPriceTransitionPage>(PriceTransition{.active = true, .remainingSeconds = 90061}); },
-         "۱d 01:01:01", "۱d ۰۱:۰۱:۰۱"},
+         "1d 01:01:01", "1d 01:01:01"},
         {"name changes left in the settings",
          [] {
              UserData::instance().setNameChangeState({.used = 1, .freeLimit = 3, .freeRemaining = 2, .gemCost = 50});

@@ -106,10 +106,11 @@ ClanBlacklistView::ClanBlacklistView(MenuBattalionScreen& screen, const ClanBlac
 
 Ref<LayoutGroup> ClanBlacklistView::createEntryRow(const BlacklistEntry& entry) {
     auto row = makeReadingRow();
-    const auto text = row->addChild(make<TextBox>(
-        ENTRY_TEXT_WIDTH, 0,
-        concat(StringUtil::nameInSentence(entry.player.username), " ", entry.player.playerTag, "  ", entry.createdAt),
-        TextBoxFormat::global(21, INFO_COLOR).aligned(readingStart())));
+    const auto text =
+        row->addChild(make<TextBox>(ENTRY_TEXT_WIDTH, 0,
+                                    concat(StringUtil::nameInSentence(entry.player.username), " ",
+                                           entry.player.playerTag, "  ", StringUtil::getPlainDigits(entry.createdAt)),
+                                    TextBoxFormat::global(21, INFO_COLOR).aligned(readingStart())));
     text->setTouchable(false);
     const auto remove = [this, id = entry.player.userId] {
         screen().changeBlacklist({.message = getString("clan_blacklist_remove_confirm")}, BlacklistAction::Remove, id);

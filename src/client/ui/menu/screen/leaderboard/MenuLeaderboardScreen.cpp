@@ -176,10 +176,11 @@ void MenuLeaderboardScreen::buildHeader(const Leaderboard& leaderboard) {
         line->centerGlyphsVertically(y);
         return line;
     };
+    // The board's numbers, its time left included, are in ASCII digits in every language.
     const std::string time = StringUtil::formatSecondsAsText(static_cast<int>(leaderboard.remainingTime));
     const auto title =
         addLine("viewport_title", concat(getString("title_leaderboard"), " | ", time, " ", getString("time_left")),
-                TextBoxFormat::title(26), TITLE_Y);
+                TextBoxFormat::title(26).digitsAsWritten(), TITLE_Y);
     addLine("viewport_subtitle", getLeagueLabel(leaderboard.league),
             TextBoxFormat::body(26, KeshTheme::LIGHT_BLUE_TEXT_COLOR), SUBTITLE_Y);
 

@@ -21,8 +21,7 @@ constexpr int DAY_SECONDS = DAY_MS / SECOND_MS;
 
 std::string ShopPriceTransitionPage::formatRemaining(int seconds) {
     const std::string time = StringUtil::formatSecondsToHHMMSS(seconds % DAY_SECONDS);
-    // Its letter would keep the days' digits as written.
-    return seconds >= DAY_SECONDS ? concat(StringUtil::getLocalDigits(seconds / DAY_SECONDS), "d ", time) : time;
+    return seconds >= DAY_SECONDS ? concat(seconds / DAY_SECONDS, "d ", time) : time;
 }
 
 ShopPriceTransitionPage::ShopPriceTransitionPage(const PriceTransition& transition)
@@ -36,8 +35,10 @@ ShopPriceTransitionPage::ShopPriceTransitionPage(const PriceTransition& transiti
             TextBoxFormat::title(24).shrinkTo(16));
     addLine(TextManager::getString(transition.bodyId.value_or("price_transition_body")),
             TextBoxFormat::body(17, BODY_COLOR));
-    _time = addLine(formatRemaining(_secondsLeft),
-                    TextBoxFormat(TIME_SIZE, COLOR_WHITE, HAlign::Center, TextStyle::Global, FONT_LATIN_TITLE));
+    // Its digits are the same in every language, Persian included.
+    _time = addLine(
+        formatRemaining(_secondsLeft),
+        TextBoxFormat(TIME_SIZE, COLOR_WHITE, HAlign::Center, TextStyle::Global, FONT_LATIN_TITLE).digitsAsWritten());
     _timer = _secondsLeft > 0 ? every(SECOND_MS, [this] { countDown(); }) : delayCall(0, [this] { countDown(); });
 }
 
