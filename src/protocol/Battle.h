@@ -33,7 +33,17 @@ inline constexpr char KEY_BATTLE_TEAMS_DATA[] = "key_teams_data";
 inline constexpr char KEY_BATTLE_TERRAIN_DATA[] = "key_terrain_data";
 inline constexpr char KEY_SHIELD_COLLISION_VERSION[] = "key_shield_collision_version";
 inline constexpr char KEY_PLAYER_TANK_PARTS[] = "key_player_tank_parts";
+// A player of KEY_BATTLE_TEAMS_DATA; bots have negative ids
+inline constexpr char TEAM_PLAYER_ID[] = "playerID";
+inline constexpr char TEAM_PLAYER_NAME[] = "playerName";
+inline constexpr char TEAM_PLAYER_MEDAL[] = "playerMedal";
 inline constexpr char KEY_HEALTH_MULTIPLIER[] = "healthMultiplier";
+// For the versus screen, where the player has them
+inline constexpr char TEAM_PLAYER_TAG[] = "playerTag";
+inline constexpr char TEAM_PLAYER_CLAN_NAME[] = "playerClanName";
+inline constexpr char TEAM_PLAYER_CLAN_TAG[] = "playerClanTag";
+/// The kind of battle that the telemetry reports it as.
+inline constexpr char KEY_BATTLE_TELEMETRY_KIND[] = "telemetryBattleKind";
 inline constexpr char KEY_PLAYER_IDS[] = "key_player_ids";
 inline constexpr char KEY_BATTLE_LEVEL_MIN[] = "key_battle_level_min";
 inline constexpr char KEY_BATTLE_LEVEL_MAX[] = "key_battle_level_max";

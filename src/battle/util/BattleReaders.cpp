@@ -93,8 +93,8 @@ std::vector<TeamModel> readTeams(const Value& teamsData) {
     for (const Value& players : teamsData.items()) {
         TeamModel& team = teams.emplace_back();
         for (const Value& player : players.items()) {
-            team.playerInfos.push_back({player["playerID"].asInt(), player["playerName"].asText(),
-                                        std::max(1, player["healthMultiplier"].asInt())});
+            team.playerInfos.push_back({player[TEAM_PLAYER_ID].asInt(), player[TEAM_PLAYER_NAME].asText(),
+                                        std::max(1, player[KEY_HEALTH_MULTIPLIER].asInt())});
         }
     }
     return teams;

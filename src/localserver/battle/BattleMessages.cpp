@@ -93,9 +93,9 @@ TypedArray describeTeams(const BattlePlan& plan) {
     for (const auto& seats : plan.teams) {
         TypedArray team;
         for (const Seat& seat : seats) {
-            TypedObject player{{"playerID", seat.user},
-                               {"playerName", seat.name},
-                               {"playerMedal", seat.medals},
+            TypedObject player{{TEAM_PLAYER_ID, seat.user},
+                               {TEAM_PLAYER_NAME, seat.name},
+                               {TEAM_PLAYER_MEDAL, seat.medals},
                                {KEY_HEALTH_MULTIPLIER, seat.healthMultiplier}};
             team.emplace_back(player.merge(seat.profile));
         }
@@ -185,7 +185,7 @@ TypedObject battleData(Match& match) {
     const BattlePlan& plan = match.plan();
     TypedObject data{{KEY_BATTLE_ID, match.id()},
                      {KEY_BATTLE_GAME_MODE, plan.mode},
-                     {"telemetryBattleKind", plan.kind},
+                     {KEY_BATTLE_TELEMETRY_KIND, plan.kind},
                      {KEY_SHIELD_COLLISION_VERSION, static_cast<int>(Match::SHIELD_RULES)},
                      {KEY_BATTLE_FRIENDLY_FIRE, plan.friendlyFire},
                      {KEY_BATTLE_TEAMS_DATA, describeTeams(plan)},

@@ -43,7 +43,7 @@ struct Seat {
 
     UserId user = 0;  // negative for a bot, and different for each
     std::string name;
-    TypedObject profile;  // more for the versus screen: "playerTag", "playerClanName", "playerClanTag"
+    TypedObject profile;  // more for the versus screen: the tag, and the clan's name and tag
     int medals = 0;
     battle::TankParts tank;
     std::vector<battle::WeaponChoice> deck;

@@ -2,6 +2,7 @@
 
 #include "localserver/battle/Battles.h"
 #include "platform/core/Numbers.h"
+#include "protocol/Battle.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
 #include "protocol/Player.h"
@@ -45,7 +46,7 @@ Clans::Clans(Server& server) : Feature(server) {
     });
     on(feature<Battles>().seating, [this](Seat& seat) {
         if (const Clan* clan = clanOf(seat.user))
-            seat.profile.put("playerClanName", clan->name).put("playerClanTag", clan->tag);
+            seat.profile.put(TEAM_PLAYER_CLAN_NAME, clan->name).put(TEAM_PLAYER_CLAN_TAG, clan->tag);
     });
     command("clan USER NAME [role=officer]", "Puts a player into a clan, founding it if need be. Gives its tag.",
             &Clans::enrol);

@@ -19,9 +19,9 @@ BattleTeams readBattleTeams(const Value& list) {
     for (const Value& players : list.items()) {
         auto& team = teams.emplace_back();
         for (const Value& player : players.items()) {
-            team.push_back({player["playerID"].asInt(), player["playerName"].asText(), player["playerTag"].asText(),
-                            player["playerMedal"].asInt(), player["playerClanName"].asText(),
-                            player["playerClanTag"].asText()});
+            team.push_back({player[TEAM_PLAYER_ID].asInt(), player[TEAM_PLAYER_NAME].asText(),
+                            player[TEAM_PLAYER_TAG].asText(), player[TEAM_PLAYER_MEDAL].asInt(),
+                            player[TEAM_PLAYER_CLAN_NAME].asText(), player[TEAM_PLAYER_CLAN_TAG].asText()});
         }
     }
     return teams;
@@ -48,7 +48,7 @@ BattleData BattleData::read(Value message) {
     BattleData data;
     data.battleId = message[KEY_BATTLE_ID].asInt();
     data.gameMode = message[KEY_BATTLE_GAME_MODE].textOr(VAL_GAME_MODE_1V1);
-    data.telemetryBattleKind = message["telemetryBattleKind"].textOr("unknown");
+    data.telemetryBattleKind = message[KEY_BATTLE_TELEMETRY_KIND].textOr("unknown");
     data.teamsData = readBattleTeams(message[KEY_BATTLE_TEAMS_DATA]);
     data.tankParts = readCompleteTanks(message[KEY_PLAYER_TANK_PARTS]);
     data.handSize = message[KEY_HAND_SIZE].asInt();
