@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::size_t MISSIONS_A_DAY = 4;
 
+// A mission's keys in the store
+constexpr char STORED_CATEGORY[] = "category";
+constexpr char STORED_KEY[] = "key";
+constexpr char STORED_VALUE[] = "value";
+constexpr char STORED_GOAL[] = "goal";
+constexpr char STORED_COMPLETE[] = "isComplete";
+
 struct GoalRange {
     MissionCategory category;
     int least;
@@ -25,16 +32,16 @@ constexpr GoalRange CATEGORY_VALUE_RANGES[] = {
 }  // namespace
 
 Mission Mission::read(const Value& stored) {
-    return {static_cast<MissionCategory>(stored["category"].asInt()), stored["key"].asText(), stored["value"].asInt(),
-            stored["goal"].asInt(), stored["isComplete"].asBool()};
+    return {static_cast<MissionCategory>(stored[STORED_CATEGORY].asInt()), stored[STORED_KEY].asText(),
+            stored[STORED_VALUE].asInt(), stored[STORED_GOAL].asInt(), stored[STORED_COMPLETE].asBool()};
 }
 
 Value Mission::toValue() const {
-    return Value::object({{"category", static_cast<int>(category)},
-                          {"key", key},
-                          {"value", value},
-                          {"goal", goal},
-                          {"isComplete", isComplete}});
+    return Value::object({{STORED_CATEGORY, static_cast<int>(category)},
+                          {STORED_KEY, key},
+                          {STORED_VALUE, value},
+                          {STORED_GOAL, goal},
+                          {STORED_COMPLETE, isComplete}});
 }
 
 std::string Mission::label() const {

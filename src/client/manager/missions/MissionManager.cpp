@@ -8,15 +8,34 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
+#include "protocol/Reading.h"
 
 #include <algorithm>
 
 namespace brannoc {
 namespace {
 
-std::string dayKeyOf(const Value& record) {
-    const std::string dayKey = record["missionDayKey"].asText();
-    return dayKey.empty() ? record["generatedDate"].asText() : dayKey;
+// The day's record in the store
+constexpr char STORED_USER[] = "userId";
+constexpr char STORED_DAY_KEY[] = "missionDayKey";
+/// The day too, read where a record lacks its key.
+constexpr char STORED_GENERATED_DATE[] = "generatedDate";
+constexpr char STORED_CLAIMED[] = "hasClaimedReward";
+constexpr char STORED_MISSIONS[] = "missions";
+
+struct StoredDay {
+    int userId = 0;
+    std::string dayKey;
+    bool hasClaimedReward = false;
+    std::vector<Mission> missions;
+};
+
+StoredDay readStoredDay(const Value& record) {
+    const std::string dayKey = record[STORED_DAY_KEY].asText();
+    return {.userId = record[STORED_USER].asInt(),
+            .dayKey = dayKey.empty() ? record[STORED_GENERATED_DATE].asText() : dayKey,
+            .hasClaimedReward = record[STORED_CLAIMED].asBool(),
+            .missions = readAll(record[STORED_MISSIONS], Mission::read)};
 }
 
 int positiveOr(const std::optional<int>& given, int fallback) {
@@ -56,16 +75,15 @@ void MissionManager::checkMissions() {
     if (_dayKey.empty() || userID <= 0) {
         return;
     }
-    const Value record = LocalStore::readValue(StoreKey::DailyMissions);
-    const std::vector<Value>& stored = record["missions"].items();
-    if (stored.empty() || record["userId"].asInt() != userID || dayKeyOf(record) != _dayKey) {
+    StoredDay stored = readStoredDay(LocalStore::readValue(StoreKey::DailyMissions));
+    if (stored.missions.empty() || stored.userId != userID || stored.dayKey != _dayKey) {
         generate();
         return;
     }
     if (_missions.empty()) {
-        std::transform(stored.begin(), stored.end(), std::back_inserter(_missions), Mission::read);
+        _missions = std::move(stored.missions);
     }
-    if (record["hasClaimedReward"].asBool() != _hasClaimedReward) {
+    if (stored.hasClaimedReward != _hasClaimedReward) {
         save();
     }
 }
@@ -125,15 +143,12 @@ int MissionManager::getSecondsToNextReset() const {
 }
 
 void MissionManager::save() const {
-    Value missions = Value::array();
-    for (const Mission& mission : _missions) {
-        missions.push(mission.toValue());
-    }
-    LocalStore::saveValue(StoreKey::DailyMissions, Value::object({{"userId", UserData::instance().userID()},
-                                                                  {"missionDayKey", _dayKey},
-                                                                  {"generatedDate", _dayKey},
-                                                                  {"hasClaimedReward", _hasClaimedReward},
-                                                                  {"missions", missions}}));
+    const Value missions = documentsOf(_missions, [](const Mission& mission) { return mission.toValue(); });
+    LocalStore::saveValue(StoreKey::DailyMissions, Value::object({{STORED_USER, UserData::instance().userID()},
+                                                                  {STORED_DAY_KEY, _dayKey},
+                                                                  {STORED_GENERATED_DATE, _dayKey},
+                                                                  {STORED_CLAIMED, _hasClaimedReward},
+                                                                  {STORED_MISSIONS, missions}}));
 }
 
 }  // namespace brannoc
