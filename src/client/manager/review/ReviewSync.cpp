@@ -18,6 +18,49 @@ constexpr double RETRY_DELAY_MS = 5000;
 /// Keeps a wild server time from overflowing the clock.
 constexpr double LONGEST_WAIT_MS = 1e15;
 
+// An entry of the cache, by the account's scope
+constexpr char ENTRY_CHOICE[] = "choice";
+constexpr char ENTRY_PENDING[] = "pending";
+constexpr char ENTRY_NEXT_DUE_AT_MS[] = "nextDueAtMs";
+constexpr char ENTRY_LAST_BATTLE_COUNT[] = "lastBattleCount";
+constexpr char ENTRY_PROMPT_COUNT[] = "promptCount";
+constexpr char ENTRY_REVISION[] = "revision";
+constexpr char ENTRY_LEGACY_MIGRATED[] = "legacyMigrated";
+/// Written by the device's own review flow, which this entry leaves alone.
+constexpr char ENTRY_NATIVE_OUTCOME[] = "nativeOutcome";
+// Its step that waits
+constexpr char PENDING_ACTION[] = "action";
+constexpr char PENDING_REQUEST_ID[] = "requestId";
+constexpr char PENDING_PROMPT_ID[] = "promptId";
+
+ReviewEntry readEntry(const Value& stored) {
+    ReviewEntry entry{.choice = stored[ENTRY_CHOICE].textOr(ReviewEntry().choice),
+                      .nextDueAtMs = stored[ENTRY_NEXT_DUE_AT_MS].optionalInt64(),
+                      .lastBattleCount = stored[ENTRY_LAST_BATTLE_COUNT].optionalInt(),
+                      .promptCount = stored[ENTRY_PROMPT_COUNT].optionalInt(),
+                      .revision = stored[ENTRY_REVISION].asInt(),
+                      .legacyMigrated = stored[ENTRY_LEGACY_MIGRATED].asBool()};
+    if (const Value& pending = stored[ENTRY_PENDING]; pending.isObject()) {
+        entry.pending = ReviewOperation{pending[PENDING_ACTION].asText(), pending[PENDING_REQUEST_ID].asText(),
+                                        pending[PENDING_PROMPT_ID].asText()};
+    }
+    return entry;
+}
+
+Value entryDocument(const ReviewEntry& entry) {
+    const std::optional<ReviewOperation>& pending = entry.pending;
+    return Value::object({{ENTRY_CHOICE, entry.choice},
+                          {ENTRY_REVISION, entry.revision},
+                          {ENTRY_LEGACY_MIGRATED, entry.legacyMigrated},
+                          {ENTRY_NEXT_DUE_AT_MS, entry.nextDueAtMs},
+                          {ENTRY_LAST_BATTLE_COUNT, entry.lastBattleCount},
+                          {ENTRY_PROMPT_COUNT, entry.promptCount},
+                          {ENTRY_PENDING, pending ? Value::object({{PENDING_ACTION, pending->action},
+                                                                   {PENDING_REQUEST_ID, pending->requestId},
+                                                                   {PENDING_PROMPT_ID, pending->promptId}})
+                                                  : Value(nullptr)}});
+}
+
 void mergeIntoCache(const std::string& scope, const Value& members) {
     Value cache = Save::readAuxValue(CACHE_KEY);
     cache.edit(scope).merge(members);
@@ -49,20 +92,18 @@ std::string ReviewSync::newToken() {
 }
 
 void ReviewSync::storeNativeOutcome(const std::string& scope, std::string_view outcome) {
-    mergeIntoCache(scope, Value::object({{"nativeOutcome", outcome}}));
+    mergeIntoCache(scope, Value::object({{ENTRY_NATIVE_OUTCOME, outcome}}));
 }
 
 ReviewSync::ReviewSync(std::string scope)
-    : _scope(std::move(scope)),
-      _entry(Value::object({{"choice", "unasked"}, {"revision", 0}, {"legacyMigrated", false}})) {
-    _entry.merge(Save::readAuxValue(CACHE_KEY)[_scope]).erase("nativeOutcome");
+    : _scope(std::move(scope)), _entry(readEntry(Save::readAuxValue(CACHE_KEY)[_scope])) {
     listen(Hub::events(), REVIEW_STATE_RESULT, &ReviewSync::onAnswer);
     listen(Hub::events(), DISCONNECT, &ReviewSync::onDisconnect);
 }
 
 bool ReviewSync::isInvitationDue() const {
     return _state && _state->invites && _synchronized && !hasPending() && !hasAccepted() &&
-           _entry["nextDueAtMs"].asInt64() <= wallMs();
+           _entry.nextDueAtMs.value_or(0) <= wallMs();
 }
 
 void ReviewSync::onStats(const std::optional<ReviewDocument>& reviewState) {
@@ -85,16 +126,16 @@ void ReviewSync::takeOver(const std::optional<ReviewState>& state) {
     if (state && (!_state || state->revision >= _state->revision)) {
         _state = state;
         if (!hasPending()) {
-            _entry.set("choice", hasAccepted() ? ACCEPTED : state->choice)
-                .set("nextDueAtMs", wallMs() + state->waitMs)
-                .set("lastBattleCount", state->lastBattleCount)
-                .set("promptCount", state->promptCount)
-                .set("revision", state->revision);
+            _entry.choice = hasAccepted() ? ACCEPTED : state->choice;
+            _entry.nextDueAtMs = wallMs() + state->waitMs;
+            _entry.lastBattleCount = state->lastBattleCount;
+            _entry.promptCount = state->promptCount;
+            _entry.revision = state->revision;
         }
         if (state->choice == ACCEPTED) {
-            _entry.set("choice", ACCEPTED);
-            if (_entry["pending"]["action"] == "later") {
-                _entry.set("pending", nullptr);
+            _entry.choice = ACCEPTED;
+            if (_entry.pending && _entry.pending->action == "later") {
+                _entry.pending.reset();
             }
         }
     }
@@ -102,12 +143,15 @@ void ReviewSync::takeOver(const std::optional<ReviewState>& state) {
 }
 
 void ReviewSync::recordChoice(std::string_view choice, std::optional<std::int64_t> nextDueAtMs) {
-    _entry.merge(Value::object({{"choice", choice}, {"nextDueAtMs", nextDueAtMs}}));
+    _entry.choice = choice;
+    if (nextDueAtMs) {
+        _entry.nextDueAtMs = nextDueAtMs;
+    }
 }
 
 std::string ReviewSync::queue(std::string_view action, std::string_view promptId) {
     std::string requestId = newToken();
-    _entry.set("pending", Value::object({{"action", action}, {"requestId", requestId}, {"promptId", promptId}}));
+    _entry.pending = ReviewOperation{std::string(action), requestId, std::string(promptId)};
     save();
     resend();
     return requestId;
@@ -122,9 +166,8 @@ void ReviewSync::send() {
     if (!_state || !hasPending() || _inFlight || _sendAttempts >= MAX_SENDS) {
         return;
     }
-    const Value& pending = _entry["pending"];
-    ReviewOperation operation{pending["action"].asText(), pending["requestId"].asText(), pending["promptId"].asText()};
-    const bool legacyPrompted = !_entry["legacyMigrated"].asBool() && Save::readAuxValue("reviewPrompted").isTrue();
+    ReviewOperation operation = *_entry.pending;
+    const bool legacyPrompted = !_entry.legacyMigrated && Save::readAuxValue("reviewPrompted").isTrue();
     if (!AccountTraffic::instance().requestReviewState(operation.action, operation.requestId, operation.promptId,
                                                        legacyPrompted)) {
         return;
@@ -149,11 +192,11 @@ void ReviewSync::onAnswer(const ReviewStateResult& result) {
     _timer.cancel();
     const ReviewOperation operation = *std::exchange(_inFlight, {});
     const bool tryAgain = !result.success && result.reasonCode == "review_state_unavailable";
-    if (!tryAgain && _entry["pending"]["requestId"] == operation.requestId) {
-        _entry.set("pending", nullptr);
+    if (!tryAgain && _entry.pending && _entry.pending->requestId == operation.requestId) {
+        _entry.pending.reset();
     }
     if (result.success) {
-        _entry.set("legacyMigrated", true);
+        _entry.legacyMigrated = true;
         _synchronized = true;
     }
     takeOver(ReviewState::read(result.state));
@@ -170,7 +213,7 @@ void ReviewSync::onDisconnect() {
 }
 
 void ReviewSync::save() {
-    mergeIntoCache(_scope, _entry);
+    mergeIntoCache(_scope, entryDocument(_entry));
 }
 
 }  // namespace brannoc

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/Value.h"
 #include "protocol/Review.h"
 
 namespace brannoc {
@@ -31,6 +30,19 @@ struct ReviewOperation {
     std::string promptId;
 };
 
+/// What the device keeps of an account's review state, with the step that waits to be delivered.
+struct ReviewEntry {
+    std::string choice = "unasked";
+    std::optional<ReviewOperation> pending;
+    /// Each is kept from the server's latest state while no step waits.
+    std::optional<std::int64_t> nextDueAtMs;
+    std::optional<int> lastBattleCount;
+    std::optional<int> promptCount;
+    int revision = 0;
+    /// The server has been told whether an earlier copy of the game invited the player.
+    bool legacyMigrated = false;
+};
+
 struct ReviewAnswer {
     ReviewOperation operation;
     bool success = false;
@@ -51,7 +63,7 @@ public:
 
     const std::string& scope() const { return _scope; }
     const std::optional<ReviewState>& state() const { return _state; }
-    bool hasAccepted() const { return _entry["choice"] == ACCEPTED; }
+    bool hasAccepted() const { return _entry.choice == ACCEPTED; }
     /// In step with the server, which allows an invitation now.
     bool isInvitationDue() const;
 
@@ -64,7 +76,7 @@ public:
     bool isInFlight(const std::string& requestId) const { return _inFlight && _inFlight->requestId == requestId; }
 
 private:
-    bool hasPending() const { return _entry["pending"].isObject(); }
+    bool hasPending() const { return _entry.pending.has_value(); }
     void takeOver(const std::optional<ReviewState>& state);
     void send();
     void retryLater();
@@ -73,7 +85,7 @@ private:
     void save();
 
     std::string _scope;
-    Value _entry;
+    ReviewEntry _entry;
     std::optional<ReviewState> _state;
     std::optional<ReviewOperation> _inFlight;
     bool _synchronized = false;
