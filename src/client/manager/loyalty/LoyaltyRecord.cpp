@@ -6,6 +6,15 @@ namespace brannoc {
 namespace {
 
 constexpr char STORE_NAME[] = "bq_monthly_loyalty";
+// An account's record, by its scope
+constexpr char STORED_PENDING[] = "pending";
+constexpr char STORED_CLAIMS[] = "claims";
+constexpr char STORED_RECEIPTS[] = "receipts";
+constexpr char STORED_PRESENTED[] = "presented";
+constexpr char STORED_ACCOUNT_EXCLUDED[] = "accountExcluded";
+// Its claim that waits
+constexpr char PENDING_MONTH[] = "month";
+constexpr char PENDING_EXPECTED_GEMS[] = "expected";
 
 std::set<std::string> readFlags(const Value& flags) {
     std::set<std::string> keys;
@@ -28,26 +37,27 @@ Value toFlags(const std::set<std::string>& keys) {
 LoyaltyRecord LoyaltyRecord::load(std::string_view scope) {
     const Value& stored = NamedStore::open(STORE_NAME).data()[scope];
     LoyaltyRecord record;
-    if (const Value& pending = stored["pending"]; pending.isObject()) {
-        record.pending = Claim{pending["month"].asText(), pending["expected"].asInt()};
+    if (const Value& pending = stored[STORED_PENDING]; pending.isObject()) {
+        record.pending = Claim{pending[PENDING_MONTH].asText(), pending[PENDING_EXPECTED_GEMS].asInt()};
     }
-    record.claimedMonths = readFlags(stored["claims"]);
-    record.receipts.merge(stored["receipts"]);
-    record.presented = readFlags(stored["presented"]);
-    record.accountExcluded = stored["accountExcluded"].asBool();
+    record.claimedMonths = readFlags(stored[STORED_CLAIMS]);
+    record.receipts.merge(stored[STORED_RECEIPTS]);
+    record.presented = readFlags(stored[STORED_PRESENTED]);
+    record.accountExcluded = stored[STORED_ACCOUNT_EXCLUDED].asBool();
     return record;
 }
 
 bool LoyaltyRecord::save(std::string_view scope) const {
     NamedStore& store = NamedStore::open(STORE_NAME);
     const Value before = store.data()[scope];
-    store.data().set(scope, Value::object({{"pending", pending ? Value::object({{"month", pending->month},
-                                                                                {"expected", pending->expectedGems}})
-                                                               : Value(nullptr)},
-                                           {"claims", toFlags(claimedMonths)},
-                                           {"receipts", receipts},
-                                           {"presented", toFlags(presented)},
-                                           {"accountExcluded", accountExcluded}}));
+    const Value claim =
+        pending ? Value::object({{PENDING_MONTH, pending->month}, {PENDING_EXPECTED_GEMS, pending->expectedGems}})
+                : Value(nullptr);
+    store.data().set(scope, Value::object({{STORED_PENDING, claim},
+                                           {STORED_CLAIMS, toFlags(claimedMonths)},
+                                           {STORED_RECEIPTS, receipts},
+                                           {STORED_PRESENTED, toFlags(presented)},
+                                           {STORED_ACCOUNT_EXCLUDED, accountExcluded}}));
     if (store.flush()) {
         return true;
     }
