@@ -13,13 +13,17 @@ namespace brannoc {
 namespace {
 
 constexpr double RETRY_MS = 10'000;
+// The claim in the store
+constexpr char STORED_USER_ID[] = "userId";
+constexpr char STORED_SERVER_TARGET[] = "serverTarget";
+constexpr char STORED_READY[] = "ready";
 
 }  // namespace
 
 SocialFollowClaim::SocialFollowClaim() {
-    if (const Value stored = LocalStore::readValue(StoreKey::PendingSocialFollow); stored["ready"].isTrue()) {
-        _userId = stored["userId"].asInt();
-        _serverTarget = stored["serverTarget"].asText();
+    if (const Value stored = LocalStore::readValue(StoreKey::PendingSocialFollow); stored[STORED_READY].isTrue()) {
+        _userId = stored[STORED_USER_ID].asInt();
+        _serverTarget = stored[STORED_SERVER_TARGET].asText();
         _ready = true;
     }
     listen(Runtime::current(), DEACTIVATE, [this] {
@@ -63,7 +67,8 @@ void SocialFollowClaim::remember(bool ready) {
 
 void SocialFollowClaim::save() {
     _retry.cancel();
-    const Value claim = Value::object({{"userId", _userId}, {"serverTarget", _serverTarget}, {"ready", _ready}});
+    const Value claim =
+        Value::object({{STORED_USER_ID, _userId}, {STORED_SERVER_TARGET, _serverTarget}, {STORED_READY, _ready}});
     LocalStore::saveValue(StoreKey::PendingSocialFollow, _userId > 0 ? claim : Value(nullptr));
     LocalStore::flushNow();
 }
