@@ -30,11 +30,22 @@ constexpr char DIGEST[] = "passwordMd5";
 constexpr char PENDING_DIGEST[] = "pendingPasswordMd5";
 constexpr char UNANSWERED_RECOVERY[] = "unansweredRecovery";
 constexpr char CLEAR_PASSWORD[] = "password";  // only in files of older builds
-constexpr std::string_view FIELDS[] = {"username", DIGEST,       "playerTag",    "userID",
-                                       "isAdmin",  "isTestUser", PENDING_DIGEST, UNANSWERED_RECOVERY};
+constexpr char USERNAME[] = "username";
+constexpr char PLAYER_TAG[] = "playerTag";
+constexpr char USER_ID[] = "userID";
+constexpr char IS_ADMIN[] = "isAdmin";
+constexpr char IS_TEST_USER[] = "isTestUser";
+constexpr std::string_view FIELDS[] = {USERNAME, DIGEST,       PLAYER_TAG,     USER_ID,
+                                       IS_ADMIN, IS_TEST_USER, PENDING_DIGEST, UNANSWERED_RECOVERY};
+// A recovery by e-mail that waits for its answer, beside its DIGEST
+constexpr char RECOVERY_EMAIL[] = "email";
+constexpr char RECOVERY_CODE[] = "code";
+/// Of a sign-up that waits for its answer, beside its USERNAME and DIGEST.
+constexpr char SIGNUP_LANGUAGE[] = "language";
 
 std::optional<UnansweredRecovery> readRecovery(const Value& source) {
-    UnansweredRecovery recovery{source["email"].asText(), source["code"].asText(), source[DIGEST].asText()};
+    UnansweredRecovery recovery{source[RECOVERY_EMAIL].asText(), source[RECOVERY_CODE].asText(),
+                                source[DIGEST].asText()};
     if (!source.isObject() || recovery.email.empty() || recovery.passwordMd5.empty())
         return std::nullopt;
     return recovery;
@@ -43,7 +54,8 @@ std::optional<UnansweredRecovery> readRecovery(const Value& source) {
 Value recoveryValue(const std::optional<UnansweredRecovery>& recovery) {
     if (!recovery)
         return {};
-    return Value::object({{"email", recovery->email}, {"code", recovery->code}, {DIGEST, recovery->passwordMd5}});
+    return Value::object(
+        {{RECOVERY_EMAIL, recovery->email}, {RECOVERY_CODE, recovery->code}, {DIGEST, recovery->passwordMd5}});
 }
 
 /// The known fields alone, with a clear password turned into its digest.
@@ -70,9 +82,9 @@ bool holdsRecord(const Value& source) {
 
 std::optional<AccountRecord> validAccount(const Value& source) {
     const Value record = normalized(source);
-    AccountRecord account{record["username"].asText(),     record[DIGEST].asText(),
-                          record["playerTag"].asText(),    record["userID"].asInt(),
-                          record["isAdmin"].isTrue(),      record["isTestUser"].isTrue(),
+    AccountRecord account{record[USERNAME].asText(),       record[DIGEST].asText(),
+                          record[PLAYER_TAG].asText(),     record[USER_ID].asInt(),
+                          record[IS_ADMIN].isTrue(),       record[IS_TEST_USER].isTrue(),
                           record[PENDING_DIGEST].asText(), readRecovery(record[UNANSWERED_RECOVERY])};
     if (account.username.empty() || account.playerTag.empty() || account.userID <= 0 || account.passwordMd5.empty())
         return std::nullopt;
@@ -168,12 +180,12 @@ void saveRecord(Value envelope, Value record) {
 }
 
 Value toRecord(const AccountFields& fields) {
-    return Value::object({{"username", fields.username},
+    return Value::object({{USERNAME, fields.username},
                           {DIGEST, fields.passwordMd5},
-                          {"playerTag", fields.playerTag},
-                          {"userID", fields.userID},
-                          {"isAdmin", fields.isAdmin},
-                          {"isTestUser", fields.isTestUser},
+                          {PLAYER_TAG, fields.playerTag},
+                          {USER_ID, fields.userID},
+                          {IS_ADMIN, fields.isAdmin},
+                          {IS_TEST_USER, fields.isTestUser},
                           {PENDING_DIGEST, fields.pendingPasswordMd5},
                           {UNANSWERED_RECOVERY, recoveryValue(fields.unansweredRecovery)}});
 }
@@ -227,7 +239,7 @@ void completeSelectedAccountRecovery() {
 std::optional<UnansweredSignup> readUnansweredSignup() {
     const Value envelope = readEnvelope();
     const Value& source = envelope[SIGNUPS][selectedName(envelope)];
-    UnansweredSignup signup{source["username"].asText(), source[DIGEST].asText(), source["language"].asText()};
+    UnansweredSignup signup{source[USERNAME].asText(), source[DIGEST].asText(), source[SIGNUP_LANGUAGE].asText()};
     if (!source.isObject() || signup.username.empty() || signup.passwordMd5.empty())
         return std::nullopt;
     return signup;
@@ -242,9 +254,9 @@ void saveUnansweredSignup(const std::optional<UnansweredSignup>& signup) {
         envelope.set(SIGNUPS, Value::object());
     }
     if (signup) {
-        envelope.edit(SIGNUPS).set(selected, Value::object({{"username", signup->username},
+        envelope.edit(SIGNUPS).set(selected, Value::object({{USERNAME, signup->username},
                                                             {DIGEST, signup->passwordMd5},
-                                                            {"language", signup->language}}));
+                                                            {SIGNUP_LANGUAGE, signup->language}}));
     } else if (!envelope.edit(SIGNUPS).erase(selected)) {
         return;
     }
