@@ -26,6 +26,7 @@
 #include "protocol/Battle.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace brannoc {
 
@@ -43,8 +44,8 @@ void ServerUpdates::subscribe() {
 }
 
 void ServerUpdates::subscribeToStates() {
-    on(UPDATE_BATTLE_STATE_PAYLOAD, [this](const auto& payload) { onStatePayload(payload); });
-    on(UPDATE_BATTLE_STATE_PIECES, [this](const auto& pieces) { onStatePieces(pieces); });
+    on(UPDATE_BATTLE_STATE,
+       [this](const BattleStateMessage& message) { std::visit([this](const auto& form) { onState(form); }, message); });
     on(BATTLE_START_COUNTDOWN, [this](StartCountdown countdown) { _session.start().applyCountdown(countdown); });
 }
 
@@ -82,7 +83,7 @@ bool ServerUpdates::hasFields(std::string_view handler, const std::vector<std::s
     return missing.empty();
 }
 
-void ServerUpdates::onStatePayload(const BattleStatePayload& payload) {
+void ServerUpdates::onState(const BattleStatePayload& payload) {
     _session.start().logStatePayload(payload.fields, payload.state);
     if (!hasFields("onServerUpdateStatePayload", payload.fields, {"turn", "state", "duration", "snapshot", "actions"}))
         return;
@@ -108,7 +109,7 @@ void ServerUpdates::onStatePayload(const BattleStatePayload& payload) {
     _session.syncHealth().noteHealthyCommunication();
 }
 
-void ServerUpdates::onStatePieces(const BattleStatePieces& pieces) {
+void ServerUpdates::onState(const BattleStatePieces& pieces) {
     _session.snapshots().apply(pieces);
     if (pieces.actions.result)
         _session.hooks().onServerUpdateWinner(*pieces.actions.result);

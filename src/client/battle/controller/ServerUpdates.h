@@ -22,8 +22,10 @@ private:
 
     void subscribeToStates();
     void subscribeToPlayers();
-    void onStatePayload(const BattleStatePayload& payload);
-    void onStatePieces(const BattleStatePieces& pieces);
+    /// The turn and its clocks, the world, then the state entered.
+    void onState(const BattleStatePayload& payload);
+    /// The world, the winner, then the state entered, if the pieces name one.
+    void onState(const BattleStatePieces& pieces);
     void onStateRecord(const BattleStateRecord& record);
     void onUserSurrender(const BattleSurrender& surrender);
     bool isStale(std::optional<int> movementEpoch) const;

@@ -92,96 +92,114 @@ void SnapshotApplier::applyResumedWorld() {
 }
 
 void SnapshotApplier::apply(const BattleStatePayload& payload) {
-    const auto& [turn, nextState, duration, snapshot, actions, matchRemaining, fields] = payload;
-    _session.dispatch(SNAPSHOT_ARRIVING, &payload);
+    applyState({.whole = &payload, .world = payload.snapshot, .actions = payload.actions, .nextState = payload.state});
+}
+
+void SnapshotApplier::apply(const BattleStatePieces& pieces) {
+    applyState({.pieces = &pieces,
+                .world = pieces.world,
+                .actions = pieces.actions,
+                .nextState = pieces.change ? pieces.change->state : _session.state()});
+}
+
+// A state goes into the world in this one order, whichever way it came. A whole state is applied strictly, as the
+// server's word on the whole world; the parts of one in pieces each as a correction of its own. Where the two differ,
+// the step says so. What a form never applies, its reading leaves out.
+void SnapshotApplier::applyState(const Arrival& state) {
+    const BattleSnapshot& world = state.world;
+    const BattleActions& actions = state.actions;
+    const BattleState nextState = state.nextState;
+    const bool whole = state.whole != nullptr;
+    battle::ServerSync& sync = _session.controller().sync();
+
+    // Those who watch see it while the world is still as the client has worked it out.
+    if (whole) {
+        _session.dispatch(SNAPSHOT_ARRIVING, state.whole);
+    } else {
+        _session.dispatch(PIECES_ARRIVING, state.pieces);
+    }
     // A mine that was planted and set off within the turn leaves the server's list as it was, but not ours.
-    if (_session.state() == BattleState::Shooting)
+    if (whole && _session.state() == BattleState::Shooting)
         forgetLists();
-
-    if (snapshot.levelRange)
-        _session.world().setLevelRange(snapshot.levelRange);
-    if (const auto& randoms = actions.randoms ? actions.randoms : snapshot.randoms)
+    if (world.levelRange)
+        _session.world().setLevelRange(world.levelRange);
+    if (const auto& randoms = actions.randoms ? actions.randoms : world.randoms)
         _session.turns().setRandomNumbers(*randoms);
-    applyUnits(snapshot, nextState);
-    applySupplies(snapshot, nextState);
-    applyHeroActions(actions, nextState);
+    // A whole state's length is set as its turn is announced.
+    if (state.pieces && state.pieces->duration)
+        _session.timer().setDuration(*state.pieces->duration);
+    // Loose ground goes in here, and a whole state's too unless it comes with healths, which it is taken after.
+    if (world.terrainData && (!whole || !world.healths))
+        applyTerrainIfChanged(*world.terrainData);
+    applyAims(world, nextState);
+    if (world.controlRevisions)
+        _session.controls().applyRevisions(*world.controlRevisions);
+    if (world.locations) {
+        if (whole) {
+            sync.forceUpdateLocations(*world.locations);
+        } else {
+            applyLooseLocations(*world.locations);
+        }
+    }
+    // Loose healths pass the battle's own handler, which a lesson extends, before the turrets and mines.
+    if (world.healths && !whole) {
+        _session.hooks().onServerUpdateHealth(*world.healths);
+        _session.syncHealth().noteHealthyCommunication();
+    }
+    reconcileTurretsAndMines(world);
+    if (world.healths && whole)
+        sync.forceUpdateHealthsWithTerrain(*world.healths, world.terrainData.value_or(""));
+    if (world.turretHealths)
+        sync.forceUpdateTurretHealths(*world.turretHealths);
+    // Loose hero actions come before the supplies, a whole state's after them.
+    if (!whole)
+        applyHeroActions(actions, nextState, "legacy_hero_action");
+    applySupplies(world, nextState, whole);
+    if (!whole)
+        return;
+    applyHeroActions(actions, nextState, "strict_state_payload");
+    // A whole state without a plan leaves none for the coming shots.
     _session.turns().volley().shotPlan = actions.shotPlan.value_or(battle::ShotPlan());
-
     // The moving state shows the energy itself, with its gain.
     if (nextState != BattleState::Moving)
         _session.weapons().showEnergy(false);
     _session.weapons().refreshInteractivity();
-    applyVanishedTankIds(snapshot.vanishedTankIds, nextState);
+    applyVanishedTankIds(world.vanishedTankIds, nextState);
 }
 
-void SnapshotApplier::applyUnits(const BattleSnapshot& snapshot, BattleState nextState) {
-    battle::ServerSync& sync = _session.controller().sync();
-    if (snapshot.terrainData && !snapshot.healths)
-        applyTerrainIfChanged(*snapshot.terrainData);
-    applyAims(snapshot, nextState);
-    if (snapshot.controlRevisions)
-        _session.controls().applyRevisions(*snapshot.controlRevisions);
-    if (snapshot.locations)
-        sync.forceUpdateLocations(*snapshot.locations);
-    reconcileTurretsAndMines(snapshot);
-    if (snapshot.healths)
-        sync.forceUpdateHealthsWithTerrain(*snapshot.healths, snapshot.terrainData.value_or(""));
-    if (snapshot.turretHealths)
-        sync.forceUpdateTurretHealths(*snapshot.turretHealths);
-}
-
-void SnapshotApplier::applySupplies(const BattleSnapshot& snapshot, BattleState nextState) {
-    if (snapshot.weapons) {
-        const auto weapons = filterLocalControlValues(*snapshot.weapons, nextState);
+void SnapshotApplier::applySupplies(const BattleSnapshot& world, BattleState nextState, bool whole) {
+    if (world.weapons) {
+        const auto weapons = filterLocalControlValues(*world.weapons, nextState);
         _session.controller().sync().forceUpdateWeapons(weapons);
-        if (const auto mine = weapons.find(myID()); mine != weapons.end() && !mine->second.id.empty())
+        // Only a whole state confirms the player's own pick.
+        if (!whole) {
+            _session.syncHealth().noteHealthyCommunication();
+        } else if (const auto mine = weapons.find(myID()); mine != weapons.end() && !mine->second.id.empty()) {
             _session.weapons().reconcile(mine->second.id);
+        }
     }
-    if (snapshot.energies)
-        _session.controller().model().updateEnergies(*snapshot.energies);
-    if (snapshot.fuel)
-        _session.driving().applyFuel(*snapshot.fuel);
-    if (snapshot.userDecks)
-        _session.weapons().setDecks(*snapshot.userDecks);
+    if (world.energies)
+        _session.controller().model().updateEnergies(*world.energies);
+    // Loose fuel answers the player's driving, which may go on after a correction.
+    if (world.fuel)
+        _session.driving().applyFuel(*world.fuel, {.allowRecovery = !whole});
+    if (world.userDecks) {
+        _session.weapons().setDecks(*world.userDecks);
+        if (!whole)
+            _session.syncHealth().noteHealthyCommunication();
+    }
 }
 
-void SnapshotApplier::applyHeroActions(const BattleActions& actions, BattleState nextState) {
+void SnapshotApplier::applyHeroActions(const BattleActions& actions, BattleState nextState, std::string_view source) {
     battle::HeroDirector& heroes = _session.controller().heroes();
     if (actions.heroScoreActions && !actions.heroScoreActions->empty())
-        heroes.showHeroesScoreAction(*actions.heroScoreActions, "strict_state_payload");
+        heroes.showHeroesScoreAction(*actions.heroScoreActions, source);
     if (actions.frozenTankIds)
         _session.driving().setFrozenTankIds(*actions.frozenTankIds);
     if (actions.aimScrambledTankIds)
         setAimScrambledTankIds(*actions.aimScrambledTankIds);
     if (actions.iceDamageActions && nextState == BattleState::Moving)
         heroes.previewHeroIceDamage(*actions.iceDamageActions, _session.turn());
-}
-
-void SnapshotApplier::apply(const BattleStatePieces& pieces) {
-    _session.dispatch(PIECES_ARRIVING, &pieces);
-    const BattleState nextState = pieces.change ? pieces.change->state : _session.state();
-    if (pieces.actions.randoms)
-        _session.turns().setRandomNumbers(*pieces.actions.randoms);
-    if (pieces.duration)
-        _session.timer().setDuration(*pieces.duration);
-    applyLooseUnits(pieces.world, nextState);
-    applyLoosePlayers(pieces, nextState);
-}
-
-void SnapshotApplier::applyLooseUnits(const BattleSnapshot& world, BattleState nextState) {
-    battle::ServerSync& sync = _session.controller().sync();
-    if (world.terrainData)
-        applyTerrainIfChanged(*world.terrainData);
-    applyAims(world, nextState);
-    if (world.locations)
-        applyLocations(*world.locations);
-    if (world.healths) {
-        _session.hooks().onServerUpdateHealth(*world.healths);
-        _session.syncHealth().noteHealthyCommunication();
-    }
-    reconcileTurretsAndMines(world);
-    if (world.turretHealths)
-        sync.forceUpdateTurretHealths(*world.turretHealths);
 }
 
 void SnapshotApplier::applyAims(const BattleSnapshot& snapshot, BattleState nextState) {
@@ -199,30 +217,7 @@ void SnapshotApplier::reconcileTurretsAndMines(const BattleSnapshot& snapshot) {
         reconcileMinesIfChanged(*snapshot.mines, snapshot.source[KEY_MINE_DATA]);
 }
 
-void SnapshotApplier::applyLoosePlayers(const BattleStatePieces& pieces, BattleState nextState) {
-    const BattleSnapshot& world = pieces.world;
-    const BattleActions& actions = pieces.actions;
-    if (actions.heroScoreActions)
-        _session.controller().heroes().showHeroesScoreAction(*actions.heroScoreActions, "legacy_hero_action");
-    if (actions.frozenTankIds)
-        _session.driving().setFrozenTankIds(*actions.frozenTankIds);
-    if (actions.aimScrambledTankIds)
-        setAimScrambledTankIds(*actions.aimScrambledTankIds);
-    if (world.weapons) {
-        _session.controller().sync().forceUpdateWeapons(filterLocalControlValues(*world.weapons, nextState));
-        _session.syncHealth().noteHealthyCommunication();
-    }
-    if (world.energies)
-        _session.controller().model().updateEnergies(*world.energies);
-    if (world.fuel)
-        _session.driving().applyFuel(*world.fuel, {.allowRecovery = true});
-    if (world.userDecks) {
-        _session.weapons().setDecks(*world.userDecks);
-        _session.syncHealth().noteHealthyCommunication();
-    }
-}
-
-void SnapshotApplier::applyLocations(const battle::ByID<double>& locations) {
+void SnapshotApplier::applyLooseLocations(const battle::ByID<double>& locations) {
     if (const auto mine = locations.find(myID()); mine != locations.end())
         _session.hooks().onMyAuthoritativePositionUpdated(mine->second);
     _session.controller().sync().forceUpdateLocations(locations);

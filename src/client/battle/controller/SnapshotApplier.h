@@ -60,13 +60,23 @@ public:
     }
 
 private:
+    /// A state in either form, as the one order reads it.
+    struct Arrival {
+        /// One of the two, as it came.
+        const BattleStatePayload* whole = nullptr;
+        const BattleStatePieces* pieces = nullptr;
+        const BattleSnapshot& world;
+        const BattleActions& actions;
+        battle::BattleState nextState;
+    };
+
     int myID() const;
-    void applyUnits(const BattleSnapshot& snapshot, battle::BattleState nextState);
-    void applySupplies(const BattleSnapshot& snapshot, battle::BattleState nextState);
-    void applyHeroActions(const BattleActions& actions, battle::BattleState nextState);
-    void applyLooseUnits(const BattleSnapshot& world, battle::BattleState nextState);
-    void applyLoosePlayers(const BattleStatePieces& pieces, battle::BattleState nextState);
-    void applyLocations(const battle::ByID<double>& locations);
+    void applyState(const Arrival& state);
+    /// Weapons, energies, fuel and decks.
+    void applySupplies(const BattleSnapshot& world, battle::BattleState nextState, bool whole);
+    void applyHeroActions(const BattleActions& actions, battle::BattleState nextState, std::string_view source);
+    /// Where the server has the player's own tank is also its word on the player's driving.
+    void applyLooseLocations(const battle::ByID<double>& locations);
     /// The angles and powers that it holds, save the player's own where they are kept.
     void applyAims(const BattleSnapshot& snapshot, battle::BattleState nextState);
     void reconcileTurretsAndMines(const BattleSnapshot& snapshot);

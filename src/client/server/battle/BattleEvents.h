@@ -5,10 +5,9 @@
 #include "client/server/battle/BattleData.h"
 #include "client/server/model/BattleAccess.h"
 
-namespace brannoc {
+#include <variant>
 
-/// A change of turn state that comes whole.
-inline constexpr EventType<BattleStatePayload> UPDATE_BATTLE_STATE_PAYLOAD{"UPDATE_BATTLE_STATE_PAYLOAD"};
+namespace brannoc {
 
 /// What a change of state in pieces says of the state itself.
 struct BattleStateRecord {
@@ -20,8 +19,9 @@ struct BattleStateRecord {
 
 /// A change of state whose parts come loose in the message, as a refresh within a state and a fuel sync do too. It
 /// holds only what is to be applied: of a refresh, what may change within a state, and nothing that could not be read.
-/// What only a whole change may carry (the level range, control revisions, bot aims, shot plan and ice damage) is left
-/// alone even where the message holds it, and what it says of the state itself is in `change`.
+/// What only a whole change may carry (the level range, control revisions, bot aims, shot plan, ice damage and the
+/// snapshot's own randoms and vanished tanks) is dropped even where the message holds it: the randoms are the actions',
+/// and what it says of the state itself is in `change`.
 struct BattleStatePieces {
     /// Seconds.
     std::optional<int> duration;
@@ -30,7 +30,11 @@ struct BattleStatePieces {
     /// Entered after everything else has been applied. A change without a state's name, or a refresh, has none.
     std::optional<BattleStateRecord> change;
 };
-inline constexpr EventType<BattleStatePieces> UPDATE_BATTLE_STATE_PIECES{"UPDATE_BATTLE_STATE_PIECES"};
+
+/// A battle state as the server tells it: whole, with a snapshot and actions of its own, or in pieces. Either is put
+/// into the battle by one order, SnapshotApplier's.
+using BattleStateMessage = std::variant<BattleStatePayload, BattleStatePieces>;
+inline constexpr EventType<BattleStateMessage> UPDATE_BATTLE_STATE{"UPDATE_BATTLE_STATE"};
 
 inline constexpr EventType<StartCountdown> BATTLE_START_COUNTDOWN{"BATTLE_START_COUNTDOWN"};
 

@@ -47,7 +47,7 @@ void BattleStateTraffic::onWholeChange(const TypedObject& params) {
     BattleStatePayload payload = BattleStatePayload::read(params.toValue());
     if (payload.actions.result)
         BattleEntryTraffic::instance().finishEnteredAttempt();
-    publish(UPDATE_BATTLE_STATE_PAYLOAD, std::move(payload));
+    publish(UPDATE_BATTLE_STATE, std::move(payload));
 }
 
 void BattleStateTraffic::onPiecewiseChange(const TypedObject& params) {
@@ -68,13 +68,13 @@ void BattleStateTraffic::onPiecewiseChange(const TypedObject& params) {
         if (params.has(KEY_VANISHED_TANK_IDS))
             pieces.change->vanishedTankIds = params.getInts(KEY_VANISHED_TANK_IDS);
     }
-    publish(UPDATE_BATTLE_STATE_PIECES, std::move(pieces));
+    publish(UPDATE_BATTLE_STATE, std::move(pieces));
 }
 
 void BattleStateTraffic::onRefresh(const TypedObject& params) {
     const Value message = params.toValue();
     logBattleStateSnapshot(message, StateLogKind::Refresh);
-    publish(UPDATE_BATTLE_STATE_PIECES, readPieces(CMD_BATTLE_STATE_REFRESH, params, message));
+    publish(UPDATE_BATTLE_STATE, readPieces(CMD_BATTLE_STATE_REFRESH, params, message));
 }
 
 BattleStatePieces BattleStateTraffic::readPieces(std::string_view response, const TypedObject& params,
@@ -94,6 +94,15 @@ BattleStatePieces BattleStateTraffic::readPieces(std::string_view response, cons
         }
     };
 
+    // What only a whole change applies. The randoms come once in the message, and count as the actions'.
+    world.levelRange.reset();
+    world.controlRevisions.reset();
+    world.botAimTiming.reset();
+    world.botAimRotations.clear();
+    world.randoms.reset();
+    world.vanishedTankIds.reset();
+    actions.shotPlan.reset();
+    actions.iceDamageActions.reset();
     if (!isChange) {
         actions.randoms.reset();
         actions.result.reset();
@@ -128,7 +137,7 @@ void BattleStateTraffic::onFuelSync(const TypedObject& params) {
     BattleStatePieces pieces;
     pieces.world.fuel = FuelUpdate::read(params.toValue());
     settleMaxFuel(pieces.world.fuel);
-    publish(UPDATE_BATTLE_STATE_PIECES, std::move(pieces));
+    publish(UPDATE_BATTLE_STATE, std::move(pieces));
 }
 
 void BattleStateTraffic::onCountdown(const TypedObject& params) {

@@ -209,12 +209,13 @@ TEST_F(BattleSessionTest, TheLogFollowsTheStatesAndAStateWithoutItsPartsIsReport
     const auto decksLogged = logged("BATTLE DECK ::: server deck");
     BattleStatePieces decks;
     decks.world.userDecks = UserDecks{{session.myID(), WeaponPicker::startingDeck(session)}};
-    Hub::events().dispatch(UPDATE_BATTLE_STATE_PIECES, decks);
+    Hub::events().dispatch(UPDATE_BATTLE_STATE, decks);
     EXPECT_EQ(logged("BATTLE DECK ::: server deck"), decksLogged + 1);
 
     const int turn = session.turn();
-    Hub::events().dispatch(UPDATE_BATTLE_STATE_PAYLOAD,
-                           {.turn = turn + 5, .state = BattleState::Moving, .fields = {"turn", "state", "snapshot"}});
+    Hub::events().dispatch(
+        UPDATE_BATTLE_STATE,
+        BattleStatePayload{.turn = turn + 5, .state = BattleState::Moving, .fields = {"turn", "state", "snapshot"}});
     EXPECT_EQ(session.state(), BattleState::Aiming);
     EXPECT_EQ(session.turn(), turn);
     play(R"(wait 1s

@@ -137,14 +137,14 @@ TEST_F(BattleTrafficTest, BrokenDataIsReportedAndGoesNowhere) {
 }
 
 TEST_F(BattleTrafficTest, AWholeChangeOfStateIsOneEvent) {
-    const auto& payloads = collect(UPDATE_BATTLE_STATE_PAYLOAD);
+    const auto& states = collect(UPDATE_BATTLE_STATE);
     respond(CMD_BATTLE_CHANGE_STATE, message(R"({"turn_no": 4, "key_battle_state_name": "val_battle_state_finished",
         "key_battle_state_time": 3, "key_battle_snapshot": {"key_player_healths": {"-1": 0}},
         "key_battle_actions": {"key_battle_winner": 0, "key_added_stats": [{"key_player_id": 7, "key_coin": 30}],
             "key_kesh_map_battle_results": [{"key_kesh_map_ladder_payload": "{\"userId\": 8}"},
                 {"key_success": false, "key_kesh_map_ladder_payload":
                  "{\"format\": \"clan_ladder_v1\", \"protocolVersion\": 2, \"userId\": 7, \"admittedTargetCode\": \"B2\"}"}]}})"));
-    const BattleStatePayload& payload = payloads.at(0);
+    const auto& payload = std::get<BattleStatePayload>(states.at(0));
     EXPECT_EQ(payload.matchRemaining, -1);
     EXPECT_EQ(payload.snapshot.healths, (battle::ByID<double>{{-1, 0}}));
     EXPECT_FALSE(payload.snapshot.turrets || payload.snapshot.fuel || payload.actions.shotPlan);
@@ -157,14 +157,15 @@ TEST_F(BattleTrafficTest, AWholeChangeOfStateIsOneEvent) {
 }
 
 TEST_F(BattleTrafficTest, AStateInPiecesIsOneMessageOfWhatCanBeApplied) {
-    const auto& received = collect(UPDATE_BATTLE_STATE_PIECES);
+    const auto& received = collect(UPDATE_BATTLE_STATE);
     TypedObject loose = message(R"({"key_battle_state_name": "val_battle_state_scoring",
-        "key_current_fuels": {}, "key_player_healths": 3, "key_battle_rnd": [0.5], "key_player_aim_angles": {"7": 1}})");
+        "key_current_fuels": {}, "key_player_healths": 3, "key_battle_rnd": [0.5], "key_player_aim_angles": {"7": 1},
+        "key_battle_level_min": 1, "key_battle_level_max": 3, "key_battle_shot_plan": []})");
     const StringArray heights(static_cast<std::size_t>(battle::TerrainModel::NUM_VERTICES) * 2, "300");
     loose.put(KEY_BATTLE_TERRAIN_DATA, brannoc::join(heights, ","));
     const auto piecesOf = [&](std::string_view response) {
         respond(response, loose);
-        return received.back();
+        return std::get<BattleStatePieces>(received.back());
     };
 
     const BattleStatePieces change = piecesOf(CMD_BATTLE_CHANGE_STATE);
@@ -173,9 +174,11 @@ TEST_F(BattleTrafficTest, AStateInPiecesIsOneMessageOfWhatCanBeApplied) {
     EXPECT_FALSE(change.world.healths) << "healths that are no map";
     EXPECT_EQ(change.world.fuel.value().maxFuel, 0);
     EXPECT_EQ(change.change.value().state, battle::BattleState::Scoring);
+    EXPECT_FALSE(change.world.levelRange || change.actions.shotPlan || change.world.randoms)
+        << "what only a whole change applies, and the randoms but once";
     const BattleStatePieces refresh = piecesOf(CMD_BATTLE_STATE_REFRESH);
     EXPECT_TRUE(refresh.world.terrainData && refresh.world.fuel);
-    EXPECT_FALSE(refresh.actions.randoms || refresh.world.angles || refresh.change)
+    EXPECT_FALSE(refresh.actions.randoms || refresh.world.randoms || refresh.world.angles || refresh.change)
         << "what only a new state may change";
 
     loose.put(KEY_BATTLE_WINNER, 1).put(KEY_ADDED_STATS, TypedArray());
@@ -190,12 +193,12 @@ TEST_F(BattleTrafficTest, AStateInPiecesIsOneMessageOfWhatCanBeApplied) {
 }
 
 TEST_F(BattleTrafficTest, AFuelSyncCarriesItsOwnMovementFiguresBesideTheBaselines) {
-    const auto& pieces = collect(UPDATE_BATTLE_STATE_PIECES);
+    const auto& states = collect(UPDATE_BATTLE_STATE);
     respond(CMD_BATTLE_FUEL_SYNC, message(R"({"key_current_fuels": {"7": 40}, "key_movement_generation": 3,
         "key_movement_driving_ms": 120.5, "key_fuel_remainder": 0.25, "key_fuel_drain_per_second": 12.5,
         "key_aiming_move_amount": 30, "key_aiming_move_remaining": 10})"));
-    ASSERT_EQ(pieces.size(), 1);
-    const FuelUpdate& update = pieces[0].world.fuel.value();
+    ASSERT_EQ(states.size(), 1);
+    const FuelUpdate& update = std::get<BattleStatePieces>(states[0]).world.fuel.value();
     const FuelBaseline& own = update.own;
     EXPECT_EQ(update.maxFuel.value_or(-1), 0);
     EXPECT_EQ(own.generation, 3);
