@@ -17,6 +17,8 @@ inline constexpr char KEY_INDEX[] = "key_index";
 inline constexpr char KEY_LANGUAGE[] = "key_language";
 inline constexpr char KEY_TIMESTAMP[] = "key_timestamp";
 inline constexpr char KEY_DURATION_MINUTES[] = "key_duration_minutes";
+/// Seconds until what the message tells of ends or begins.
+inline constexpr char KEY_REM_TIME[] = "key_rem_time";
 inline constexpr char KEY_TITLE[] = "key_title";
 inline constexpr char KEY_BODY[] = "key_body";
 inline constexpr char KEY_STATUS[] = "key_status";

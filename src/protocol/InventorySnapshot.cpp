@@ -1,5 +1,6 @@
 #include "protocol/InventorySnapshot.h"
 
+#include "protocol/Chests.h"
 #include "protocol/Inventory.h"
 #include "protocol/Reading.h"
 

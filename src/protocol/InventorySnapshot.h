@@ -4,7 +4,7 @@
 // from the same records. The keys are those of Inventory.h.
 
 #include "platform/core/Value.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 // answer of the map is a JSON document under `KEY_KESH_MAP_LADDER_PAYLOAD`, which starts with the format and the
 // protocol's version; ids and revisions in it are decimal texts of any length, or numbers that read as them.
 
-#include "protocol/Clans.h"
+#include "protocol/ClanRecords.h"
 #include "protocol/LadderBattle.h"
 #include "protocol/WireNames.h"
 

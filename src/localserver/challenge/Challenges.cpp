@@ -8,9 +8,9 @@
 #include "localserver/player/Players.h"
 #include "platform/core/Json.h"
 #include "protocol/Challenge.h"
-#include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Presentation.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

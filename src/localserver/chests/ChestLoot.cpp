@@ -6,6 +6,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -5,6 +5,8 @@
 #include "localserver/accounts/Accounts.h"
 #include "platform/core/Json.h"
 #include "protocol/Account.h"
+#include "protocol/Chests.h"
+#include "protocol/Common.h"
 #include "protocol/Player.h"
 
 namespace brannoc::localserver {

@@ -3,7 +3,6 @@
 // Gives chests, lists them and opens them. Wins fill the lobby's slots, and every new level brings a chest.
 
 #include "localserver/chests/Inventory.h"
-#include "protocol/Chests.h"
 
 namespace brannoc::localserver {
 

@@ -7,6 +7,7 @@
 #include "platform/core/Numbers.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
+#include "protocol/Rewards.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,10 +1,10 @@
 #include "localserver/clans/ClanDonations.h"
 
 #include "battle/config/GameConfig.h"
-#include "protocol/Chests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

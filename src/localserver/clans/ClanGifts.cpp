@@ -2,7 +2,8 @@
 
 #include "localserver/pass/BattlePass.h"
 #include "protocol/BattlePass.h"
-#include "protocol/Chests.h"
+#include "protocol/Clans.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 #include <limits>

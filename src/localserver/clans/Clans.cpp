@@ -3,6 +3,7 @@
 #include "localserver/battle/Battles.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Battle.h"
+#include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
 #include "protocol/Player.h"

@@ -5,7 +5,7 @@
 #include "localserver/Feature.h"
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
-#include "protocol/Clans.h"
+#include "protocol/ClanRecords.h"
 
 namespace brannoc::localserver {
 

@@ -3,7 +3,7 @@
 #include "localserver/chests/Chests.h"
 #include "localserver/leagues/Leagues.h"
 #include "platform/core/Numbers.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"
 

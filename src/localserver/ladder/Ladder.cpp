@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Json.h"
+#include "protocol/Clans.h"
 #include "protocol/Ladder.h"
 
 namespace brannoc::localserver {

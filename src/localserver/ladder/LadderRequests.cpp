@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "localserver/chests/Chests.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Ladder.h"
 #include "protocol/Reading.h"
 

@@ -3,8 +3,8 @@
 #include "localserver/accounts/Accounts.h"
 #include "platform/core/Json.h"
 #include "protocol/BattlePass.h"
-#include "protocol/Chests.h"
 #include "protocol/Presentation.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

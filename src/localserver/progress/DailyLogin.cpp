@@ -4,10 +4,11 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Common.h"
 #include "protocol/DailyLogin.h"
 #include "protocol/Progress.h"
+#include "protocol/Rewards.h"
 
 namespace brannoc::localserver {
 

@@ -1,7 +1,7 @@
 #include "localserver/progress/GameModes.h"
 
 #include "platform/core/Calendar.h"
-#include "protocol/Chests.h"
+#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {

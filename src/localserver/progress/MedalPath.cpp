@@ -2,7 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "localserver/chests/Chests.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
 #include "protocol/Progress.h"

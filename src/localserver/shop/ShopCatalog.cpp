@@ -8,9 +8,10 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Inventory.h"
 #include "protocol/Purchases.h"
+#include "protocol/Rewards.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"
-#include "protocol/Clans.h"
+#include "protocol/ClanRecords.h"
 #include "protocol/Leagues.h"
 #include "support/TestRuntime.h"
 

@@ -2,7 +2,7 @@
 
 #include "localserver/ServerFixture.h"
 #include "localserver/chests/Chests.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Common.h"
 #include "protocol/ProfileAchievements.h"
 #include "protocol/Progress.h"

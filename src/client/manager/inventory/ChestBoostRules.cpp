@@ -1,6 +1,8 @@
 #include "client/manager/inventory/ChestBoostRules.h"
 
+#include "protocol/Chests.h"
 #include "protocol/Inventory.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 // The state is null until the first snapshot.
 
 #include "client/manager/inventory/InventoryState.h"
-#include "protocol/Chests.h"
 
 namespace brannoc::ChestBoostRules {
 

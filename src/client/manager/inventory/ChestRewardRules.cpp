@@ -4,6 +4,8 @@
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/util/StringUtil.h"
+#include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 #include <cmath>

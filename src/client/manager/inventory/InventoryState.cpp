@@ -2,6 +2,8 @@
 
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
+#include "protocol/ChestSlots.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

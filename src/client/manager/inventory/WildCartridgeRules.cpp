@@ -3,7 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "platform/core/Text.h"
-#include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

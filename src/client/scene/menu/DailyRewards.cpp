@@ -13,7 +13,7 @@
 #include "client/util/Save.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Files.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/TutorialSteps.h"
 
 namespace brannoc {

@@ -2,7 +2,7 @@
 
 #include "client/server/model/ChestData.h"
 #include "client/server/model/UserData.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 
 #include <algorithm>
 

@@ -26,7 +26,7 @@
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/controls/Toast.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 
 #include <algorithm>
 

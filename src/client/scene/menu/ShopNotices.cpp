@@ -12,7 +12,7 @@
 #include "client/ui/menu/Unlocks.h"
 #include "client/ui/menu/shell/Dock.h"
 #include "platform/controls/Toast.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

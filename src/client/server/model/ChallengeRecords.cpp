@@ -3,8 +3,8 @@
 #include "client/server/model/FeatureAnswer.h"
 #include "platform/core/Calendar.h"
 #include "protocol/Challenge.h"
-#include "protocol/Chests.h"
 #include "protocol/Reading.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "client/server/model/ChestRecord.h"
 
 #include "platform/net/TypedObject.h"
+#include "protocol/Chests.h"
+#include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/Player.h"
 

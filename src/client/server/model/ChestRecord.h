@@ -3,7 +3,7 @@
 // One of the player's chests.
 
 #include "platform/core/Value.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 
 namespace brannoc {
 

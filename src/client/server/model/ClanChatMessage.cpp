@@ -1,6 +1,7 @@
 #include "client/server/model/ClanChatMessage.h"
 
 #include "platform/net/TypedObject.h"
+#include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
 #include "protocol/Reading.h"

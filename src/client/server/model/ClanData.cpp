@@ -3,6 +3,7 @@
 #include "client/server/model/UserData.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Clans.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
+#include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
 #include "protocol/Inbox.h"

@@ -4,7 +4,7 @@
 
 #include "client/server/model/Outcome.h"
 #include "platform/core/Value.h"
-#include "protocol/Clans.h"
+#include "protocol/ClanRecords.h"
 
 namespace brannoc {
 

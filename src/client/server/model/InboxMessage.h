@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/Clans.h"
+#include "protocol/ClanRecords.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,6 +4,7 @@
 #include "client/server/model/ReadNested.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"
 #include "protocol/Player.h"

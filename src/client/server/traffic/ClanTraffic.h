@@ -4,7 +4,7 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/ClanRecords.h"
-#include "protocol/Clans.h"
+#include "protocol/ClanRecords.h"
 
 namespace brannoc {
 

@@ -4,7 +4,6 @@
 #include "client/server/model/ClanRecords.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Account.h"
-#include "protocol/Chests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/ProfileAchievements.h"

@@ -3,7 +3,6 @@
 #include "client/server/model/UserData.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/DailyLogin.h"
 #include "protocol/Matchmaking.h"

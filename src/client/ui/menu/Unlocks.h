@@ -2,8 +2,6 @@
 
 /// When the lobby's features open to a new player.
 
-#include "protocol/Clans.h"
-
 #include <string>
 
 namespace brannoc {

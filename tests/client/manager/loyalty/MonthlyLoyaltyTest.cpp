@@ -1,7 +1,6 @@
 #include "client/config/ShopConfig.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/HubFixture.h"
-#include "client/server/model/UserData.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "protocol/Common.h"
 #include "protocol/Loyalty.h"

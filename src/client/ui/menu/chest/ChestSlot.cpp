@@ -25,6 +25,7 @@
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

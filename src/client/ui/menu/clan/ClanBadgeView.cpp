@@ -3,7 +3,7 @@
 #include "client/stage/Assets.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
-#include "protocol/Clans.h"
+#include "protocol/ClanRecords.h"
 
 #include <algorithm>
 #include <span>

@@ -14,6 +14,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
+#include "protocol/Clans.h"
 
 #include <algorithm>
 

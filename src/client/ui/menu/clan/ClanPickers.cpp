@@ -8,7 +8,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
-#include "protocol/Clans.h"
+#include "protocol/ClanRecords.h"
 
 #include <algorithm>
 

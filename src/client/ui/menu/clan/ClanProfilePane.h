@@ -2,6 +2,7 @@
 
 #include "client/ui/menu/component/CatalogPane.h"
 #include "client/ui/menu/profile/ProfileOpener.h"
+#include "protocol/ClanRecords.h"
 
 namespace brannoc {
 

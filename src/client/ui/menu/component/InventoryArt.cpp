@@ -6,7 +6,7 @@
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
-#include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 #include <utility>
 

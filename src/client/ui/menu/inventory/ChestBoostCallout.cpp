@@ -24,6 +24,7 @@
 #include "platform/display/ImageButton.h"
 #include "platform/display/Touch.h"
 #include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "platform/controls/LayoutGroup.h"
 #include "platform/core/Text.h"
 #include "platform/display/Touch.h"
-#include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "platform/display/particles/ParticleSystem.h"
-#include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
+#include "protocol/ClanRecords.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 /// A strip of toggles that narrows a grid to one kind of card.
 
 #include "battle/config/GameConfig.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/Collection.h"
 #include "platform/controls/LayoutGroup.h"
 
 namespace brannoc {

@@ -2,7 +2,7 @@
 
 /// The scrolling grid of the player's cards.
 
-#include "client/server/model/UserData.h"
+#include "client/server/model/Collection.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "platform/controls/ScrollContainer.h"
 

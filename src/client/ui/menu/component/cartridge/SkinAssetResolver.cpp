@@ -1,6 +1,6 @@
 #include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
+#include "client/server/model/Collection.h"
 
-#include "client/server/model/UserData.h"
 #include "client/util/GameLog.h"
 #include "platform/core/MissingContent.h"
 #include "platform/core/Runtime.h"

@@ -16,6 +16,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
 #include "protocol/BattlePass.h"
+#include "protocol/Clans.h"
 
 #include <algorithm>
 

@@ -3,7 +3,6 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/stage/BondLayer.h"
 #include "client/stage/TutorialEvents.h"

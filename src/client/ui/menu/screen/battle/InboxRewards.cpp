@@ -8,7 +8,7 @@
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/controls/Toast.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"

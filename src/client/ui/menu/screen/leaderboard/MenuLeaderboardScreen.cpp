@@ -23,7 +23,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/ImageButton.h"
 #include "platform/display/Tween.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 
 #include <algorithm>
 #include <cmath>

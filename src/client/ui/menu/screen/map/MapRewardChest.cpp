@@ -19,7 +19,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
 #include "platform/display/AssetStore.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 
 namespace brannoc {
 namespace {

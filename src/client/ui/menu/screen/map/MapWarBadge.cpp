@@ -4,7 +4,7 @@
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Clans.h"
+#include "protocol/ClanRecords.h"
 
 namespace brannoc {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/display/Image.h"
 #include "protocol/BattlePass.h"
-#include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 

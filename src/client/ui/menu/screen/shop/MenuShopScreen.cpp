@@ -22,7 +22,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 
 #include <algorithm>
 

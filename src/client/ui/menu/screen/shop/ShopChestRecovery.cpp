@@ -3,7 +3,7 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/util/GameLog.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 
 #include <algorithm>
 

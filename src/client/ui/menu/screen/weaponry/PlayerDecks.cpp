@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/weaponry/PlayerDecks.h"
 
 #include "client/server/hub/Hub.h"
+#include "client/server/model/UserData.h"
 #include "client/server/traffic/LoadoutTraffic.h"
 #include "client/util/LocalStore.h"
 

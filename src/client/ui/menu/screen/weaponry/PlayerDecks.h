@@ -2,7 +2,7 @@
 
 /// The player's weapon decks, as the weaponry chooses among them and changes them.
 
-#include "client/server/model/UserData.h"
+#include "client/server/model/Collection.h"
 
 namespace brannoc::PlayerDecks {
 

@@ -2,7 +2,7 @@
 
 /// One deck's cards in a frame, above a verdict on their average energy.
 
-#include "client/server/model/UserData.h"
+#include "client/server/model/Collection.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 
 namespace brannoc {

@@ -1,6 +1,7 @@
 // The garage against answers that the local server would not give: a refused part, and a screen that goes while its
 // pop-ups are open.
 
+#include "client/server/model/UserData.h"
 #include "client/ui/menu/screen/garage/MenuGarageScreen.h"
 
 #include "client/ui/menu/component/cartridge/CardHubFixture.h"

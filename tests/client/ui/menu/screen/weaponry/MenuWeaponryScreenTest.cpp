@@ -1,3 +1,4 @@
+#include "client/server/model/UserData.h"
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 
 #include "client/lang/TextManager.h"

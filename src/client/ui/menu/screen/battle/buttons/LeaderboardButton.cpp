@@ -6,7 +6,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/Unlocks.h"
-#include "protocol/Chests.h"
+#include "protocol/ChestSlots.h"
 
 #include <algorithm>
 
