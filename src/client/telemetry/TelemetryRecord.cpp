@@ -18,6 +18,23 @@ constexpr std::size_t MAX_FIELDS = 48;
 constexpr int MAX_DEPTH = 3;
 constexpr std::size_t MAX_ANALYTICS_PARAMETERS = 22;
 
+// A record as the game server is sent it, beside its id and property
+constexpr char ROW_OCCURRED_MS[] = "occurred_ms";
+constexpr char ROW_BOOT_ID[] = "boot_id";
+constexpr char ROW_APP_VERSION[] = "app_version";
+constexpr char ROW_SERVER_ID[] = "server_id";
+constexpr char ROW_ENVIRONMENT[] = "environment";
+constexpr char ROW_AUDIENCE[] = "audience";
+constexpr char ROW_INSTALL_MARKET[] = "install_market";
+constexpr char ROW_UI_LANGUAGE[] = "ui_language";
+constexpr char ROW_SCENE[] = "scene";
+constexpr char ROW_DATA[] = "data";
+// And as the queue keeps it
+constexpr char STORED_OWNER[] = "owner";
+constexpr char STORED_IDENTITY[] = "identity";
+constexpr char STORED_ANALYTICS_SUBMITTED[] = "firebase_submitted";
+constexpr char STORED_DATABASE_ACKED[] = "database_acked";
+
 constexpr std::string_view PRIVATE_WORDS[] = {"token",   "signature", "password", "email",   "username",  "device_id",
                                               "receipt", "payload",   "stack",    "message", "ip_address"};
 constexpr std::string_view HISTOGRAM_FIELDS[] = {"buckets", "lag_buckets", "ack_buckets", "server_buckets"};
@@ -78,43 +95,43 @@ Value flatten(std::string_view name, const Value& field) {
 }  // namespace
 
 std::optional<TelemetryRecord> TelemetryRecord::fromStored(const Value& stored) {
-    if (!stored[TELEMETRY_EVENT_ID].asBool() || !stored["data"].isObject())
+    if (!stored[TELEMETRY_EVENT_ID].asBool() || !stored[ROW_DATA].isObject())
         return std::nullopt;
     const auto text = [&](std::string_view key) { return stored[key].textOr("unknown"); };
     return TelemetryRecord{
         .eventId = text(TELEMETRY_EVENT_ID),
         .property = text(TELEMETRY_EVENT_PROPERTY),
-        .occurredMs = stored["occurred_ms"].asInt64(),
-        .context = {text("boot_id"), text("app_version"), stored["owner"].asInt(), stored["identity"].asText(),
-                    text("server_id"), text("environment"), text("audience"), text("install_market"),
-                    text("ui_language"), text("scene")},
-        .data = stored["data"],
-        .analyticsSubmitted = stored["firebase_submitted"].asBool(),
-        .databaseAcked = stored["database_acked"].asBool(),
+        .occurredMs = stored[ROW_OCCURRED_MS].asInt64(),
+        .context = {text(ROW_BOOT_ID), text(ROW_APP_VERSION), stored[STORED_OWNER].asInt(),
+                    stored[STORED_IDENTITY].asText(), text(ROW_SERVER_ID), text(ROW_ENVIRONMENT), text(ROW_AUDIENCE),
+                    text(ROW_INSTALL_MARKET), text(ROW_UI_LANGUAGE), text(ROW_SCENE)},
+        .data = stored[ROW_DATA],
+        .analyticsSubmitted = stored[STORED_ANALYTICS_SUBMITTED].asBool(),
+        .databaseAcked = stored[STORED_DATABASE_ACKED].asBool(),
     };
 }
 
 Value TelemetryRecord::toStored() const {
     Value stored = toRow();
-    stored.set("owner", context.owner)
-        .set("identity", context.identity.empty() ? Value(nullptr) : Value(context.identity));
-    stored.set("firebase_submitted", analyticsSubmitted).set("database_acked", databaseAcked);
+    stored.set(STORED_OWNER, context.owner)
+        .set(STORED_IDENTITY, context.identity.empty() ? Value(nullptr) : Value(context.identity));
+    stored.set(STORED_ANALYTICS_SUBMITTED, analyticsSubmitted).set(STORED_DATABASE_ACKED, databaseAcked);
     return stored;
 }
 
 Value TelemetryRecord::toRow() const {
     return Value::object({{TELEMETRY_EVENT_ID, eventId},
                           {TELEMETRY_EVENT_PROPERTY, property},
-                          {"occurred_ms", occurredMs},
-                          {"boot_id", context.bootId},
-                          {"app_version", context.appVersion},
-                          {"server_id", context.serverId},
-                          {"environment", context.environment},
-                          {"audience", context.audience},
-                          {"install_market", context.market},
-                          {"ui_language", context.language},
-                          {"scene", context.scene},
-                          {"data", data}});
+                          {ROW_OCCURRED_MS, occurredMs},
+                          {ROW_BOOT_ID, context.bootId},
+                          {ROW_APP_VERSION, context.appVersion},
+                          {ROW_SERVER_ID, context.serverId},
+                          {ROW_ENVIRONMENT, context.environment},
+                          {ROW_AUDIENCE, context.audience},
+                          {ROW_INSTALL_MARKET, context.market},
+                          {ROW_UI_LANGUAGE, context.language},
+                          {ROW_SCENE, context.scene},
+                          {ROW_DATA, data}});
 }
 
 Value TelemetryRecord::toAnalyticsParameters() const {
