@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -45,16 +46,29 @@ double cpuMsOf(pid_t process) {
     return (user + system) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// The most memory that a process has held resident (VmHWM) and what it holds now (VmRSS), in kilobytes, or 0 once it
-/// is gone.
-std::pair<double, double> residentKbOf(pid_t process) {
-    std::pair<double, double> kilobytes;
+/// The memory that a process holds resident now, in kilobytes, or 0 once it is gone.
+struct ResidentKb {
+    /// The most that it has ever held (VmHWM).
+    double most = 0;
+    double now = 0;
+    double anonymous = 0;
+    double files = 0;
+    double shared = 0;
+};
+
+ResidentKb residentKbOf(pid_t process) {
+    ResidentKb kilobytes;
     std::ifstream file(concat("/proc/", process, "/status"));
+    const std::pair<std::string_view, double*> fields[] = {{"VmHWM:", &kilobytes.most},
+                                                           {"VmRSS:", &kilobytes.now},
+                                                           {"RssAnon:", &kilobytes.anonymous},
+                                                           {"RssFile:", &kilobytes.files},
+                                                           {"RssShmem:", &kilobytes.shared}};
     for (std::string line; std::getline(file, line);) {
-        if (line.starts_with("VmHWM:"))
-            kilobytes.first = std::stod(line.substr(6));
-        if (line.starts_with("VmRSS:"))
-            kilobytes.second = std::stod(line.substr(6));
+        for (const auto& [name, value] : fields) {
+            if (line.starts_with(name))
+                *value = std::stod(line.substr(name.size()));
+        }
     }
     return kilobytes;
 }
@@ -142,6 +156,7 @@ ProbeRun runProbe(const std::string& name, const std::vector<std::string>& extra
     // Its output is read as it comes, and between reads it is looked at in /proc.
     ProbeRun run;
     double peakKb = 0;
+    double mostSeenKb = 0;
     std::string text;
     char buffer[4096];
     for (bool open = failed == 0; open;) {
@@ -154,10 +169,14 @@ ProbeRun runProbe(const std::string& name, const std::vector<std::string>& extra
         }
         const double atMs = monotonicMs();
         const double cpuMs = cpuMsOf(child);
-        const auto [mostKb, residentKb] = residentKbOf(child);
+        const ResidentKb resident = residentKbOf(child);
         if (cpuMs >= 0)
-            run.samples.push_back({atMs, cpuMs, residentKb / 1024});
-        peakKb = std::max(peakKb, mostKb);
+            run.samples.push_back({atMs, cpuMs, resident.now / 1024});
+        if (resident.now > mostSeenKb) {
+            mostSeenKb = resident.now;
+            run.atMostSeen = {resident.anonymous / 1024, resident.files / 1024, resident.shared / 1024};
+        }
+        peakKb = std::max(peakKb, resident.most);
     }
     close(output[0]);
     int status = 0;

@@ -22,10 +22,20 @@ struct ProbeRun {
         double residentMb = 0;
     };
 
+    /// What it held resident at a moment, in megabytes of 2^20 bytes, by kind: its own memory (heap, stacks, the
+    /// driver's textures and compiled shaders) and the files that it maps (its code, the libraries', fonts).
+    struct Resident {
+        double anonymousMb = 0;
+        double filesMb = 0;
+        double sharedMb = 0;
+    };
+
     /// The figures that it printed with `printFigures`.
     std::string figures;
     /// The most memory that it ever held resident (VmHWM), in megabytes of 2^20 bytes.
     double peakMb = 0;
+    /// What it held when it was seen to hold the most.
+    Resident atMostSeen;
     std::vector<Sample> samples;
 
     /// The CPU that all its threads used between two moments of `monotonicMs()`.

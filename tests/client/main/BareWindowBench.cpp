@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -156,6 +157,9 @@ Measured measure(const std::string& probe, const std::vector<std::string>& extra
     }
     figures.set("cpuPerFrameMs", cpuMs / frames);
     figures.set("peakMb", run.peakMb);
+    figures.set("ownMb", run.atMostSeen.anonymousMb);
+    figures.set("filesMb", run.atMostSeen.filesMb);
+    figures.set("sharedMb", run.atMostSeen.sharedMb);
     figures.set("peakAtS", (run.mostResidentAtMs() - run.samples.front().atMs) / 1000);
     return {std::move(figures), machineLoad()};
 }
@@ -247,6 +251,17 @@ void compareWithBareWindow(benchmark::State& state) {
         const double battleAboveMb = aboveOf(battles, "peakMb");
         printRow("peak memory, MB", bareMedian("peakMb"), medianOf(starts, "peakMb"), medianOf(battles, "peakMb"),
                  MEMORY_ABOVE_MB, "MB");
+        const auto kinds = [&](std::string_view figure) {
+            return std::array{bareMedian(figure), medianOf(starts, figure), medianOf(battles, figure)};
+        };
+        const auto [bareOwn, lobbyOwn, battleOwn] = kinds("ownMb");
+        const auto [bareFiles, lobbyFiles, battleFiles] = kinds("filesMb");
+        const auto [bareShared, lobbyShared, battleShared] = kinds("sharedMb");
+        std::printf(
+            "(what each held when it was seen to hold the most, MB, bare, lobby and 3v3: of its own, the heap, the "
+            "textures and the driver's shaders among it, %.1f, %.1f, %.1f; of the files that it maps, its code, the "
+            "libraries' and fonts, %.1f, %.1f, %.1f; shared, the window's image among it, %.1f, %.1f, %.1f)\n",
+            bareOwn, lobbyOwn, battleOwn, bareFiles, lobbyFiles, battleFiles, bareShared, lobbyShared, battleShared);
         std::printf("%-22s %9.3f  %9.3f %6.2fx %21s   %.2f x  %s\n", "first frame, s", bareMedian("firstFrameS"),
                     medianOf(starts, "firstFrameS"), ratioOf(starts, "firstFrameS"), "", FIRST_FRAME_FACTOR,
                     ratioOf(starts, "firstFrameS") <= FIRST_FRAME_FACTOR ? "held" : "MISS");
