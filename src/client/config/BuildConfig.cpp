@@ -33,6 +33,17 @@ Value& data() {
     return service<Packaged>().data;
 }
 
+Settings settings() {
+    const Value& build = data();
+    return {.marketUrl = build["marketURL"].asText(),
+            .storeListingUrl = build["storeListingURL"].asText(),
+            .supportChannelUrl = build["supportChannelURL"].asText(),
+            .interstitialZoneId = build["interstitialZoneId"].asText(),
+            .serverTargetOverride = build["serverTargetOverride"].asText(),
+            .allowLocalServerTarget = build["allowLocalServerTarget"].isTrue(),
+            .allowTestServerTarget = build["allowTestServerTarget"].isTrue()};
+}
+
 void redirectTargets(std::string_view from, std::string_view to) {
     data() = parseJson(replaceAll(toJson(data()), from, to));
 }

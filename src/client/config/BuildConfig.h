@@ -12,8 +12,22 @@ struct ConnectionSettings;
 
 namespace BuildConfig {
 
+/// The build's links and switches. Each text is "" where the build names none.
+struct Settings {
+    std::string marketUrl;
+    std::string storeListingUrl;
+    std::string supportChannelUrl;
+    std::string interstitialZoneId;
+    /// A server target to play on instead of the one chosen.
+    std::string serverTargetOverride;
+    bool allowLocalServerTarget = false;
+    bool allowTestServerTarget = false;
+};
+
 /// "asset/crucial/build_data.json", read on first use; an unreadable one has no keys. Launch options may edit it.
 Value& data();
+/// Read from `data()` as it stands.
+Settings settings();
 
 /// Replaces a text in every target and address.
 void redirectTargets(std::string_view from, std::string_view to);

@@ -16,15 +16,16 @@ using enum ServerTarget;
 constexpr int SERVER1_TIMEZONE_OFFSET_MINUTES = -210;
 
 std::optional<ServerTarget> ifAllowed(std::optional<ServerTarget> target) {
-    if (target == Local && !PlatformUtil::isDebugger() && !BuildConfig::data()["allowLocalServerTarget"].isTrue())
+    const BuildConfig::Settings build = BuildConfig::settings();
+    if (target == Local && !PlatformUtil::isDebugger() && !build.allowLocalServerTarget)
         return std::nullopt;
-    if (target == Test && !BuildConfig::data()["allowTestServerTarget"].isTrue())
+    if (target == Test && !build.allowTestServerTarget)
         return std::nullopt;
     return target;
 }
 
 std::optional<ServerTarget> overriddenTarget() {
-    return ifAllowed(parseServerTarget(BuildConfig::data()["serverTargetOverride"].asText()));
+    return ifAllowed(parseServerTarget(BuildConfig::settings().serverTargetOverride));
 }
 
 std::optional<ServerTarget> savedTarget() {

@@ -85,7 +85,7 @@ ButtonEntry supportButton() {
                 const std::string market = BuildConfig::market();
                 const bool hasChannel = market == "myket" || market == "cafebazaar";
                 service<UrlOpener>().open(orElse(UserData::instance().supportLink(),
-                                                 hasChannel ? BuildConfig::data()["supportChannelURL"].asText() : ""));
+                                                 hasChannel ? BuildConfig::settings().supportChannelUrl : ""));
             }};
 }
 

@@ -23,7 +23,7 @@ std::string getUpdateTargetURL() {
             return concat(scheme, "://details?id=", Descriptor::application().packageID);
         }
     }
-    return BuildConfig::data()["marketURL"].asText();
+    return BuildConfig::settings().marketUrl;
 }
 
 void gotoUpdateURL() {

@@ -47,7 +47,7 @@ void TapsellInterstitialProvider::ensureLoaded() {
         startNetwork();
     } else if (_network == Network::Started) {
         const std::string requestId = nextRequestId("load");
-        const std::string zone = BuildConfig::data()["interstitialZoneId"].asText();
+        const std::string zone = BuildConfig::settings().interstitialZoneId;
         const bool accepted =
             isAccepted([&] { return !Tapsell::instance().requestInterstitialAd(zone, requestId).empty(); });
         _loadRequestId = accepted ? requestId : "";

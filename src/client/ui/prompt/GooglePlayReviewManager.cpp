@@ -197,9 +197,8 @@ void GooglePlayReviewManager::openStoreListing() {
     record("review_choice", Value::object({{"choice", "ok"}, {"promptId", promptId}, {"placement", "settings"}}),
            false);
 
-    const bool opened =
-        service<UrlOpener>().open(concat(BuildConfig::data()["storeListingURL"].asText(),
-                                         "?id=", encodeUriComponent(Descriptor::application().packageID)));
+    const bool opened = service<UrlOpener>().open(concat(
+        BuildConfig::settings().storeListingUrl, "?id=", encodeUriComponent(Descriptor::application().packageID)));
     ReviewSync::storeNativeOutcome(account->scope(), opened ? "store_open_requested" : "store_open_failed");
     opened ? record("review_store_open", Value::object({{"promptId", promptId}})) : showFailure();
 }

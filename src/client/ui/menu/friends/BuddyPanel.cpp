@@ -60,7 +60,7 @@ void shareInvitation() {
     std::string text =
         "\U0001F6E1\uFE0F " + replaceFirst(getString("buddy_invite_share_text"), "###",
                                            user.playerTag().empty() ? user.username() : user.playerTag());
-    if (const std::string storePage = BuildConfig::data()["marketURL"].asText(); !storePage.empty())
+    if (const std::string storePage = BuildConfig::settings().marketUrl; !storePage.empty())
         text += "\n" + storePage;
     shareOrCopy(text, "\u2694\uFE0F " + getString("buddy_invite_share_subject"));
 }

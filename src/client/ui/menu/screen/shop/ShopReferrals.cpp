@@ -69,7 +69,7 @@ InputVerdict validateTag(const std::string& text) {
 
 void shareTag(const std::string& tag) {
     std::string text = replaceFirst(getString("referral_share_text"), "###", tag);
-    if (const std::string link = BuildConfig::data()["marketURL"].asText(); !link.empty())
+    if (const std::string link = BuildConfig::settings().marketUrl; !link.empty())
         text += "\n" + link;
     shareOrCopy(text, getString("referral_share_subject"));
 }
