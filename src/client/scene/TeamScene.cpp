@@ -3,7 +3,7 @@
 #include "client/battle/view/result/Participant.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/entry/TeamFrame.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "platform/display/Tween.h"
 
 #include <algorithm>
@@ -54,7 +54,7 @@ double meanOf(const std::vector<double>& values) {
 
 void TeamScene::showVersusScreen(const BattleData& data, const BattleResult* outcome, double maxScale) {
     const BattleTeams& teams = data.teamsData;
-    _myTeamIndex = data.teamIndexOf(UserData::instance().userID());
+    _myTeamIndex = data.teamIndexOf(loggedInUserID());
     _oneAgainstThree = teams.size() == 2 && std::min(teams[0].size(), teams[1].size()) == 1 &&
                        std::max(teams[0].size(), teams[1].size()) == 3;
     _maxScale = maxScale;
@@ -82,7 +82,7 @@ void TeamScene::addTeamFrames(const BattleData& data, const BattleResult* outcom
             Participant participant{.player = player,
                                     .tankParts = entryOf(data.tankParts, player.playerID),
                                     .isMyTeam = static_cast<int>(index) == _myTeamIndex,
-                                    .isMe = player.playerID == UserData::instance().userID(),
+                                    .isMe = player.playerID == loggedInUserID(),
                                     .isMVP = mvpID != 0 && player.playerID == mvpID,
                                     .allowReports = allowPlayerReports(),
                                     .levelRange = levelRange};

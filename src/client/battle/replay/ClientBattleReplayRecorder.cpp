@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/model/BattleState.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/replay/RecordedBattles.h"
 #include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
@@ -135,7 +135,7 @@ Value Recorder::buildReplayObject() const {
                           {"roomName", _roomName},
                           {"source", "client_battle_diagnostic"},
                           {"generatedAtMs", wallMs()},
-                          {"client", Value::object({{"userId", UserData::instance().userID()},
+                          {"client", Value::object({{"userId", loggedInUserID()},
                                                     {"appVersion", PlatformUtil::appVersion()},
                                                     {"platform", PlatformUtil::platform()},
                                                     {"os", PlatformUtil::os()}})},

@@ -4,7 +4,7 @@
 #include "client/manager/billing/PurchaseRecoveryPolicy.h"
 #include "client/manager/billing/PurchaseWords.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
@@ -30,7 +30,7 @@ bool isSessionReady() {
 }
 
 bool isForAnotherPlayer(std::int64_t owner) {
-    return owner != 0 && owner != UserData::instance().userID();
+    return owner != 0 && owner != loggedInUserID();
 }
 
 std::string eventKey(std::int64_t eventId) {

@@ -2,7 +2,7 @@
 
 #include "client/manager/billing/PurchaseWords.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -87,7 +87,7 @@ std::string PurchaseJournal::newId() {
 }
 
 std::string PurchaseJournal::scopeKey() {
-    return concat(Hub::serverTargetName(), ":", UserData::instance().userID());
+    return concat(Hub::serverTargetName(), ":", loggedInUserID());
 }
 
 PurchaseJournal::Scope& PurchaseJournal::scope() {

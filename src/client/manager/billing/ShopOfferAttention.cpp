@@ -3,7 +3,7 @@
 #include "client/config/ShopConfig.h"
 #include "client/manager/billing/PurchaseJournal.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Json.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t MAX_SEEN = 256;
 
 std::string currentScope() {
-    const bool known = UserData::instance().userID() > 0 && Hub::serverTarget();
+    const bool known = loggedInUserID() > 0 && Hub::serverTarget();
     return known ? PurchaseJournal::scopeKey() : "";
 }
 

@@ -1,6 +1,6 @@
 #include "client/manager/clan/ClanGiftManager.h"
 
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/BattlePassTraffic.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
@@ -27,7 +27,7 @@ ClanGiftManager::ClanGiftManager() {
 }
 
 void ClanGiftManager::bindAccount() {
-    const std::string scope = concat(Hub::serverTargetName(), "_", UserData::instance().userID());
+    const std::string scope = concat(Hub::serverTargetName(), "_", loggedInUserID());
     if (std::exchange(_scope, scope) != scope) {
         _token.clear();
         ++_serial;
@@ -35,8 +35,7 @@ void ClanGiftManager::bindAccount() {
 }
 
 bool ClanGiftManager::claim(const ClanGift& gift) {
-    if (busy() || !gift.isClaimable() || gift.purchaseId < 1 || !Hub::isConnected() ||
-        UserData::instance().userID() <= 0)
+    if (busy() || !gift.isClaimable() || gift.purchaseId < 1 || !Hub::isConnected() || loggedInUserID() <= 0)
         return false;
     _purchaseId = gift.purchaseId;
     _token = concat("clan_gift_", ++_serial, "_", wallMs());

@@ -3,7 +3,7 @@
 #include "client/config/ShopConfig.h"
 #include "client/manager/loyalty/LoyaltyTexts.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
@@ -60,7 +60,7 @@ MonthlyLoyaltyManager::MonthlyLoyaltyManager() {
 }
 
 void MonthlyLoyaltyManager::bindAccount() {
-    std::string scope = concat(Hub::serverTargetName(), ":", UserData::instance().userID());
+    std::string scope = concat(Hub::serverTargetName(), ":", loggedInUserID());
     if (scope != _scope) {
         _scope = std::move(scope);
         _record.reset();
@@ -241,7 +241,7 @@ void MonthlyLoyaltyManager::noteRefusal(const LoyaltyAnswer& answer, const std::
 }
 
 void MonthlyLoyaltyManager::accept(const LoyaltyState& offered) {
-    const int userID = UserData::instance().userID();
+    const int userID = loggedInUserID();
     if (!offered.stated || offered.owner.value_or(userID) != userID ||
         (record().accountExcluded && !offered.accountEligible) || isOutdated(offered)) {
         return;

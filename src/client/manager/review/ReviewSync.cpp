@@ -2,7 +2,7 @@
 
 #include "client/ext/Attempt.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/util/Save.h"
 #include "platform/core/Numbers.h"
@@ -70,7 +70,7 @@ void mergeIntoCache(const std::string& scope, const Value& members) {
 }  // namespace
 
 std::optional<ReviewState> ReviewState::read(const std::optional<ReviewDocument>& document) {
-    if (!document || !document->supported || document->userId != UserData::instance().userID()) {
+    if (!document || !document->supported || document->userId != loggedInUserID()) {
         return std::nullopt;
     }
     const ReviewDocument& state = *document;

@@ -1,13 +1,13 @@
 #include "client/server/hub/AccountScope.h"
 
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "platform/core/Text.h"
 
 namespace brannoc {
 
 std::string accountScope() {
-    return concat(Hub::serverTargetName(), "_", UserData::instance().userID());
+    return concat(Hub::serverTargetName(), "_", loggedInUserID());
 }
 
 }  // namespace brannoc

@@ -1,6 +1,6 @@
 #include "client/server/model/ClanData.h"
 
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Clans.h"
@@ -16,7 +16,7 @@ constexpr int KEPT_MESSAGES = 50;
 
 ClanData& ClanData::instance() {
     ClanData& data = service<ClanData>();
-    if (const int user = UserData::instance().userID(); user != data._userId) {
+    if (const int user = loggedInUserID(); user != data._userId) {
         data = {};
         data._userId = user;
     }

@@ -2,6 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/model/PlayerStats.h"
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
@@ -13,6 +14,10 @@ namespace brannoc {
 
 UserData& UserData::instance() {
     return service<UserData>();
+}
+
+int loggedInUserID() {
+    return UserData::instance().userID();
 }
 
 UserData::UserData() {

@@ -4,7 +4,8 @@
 // raised, so every listener reads the same player whatever the order it subscribed in, and the event tells what is
 // gone, such as the XP before. A view reads it, and asks a traffic or a manager for a change (a deck saved, a language
 // chosen, vibration switched off), which writes it at once. It stores nothing and raises no events. The rules of
-// levels and arenas are in `gameConfig().progress()`.
+// levels and arenas are in `gameConfig().progress()`; code that needs only the player's id reads
+// it through LoggedInUser.h.
 
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/Collection.h"

@@ -1,8 +1,8 @@
 #include "client/server/traffic/ClanChatTraffic.h"
 
 #include "client/server/model/ClanData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/model/ReadNested.h"
-#include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Account.h"
 #include "protocol/Clans.h"
@@ -52,7 +52,7 @@ void ClanChatTraffic::onMessage(const TypedObject& params) {
     const ClanChatAnswer answer = readAnswer(params);
     ClanData& data = ClanData::instance();
     if (answer.success && answer.chatMessage && data.applyChatMessage(*answer.chatMessage) &&
-        answer.chatMessage->senderUserId != UserData::instance().userID())
+        answer.chatMessage->senderUserId != loggedInUserID())
         data.setUnreadCount(std::min(data.unreadCount(), INT32_MAX - 1) + 1);
     publish(CLAN_CHAT_MESSAGE, answer);
 }

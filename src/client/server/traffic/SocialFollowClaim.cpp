@@ -1,6 +1,6 @@
 #include "client/server/traffic/SocialFollowClaim.h"
 
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
@@ -59,7 +59,7 @@ void SocialFollowClaim::clear() {
 }
 
 void SocialFollowClaim::remember(bool ready) {
-    _userId = UserData::instance().userID();
+    _userId = loggedInUserID();
     _serverTarget = Hub::serverTargetName();
     _ready = ready;
     save();

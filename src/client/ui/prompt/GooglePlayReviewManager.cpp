@@ -6,7 +6,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/RecordTraffic.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/Descriptor.h"
@@ -55,10 +55,10 @@ GooglePlayReviewManager::GooglePlayReviewManager() {
 }
 
 ReviewSync* GooglePlayReviewManager::bindAccount() {
-    if (!isGooglePlay() || !Hub::serverTarget() || UserData::instance().userID() <= 0) {
+    if (!isGooglePlay() || !Hub::serverTarget() || loggedInUserID() <= 0) {
         return nullptr;
     }
-    const std::string scope = concat(Hub::serverTargetName(), "_", UserData::instance().userID());
+    const std::string scope = concat(Hub::serverTargetName(), "_", loggedInUserID());
     if (!_account || _account->scope() != scope) {
         closeAlert();
         _showRequestId.clear();

@@ -5,7 +5,7 @@
 #include "client/battle/view/console/HudArt.h"
 #include "client/battle/view/result/KeshMapImpactMessage.h"
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/WidgetEvents.h"
@@ -122,7 +122,7 @@ void ResultRewards::addChest(const std::vector<WonChest>& chests) {
         return;
     }
     const auto mine = std::find_if(chests.rbegin(), chests.rend(),
-                                   [](const WonChest& chest) { return chest.userID == UserData::instance().userID(); });
+                                   [](const WonChest& chest) { return chest.userID == loggedInUserID(); });
     if (mine == chests.rend() || mine->chestID <= 0)
         return;
 

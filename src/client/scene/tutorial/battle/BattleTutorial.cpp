@@ -21,7 +21,7 @@
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/RecordTraffic.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/menu/screen/battle/TrainingProgress.h"
@@ -60,7 +60,7 @@ void renamePlayers(BattleTeams& teams) {
                 player.playerName = TextManager::getString("enemy_tank");
             if (contains(player.playerName, "Vell"))
                 player.playerName = "Vell";
-            if (player.playerID == UserData::instance().userID())
+            if (player.playerID == loggedInUserID())
                 player.playerName = TextManager::getString("your_tank");
         }
     }

@@ -2,7 +2,7 @@
 
 #include "client/manager/clan/ClanGiftManager.h"
 #include "client/server/model/ClanData.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanKit.h"
@@ -23,7 +23,7 @@ constexpr double INSET = 10;
 constexpr double END_THRESHOLD = 60;
 
 std::string ownKey() {
-    return concat(UserData::instance().userID());
+    return concat(loggedInUserID());
 }
 
 }  // namespace

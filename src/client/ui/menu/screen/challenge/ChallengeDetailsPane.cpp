@@ -3,7 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/challenge/ChallengeManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/challenge/ChallengeLeaderboardList.h"
 #include "client/ui/menu/screen/challenge/ChallengeTexts.h"
@@ -108,8 +108,8 @@ void ChallengeDetailsPane::render() {
     if (board && board->entries.empty() && !board->ownEntry) {
         addText(text("no_run"), top, false);
     } else if (board) {
-        const auto list = _body->addChild(make<ChallengeLeaderboardList>(*board, UserData::instance().userID(),
-                                                                         _body->width() - SCROLL_BAR_ROOM, *_body));
+        const auto list = _body->addChild(
+            make<ChallengeLeaderboardList>(*board, loggedInUserID(), _body->width() - SCROLL_BAR_ROOM, *_body));
         list->setY(top);
         listen(*list, ChallengeLeaderboardList::PROFILE_TRIGGERED, [this](int userId) {
             if (!_profiles.isOpen()) {

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battle/buttons/MissionsButton.h"
 
 #include "client/manager/missions/MissionManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/missions/MissionsPanel.h"
 #include "client/util/LocalStore.h"
@@ -13,8 +13,8 @@ namespace {
 
 /// What is stored once this player has seen today's missions.
 Value viewedState() {
-    return Value::object({{"userId", UserData::instance().userID()},
-                          {"missionDayKey", MissionManager::instance().currentMissionDayKey()}});
+    return Value::object(
+        {{"userId", loggedInUserID()}, {"missionDayKey", MissionManager::instance().currentMissionDayKey()}});
 }
 
 }  // namespace
