@@ -5,6 +5,7 @@
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "platform/core/Numbers.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 
 namespace brannoc {
@@ -41,6 +42,7 @@ void SceneTransition::show() {
     playSound("sfx_transition_in");
     setShuttersVisible(true);
     startSpinner();
+    stage().setSpareTime(true);
 
     const double reach = DESIGN_CENTER.y + _upper->texture().height();
     tween(*_upper, CLOSE_SECONDS).heightTo(reach + OVERLAP).ease(Ease::InOut);
@@ -56,6 +58,7 @@ void SceneTransition::hide() {
         return;
     }
     _covered = false;
+    stage().setSpareTime(false);
     cancelAnimations();
     _spinner->setVisible(false);
     playSound("sfx_transition_out");

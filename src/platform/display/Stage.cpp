@@ -61,6 +61,7 @@ void Stage::record(Frame& frame) {
     frame.density = density();
     frame.background = _background;
     frame.scene = _scene;
+    frame.spareTime = _spareTime;
     frame.content.clear();
     Painter painter(frame.content, frame.width, frame.height, frame.density);
     loop().runProtected([&] { painter.draw(*this); });

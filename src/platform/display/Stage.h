@@ -44,6 +44,9 @@ public:
     void setBackground(Color color) { _background = color; }
     /// What is drawn from now on belongs to a new scene, which need not keep what the last one drew at hand.
     void beginScene() { ++_scene; }
+    /// While a cover closes over the screen and hides it, no frame is hurried: the renderer may spend some of each on
+    /// work that it has put off.
+    void setSpareTime(bool spare) { _spareTime = spare; }
     /// A layer above all of the stage's children, and not one of them.
     Sprite& overlay() { return *_overlay; }
 
@@ -71,6 +74,7 @@ private:
     HeldBackdrop _backdrop;
     Color _background = COLOR_BLACK;
     std::uint32_t _scene = 0;
+    bool _spareTime = false;
     Ref<Sprite> _overlay;
     TouchRouter _touches{*this};
     Keyboard _keyboard{*this};

@@ -8,8 +8,12 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <numbers>
+#include <optional>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"
@@ -351,8 +355,9 @@ Bitmap opaqueNoise(int side) {
     return bitmap;
 }
 
-/// A renderer builds each program when a frame first needs it, and the rest as its second frame begins: what it draws
-/// then is what a renderer that had built them all before draws.
+/// A renderer builds each program when a frame first needs it, and the rest in frames with time to spare, one at a
+/// time: what it draws then is what a renderer that had built them all before draws, and once they are built no frame
+/// builds another.
 TEST_F(RendererTest, ProgramsBuiltWhenFirstNeededDrawAsThoseBuiltBefore) {
     show(make<Image>(Texture::fromBitmap(opaqueNoise(16))), 2, 2);
     const Texture framedTexture = Texture::fromBitmap(framed(12, 3, RED, GREEN));
@@ -366,12 +371,16 @@ TEST_F(RendererTest, ProgramsBuiltWhenFirstNeededDrawAsThoseBuiltBefore) {
     stage().record(frame);
 
     StageCamera built;
-    built.capture(Frame{.width = 2, .height = 2});
-    built.capture(Frame{.width = 2, .height = 2});
+    // Seven shape programs, a halo's two passes and the copy, less the one built before the first frame, and then the
+    // first mipmaps.
+    for (int spare = 0; spare < 9 + 1; ++spare) {
+        built.capture(Frame{.width = 2, .height = 2, .spareTime = true});
+        EXPECT_LE(built.stats().programsBuilt, 1) << spare;
+    }
     const Bitmap expected = built.capture(frame);
     EXPECT_EQ(built.stats().programsBuilt, 0);
 
-    const std::vector<int> wantsBuilt = {1, 1, 0};
+    const std::vector<int> wantsBuilt = {1, 0, 0};
     for (std::size_t drawn = 0; drawn < wantsBuilt.size(); ++drawn) {
         const Bitmap picture = camera->capture(frame);
         EXPECT_EQ(std::min(camera->stats().programsBuilt, 1), wantsBuilt[drawn]) << drawn;
@@ -392,6 +401,58 @@ struct LoadedPage {
     std::shared_ptr<TexturePage> page;
     Texture texture;
 };
+
+/// Pages that can be read on any thread are read side by side, off the loop, when a frame first draws them, and draw as
+/// those read on the loop; one whose reading fails is loaded as it would have been, by its loader, which says so.
+TEST_F(RendererTest, PagesReadAheadOffTheLoopDrawAsThoseLoadedOnIt) {
+    const Bitmap noise = opaqueNoise(20);
+    LoadedPage plain(noise);
+    show(make<Image>(plain.texture), 0, 0);
+    const Bitmap expected = camera->capture();
+    stage().disposeChildren();
+
+    struct Read {
+        std::thread::id thread;
+        bool dense = false;
+    };
+    std::mutex guard;
+    std::vector<Read> reads;
+    int loads = 0;
+    const auto pageOf = [&](bool readable) {
+        auto page = std::make_shared<TexturePage>(
+            TexturePage::Loader([&, noise](bool) {
+                ++loads;
+                return noise;
+            }),
+            TexturePage::Reader([&, noise, readable](bool dense) -> std::optional<Bitmap> {
+                const std::lock_guard lock(guard);
+                reads.push_back({std::this_thread::get_id(), dense});
+                return readable ? std::optional(noise) : std::nullopt;
+            }));
+        return Texture({.page = page, .width = 10, .height = 10, .opaque = true});
+    };
+    show(make<Image>(pageOf(true)), 0, 0);
+    show(make<Image>(pageOf(true)), 30, 0);
+    show(make<Image>(pageOf(false)), 60, 0);
+    const Bitmap picture = camera->capture();
+
+    ASSERT_EQ(reads.size(), 3U);
+    for (const Read& read : reads) {
+        EXPECT_NE(read.thread, std::this_thread::get_id());
+        EXPECT_TRUE(read.dense);
+    }
+    EXPECT_EQ(loads, 1);
+    for (const int x : {0, 30, 60}) {
+        for (int y = 0; y < 20; ++y) {
+            for (int column = 0; column < 20; ++column) {
+                EXPECT_EQ(picture.colorAt(2 * x + column, y), expected.colorAt(column, y)) << x << "," << y;
+            }
+        }
+    }
+    camera->capture();
+    EXPECT_EQ(reads.size(), 3U);
+    EXPECT_EQ(loads, 1);
+}
 
 /// The largest difference of any channel in the top left `side` pixels from `exact`, which gives what a channel of the
 /// page's texel shows as over the background's.

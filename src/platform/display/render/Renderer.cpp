@@ -42,6 +42,9 @@ constexpr unsigned UNTINTED = 4;
 /// A blue-first page, which has no mipmaps for a bias to choose from.
 constexpr unsigned UNBIASED = 8;
 constexpr unsigned SHAPE_VARIANTS = 16;
+/// The side of the page whose mipmaps are made while there is time to spare. The software renderer compiles them apart
+/// for pages whose sides are powers of two, which few are.
+constexpr int MIPMAPPED_SAMPLE = 6;
 /// Every combination that `variantFor` gives.
 constexpr unsigned SHAPES_DRAWN[] = {0,
                                      RECOLORED,
@@ -206,8 +209,31 @@ struct Renderer::Gpu {
     /// driver builds the renderer's shaders at all.
     Gpu() { shape(variantFor(false, true, false, blueFirst)); }
 
-    /// Each program is built when first needed, and those left as the second frame begins, so that no later frame
-    /// waits for one, nor fails for one in the middle of a scene.
+    /// Each program is built when first needed, and those left in frames with time to spare, so that no later frame
+    /// waits for one. So is the driver's first making of mipmaps, for which a software renderer compiles shaders of its
+    /// own, well over 100 ms on a busy machine. Answers false once nothing was left to do.
+    bool buildAPiece() {
+        for (const unsigned variant : SHAPES_DRAWN) {
+            if (!shapes[variant]) {
+                shape(variant);
+                return true;
+            }
+        }
+        const int before = programsBuilt;
+        for (const auto build : {&Gpu::blurAcross, &Gpu::blurDown, &Gpu::copy}) {
+            (this->*build)();
+            if (programsBuilt > before)
+                return true;
+        }
+        if (!mipmapsMade) {
+            mipmapsMade = true;
+            GlTexture sample;
+            sample.upload(Bitmap(MIPMAPPED_SAMPLE, MIPMAPPED_SAMPLE), false);
+            sample.bind(0, true);
+            return true;
+        }
+        return false;
+    }
     const ShapeProgram& shape(unsigned variant) {
         std::unique_ptr<ShapeProgram>& program = shapes[variant];
         if (!program) {
@@ -219,13 +245,6 @@ struct Renderer::Gpu {
     const GlProgram& blurAcross() { return built(halfHalo, shaders::HALO_FRAGMENT, ""); }
     const GlProgram& blurDown() { return built(wholeHalo, shaders::HALO_FRAGMENT, "#define COMPOSED"); }
     const GlProgram& copy() { return built(copier, shaders::COPY_FRAGMENT, ""); }
-    void buildEveryProgram() {
-        for (const unsigned variant : SHAPES_DRAWN)
-            shape(variant);
-        blurAcross();
-        blurDown();
-        copy();
-    }
 
     const GlProgram& built(std::optional<GlProgram>& program, const char* fragment, const char* defines) {
         if (!program) {
@@ -241,6 +260,9 @@ struct Renderer::Gpu {
     std::optional<GlProgram> wholeHalo;
     std::optional<GlProgram> copier;
     int programsBuilt = 0;
+    bool mipmapsMade = false;
+    /// Everything put off has been done, and the shader compiler let go of.
+    bool caughtUp = false;
     GlTexture unfiltered;
     GlTexture halfBlurred;
     GLuint vertexArray = 0;
@@ -294,6 +316,7 @@ void Renderer::render(const Frame& frame) {
     glViewport(0, 0, frame.width, frame.height);
     clearTarget(frame.background, 1);
     play(frame.content, {Rect(0, 0, frame.width, frame.height), true});
+    useSpareTime(frame);
     _stats.programsBuilt = _gpu->programsBuilt - programsBuilt;
 }
 
@@ -306,23 +329,29 @@ Bitmap Renderer::capture(const Frame& frame) {
     play(frame.content, {Rect(0, 0, frame.width, frame.height)});
     Bitmap bitmap(frame.width, frame.height);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    useSpareTime(frame);
     _stats.programsBuilt = _gpu->programsBuilt - programsBuilt;
     return bitmap;
+}
+
+void Renderer::useSpareTime(const Frame& frame) {
+    // After the frame's own calls, which the driver draws meanwhile on threads of its own.
+    if (!frame.spareTime || _gpu->caughtUp || _gpu->buildAPiece())
+        return;
+    _gpu->caughtUp = true;
+    // What the driver holds to compile shaders goes back to the system once every program is built, several megabytes
+    // on a software renderer; it builds it again should another renderer need programs later.
+    glReleaseShaderCompiler();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Renderer::prepare(const Frame& frame) {
     _stats = {};
     _dense = frame.density > DENSE_SCREEN;
     std::erase_if(_gpu->pages, [](const auto& entry) { return entry.second.source.expired(); });
-    if (++_gpu->frame == 2) {
-        _gpu->buildEveryProgram();
-        // What the driver holds to compile shaders goes back to the system once every program is built, several
-        // megabytes on a software renderer; it builds it again should another renderer need programs later.
-        glReleaseShaderCompiler();
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-    }
+    ++_gpu->frame;
     const bool sceneBegins = frame.scene != _gpu->scene;
     if (sceneBegins) {
         _gpu->scene = frame.scene;
@@ -419,6 +448,10 @@ void Renderer::judge(const DrawList& list, bool direct) {
             gpuPage.readInFrame = _gpu->frame;
             gpuPage.onlyFastReads = true;
             _gpu->read.push_back(&gpuPage);
+            // Those that the frame loads are read from their files side by side, each on a thread of its own, while
+            // the frame goes on: a new scene's first frame reads several.
+            if (std::holds_alternative<TexturePage::Loader>(page->source()) && isOutOfDate(*page, gpuPage))
+                page->readAhead(_dense);
             // A layer's content is read only when the layer is drawn again.
             const auto* layer = std::get_if<Layer>(&page->source());
             if (layer && gpuPage.revision != page->revision())
@@ -445,16 +478,19 @@ void Renderer::prepare(const DrawList& list) {
         // A layer drawn again only to turn it reads pages that this frame did not judge, and a new scene may have let
         // go of them since: they are loaded again as they are.
         GpuPage& gpuPage = gpuPageOf(page);
-        // Once dense, a page stays so: resizing the window to and fro should not keep reading files.
-        const bool wantsDenser =
-            _dense && !gpuPage.dense && std::holds_alternative<TexturePage::Loader>(page->source());
         // A layer is turned by drawing it again.
         const bool isLayer = std::holds_alternative<Layer>(page->source());
-        if (gpuPage.revision != page->revision() || wantsDenser || (isLayer && gpuPage.needsTurning()))
+        if (isOutOfDate(*page, gpuPage) || (isLayer && gpuPage.needsTurning()))
             update(*page, gpuPage);
         else if (gpuPage.needsTurning())
             turn(*page, gpuPage);
     }
+}
+
+bool Renderer::isOutOfDate(const TexturePage& page, const GpuPage& gpuPage) const {
+    // Once dense, a page stays so: resizing the window to and fro should not keep reading files.
+    const bool wantsDenser = _dense && !gpuPage.dense && std::holds_alternative<TexturePage::Loader>(page.source());
+    return gpuPage.revision != page.revision() || wantsDenser;
 }
 
 void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
@@ -472,7 +508,8 @@ void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
     ++_stats.pagesUploaded;
     if (const auto* load = std::get_if<TexturePage::Loader>(&page.source())) {
         gpuPage.keptForLayers |= gpuPage.letGoInFrame > 0 && _gpu->frame - gpuPage.letGoInFrame < STEADY_FRAMES;
-        return gpuPage.texture.upload((*load)(_dense), gpuPage.blueFirst);
+        std::optional<Bitmap> read = page.takeReadAhead(_dense);
+        return gpuPage.texture.upload(read ? std::move(*read) : (*load)(_dense), gpuPage.blueFirst);
     }
     const auto& bitmap = std::get<Bitmap>(page.source());
     const TexturePage::Rows written = page.rowsWrittenSince(held);

@@ -12,6 +12,7 @@
 namespace brannoc {
 
 class GlTexture;
+class TexturePage;
 /// Everything needed to draw the screen once. Equal frames look the same.
 struct Frame {
     int width = 0;
@@ -23,6 +24,9 @@ struct Frame {
     /// first moments of a new scene do not read are let go of on the GPU, and read from their files again if they are
     /// drawn later.
     std::uint32_t scene = 0;
+    /// Nothing on screen waits for this frame, as while a cover closes over a scene: the renderer may take some of it
+    /// for work that it has put off.
+    bool spareTime = false;
     DrawList content;
 
     bool operator==(const Frame&) const = default;
@@ -43,7 +47,8 @@ struct RenderStats {
     int pagesReleased = 0;
     /// The pages of which the GPU holds a copy once the frame is drawn.
     int pagesHeld = 0;
-    /// Shader programs built for the frame: the first two build them, as they need them and then the rest.
+    /// Shader programs built for the frame: each frame builds those that it needs, and frames with time to spare the
+    /// rest, one at a time.
     int programsBuilt = 0;
 };
 
@@ -68,6 +73,8 @@ private:
     struct Target;
 
     void prepare(const Frame& frame);
+    /// Does a piece of what was put off, if the frame has time for it.
+    void useSpareTime(const Frame& frame);
     /// Lets go of the loaded pages that the scene has not read since it began.
     void releaseUnread();
     /// Lets go of the loaded pages that only the content of layers drawn this frame read, of those that say so.
@@ -79,6 +86,7 @@ private:
     GpuPage& gpuPageOf(const std::shared_ptr<TexturePage>& page);
     /// Brings every page that the list shows up to date, so that no target is left half way.
     void prepare(const DrawList& list);
+    bool isOutOfDate(const TexturePage& page, const GpuPage& gpuPage) const;
     void update(const TexturePage& page, GpuPage& gpuPage);
     /// Holds the page the other way round.
     void turn(const TexturePage& page, GpuPage& gpuPage);
