@@ -97,12 +97,21 @@ void Loop::shutDown() {
     _tasks->close();
 }
 
-void Loop::tick() {
+void Loop::turn() {
     for (const Task& task : _tasks->take()) {
         runProtected(task);
     }
     runProtected([this] { dispatch(LOOP_TURN); });
     _timers.run(_clock.uptimeMs(), _guard);
+}
+
+void Loop::turnBetweenFrames() {
+    turn();
+    Object::collectUnreferenced();
+}
+
+void Loop::tick() {
+    turn();
     if (!_framesPaused) {
         ++_frameCount;
         _animations.advance(TICK_SECONDS);

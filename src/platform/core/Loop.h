@@ -34,6 +34,9 @@ public:
 
     /// One turn: posted tasks, due timers, the frame, then the release of unreferenced objects.
     void tick();
+    /// A turn without a frame, for whoever drives the loop to take while it waits for the next one, so that what the
+    /// network brings is handled as it comes rather than at the next frame.
+    void turnBetweenFrames();
     /// Paused frames stop the animation clock and ENTER_FRAME; timers and tasks go on.
     void setFramesPaused(bool paused) { _framesPaused = paused; }
     std::int64_t frameCount() const { return _frameCount; }
@@ -59,6 +62,9 @@ public:
 private:
     class TaskQueue;
     class Worker;
+
+    /// Posted tasks, LOOP_TURN and due timers.
+    void turn();
 
     const Clock& _clock;
     CallGuard _guard;

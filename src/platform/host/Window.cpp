@@ -27,6 +27,8 @@ constexpr Uint64 FRAME_PATIENCE_MS = 3000;
 /// The desktop that the window's size in Options is meant for.
 constexpr double USUAL_DESKTOP_WIDTH = 1920;
 constexpr double USUAL_DESKTOP_HEIGHT = 1080;
+/// How long the loop sleeps between its turns while it waits for a frame.
+constexpr double BETWEEN_TURNS_MS = 2;
 
 }  // namespace
 
@@ -218,9 +220,18 @@ void Window::run(const std::function<void()>& onceShown, const std::function<voi
             if (onceShown)
                 onceShown();
         }
-        const double rest = pacer.idleMs() - (runtime.clock().uptimeMs() - start);
-        if (rest >= 1)
-            SDL_Delay(static_cast<Uint32>(rest));
+        waitUntil(start + pacer.idleMs());
+    }
+}
+
+void Window::waitUntil(double dueMs) {
+    // Meanwhile what the network brings is handled as it comes: a server's answer need not wait for a frame, and the
+    // request that follows it leaves at once.
+    Runtime& runtime = Runtime::current();
+    for (double rest = dueMs - runtime.clock().uptimeMs(); rest >= 1 && !runtime.exitRequested();
+         rest = dueMs - runtime.clock().uptimeMs()) {
+        SDL_Delay(static_cast<Uint32>(std::min(rest, BETWEEN_TURNS_MS)));
+        runtime.loop().turnBetweenFrames();
     }
 }
 

@@ -43,6 +43,8 @@ public:
     void pumpEvents();
     /// Says whether anything had changed, and so was drawn.
     bool present();
+    /// Waits until the loop's clock reads `dueMs`, taking turns of the loop without a frame meanwhile.
+    static void waitUntil(double dueMs);
     /// Whether what is on screen shows anything.
     bool showsContent() const { return !_shown.content.calls.empty(); }
 

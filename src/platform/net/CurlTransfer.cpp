@@ -134,6 +134,10 @@ public:
             trustSystemAuthorities();
         }
         _pool->add(_easy);
+        // Started now, rather than at its first poll a frame later, it is on its way by then, and a server nearby may
+        // have answered: the first turn connects, the second sends the request once the connection is up.
+        _pool->advance(_easy);
+        _pool->advance(_easy);
     }
 
     ~CurlTransfer() override {

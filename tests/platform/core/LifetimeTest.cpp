@@ -116,6 +116,20 @@ TEST_F(Lifetime, OnlyTheAnimationClockPausesAndIsPurged) {
     EXPECT_EQ(log, "timer purged");
 }
 
+TEST_F(Lifetime, ATurnBetweenFramesHandlesWhatHasComeButMakesNoFrame) {
+    owner.listen(loop(), LOOP_TURN, [&] { log += "turn "; });
+    owner.listen(loop(), ENTER_FRAME, [&](double) { log += "frame "; });
+    owner.delayCall(0, [&] { log += "animation "; });
+    loop().post(owner, [&] { log += "task "; });
+    owner.after(0, [&] { log += "timer "; });
+    const std::int64_t frames = loop().frameCount();
+    loop().turnBetweenFrames();
+    EXPECT_EQ(log, "task turn timer ");
+    EXPECT_EQ(loop().frameCount(), frames);
+    tick();
+    EXPECT_EQ(log, "task turn timer turn animation frame ");
+}
+
 TEST_F(Lifetime, TheLoopGoesOnAfterAThrow) {
     owner.after(0, [] { throw std::runtime_error("boom"); });
     owner.after(0, [&] { log = "next"; });
