@@ -53,9 +53,9 @@ void Welcome::fillLoginAnswer(const Session& session, TypedObject& answer) {
 
 TypedObject Welcome::versions() {
     const std::string minimum = faults().value("min-version").value_or("0");
-    return {{"under_maintenance", faults().isOn("maintenance") || faults().isOn("maintenance-login")},
-            {"min_required_version", minimum},
-            {"latest_version", faults().value("latest-version").value_or(minimum)}};
+    return {{APP_VERSIONS_MAINTENANCE, faults().isOn("maintenance") || faults().isOn("maintenance-login")},
+            {APP_VERSIONS_MINIMUM, minimum},
+            {APP_VERSIONS_LATEST, faults().value("latest-version").value_or(minimum)}};
 }
 
 TypedObject Welcome::alert(const Session& session, const std::string& body) {

@@ -36,8 +36,8 @@ LoginConfigs readConfigs(const TypedObject& answer) {
 }
 
 AppVersions readAppVersions(const Value& versions) {
-    return {toLower(versions["under_maintenance"].asText()) == "true", versions["min_required_version"].asText(),
-            versions["latest_version"].asText()};
+    return {toLower(versions[APP_VERSIONS_MAINTENANCE].asText()) == "true", versions[APP_VERSIONS_MINIMUM].asText(),
+            versions[APP_VERSIONS_LATEST].asText()};
 }
 
 }  // namespace
