@@ -1,8 +1,10 @@
 #pragma once
 
 // The vocabulary of clans, which the game's texts call battalions: the requests, answers and keys, the words of a chat
-// message's payload and the reasons of refusals. What a clan is, and the records read from them, are in ClanRecords.h.
+// message's payload and the reasons of refusals. What a clan and its chat are, and the records read from them, are in
+// ClanRecords.h and ClanChat.h.
 
+#include "protocol/ClanChat.h"
 #include "protocol/ClanRecords.h"
 
 namespace brannoc {

@@ -1,6 +1,7 @@
 #include "protocol/BattlePass.h"
 #include "protocol/Challenge.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/ClanChat.h"
 #include "protocol/ClanRecords.h"
 #include "protocol/Inbox.h"
 #include "protocol/Ladder.h"

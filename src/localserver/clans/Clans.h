@@ -5,6 +5,7 @@
 #include "localserver/Feature.h"
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
+#include "protocol/ClanChat.h"
 #include "protocol/ClanRecords.h"
 
 namespace brannoc::localserver {

@@ -3,7 +3,7 @@
 // A message of the clan's chat, and the donation requests and gifts that one may carry.
 
 #include "platform/core/Value.h"
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanChat.h"
 
 namespace brannoc {
 
