@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "protocol/Inbox.h"
 
 #include <algorithm>
 #include <cctype>
@@ -70,10 +71,11 @@ std::optional<InboxLink> normalize(const Value& link) {
     if (!link.hasValue()) {
         return std::nullopt;
     }
-    if (!link["url"].isText() || (link["label"].hasValue() && !link["label"].isText())) {
+    const Value& label = link[CAMPAIGN_LINK_LABEL];
+    if (!link[CAMPAIGN_LINK_URL].isText() || (label.hasValue() && !label.isText())) {
         throw std::invalid_argument("Link needs a URL and an optional text label");
     }
-    InboxLink clean{trimControls(link["url"].asText()), trimControls(link["label"].asText())};
+    InboxLink clean{trimControls(link[CAMPAIGN_LINK_URL].asText()), trimControls(label.asText())};
     if (!isPlainHttpsUrl(clean.url)) {
         throw std::invalid_argument("Link needs an absolute HTTPS URL (max 2048 characters)");
     }

@@ -18,6 +18,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/host/UrlOpener.h"
+#include "protocol/Inbox.h"
 
 namespace brannoc {
 namespace {
@@ -55,7 +56,8 @@ std::string summarize(const InboxMessage& message) {
 
 std::optional<InboxLink> safeLinkOf(const InboxMessage& message) {
     try {
-        return InboxLinkUtil::normalize(Value::object({{"url", message.linkUrl}, {"label", message.linkLabel}}));
+        return InboxLinkUtil::normalize(
+            Value::object({{CAMPAIGN_LINK_URL, message.linkUrl}, {CAMPAIGN_LINK_LABEL, message.linkLabel}}));
     } catch (const std::invalid_argument&) {
         return {};
     }
