@@ -198,6 +198,7 @@ set(BRANNOC_CROSS_LABELS
     localserver/battle/LateWeaponBalanceTest=play
     localserver/battle/HeroBalanceTest=play
     localserver/bots/BotRosterTest=play
+    localserver/bots/TacticsTest=play
     localserver/battle/DamageCreditTest=play
     localserver/progress/FirstHourTest=play
     client/ui/text/TextFramesTest=play

@@ -43,7 +43,17 @@ constexpr double MINE_CLEARANCE = 25;
 constexpr double EDGE_CLEARANCE = 50;
 constexpr double MINE_DREAD = 10;
 
+/// The power that carries a shot this share of its range farther: the range grows with the square of the power.
+double carried(double power, double share) {
+    return power * std::sqrt(std::max(0.25, 1 + share));
+}
+
 }  // namespace
+
+double missPower(double power, double share) {
+    const double farther = carried(power, share);
+    return farther <= 1 ? farther : carried(power, -share);
+}
 
 Tactics::Tactics(Match& match, const Fighter& fighter)
     : _match(match), _fighter(fighter), _tank(match.tank(fighter)), _gunner(match.field(), fighter.id()) {}
@@ -119,7 +129,7 @@ battle::Shot Tactics::chooseShot() {
     }
     const WeaponRole role = roleOf(_match.config(), best.shot.weapon.id);
     if (role == WeaponRole::Attack || role == WeaponRole::Mine)
-        best.shot.aim = _fighter.seat.bot->hand ? erred(best) : shifted(best, spread * bellCurve());
+        best.shot.aim = _fighter.seat.bot->hand ? erred(best) : missed(best, spread * bellCurve());
     // Someone new to the game often fires before they have turned the barrel at all.
     const std::optional<Hand>& hand = _fighter.seat.bot->hand;
     if (hand && _match.phase.turn == 1 && _match.random().chance(hand->keepsFirstAim))
@@ -203,15 +213,24 @@ Tactics::Option Tactics::considerAttack(const battle::WeaponChoice& card, const 
     const Gunner::Solution solution = _gunner.attack(card, enemy.collider());
     Option option{{card, solution.aim}, solution.harm, enemy.x()};
     for (const double pixels : {-spread, spread})
-        option.worth += _gunner.assess(card, shifted(option, pixels * 0.8), enemy.x()).harm;
+        option.worth += _gunner.assess(card, missed(option, pixels * 0.8), enemy.x()).harm;
     option.worth /= 3;
     // Trial shots cannot help finding a vanished tank, so the shot goes back to where that was last seen.
     option.shot.aim = shifted(option, std::abs(seenX(target) - _tank.x()) - std::abs(enemy.x() - _tank.x()));
     return option;
 }
 
-/// The aim that falls about this much farther.
+/// The aim that falls about this much farther, as far as full power carries.
 battle::Aim Tactics::shifted(const Option& option, double pixels) const {
+    return shifted(option, pixels, [](double power, double share) { return std::min(1.0, carried(power, share)); });
+}
+
+/// The aim that misses by about this much beyond the mark, or short of it where it is negative.
+battle::Aim Tactics::missed(const Option& option, double pixels) const {
+    return shifted(option, pixels, missPower);
+}
+
+battle::Aim Tactics::shifted(const Option& option, double pixels, double (*power)(double, double)) const {
     battle::Aim aim = option.shot.aim;
     const double share = pixels / std::max(LEAST_RANGE, std::abs(option.markX - _tank.x()));
     const battle::WeaponElementPropBullet& bullet = _match.config().weapons().find(option.shot.weapon.id)->bullet;
@@ -219,8 +238,7 @@ battle::Aim Tactics::shifted(const Option& option, double pixels) const {
     if (ignoresPower) {
         aim.angle -= std::copysign(1.0, option.markX - _tank.x()) * share * STRAIGHT_SHOT_SPREAD_SHARE;
     } else {
-        // Beyond full power a shot carries no farther, however far it was meant to: it comes down short instead.
-        aim.power = std::min(1.0, aim.power * std::sqrt(std::max(0.25, 1 + share)));
+        aim.power = power(aim.power, share);
     }
     return aim;
 }

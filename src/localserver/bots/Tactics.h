@@ -7,6 +7,11 @@
 
 namespace brannoc::localserver {
 
+/// The power of a shot meant to miss by a share of its range beyond the mark, or short of it for a negative share.
+/// Beyond full power a shot carries no farther, however far it was meant to: it comes down as far short instead, so
+/// that a miss is never turned into a hit on a far mark.
+double missPower(double power, double share);
+
 class Tactics {
 public:
     Tactics(Match& match, const Fighter& fighter);
@@ -40,6 +45,8 @@ private:
     Option consider(const battle::WeaponChoice& card, const Fighter& target, double spread);
     Option considerAttack(const battle::WeaponChoice& card, const Fighter& target, double spread);
     battle::Aim shifted(const Option& option, double pixels) const;
+    battle::Aim missed(const Option& option, double pixels) const;
+    battle::Aim shifted(const Option& option, double pixels, double (*power)(double, double)) const;
     battle::Aim erred(const Option& option);
     double healthPerEnergy() const;
     double bellCurve();

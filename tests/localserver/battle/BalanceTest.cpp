@@ -42,22 +42,23 @@ TEST_F(Balance, APersonSitsOutTheMovingStateAndANewcomerLetsSomeTurnsRunOut) {
 }
 
 // A bot's misses fall beyond the mark as often as short of it, even where a shot that carried so far would need more
-// than full power: such a shot comes down short instead, so a far mark is never the easier one.
+// than full power: such a shot comes down short instead, so a far mark is never the easier one. Both marks stand by the
+// field's side, off which shots that carry beyond them bounce back.
 TEST_F(Balance, ANoviceHitsAFarMarkNoMoreOftenThanANearOne) {
-    const auto hitsAt = [&](double x) {
+    const auto hitsFrom = [&](double distance) {
         return play(30,
                     [&] {
-                        Seat bot = starter({.drives = false});
-                        bot.x = battle::LEFT_LIMIT_X + 40;
                         Seat target = starter({.drives = false, .shoots = false});
                         target.user = -1;
-                        target.x = x;
+                        target.x = battle::RIGHT_LIMIT_X - 20;
+                        Seat bot = starter({.drives = false});
+                        bot.x = *target.x - distance;
                         return BattlePlan{.arena = 1, .teams = {{bot}, {target}}, .timeLimit = 2 * MINUTE_MS};
                     })
             .hits;
     };
-    const double near = hitsAt(battle::LEFT_LIMIT_X + 650);
-    const double far = hitsAt(battle::RIGHT_LIMIT_X - 20);
+    const double near = hitsFrom(600);
+    const double far = hitsFrom(battle::PLAYGROUND_WIDTH - 60);
     RecordProperty("hits", concat(near, " near, ", far, " far"));
     EXPECT_LT(far, near);
 }
