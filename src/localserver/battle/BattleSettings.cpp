@@ -50,7 +50,9 @@ BattleSettings::BattleSettings(const Value& document, const Value& bots)
              .rangingGain = bots["aim"]["rangingGain"].asNumber(),
              .mostRangingShots = bots["aim"]["mostRangingShots"].asInt(),
              .noviceLeadSpread = bots["aim"]["noviceLeadSpread"].asNumber(),
-             .easesUntilSkill = bots["aim"]["easesUntilSkill"].asNumber()} {
+             .easesUntilSkill = bots["aim"]["easesUntilSkill"].asNumber(),
+             .elevations = bots["aim"]["elevations"].asNumbers(),
+             .elevationsUntilSkill = bots["aim"]["elevationsUntilSkill"].asNumber()} {
     for (const auto& [id, record] : document["modes"].members())
         modes.emplace(id, readMode(id, record));
 }

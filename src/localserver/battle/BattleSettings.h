@@ -40,6 +40,10 @@ struct BotAim {
     /// so with skill, until `easesUntilSkill`.
     double noviceLeadSpread = 0;
     double easesUntilSkill = 1;
+    /// In degrees: a bot below `elevationsUntilSkill` takes one of these for a battle, and prefers aims at it to
+    /// others that are as good.
+    std::vector<double> elevations;
+    double elevationsUntilSkill = 0;
 };
 
 struct BattleSettings {

@@ -14,8 +14,9 @@ namespace {
 using battle::Aim;
 using battle::FieldPoint;
 
-// The earlier of two equally good ones is taken: these look best, and do not hang in the air for long.
-constexpr std::array ELEVATIONS{42.0, 54.0, 28.0, 65.0, 14.0, 76.0};
+// After the first one, the earlier of two equally good ones is taken: these look best, and do not hang in the air for
+// long.
+constexpr std::array ELEVATIONS{Gunner::USUAL_ELEVATION, 54.0, 28.0, 65.0, 14.0, 76.0};
 constexpr int RANGING_SHOTS = 5;
 constexpr double ON_THE_MARK = 6;
 constexpr double LOST_SHOT_MISS = 400;
@@ -71,13 +72,15 @@ double Gunner::angleToward(double x, double degrees) {
 }
 
 Gunner::Solution Gunner::search(const battle::WeaponChoice& weapon, FieldPoint mark, Merit merit) {
-    std::optional<Solution> best;
+    Solution best = findRange(weapon, mark, angleToward(mark.x, _firstElevation), merit);
     for (const double degrees : ELEVATIONS) {
+        if (degrees == _firstElevation)
+            continue;
         const Solution found = findRange(weapon, mark, angleToward(mark.x, degrees), merit);
-        if (!best || merit(found) > merit(*best) + MERIT_WORTH_A_CHANGE)
+        if (merit(found) > merit(best) + MERIT_WORTH_A_CHANGE)
             best = found;
     }
-    return best.value();
+    return best;
 }
 
 /// Starts from the power that a plain shell would need, and corrects it by where each shot falls.

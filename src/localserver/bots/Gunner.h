@@ -14,7 +14,12 @@ public:
         double miss = 0;  // how far beyond the mark the shot came down
     };
 
-    Gunner(battle::HeadlessBattle& field, int playerId) : _field(field), _playerId(playerId) {}
+    /// The elevation, in degrees, that people seldom stray far from: the barrel starts at 45.
+    static constexpr double USUAL_ELEVATION = 42;
+
+    /// Of two equally good aims, one at `firstElevation` is taken.
+    Gunner(battle::HeadlessBattle& field, int playerId, double firstElevation = USUAL_ELEVATION)
+        : _field(field), _playerId(playerId), _firstElevation(firstElevation) {}
 
     /// The aim that does the most harm near a point, or else comes down nearest to it.
     Solution attack(const battle::WeaponChoice& weapon, battle::FieldPoint mark);
@@ -34,6 +39,7 @@ private:
 
     battle::HeadlessBattle& _field;
     int _playerId;
+    double _firstElevation;
 };
 
 }  // namespace brannoc::localserver

@@ -7,6 +7,7 @@
 #include "battle/controller/TerrainController.h"
 #include "battle/manager/MineManager.h"
 #include "localserver/bots/WeaponRole.h"
+#include "platform/core/MathUtil.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -43,6 +44,23 @@ constexpr double MINE_CLEARANCE = 25;
 constexpr double EDGE_CLEARANCE = 50;
 constexpr double MINE_DREAD = 10;
 
+/// A person aims near where the barrel starts. The bots that newcomers meet keep to an elevation of their own, so that
+/// their shots seldom fly the mirror of a newcomer's arc and meet it in the air.
+double firstElevation(Match& match, const Fighter& fighter) {
+    const BotStyle& style = fighter.seat.bot.value();
+    const BotAim& aim = match.settings().botAim;
+    return style.hand || style.skill >= aim.elevationsUntilSkill || aim.elevations.empty()
+               ? Gunner::USUAL_ELEVATION
+               : match.random().pick(aim.elevations);
+}
+
+/// A shot that comes down more steeply than one at the usual elevation lands nearer its mark for the same error in the
+/// air: the share of the spread that it misses by on the ground.
+double steepness(const battle::Aim& aim) {
+    const double usual = std::sin(MathUtil::degToRad(Gunner::USUAL_ELEVATION));
+    return usual / std::max(usual, std::abs(std::sin(aim.angle)));
+}
+
 /// The power that carries a shot this share of its range farther: the range grows with the square of the power.
 double carried(double power, double share) {
     return power * std::sqrt(std::max(0.25, 1 + share));
@@ -56,7 +74,10 @@ double missPower(double power, double share) {
 }
 
 Tactics::Tactics(Match& match, const Fighter& fighter)
-    : _match(match), _fighter(fighter), _tank(match.tank(fighter)), _gunner(match.field(), fighter.id()) {}
+    : _match(match),
+      _fighter(fighter),
+      _tank(match.tank(fighter)),
+      _gunner(match.field(), fighter.id(), firstElevation(match, fighter)) {}
 
 double Tactics::bySkill(double novice, double master) const {
     return std::lerp(novice, master, skill());
@@ -129,7 +150,8 @@ battle::Shot Tactics::chooseShot() {
     }
     const WeaponRole role = roleOf(_match.config(), best.shot.weapon.id);
     if (role == WeaponRole::Attack || role == WeaponRole::Mine)
-        best.shot.aim = _fighter.seat.bot->hand ? erred(best) : missed(best, spread * bellCurve());
+        best.shot.aim =
+            _fighter.seat.bot->hand ? erred(best) : missed(best, spread * steepness(best.shot.aim) * bellCurve());
     // Someone new to the game often fires before they have turned the barrel at all.
     const std::optional<Hand>& hand = _fighter.seat.bot->hand;
     if (hand && _match.phase.turn == 1 && _match.random().chance(hand->keepsFirstAim))
@@ -212,8 +234,9 @@ Tactics::Option Tactics::considerAttack(const battle::WeaponChoice& card, const 
     const battle::TankController& enemy = _match.tank(target);
     const Gunner::Solution solution = _gunner.attack(card, enemy.collider());
     Option option{{card, solution.aim}, solution.harm, enemy.x()};
-    for (const double pixels : {-spread, spread})
-        option.worth += _gunner.assess(card, missed(option, pixels * 0.8), enemy.x()).harm;
+    const double miss = spread * steepness(solution.aim) * 0.8;
+    for (const double pixels : {-miss, miss})
+        option.worth += _gunner.assess(card, missed(option, pixels), enemy.x()).harm;
     option.worth /= 3;
     // Trial shots cannot help finding a vanished tank, so the shot goes back to where that was last seen.
     option.shot.aim = shifted(option, std::abs(seenX(target) - _tank.x()) - std::abs(enemy.x() - _tank.x()));

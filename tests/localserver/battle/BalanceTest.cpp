@@ -28,6 +28,10 @@ TEST_F(Balance, ANewcomerWinsAboutHalfOfTheirFirstDuelsAndEachTakesMinutes) {
     // A bad start still leaves a battle to fight: few losses end with the bot ahead by half of its health or more.
     RecordProperty("oneSidedLosses", concat(first.oneSidedLosses() / duels));
     EXPECT_LT(first.oneSidedLosses() / duels, 0.15);
+    // A newcomer aims near where the barrel starts: a bot that flew the mirror of that arc would meet their shot in
+    // the air some turn in every duel.
+    RecordProperty("collisions", concat(first.collisions / duels));
+    EXPECT_LT(first.collisions / duels, 0.7);
 }
 
 // A person's client never ends the moving state, which runs out, and a newcomer lets some turns run out too.
