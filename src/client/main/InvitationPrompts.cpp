@@ -115,8 +115,9 @@ void InvitationPrompts::onFriendlyResult(const BattleInviteResult& result) {
     const std::string key = TextManager::hasString(result.messageId) ? result.messageId : "buddy_failed";
     std::string text;
     if (result.battleAccess) {
-        // A counted text: its form follows the minutes, written as on the locked battle button.
-        text = StringUtil::formatWesternCount(key, battleBlockMinutes(result.battleAccess->cooldownRemaining));
+        // A counted text: its form follows the minutes, in the language's digits.
+        const int minutes = battleBlockMinutes(result.battleAccess->cooldownRemaining);
+        text = StringUtil::formatCount(key, minutes, concat(minutes));
     } else {
         text = getString(key);
     }

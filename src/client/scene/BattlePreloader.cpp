@@ -85,8 +85,9 @@ std::string describeRejection(const RequestRejection& rejection, std::string_vie
         return key;
     if (key != SURRENDER_COOLDOWN)
         return getString(key);
-    // Written as the locked battle button writes it.
-    return StringUtil::formatWesternCount(key, battleBlockMinutes(rejection.battleAccess.cooldownRemaining));
+    // A counted text, in the language's digits.
+    const int minutes = battleBlockMinutes(rejection.battleAccess.cooldownRemaining);
+    return StringUtil::formatCount(key, minutes, concat(minutes));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(ScreenDigitsTest, EachLanguageGroupsThousandsAndMarksDecimalsItsOwnWay) {
 }
 
 // A Persian screen draws its numbers in Persian digits, but those that read the same in every language: badges, the
-// league's boards, progress ribbons, donations, chat times and the name changes left.
+// league's boards, experience ribbons and their levels, donations, chat times and the name changes left.
 TEST_F(ScreenDigitsTest, APersianScreenDrawsItsNumbersInPersianSaveThoseWrittenTheSameInEveryLanguage) {
     speak("fa");
     const std::int64_t sentAt = 1'700'000'000'000;
@@ -173,6 +173,13 @@ TEST_F(ScreenDigitsTest, APersianScreenDrawsItsNumbersInPersianSaveThoseWrittenT
              return ribbon;
          },
          "30/150", "30/150"},
+        {"level on the experience ribbon's badge",
+         [] {
+             const auto ribbon = make<XPIndicator>(220);
+             ribbon->updateLevelValue(12);
+             return ribbon;
+         },
+         "12", "12"},
         {"progress ribbon of the pass, in the language's digits",
          [] {
              const auto ribbon = make<XPIndicator>(260);
