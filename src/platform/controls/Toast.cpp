@@ -68,7 +68,8 @@ void Toast::commit() {
 
 void Toast::onFrame(double seconds) {
     _age += seconds;
-    const double left = _seconds + FADE_SECONDS - _age;
+    // It fades in before its time and out after it, so that it stands at full strength for the whole of it.
+    const double left = _seconds + 2 * FADE_SECONDS - _age;
     setAlpha(std::min(_age, left) / FADE_SECONDS);
     if (left <= 0)
         close();

@@ -7,7 +7,8 @@
 
 namespace brannoc {
 
-/// Raises CLOSE when it goes. It lets touches through unless it has actions.
+/// Raises CLOSE when it goes. It lets touches through unless it has actions. It shows at full strength for its seconds,
+/// with a short fade on either side.
 class Toast : public LayoutGroup {
 public:
     static constexpr double DEFAULT_SECONDS = 4;

@@ -155,6 +155,25 @@ TEST_F(PopUpLayer, ToastsTakeTurnsThroughASceneChange) {
     EXPECT_EQ(service<Toasts>().current(), nullptr);
 }
 
+// A short notice over a modal pane, such as the one that a claimed reward brings: it is at full strength from the end
+// of its fade in to the end of its time, and above the pane and its dim, which lie under the stage's overlay.
+TEST_F(PopUpLayer, AToastOverAPaneStandsAboveItAtFullStrengthForAllOfItsTime) {
+    const Ref<Quad> pane = popUps().add(make<Quad>(600, 400), {.modal = true, .centered = true});
+    const Weak<Toast> toast = Toast::show("Reward claimed", 0.7);
+    advance(150);
+    for (int shown = 150; shown <= 750; shown += 50) {
+        EXPECT_EQ(toast->alpha(), 1) << shown << " ms";
+        advance(50);
+    }
+    bool inOverlay = false;
+    for (const DisplayObject* above = toast->parent(); above; above = above->parent())
+        inOverlay = inOverlay || above == &stage().overlay();
+    EXPECT_TRUE(inOverlay);
+    EXPECT_EQ(pane->parent(), &stage());
+    advance(200);
+    EXPECT_FALSE(toast);
+}
+
 TEST_F(PopUpLayer, AToastStandsClearOfAnOpenAlertAndEndsWhereNoBandHasRoom) {
     service<StyleRegistry>().defineDefault<Alert>([](Alert& alert) { alert.setMaxWidth(600); });
     const auto clear = [](const DisplayObject& toast, const DisplayObject& alert) {
