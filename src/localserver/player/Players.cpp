@@ -8,6 +8,7 @@
 #include "platform/core/Json.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/WildCards.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -5,8 +5,10 @@
 #include "battle/model/Loadout.h"
 #include "localserver/Feature.h"
 #include "localserver/player/Player.h"
-#include "protocol/WildCards.h"
 
+namespace brannoc {
+struct WildCardState;
+}
 namespace brannoc::battle {
 struct CardDefinition;
 }
