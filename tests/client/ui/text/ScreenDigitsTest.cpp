@@ -14,6 +14,7 @@
 #include "client/ui/menu/clan/ClanDonationProgressCard.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/component/XPIndicator.h"
+#include "client/ui/menu/reward/RewardCardReveal.h"
 #include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
 #include "client/ui/menu/screen/challenge/ChallengeLeaderboardEntry.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
@@ -149,7 +150,8 @@ TEST_F(ScreenDigitsTest, EachLanguageGroupsThousandsAndMarksDecimalsItsOwnWay) {
 }
 
 // A Persian screen draws its numbers in Persian digits, but those that read the same in every language: badges, the
-// league's boards, experience ribbons and their levels, donations, chat times and the name changes left.
+// league's boards, experience ribbons and their levels, donations, chat times, the name changes left and a reward
+// card's large count.
 TEST_F(ScreenDigitsTest, APersianScreenDrawsItsNumbersInPersianSaveThoseWrittenTheSameInEveryLanguage) {
     speak("fa");
     const std::int64_t sentAt = 1'700'000'000'000;
@@ -207,6 +209,13 @@ TEST_F(ScreenDigitsTest, APersianScreenDrawsItsNumbersInPersianSaveThoseWrittenT
              return make<ProfileCard>();
          },
          "تغییر نام رایگان: 2", "تغییر نام رایگان: 2"},
+        {"large count of a reward card",
+         [] {
+             const auto card = make<RewardCardReveal>(RewardCard::of("coin", 1250));
+             card->revealImmediately();
+             return card;
+         },
+         "x1250", "x1250"},
         // A name alone reads as its owner wrote it, even in Persian letters or in digits only.
         {"name on the challenge's board",
          [] { return make<ChallengeLeaderboardEntry>(ChallengeStanding{.rank = 4, .username = "12345"}, 900, false); },

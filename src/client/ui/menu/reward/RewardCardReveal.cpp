@@ -159,7 +159,7 @@ void RewardCardReveal::showFace() {
     }
     addLine(*_face, NAME_AREA, name, format);
     if (_card.count) {
-        const auto large = TextBoxFormat::title(COUNT_SIZE).singleLine().leftToRight();
+        const auto large = TextBoxFormat::title(COUNT_SIZE).singleLine().leftToRight().digitsAsWritten();
         _face->addChild(make<TextBox>(concat("x", *_card.count), large))->setPosition(COUNT_POSITION);
     }
 }
