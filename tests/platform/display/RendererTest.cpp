@@ -355,6 +355,62 @@ Bitmap opaqueNoise(int side) {
     return bitmap;
 }
 
+/// A page drawn at its own scale on whole pixels is read texel for texel, which a software renderer does several times
+/// faster than it filters, with the same pixels; half a pixel off or at any other scale it is filtered as before, also
+/// in the frame after one that read it texel for texel.
+TEST_F(RendererTest, APageOnWholePixelsAtItsOwnScaleIsReadTexelForTexel) {
+    constexpr int SIDE = 32;
+    const Bitmap page = opaqueNoise(SIDE);
+    const auto image = show(make<Image>(Texture::fromBitmap(page, 2)));
+    const auto texel = [&](int x, int y, int channel) {
+        return static_cast<double>(
+            page.pixels[(std::clamp(y, 0, SIDE - 1) * SIDE + std::clamp(x, 0, SIDE - 1)) * 4 + channel]);
+    };
+    // Where the image lies in pixels, and what the pixel at each column and row inside it shows of the page.
+    using Shows = std::function<double(int x, int y, int channel)>;
+    const std::tuple<const char*, Point, double, bool, Shows> cases[] = {
+        {"on whole pixels", {10, 10}, 1, true, texel},
+        {"half a pixel across",
+         {10.25, 10},
+         1,
+         false,
+         [&](int x, int y, int c) { return (texel(x, y, c) + texel(x + 1, y, c)) / 2; }},
+        {"on whole pixels again", {20, 5}, 1, true, texel},
+        {"twice its size",
+         {10, 10},
+         2,
+         false,
+         [&](int x, int y, int c) {
+             const auto along = [](int at) { return std::pair{(at - 1) / 2, at % 2 == 0 ? 0.75 : 0.25}; };
+             const auto [left, across] = along(x);
+             const auto [top, down] = along(y);
+             const double upper = texel(left, top, c) * (1 - across) + texel(left + 1, top, c) * across;
+             const double lower = texel(left, top + 1, c) * (1 - across) + texel(left + 1, top + 1, c) * across;
+             return upper * (1 - down) + lower * down;
+         }},
+    };
+    for (const auto& [name, at, scale, texelForPixel, shows] : cases) {
+        SCOPED_TRACE(name);
+        image->setPosition(at);
+        image->setScale(scale);
+        const Bitmap picture = camera->capture();
+        EXPECT_EQ(camera->stats().texelForPixelCalls, texelForPixel ? 1 : 0);
+        const int left = static_cast<int>(std::ceil(at.x * 2)), top = static_cast<int>(std::ceil(at.y * 2));
+        int worst = 0;
+        // Inside the edges, which blend with the background.
+        for (int y = 2; y < SIDE * scale - 2; ++y) {
+            for (int x = 2; x < SIDE * scale - 2; ++x) {
+                const Color seen = picture.colorAt(left + x, top + y);
+                const int shown[] = {redOf(seen), greenOf(seen), blueOf(seen)};
+                for (int channel = 0; channel < 3; ++channel)
+                    worst = std::max(
+                        worst, static_cast<int>(std::ceil(std::abs(shown[channel] - shows(x, y, channel)) - 0.5)));
+            }
+        }
+        EXPECT_LE(worst, 1);
+    }
+}
+
 /// A renderer builds each program when a frame first needs it, and the rest in frames with time to spare, one at a
 /// time: what it draws then is what a renderer that had built them all before draws, and once they are built no frame
 /// builds another.

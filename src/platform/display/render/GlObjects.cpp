@@ -180,7 +180,7 @@ void GlTexture::swap(GlTexture& other) noexcept {
     std::swap(_isTarget, other._isTarget);
     std::swap(_hasMipmaps, other._hasMipmaps);
     std::swap(_mipmapLevels, other._mipmapLevels);
-    std::swap(_usesMipmaps, other._usesMipmaps);
+    std::swap(_sampling, other._sampling);
     std::swap(_blueFirst, other._blueFirst);
     std::swap(_coverage, other._coverage);
 }
@@ -193,19 +193,25 @@ void GlTexture::dropMipmaps() {
     }
 }
 
-void GlTexture::bind(int unit, bool mipmapped) {
+void GlTexture::bind(int unit, Sampling sampling) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _id);
-    if (mipmapped && !_hasMipmaps) {
+    if (sampling == Sampling::Mipmapped && !_hasMipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
         glGenerateMipmap(GL_TEXTURE_2D);
         _hasMipmaps = true;
         _mipmapLevels = true;
     }
-    if (mipmapped != _usesMipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        _usesMipmaps = mipmapped;
-    }
+    if (sampling == _sampling)
+        return;
+    const bool nearest = sampling == Sampling::Nearest;
+    const GLint minified = sampling == Sampling::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST
+                           : nearest                       ? GL_NEAREST
+                                                           : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified);
+    if (nearest || _sampling == Sampling::Nearest)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    _sampling = sampling;
 }
 
 }  // namespace brannoc

@@ -22,6 +22,17 @@ private:
     unsigned _id;
 };
 
+/// How a draw reads a texture's texels.
+enum class Sampling {
+    /// Mixed from the four nearest texels.
+    Filtered,
+    /// Mixed so from mipmaps, which are made when first asked for.
+    Mipmapped,
+    /// The texel that each pixel lies on alone. Where each pixel lies on one texel's centre, filtering gives the same
+    /// and costs a software renderer several times as much.
+    Nearest,
+};
+
 /// A texture that can also be drawn into.
 class GlTexture {
 public:
@@ -48,8 +59,7 @@ public:
     bool isBlueFirst() const { return _blueFirst; }
     /// One channel of coverage, which is never blue-first.
     bool isCoverage() const { return _coverage; }
-    /// Mipmaps are made when first asked for.
-    void bind(int unit, bool mipmapped = false);
+    void bind(int unit, Sampling sampling = Sampling::Filtered);
 
 private:
     /// Forgets the bound texture's mipmaps before it is given a new picture, and allows it none until they are made
@@ -65,7 +75,7 @@ private:
     bool _hasMipmaps = false;
     /// Whether it may have levels below the first.
     bool _mipmapLevels = false;
-    bool _usesMipmaps = false;
+    Sampling _sampling = Sampling::Filtered;
     bool _blueFirst = false;
     bool _coverage = false;
 };

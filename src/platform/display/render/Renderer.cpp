@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -91,6 +92,32 @@ unsigned variantOf(const DrawCall& call, bool blueFirst) {
 bool readsBlueFirst(const DrawCall& call) {
     const DrawState& state = call.state;
     return state.opaque && !call.tinted && !call.minified && !state.colorMatrix;
+}
+
+/// Whether each triangle of the call lies on its page's texels moved by whole pixels, so that every pixel it covers
+/// lies on the centre of one texel, which filtering would take alone. Reads at the page's own scale off the whole
+/// pixels, or at any other scale or turn, are filtered.
+bool readsTexelForPixel(const DrawList& list, std::size_t firstIndex, const DrawCall& call, const GlTexture& page) {
+    // Well below the step at which a filter weighs a neighbouring texel in at all.
+    constexpr double TOLERANCE = 1.0 / 1024;
+    if (call.minified || call.indexCount == 0)
+        return false;
+    const double width = page.width();
+    const double height = page.height();
+    double shiftX = 0;
+    double shiftY = 0;
+    for (std::size_t i = 0; i < call.indexCount; ++i) {
+        const DrawVertex& vertex = list.vertices[list.indices[firstIndex + i]];
+        const double x = vertex.x - vertex.u * width;
+        const double y = vertex.y - vertex.v * height;
+        if (i % 3 == 0) {
+            shiftX = std::round(x);
+            shiftY = std::round(y);
+        }
+        if (!(std::abs(x - shiftX) <= TOLERANCE && std::abs(y - shiftY) <= TOLERANCE))
+            return false;
+    }
+    return true;
 }
 
 std::string definesOf(unsigned variant) {
@@ -229,7 +256,7 @@ struct Renderer::Gpu {
             mipmapsMade = true;
             GlTexture sample;
             sample.upload(Bitmap(MIPMAPPED_SAMPLE, MIPMAPPED_SAMPLE), false);
-            sample.bind(0, true);
+            sample.bind(0, Sampling::Mipmapped);
             return true;
         }
         return false;
@@ -604,8 +631,13 @@ void Renderer::play(const DrawList& list, const Target& target) {
         glUniform4fv(program.view, 1, view);
         if (state.colorMatrix)
             glUniform4fv(program.recolor, 3, state.colorMatrix->cells.data());
-        if (texture)
-            texture->bind(0, call.minified);
+        if (texture) {
+            const bool texelForPixel = readsTexelForPixel(list, firstIndex, call, *texture);
+            _stats.texelForPixelCalls += texelForPixel ? 1 : 0;
+            texture->bind(0, call.minified   ? Sampling::Mipmapped
+                             : texelForPixel ? Sampling::Nearest
+                                             : Sampling::Filtered);
+        }
         setBlending(state);
         const Rect clip = state.clip.intersection(area);
         glScissor(static_cast<int>(clip.x - area.x),

@@ -41,6 +41,8 @@ struct RenderStats {
     int pagesUploaded = 0;
     /// Calls that read a page held blue-first, the software renderer's fast path.
     int blueFirstCalls = 0;
+    /// Calls that read their page texel for pixel, each pixel the texel that it lies on, with no filtering.
+    int texelForPixelCalls = 0;
     /// Pages turned to blue-first or back from the pixels that they already held.
     int pagesTurned = 0;
     /// Loaded pages let go of on the GPU because the scene no longer reads them, or only a layer already drawn does.
