@@ -8,21 +8,20 @@
 namespace brannoc {
 namespace {
 
+Bitmap loadPage(const std::string& path) {
+    if (auto bitmap = Bitmap::decode(tryReadFile(path).value_or(""), StoredAlpha::Premultiplied))
+        return std::move(*bitmap);
+    reportMissingContent("texture page", path);
+    return {1, 1};
+}
+
 std::shared_ptr<TexturePage> makePage(const Value& page, const std::string& folder) {
     const std::string plain = joinPath(folder, page["file"].asText());
     if (!fileExists(plain))
         throw FileError("its page " + plain + " is missing");
     const std::string dense = page.has("file2x") ? joinPath(folder, page["file2x"].asText()) : plain;
-    const auto read = [plain, dense](bool isDense) {
-        return Bitmap::decode(tryReadFile(isDense ? dense : plain).value_or(""), StoredAlpha::Premultiplied);
-    };
-    const auto load = [read, plain, dense](bool isDense) {
-        if (std::optional<Bitmap> bitmap = read(isDense))
-            return std::move(*bitmap);
-        reportMissingContent("texture page", isDense ? dense : plain);
-        return Bitmap(1, 1);
-    };
-    return std::make_shared<TexturePage>(TexturePage::Loader(load), TexturePage::Reader(read));
+    return std::make_shared<TexturePage>(
+        TexturePage::Loader([plain, dense](bool isDense) { return loadPage(isDense ? dense : plain); }));
 }
 
 /// Corners as x, y, x, y... of a convex polygon within the region; none for the whole rectangle.

@@ -13,7 +13,7 @@ std::atomic<std::size_t> pageCount = 0;
 
 }  // namespace
 
-TexturePage::TexturePage(Source source, Reader reader) : _source(std::move(source)), _reader(std::move(reader)) {
+TexturePage::TexturePage(Source source) : _source(std::move(source)) {
     ++pageCount;
 }
 
@@ -39,20 +39,6 @@ void TexturePage::write(int x, int y, const Bitmap& patch) {
     ++_revision;
     _rowRevisions.resize(static_cast<std::size_t>(page.height));
     std::fill_n(_rowRevisions.begin() + y, patch.height, _revision);
-}
-
-void TexturePage::readAhead(bool dense) const {
-    if (!_reader || _ahead.valid())
-        return;
-    _aheadDense = dense;
-    _ahead = std::async(std::launch::async, [reader = _reader, dense] { return reader(dense); });
-}
-
-std::optional<Bitmap> TexturePage::takeReadAhead(bool dense) const {
-    if (!_ahead.valid())
-        return std::nullopt;
-    std::optional<Bitmap> read = _ahead.get();
-    return _aheadDense == dense ? std::move(read) : std::nullopt;
 }
 
 Layer& TexturePage::editLayer() {

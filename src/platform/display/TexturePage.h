@@ -4,8 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -19,11 +17,8 @@ public:
     /// Reads the page when it is first drawn; `dense` asks for the raster made for dense screens.
     using Loader = std::function<Bitmap(bool dense)>;
     using Source = std::variant<Bitmap, Loader, Layer>;
-    /// Reads a loaded page's pixels on any thread, as its loader would: nothing if they cannot be read, which the
-    /// loader then says, on the loop.
-    using Reader = std::function<std::optional<Bitmap>(bool dense)>;
 
-    explicit TexturePage(Source source, Reader reader = {});
+    explicit TexturePage(Source source);
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
     ~TexturePage();
@@ -38,12 +33,6 @@ public:
     Layer& editLayer();
 
     const Source& source() const { return _source; }
-
-    /// Starts reading a page that has a reader on a thread of its own, so that several are read side by side and its
-    /// first drawing finds it read. Does nothing if it is being read already.
-    void readAhead(bool dense) const;
-    /// What `readAhead` read for that density, taken once, when it has ended; nothing if it read none or failed.
-    std::optional<Bitmap> takeReadAhead(bool dense) const;
     /// Grows with every change.
     std::uint32_t revision() const { return _revision; }
 
@@ -57,10 +46,6 @@ public:
 
 private:
     Source _source;
-    Reader _reader;
-    /// Not a change to the page: its pixels on their way.
-    mutable std::future<std::optional<Bitmap>> _ahead;
-    mutable bool _aheadDense = false;
     std::uint32_t _revision = 1;
     /// The revision that last wrote each row, once a row is written.
     std::vector<std::uint32_t> _rowRevisions;

@@ -8,12 +8,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <mutex>
 #include <numbers>
-#include <optional>
-#include <thread>
 #include <tuple>
-#include <vector>
 
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"
@@ -457,58 +453,6 @@ struct LoadedPage {
     std::shared_ptr<TexturePage> page;
     Texture texture;
 };
-
-/// Pages that can be read on any thread are read side by side, off the loop, when a frame first draws them, and draw as
-/// those read on the loop; one whose reading fails is loaded as it would have been, by its loader, which says so.
-TEST_F(RendererTest, PagesReadAheadOffTheLoopDrawAsThoseLoadedOnIt) {
-    const Bitmap noise = opaqueNoise(20);
-    LoadedPage plain(noise);
-    show(make<Image>(plain.texture), 0, 0);
-    const Bitmap expected = camera->capture();
-    stage().disposeChildren();
-
-    struct Read {
-        std::thread::id thread;
-        bool dense = false;
-    };
-    std::mutex guard;
-    std::vector<Read> reads;
-    int loads = 0;
-    const auto pageOf = [&](bool readable) {
-        auto page = std::make_shared<TexturePage>(
-            TexturePage::Loader([&, noise](bool) {
-                ++loads;
-                return noise;
-            }),
-            TexturePage::Reader([&, noise, readable](bool dense) -> std::optional<Bitmap> {
-                const std::lock_guard lock(guard);
-                reads.push_back({std::this_thread::get_id(), dense});
-                return readable ? std::optional(noise) : std::nullopt;
-            }));
-        return Texture({.page = page, .width = 10, .height = 10, .opaque = true});
-    };
-    show(make<Image>(pageOf(true)), 0, 0);
-    show(make<Image>(pageOf(true)), 30, 0);
-    show(make<Image>(pageOf(false)), 60, 0);
-    const Bitmap picture = camera->capture();
-
-    ASSERT_EQ(reads.size(), 3U);
-    for (const Read& read : reads) {
-        EXPECT_NE(read.thread, std::this_thread::get_id());
-        EXPECT_TRUE(read.dense);
-    }
-    EXPECT_EQ(loads, 1);
-    for (const int x : {0, 30, 60}) {
-        for (int y = 0; y < 20; ++y) {
-            for (int column = 0; column < 20; ++column) {
-                EXPECT_EQ(picture.colorAt(2 * x + column, y), expected.colorAt(column, y)) << x << "," << y;
-            }
-        }
-    }
-    camera->capture();
-    EXPECT_EQ(reads.size(), 3U);
-    EXPECT_EQ(loads, 1);
-}
 
 /// The largest difference of any channel in the top left `side` pixels from `exact`, which gives what a channel of the
 /// page's texel shows as over the background's.

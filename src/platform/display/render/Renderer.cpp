@@ -475,10 +475,6 @@ void Renderer::judge(const DrawList& list, bool direct) {
             gpuPage.readInFrame = _gpu->frame;
             gpuPage.onlyFastReads = true;
             _gpu->read.push_back(&gpuPage);
-            // Those that the frame loads are read from their files side by side, each on a thread of its own, while
-            // the frame goes on: a new scene's first frame reads several.
-            if (std::holds_alternative<TexturePage::Loader>(page->source()) && isOutOfDate(*page, gpuPage))
-                page->readAhead(_dense);
             // A layer's content is read only when the layer is drawn again.
             const auto* layer = std::get_if<Layer>(&page->source());
             if (layer && gpuPage.revision != page->revision())
@@ -505,19 +501,16 @@ void Renderer::prepare(const DrawList& list) {
         // A layer drawn again only to turn it reads pages that this frame did not judge, and a new scene may have let
         // go of them since: they are loaded again as they are.
         GpuPage& gpuPage = gpuPageOf(page);
+        // Once dense, a page stays so: resizing the window to and fro should not keep reading files.
+        const bool wantsDenser =
+            _dense && !gpuPage.dense && std::holds_alternative<TexturePage::Loader>(page->source());
         // A layer is turned by drawing it again.
         const bool isLayer = std::holds_alternative<Layer>(page->source());
-        if (isOutOfDate(*page, gpuPage) || (isLayer && gpuPage.needsTurning()))
+        if (gpuPage.revision != page->revision() || wantsDenser || (isLayer && gpuPage.needsTurning()))
             update(*page, gpuPage);
         else if (gpuPage.needsTurning())
             turn(*page, gpuPage);
     }
-}
-
-bool Renderer::isOutOfDate(const TexturePage& page, const GpuPage& gpuPage) const {
-    // Once dense, a page stays so: resizing the window to and fro should not keep reading files.
-    const bool wantsDenser = _dense && !gpuPage.dense && std::holds_alternative<TexturePage::Loader>(page.source());
-    return gpuPage.revision != page.revision() || wantsDenser;
 }
 
 void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
@@ -535,8 +528,7 @@ void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
     ++_stats.pagesUploaded;
     if (const auto* load = std::get_if<TexturePage::Loader>(&page.source())) {
         gpuPage.keptForLayers |= gpuPage.letGoInFrame > 0 && _gpu->frame - gpuPage.letGoInFrame < STEADY_FRAMES;
-        std::optional<Bitmap> read = page.takeReadAhead(_dense);
-        return gpuPage.texture.upload(read ? std::move(*read) : (*load)(_dense), gpuPage.blueFirst);
+        return gpuPage.texture.upload((*load)(_dense), gpuPage.blueFirst);
     }
     const auto& bitmap = std::get<Bitmap>(page.source());
     const TexturePage::Rows written = page.rowsWrittenSince(held);

@@ -12,7 +12,6 @@
 namespace brannoc {
 
 class GlTexture;
-class TexturePage;
 /// Everything needed to draw the screen once. Equal frames look the same.
 struct Frame {
     int width = 0;
@@ -88,7 +87,6 @@ private:
     GpuPage& gpuPageOf(const std::shared_ptr<TexturePage>& page);
     /// Brings every page that the list shows up to date, so that no target is left half way.
     void prepare(const DrawList& list);
-    bool isOutOfDate(const TexturePage& page, const GpuPage& gpuPage) const;
     void update(const TexturePage& page, GpuPage& gpuPage);
     /// Holds the page the other way round.
     void turn(const TexturePage& page, GpuPage& gpuPage);
