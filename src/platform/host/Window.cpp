@@ -226,8 +226,10 @@ void Window::run(const std::function<void()>& onceShown, const std::function<voi
 
 void Window::waitUntil(double dueMs) {
     // Meanwhile what the network brings is handled as it comes: a server's answer need not wait for a frame, and the
-    // request that follows it leaves at once.
+    // request that follows it leaves at once. First what came while the frame was drawn, which may have taken it all.
     Runtime& runtime = Runtime::current();
+    if (!runtime.exitRequested())
+        runtime.loop().turnBetweenFrames();
     for (double rest = dueMs - runtime.clock().uptimeMs(); rest >= 1 && !runtime.exitRequested();
          rest = dueMs - runtime.clock().uptimeMs()) {
         SDL_Delay(static_cast<Uint32>(std::min(rest, BETWEEN_TURNS_MS)));

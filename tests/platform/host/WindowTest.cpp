@@ -49,7 +49,7 @@ TEST(WindowTest, RunsWhatCanWaitOnceTheFirstFrameIsShown) {
         std::vector<int> ranAtTurns;
         bool showedContent = false;
         Owner owner;
-        owner.listen(loop(), LOOP_TURN, [&] {
+        owner.listen(loop(), ENTER_FRAME, [&](double) {
             test.clock().advance(TICK_MS);
             test.runtime().setActive(active);
             if (++turns == CONTENT_TURN)
