@@ -75,6 +75,7 @@ void BattleSession::initialize() {
     input().disableAll();
     world().showAimUI(false);
     console().hand().keepDescriptionsClearOf([this] { return world().aimingSight(); });
+    world().readout().keepBelow([this] { return indicator().shownBottom(); });
     snapshots().applyStartData();
     weapons().showEnergy(false);
     driving().refreshFuelGauge();

@@ -46,6 +46,7 @@ public:
     BattleView& view() const { return *_view; }
     BattlePresenter& presenter() { return _presenter; }
     DebugDrawer& debugDrawer() { return _debugDrawer; }
+    ShotReadout& readout() { return _readout; }
     /// Null in a replay.
     BulletTracer* tracer() const { return _presenter.tracer(); }
     /// Null for an unknown player.

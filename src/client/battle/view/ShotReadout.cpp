@@ -109,14 +109,20 @@ Weak<TextBox> ShotReadout::say(const std::string& text, Point at, Color color) {
     word->setShadow(WORD_OUTLINE);
     word->setTouchable(false);
     word->alignPivot();
-    const Rect sight = sightIn(_layer);
-    word->setPosition(keepOnScreen(at.x, word->width() / 2 + WORD_MARGIN, sight),
-                      std::max(at.y - WORD_LIFT, sight.y + WORD_MARGIN + word->height()));
+    // Above the shot, unless that would take it over the top of the field while it rises.
+    word->setPosition(keepOnScreen(at.x, word->width() / 2 + WORD_MARGIN, sightIn(_layer)),
+                      std::max(at.y - WORD_LIFT, wordsTop() + WORD_MARGIN + word->height() / 2 + WORD_RISE));
     word->setScale(0.5);
     tween(*word, WORD_POP_SECONDS).scaleTo(1).ease(Ease::OutBack);
     tween(*word, WORD_SECONDS).yTo(word->y() - WORD_RISE).ease(Ease::Out);
     tween(*word, WORD_FADE_SECONDS).delay(WORD_SECONDS).fadeTo(0).thenDispose();
     return word.get();
+}
+
+double ShotReadout::wordsTop() const {
+    const double top = sightIn(_layer).y;
+    const std::optional<double> hudBottom = _hudBottom ? _hudBottom() : std::nullopt;
+    return hudBottom ? std::max(top, _layer.globalToLocal({0, *hudBottom}).y) : top;
 }
 
 }  // namespace brannoc

@@ -4,6 +4,9 @@
 /// flew past it, and a word where two shots met in the air and put each other out, or where a shield swallowed it or
 /// the side of the field took it out of play just short of a tank.
 
+#include <functional>
+#include <optional>
+
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
 
@@ -38,6 +41,10 @@ public:
     /// The marks and words go into `layer`, which shares the field's units.
     explicit ShotReadout(Sprite& layer) : _layer(layer) {}
 
+    /// The stage's y under what the screen shows at its top over the field, none while it shows nothing there: a word
+    /// of a shot high in the air stands below it for all of its life, where both can be read.
+    void keepBelow(std::function<std::optional<double>()> hudBottom) { _hudBottom = std::move(hudBottom); }
+
     /// The mark stays until the next shot; the word goes by itself.
     void showMiss(Point landed, Miss miss);
     /// A shot that was on its way to a tank: it leaves no mark of a landing, which would read as a hit or a miss.
@@ -49,7 +56,11 @@ public:
 private:
     Weak<TextBox> say(const std::string& text, Point at, Color color);
 
+    /// The layer's y that a word's top stays below.
+    double wordsTop() const;
+
     Sprite& _layer;
+    std::function<std::optional<double>()> _hudBottom;
     Weak<Image> _mark;
     Weak<TextBox> _collisionWord;
     Point _lastCollision;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "client/battle/view/BattleStage.h"
+#include "client/battle/view/hud/StateIndicator.h"
+#include "client/stage/Canvas.h"
 
 namespace brannoc {
 namespace {
@@ -58,6 +61,48 @@ TEST_F(ShotWordsTest, CollisionsSideBySideAreToldOfOnce) {
     advance(ShotReadout::WORD_SECONDS * 1000 + 1000);
     readout.showCollision({660, 310});
     EXPECT_EQ(words(), 1);
+}
+
+// Shots that meet high in the air are told of below the dial at the top of the screen, and below the time limit's rule
+// while that shows, for the whole of the word's rise: over them neither could be read. One that meets lower is told of
+// just above where it met.
+TEST_F(ShotWordsTest, AWordStandsClearOfTheDialAbove) {
+    struct Case {
+        int screenWidth, screenHeight;
+        double meetingY;
+        std::optional<int> hardLimitSeconds;
+    };
+    for (const Case& c : {
+             Case{1600, 720, 90, 54},
+             Case{1600, 720, 40, std::nullopt},
+             Case{1024, 768, 60, 54},
+             Case{1600, 720, 420, 54},
+         }) {
+        stage().setScreenSize(c.screenWidth, c.screenHeight);
+        const Ref<StateIndicator> dial = stage().addChild(make<StateIndicator>());
+        dial->setPosition(DESIGN_CENTER.x, visibleCanvas().y + 30);
+        dial->showState(battle::BattleState::Scoring);
+        dial->showHardLimit(c.hardLimitSeconds);
+        ShotReadout readout(stage());
+        readout.keepBelow([&dial] { return dial->shownBottom(); });
+        readout.showCollision({DESIGN_CENTER.x, c.meetingY});
+
+        const auto* word = find("shot_readout");
+        ASSERT_TRUE(word);
+        const double dialBottom = *dial->shownBottom();
+        const double startBottom = word->stageBounds().bottom();
+        for (int step = 0; step < 4; ++step) {
+            EXPECT_GE(word->stageBounds().y, dialBottom)
+                << c.screenWidth << "x" << c.screenHeight << ", met at " << c.meetingY << ", " << step * 500 << " ms";
+            advance(500);
+        }
+        if (c.meetingY > 300) {
+            EXPECT_LT(startBottom, c.meetingY);
+        }
+        advance(ShotReadout::WORD_SECONDS * 1000 + 1000);
+        ASSERT_FALSE(find("shot_readout"));
+        dial->removeFromParent();
+    }
 }
 
 }  // namespace

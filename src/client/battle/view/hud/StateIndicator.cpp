@@ -152,4 +152,15 @@ void StateIndicator::showHardLimit(std::optional<int> seconds) {
     }
 }
 
+std::optional<double> StateIndicator::shownBottom() const {
+    if (!isOnStage() || !isVisible() || alpha() <= 0)
+        return std::nullopt;
+    double bottom = _dial->stageBounds().bottom();
+    for (const DisplayObject* part : std::initializer_list<const DisplayObject*>{_hardLimitRule, _secondsBox}) {
+        if (part->isVisible())
+            bottom = std::max(bottom, part->stageBounds().bottom());
+    }
+    return bottom;
+}
+
 }  // namespace brannoc

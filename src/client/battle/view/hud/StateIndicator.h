@@ -25,6 +25,9 @@ public:
     /// state's end fires what the player has picked.
     void showSecondsLeft(std::optional<int> seconds, bool endsInShot = false);
     void showHardLimit(std::optional<int> seconds);
+    /// The stage's y under the lowest of what it shows, the time limit's rule while that shows; none while it is
+    /// hidden or off the stage.
+    std::optional<double> shownBottom() const;
 
     static constexpr int URGENT_SECONDS = 5;
 
