@@ -124,10 +124,12 @@ const Rows SCREENS[] = {
      {{"missions_claim_btn", "mission_row"}}},
     // The settings' grids, the pairs of buttons and the toggles among them; a lone button in the last row stands in
     // the first column, below the one that starts the row above (its icon, as far from the button's end as the
-    // other's, tells the column).
+    // other's, tells the column). The profile card's half with the player's name comes before the server's.
     {"TheSettings",
      "player tutorial=done level=6\nwait scene SCENE_MENU\ntap settings_btn\nwait @support\nwait 1s",
-     {{"sound", "music"},
+     {{"edit_name_btn", "server_target_line"},
+      {"copy_tag_btn", "server_target_line"},
+      {"sound", "music"},
       {"@bind_email", "@recover_by_email"},
       {"@set_password", "@recover_by_password"},
       {"@language", "@battle_replays"},

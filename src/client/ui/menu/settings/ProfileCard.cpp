@@ -5,6 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/settings/SettingsParts.h"
 #include "client/ui/text/TextBox.h"
@@ -35,6 +36,11 @@ constexpr double RIGHT_X = CONTENT_WIDTH - COLUMN_WIDTH + MARGIN;
 constexpr double RIGHT_WIDTH = COLUMN_WIDTH - 2 * MARGIN;
 constexpr Color MUTED = 0xBBD6E6;
 
+/// The card's halves swap in a right-to-left language: the player's half stands where the reading starts.
+Rect onCard(const Rect& area) {
+    return readingArea(area, CONTENT_WIDTH);
+}
+
 /// Its numbers are in ASCII digits in every language.
 std::string describeNameChanges() {
     const NameChangeQuota& quota = UserData::instance().nameChanges();
@@ -53,9 +59,9 @@ void ProfileCard::initialize() {
     addChild(make<Quad>(1, HEIGHT - 2 * MARGIN, MUTED, 0.3))->setPosition(CONTENT_WIDTH / 2, MARGIN);
 
     const auto playerText = [](int size, Color color) {
-        return TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().digitsAsWritten();
+        return TextBoxFormat::global(size, color).aligned(readingStart()).singleLine().digitsAsWritten();
     };
-    _playerName = addChild(make<TextBox>(Rect(MARGIN, FIRST_LINE, LEFT_TEXT_WIDTH, LINE_HEIGHT), "",
+    _playerName = addChild(make<TextBox>(onCard(Rect(MARGIN, FIRST_LINE, LEFT_TEXT_WIDTH, LINE_HEIGHT)), "",
                                          playerText(32, COLOR_WHITE).shrinkTo(22)));
     const auto edit = addIconButton("edit_name_btn", "icon_edit", FIRST_LINE);
     edit->setEnabled(Save::isTutorialPassed(TUTORIAL_MENU_4));
@@ -65,8 +71,8 @@ void ProfileCard::initialize() {
     });
 
     const std::string tag = UserData::instance().playerTag();
-    addChild(
-        make<TextBox>(Rect(MARGIN, SECOND_LINE + 6, LEFT_TEXT_WIDTH, LINE_HEIGHT - 6), tag, playerText(24, MUTED)));
+    addChild(make<TextBox>(onCard(Rect(MARGIN, SECOND_LINE + 6, LEFT_TEXT_WIDTH, LINE_HEIGHT - 6)), tag,
+                           playerText(24, MUTED)));
     listen(*addIconButton("copy_tag_btn", "icon_copy", SECOND_LINE), TRIGGERED, [tag] {
         service<Clipboard>().setText(tag);
         Toast::show(getString("copied_to_clipboard"), 0.5);
@@ -75,10 +81,10 @@ void ProfileCard::initialize() {
     // The server's id is written as it is, like the tag, not in the capitals of a word.
     const std::string server =
         concat(getString("server_target"), ": ", targetName(ServerTargetResolver::resolve().target));
-    addChild(make<TextBox>(Rect(RIGHT_X, FIRST_LINE + 8, RIGHT_WIDTH, LINE_HEIGHT - 8), server,
+    addChild(make<TextBox>(onCard(Rect(RIGHT_X, FIRST_LINE + 8, RIGHT_WIDTH, LINE_HEIGHT - 8)), server,
                            TextBoxFormat::global(22).followingText(server).singleLine().shrinkTo()))
         ->setName("server_target_line");
-    _nameChangeStatus = addChild(make<TextBox>(Rect(RIGHT_X, SECOND_LINE - 4, RIGHT_WIDTH, LINE_HEIGHT + 8), "",
+    _nameChangeStatus = addChild(make<TextBox>(onCard(Rect(RIGHT_X, SECOND_LINE - 4, RIGHT_WIDTH, LINE_HEIGHT + 8)), "",
                                                TextBoxFormat::body(20, MUTED).shrinkTo(17).digitsAsWritten()));
     refresh();
 }
@@ -94,7 +100,7 @@ Ref<Button> ProfileCard::addIconButton(std::string name, std::string_view icon, 
     button->setIcon(keshTexture(icon));
     button->setPadding(0);
     button->setSize(LINE_HEIGHT, LINE_HEIGHT);
-    button->setPosition(COLUMN_WIDTH - MARGIN - LINE_HEIGHT, y);
+    button->setPosition(readingX(COLUMN_WIDTH - MARGIN - LINE_HEIGHT, LINE_HEIGHT, CONTENT_WIDTH), y);
     return button;
 }
 
