@@ -64,6 +64,13 @@ struct Rows {
 };
 
 const Rows SCREENS[] = {
+    // The lobby's top bars: the player's card and its counters first, then the currencies and the menu.
+    {"TheTopBars",
+     "player tutorial=done level=6\nwait scene SCENE_MENU\nwait settings_btn",
+     {{"ProfileIndicator", "XPIndicator"},
+      {"XPIndicator", "CurrencyIndicator"},
+      {"CurrencyIndicator", "CurrencyIndicator#2"},
+      {"CurrencyIndicator#2", "settings_btn"}}},
     {"TheChestSlots",
      "player tutorial=done level=6\nwait scene SCENE_MENU\nwait chest_slot3",
      {{"chest_slot0", "chest_slot2"}, {"chest_slot1", "chest_slot3"}}},

@@ -2,10 +2,12 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/general/WidgetEvents.h"
 #include "client/ui/menu/component/XPIndicator.h"
 #include "client/ui/menu/screen/ScreenId.h"
@@ -20,6 +22,7 @@
 #include "platform/display/Tween.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brannoc {
 namespace {
@@ -62,9 +65,17 @@ int playerBalance(Counter counter) {
     return 0;
 }
 
+/// Its items run from the screen's edge inwards: in a right-to-left language the bar stands mirrored.
 Ref<LayoutGroup> makeBar(double paddingLeft, double paddingRight) {
-    const Ref<LayoutGroup> bar = make<LayoutGroup>(HorizontalLayout{
-        .gap = BAR_GAP, .padding = {.right = paddingRight, .left = paddingLeft}, .vAlign = VAlign::Center});
+    const bool mirrored = isRightToLeft();
+    if (mirrored) {
+        std::swap(paddingLeft, paddingRight);
+    }
+    const Ref<LayoutGroup> bar =
+        make<LayoutGroup>(HorizontalLayout{.gap = BAR_GAP,
+                                           .padding = {.right = paddingRight, .left = paddingLeft},
+                                           .vAlign = VAlign::Center,
+                                           .reversed = mirrored});
     bar->setHeight(BAR_HEIGHT);
     bar->setY(BAR_Y);
     return bar;
@@ -246,9 +257,13 @@ void TopBars::arrangeBars() {
     const double scale = std::min(1.0, visible.width / (_leftBar->actualWidth() + _rightBar->actualWidth() + BAR_GAP));
     _leftBar->setScale(scale);
     _rightBar->setScale(scale);
-    _leftBar->setX(visible.x);
-    _rightBar->setX(visible.right() - _rightBar->width());
-    _support->setX(visible.x + OUTER_PADDING);
+    // The player's bar stands where the reading starts, the currencies' at the other end.
+    const auto place = [&visible](DisplayObject& item, double x) {
+        item.setX(visible.x + readingX(x, item.width(), visible.width));
+    };
+    place(*_leftBar, 0);
+    place(*_rightBar, visible.width - _rightBar->width());
+    place(*_support, OUTER_PADDING);
 }
 
 void TopBars::arrangeLeftSide(bool animated) {
