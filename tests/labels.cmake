@@ -81,6 +81,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/ShopDocumentTest=inherit
     protocol/InventorySnapshotTest=inherit
     protocol/WildCardsTest=inherit
+    protocol/ChestCatalogTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit
     scripts/check-rebuilds=inherit

@@ -30,19 +30,16 @@ int revealRank(const std::string& key, const battle::GameConfig& config) {
 
 }  // namespace
 
-Value ChestLoot::catalog(const ChestKind& kind) const {
-    Value catalog =
-        Value::object({{CATALOG_CHEST_TYPE, isLuckyPacketId(kind.id) ? CHEST_TYPE_LUCKY_PACKET : CHEST_TYPE_CHEST}});
-    for (const Line& line : lines(kind)) {
-        catalog.edit(CATALOG_CHANCES).set(line.key, line.chance);
-        catalog.edit(CATALOG_AMOUNTS).set(line.key, line.amount);
-        catalog.edit(CATALOG_TOLERANCES).set(line.key, line.tolerance);
-    }
+ChestCatalogTables ChestLoot::catalog(const ChestKind& kind) const {
+    ChestCatalogTables catalog{.chestType = isLuckyPacketId(kind.id) ? CHEST_TYPE_LUCKY_PACKET : CHEST_TYPE_CHEST};
+    for (const Line& line : lines(kind))
+        catalog.entries.push_back(
+            {.key = line.key, .chance = line.chance, .amount = line.amount, .tolerance = line.tolerance});
     return catalog;
 }
 
 TypedObject ChestLoot::catalogObject(const ChestKind& kind) const {
-    return {{KEY_CHEST_CATALOG_DETAILS, toJson(catalog(kind))}};
+    return {{KEY_CHEST_CATALOG_DETAILS, toJson(chestCatalogDocument(catalog(kind)))}};
 }
 
 Rewards ChestLoot::roll(const ChestKind& kind, const Player* holder) {

@@ -3,6 +3,7 @@
 // What each kind of chest may hold (data/chests.json), and the roll that decides what one does hold.
 
 #include "localserver/player/Players.h"
+#include "protocol/ChestCatalog.h"
 
 namespace brannoc::localserver {
 
@@ -28,8 +29,7 @@ public:
     bool exists(int chestId) const { return definition(chestId).isObject(); }
     int unlockSeconds(int chestId) const { return definition(chestId)["unlockSeconds"].intOr(0); }
 
-    /// "chances", "amounts", "tolerances" and "chestType".
-    Value catalog(const ChestKind& kind) const;
+    ChestCatalogTables catalog(const ChestKind& kind) const;
     /// The same as the value of KEY_CHEST_CATALOG.
     TypedObject catalogObject(const ChestKind& kind) const;
 

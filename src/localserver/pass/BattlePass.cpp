@@ -283,7 +283,7 @@ Value BattlePass::chestPreviews(UserId user) {
                                      reward[REWARD_ITEM_GRADE].asInt()};
                 Value& entry = previews.edit(concat(kind.id));
                 (kind.grade > 0 ? entry.edit(PASS_PREVIEW_GRADES).edit(concat(kind.grade)) : entry)
-                    .set(PASS_PREVIEW_CATALOG, _loot.catalog(kind));
+                    .set(PASS_PREVIEW_CATALOG, chestCatalogDocument(_loot.catalog(kind)));
             }
         }
     }

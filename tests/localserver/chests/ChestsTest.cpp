@@ -150,7 +150,7 @@ TEST_F(ChestsTest, EveryRollKeepsToItsCatalogue) {
     for (const auto& [id, definition] : server().data("chests")["kinds"].members()) {
         for (int arena = 1; arena <= server().config()->progress().getMaxArena(); ++arena) {
             const ChestKind kind{std::stoi(id), arena, id == "101" ? 1 + arena % MAX_CHEST_GRADE : 0};
-            const Value catalog = loot.catalog(kind);
+            const Value catalog = chestCatalogDocument(loot.catalog(kind));
             std::map<std::string, int> totals;
             for (const auto& [key, amount] : loot.roll(kind)) {
                 const battle::CardDefinition* card =

@@ -20,29 +20,10 @@ ChestRecord ChestRecord::read(const TypedObject& chest) {
             .queued = chest.optBool(CHEST_QUEUED)};
 }
 
-ChestCatalogTables ChestCatalogTables::read(const Value& tables) {
-    const Value& type = tables[CATALOG_CHEST_TYPE];
-    ChestCatalogTables catalog{.chestType = type.hasValue() ? std::optional(type.asText()) : std::nullopt};
-    const auto numberIn = [&tables](const char* table, const std::string& key) {
-        return tables[table].has(key) ? std::optional(tables[table][key].asNumber()) : std::nullopt;
-    };
-    for (const auto& [key, chance] : tables[CATALOG_CHANCES].members()) {
-        const Value& range = tables[CATALOG_RANGES][key];
-        catalog.entries.push_back({.key = key,
-                                   .chance = chance.asNumber(),
-                                   .amount = numberIn(CATALOG_AMOUNTS, key),
-                                   .tolerance = numberIn(CATALOG_TOLERANCES, key),
-                                   .range = range.hasValue() ? std::optional(Range{range[CATALOG_RANGE_MIN].asNumber(),
-                                                                                   range[CATALOG_RANGE_MAX].asNumber()})
-                                                             : std::nullopt});
-    }
-    return catalog;
-}
-
 std::optional<ChestCatalogTables> parseChestCatalog(const TypedObject& catalog) {
     if (catalog.has(KEY_CHEST_CATALOG_DETAILS)) {
         const Value details = catalog.getJson(KEY_CHEST_CATALOG_DETAILS);
-        return details.isObject() ? std::optional(ChestCatalogTables::read(details)) : std::nullopt;
+        return details.isObject() ? std::optional(readChestCatalog(details)) : std::nullopt;
     }
     Value tables = Value::object();
     for (const auto& [name, key] : {std::pair<const char*, const char*>{CATALOG_CHANCES, KEY_CHEST_CATALOG_CHANCES},
@@ -53,7 +34,7 @@ std::optional<ChestCatalogTables> parseChestCatalog(const TypedObject& catalog) 
             return std::nullopt;
         tables.set(name, std::move(table));
     }
-    return ChestCatalogTables::read(tables);
+    return readChestCatalog(tables);
 }
 
 }  // namespace brannoc

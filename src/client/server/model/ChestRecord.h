@@ -2,37 +2,12 @@
 
 // One of the player's chests.
 
-#include "platform/core/Value.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/ChestSlots.h"
 
 namespace brannoc {
 
 class TypedObject;
-
-/// A chest's catalogue: each reward's chance and how many it gives.
-struct ChestCatalogTables {
-    struct Range {
-        double min = 0;
-        double max = 0;
-    };
-    struct Entry {
-        /// A reward key, or a rarity for any cards of it.
-        std::string key;
-        double chance = 0;
-        // Each is absent where its table names nothing for the key.
-        std::optional<double> amount = {};
-        std::optional<double> tolerance = {};
-        std::optional<Range> range = {};
-    };
-
-    /// From its tables by name, with the keys of protocol/Chests.h.
-    static ChestCatalogTables read(const Value& tables);
-
-    /// Where the catalogue says: `CHEST_TYPE_CHEST` or `CHEST_TYPE_LUCKY_PACKET`.
-    std::optional<std::string> chestType;
-    /// In the order of the chances.
-    std::vector<Entry> entries;
-};
 
 struct ChestRecord {
     /// All but the catalogue.

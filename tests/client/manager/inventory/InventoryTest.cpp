@@ -209,7 +209,7 @@ TEST(ChestBoostRulesTest, NamesTheFirstThingInTheWay) {
 TEST_F(InventoryTest, ACatalogueReadsAsRangesAndPercentages) {
     using namespace ChestRewardRules;
     const ChestCatalogTables catalog =
-        ChestCatalogTables::read(parseJson(R"({"chances": {"a": 1, "b": 0.5, "c": 0.1, "never": 0, "half": 1},
+        readChestCatalog(parseJson(R"({"chances": {"a": 1, "b": 0.5, "c": 0.1, "never": 0, "half": 1},
         "amounts": {"a": 5, "b": 1, "c": 9, "never": 1, "half": 1}, "tolerances": {"a": 2, "b": 3, "c": 9, "never": 0},
         "ranges": {"c": {"min": 2, "max": 2}}})"));
     for (const auto& [lucky, expected] : {std::pair(false, "3 ~ 7;0 ~ 4;2;"), std::pair(true, "5 ~ 7;1 ~ 4;2;")}) {

@@ -138,7 +138,7 @@ std::string chestDetails(int chestId, const Value& catalog, bool estimated) {
     if (!catalog[CATALOG_CHANCES].hasValue() || !catalog[CATALOG_AMOUNTS].hasValue() ||
         !catalog[CATALOG_TOLERANCES].hasValue())
         return t("battle_pass_chest_preview_pending");
-    const ChestCatalogTables tables = ChestCatalogTables::read(catalog);
+    const ChestCatalogTables tables = readChestCatalog(catalog);
     const bool oneReward = isLuckyPacketId(chestId) || isLuckyPacket(tables, chestId);
     std::vector<std::string> lines{t(oneReward ? "chest_catalog_one_reward" : "chest_catalog_independent_rewards")};
     if (estimated)
