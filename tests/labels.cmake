@@ -27,6 +27,7 @@ set(BRANNOC_TEST_LABELS
     client/ui/menu/screen/pass=events
     client/manager/challenge=events
     localserver/challenge=events
+    localserver/pass=events
     localserver/progress=progression
     client/manager/loyalty=progression
     client/manager/missions=progression
@@ -81,6 +82,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/ShopDocumentTest=inherit
     protocol/InventorySnapshotTest=inherit
     protocol/WildCardsTest=inherit
+    protocol/BattlePassTest=inherit
     protocol/ChestCatalogTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit

@@ -4,11 +4,16 @@
 // under "data"; the road and the missions in it are the game data's own.
 
 #include "platform/core/Value.h"
+#include "protocol/ChestCatalog.h"
+#include "protocol/Rewards.h"
 #include "protocol/WildCards.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace brannoc {
 
@@ -24,6 +29,13 @@ enum class PassMetric { Battles, Wins };
 template <>
 struct WireNames<PassMetric> {
     static constexpr auto NAMES = wireTable<PassMetric::Wins>("battles", "wins");
+};
+
+/// The kinds of battle that may earn the pass's XP. `Other` reads for any kind that this game does not know.
+enum class PassBattleKind { Normal, Challenge, KeshMap, Other };
+template <>
+struct WireNames<PassBattleKind> {
+    static constexpr auto NAMES = wireTable<PassBattleKind::Other>("normal", "challenge", "kesh_map", "other");
 };
 
 /// Every request of the pass names its action, and its answer repeats the action and the token. The ids that an
@@ -46,6 +58,8 @@ inline constexpr char KEY_PASS_SEASON_ID[] = "seasonId";
 inline constexpr char KEY_PASS_REWARD_ID[] = "rewardId";
 inline constexpr char KEY_PASS_OPTION_ID[] = "optionId";
 inline constexpr char KEY_PASS_PURCHASE_ID[] = "purchaseId";
+/// Of an answer that succeeds: its state or receipt, as a JSON text.
+inline constexpr char PASS_DATA[] = "data";
 
 // The state, beside the season's id
 inline constexpr char PASS_AVAILABLE[] = "available";
@@ -91,6 +105,33 @@ inline constexpr char PASS_MISSION_MODES[] = "modes";
 // A chest's preview: its catalogue, or one for each of its grades
 inline constexpr char PASS_PREVIEW_GRADES[] = "rewardTiers";
 inline constexpr char PASS_PREVIEW_CATALOG[] = "catalog";
+// The earning rules
+inline constexpr char PASS_EARNING_COMPLETION_XP[] = "completionXp";
+inline constexpr char PASS_EARNING_WIN_XP[] = "winXp";
+inline constexpr char PASS_EARNING_MODES[] = "eligibleModes";
+inline constexpr char PASS_EARNING_KINDS[] = "eligibleKinds";
+
+/// What a ranked battle earns, for each player who finishes it: XP for finishing, and more for winning, in the modes
+/// and kinds listed. The modes count only in a battle of the normal kind.
+struct PassEarningRules {
+    bool operator==(const PassEarningRules&) const = default;
+
+    int completionXp = 0;
+    int winXp = 0;
+    /// The game modes' ids.
+    std::vector<std::string> eligibleModes;
+    std::vector<PassBattleKind> eligibleKinds;
+};
+
+/// The estimated contents of a chest of the road, for the player's arena: one catalogue, or one for each grade.
+struct PassChestPreview {
+    bool operator==(const PassChestPreview&) const = default;
+
+    std::optional<ChestCatalogTables> catalog;
+    std::map<int, ChestCatalogTables> grades;
+};
+/// By the chest's id.
+using PassChestPreviews = std::map<int, PassChestPreview>;
 
 // A claim's receipt, beside the reward's id
 inline constexpr char PASS_RECEIPT_REPLAYED[] = "replayed";
@@ -114,8 +155,8 @@ struct PassClaimReceipt {
     std::int64_t rewardId = 0;
     /// It was granted before.
     bool replayed = false;
-    /// Amounts by reward key.
-    Value granted;
+    /// Each reward key once.
+    std::vector<RewardAmount> granted;
     /// Empty for a reward without a choice.
     std::string selectedOption;
     /// The wild cards' balances, under `wildRevision`; nothing when the claim gave none.
@@ -138,6 +179,17 @@ struct ClanGiftReceipt {
     int balance = 0;
 };
 
+// Each reads loosely, as a document's fields read; the client checks a receipt before it reads it.
+/// Nothing where it is no object.
+std::optional<PassEarningRules> readPassEarningRules(const Value& rules);
+/// A key that is not a chest's id, and a catalogue without its chances, amounts or tolerances, are left out: the
+/// client has nothing of them to show.
+PassChestPreviews readPassChestPreviews(const Value& previews);
+PassClaimReceipt readPassReceipt(const Value& receipt);
+ClanGiftReceipt readClanGiftReceipt(const Value& receipt);
+
+Value passEarningRulesDocument(const PassEarningRules& rules);
+Value passChestPreviewsDocument(const PassChestPreviews& previews);
 Value passReceiptDocument(const PassClaimReceipt& receipt);
 /// Its gift is always claimed.
 Value clanGiftReceiptDocument(const ClanGiftReceipt& receipt);

@@ -3,6 +3,7 @@
 #include "localserver/accounts/Accounts.h"
 #include "platform/core/Json.h"
 #include "protocol/BattlePass.h"
+#include "protocol/GameModes.h"
 #include "protocol/Presentation.h"
 #include "protocol/Rewards.h"
 
@@ -15,6 +16,10 @@ constexpr std::array TRACKS{wireName(PassTrack::Free), wireName(PassTrack::Premi
 constexpr int IDS_PER_TIER = 2 * PASS_MAX_LANE_REWARDS;
 constexpr int IDS_PER_SEASON = 10'000;
 constexpr char BROKEN_STATE_FAULT[] = "broken-pass";
+// The game data's own keys; the rest are those that the state repeats.
+constexpr char FIRST_SEASON_STARTS_AT[] = "firstSeasonStartsAt";
+constexpr char SEASON_DAYS[] = "seasonDays";
+constexpr char SEASON_NAMES[] = "seasonNames";
 
 /// A reward's id says where it lies.
 struct Place {
@@ -38,8 +43,10 @@ bool lists(const Value& list, std::string_view wanted) {
     return std::ranges::count(list.items(), Value(wanted)) > 0;
 }
 
-std::string_view kindOf(const BattleReport& report) {
-    return report.mode == "challenge" ? "challenge" : report.mode.starts_with("kesh_map") ? "kesh_map" : "normal";
+PassBattleKind kindOf(const BattleReport& report) {
+    return report.mode == VAL_GAME_MODE_CHALLENGE                       ? PassBattleKind::Challenge
+           : report.mode.starts_with(wireName(PassBattleKind::KeshMap)) ? PassBattleKind::KeshMap
+                                                                        : PassBattleKind::Normal;
 }
 
 Value itemsOf(const Value& reward, const std::string& option) {
@@ -70,7 +77,7 @@ BattlePass::BattlePass(Server& server) : Feature(server) {
 TypedObject BattlePass::serveAction(const Request& request) {
     const auto action = _actions.find(request.params.getString(KEY_PASS_ACTION));
     require(action != _actions.end(), PASS_UPDATE_REQUIRED);
-    return {{"data", toJson(action->second(request))}};
+    return {{PASS_DATA, toJson(action->second(request))}};
 }
 
 // Earning
@@ -80,46 +87,45 @@ int BattlePass::currentSeason() const {
 }
 
 Millis BattlePass::startOf(int season) const {
-    return _rules["firstSeasonStartsAt"].asInt64() + (season - 1) * _rules["seasonDays"].asInt64() * DAY_MS;
+    return _rules[FIRST_SEASON_STARTS_AT].asInt64() + (season - 1) * _rules[SEASON_DAYS].asInt64() * DAY_MS;
 }
 
 int BattlePass::earnedTiers(int xp) const {
-    return static_cast<int>(std::ranges::count_if(_rules["road"].items(),
-                                                  [&](const Value& tier) { return (xp -= tier["xp"].asInt()) >= 0; }));
+    return static_cast<int>(std::ranges::count_if(
+        _rules[PASS_ROAD].items(), [&](const Value& tier) { return (xp -= tier[PASS_XP].asInt()) >= 0; }));
 }
 
 void BattlePass::addXp(Progress& progress, int xp) const {
     std::int64_t total = 0;
-    for (const Value& tier : _rules["road"].items())
-        total += tier["xp"].asInt();
+    for (const Value& tier : _rules[PASS_ROAD].items())
+        total += tier[PASS_XP].asInt();
     progress.xp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{progress.xp} + xp, progress.xp,
                                                             std::max<std::int64_t>(total, progress.xp)));
 }
 
 void BattlePass::advanceMission(Progress& progress, const Value& mission) const {
-    int& count = progress.missions[mission["id"].asText()];
-    if (count < mission["target"].asInt() && ++count == mission["target"].asInt())
-        addXp(progress, mission["xp"].asInt());
+    int& count = progress.missions[mission[PASS_MISSION_ID].asText()];
+    if (count < mission[PASS_MISSION_TARGET].asInt() && ++count == mission[PASS_MISSION_TARGET].asInt())
+        addXp(progress, mission[PASS_XP].asInt());
 }
 
 void BattlePass::onBattleFinished(BattleReport& report) {
-    const Value& earning = _rules["earningRules"];
-    const std::string_view kind = kindOf(report);
-    if (!report.isRanked() || !lists(earning["eligibleKinds"], kind) ||
-        (kind == "normal" && !lists(earning["eligibleModes"], report.mode)))
+    const PassBattleKind kind = kindOf(report);
+    if (!_earning || !report.isRanked() || std::ranges::count(_earning->eligibleKinds, kind) == 0 ||
+        (kind == PassBattleKind::Normal && std::ranges::count(_earning->eligibleModes, report.mode) == 0))
         return;
     const int season = currentSeason();
     for (const BattleParticipant& player : report.participants) {
-        if (player.isBot() || player.surrendered || _players.level(player.user) < _rules["minimumLevel"].asInt())
+        if (player.isBot() || player.surrendered || _players.level(player.user) < _rules[PASS_MINIMUM_LEVEL].asInt())
             continue;
         const bool won = player.outcome == Outcome::Win;
         Progress& progress = _seasons.edit(player.user)[season];
-        addXp(progress, earning["completionXp"].asInt() + (won ? earning["winXp"].asInt() : 0));
-        advanceMission(progress, _rules["intro"]);
-        for (const Value& mission : _rules["missions"].items()) {
-            const bool released = now() >= startOf(season) + mission["releaseDay"].asInt() * DAY_MS;
+        addXp(progress, _earning->completionXp + (won ? _earning->winXp : 0));
+        advanceMission(progress, _rules[PASS_INTRO]);
+        for (const Value& mission : _rules[PASS_MISSIONS].items()) {
+            const bool released = now() >= startOf(season) + mission[PASS_MISSION_RELEASE_DAY].asInt() * DAY_MS;
             if (released && (won || mission[PASS_MISSION_METRIC] == wireName(PassMetric::Battles)) &&
-                (!mission.has("modes") || lists(mission["modes"], report.mode)))
+                (!mission.has(PASS_MISSION_MODES) || lists(mission[PASS_MISSION_MODES], report.mode)))
                 advanceMission(progress, mission);
         }
     }
@@ -143,7 +149,7 @@ Value BattlePass::claim(const Request& request) {
     const Place place = Place::of(id);
     Progress& progress = _seasons.edit(request.user)[place.season];
     // Not "unavailable", under which the client would keep the claim and send it for ever.
-    require(place.tier >= 1 && place.tier <= earnedTiers(progress.xp) && place.in(_rules["road"]).isObject(),
+    require(place.tier >= 1 && place.tier <= earnedTiers(progress.xp) && place.in(_rules[PASS_ROAD]).isObject(),
             PASS_UPDATE_REQUIRED);
     require(!place.premium || progress.premium, PASS_PREMIUM_REQUIRED);
 
@@ -151,7 +157,7 @@ Value BattlePass::claim(const Request& request) {
     Claim& claim = progress.claims[id];
     if (!replayed) {
         claim.option = option;
-        const Value items = itemsOf(place.in(_rules["road"]), option);
+        const Value items = itemsOf(place.in(_rules[PASS_ROAD]), option);
         for (const Value& item : items.items())
             std::ranges::copy(grant(request.user, item), std::back_inserter(claim.granted));
     }
@@ -160,7 +166,7 @@ Value BattlePass::claim(const Request& request) {
     WildCardState wild = _players.wildCards(request.user);
     return passReceiptDocument({.rewardId = id,
                                 .replayed = replayed,
-                                .granted = toRewardMap(claim.granted),
+                                .granted = readRewardAmounts(toRewardMap(claim.granted)),
                                 .selectedOption = claim.option,
                                 .wildCards = std::move(wild.balances),
                                 .wildRevision = wild.revision.value_or(0),
@@ -174,7 +180,7 @@ Rewards BattlePass::grant(UserId user, const Value& item) {
         Loot loot = _loot.open(
             user, {item[REWARD_ITEM_CHEST_ID].asInt(), _players.arena(user), item[REWARD_ITEM_GRADE].asInt()});
         for (const CardConversion& conversion : loot.conversions)
-            loot.rewards.push_back({"coin", conversion.coinAmount});
+            loot.rewards.push_back({REWARD_COIN, conversion.coinAmount});
         return loot.rewards;
     }
     const int amount = item[REWARD_ITEM_AMOUNT].asInt();
@@ -205,14 +211,14 @@ Value BattlePass::state(const Request& request) {
         if (past->first < currentSeason())
             archive.push(describeSeason(past->first, past->second));
     }
-    Value road = _rules["road"];
+    Value road = _rules[PASS_ROAD];
     int totalXp = 0;
     for (int number = 0; Value & tier : road.editItems())
         totalXp += tier.set(PASS_TIER, ++number)[PASS_XP].asInt();
     Value missions = Value::array();
-    for (const Value& mission : _rules["missions"].items())
+    for (const Value& mission : _rules[PASS_MISSIONS].items())
         missions.push(describeMission(mission, season, progress));
-    const Value& names = _rules["seasonNames"];
+    const Value& names = _rules[SEASON_NAMES];
 
     return describeSeason(season, progress)
         .merge(Value::object(
@@ -221,20 +227,20 @@ Value BattlePass::state(const Request& request) {
              {PASS_SERVER_TIME, now()},
              {PASS_ARCHIVE, archive},
              {PASS_CONFIG_REVISION, 1},
-             {PASS_MINIMUM_LEVEL, _rules["minimumLevel"]},
-             {PASS_ELIGIBLE, _players.level(request.user) >= _rules["minimumLevel"].asInt()},
+             {PASS_MINIMUM_LEVEL, _rules[PASS_MINIMUM_LEVEL]},
+             {PASS_ELIGIBLE, _players.level(request.user) >= _rules[PASS_MINIMUM_LEVEL].asInt()},
              {PASS_PREMIUM, progress.premium},
              {PASS_XP, faults().isOn(BROKEN_STATE_FAULT) ? totalXp : progress.xp},
              {PASS_TOTAL_XP, totalXp},
              {PASS_ROAD, road},
              {PASS_UNCLAIMED_REWARDS, unclaimedRewards(season, progress)},
-             {PASS_INTRO, describeMission(_rules["intro"], season, progress)},
+             {PASS_INTRO, describeMission(_rules[PASS_INTRO], season, progress)},
              {PASS_MISSIONS, missions},
              {PASS_PRESENTATION,
               Value::object({{PRESENTATION_NAMES, names[static_cast<std::size_t>(season - 1) % names.size()]},
                              {PRESENTATION_DEFAULT_LANGUAGE, "en"}})},
-             {PASS_CHEST_PREVIEWS, chestPreviews(request.user)},
-             {PASS_EARNING_RULES, _rules["earningRules"]}}));
+             {PASS_CHEST_PREVIEWS, passChestPreviewsDocument(chestPreviews(request.user))},
+             {PASS_EARNING_RULES, _earning ? passEarningRulesDocument(*_earning) : Value()}}));
 }
 
 Value BattlePass::describeSeason(int season, const Progress& progress) const {
@@ -259,7 +265,7 @@ Value BattlePass::unclaimedRewards(int season, const Progress& progress) const {
     const int end = Place{season, earnedTiers(progress.xp) + 1}.id();
     for (int id = Place{season, 1}.id(); id < end; ++id) {
         const Place place = Place::of(id);
-        if (const Value& reward = place.in(_rules["road"]); reward.isObject() && !progress.claims.contains(id)) {
+        if (const Value& reward = place.in(_rules[PASS_ROAD]); reward.isObject() && !progress.claims.contains(id)) {
             parts.push(Value::object({{PASS_PART_ID, id},
                                       {PASS_PART_SEASON_ID, season},
                                       {PASS_TIER, place.tier},
@@ -272,18 +278,20 @@ Value BattlePass::unclaimedRewards(int season, const Progress& progress) const {
     return parts;
 }
 
-Value BattlePass::chestPreviews(UserId user) {
-    Value previews = Value::object();
-    for (const Value& tier : _rules["road"].items()) {
+PassChestPreviews BattlePass::chestPreviews(UserId user) {
+    PassChestPreviews previews;
+    for (const Value& tier : _rules[PASS_ROAD].items()) {
         for (const std::string_view track : TRACKS) {
             for (const Value& reward : tier[track].items()) {
                 if (reward[REWARD_ITEM_TYPE] != wireName(RewardKind::Chest))
                     continue;
                 const ChestKind kind{reward[REWARD_ITEM_CHEST_ID].asInt(), _players.arena(user),
                                      reward[REWARD_ITEM_GRADE].asInt()};
-                Value& entry = previews.edit(concat(kind.id));
-                (kind.grade > 0 ? entry.edit(PASS_PREVIEW_GRADES).edit(concat(kind.grade)) : entry)
-                    .set(PASS_PREVIEW_CATALOG, chestCatalogDocument(_loot.catalog(kind)));
+                PassChestPreview& preview = previews[kind.id];
+                if (kind.grade > 0)
+                    preview.grades[kind.grade] = _loot.catalog(kind);
+                else
+                    preview.catalog = _loot.catalog(kind);
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "localserver/chests/ChestLoot.h"
 #include "localserver/player/Players.h"
+#include "protocol/BattlePass.h"
 
 namespace brannoc::localserver {
 
@@ -53,9 +54,10 @@ private:
     Value describeSeason(int season, const Progress& progress) const;
     Value describeMission(const Value& mission, int season, const Progress& progress) const;
     Value unclaimedRewards(int season, const Progress& progress) const;
-    Value chestPreviews(UserId user);
+    PassChestPreviews chestPreviews(UserId user);
 
     const Value& _rules = data("pass");
+    const std::optional<PassEarningRules> _earning = readPassEarningRules(_rules[PASS_EARNING_RULES]);
     Players& _players = feature<Players>();
     ChestLoot& _loot = feature<ChestLoot>();
     Documents<Seasons> _seasons{db(), "battle_pass"};

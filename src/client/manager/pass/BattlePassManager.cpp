@@ -57,12 +57,13 @@ struct ClaimIntent {
 };
 
 PassReceipt readReceipt(const Value& stored) {
-    return {stored[REWARD_ID].asInt64(), stored[GRANTED], stored[CHEST_ID].asInt(), stored[CHEST_GRADE].asInt()};
+    return {stored[REWARD_ID].asInt64(), readRewardAmounts(stored[GRANTED]), stored[CHEST_ID].asInt(),
+            stored[CHEST_GRADE].asInt()};
 }
 
 Value receiptRecord(const PassReceipt& receipt) {
     return Value::object({{REWARD_ID, receipt.rewardId},
-                          {GRANTED, receipt.granted},
+                          {GRANTED, rewardAmountsDocument(receipt.granted)},
                           {CHEST_GRADE, receipt.rewardTier},
                           {CHEST_ID, receipt.chestId}});
 }

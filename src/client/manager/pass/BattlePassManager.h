@@ -20,8 +20,7 @@ inline constexpr char PASS_RESULT_UNKNOWN[] = "battle_pass_result_unknown";
 
 struct PassReceipt {
     std::int64_t rewardId = 0;
-    /// Amounts by reward key.
-    Value granted;
+    std::vector<RewardAmount> granted;
     /// 0 unless the claim yielded a single chest.
     int chestId = 0;
     int rewardTier = 0;

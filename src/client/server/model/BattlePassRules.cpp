@@ -123,6 +123,14 @@ bool validClanGiftReceipt(const Value& receipt) {
            isAmount(receipt[PASS_GIFT_BALANCE]);
 }
 
+std::optional<PassClaimReceipt> receipt(const Value& receipt) {
+    return validReceipt(receipt) ? std::optional(readPassReceipt(receipt)) : std::nullopt;
+}
+
+std::optional<ClanGiftReceipt> clanGiftReceipt(const Value& receipt) {
+    return validClanGiftReceipt(receipt) ? std::optional(readClanGiftReceipt(receipt)) : std::nullopt;
+}
+
 const RewardOption* option(const RewardItem& reward, std::string_view optionId) {
     const auto found = std::ranges::find(reward.options, optionId, &RewardOption::id);
     return found == reward.options.end() ? nullptr : &*found;

@@ -4,6 +4,7 @@
 
 #include "client/server/model/FeatureAnswer.h"
 #include "client/server/model/RewardItem.h"
+#include "protocol/BattlePass.h"
 
 namespace brannoc::BattlePassRules {
 
@@ -16,6 +17,9 @@ bool integer(const Value& value, std::int64_t minimum = 0, std::int64_t maximum 
 bool validState(const Value& state);
 bool validReceipt(const Value& receipt);
 bool validClanGiftReceipt(const Value& receipt);
+// Each reads nothing from a receipt that fails its checks, so that nothing acts on one.
+std::optional<PassClaimReceipt> receipt(const Value& receipt);
+std::optional<ClanGiftReceipt> clanGiftReceipt(const Value& receipt);
 
 /// Null unless the reward is a choice with that option.
 const RewardOption* option(const RewardItem& reward, std::string_view optionId);

@@ -6,13 +6,6 @@
 
 namespace brannoc {
 
-std::vector<RewardAmount> readRewardAmounts(const Value& rewards) {
-    std::vector<RewardAmount> amounts;
-    for (const auto& [key, amount] : rewards.members())
-        amounts.push_back({key, amount.asInt()});
-    return amounts;
-}
-
 std::vector<CardConversion> readCardConversions(const Value& conversions) {
     return readAll(conversions, [](const Value& conversion) {
         return CardConversion{conversion[CARD_CONVERSION_ID].textOr(""), conversion[CARD_CONVERSION_CARDS].asInt(),

@@ -2,20 +2,11 @@
 
 // What an opened chest held.
 
-#include <string>
-#include <vector>
+#include "protocol/Rewards.h"
 
 namespace brannoc {
 
 class Value;
-
-/// The keys are "gem", "coin", "xp", "medal", card ids, "wild_<rarity>" and "boost_<id>".
-struct RewardAmount {
-    std::string key;
-    int amount = 0;
-};
-/// In the order of their reveal, from a map of amounts by reward key.
-std::vector<RewardAmount> readRewardAmounts(const Value& rewards);
 
 /// A card that was paid out in coins.
 struct CardConversion {

@@ -1,7 +1,6 @@
 #include "client/server/model/PassState.h"
 
 #include "client/server/model/BattlePassRules.h"
-#include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
 #include "protocol/Reading.h"
 
@@ -61,8 +60,8 @@ std::optional<PassState> PassState::read(const Value& state) {
         .intro = readMission(state[PASS_INTRO]),
         .missions = readAll(state[PASS_MISSIONS], readMission),
         .presentation = readPresentation(state[PASS_PRESENTATION]),
-        .chestPreviews = state[PASS_CHEST_PREVIEWS],
-        .earningRules = state[PASS_EARNING_RULES]};
+        .chestPreviews = readPassChestPreviews(state[PASS_CHEST_PREVIEWS]),
+        .earningRules = readPassEarningRules(state[PASS_EARNING_RULES])};
 }
 
 PassProgress PassState::progress() const {
@@ -79,9 +78,14 @@ const RewardItem& PassState::rewardAt(PassPlace place) const {
         .at(static_cast<std::size_t>(place.index));
 }
 
-const Value& PassState::chestPreview(const RewardItem& chest) const {
-    const Value& entry = chestPreviews[concat(chest.chestId)];
-    return (chest.rewardTier > 0 ? entry[PASS_PREVIEW_GRADES][concat(chest.rewardTier)] : entry)[PASS_PREVIEW_CATALOG];
+const ChestCatalogTables* PassState::chestPreview(const RewardItem& chest) const {
+    const auto entry = chestPreviews.find(chest.chestId);
+    if (entry == chestPreviews.end())
+        return nullptr;
+    if (chest.rewardTier <= 0)
+        return entry->second.catalog ? &*entry->second.catalog : nullptr;
+    const auto grade = entry->second.grades.find(chest.rewardTier);
+    return grade == entry->second.grades.end() ? nullptr : &grade->second;
 }
 
 }  // namespace brannoc

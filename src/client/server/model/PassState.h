@@ -69,8 +69,8 @@ struct PassState {
     /// Within the tier that is being earned.
     PassProgress progress() const;
     const RewardItem& rewardAt(PassPlace place) const;
-    /// The estimated contents of a chest; absent when the server has given none.
-    const Value& chestPreview(const RewardItem& chest) const;
+    /// The estimated contents of a chest, of its grade if it has one; null when the server has given none.
+    const ChestCatalogTables* chestPreview(const RewardItem& chest) const;
 
     /// Without it, only `serverTime` and `archive` mean anything.
     bool available = false;
@@ -93,8 +93,8 @@ struct PassState {
     PassMission intro;
     std::vector<PassMission> missions;
     Presentation presentation;
-    Value chestPreviews;
-    Value earningRules;
+    PassChestPreviews chestPreviews;
+    std::optional<PassEarningRules> earningRules;
 };
 
 }  // namespace brannoc

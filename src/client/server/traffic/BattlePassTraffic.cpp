@@ -1,5 +1,6 @@
 #include "client/server/traffic/BattlePassTraffic.h"
 
+#include "client/server/model/BattlePassRules.h"
 #include "platform/core/Runtime.h"
 #include "protocol/BattlePass.h"
 
@@ -18,9 +19,9 @@ PassAnswer readAnswer(const TypedObject& params) {
     if (answer.action == PASS_ACTION_STATE)
         answer.state = PassState::read(data);
     else if (answer.action == PASS_ACTION_CLAIM)
-        answer.receipt = readPassClaimReceipt(data);
+        answer.receipt = BattlePassRules::receipt(data);
     else if (answer.action == PASS_ACTION_CLAN_GIFT)
-        answer.clanGift = readClanGiftReceipt(data);
+        answer.clanGift = BattlePassRules::clanGiftReceipt(data);
     return answer;
 }
 

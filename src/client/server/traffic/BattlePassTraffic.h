@@ -4,7 +4,6 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/FeatureAnswer.h"
-#include "client/server/model/PassReceipts.h"
 #include "client/server/model/PassState.h"
 
 namespace brannoc {

@@ -63,7 +63,7 @@ TEST_F(BattlePassManagerTest, AStateThatBreaksTheRulesLosesNoClaim) {
         "wildConversionEnabled": false})");
     EXPECT_FALSE(pass.busy());
     ASSERT_TRUE(pass.presentation());
-    EXPECT_EQ(pass.presentation()->granted["coin"], 5);
+    EXPECT_EQ(pass.presentation()->granted, (std::vector<RewardAmount>{{"coin", 5}}));
     EXPECT_EQ(pass.reason(), "");
 }
 

@@ -1,6 +1,5 @@
 #include "client/server/model/BattlePassRules.h"
 
-#include "client/server/model/PassReceipts.h"
 #include "client/server/model/PassState.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
@@ -36,6 +35,25 @@ TEST(BattlePassRules, AnUnknownRewardLeavesTheStateUsable) {
     EXPECT_FALSE(state->rewardAt({1, PassTrack::Premium}).isValid());
     EXPECT_EQ(state->progress().earned, 50);
     EXPECT_EQ(state->progress().needed, 200);
+}
+
+// A graded chest is looked up by its grade alone: an entry for another grade, or the chest's own catalogue, shows as
+// still loading.
+TEST(BattlePassRules, AChestsPreviewIsThatOfItsGrade) {
+    const std::string catalog = R"({"catalog": {"chances": {"coin": 1}, "amounts": {"coin": 5}, "tolerances": {}}})";
+    const auto state = PassState::read(
+        parseJson(replaceFirst(STATE, R"("configRevision")",
+                               concat(R"("chestPreviews": {"101": {"rewardTiers": {"3": )", catalog,
+                                      R"(}, "catalog": {}}, "2": )", catalog, R"(}, "configRevision")"))));
+    ASSERT_TRUE(state);
+    const auto preview = [&](int chestId, int grade) {
+        return state->chestPreview({.type = RewardItem::Type::Chest, .chestId = chestId, .rewardTier = grade});
+    };
+    ASSERT_TRUE(preview(101, 3));
+    EXPECT_EQ(preview(101, 3)->entries.at(0).amount, 5);
+    EXPECT_TRUE(preview(2, 0));
+    for (const auto& [chestId, grade] : {std::pair(101, 2), {101, 0}, {2, 3}, {1, 0}})
+        EXPECT_FALSE(preview(chestId, grade)) << chestId << " " << grade;
 }
 
 TEST(BattlePassRules, AStateThatContradictsItselfIsRefused) {
@@ -77,15 +95,15 @@ TEST(BattlePassRules, ReceiptsMustBeWhole) {
 
 TEST(BattlePassRules, TheReceiptsThatTheServerWritesReadBackWhole) {
     const PassClaimReceipt claim{.rewardId = 7,
-                                 .granted = parseJson(R"({"coin": 5})"),
+                                 .granted = {{"coin", 5}, {"wild_rare", 2}},
                                  .selectedOption = "b",
                                  .wildCards = WildBalances{{"common", 1}, {"rare", 0}, {"epic", 2}, {"legendary", 0}},
                                  .wildRevision = 3,
                                  .wildUnlockLevel = 4,
                                  .wildEnabled = true};
-    EXPECT_EQ(readPassClaimReceipt(passReceiptDocument(claim)), claim);
+    EXPECT_EQ(BattlePassRules::receipt(passReceiptDocument(claim)), claim);
     const ClanGiftReceipt gift{.purchaseId = 9, .coins = 50, .replayed = true, .granted = 0, .balance = 70};
-    EXPECT_EQ(readClanGiftReceipt(clanGiftReceiptDocument(gift)), gift);
+    EXPECT_EQ(BattlePassRules::clanGiftReceipt(clanGiftReceiptDocument(gift)), gift);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,19 +127,18 @@ std::string bundle(std::span<const RewardItem> rewards) {
     return join(names, " + ");
 }
 
-std::string grantText(const Value& granted) {
+std::string grantText(const std::vector<RewardAmount>& granted) {
     std::vector<std::string> lines;
-    for (const auto& [key, amount] : granted.members())
-        lines.push_back(amountOf(amount.asInt(), key));
+    for (const auto& [key, amount] : granted)
+        lines.push_back(amountOf(amount, key));
     return join(lines, "\n");
 }
 
-std::string chestDetails(int chestId, const Value& catalog, bool estimated) {
+std::string chestDetails(int chestId, const ChestCatalogTables* catalog, bool estimated) {
     using namespace ChestRewardRules;
-    if (!catalog[CATALOG_CHANCES].hasValue() || !catalog[CATALOG_AMOUNTS].hasValue() ||
-        !catalog[CATALOG_TOLERANCES].hasValue())
+    if (!catalog)
         return t("battle_pass_chest_preview_pending");
-    const ChestCatalogTables tables = readChestCatalog(catalog);
+    const ChestCatalogTables& tables = *catalog;
     const bool oneReward = isLuckyPacketId(chestId) || isLuckyPacket(tables, chestId);
     std::vector<std::string> lines{t(oneReward ? "chest_catalog_one_reward" : "chest_catalog_independent_rewards")};
     if (estimated)

@@ -14,6 +14,8 @@ namespace brannoc {
 class AnimatedSkeleton;
 class Button;
 class TextBox;
+struct ChestCatalogTables;
+struct RewardAmount;
 
 enum class RewardStatus {
     Locked,
@@ -54,10 +56,10 @@ std::string rewardName(const RewardItem& reward);
 /// "×1,200"; empty for a chest and a choice.
 std::string rewardCount(const RewardItem& reward);
 std::string bundle(std::span<const RewardItem> rewards);
-/// A line for each key of a reward map.
-std::string grantText(const Value& granted);
+/// A line for each reward key.
+std::string grantText(const std::vector<RewardAmount>& granted);
 /// The odds, line by line; or that they are still loading, without a catalogue.
-std::string chestDetails(int chestId, const Value& catalog, bool estimated);
+std::string chestDetails(int chestId, const ChestCatalogTables* catalog, bool estimated);
 
 RewardStatus rewardState(const RewardItem& reward, const RewardStanding& standing);
 std::string rewardHint(RewardStatus status, bool tierEarned);

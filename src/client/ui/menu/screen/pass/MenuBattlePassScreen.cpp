@@ -55,12 +55,18 @@ std::string messageLine() {
     return season->enabled ? "" : t("battle_pass_paused");
 }
 
+/// The amount of the first grant of the key, or 0.
+int grantedAmount(const PassReceipt& receipt, std::string_view key) {
+    const auto grant = std::ranges::find(receipt.granted, key, &RewardAmount::key);
+    return grant == receipt.granted.end() ? 0 : grant->amount;
+}
+
 bool isCurrencyReceipt(const PassReceipt& receipt) {
-    const auto isOther = [](const Value::Member& grant) {
-        return grant.value.asInt() > 0 && grant.key != "coin" && grant.key != "gem";
+    const auto isOther = [](const RewardAmount& grant) {
+        return grant.amount > 0 && grant.key != REWARD_COIN && grant.key != REWARD_GEM;
     };
-    return (receipt.granted[REWARD_COIN].asInt() > 0 || receipt.granted[REWARD_GEM].asInt() > 0) &&
-           std::ranges::none_of(receipt.granted.members(), isOther);
+    return (grantedAmount(receipt, REWARD_COIN) > 0 || grantedAmount(receipt, REWARD_GEM) > 0) &&
+           std::ranges::none_of(receipt.granted, isOther);
 }
 
 }  // namespace
@@ -116,7 +122,7 @@ void MenuBattlePassScreen::buildFooter() {
     });
     add("battle_pass_rules", "icon_rules", [this] {
         openDialog(make<BattlePassDialog>("battle_pass_rules"))
-            .addText(pass::rulesText(model().state() ? model().state()->earningRules : Value()));
+            .addText(pass::rulesText(model().state() ? model().state()->earningRules : std::nullopt));
     });
     _previous = add("battle_pass_previous", "", [this] { showArchive(); });
 }
@@ -276,8 +282,8 @@ void MenuBattlePassScreen::flyCurrencies(const PassReceipt& receipt) {
     const auto tapped = _rewardEffectOrigins.extract(receipt.rewardId);
     _receiptIds = {receipt.rewardId};
     finishPresentation();
-    for (const char* currency : {"coin", "gem"}) {
-        if (const int amount = receipt.granted[currency].asInt(); amount > 0 && !model().isQueued(receipt.rewardId))
+    for (const char* currency : {REWARD_COIN, REWARD_GEM}) {
+        if (const int amount = grantedAmount(receipt, currency); amount > 0 && !model().isQueued(receipt.rewardId))
             bubble(REQUEST_STATS_EFFECT, {.currency = currency,
                                           .amount = amount,
                                           .globalPosition = tapped ? std::optional(tapped.mapped()) : std::nullopt});
@@ -291,7 +297,7 @@ void MenuBattlePassScreen::openChest(const PassReceipt& receipt) {
     const Ref<AnimatedSkeleton> chest = makeChestArt(receipt.chestId);
     BattlePassView::applyChestGrade(*chest, receipt.rewardTier);
     chest->setPosition(DESIGN_CENTER);
-    opening->addChest(chest, readRewardAmounts(receipt.granted), {}, receipt.chestId);
+    opening->addChest(chest, receipt.granted, {}, receipt.chestId);
     listen(*opening, CHEST_OPEN_COMPLETE, [this] { finishPresentation(); });
 }
 

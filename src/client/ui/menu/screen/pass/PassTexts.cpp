@@ -72,17 +72,15 @@ std::string modeNames(const std::vector<std::string>& modes) {
     return join(names, ", ");
 }
 
-std::string rulesText(const Value& earningRules) {
+std::string rulesText(const std::optional<PassEarningRules>& earningRules) {
     std::vector paragraphs{t("battle_pass_rules_body"), t("battle_pass_friendly_excluded")};
-    if (earningRules.isObject()) {
+    if (earningRules) {
         std::vector<std::string> kinds;
-        for (const std::string& kind : earningRules["eligibleKinds"].asTexts())
-            kinds.push_back(t("battle_pass_kind_" +
-                              (kind == "normal" || kind == "challenge" || kind == "kesh_map" ? kind : "other")));
+        for (const PassBattleKind kind : earningRules->eligibleKinds)
+            kinds.push_back(t(concat("battle_pass_kind_", wireName(kind))));
         paragraphs.push_back(
-            join({t("battle_pass_earning",
-                    {{"complete", earningRules["completionXp"].asInt()}, {"win", earningRules["winXp"].asInt()}}),
-                  t("battle_pass_eligible_modes", {{"modes", modeNames(earningRules["eligibleModes"].asTexts())}}),
+            join({t("battle_pass_earning", {{"complete", earningRules->completionXp}, {"win", earningRules->winXp}}),
+                  t("battle_pass_eligible_modes", {{"modes", modeNames(earningRules->eligibleModes)}}),
                   t("battle_pass_eligible_kinds", {{"kinds", join(kinds, ", ")}})},
                  "\n"));
     }

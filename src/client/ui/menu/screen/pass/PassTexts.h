@@ -20,6 +20,6 @@ std::string errorText(const std::string& reason);
 /// "3 days", or "1:02:03" within the last day.
 std::string duration(std::int64_t milliseconds);
 std::string modeNames(const std::vector<std::string>& modes);
-std::string rulesText(const Value& earningRules);
+std::string rulesText(const std::optional<PassEarningRules>& earningRules);
 
 }  // namespace brannoc::pass
