@@ -117,8 +117,7 @@ PackListing readPackListing(const Value& pack) {
         .claimProgressText = pack[REFERRAL_CLAIM_PROGRESS_TEXT].asText(),
         .actionUrl = pack[REFERRAL_ACTION_URL].asText(),
         .clientTarget = pack[REFERRAL_CLIENT_TARGET].asText(),
-        .loyalty = pack[PACK_TYPE].asText() == MONTHLY_LOYALTY ? std::optional(readLoyaltyPack(pack)) : std::nullopt,
-        .document = pack};
+        .loyalty = pack[PACK_TYPE].asText() == MONTHLY_LOYALTY ? std::optional(readLoyaltyPack(pack)) : std::nullopt};
 }
 
 Value packDocument(const PackListing& pack) {
@@ -158,7 +157,7 @@ Value packDocument(const PackListing& pack) {
 }
 
 bool PackListing::operator==(const PackListing& other) const {
-    return document == other.document && panelHeight == other.panelHeight && soldOut == other.soldOut;
+    return packDocument(*this) == packDocument(other);
 }
 
 ShopPageListing readShopPage(const Value& page) {

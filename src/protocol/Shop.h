@@ -195,7 +195,7 @@ ReferralStanding readReferralStanding(const Value& standing);
 Value referralStandingDocument(const ReferralStanding& standing);
 
 /// A pack as the shop's pages list it, with what a purchase of it, its reports, the offers' markers and the views that
-/// draw it read. It keeps its document whole, as it came, for the journal of its purchase and for what tells an offer.
+/// draw it read.
 struct PackListing {
     std::string type;
     std::string sku;
@@ -240,15 +240,13 @@ struct PackListing {
     /// Of the monthly loyalty's pack, which its type names.
     std::optional<LoyaltyPack> loyalty;
 
-    Value document;
-
-    /// The same document, drawn as high, and sold out or not alike.
+    /// Alike when they write the same document, so that a price that is not a number matches its like.
     bool operator==(const PackListing& other) const;
 };
 
 /// Reads loosely, as a document's fields read: an absent field is empty, 0 or false, save as said above.
 PackListing readPackListing(const Value& pack);
-/// Writes what reads back as the same listing, leaving out what reads as its fallback; its document plays no part.
+/// Writes what reads back as the same listing, leaving out what reads as its fallback.
 Value packDocument(const PackListing& pack);
 
 /// A page of the shop.

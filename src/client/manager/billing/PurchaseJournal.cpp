@@ -61,7 +61,7 @@ Value writeRecord(const PurchaseRecord& record) {
                           {RECORD_CONFIRMED, record.confirmed},
                           {RECORD_WALLET_EXECUTION_REQUESTED, record.walletExecutionRequested},
                           {RECORD_ABANDON_REFUSED, record.abandonRefused},
-                          {RECORD_ORIGINAL, record.original.document},
+                          {RECORD_ORIGINAL, packDocument(record.original)},
                           {RECORD_PURCHASE, record.purchase ? purchaseDocument(*record.purchase) : Value()}});
 }
 

@@ -73,7 +73,7 @@ std::string ShopOfferAttention::offerIdentity(const PackListing& pack) {
         return "id:" + *pack.specialOfferId;
     return !pack.sku.empty() && pack.expiresAt > 0
                ? "legacy:" +
-                     toJson(Value::array({pack.sku, pack.expiresAt, canonicalText(pack.document[PACK_CONTENTS])}))
+                     toJson(Value::array({pack.sku, pack.expiresAt, canonicalText(packDocument(pack)[PACK_CONTENTS])}))
                : "";
 }
 

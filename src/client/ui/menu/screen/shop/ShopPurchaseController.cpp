@@ -19,19 +19,18 @@ namespace {
 
 using Reason = PurchaseCoordinator::Reason;
 
-/// Nothing for contents that cannot be compared.
-std::optional<std::multiset<std::string>> rewardIdentities(const Value& contents) {
-    if (!contents.isArray())
+/// Nothing for contents that cannot be compared: none, or an item of an unknown kind, without an id, or not counted in
+/// whole numbers above 0.
+std::optional<std::multiset<std::string>> rewardIdentities(const std::vector<PackItem>& contents) {
+    if (contents.empty())
         return std::nullopt;
     std::multiset<std::string> identities;
-    for (const Value& item : contents.items()) {
-        const Value quantity = item[PACK_ITEM_QUANTITY].numberOr(1);
-        if (!item.has(PACK_ITEM_TYPE) || !item.has(PACK_ITEM_ID) || !quantity.isInteger() || quantity.asNumber() <= 0)
+    for (const PackItem& item : contents) {
+        const Value quantity = item.quantity.value_or(1);
+        if (!item.type || item.id.empty() || !quantity.isInteger() || quantity.asNumber() <= 0)
             return std::nullopt;
-        const bool isSkin = fromWireName<PackItemType>(item[PACK_ITEM_TYPE].asText()) == PackItemType::Skin;
-        const std::string skin = isSkin ? item[PACK_ITEM_GRAPHIC].asText() : "";
-        identities.insert(
-            toJson(Value::array({item[PACK_ITEM_TYPE].asText(), item[PACK_ITEM_ID].asText(), quantity, skin})));
+        const std::string skin = item.type == PackItemType::Skin ? item.graphic : "";
+        identities.insert(toJson(Value::array({wireName(*item.type), item.id, quantity, skin})));
     }
     return identities;
 }
@@ -57,10 +56,10 @@ bool isOneTimeOffer(const PackListing& bought, const PackListing& pack) {
 
 bool ShopPurchaseController::needsReview(const PackListing& pack, const Value& quote) {
     const PackListing quoted = readPackListing(quote);
-    const auto rewards = rewardIdentities(pack.document[PACK_CONTENTS]);
+    const auto rewards = rewardIdentities(pack.contents);
     return quoted.type == PURPOSE_PIGGY_BANK || pack.price != quoted.price ||
            pack.currency.value_or("") != quoted.currency.value_or("") || !rewards ||
-           rewards != rewardIdentities(quote[PACK_CONTENTS]);
+           rewards != rewardIdentities(quoted.contents);
 }
 
 void ShopPurchaseController::initialize() {

@@ -434,11 +434,16 @@ TEST(ShopRulesTest, AnOfferKeepsItsIdentityWhateverTheOrderOfItsContents) {
     const auto identity = [](const char* json) {
         return ShopOfferAttention::offerIdentity(readPackListing(parseJson(json)));
     };
-    EXPECT_EQ(identity(R"({"sku":"a","expirationTs":9,"contents":[{"a":1,"b":2},3]})"),
-              identity(R"({"sku":"a","expirationTs":9,"contents":[3,{"b":2,"a":1}]})"));
-    // Members stand in the order of their names, even where a name is the start of another.
-    EXPECT_EQ(identity(R"({"sku":"a","expirationTs":9,"contents":{"a b":1,"a":[true,null]}})"),
-              R"(legacy:["a",9,"{\"a\":[null,true],\"a b\":1}"])");
+    EXPECT_EQ(identity(R"({"sku":"a","expirationTs":9,"contents":[{"itemType":"chest","itemId":"2"},)"
+                       R"({"itemType":"currency","itemId":"coin","quantity":5}]})"),
+              identity(R"({"sku":"a","expirationTs":9,"contents":[{"quantity":5,"itemId":"coin",)"
+                       R"("itemType":"currency"},{"itemId":2,"itemType":"chest"}]})"));
+    // As it is kept among the offers seen: the items in the order of their text, and the members of each by name.
+    EXPECT_EQ(
+        identity(R"({"sku":"a","expirationTs":9,"contents":[{"quantityColor":7,"quantity":5,"itemType":"currency",)"
+                 R"("itemId":"coin","graphicID":"coins"},{"itemType":"chest","itemId":"2"}]})"),
+        R"(legacy:["a",9,"[{\"graphicID\":\"coins\",\"itemId\":\"coin\",\"itemType\":\"currency\",)"
+        R"(\"quantity\":5,\"quantityColor\":7},{\"itemId\":\"2\",\"itemType\":\"chest\"}]"])");
     EXPECT_EQ(identity(R"({"sku":"a","specialOfferId":12})"), "id:12");
     EXPECT_EQ(identity(R"({"sku":"a","specialOfferId":0})"), "");
 }
