@@ -187,10 +187,40 @@ Value shopPageDocument(const ShopPageListing& page) {
         .set(PAGE_PACKAGES, std::move(packs));
 }
 
+LoyaltyState readLoyaltyState(const Value& state) {
+    const Value& owner = state[LOYALTY_OWNER];
+    const Value& page = state[LOYALTY_SHOP_PAGE];
+    return {.stated = state.has(LOYALTY_ENABLED),
+            .isEnable = state[LOYALTY_ENABLED].asBool(),
+            .phase = readWireName<LoyaltyPhase>(state[LOYALTY_PHASE]),
+            .rewardMonth = state[LOYALTY_REWARD_MONTH].asText(),
+            .serverTime = state[LOYALTY_SERVER_TIME].asInt64(),
+            .accountEligible = state[LOYALTY_ACCOUNT_ELIGIBLE].optionalBool(),
+            .owner = owner.hasValue() ? std::optional(owner.asInt()) : std::nullopt,
+            .endsAt = state[LOYALTY_CLAIM_EXPIRES_AT].int64Or(state[LOYALTY_NEXT_REFRESH_AT].asInt64()),
+            .shopPage = page.isObject() ? std::optional(readShopPage(page)) : std::nullopt};
+}
+
+Value loyaltyStateDocument(const LoyaltyState& state) {
+    const bool available = state.phase == LoyaltyPhase::Available;
+    return Value::object()
+        .set(LOYALTY_ENABLED, state.stated ? Value(state.isEnable) : Value())
+        .set(LOYALTY_PHASE, state.phase ? Value(wireName(*state.phase)) : Value())
+        .set(LOYALTY_REWARD_MONTH, textUnlessEmpty(state.rewardMonth))
+        .set(LOYALTY_SERVER_TIME, state.serverTime != 0 ? Value(state.serverTime) : Value())
+        .set(LOYALTY_OWNER, state.owner)
+        .set(LOYALTY_ACCOUNT_ELIGIBLE, state.accountEligible)
+        .set(available ? LOYALTY_CLAIM_EXPIRES_AT : LOYALTY_NEXT_REFRESH_AT,
+             state.endsAt != 0 ? Value(state.endsAt) : Value())
+        .set(LOYALTY_SHOP_PAGE, state.shopPage ? shopPageDocument(*state.shopPage) : Value());
+}
+
 UserShop readUserShop(const Value& shop) {
     const Value& transition = shop[SHOP_PRICE_TRANSITION];
     UserShop read{.listsPages = shop[SHOP_PAGES].isArray(),
-                  .monthlyLoyalty = shop[SHOP_MONTHLY_LOYALTY],
+                  .monthlyLoyalty = shop[SHOP_MONTHLY_LOYALTY].hasValue()
+                                        ? std::optional(readLoyaltyState(shop[SHOP_MONTHLY_LOYALTY]))
+                                        : std::nullopt,
                   .attention = shop[SHOP_ATTENTION][SHOP_ACTIVE].isTrue(),
                   .priceTransition = {.active = transition[SHOP_ACTIVE].asBool(),
                                       .remainingSeconds = transition[PACK_REMAINING_SECONDS].asInt(),
@@ -205,9 +235,10 @@ UserShop readUserShop(const Value& shop) {
 
 Value userShopDocument(const UserShop& shop) {
     const PriceTransition& transition = shop.priceTransition;
-    return Value::object({{SHOP_PAGES, documentsOf(shop.pages, shopPageDocument)},
-                          {SHOP_MONTHLY_LOYALTY, shop.monthlyLoyalty},
-                          {SHOP_ATTENTION, Value::object({{SHOP_ACTIVE, shop.attention}})}})
+    return Value::object(
+               {{SHOP_PAGES, documentsOf(shop.pages, shopPageDocument)},
+                {SHOP_MONTHLY_LOYALTY, shop.monthlyLoyalty ? loyaltyStateDocument(*shop.monthlyLoyalty) : Value()},
+                {SHOP_ATTENTION, Value::object({{SHOP_ACTIVE, shop.attention}})}})
         .set(SHOP_PRICE_TRANSITION,
              transition.active
                  ? Value::object({{SHOP_ACTIVE, true}, {PACK_REMAINING_SECONDS, transition.remainingSeconds}})

@@ -266,6 +266,30 @@ ShopPageListing readShopPage(const Value& page);
 /// A pack that shares the page's standing is given it by the page.
 Value shopPageDocument(const ShopPageListing& page);
 
+/// Where the monthly loyalty's reward stands, as the shop and the loyalty's answer carry it. Times are milliseconds on
+/// the server's clock.
+struct LoyaltyState {
+    /// It says whether the reward is switched on; a state that does not is not taken.
+    bool stated = false;
+    bool isEnable = false;
+    /// Nothing for a phase that the table lacks.
+    std::optional<LoyaltyPhase> phase = {};
+    std::string rewardMonth = {};
+    std::int64_t serverTime = 0;
+    std::optional<bool> accountEligible = {};
+    /// The player that it is for, where it says.
+    std::optional<int> owner = {};
+    /// When an available reward can no longer be claimed, or else when the state is next refreshed; 0 for never.
+    std::int64_t endsAt = 0;
+    /// The page of the shop that offers the pack.
+    std::optional<ShopPageListing> shopPage = {};
+};
+
+/// Reads loosely, as a document's fields read.
+LoyaltyState readLoyaltyState(const Value& state);
+/// Its end goes under the key of its phase: an available reward's claim expiry, or else the next refresh.
+Value loyaltyStateDocument(const LoyaltyState& state);
+
 /// The price change that the shop counts down to.
 struct PriceTransition {
     bool active = false;
@@ -281,8 +305,8 @@ struct UserShop {
     std::vector<ShopPageListing> pages;
     /// Whether the answer lists pages at all: only then does the loyalty's page join them.
     bool listsPages = false;
-    /// The monthly loyalty's state, which its feature reads; absent when it is not offered.
-    Value monthlyLoyalty;
+    /// The monthly loyalty's state; nothing when it is not offered.
+    std::optional<LoyaltyState> monthlyLoyalty;
     /// A sale is on.
     bool attention = false;
     PriceTransition priceTransition;

@@ -35,7 +35,8 @@ TEST(ShopDocumentTest, TheShopIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
         R"("price":0,"contents":[],"soldOut":false,"rewardMonth":"2027-02","rewardGems":12,"maxRewardGems":300,)"
         R"("sourceKind":"initial_all_time","sourceMonth":"2027-01","historyCutoffAt":1801000000000,)"
         R"("claimExpiresAt":1803000000000,"hasInitialExclusions":true}]}],)"
-        R"("monthlyLoyalty":{"isEnable":true},"shopAttention":{"active":true},)"
+        R"("monthlyLoyalty":{"isEnable":true,"state":"available","rewardMonth":"2027-02","serverTime":1802000000000,)"
+        R"("ownerUserId":4,"accountEligible":true,"claimExpiresAt":1803000000000},"shopAttention":{"active":true},)"
         R"("priceTransition":{"active":true,"remainingSeconds":120,"titleId":"t","bodyId":"b"}})";
     EXPECT_EQ(rewritten(shop), shop);
 
@@ -57,6 +58,15 @@ TEST(ShopDocumentTest, TheShopIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
     EXPECT_EQ(loyalty->rewardGems, 12);
     EXPECT_EQ(loyalty->claimExpiresAt, 1'803'000'000'000);
     EXPECT_TRUE(read.attention && read.priceTransition.active && read.listsPages);
+    ASSERT_TRUE(read.monthlyLoyalty);
+    EXPECT_EQ(read.monthlyLoyalty->phase, LoyaltyPhase::Available);
+    EXPECT_EQ(read.monthlyLoyalty->owner, 4);
+    EXPECT_EQ(read.monthlyLoyalty->endsAt, 1'803'000'000'000);
+
+    // A reward that is not available says when its state is next refreshed instead.
+    constexpr char CLAIMED[] = R"({"isEnable":true,"state":"claimed","rewardMonth":"2027-02","nextRefreshAt":9})";
+    EXPECT_EQ(toJson(loyaltyStateDocument(readLoyaltyState(parseJson(CLAIMED)))), CLAIMED);
+    EXPECT_FALSE(readUserShop(parseJson(R"({"shopPages":[]})")).monthlyLoyalty);
 }
 
 // A page lends its id and the player's referral standing to each of its packs that has none of its own, and a page that

@@ -47,22 +47,22 @@ int Loyalty::gemsDue(UserId user) {
     return std::min(days * _rules["gemsPerDay"].asInt(), _rules["maxGems"].asInt());
 }
 
-Value Loyalty::state(UserId user) {
+LoyaltyState Loyalty::state(UserId user) {
     const std::string month = monthOf(now());
     const bool claimed = _histories.get(user).claimedGems.contains(month);
     const bool available = !claimed && gemsDue(user) > 0;
     _lastStamp = std::max(now(), _lastStamp + 1);
-    const LoyaltyPhase phase = available ? LoyaltyPhase::Available
-                               : claimed ? LoyaltyPhase::Claimed
-                                         : LoyaltyPhase::Unavailable;
-    return Value::object({{LOYALTY_ENABLED, true},
-                          {LOYALTY_PHASE, wireName(phase)},
-                          {LOYALTY_REWARD_MONTH, month},
-                          {LOYALTY_SERVER_TIME, _lastStamp},
-                          {LOYALTY_OWNER, user},
-                          {LOYALTY_ACCOUNT_ELIGIBLE, true},
-                          {available ? LOYALTY_CLAIM_EXPIRES_AT : LOYALTY_NEXT_REFRESH_AT, monthStart(1)},
-                          {LOYALTY_SHOP_PAGE, available ? shopPageDocument(shopPage(user)) : Value()}});
+    return {.stated = true,
+            .isEnable = true,
+            .phase = available ? LoyaltyPhase::Available
+                     : claimed ? LoyaltyPhase::Claimed
+                               : LoyaltyPhase::Unavailable,
+            .rewardMonth = month,
+            .serverTime = _lastStamp,
+            .accountEligible = true,
+            .owner = user,
+            .endsAt = monthStart(1),
+            .shopPage = available ? std::optional(shopPage(user)) : std::nullopt};
 }
 
 ShopPageListing Loyalty::shopPage(UserId user) {
@@ -108,7 +108,7 @@ TypedObject Loyalty::respond(const Request& request) {
                                                 {LOYALTY_REWARD_GEMS, claimed.at(month)}});
     }
     return answer.put(LOYALTY_DEFINITIVE, !month.empty())
-        .put(LOYALTY_STATE, TypedObject::fromValue(state(request.user)));
+        .put(LOYALTY_STATE, TypedObject::fromValue(loyaltyStateDocument(state(request.user))));
 }
 
 std::string_view Loyalty::claim(UserId user, const std::string& month, int expectedGems) {

@@ -13,8 +13,8 @@ class Loyalty final : public Feature {
 public:
     explicit Loyalty(Server& server);
 
-    /// Also the "monthlyLoyalty" of the shop's configuration. It brings its own page.
-    Value state(UserId user);
+    /// Also the shop's. It brings its own page.
+    LoyaltyState state(UserId user);
 
 private:
     struct History {

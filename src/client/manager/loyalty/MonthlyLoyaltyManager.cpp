@@ -155,7 +155,7 @@ void MonthlyLoyaltyManager::send(LoyaltyAction action, const std::string& month)
 
 void MonthlyLoyaltyManager::requestCurrentState() {
     const bool offered =
-        shopConfig() && shopConfig()->monthlyLoyalty.hasValue() && (!_account.state || _account.state->isEnable);
+        shopConfig() && shopConfig()->monthlyLoyalty.has_value() && (!_account.state || _account.state->isEnable);
     if (offered && !record().accountExcluded && _account.requests.empty() && isHubReady()) {
         send(LoyaltyAction::Get);
     }
@@ -309,7 +309,7 @@ void MonthlyLoyaltyManager::applyShop() {
     if (!shopConfig() || !shopConfig()->listsPages) {
         return;
     }
-    accept(LoyaltyState::read(shopConfig()->monthlyLoyalty));
+    accept(shopConfig()->monthlyLoyalty.value_or(LoyaltyState()));
     placePage();
     if (_shopActive && !pending()) {
         requestCurrentState();

@@ -21,7 +21,7 @@ protected:
     /// What the shop does when it opens.
     void visitShop() {
         if (!shopConfig())
-            shopConfig() = UserShop{.listsPages = true, .monthlyLoyalty = Value::object()};
+            shopConfig() = UserShop{.listsPages = true, .monthlyLoyalty = LoyaltyState()};
         loyalty().activateShop();
         play("wait 500ms");
     }
@@ -73,7 +73,7 @@ protected:
     }
 
     static void offer(const Value& offered) {
-        shopConfig() = UserShop{.listsPages = true, .monthlyLoyalty = offered};
+        shopConfig() = UserShop{.listsPages = true, .monthlyLoyalty = readLoyaltyState(offered)};
         loyalty().applyShop();
     }
 
