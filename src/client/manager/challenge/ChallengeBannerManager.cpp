@@ -77,8 +77,9 @@ std::string ChallengeBannerManager::cacheFolder() const {
     return Runtime::current().cachePath("liveops/" + _folder);
 }
 
-void ChallengeBannerManager::select(std::string_view server, std::int64_t occurrenceId, const Value& manifest) {
-    const std::optional<BannerManifest> banner = BannerManifest::read(manifest, _background);
+void ChallengeBannerManager::select(std::string_view server, std::int64_t occurrenceId,
+                                    const std::optional<BannerManifest>& manifest) {
+    const std::optional<BannerManifest> banner = manifest && manifest->fits(_background) ? manifest : std::nullopt;
     const std::string key =
         banner && !server.empty() && occurrenceId > 0
             ? md5Hex(concat(server, "|", occurrenceId, "|", banner->revision, "|", banner->checksumMd5, "|",

@@ -3,7 +3,7 @@
 // Turns a banner's manifest into a picture, from the cache or else by download. Only the selected banner stays cached,
 // and no failure reaches the player.
 
-#include "client/manager/challenge/BannerManifest.h"
+#include "client/server/model/BannerManifest.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Texture.h"
 
@@ -24,9 +24,9 @@ public:
     /// A cache of its own folder, named with lower-case letters and "-" only. A background may be of any shape.
     explicit ChallengeBannerManager(std::string folder = "challenge-banners", bool background = false);
 
-    /// Without a server, an occurrence or a sound manifest, none is selected. Selecting the same banner again only
-    /// retries one that failed a while ago.
-    void select(std::string_view server, std::int64_t occurrenceId, const Value& manifest);
+    /// Without a server, an occurrence or a manifest of this cache's shape, none is selected. Selecting the same banner
+    /// again only retries one that failed a while ago.
+    void select(std::string_view server, std::int64_t occurrenceId, const std::optional<BannerManifest>& manifest);
     /// Missing until the selected banner is ready.
     const Texture& picture() const { return _picture; }
 

@@ -77,7 +77,7 @@ std::optional<ChallengeSummary> ChallengeSummary::read(const Value& data) {
         .entryEnabled = availability[CHALLENGE_ENTRY_ENABLED].asBool(),
         .matchmakingEnabled = availability[CHALLENGE_MATCHMAKING_ENABLED].asBool(),
         .presentation = enabled ? readPresentation(data[CHALLENGE_PRESENTATION]) : Presentation(),
-        .banner = enabled ? data[CHALLENGE_PRESENTATION][CHALLENGE_BANNER] : Value(),
+        .banner = enabled ? BannerManifest::read(data[CHALLENGE_PRESENTATION][CHALLENGE_BANNER]) : std::nullopt,
         .announcedHotHour =
             hot[CHALLENGE_ENABLED].isTrue() && areFinite(hot, {CHALLENGE_STARTS_AT, CHALLENGE_ENDS_AT})
                 ? std::optional(HotHour{hot[CHALLENGE_STARTS_AT].asInt64(), hot[CHALLENGE_ENDS_AT].asInt64()})

@@ -3,6 +3,8 @@
 // What the server says about the challenge. Times are milliseconds on its clock; a `read` gives nothing for data that
 // cannot be used.
 
+#include "client/server/model/BannerManifest.h"
+#include "client/server/model/ChestReward.h"
 #include "platform/core/Value.h"
 #include "protocol/Challenge.h"
 #include "protocol/Presentation.h"
@@ -66,8 +68,8 @@ struct ChallengeSummary {
     bool entryEnabled = false;
     bool matchmakingEnabled = false;
     Presentation presentation;
-    /// The banner's manifest, which ChallengeBannerManager checks as it takes it.
-    Value banner;
+    /// Nothing where the summary has no sound one.
+    std::optional<BannerManifest> banner;
     std::optional<HotHour> announcedHotHour;
     ChallengeParticipation participation;
 };

@@ -1,7 +1,7 @@
 #include "client/server/model/ChallengeRecords.h"
 
-#include "client/manager/challenge/BannerManifest.h"
 #include "client/manager/challenge/ChallengeBannerManager.h"
+#include "client/server/model/BannerManifest.h"
 #include "client/util/PresentationName.h"
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
@@ -89,17 +89,21 @@ TEST(ChallengeRecordsTest, AnEventIsNamedInTheNearestLanguageThatHasAFitName) {
 TEST(ChallengeBannerTest, AManifestMustBeSoundInEveryField) {
     constexpr char MANIFEST[] = R"({"enabled": true, "revision": 1, "url": "HTTPS://host/a@b.png", "contentLength": 9,
         "checksumMd5": "0123456789ABCDEF0123456789abcdef", "width": 2400, "height": 600})";
-    EXPECT_TRUE(BannerManifest::read(parseJson(MANIFEST)));
+    const auto fits = [](const Value& manifest, bool background) {
+        const std::optional<BannerManifest> read = BannerManifest::read(manifest);
+        return read && read->fits(background);
+    };
+    EXPECT_TRUE(fits(parseJson(MANIFEST), false));
     for (const char* fault : {R"({"height": 599})", R"({"width": 2404, "height": 601})", R"({"url": "http://host/a"})",
                               R"({"url": "https://me@host/a"})", R"({"url": "https://host/a b"})",
                               R"({"contentLength": 2097153})", R"({"revision": 1.5})", R"({"checksumMd5": "../x"})"})
-        EXPECT_FALSE(BannerManifest::read(changed(MANIFEST, fault))) << fault;
+        EXPECT_FALSE(fits(changed(MANIFEST, fault), false)) << fault;
 
     // A background has any shape that fits 2400 pixels each way.
     for (const auto& [size, isBackground] :
          {std::pair{R"({"width": 1000, "height": 2400})", true}, {R"({"width": 2400, "height": 2401})", false}}) {
-        EXPECT_EQ(BannerManifest::read(changed(MANIFEST, size), true).has_value(), isBackground) << size;
-        EXPECT_FALSE(BannerManifest::read(changed(MANIFEST, size))) << size;
+        EXPECT_EQ(fits(changed(MANIFEST, size), true), isBackground) << size;
+        EXPECT_FALSE(fits(changed(MANIFEST, size), false)) << size;
     }
 }
 
@@ -145,7 +149,7 @@ TEST(ChallengeBannerTest, ACachedBannerIsDecodedAgainWhenDrawn) {
     writeFile(joinPath(Runtime::current().cachePath("liveops/challenge-banners"), key + ".img"), bytes);
 
     ChallengeBannerManager banners;
-    banners.select("server", 7, manifest);
+    banners.select("server", 7, BannerManifest::read(manifest));
     for (int turn = 0; turn < 1000 && !banners.picture(); ++turn) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         runtime.tick();

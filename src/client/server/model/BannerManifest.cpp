@@ -1,4 +1,4 @@
-#include "client/manager/challenge/BannerManifest.h"
+#include "client/server/model/BannerManifest.h"
 
 #include "platform/core/Digest.h"
 #include "platform/core/Text.h"
@@ -74,7 +74,7 @@ bool jpegDimensionsMatch(std::string_view bytes, int width, int height) {
 
 }  // namespace
 
-std::optional<BannerManifest> BannerManifest::read(const Value& data, bool background) {
+std::optional<BannerManifest> BannerManifest::read(const Value& data) {
     const Value& width = data[CHALLENGE_BANNER_WIDTH];
     const Value& height = data[CHALLENGE_BANNER_HEIGHT];
     const BannerManifest manifest{data[CHALLENGE_BANNER_REVISION].asInt(),
@@ -85,10 +85,12 @@ std::optional<BannerManifest> BannerManifest::read(const Value& data, bool backg
                                   height.asInt()};
     const bool sound = data[CHALLENGE_ENABLED].isTrue() && isWholeUpTo(data[CHALLENGE_BANNER_REVISION], INT32_MAX) &&
                        isWholeUpTo(data[CHALLENGE_BANNER_CONTENT_LENGTH], MAX_BYTES) && isWholeUpTo(width, MAX_WIDTH) &&
-                       (background ? isWholeUpTo(height, MAX_WIDTH)
-                                   : isWholeUpTo(height, MAX_HEIGHT) && manifest.width == ASPECT * manifest.height) &&
-                       isSoundUrl(manifest.url) && isMd5Hex(manifest.checksumMd5);
+                       isWholeUpTo(height, MAX_WIDTH) && isSoundUrl(manifest.url) && isMd5Hex(manifest.checksumMd5);
     return sound ? std::optional(manifest) : std::nullopt;
+}
+
+bool BannerManifest::fits(bool background) const {
+    return background || (height <= MAX_HEIGHT && width == ASPECT * height);
 }
 
 bool BannerManifest::describes(std::string_view bytes) const {

@@ -9,9 +9,11 @@ namespace brannoc {
 struct BannerManifest {
     static constexpr int MAX_BYTES = 2 << 20;
 
-    /// Nothing unless every field is sound, the address is HTTPS, and the picture is four times as wide as high. A
-    /// background may have any shape, up to 2400 pixels each way.
-    static std::optional<BannerManifest> read(const Value& data, bool background = false);
+    /// Nothing unless every field is sound, the address is HTTPS, and the picture is up to 2400 pixels each way.
+    static std::optional<BannerManifest> read(const Value& data);
+
+    /// A banner is four times as wide as high, up to 600 pixels high; a background may have any shape.
+    bool fits(bool background) const;
 
     /// Length, digest and the size that the header states.
     bool describes(std::string_view bytes) const;
