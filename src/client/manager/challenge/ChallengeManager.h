@@ -86,9 +86,9 @@ public:
     const std::vector<ChallengeReward>& rewards() const { return _account.rewards; }
     bool rewardScanComplete() const { return _account.scan.complete; }
     void claim(std::int64_t rewardId);
-    /// The answer to a claim whose chest has yet to be shown, with "chestId" and "reward". No claim starts meanwhile.
-    const Value& presentation() const;
-    Value consumePresentation();
+    /// The claim whose chest has yet to be shown. No claim starts meanwhile.
+    std::optional<ChallengeClaimReceipt> presentation() const;
+    std::optional<ChallengeClaimReceipt> consumePresentation();
 
     // The board
     /// Offers the stored board at once, and asks for the current one.

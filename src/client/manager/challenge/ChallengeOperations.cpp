@@ -149,7 +149,7 @@ bool ChallengeManager::acceptRewards(const std::optional<std::vector<ChallengeRe
 }
 
 void ChallengeManager::claim(std::int64_t rewardId) {
-    if (isEngaged() || busy(Claim) || presentation().hasValue() || journal()[CLAIM_ID].int64Or(rewardId) != rewardId)
+    if (isEngaged() || busy(Claim) || presentation() || journal()[CLAIM_ID].int64Or(rewardId) != rewardId)
         return;
     if (writeJournal({{CLAIM_ID, rewardId}})) {
         send(Claim, {.rewardId = rewardId});
@@ -173,12 +173,12 @@ bool ChallengeManager::acceptClaim(const std::optional<ChallengeClaimReceipt>& c
     return true;
 }
 
-const Value& ChallengeManager::presentation() const {
-    return journal()[PRESENTATION];
+std::optional<ChallengeClaimReceipt> ChallengeManager::presentation() const {
+    return ChallengeClaimReceipt::read(journal()[PRESENTATION]);
 }
 
-Value ChallengeManager::consumePresentation() {
-    Value shown = presentation();
+std::optional<ChallengeClaimReceipt> ChallengeManager::consumePresentation() {
+    std::optional<ChallengeClaimReceipt> shown = presentation();
     writeJournal({{PRESENTATION, {}}});
     return shown;
 }

@@ -214,7 +214,11 @@ std::optional<ChallengeClaimReceipt> ChallengeClaimReceipt::read(const Value& da
     const std::optional<ChallengeBalances> balances = ChallengeBalances::read(data[CHALLENGE_BALANCES]);
     if (!data[CHALLENGE_CLAIM_REWARD].hasValue() || data[CHALLENGE_CLAIM_CHEST_ID].asInt() <= 0 || !balances)
         return {};
-    return ChallengeClaimReceipt{data[CHALLENGE_CLAIM_REWARD_ID].asInt64(), *balances, data};
+    return ChallengeClaimReceipt{.rewardId = data[CHALLENGE_CLAIM_REWARD_ID].asInt64(),
+                                 .chestId = data[CHALLENGE_CLAIM_CHEST_ID].asInt(),
+                                 .reward = readRewardAmounts(data[CHALLENGE_CLAIM_REWARD]),
+                                 .balances = *balances,
+                                 .document = data};
 }
 
 ChallengeTicket ChallengeTicket::read(const Value& data) {

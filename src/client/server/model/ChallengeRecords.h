@@ -162,8 +162,11 @@ struct ChallengeClaimReceipt {
     static std::optional<ChallengeClaimReceipt> read(const Value& data);
 
     std::int64_t rewardId = 0;
+    int chestId = 0;
+    /// What the chest held, which its opening shows.
+    std::vector<RewardAmount> reward;
     ChallengeBalances balances;
-    /// Whole, as it came: what the chest's opening shows, kept until it has been shown.
+    /// Whole, as it came, for the journal that keeps it until the chest has been opened.
     Value document;
 };
 

@@ -187,8 +187,8 @@ void MenuChallengeScreen::render() {
 
 bool MenuChallengeScreen::isOccupied() const {
     const ChallengeManager& model = challenge();
-    return model.busy(ChallengeAction::State) || model.busy(ChallengeAction::Claim) ||
-           model.presentation().hasValue() || _chestOpening;
+    return model.busy(ChallengeAction::State) || model.busy(ChallengeAction::Claim) || model.presentation() ||
+           _chestOpening;
 }
 
 void MenuChallengeScreen::showDetails(Tab tab) {
@@ -215,17 +215,16 @@ void MenuChallengeScreen::maybeOpenResultsLeaderboard() {
 }
 
 void MenuChallengeScreen::presentChest() {
-    if (_chestOpening || !challenge().presentation().hasValue() || !lobby())
+    if (_chestOpening || !challenge().presentation() || !lobby())
         return;
     _details.disposeAndReset();
-    const Value claim = challenge().consumePresentation();
-    const int chestId = claim[CHALLENGE_CLAIM_CHEST_ID].asInt();
-    const Ref<AnimatedSkeleton> chest = makeChestArt(chestId);
+    const ChallengeClaimReceipt claim = *challenge().consumePresentation();
+    const Ref<AnimatedSkeleton> chest = makeChestArt(claim.chestId);
     chest->setPosition(DESIGN_CENTER);
 
     const auto opening = lobby()->scene().addChild(make<ChestOpenScreen>());
     _chestOpening = opening;
-    opening->addChest(chest, readRewardAmounts(claim[CHALLENGE_CLAIM_REWARD]), {}, chestId);
+    opening->addChest(chest, claim.reward, {}, claim.chestId);
     listen(*opening, CHEST_OPEN_COMPLETE, [this] {
         playSound("sfx_gui_click");
         _chestOpening.disposeAndReset();
