@@ -15,8 +15,7 @@
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/server/battle/BattleData.h"
 #include "platform/core/Json.h"
-#include "protocol/Battle.h"
-#include "protocol/Player.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
 
@@ -25,40 +24,49 @@ namespace {
 
 using battle::BattleState;
 
-constexpr std::string_view TURRET_SIGNATURE_FIELDS[] = {
-    KEY_OBJECT_ID, KEY_PLAYER_ID, KEY_TEAM_ID, KEY_X, KEY_Y, KEY_LEVEL, KEY_HEALTH, KEY_SKIP_NEXT_TURRET_AUTO_ADD};
-constexpr std::string_view MINE_SIGNATURE_FIELDS[] = {KEY_PLAYER_ID, KEY_TEAM_ID,      KEY_X,
-                                                      KEY_Y,         KEY_LEVEL,        KEY_WEAPON_ID,
-                                                      KEY_RADIUS,    KEY_GRAPHIC_NAME, KEY_MINE_PROPERTIES};
+// Texts are quoted, so that none runs into the field after it.
+std::string quoted(std::string_view text) {
+    return toJson(Value(text));
+}
+
+template <class Record, class Describe>
+std::string signatureOf(const battle::ByID<Record>& records, Describe describe) {
+    std::string signature;
+    for (const auto& [id, record] : records) {
+        if (!signature.empty())
+            signature += '|';
+        signature += concat(id, ':', describe(record));
+    }
+    return signature;
+}
+
+template <class Record>
+std::string signatureOf(const std::optional<battle::ByID<Record>>& records) {
+    return records ? SnapshotApplier::buildEntitySnapshotSignature(*records) : "";
+}
 
 }  // namespace
 
-std::string SnapshotApplier::buildEntitySnapshotSignature(const Value& collection,
-                                                          std::span<const std::string_view> fields) {
-    if (!collection.isObject())
-        return "";
-    std::vector<const Value::Member*> entries;
-    for (const Value::Member& entry : collection.members())
-        entries.push_back(&entry);
-    std::ranges::sort(entries, {}, &Value::Member::key);
-    std::string signature;
-    const auto add = [&signature](std::string_view part) {
-        if (!signature.empty())
-            signature += '|';
-        signature += part;
-    };
-    for (const Value::Member* entry : entries) {
-        add(entry->key);
-        if (entry->value.isNull()) {
-            add("null");
-            continue;
+std::string SnapshotApplier::buildEntitySnapshotSignature(const battle::ByID<battle::TurretRecord>& turrets) {
+    return signatureOf(turrets, [](const battle::TurretRecord& turret) {
+        return concat(quoted(turret.turretID), ',', turret.ownerID, ',', turret.teamID, ',', turret.position.x, ',',
+                      turret.position.y, ',', turret.level, ',', turret.health);
+    });
+}
+
+std::string SnapshotApplier::buildEntitySnapshotSignature(const battle::ByID<battle::MineModel>& mines) {
+    return signatureOf(mines, [](const battle::MineModel& mine) {
+        std::string signature =
+            concat(mine.ownerID, ',', mine.teamID, ',', mine.position.x, ',', mine.position.y, ',', mine.level, ',',
+                   quoted(mine.weaponID), ',', mine.radius, ',', quoted(mine.graphicName), ',');
+        if (const auto& blast = mine.properties) {
+            signature += concat(blast->maxDamage, ',', blast->damageRange, ',', blast->destructionRange, ',',
+                                static_cast<int>(blast->destructionMethod));
+        } else {
+            signature += "none";
         }
-        for (const std::string_view field : fields) {
-            const Value& value = entry->value[field];
-            add(std::string(field) + (value.isAbsent() ? "" : toJson(value)));
-        }
-    }
-    return signature;
+        return signature;
+    });
 }
 
 int SnapshotApplier::myID() const {
@@ -68,8 +76,8 @@ int SnapshotApplier::myID() const {
 void SnapshotApplier::applyStartData() {
     const BattleData& data = _session.data();
     battle::HeroDirector& heroes = _session.controller().heroes();
-    _lastTurrets = buildEntitySnapshotSignature(data.source()[KEY_TURRET_DATA], TURRET_SIGNATURE_FIELDS);
-    _lastMines = buildEntitySnapshotSignature(data.source()[KEY_MINE_DATA], MINE_SIGNATURE_FIELDS);
+    _lastTurrets = signatureOf(data.world.turrets);
+    _lastMines = signatureOf(data.world.mines);
     if (data.world.userDecks)
         _session.weapons().setDecks(*data.world.userDecks);
     if (data.frozenTankIds)
@@ -212,9 +220,9 @@ void SnapshotApplier::applyAims(const BattleSnapshot& snapshot, BattleState next
 
 void SnapshotApplier::reconcileTurretsAndMines(const BattleSnapshot& snapshot) {
     if (snapshot.turrets)
-        reconcileTurretsIfChanged(*snapshot.turrets, snapshot.source[KEY_TURRET_DATA]);
+        reconcileTurretsIfChanged(*snapshot.turrets);
     if (snapshot.mines)
-        reconcileMinesIfChanged(*snapshot.mines, snapshot.source[KEY_MINE_DATA]);
+        reconcileMinesIfChanged(*snapshot.mines);
 }
 
 void SnapshotApplier::applyLooseLocations(const battle::ByID<double>& locations) {
@@ -239,18 +247,15 @@ void SnapshotApplier::applyTerrainIfChanged(const std::string& terrainData) {
         controller.sync().forceUpdateTerrain(terrainData);
 }
 
-void SnapshotApplier::reconcileTurretsIfChanged(const battle::ByID<battle::TurretRecord>& turrets,
-                                                const Value& source) {
-    if (std::string signature = buildEntitySnapshotSignature(source, TURRET_SIGNATURE_FIELDS);
-        !_lastTurrets || signature != *_lastTurrets) {
+void SnapshotApplier::reconcileTurretsIfChanged(const battle::ByID<battle::TurretRecord>& turrets) {
+    if (std::string signature = buildEntitySnapshotSignature(turrets); !_lastTurrets || signature != *_lastTurrets) {
         _session.controller().sync().reconcileTurrets(turrets);
         _lastTurrets = std::move(signature);
     }
 }
 
-void SnapshotApplier::reconcileMinesIfChanged(const battle::ByID<battle::MineModel>& mines, const Value& source) {
-    if (std::string signature = buildEntitySnapshotSignature(source, MINE_SIGNATURE_FIELDS);
-        !_lastMines || signature != *_lastMines) {
+void SnapshotApplier::reconcileMinesIfChanged(const battle::ByID<battle::MineModel>& mines) {
+    if (std::string signature = buildEntitySnapshotSignature(mines); !_lastMines || signature != *_lastMines) {
         _session.controller().sync().reconcileMines(mines);
         _lastMines = std::move(signature);
     }

@@ -4,7 +4,6 @@
 /// the player is still choosing, the player's own aim and weapon are left alone.
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +34,9 @@ public:
     void apply(const BattleStatePieces& pieces);
 
     void applyTerrainIfChanged(const std::string& terrainData);
-    // `source` is the list as it was sent; one that was applied last is not applied again.
-    void reconcileTurretsIfChanged(const battle::ByID<battle::TurretRecord>& turrets, const Value& source);
-    void reconcileMinesIfChanged(const battle::ByID<battle::MineModel>& mines, const Value& source);
+    // A list equal to the one applied last is not applied again.
+    void reconcileTurretsIfChanged(const battle::ByID<battle::TurretRecord>& turrets);
+    void reconcileMinesIfChanged(const battle::ByID<battle::MineModel>& mines);
     /// The world has changed under us, so the next lists count even if they repeat the last ones.
     void forgetLists() {
         _lastTurrets = _lastMines = std::nullopt;
@@ -47,9 +46,10 @@ public:
     void setAimScrambledTankIds(std::vector<int> tankIds);
     void applyVanishedTankIds(const std::optional<std::vector<int>>& tankIds, battle::BattleState nextState) const;
 
-    /// What of a turret or mine list counts as a change: the given fields of each entry, in the order of their ids
-    /// as text. Equal lists give equal texts whatever the order of their members.
-    static std::string buildEntitySnapshotSignature(const Value& collection, std::span<const std::string_view> fields);
+    /// What of a turret or mine list counts as a change: each entry's record as the server sent it, in the order of
+    /// their ids. A mine's foreseen trigger is the client's own, and does not count.
+    static std::string buildEntitySnapshotSignature(const battle::ByID<battle::TurretRecord>& turrets);
+    static std::string buildEntitySnapshotSignature(const battle::ByID<battle::MineModel>& mines);
 
     bool preservesLocalControlValues(battle::BattleState state) const;
     template <class T>

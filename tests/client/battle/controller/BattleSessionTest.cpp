@@ -10,6 +10,7 @@
 #include "battle/controller/BattleController.h"
 #include "battle/controller/LocalPlayer.h"
 #include "battle/controller/ServerSync.h"
+#include "battle/util/BattleReaders.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/Driving.h"
 #include "client/battle/controller/SnapshotApplier.h"
@@ -243,23 +244,44 @@ TEST_F(BattleSessionTest, AStatesDurationOfAnyLengthGivesThePlayerSensibleTime) 
 }
 
 // A turret or mine list is applied again only when what counts of it has changed.
-TEST(EntitySignatureTest, CountsTheListedFieldsOfEachEntryWhateverTheirOrder) {
-    const std::string_view fields[] = {"key_x", "key_health", "key_mine_properties"};
-    const auto signature = [&](std::string_view json) {
-        return SnapshotApplier::buildEntitySnapshotSignature(parseJson(json), fields);
+TEST(EntitySignatureTest, CountsWhatEachRecordSaysOfItsTurretOrMine) {
+    const auto turrets = [](std::string_view json) {
+        return SnapshotApplier::buildEntitySnapshotSignature(battle::readTurrets(parseJson(json)));
     };
-    const std::string base = signature(R"({"7": {"key_x": 100, "key_health": 40}, "12": {"key_x": 300}})");
-    EXPECT_EQ(base, signature(R"({"12": {"key_x": 300}, "7": {"key_health": 40, "key_x": 100}})"));
-    EXPECT_EQ(base, signature(R"({"7": {"key_x": 100, "key_health": 40, "key_weapon_id": "a"}, "12": {"key_x": 300}})"))
-        << "a field that does not count";
-    EXPECT_NE(base, signature(R"({"7": {"key_x": 100, "key_health": 39}, "12": {"key_x": 300}})"));
-    EXPECT_NE(signature(R"({"1": {"key_mine_properties": {"maxDamage": 5}}})"),
-              signature(R"({"1": {"key_mine_properties": {"maxDamage": 6}}})"));
-    EXPECT_EQ(signature(R"({"1": null})"), "1|null");
-    EXPECT_EQ(signature("null"), "");
-    // Ids in the order of their text, as the server may list them in any.
-    EXPECT_EQ(signature(R"({"9": {}, "10": {}})"),
-              "10|key_x|key_health|key_mine_properties|9|key_x|key_health|key_mine_properties");
+    const auto mines = [](std::string_view json) {
+        return SnapshotApplier::buildEntitySnapshotSignature(battle::readMines(parseJson(json)));
+    };
+    struct Case {
+        std::string first, second;
+        bool same;
+        std::string_view what;
+    };
+    const std::string turret = R"("key_object_id": "turretUFO", "key_player_id": 4, "key_x": 100)";
+    const std::string mine = R"("key_player_id": 4, "key_x": 100, "key_mine_properties": {"maxDamage": 5})";
+    for (const Case& each : {
+             Case{turrets(concat(R"({"7": {)", turret, "}}")), turrets(concat(R"({"7": {)", turret, "}}")), true,
+                  "a turret without health, twice"},
+             Case{turrets(concat(R"({"7": {)", turret, R"(}, "12": {}})")),
+                  turrets(concat(R"({"12": {}, "7": {)", turret, "}}")), true, "the same turrets in another order"},
+             Case{turrets(concat(R"({"7": {)", turret, "}}")),
+                  turrets(concat(R"({"7": {)", turret, R"(, "key_health": 40}})")), false, "a turret's health"},
+             Case{turrets(concat(R"({"7": {)", turret, "}}")), turrets(concat(R"({"8": {)", turret, "}}")), false,
+                  "another turret of the same kind"},
+             Case{turrets("null"), turrets("{}"), true, "no list and an empty one"},
+             Case{mines(concat(R"({"3": {)", mine, "}}")), mines(concat(R"({"3": {)", mine, "}}")), true,
+                  "a mine, twice"},
+             Case{mines(concat(R"({"3": {)", mine, "}}")),
+                  mines(R"({"3": {"key_player_id": 4, "key_x": 100, "key_mine_properties": {"maxDamage": 6}}})"), false,
+                  "a mine's blast"},
+             Case{mines(R"({"3": {"key_x": 100}})"), mines(R"({"3": {"key_x": 100, "key_mine_properties": {}}})"),
+                  false, "a mine that cannot explode and one that can"},
+         }) {
+        EXPECT_EQ(each.first == each.second, each.same) << each.what << ": " << each.first << " / " << each.second;
+    }
+    battle::ByID<battle::MineModel> triggered = battle::readMines(parseJson(concat(R"({"3": {)", mine, "}}")));
+    const std::string before = SnapshotApplier::buildEntitySnapshotSignature(triggered);
+    triggered.at(3).predictedTriggered = true;
+    EXPECT_EQ(SnapshotApplier::buildEntitySnapshotSignature(triggered), before) << "a trigger foreseen here";
 }
 
 }  // namespace
