@@ -122,7 +122,7 @@ void Recorder::addReplayError(Value error) {
 }
 
 Value Recorder::buildReplayObject() const {
-    return Value::object({{"formatVersion", replay::FORMAT_VERSION},
+    return Value::object({{replay::FORMAT, replay::FORMAT_VERSION},
                           {"success", true},
                           {"isReplay", true},
                           {"recordingMode", "live"},
@@ -132,7 +132,7 @@ Value Recorder::buildReplayObject() const {
                           {"diagnosticEvents", _diagnosticEvents},
                           {"divergenceCount", _divergenceCount},
                           {"truncated", _truncated},
-                          {"roomName", _roomName},
+                          {replay::ROOM_NAME, _roomName},
                           {"source", "client_battle_diagnostic"},
                           {"generatedAtMs", wallMs()},
                           {"client", Value::object({{"userId", loggedInUserID()},

@@ -85,7 +85,7 @@ std::shared_ptr<ReplayData> ReplayData::read(const Value& document) {
     data->isReplay = true;
     data->replayBattleId = document["replayBattleId"].intOr(either(document, KEY_BATTLE_ID, "battleID").asInt());
     data->replayServerTarget = document["replayServerTarget"].asText();
-    data->roomName = document["roomName"].textOr(replay::UNKNOWN_ROOM);
+    data->roomName = document[replay::ROOM_NAME].textOr(replay::UNKNOWN_ROOM);
     data->capturedWithErrors = !either(document, "replayErrors", KEY_REPLAY_ERRORS).items().empty();
 
     for (const Value* const frame : sorted) {

@@ -72,7 +72,7 @@ std::shared_ptr<ReplayData> ReplayDownload::unpack() const {
     try {
         data = ReplayData::read(Value::object()
                                     .set("replayFrames", std::move(artifact.edit(replay::FRAMES)))
-                                    .set("roomName", artifact[replay::ROOM_NAME]));
+                                    .set(replay::ROOM_NAME, artifact[replay::ROOM_NAME]));
     } catch (const battle::BattleError&) {
         throw ReplayDownloadError("replay_artifact_invalid");
     }
