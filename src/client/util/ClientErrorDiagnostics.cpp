@@ -21,17 +21,29 @@ constexpr std::size_t MESSAGE_LENGTH = 512;
 constexpr std::int64_t SAME_ERROR_MS = 1000;
 constexpr std::int64_t RELATED_ERROR_MS = 5000;
 
+struct Step {
+    std::string point;
+    std::int64_t timestampMs = 0;
+};
+
+struct Command {
+    std::string name;
+    std::vector<std::string> keys;
+    std::int64_t timestampMs = 0;
+};
+
 struct History {
-    std::vector<Value> steps;
-    std::vector<Value> commands;
-    std::vector<Value> errors;
-    Value initializationFailure = nullptr;
+    std::vector<Step> steps;
+    std::vector<Command> commands;
+    std::vector<ErrorRecord> errors;
+    std::optional<ErrorRecord> initializationFailure;
     std::optional<ErrorRecord> lastRecord;
     UncaughtError lastError;
     int sequence = 0;
 };
 
-void keep(std::vector<Value>& list, Value entry, std::size_t limit) {
+template <class Entry>
+void keep(std::vector<Entry>& list, Entry entry, std::size_t limit) {
     list.push_back(std::move(entry));
     if (list.size() > limit)
         list.erase(list.begin());
@@ -75,23 +87,21 @@ ErrorRecord makeRecord(History& history, const UncaughtError& error, std::string
     if (lastErrorIsWithin(history, RELATED_ERROR_MS))
         record.previousErrorId = history.lastRecord->errorId;
     if (!history.steps.empty())
-        record.point = history.steps.back()["point"].asText();
+        record.point = history.steps.back().point;
     return record;
 }
 
 }  // namespace
 
 void mark(std::string_view point) {
-    keep(service<History>().steps,
-         Value::object({{"point", cutToLength(point, POINT_LENGTH)}, {"timestampMs", wallMs()}}), MAX_STEPS);
+    keep(service<History>().steps, Step{cutToLength(point, POINT_LENGTH), wallMs()}, MAX_STEPS);
 }
 
 void command(std::string_view name, const std::vector<std::string>& keys) {
-    Value kept = Value::array();
+    std::vector<std::string> kept;
     for (std::size_t i = 0; i < std::min(keys.size(), MAX_KEYS); ++i)
-        kept.push(cutToLength(keys[i], KEY_LENGTH));
-    keep(service<History>().commands,
-         Value::object({{"command", cutToLength(name, COMMAND_LENGTH)}, {"keys", kept}, {"timestampMs", wallMs()}}),
+        kept.push_back(cutToLength(keys[i], KEY_LENGTH));
+    keep(service<History>().commands, Command{cutToLength(name, COMMAND_LENGTH), std::move(kept), wallMs()},
          MAX_COMMANDS);
 }
 
@@ -102,10 +112,10 @@ ErrorRecord capture(const UncaughtError& error, std::string_view scope, bool ini
     if (!repeated) {
         history.lastRecord = makeRecord(history, error, scope);
         history.lastError = error;
-        keep(history.errors, toValue(*history.lastRecord), MAX_ERRORS);
+        keep(history.errors, *history.lastRecord, MAX_ERRORS);
     }
     if (initialization)
-        history.initializationFailure = toValue(*history.lastRecord);
+        history.initializationFailure = history.lastRecord;
     return *history.lastRecord;
 }
 
@@ -115,11 +125,23 @@ ErrorRecord captureCurrent(std::string_view scope, bool initialization) {
 
 Value snapshot() {
     const History& history = service<History>();
-    return Value::object({{"schema", 1},
-                          {"steps", history.steps},
-                          {"commands", history.commands},
-                          {"recentErrors", history.errors},
-                          {"initializationFailure", history.initializationFailure}});
+    Value steps = Value::array();
+    for (const Step& step : history.steps)
+        steps.push(Value::object({{"point", step.point}, {"timestampMs", step.timestampMs}}));
+    Value commands = Value::array();
+    for (const Command& command : history.commands) {
+        commands.push(
+            Value::object({{"command", command.name}, {"keys", command.keys}, {"timestampMs", command.timestampMs}}));
+    }
+    Value errors = Value::array();
+    for (const ErrorRecord& record : history.errors)
+        errors.push(toValue(record));
+    return Value::object(
+        {{"schema", 1},
+         {"steps", std::move(steps)},
+         {"commands", std::move(commands)},
+         {"recentErrors", std::move(errors)},
+         {"initializationFailure", history.initializationFailure ? toValue(*history.initializationFailure) : nullptr}});
 }
 
 }  // namespace brannoc::ClientErrorDiagnostics
