@@ -183,7 +183,7 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
     } else if (package.isReferral()) {
         _referrals->onTap(package, overlayHost());
     } else {
-        GameLog::print("Shop Item Tapped:", package.name, package.priceText,
+        GameLog::print("Shop pack tapped:", package.name, package.priceText,
                        package.price ? package.price->currency : "");
         if (package.kind == Kind::Chest) {
             showChest(package);

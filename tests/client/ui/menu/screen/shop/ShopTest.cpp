@@ -355,7 +355,7 @@ TEST_F(ShopTest, ATapAndADeclinedConfirmationAreLogged) {
     play("tap dock_icon_shop\nwait 3s");
     const LogWatch log;
     play("tap coins_1\nexpect PurchaseConfirmTooltip\ntap 200,400\nwait no PurchaseConfirmTooltip");
-    EXPECT_TRUE(log.has("Shop Item Tapped:"));
+    EXPECT_TRUE(log.has("Shop pack tapped:"));
     EXPECT_TRUE(log.has("You've Refused To buy shop Item: coins_1"));
 }
 
