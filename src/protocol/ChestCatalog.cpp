@@ -1,8 +1,19 @@
 #include "protocol/ChestCatalog.h"
 
+#include "platform/core/Json.h"
 #include "protocol/Chests.h"
 
 namespace brannoc {
+
+namespace {
+
+/// A table is a JSON text; any other field reads as absent.
+Value tableIn(const Value& carried, const char* key) {
+    const Value& text = carried[key];
+    return text.isText() ? tryParseJson(text.asText()) : Value();
+}
+
+}  // namespace
 
 ChestCatalogTables readChestCatalog(const Value& tables) {
     const Value& type = tables[CATALOG_CHEST_TYPE];
@@ -39,6 +50,27 @@ Value chestCatalogDocument(const ChestCatalogTables& catalog) {
                   Value::object({{CATALOG_RANGE_MIN, entry.range->min}, {CATALOG_RANGE_MAX, entry.range->max}}));
     }
     return document;
+}
+
+std::optional<ChestCatalogTables> readCarriedChestCatalog(const Value& carried) {
+    if (carried.has(KEY_CHEST_CATALOG_DETAILS)) {
+        const Value details = tableIn(carried, KEY_CHEST_CATALOG_DETAILS);
+        return details.isObject() ? std::optional(readChestCatalog(details)) : std::nullopt;
+    }
+    Value tables = Value::object();
+    for (const auto& [name, key] : {std::pair<const char*, const char*>{CATALOG_CHANCES, KEY_CHEST_CATALOG_CHANCES},
+                                    {CATALOG_AMOUNTS, KEY_CHEST_CATALOG_AMOUNTS},
+                                    {CATALOG_TOLERANCES, KEY_CHEST_CATALOG_TOLERANCES}}) {
+        Value table = tableIn(carried, key);
+        if (table.isAbsent())
+            return std::nullopt;
+        tables.set(name, std::move(table));
+    }
+    return readChestCatalog(tables);
+}
+
+Value carriedChestCatalogDocument(const ChestCatalogTables& catalog) {
+    return Value::object({{KEY_CHEST_CATALOG_DETAILS, toJson(chestCatalogDocument(catalog))}});
 }
 
 }  // namespace brannoc

@@ -43,4 +43,10 @@ ChestCatalogTables readChestCatalog(const Value& tables);
 /// A table that names no key is left out.
 Value chestCatalogDocument(const ChestCatalogTables& catalog);
 
+/// The catalogue as a chest or a shop's pack carries it: its tables as one JSON text under
+/// `KEY_CHEST_CATALOG_DETAILS`, or each as a text under a key of its own. Nothing when one is missing or damaged.
+std::optional<ChestCatalogTables> readCarriedChestCatalog(const Value& carried);
+/// As one text.
+Value carriedChestCatalogDocument(const ChestCatalogTables& catalog);
+
 }  // namespace brannoc

@@ -17,7 +17,7 @@ PackItem readPackItem(const Value& item) {
             .graphic = item[PACK_ITEM_GRAPHIC].asText(),
             .quantity = item[PACK_ITEM_QUANTITY].optionalNumber(),
             .quantityColor = color.hasValue() ? std::optional(toUint32(color.asNumber())) : std::nullopt,
-            .chestCatalog = item[KEY_CHEST_CATALOG]};
+            .chestCatalog = readCarriedChestCatalog(item[KEY_CHEST_CATALOG])};
 }
 
 std::optional<PackDiscount> readDiscount(const Value& discount) {
@@ -47,7 +47,7 @@ Value packItemDocument(const PackItem& item) {
         .set(PACK_ITEM_GRAPHIC, textUnlessEmpty(item.graphic))
         .set(PACK_ITEM_QUANTITY, numberValue(item.quantity))
         .set(PACK_ITEM_QUANTITY_COLOR, item.quantityColor ? Value(std::int64_t{*item.quantityColor}) : Value())
-        .set(KEY_CHEST_CATALOG, item.chestCatalog);
+        .set(KEY_CHEST_CATALOG, item.chestCatalog ? carriedChestCatalogDocument(*item.chestCatalog) : Value());
 }
 
 Value discountDocument(const PackDiscount& discount) {

@@ -3,6 +3,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Value.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Loyalty.h"
 #include "protocol/WireNames.h"
 
@@ -162,8 +163,8 @@ struct PackItem {
     std::optional<double> quantity;
     /// Nothing for the usual white.
     std::optional<std::uint32_t> quantityColor;
-    /// Of a chest: what it may hold, as the chests' own catalogue words it.
-    Value chestCatalog;
+    /// Of a chest: what it may hold; nothing where the pack does not say, or says it in a way that cannot be read.
+    std::optional<ChestCatalogTables> chestCatalog;
 
     /// A chest is told by its number.
     int chestId() const;

@@ -23,4 +23,18 @@ TEST(ChestCatalogTest, TheTablesAreWrittenAsTheWireHoldsThemAndReadBackWhole) {
         << "a key without a chance is no entry";
 }
 
+// An answer carries the tables as JSON texts: all in one, or each under a key of its own; any that is missing, damaged
+// or no text leaves the catalogue unread.
+TEST(ChestCatalogTest, ACarriedCatalogueIsReadFromItsTextsOrNotAtAll) {
+    const ChestCatalogTables coins{.entries = {{.key = "coin", .chance = 1, .amount = 5, .tolerance = 2}}};
+    EXPECT_EQ(readCarriedChestCatalog(carriedChestCatalogDocument(coins)), coins);
+    EXPECT_EQ(readCarriedChestCatalog(parseJson(R"({"key_chest_catalog_chances":"{\"coin\":1}",
+        "key_chest_catalog_amounts":"{\"coin\":5}","key_chest_catalog_tolerances":"{\"coin\":2}"})")),
+              coins);
+    for (const char* unread : {R"({})", R"({"key_chest_catalog_details":"{\"chances\":"})",
+                               R"({"key_chest_catalog_details":{"chances":{"coin":1}}})",
+                               R"({"key_chest_catalog_chances":"{}","key_chest_catalog_amounts":"{}"})"})
+        EXPECT_FALSE(readCarriedChestCatalog(parseJson(unread))) << unread;
+}
+
 }  // namespace brannoc

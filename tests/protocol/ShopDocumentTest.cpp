@@ -21,7 +21,8 @@ TEST(ShopDocumentTest, TheShopIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
         R"({"packageType":"special_offer","sku":"offer_7","pageId":"special_offers","titleID":"offer_title",)"
         R"("bgColor":"purple","hasRibbon":true,"price":45,"currency":"gem","priceTransitionCampaignId":"900",)"
         R"("discount":{"type":"discount_percent","value":0.25,"originalPrice":60},)"
-        R"("contents":[{"itemType":"chest","itemId":"3","graphicID":"chest3","key_chest_catalog":{"a":1}},)"
+        R"("contents":[{"itemType":"chest","itemId":"3","graphicID":"chest3","key_chest_catalog":)"
+        R"({"key_chest_catalog_details":"{\"chestType\":\"chest\",\"chances\":{\"coin\":1},\"amounts\":{\"coin\":50}}"}},)"
         R"({"itemType":"currency","itemId":"coin","graphicID":"shop_item_coin2","quantity":2500,"quantityColor":16776960}],)"
         R"("specialOfferId":8,"remainingSeconds":3600,"soldOut":false}]},)"
         R"({"pageId":"referrals","pageColor":"green","numRows":2,"state":{"canSetReferrer":false,)"
@@ -45,6 +46,8 @@ TEST(ShopDocumentTest, TheShopIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
     const PackListing& offer = read.pages[0].packs.at(0);
     EXPECT_EQ(offer.contents.at(0).type, PackItemType::Chest);
     EXPECT_EQ(offer.contents.at(0).chestId(), 3);
+    ASSERT_TRUE(offer.contents.at(0).chestCatalog);
+    EXPECT_EQ(offer.contents.at(0).chestCatalog->entries.at(0).amount, 50);
     EXPECT_EQ(offer.contents.at(1).quantityColor, 0xFFFF00u);
     EXPECT_EQ(offer.specialOfferId, "8");
     EXPECT_EQ(offer.discount->statedOriginalPrice, 60);

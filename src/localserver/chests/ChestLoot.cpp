@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/config/GameConfig.h"
-#include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Chests.h"
 #include "protocol/Rewards.h"
@@ -39,7 +38,7 @@ ChestCatalogTables ChestLoot::catalog(const ChestKind& kind) const {
 }
 
 TypedObject ChestLoot::catalogObject(const ChestKind& kind) const {
-    return {{KEY_CHEST_CATALOG_DETAILS, toJson(chestCatalogDocument(catalog(kind)))}};
+    return TypedObject::fromValue(carriedChestCatalogDocument(catalog(kind)));
 }
 
 Rewards ChestLoot::roll(const ChestKind& kind, const Player* holder) {

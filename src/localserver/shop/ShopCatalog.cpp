@@ -211,7 +211,7 @@ void ShopCatalog::finish(UserId user, PackListing& pack) {
     pack.soldOut = _customers.get(user).bought.contains(pack.sku);
     for (PackItem& item : pack.contents) {
         if (item.type == PackItemType::Chest)
-            item.chestCatalog = feature<ChestLoot>().catalogObject({item.chestId(), _players.arena(user)}).toValue();
+            item.chestCatalog = feature<ChestLoot>().catalog({item.chestId(), _players.arena(user)});
     }
 }
 

@@ -21,20 +21,7 @@ ChestRecord ChestRecord::read(const TypedObject& chest) {
 }
 
 std::optional<ChestCatalogTables> parseChestCatalog(const TypedObject& catalog) {
-    if (catalog.has(KEY_CHEST_CATALOG_DETAILS)) {
-        const Value details = catalog.getJson(KEY_CHEST_CATALOG_DETAILS);
-        return details.isObject() ? std::optional(readChestCatalog(details)) : std::nullopt;
-    }
-    Value tables = Value::object();
-    for (const auto& [name, key] : {std::pair<const char*, const char*>{CATALOG_CHANCES, KEY_CHEST_CATALOG_CHANCES},
-                                    {CATALOG_AMOUNTS, KEY_CHEST_CATALOG_AMOUNTS},
-                                    {CATALOG_TOLERANCES, KEY_CHEST_CATALOG_TOLERANCES}}) {
-        Value table = catalog.getJson(key);
-        if (table.isAbsent())
-            return std::nullopt;
-        tables.set(name, std::move(table));
-    }
-    return readChestCatalog(tables);
+    return readCarriedChestCatalog(catalog.toValue());
 }
 
 }  // namespace brannoc

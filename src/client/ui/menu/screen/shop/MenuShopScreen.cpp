@@ -21,7 +21,6 @@
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
-#include "platform/net/TypedObject.h"
 #include "protocol/ChestSlots.h"
 
 #include <algorithm>
@@ -220,7 +219,7 @@ void MenuShopScreen::showChest(const ShopPackage& package) {
     chest.slot = CHEST_SLOT_SHOP;
     chest.chestId = content.chestId();
     chest.arena = UserData::instance().currentArena();
-    chest.catalog = parseChestCatalog(TypedObject::fromValue(content.chestCatalog)).value_or(ChestCatalogTables());
+    chest.catalog = content.chestCatalog.value_or(ChestCatalogTables());
 
     _chestCatalog.disposeAndReset();
     _chestCatalog = make<ChestCatalog>(chest, CHEST_SLOT_SHOP, true, package.wholePrice);
