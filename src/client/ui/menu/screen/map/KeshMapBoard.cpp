@@ -5,7 +5,6 @@
 #include <set>
 
 #include "client/lang/TextManager.h"
-#include "client/server/hub/HubDiagnostics.h"
 #include "client/server/model/KeshMapData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
@@ -110,7 +109,7 @@ KeshMapBoard::KeshMapBoard(double width, double height, std::optional<double> zo
         build(zoom);
         return;
     }
-    printLine("Kesh Map layout unavailable or does not match the server sectors");
+    GameLog::print("Kesh Map layout unavailable or does not match the server sectors");
     addChild(make<TextBox>(localBounds(), TextManager::getString("kesh_map_unavailable"),
                            TextBoxFormat::body(21, MapTexts::FAILURE).centered()));
 }

@@ -5,7 +5,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
-#include "client/server/hub/HubDiagnostics.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/model/KeshMapData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/KeshMapTraffic.h"
@@ -16,6 +16,7 @@
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
+#include "client/util/GameLog.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
 #include "platform/display/AssetStore.h"
@@ -81,7 +82,7 @@ void MapRewardChest::build(int chestId, int count) {
         label = concat(getString(_waitingChestId > 0 ? "kesh_map_reward_open" : "kesh_map_reward_claim"), " ",
                        getString(TextManager::hasString(nameKey) ? nameKey : "kesh_map_reward_chest"));
     } else {
-        printLine("Kesh Map reward chest assets missing:", chestId);
+        GameLog::print("Kesh Map reward chest assets missing:", chestId);
     }
     _button = addChild(make<Button>(label, styles::SIMPLE_CALL_TO_ACTION_BUTTON));
     _button->setName("map_reward_btn");
