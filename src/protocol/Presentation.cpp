@@ -13,4 +13,12 @@ Presentation readPresentation(const Value& document) {
     return presentation;
 }
 
+Value presentationDocument(const Presentation& presentation) {
+    Value names = Value::object();
+    for (const auto& [language, name] : presentation.names)
+        names.set(language, name);
+    return Value::object(
+        {{PRESENTATION_NAMES, std::move(names)}, {PRESENTATION_DEFAULT_LANGUAGE, presentation.defaultLanguage}});
+}
+
 }  // namespace brannoc

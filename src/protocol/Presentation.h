@@ -20,5 +20,6 @@ struct Presentation {
 };
 
 Presentation readPresentation(const Value& document);
+Value presentationDocument(const Presentation& presentation);
 
 }  // namespace brannoc

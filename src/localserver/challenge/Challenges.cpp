@@ -88,6 +88,9 @@ Value Challenges::summary(const Session& session, UserId user) {
 
     const ChallengeOccurrence current = occurrence();
     const Value& names = data("challenge")[PRESENTATION_NAMES];
+    Presentation presentation =
+        readPresentation(Value::object({{PRESENTATION_NAMES, names[current.id % names.size()]}}));
+    presentation.defaultLanguage = "en";
     if (const std::optional<Millis> hot = current.hotHourFrom(now())) {
         const Millis end = *hot + ChallengeOccurrence::HOT_DURATION;
         record.set(CHALLENGE_HOT_HOUR,
@@ -103,9 +106,8 @@ Value Challenges::summary(const Session& session, UserId user) {
          {CHALLENGE_RULES, rules()},
          {CHALLENGE_AVAILABILITY, Value::object({{CHALLENGE_ENTRY_ENABLED, switches.entry},
                                                  {CHALLENGE_MATCHMAKING_ENABLED, switches.matchmaking}})},
-         {CHALLENGE_PRESENTATION, Value::object({{PRESENTATION_NAMES, names[current.id % names.size()]},
-                                                 {PRESENTATION_DEFAULT_LANGUAGE, "en"},
-                                                 {CHALLENGE_BANNER, feature<ChallengeBanner>().manifest(session)}})},
+         {CHALLENGE_PRESENTATION,
+          presentationDocument(presentation).set(CHALLENGE_BANNER, feature<ChallengeBanner>().manifest(session))},
          {CHALLENGE_PARTICIPATION, participation(user)}}));
 }
 

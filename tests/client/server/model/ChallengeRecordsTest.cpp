@@ -86,6 +86,14 @@ TEST(ChallengeRecordsTest, AnEventIsNamedInTheNearestLanguageThatHasAFitName) {
         EXPECT_EQ(presentationName(readPresentation(parseJson(unfit)), "en", "Challenge"), "Challenge") << unfit;
 }
 
+// The server writes the names as the client reads them.
+TEST(ChallengeRecordsTest, APresentationReadsBackAsItIsWritten) {
+    const Presentation written{.names = {{"de", "Pokal"}, {"pt-br", "Copa"}}, .defaultLanguage = "en"};
+    const Presentation read = readPresentation(presentationDocument(written));
+    EXPECT_EQ(read.names, written.names);
+    EXPECT_EQ(read.defaultLanguage, "en");
+}
+
 TEST(ChallengeBannerTest, AManifestMustBeSoundInEveryField) {
     constexpr char MANIFEST[] = R"({"enabled": true, "revision": 1, "url": "HTTPS://host/a@b.png", "contentLength": 9,
         "checksumMd5": "0123456789ABCDEF0123456789abcdef", "width": 2400, "height": 600})";
