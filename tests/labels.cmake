@@ -76,7 +76,7 @@ set(BRANNOC_CROSS_LABELS
     platform/host/WindowTest=install
     platform/host/WindowTest=play
     tools/content/TranslationsTest=install
-    client/manager/billing/PurchaseWordsTest=inherit
+    protocol/PurchaseRequestsTest=inherit
     protocol/LobbyWordsTest=inherit
     protocol/SupportDocumentTest=inherit
     protocol/ShopDocumentTest=inherit

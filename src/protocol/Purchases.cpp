@@ -195,6 +195,57 @@ std::optional<PurchaseCompletion> readCompletion(const Value& document) {
     return completion;
 }
 
+Value purchaseRequestDocument(const PurchaseOrder& order) {
+    return Value::object({{KEY_CLIENT_REQUEST_ID, order.requestId},
+                          {KEY_SHOP_SKU, order.sku},
+                          {KEY_PAYMENT_PROVIDER, order.provider},
+                          {KEY_PAYMENT_PURPOSE, order.purpose},
+                          {KEY_CONTEXT_ID, order.context},
+                          {KEY_PRICE_TRANSITION_CAMPAIGN_ID, order.priceCampaignId}});
+}
+
+Value purchaseRequestDocument(const PurchasePayment& payment) {
+    return Value::object({{KEY_PURCHASE_ATTEMPT_TOKEN, payment.token}, {KEY_QUOTE_REVISION, payment.quoteRevision}});
+}
+
+Value purchaseRequestDocument(const PurchaseWithdrawal& withdrawal) {
+    return purchaseRequestDocument(withdrawal.order).set(KEY_PURCHASE_ATTEMPT_TOKEN, withdrawal.token);
+}
+
+Value purchaseRequestDocument(const PurchaseRecovery& recovery) {
+    return Value::object({{KEY_CURSOR, recovery.cursor}});
+}
+
+Value purchaseRequestDocument(const PurchaseAcknowledgement& acknowledgement) {
+    return Value::object({{KEY_EVENT_ID, acknowledgement.eventId}});
+}
+
+PurchaseOrder readPurchaseOrder(const Value& request) {
+    return {.requestId = request[KEY_CLIENT_REQUEST_ID].asText(),
+            .sku = request[KEY_SHOP_SKU].asText(),
+            .provider = request[KEY_PAYMENT_PROVIDER].asText(),
+            .purpose = request[KEY_PAYMENT_PURPOSE].asText(),
+            .context = request[KEY_CONTEXT_ID].asInt64(),
+            .priceCampaignId = request[KEY_PRICE_TRANSITION_CAMPAIGN_ID].optionalText()};
+}
+
+PurchasePayment readPurchasePayment(const Value& request) {
+    return {.token = request[KEY_PURCHASE_ATTEMPT_TOKEN].optionalText(),
+            .quoteRevision = request[KEY_QUOTE_REVISION].optionalInt()};
+}
+
+PurchaseWithdrawal readPurchaseWithdrawal(const Value& request) {
+    return {.order = readPurchaseOrder(request), .token = request[KEY_PURCHASE_ATTEMPT_TOKEN].optionalText()};
+}
+
+PurchaseRecovery readPurchaseRecovery(const Value& request) {
+    return {request[KEY_CURSOR].asInt64()};
+}
+
+PurchaseAcknowledgement readPurchaseAcknowledgement(const Value& request) {
+    return {request[KEY_EVENT_ID].asInt64()};
+}
+
 std::optional<PurchaseTrouble> purchaseTroubleOf(std::string_view code) {
     for (std::size_t trouble = 0; trouble < TROUBLE_CODES.size(); ++trouble) {
         for (const std::string& known : split(TROUBLE_CODES[trouble], " ")) {

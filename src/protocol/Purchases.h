@@ -54,7 +54,8 @@ struct WireNames<FulfillmentState> {
 /// What `KEY_PURCHASE_ACTION` says of a purchase that is paid, whose rewards are still to come.
 inline constexpr char PURCHASE_ACTION_PENDING[] = "pending";
 
-// Requests. Each is written by the client in one place, and read by the server in one place.
+// Requests. The client writes each and the server reads it with the functions below them; an order is also kept in
+// the client's journal as it was sent.
 
 /// Asks for a quote; asked again under the same request id, it is answered with the same purchase.
 struct PurchaseOrder {
@@ -74,23 +75,43 @@ struct PurchaseOrder {
 struct PurchasePayment {
     std::optional<std::string> token;
     std::optional<int> quoteRevision;
+
+    bool operator==(const PurchasePayment&) const = default;
 };
 
 /// Gives up a purchase that was never paid.
 struct PurchaseWithdrawal {
     PurchaseOrder order;
     std::optional<std::string> token;
+
+    bool operator==(const PurchaseWithdrawal&) const = default;
 };
 
 /// Asks for the purchases that are not settled, a page at a time.
 struct PurchaseRecovery {
     std::int64_t cursor = 0;
+
+    bool operator==(const PurchaseRecovery&) const = default;
 };
 
 /// Tells that a completion was presented, so that it is not repeated.
 struct PurchaseAcknowledgement {
     std::int64_t eventId = 0;
+
+    bool operator==(const PurchaseAcknowledgement&) const = default;
 };
+
+/// What the client does not know is left out, and what a request lacks reads as empty, 0 or nothing.
+Value purchaseRequestDocument(const PurchaseOrder& order);
+Value purchaseRequestDocument(const PurchasePayment& payment);
+Value purchaseRequestDocument(const PurchaseWithdrawal& withdrawal);
+Value purchaseRequestDocument(const PurchaseRecovery& recovery);
+Value purchaseRequestDocument(const PurchaseAcknowledgement& acknowledgement);
+PurchaseOrder readPurchaseOrder(const Value& request);
+PurchasePayment readPurchasePayment(const Value& request);
+PurchaseWithdrawal readPurchaseWithdrawal(const Value& request);
+PurchaseRecovery readPurchaseRecovery(const Value& request);
+PurchaseAcknowledgement readPurchaseAcknowledgement(const Value& request);
 
 inline constexpr char KEY_PURCHASE_STEP[] = "action";
 inline constexpr char KEY_QUOTE_REVISION[] = "quoteRevision";

@@ -7,6 +7,7 @@
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Purchases.h"
+#include "protocol/Reading.h"
 #include "protocol/Session.h"
 #include "protocol/Shop.h"
 
@@ -23,23 +24,6 @@ constexpr std::size_t MAX_REQUEST_ID = 64;
 constexpr std::size_t TOKEN_DIGITS = 32;
 constexpr char FAULT_PENDING[] = "purchase-pending";
 constexpr char FAULT_STUCK[] = "purchase-stuck";
-
-PurchaseOrder readOrder(const TypedObject& params) {
-    return {.requestId = params.getString(KEY_CLIENT_REQUEST_ID),
-            .sku = params.getString(KEY_SHOP_SKU),
-            .provider = params.getString(KEY_PAYMENT_PROVIDER),
-            .purpose = params.getString(KEY_PAYMENT_PURPOSE),
-            .context = params.getLong(KEY_CONTEXT_ID),
-            .priceCampaignId = params.getString(KEY_PRICE_TRANSITION_CAMPAIGN_ID)};
-}
-
-PurchaseWithdrawal readWithdrawal(const TypedObject& params) {
-    return {.order = readOrder(params), .token = params.getString(KEY_PURCHASE_ATTEMPT_TOKEN)};
-}
-
-PurchasePayment readPayment(const TypedObject& params) {
-    return {.token = params.getString(KEY_PURCHASE_ATTEMPT_TOKEN), .quoteRevision = params.getInt(KEY_QUOTE_REVISION)};
-}
 
 }  // namespace
 
@@ -59,20 +43,20 @@ Purchases::Purchases(Server& server) : Feature(server) {
 }
 
 TypedObject Purchases::respond(const Request& request) {
-    const TypedObject& params = request.params;
-    const std::optional<PurchaseStep> step = fromWireName<PurchaseStep>(params.getString(KEY_PURCHASE_STEP));
+    const Value params = request.params.toValue();
+    const std::optional<PurchaseStep> step = readWireName<PurchaseStep>(params[KEY_PURCHASE_STEP]);
     PurchaseAnswer answer;
     if (step == PurchaseStep::Prepare) {
-        answer.purchase = prepare(request.user, readOrder(params));
+        answer.purchase = prepare(request.user, readPurchaseOrder(params));
     } else if (step == PurchaseStep::Start) {
-        answer = start(request.user, readPayment(params));
+        answer = start(request.user, readPurchasePayment(params));
     } else if (step == PurchaseStep::Abandon) {
-        answer = abandon(request.user, readWithdrawal(params));
+        answer = abandon(request.user, readPurchaseWithdrawal(params));
     } else if (step == PurchaseStep::Recover) {
-        answer.page = recover(request.user, PurchaseRecovery{params.getLong(KEY_CURSOR)});
+        answer.page = recover(request.user, readPurchaseRecovery(params));
     } else {
         require(step == PurchaseStep::Ack, PURCHASE_REFUSED_UNKNOWN_STEP);
-        answer.acknowledged = acknowledge(request.user, PurchaseAcknowledgement{params.getLong(KEY_EVENT_ID)});
+        answer.acknowledged = acknowledge(request.user, readPurchaseAcknowledgement(params));
     }
     answer.owner = request.user;
     return TypedObject::fromValue(purchaseAnswerDocument(answer));

@@ -2,7 +2,6 @@
 
 #include "client/manager/billing/BillingTelemetry.h"
 #include "client/manager/billing/PurchaseRecoveryPolicy.h"
-#include "client/manager/billing/PurchaseWords.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/CartridgeTraffic.h"
@@ -127,7 +126,7 @@ std::optional<std::string> PurchaseCoordinator::begin(const PackListing& pack, s
 
     _foreground = Foreground{id, PurchaseJournal::scopeKey()};
     BillingTelemetry::context(id, pack, purpose);
-    if (send(PurchaseStep::Prepare, id, writeRequest(*record.order)))
+    if (send(PurchaseStep::Prepare, id, purchaseRequestDocument(*record.order)))
         return id;
     leaveToRecovery(record);
     release(id, Reason::Disconnected);
@@ -160,7 +159,7 @@ void PurchaseCoordinator::confirm(const std::string& id) {
 void PurchaseCoordinator::sendStart(const std::string& id, PurchaseRecord& record) {
     const PurchasePayment payment{.token = tokenOf(record),
                                   .quoteRevision = record.purchase ? record.purchase->quoteRevision : std::nullopt};
-    if (!send(PurchaseStep::Start, id, writeRequest(payment))) {
+    if (!send(PurchaseStep::Start, id, purchaseRequestDocument(payment))) {
         leaveToRecovery(record);
         fail(id, because(PurchaseTrouble::Reconnect));
     }
@@ -182,7 +181,7 @@ void PurchaseCoordinator::abandon(const std::string& id, PurchaseRecord& record)
     record.phase = Phase::Abandon;
     if (_journal.flush())
         send(PurchaseStep::Abandon, id,
-             writeRequest(PurchaseWithdrawal{record.order.value_or(PurchaseOrder{}), tokenOf(record)}));
+             purchaseRequestDocument(PurchaseWithdrawal{record.order.value_or(PurchaseOrder{}), tokenOf(record)}));
 }
 
 void PurchaseCoordinator::abandonStaleRequests(const std::string& except) {
@@ -208,7 +207,7 @@ void PurchaseCoordinator::synchronize() {
 void PurchaseCoordinator::recover(std::int64_t cursor) {
     const std::string scope = PurchaseJournal::scopeKey();
     if ((!_recovery || _recovery->scope != scope) &&
-        send(PurchaseStep::Recover, concat(cursor), writeRequest(PurchaseRecovery{cursor})))
+        send(PurchaseStep::Recover, concat(cursor), purchaseRequestDocument(PurchaseRecovery{cursor})))
         _recovery = Recovery{scope, cursor};
 }
 
@@ -412,7 +411,7 @@ void PurchaseCoordinator::deliverEvents() {
             dispatch(COMPLETE, event);
             release(event.requestId, Reason::Completed);
         }
-        send(PurchaseStep::Ack, key, writeRequest(PurchaseAcknowledgement{event.eventId}));
+        send(PurchaseStep::Ack, key, purchaseRequestDocument(PurchaseAcknowledgement{event.eventId}));
     }
 }
 

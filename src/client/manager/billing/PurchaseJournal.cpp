@@ -1,6 +1,5 @@
 #include "client/manager/billing/PurchaseJournal.h"
 
-#include "client/manager/billing/PurchaseWords.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/model/LoggedInUser.h"
 #include "platform/core/NamedStore.h"
@@ -33,7 +32,7 @@ constexpr char RECORD_PURCHASE[] = "purchase";
 PurchaseRecord readRecord(const Value& stored) {
     const Value& order = stored[RECORD_ORDER];
     const Value& purchase = stored[RECORD_PURCHASE];
-    return {.order = order.has(KEY_CLIENT_REQUEST_ID) ? std::optional(readOrder(order)) : std::nullopt,
+    return {.order = order.has(KEY_CLIENT_REQUEST_ID) ? std::optional(readPurchaseOrder(order)) : std::nullopt,
             .phase = readWireName<PurchasePhase>(stored[RECORD_PHASE]).value_or(PurchasePhase::Recovered),
             .confirmed = stored[RECORD_CONFIRMED].asBool(),
             .walletExecutionRequested = stored[RECORD_WALLET_EXECUTION_REQUESTED].asBool(),
@@ -56,7 +55,7 @@ PurchaseJournal::Scope readScope(const Value& stored) {
 }
 
 Value writeRecord(const PurchaseRecord& record) {
-    return Value::object({{RECORD_ORDER, record.order ? writeRequest(*record.order) : Value::object()},
+    return Value::object({{RECORD_ORDER, record.order ? purchaseRequestDocument(*record.order) : Value::object()},
                           {RECORD_PHASE, wireName(record.phase)},
                           {RECORD_CONFIRMED, record.confirmed},
                           {RECORD_WALLET_EXECUTION_REQUESTED, record.walletExecutionRequested},

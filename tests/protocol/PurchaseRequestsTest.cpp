@@ -1,0 +1,54 @@
+#include "platform/core/Json.h"
+#include "protocol/Purchases.h"
+#include "protocol/Shop.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+
+// The journal keeps an order as it was sent, so it is written with the keys, in the order, that stored journals hold.
+TEST(PurchaseRequestsTest, AnOrderIsWrittenAsTheJournalKeepsItAndReadsBack) {
+    const PurchaseOrder order{.requestId = "17-ab",
+                              .sku = "gems_small",
+                              .provider = PAYMENT_PROVIDER_WALLET,
+                              .purpose = PURPOSE_PIGGY_BANK,
+                              .context = 9'000'000'000,
+                              .priceCampaignId = "spring"};
+    EXPECT_EQ(toJson(purchaseRequestDocument(order)),
+              R"({"key_client_request_id":"17-ab","key_shop_sku":"gems_small","key_payment_provider":"wallet",)"
+              R"("key_payment_purpose":"mvp_piggy_bank","key_context_id":9000000000,)"
+              R"("key_price_transition_campaign_id":"spring"})");
+    EXPECT_EQ(readPurchaseOrder(purchaseRequestDocument(order)), order);
+
+    PurchaseOrder unchanged = order;
+    unchanged.priceCampaignId.reset();
+    EXPECT_FALSE(purchaseRequestDocument(unchanged).has(KEY_PRICE_TRANSITION_CAMPAIGN_ID));
+    EXPECT_EQ(readPurchaseOrder(purchaseRequestDocument(unchanged)), unchanged);
+    // A purchase that only the server knew has no order.
+    EXPECT_EQ(readPurchaseOrder(Value::object()), PurchaseOrder{});
+}
+
+// What the client does not know is left out of a request, and the server reads it back as nothing.
+TEST(PurchaseRequestsTest, TheOtherRequestsLeaveOutWhatIsUnknownAndReadBack) {
+    EXPECT_EQ(toJson(purchaseRequestDocument(PurchasePayment{})), "{}");
+    EXPECT_EQ(readPurchasePayment(Value::object()), PurchasePayment{});
+    const PurchasePayment payment{"t0", 2};
+    EXPECT_EQ(toJson(purchaseRequestDocument(payment)), R"({"key_purchase_attempt_token":"t0","quoteRevision":2})");
+    EXPECT_EQ(readPurchasePayment(purchaseRequestDocument(payment)), payment);
+
+    const PurchaseWithdrawal withdrawal{.order = {.requestId = "17-ab", .sku = "coins_1"}};
+    const Value written = purchaseRequestDocument(withdrawal);
+    EXPECT_EQ(written[KEY_CLIENT_REQUEST_ID], "17-ab");
+    EXPECT_FALSE(written.has(KEY_PURCHASE_ATTEMPT_TOKEN));
+    EXPECT_EQ(readPurchaseWithdrawal(written), withdrawal);
+    const PurchaseWithdrawal withToken{.order = withdrawal.order, .token = "t0"};
+    EXPECT_EQ(readPurchaseWithdrawal(purchaseRequestDocument(withToken)), withToken);
+
+    EXPECT_EQ(toJson(purchaseRequestDocument(PurchaseRecovery{40})), R"({"cursor":40})");
+    EXPECT_EQ(readPurchaseRecovery(purchaseRequestDocument(PurchaseRecovery{40})), PurchaseRecovery{40});
+    const PurchaseAcknowledgement acknowledgement{1'700'000'000'123};
+    EXPECT_EQ(toJson(purchaseRequestDocument(acknowledgement)), R"({"eventId":1700000000123})");
+    EXPECT_EQ(readPurchaseAcknowledgement(purchaseRequestDocument(acknowledgement)), acknowledgement);
+}
+
+}  // namespace brannoc
