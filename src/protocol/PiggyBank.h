@@ -3,6 +3,7 @@
 // The piggy bank that the player's MVP badges fill, as the server tells it under `KEY_MVP_PIGGY_BANK`, and why it
 // cannot be broken. Breaking it is a purchase (Purchases.h) of the purpose `PURPOSE_PIGGY_BANK`.
 
+#include "platform/core/Value.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -27,6 +28,8 @@ struct MvpPiggyBankState {
         std::string type;
         std::optional<double> value;
         std::optional<bool> previewOldPrice;
+
+        bool operator==(const Discount&) const = default;
     };
 
     /// Both hold when the server leaves them out.
@@ -60,7 +63,14 @@ struct MvpPiggyBankState {
     std::int64_t fillingEndsAt = 0;
     std::int64_t graceEndsAt = 0;
     std::int64_t cooldownEndsAt = 0;
+
+    bool operator==(const MvpPiggyBankState&) const = default;
 };
+
+/// Nothing when it is not an object. An absent field reads as empty or 0, save as said above.
+std::optional<MvpPiggyBankState> readPiggyBankState(const Value& bank);
+/// Leaves out the price, the discount and the config's version where there are none.
+Value piggyBankStateDocument(const MvpPiggyBankState& bank);
 
 inline constexpr char PIGGY_ENABLED[] = "enabled";
 inline constexpr char PIGGY_ELIGIBLE[] = "eligible";

@@ -2,11 +2,13 @@
 
 #include "platform/core/Text.h"
 #include "protocol/Common.h"
+#include "protocol/Inventory.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Reading.h"
 #include "protocol/Shop.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 namespace brannoc {
@@ -55,6 +57,26 @@ Value nameOrAbsent(const std::optional<Enum>& value) {
 
 Value textOrAbsent(const std::string& text) {
     return text.empty() ? Value() : Value(text);
+}
+
+QuotedItem readQuotedItem(const Value& item) {
+    return {.type = readWireName<PackItemType>(item[PACK_ITEM_TYPE]),
+            .id = item[PACK_ITEM_ID].asText(),
+            .quantity = item[PACK_ITEM_QUANTITY].optionalNumber(),
+            .graphic = item[PACK_ITEM_GRAPHIC].asText(),
+            .userChestId = item[KEY_USER_CHEST_ID].optionalInt()};
+}
+
+Value quotedItemDocument(const QuotedItem& item) {
+    return Value::object({{PACK_ITEM_TYPE, nameOrAbsent(item.type)},
+                          {PACK_ITEM_ID, textOrAbsent(item.id)},
+                          {PACK_ITEM_GRAPHIC, textOrAbsent(item.graphic)},
+                          {PACK_ITEM_QUANTITY, item.quantity},
+                          {KEY_USER_CHEST_ID, item.userChestId}});
+}
+
+Value packOrAbsent(const std::optional<QuotedPack>& pack) {
+    return pack ? quotedPackDocument(*pack) : Value();
 }
 
 void readSummary(PurchaseSummary& summary, const Value& document) {
@@ -132,6 +154,40 @@ std::string reasonOf(const Value& refusal) {
 
 }  // namespace
 
+std::optional<QuotedPack> readQuotedPack(const Value& pack) {
+    if (!pack.isObject())
+        return std::nullopt;
+    return QuotedPack{.type = pack[PACK_TYPE].asText(),
+                      .sku = pack[PACK_SKU].asText(),
+                      .titleId = pack[PACK_TITLE].asText(),
+                      .name = pack[PACK_NAME].optionalText(),
+                      .price = pack[PACK_PRICE].optionalNumber(),
+                      .currency = pack[PACK_CURRENCY].asText(),
+                      .contents = readAll(pack[PACK_CONTENTS], readQuotedItem)};
+}
+
+Value quotedPackDocument(const QuotedPack& pack) {
+    return Value::object({{PACK_TYPE, textOrAbsent(pack.type)},
+                          {PACK_SKU, textOrAbsent(pack.sku)},
+                          {PACK_TITLE, textOrAbsent(pack.titleId)},
+                          {PACK_NAME, pack.name},
+                          {PACK_PRICE, pack.price},
+                          {PACK_CURRENCY, textOrAbsent(pack.currency)},
+                          {PACK_CONTENTS, documentsOf(pack.contents, quotedItemDocument)}});
+}
+
+QuotedPack quoteOf(const PackListing& pack) {
+    QuotedPack quote{.type = pack.type,
+                     .sku = pack.sku,
+                     .titleId = pack.titleId,
+                     .price = std::isnan(pack.price) ? std::nullopt : std::optional(pack.price),
+                     .currency = pack.currency.value_or("")};
+    for (const PackItem& item : pack.contents)
+        quote.contents.push_back(
+            {.type = item.type, .id = item.id, .quantity = item.quantity, .graphic = item.graphic});
+    return quote;
+}
+
 Value purchaseAnswerDocument(const PurchaseAnswer& answer) {
     Value document = answer.purchase ? purchaseDocument(*answer.purchase) : Value::object();
     if (answer.rewardsPending)
@@ -160,7 +216,7 @@ PurchaseAnswer readPurchaseAnswer(const Value& document) {
 
 Value purchaseDocument(const PurchaseState& purchase) {
     Value document = summaryDocument(purchase);
-    document.set(KEY_QUOTE, purchase.quote).set(KEY_QUOTE_REVISION, purchase.quoteRevision);
+    document.set(KEY_QUOTE, packOrAbsent(purchase.quote)).set(KEY_QUOTE_REVISION, purchase.quoteRevision);
     if (purchase.completion)
         document.set(KEY_COMPLETION, completionDocument(*purchase.completion));
     return document;
@@ -169,7 +225,7 @@ Value purchaseDocument(const PurchaseState& purchase) {
 PurchaseState readPurchase(const Value& document) {
     PurchaseState purchase;
     readSummary(purchase, document);
-    purchase.quote = document[KEY_QUOTE];
+    purchase.quote = readQuotedPack(document[KEY_QUOTE]);
     purchase.quoteRevision = document[KEY_QUOTE_REVISION].optionalInt();
     purchase.completion = readCompletion(document[KEY_COMPLETION]);
     return purchase;
@@ -178,9 +234,9 @@ PurchaseState readPurchase(const Value& document) {
 Value completionDocument(const PurchaseCompletion& completion) {
     return summaryDocument(completion)
         .set(KEY_EVENT_ID, completion.eventId)
-        .set(KEY_SHOP_PACKAGE_DATA, completion.package)
+        .set(KEY_SHOP_PACKAGE_DATA, packOrAbsent(completion.package))
         .set(KEY_PURCHASE_REPLAY, completion.replay)
-        .set(KEY_MVP_PIGGY_BANK, completion.piggyBank);
+        .set(KEY_MVP_PIGGY_BANK, completion.piggyBank ? piggyBankStateDocument(*completion.piggyBank) : Value());
 }
 
 std::optional<PurchaseCompletion> readCompletion(const Value& document) {
@@ -189,9 +245,9 @@ std::optional<PurchaseCompletion> readCompletion(const Value& document) {
     PurchaseCompletion completion;
     readSummary(completion, document);
     completion.eventId = document[KEY_EVENT_ID].asInt64();
-    completion.package = document[KEY_SHOP_PACKAGE_DATA];
+    completion.package = readQuotedPack(document[KEY_SHOP_PACKAGE_DATA]);
     completion.replay = document[KEY_PURCHASE_REPLAY].isTrue();
-    completion.piggyBank = document[KEY_MVP_PIGGY_BANK];
+    completion.piggyBank = readPiggyBankState(document[KEY_MVP_PIGGY_BANK]);
     return completion;
 }
 
@@ -271,7 +327,7 @@ PurchaseFailure purchaseFailure(const PurchaseState& purchase) {
     return {.trouble = purchase.status ? purchaseTroubleOf(wireName(*purchase.status)) : std::nullopt,
             .needsResolution = purchase.fulfillment == FulfillmentState::NeedsResolution,
             .provider = purchase.provider,
-            .quoteCurrency = purchase.quote[PACK_CURRENCY].asText(),
+            .quoteCurrency = purchase.quote ? purchase.quote->currency : "",
             .supportCode = purchase.supportCode};
 }
 

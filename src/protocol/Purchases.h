@@ -5,6 +5,8 @@
 // functions below, so that each key is spelt once.
 
 #include "platform/core/Value.h"
+#include "protocol/PiggyBank.h"
+#include "protocol/Shop.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -157,6 +159,42 @@ inline constexpr char PURCHASE_REFUSED_NOT_AUTHENTICATED[] = "not_authenticated"
 
 // Answers. The server writes each from its record, and the client reads it back into the same record.
 
+/// An item of a quoted pack. Once granted, a chest's item also names the player's chest that it became.
+struct QuotedItem {
+    /// Nothing for a kind that this game does not know.
+    std::optional<PackItemType> type;
+    std::string id;
+    std::optional<double> quantity;
+    /// A skin's number, or the picture of a currency or an emote.
+    std::string graphic;
+    std::optional<int> userChestId;
+
+    bool operator==(const QuotedItem&) const = default;
+};
+
+/// What a purchase buys and at what price, under the keys of a listed pack (Shop.h); of a completion, with what it
+/// granted.
+struct QuotedPack {
+    std::string type;
+    std::string sku;
+    /// The key of its title.
+    std::string titleId;
+    /// A name for the logs, from a server that gives one.
+    std::optional<std::string> name;
+    std::optional<double> price;
+    std::string currency;
+    std::vector<QuotedItem> contents;
+
+    bool operator==(const QuotedPack&) const = default;
+};
+
+/// What a quote of a listed pack holds of it.
+QuotedPack quoteOf(const PackListing& pack);
+/// Nothing when the document holds none.
+std::optional<QuotedPack> readQuotedPack(const Value& pack);
+/// Leaves out what reads back as empty.
+Value quotedPackDocument(const QuotedPack& pack);
+
 /// What every word on a purchase says of it, the completion included.
 struct PurchaseSummary {
     std::string requestId;
@@ -179,18 +217,18 @@ struct PurchaseSummary {
 struct PurchaseCompletion : PurchaseSummary {
     /// Also the id of the purchase on the server.
     std::int64_t eventId = 0;
-    /// The pack bought, as the shop's pages hold one, with the rewards that it granted.
-    Value package;
+    /// The pack bought, with the rewards that it granted; nothing when the completion holds none.
+    std::optional<QuotedPack> package;
     /// It was presented before.
     bool replay = false;
-    /// Of a piggy bank: the bank as it is afterwards, as `KEY_MVP_PIGGY_BANK` holds it in the player's stats.
-    Value piggyBank;
+    /// Of a piggy bank: the bank as it is afterwards.
+    std::optional<MvpPiggyBankState> piggyBank;
 };
 
 /// A purchase, as every answer describes it.
 struct PurchaseState : PurchaseSummary {
-    /// Until it is completed: the pack quoted, as the shop's pages hold one, and the revision of the quote.
-    Value quote;
+    /// Until it is completed: the pack quoted, and the revision of the quote.
+    std::optional<QuotedPack> quote;
     std::optional<int> quoteRevision;
     std::optional<PurchaseCompletion> completion;
 };
@@ -294,7 +332,6 @@ inline constexpr char KEY_PURCHASE_ATTEMPT_TOKEN[] = "key_purchase_attempt_token
 inline constexpr char KEY_SUPPORT_CODE[] = "key_support_code";
 inline constexpr char KEY_CLIENT_REQUEST_ID[] = "key_client_request_id";
 inline constexpr char KEY_PURCHASE_ACTION[] = "key_purchase_action";
-inline constexpr char KEY_TITLE_ID[] = "titleID";
 inline constexpr char KEY_CONTEXT_ID[] = "key_context_id";
 inline constexpr char KEY_SHOP_PACKAGE_DATA[] = "key_shop_package_data";
 inline constexpr char KEY_PURCHASE_REPLAY[] = "key_purchase_replay";

@@ -64,19 +64,20 @@ TEST(PurchaseAnswersTest, EachAnswerIsWrittenAsTheWireHoldsItAndReadsBackWhole) 
     quoted.payment = PaymentState::AwaitingEvidence;
     quoted.fulfillment = FulfillmentState::NotStarted;
     quoted.supportCode.clear();
-    quoted.quote = parseJson(R"({"sku":"coins_1","price":20,"currency":"gem"})");
+    quoted.quote = QuotedPack{.sku = "coins_1", .price = 20, .currency = "gem"};
     quoted.quoteRevision = 2;
     const std::string start = toJson(purchaseAnswerDocument({.owner = 9, .purchase = quoted, .rewardsPending = true}));
     EXPECT_EQ(start, R"({"key_client_request_id":"17-ab","key_purchase_attempt_token":"t0",)"
                      R"("key_payment_provider":"wallet","key_shop_sku":"coins_1","ownerUserId":9,)"
                      R"("key_status":"created","launchState":"not_started","paymentState":"awaiting_evidence",)"
-                     R"("fulfillmentState":"not_started","quote":{"sku":"coins_1","price":20,"currency":"gem"},)"
+                     R"("fulfillmentState":"not_started","quote":{"sku":"coins_1","price":20,"currency":"gem",)"
+                     R"("contents":[]},)"
                      R"("quoteRevision":2,"key_purchase_action":"pending"})");
     EXPECT_EQ(rewritten(start), start);
 
     PurchaseState completed{paidSummary()};
-    completed.completion = PurchaseCompletion{paidSummary(), 70, parseJson(R"({"sku":"coins_1","contents":[]})"), true,
-                                              parseJson(R"({"bankId":4})")};
+    completed.completion =
+        PurchaseCompletion{paidSummary(), 70, QuotedPack{.sku = "coins_1"}, true, MvpPiggyBankState{.bankId = 4}};
     const std::string update = toJson(purchaseAnswerDocument({.owner = 9, .purchase = completed}));
     const std::string summary =
         R"("key_client_request_id":"17-ab","key_purchase_attempt_token":"t0","key_payment_provider":"wallet",)"
@@ -84,7 +85,8 @@ TEST(PurchaseAnswersTest, EachAnswerIsWrittenAsTheWireHoldsItAndReadsBackWhole) 
         R"("paymentState":"verified","fulfillmentState":"granted","key_support_code":"P70")";
     EXPECT_EQ(update, "{" + summary + R"(,"completion":{)" + summary +
                           R"(,"eventId":70,"key_shop_package_data":{"sku":"coins_1","contents":[]},)"
-                          R"("key_purchase_replay":true,"key_mvp_piggy_bank":{"bankId":4}}})");
+                          R"("key_purchase_replay":true,"key_mvp_piggy_bank":)" +
+                          toJson(piggyBankStateDocument(MvpPiggyBankState{.bankId = 4})) + "}}");
     EXPECT_EQ(rewritten(update), update);
 
     const std::string page =
@@ -102,6 +104,49 @@ TEST(PurchaseAnswersTest, EachAnswerIsWrittenAsTheWireHoldsItAndReadsBackWhole) 
         {.owner = 9, .purchase = quoted, .abandonAccepted = false, .acknowledged = PurchaseAcknowledgement{70}}));
     EXPECT_EQ(rewritten(others), others);
     EXPECT_TRUE(others.ends_with(R"("abandonAccepted":false,"eventId":70})")) << others;
+}
+
+// The quote and the completion's pack and bank are read into records, and written back with the keys and values that
+// the server sent and stored journals hold, so a journal rewritten from them is unchanged.
+TEST(PurchaseAnswersTest, AStoredQuoteAndCompletionReadIntoRecordsAndWriteBackUnchanged) {
+    const std::string quote =
+        R"({"packageType":"daily_deal","sku":"deal_1","titleID":"deal_title","price":20,"currency":"gem",)"
+        R"("contents":[{"itemType":"skin","itemId":"tank_3","graphicID":"2","quantity":1},)"
+        R"({"itemType":"chest","itemId":"4"},{"itemType":"currency","itemId":"coin","quantity":250}]})";
+    const PurchaseState purchase = readPurchase(Value::object({{KEY_QUOTE, parseJson(quote)}}));
+    ASSERT_TRUE(purchase.quote);
+    EXPECT_EQ(purchase.quote->price, 20);
+    ASSERT_EQ(purchase.quote->contents.size(), 3u);
+    EXPECT_EQ(purchase.quote->contents[0],
+              (QuotedItem{.type = PackItemType::Skin, .id = "tank_3", .quantity = 1, .graphic = "2"}));
+    EXPECT_EQ(toJson(purchaseDocument(purchase)[KEY_QUOTE]), quote);
+
+    const std::string pack = R"({"packageType":"mvp_piggy_bank","sku":"mvp_piggy_bank",)"
+                             R"("contents":[{"itemType":"chest","itemId":"4","userChestId":12}]})";
+    const std::string bank = R"({"enabled":true,"eligible":true,"state":"Cooldown","canPurchase":false,"bankId":3,)"
+                             R"("tierId":1,"accountLevel":4,"minAccountLevel":3,"accountLevelAtActivation":3,)"
+                             R"("currentCoins":0,"capacityCoins":900,"badgeProgress":0,"requiredMvpBadgesToFill":9,)"
+                             R"("purchaseThresholdCoins":450,"purchaseThresholdPercent":50.5,"currency":"gem",)"
+                             R"("sku":"mvp_piggy_bank","serverTime":1700000000123,"startedAt":1699000000000,)"
+                             R"("fillingEndsAt":1699500000000,"graceEndsAt":1699600000000,)"
+                             R"("cooldownEndsAt":1699900000000,"price":60,)"
+                             R"("discount":{"type":"discount_percent","value":20,"previewOldPrice":true}})";
+    const std::optional<PurchaseCompletion> completion = readCompletion(Value::object(
+        {{KEY_EVENT_ID, 70}, {KEY_SHOP_PACKAGE_DATA, parseJson(pack)}, {KEY_MVP_PIGGY_BANK, parseJson(bank)}}));
+    ASSERT_TRUE(completion && completion->package && completion->piggyBank);
+    EXPECT_EQ(completion->package->contents.at(0).userChestId, 12);
+    EXPECT_EQ(completion->piggyBank->state, PiggyBankPhase::Cooldown);
+    EXPECT_EQ(completion->piggyBank->serverTime, 1'700'000'000'123);
+    EXPECT_EQ(completion->piggyBank->discount->value, 20);
+    const Value written = completionDocument(*completion);
+    EXPECT_EQ(toJson(written[KEY_SHOP_PACKAGE_DATA]), pack);
+    EXPECT_EQ(toJson(written[KEY_MVP_PIGGY_BANK]), bank);
+
+    // Without a bank or a pack, a completion holds neither.
+    const std::optional<PurchaseCompletion> bare = readCompletion(parseJson(R"({"eventId":71})"));
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(bare->package || bare->piggyBank);
+    EXPECT_FALSE(completionDocument(*bare).has(KEY_MVP_PIGGY_BANK));
 }
 
 // A name that the table lacks, in another case or of another type, or none at all, equals no value, and a part that
@@ -148,7 +193,7 @@ TEST(PurchaseAnswersTest, AFailureKeepsWhatThePlayerNeedsToHear) {
     PurchaseState held{paidSummary()};
     held.status = PurchaseStatus::OnHold;
     held.fulfillment = FulfillmentState::NeedsResolution;
-    held.quote = parseJson(R"({"currency":"coin"})");
+    held.quote = QuotedPack{.currency = "coin"};
     const PurchaseFailure failure = purchaseFailure(held);
     EXPECT_EQ(failure.trouble, std::nullopt);
     EXPECT_TRUE(failure.needsResolution);

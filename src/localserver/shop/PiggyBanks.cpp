@@ -10,42 +10,6 @@
 namespace brannoc::localserver {
 namespace {
 
-TypedObject writeBank(const MvpPiggyBankState& bank) {
-    TypedObject written{{PIGGY_ENABLED, bank.enabled},
-                        {PIGGY_ELIGIBLE, bank.eligible},
-                        {PIGGY_PHASE, wireName(bank.state)},
-                        {PIGGY_CAN_PURCHASE, bank.canPurchase},
-                        {PIGGY_BANK_ID, bank.bankId},
-                        {PIGGY_TIER_ID, bank.tierId},
-                        {PIGGY_ACCOUNT_LEVEL, bank.accountLevel},
-                        {PIGGY_MIN_ACCOUNT_LEVEL, bank.minAccountLevel},
-                        {PIGGY_LEVEL_AT_ACTIVATION, bank.accountLevelAtActivation},
-                        {PIGGY_CURRENT_COINS, bank.currentCoins},
-                        {PIGGY_CAPACITY_COINS, bank.capacityCoins},
-                        {PIGGY_BADGE_PROGRESS, bank.badgeProgress},
-                        {PIGGY_BADGES_TO_FILL, bank.requiredMvpBadgesToFill},
-                        {PIGGY_THRESHOLD_COINS, bank.purchaseThresholdCoins},
-                        {PIGGY_THRESHOLD_PERCENT, bank.purchaseThresholdPercent},
-                        {PIGGY_CURRENCY, bank.currency},
-                        {PIGGY_SKU, bank.sku},
-                        {PIGGY_SERVER_TIME, bank.serverTime},
-                        {PIGGY_STARTED_AT, bank.startedAt},
-                        {PIGGY_FILLING_ENDS_AT, bank.fillingEndsAt},
-                        {PIGGY_GRACE_ENDS_AT, bank.graceEndsAt},
-                        {PIGGY_COOLDOWN_ENDS_AT, bank.cooldownEndsAt}};
-    if (bank.price)
-        written.put(PIGGY_PRICE, *bank.price);
-    if (const auto& discount = bank.discount) {
-        TypedObject terms{{DISCOUNT_TYPE, discount->type}};
-        if (discount->value)
-            terms.put(DISCOUNT_VALUE, *discount->value);
-        if (discount->previewOldPrice)
-            terms.put(DISCOUNT_PREVIEW_OLD_PRICE, *discount->previewOldPrice);
-        written.put(PIGGY_DISCOUNT, terms);
-    }
-    return written;
-}
-
 std::optional<MvpPiggyBankState::Discount> readDiscount(const Value& terms) {
     if (!terms.isObject())
         return std::nullopt;
@@ -122,49 +86,50 @@ PiggyBankPhase PiggyBanks::phaseOf(const Bank& bank) const {
 }
 
 TypedObject PiggyBanks::state(UserId user) {
-    const Bank& bank = current(user);
-    const Value& tier = tierOf(bank);
-    return writeBank({.enabled = true,
-                      .eligible = bank.id != 0,
-                      .canPurchase = phaseOf(bank) != PiggyBankPhase::Cooldown && coinsIn(bank) >= threshold(bank),
-                      .state = phaseOf(bank),
-                      .bankId = bank.id,
-                      .tierId = bank.tier + 1,
-                      .accountLevel = _players.level(user),
-                      .minAccountLevel = _rules["tiers"].items().at(0)["level"].asInt(),
-                      .accountLevelAtActivation = bank.level,
-                      .currentCoins = coinsIn(bank),
-                      .capacityCoins = tier["coins"].asInt(),
-                      .badgeProgress = bank.broken ? 0 : bank.badges,
-                      .requiredMvpBadgesToFill = tier["badges"].asInt(),
-                      .purchaseThresholdCoins = threshold(bank),
-                      .purchaseThresholdPercent = _rules["thresholdPercent"].asNumber(),
-                      .price = tier["price"].asInt(),
-                      .currency = CURRENCY_GEM,
-                      .sku = PURPOSE_PIGGY_BANK,
-                      .discount = readDiscount(_rules["discount"]),
-                      .serverTime = now(),
-                      .startedAt = bank.startedAt,
-                      .fillingEndsAt = bank.fillingEndsAt,
-                      .graceEndsAt = bank.graceEndsAt,
-                      .cooldownEndsAt = bank.cooldownEndsAt});
+    return TypedObject::fromValue(piggyBankStateDocument(stateOf(user)));
 }
 
-Value PiggyBanks::offer(UserId user, std::int64_t bankId) {
+MvpPiggyBankState PiggyBanks::stateOf(UserId user) {
+    const Bank& bank = current(user);
+    const Value& tier = tierOf(bank);
+    return {.enabled = true,
+            .eligible = bank.id != 0,
+            .canPurchase = phaseOf(bank) != PiggyBankPhase::Cooldown && coinsIn(bank) >= threshold(bank),
+            .state = phaseOf(bank),
+            .bankId = bank.id,
+            .tierId = bank.tier + 1,
+            .accountLevel = _players.level(user),
+            .minAccountLevel = _rules["tiers"].items().at(0)["level"].asInt(),
+            .accountLevelAtActivation = bank.level,
+            .currentCoins = coinsIn(bank),
+            .capacityCoins = tier["coins"].asInt(),
+            .badgeProgress = bank.broken ? 0 : bank.badges,
+            .requiredMvpBadgesToFill = tier["badges"].asInt(),
+            .purchaseThresholdCoins = threshold(bank),
+            .purchaseThresholdPercent = _rules["thresholdPercent"].asNumber(),
+            .price = tier["price"].asInt(),
+            .currency = CURRENCY_GEM,
+            .sku = PURPOSE_PIGGY_BANK,
+            .discount = readDiscount(_rules["discount"]),
+            .serverTime = now(),
+            .startedAt = bank.startedAt,
+            .fillingEndsAt = bank.fillingEndsAt,
+            .graceEndsAt = bank.graceEndsAt,
+            .cooldownEndsAt = bank.cooldownEndsAt};
+}
+
+QuotedPack PiggyBanks::offer(UserId user, std::int64_t bankId) {
     const Bank& bank = current(user);
     require(bank.id != 0 && bank.id == bankId, PIGGY_REFUSED_NOT_FOUND);
     require(!bank.broken, PIGGY_REFUSED_ALREADY_BROKEN);
     require(phaseOf(bank) != PiggyBankPhase::Cooldown, PIGGY_REFUSED_INELIGIBLE);
     require(coinsIn(bank) >= threshold(bank), PIGGY_REFUSED_BELOW_THRESHOLD);
-    const Value coins = Value::object({{PACK_ITEM_TYPE, wireName(PackItemType::Currency)},
-                                       {PACK_ITEM_ID, CURRENCY_COIN},
-                                       {PACK_ITEM_QUANTITY, coinsIn(bank)}});
-    return Value::object({{PACK_TYPE, PURPOSE_PIGGY_BANK},
-                          {PACK_SKU, PURPOSE_PIGGY_BANK},
-                          {PACK_TITLE, "mvp_piggy_bank_title"},
-                          {PACK_PRICE, tierOf(bank)["price"]},
-                          {PACK_CURRENCY, CURRENCY_GEM},
-                          {PACK_CONTENTS, Value::array({coins})}});
+    return {.type = PURPOSE_PIGGY_BANK,
+            .sku = PURPOSE_PIGGY_BANK,
+            .titleId = "mvp_piggy_bank_title",
+            .price = tierOf(bank)["price"].optionalNumber(),
+            .currency = CURRENCY_GEM,
+            .contents = {{.type = PackItemType::Currency, .id = CURRENCY_COIN, .quantity = coinsIn(bank)}}};
 }
 
 void PiggyBanks::markSold(UserId user) {

@@ -5,6 +5,7 @@
 #include "localserver/Feature.h"
 #include "localserver/player/Players.h"
 #include "protocol/PiggyBank.h"
+#include "protocol/Purchases.h"
 
 namespace brannoc::localserver {
 
@@ -12,10 +13,12 @@ class PiggyBanks final : public Feature {
 public:
     explicit PiggyBanks(Server& server);
 
+    /// The player's bank as it is now.
+    MvpPiggyBankState stateOf(UserId user);
     /// The value of KEY_MVP_PIGGY_BANK.
     TypedObject state(UserId user);
     /// The bank as a pack. Refuses one that cannot be broken now.
-    Value offer(UserId user, std::int64_t bankId);
+    QuotedPack offer(UserId user, std::int64_t bankId);
     void markSold(UserId user);
 
 private:

@@ -3,8 +3,8 @@
 #include "localserver/accounts/Accounts.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Json.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
-#include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Purchases.h"
 #include "protocol/Reading.h"
@@ -80,7 +80,7 @@ PurchaseState Purchases::prepare(UserId user, const PurchaseOrder& order) {
 
     if (purchase.stage == Stage::Quoted) {
         require(!_catalog.hasTakenEffect(order.priceCampaignId.value_or("")), PURCHASE_REFUSED_PRICE_CHANGED);
-        if (Value quote = quoteFor(purchase); quote != purchase.quote) {
+        if (QuotedPack quote = quoteFor(purchase); quote != purchase.quote) {
             purchase.quote = std::move(quote);
             ++purchase.revision;
         }
@@ -90,17 +90,11 @@ PurchaseState Purchases::prepare(UserId user, const PurchaseOrder& order) {
     return describe(purchase);
 }
 
-Value Purchases::quoteFor(const Purchase& purchase) {
+QuotedPack Purchases::quoteFor(const Purchase& purchase) {
     const bool isBank = purchase.purpose == PURPOSE_PIGGY_BANK;
     require(isBank || purchase.purpose == PURPOSE_SHOP_PACKAGE, PURCHASE_REFUSED_UNKNOWN_PRODUCT);
-    const Value pack =
-        isBank ? _banks.offer(purchase.user, purchase.context) : _catalog.offer(purchase.user, purchase.sku);
-    Value quote = Value::object();
-    for (const std::string_view field : {PACK_TYPE, PACK_SKU, KEY_TITLE_ID, PACK_PRICE, PACK_CURRENCY, PACK_CONTENTS})
-        quote.set(field, pack[field]);
-    for (Value& item : quote.edit(PACK_CONTENTS).editItems())
-        item.erase(KEY_CHEST_CATALOG);
-    return quote;
+    return isBank ? _banks.offer(purchase.user, purchase.context)
+                  : quoteOf(_catalog.offer(purchase.user, purchase.sku));
 }
 
 PurchaseAnswer Purchases::start(UserId user, const PurchasePayment& payment) {
@@ -126,8 +120,8 @@ PurchaseAnswer Purchases::start(UserId user, const PurchasePayment& payment) {
 }
 
 void Purchases::pay(Purchase& purchase) {
-    const std::string currency = purchase.quote[PACK_CURRENCY].asText();
-    const int price = purchase.quote[PACK_PRICE].asInt();
+    const std::string& currency = purchase.quote.currency;
+    const int price = toInt32(purchase.quote.price.value_or(0));
     const Player& player = _players.get(purchase.user);
     require(price <= (currency == CURRENCY_GEM ? player.gems : player.coins), PURCHASE_REFUSED_INSUFFICIENT_FUNDS);
     _players.grant(purchase.user, {{currency, -price}});
@@ -140,7 +134,7 @@ void Purchases::pay(Purchase& purchase) {
 }
 
 void Purchases::complete(Purchase& purchase) {
-    purchase.quote.set(PACK_CONTENTS, _catalog.grant(purchase.user, purchase.quote[PACK_CONTENTS]));
+    purchase.quote.contents = _catalog.grant(purchase.user, purchase.quote.contents);
     purchase.stage = Stage::Completed;
 }
 
@@ -226,14 +220,19 @@ PurchaseState Purchases::describe(const Purchase& purchase) const {
         state.quoteRevision = purchase.revision;
         return state;
     }
-    state.completion =
-        PurchaseCompletion{summary, purchase.id, purchase.quote, purchase.acknowledged,
-                           purchase.purpose == PURPOSE_PIGGY_BANK ? _banks.state(purchase.user).toValue() : Value()};
+    state.completion = PurchaseCompletion{
+        summary, purchase.id, purchase.quote, purchase.acknowledged,
+        purchase.purpose == PURPOSE_PIGGY_BANK ? std::optional(_banks.stateOf(purchase.user)) : std::nullopt};
     return state;
 }
 
 std::optional<Purchases::Purchase> Purchases::read(const std::optional<Row>& row) {
-    return row ? std::optional(fromValue<Purchase>(parseJson(row->text(0)))) : std::nullopt;
+    if (!row)
+        return std::nullopt;
+    const Value body = parseJson(row->text(0));
+    Purchase purchase = fromValue<Purchase>(body);
+    purchase.quote = readQuotedPack(body[KEY_QUOTE]).value_or(QuotedPack{});
+    return purchase;
 }
 
 std::optional<Purchases::Purchase> Purchases::byRequestId(UserId user, const std::string& requestId) {
@@ -243,7 +242,8 @@ std::optional<Purchases::Purchase> Purchases::byRequestId(UserId user, const std
 void Purchases::save(const Purchase& purchase) {
     const bool settled = purchase.acknowledged || purchase.stage == Stage::Canceled || hasExpired(purchase);
     db().run("INSERT OR REPLACE INTO purchases VALUES (?, ?, ?, ?, ?, ?)", purchase.id, purchase.user,
-             purchase.requestId, purchase.token, settled, toJson(toValue(purchase)));
+             purchase.requestId, purchase.token, settled,
+             toJson(toValue(purchase).set(KEY_QUOTE, quotedPackDocument(purchase.quote))));
 }
 
 }  // namespace brannoc::localserver

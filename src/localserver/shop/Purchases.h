@@ -26,12 +26,12 @@ private:
         std::string purpose;
         std::int64_t context = 0;
         Stage stage = Stage::Quoted;
-        Value quote;
+        /// Stored under `KEY_QUOTE`, as the answers word it.
+        QuotedPack quote;
         int revision = 0;
         Millis expiresAt = 0;
         bool acknowledged = false;
-        STORED_FIELDS(id, user, requestId, token, sku, purpose, context, stage, quote, revision, expiresAt,
-                      acknowledged)
+        STORED_FIELDS(id, user, requestId, token, sku, purpose, context, stage, revision, expiresAt, acknowledged)
     };
 
     TypedObject respond(const Request& request);
@@ -41,7 +41,7 @@ private:
     PurchaseRecoveryPage recover(UserId user, const PurchaseRecovery& recovery);
     PurchaseAcknowledgement acknowledge(UserId user, const PurchaseAcknowledgement& acknowledgement);
 
-    Value quoteFor(const Purchase& purchase);
+    QuotedPack quoteFor(const Purchase& purchase);
     void pay(Purchase& purchase);
     void complete(Purchase& purchase);
     /// Completes those that are paid for, and tells the player.

@@ -25,15 +25,14 @@ constexpr int FULL_PRICE = 100;
 /// Spreads the seeds of the days over the players.
 constexpr std::uint64_t SEEDS_PER_DAY = 1'000'003;
 
-bool isOneTime(const Value& pack) {
-    return pack[PACK_TYPE] == PACKAGE_DAILY_DEAL || pack[PACK_TYPE] == PACKAGE_SPECIAL_OFFER;
+bool isOneTime(const QuotedPack& pack) {
+    return pack.type == PACKAGE_DAILY_DEAL || pack.type == PACKAGE_SPECIAL_OFFER;
 }
 
-std::string rewardKeyOf(const Value& item) {
-    const std::string id = item[PACK_ITEM_ID].asText();
-    if (item[PACK_ITEM_TYPE] == wireName(PackItemType::Skin))
-        return concat("skin:", id, ":", item[PACK_ITEM_GRAPHIC].asText());
-    return item[PACK_ITEM_TYPE] == wireName(PackItemType::ChestBoost) ? BOOST_REWARD_PREFIX + id : id;
+std::string rewardKeyOf(const QuotedItem& item) {
+    if (item.type == PackItemType::Skin)
+        return concat("skin:", item.id, ":", item.graphic);
+    return item.type == PackItemType::ChestBoost ? BOOST_REWARD_PREFIX + item.id : item.id;
 }
 
 }  // namespace
@@ -215,32 +214,31 @@ void ShopCatalog::finish(UserId user, PackListing& pack) {
     }
 }
 
-Value ShopCatalog::offer(UserId user, const std::string& sku) {
+PackListing ShopCatalog::offer(UserId user, const std::string& sku) {
     require(!_customers.get(user).bought.contains(sku), PURCHASE_REFUSED_ALREADY_BOUGHT);
     for (const ShopPageListing& page : pages(user)) {
         for (const PackListing& pack : page.packs) {
             if (pack.sku == sku)
-                return packDocument(pack);
+                return pack;
         }
     }
     throw Refusal(PURCHASE_REFUSED_UNAVAILABLE);
 }
 
-void ShopCatalog::markSold(UserId user, const Value& pack) {
+void ShopCatalog::markSold(UserId user, const QuotedPack& pack) {
     if (isOneTime(pack))
-        _customers.edit(user).bought.insert(pack[PACK_SKU].asText());
+        _customers.edit(user).bought.insert(pack.sku);
 }
 
-Value ShopCatalog::grant(UserId user, const Value& contents) {
-    Value granted = contents;
-    for (Value& item : granted.editItems()) {
-        if (item[PACK_ITEM_TYPE] == wireName(PackItemType::Chest)) {
-            item.set(KEY_USER_CHEST_ID, feature<Chests>().give(user, CHEST_SLOT_SHOP, item[PACK_ITEM_ID].asInt()));
+std::vector<QuotedItem> ShopCatalog::grant(UserId user, std::vector<QuotedItem> contents) {
+    for (QuotedItem& item : contents) {
+        if (item.type == PackItemType::Chest) {
+            item.userChestId = feature<Chests>().give(user, CHEST_SLOT_SHOP, toInt32(parseNumber(item.id)));
         } else {
-            _players.grant(user, {{rewardKeyOf(item), item[PACK_ITEM_QUANTITY].intOr(1)}});
+            _players.grant(user, {{rewardKeyOf(item), item.quantity ? toInt32(*item.quantity) : 1}});
         }
     }
-    return granted;
+    return contents;
 }
 
 }  // namespace brannoc::localserver

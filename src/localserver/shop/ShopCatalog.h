@@ -3,6 +3,7 @@
 
 #include "localserver/Feature.h"
 #include "localserver/player/Players.h"
+#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 #include <set>
@@ -14,12 +15,12 @@ public:
     explicit ShopCatalog(Server& server);
 
     /// The pack as the player sees it now. Refuses one that is not on sale, or no longer.
-    Value offer(UserId user, const std::string& sku);
+    PackListing offer(UserId user, const std::string& sku);
     /// Whether the prices have changed since a pack was shown with this campaign's id.
     bool hasTakenEffect(const std::string& campaignId);
-    void markSold(UserId user, const Value& pack);
-    /// Gives the contents again, each chest with its "userChestId".
-    Value grant(UserId user, const Value& contents);
+    void markSold(UserId user, const QuotedPack& pack);
+    /// Gives the contents again, each chest with the player's chest that it became.
+    std::vector<QuotedItem> grant(UserId user, std::vector<QuotedItem> contents);
 
 private:
     struct Customer {

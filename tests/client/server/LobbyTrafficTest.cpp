@@ -5,6 +5,7 @@
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/model/ChestData.h"
 #include "client/server/model/ClanData.h"
+#include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/CartridgeTraffic.h"
@@ -631,9 +632,9 @@ TEST_F(LobbyTrafficTest, ACompletedPurchaseIsSortedByKindOfItem) {
     const auto& packages = collect(PURCHASE_PACKAGE_SUCCESS);
     PurchaseCompletion completion;
     completion.sku = "starter";
-    completion.package = parseJson(R"({"contents":[
+    completion.package = readQuotedPack(parseJson(R"({"contents":[
         {"itemType":"currency","itemId":"coin","quantity":500},{"itemType":"emote","itemId":"emote_wink"},
-        {"itemType":"chest","userChestId":31},{"itemType":"novelty"}]})");
+        {"itemType":"chest","userChestId":31},{"itemType":"novelty"}]})"));
     ShopTraffic::instance().presentPurchaseCompletion(completion);
     const PurchasedPackage& package = packages.at(0);
     EXPECT_EQ(package.sku, "starter");

@@ -1,6 +1,7 @@
 #include "localserver/ServerFixture.h"
 #include "localserver/shop/Purchases.h"
 #include "localserver/shop/Referrals.h"
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
 #include "protocol/Common.h"
@@ -106,6 +107,27 @@ TEST_F(PurchasesTest, APiggyBankFillsLingersAndMakesWayForTheNext) {
     command("clock 12h");
     EXPECT_EQ(refusalOf(prepare(ann, "c", "bank", id)), "bank_not_found");
     EXPECT_EQ(bank().getInt("currentCoins"), 0);
+}
+
+// The completion of a broken bank tells the bank as its own answer does, and reads back as the same record.
+TEST_F(PurchasesTest, ABrokenBankIsToldAsItsOwnAnswerTellsIt) {
+    ScriptedClient& ann = join("Ann", "level=3 gems=900");
+    command("piggy Ann 99");
+    const Value before = ann.call(REQ_MVP_PIGGY_BANK_STATE).toValue()[KEY_MVP_PIGGY_BANK];
+    EXPECT_EQ(toJson(piggyBankStateDocument(readPiggyBankState(before).value())), toJson(before));
+
+    const TypedObject quote = prepare(ann, "a", "bank", before[PIGGY_BANK_ID].asInt64());
+    const Value paid = ann.call(REQ_PURCHASE, {{KEY_PURCHASE_STEP, wireName(PurchaseStep::Start)},
+                                               {KEY_PURCHASE_ATTEMPT_TOKEN, quote[KEY_PURCHASE_ATTEMPT_TOKEN]},
+                                               {KEY_QUOTE_REVISION, quote[KEY_QUOTE_REVISION]}})
+                           .toValue();
+    const std::optional<PurchaseCompletion> completion = readCompletion(paid[KEY_COMPLETION]);
+    ASSERT_TRUE(completion && completion->piggyBank);
+    const Value after = ann.call(REQ_MVP_PIGGY_BANK_STATE).toValue()[KEY_MVP_PIGGY_BANK];
+    EXPECT_EQ(completion->piggyBank, readPiggyBankState(after));
+    EXPECT_EQ(completion->piggyBank->state, PiggyBankPhase::Cooldown);
+    ASSERT_TRUE(completion->package);
+    EXPECT_EQ(completion->package->contents.at(0).id, CURRENCY_COIN);
 }
 
 TEST_F(PurchasesTest, AReferralPaysOnceForEachDevice) {

@@ -71,11 +71,10 @@ void BillingTelemetry::context(std::string_view request, const PackListing& pack
     });
 }
 
-void BillingTelemetry::reviewShown(std::string_view request, const Value& quote) {
+void BillingTelemetry::reviewShown(std::string_view request, const QuotedPack& quote) {
     report([&] {
         emitFor(request, "purchase_review_shown",
-                Value::object(
-                    {{"sku", quote[PACK_SKU].asText()}, {"phase", "quote_changed"}, {"price_source", "catalog"}}));
+                Value::object({{"sku", quote.sku}, {"phase", "quote_changed"}, {"price_source", "catalog"}}));
     });
 }
 

@@ -6,14 +6,14 @@
 namespace brannoc {
 
 struct PackListing;
-class Value;
 struct PurchaseSummary;
+struct QuotedPack;
 
 namespace BillingTelemetry {
 
 void intent(const PackListing& pack, std::string_view purpose);
 void context(std::string_view request, const PackListing& pack, std::string_view purpose);
-void reviewShown(std::string_view request, const Value& quote);
+void reviewShown(std::string_view request, const QuotedPack& quote);
 void confirmed(std::string_view request, const PackListing& pack);
 void status(std::string_view request, const PurchaseSummary& purchase);
 void dismissed(std::string_view request, std::string_view phase);

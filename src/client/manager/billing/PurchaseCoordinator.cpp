@@ -5,6 +5,7 @@
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/CartridgeTraffic.h"
+#include "client/server/traffic/PurchaseUpdate.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"

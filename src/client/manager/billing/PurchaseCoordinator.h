@@ -19,8 +19,8 @@ public:
     struct State {
         std::string requestId;
         Reason reason;
-        /// With `Prepared`.
-        Value quote = {};
+        /// With `Prepared`, when the purchase holds one.
+        std::optional<QuotedPack> quote = {};
     };
     struct Failure {
         std::string requestId;

@@ -1,9 +1,8 @@
 #include "client/server/model/PurchasedPackage.h"
 
 #include "client/util/GameLog.h"
-#include "protocol/Inventory.h"
+#include "platform/core/Numbers.h"
 #include "protocol/Purchases.h"
-#include "protocol/Shop.h"
 
 namespace brannoc {
 namespace {
@@ -13,40 +12,38 @@ void printLine(std::string_view line) {
     GameLog::print("SERVER MAN :::", line);
 }
 
-void addItem(PurchasedPackage& package, const Value& item) {
+void addItem(PurchasedPackage& package, const QuotedItem& item) {
     using enum PackItemType;
-    const std::optional<PackItemType> type = fromWireName<PackItemType>(item[PACK_ITEM_TYPE].textOr(""));
-    const std::string id = item[PACK_ITEM_ID].asText();
-    if (type == Currency) {
-        package.updatedCurrencies.push_back({id, item[PACK_ITEM_QUANTITY].asInt()});
-    } else if (type == Cartridge) {
-        package.newCartridges.push_back({id, item[PACK_ITEM_QUANTITY].asInt()});
-    } else if (type == Skin) {
-        package.newSkins.push_back({id, item[PACK_ITEM_GRAPHIC].asInt()});
-    } else if (type == Emote) {
-        package.newEmotes.push_back({id, item[PACK_ITEM_GRAPHIC].textOr(id)});
-    } else if (type == Chest) {
-        package.newChests.push_back(item[KEY_USER_CHEST_ID].asInt());
+    const std::string& id = item.id;
+    const int quantity = toInt32(item.quantity.value_or(0));
+    if (item.type == Currency) {
+        package.updatedCurrencies.push_back({id, quantity});
+    } else if (item.type == Cartridge) {
+        package.newCartridges.push_back({id, quantity});
+    } else if (item.type == Skin) {
+        package.newSkins.push_back({id, toInt32(parseNumber(item.graphic))});
+    } else if (item.type == Emote) {
+        package.newEmotes.push_back({id, item.graphic.empty() ? id : item.graphic});
+    } else if (item.type == Chest) {
+        package.newChests.push_back(item.userChestId.value_or(0));
     }
 }
 
 }  // namespace
 
 PurchasedPackage PurchasedPackage::read(const PurchaseCompletion& completion) {
-    const Value& data = completion.package;
-    if (!data.hasValue()) {
+    const QuotedPack data = completion.package.value_or(QuotedPack{});
+    if (!completion.package) {
         printLine("params does not contain KEY_SHOP_PACKAGE_DATA.");
-    } else if (!data.isObject()) {
-        printLine("packageData is null, check server-side logic or parameter passing.");
-    } else if (!data[PACK_CONTENTS].hasValue()) {
+    } else if (data.contents.empty()) {
         printLine("packageData does not contain 'contents' key.");
     }
 
-    PurchasedPackage package{.packageType = data[PACK_TYPE].asText(),
-                             .sku = data[PACK_SKU].textOr(completion.sku),
+    PurchasedPackage package{.packageType = data.type,
+                             .sku = data.sku.empty() ? completion.sku : data.sku,
                              .provider = completion.provider,
                              .purchaseReplay = completion.replay};
-    for (const Value& item : data[PACK_CONTENTS].items())
+    for (const QuotedItem& item : data.contents)
         addItem(package, item);
     return package;
 }

@@ -1,7 +1,9 @@
 #include "client/server/traffic/ShopTraffic.h"
 
+#include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/PurchaseUpdate.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/util/PlatformUtil.h"

@@ -4,16 +4,17 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/LoyaltyAnswer.h"
-#include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/model/PurchasedPackage.h"
 #include "client/server/traffic/SocialFollowClaim.h"
 #include "platform/core/Value.h"
-#include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
 
 struct LoyaltyRequest;
+struct MvpPiggyBankState;
+struct PurchaseCompletion;
+enum class PurchaseStep;
 
 struct ShopUpdate {
     /// Nothing when the answer holds no shop.
@@ -25,15 +26,8 @@ inline constexpr EventType<PurchasedPackage> PURCHASE_PACKAGE_SUCCESS{"purchaseP
 /// The state that `UserData` holds by then; nothing when the player has no bank.
 inline constexpr EventType<std::optional<MvpPiggyBankState>> MVP_PIGGY_BANK_STATE{"MVP_PIGGY_BANK_STATE"};
 
-/// An answer to a purchase action, or the server's own word on a purchase.
-struct PurchaseUpdate {
-    /// The action that it answers; nothing for a name that the table lacks.
-    std::optional<PurchaseStep> step;
-    bool success = false;
-    PurchaseAnswer answer;
-    /// Of an answer that is not a success.
-    PurchaseFailure refusal;
-};
+/// Raised with a `PurchaseUpdate` (PurchaseUpdate.h).
+struct PurchaseUpdate;
 inline constexpr EventType<PurchaseUpdate> PURCHASE_UPDATE{"PURCHASE_UPDATE"};
 
 struct ReferralResult {

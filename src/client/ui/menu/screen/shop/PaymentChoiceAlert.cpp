@@ -9,9 +9,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/display/Touch.h"
-#include "protocol/Shop.h"
-
-#include <cmath>
+#include "protocol/Purchases.h"
 
 namespace brannoc {
 
@@ -19,23 +17,23 @@ namespace {
 
 constexpr double CLOSE_SIZE = 45;
 
-std::string describeQuote(const PackListing& quote) {
+std::string describeQuote(const QuotedPack& quote) {
     std::vector<std::string> lines{quote.titleId.empty() ? quote.name.value_or(quote.sku)
                                                          : TextManager::getString(quote.titleId)};
-    for (const PackItem& item : quote.contents) {
+    for (const QuotedItem& item : quote.contents) {
         const std::string_view kind = item.type ? wireName(*item.type) : "";
         const std::string_view nameKey = item.type == PackItemType::Currency ? std::string_view(item.id) : kind;
         const double quantity = item.quantity && *item.quantity != 0 ? *item.quantity : 1;
         lines.push_back(StringUtil::formatAmount(nameKey, quantity, StringUtil::thousandSeparated(quantity)));
     }
-    const std::string priceText = std::isnan(quote.price) ? "" : numberText(quote.price);
-    lines.push_back(StringUtil::formatAmount(quote.currency.value_or(""), quote.price, priceText));
+    const std::string priceText = quote.price ? numberText(*quote.price) : "";
+    lines.push_back(StringUtil::formatAmount(quote.currency, quote.price.value_or(NOT_A_NUMBER), priceText));
     return join(lines, "\n");
 }
 
 }  // namespace
 
-PaymentChoiceAlert::PaymentChoiceAlert(const PackListing& quote)
+PaymentChoiceAlert::PaymentChoiceAlert(const QuotedPack& quote)
     : Alert({.title = TextManager::getString("confirm"), .message = describeQuote(quote)}) {}
 
 void PaymentChoiceAlert::initialize() {

@@ -5,12 +5,12 @@
 
 namespace brannoc {
 
-struct PackListing;
+struct QuotedPack;
 
 /// It raises CONFIRM from its button. Leaving the stage without that is a no.
 class PaymentChoiceAlert final : public Alert {
 public:
-    explicit PaymentChoiceAlert(const PackListing& quote);
+    explicit PaymentChoiceAlert(const QuotedPack& quote);
 
 private:
     void initialize() override;

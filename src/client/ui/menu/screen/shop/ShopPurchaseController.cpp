@@ -5,13 +5,14 @@
 #include "client/manager/billing/PurchaseFeedbackFormatter.h"
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
-#include "client/server/model/MvpPiggyBankState.h"
 #include "client/ui/general/WidgetEvents.h"
 #include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
 #include "platform/controls/PopUps.h"
-#include "platform/core/Json.h"
-#include "platform/net/TypedObject.h"
 #include "protocol/Shop.h"
+
+#include <cmath>
+#include <set>
+#include <tuple>
 
 namespace brannoc {
 
@@ -19,24 +20,23 @@ namespace {
 
 using Reason = PurchaseCoordinator::Reason;
 
+/// A reward's kind, id, quantity and, of a skin, its number.
+using RewardIdentity = std::tuple<PackItemType, std::string, double, std::string>;
+
 /// Nothing for contents that cannot be compared: none, or an item of an unknown kind, without an id, or not counted in
 /// whole numbers above 0.
-std::optional<std::multiset<std::string>> rewardIdentities(const std::vector<PackItem>& contents) {
+std::optional<std::multiset<RewardIdentity>> rewardIdentities(const std::vector<QuotedItem>& contents) {
     if (contents.empty())
         return std::nullopt;
-    std::multiset<std::string> identities;
-    for (const PackItem& item : contents) {
-        const Value quantity = item.quantity.value_or(1);
-        if (!item.type || item.id.empty() || !quantity.isInteger() || quantity.asNumber() <= 0)
+    std::multiset<RewardIdentity> identities;
+    for (const QuotedItem& item : contents) {
+        const double quantity = item.quantity.value_or(1);
+        if (!item.type || item.id.empty() || !std::isfinite(quantity) || std::trunc(quantity) != quantity ||
+            quantity <= 0)
             return std::nullopt;
-        const std::string skin = item.type == PackItemType::Skin ? item.graphic : "";
-        identities.insert(toJson(Value::array({wireName(*item.type), item.id, quantity, skin})));
+        identities.emplace(*item.type, item.id, quantity, item.type == PackItemType::Skin ? item.graphic : "");
     }
     return identities;
-}
-
-std::optional<MvpPiggyBankState> piggyBankOf(const PurchaseCompletion& completion) {
-    return readPiggyBank(TypedObject::fromValue(Value::object({{KEY_MVP_PIGGY_BANK, completion.piggyBank}})));
 }
 
 /// A pack without a page of its own is told by the page that lists it now.
@@ -47,19 +47,18 @@ std::string pageOf(const PackListing& pack) {
     return listed ? listed->pageId.value_or("") : "";
 }
 
-bool isOneTimeOffer(const PackListing& bought, const PackListing& pack) {
+bool isOneTimeOffer(const QuotedPack& bought, const PackListing& pack) {
     return bought.type == PACKAGE_DAILY_DEAL || bought.type == PACKAGE_SPECIAL_OFFER ||
            ShopOfferAttention::isOffersPage(pageOf(pack));
 }
 
 }  // namespace
 
-bool ShopPurchaseController::needsReview(const PackListing& pack, const Value& quote) {
-    const PackListing quoted = readPackListing(quote);
-    const auto rewards = rewardIdentities(pack.contents);
-    return quoted.type == PURPOSE_PIGGY_BANK || pack.price != quoted.price ||
-           pack.currency.value_or("") != quoted.currency.value_or("") || !rewards ||
-           rewards != rewardIdentities(quoted.contents);
+bool ShopPurchaseController::needsReview(const PackListing& pack, const QuotedPack& quote) {
+    const QuotedPack tapped = quoteOf(pack);
+    const auto rewards = rewardIdentities(tapped.contents);
+    return quote.type == PURPOSE_PIGGY_BANK || !quote.price || tapped.price != quote.price ||
+           tapped.currency != quote.currency || !rewards || rewards != rewardIdentities(quote.contents);
 }
 
 void ShopPurchaseController::initialize() {
@@ -106,14 +105,14 @@ void ShopPurchaseController::onState(const PurchaseCoordinator::State& state) {
         forgetRequest(state.requestId);
 }
 
-void ShopPurchaseController::reviewQuote(const std::string& id, const Value& quote) {
-    if (!quote.hasValue())
+void ShopPurchaseController::reviewQuote(const std::string& id, const std::optional<QuotedPack>& quote) {
+    if (!quote)
         return cancelRequest(id);
     Request& request = _requests.at(id);
-    if (!needsReview(request.pack, quote))
+    if (!needsReview(request.pack, *quote))
         return PurchaseCoordinator::instance().confirm(id);
 
-    PaymentChoiceAlert& alert = *popUps().add(make<PaymentChoiceAlert>(readPackListing(quote)));
+    PaymentChoiceAlert& alert = *popUps().add(make<PaymentChoiceAlert>(*quote));
     request.review = &alert;
     listen(alert, REMOVED_FROM_STAGE, [this, id] { cancelRequest(id); });
     // The coordinator refuses this once the request has left the foreground, as it does with the account or the
@@ -122,7 +121,7 @@ void ShopPurchaseController::reviewQuote(const std::string& id, const Value& quo
         unlisten(alert);
         PurchaseCoordinator::instance().confirm(id);
     });
-    BillingTelemetry::reviewShown(id, quote);
+    BillingTelemetry::reviewShown(id, *quote);
 }
 
 void ShopPurchaseController::onComplete(const PurchaseCompletion& completion) {
@@ -130,10 +129,10 @@ void ShopPurchaseController::onComplete(const PurchaseCompletion& completion) {
     if (!_requests.contains(id))
         return;
     const PackListing pack = _requests.at(id).pack;
-    const PackListing bought = readPackListing(completion.package);
+    const QuotedPack bought = completion.package.value_or(QuotedPack{});
     const bool foreground = id == _foregroundId;
     forgetRequest(id);
-    dispatch(SUCCEEDED, {bought.sku, foreground, isOneTimeOffer(bought, pack), piggyBankOf(completion)});
+    dispatch(SUCCEEDED, {bought.sku, foreground, isOneTimeOffer(bought, pack), completion.piggyBank});
 }
 
 void ShopPurchaseController::onFailed(const PurchaseCoordinator::Failure& failed) {

@@ -31,7 +31,7 @@ public:
     static constexpr EventType<bool> PENDING_CHANGED{"purchasePendingChanged"};
 
     /// Whether the quote is anything but the same rewards, in any order, at the same price.
-    static bool needsReview(const PackListing& pack, const Value& quote);
+    static bool needsReview(const PackListing& pack, const QuotedPack& quote);
 
     /// Both say whether a request was opened.
     bool startSoftPurchase(const PackListing& pack);
@@ -53,7 +53,7 @@ private:
     void onComplete(const PurchaseCompletion& completion);
     void onFailed(const PurchaseCoordinator::Failure& failed);
     void reportFailure(const PurchaseFailure& failure, const PackListing& pack, bool foreground);
-    void reviewQuote(const std::string& id, const Value& quote);
+    void reviewQuote(const std::string& id, const std::optional<QuotedPack>& quote);
     void cancelRequest(const std::string& id);
     void forgetRequest(const std::string& id);
 

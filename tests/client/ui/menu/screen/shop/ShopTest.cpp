@@ -414,7 +414,8 @@ TEST(ShopRulesTest, OnlyTheSameRewardsAtTheSamePriceGoUnreviewed) {
         {R"({"packageType":"mvp_piggy_bank"})", true},
     };
     for (const auto& [change, reviewed] : changes)
-        EXPECT_EQ(ShopPurchaseController::needsReview(readPackListing(pack), Value(pack).merge(parseJson(change))),
+        EXPECT_EQ(ShopPurchaseController::needsReview(readPackListing(pack),
+                                                      *readQuotedPack(Value(pack).merge(parseJson(change)))),
                   reviewed)
             << change;
 }
