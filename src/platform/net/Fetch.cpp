@@ -39,7 +39,7 @@ struct Download {
     std::int64_t startedAt = uptimeMs();
     std::int64_t progressAt = startedAt;
     std::size_t reportedBytes = 0;
-    Timer polling;
+    Subscription polling;
 };
 
 }  // namespace
@@ -48,7 +48,9 @@ BindingHandle fetch(Owner& owner, const HttpRequest& request, FetchDone onDone, 
     const auto download =
         std::make_shared<Download>(Download{network()->request(request), request.timeoutMs, request.idleTimeoutMs,
                                             std::move(onDone), std::move(onProgress)});
-    return download->polling = owner.every(TICK_MS, [download] { download->advance(); });
+    // Looked at on every turn of the loop, between frames too, so that an answer is taken as soon as it has come
+    // rather than at the next tick.
+    return download->polling = owner.listen(loop(), LOOP_TURN, [download] { download->advance(); });
 }
 
 }  // namespace brannoc
