@@ -224,8 +224,9 @@ void TelemetryQueue::persist() {
         _checkpoint.empty() ? Value(nullptr)
                             : Value::object({{CHECKPOINT_PHASE, _checkpoint}, {CHECKPOINT_BOOT_ID, _context.bootId}});
     _store->data().set(STORED_QUEUE, std::move(queue)).set(STORED_CHECKPOINT, checkpoint);
+    // Written off the loop: a checkpoint is kept at each step of the start, and the disk's wait would hold each one up.
     // When the disk refuses, the queue lives on in memory.
-    static_cast<void>(_store->flush());
+    _store->flushSoon();
 }
 
 }  // namespace brannoc

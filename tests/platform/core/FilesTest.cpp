@@ -51,6 +51,33 @@ TEST(NamedStore, KeepsOnlyWhatWasFlushedAndSaysWhenItCouldNotWrite) {
     EXPECT_EQ(NamedStore::open("journal").data(), Value::object({{"flushed", 1}}));
 }
 
+TEST(NamedStore, WritesSoonTheLastTextInOrderAndAgainWhatTheDiskRefused) {
+    TestRuntime game;
+    for (int count = 1; count <= 40; ++count) {
+        NamedStore::open("queue").data().set("count", count);
+        NamedStore::open("queue").flushSoon();
+    }
+    // A flush at once comes after what waits, never before it.
+    NamedStore::open("queue").data().set("count", 41);
+    EXPECT_TRUE(NamedStore::open("queue").flush());
+    game.restart();
+    EXPECT_EQ(NamedStore::open("queue").data(), Value::object({{"count", 41}}));
+    NamedStore::open("queue").data().set("count", 42);
+    NamedStore::open("queue").flushSoon();
+    game.restart();
+    EXPECT_EQ(NamedStore::open("queue").data(), Value::object({{"count", 42}}));
+
+    const std::string blocker = game.runtime().dataPath("stores/queue.json.tmp");
+    makeFolders(blocker);
+    NamedStore::open("queue").data().set("count", 43);
+    NamedStore::open("queue").flushSoon();
+    EXPECT_FALSE(NamedStore::open("queue").flush());
+    rmdir(blocker.c_str());
+    NamedStore::open("queue").flushSoon();
+    game.restart();
+    EXPECT_EQ(NamedStore::open("queue").data(), Value::object({{"count", 43}}));
+}
+
 TEST(NamedStore, SetsADamagedFileAside) {
     TestRuntime game;
     const std::string path = game.runtime().dataPath("stores/journal.json");
