@@ -5,6 +5,7 @@
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 
@@ -41,6 +42,9 @@ void SceneTransition::show() {
     cancelAnimations();
     playSound("sfx_transition_in");
     setShuttersVisible(true);
+    // The cover keeps to its time over a frame that the renderer spends on its spare work, or that first draws the new
+    // scene's pictures, rather than running late by what was held up.
+    loop().setMakingUpTime(true);
     startSpinner();
     stage().setSpareTime(true);
 
@@ -72,6 +76,7 @@ void SceneTransition::hide() {
     retract(*_upper);
     retract(*_lower).yTo(DESIGN_HEIGHT).onComplete([this] {
         setShuttersVisible(false);
+        loop().setMakingUpTime(false);
         dispatch(UNCOVERED);
     });
 }

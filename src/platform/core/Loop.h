@@ -40,6 +40,10 @@ public:
     /// Paused frames stop the animation clock and ENTER_FRAME; timers and tasks go on.
     void setFramesPaused(bool paused) { _framesPaused = paused; }
     std::int64_t frameCount() const { return _frameCount; }
+    /// While set, a frame that took long is followed by every tick that it held up, rather than by a few at most, so
+    /// that what moves keeps to its time: for a while when only animations run, as while a cover hides a scene change.
+    void setMakingUpTime(bool makingUp) { _makingUpTime = makingUp; }
+    bool makesUpTime() const { return _makingUpTime; }
 
     AnimationClock& animations() { return _animations; }
     Timer schedule(Owner& owner, double delayMs, double periodMs, std::function<void()> callback);
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<Worker> _worker;
     std::int64_t _frameCount = 0;
     bool _framesPaused = false;
+    bool _makingUpTime = false;
     bool _reporting = false;
 };
 

@@ -8,9 +8,11 @@ class TickPacer {
 public:
     /// After a longer stall the lost time is dropped instead of being rushed through.
     static constexpr int MAX_TICKS_AT_ONCE = 6;
+    /// Unless it is made up, up to a second of it.
+    static constexpr int MAX_TICKS_MADE_UP = 60;
 
-    /// Takes the ticks that are due.
-    int takeTicks(double nowMs);
+    /// Takes the ticks that are due; `makeUp` takes all that a stall held up.
+    int takeTicks(double nowMs, bool makeUp = false);
     /// How long after the last call the next tick is due.
     double idleMs() const;
 

@@ -208,7 +208,7 @@ void Window::run(const std::function<void()>& onceShown, const std::function<voi
     while (!runtime.exitRequested()) {
         pumpEvents();
         const double start = runtime.clock().uptimeMs();
-        const int ticks = pacer.takeTicks(start);
+        const int ticks = pacer.takeTicks(start, runtime.loop().makesUpTime());
         for (int tick = 0; tick < ticks && !runtime.exitRequested(); ++tick)
             runtime.loop().tick();
         if (ticks > 0 && runtime.isActive())

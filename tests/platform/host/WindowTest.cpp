@@ -202,5 +202,19 @@ TEST(WindowTest, TicksSixtyTimesASecondOnAnyDisplay) {
     }
 }
 
+TEST(WindowTest, AStallIsDroppedOrMadeUpInFull) {
+    TickPacer pacer;
+    double now = 0;
+    pacer.takeTicks(now);
+    // 300 ms held up, and a frame after them: 19 ticks due.
+    int ticks = pacer.takeTicks(now += 300);
+    ticks += pacer.takeTicks(now += TICK_MS);
+    EXPECT_LE(ticks, TickPacer::MAX_TICKS_AT_ONCE + 1);
+    ticks = pacer.takeTicks(now += 300, true);
+    ticks += pacer.takeTicks(now += TICK_MS, true);
+    EXPECT_EQ(ticks, 19);
+    EXPECT_LE(pacer.takeTicks(now += 60'000, true), TickPacer::MAX_TICKS_MADE_UP);
+}
+
 }  // namespace
 }  // namespace brannoc
