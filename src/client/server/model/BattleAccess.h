@@ -21,6 +21,8 @@ struct BattleAccess {
     std::int64_t blockedUntil = 0;
     /// Seconds. Above 0 it wins over `blockedUntil`, since the two clocks may differ.
     int cooldownRemaining = 0;
+
+    bool operator==(const BattleAccess&) const = default;
 };
 
 /// The minutes left of a battle block, as its texts write them: the seconds rounded up to whole minutes, at least 1.

@@ -16,6 +16,8 @@ struct NameChangeQuota {
     int freeLimit = 5;
     int freeRemaining = 5;
     int gemCost = 50;
+
+    bool operator==(const NameChangeQuota&) const = default;
 };
 
 }  // namespace brannoc

@@ -19,6 +19,13 @@ struct Balances {
     std::optional<int> previousXP;
 };
 
+/// What an answer says of the balances: what it leaves out stays as the player has it.
+struct BalanceUpdate {
+    std::optional<int> gem;
+    std::optional<int> coin;
+    std::optional<int> xp;
+};
+
 struct MissionRewardStatus {
     std::optional<std::string> dayKey;
     std::optional<bool> rewardClaimedToday;

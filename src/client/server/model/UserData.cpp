@@ -11,6 +11,18 @@
 #include <algorithm>
 
 namespace brannoc {
+namespace {
+
+/// Writes the field, and names its part if the value is new.
+template <class T>
+void write(T& field, T value, PlayerPart part, PlayerChange& change) {
+    if (field == value)
+        return;
+    field = std::move(value);
+    change.parts |= static_cast<std::uint16_t>(part);
+}
+
+}  // namespace
 
 UserData& UserData::instance() {
     return service<UserData>();
@@ -38,29 +50,59 @@ void UserData::init(int userID, std::string username, std::string playerTag, boo
     _interstitialAdsDisabled.reset();
 }
 
-void UserData::setNameChangeState(const NameChangeQuota& quota) {
-    _nameChanges = {std::max(0, quota.used), std::max(0, quota.freeLimit), std::max(0, quota.freeRemaining),
-                    std::max(0, quota.gemCost)};
+void UserData::applyName(const NameUpdate& update) {
+    PlayerChange change;
+    if (update.username)
+        write(_username, *update.username, PlayerPart::Name, change);
+    writeBalances({.gem = update.gem}, change);
+    if (update.nameChanges)
+        writeNameChanges(*update.nameChanges, change);
+    tell(change);
 }
 
-Balances UserData::applyBalances(Balances balances) {
-    _gem = balances.gem;
-    _coin = balances.coin;
-    const int previous = std::exchange(_xp, balances.xp);
-    balances.previousXP = std::exchange(_hasXP, true) ? previous : balances.xp;
-    return balances;
+void UserData::writeNameChanges(const NameChangeQuota& quota, PlayerChange& change) {
+    write(_nameChanges,
+          {std::max(0, quota.used), std::max(0, quota.freeLimit), std::max(0, quota.freeRemaining),
+           std::max(0, quota.gemCost)},
+          PlayerPart::NameChanges, change);
+}
+
+Balances UserData::applyBalances(const BalanceUpdate& update) {
+    PlayerChange change;
+    const int previousXP = writeBalances(update, change);
+    tell(change);
+    return {.gem = _gem, .coin = _coin, .xp = _xp, .previousXP = previousXP};
+}
+
+int UserData::writeBalances(const BalanceUpdate& update, PlayerChange& change) {
+    if (update.gem)
+        write(_gem, *update.gem, PlayerPart::Balances, change);
+    if (update.coin)
+        write(_coin, *update.coin, PlayerPart::Balances, change);
+    if (!update.xp)
+        return _xp;
+    const int previousXP = std::exchange(_hasXP, true) ? _xp : *update.xp;
+    write(_xp, *update.xp, PlayerPart::Balances, change);
+    return previousXP;
 }
 
 UserStats UserData::applyStats(UserStats stats) {
-    _interstitialAdsDisabled = stats.interstitialAdsDisabled;
-    static_cast<Balances&>(stats) = applyBalances(stats);
-    _medal = stats.medal;
-    _medalAth = stats.medalAth;
-    updateBattleAccessState(stats.battleAccess);
-    _soloBotOnlyMatchmaking = stats.soloBotOnlyMatchmaking;
+    PlayerChange change;
+    write(_interstitialAdsDisabled, stats.interstitialAdsDisabled, PlayerPart::Advertising, change);
+    stats.previousXP = writeBalances({.gem = stats.gem, .coin = stats.coin, .xp = stats.xp}, change);
+    write(_medal, stats.medal, PlayerPart::Medals, change);
+    write(_medalAth, stats.medalAth, PlayerPart::Medals, change);
+    writeBattleAccess(stats.battleAccess, change);
+    write(_soloBotOnlyMatchmaking, stats.soloBotOnlyMatchmaking, PlayerPart::BattleEntry, change);
     if (stats.nameChanges)
-        setNameChangeState(*stats.nameChanges);
+        writeNameChanges(*stats.nameChanges, change);
+    tell(change);
     return stats;
+}
+
+void UserData::tell(const PlayerChange& change) {
+    if (change.parts != 0)
+        dispatch(PLAYER_CHANGED, change);
 }
 
 int UserData::getCurrentUserLevel() const {
@@ -72,10 +114,18 @@ int UserData::currentArena() const {
 }
 
 void UserData::updateBattleAccessState(const BattleAccess& access) {
+    PlayerChange change;
+    writeBattleAccess(access, change);
+    tell(change);
+}
+
+void UserData::writeBattleAccess(const BattleAccess& access, PlayerChange& change) {
     const std::int64_t blockedUntil =
         access.cooldownRemaining > 0 ? wallMs() + access.cooldownRemaining * std::int64_t{1000} : access.blockedUntil;
-    _battleAccess = {std::max(0, access.consecutiveSurrenders), std::max(1, access.surrenderLimit),
-                     std::max(1, access.surrenderBlockMinutes), std::max<std::int64_t>(0, blockedUntil)};
+    write(_battleAccess,
+          {std::max(0, access.consecutiveSurrenders), std::max(1, access.surrenderLimit),
+           std::max(1, access.surrenderBlockMinutes), std::max<std::int64_t>(0, blockedUntil)},
+          PlayerPart::BattleEntry, change);
 }
 
 int UserData::battleBlockRemainingSeconds() const {

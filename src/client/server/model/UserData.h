@@ -1,23 +1,64 @@
 #pragma once
 
-// The logged-in player. The traffics write it: each answer that changes the player is written here before its event is
-// raised, so every listener reads the same player whatever the order it subscribed in, and the event tells what is
-// gone, such as the XP before. A view reads it, and asks a traffic or a manager for a change (a deck saved, a language
-// chosen, vibration switched off), which writes it at once. It stores nothing and raises no events. The rules of
-// levels and arenas are in `gameConfig().progress()`; code that needs only the player's id reads
+// The logged-in player. It writes itself: the traffics hand it what each answer says of the player, through its own few
+// operations, before they raise the answer's event, so every listener reads the same player whatever the order it
+// subscribed in, and the event tells what is gone, such as the XP before. A view reads it, and asks a traffic or a
+// manager for a change (a deck saved, a language chosen, vibration switched off), which hands it over at once. After
+// each operation that changed something it raises PLAYER_CHANGED, which names the parts that changed; it stores
+// nothing. The rules of levels and arenas are in `gameConfig().progress()`; code that needs only the player's id reads
 // it through LoggedInUser.h.
 
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/Collection.h"
 #include "client/server/model/MedalPathReward.h"
 #include "client/server/model/NameChangeQuota.h"
+#include "platform/core/EventDispatcher.h"
+
+#include <cstdint>
 
 namespace brannoc {
 
 struct Balances;
+struct BalanceUpdate;
 struct UserStats;
 
-class UserData {
+/// A part of the player, as a change names it.
+enum class PlayerPart : std::uint16_t {
+    Account = 1 << 0,  ///< who is signed in: the id, tag and standing
+    Name = 1 << 1,
+    NameChanges = 1 << 2,
+    Balances = 1 << 3,  ///< gems, coins and XP
+    Medals = 1 << 4,
+    MedalPath = 1 << 5,
+    BattleEntry = 1 << 6,  ///< the battle block and bots-only matching
+    Cards = 1 << 7,
+    Decks = 1 << 8,
+    Emotes = 1 << 9,
+    Advertising = 1 << 10,
+    Language = 1 << 11,
+    Vibration = 1 << 12,
+    SupportLink = 1 << 13,
+    ServerClock = 1 << 14,
+};
+
+/// The parts of the player that one operation changed: those whose value is new.
+struct PlayerChange {
+    std::uint16_t parts = 0;
+
+    bool has(PlayerPart part) const { return (parts & static_cast<std::uint16_t>(part)) != 0; }
+};
+/// Raised on `UserData` itself, after an operation that changed something and before the answer's own event.
+inline constexpr EventType<PlayerChange> PLAYER_CHANGED{"PLAYER_CHANGED"};
+
+/// A name that the server has taken, what is left of the gems that it cost and of the changes; what it leaves out
+/// stays.
+struct NameUpdate {
+    std::optional<std::string> username;
+    std::optional<int> gem;
+    std::optional<NameChangeQuota> nameChanges;
+};
+
+class UserData final : public EventDispatcher {
 public:
     static UserData& instance();
     UserData();
@@ -28,30 +69,26 @@ public:
     // Identity
     int userID() const { return _userID; }
     const std::string& username() const { return _username; }
-    void setUsername(std::string username) { _username = std::move(username); }
     const std::string& playerTag() const { return _playerTag; }
-    void setPlayerTag(std::string playerTag) { _playerTag = std::move(playerTag); }
     bool isAdmin() const { return _isAdmin; }
     bool isTestUser() const { return _isTestUser; }
     const NameChangeQuota& nameChanges() const { return _nameChanges; }
-    void setNameChangeState(const NameChangeQuota& quota);
+    /// The one way in for a new name: a forced rename, or a change the player asked for with its gems.
+    void applyName(const NameUpdate& update);
 
     // Balances and progress
     int gem() const { return _gem; }
-    void setGem(int gem) { _gem = gem; }
     int coin() const { return _coin; }
-    void setCoin(int coin) { _coin = coin; }
     int xp() const { return _xp; }
-    /// Gives them back with the XP before, which after `init` is the first report's own: it shows no gain.
-    Balances applyBalances(Balances balances);
-    /// Balances, medals, battle access and name changes, given back as `applyBalances` gives them.
+    /// The one way in for gems, coins and XP; what the update leaves out stays. Gives all three back with the XP
+    /// before, which after `init` is the first report's own: it shows no gain.
+    Balances applyBalances(const BalanceUpdate& update);
+    /// Balances, medals, battle access, name changes and advertising, given back as `applyBalances` gives them.
     UserStats applyStats(UserStats stats);
     int getCurrentUserLevel() const;
     int medal() const { return _medal; }
-    void setMedal(int medal) { _medal = medal; }
     /// The most medals ever held.
     int medalAth() const { return _medalAth; }
-    void setMedalAth(int medalAth) { _medalAth = medalAth; }
     /// The arena of the current medal count.
     int currentArena() const;
     const std::vector<MedalPathReward>& medalPathRewards() const { return _medalPathRewards; }
@@ -59,7 +96,6 @@ public:
 
     // Battle entry
     bool soloBotOnlyMatchmaking() const { return _soloBotOnlyMatchmaking; }
-    void setSoloBotOnlyMatchmaking(bool botsOnly) { _soloBotOnlyMatchmaking = botsOnly; }
     /// Its `blockedUntil` is on this device's clock.
     const BattleAccess& battleAccess() const { return _battleAccess; }
     void updateBattleAccessState(const BattleAccess& access);
@@ -108,6 +144,13 @@ public:
     void setDatabaseTimestamp(std::int64_t timestamp) { _databaseTimestamp = timestamp; }
 
 private:
+    /// Gives the XP before.
+    int writeBalances(const BalanceUpdate& update, PlayerChange& change);
+    void writeBattleAccess(const BattleAccess& access, PlayerChange& change);
+    void writeNameChanges(const NameChangeQuota& quota, PlayerChange& change);
+    /// Tells of what changed, if anything did.
+    void tell(const PlayerChange& change);
+
     int _userID = 0;
     std::string _username;
     std::string _playerTag;

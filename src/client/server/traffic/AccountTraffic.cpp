@@ -53,14 +53,10 @@ AccountTraffic& AccountTraffic::instance() {
 AccountTraffic::AccountTraffic() {
     route(CMD_CHANGE_USER_NAME, [this](const TypedObject& params) {
         const NameChange answer = readNameChange(params);
-        UserData& user = UserData::instance();
-        if (answer.success) {
-            user.setUsername(answer.username);
-            if (answer.gem)
-                user.setGem(*answer.gem);
-        }
-        if (answer.quota)
-            user.setNameChangeState(*answer.quota);
+        // A refusal still says how many changes are left.
+        UserData::instance().applyName({.username = answer.success ? std::optional(answer.username) : std::nullopt,
+                                        .gem = answer.success ? answer.gem : std::nullopt,
+                                        .nameChanges = answer.quota});
         publish(UPDATE_USER_NAME, answer);
     });
     relay(CMD_SUBMIT_EMAIL_ADDRESS, RECEIVE_SUBMIT_EMAIL_RESULT, Outcome::read);

@@ -1,6 +1,7 @@
 #include "client/server/traffic/ChallengeTraffic.h"
 
 #include "client/server/battle/BattleEntryCoordinator.h"
+#include "client/server/model/PlayerStats.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/telemetry/TelemetryManager.h"

@@ -2,6 +2,7 @@
 
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/model/ChestData.h"
+#include "client/server/model/PlayerStats.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
@@ -148,8 +149,7 @@ void ChestTraffic::applyInventoryChests(std::vector<ChestRecord> chests, bool ch
 }
 
 void ChestTraffic::applyInventoryBalances(int gem, int coin) {
-    UserData& user = UserData::instance();
-    publish(UPDATE_USER_BALANCES, user.applyBalances({.gem = gem, .coin = coin, .xp = user.xp()}));
+    publish(UPDATE_USER_BALANCES, UserData::instance().applyBalances({.gem = gem, .coin = coin}));
 }
 
 void ChestTraffic::onChestReward(const TypedObject& params) {

@@ -1,6 +1,7 @@
 #include "client/server/traffic/ClanTraffic.h"
 
 #include "client/server/model/ClanData.h"
+#include "client/server/model/PlayerStats.h"
 #include "client/server/model/ReadNested.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
@@ -58,7 +59,7 @@ void store(const ClanAction& action) {
         data.removeJoinRequest(requestId);
     } else if (action.command == CMD_CLAN_CREATE && action.gem.value_or(-1) >= 0) {
         // Founding a clan costs gems, and the answer says what is left.
-        UserData::instance().setGem(*action.gem);
+        UserData::instance().applyBalances({.gem = action.gem});
     }
 }
 

@@ -73,7 +73,7 @@ SessionTraffic::SessionTraffic() {
     route(CMD_FORCE_RENAME, [this](const TypedObject& params) {
         const ForceRenameResult result = readForceRename(params);
         if (result.success && !result.username.empty())
-            UserData::instance().setUsername(result.username);
+            UserData::instance().applyName({.username = result.username});
         publish(FORCE_RENAME_RESULT, result);
     });
 }

@@ -4,6 +4,7 @@
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/HubFixture.h"
+#include "client/server/model/PlayerStats.h"
 #include "client/server/model/RewardItem.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/CartridgeTraffic.h"
@@ -74,6 +75,18 @@ TEST_F(InventoryTest, ASnapshotsBalancesAreThePlayers) {
     EXPECT_EQ(heard[0].previousXP, 700);
     const UserData& user = UserData::instance();
     EXPECT_EQ(std::tuple(user.gem(), user.coin(), user.xp()), std::tuple(40, 900, 700));
+}
+
+// A snapshot that comes before the session's first report of the player leaves that report no XP gained, so no level
+// is gained either.
+TEST_F(InventoryTest, ASnapshotBeforeTheFirstReportLeavesItNoXpGained) {
+    const auto& reports = collect(UPDATE_USER_STATS);
+    Value withBalances = snapshot(6);
+    withBalances.set(SNAPSHOT_BALANCES, Value::object({{BALANCE_GEM, 40}, {BALANCE_COIN, 900}}));
+    respond(CMD_PLAYER_INVENTORY_CHANGED, {{"data", toJson(withBalances)}});
+    respond(CMD_SET_USER_STATS, {{KEY_XP, 5000}, {KEY_GEM, 40}});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].previousXP, 5000);
 }
 
 TEST_F(InventoryTest, AnOperationIsRepeatedUnchangedUntilAnAnswerSettlesIt) {

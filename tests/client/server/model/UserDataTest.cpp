@@ -4,12 +4,16 @@
 #include "client/config/LoginConfigs.h"
 #include "client/server/model/PlayerStats.h"
 #include "platform/core/Json.h"
+#include "platform/core/Owner.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Player.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <tuple>
 
 namespace brannoc {
 
@@ -22,6 +26,45 @@ TEST_F(UserDataTest, TheFirstXpOfASessionIsNoGain) {
     EXPECT_EQ(user.applyBalances({.xp = 150}).previousXP, 120);
     user.init(2, "Other", "#O");
     EXPECT_EQ(user.applyBalances({.xp = 900}).previousXP, 900);
+}
+
+// Each operation tells once of the parts whose value it changed, and not at all when it changed nothing.
+TEST_F(UserDataTest, AChangeNamesThePartsWhoseValueIsNew) {
+    std::vector<std::string> told;
+    Owner watcher;
+    watcher.listen(user, PLAYER_CHANGED, [&told](const PlayerChange& change) {
+        std::string parts;
+        for (const auto& [part, name] :
+             std::initializer_list<std::pair<PlayerPart, const char*>>{{PlayerPart::NameChanges, "names"},
+                                                                       {PlayerPart::Balances, "balances"},
+                                                                       {PlayerPart::Medals, "medals"},
+                                                                       {PlayerPart::BattleEntry, "entry"},
+                                                                       {PlayerPart::Advertising, "ads"}}) {
+            if (change.has(part))
+                parts += concat(parts.empty() ? "" : " ", name);
+        }
+        told.push_back(parts);
+    });
+    UserStats stats;
+    stats.gem = 5;
+    stats.medal = 3;
+    user.applyStats(stats);
+    user.applyStats(stats);
+    stats.interstitialAdsDisabled = false;
+    stats.battleAccess.cooldownRemaining = 60;
+    stats.nameChanges = NameChangeQuota{.used = 1};
+    user.applyStats(stats);
+    user.applyBalances({.coin = 0});
+    user.applyBalances({.xp = 40});
+    EXPECT_EQ(told, (std::vector<std::string>{"balances medals", "names entry ads", "balances"}));
+}
+
+// Gems and coins alone, as an inventory's snapshot brings them, leave the session's first XP no gain.
+TEST_F(UserDataTest, BalancesWithoutXpLeaveItAsItWas) {
+    user.applyBalances({.gem = 3, .coin = 4});
+    EXPECT_EQ(user.applyBalances({.xp = 900}).previousXP, 900);
+    const Balances balances = user.applyBalances({.gem = 7});
+    EXPECT_EQ(std::tuple(balances.gem, balances.coin, balances.xp, *balances.previousXP), std::tuple(7, 4, 900, 900));
 }
 
 TEST_F(UserDataTest, TheServersRemainingTimeWinsOverItsEndTime) {

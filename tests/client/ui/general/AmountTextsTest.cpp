@@ -1,5 +1,6 @@
 // How the widgets that show prices and amounts write them.
 
+#include "client/server/model/PlayerStats.h"
 #include "client/server/model/UserData.h"
 #include "client/ui/general/PriceLabel.h"
 #include "client/ui/menu/component/ValueIndicator.h"
@@ -40,7 +41,7 @@ TEST_F(AmountTextsTest, AFormerPriceIsRoundedUp) {
 }
 
 TEST_F(AmountTextsTest, OnlyAPriceAboveTheBalanceIsRed) {
-    UserData::instance().setGem(80);
+    UserData::instance().applyBalances({.gem = 80});
     const auto colorOf = [](double gems) {
         return make<PriceLabel>(Price{gems, "gem"})->findChild<TextBox>()->color();
     };

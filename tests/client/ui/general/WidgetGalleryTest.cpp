@@ -1,6 +1,7 @@
 // Pictures of every widget, written to shots/widgets-*.png beside the package for a person to look at.
 
 #include "client/lang/TextManager.h"
+#include "client/server/model/PlayerStats.h"
 #include "client/server/model/UserData.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/AnimatedPopup.h"
@@ -77,7 +78,7 @@ void addIndicators(Sprite& row) {
 }
 
 void addPrices(Sprite& row) {
-    UserData::instance().setCoin(2000);
+    UserData::instance().applyBalances({.coin = 2000});
     for (const Price& price : {Price{1200, "coin"}, Price{80, "gem"}, Price{0, "coin"}, Price{5, "wild_epic"}}) {
         row.addChild(make<PriceLabel>(price));
     }

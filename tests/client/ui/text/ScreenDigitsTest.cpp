@@ -205,7 +205,8 @@ TEST_F(ScreenDigitsTest, APersianScreenDrawsItsNumbersInPersianSaveThoseWrittenT
          "1d 01:01:01", "1d 01:01:01"},
         {"name changes left in the settings",
          [] {
-             UserData::instance().setNameChangeState({.used = 1, .freeLimit = 3, .freeRemaining = 2, .gemCost = 50});
+             UserData::instance().applyName(
+                 {.nameChanges = NameChangeQuota{.used = 1, .freeLimit = 3, .freeRemaining = 2, .gemCost = 50}});
              return make<ProfileCard>();
          },
          "تغییر نام رایگان: 2", "تغییر نام رایگان: 2"},

@@ -2,6 +2,7 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
+#include "client/server/model/PlayerStats.h"
 #include "client/server/model/UserData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/component/CatalogItem.h"
@@ -147,7 +148,7 @@ TEST_F(CardRulesTest, TheUpgradeCostSaysWhatIsLacking) {
     } cases[] = {{0, cost, 0x212121}, {copies, cost - 1, 0xFF7777}, {copies, cost, COLOR_WHITE}};
     for (const auto& each : cases) {
         UserData::instance().setCartridges({{.id = "shell", .level = 1, .cards = each.cards}});
-        UserData::instance().setCoin(each.coins);
+        UserData::instance().applyBalances({.coin = each.coins});
         const auto catalogue = make<CartridgeCatalog>(CardData::ofPlayer("shell").value(), "weapon_upgrade");
         const auto* line = dynamic_cast<const TextBox*>(
             catalogue->findChild<Sprite>("cartridge_catalogue_upgrade_btn")->findChildIf([&](DisplayObject& child) {
