@@ -168,7 +168,7 @@ void LobbyEntry::initializeGame(const SceneRequest& firstScene) {
     MissionManager::instance().checkMissions();
     user.setLanguage(LocalStore::readValue(StoreKey::Language).asText());
     user.setVibrate(LocalStore::readValue(StoreKey::Vibrate).asBool());
-    user.setOwnedEmotes(LocalStore::readValue(StoreKey::OwnedEmotes).asTexts());
+    user.applyEmotes(LocalStore::readValue(StoreKey::OwnedEmotes).asTexts());
     Save::setRoomLoggingEnabled(PlatformUtil::isDebugger() && account.isAdmin);
 
     _root.listenToScenes();

@@ -70,7 +70,7 @@ BattleTraffic::BattleTraffic() {
     route(CMD_BATTLE_SURRENDER, [this](const TypedObject& params) {
         const BattleSurrender surrender = readSurrender(params);
         if (surrender.userID == UserData::instance().userID())
-            UserData::instance().updateBattleAccessState(surrender.battleAccess);
+            UserData::instance().applyBattleAccess(surrender.battleAccess);
         publish(RECEIVE_BATTLE_SURRENDER, surrender);
     });
     relay(CMD_TUTORIAL_STEP_STATE, TUTORIAL_STEP_STATE, readTutorialStep);

@@ -24,6 +24,8 @@ struct OwnedCard {
     int cards = 0;
     std::vector<std::string> ownedSkins;
     std::string selectedSkin = DEFAULT_SKIN;
+
+    bool operator==(const OwnedCard&) const = default;
 };
 
 /// From the JSON text of an answer's card list. Throws InvalidAnswer when that is no list.

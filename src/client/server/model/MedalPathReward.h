@@ -10,6 +10,8 @@ struct MedalPathReward {
     /// The gift's threshold, which identifies it.
     int medal = 0;
     State state = State::NotReached;
+
+    bool operator==(const MedalPathReward&) const = default;
 };
 
 }  // namespace brannoc

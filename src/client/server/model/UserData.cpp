@@ -33,7 +33,8 @@ int loggedInUserID() {
 }
 
 UserData::UserData() {
-    setOwnedEmotes({});
+    PlayerChange change;
+    writeEmotes({}, change);
 }
 
 void UserData::init(int userID, std::string username, std::string playerTag, bool isAdmin, bool isTestUser) {
@@ -113,7 +114,13 @@ int UserData::currentArena() const {
     return gameConfig().progress().getArenaForMedal(_medal);
 }
 
-void UserData::updateBattleAccessState(const BattleAccess& access) {
+void UserData::applyMedalPath(std::vector<MedalPathReward> rewards) {
+    PlayerChange change;
+    write(_medalPathRewards, std::move(rewards), PlayerPart::MedalPath, change);
+    tell(change);
+}
+
+void UserData::applyBattleAccess(const BattleAccess& access) {
     PlayerChange change;
     writeBattleAccess(access, change);
     tell(change);
@@ -133,11 +140,14 @@ int UserData::battleBlockRemainingSeconds() const {
     return ceilToInt(std::clamp<double>(seconds, 0, INT32_MAX));
 }
 
-void UserData::setCartridges(std::vector<OwnedCard> cartridges) {
+void UserData::applyCards(std::vector<OwnedCard> cartridges) {
+    // The collections follow the game's data as well as the cards, so they are built again even for the same list.
     _weaponCollection = buildCollection(CollectionKind::Weapons, cartridges, gameConfig());
     _tankCollection = buildCollection(CollectionKind::TankParts, cartridges, gameConfig());
-    _cartridges = std::move(cartridges);
-    _hasCartridges = true;
+    PlayerChange change;
+    write(_hasCartridges, true, PlayerPart::Cards, change);
+    write(_cartridges, std::move(cartridges), PlayerPart::Cards, change);
+    tell(change);
 }
 
 const OwnedCard* UserData::findCartridge(std::string_view id) const {
@@ -155,18 +165,33 @@ std::string UserData::getCartridgeSelectedSkin(std::string_view id) const {
     return card ? card->selectedSkin : DEFAULT_SKIN;
 }
 
-void UserData::storeDeck(const Deck& deck, int index) {
-    _decks.resize(std::max<std::size_t>(_decks.size(), index + 1));
-    _decks[index] = deck;
+void UserData::applyDecks(Decks decks) {
+    PlayerChange change;
+    write(_decks, std::move(decks), PlayerPart::Decks, change);
+    tell(change);
 }
 
-void UserData::setOwnedEmotes(const std::vector<std::string>& emotes) {
+void UserData::storeDeck(const Deck& deck, int index) {
+    Decks decks = _decks;
+    decks.resize(std::max<std::size_t>(decks.size(), index + 1));
+    decks[index] = deck;
+    applyDecks(std::move(decks));
+}
+
+void UserData::applyEmotes(const std::vector<std::string>& emotes) {
+    PlayerChange change;
+    writeEmotes(emotes, change);
+    tell(change);
+}
+
+void UserData::writeEmotes(const std::vector<std::string>& emotes, PlayerChange& change) {
     std::vector<std::string> distinct;
     for (const std::string& id : emotes) {
         if (!id.empty() && std::ranges::count(distinct, id) == 0)
             distinct.push_back(id);
     }
-    _ownedEmotes = distinct.empty() ? LocalStore::defaultValue(StoreKey::OwnedEmotes).asTexts() : distinct;
+    write(_ownedEmotes, distinct.empty() ? LocalStore::defaultValue(StoreKey::OwnedEmotes).asTexts() : distinct,
+          PlayerPart::Emotes, change);
 }
 
 bool UserData::isEmoteOwned(std::string_view id) const {

@@ -92,13 +92,14 @@ public:
     /// The arena of the current medal count.
     int currentArena() const;
     const std::vector<MedalPathReward>& medalPathRewards() const { return _medalPathRewards; }
-    void setMedalPathRewards(std::vector<MedalPathReward> rewards) { _medalPathRewards = std::move(rewards); }
+    void applyMedalPath(std::vector<MedalPathReward> rewards);
 
     // Battle entry
     bool soloBotOnlyMatchmaking() const { return _soloBotOnlyMatchmaking; }
     /// Its `blockedUntil` is on this device's clock.
     const BattleAccess& battleAccess() const { return _battleAccess; }
-    void updateBattleAccessState(const BattleAccess& access);
+    /// From the stats, a refused battle or invitation, and the player's own surrender.
+    void applyBattleAccess(const BattleAccess& access);
     bool isBattleEntryBlocked() const { return battleBlockRemainingSeconds() > 0; }
     int battleBlockRemainingSeconds() const;
 
@@ -107,7 +108,7 @@ public:
     bool hasCartridges() const { return _hasCartridges; }
     const std::vector<OwnedCard>& cartridges() const { return _cartridges; }
     /// Rebuilds both collections.
-    void setCartridges(std::vector<OwnedCard> cartridges);
+    void applyCards(std::vector<OwnedCard> cartridges);
     const std::vector<CollectionEntry>& weaponCollectionData() const { return _weaponCollection; }
     const std::vector<CollectionEntry>& tankCollectionData() const { return _tankCollection; }
     /// Null for a card that the player does not own.
@@ -116,14 +117,14 @@ public:
     int getCartridgeLevel(std::string_view id) const;
     std::string getCartridgeSelectedSkin(std::string_view id) const;
     const Decks& decks() const { return _decks; }
-    void setDecks(Decks decks) { _decks = std::move(decks); }
+    void applyDecks(Decks decks);
     /// As the player has just saved it, before the server's answer: the list grows to hold its position.
     void storeDeck(const Deck& deck, int index);
 
     // Emotes
     const std::vector<std::string>& ownedEmotes() const { return _ownedEmotes; }
     /// Drops blanks and repeats; no emotes at all means the default ones.
-    void setOwnedEmotes(const std::vector<std::string>& emotes);
+    void applyEmotes(const std::vector<std::string>& emotes);
     bool isEmoteOwned(std::string_view id) const;
 
     // Advertising
@@ -147,6 +148,7 @@ private:
     /// Gives the XP before.
     int writeBalances(const BalanceUpdate& update, PlayerChange& change);
     void writeBattleAccess(const BattleAccess& access, PlayerChange& change);
+    void writeEmotes(const std::vector<std::string>& emotes, PlayerChange& change);
     void writeNameChanges(const NameChangeQuota& quota, PlayerChange& change);
     /// Tells of what changed, if anything did.
     void tell(const PlayerChange& change);

@@ -46,7 +46,7 @@ void CartridgeTraffic::requestCartridgeChangeSkin(std::string_view id, std::stri
 }
 
 void CartridgeTraffic::applyCards(std::vector<OwnedCard> cards) {
-    UserData::instance().setCartridges(std::move(cards));
+    UserData::instance().applyCards(std::move(cards));
 }
 
 void CartridgeTraffic::onCartridges(const TypedObject& params) {
@@ -62,7 +62,7 @@ void CartridgeTraffic::onCartridges(const TypedObject& params) {
     if (!admit(hook::CARTRIDGES_ARRIVING, CMD_UPDATE_USER_CARTRIDGES, params))
         return;
     if (cards)
-        UserData::instance().setCartridges(std::move(*cards));
+        UserData::instance().applyCards(std::move(*cards));
     publish(UPDATE_USER_CARTRIDGES, {.success = true});
     publish(hook::AFTER_USER_CARTRIDGES);
 }

@@ -14,7 +14,7 @@ EmoteTraffic::EmoteTraffic() {
     route(CMD_UPDATE_USER_EMOTES, [this](const TypedObject& params) {
         const EmotesUpdate update{Outcome::read(params), params.getStrings(KEY_OWNED_EMOTES)};
         if (update.success)
-            UserData::instance().setOwnedEmotes(update.ownedEmotes);
+            UserData::instance().applyEmotes(update.ownedEmotes);
         publish(UPDATE_USER_EMOTES, update);
     });
 }

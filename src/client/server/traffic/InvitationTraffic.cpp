@@ -38,7 +38,7 @@ InvitationTraffic::InvitationTraffic() {
     route(CMD_BUDDY_BATTLE_INVITE, [this](const TypedObject& params) {
         const BattleInviteResult result = readInviteResult(params);
         if (result.battleAccess)
-            UserData::instance().updateBattleAccessState(*result.battleAccess);
+            UserData::instance().applyBattleAccess(*result.battleAccess);
         publish(BUDDY_BATTLE_INVITE_RESULT, result);
     });
     route(CMD_RANKED_TEAM_INVITE, &InvitationTraffic::onPartyUpdate);

@@ -52,7 +52,7 @@ LoadoutTraffic::LoadoutTraffic() {
     route(CMD_UPDATE_USER_DECKS, [this](const TypedObject& params) {
         const DeckUpdate update = readDecks(params);
         if (update.success)
-            UserData::instance().setDecks(update.decks);
+            UserData::instance().applyDecks(update.decks);
         publish(UPDATE_USER_DECKS, update);
     });
     relay(CMD_UPDATE_USER_TANK, UPDATE_USER_TANK, readTank);

@@ -75,7 +75,7 @@ void ProgressTraffic::onMedalPath(const TypedObject& params) {
     if (!params.getBool(KEY_SUCCESS))
         return;
     auto rewards = readList(params, KEY_MEDAL_PATH_REWARDS, readMedalPathReward);
-    UserData::instance().setMedalPathRewards(rewards);
+    UserData::instance().applyMedalPath(rewards);
     publish(MEDAL_PATH_DATA_RECEIVED, std::move(rewards));
 }
 

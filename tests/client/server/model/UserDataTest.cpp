@@ -68,7 +68,7 @@ TEST_F(UserDataTest, BalancesWithoutXpLeaveItAsItWas) {
 }
 
 TEST_F(UserDataTest, TheServersRemainingTimeWinsOverItsEndTime) {
-    user.updateBattleAccessState(
+    user.applyBattleAccess(
         {.consecutiveSurrenders = -1, .surrenderLimit = 0, .blockedUntil = 5, .cooldownRemaining = 90});
     EXPECT_EQ(user.battleAccess().consecutiveSurrenders, 0);
     EXPECT_EQ(user.battleAccess().surrenderLimit, 1);
@@ -95,7 +95,7 @@ TEST_F(UserDataTest, ASurrenderLimitThatAnAnswerLacksIsZeroButARefusalsIsTheStar
         const BattleAccess access = read(params);
         EXPECT_EQ(concat(access.surrenderLimit, " ", access.surrenderBlockMinutes), concat(limit, " ", blockMinutes));
     }
-    user.updateBattleAccessState(BattleAccess::read({}));
+    user.applyBattleAccess(BattleAccess::read({}));
     EXPECT_EQ(concat(user.battleAccess().surrenderLimit, " ", user.battleAccess().surrenderBlockMinutes), "1 1");
 }
 
@@ -106,7 +106,7 @@ TEST_F(UserDataTest, CollectionsListOwnedCardsFirstByLevel) {
         .tankConfig =
             parseJson(R"({"bases":[{"id":"base","rarity":"common"}],"heroes":[{"id":"seat","rarity":"none"}]})"),
         .upgradesConfig = parseJson(R"({"requiredCartridges":{"common":[0,2,4]}})")});
-    user.setCartridges({{"b", 1, 2}, {"c", 2, 3}, {"seat", 1}, {"unknown", 1}});
+    user.applyCards({{"b", 1, 2}, {"c", 2, 3}, {"seat", 1}, {"unknown", 1}});
 
     const auto describe = [](const std::vector<CollectionEntry>& entries) {
         std::string text;
@@ -120,9 +120,9 @@ TEST_F(UserDataTest, CollectionsListOwnedCardsFirstByLevel) {
 }
 
 TEST_F(UserDataTest, ThePlayerAlwaysHasEmotes) {
-    user.setOwnedEmotes({"emote_like", "", "emote_like", "emote_wink"});
+    user.applyEmotes({"emote_like", "", "emote_like", "emote_wink"});
     EXPECT_EQ(user.ownedEmotes(), (std::vector<std::string>{"emote_like", "emote_wink"}));
-    user.setOwnedEmotes({""});
+    user.applyEmotes({""});
     EXPECT_TRUE(user.isEmoteOwned("emote_cry"));
 }
 

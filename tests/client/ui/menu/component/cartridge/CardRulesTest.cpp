@@ -147,7 +147,7 @@ TEST_F(CardRulesTest, TheUpgradeCostSaysWhatIsLacking) {
         Color cost;
     } cases[] = {{0, cost, 0x212121}, {copies, cost - 1, 0xFF7777}, {copies, cost, COLOR_WHITE}};
     for (const auto& each : cases) {
-        UserData::instance().setCartridges({{.id = "shell", .level = 1, .cards = each.cards}});
+        UserData::instance().applyCards({{.id = "shell", .level = 1, .cards = each.cards}});
         UserData::instance().applyBalances({.coin = each.coins});
         const auto catalogue = make<CartridgeCatalog>(CardData::ofPlayer("shell").value(), "weapon_upgrade");
         const auto* line = dynamic_cast<const TextBox*>(

@@ -20,7 +20,7 @@ public:
         for (const battle::CardDefinition& card : gameConfig().cards()) {
             owned.push_back({.id = card.id, .level = 2, .cards = 3, .ownedSkins = {DEFAULT_SKIN}});
         }
-        UserData::instance().setCartridges(std::move(owned));
+        UserData::instance().applyCards(std::move(owned));
     }
 
     static const std::vector<CollectionEntry>& weapons() { return UserData::instance().weaponCollectionData(); }

@@ -45,7 +45,7 @@ TEST_F(BattleTabTest, AFailedTutorialRequestRearmsTheBattleButton) {
 
 TEST_F(BattleTabTest, ASurrenderBlockExplainsItselfAndRunsOut) {
     enterLobby();
-    UserData::instance().updateBattleAccessState({.cooldownRemaining = 5});
+    UserData::instance().applyBattleAccess({.cooldownRemaining = 5});
     play(R"(wait start_battle_btn/@battle_locked_button
             tap start_battle_btn
             wait @battle_entry_surrender_cooldown

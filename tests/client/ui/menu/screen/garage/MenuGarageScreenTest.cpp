@@ -25,7 +25,7 @@ protected:
     MenuGarageScreenTest() {
         std::vector<OwnedCard> cards = UserData::instance().cartridges();
         std::ranges::find(cards, "base_bulwark", &OwnedCard::id)->ownedSkins.push_back("gold");
-        UserData::instance().setCartridges(std::move(cards));
+        UserData::instance().applyCards(std::move(cards));
         deliver(wire::Kind::Variables, {{wire::VARIABLES, TypedObject{{USER_VAR_TANK_BASE, "base_ranger"},
                                                                       {USER_VAR_TANK_CANNON, "cannon_trooper"},
                                                                       {USER_VAR_TANK_HERO, "hero_none"}}}});

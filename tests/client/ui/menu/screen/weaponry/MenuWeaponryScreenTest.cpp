@@ -29,8 +29,8 @@ TEST_F(MenuWeaponryScreenTest, APlayerWithoutDecksFillsTheFirstWithHisBestAndCop
     for (const std::string_view best : {"gatling", "railgun"}) {
         std::ranges::find(cards, best, &OwnedCard::id)->level = 5;
     }
-    UserData::instance().setCartridges(std::move(cards));
-    UserData::instance().setDecks({});
+    UserData::instance().applyCards(std::move(cards));
+    UserData::instance().applyDecks({});
     const auto screen = stage().addChild(make<MenuWeaponryScreen>());
     const Deck shown = screen->findChild<WeaponDeck>()->ids();
     EXPECT_TRUE(std::ranges::is_permutation(StringArray{shown[0], shown[1]}, StringArray{"gatling", "railgun"}));
@@ -53,7 +53,7 @@ TEST_F(MenuWeaponryScreenTest, ARefusedDeckIsReloadedOnceAndGivesWayToTheServers
     const Deck stored{"shell", "dart", "bouncer", "rocket", "drill", "laser"};
     Deck refused = stored;
     refused[0] = "hydra";
-    UserData::instance().setDecks({refused});
+    UserData::instance().applyDecks({refused});
     const auto screen = stage().addChild(make<MenuWeaponryScreen>());
 
     refuse();
