@@ -6,7 +6,7 @@
 namespace brannoc::VibrationManager {
 
 void setEnabled(bool enabled) {
-    UserData::instance().setVibrate(enabled);
+    UserData::instance().chooseVibration(enabled);
     LocalStore::saveValue(StoreKey::Vibrate, enabled);
 }
 

@@ -68,7 +68,7 @@ HubFixture::HubFixture(const std::function<void()>& beforeConnecting) : _farEnd(
     connect();
     logIn();
     join(VAL_LOBBY_ROOM_NAME);
-    UserData::instance().init(USER_ID, "Ann", "#ANN");
+    UserData::instance().enter({.userID = USER_ID, .username = "Ann", .playerTag = "#ANN"});
     takeMessages();
 }
 

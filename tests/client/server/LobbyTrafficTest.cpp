@@ -6,6 +6,7 @@
 #include "client/server/model/ChestData.h"
 #include "client/server/model/ClanData.h"
 #include "client/server/model/MvpPiggyBankState.h"
+#include "client/server/model/PlayerChanges.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/CartridgeTraffic.h"
@@ -127,7 +128,7 @@ TEST_F(LobbyTrafficTest, AnInboxMessageKeepsItsLanguageAndTimesAndACampaignFalls
     EXPECT_EQ(message.receivedAt, 400);
     EXPECT_FALSE(message.isRead());
 
-    UserData::instance().setDatabaseTimestamp(1'000'000);
+    UserData::instance().applyServerClock(1'000'000);
     EXPECT_TRUE(InboxTraffic::instance().requestAdminInboxCreate(
         {.content = {}, .defaultLanguage = "", .delayMinutes = -5, .durationMinutes = 0}));
     const TypedObject request = takeRequests(REQ_ADMIN_INBOX_CAMPAIGN).at(0);
@@ -416,6 +417,54 @@ TEST_F(FirstListenerTest, HearsThePlayerAsTheAnswerLeftItAndTheXpBefore) {
                          "FORCE_RENAME_RESULT 400 2 31 Bea 1 1 9000 1 1 90 1",
                          "FORCE_RENAME_RESULT 400 2 31 Dee 1 1 9000 1 1 90 1",
                      }));
+}
+
+// The player's model tells of each answer's change before the answer's own event is heard, naming what changed, and of
+// an answer that changed nothing not at all; the player's own choices are told as they are made.
+TEST_F(LobbyTrafficTest, ThePlayerTellsWhatEachAnswerChangedBeforeItsEvent) {
+    watcher.listen(UserData::instance(), PLAYER_CHANGED,
+                   [this](const PlayerChange& change) { heard.push_back("changed" + changedParts(change)); });
+    trace(UPDATE_USER_STATS, UPDATE_USER_NAME, CLAN_CREATE, MEDAL_PATH_DATA_RECEIVED, RECEIVE_DB_TIMESTAMP,
+          UPDATE_USER_DECKS, UPDATE_USER_EMOTES, UPDATE_USER_CARTRIDGES, BUDDY_BATTLE_INVITE_RESULT,
+          FORCE_RENAME_RESULT);
+    const TypedObject stats{{KEY_XP, 120}, {KEY_GEM, 5}, {KEY_MEDAL, 30}, {KEY_INTERSTITIAL_ADS_DISABLED, true}};
+    respond(CMD_SET_USER_STATS, stats);
+    respond(CMD_SET_USER_STATS, stats);
+    respond(CMD_CHANGE_USER_NAME, {{KEY_SUCCESS, true}, {KEY_DB_USERNAME, "Bea"}, {KEY_GEM, 4}});
+    respond(CMD_CLAN_CREATE, {{KEY_SUCCESS, true}, {KEY_GEM, 2}});
+    respond(CMD_USER_MEDAL_PATH, {{KEY_SUCCESS, true}, {KEY_MEDAL_PATH_REWARDS, TypedArray{TypedObject{}}}});
+    respond(CMD_DATABASE_CURRENT_TIME, {{KEY_TIMESTAMP, std::int64_t{9'000}}});
+    respond(CMD_UPDATE_USER_DECKS, {{KEY_SUCCESS, true}, {KEY_USER_DECKS, TypedArray{TypedObject{{"slot1", "a"}}}}});
+    respond(CMD_UPDATE_USER_EMOTES, {{KEY_SUCCESS, true}, {KEY_OWNED_EMOTES, TypedArray{"emote_wink"}}});
+    respond(CMD_UPDATE_USER_CARTRIDGES,
+            {{KEY_SUCCESS, true}, {KEY_USER_CARTRIDGES, R"([{"key_cartridge_id":"shell"}])"}});
+    respond(CMD_BUDDY_BATTLE_INVITE,
+            {{KEY_SUCCESS, false}, {KEY_BATTLE_BLOCKED_UNTIL, std::int64_t{0}}, {KEY_COOLDOWN_REMAINING, 90}});
+    respond(CMD_FORCE_RENAME, {{KEY_SUCCESS, true}, {KEY_DB_USERNAME, "Bea"}});
+    AccountTraffic::instance().requestLanguageChange("fa");
+    LoadoutTraffic::instance().requestSetUserDeck(Deck{"b"}, 1);
+    EXPECT_EQ(heard, (StringArray{"changed balances medals battle-entry ads",
+                                  "UPDATE_USER_STATS",
+                                  "UPDATE_USER_STATS",
+                                  "changed name balances",
+                                  "UPDATE_USER_NAME",
+                                  "changed balances",
+                                  "CLAN_CREATE",
+                                  "changed medal-path",
+                                  "MEDAL_PATH_REWARDS_RECEIVED",
+                                  "changed clock",
+                                  "RECEIVE_DB_TIMESTAMP",
+                                  "changed decks",
+                                  "UPDATE_USER_DECKS",
+                                  "changed emotes",
+                                  "UPDATE_USER_EMOTES",
+                                  "changed cards",
+                                  "UPDATE_USER_CARTRIDGES",
+                                  "changed battle-entry",
+                                  "BUDDY_BATTLE_INVITE_RESULT",
+                                  "FORCE_RENAME_RESULT",
+                                  "changed language",
+                                  "changed decks"}));
 }
 
 // A battle refused for the player's surrenders, and the player's own surrender, leave their block in the player before

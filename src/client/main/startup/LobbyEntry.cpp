@@ -162,13 +162,16 @@ void LobbyEntry::initializeGameAndGotoMenu(std::shared_ptr<SceneData> sceneData)
 
 void LobbyEntry::initializeGame(const SceneRequest& firstScene) {
     const AccountRecord account = Save::readAuthObject().value();
-    UserData& user = UserData::instance();
-    user.init(account.userID, account.username, account.playerTag, account.isAdmin, account.isTestUser);
+    UserData::instance().enter({.userID = account.userID,
+                                .username = account.username,
+                                .playerTag = account.playerTag,
+                                .isAdmin = account.isAdmin,
+                                .isTestUser = account.isTestUser,
+                                .language = LocalStore::readValue(StoreKey::Language).asText(),
+                                .vibrate = LocalStore::readValue(StoreKey::Vibrate).asBool(),
+                                .ownedEmotes = LocalStore::readValue(StoreKey::OwnedEmotes).asTexts()});
     InterstitialAdManager::instance().clearEligibility();
     MissionManager::instance().checkMissions();
-    user.setLanguage(LocalStore::readValue(StoreKey::Language).asText());
-    user.setVibrate(LocalStore::readValue(StoreKey::Vibrate).asBool());
-    user.applyEmotes(LocalStore::readValue(StoreKey::OwnedEmotes).asTexts());
     Save::setRoomLoggingEnabled(PlatformUtil::isDebugger() && account.isAdmin);
 
     _root.listenToScenes();

@@ -37,18 +37,24 @@ UserData::UserData() {
     writeEmotes({}, change);
 }
 
-void UserData::init(int userID, std::string username, std::string playerTag, bool isAdmin, bool isTestUser) {
-    GameLog::print("User Data Instantiated ::: user_id:", userID, "| username:", username);
-    _userID = userID;
-    _username = std::move(username);
-    _playerTag = std::move(playerTag);
-    _isAdmin = isAdmin;
-    _isTestUser = isTestUser;
+void UserData::enter(const PlayerEntry& entry) {
+    GameLog::print("User Data Instantiated ::: user_id:", entry.userID, "| username:", entry.username);
+    PlayerChange change;
+    write(_userID, entry.userID, PlayerPart::Account, change);
+    write(_playerTag, entry.playerTag, PlayerPart::Account, change);
+    write(_isAdmin, entry.isAdmin, PlayerPart::Account, change);
+    write(_isTestUser, entry.isTestUser, PlayerPart::Account, change);
+    write(_username, entry.username, PlayerPart::Name, change);
 
     _hasXP = false;
-    _soloBotOnlyMatchmaking = false;
-    _battleAccess = {};
-    _interstitialAdsDisabled.reset();
+    write(_soloBotOnlyMatchmaking, false, PlayerPart::BattleEntry, change);
+    write(_battleAccess, BattleAccess{}, PlayerPart::BattleEntry, change);
+    write(_interstitialAdsDisabled, std::optional<bool>(), PlayerPart::Advertising, change);
+
+    write(_language, entry.language, PlayerPart::Language, change);
+    write(_vibrate, entry.vibrate, PlayerPart::Vibration, change);
+    writeEmotes(entry.ownedEmotes, change);
+    tell(change);
 }
 
 void UserData::applyName(const NameUpdate& update) {
@@ -192,6 +198,30 @@ void UserData::writeEmotes(const std::vector<std::string>& emotes, PlayerChange&
     }
     write(_ownedEmotes, distinct.empty() ? LocalStore::defaultValue(StoreKey::OwnedEmotes).asTexts() : distinct,
           PlayerPart::Emotes, change);
+}
+
+void UserData::chooseLanguage(std::string language) {
+    PlayerChange change;
+    write(_language, std::move(language), PlayerPart::Language, change);
+    tell(change);
+}
+
+void UserData::chooseVibration(bool vibrate) {
+    PlayerChange change;
+    write(_vibrate, vibrate, PlayerPart::Vibration, change);
+    tell(change);
+}
+
+void UserData::applySupportLink(std::string link) {
+    PlayerChange change;
+    write(_supportLink, std::move(link), PlayerPart::SupportLink, change);
+    tell(change);
+}
+
+void UserData::applyServerClock(std::int64_t timestamp) {
+    PlayerChange change;
+    write(_databaseTimestamp, timestamp, PlayerPart::ServerClock, change);
+    tell(change);
 }
 
 bool UserData::isEmoteOwned(std::string_view id) const {

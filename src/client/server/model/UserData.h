@@ -58,13 +58,27 @@ struct NameUpdate {
     std::optional<NameChangeQuota> nameChanges;
 };
 
+/// Who has signed in, and what this device keeps of the player's choices.
+struct PlayerEntry {
+    int userID = 0;
+    std::string username;
+    std::string playerTag;
+    bool isAdmin = false;
+    bool isTestUser = false;
+    std::string language;
+    bool vibrate = false;
+    /// None means the default ones.
+    std::vector<std::string> ownedEmotes;
+};
+
 class UserData final : public EventDispatcher {
 public:
     static UserData& instance();
     UserData();
 
-    /// At each entry into the game. Balances, cards and the like stay until the server's answers replace them.
-    void init(int userID, std::string username, std::string playerTag, bool isAdmin = false, bool isTestUser = false);
+    /// At each entry into the game. Balances, cards and the like stay until the server's answers replace them; the
+    /// battle block, bots-only matching and advertising are unknown again, and the next XP is no gain.
+    void enter(const PlayerEntry& entry);
 
     // Identity
     int userID() const { return _userID; }
@@ -81,7 +95,7 @@ public:
     int coin() const { return _coin; }
     int xp() const { return _xp; }
     /// The one way in for gems, coins and XP; what the update leaves out stays. Gives all three back with the XP
-    /// before, which after `init` is the first report's own: it shows no gain.
+    /// before, which after `enter` is the first report's own: it shows no gain.
     Balances applyBalances(const BalanceUpdate& update);
     /// Balances, medals, battle access, name changes and advertising, given back as `applyBalances` gives them.
     UserStats applyStats(UserStats stats);
@@ -134,15 +148,16 @@ public:
 
     // Preferences and facts from the server
     const std::string& language() const { return _language; }
-    void setLanguage(std::string language) { _language = std::move(language); }
+    /// As the player has just chosen it, before the server has heard.
+    void chooseLanguage(std::string language);
     /// Whether battles may vibrate the device; false until the game is entered.
     bool vibrate() const { return _vibrate; }
-    void setVibrate(bool vibrate) { _vibrate = vibrate; }
+    void chooseVibration(bool vibrate);
     const std::string& supportLink() const { return _supportLink; }
-    void setSupportLink(std::string link) { _supportLink = std::move(link); }
+    void applySupportLink(std::string link);
     /// The server's clock when it last answered, in milliseconds; 0 while unknown.
     std::int64_t databaseTimestamp() const { return _databaseTimestamp; }
-    void setDatabaseTimestamp(std::int64_t timestamp) { _databaseTimestamp = timestamp; }
+    void applyServerClock(std::int64_t timestamp);
 
 private:
     /// Gives the XP before.

@@ -66,14 +66,14 @@ AccountTraffic::AccountTraffic() {
     relay(CMD_RECOVER_ACCOUNT_PASSWORD, RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT, readRecoveredAccount);
     route(CMD_DATABASE_CURRENT_TIME, [this](const TypedObject& params) {
         const std::int64_t timestamp = readTimestamp(params);
-        UserData::instance().setDatabaseTimestamp(timestamp);
+        UserData::instance().applyServerClock(timestamp);
         publish(RECEIVE_DB_TIMESTAMP, timestamp);
     });
     relay(CMD_REVIEW_STATE, REVIEW_STATE_RESULT, readReviewState);
 }
 
 void AccountTraffic::requestLanguageChange(std::string_view language) {
-    UserData::instance().setLanguage(std::string(language));
+    UserData::instance().chooseLanguage(std::string(language));
     sendRequest(REQ_CHANGE_LANGUAGE, TypedObject{{KEY_LANGUAGE, language}});
 }
 

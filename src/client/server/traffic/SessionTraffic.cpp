@@ -213,7 +213,7 @@ void SessionTraffic::onCredentials(const TypedObject& params) {
     }
     // A proven account has the support page that its answer names, or none; a refusal replaces it only with one.
     if (const auto link = params.optString(KEY_SUPPORT_LINK); link || result.success)
-        UserData::instance().setSupportLink(link.value_or(""));
+        UserData::instance().applySupportLink(link.value_or(""));
 
     concludeAuthentication(params);
     publish(CREDENTIALS_VALIDATION, result);

@@ -20,7 +20,7 @@ protected:
     BattleStage() {
         EXPECT_TRUE(assetsCore().loadNow("asset/core").empty());
         loginConfigs().game = battle::loadGameConfig(runtime().packagePath("data"));
-        UserData::instance().init(MY_ID, "Ann", "#ANN");
+        UserData::instance().enter({.userID = MY_ID, .username = "Ann", .playerTag = "#ANN"});
     }
 
     static TouchRouter& fingers() { return stage().touches(); }

@@ -100,11 +100,11 @@ TEST_F(BulletTracerTest, MarksWhereAShellLandsOnceItReachesThatFar) {
     UserData& user = UserData::instance();
     const int userID = user.userID();
     for (const bool isAdmin : {false, true}) {
-        user.init(1, "Dev", "#DEV", isAdmin);
+        user.enter({.userID = 1, .username = "Dev", .playerTag = "#DEV", .isAdmin = isAdmin});
         tracer().showTracer();
         EXPECT_EQ(tracer().beatenPoint() != Point(), isAdmin) << isAdmin;
     }
-    user.init(userID, "Ann", "#ANN");
+    user.enter({.userID = userID, .username = "Ann", .playerTag = "#ANN"});
 
     tracer().setTracerLen(300);
     tracer().showTracer();

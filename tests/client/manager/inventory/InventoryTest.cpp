@@ -104,9 +104,9 @@ TEST_F(InventoryTest, AnOperationIsRepeatedUnchangedUntilAnAnswerSettlesIt) {
     sendChestList(5);
     EXPECT_EQ(takeRequests(REQ_PLAYER_INVENTORY), sent);
 
-    UserData::instance().init(USER_ID + 1, "Bob", "#B");
+    UserData::instance().enter({.userID = USER_ID + 1, .username = "Bob", .playerTag = "#B"});
     EXPECT_FALSE(inventory().pending());
-    UserData::instance().init(USER_ID, "Ann", "#A");
+    UserData::instance().enter({.userID = USER_ID, .username = "Ann", .playerTag = "#A"});
     sendChestList(5);
     EXPECT_EQ(takeRequests(REQ_PLAYER_INVENTORY), sent);
 

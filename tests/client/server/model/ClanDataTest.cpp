@@ -68,7 +68,7 @@ TEST_F(ClanDataTest, ForgetsAnotherClansOrAccountsChat) {
     EXPECT_TRUE(data().chatMessages.empty());
 
     data().setUnreadCount(4);
-    UserData::instance().init(77, "Bob", "#B");
+    UserData::instance().enter({.userID = 77, .username = "Bob", .playerTag = "#B"});
     EXPECT_EQ(data().unreadCount(), 0);
     EXPECT_FALSE(data().hasClan());
 }

@@ -2,6 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
+#include "client/server/model/PlayerChanges.h"
 #include "client/server/model/PlayerStats.h"
 #include "platform/core/Json.h"
 #include "platform/core/Owner.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <tuple>
 
 namespace brannoc {
@@ -24,27 +24,18 @@ struct UserDataTest : testing::Test, TestRuntime {
 TEST_F(UserDataTest, TheFirstXpOfASessionIsNoGain) {
     EXPECT_EQ(user.applyBalances({.xp = 120}).previousXP, 120);
     EXPECT_EQ(user.applyBalances({.xp = 150}).previousXP, 120);
-    user.init(2, "Other", "#O");
+    user.enter({.userID = 2, .username = "Other", .playerTag = "#O"});
     EXPECT_EQ(user.applyBalances({.xp = 900}).previousXP, 900);
 }
 
-// Each operation tells once of the parts whose value it changed, and not at all when it changed nothing.
+// Each operation tells once of the parts whose value it changed, and not at all when it changed nothing; an entry tells
+// of what it forgets too.
 TEST_F(UserDataTest, AChangeNamesThePartsWhoseValueIsNew) {
     std::vector<std::string> told;
     Owner watcher;
-    watcher.listen(user, PLAYER_CHANGED, [&told](const PlayerChange& change) {
-        std::string parts;
-        for (const auto& [part, name] :
-             std::initializer_list<std::pair<PlayerPart, const char*>>{{PlayerPart::NameChanges, "names"},
-                                                                       {PlayerPart::Balances, "balances"},
-                                                                       {PlayerPart::Medals, "medals"},
-                                                                       {PlayerPart::BattleEntry, "entry"},
-                                                                       {PlayerPart::Advertising, "ads"}}) {
-            if (change.has(part))
-                parts += concat(parts.empty() ? "" : " ", name);
-        }
-        told.push_back(parts);
-    });
+    watcher.listen(user, PLAYER_CHANGED, [&told](const PlayerChange& change) { told.push_back(changedParts(change)); });
+    const PlayerEntry entry{.userID = 2, .username = "Ann", .language = "fa", .vibrate = true};
+    user.enter(entry);
     UserStats stats;
     stats.gem = 5;
     stats.medal = 3;
@@ -56,7 +47,9 @@ TEST_F(UserDataTest, AChangeNamesThePartsWhoseValueIsNew) {
     user.applyStats(stats);
     user.applyBalances({.coin = 0});
     user.applyBalances({.xp = 40});
-    EXPECT_EQ(told, (std::vector<std::string>{"balances medals", "names entry ads", "balances"}));
+    user.enter(entry);
+    EXPECT_EQ(told, (std::vector<std::string>{" account name language vibration", " balances medals",
+                                              " name-changes battle-entry ads", " balances", " battle-entry ads"}));
 }
 
 // Gems and coins alone, as an inventory's snapshot brings them, leave the session's first XP no gain.

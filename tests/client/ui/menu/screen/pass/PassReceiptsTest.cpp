@@ -33,7 +33,7 @@ TEST_F(PassReceiptsTest, AReceiptClosedByAnAccountChangeAcknowledgesNothing) {
     ASSERT_EQ(shownReceipt(), choice);
 
     // Bob signs in on the open screen.
-    UserData::instance().init(bob, "Bob", "");
+    UserData::instance().enter({.userID = bob, .username = "Bob", .playerTag = ""});
     BattlePassManager::instance().view(true);
     play("wait 500ms\nwait @battle_pass_received");
     EXPECT_EQ(shownReceipt(), choice) << "Bob's receipt was acknowledged by Ann's alert";
@@ -41,7 +41,7 @@ TEST_F(PassReceiptsTest, AReceiptClosedByAnAccountChangeAcknowledgesNothing) {
     // Bob's own alert acknowledges his, and Ann's still waits for her.
     play("tap @battle_pass_continue\nwait no @battle_pass_received\nwait 500ms");
     EXPECT_EQ(shownReceipt(), 0);
-    UserData::instance().init(ann, "Ann", "");
+    UserData::instance().enter({.userID = ann, .username = "Ann", .playerTag = ""});
     BattlePassManager::instance().bindAccount();
     EXPECT_EQ(shownReceipt(), choice);
 }
