@@ -18,6 +18,12 @@ Value AppMetricaOptions::toObject() const {
                           {"handleFirstActivationAsUpdate", handleFirstActivationAsUpdate}});
 }
 
+AppMetricaNews AppMetricaNews::read(Value payload) {
+    AppMetricaNews news{.success = payload["success"].isTrue(), .deeplink = payload["data"]["deeplink"].asText()};
+    news.document = std::move(payload);
+    return news;
+}
+
 AppMetrica& AppMetrica::instance() {
     return service<AppMetrica>();
 }
@@ -42,12 +48,12 @@ void AppMetrica::requestDeferredDeeplink(const std::string& requestId) {
 
 void AppMetrica::onStatus(const ExtensionStatus& status) {
     using namespace AppMetricaEvent;
-    const Value payload = status.level.empty() ? Value::object() : tryParseJson(status.level);
+    Value payload = status.level.empty() ? Value::object() : tryParseJson(status.level);
     const auto& type = status.code == "activated"          ? ACTIVATED
                        : status.code == "deferredDeeplink" ? DEFERRED_DEEPLINK
                        : status.code == "startupParams"    ? STARTUP_PARAMS
                                                            : ERROR;
-    dispatch(type, payload.isAbsent() ? failedPayload("raw", status.level) : payload);
+    dispatch(type, AppMetricaNews::read(payload.isAbsent() ? failedPayload("raw", status.level) : std::move(payload)));
 }
 
 }  // namespace brannoc

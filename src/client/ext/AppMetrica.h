@@ -17,11 +17,23 @@ struct AppMetricaOptions {
     bool handleFirstActivationAsUpdate = false;
 };
 
+/// What the analytics service tells of a call.
+struct AppMetricaNews {
+    static AppMetricaNews read(Value payload);
+
+    /// Only the boolean true counts.
+    bool success = false;
+    /// The deferred deep link that it brings; "" where it brings none.
+    std::string deeplink;
+    /// The status whole, for the log alone: start-up parameters and errors carry whatever the service sends.
+    Value document;
+};
+
 namespace AppMetricaEvent {
-inline constexpr EventType<Value> ACTIVATED{"appMetricaActivated"};
-inline constexpr EventType<Value> DEFERRED_DEEPLINK{"appMetricaDeferredDeeplink"};
-inline constexpr EventType<Value> STARTUP_PARAMS{"appMetricaStartupParams"};
-inline constexpr EventType<Value> ERROR{"appMetricaError"};
+inline constexpr EventType<AppMetricaNews> ACTIVATED{"appMetricaActivated"};
+inline constexpr EventType<AppMetricaNews> DEFERRED_DEEPLINK{"appMetricaDeferredDeeplink"};
+inline constexpr EventType<AppMetricaNews> STARTUP_PARAMS{"appMetricaStartupParams"};
+inline constexpr EventType<AppMetricaNews> ERROR{"appMetricaError"};
 }  // namespace AppMetricaEvent
 
 /// The wrapper of the analytics extension that counts app opens and answers with deferred deep links.

@@ -25,6 +25,10 @@ Value NativeExtension::failedPayload(std::string_view member, Value detail) {
     return Value::object({{"schemaVersion", 1}, {"success", false}}).set(member, std::move(detail));
 }
 
+std::string statusText(const Value& member) {
+    return member.isText() ? member.asText() : "";
+}
+
 void requireArgument(bool condition, const std::string& message) {
     if (!condition) {
         throw std::invalid_argument(message);

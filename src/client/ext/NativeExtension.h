@@ -33,6 +33,9 @@ private:
     ExtensionContext* _context = nullptr;
 };
 
+/// A status's member if it is a text; "" for anything else.
+std::string statusText(const Value& member);
+
 /// Throws std::invalid_argument with the message unless the condition holds.
 void requireArgument(bool condition, const std::string& message);
 

@@ -9,9 +9,7 @@ namespace brannoc {
 namespace {
 
 TapsellStatus readStatus(Value payload) {
-    const Value& requestId = payload["requestId"];
-    TapsellStatus status{.requestId = requestId.isText() ? requestId.asText() : "",
-                         .adId = payload["data"]["adId"].asText()};
+    TapsellStatus status{.requestId = statusText(payload["requestId"]), .adId = payload["data"]["adId"].asText()};
     status.detail = std::move(payload);
     return status;
 }

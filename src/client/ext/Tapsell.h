@@ -10,7 +10,7 @@ struct TapsellStatus {
     std::string requestId;
     /// The ad that a load brought; "" where it names none.
     std::string adId;
-    /// The status as it came, which the reports keep whole.
+    /// The status whole, handed unread to the ad reports, which keep it as it came.
     Value detail;
 };
 

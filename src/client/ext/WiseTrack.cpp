@@ -68,6 +68,16 @@ Value WiseTrackOptions::toObject() const {
                           {"defaultTracker", defaultTracker}});
 }
 
+WiseTrackAnswer WiseTrackAnswer::read(const Value& payload) {
+    const Value& state = payload["data"];
+    return {.success = payload["success"].isTrue(),
+            .operation = statusText(payload["operation"]),
+            .requestId = statusText(payload["requestId"]),
+            .sdkInitialized = state["sdkInitialized"].isTrue(),
+            .sdkEnabled = state["sdkEnabled"].isTrue(),
+            .store = statusText(state["store"])};
+}
+
 WiseTrack& WiseTrack::instance() {
     return service<WiseTrack>();
 }
@@ -104,13 +114,13 @@ bool WiseTrack::trackScreen(const std::string& name, const std::string& displayN
 
 void WiseTrack::onStatus(const ExtensionStatus& status) {
     using namespace WiseTrackEvent;
+    // A status that cannot be read is a failure that names no call, whatever its code.
     const Value payload = tryParseJson(status.level);
-    if (payload.isAbsent()) {
-        dispatch(ERROR, failedPayload("error", Value::object({{"type", "InvalidCallback"},
-                                                              {"message", "Invalid native callback payload."}})));
-    } else {
-        dispatch(status.code == "initialized" ? INITIALIZED : status.code == "result" ? RESULT : ERROR, payload);
-    }
+    const auto& type = payload.isAbsent()             ? ERROR
+                       : status.code == "initialized" ? INITIALIZED
+                       : status.code == "result"      ? RESULT
+                                                      : ERROR;
+    dispatch(type, WiseTrackAnswer::read(payload));
 }
 
 }  // namespace brannoc

@@ -22,10 +22,27 @@ struct WiseTrackOptions {
     std::string defaultTracker;
 };
 
+/// What the attribution service tells of a call.
+struct WiseTrackAnswer {
+    /// Missing or mistyped members read as false or "".
+    static WiseTrackAnswer read(const Value& payload);
+
+    /// Only the boolean true counts.
+    bool success = false;
+    /// The call that it answers; "" where it names none.
+    std::string operation;
+    std::string requestId;
+    /// The service's own state, as an initialisation or a start of tracking leaves it.
+    bool sdkInitialized = false;
+    bool sdkEnabled = false;
+    /// The store that the service runs for; "" where it names none.
+    std::string store;
+};
+
 namespace WiseTrackEvent {
-inline constexpr EventType<Value> INITIALIZED{"wiseTrackInitialized"};
-inline constexpr EventType<Value> RESULT{"wiseTrackResult"};
-inline constexpr EventType<Value> ERROR{"wiseTrackError"};
+inline constexpr EventType<WiseTrackAnswer> INITIALIZED{"wiseTrackInitialized"};
+inline constexpr EventType<WiseTrackAnswer> RESULT{"wiseTrackResult"};
+inline constexpr EventType<WiseTrackAnswer> ERROR{"wiseTrackError"};
 }  // namespace WiseTrackEvent
 
 /// The wrapper of the attribution extension. A bad argument throws at once, on any device, instead of being dropped

@@ -116,8 +116,9 @@ void AnalyticsManager::activateAppMetrica(const std::string& apiKey, bool advert
     using namespace AppMetricaEvent;
     AppMetrica& metrica = AppMetrica::instance();
     for (const auto* type : {&ACTIVATED, &DEFERRED_DEEPLINK, &STARTUP_PARAMS, &ERROR}) {
-        listen(metrica, *type,
-               [type](const Value& payload) { GameLog::print(TAG, "AppMetrica event:", type->name, payload); });
+        listen(metrica, *type, [type](const AppMetricaNews& news) {
+            GameLog::print(TAG, "AppMetrica event:", type->name, news.document);
+        });
     }
     listen(metrica, DEFERRED_DEEPLINK, &AnalyticsManager::onDeferredDeepLink);
 
@@ -138,10 +139,9 @@ void AnalyticsManager::activateAppMetrica(const std::string& apiKey, bool advert
     GameLog::print(TAG, "AppMetrica activation submitted; SDK version:", metrica.libraryVersion());
 }
 
-void AnalyticsManager::onDeferredDeepLink(const Value& payload) {
-    const std::string deeplink = payload["data"]["deeplink"].asText();
-    if (_deferredDeepLinkHandler && payload["success"].isTrue() && !deeplink.empty()) {
-        attempt(TAG, "Deferred deeplink handler failed:", [&] { _deferredDeepLinkHandler(deeplink); });
+void AnalyticsManager::onDeferredDeepLink(const AppMetricaNews& news) {
+    if (_deferredDeepLinkHandler && news.success && !news.deeplink.empty()) {
+        attempt(TAG, "Deferred deeplink handler failed:", [&] { _deferredDeepLinkHandler(news.deeplink); });
     }
 }
 

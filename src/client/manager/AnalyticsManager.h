@@ -7,6 +7,8 @@
 
 namespace brannoc {
 
+struct AppMetricaNews;
+
 /// The one front through which usage is reported to the outside analytics and attribution services. No failure of an
 /// extension ever gets past it.
 class AnalyticsManager final : private Owner {
@@ -36,7 +38,7 @@ public:
 private:
     void initializeFirebase();
     void activateAppMetrica(const std::string& apiKey, bool advertisingIdentifiersAllowed);
-    void onDeferredDeepLink(const Value& payload);
+    void onDeferredDeepLink(const AppMetricaNews& news);
     void logTutorialBoundary(std::string_view section, bool isEnd);
     /// False when Firebase is off or the call fails.
     bool withFirebase(const std::function<void()>& call, std::string_view failure = "Firebase call rejected:") const;

@@ -1,3 +1,4 @@
+#include "client/ext/AppMetrica.h"
 #include "client/ext/FirebaseAnalytics.h"
 #include "client/ext/Notifs.h"
 #include "client/ext/WiseTrack.h"
@@ -65,6 +66,19 @@ TEST_F(Integrations, TheLastEightAppOpensWaitForActivation) {
     }
     analytics.configureAppMetrica(parseJson(R"({"appMetricaApiKey":"key"})"));
     EXPECT_EQ(join(calls("com.hadrel.ext.appmetrica", "reportAppOpen"), ""), "23456789");
+}
+
+TEST_F(Integrations, OnlyASuccessfulDeferredDeepLinkReachesItsHandler) {
+    std::vector<std::string> links;
+    analytics.configureAppMetrica(parseJson(R"({"appMetricaApiKey":"key","market":"myket"})"),
+                                  [&](std::string_view link) { links.emplace_back(link); });
+    for (const char* level :
+         {R"({"success":"true","data":{"deeplink":"refused"}})", R"({"success":true,"data":{"deeplink":""}})",
+          R"({"success":true,"data":{"deeplink":"brannoc://attribution/x"}})"}) {
+        extension(AppMetrica::EXTENSION_ID).postStatus("deferredDeeplink", level);
+    }
+    tick();
+    EXPECT_EQ(links, std::vector<std::string>{"brannoc://attribution/x"});
 }
 
 TEST_F(Integrations, TutorialBoundariesAreHeldUntilTrackingStartsAndSentOnce) {

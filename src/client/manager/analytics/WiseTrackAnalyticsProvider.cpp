@@ -61,8 +61,8 @@ void WiseTrackAnalyticsProvider::attemptStartup() {
     }
 }
 
-void WiseTrackAnalyticsProvider::onInitialized(const Value& payload) {
-    if (!payload["success"].isTrue() || !checkReady(payload["data"], "initialize")) {
+void WiseTrackAnalyticsProvider::onInitialized(const WiseTrackAnswer& answer) {
+    if (!answer.success || !checkReady(answer, "initialize")) {
         return;
     }
     bool accepted = false;
@@ -72,9 +72,9 @@ void WiseTrackAnalyticsProvider::onInitialized(const Value& payload) {
     }
 }
 
-void WiseTrackAnalyticsProvider::onResult(const Value& payload) {
-    if (payload["operation"] != "startTracking" || payload["requestId"] != START_REQUEST ||
-        !payload["success"].isTrue() || !checkReady(payload["data"], "startTracking")) {
+void WiseTrackAnalyticsProvider::onResult(const WiseTrackAnswer& answer) {
+    if (answer.operation != "startTracking" || answer.requestId != START_REQUEST || !answer.success ||
+        !checkReady(answer, "startTracking")) {
         return;
     }
     _state = State::Ready;
@@ -89,17 +89,16 @@ void WiseTrackAnalyticsProvider::onResult(const Value& payload) {
     }
 }
 
-void WiseTrackAnalyticsProvider::onError(const Value& payload) {
-    const std::string operation = payload["operation"].textOr("unknown");
+void WiseTrackAnalyticsProvider::onError(const WiseTrackAnswer& answer) {
+    const std::string operation = answer.operation.empty() ? "unknown" : answer.operation;
     GameLog::print(TAG, "native_error", operation);
     if (operation == "initialize" || operation == "startTracking") {
         failStartup();
     }
 }
 
-bool WiseTrackAnalyticsProvider::checkReady(const Value& state, std::string_view operation) {
-    const bool ready =
-        state["sdkInitialized"].isTrue() && state["sdkEnabled"].isTrue() && state["store"] == _options.storeName;
+bool WiseTrackAnalyticsProvider::checkReady(const WiseTrackAnswer& answer, std::string_view operation) {
+    const bool ready = answer.sdkInitialized && answer.sdkEnabled && answer.store == _options.storeName;
     if (!ready) {
         GameLog::print(TAG, "sdk_not_ready", operation);
         failStartup();

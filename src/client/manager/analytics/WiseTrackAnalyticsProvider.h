@@ -20,11 +20,11 @@ private:
     enum class State { Off, Starting, Waiting, Ready };
 
     void attemptStartup();
-    void onInitialized(const Value& payload);
-    void onResult(const Value& payload);
-    void onError(const Value& payload);
+    void onInitialized(const WiseTrackAnswer& answer);
+    void onResult(const WiseTrackAnswer& answer);
+    void onError(const WiseTrackAnswer& answer);
     /// Fails the start-up if the service's state is not as it must be.
-    bool checkReady(const Value& state, std::string_view operation);
+    bool checkReady(const WiseTrackAnswer& answer, std::string_view operation);
     void failStartup();
 
     State _state = State::Off;
