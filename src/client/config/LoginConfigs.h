@@ -3,7 +3,6 @@
 // The game data that the server sends at login. The scene host stores it here for everyone to read.
 
 #include "platform/core/Numbers.h"
-#include "platform/core/Value.h"
 
 #include <memory>
 
@@ -16,7 +15,6 @@ class GameConfig;
 struct LoginConfigs {
     /// Weapons, tank parts, upgrades and progress. A battle keeps its own pointer, since a new login replaces this one.
     std::shared_ptr<const battle::GameConfig> game;
-    Value botConfig;
     double gemPerSecond = NOT_A_NUMBER;
 };
 

@@ -22,7 +22,8 @@ struct TutorialStep : TutorialStepRecord {
     std::string describe() const;
 
     int index = 0;
-    /// The whole record, as the account's copy keeps it.
+    /// The whole record as the account's copy keeps it: it is written back whole, members this game does not read
+    /// included.
     Value source;
 };
 

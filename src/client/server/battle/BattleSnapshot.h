@@ -47,6 +47,7 @@ struct BattleSnapshot {
     /// Counts only when the actions have none.
     std::optional<std::vector<double>> randoms;
 
+    /// The snapshot as it came: a stored battle keeps it verbatim, to be read again by this reader on playback.
     Value source;
 };
 
@@ -63,6 +64,7 @@ struct BattleActions {
     std::optional<std::vector<battle::IceDamageAction>> iceDamageActions;
     std::optional<BattleResult> result;
 
+    /// The actions as they came: a stored battle keeps them verbatim, to be read again by this reader on playback.
     Value source;
 };
 

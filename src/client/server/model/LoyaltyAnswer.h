@@ -20,7 +20,7 @@ struct LoyaltyAnswer {
     std::optional<std::int64_t> serverTime;
     bool definitive = false;
     LoyaltyState state;
-    /// Of a claim, as it came, for it is kept whole.
+    /// Of a claim, as it came: the account's loyalty record stores it whole, under its claim id.
     Value receipt;
 };
 
