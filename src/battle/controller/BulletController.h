@@ -66,6 +66,7 @@ public:
     void markTargetProcessed(int battleID);
 
     bool isDestroyed() const override { return _isDestroyed; }
+    /// Only the bullet manager's reactions call it, since the manager sweeps its list only after they did.
     void destroy();
 
     /// It was inside the ground when its last tick was handled.

@@ -56,11 +56,14 @@ void BulletManager::onInitShield(std::unique_ptr<ShieldController> shield) {
 
 void BulletManager::destroyAll() {
     _bullets.clear();
+    _reactions.takeDestroyed();
     _shields.clear();
     _hasFireStarted = false;
 }
 
 std::size_t BulletManager::removeDestroyed() {
+    if (!_reactions.takeDestroyed())
+        return 0;
     return std::erase_if(_bullets, [](const auto& bullet) { return bullet->isDestroyed(); });
 }
 
@@ -139,7 +142,7 @@ BulletStep BulletManager::move(BulletController& bullet) {
 void BulletManager::removeOffField(BulletController& bullet, const BulletStep& step, std::string_view side) {
     _trace.decision(bullet, concat(side, "Remove"));
     _trace.bulletRemove(bullet, step, side);
-    bullet.destroy();
+    _reactions.destroy(bullet);
 }
 
 void BulletManager::hitSide(BulletController& bullet, const BulletStep& step, int scaleX) {

@@ -84,7 +84,7 @@ void BulletReactions::hitUnit(BulletController& bullet, IShooterController& unit
 
     // The crater may set off a mine that kills the turret which was hit.
     const auto keptAlive = unit.shared_from_this();
-    bullet.destroy();
+    destroy(bullet);
     _listener.onBulletHitTank(bullet, unit);
 }
 
@@ -92,7 +92,7 @@ void BulletReactions::hitShield(BulletController& bullet, ShieldController& shie
     const Reaction reaction = shield.resolveOnHitShieldMethod(bullet);
     if (reaction == Reaction::Explode) {
         _listener.onBulletAbsorbedByShield(bullet, shield);
-        bullet.destroy();
+        destroy(bullet);
     } else if (reaction == Reaction::Destroy) {
         _listener.onBulletDestroyShield(shield);
         _shields.remove(shield);
@@ -111,18 +111,23 @@ void BulletReactions::hitBullet(BulletController& bullet, BulletController& othe
 void BulletReactions::reactToBullet(BulletController& bullet, const BulletController& other) {
     const Reaction reaction = bullet.properties().onHitBullet;
     if (reaction == Reaction::Explode) {
-        bullet.destroy();
+        destroy(bullet);
     } else if (reaction == Reaction::Ignore) {
         // Two that would each survive the other cancel out.
         if (other.properties().onHitBullet == Reaction::Ignore)
-            bullet.destroy();
+            destroy(bullet);
     } else {
         triggerOrSpawn(bullet, reaction, "onHitBullet");
     }
 }
 
-void BulletReactions::explode(BulletController& bullet) {
+void BulletReactions::destroy(BulletController& bullet) {
     bullet.destroy();
+    _hasDestroyed = true;
+}
+
+void BulletReactions::explode(BulletController& bullet) {
+    destroy(bullet);
     _listener.onBulletHitTerrain(bullet);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "battle/model/WeaponProperties.h"
 
@@ -29,6 +30,10 @@ public:
     void hitBullet(BulletController& bullet, BulletController& other);
     /// Explodes where it is and sets off its trigger weapon, if it has one.
     void fireTriggerWeapon(BulletController& bullet);
+    /// Every bullet ends here, so the manager need look for ended ones in its list only after this was called.
+    void destroy(BulletController& bullet);
+    /// Whether a bullet has ended since the last call.
+    bool takeDestroyed() { return std::exchange(_hasDestroyed, false); }
 
 private:
     void penetrateAsOwl(BulletController& bullet, bool wasInTerrain);
@@ -44,6 +49,7 @@ private:
     ShieldSet& _shields;
     IBulletListener& _listener;
     BulletTrace& _trace;
+    bool _hasDestroyed = false;
 };
 
 }  // namespace brannoc::battle
