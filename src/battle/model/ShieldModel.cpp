@@ -31,15 +31,6 @@ int ShieldModel::radius() const {
     return toInt32(_radius);
 }
 
-bool ShieldModel::mayBeTouched(FieldPoint start, FieldPoint end, double bulletRadius) const {
-    // Every arc lies within the outer circle, so a step that misses it misses them all.
-    const FieldPoint from = start - _position;
-    const FieldPoint step = (end - _position) - from;
-    const double reach = _radius + bulletRadius + ShieldCollision::EPSILON;
-    return !ShieldCollision::isSurelyOutOfReach(from, step, reach) &&
-           ShieldCollision::circleTime(from, step, reach) != ShieldCollision::NEVER;
-}
-
 double ShieldModel::firstContact(FieldPoint start, FieldPoint end, double bulletRadius) const {
     double first = ShieldCollision::NEVER;
     if (!mayBeTouched(start, end, bulletRadius))

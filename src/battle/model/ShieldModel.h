@@ -21,7 +21,14 @@ public:
     int radius() const;
 
     /// False when a bullet's step surely touches no arc; cheaper than `firstContact`.
-    bool mayBeTouched(FieldPoint start, FieldPoint end, double bulletRadius) const;
+    bool mayBeTouched(FieldPoint start, FieldPoint end, double bulletRadius) const {
+        // Every arc lies within the outer circle, so a step that misses it misses them all.
+        const FieldPoint from = start - _position;
+        const FieldPoint step = (end - _position) - from;
+        const double reach = _radius + bulletRadius + ShieldCollision::EPSILON;
+        return !ShieldCollision::isSurelyOutOfReach(from, step, reach) &&
+               ShieldCollision::circleTime(from, step, reach) != ShieldCollision::NEVER;
+    }
     /// The fraction of the step at which a bullet first touches an arc, or `ShieldCollision::NEVER`.
     double firstContact(FieldPoint start, FieldPoint end, double bulletRadius) const;
     /// Whether an arc faces the direction from which a bullet comes.

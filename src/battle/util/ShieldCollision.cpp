@@ -124,23 +124,6 @@ double unitTime(FieldPoint start, FieldPoint step, double radius) {
     return time != NEVER && dot(start + step * time, step) < 0 ? time : NEVER;
 }
 
-bool isSurelyOutOfReach(FieldPoint start, FieldPoint step, double radius) {
-    // The tests above accept a near miss as a touch, by a tolerance that grows as steps shrink and points move away.
-    // For steps of at least a pixel near the field it stays far below this margin; elsewhere, and for what is no
-    // number, only they can tell.
-    constexpr double MARGIN = 1;
-    constexpr double NEAR = 1e4;
-    const double stepSquared = dot(step, step);
-    if (!(radius >= 0 && stepSquared >= 1 && stepSquared <= NEAR * NEAR && std::abs(start.x) <= NEAR &&
-          std::abs(start.y) <= NEAR))
-        return false;
-    const double reach = radius + MARGIN;
-    const auto passesBy = [&](double from, double along) {
-        return std::min(from, from + along) > reach || std::max(from, from + along) < -reach;
-    };
-    return passesBy(start.x, step.x) || passesBy(start.y, step.y);
-}
-
 double firstContact(FieldPoint start, FieldPoint end, double radius, const Sector& sector) {
     if (radius < 0 || sector.inner < 0 || sector.outer <= 0 || sector.inner > sector.outer)
         return NEVER;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "battle/model/Battlefield.h"
@@ -30,9 +32,26 @@ bool overlaps(FieldPoint centre, double radius, const Sector& sector);
 double circleTime(FieldPoint start, FieldPoint step, double radius);
 /// As `circleTime`, but a point that only grazes the circle, or is leaving it, does not count.
 double unitTime(FieldPoint start, FieldPoint step, double radius);
+
 /// True only where neither `circleTime` nor `unitTime` finds a time: a box test that settles most steps far from the
 /// circle at once.
-bool isSurelyOutOfReach(FieldPoint start, FieldPoint step, double radius);
+inline bool isSurelyOutOfReach(FieldPoint start, FieldPoint step, double radius) {
+    // The tests above accept a near miss as a touch, by a tolerance that grows as steps shrink and points move away.
+    // For steps of at least a pixel near the field it stays far below this margin; elsewhere, and for what is no
+    // number, only they can tell.
+    constexpr double MARGIN = 1;
+    constexpr double NEAR = 1e4;
+    const double stepSquared = dot(step, step);
+    if (!(radius >= 0 && stepSquared >= 1 && stepSquared <= NEAR * NEAR && std::abs(start.x) <= NEAR &&
+          std::abs(start.y) <= NEAR))
+        return false;
+    const double reach = radius + MARGIN;
+    const auto passesBy = [&](double from, double along) {
+        return std::min(from, from + along) > reach || std::max(from, from + along) < -reach;
+    };
+    return passesBy(start.x, step.x) || passesBy(start.y, step.y);
+}
+
 /// When a moving disc first touches a sector.
 double firstContact(FieldPoint start, FieldPoint end, double radius, const Sector& sector);
 /// When a step passes through a point.
