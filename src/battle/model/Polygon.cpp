@@ -1,6 +1,8 @@
 #include "battle/model/Polygon.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 
 #include "battle/util/BattleError.h"
 #include "platform/core/Numbers.h"
@@ -27,6 +29,7 @@ Polygon::Polygon(std::vector<int> coordinates) : _coordinates(std::move(coordina
             run.left = std::min(run.left, _coordinates[offsetOf(vertex)]);
             run.right = std::max(run.right, _coordinates[offsetOf(vertex)]);
         }
+        run.rightSoFar = _runs.empty() ? run.right : std::max(run.right, _runs.back().rightSoFar);
         _runs.push_back(run);
     }
 }
@@ -69,8 +72,12 @@ bool Polygon::contains(FieldPoint point) const {
         return false;
     const int count = numVertices();
     const auto isBelow = [&](int vertex) { return _coordinates[static_cast<std::size_t>(vertex) * 2 + 1] < point.y; };
-    bool inside = false;
-    for (const Run& run : _runs) {
+    // The runs before the first that reaches the point's x lie wholly to its left, and chain from the last vertex to
+    // the end of the last of them: their crossings come to an odd count when those two ends are on different sides.
+    const auto firstNear =
+        std::partition_point(_runs.begin(), _runs.end(), [&](const Run& run) { return run.rightSoFar < point.x; });
+    bool inside = firstNear != _runs.begin() && isBelow(count - 1) != isBelow(std::prev(firstNear)->end - 1);
+    for (const Run& run : std::ranges::subrange(firstNear, _runs.end())) {
         const int beforeFirst = (run.first + count - 1) % count;
         if (run.right < point.x) {
             // Every edge that spans the point's height crosses the ray on its left, and along a chain of edges they

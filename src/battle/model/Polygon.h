@@ -35,6 +35,7 @@ private:
         int end = 0;
         int left = 0;
         int right = 0;
+        int rightSoFar = 0;  ///< the largest `right` of this run and those before it
     };
 
     std::size_t offsetOf(int index) const;
