@@ -235,11 +235,15 @@ bool BulletManager::tryHandleUnitHit(BulletController& bullet, bool countsIgnore
 /// Against the bullets that have not moved yet in this tick; the others have had their turn to find this one.
 bool BulletManager::tryHandleBulletHit(std::size_t index) {
     BulletController& bullet = *_bullets[index];
+    const int teamID = bullet.teamID();
+    const FieldPoint position = bullet.position();
+    const int radius = bullet.radius();
+    const auto* const bullets = _bullets.data();
     while (index-- > 0) {
-        BulletController& other = *_bullets[index];
-        if (other.teamID() == bullet.teamID())
+        BulletController& other = *bullets[index];
+        if (other.teamID() == teamID)
             continue;
-        if (!isCloserThan(bullet.position(), other.position(), bullet.radius() + other.radius()))
+        if (!isCloserThan(position, other.position(), radius + other.radius()))
             continue;
         _trace.bulletCollision(bullet, other);
         _reactions.hitBullet(bullet, other);

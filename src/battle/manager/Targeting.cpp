@@ -57,10 +57,11 @@ int bulletRadiusOf(const Weapon& weapon) {
 
 template <class List>
 IShooterController* lastOverlapped(const List& units, const BulletController& bullet) {
+    const FieldPoint position = bullet.position();
+    const double radius = bullet.radius();
     for (auto unit = units.rbegin(); unit != units.rend(); ++unit) {
-        const double reach = (*unit)->bodyRadius() + bullet.radius();
-        if (isCloserThan((*unit)->collider(), bullet.position(), reach) &&
-            !bullet.hasProcessedTarget((*unit)->battleID()))
+        const double reach = (*unit)->bodyRadius() + radius;
+        if (isCloserThan((*unit)->collider(), position, reach) && !bullet.hasProcessedTarget((*unit)->battleID()))
             return &**unit;
     }
     return nullptr;
