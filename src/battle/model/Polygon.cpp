@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ranges>
 
 #include "battle/util/BattleError.h"
 #include "platform/core/Numbers.h"
@@ -13,6 +12,16 @@ namespace brannoc::battle {
 namespace {
 
 constexpr int EDGES_PER_RUN = 8;
+
+/// The even-odd test's step for the edge between two vertices.
+bool crossesLeftOf(const int* coordinates, FieldPoint point, int current, int previous) {
+    const int* const from = coordinates + static_cast<std::size_t>(current) * 2;
+    const int* const to = coordinates + static_cast<std::size_t>(previous) * 2;
+    if ((from[1] < point.y) == (to[1] < point.y))
+        return false;
+    const double xi = from[0], yi = from[1], xj = to[0], yj = to[1];
+    return (xi <= point.x || xj <= point.x) && xi + (point.y - yi) / (yj - yi) * (xj - xi) < point.x;
+}
 
 }  // namespace
 
@@ -31,6 +40,13 @@ Polygon::Polygon(std::vector<int> coordinates) : _coordinates(std::move(coordina
         }
         run.rightSoFar = _runs.empty() ? run.right : std::max(run.right, _runs.back().rightSoFar);
         _runs.push_back(run);
+    }
+    // From the last run back, each finds the next that reaches further left by hopping along those that do not.
+    for (int index = static_cast<int>(_runs.size()) - 1; index >= 0; --index) {
+        int next = index + 1;
+        while (next < std::ssize(_runs) && _runs[next].left >= _runs[index].left)
+            next = _runs[next].nextFurtherLeft;
+        _runs[index].nextFurtherLeft = next;
     }
 }
 
@@ -77,30 +93,26 @@ bool Polygon::contains(FieldPoint point) const {
     const auto firstNear =
         std::partition_point(_runs.begin(), _runs.end(), [&](const Run& run) { return run.rightSoFar < point.x; });
     bool inside = firstNear != _runs.begin() && isBelow(count - 1) != isBelow(std::prev(firstNear)->end - 1);
-    for (const Run& run : std::ranges::subrange(firstNear, _runs.end())) {
-        const int beforeFirst = (run.first + count - 1) % count;
-        if (run.right < point.x) {
+    for (auto run = firstNear; run != _runs.end();) {
+        if (run->left > point.x) {
+            // It and the runs up to the next that reaches further left lie wholly to the right, and cross nothing.
+            run = _runs.begin() + run->nextFurtherLeft;
+            continue;
+        }
+        const int beforeFirst = (run->first + count - 1) % count;
+        if (run->right < point.x) {
             // Every edge that spans the point's height crosses the ray on its left, and along a chain of edges they
             // come to as many as the times its height changes sides: an odd count when its two ends are on
             // different sides.
-            inside ^= isBelow(beforeFirst) != isBelow(run.end - 1);
-        } else if (run.left <= point.x) {
-            for (int vertex = run.first, previous = beforeFirst; vertex < run.end; previous = vertex++)
-                inside ^= crossesLeftOf(point, vertex, previous);
+            inside ^= isBelow(beforeFirst) != isBelow(run->end - 1);
+        } else if (run->left <= point.x) {
+            for (int vertex = run->first, previous = beforeFirst; vertex < run->end; previous = vertex++)
+                inside ^= crossesLeftOf(_coordinates.data(), point, vertex, previous);
         }
-        // A run wholly to the right of the point crosses nothing.
+        // What is no number crosses nothing.
+        ++run;
     }
     return inside;
-}
-
-/// The even-odd test's step for one edge.
-bool Polygon::crossesLeftOf(FieldPoint point, int current, int previous) const {
-    const int* const from = _coordinates.data() + static_cast<std::size_t>(current) * 2;
-    const int* const to = _coordinates.data() + static_cast<std::size_t>(previous) * 2;
-    if ((from[1] < point.y) == (to[1] < point.y))
-        return false;
-    const double xi = from[0], yi = from[1], xj = to[0], yj = to[1];
-    return (xi <= point.x || xj <= point.x) && xi + (point.y - yi) / (yj - yi) * (xj - xi) < point.x;
 }
 
 }  // namespace brannoc::battle

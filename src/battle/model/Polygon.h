@@ -35,11 +35,11 @@ private:
         int end = 0;
         int left = 0;
         int right = 0;
-        int rightSoFar = 0;  ///< the largest `right` of this run and those before it
+        int rightSoFar = 0;       ///< the largest `right` of this run and those before it
+        int nextFurtherLeft = 0;  ///< the first later run whose `left` is smaller, or the count of runs
     };
 
     std::size_t offsetOf(int index) const;
-    bool crossesLeftOf(FieldPoint point, int current, int previous) const;
 
     std::vector<int> _coordinates;
     std::vector<Run> _runs;                      ///< the edges in order; x never changes, so neither do they
