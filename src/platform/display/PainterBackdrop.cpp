@@ -84,8 +84,14 @@ void Painter::holdBackdrop(HeldBackdrop& held, Color background) {
     // so while what it holds stays alike it holds no more until more has held still for a good while.
     const auto latest = held._alike.end() - HeldBackdrop::STILL_FRAMES;
     std::size_t calls = *std::min_element(latest, held._alike.end());
-    if (held._heldCalls > 0 && held._heldCalls <= alike)
-        calls = std::max(held._heldCalls, std::ranges::min(held._alike));
+    held._moreAlikeFor = held._heldCalls > 0 && alike > held._heldCalls ? held._moreAlikeFor + 1 : 0;
+    ++held._drawnFor;
+    if (held._heldCalls > 0 && held._heldCalls <= alike) {
+        const int wait = HeldBackdrop::STEADY_FRAMES << std::min(held._givenUpSoon, HeldBackdrop::MAX_WAIT_DOUBLINGS);
+        calls = held._moreAlikeFor >= wait ? std::max(held._heldCalls, std::ranges::min(held._alike)) : held._heldCalls;
+    }
+    if (held._heldCalls > 0 && calls < held._heldCalls)
+        held._givenUpSoon = held._drawnFor < HeldBackdrop::STEADY_FRAMES ? held._givenUpSoon + 1 : 0;
     double covered = 0;
     for (std::size_t call = 0; call < calls; ++call)
         covered += pixels[call];
@@ -96,7 +102,7 @@ void Painter::holdBackdrop(HeldBackdrop& held, Color background) {
     }
 
     // The picture: the target's background, and those calls over it as they would be drawn.
-    Layer picture{_target, {}, std::nullopt, true};
+    Layer picture{.area = _target, .blendsOver = true, .holdsItsContent = true};
     DrawList& content = picture.content;
     Painter backgroundPainter(content, static_cast<int>(_target.width), static_cast<int>(_target.height), 1);
     backgroundPainter._state.matrix = Matrix();
@@ -126,6 +132,8 @@ void Painter::holdBackdrop(HeldBackdrop& held, Color background) {
         frame.indices.push_back(_list.indices[i] + base);
     frame.calls.insert(frame.calls.end(), _list.calls.begin() + static_cast<std::ptrdiff_t>(calls), _list.calls.end());
     _list = std::move(frame);
+    if (calls != held._heldCalls)
+        held._drawnFor = 0;
     held._heldCalls = calls;
 }
 

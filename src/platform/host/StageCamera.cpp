@@ -34,6 +34,8 @@ bool StageCamera::show() {
     if (_next == _shown)
         return false;
     std::swap(_shown, _next);
+    // As a window does, the frame before lets go of its pages before this one is drawn.
+    _next.content.clear();
     _surface->renderer().render(_shown);
     SDL_GL_SwapWindow(_surface->window());
     return true;

@@ -291,6 +291,9 @@ bool Window::present() {
     if (!std::exchange(_damaged, false) && _next == _shown)
         return false;
     std::swap(_shown, _next);
+    // The frame before lets go of its pages before this one is drawn, so that a picture that only it read, such as what
+    // an earlier scene began with, is gone before this frame loads its own.
+    _next.content.clear();
     _surface.renderer().render(_shown);
     SDL_GL_SwapWindow(_surface.window());
     return true;

@@ -654,6 +654,73 @@ TEST_F(RendererTest, WhatFramesBeginWithAlikeIsDrawnFromOnePictureWithTheSamePix
     drawNext(2, 2, 1);
 }
 
+/// The picture of what frames begin with lets go of the pages and layers that only it reads once it is drawn, before it
+/// is turned blue-first: while it holds still nothing is loaded, and once what it holds changes its pages are read
+/// again, with the pixels that drawing afresh gives either way.
+TEST_F(RendererTest, APictureOfWhatFramesBeginWithHoldsNoneOfItsPagesBesideIt) {
+    constexpr int SIDE = 200;
+    LoadedPage ground(opaqueNoise(SIDE));
+    show(make<Image>(ground.texture))->setFilter(ColorMatrix().saturation(-0.7));
+    // Half clear, so that the ground shows through.
+    Bitmap rows = opaqueNoise(SIDE);
+    for (int i = 0; i < SIDE * SIDE / 2; ++i)
+        std::fill_n(rows.pixels.begin() + i * 4, 4, 0);
+    LoadedPage over(rows);
+    const auto veil = show(make<Image>(Texture({.page = over.page, .width = 100, .height = 100})));
+    Frame frame;
+    const auto drawNext = [&] {
+        stage().record(frame);
+        return camera->capture(frame);
+    };
+    const auto expectAlike = [](const Bitmap& drawn, const Bitmap& held) {
+        const PictureDifference difference = pictureDifference(drawn, held);
+        EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels";
+    };
+    const Bitmap afresh = drawNext();
+    EXPECT_EQ(camera->stats().pagesReleased, 1) << "the ground's page, once recoloured";
+    for (int still = 1; still < HeldBackdrop::STILL_FRAMES; ++still)
+        drawNext();
+    expectAlike(afresh, drawNext());
+    EXPECT_EQ(stage().backdrop().heldCalls(), 2U);
+    EXPECT_EQ(camera->stats().pagesReleased, 2) << "the recoloured ground and the veil";
+    for (int later = 0; later < 10; ++later)
+        expectAlike(afresh, drawNext());
+    EXPECT_EQ(std::pair(ground.loads, over.loads), std::pair(1, 1));
+
+    // Moved, the veil and the ground are drawn afresh, which reads them again, and then held again.
+    veil->setX(2);
+    const Bitmap moved = drawNext();
+    EXPECT_EQ(stage().backdrop().heldCalls(), 0U);
+    EXPECT_EQ(std::pair(ground.loads, over.loads), std::pair(2, 2));
+    for (int still = 1; still < HeldBackdrop::STILL_FRAMES; ++still)
+        drawNext();
+    expectAlike(moved, drawNext());
+    EXPECT_EQ(stage().backdrop().heldCalls(), 2U);
+}
+
+/// What holds still only now and then, as a light that pulses, is taken into the picture of what frames begin with once
+/// it has held still for a while; given up again soon after, it waits twice as long to be taken in again.
+TEST_F(RendererTest, APictureOfWhatFramesBeginWithWaitsLongerForWhatItGaveUpSoon) {
+    show(make<Image>(Texture::fromBitmap(opaqueNoise(200))));
+    const auto pulse = show(make<Quad>(20, 20, COLOR_WHITE), 10, 10);
+    pulse->setAlpha(0.5);
+    Frame frame;
+    const auto heldAfter = [&](int frames) {
+        for (int drawn = 0; drawn < frames; ++drawn)
+            stage().record(frame);
+        return stage().backdrop().heldCalls();
+    };
+    // Still from the first frame, the pulse is held with the ground, and given up as it changes.
+    EXPECT_EQ(heldAfter(HeldBackdrop::STILL_FRAMES + 1), 2U);
+    pulse->setAlpha(0.6);
+    EXPECT_EQ(heldAfter(1), 1U);
+    // Still for a little longer than a picture already shown waits at first, it is not taken in again.
+    EXPECT_EQ(heldAfter(HeldBackdrop::STEADY_FRAMES + 5), 1U);
+    pulse->setAlpha(0.7);
+    EXPECT_EQ(heldAfter(2 * HeldBackdrop::STEADY_FRAMES - 1), 1U);
+    EXPECT_EQ(heldAfter(2), 2U);
+}
+
 /// A frame that reads a page both plainly and minified holds it as the slower call needs; the plain one, which covers
 /// the stage, draws its pixels exactly either way, and the minified one as though the page had never been blue-first.
 TEST_F(RendererTest, APageReadPlainlyAndMinifiedInOneFrameIsLoadedOnceAndDrawnRight) {
@@ -794,6 +861,8 @@ TEST_F(RendererTest, ANewSceneLetsGoOfTheLoadedPagesThatItsFirstFrameDoesNotRead
     show(make<Image>(read.texture), 60, 0);
     const auto glimpsedImage = show(make<Image>(glimpsed.texture), 60, 60);
     const auto bitmapImage = show(make<Image>(bitmap), 0, 60);
+    // Each frame is drawn afresh, with nothing held: a picture of what frames begin with lets go of its pages itself.
+    show(make<Sprite>())->setFleeting(true);
     camera->capture();
 
     stage().beginScene();
@@ -951,6 +1020,8 @@ TEST_F(RendererTest, APageTakesTheRoomOfItsPixelsUntilItIsDrawnMinified) {
 
     LoadedPage page(columns);
     const auto image = show(make<Image>(page.texture));
+    // Each frame is drawn afresh, with nothing held: a picture of what frames begin with lets go of its pages itself.
+    show(make<Sprite>())->setFleeting(true);
     const std::size_t before = heapInUse();
     camera->capture();
     EXPECT_LT(heapInUse() - before, PIXEL_BYTES * 11 / 10);

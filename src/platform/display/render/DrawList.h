@@ -86,6 +86,10 @@ struct Layer {
     /// that nothing else of the frame reads are let go of once it is drawn, and read from their files again if it is
     /// drawn anew.
     bool releasesContent = false;
+    /// Its content is read by nothing else while it is held, and it is drawn again only when that content changes, as
+    /// the picture of what frames begin with is: the layers and loaded pages that no other call of the frame reads are
+    /// let go of as soon as it is drawn, before it is turned blue-first, and made again whenever it is drawn anew.
+    bool holdsItsContent = false;
 
     bool operator==(const Layer&) const = default;
 };

@@ -302,8 +302,8 @@ struct Renderer::Gpu {
     std::uint64_t sceneBegan = 0;
     /// The pages that this frame reads.
     std::vector<GpuPage*> read;
-    /// The pages read by the layers drawn this frame that let go of their content once drawn.
-    std::vector<const TexturePage*> drawnContent;
+    /// How many of the layers being drawn, one inside the other, hold their content.
+    int drawingHolders = 0;
 };
 
 Renderer::Renderer() : _gpu(std::make_unique<Gpu>()) {
@@ -404,26 +404,30 @@ void Renderer::prepare(const Frame& frame) {
         if (wasBlueFirst && !page.blueFirst)
             page.turnsBack = _gpu->frame - page.blueFirstSince < STEADY_FRAMES ? page.turnsBack + 1 : 0;
     }
-    _gpu->drawnContent.clear();
     prepare(frame.content);
-    releaseDrawnContent();
     _stats.pagesHeld = static_cast<int>(_gpu->pages.size());
 }
 
-void Renderer::releaseDrawnContent() {
-    for (const TexturePage* page : _gpu->drawnContent) {
-        const auto found = _gpu->pages.find(page);
+void Renderer::releaseContent(const Layer& layer) {
+    for (const DrawCall& call : layer.content.calls) {
+        const auto found = _gpu->pages.find(call.state.page.get());
         if (found == _gpu->pages.end())
             continue;
         GpuPage& gpuPage = found->second;
         const auto source = gpuPage.source.lock();
-        if (!source || !std::holds_alternative<TexturePage::Loader>(source->source()) || gpuPage.revision == 0 ||
-            gpuPage.keptForLayers ||
-            (gpuPage.readDirectlyInFrame > 0 && gpuPage.readDirectlyInFrame >= _gpu->sceneBegan)) {
+        if (!source || gpuPage.revision == 0 || gpuPage.keptForLayers)
             continue;
-        }
-        GlTexture released;
-        gpuPage.texture.swap(released);
+        const bool loaded = std::holds_alternative<TexturePage::Loader>(source->source());
+        // A layer that holds its content lets go of its inner layers too, and of all that the frame read only through
+        // it; any other, of its loaded pages that the scene has not read otherwise.
+        const bool released = layer.holdsItsContent ? (loaded || std::holds_alternative<Layer>(source->source())) &&
+                                                          gpuPage.readDirectlyInFrame != _gpu->frame
+                                                    : loaded && !(gpuPage.readDirectlyInFrame > 0 &&
+                                                                  gpuPage.readDirectlyInFrame >= _gpu->sceneBegan);
+        if (!released)
+            continue;
+        GlTexture letGo;
+        gpuPage.texture.swap(letGo);
         gpuPage.revision = 0;
         gpuPage.letGoInFrame = _gpu->frame;
         ++_stats.pagesReleased;
@@ -527,7 +531,11 @@ void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
 
     ++_stats.pagesUploaded;
     if (const auto* load = std::get_if<TexturePage::Loader>(&page.source())) {
-        gpuPage.keptForLayers |= gpuPage.letGoInFrame > 0 && _gpu->frame - gpuPage.letGoInFrame < STEADY_FRAMES;
+        // What a layer that holds its content reads is read again for each drawing of it, however soon, and kept only
+        // once the frame reads it otherwise soon after it was let go of.
+        const bool forAHolder = _gpu->drawingHolders > 0 && gpuPage.readDirectlyInFrame != _gpu->frame;
+        gpuPage.keptForLayers |=
+            !forAHolder && gpuPage.letGoInFrame > 0 && _gpu->frame - gpuPage.letGoInFrame < STEADY_FRAMES;
         return gpuPage.texture.upload((*load)(_dense), gpuPage.blueFirst);
     }
     const auto& bitmap = std::get<Bitmap>(page.source());
@@ -562,27 +570,29 @@ void Renderer::copyTurned(GlTexture& texture, bool blueFirst) {
 }
 
 void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
-    prepare(layer.content);
-    ++_stats.layersDrawn;
-    const int width = static_cast<int>(layer.area.width);
-    const int height = static_cast<int>(layer.area.height);
-    if (layer.releasesContent) {
-        for (const DrawCall& call : layer.content.calls) {
-            if (call.state.page)
-                _gpu->drawnContent.push_back(call.state.page.get());
-        }
-    }
     const bool turnedAfter = layer.blendsOver && gpuPage.blueFirst && !layer.halo;
     if (turnedAfter) {
-        // What it held is drawn anew red-first and then turned: it goes first, so that the picture is not held three
-        // times over on the way.
+        // What it held is drawn anew red-first and then turned: it goes first, before its content is read, so that the
+        // picture is not held three times over on the way, nor beside the pages that its content loads again.
         GlTexture stale;
         gpuPage.texture.swap(stale);
     }
+    _gpu->drawingHolders += layer.holdsItsContent ? 1 : 0;
+    prepare(layer.content);
+    _gpu->drawingHolders -= layer.holdsItsContent ? 1 : 0;
+    ++_stats.layersDrawn;
+    const int width = static_cast<int>(layer.area.width);
+    const int height = static_cast<int>(layer.area.height);
     layer.halo ? _gpu->unfiltered.bindAsTarget(width, height)
                : gpuPage.texture.bindAsTarget(width, height, gpuPage.blueFirst && !turnedAfter);
     clearTarget(COLOR_BLACK, 0);
     play(layer.content, {layer.area});
+    if (layer.releasesContent || layer.holdsItsContent) {
+        // What it let go of goes at once, before the next page is loaded or an outer layer is turned; the driver holds
+        // a texture until it has drawn what reads it.
+        glFinish();
+        releaseContent(layer);
+    }
     if (turnedAfter)
         copyTurned(gpuPage.texture, true);
     if (!layer.halo)

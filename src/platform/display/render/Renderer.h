@@ -78,8 +78,6 @@ private:
     void useSpareTime(const Frame& frame);
     /// Lets go of the loaded pages that the scene has not read since it began.
     void releaseUnread();
-    /// Lets go of the loaded pages that only the content of layers drawn this frame read, of those that say so.
-    void releaseDrawnContent();
     /// Notes the pages that the list reads this frame, and whether each of them may be held blue-first.
     /// `direct` for the frame's own list, not a layer's content.
     void judge(const DrawList& list, bool direct);
@@ -93,6 +91,8 @@ private:
     /// Replaces a texture with a copy of its pixels held the other way round, if the driver can draw into one.
     void copyTurned(GlTexture& texture, bool blueFirst);
     void drawLayer(const Layer& layer, GpuPage& gpuPage);
+    /// Lets go of what only the content of a layer just drawn reads, for a layer that says so.
+    void releaseContent(const Layer& layer);
     void play(const DrawList& list, const Target& target);
 
     std::unique_ptr<Gpu> _gpu;
