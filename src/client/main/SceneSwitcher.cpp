@@ -91,6 +91,17 @@ void SceneSwitcher::request(const SceneRequest& request) {
     if (_scene) {
         _scene->setTouchable(false);
     }
+    _maintenanceAllowed = request.sceneName != SceneName::Menu;
+    if (!_maintenanceAllowed) {
+        // Asked while the cover closes, which needs no answer to be drawn, rather than once it has closed.
+        _root.startup().checkMaintenanceFlag(
+            _waits,
+            [this] {
+                _maintenanceAllowed = true;
+                tryCommitPendingSceneChange();
+            },
+            [this] { cancelPendingSceneChange(); });
+    }
     if (_lobbyReady) {
         tryCommitPendingSceneChange();
         return;
@@ -138,17 +149,12 @@ void SceneSwitcher::cancelPendingSceneChange() {
 
 void SceneSwitcher::tryCommitPendingSceneChange() {
     const bool coverReady = !_cover || !_cover->isShowing() || _cover->isCovered();
-    if (_committed || !_lobbyReady || !coverReady) {
+    if (_committed || !_lobbyReady || !_maintenanceAllowed || !coverReady) {
         return;
     }
     _committed = true;
     _waits.cancelAll();
-    if (_reserved.sceneName == SceneName::Menu) {
-        _root.startup().checkMaintenanceFlag(
-            _waits, [this] { changeScene(); }, [this] { cancelPendingSceneChange(); });
-    } else {
-        changeScene();
-    }
+    changeScene();
 }
 
 void SceneSwitcher::changeScene() {
