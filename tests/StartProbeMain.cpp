@@ -15,6 +15,7 @@
 #include "client/main/Main.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
+#include "client/scene/SceneTransition.h"
 #include "client/server/model/UserData.h"
 #include "drive/Screen.h"
 #include "localserver/transport/ServerThread.h"
@@ -40,6 +41,14 @@ bool lobbyIsOpen() {
            drive::findAll("SceneTransition/Image").empty();
 }
 
+const SceneTransition* cover() {
+    for (DisplayObject* found : drive::findAll("SceneTransition")) {
+        if (const auto* transition = dynamic_cast<const SceneTransition*>(found))
+            return transition;
+    }
+    return nullptr;
+}
+
 bool stageHasContent() {
     Frame frame;
     stage().record(frame);
@@ -63,6 +72,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
     // The game's own start and loop, with a look after each frame.
     double firstFrameMs = 0;
     double coverMs = 0;
+    double coverClosedMs = 0;
     double lobbySceneMs = 0;
     double lobbyOpenMs = 0;
     int lobbyFrames = 0;
@@ -77,6 +87,11 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
         }
         if (coverMs == 0 && !drive::findAll("SceneTransition/Image").empty()) {
             coverMs = shownMs;
+        }
+        // Between the cover's closing and the lobby's first frame the game waits for nothing of its design.
+        if (const SceneTransition* transition = coverMs != 0 && coverClosedMs == 0 ? cover() : nullptr) {
+            if (transition->isCovered())
+                coverClosedMs = shownMs;
         }
         if (lobbySceneMs == 0 && Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu)) {
             lobbySceneMs = shownMs;
@@ -103,6 +118,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
     }
     return Value::object({{"firstFrameS", firstFrameMs / 1000},
                           {"coverS", coverMs / 1000},
+                          {"coverClosedS", coverClosedMs / 1000},
                           {"lobbySceneS", lobbySceneMs / 1000},
                           {"lobbyOpenS", lobbyOpenMs / 1000},
                           {"heldCallsPerFrame", static_cast<double>(heldCalls) / LOBBY_FRAMES},

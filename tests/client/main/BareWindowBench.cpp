@@ -289,10 +289,15 @@ void compareWithBareWindow(benchmark::State& state) {
             betweenOf("searchS", "versusDoneS"), betweenOf("versusDoneS", "setUpS"), betweenOf("setUpS", "toBattleS"),
             coverS, betweenOf("versusDoneS", "toBattleS") - coverS);
         std::printf(
-            "(the returning player's start: the cover starts to close at %.3f s, the lobby scene begins at "
-            "%.3f s; it holds the most memory %.1f s after it was started, the 3v3 %.1f s)\n",
-            medianOf(starts, "coverS"), medianOf(starts, "lobbySceneS"), medianOf(starts, "peakAtS"),
-            medianOf(battles, "peakAtS"));
+            "(the returning player's start: the cover starts to close at %.3f s and is closed at %.3f s, the lobby's "
+            "first frame is shown at %.3f s as the cover begins to open; beside the cover's %.1f s, it closed in "
+            "%.3f s, the lobby's first frame came %.3f s after, and the cover opened %.3f s after that; it holds the "
+            "most memory %.1f s after it was started, the 3v3 %.1f s)\n",
+            medianOf(starts, "coverS"), medianOf(starts, "coverClosedS"), medianOf(starts, "lobbySceneS"), coverS,
+            overRounds([&](int round) { return starts[round]["coverClosedS"] - starts[round]["coverS"]; }),
+            overRounds([&](int round) { return starts[round]["lobbySceneS"] - starts[round]["coverClosedS"]; }),
+            overRounds([&](int round) { return starts[round]["lobbyOpenS"] - starts[round]["lobbySceneS"]; }),
+            medianOf(starts, "peakAtS"), medianOf(battles, "peakAtS"));
         std::printf(
             "(3v3's CPU a frame on the loop's thread: %.2f ms on the server that stands in for the game's, %.2f ms "
             "on the game's tick, %.2f ms on recording and handing the frame over; the rest on the renderer's)\n",
