@@ -56,6 +56,8 @@ TEST(HubOnLocalServer, BothEndsAgreeFromTheSignupToTheFirstTelemetryBatch) {
     }
     EXPECT_GE(UserData::instance().getCartridgeLevel(decks.at(0).value().back()), 1);
     EXPECT_TRUE(LoadoutTraffic::instance().equippedTank());
+    // Kept with the rest of the login's game data, though only the server plays the bots.
+    EXPECT_TRUE(loginConfigs().botConfig.isObject());
     const std::string events = server.command("events");
     EXPECT_TRUE(contains(events, "first_steps")) << events;
     EXPECT_FALSE(contains(events, "client_error") || contains(events, "request_failure")) << events;

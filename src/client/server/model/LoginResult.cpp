@@ -32,8 +32,7 @@ LoginConfigs readConfigs(const TypedObject& answer) {
     auto config = std::make_shared<battle::GameConfig>(std::move(documents));
     // Game data that contradicts itself would fail far from here, on the first screen that trusts it.
     battle::checkGameConfig(*config);
-    // The answer must carry the bots' settings, but the server plays the bots, so none of them is kept.
-    return {std::move(config), answer.getDouble(KEY_GEM_PER_SECOND)};
+    return {std::move(config), answer[KEY_BOT_CONFIG_DATA].toValue(), answer.getDouble(KEY_GEM_PER_SECOND)};
 }
 
 AppVersions readAppVersions(const Value& versions) {
