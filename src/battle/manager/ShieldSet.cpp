@@ -58,7 +58,10 @@ bool ShieldSet::mayReach(const BulletController& bullet, FieldPoint start, Field
             return false;
         if (shield->model().mayBeTouched(start, end, bullet.radius()))
             return true;
-        // Its owner counts only where the step reaches it, as the bullet's list of unit contacts has it.
+        // Its owner counts only where the shield may cover it, and then only where the step reaches it, as the
+        // bullet's list of unit contacts has it.
+        if (!mayCoverOwner(*shield, bullet))
+            return false;
         const TankController& owner = shield->tank();
         const FieldPoint from = start - owner.collider();
         const double reach = owner.bodyRadius() + bullet.radius();
@@ -68,14 +71,16 @@ bool ShieldSet::mayReach(const BulletController& bullet, FieldPoint start, Field
     });
 }
 
-bool ShieldSet::coversOwner(const ShieldController& shield, const BulletController& bullet, FieldPoint step) const {
+bool ShieldSet::mayCoverOwner(const ShieldController& shield, const BulletController& bullet) const {
     if (_rules.shieldCollisionVersion != ShieldCollisionRules::Continuous)
         return false;
     if (bullet.properties().onHitTank == Reaction::Ignore || bullet.ownerID() == shield.ownerID())
         return false;
-    if (!_rules.hasFriendlyFire && bullet.teamID() == shield.tank().teamID())
-        return false;
-    return shield.model().coversIncoming(incomingBearing(bullet, step));
+    return _rules.hasFriendlyFire || bullet.teamID() != shield.tank().teamID();
+}
+
+bool ShieldSet::coversOwner(const ShieldController& shield, const BulletController& bullet, FieldPoint step) const {
+    return mayCoverOwner(shield, bullet) && shield.model().coversIncoming(incomingBearing(bullet, step));
 }
 
 }  // namespace brannoc::battle

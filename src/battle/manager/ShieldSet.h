@@ -36,6 +36,8 @@ public:
     bool mayReach(const BulletController& bullet, FieldPoint start, FieldPoint end) const;
 
 private:
+    /// Whether the rules and the bullet let the shield cover its owner at all, from whatever side the bullet comes.
+    bool mayCoverOwner(const ShieldController& shield, const BulletController& bullet) const;
     bool coversOwner(const ShieldController& shield, const BulletController& bullet, FieldPoint step) const;
 
     const BattleRules& _rules;
