@@ -91,17 +91,6 @@ void SceneSwitcher::request(const SceneRequest& request) {
     if (_scene) {
         _scene->setTouchable(false);
     }
-    _maintenanceAllowed = request.sceneName != SceneName::Menu;
-    if (!_maintenanceAllowed) {
-        // Asked while the cover closes, which needs no answer to be drawn, rather than once it has closed.
-        _root.startup().checkMaintenanceFlag(
-            _waits,
-            [this] {
-                _maintenanceAllowed = true;
-                tryCommitPendingSceneChange();
-            },
-            [this] { cancelPendingSceneChange(); });
-    }
     if (_lobbyReady) {
         tryCommitPendingSceneChange();
         return;
@@ -149,12 +138,17 @@ void SceneSwitcher::cancelPendingSceneChange() {
 
 void SceneSwitcher::tryCommitPendingSceneChange() {
     const bool coverReady = !_cover || !_cover->isShowing() || _cover->isCovered();
-    if (_committed || !_lobbyReady || !_maintenanceAllowed || !coverReady) {
+    if (_committed || !_lobbyReady || !coverReady) {
         return;
     }
     _committed = true;
     _waits.cancelAll();
-    changeScene();
+    if (_reserved.sceneName == SceneName::Menu) {
+        _root.startup().checkMaintenanceFlag(
+            _waits, [this] { changeScene(); }, [this] { cancelPendingSceneChange(); });
+    } else {
+        changeScene();
+    }
 }
 
 void SceneSwitcher::changeScene() {

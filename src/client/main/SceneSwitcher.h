@@ -88,8 +88,6 @@ private:
     int _generation = 0;
     Owner _waits;
     bool _lobbyReady = true;
-    /// Whether the flag of maintenance, asked as a change to the lobby begins, lets it through.
-    bool _maintenanceAllowed = true;
     bool _committed = true;
     bool _awaitsFreshData = false;
     Change _lastChange;
