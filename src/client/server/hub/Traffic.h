@@ -5,8 +5,8 @@
 
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"
-#include "client/server/model/ReadNested.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/ReadNested.h"
 
 namespace brannoc {
 

@@ -1,6 +1,5 @@
 #include "client/server/model/ClanRecords.h"
 
-#include "client/server/model/ReadNested.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
@@ -9,6 +8,7 @@
 #include "protocol/Friends.h"
 #include "protocol/Inbox.h"
 #include "protocol/Player.h"
+#include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "battle/config/ConfigCheck.h"
 #include "battle/config/GameConfig.h"
-#include "client/server/model/ReadNested.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
 #include "protocol/Common.h"
+#include "protocol/ReadNested.h"
 #include "protocol/Session.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 
 #include "client/server/model/ClanData.h"
 #include "client/server/model/LoggedInUser.h"
-#include "client/server/model/ReadNested.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Account.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/ReadNested.h"
 
 namespace brannoc {
 namespace {

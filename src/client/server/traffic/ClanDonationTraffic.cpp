@@ -1,11 +1,11 @@
 #include "client/server/traffic/ClanDonationTraffic.h"
 
 #include "client/server/model/ClanData.h"
-#include "client/server/model/ReadNested.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/ReadNested.h"
 
 namespace brannoc {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "client/server/model/ClanData.h"
 #include "client/server/model/PlayerStats.h"
-#include "client/server/model/ReadNested.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"
 #include "protocol/Player.h"
+#include "protocol/ReadNested.h"
 
 namespace brannoc {
 namespace {
