@@ -76,9 +76,9 @@ void BattleStart::stopWatchdog(std::string_view reason) {
     }
 }
 
-void BattleStart::logStatePayload(const std::vector<std::string>& fields, battle::BattleState state) const {
+void BattleStart::logStatePayload(const StateParts& parts, battle::BattleState state) const {
     GameLog::print("BATTLE START FLOW :::", "client_state_payload_event",
-                   Value::object({{"dataKeys", fields},
+                   Value::object({{"dataKeys", parts.names()},
                                   {"state", wireName(state)},
                                   {"currentState", wireName(_session.state())},
                                   {"startCountdownActive", isCountingDown()}}));

@@ -23,7 +23,7 @@ public:
     void finish(std::string_view reason);
     void stopWatchdog(std::string_view reason);
     /// Writes to the log a state that has come, before it is looked at.
-    void logStatePayload(const std::vector<std::string>& fields, battle::BattleState state) const;
+    void logStatePayload(const StateParts& parts, battle::BattleState state) const;
 
 private:
     bool isCountingDown() const { return _countdown.remaining > 0; }

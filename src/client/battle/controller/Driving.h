@@ -65,6 +65,8 @@ public:
     void onPositionsDelta(const PositionsDelta& delta);
 
     int epoch() const { return _epoch; }
+    /// Of an epoch that the driving has left behind; a message without one is of none.
+    bool isPast(std::optional<int> epoch) const { return epoch && *epoch < _epoch; }
     int generation() const { return _fuel.generation(); }
     int lastSentSequence() const { return _nextSequence - 1; }
     int lastAcceptedSequence() const { return _lastAcceptedSequence; }

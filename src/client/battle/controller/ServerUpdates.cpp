@@ -9,14 +9,10 @@
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BattleStart.h"
 #include "client/battle/controller/BattleWorld.h"
-#include "client/battle/controller/BotAimSchedule.h"
 #include "client/battle/controller/ControlChannel.h"
 #include "client/battle/controller/Driving.h"
-#include "client/battle/controller/HardLimitCountdown.h"
 #include "client/battle/controller/SnapshotApplier.h"
-#include "client/battle/controller/StateTimer.h"
 #include "client/battle/controller/SyncHealth.h"
-#include "client/battle/controller/TurnMachine.h"
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/hub/HubDiagnostics.h"
@@ -64,69 +60,26 @@ void ServerUpdates::subscribeToPlayers() {
     });
 }
 
-bool ServerUpdates::isStale(std::optional<int> movementEpoch) const {
-    return movementEpoch && *movementEpoch < _session.driving().epoch();
-}
-
-bool ServerUpdates::hasFields(std::string_view handler, const std::vector<std::string>& fields,
-                              std::initializer_list<std::string_view> required) {
-    std::vector<std::string> missing;
-    for (const std::string_view field : required) {
-        if (std::ranges::find(fields, field) == fields.end())
-            missing.emplace_back(field);
-    }
+bool ServerUpdates::hasAllParts(std::string_view handler, const StateParts& parts) {
+    const StateParts missing = parts.missingOf(StateParts::all());
     if (!missing.empty()) {
         HubDiagnostics::instance().logServerEventIssue("scene::Battle", handler,
-                                                       concat("missing keys: ", join(missing, ", ")),
-                                                       Value::object({{"eventKeys", fields}}));
+                                                       concat("missing keys: ", join(missing.names(), ", ")),
+                                                       Value::object({{"eventKeys", parts.names()}}));
     }
     return missing.empty();
 }
 
 void ServerUpdates::onState(const BattleStatePayload& payload) {
-    _session.start().logStatePayload(payload.fields, payload.state);
-    if (!hasFields("onServerUpdateStatePayload", payload.fields, {"turn", "state", "duration", "snapshot", "actions"}))
+    _session.start().logStatePayload(payload.parts, payload.state);
+    if (!hasAllParts("onServerUpdateStatePayload", payload.parts))
         return;
-    const BattleSnapshot& snapshot = payload.snapshot;
-    if (isStale(snapshot.movementEpoch))
-        return;
-    _session.start().finish("state_payload");
-    _session.turns().announceTurn(payload.turn, payload.state);
-    _session.timer().setDuration(payload.duration);
-    if (payload.matchRemaining >= 0)
-        _session.hardLimit().setRemainingMs(payload.matchRemaining * 1000.0);
-    if (snapshot.movementEpoch)
-        _session.driving().beginEpoch(*snapshot.movementEpoch);
-    if (!isMovementPreviewState(payload.state) && payload.state != _session.state())
-        _session.driving().discardPredictions();
-
-    _session.botAim().accept(snapshot.botAimTiming);
-    _session.snapshots().apply(payload);
-    _session.hooks().changeState(payload.state);
-    _session.botAim().present(snapshot.botAimRotations);
-    if (payload.actions.result)
-        _session.hooks().onServerUpdateWinner(*payload.actions.result);
-    _session.syncHealth().noteHealthyCommunication();
+    if (!_session.driving().isPast(payload.snapshot.movementEpoch))
+        _session.snapshots().enter(payload);
 }
 
 void ServerUpdates::onState(const BattleStatePieces& pieces) {
-    _session.snapshots().apply(pieces);
-    if (pieces.actions.result)
-        _session.hooks().onServerUpdateWinner(*pieces.actions.result);
-    if (pieces.change)
-        onStateRecord(*pieces.change);
-}
-
-void ServerUpdates::onStateRecord(const BattleStateRecord& record) {
-    if (isStale(record.movementEpoch))
-        return;
-    _session.start().finish("state_event");
-    _session.hardLimit().setRemainingMs(record.matchRemaining.value_or(-1) * 1000.0);
-    _session.snapshots().applyVanishedTankIds(record.vanishedTankIds, record.state);
-    if (record.movementEpoch)
-        _session.driving().beginEpoch(*record.movementEpoch);
-    _session.hooks().changeState(record.state);
-    _session.syncHealth().noteHealthyCommunication();
+    _session.snapshots().enter(pieces);
 }
 
 void ServerUpdates::onUserSurrender(const BattleSurrender& surrender) {

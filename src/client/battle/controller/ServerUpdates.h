@@ -22,16 +22,12 @@ private:
 
     void subscribeToStates();
     void subscribeToPlayers();
-    /// The turn and its clocks, the world, then the state entered.
+    /// Entered by the applier, if it is whole and of the running epoch.
     void onState(const BattleStatePayload& payload);
-    /// The world, the winner, then the state entered, if the pieces name one.
     void onState(const BattleStatePieces& pieces);
-    void onStateRecord(const BattleStateRecord& record);
     void onUserSurrender(const BattleSurrender& surrender);
-    bool isStale(std::optional<int> movementEpoch) const;
-    /// Reports an event that lacks what its handler needs, which then leaves it alone.
-    static bool hasFields(std::string_view handler, const std::vector<std::string>& fields,
-                          std::initializer_list<std::string_view> required);
+    /// Reports a whole state that lacks a part, which its handler then leaves alone.
+    static bool hasAllParts(std::string_view handler, const StateParts& parts);
 
     BattleSession& _session;
 };

@@ -6,9 +6,12 @@
 #include "battle/model/BattleModel.h"
 #include "client/battle/controller/BattleHooks.h"
 #include "client/battle/controller/BattleSession.h"
+#include "client/battle/controller/BattleStart.h"
 #include "client/battle/controller/BattleWorld.h"
+#include "client/battle/controller/BotAimSchedule.h"
 #include "client/battle/controller/ControlChannel.h"
 #include "client/battle/controller/Driving.h"
+#include "client/battle/controller/HardLimitCountdown.h"
 #include "client/battle/controller/StateTimer.h"
 #include "client/battle/controller/SyncHealth.h"
 #include "client/battle/controller/TurnMachine.h"
@@ -99,18 +102,77 @@ void SnapshotApplier::applyResumedWorld() {
         sync.forceUpdateWeapons(*running.weapons);
 }
 
-void SnapshotApplier::apply(const BattleStatePayload& payload) {
-    applyState({.whole = &payload, .world = payload.snapshot, .actions = payload.actions, .nextState = payload.state});
+void SnapshotApplier::enter(const BattleStatePayload& payload) {
+    _session.start().finish("state_payload");
+    enterWhole(payload, payload.turn, Source::Server);
 }
 
-void SnapshotApplier::apply(const BattleStatePieces& pieces) {
+void SnapshotApplier::replay(const BattleStatePayload& payload, int turn, const std::function<void()>& windClock) {
+    enterWhole(payload, turn, Source::Replay, windClock);
+}
+
+// A whole state is entered in this order, whether the server tells it or a replay plays it again. A replay keeps a
+// clock of its own, and has no driving, bot aims or link to keep up; where it differs, the step says so.
+void SnapshotApplier::enterWhole(const BattleStatePayload& payload, int turn, Source source,
+                                 const std::function<void()>& windClock) {
+    const bool live = source == Source::Server;
+    const BattleSnapshot& snapshot = payload.snapshot;
+    _session.turns().announceTurn(turn, payload.state);
+    if (live)
+        _session.timer().setDuration(payload.duration);
+    if (payload.matchRemaining >= 0)
+        _session.hardLimit().setRemainingMs(payload.matchRemaining * 1000.0);
+    if (live) {
+        if (snapshot.movementEpoch)
+            _session.driving().beginEpoch(*snapshot.movementEpoch);
+        // Predictions of a driving that has ended go, before the server's locations come in.
+        if (!isMovementPreviewState(payload.state) && payload.state != _session.state())
+            _session.driving().discardPredictions();
+        _session.botAim().accept(snapshot.botAimTiming);
+    }
+    applyState({.whole = &payload, .world = snapshot, .actions = payload.actions, .nextState = payload.state});
+    // A stored state fires by its plan alone: without one, every tank fires as it aims.
+    if (!live)
+        _session.turns().volley().shotPlan = payload.actions.shotPlan;
+    if (windClock)
+        windClock();
+    _session.hooks().changeState(payload.state);
+    if (live)
+        _session.botAim().present(snapshot.botAimRotations);
+    // A stored battle's last state names its winner even without a result.
+    if (live && payload.actions.result) {
+        _session.hooks().onServerUpdateWinner(*payload.actions.result);
+    } else if (!live && payload.state == BattleState::Finished) {
+        _session.hooks().onServerUpdateWinner(payload.actions.result.value_or(BattleResult()));
+    }
+    if (live)
+        _session.syncHealth().noteHealthyCommunication();
+}
+
+// State in pieces: the world, the winner, then the state that they name. A change from an epoch that the driving has
+// left behind enters nothing, though its world is in.
+void SnapshotApplier::enter(const BattleStatePieces& pieces) {
     applyState({.pieces = &pieces,
                 .world = pieces.world,
                 .actions = pieces.actions,
                 .nextState = pieces.change ? pieces.change->state : _session.state()});
+    if (pieces.actions.result)
+        _session.hooks().onServerUpdateWinner(*pieces.actions.result);
+    if (!pieces.change)
+        return;
+    const BattleStateRecord& change = *pieces.change;
+    if (_session.driving().isPast(change.movementEpoch))
+        return;
+    _session.start().finish("state_event");
+    _session.hardLimit().setRemainingMs(change.matchRemaining.value_or(-1) * 1000.0);
+    applyVanishedTankIds(change.vanishedTankIds, change.state);
+    if (change.movementEpoch)
+        _session.driving().beginEpoch(*change.movementEpoch);
+    _session.hooks().changeState(change.state);
+    _session.syncHealth().noteHealthyCommunication();
 }
 
-// A state goes into the world in this one order, whichever way it came. A whole state is applied strictly, as the
+// The world is put in by this one order, whichever way the state came. A whole state is applied strictly, as the
 // server's word on the whole world; the parts of one in pieces each as a correction of its own. Where the two differ,
 // the step says so. What a form never applies, its reading leaves out.
 void SnapshotApplier::applyState(const Arrival& state) {

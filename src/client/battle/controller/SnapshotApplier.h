@@ -1,8 +1,10 @@
 #pragma once
 
-/// Puts the server's word on the world into the battle, in a fixed order, whether it comes whole or in pieces. While
-/// the player is still choosing, the player's own aim and weapon are left alone.
+/// Puts a state into the battle in one fixed order, whether the server tells it whole or in pieces or a replay plays a
+/// stored one again: the turn and its clocks, the world, the state entered and its winner. While the player is still
+/// choosing, the player's own aim and weapon are left alone.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,10 +30,13 @@ public:
     void applyStartData();
     /// What a resumed battle's data holds of the world beyond that, once the battle is picked up where it stands.
     void applyResumedWorld();
-    /// Before the payload's state is entered.
-    void apply(const BattleStatePayload& payload);
-    /// Before the pieces' state, if any, is entered.
-    void apply(const BattleStatePieces& pieces);
+    /// A whole state from the server, once it is known to be of the running epoch.
+    void enter(const BattleStatePayload& payload);
+    /// A state in pieces; the state that they name, if any, is entered after everything else.
+    void enter(const BattleStatePieces& pieces);
+    /// A stored state played again as turn `turn`, on the replay's own clock: `windClock` sets that clock going once
+    /// the world is in, before the state is entered.
+    void replay(const BattleStatePayload& payload, int turn, const std::function<void()>& windClock);
 
     void applyTerrainIfChanged(const std::string& terrainData);
     // A list equal to the one applied last is not applied again.
@@ -44,7 +49,6 @@ public:
     }
     /// Hands the tanks on only when they are others than last time.
     void setAimScrambledTankIds(std::vector<int> tankIds);
-    void applyVanishedTankIds(const std::optional<std::vector<int>>& tankIds, battle::BattleState nextState) const;
 
     /// What of a turret or mine list counts as a change: each entry's record as the server sent it, in the order of
     /// their ids. A mine's foreseen trigger is the client's own, and does not count.
@@ -70,8 +74,14 @@ private:
         battle::BattleState nextState;
     };
 
+    /// How a whole state comes in.
+    enum class Source { Server, Replay };
+
     int myID() const;
+    void enterWhole(const BattleStatePayload& payload, int turn, Source source,
+                    const std::function<void()>& windClock = {});
     void applyState(const Arrival& state);
+    void applyVanishedTankIds(const std::optional<std::vector<int>>& tankIds, battle::BattleState nextState) const;
     /// Weapons, energies, fuel and decks.
     void applySupplies(const BattleSnapshot& world, battle::BattleState nextState, bool whole);
     void applyHeroActions(const BattleActions& actions, battle::BattleState nextState, std::string_view source);

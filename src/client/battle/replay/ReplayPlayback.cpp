@@ -4,7 +4,6 @@
 
 #include "battle/controller/ShootingPhase.h"
 #include "battle/controller/TankCommands.h"
-#include "client/battle/controller/BattleHooks.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BattleWorld.h"
 #include "client/battle/controller/Driving.h"
@@ -110,25 +109,18 @@ void ReplayPlayback::applyFrame(int index) {
     if (_seekTarget && *_seekTarget <= index)
         _seekTarget.reset();
 
-    TurnMachine& turns = _session.turns();
-    turns.announceTurn(frame.turn.value_or(turns.turn() + (payload.state == BattleState::Moving)), payload.state);
-    if (payload.matchRemaining >= 0)
-        _session.hardLimit().setRemainingMs(payload.matchRemaining * 1000.0);
-    _session.snapshots().apply(payload);
-    turns.volley().shotPlan = payload.actions.shotPlan;
-
-    if (payload.state == BattleState::Shooting) {
-        _awaitsShots = true;
-        schedule(frame.seconds, [this] { onShootingTimeout(); });
-    } else if (payload.state != BattleState::Finished) {
-        scheduleNextFrame(frame.seconds);
-    }
-    _session.hooks().changeState(payload.state);
-    if (payload.state == BattleState::Finished) {
-        _session.hooks().onServerUpdateWinner(payload.actions.result.value_or(BattleResult()));
-    } else if (payload.state == BattleState::Moving || payload.state == BattleState::Scoring) {
+    const TurnMachine& turns = _session.turns();
+    const int turn = frame.turn.value_or(turns.turn() + (payload.state == BattleState::Moving));
+    _session.snapshots().replay(payload, turn, [this, &frame, state = payload.state] {
+        if (state == BattleState::Shooting) {
+            _awaitsShots = true;
+            schedule(frame.seconds, [this] { onShootingTimeout(); });
+        } else if (state != BattleState::Finished) {
+            scheduleNextFrame(frame.seconds);
+        }
+    });
+    if (payload.state == BattleState::Moving || payload.state == BattleState::Scoring)
         driveToNextLocations();
-    }
 }
 
 /// The way is not recorded, only where each tank stood next.

@@ -6,6 +6,7 @@
 #include "protocol/Battle.h"
 #include "protocol/Player.h"
 
+#include <array>
 #include <functional>
 
 namespace brannoc {
@@ -30,7 +31,46 @@ UserDecks readDecks(const Value& map) {
     return battle::readByID(map, [](const Value& deck) { return deck.asTexts(); });
 }
 
+/// Each part of a whole state's message: its name in the logs, and its key.
+struct PartKey {
+    StatePart part;
+    std::string_view name;
+    std::string_view key;
+};
+constexpr std::array PART_KEYS{PartKey{StatePart::Turn, "turn", KEY_TURN_NO},
+                               PartKey{StatePart::State, "state", KEY_BATTLE_STATE_NAME},
+                               PartKey{StatePart::Duration, "duration", KEY_BATTLE_STATE_TIME},
+                               PartKey{StatePart::Snapshot, "snapshot", KEY_BATTLE_SNAPSHOT},
+                               PartKey{StatePart::Actions, "actions", KEY_BATTLE_ACTIONS}};
+
 }  // namespace
+
+StateParts::StateParts(std::initializer_list<StatePart> parts) {
+    for (const StatePart part : parts)
+        add(part);
+}
+
+StateParts StateParts::all() {
+    StateParts parts;
+    for (const PartKey& each : PART_KEYS)
+        parts.add(each.part);
+    return parts;
+}
+
+StateParts StateParts::fromBits(std::uint8_t bits) {
+    StateParts parts;
+    parts._bits = bits;
+    return parts;
+}
+
+std::vector<std::string> StateParts::names() const {
+    std::vector<std::string> names;
+    for (const PartKey& each : PART_KEYS) {
+        if (has(each.part))
+            names.emplace_back(each.name);
+    }
+    return names;
+}
 
 BattleSnapshot BattleSnapshot::read(Value source) {
     BattleSnapshot snapshot;
@@ -81,13 +121,9 @@ BattleStatePayload BattleStatePayload::read(const Value& message) {
                                .snapshot = BattleSnapshot::read(part(KEY_BATTLE_SNAPSHOT)),
                                .actions = BattleActions::read(part(KEY_BATTLE_ACTIONS)),
                                .matchRemaining = message[KEY_BATTLE_MATCH_REMAINING].intOr(-1)};
-    for (const auto& [field, key] : {std::pair{"turn", KEY_TURN_NO},
-                                     {"state", KEY_BATTLE_STATE_NAME},
-                                     {"duration", KEY_BATTLE_STATE_TIME},
-                                     {"snapshot", KEY_BATTLE_SNAPSHOT},
-                                     {"actions", KEY_BATTLE_ACTIONS}}) {
-        if (message.has(key))
-            payload.fields.emplace_back(field);
+    for (const PartKey& each : PART_KEYS) {
+        if (message.has(each.key))
+            payload.parts.add(each.part);
     }
     return payload;
 }

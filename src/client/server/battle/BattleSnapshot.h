@@ -9,6 +9,11 @@
 #include "client/server/battle/BotAim.h"
 #include "client/server/battle/FuelUpdate.h"
 
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace brannoc {
 
 /// Each player's cards, in the order of the hand.
@@ -68,6 +73,31 @@ struct BattleActions {
     Value source;
 };
 
+/// A part of a whole state's message, as the logs name it: "turn", "state", "duration", "snapshot", "actions".
+enum class StatePart : std::uint8_t { Turn, State, Duration, Snapshot, Actions };
+
+/// The parts that a message had.
+class StateParts {
+public:
+    StateParts() = default;
+    StateParts(std::initializer_list<StatePart> parts);
+    static StateParts all();
+
+    void add(StatePart part) { _bits |= bit(part); }
+    bool has(StatePart part) const { return (_bits & bit(part)) != 0; }
+    /// The parts that this set lacks of `wanted`.
+    StateParts missingOf(StateParts wanted) const { return fromBits(wanted._bits & ~_bits); }
+    bool empty() const { return _bits == 0; }
+    /// As the logs name them, in the order of the parts.
+    std::vector<std::string> names() const;
+
+private:
+    static std::uint8_t bit(StatePart part) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(part)); }
+    static StateParts fromBits(std::uint8_t bits);
+
+    std::uint8_t _bits = 0;
+};
+
 struct BattleStatePayload {
     /// A message without a snapshot or actions of its own, such as a stored frame, stands for them itself.
     static BattleStatePayload read(const Value& message);
@@ -80,8 +110,7 @@ struct BattleStatePayload {
     BattleActions actions;
     /// Seconds until the match's time limit; -1 when not sent.
     int matchRemaining = -1;
-    /// Those of "turn", "state", "duration", "snapshot" and "actions" that the message had, in that order.
-    std::vector<std::string> fields;
+    StateParts parts;
 };
 
 }  // namespace brannoc

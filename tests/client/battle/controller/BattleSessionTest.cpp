@@ -214,9 +214,10 @@ TEST_F(BattleSessionTest, TheLogFollowsTheStatesAndAStateWithoutItsPartsIsReport
     EXPECT_EQ(logged("BATTLE DECK ::: server deck"), decksLogged + 1);
 
     const int turn = session.turn();
-    Hub::events().dispatch(
-        UPDATE_BATTLE_STATE,
-        BattleStatePayload{.turn = turn + 5, .state = BattleState::Moving, .fields = {"turn", "state", "snapshot"}});
+    Hub::events().dispatch(UPDATE_BATTLE_STATE,
+                           BattleStatePayload{.turn = turn + 5,
+                                              .state = BattleState::Moving,
+                                              .parts = {StatePart::Turn, StatePart::State, StatePart::Snapshot}});
     EXPECT_EQ(session.state(), BattleState::Aiming);
     EXPECT_EQ(session.turn(), turn);
     play(R"(wait 1s
