@@ -84,6 +84,10 @@ set(BRANNOC_CROSS_LABELS
     protocol/WildCardsTest=inherit
     protocol/BattlePassTest=inherit
     protocol/ChestCatalogTest=inherit
+    protocol/SignInTest=inherit
+    protocol/AccountRequestsTest=inherit
+    protocol/PlayerRequestsTest=inherit
+    protocol/ReviewDocumentTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit
     scripts/check-rebuilds=inherit

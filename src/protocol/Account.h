@@ -75,8 +75,4 @@ inline constexpr char KEY_NAME_CHANGE_FREE_REMAINING[] = "key_name_change_free_r
 inline constexpr char KEY_NAME_CHANGE_GEM_COST[] = "key_name_change_gem_cost";
 inline constexpr char KEY_NAME_CHANGE_CHARGED_GEMS[] = "key_name_change_charged_gems";
 
-// E-mail purposes
-inline constexpr char VAL_PURPOSE_BIND[] = "bind";
-inline constexpr char VAL_PURPOSE_RECOVER[] = "recover";
-
 }  // namespace brannoc

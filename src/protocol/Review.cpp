@@ -40,4 +40,33 @@ Value reviewDocument(const ReviewDocument& review) {
                           {REVIEW_LATER_FOLLOWUP_DAYS, review.laterFollowupDays}});
 }
 
+TypedObject reviewRequestParams(const ReviewRequest& request) {
+    return {{KEY_REVIEW_ACTION, request.action ? wireName(*request.action) : ""},
+            {KEY_REVIEW_REQUEST_ID, request.requestId},
+            {KEY_REVIEW_PROMPT_ID, request.promptId},
+            {KEY_REVIEW_LEGACY_PROMPTED, request.legacyPrompted}};
+}
+
+ReviewRequest readReviewRequest(const TypedObject& params) {
+    return {.action = fromWireName<ReviewAction>(params.getString(KEY_REVIEW_ACTION)),
+            .requestId = params.getString(KEY_REVIEW_REQUEST_ID),
+            .promptId = params.getString(KEY_REVIEW_PROMPT_ID),
+            .legacyPrompted = params.getBool(KEY_REVIEW_LEGACY_PROMPTED)};
+}
+
+TypedObject reviewStateParams(const ReviewDocument& state) {
+    return {{KEY_REVIEW_STATE, TypedObject::fromValue(reviewDocument(state))}};
+}
+
+std::optional<ReviewDocument> readReviewState(const TypedObject& params) {
+    const TypedValue& state = params[KEY_REVIEW_STATE];
+    return state.isObject() ? std::optional(readReviewDocument(state.toValue())) : std::nullopt;
+}
+
+ReviewStepAnswer readReviewAnswer(const TypedObject& params) {
+    return {.action = params.getString(KEY_REVIEW_ACTION),
+            .requestId = params.getString(KEY_REVIEW_REQUEST_ID),
+            .state = readReviewState(params)};
+}
+
 }  // namespace brannoc

@@ -3,7 +3,11 @@
 // The server's record of an account's invitations to review the game, for both ends: the player's stats carry it, and
 // so does the answer to each of the player's steps, under `KEY_REVIEW_STATE`.
 
+#include "platform/net/TypedObject.h"
+#include "protocol/WireNames.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace brannoc {
@@ -56,6 +60,43 @@ struct ReviewDocument {
 ReviewDocument readReviewDocument(const Value& document);
 Value reviewDocument(const ReviewDocument& review);
 
+/// A step of the player's: to learn the record, an invitation shown, put off, or taken up.
+enum class ReviewAction { Sync, Shown, Later, Accepted };
+template <>
+struct WireNames<ReviewAction> {
+    static constexpr auto NAMES = wireTable<ReviewAction::Accepted>("sync", "shown", "later", "accepted");
+};
+
+/// Asked again under the same id, it is answered alike.
+struct ReviewRequest {
+    bool operator==(const ReviewRequest&) const = default;
+
+    /// Nothing for a name outside the set, which the server refuses.
+    std::optional<ReviewAction> action;
+    std::string requestId;
+    /// The invitation that the step is about; empty for a sync.
+    std::string promptId;
+    /// An earlier copy of the game invited the player without telling the server.
+    bool legacyPrompted = false;
+};
+
+/// The server's record after the step, which it writes with `reviewStateParams`, and beside it the action and the id
+/// that the request named, as it named them.
+struct ReviewStepAnswer {
+    std::string action;
+    std::string requestId;
+    /// Nothing where the answer holds no record.
+    std::optional<ReviewDocument> state;
+};
+
+TypedObject reviewRequestParams(const ReviewRequest& request);
+ReviewRequest readReviewRequest(const TypedObject& params);
+ReviewStepAnswer readReviewAnswer(const TypedObject& params);
+/// The record under `KEY_REVIEW_STATE`, as the answer to a step and the player's stats carry it.
+TypedObject reviewStateParams(const ReviewDocument& state);
+/// Nothing where the key holds no object.
+std::optional<ReviewDocument> readReviewState(const TypedObject& params);
+
 // Requests
 inline constexpr char REQ_REVIEW_STATE[] = "req_review_state";
 
@@ -64,5 +105,10 @@ inline constexpr char CMD_REVIEW_STATE[] = "cmd_review_state";
 
 // Keys
 inline constexpr char KEY_REVIEW_STATE[] = "key_review_state";
+/// Of the request; the server repeats the first two in its answer.
+inline constexpr char KEY_REVIEW_ACTION[] = "action";
+inline constexpr char KEY_REVIEW_REQUEST_ID[] = "requestId";
+inline constexpr char KEY_REVIEW_PROMPT_ID[] = "promptId";
+inline constexpr char KEY_REVIEW_LEGACY_PROMPTED[] = "legacyPrompted";
 
 }  // namespace brannoc

@@ -4,6 +4,7 @@
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 #include "protocol/Account.h"
+#include "protocol/AccountRequests.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
@@ -23,8 +24,9 @@ protected:
         return client.call(REQ_CHANGE_USER_NAME, {{KEY_DB_USERNAME, name}, {KEY_PASSWORD, md5Hex(password)}});
     }
 
-    static std::string submit(ScriptedClient& client, const char* purpose, const char* address = ADDRESS) {
-        return refusalOf(client.call(REQ_SUBMIT_EMAIL_ADDRESS, {{KEY_EMAIL, address}, {KEY_PURPOSE, purpose}}));
+    static std::string submit(ScriptedClient& client, EmailPurpose purpose, const char* address = ADDRESS) {
+        return refusalOf(
+            client.call(REQ_SUBMIT_EMAIL_ADDRESS, {{KEY_EMAIL, address}, {KEY_PURPOSE, wireName(purpose)}}));
     }
 
     TypedObject mailedCode(int error = 0) {
@@ -126,15 +128,15 @@ TEST_F(AccountsTest, RenamesAreCheckedAndThenCharged) {
 TEST_F(AccountsTest, AnAddressBindsAndRecovers) {
     ScriptedClient& ann = join("Ann");
     ScriptedClient& guest = join("Guest");
-    EXPECT_EQ(submit(ann, VAL_PURPOSE_BIND, "a@b.c\nBcc: x"), "account_email_invalid");
-    EXPECT_EQ(submit(guest, VAL_PURPOSE_RECOVER), "account_email_unknown");
-    EXPECT_EQ(submit(ann, VAL_PURPOSE_BIND), "");
+    EXPECT_EQ(submit(ann, EmailPurpose::Bind, "a@b.c\nBcc: x"), "account_email_invalid");
+    EXPECT_EQ(submit(guest, EmailPurpose::Recover), "account_email_unknown");
+    EXPECT_EQ(submit(ann, EmailPurpose::Bind), "");
     EXPECT_EQ(refusalOf(guest.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "account_code_expired");
     EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "");
     EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "account_code_expired");
-    EXPECT_EQ(submit(guest, VAL_PURPOSE_BIND), "account_email_taken");
+    EXPECT_EQ(submit(guest, EmailPurpose::Bind), "account_email_taken");
 
-    EXPECT_EQ(submit(guest, VAL_PURPOSE_RECOVER), "");
+    EXPECT_EQ(submit(guest, EmailPurpose::Recover), "");
     EXPECT_EQ(guest.call(REQ_RECOVER_ACCOUNT, mailedCode()).getInt(KEY_DB_USER_ID), ann.user());
     EXPECT_FALSE(ann.isConnected());
     EXPECT_NE(refusalOf(connect().signIn("Ann")), "");
@@ -145,11 +147,11 @@ TEST_F(AccountsTest, AnAddressBindsAndRecovers) {
 // account; the code does nothing more, for anyone.
 TEST_F(AccountsTest, ARecoveryWhoseAnswerWasLostCanBeAskedAgain) {
     ScriptedClient& ann = join("Ann");
-    submit(ann, VAL_PURPOSE_BIND);
+    submit(ann, EmailPurpose::Bind);
     ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode());
     ScriptedClient& guest = join("Guest");
     ScriptedClient& bob = join("Bob");
-    submit(guest, VAL_PURPOSE_RECOVER);
+    submit(guest, EmailPurpose::Recover);
     const TypedObject asked = mailedCode();
     ASSERT_EQ(guest.call(REQ_RECOVER_ACCOUNT, asked).getInt(KEY_DB_USER_ID), ann.user());
 
@@ -176,14 +178,14 @@ TEST_F(AccountsTest, ARecoveryWhoseAnswerWasLostCanBeAskedAgain) {
 
 TEST_F(AccountsTest, CodesExpireAndCannotBeGuessed) {
     ScriptedClient& ann = join("Ann");
-    submit(ann, VAL_PURPOSE_BIND);
+    submit(ann, EmailPurpose::Bind);
     for (int guess = 1; guess <= 5; ++guess)
         EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode(guess))), "account_code_wrong");
     EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "account_too_many_attempts");
 
     for (int code = 2; code <= 5; ++code)
-        EXPECT_EQ(submit(ann, VAL_PURPOSE_BIND), "");
-    EXPECT_EQ(submit(ann, VAL_PURPOSE_BIND), "account_too_many_attempts");
+        EXPECT_EQ(submit(ann, EmailPurpose::Bind), "");
+    EXPECT_EQ(submit(ann, EmailPurpose::Bind), "account_too_many_attempts");
     command("clock 10m");
     EXPECT_EQ(refusalOf(ann.call(REQ_BIND_EMAIL_VERIFY, mailedCode())), "account_code_expired");
 }

@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 #include "protocol/Review.h"
+#include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,27 @@ TEST(ReviewDocumentTest, EachFieldReadsFromItsKeyAndIsWrittenUnderIt) {
 TEST(ReviewDocumentTest, ReviewsAreSupportedOnlyWhenTheFlagIsTrue) {
     for (const char* text : {R"({"supported":"true"})", R"({"supported":1})", "{}", "null"})
         EXPECT_FALSE(readReviewDocument(parseJson(text)).supported) << text;
+}
+
+// A step as the client has always sent it; an action outside the set reads as none, which the server refuses.
+TEST(ReviewDocumentTest, AStepIsWrittenAsTheWireHasItAndReadBack) {
+    const ReviewRequest step{
+        .action = ReviewAction::Later, .requestId = "r1", .promptId = "p2", .legacyPrompted = true};
+    const TypedObject wire{{"action", "later"}, {"requestId", "r1"}, {"promptId", "p2"}, {"legacyPrompted", true}};
+    EXPECT_EQ(reviewRequestParams(step), wire);
+    EXPECT_EQ(readReviewRequest(wire), step);
+    EXPECT_EQ(readReviewRequest({{"action", "maybe"}}).action, std::nullopt);
+    expectWireNames<ReviewAction>({{ReviewAction::Sync, "sync"},
+                                   {ReviewAction::Shown, "shown"},
+                                   {ReviewAction::Later, "later"},
+                                   {ReviewAction::Accepted, "accepted"}});
+
+    const ReviewStepAnswer answer = readReviewAnswer(TypedObject{
+        {"action", "later"}, {"requestId", "r1"}}.merge(reviewStateParams({.supported = true, .revision = 4})));
+    EXPECT_EQ(answer.requestId, "r1");
+    ASSERT_TRUE(answer.state);
+    EXPECT_EQ(answer.state->revision, 4);
+    EXPECT_FALSE(readReviewAnswer({{KEY_REVIEW_STATE, "{}"}}).state);
 }
 
 }  // namespace

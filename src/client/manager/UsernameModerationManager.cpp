@@ -40,7 +40,7 @@ UsernameModerationManager::UsernameModerationManager() {
     listen(hub, REPORT_USERNAME_RESULT, &UsernameModerationManager::onResult);
     listen(hub, CREDENTIALS_VALIDATION, [this](const CredentialsResult& result) {
         if (result.success)
-            updateReportingAvailability(result.usernameReportBlockedUntil);
+            updateReportingAvailability(result.account.usernameReportBlockedUntil.value_or(0));
     });
 }
 
@@ -79,12 +79,12 @@ void UsernameModerationManager::updateReportingAvailability(std::int64_t blocked
 }
 
 void UsernameModerationManager::onResult(const UsernameReportResult& result) {
-    const std::string idKey = ReportTarget{.userID = result.targetUserID}.key();
+    const std::string idKey = ReportTarget{.userID = result.targetUserId}.key();
     const std::string tagKey = ReportTarget{.playerTag = result.targetPlayerTag}.key();
     const std::string answered = answeredKey(idKey, tagKey);
     _pending.erase(answered);
-    if (result.reportingBlockedUntil) {
-        updateReportingAvailability(*result.reportingBlockedUntil);
+    if (result.blockedUntil) {
+        updateReportingAvailability(*result.blockedUntil);
         if (!isReportingAvailable())
             return;
     }

@@ -4,6 +4,10 @@
 
 #include "localserver/accounts/Accounts.h"
 
+namespace brannoc {
+struct NameChangeQuota;
+}  // namespace brannoc
+
 namespace brannoc::localserver {
 
 class AccountSettings final : public Feature {
@@ -15,7 +19,7 @@ private:
     TypedObject setPassword(const Request& request);
     void changeLanguage(const Request& request);
     void finishTutorial(const Request& request);
-    TypedObject nameQuota(UserId user);
+    NameChangeQuota nameQuota(UserId user);
 
     Accounts& _accounts = feature<Accounts>();
 };

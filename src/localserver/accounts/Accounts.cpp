@@ -71,10 +71,13 @@ UserId Accounts::byEmail(std::string_view email) {
 }
 
 UserId Accounts::targetOf(const TypedObject& params) {
-    const UserId user = params.getInt(KEY_TARGET_USER_ID);
+    return target(params.getInt(KEY_TARGET_USER_ID), params.getString(KEY_TARGET_PLAYER_TAG));
+}
+
+UserId Accounts::target(UserId user, std::string_view tag) {
     if (user > 0)
         return find(user) ? user : 0;
-    return byTag(params.getString(KEY_TARGET_PLAYER_TAG));
+    return byTag(tag);
 }
 
 UserId Accounts::named(std::string_view word) {

@@ -67,6 +67,8 @@ public:
     UserId byEmail(std::string_view email);
     /// The player that a request names by KEY_TARGET_USER_ID or KEY_TARGET_PLAYER_TAG.
     UserId targetOf(const TypedObject& params);
+    /// The player of that id when it is above 0, else of that tag.
+    UserId target(UserId user, std::string_view tag);
     /// The USER of an operator's command: an id, a #tag, a name, or "me" for whoever signed in last. Refuses others.
     UserId named(std::string_view word);
 

@@ -1,6 +1,8 @@
 #include "localserver/accounts/Moderation.h"
 #include "protocol/Account.h"
+#include "protocol/AccountRequests.h"
 #include "protocol/Common.h"
+#include "protocol/SignIn.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -20,9 +22,8 @@ Moderation::Moderation(Server& server) : Feature(server) {
     db().define(TABLES);
     answer(REQ_REPORT_USERNAME, CMD_REPORT_USERNAME, &Moderation::reportName)
         .echo({KEY_TARGET_USER_ID, KEY_TARGET_PLAYER_TAG});
-    on(hooks().validationAnswer, [this](UserId user, TypedObject& keys) {
-        keys.put(KEY_USERNAME_REPORT_BLOCKED_UNTIL, reportsBlockedUntil(user));
-    });
+    on(hooks().validationAnswer,
+       [this](UserId user, SignInAnswer& answer) { answer.usernameReportBlockedUntil = reportsBlockedUntil(user); });
 
     command("name-reports", "Lists the names that players have reported.", &Moderation::listReports);
     command("ban USER [DURATION] [reason=CODE]", "Bans a player, for ever without a duration.", &Moderation::ban);
@@ -32,21 +33,24 @@ Moderation::Moderation(Server& server) : Feature(server) {
 }
 
 TypedObject Moderation::reportName(const Request& request) {
-    const UserId user = _accounts.targetOf(request.params);
+    const NameReport report = readNameReport(request.params);
+    const UserId user = _accounts.target(report.targetUserId, report.targetPlayerTag);
     require(user && user != request.user, "account_report_invalid");
     if (const Millis until = reportsBlockedUntil(request.user))
         throw Refusal("account_too_many_attempts", {{KEY_USERNAME_REPORT_BLOCKED_UNTIL, until}});
 
     const Account& target = _accounts.get(user);
-    const std::string reason = cutToLength(request.params.getString(KEY_REASON_CODE), MAX_REASON_LENGTH);
-    const auto report = db().number(
+    const std::string reason = cutToLength(report.reasonCode, MAX_REASON_LENGTH);
+    const auto reportId = db().number(
         "INSERT INTO name_reports VALUES (NULL, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET reason = excluded.reason "
         "RETURNING id",
         request.user, user, target.name, reason, now());
-    return {
-        {KEY_TARGET_USER_ID, user},           {KEY_TARGET_PLAYER_TAG, target.tag},
-        {KEY_REPORTED_USERNAME, target.name}, {KEY_REPORT_ID, static_cast<int>(report)},
-        {KEY_REPORT_STATUS, "open"},          {KEY_USERNAME_REPORT_BLOCKED_UNTIL, reportsBlockedUntil(request.user)}};
+    return nameReportAnswerParams({.targetUserId = user,
+                                   .targetPlayerTag = target.tag,
+                                   .reportedUsername = target.name,
+                                   .reportId = static_cast<int>(reportId),
+                                   .status = "open",
+                                   .blockedUntil = reportsBlockedUntil(request.user)});
 }
 
 Millis Moderation::reportsBlockedUntil(UserId user) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Files.h"
 #include "protocol/Account.h"
+#include "protocol/AccountRequests.h"
 #include "protocol/Common.h"
 
 namespace brannoc::localserver {
@@ -21,8 +22,8 @@ constexpr std::size_t CODES_PER_HOUR = 5;
 constexpr std::size_t MAX_ADDRESS_BYTES = 320;
 constexpr std::string_view BEFORE_CODE = "Your code is ";
 
-std::string addressOf(const Request& request) {
-    const std::string address = toLower(trim(request.params.getString(KEY_EMAIL)));
+std::string addressOf(std::string_view given) {
+    const std::string address = toLower(trim(given));
     const auto parts = split(address, "@");
     const bool printable =
         std::ranges::all_of(address, [](char character) { return character > ' ' && character <= '~'; });
@@ -43,11 +44,11 @@ Recovery::Recovery(Server& server) : Feature(server) {
 }
 
 TypedObject Recovery::submitAddress(const Request& request) {
-    const std::string address = addressOf(request);
-    const std::string purpose =
-        request.params.getString(KEY_PURPOSE) == VAL_PURPOSE_RECOVER ? VAL_PURPOSE_RECOVER : VAL_PURPOSE_BIND;
+    const EmailSubmission submission = readEmailSubmission(request.params);
+    const std::string address = addressOf(submission.email);
+    const EmailPurpose purpose = submission.purpose.value_or(EmailPurpose::Bind);
     const UserId holder = _accounts.byEmail(address);
-    if (purpose == VAL_PURPOSE_RECOVER) {
+    if (purpose == EmailPurpose::Recover) {
         require(holder, "account_email_unknown");
     } else {
         require(!holder || holder == request.user, "account_email_taken");
@@ -60,50 +61,62 @@ TypedObject Recovery::submitAddress(const Request& request) {
 
     const std::string code = server().hashes().draw(
         "code", [] { return concat(Random(secureRandomSeed()).integer(LOWEST_CODE, HIGHEST_CODE)); });
-    verification = {server().hashes().make(code), purpose, request.user, ATTEMPTS_PER_CODE, verification.sentAt,
+    verification = {server().hashes().make(code),
+                    std::string(wireName(purpose)),
+                    request.user,
+                    ATTEMPTS_PER_CODE,
+                    verification.sentAt,
                     db().nextId("mail")};
     writeFile(mailFile(verification.mail), concat("To: ", address, "\nSubject: Your Brannoc code\n\n", BEFORE_CODE,
                                                   code, ". It is good for ", CODE_LIFETIME / MINUTE_MS, " minutes.\n"));
-    return {{KEY_MESSAGE_ID, "account_code_sent"}};
+    return {{KEY_MESSAGE_ID, MESSAGE_ACCOUNT_CODE_SENT}};
 }
 
 TypedObject Recovery::bind(const Request& request) {
-    if (const auto failed = checkCode(request, VAL_PURPOSE_BIND))
+    const EmailVerification verification = readEmailVerification(request.params);
+    if (const auto failed = checkCode(request, verification, EmailPurpose::Bind))
         return *failed;
-    _accounts.setEmail(request.user, addressOf(request));
-    return {{KEY_MESSAGE_ID, "account_email_bound"}};
+    _accounts.setEmail(request.user, addressOf(verification.email));
+    return {{KEY_MESSAGE_ID, MESSAGE_ACCOUNT_EMAIL_BOUND}};
 }
 
 TypedObject Recovery::recoverByCode(const Request& request) {
-    if (const UserId user = recoveredBefore(request))
-        return _accounts.identity(user).put(KEY_MESSAGE_ID, "account_recovered");
-    if (const auto failed = checkCode(request, VAL_PURPOSE_RECOVER))
+    const EmailVerification verification = readEmailVerification(request.params);
+    const std::string password = verification.passwordMd5.value_or("");
+    if (const UserId user = recoveredBefore(request, verification))
+        return recovered(user);
+    if (const auto failed = checkCode(request, verification, EmailPurpose::Recover))
         return *failed;
-    const UserId user = _accounts.byEmail(addressOf(request));
+    const std::string address = addressOf(verification.email);
+    const UserId user = _accounts.byEmail(address);
     require(user, "account_email_unknown");
-    _accounts.setPassword(user, request.params.getString(KEY_PASSWORD));
-    _verifications.edit(addressOf(request)).recovered = user;
+    _accounts.setPassword(user, password);
+    _verifications.edit(address).recovered = user;
     if (Session* other = sessions().of(user); other && user != request.user)
         sessions().close(*other, "account recovered elsewhere");
-    return _accounts.identity(user).put(KEY_MESSAGE_ID, "account_recovered");
+    return recovered(user);
 }
 
-UserId Recovery::recoveredBefore(const Request& request) {
-    const Verification* const taken = _verifications.find(addressOf(request));
+UserId Recovery::recoveredBefore(const Request& request, const EmailVerification& verification) {
+    const Verification* const taken = _verifications.find(addressOf(verification.email));
     // The same requester, code and new password: a password changed since then is not given back.
-    const bool isRepeat =
-        taken && taken->recovered && taken->purpose == VAL_PURPOSE_RECOVER && taken->requester == request.user &&
-        now() - taken->confirmedAt < REPEAT_LIFETIME &&
-        _accounts.hasPassword(taken->recovered, request.params.getString(KEY_PASSWORD)) &&
-        server().hashes().matches(concat(request.params.getInt(KEY_VERIFICATION_CODE)), taken->codeHash);
+    const bool isRepeat = taken && taken->recovered && taken->purpose == wireName(EmailPurpose::Recover) &&
+                          taken->requester == request.user && now() - taken->confirmedAt < REPEAT_LIFETIME &&
+                          _accounts.hasPassword(taken->recovered, verification.passwordMd5.value_or("")) &&
+                          server().hashes().matches(concat(verification.code), taken->codeHash);
     return isRepeat ? taken->recovered : 0;
 }
 
 TypedObject Recovery::recoverByPassword(const Request& request) {
-    const UserId user = _accounts.authenticate(request.params.getString(KEY_DB_USERNAME),
-                                               request.params.getString(KEY_PASSWORD), request.session.address);
+    const PasswordRecoveryRequest proof = readPasswordRecoveryRequest(request.params);
+    const UserId user = _accounts.authenticate(proof.username, proof.passwordMd5, request.session.address);
     require(user, "account_password_wrong");
-    return _accounts.identity(user).put(KEY_MESSAGE_ID, "account_recovered");
+    return recovered(user);
+}
+
+TypedObject Recovery::recovered(UserId user) {
+    const Account& account = _accounts.get(user);
+    return recoveredIdentityParams({.userId = account.id, .username = account.name, .playerTag = account.tag});
 }
 
 std::string Recovery::printCode(const Arguments& arguments) {
@@ -113,14 +126,15 @@ std::string Recovery::printCode(const Arguments& arguments) {
     return mail.substr(found + BEFORE_CODE.size(), CODE_DIGITS);
 }
 
-std::optional<TypedObject> Recovery::checkCode(const Request& request, std::string_view purpose) {
-    Verification& verification = _verifications.edit(addressOf(request));
+std::optional<TypedObject> Recovery::checkCode(const Request& request, const EmailVerification& given,
+                                               EmailPurpose purpose) {
+    Verification& verification = _verifications.edit(addressOf(given.email));
     const bool isOpen = !verification.codeHash.empty() && !verification.confirmedAt &&
-                        verification.purpose == purpose && verification.requester == request.user;
+                        verification.purpose == wireName(purpose) && verification.requester == request.user;
     require(isOpen && now() - verification.sentAt.back() < CODE_LIFETIME, "account_code_expired");
     require(verification.attemptsLeft > 0, "account_too_many_attempts");
     --verification.attemptsLeft;
-    if (!server().hashes().matches(concat(request.params.getInt(KEY_VERIFICATION_CODE)), verification.codeHash))
+    if (!server().hashes().matches(concat(given.code), verification.codeHash))
         return failure("account_code_wrong");
     verification.confirmedAt = now();
     return std::nullopt;

@@ -4,6 +4,7 @@
 // The mails with the codes are written to the folder "outbox".
 
 #include "localserver/accounts/Accounts.h"
+#include "protocol/AccountRequests.h"
 
 namespace brannoc::localserver {
 
@@ -32,9 +33,10 @@ private:
     std::string printCode(const Arguments& arguments);
 
     /// Uses up an attempt, and on success the code. Gives the failure, if it is one.
-    std::optional<TypedObject> checkCode(const Request& request, std::string_view purpose);
+    std::optional<TypedObject> checkCode(const Request& request, const EmailVerification& given, EmailPurpose purpose);
     /// The account that this very request recovered already, if it did: its answer may have been lost.
-    UserId recoveredBefore(const Request& request);
+    UserId recoveredBefore(const Request& request, const EmailVerification& verification);
+    TypedObject recovered(UserId user);
     std::string mailFile(std::int64_t mail) const;
 
     Accounts& _accounts = feature<Accounts>();

@@ -2,7 +2,6 @@
 
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
-#include "protocol/Review.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -15,8 +14,9 @@ constexpr char ACCEPTED[] = "accepted";
 }  // namespace
 
 ReviewPrompts::ReviewPrompts(Server& server) : Feature(server) {
-    answer(REQ_REVIEW_STATE, CMD_REVIEW_STATE, &ReviewPrompts::update).echo({"action", "requestId"});
-    on(hooks().statsAnswer, [this](UserId user, TypedObject& stats) { stats.put(KEY_REVIEW_STATE, describe(user)); });
+    answer(REQ_REVIEW_STATE, CMD_REVIEW_STATE, &ReviewPrompts::update).echo({KEY_REVIEW_ACTION, KEY_REVIEW_REQUEST_ID});
+    on(hooks().statsAnswer,
+       [this](UserId user, TypedObject& stats) { stats.merge(reviewStateParams(describe(user))); });
     command("review USER", "Tells how a player has answered the invitation to review the game.",
             [this](const Arguments& arguments) {
                 return _reviews.get(feature<Accounts>().named(arguments.text(0))).choice;
@@ -24,30 +24,30 @@ ReviewPrompts::ReviewPrompts(Server& server) : Feature(server) {
 }
 
 TypedObject ReviewPrompts::update(const Request& request) {
-    once(request, request.params.getString("requestId"), {"action", "promptId"}, [&] {
-        apply(request);
+    const ReviewRequest step = readReviewRequest(request.params);
+    once(request, step.requestId, {KEY_REVIEW_ACTION, KEY_REVIEW_PROMPT_ID}, [&] {
+        apply(request.user, step);
         return TypedObject();
     });
-    return {{KEY_REVIEW_STATE, describe(request.user)}};
+    return reviewStateParams(describe(request.user));
 }
 
-void ReviewPrompts::apply(const Request& request) {
-    const std::string action = request.params.getString("action");
-    const std::string promptId = request.params.getString("promptId");
-    require(action == "sync" || action == "shown" || action == "later" || action == ACCEPTED, "review_invalid_action");
+void ReviewPrompts::apply(UserId user, const ReviewRequest& step) {
+    require(step.action.has_value(), "review_invalid_action");
+    const ReviewAction action = *step.action;
 
-    Review& review = _reviews.edit(request.user);
+    Review& review = _reviews.edit(user);
     ++review.revision;
     if (review.choice == ACCEPTED)
         return;
     // An older client has asked without telling the server.
-    if (request.params.getBool("legacyPrompted") && review.promptCount == 0)
-        recordPrompt(request.user, "");
+    if (step.legacyPrompted && review.promptCount == 0)
+        recordPrompt(user, "");
 
-    if (action == "shown" && now() >= review.nextPromptAtMs)
-        recordPrompt(request.user, promptId);
-    if (action == ACCEPTED || (action == "later" && promptId == review.promptId))
-        review.choice = action;
+    if (action == ReviewAction::Shown && now() >= review.nextPromptAtMs)
+        recordPrompt(user, step.promptId);
+    if (action == ReviewAction::Accepted || (action == ReviewAction::Later && step.promptId == review.promptId))
+        review.choice = wireName(action);
 }
 
 void ReviewPrompts::recordPrompt(UserId user, const std::string& promptId) {
@@ -58,23 +58,23 @@ void ReviewPrompts::recordPrompt(UserId user, const std::string& promptId) {
     review.nextPromptAtMs = now() + (++review.promptCount == 1 ? FIRST_FOLLOWUP_DAYS : LATER_FOLLOWUP_DAYS) * DAY_MS;
 }
 
-TypedObject ReviewPrompts::describe(UserId user) {
+ReviewDocument ReviewPrompts::describe(UserId user) {
     const Review& review = _reviews.get(user);
-    return TypedObject::fromValue(reviewDocument({.supported = true,
-                                                  .enabled = true,
-                                                  .userId = user,
-                                                  .revision = review.revision,
-                                                  .choice = review.choice,
-                                                  .promptId = review.promptId,
-                                                  .promptCount = review.promptCount,
-                                                  .lastBattleCount = review.lastBattleCount,
-                                                  .totalBattles = feature<Players>().get(user).battles,
-                                                  .minBattles = MIN_BATTLES,
-                                                  .tutorialFinished = feature<Accounts>().get(user).tutorialFinished,
-                                                  .serverNowMs = now(),
-                                                  .nextPromptAtMs = review.nextPromptAtMs,
-                                                  .firstFollowupDays = FIRST_FOLLOWUP_DAYS,
-                                                  .laterFollowupDays = LATER_FOLLOWUP_DAYS}));
+    return {.supported = true,
+            .enabled = true,
+            .userId = user,
+            .revision = review.revision,
+            .choice = review.choice,
+            .promptId = review.promptId,
+            .promptCount = review.promptCount,
+            .lastBattleCount = review.lastBattleCount,
+            .totalBattles = feature<Players>().get(user).battles,
+            .minBattles = MIN_BATTLES,
+            .tutorialFinished = feature<Accounts>().get(user).tutorialFinished,
+            .serverNowMs = now(),
+            .nextPromptAtMs = review.nextPromptAtMs,
+            .firstFollowupDays = FIRST_FOLLOWUP_DAYS,
+            .laterFollowupDays = LATER_FOLLOWUP_DAYS};
 }
 
 }  // namespace brannoc::localserver

@@ -3,6 +3,7 @@
 // Remembers when a player was invited to review the game, and what they said.
 
 #include "localserver/Feature.h"
+#include "protocol/Review.h"
 
 namespace brannoc::localserver {
 
@@ -22,9 +23,9 @@ private:
     };
 
     TypedObject update(const Request& request);
-    void apply(const Request& request);
+    void apply(UserId user, const ReviewRequest& step);
     void recordPrompt(UserId user, const std::string& promptId);
-    TypedObject describe(UserId user);
+    ReviewDocument describe(UserId user);
 
     Documents<Review> _reviews{db(), "review"};
 };

@@ -3,6 +3,7 @@
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Session.h"
+#include "protocol/SignIn.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -11,20 +12,17 @@ constexpr std::size_t MAX_DEVICE_FACT_LENGTH = 128;
 /// How long a sign-up whose answer was lost can be asked again for the account that it made.
 constexpr Millis SIGNUP_REPEAT_LIFETIME = DAY_MS;
 
-TypedObject describe(const Ban& ban) {
-    TypedObject details{{KEY_REASON_CODE, ban.reason}, {KEY_ENFORCEMENT_ID, ban.id}, {KEY_EXPIRES_AT, ban.until}};
-    if (ban.until)
-        details.put(KEY_DURATION_MINUTES, static_cast<int>((ban.until - ban.since) / MINUTE_MS));
-    return details;
+void refuse(bool condition, SignInRefusal refusal) {
+    require(condition, wireName(refusal));
 }
 
-TypedObject describe(const RenameOrder& order, const Account& account) {
-    return {{KEY_ENFORCEMENT_ID, order.id},
-            {KEY_RENAME_REASON_CODE, order.reason},
-            {KEY_RENAME_REQUIRED_AT, isoText(order.since)},
-            {KEY_ENFORCEMENT_STATUS, "active"},
-            {KEY_REPORTED_USERNAME, account.name},
-            {KEY_TARGET_PLAYER_TAG, account.tag}};
+RenameDemand describe(const RenameOrder& order, const Account& account) {
+    return {.enforcementId = order.id,
+            .reasonCode = order.reason,
+            .requiredAt = isoText(order.since),
+            .status = "active",
+            .reportedUsername = account.name,
+            .targetPlayerTag = account.tag};
 }
 
 }  // namespace
@@ -38,99 +36,109 @@ SignIn::SignIn(Server& server) : Feature(server) {
 }
 
 TypedObject SignIn::signUp(const Request& request) {
-    require(!faults().isOn("auth-error"), "signup_failure");
-    const std::string language = cutToLength(request.params.getString(KEY_LANGUAGE, "en"), MAX_DEVICE_FACT_LENGTH);
-    UserId user = signedUpBefore(request, language);
+    refuse(!faults().isOn("auth-error"), SignInRefusal::SignupFailed);
+    const SignUpRequest signUp = readSignUpRequest(request.params);
+    const std::string language = cutToLength(signUp.language.value_or("en"), MAX_DEVICE_FACT_LENGTH);
+    UserId user = signedUpBefore(request, signUp, language);
     // A connection that has an account may only hear of it again.
-    require(!request.user || request.user == user, "signup_failure");
+    refuse(!request.user || request.user == user, SignInRefusal::SignupFailed);
     if (!user) {
         // First, so that a sign-up that waits for its hash has done nothing yet.
-        const std::string passwordHash = _accounts.hashPassword(request.params.getString(KEY_PASSWORD));
-        user = _accounts
-                   .create({.name = request.params.getString(KEY_DB_USERNAME),
-                            .passwordHash = passwordHash,
-                            .language = language})
-                   .id;
+        const std::string passwordHash = _accounts.hashPassword(signUp.passwordMd5);
+        user = _accounts.create({.name = signUp.username, .passwordHash = passwordHash, .language = language}).id;
     }
-    noteDevice(user, request.params);
-    TypedObject result = sessionKeys(request, user);
+    noteDevice(user, signUp.version, signUp.device);
+    const SignInAnswer answer = signedIn(request, user);
     sessions().signIn(request.session, user, _accounts.get(user).name);
-    return result;
+    return signInAnswerParams(answer);
 }
 
-UserId SignIn::signedUpBefore(const Request& request, std::string_view language) {
-    const std::string name = request.params.getString(KEY_DB_USERNAME);
-    const UserId earlier = _accounts.byName(name);
+UserId SignIn::signedUpBefore(const Request& request, const SignUpRequest& signUp, std::string_view language) {
+    const UserId earlier = _accounts.byName(signUp.username);
     if (!earlier)
         return 0;
     const Account& account = _accounts.get(earlier);
-    require(!account.resident && account.name == name && now() - account.createdAt < SIGNUP_REPEAT_LIFETIME,
-            "account_name_taken");
+    refuse(!account.resident && account.name == signUp.username && now() - account.createdAt < SIGNUP_REPEAT_LIFETIME,
+           SignInRefusal::NameTaken);
     // Checked as a sign-in is, so that a repeat is no way around the wait for wrong guesses.
-    const bool isSame =
-        _accounts.authenticate(name, request.params.getString(KEY_PASSWORD), request.session.address) == earlier;
-    require(isSame && account.language == language, "account_name_taken");
+    const bool isSame = _accounts.authenticate(signUp.username, signUp.passwordMd5, request.session.address) == earlier;
+    refuse(isSame && account.language == language, SignInRefusal::NameTaken);
     if (_accounts.isBanned(earlier))
-        throw Refusal("auth_banned", describe(*account.ban).merge(supportLink(request)));
+        refuseBanned(request, account);
     return earlier;
 }
 
 TypedObject SignIn::validate(const Request& request) {
-    require(!faults().isOn("auth-error"), "auth_server_error");
-    const UserId user = _accounts.authenticate(request.params.getString(KEY_DB_USERNAME),
-                                               request.params.getString(KEY_PASSWORD), request.session.address);
+    refuse(!faults().isOn("auth-error"), SignInRefusal::ServerFault);
+    const CredentialsRequest proof = readCredentialsRequest(request.params);
+    const UserId user = _accounts.authenticate(proof.username, proof.passwordMd5, request.session.address);
     if (!user)
-        throw Refusal("auth_wrong_credentials", supportLink(request));
+        throw Refusal(wireName(SignInRefusal::WrongCredentials),
+                      signInRefusedParams({.supportLink = supportLink(request)}));
     const Account& account = _accounts.get(user);
     if (_accounts.isBanned(user))
-        throw Refusal("auth_banned", describe(*account.ban).merge(supportLink(request)));
+        refuseBanned(request, account);
     if (faults().isOn("validation-incomplete"))
         return {};
 
-    noteDevice(user, request.params);
-    TypedObject result = sessionKeys(request, user).put(KEY_REQUIRES_RENAME, account.renameOrder.has_value());
+    noteDevice(user, proof.version, proof.device);
+    SignInAnswer answer = signedIn(request, user);
+    answer.requiresRename = account.renameOrder.has_value();
     if (account.renameOrder) {
         request.session.renamingUser = user;
-        return result.merge(describe(*account.renameOrder, account));
+        answer.rename = describe(*account.renameOrder, account);
+        return signInAnswerParams(answer);
     }
     sessions().signIn(request.session, user, account.name);
-    return result;
+    return signInAnswerParams(answer);
 }
 
 TypedObject SignIn::forceRename(const Request& request) {
     const UserId user = request.session.renamingUser;
-    require(user && !_accounts.isBanned(user), "validation_failure");
-    const std::string name = request.params.getString(KEY_DB_USERNAME);
-    require(_accounts.byName(name) != user, "account_name_unchanged");
+    refuse(user && !_accounts.isBanned(user), SignInRefusal::ValidationFailed);
+    const std::string name = readForceRenameRequest(request.params).username;
+    refuse(_accounts.byName(name) != user, SignInRefusal::NameUnchanged);
     _accounts.rename(user, name);
     Account& account = _accounts.edit(user);
     account.renameOrder.reset();
     sessions().signIn(request.session, user, account.name);
-    return {{KEY_DB_USERNAME, account.name}, {KEY_REQUIRES_RENAME, false}};
+    return forceRenameAnswerParams({.username = account.name, .requiresRename = false});
 }
 
-void SignIn::noteDevice(UserId user, const TypedObject& params) {
+void SignIn::refuseBanned(const Request& request, const Account& account) {
+    const Ban& ban = *account.ban;
+    SignInRefused refused{
+        .enforcementId = ban.id, .banReason = ban.reason, .expiresAt = ban.until, .supportLink = supportLink(request)};
+    if (ban.until)
+        refused.durationMinutes = static_cast<int>((ban.until - ban.since) / MINUTE_MS);
+    throw Refusal(wireName(SignInRefusal::Banned), signInRefusedParams(refused));
+}
+
+void SignIn::noteDevice(UserId user, std::string_view version, const SignInDevice& device) {
     Account& account = _accounts.edit(user);
-    account.deviceId = cutToLength(params.getString(KEY_DEVICE_ID), MAX_DEVICE_FACT_LENGTH);
-    account.appVersion = cutToLength(params.getString(KEY_VERSION), MAX_DEVICE_FACT_LENGTH);
-    account.store = cutToLength(params.getString(KEY_STORE_NAME), MAX_DEVICE_FACT_LENGTH);
+    account.deviceId = cutToLength(device.deviceId, MAX_DEVICE_FACT_LENGTH);
+    account.appVersion = cutToLength(version, MAX_DEVICE_FACT_LENGTH);
+    account.store = cutToLength(device.store, MAX_DEVICE_FACT_LENGTH);
 }
 
-TypedObject SignIn::sessionKeys(const Request& request, UserId user) {
+SignInAnswer SignIn::signedIn(const Request& request, UserId user) {
     const Account& account = _accounts.get(user);
-    TypedObject keys{{KEY_LANGUAGE, account.language},
-                     {KEY_IS_ADMIN, account.admin},
-                     {KEY_IS_TEST_USER, account.testUser},
-                     {KEY_TUTORIAL_FINISHED, account.tutorialFinished},
-                     {KEY_MATCHMAKING_PROTOCOL, MATCHMAKING_PROTOCOL},
-                     {KEY_SUPPORT_SCHEMA, SUPPORT_SCHEMA}};
-    keys.merge(_accounts.identity(user)).merge(supportLink(request));
-    hooks().validationAnswer(user, keys);
-    return keys;
+    SignInAnswer answer{.language = account.language,
+                        .isAdmin = account.admin,
+                        .isTestUser = account.testUser,
+                        .tutorialFinished = account.tutorialFinished,
+                        .matchmakingProtocol = MATCHMAKING_PROTOCOL,
+                        .supportSchema = SUPPORT_SCHEMA,
+                        .userId = account.id,
+                        .username = account.name,
+                        .playerTag = account.tag,
+                        .supportLink = supportLink(request)};
+    hooks().validationAnswer(user, answer);
+    return answer;
 }
 
-TypedObject SignIn::supportLink(const Request& request) {
-    return {{KEY_SUPPORT_LINK, server().web().httpUrl(request.session, "/support")}};
+std::string SignIn::supportLink(const Request& request) {
+    return server().web().httpUrl(request.session, "/support");
 }
 
 }  // namespace brannoc::localserver

@@ -4,6 +4,12 @@
 
 #include "localserver/accounts/Accounts.h"
 
+namespace brannoc {
+struct SignInAnswer;
+struct SignInDevice;
+struct SignUpRequest;
+}  // namespace brannoc
+
 namespace brannoc::localserver {
 
 class SignIn final : public Feature {
@@ -17,11 +23,14 @@ private:
     /// The account that an earlier sign-up made, when this one repeats it: a client whose answer was lost asks again
     /// with the same name, password and language, and is given the same account. 0 for a name that is free. Refuses
     /// the name as taken when the rest differs or when it is not a guest's of the last day.
-    UserId signedUpBefore(const Request& request, std::string_view language);
+    UserId signedUpBefore(const Request& request, const SignUpRequest& signUp, std::string_view language);
+    /// Refuses the sign-in of a banned player, saying why and until when.
+    [[noreturn]] void refuseBanned(const Request& request, const Account& account);
 
-    void noteDevice(UserId user, const TypedObject& params);
-    TypedObject sessionKeys(const Request& request, UserId user);
-    TypedObject supportLink(const Request& request);
+    void noteDevice(UserId user, std::string_view version, const SignInDevice& device);
+    /// The account, as the answer to a sign-up or a proof tells of it, with what the other features add.
+    SignInAnswer signedIn(const Request& request, UserId user);
+    std::string supportLink(const Request& request);
 
     Accounts& _accounts = feature<Accounts>();
 };

@@ -10,6 +10,10 @@
 #include "localserver/frame/BattleReport.h"
 #include "platform/net/TypedObject.h"
 
+namespace brannoc {
+struct SignInAnswer;
+}  // namespace brannoc
+
 namespace brannoc::localserver {
 
 struct Session;
@@ -41,9 +45,9 @@ struct Hooks {
     Hook<UserId, const std::string& /*room*/> roomLeft;
     Hook<UserId, const TypedObject&> variablesSet;  // by the client
 
-    // Each listener adds its keys to the answer.
+    // Each listener adds its keys, or its part of the record, to the answer.
     Hook<const Session&, TypedObject&> loginAnswer;
-    Hook<UserId, TypedObject&> validationAnswer;  // to a sign-up too
+    Hook<UserId, SignInAnswer&> validationAnswer;  // to a sign-up too
     Hook<UserId, TypedObject&> statsAnswer;
 
     Hook<UserId, int /*level*/> levelReached;  // once for each level gained

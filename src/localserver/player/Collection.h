@@ -17,8 +17,11 @@ private:
     TypedObject setDeck(const Request& request);
     TypedObject selectDeck(const Request& request);
     TypedObject listDecks(const Request& request);
+    TypedObject select(UserId user, int index);
+    /// The decks as every answer about them gives them.
+    TypedObject decks(UserId user);
 
-    OwnedCard& ownedCard(const Request& request);
+    OwnedCard& ownedCard(UserId user, const std::string& id);
     void publishTank(UserId user);
 
     Players& _players = feature<Players>();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Digest.h"
 #include "protocol/Account.h"
+#include "protocol/AccountRequests.h"
 #include "protocol/Common.h"
 #include "protocol/Session.h"
 
@@ -24,9 +25,8 @@ Welcome::Welcome(Server& server) : Feature(server) {
                  {KEY_BOT_CONFIG_DATA, TypedObject()},  // required, though bots are played here
                  {KEY_GEM_PER_SECOND, GEM_PER_SECOND}};
     on(hooks().loginAnswer, &Welcome::fillLoginAnswer);
-    answer(REQ_DATABASE_CURRENT_TIME, CMD_DATABASE_CURRENT_TIME, [this](const Request&) {
-        return TypedObject{{KEY_TIMESTAMP, now()}};
-    });
+    answer(REQ_DATABASE_CURRENT_TIME, CMD_DATABASE_CURRENT_TIME,
+           [this](const Request&) { return serverClockParams(now()); });
 
     serve("/ping", [](const WebRequest&) { return WebResponse{"pong"}; });
     serve("/maintenance.txt",

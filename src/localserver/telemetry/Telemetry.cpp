@@ -4,6 +4,7 @@
 
 #include "platform/core/Json.h"
 #include "protocol/Session.h"
+#include "protocol/SignIn.h"
 #include "protocol/Telemetry.h"
 
 namespace brannoc::localserver {
@@ -26,10 +27,9 @@ Telemetry::Telemetry(Server& server) : Feature(server) {
     db().define(TABLES);
     answer(REQ_TELEMETRY_BATCH, CMD_TELEMETRY_BATCH, &Telemetry::takeBatch);
     handle(REQ_RECORD_EVENT, &Telemetry::recordEvent);
-    on(hooks().validationAnswer, [](UserId user, TypedObject& keys) {
-        keys.merge({{KEY_TELEMETRY_SCHEMA, TELEMETRY_SCHEMA},
-                    {KEY_TELEMETRY_ACCOUNT_ID, concat("local-", user)},
-                    {KEY_TELEMETRY_ENVIRONMENT, "development"}});
+    on(hooks().validationAnswer, [](UserId user, SignInAnswer& answer) {
+        answer.telemetry = SignInTelemetry{
+            .schema = TELEMETRY_SCHEMA, .accountId = concat("local-", user), .environment = "development"};
     });
     command("events [PROPERTY]", "Lists the latest events that clients have reported.", &Telemetry::listEvents);
 }

@@ -265,7 +265,7 @@ TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirR
     friends.requestFriendRemove("Bob");
     friends.requestFriendRemove("");
     friends.requestFriendRequestList();
-    CommunityTraffic::instance().requestReportUsername({.targetUserID = 5});
+    CommunityTraffic::instance().requestReportUsername({.targetUserId = 5});
     EXPECT_EQ(sent(), 5u);
 
     // A new connection knows no lobby yet.
@@ -276,7 +276,7 @@ TEST_F(LobbyTrafficTest, FriendsAreAskedForInAnyLobbyThatTheClientKnowsAndTheirR
     EXPECT_FALSE(friends.requestFriendList());
     friends.requestFriendBlock("Bob");
     friends.requestFriendRequestList();
-    CommunityTraffic::instance().requestReportUsername({.targetUserID = 5});
+    CommunityTraffic::instance().requestReportUsername({.targetUserId = 5});
     EXPECT_EQ(sent(), 0u);
     friends.requestFriendRequestSend("#BOB");
     EXPECT_EQ(sent(), 1u) << "to the zone";
@@ -665,15 +665,15 @@ TEST_F(LobbyTrafficTest, PurchasesNeedALoggedInPlayerAndCarryTheDevicesOwnId) {
     ShopTraffic::instance().sendPurchaseAction(PurchaseStep::Start, fields);
     EXPECT_TRUE(takeRequests(REQ_PURCHASE).empty());
     EXPECT_FALSE(ShopTraffic::instance().requestMonthlyLoyalty({.clientRequestId = "id"}));
-    EXPECT_FALSE(AccountTraffic::instance().requestReviewState("sync", "id"));
+    EXPECT_FALSE(AccountTraffic::instance().requestReviewState({.action = ReviewAction::Sync, .requestId = "id"}));
 }
 
 TEST_F(LobbyTrafficTest, AReviewStateRequestThatCannotBeSentAnswersFalseInsteadOfThrowing) {
     bool sent = true;
-    EXPECT_NO_THROW(sent =
-                        AccountTraffic::instance().requestReviewState("sync", std::string(wire::MAX_FRAME_BYTES, 'r')));
+    EXPECT_NO_THROW(sent = AccountTraffic::instance().requestReviewState(
+                        {.action = ReviewAction::Sync, .requestId = std::string(wire::MAX_FRAME_BYTES, 'r')}));
     EXPECT_FALSE(sent);
-    EXPECT_TRUE(AccountTraffic::instance().requestReviewState("sync", "id"));
+    EXPECT_TRUE(AccountTraffic::instance().requestReviewState({.action = ReviewAction::Sync, .requestId = "id"}));
     EXPECT_EQ(takeRequests(REQ_REVIEW_STATE).size(), 1u);
 }
 

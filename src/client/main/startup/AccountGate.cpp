@@ -30,6 +30,7 @@
 #include "platform/core/Text.h"
 #include "platform/host/UrlOpener.h"
 #include "protocol/Common.h"
+#include "protocol/SignIn.h"
 
 #include <algorithm>
 
@@ -90,11 +91,11 @@ ButtonEntry supportButton() {
 }
 
 std::string buildBanAlertBody(const CredentialsResult& ban) {
-    const std::string code = orElse(ban.reasonCode, "moderation_ban");
+    const std::string code = orElse(ban.refused.banReason.value_or(""), "moderation_ban");
     const std::string reasonKey = "moderation_reason_" + code;
     std::string expiry = "-";
-    if (ban.expiresAt > 0) {
-        const DateTime end = localDateTime(*ban.expiresAt);
+    if (ban.refused.expiresAt > 0) {
+        const DateTime end = localDateTime(*ban.refused.expiresAt);
         expiry = formatText("{} {:02}:{:02}", dateText(end), end.hour, end.minute);
     }
     const std::string reason = TextManager::hasString(reasonKey) ? getString(reasonKey) : code;
@@ -208,7 +209,8 @@ void AccountGate::signUpGuest() {
 
 void AccountGate::onSignup(const SignupResult& result) {
     _root.watchdog().clear();
-    if (!result.success || result.userID <= 0 || result.username.empty() || result.playerTag.empty()) {
+    const SignInAnswer& account = result.account;
+    if (!result.success || account.userId <= 0 || account.username.empty() || account.playerTag.empty()) {
         _root.watchdog().trace("signup_failed", Value::object({{"messageId", result.messageId}}));
         try {
             Save::saveUnansweredSignup(std::nullopt);
@@ -216,7 +218,7 @@ void AccountGate::onSignup(const SignupResult& result) {
             // A retry repeats it, and the server refuses it again.
         }
         // Its own alert, beside the start-up's: the sign-up was answered, so a retry signs up afresh under a new name.
-        GateAlert::show(getString("error"), getString(orElse(result.messageId, "signup_failure")),
+        GateAlert::show(getString("error"), getString(orElse(result.messageId, wireName(SignInRefusal::SignupFailed))),
                         {{getString("retry"),
                           [this] {
                               _root.alerts().clearStartupAlert();
@@ -226,10 +228,10 @@ void AccountGate::onSignup(const SignupResult& result) {
                          exitButton()});
         return;
     }
-    _root.watchdog().trace("signup_success", Value::object({{"dbUserId", result.userID}}));
+    _root.watchdog().trace("signup_success", Value::object({{"dbUserId", account.userId}}));
     Save::resetAccountState();
     LocalStore::resetAccountState();
-    Save::saveAuthObject({result.username, result.passwordMd5, result.playerTag, result.userID});
+    Save::saveAuthObject({account.username, result.passwordMd5, account.playerTag, account.userId});
     LocalStore::saveValue(StoreKey::Language, LanguageLoader::instance().currentLanguageId());
     LocalStore::saveValue(StoreKey::SessionCount, 1);
     seedTutorialProgress();
@@ -259,7 +261,8 @@ void AccountGate::proveAccount(const std::string& username, const std::string& d
 
 void AccountGate::onValidateCredentials(const CredentialsResult& result, const std::string& digest) {
     _root.watchdog().clear();
-    if (!result.missing.empty() || (result.success && (result.userID == 0 || result.language.empty()))) {
+    const SignInAnswer& proven = result.account;
+    if (!result.missing.empty() || (result.success && (proven.userId == 0 || proven.language.empty()))) {
         onUnusableValidation(result);
         return;
     }
@@ -267,7 +270,7 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
     const std::vector<std::string> digests = account ? possibleDigests(*account) : std::vector<std::string>();
     if (!result.success) {
         const auto tried = std::ranges::find(digests, digest);
-        if (result.messageId == "auth_wrong_credentials" && tried != digests.end() && tried + 1 != digests.end()) {
+        if (result.refusal == SignInRefusal::WrongCredentials && tried != digests.end() && tried + 1 != digests.end()) {
             _root.watchdog().trace("validate_credentials_pending_password");
             proveAccount(account->username, *(tried + 1));
             return;
@@ -275,31 +278,32 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
         onCredentialsRefused(result);
         return;
     }
-    AccountFields proven{.isAdmin = result.isAdmin, .isTestUser = result.isTestUser};
+    AccountFields fields{.isAdmin = proven.isAdmin, .isTestUser = proven.isTestUser};
     if (account && !account->pendingPasswordMd5.empty()) {
         // Whichever digest the server took is the password now.
-        proven.passwordMd5 = digest;
-        proven.pendingPasswordMd5 = "";
+        fields.passwordMd5 = digest;
+        fields.pendingPasswordMd5 = "";
     }
     if (const auto recovery = account ? account->unansweredRecovery : std::nullopt;
         recovery && recovery->passwordMd5 == digest) {
         // The recovery was of this very account, and the server took it.
-        proven.passwordMd5 = digest;
-        proven.unansweredRecovery = UnansweredRecovery();
+        fields.passwordMd5 = digest;
+        fields.unansweredRecovery = UnansweredRecovery();
         Save::saveAuxValue(Save::AUX_EMAIL, recovery->email);
     }
-    Save::saveAuthFields(proven);
-    if (result.tutorialFinished)
+    Save::saveAuthFields(fields);
+    if (proven.tutorialFinished)
         adoptFinishedTutorial(_root.watchdog());
-    LanguageLoader::instance().changeLanguage(result.language);
+    LanguageLoader::instance().changeLanguage(proven.language);
     LocalStore::saveValue(StoreKey::Language, LanguageLoader::instance().currentLanguageId());
 
-    if (result.requiresRename) {
+    if (proven.requiresRename.value_or(false)) {
+        const RenameDemand demand = proven.rename.value_or(RenameDemand());
         _root.watchdog().trace("validate_credentials_requires_rename",
-                               Value::object({{"dbUserId", result.userID}, {"enforcementId", result.enforcementID}}));
-        addForcedRenameInputPanel(result.rename);
+                               Value::object({{"dbUserId", proven.userId}, {"enforcementId", demand.enforcementId}}));
+        addForcedRenameInputPanel(demand);
     } else {
-        _root.watchdog().trace("validate_credentials_success", Value::object({{"dbUserId", result.userID}}));
+        _root.watchdog().trace("validate_credentials_success", Value::object({{"dbUserId", proven.userId}}));
         _root.lobbyEntry().joinProperRoom();
     }
 }
@@ -319,20 +323,22 @@ void AccountGate::onUnusableValidation(const CredentialsResult& result) {
 void AccountGate::onCredentialsRefused(const CredentialsResult& result) {
     ConnectionAlerts& alerts = _root.alerts();
     _root.watchdog().trace("validate_credentials_failed");
-    if (result.messageId == "auth_server_error") {
-        alerts.showStartupRecoveryAlert(getString("auth_server_error"), getString("auth_server_error_title"));
+    if (result.refusal == SignInRefusal::ServerFault) {
+        alerts.showStartupRecoveryAlert(getString(wireName(SignInRefusal::ServerFault)),
+                                        getString("auth_server_error_title"));
         return;
     }
     std::vector buttons{supportButton(), exitButton()};
-    if (result.messageId == "auth_banned") {
+    if (result.refusal == SignInRefusal::Banned) {
         playSound("sfx_gui_deny");
         alerts.showStartupAlert(getString("auth_banned_title"), buildBanAlertBody(result), buttons);
         return;
     }
-    if (result.messageId == "auth_wrong_credentials" && _root.scenes().splash()) {
+    if (result.refusal == SignInRefusal::WrongCredentials && _root.scenes().splash()) {
         buttons.insert(buttons.begin(), {getString("restore_account"), [this] { onStartupAccountRecoveryTapped(); }});
     }
-    alerts.showStartupAlert(getString("error"), getString(orElse(result.messageId, "validation_failure")), buttons);
+    alerts.showStartupAlert(getString("error"),
+                            getString(orElse(result.messageId, wireName(SignInRefusal::ValidationFailed))), buttons);
 }
 
 void AccountGate::onStartupAccountRecoveryTapped() {
@@ -376,7 +382,7 @@ void AccountGate::destroyForcedRenameInputPanel() {
 void AccountGate::onForceRenameResult(const ForceRenameResult& result) {
     if (!result.success) {
         playSound("sfx_gui_fail");
-        const std::string message = getString(orElse(result.messageId, "validation_failure"));
+        const std::string message = getString(orElse(result.messageId, wireName(SignInRefusal::ValidationFailed)));
         if (_forcedRenameInputPanel) {
             _forcedRenameInputPanel->setConfirmEnabled(true);
             _forcedRenameInputPanel->showError(message);

@@ -8,6 +8,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/Reading.h"
 
 namespace brannoc {
 namespace {
@@ -40,9 +41,11 @@ ReviewEntry readEntry(const Value& stored) {
                       .promptCount = stored[ENTRY_PROMPT_COUNT].optionalInt(),
                       .revision = stored[ENTRY_REVISION].asInt(),
                       .legacyMigrated = stored[ENTRY_LEGACY_MIGRATED].asBool()};
+    // A step whose action is none of the set would only be refused.
     if (const Value& pending = stored[ENTRY_PENDING]; pending.isObject()) {
-        entry.pending = ReviewOperation{pending[PENDING_ACTION].asText(), pending[PENDING_REQUEST_ID].asText(),
-                                        pending[PENDING_PROMPT_ID].asText()};
+        if (const std::optional<ReviewAction> action = readWireName<ReviewAction>(pending[PENDING_ACTION]))
+            entry.pending =
+                ReviewOperation{*action, pending[PENDING_REQUEST_ID].asText(), pending[PENDING_PROMPT_ID].asText()};
     }
     return entry;
 }
@@ -55,7 +58,7 @@ Value entryDocument(const ReviewEntry& entry) {
                           {ENTRY_NEXT_DUE_AT_MS, entry.nextDueAtMs},
                           {ENTRY_LAST_BATTLE_COUNT, entry.lastBattleCount},
                           {ENTRY_PROMPT_COUNT, entry.promptCount},
-                          {ENTRY_PENDING, pending ? Value::object({{PENDING_ACTION, pending->action},
+                          {ENTRY_PENDING, pending ? Value::object({{PENDING_ACTION, wireName(pending->action)},
                                                                    {PENDING_REQUEST_ID, pending->requestId},
                                                                    {PENDING_PROMPT_ID, pending->promptId}})
                                                   : Value(nullptr)}});
@@ -116,9 +119,9 @@ void ReviewSync::onStats(const std::optional<ReviewDocument>& reviewState) {
     if (hasPending()) {
         send();
     } else if (hasAccepted() && _state->choice != ACCEPTED) {
-        queue(ACCEPTED, newToken());
+        queue(ReviewAction::Accepted, newToken());
     } else if (!_synchronized) {
-        queue("sync", "");
+        queue(ReviewAction::Sync, "");
     }
 }
 
@@ -134,7 +137,7 @@ void ReviewSync::takeOver(const std::optional<ReviewState>& state) {
         }
         if (state->choice == ACCEPTED) {
             _entry.choice = ACCEPTED;
-            if (_entry.pending && _entry.pending->action == "later") {
+            if (_entry.pending && _entry.pending->action == ReviewAction::Later) {
                 _entry.pending.reset();
             }
         }
@@ -149,9 +152,9 @@ void ReviewSync::recordChoice(std::string_view choice, std::optional<std::int64_
     }
 }
 
-std::string ReviewSync::queue(std::string_view action, std::string_view promptId) {
+std::string ReviewSync::queue(ReviewAction action, std::string_view promptId) {
     std::string requestId = newToken();
-    _entry.pending = ReviewOperation{std::string(action), requestId, std::string(promptId)};
+    _entry.pending = ReviewOperation{action, requestId, std::string(promptId)};
     save();
     resend();
     return requestId;
@@ -168,8 +171,10 @@ void ReviewSync::send() {
     }
     ReviewOperation operation = *_entry.pending;
     const bool legacyPrompted = !_entry.legacyMigrated && Save::readAuxValue("reviewPrompted").isTrue();
-    if (!AccountTraffic::instance().requestReviewState(operation.action, operation.requestId, operation.promptId,
-                                                       legacyPrompted)) {
+    if (!AccountTraffic::instance().requestReviewState({.action = operation.action,
+                                                        .requestId = operation.requestId,
+                                                        .promptId = operation.promptId,
+                                                        .legacyPrompted = legacyPrompted})) {
         return;
     }
     _inFlight = std::move(operation);

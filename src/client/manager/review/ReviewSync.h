@@ -25,7 +25,7 @@ struct ReviewState {
 };
 
 struct ReviewOperation {
-    std::string action;
+    ReviewAction action = ReviewAction::Sync;
     std::string requestId;
     std::string promptId;
 };
@@ -70,7 +70,7 @@ public:
     void onStats(const std::optional<ReviewDocument>& reviewState);
     void recordChoice(std::string_view choice, std::optional<std::int64_t> nextDueAtMs = {});
     /// Replaces the step that waits, and gives its request id.
-    std::string queue(std::string_view action, std::string_view promptId);
+    std::string queue(ReviewAction action, std::string_view promptId);
     /// With a fresh allowance of sends.
     void resend();
     bool isInFlight(const std::string& requestId) const { return _inFlight && _inFlight->requestId == requestId; }

@@ -18,6 +18,7 @@
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
+#include "protocol/SignIn.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ BattleEntryTraffic::BattleEntryTraffic() {
     relay(CMD_MATCHMAKING_FAILED, ROOM_JOIN, readMatchmakingFailure);
 
     listen(hub(), hook::AUTH_ANSWERED,
-           [this](const hook::AuthAnswer& answer) { configure(answer.params.getInt(KEY_MATCHMAKING_PROTOCOL)); });
+           [this](const hook::AuthAnswer& answer) { configure(answer.account.matchmakingProtocol); });
     listen(hub(), hook::ENTRY_ENDING, [this] { configure(0); });
     listen(hub(), hook::AFTER_ROOM_JOIN, [this](const std::string& room) { _coordinator.joined(room); });
     // The attempt's own reports tell how the conflict ends.

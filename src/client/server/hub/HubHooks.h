@@ -11,6 +11,7 @@
 namespace brannoc {
 
 class TypedObject;
+struct SignInAnswer;
 struct UncaughtError;
 
 namespace hook {
@@ -68,7 +69,9 @@ inline constexpr EventType<Refusal> ANSWER_REFUSED{"hook.answerRefused"};
 /// A sign-up or a credential check is about to be sent.
 inline constexpr EventType<> AUTH_STARTING{"hook.authStarting"};
 struct AuthAnswer {
-    const TypedObject& params;
+    bool success = false;
+    /// What the answer holds of the account, read whether it succeeded or not.
+    const SignInAnswer& account;
 };
 /// Its answer, good or bad, before anything else is made of it.
 inline constexpr EventType<AuthAnswer> AUTH_ANSWERED{"hook.authAnswered"};

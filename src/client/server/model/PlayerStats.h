@@ -3,7 +3,7 @@
 // What the server reports of the player's balances and progress.
 
 #include "client/server/model/BattleAccess.h"
-#include "client/server/model/NameChangeQuota.h"
+#include "protocol/NameChangeQuota.h"
 
 #include <cstdint>
 #include <optional>

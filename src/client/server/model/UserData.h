@@ -11,8 +11,8 @@
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/Collection.h"
 #include "client/server/model/MedalPathReward.h"
-#include "client/server/model/NameChangeQuota.h"
 #include "platform/core/EventDispatcher.h"
+#include "protocol/NameChangeQuota.h"
 
 #include <cstdint>
 

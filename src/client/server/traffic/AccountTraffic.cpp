@@ -17,31 +17,20 @@ std::string storedPasswordHash() {
     return Save::readAuthObject().value_or(AccountRecord()).passwordMd5;
 }
 
-TypedObject verification(std::string_view code, std::string_view email) {
-    return {{KEY_VERIFICATION_CODE, static_cast<int>(StringUtil::parseLeadingInteger(code))}, {KEY_EMAIL, email}};
+EmailVerification verification(std::string_view code, std::string_view email) {
+    return {.code = static_cast<int>(StringUtil::parseLeadingInteger(code)), .email = std::string(email)};
 }
 
 NameChange readNameChange(const TypedObject& params) {
-    return {Outcome::read(params), params.getString(KEY_DB_USERNAME), params.optInt(KEY_GEM),
-            params.optInt(KEY_NAME_CHANGE_CHARGED_GEMS), NameChangeQuota::read(params)};
+    return {Outcome::read(params), readNameChangeAnswer(params)};
 }
 
 RecoveredAccount readRecoveredAccount(const TypedObject& params) {
-    return {Outcome::read(params), params.getInt(KEY_DB_USER_ID), params.getString(KEY_DB_USERNAME),
-            params.getString(KEY_PLAYER_TAG)};
+    return {Outcome::read(params), readRecoveredIdentity(params)};
 }
 
-std::int64_t readTimestamp(const TypedObject& params) {
-    return params.getLong(KEY_TIMESTAMP);
-}
-
-std::optional<ReviewDocument> readReviewRecord(const TypedObject& params) {
-    const TypedValue& state = params[KEY_REVIEW_STATE];
-    return state.isObject() ? std::optional(readReviewDocument(state.toValue())) : std::nullopt;
-}
-
-ReviewStateResult readReviewState(const TypedObject& params) {
-    return {Outcome::read(params), params.getString("requestId"), params.getString("action"), readReviewRecord(params)};
+ReviewStateResult readReviewStep(const TypedObject& params) {
+    return {Outcome::read(params), readReviewAnswer(params)};
 }
 
 }  // namespace
@@ -55,7 +44,7 @@ AccountTraffic::AccountTraffic() {
         const NameChange answer = readNameChange(params);
         // A refusal still says how many changes are left.
         UserData::instance().applyName({.username = answer.success ? std::optional(answer.username) : std::nullopt,
-                                        .gem = answer.success ? answer.gem : std::nullopt,
+                                        .gem = answer.success ? answer.gems : std::nullopt,
                                         .nameChanges = answer.quota});
         publish(UPDATE_USER_NAME, answer);
     });
@@ -65,16 +54,16 @@ AccountTraffic::AccountTraffic() {
     relay(CMD_RECOVER_ACCOUNT, RECEIVE_RECOVER_ACCOUNT_RESULT, readRecoveredAccount);
     relay(CMD_RECOVER_ACCOUNT_PASSWORD, RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT, readRecoveredAccount);
     route(CMD_DATABASE_CURRENT_TIME, [this](const TypedObject& params) {
-        const std::int64_t timestamp = readTimestamp(params);
+        const std::int64_t timestamp = readServerClock(params);
         UserData::instance().applyServerClock(timestamp);
         publish(RECEIVE_DB_TIMESTAMP, timestamp);
     });
-    relay(CMD_REVIEW_STATE, REVIEW_STATE_RESULT, readReviewState);
+    relay(CMD_REVIEW_STATE, REVIEW_STATE_RESULT, readReviewStep);
 }
 
 void AccountTraffic::requestLanguageChange(std::string_view language) {
     UserData::instance().chooseLanguage(std::string(language));
-    sendRequest(REQ_CHANGE_LANGUAGE, TypedObject{{KEY_LANGUAGE, language}});
+    sendRequest(REQ_CHANGE_LANGUAGE, languageChangeParams({std::string(language)}));
 }
 
 void AccountTraffic::requestNameChange(std::string_view name, std::optional<std::string_view> password,
@@ -82,22 +71,19 @@ void AccountTraffic::requestNameChange(std::string_view name, std::optional<std:
     const std::string credential = passwordHash ? std::string(*passwordHash)
                                    : password   ? hashPassword(*password)
                                                 : storedPasswordHash();
-    sendRequest(REQ_CHANGE_USER_NAME, TypedObject{{KEY_DB_USERNAME, name}, {KEY_PASSWORD, credential}});
+    sendRequest(REQ_CHANGE_USER_NAME, renameParams({std::string(name), credential}));
 }
 
 bool AccountTraffic::requestSetPassword(std::string_view password) {
-    return sendRequest(REQ_SET_PASSWORD,
-                       TypedObject{{KEY_PASSWORD, storedPasswordHash()}, {KEY_PASSWORD_NEW, hashPassword(password)}});
+    return sendRequest(REQ_SET_PASSWORD, passwordChangeParams({storedPasswordHash(), hashPassword(password)}));
 }
 
 void AccountTraffic::requestSubmitEmail(std::string_view email, EmailPurpose purpose) {
-    sendRequest(REQ_SUBMIT_EMAIL_ADDRESS,
-                TypedObject{{KEY_EMAIL, email},
-                            {KEY_PURPOSE, purpose == EmailPurpose::Bind ? VAL_PURPOSE_BIND : VAL_PURPOSE_RECOVER}});
+    sendRequest(REQ_SUBMIT_EMAIL_ADDRESS, emailSubmissionParams({std::string(email), purpose}));
 }
 
 void AccountTraffic::requestBindVerificationCode(std::string_view code, std::string_view email) {
-    sendRequest(REQ_BIND_EMAIL_VERIFY, verification(code, email));
+    sendRequest(REQ_BIND_EMAIL_VERIFY, emailVerificationParams(verification(code, email)));
 }
 
 bool AccountTraffic::requestRecoverAccount(std::string_view code, std::string_view email, std::string_view password) {
@@ -106,22 +92,22 @@ bool AccountTraffic::requestRecoverAccount(std::string_view code, std::string_vi
 
 bool AccountTraffic::requestRecoverAccountWithDigest(std::string_view code, std::string_view email,
                                                      std::string_view passwordMd5) {
-    return sendRequest(REQ_RECOVER_ACCOUNT, verification(code, email).put(KEY_PASSWORD, passwordMd5));
+    EmailVerification recovery = verification(code, email);
+    recovery.passwordMd5 = passwordMd5;
+    return sendRequest(REQ_RECOVER_ACCOUNT, emailVerificationParams(recovery));
 }
 
 bool AccountTraffic::requestRecoverAccountPassword(std::string_view username, std::string_view password) {
     return sendRequest(REQ_RECOVER_ACCOUNT_PASSWORD,
-                       TypedObject{{KEY_DB_USERNAME, username}, {KEY_PASSWORD, hashPassword(password)}});
+                       passwordRecoveryParams({std::string(username), hashPassword(password)}));
 }
 
 void AccountTraffic::requestCurrentTimestamp() {
     sendRequest(REQ_DATABASE_CURRENT_TIME);
 }
 
-bool AccountTraffic::requestReviewState(std::string_view action, std::string_view requestId, std::string_view promptId,
-                                        bool legacyPrompted) {
-    const TypedObject params{
-        {"action", action}, {"requestId", requestId}, {"promptId", promptId}, {"legacyPrompted", legacyPrompted}};
+bool AccountTraffic::requestReviewState(const ReviewRequest& request) {
+    const TypedObject params = reviewRequestParams(request);
     if (!SessionTraffic::instance().purchaseSessionReady())
         return false;
     // The prompt asks again on its own schedule, so a send that fails is only a request that did not leave.
@@ -134,7 +120,7 @@ bool AccountTraffic::requestReviewState(std::string_view action, std::string_vie
 }
 
 void AccountTraffic::receiveStatsReview(const TypedObject& params) {
-    publish(STATS_REVIEW_STATE, readReviewRecord(params));
+    publish(STATS_REVIEW_STATE, readReviewState(params));
 }
 
 }  // namespace brannoc

@@ -7,32 +7,22 @@
 #include <optional>
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/NameChangeQuota.h"
 #include "client/server/model/Outcome.h"
+#include "protocol/AccountRequests.h"
 #include "protocol/Review.h"
 
 namespace brannoc {
 
-struct NameChange : Outcome {
-    std::string username;
-    /// The balance after the change.
-    std::optional<int> gem;
-    std::optional<int> chargedGems;
-    std::optional<NameChangeQuota> quota;
-};
+/// A refusal still tells the quota.
+struct NameChange : Outcome, NameChangeAnswer {};
 inline constexpr EventType<NameChange> UPDATE_USER_NAME{"UPDATE_USER_NAME"};
 
-enum class EmailPurpose { Bind, Recover };
 /// For both purposes.
 inline constexpr EventType<Outcome> RECEIVE_SUBMIT_EMAIL_RESULT{"RECEIVE_BIND_EMAIL_RESULT"};
 inline constexpr EventType<Outcome> RECEIVE_BIND_EMAIL_VERIFY{"RECEIVE_BIND_EMAIL_VERIFY"};
 inline constexpr EventType<Outcome> RECEIVE_SET_PASSWORD_RESULT{"RECEIVE_SET_PASSWORD_RESULT"};
 
-struct RecoveredAccount : Outcome {
-    int userID = 0;
-    std::string username;
-    std::string playerTag;
-};
+struct RecoveredAccount : Outcome, RecoveredIdentity {};
 inline constexpr EventType<RecoveredAccount> RECEIVE_RECOVER_ACCOUNT_RESULT{"RECEIVE_RECOVER_ACCOUNT_RESULT"};
 inline constexpr EventType<RecoveredAccount> RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT{
     "RECEIVE_RECOVER_ACCOUNT_PASSWORD_RESULT"};
@@ -40,11 +30,7 @@ inline constexpr EventType<RecoveredAccount> RECEIVE_RECOVER_ACCOUNT_PASSWORD_RE
 /// The server's time in milliseconds.
 inline constexpr EventType<std::int64_t> RECEIVE_DB_TIMESTAMP{"RECEIVE_DB_TIMESTAMP"};
 
-struct ReviewStateResult : Outcome {
-    std::string requestId;
-    std::string action;
-    std::optional<ReviewDocument> state;
-};
+struct ReviewStateResult : Outcome, ReviewStepAnswer {};
 inline constexpr EventType<ReviewStateResult> REVIEW_STATE_RESULT{"REVIEW_STATE_RESULT"};
 /// The record that each of the player's stats carries, none where they carry none; raised before their
 /// UPDATE_USER_STATS.
@@ -73,8 +59,7 @@ public:
 
     void requestCurrentTimestamp();
     /// Whether it was sent.
-    bool requestReviewState(std::string_view action, std::string_view requestId, std::string_view promptId = {},
-                            bool legacyPrompted = false);
+    bool requestReviewState(const ReviewRequest& request);
     /// The review record of the player's stats, which `StatsTraffic` reads.
     void receiveStatsReview(const TypedObject& params);
 };

@@ -6,16 +6,19 @@
 #include "platform/core/Runtime.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerRequests.h"
 
 namespace brannoc {
 namespace {
 
 CartridgeUpgrade readUpgrade(const TypedObject& params) {
-    return {Outcome::read(params), params.getString(KEY_CARTRIDGE_ID), params.getInt(KEY_LEVEL), params.getInt(KEY_XP)};
+    const CardUpgradeAnswer answer = readCardUpgradeAnswer(params);
+    return {Outcome::read(params), answer.cardId, answer.level, answer.addedXp};
 }
 
 SkinChange readSkinChange(const TypedObject& params) {
-    return {Outcome::read(params), params.getString(KEY_CARTRIDGE_ID), params.getString(KEY_SELECTED_SKIN)};
+    const SkinChoice answer = readSkinChoice(params);
+    return {Outcome::read(params), answer.cardId, answer.skin};
 }
 
 }  // namespace
@@ -35,14 +38,11 @@ void CartridgeTraffic::requestUserCartridges() {
 }
 
 void CartridgeTraffic::requestCartridgeUpgrade(std::string_view id, battle::Rarity rarity) {
-    sendRequest(
-        REQ_CARTRIDGE_UPGRADE,
-        TypedObject().putText(KEY_CARTRIDGE_ID, std::string(id)).putText(KEY_RARITY, std::string(nameOf(rarity))));
+    sendRequest(REQ_CARTRIDGE_UPGRADE, cardUpgradeParams({std::string(id), std::string(nameOf(rarity))}));
 }
 
 void CartridgeTraffic::requestCartridgeChangeSkin(std::string_view id, std::string_view skin) {
-    sendRequest(REQ_CARTRIDGE_CHANGE_SKIN,
-                TypedObject().putText(KEY_CARTRIDGE_ID, std::string(id)).putText(KEY_SELECTED_SKIN, std::string(skin)));
+    sendRequest(REQ_CARTRIDGE_CHANGE_SKIN, skinChoiceParams({std::string(id), std::string(skin)}));
 }
 
 void CartridgeTraffic::applyCards(std::vector<OwnedCard> cards) {

@@ -36,13 +36,7 @@ Leaderboard readLeaderboard(const TypedObject& params) {
 }
 
 UsernameReportResult readReportResult(const TypedObject& params) {
-    return {Outcome::read(params),
-            params.getInt(KEY_TARGET_USER_ID),
-            params.getString(KEY_TARGET_PLAYER_TAG),
-            params.getString(KEY_REPORTED_USERNAME),
-            params.optInt(KEY_REPORT_ID),
-            params.getString(KEY_REPORT_STATUS),
-            params.optLong(KEY_USERNAME_REPORT_BLOCKED_UNTIL)};
+    return {Outcome::read(params), readNameReportAnswer(params)};
 }
 
 ClanInviteResult readClanInviteResult(const TypedObject& params) {
@@ -85,19 +79,9 @@ void CommunityTraffic::requestTopPlayersLeaderboard() {
     sendRequest(REQ_TOP_PLAYERS_LEADERBOARD);
 }
 
-void CommunityTraffic::requestReportUsername(const UsernameReport& report) {
-    TypedObject params;
-    if (report.targetUserID > 0)
-        params.put(KEY_TARGET_USER_ID, report.targetUserID);
-    if (!report.targetPlayerTag.empty())
-        params.put(KEY_TARGET_PLAYER_TAG, report.targetPlayerTag);
-    if (params.empty())
-        return;
-    if (!report.reportedUsername.empty())
-        params.put(KEY_REPORTED_USERNAME, report.reportedUsername);
-    if (!report.reasonCode.empty())
-        params.put(KEY_REASON_CODE, report.reasonCode);
-    sendToKnownLobby(REQ_REPORT_USERNAME, params);
+void CommunityTraffic::requestReportUsername(const NameReport& report) {
+    if (const std::optional<TypedObject> params = nameReportParams(report))
+        sendToKnownLobby(REQ_REPORT_USERNAME, *params);
 }
 
 void CommunityTraffic::onTopPlayers(const TypedObject& params) {

@@ -7,6 +7,7 @@
 #include "client/server/model/PlayerProfile.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "platform/core/Value.h"
+#include "protocol/AccountRequests.h"
 
 namespace brannoc {
 
@@ -37,20 +38,7 @@ inline constexpr EventType<Leaderboard> RECEIVE_USER_LEADERBOARD{"RECEIVE_USER_L
 inline constexpr EventType<Leaderboard> RECEIVE_TOP_PLAYERS_LEADERBOARD{"RECEIVE_TOP_PLAYERS_LEADERBOARD"};
 
 /// Whose name is reported. It takes an id or a tag; the rest may be empty.
-struct UsernameReport {
-    int targetUserID = 0;
-    std::string targetPlayerTag;
-    std::string reportedUsername;
-    std::string reasonCode;
-};
-struct UsernameReportResult : Outcome {
-    int targetUserID = 0;
-    std::string targetPlayerTag;
-    std::string reportedUsername;
-    std::optional<int> reportID;
-    std::string reportStatus;
-    std::optional<std::int64_t> reportingBlockedUntil;
-};
+struct UsernameReportResult : Outcome, NameReportAnswer {};
 inline constexpr EventType<UsernameReportResult> REPORT_USERNAME_RESULT{"REPORT_USERNAME_RESULT"};
 
 struct ClanInviteResult : ClanInviteAction {};
@@ -67,7 +55,7 @@ public:
     void requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag = {});
     void requestUserLeaderboard();
     void requestTopPlayersLeaderboard();
-    void requestReportUsername(const UsernameReport& report);
+    void requestReportUsername(const NameReport& report);
 
 private:
     void onTopPlayers(const TypedObject& params);

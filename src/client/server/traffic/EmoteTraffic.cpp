@@ -3,6 +3,7 @@
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerRequests.h"
 
 namespace brannoc {
 
@@ -12,7 +13,7 @@ EmoteTraffic& EmoteTraffic::instance() {
 
 EmoteTraffic::EmoteTraffic() {
     route(CMD_UPDATE_USER_EMOTES, [this](const TypedObject& params) {
-        const EmotesUpdate update{Outcome::read(params), params.getStrings(KEY_OWNED_EMOTES)};
+        const EmotesUpdate update{Outcome::read(params), readOwnedEmotes(params).emotes};
         if (update.success)
             UserData::instance().applyEmotes(update.ownedEmotes);
         publish(UPDATE_USER_EMOTES, update);

@@ -6,6 +6,7 @@
 #include "platform/net/GameServerClient.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerRequests.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,20 +19,19 @@ constexpr int MAX_DECK_POSITION = 99;
 constexpr std::string_view TANK_VARIABLES[] = {USER_VAR_TANK_BASE, USER_VAR_TANK_CANNON, USER_VAR_TANK_HERO};
 
 TankUpdate readTank(const TypedObject& params) {
-    StringArray parts = params.getStrings(KEY_TANK);
+    StringArray parts = readTankChoice(params).parts;
     parts.resize(std::size(TANK_VARIABLES));
     return {Outcome::read(params), {parts[0], parts[1], parts[2]}};
 }
 
 DeckUpdate readDecks(const TypedObject& params) {
-    DeckUpdate update{Outcome::read(params), params.optInt(KEY_DECK_INDEX)};
-    for (const TypedValue& element : params.getArray(KEY_USER_DECKS)) {
-        const TypedObject& record = element.asObject();
+    const DeckList list = readDeckList(params, DECK_SIZE);
+    DeckUpdate update{Outcome::read(params), list.selectedIndex};
+    for (const DeckSlots& record : list.decks) {
         Deck deck;
-        for (std::size_t slot = 0; slot < DECK_SIZE; ++slot)
-            deck[slot] = record.getString(concat("slot", slot + 1));
+        std::ranges::copy(record.cards, deck.begin());
 
-        const int position = record.getInt(KEY_DECK_INDEX, record.getInt("deck_index", -1));
+        const int position = record.index;
         if (position < 0) {
             update.decks.push_back(deck);
         } else if (position <= MAX_DECK_POSITION) {
@@ -65,16 +65,15 @@ void LoadoutTraffic::requestUserDecks() {
 
 void LoadoutTraffic::requestSetUserDeck(const Deck& deck, int index) {
     UserData::instance().storeDeck(deck, index);
-    sendRequest(REQ_SET_USER_DECKS,
-                TypedObject{{KEY_DECK_INDEX, index}, {KEY_DECK, TypedArray(deck.begin(), deck.end())}});
+    sendRequest(REQ_SET_USER_DECKS, deckSaveParams({index, StringArray(deck.begin(), deck.end())}));
 }
 
 void LoadoutTraffic::requestSelectUserDeck(int index) {
-    sendRequest(REQ_SELECT_USER_DECK, TypedObject{{KEY_DECK_INDEX, index}});
+    sendRequest(REQ_SELECT_USER_DECK, deckSelectionParams({index}));
 }
 
 void LoadoutTraffic::requestUserTankUpdate(const EquippedTank& tank) {
-    sendRequest(REQ_UPDATE_USER_TANK, TypedObject{{KEY_TANK, StringArray{tank.base, tank.cannon, tank.hero}}});
+    sendRequest(REQ_UPDATE_USER_TANK, tankChoiceParams({{tank.base, tank.cannon, tank.hero}}));
 }
 
 std::optional<EquippedTank> LoadoutTraffic::equippedTank() const {

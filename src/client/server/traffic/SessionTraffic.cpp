@@ -27,34 +27,27 @@ namespace {
 /// What diagnostics call the zone login.
 constexpr char ZONE_LOGIN[] = "zone_login";
 
+SignInDevice thisDevice() {
+    return {.matchmakingProtocol = MATCHMAKING_PROTOCOL,
+            .store = BuildConfig::market(),
+            .deviceId = PlatformUtil::getDeviceId(),
+            .description = PlatformUtil::getDeviceDescription()};
+}
+
 CredentialsResult readCredentials(const TypedObject& params) {
     CredentialsResult result{Outcome::read(params)};
-    result.enforcementID = params.optInt(KEY_ENFORCEMENT_ID);
+    result.account = readSignInAnswer(params);
     if (!result.success) {
-        result.expiresAt = params.optLong(KEY_EXPIRES_AT);
-        result.durationMinutes = params.optInt(KEY_DURATION_MINUTES);
-        return result;
+        result.refusal = fromWireName<SignInRefusal>(result.messageId);
+        result.refused = readSignInRefused(params);
     }
-    result.supportSchema = params.getInt(KEY_SUPPORT_SCHEMA);
-    result.userID = params.getInt(KEY_DB_USER_ID);
-    result.language = params.getString(KEY_LANGUAGE);
-    result.isAdmin = params.getBool(KEY_IS_ADMIN);
-    result.isTestUser = params.getBool(KEY_IS_TEST_USER);
-    result.tutorialFinished = params.getBool(KEY_TUTORIAL_FINISHED);
-    result.usernameReportBlockedUntil = params.getLong(KEY_USERNAME_REPORT_BLOCKED_UNTIL);
-    result.requiresRename = params.getBool(KEY_REQUIRES_RENAME);
-    result.rename = {params.optInt(KEY_REPORT_ID),
-                     params.getString(KEY_TARGET_PLAYER_TAG),
-                     params.getString(KEY_REPORTED_USERNAME),
-                     params.getString(KEY_RENAME_REASON_CODE),
-                     params.getString(KEY_RENAME_REQUIRED_AT),
-                     params.getString(KEY_ENFORCEMENT_STATUS)};
     return result;
 }
 
 ForceRenameResult readForceRename(const TypedObject& params) {
     const Outcome outcome = Outcome::read(params);
-    return {outcome, params.getString(KEY_DB_USERNAME), params.getBool(KEY_REQUIRES_RENAME, !outcome.success)};
+    const ForceRenameAnswer answer = readForceRenameAnswer(params);
+    return {outcome, answer.username, answer.requiresRename.value_or(!outcome.success)};
 }
 
 }  // namespace
@@ -90,22 +83,29 @@ void SessionTraffic::login(std::string_view username) {
 void SessionTraffic::signup(std::string_view username, std::string_view language, std::string_view firstVersion,
                             std::string_view passwordMd5) {
     _signUpPasswordMd5 = passwordMd5.empty() ? hashPassword(StringUtil::generateRandomString()) : passwordMd5;
+    if (!connection())
+        return;
     authenticate(REQ_USER_SIGNUP, "signup",
-                 {{KEY_DB_USERNAME, username},
-                  {KEY_PASSWORD, _signUpPasswordMd5},
-                  {KEY_EMAIL, ""},
-                  {KEY_LANGUAGE, language},
-                  {KEY_VERSION, firstVersion}});
+                 signUpParams({.username = std::string(username),
+                               .passwordMd5 = _signUpPasswordMd5,
+                               .language = std::string(language),
+                               .version = std::string(firstVersion),
+                               .device = thisDevice()}));
 }
 
 void SessionTraffic::validateCredentials(std::string_view username, std::string_view passwordMd5) {
+    if (!connection())
+        return;
     authenticate(REQ_VALIDATE_CREDENTIALS, "login",
-                 {{KEY_DB_USERNAME, username}, {KEY_PASSWORD, passwordMd5}, {KEY_VERSION, PlatformUtil::appVersion()}});
+                 credentialsParams({.username = std::string(username),
+                                    .passwordMd5 = std::string(passwordMd5),
+                                    .version = PlatformUtil::appVersion(),
+                                    .device = thisDevice()}));
 }
 
 void SessionTraffic::requestForceRename(std::string_view username) {
     if (!username.empty())
-        sendToZone(REQ_FORCE_RENAME, TypedObject{{KEY_DB_USERNAME, username}});
+        sendToZone(REQ_FORCE_RENAME, forceRenameParams({std::string(username)}));
 }
 
 bool SessionTraffic::purchaseSessionReady() const {
@@ -117,27 +117,24 @@ void SessionTraffic::logOut() {
     _authenticatedUserId.reset();
 }
 
-void SessionTraffic::authenticate(std::string_view request, std::string_view method, TypedObject params) {
-    if (!connection())
-        return;
+void SessionTraffic::authenticate(std::string_view request, std::string_view method, const TypedObject& params) {
     publish(hook::AUTH_STARTING);
     TelemetryManager::instance().authStart(method);
-    params.put(KEY_MATCHMAKING_PROTOCOL, MATCHMAKING_PROTOCOL).put(KEY_STORE_NAME, BuildConfig::market());
-    params.put(KEY_DEVICE_ID, PlatformUtil::getDeviceId()).put(KEY_DEVICE_STR, PlatformUtil::getDeviceDescription());
     sendToZone(request, params);
 }
 
-void SessionTraffic::concludeAuthentication(const TypedObject& params) {
+void SessionTraffic::concludeAuthentication(bool success, const SignInAnswer& account) {
     TelemetryManager& telemetry = TelemetryManager::instance();
-    if (!params.getBool(KEY_SUCCESS))
+    if (!success)
         return telemetry.authResult("failure", "credentials_rejected");
 
-    TelemetrySession session{.user = params.getInt(KEY_DB_USER_ID),
-                             .analyticsUser = params.getString(KEY_TELEMETRY_ACCOUNT_ID),
-                             .environment = params.getString(KEY_TELEMETRY_ENVIRONMENT),
-                             .server = params.getString(KEY_TELEMETRY_SERVER_ID, Hub::serverTargetName()),
-                             .testUser = params.getBool(KEY_IS_TEST_USER)};
-    if (params.getInt(KEY_TELEMETRY_SCHEMA) >= TELEMETRY_SCHEMA) {
+    const SignInTelemetry told = account.telemetry.value_or(SignInTelemetry());
+    TelemetrySession session{.user = account.userId,
+                             .analyticsUser = told.accountId,
+                             .environment = told.environment,
+                             .server = told.serverId.value_or(std::string(Hub::serverTargetName())),
+                             .testUser = account.isTestUser};
+    if (told.schema >= TELEMETRY_SCHEMA) {
         session.sender = [this](const std::string& body) {
             return sendToZone(REQ_TELEMETRY_BATCH, TypedObject{{KEY_TELEMETRY_BATCH, body}});
         };
@@ -183,27 +180,23 @@ void SessionTraffic::onLoginError(const notice::Failure& failure) {
 }
 
 void SessionTraffic::onSignup(const TypedObject& params) {
-    hub().dispatch(hook::AUTH_ANSWERED, {params});
-    SignupResult result{Outcome::read(params)};
+    SignupResult result{Outcome::read(params), readSignInAnswer(params)};
+    hub().dispatch(hook::AUTH_ANSWERED, {result.success, result.account});
     if (result.success) {
-        result.supportSchema = params.getInt(KEY_SUPPORT_SCHEMA);
-        result.userID = params.getInt(KEY_DB_USER_ID);
-        result.playerTag = params.getString(KEY_PLAYER_TAG);
-        result.username = params.getString(KEY_DB_USERNAME);
         result.passwordMd5 = _signUpPasswordMd5;
-        result.deck = params.getStrings(KEY_DECK);
-        result.tank = params.getStrings(KEY_TANK);
-        _authenticatedUserId = result.userID;
+        _authenticatedUserId = result.account.userId;
+    } else {
+        result.account = SignInAnswer();
     }
-    concludeAuthentication(params);
+    concludeAuthentication(result.success, result.account);
     publish(SIGNUP, std::move(result));
 }
 
 void SessionTraffic::onCredentials(const TypedObject& params) {
-    hub().dispatch(hook::AUTH_ANSWERED, {params});
+    CredentialsResult result = readCredentials(params);
+    hub().dispatch(hook::AUTH_ANSWERED, {result.success, result.account});
     if (params.has(KEY_SUCCESS))
         _authenticatedUserId.reset();
-    CredentialsResult result = readCredentials(params);
     if (!requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_SUCCESS}) ||
         (result.success && !requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_DB_USER_ID, KEY_LANGUAGE}))) {
         // The sign-in waits for an answer, and is told at once that this one cannot be used.
@@ -212,14 +205,15 @@ void SessionTraffic::onCredentials(const TypedObject& params) {
         return publish(CREDENTIALS_VALIDATION, result);
     }
     // A proven account has the support page that its answer names, or none; a refusal replaces it only with one.
-    if (const auto link = params.optString(KEY_SUPPORT_LINK); link || result.success)
+    if (const auto link = result.success ? result.account.supportLink : result.refused.supportLink;
+        link || result.success)
         UserData::instance().applySupportLink(link.value_or(""));
 
-    concludeAuthentication(params);
+    concludeAuthentication(result.success, result.account);
     publish(CREDENTIALS_VALIDATION, result);
     if (!result.success || !Hub::isConnected())
         return;
-    _authenticatedUserId = result.userID;
+    _authenticatedUserId = result.account.userId;
     publish(hook::AFTER_CREDENTIALS_VALIDATION);
 }
 

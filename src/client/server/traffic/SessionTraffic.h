@@ -6,6 +6,7 @@
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/LoginResult.h"
 #include "client/server/model/Outcome.h"
+#include "protocol/SignIn.h"
 
 namespace brannoc {
 
@@ -18,47 +19,23 @@ struct Login;
 inline constexpr EventType<LoginResult> LOGIN{"LOGIN"};
 
 struct SignupResult : Outcome {
-    int supportSchema = 0;
-    // On success:
-    int userID = 0;
-    std::string playerTag;
-    std::string username;
+    /// On success, the account that the server made.
+    SignInAnswer account;
     /// The digest of the password that `signup` made up, for the account record.
     std::string passwordMd5;
-    std::vector<std::string> deck;
-    std::vector<std::string> tank;
 };
 inline constexpr EventType<SignupResult> SIGNUP{"SIGNUP"};
 
-/// Why the player must choose another name.
-struct RenameDemand {
-    std::optional<int> reportID;
-    std::string targetPlayerTag;
-    std::string reportedUsername;
-    std::string reasonCode;
-    std::string requiredAt;
-    std::string enforcementStatus;
-};
-
-/// On failure, `messageId` tells a ban from a server fault and from wrong credentials.
 struct CredentialsResult : Outcome {
     /// The keys that the answer lacked, of those that it must hold: such an answer neither proves nor refuses.
     StringArray missing;
-    int supportSchema = 0;
-    std::optional<int> enforcementID;
-    // On success:
-    int userID = 0;
-    std::string language;
-    bool isAdmin = false;
-    bool isTestUser = false;
-    /// Whatever the device's own record of the tutorial says.
-    bool tutorialFinished = false;
-    std::int64_t usernameReportBlockedUntil = 0;
-    bool requiresRename = false;
-    RenameDemand rename;
-    // Of a ban:
-    std::optional<std::int64_t> expiresAt;
-    std::optional<int> durationMinutes;
+    /// Of a refusal: nothing for one that the sign-in does not know, whose `messageId` is still shown.
+    std::optional<SignInRefusal> refusal;
+    /// The account as the answer tells of it, proven only on success. Its finished tutorial holds whatever the
+    /// device's own record says.
+    SignInAnswer account;
+    /// Of a refusal.
+    SignInRefused refused;
 };
 inline constexpr EventType<CredentialsResult> CREDENTIALS_VALIDATION{"CREDENTIALS_VALIDATION"};
 
@@ -91,8 +68,8 @@ public:
 
 private:
     void logOut();
-    void authenticate(std::string_view request, std::string_view method, TypedObject params);
-    void concludeAuthentication(const TypedObject& params);
+    void authenticate(std::string_view request, std::string_view method, const TypedObject& params);
+    void concludeAuthentication(bool success, const SignInAnswer& account);
 
     void onLogin(const notice::Login& login);
     void onLoginError(const notice::Failure& failure);

@@ -5,6 +5,7 @@
 #include "protocol/Account.h"
 #include "protocol/Common.h"
 #include "protocol/Session.h"
+#include "protocol/SignIn.h"
 #include "protocol/Support.h"
 
 namespace brannoc {
@@ -31,9 +32,8 @@ void SupportTraffic::onAuthStarting() {
 }
 
 void SupportTraffic::onAuthAnswered(const hook::AuthAnswer& answer) {
-    const bool success = answer.params.getBool(KEY_SUCCESS);
-    _schema = success ? answer.params.getInt(KEY_SUPPORT_SCHEMA) : 0;
-    _accountId = success ? answer.params.getInt(KEY_DB_USER_ID) : 0;
+    _schema = answer.success ? answer.account.supportSchema : 0;
+    _accountId = answer.success ? answer.account.userId : 0;
 }
 
 void SupportTraffic::onResult(const TypedObject& params) {

@@ -111,7 +111,7 @@ void GooglePlayReviewManager::tryToInvite() {
         scheduleInvitation();
     } else if (!PlatformUtil::isDesktop() && PlatformUtil::isAndroid() && _bridge.available()) {
         _attemptedThisSession = true;
-        _showRequestId = _account->queue("shown", ReviewSync::newToken());
+        _showRequestId = _account->queue(ReviewAction::Shown, ReviewSync::newToken());
         // An answer to a later send comes too late to open anything.
         after(ReviewSync::ANSWER_TIMEOUT_MS, [this] { _showRequestId.clear(); });
     }
@@ -159,7 +159,7 @@ void GooglePlayReviewManager::choose(bool accepted, const std::string& promptId,
     }
     playSound("sfx_gui_click");
     account->recordChoice(accepted ? ReviewSync::ACCEPTED : "deferred", wallMs() + pauseMs);
-    account->queue(accepted ? ReviewSync::ACCEPTED : "later", promptId);
+    account->queue(accepted ? ReviewAction::Accepted : ReviewAction::Later, promptId);
     record("review_choice", Value::object({{"choice", accepted ? "ok" : "later"}, {"promptId", promptId}}), false);
     if (accepted) {
         _nativeScope = account->scope();
@@ -193,7 +193,7 @@ void GooglePlayReviewManager::openStoreListing() {
     }
     const std::string promptId = ReviewSync::newToken();
     account->recordChoice(ReviewSync::ACCEPTED);
-    account->queue(ReviewSync::ACCEPTED, promptId);
+    account->queue(ReviewAction::Accepted, promptId);
     record("review_choice", Value::object({{"choice", "ok"}, {"promptId", promptId}, {"placement", "settings"}}),
            false);
 

@@ -135,7 +135,7 @@ void AccountCredentials::onRecoveryAnswer(const std::string& request, const Reco
     Save::saveAuthFields({.username = account.username,
                           .passwordMd5 = attempt->passwordMd5,
                           .playerTag = account.playerTag,
-                          .userID = account.userID,
+                          .userID = account.userId,
                           .pendingPasswordMd5 = "",
                           .unansweredRecovery = UnansweredRecovery()});
     Save::completeSelectedAccountRecovery();
@@ -143,7 +143,7 @@ void AccountCredentials::onRecoveryAnswer(const std::string& request, const Reco
 
     if (!attempt->email.empty()) {
         Save::saveAuxValue(Save::AUX_EMAIL, attempt->email);
-    } else if (!previous || previous->userID != account.userID) {
+    } else if (!previous || previous->userID != account.userId) {
         Save::saveAuxValue(Save::AUX_EMAIL, nullptr);
     }
     for (const char* stale : {Save::AUX_TEMP_EMAIL, Save::AUX_TEMP_PASSWORD, Save::AUX_RETENTION_FINISHED}) {

@@ -82,8 +82,8 @@ void NameChangeDialog::onAnswer(const NameChange& answer) {
     playSound("sfx_gui_component_equip");
     Toast::show(TextManager::getString("choose_name_success"), TOAST_SECONDS);
     Save::saveAuthFields({.username = answer.username});
-    if (answer.gem) {
-        menu().topBars().countTo(Counter::Gem, *answer.gem);
+    if (answer.gems) {
+        menu().topBars().countTo(Counter::Gem, *answer.gems);
     }
     menu().topBars().refreshProfile();
     menu().dispatch(ACCOUNT_DETAILS_CHANGED);

@@ -3,8 +3,8 @@
 /// Changes the player's name: a few times for free, and then for gems.
 
 #include "client/scene/menu/account/AccountDialog.h"
-#include "client/server/model/NameChangeQuota.h"
 #include "client/ui/menu/LobbyEvents.h"
+#include "protocol/NameChangeQuota.h"
 
 namespace brannoc {
 

@@ -1,0 +1,110 @@
+#pragma once
+
+// The player's requests of their cards, tank, decks and emotes, and their answers, as records for both ends: each is
+// written by one function and read by another, under the keys of Player.h.
+
+#include "platform/net/TypedObject.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brannoc {
+
+/// Levels a card up, with copies and coins.
+struct CardUpgradeRequest {
+    bool operator==(const CardUpgradeRequest&) const = default;
+
+    std::string cardId;
+    /// The rarity's name, as the client knows it; the server goes by its own.
+    std::string rarity;
+};
+
+/// The server repeats the card's id beside the answer.
+struct CardUpgradeAnswer {
+    bool operator==(const CardUpgradeAnswer&) const = default;
+
+    std::string cardId;
+    int level = 0;
+    int addedXp = 0;
+};
+
+/// Also the answer, whose card id the server repeats from the request.
+struct SkinChoice {
+    bool operator==(const SkinChoice&) const = default;
+
+    std::string cardId;
+    std::string skin;
+};
+
+/// Also the answer: the tank that the player now has.
+struct TankChoice {
+    bool operator==(const TankChoice&) const = default;
+
+    /// The base, the cannon and the hero, as many as the message holds.
+    StringArray parts;
+};
+
+/// Saves a deck at its position; the answer is the decks'.
+struct DeckSave {
+    bool operator==(const DeckSave&) const = default;
+
+    /// -1 where the request names none.
+    int index = -1;
+    StringArray cards;
+};
+
+/// Chooses the deck at a position; the answer is the decks'.
+struct DeckSelection {
+    /// -1 where the request names none.
+    int index = -1;
+};
+
+/// One deck of the list, with a card for each of its slots, in order.
+struct DeckSlots {
+    bool operator==(const DeckSlots&) const = default;
+
+    /// -1 where the record names none.
+    int index = -1;
+    StringArray cards;
+};
+
+struct DeckList {
+    bool operator==(const DeckList&) const = default;
+
+    /// Each record of the list, one that is no object as an empty one.
+    std::vector<DeckSlots> decks;
+    std::optional<int> selectedIndex;
+};
+
+struct OwnedEmotes {
+    bool operator==(const OwnedEmotes&) const = default;
+
+    StringArray emotes;
+};
+
+TypedObject cardUpgradeParams(const CardUpgradeRequest& request);
+/// The card's id is left to the server's repeat of the request.
+TypedObject cardUpgradeAnswerParams(const CardUpgradeAnswer& answer);
+TypedObject skinChoiceParams(const SkinChoice& request);
+/// The skin alone: the card's id is left to the server's repeat of the request.
+TypedObject skinChoiceAnswerParams(const SkinChoice& answer);
+TypedObject tankChoiceParams(const TankChoice& tank);
+TypedObject deckSaveParams(const DeckSave& request);
+TypedObject deckSelectionParams(const DeckSelection& request);
+/// Each deck with as many slots as it has cards.
+TypedObject deckListParams(const DeckList& list);
+TypedObject ownedEmotesParams(const OwnedEmotes& emotes);
+
+// Each reads loosely, as the fields of a message read.
+CardUpgradeRequest readCardUpgradeRequest(const TypedObject& params);
+CardUpgradeAnswer readCardUpgradeAnswer(const TypedObject& params);
+SkinChoice readSkinChoice(const TypedObject& params);
+TankChoice readTankChoice(const TypedObject& params);
+DeckSave readDeckSave(const TypedObject& params);
+DeckSelection readDeckSelection(const TypedObject& params);
+/// Reads `slots` slots of each deck, and a position from the older key where the newer is absent.
+DeckList readDeckList(const TypedObject& params, std::size_t slots);
+OwnedEmotes readOwnedEmotes(const TypedObject& params);
+
+}  // namespace brannoc

@@ -1,0 +1,171 @@
+#include "protocol/SignIn.h"
+
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Player.h"
+#include "protocol/Session.h"
+
+namespace brannoc {
+namespace {
+
+/// Only a text, as a fallback would take anything else.
+std::optional<std::string> optText(const TypedObject& params, std::string_view key) {
+    const WireType type = params[key].type();
+    return type == WireType::String || type == WireType::Text ? std::optional(params.getString(key)) : std::nullopt;
+}
+
+std::optional<bool> optFlag(const TypedObject& params, std::string_view key) {
+    return params[key].type() == WireType::Bool ? std::optional(params.getBool(key)) : std::nullopt;
+}
+
+std::optional<StringArray> optStrings(const TypedObject& params, std::string_view key) {
+    return params.has(key) ? std::optional(params.getStrings(key)) : std::nullopt;
+}
+
+TypedObject& putDevice(TypedObject& params, const SignInDevice& device) {
+    return params.put(KEY_MATCHMAKING_PROTOCOL, device.matchmakingProtocol)
+        .put(KEY_STORE_NAME, device.store)
+        .put(KEY_DEVICE_ID, device.deviceId)
+        .put(KEY_DEVICE_STR, device.description);
+}
+
+SignInDevice readDevice(const TypedObject& params) {
+    return {.matchmakingProtocol = params.getInt(KEY_MATCHMAKING_PROTOCOL),
+            .store = params.getString(KEY_STORE_NAME),
+            .deviceId = params.getString(KEY_DEVICE_ID),
+            .description = params.getString(KEY_DEVICE_STR)};
+}
+
+}  // namespace
+
+TypedObject signUpParams(const SignUpRequest& request) {
+    // A guest has no address yet.
+    TypedObject params{{KEY_DB_USERNAME, request.username}, {KEY_PASSWORD, request.passwordMd5}, {KEY_EMAIL, ""}};
+    params.putIf(KEY_LANGUAGE, request.language).put(KEY_VERSION, request.version);
+    return putDevice(params, request.device);
+}
+
+TypedObject credentialsParams(const CredentialsRequest& request) {
+    TypedObject params{
+        {KEY_DB_USERNAME, request.username}, {KEY_PASSWORD, request.passwordMd5}, {KEY_VERSION, request.version}};
+    return putDevice(params, request.device);
+}
+
+TypedObject forceRenameParams(const ForceRenameRequest& request) {
+    return {{KEY_DB_USERNAME, request.username}};
+}
+
+TypedObject signInAnswerParams(const SignInAnswer& answer) {
+    TypedObject params{{KEY_LANGUAGE, answer.language},
+                       {KEY_IS_ADMIN, answer.isAdmin},
+                       {KEY_IS_TEST_USER, answer.isTestUser},
+                       {KEY_TUTORIAL_FINISHED, answer.tutorialFinished},
+                       {KEY_MATCHMAKING_PROTOCOL, answer.matchmakingProtocol},
+                       {KEY_SUPPORT_SCHEMA, answer.supportSchema},
+                       {KEY_DB_USER_ID, answer.userId},
+                       {KEY_DB_USERNAME, answer.username},
+                       {KEY_PLAYER_TAG, answer.playerTag}};
+    params.putIf(KEY_SUPPORT_LINK, answer.supportLink);
+    if (const std::optional<SignInTelemetry>& telemetry = answer.telemetry) {
+        params.put(KEY_TELEMETRY_SCHEMA, telemetry->schema)
+            .put(KEY_TELEMETRY_ACCOUNT_ID, telemetry->accountId)
+            .put(KEY_TELEMETRY_ENVIRONMENT, telemetry->environment)
+            .putIf(KEY_TELEMETRY_SERVER_ID, telemetry->serverId);
+    }
+    params.putIf(KEY_USERNAME_REPORT_BLOCKED_UNTIL, answer.usernameReportBlockedUntil)
+        .putIf(KEY_DECK, answer.deck)
+        .putIf(KEY_TANK, answer.tank)
+        .putIf(KEY_REQUIRES_RENAME, answer.requiresRename);
+    if (const std::optional<RenameDemand>& rename = answer.rename) {
+        params.putIf(KEY_ENFORCEMENT_ID, rename->enforcementId)
+            .putIf(KEY_REPORT_ID, rename->reportId)
+            .put(KEY_RENAME_REASON_CODE, rename->reasonCode)
+            .put(KEY_RENAME_REQUIRED_AT, rename->requiredAt)
+            .put(KEY_ENFORCEMENT_STATUS, rename->status)
+            .put(KEY_REPORTED_USERNAME, rename->reportedUsername)
+            .put(KEY_TARGET_PLAYER_TAG, rename->targetPlayerTag);
+    }
+    return params;
+}
+
+TypedObject signInRefusedParams(const SignInRefused& refused) {
+    TypedObject params;
+    return params.putIf(KEY_REASON_CODE, refused.banReason)
+        .putIf(KEY_ENFORCEMENT_ID, refused.enforcementId)
+        .putIf(KEY_EXPIRES_AT, refused.expiresAt)
+        .putIf(KEY_DURATION_MINUTES, refused.durationMinutes)
+        .putIf(KEY_SUPPORT_LINK, refused.supportLink);
+}
+
+TypedObject forceRenameAnswerParams(const ForceRenameAnswer& answer) {
+    TypedObject params{{KEY_DB_USERNAME, answer.username}};
+    return params.putIf(KEY_REQUIRES_RENAME, answer.requiresRename);
+}
+
+SignUpRequest readSignUpRequest(const TypedObject& params) {
+    return {.username = params.getString(KEY_DB_USERNAME),
+            .passwordMd5 = params.getString(KEY_PASSWORD),
+            .language = optText(params, KEY_LANGUAGE),
+            .version = params.getString(KEY_VERSION),
+            .device = readDevice(params)};
+}
+
+CredentialsRequest readCredentialsRequest(const TypedObject& params) {
+    return {.username = params.getString(KEY_DB_USERNAME),
+            .passwordMd5 = params.getString(KEY_PASSWORD),
+            .version = params.getString(KEY_VERSION),
+            .device = readDevice(params)};
+}
+
+ForceRenameRequest readForceRenameRequest(const TypedObject& params) {
+    return {params.getString(KEY_DB_USERNAME)};
+}
+
+SignInAnswer readSignInAnswer(const TypedObject& params) {
+    SignInAnswer answer{.language = params.getString(KEY_LANGUAGE),
+                        .isAdmin = params.getBool(KEY_IS_ADMIN),
+                        .isTestUser = params.getBool(KEY_IS_TEST_USER),
+                        .tutorialFinished = params.getBool(KEY_TUTORIAL_FINISHED),
+                        .matchmakingProtocol = params.getInt(KEY_MATCHMAKING_PROTOCOL),
+                        .supportSchema = params.getInt(KEY_SUPPORT_SCHEMA),
+                        .userId = params.getInt(KEY_DB_USER_ID),
+                        .username = params.getString(KEY_DB_USERNAME),
+                        .playerTag = params.getString(KEY_PLAYER_TAG),
+                        .supportLink = params.optString(KEY_SUPPORT_LINK),
+                        .usernameReportBlockedUntil = params.optLong(KEY_USERNAME_REPORT_BLOCKED_UNTIL),
+                        .deck = optStrings(params, KEY_DECK),
+                        .tank = optStrings(params, KEY_TANK),
+                        .requiresRename = optFlag(params, KEY_REQUIRES_RENAME)};
+    if (params.has(KEY_TELEMETRY_SCHEMA) || params.has(KEY_TELEMETRY_ACCOUNT_ID) ||
+        params.has(KEY_TELEMETRY_ENVIRONMENT) || params.has(KEY_TELEMETRY_SERVER_ID)) {
+        answer.telemetry = SignInTelemetry{.schema = params.getInt(KEY_TELEMETRY_SCHEMA),
+                                           .accountId = params.getString(KEY_TELEMETRY_ACCOUNT_ID),
+                                           .environment = params.getString(KEY_TELEMETRY_ENVIRONMENT),
+                                           .serverId = optText(params, KEY_TELEMETRY_SERVER_ID)};
+    }
+    if (params.has(KEY_RENAME_REASON_CODE) || params.has(KEY_RENAME_REQUIRED_AT) || params.has(KEY_ENFORCEMENT_ID)) {
+        answer.rename = RenameDemand{.enforcementId = params.optInt(KEY_ENFORCEMENT_ID),
+                                     .reportId = params.optInt(KEY_REPORT_ID),
+                                     .reasonCode = params.getString(KEY_RENAME_REASON_CODE),
+                                     .requiredAt = params.getString(KEY_RENAME_REQUIRED_AT),
+                                     .status = params.getString(KEY_ENFORCEMENT_STATUS),
+                                     .reportedUsername = params.getString(KEY_REPORTED_USERNAME),
+                                     .targetPlayerTag = params.getString(KEY_TARGET_PLAYER_TAG)};
+    }
+    return answer;
+}
+
+SignInRefused readSignInRefused(const TypedObject& params) {
+    return {.enforcementId = params.optInt(KEY_ENFORCEMENT_ID),
+            .banReason = optText(params, KEY_REASON_CODE),
+            .expiresAt = params.optLong(KEY_EXPIRES_AT),
+            .durationMinutes = params.optInt(KEY_DURATION_MINUTES),
+            .supportLink = params.optString(KEY_SUPPORT_LINK)};
+}
+
+ForceRenameAnswer readForceRenameAnswer(const TypedObject& params) {
+    return {params.getString(KEY_DB_USERNAME), optFlag(params, KEY_REQUIRES_RENAME)};
+}
+
+}  // namespace brannoc

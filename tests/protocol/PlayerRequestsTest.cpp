@@ -1,0 +1,59 @@
+#include "protocol/Player.h"
+#include "protocol/PlayerRequests.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+// Each request as the client has always worded it, key by key and under its wire type (a card's id as a long text, a
+// deck as an array, a tank as a packed array of texts); each reads back as the record that wrote it.
+TEST(PlayerRequestsTest, EachRequestIsWrittenAsTheWireHasItAndReadBack) {
+    const CardUpgradeRequest upgrade{"shell", "rare"};
+    EXPECT_EQ(cardUpgradeParams(upgrade), TypedObject().putText(KEY_CARTRIDGE_ID, "shell").putText(KEY_RARITY, "rare"));
+    EXPECT_EQ(readCardUpgradeRequest(cardUpgradeParams(upgrade)), upgrade);
+
+    const SkinChoice skin{"base_scout", "gold"};
+    EXPECT_EQ(skinChoiceParams(skin),
+              TypedObject().putText(KEY_CARTRIDGE_ID, "base_scout").putText(KEY_SELECTED_SKIN, "gold"));
+    EXPECT_EQ(readSkinChoice(skinChoiceParams(skin)), skin);
+
+    const TankChoice tank{{"base_scout", "cannon_trooper", "hero_none"}};
+    EXPECT_EQ(tankChoiceParams(tank),
+              (TypedObject{{KEY_TANK, StringArray{"base_scout", "cannon_trooper", "hero_none"}}}));
+    EXPECT_EQ(readTankChoice(tankChoiceParams(tank)), tank);
+
+    const DeckSave save{2, {"shell", "dart"}};
+    EXPECT_EQ(deckSaveParams(save), (TypedObject{{KEY_DECK_INDEX, 2}, {KEY_DECK, TypedArray{"shell", "dart"}}}));
+    EXPECT_EQ(readDeckSave(deckSaveParams(save)), save);
+    EXPECT_EQ(readDeckSelection(deckSelectionParams({3})).index, 3);
+    EXPECT_EQ(readDeckSelection({}).index, -1);
+}
+
+// The server writes each deck with its position and a slot for each card; a reader takes the slots that it asks for,
+// a position under the older key, and a record that is no object as an empty deck without a position.
+TEST(PlayerRequestsTest, TheDecksAreWrittenAsTheWireHasThemAndReadLoosely) {
+    const DeckList list{.decks = {{0, {"a", "b"}}, {1, {"c", "d"}}}, .selectedIndex = 1};
+    const TypedObject wire{
+        {KEY_USER_DECKS, TypedArray{TypedObject{{KEY_DECK_INDEX, 0}, {"slot1", "a"}, {"slot2", "b"}},
+                                    TypedObject{{KEY_DECK_INDEX, 1}, {"slot1", "c"}, {"slot2", "d"}}}},
+        {KEY_DECK_INDEX, 1}};
+    EXPECT_EQ(deckListParams(list), wire);
+    EXPECT_EQ(readDeckList(wire, 2), list);
+
+    const DeckList loose =
+        readDeckList({{KEY_USER_DECKS, TypedArray{TypedObject{{"deck_index", 4}, {"slot1", "e"}}, 7}}}, 2);
+    EXPECT_EQ(loose, (DeckList{.decks = {{4, {"e", ""}}, {-1, {"", ""}}}}));
+}
+
+TEST(PlayerRequestsTest, AnswersReadAsTheServerWritesThem) {
+    TypedObject upgraded = cardUpgradeAnswerParams({.cardId = "shell", .level = 3, .addedXp = 8});
+    EXPECT_EQ(upgraded, (TypedObject{{KEY_LEVEL, 3}, {KEY_XP, 8}}));
+    // The card's id is the request's, repeated by the server.
+    EXPECT_EQ(readCardUpgradeAnswer(upgraded.put(KEY_CARTRIDGE_ID, "shell")), (CardUpgradeAnswer{"shell", 3, 8}));
+    EXPECT_EQ(skinChoiceAnswerParams({"shell", "gold"}), (TypedObject{{KEY_SELECTED_SKIN, "gold"}}));
+    EXPECT_EQ(readOwnedEmotes(ownedEmotesParams({{"emote_wink"}})).emotes, StringArray{"emote_wink"});
+}
+
+}  // namespace
+}  // namespace brannoc
