@@ -1,5 +1,7 @@
 #include "client/battle/view/result/BattleOutcome.h"
 
+#include "protocol/GameModes.h"
+
 namespace brannoc {
 namespace {
 
@@ -21,11 +23,11 @@ Verdict BattleOutcome::verdict() const {
 }
 
 bool BattleOutcome::isChallenge() const {
-    return battleData->gameMode == "challenge";
+    return battleData->gameMode == VAL_GAME_MODE_CHALLENGE;
 }
 
 bool BattleOutcome::isKeshMapBattle() const {
-    return battleData->gameMode == "kesh_map_clan_war";
+    return battleData->gameMode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR;
 }
 
 int BattleOutcome::addedCoins() const {

@@ -14,6 +14,7 @@
 #include "platform/controls/Toast.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/ClanRecords.h"
 
 #include <algorithm>
 
@@ -248,7 +249,8 @@ void InboxController::handleClanInviteResolveResult(const ClanInviteAction& answ
     if (answer.success) {
         InboxTraffic::instance().requestInboxSync();
         ClanTraffic::instance().requestClanState();
-        Toast::show(getString(answer.action == "accept" ? "clan_invite_accepted" : "clan_invite_rejected"),
+        Toast::show(getString(answer.action == wireName(ClanInviteReply::Accept) ? "clan_invite_accepted"
+                                                                                 : "clan_invite_rejected"),
                     RESOLVED_TOAST_SECONDS);
     } else {
         Toast::show(getString(answer.reasonCode.empty() ? "clan_invite_resolve_failed" : answer.reasonCode),

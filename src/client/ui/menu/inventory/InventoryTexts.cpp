@@ -7,6 +7,7 @@
 #include "client/ui/menu/Unlocks.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
+#include "protocol/Inventory.h"
 
 namespace brannoc::InventoryTexts {
 
@@ -17,7 +18,7 @@ std::string t(std::string_view key) {
 std::string explain(std::string_view reason) {
     if (reason.empty())
         return {};
-    if (reason == "inventory_level_required")
+    if (reason == INVENTORY_REFUSED_LEVEL_REQUIRED)
         return unlocksAtLevelText(WildCartridgeManager::instance().unlockLevel());
     const std::string key = concat("inventory_reason_", reason);
     return TextManager::getString(TextManager::hasString(key) ? key : "server_resp_error");
