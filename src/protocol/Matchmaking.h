@@ -2,7 +2,31 @@
 
 // Finding a battle: the search, parties and invitations, the rooms and their variables.
 
+#include "protocol/WireNames.h"
+
 namespace brannoc {
+
+/// Where a search of a team mode stands, under `KEY_MATCHMAKING_STATE`: `None` for an attempt that the server does not
+/// know, `Searching` to `Matched` while it is open, the others once it is over. `Accepting` is the client's own while
+/// an invitation that it accepted is answered, which a server may report too.
+enum class AttemptState {
+    None,
+    Searching,
+    Pending,
+    Queued,
+    Matched,
+    Canceled,
+    Failed,
+    Finished,
+    Superseded,
+    Accepting
+};
+template <>
+struct WireNames<AttemptState> {
+    static constexpr auto NAMES =
+        wireTable<AttemptState::Accepting>("none", "searching", "pending", "queued", "matched", "canceled", "failed",
+                                           "finished", "superseded", "accepting");
+};
 
 // Requests
 inline constexpr char REQ_NEW_BATTLE[] = "req_new_battle";

@@ -6,6 +6,7 @@
 #include "protocol/Inbox.h"
 #include "protocol/Ladder.h"
 #include "protocol/Loyalty.h"
+#include "protocol/Matchmaking.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Shop.h"
@@ -113,6 +114,20 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                      {replay::Result::Defeat, "defeat"},
                                      {replay::Result::Draw, "draw"},
                                      {replay::Result::Cancelled, "cancelled"}});
+}
+
+// The search's states, which the other end names too.
+TEST(LobbyWordsTest, EachSearchStateReadsBackFromItsName) {
+    expectWireNames<AttemptState>({{AttemptState::None, "none"},
+                                   {AttemptState::Searching, "searching"},
+                                   {AttemptState::Pending, "pending"},
+                                   {AttemptState::Queued, "queued"},
+                                   {AttemptState::Matched, "matched"},
+                                   {AttemptState::Canceled, "canceled"},
+                                   {AttemptState::Failed, "failed"},
+                                   {AttemptState::Finished, "finished"},
+                                   {AttemptState::Superseded, "superseded"},
+                                   {AttemptState::Accepting, "accepting"}});
 }
 
 // The server answers each challenge request by its own name, and the client asks and listens by the action's.

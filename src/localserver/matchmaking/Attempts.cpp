@@ -1,7 +1,6 @@
 #include "localserver/matchmaking/Attempts.h"
 
 #include <algorithm>
-#include <array>
 
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Match.h"
@@ -11,8 +10,6 @@
 namespace brannoc::localserver {
 namespace {
 
-constexpr std::array STATE_NAMES{"none",     "searching", "pending",  "queued",    "matched",
-                                 "canceled", "failed",    "finished", "superseded"};
 constexpr std::size_t REMEMBERED_ATTEMPTS = 8;
 
 }  // namespace
@@ -57,7 +54,7 @@ Attempt& Attempts::open(UserId user, std::string id, std::string mode) {
 void Attempts::report(UserId user, const Attempt& attempt) {
     send(user, CMD_MATCHMAKING_STATE,
          {{KEY_MATCHMAKING_ATTEMPT_ID, attempt.id},
-          {KEY_MATCHMAKING_STATE, STATE_NAMES.at(static_cast<std::size_t>(attempt.state))},
+          {KEY_MATCHMAKING_STATE, wireName(attempt.state)},
           {KEY_MATCHMAKING_LOCKED, attempt.locked},
           {KEY_PARTY_TOKEN, attempt.partyToken},
           {KEY_ROOM_NAME, attempt.room},

@@ -6,12 +6,11 @@
 #include <deque>
 
 #include "localserver/Feature.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 
 class Match;
-
-enum class AttemptState { None, Searching, Pending, Queued, Matched, Canceled, Failed, Finished, Superseded };
 
 struct Attempt {
     bool isOpen() const { return state >= AttemptState::Searching && state <= AttemptState::Matched; }

@@ -5,6 +5,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/Friends.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
 
@@ -30,16 +31,17 @@ std::string newAttemptId(int serial) {
     return concat("entry-", StringUtil::base36(wallMs()), "-", serial, "-", StringUtil::base36(salt));
 }
 
-bool isFinalState(std::string_view state) {
-    return state == "canceled" || state == "failed" || state == "finished" || state == "superseded" || state == "none";
+bool isFinalState(std::optional<AttemptState> state) {
+    using enum AttemptState;
+    return state == Canceled || state == Failed || state == Finished || state == Superseded || state == None;
 }
 
-Phase phaseOf(std::string_view state) {
-    if (state == "searching")
+Phase phaseOf(std::optional<AttemptState> state) {
+    if (state == AttemptState::Searching)
         return Phase::Searching;
-    if (state == "accepting")
+    if (state == AttemptState::Accepting)
         return Phase::Accepting;
-    return state == "pending" ? Phase::Pending : Phase::Waiting;
+    return state == AttemptState::Pending ? Phase::Pending : Phase::Waiting;
 }
 
 }  // namespace
@@ -118,7 +120,7 @@ void BattleEntryCoordinator::retry() {
 void BattleEntryCoordinator::receiveState(const MatchmakingState& report) {
     if (!owns() || report.attemptId != _attempt.id)
         return;
-    if (report.state == "none") {
+    if (report.state == AttemptState::None) {
         // The report may have overtaken the request that it knows nothing of.
         if (_attempt.cancelPending)
             return send(REQ_MATCHMAKING_CANCEL);
@@ -126,12 +128,12 @@ void BattleEntryCoordinator::receiveState(const MatchmakingState& report) {
             return;
     }
     if (isFinalState(report.state)) {
-        const bool canceled = _attempt.cancelPending || report.state == "canceled";
+        const bool canceled = _attempt.cancelPending || report.state == AttemptState::Canceled;
         finished();
         return _outlet.announceEntryChange({canceled ? EntryAction::Canceled : EntryAction::Failed, report.reason});
     }
 
-    const bool matched = report.state == "matched";
+    const bool matched = report.state == AttemptState::Matched;
     acknowledge(report.locked || matched, report.partyToken);
     if (matched) {
         onMatched(report.roomName);
@@ -155,11 +157,11 @@ bool BattleEntryCoordinator::receiveParty(const PartyProgress& party) {
         return true;
     }
 
-    const bool queued = party.actionKey == "queued";
+    const bool queued = party.actionKey == PARTY_QUEUED;
     acknowledge(party.locked || queued, party.partyToken);
     const bool searching = !_attempt.cancelPending && _attempt.roomName.empty() && !_attempt.claimed && !entered();
-    if (searching && (queued || party.actionKey == "pending"))
-        _attempt.phase = phaseOf(party.actionKey);
+    if (searching && (queued || party.actionKey == PARTY_PENDING))
+        _attempt.phase = queued ? Phase::Waiting : Phase::Pending;
     announceProgress();
     return !_attempt.cancelPending;
 }

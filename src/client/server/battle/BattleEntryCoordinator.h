@@ -5,6 +5,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Owner.h"
+#include "protocol/Matchmaking.h"
 
 #include <deque>
 
@@ -32,7 +33,8 @@ inline constexpr EventType<EntryChange> BATTLE_ENTRY{"BATTLE_ENTRY"};
 /// The server's report on an attempt.
 struct MatchmakingState {
     std::string attemptId;
-    std::string state;
+    /// Nothing for a state outside the table, which counts as one more step of an open search.
+    std::optional<AttemptState> state;
     std::string reason;
     bool locked = false;
     std::string roomName;

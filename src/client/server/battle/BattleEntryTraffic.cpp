@@ -29,7 +29,7 @@ constexpr std::string_view KEY_TELEMETRY_ENTRY = "telemetryEntryId";
 
 MatchmakingState readMatchmakingState(const TypedObject& params) {
     return {params.getString(KEY_MATCHMAKING_ATTEMPT_ID),
-            params.getString(KEY_MATCHMAKING_STATE),
+            fromWireName<AttemptState>(params.getString(KEY_MATCHMAKING_STATE)),
             params.getString(KEY_REASON),
             params.getBool(KEY_MATCHMAKING_LOCKED),
             params.getString(KEY_ROOM_NAME),

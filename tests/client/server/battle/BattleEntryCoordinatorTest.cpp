@@ -20,8 +20,8 @@ protected:
         id = entry.begin("2v2", "", "AB,CD");
     }
 
-    void report(std::string state, std::string room = "") {
-        entry.receiveState({.attemptId = id, .state = std::move(state), .roomName = std::move(room)});
+    void report(std::string_view state, std::string room = "") {
+        entry.receiveState({.attemptId = id, .state = fromWireName<AttemptState>(state), .roomName = std::move(room)});
     }
     BattleDataPtr payload(std::string room = ROOM) const {
         const auto data = std::make_shared<BattleData>();
@@ -91,6 +91,22 @@ TEST_F(BattleEntryCoordinatorTest, AnUnknownAttemptFailsOnlyOnceItWasAcknowledge
     report("searching");
     report("none");
     EXPECT_EQ(take(), (Lines{"WAITING", "FAILED"}));
+    EXPECT_FALSE(entry.owns());
+}
+
+TEST_F(BattleEntryCoordinatorTest, AnOpenStateBecomesThePhaseAndOneOutsideTheTableIsWaiting) {
+    using enum BattleEntryCoordinator::Phase;
+    const std::pair<std::string_view, BattleEntryCoordinator::Phase> cases[] = {{"pending", Pending},
+                                                                                {"accepting", Accepting},
+                                                                                {"queued", Waiting},
+                                                                                {"searching", Searching},
+                                                                                {"later", Waiting}};
+    for (const auto& [state, phase] : cases) {
+        report(state);
+        EXPECT_EQ(entry.phase(), phase) << state;
+    }
+    EXPECT_TRUE(entry.owns());
+    report("superseded");
     EXPECT_FALSE(entry.owns());
 }
 
