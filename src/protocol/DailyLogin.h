@@ -3,9 +3,30 @@
 // What the daily login's calendar and a claim's prizes say, for both ends. The calendar is a list of days, each a list
 // of prizes; a claim's prizes are those of the day that it claimed.
 
+#include "protocol/Rewards.h"
+#include "protocol/WireNames.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace brannoc {
 
-/// "coin", "gem", "boost", "skin", "chest" or "cartridge".
+class Value;
+
+enum class DailyPrizeType { Coin, Gem, Boost, Skin, Chest, Cartridge };
+template <>
+struct WireNames<DailyPrizeType> {
+    static constexpr auto NAMES =
+        wireTable<DailyPrizeType::Cartridge>("coin", "gem", "boost", "skin", "chest", "cartridge");
+};
+
+/// The reward key of a coin or gem prize.
+constexpr std::string_view prizeCurrency(DailyPrizeType type) {
+    return type == DailyPrizeType::Coin ? REWARD_COIN : REWARD_GEM;
+}
+
 inline constexpr char PRIZE_TYPE[] = "type";
 inline constexpr char PRIZE_AMOUNT[] = "amount";
 /// A boost's.
@@ -19,6 +40,34 @@ inline constexpr char PRIZE_CHEST_ID[] = "id";
 inline constexpr char PRIZE_CARDS[] = "items";
 inline constexpr char PRIZE_CARD_ID[] = "id";
 inline constexpr char PRIZE_CARD_QUANTITY[] = "qty";
+
+/// One prize: in the calendar, or as a claim has just granted it.
+struct DailyPrize {
+    struct Card {
+        std::string id;
+        int quantity = 0;
+
+        bool operator==(const Card&) const = default;
+    };
+
+    /// Nothing for a type outside the table, and for anything but an object, which nothing shows or grants.
+    std::optional<DailyPrizeType> type;
+    int amount = 0;
+    /// The boost.
+    std::string itemId;
+    /// The card of a skin.
+    std::string cartridge;
+    std::string skin;
+    int chestId = 0;
+    /// Those of a card prize.
+    std::vector<Card> cards;
+
+    bool operator==(const DailyPrize&) const = default;
+};
+
+DailyPrize readDailyPrize(const Value& prize);
+/// Each of a list's elements, and nothing for anything but a list.
+std::vector<DailyPrize> readDailyPrizes(const Value& prizes);
 
 // Requests
 inline constexpr char REQ_RETENTION_REWARDS[] = "req_retention_rewards";

@@ -3,6 +3,7 @@
 #include "protocol/ChestSlots.h"
 #include "protocol/ClanChat.h"
 #include "protocol/ClanRecords.h"
+#include "protocol/DailyLogin.h"
 #include "protocol/Inbox.h"
 #include "protocol/Ladder.h"
 #include "protocol/Loyalty.h"
@@ -128,6 +129,16 @@ TEST(LobbyWordsTest, EachSearchStateReadsBackFromItsName) {
                                    {AttemptState::Finished, "finished"},
                                    {AttemptState::Superseded, "superseded"},
                                    {AttemptState::Accepting, "accepting"}});
+}
+
+// The daily login's prizes, which the server's calendar names too.
+TEST(LobbyWordsTest, EachDailyPrizeTypeReadsBackFromItsName) {
+    expectWireNames<DailyPrizeType>({{DailyPrizeType::Coin, "coin"},
+                                     {DailyPrizeType::Gem, "gem"},
+                                     {DailyPrizeType::Boost, "boost"},
+                                     {DailyPrizeType::Skin, "skin"},
+                                     {DailyPrizeType::Chest, "chest"},
+                                     {DailyPrizeType::Cartridge, "cartridge"}});
 }
 
 // The server answers each challenge request by its own name, and the client asks and listens by the action's.

@@ -39,18 +39,24 @@ bool DailyLogin::canClaim(UserId user) {
 }
 
 Value DailyLogin::hand(UserId user, Value item) {
-    const std::string type = item[PRIZE_TYPE].asText();
-    if (type == "chest") {
-        feature<Chests>().give(user, CHEST_SLOT_DAILY_LOGIN, item[PRIZE_CHEST_ID].asInt());
-    } else if (type == "skin") {
-        _players.grant(user, {{concat("skin:", item[PRIZE_CARTRIDGE].asText(), ":", item[PRIZE_SKIN].asText())}});
-        item.set(PRIZE_CARTRIDGE_ID, item[PRIZE_CARTRIDGE]);
-    } else if (type == "cartridge") {
-        for (const Value& card : item[PRIZE_CARDS].items())
-            _players.grant(user, {{card[PRIZE_CARD_ID].asText(), card[PRIZE_CARD_QUANTITY].asInt()}});
-    } else {
-        const std::string key = type == "boost" ? BOOST_REWARD_PREFIX + item[PRIZE_ITEM_ID].asText() : type;
-        _players.grant(user, {{key, item[PRIZE_AMOUNT].asInt()}});
+    const DailyPrize prize = readDailyPrize(item);
+    if (!prize.type)
+        return item;
+    switch (*prize.type) {
+        case DailyPrizeType::Chest: feature<Chests>().give(user, CHEST_SLOT_DAILY_LOGIN, prize.chestId); break;
+        case DailyPrizeType::Skin:
+            _players.grant(user, {{concat("skin:", prize.cartridge, ":", prize.skin)}});
+            item.set(PRIZE_CARTRIDGE_ID, item[PRIZE_CARTRIDGE]);
+            break;
+        case DailyPrizeType::Cartridge:
+            for (const DailyPrize::Card& card : prize.cards)
+                _players.grant(user, {{card.id, card.quantity}});
+            break;
+        case DailyPrizeType::Boost: _players.grant(user, {{BOOST_REWARD_PREFIX + prize.itemId, prize.amount}}); break;
+        case DailyPrizeType::Coin:
+        case DailyPrizeType::Gem:
+            _players.grant(user, {{std::string(prizeCurrency(*prize.type)), prize.amount}});
+            break;
     }
     return item;
 }

@@ -588,8 +588,8 @@ TEST_F(LobbyTrafficTest, DailyPrizesKeepTheirCardsSkinsChestsAndBoosts) {
                                          {"type":"cartridge","items":[{"id":"mole","qty":3}]}],
                                         [{"type":"chest","id":7}, {"type":"boost","itemId":"xp","amount":2}, 5]])"}});
     const auto describe = [](const DailyPrize& prize) {
-        std::string line = concat(prize.type, " ", prize.amount, " ", prize.itemId, " ", prize.cartridge, " ",
-                                  prize.skin, " ", prize.chestId);
+        std::string line = concat(prize.type ? wireName(*prize.type) : "", " ", prize.amount, " ", prize.itemId, " ",
+                                  prize.cartridge, " ", prize.skin, " ", prize.chestId);
         for (const DailyPrize::Card& card : prize.cards)
             line += concat(" ", card.id, "x", card.quantity);
         return line;

@@ -14,6 +14,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Files.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/DailyLogin.h"
 #include "protocol/TutorialSteps.h"
 
 namespace brannoc {
@@ -65,11 +66,11 @@ void DailyRewards::openPanel() {
 // The first prize's type says how the list is shown. Boosts keep the places of the others in their row; skins are
 // shown with everything that came with them; a currency shows the sum of its own kind.
 void DailyRewards::presentPrizes(const std::vector<DailyPrize>& prizes) {
-    const std::string type = prizes.front().type;
+    const std::optional<DailyPrizeType> type = prizes.front().type;
     int total = 0;
     std::vector<BoostPrize> boosts;
     for (const DailyPrize& prize : prizes) {
-        boosts.push_back({prize.itemId, prize.amount, prize.type});
+        boosts.push_back({prize.itemId, prize.amount, prize.type == DailyPrizeType::Boost});
         if (prize.type == type) {
             total += prize.amount;
         }
@@ -77,21 +78,22 @@ void DailyRewards::presentPrizes(const std::vector<DailyPrize>& prizes) {
 
     RewardOverlays& overlays = *menu().feature<RewardOverlays>();
     CartridgeTraffic& cartridges = CartridgeTraffic::instance();
-    if (type == "coin" || type == "gem") {
-        overlays.showReward().showCurrencyReward(type, total);
-        menu().showStatEffects({type, total, CURRENCY_FLIGHT_START});
-    } else if (type == "boost") {
+    if (type == DailyPrizeType::Coin || type == DailyPrizeType::Gem) {
+        const std::string_view currency = prizeCurrency(*type);
+        overlays.showReward().showCurrencyReward(currency, total);
+        menu().showStatEffects({std::string(currency), total, CURRENCY_FLIGHT_START});
+    } else if (type == DailyPrizeType::Boost) {
         overlays.showReward().showBoostRewards(boosts);
         PlayerInventoryManager::instance().refresh();
-    } else if (type == "skin") {
+    } else if (type == DailyPrizeType::Skin) {
         overlays.showReward().showSkinReward(prizes);
         cartridges.requestUserCartridges();
-    } else if (type == "chest") {
+    } else if (type == DailyPrizeType::Chest) {
         overlays.claimChest(CHEST_SLOT_DAILY_LOGIN);
-    } else if (type == "cartridge") {
+    } else if (type == DailyPrizeType::Cartridge) {
         cartridges.requestUserCartridges();
     } else {
-        GameLog::print("Retention prize unsupported in RewardScreen:", type);
+        GameLog::print("Retention prize unsupported in RewardScreen");
     }
 }
 

@@ -27,9 +27,9 @@ RetentionRewards readRetentionRewards(const TypedObject& params) {
     if (const Value days = tryParseJson(params.getString(KEY_RETENTION_REWARDS)); days.isArray()) {
         calendar.emplace();
         for (const Value& day : days.items())
-            calendar->push_back(DailyPrize::readList(day));
+            calendar->push_back(readDailyPrizes(day));
     }
-    return {.prizeArray = DailyPrize::readList(TypedValue(params.getArray(KEY_PRIZE_ARRAY)).toValue()),
+    return {.prizeArray = readDailyPrizes(TypedValue(params.getArray(KEY_PRIZE_ARRAY)).toValue()),
             .rewards = std::move(calendar),
             .claimCount = params.getInt(KEY_RETENTION_CLAIMS_COUNT),
             .canClaim = params.getBool(KEY_RETENTION_CAN_CLAIM),

@@ -170,8 +170,8 @@ TEST_P(ReadingStartTest, ACatalogueRowReadsFromItsIcon) {
 TEST_P(ReadingStartTest, ARowOfPrizesStartsAtTheLeft) {
     enterLobby("level=5");
     RewardScreen& prizes = menu().feature<RewardOverlays>()->showReward();
-    prizes.showSkinReward({{.type = "skin", .cartridge = "base_ranger", .skin = "gold"},
-                           {.type = "skin", .cartridge = "shell", .skin = "midnight"}});
+    prizes.showSkinReward({{.type = DailyPrizeType::Skin, .cartridge = "base_ranger", .skin = "gold"},
+                           {.type = DailyPrizeType::Skin, .cartridge = "shell", .skin = "midnight"}});
     std::vector<double> places;
     for (const DisplayObject* child : prizes.children()) {
         if (dynamic_cast<const RewardCardReveal*>(child))

@@ -3,7 +3,6 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/model/DailyPrize.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
@@ -18,6 +17,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Tween.h"
+#include "protocol/DailyLogin.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>
@@ -66,16 +66,17 @@ std::vector<PackItem> contentsOf(const std::vector<DailyPrize>& items) {
     using enum PackItemType;
     std::vector<PackItem> contents;
     for (const DailyPrize& item : items) {
-        if (item.type == "boost") {
+        if (item.type == DailyPrizeType::Boost) {
             contents.push_back(itemOf(ChestBoost, item.itemId, "", item.amount));
-        } else if (item.type == "coin" || item.type == "gem") {
-            const bool many = item.amount >= (item.type == "coin" ? MANY_COINS : MANY_GEMS);
-            contents.push_back(itemOf(Currency, "", concat("shop_item_", item.type, many ? 2 : 1), item.amount));
-        } else if (item.type == "skin") {
+        } else if (item.type == DailyPrizeType::Coin || item.type == DailyPrizeType::Gem) {
+            const bool many = item.amount >= (item.type == DailyPrizeType::Coin ? MANY_COINS : MANY_GEMS);
+            contents.push_back(
+                itemOf(Currency, "", concat("shop_item_", prizeCurrency(*item.type), many ? 2 : 1), item.amount));
+        } else if (item.type == DailyPrizeType::Skin) {
             contents.push_back(itemOf(Skin, item.cartridge, item.skin));
-        } else if (item.type == "chest") {
+        } else if (item.type == DailyPrizeType::Chest) {
             contents.push_back(itemOf(Chest, "", concat("chest", item.chestId)));
-        } else if (item.type == "cartridge") {
+        } else if (item.type == DailyPrizeType::Cartridge) {
             for (const DailyPrize::Card& card : item.cards)
                 contents.push_back(itemOf(Cartridge, card.id, "", card.quantity));
         }

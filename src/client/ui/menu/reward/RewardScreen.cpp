@@ -49,13 +49,13 @@ Point placeInRow(std::size_t index, std::size_t count, double spacing, double y 
 std::vector<RewardCard> cardsOf(const std::vector<DailyPrize>& prizes) {
     std::vector<RewardCard> cards;
     for (const DailyPrize& prize : prizes) {
-        if (prize.type == "skin") {
+        if (prize.type == DailyPrizeType::Skin) {
             cards.push_back(RewardCard::ofSkin(prize.cartridge, prize.skin));
-        } else if (prize.type == REWARD_COIN || prize.type == REWARD_GEM) {
-            cards.push_back(RewardCard::of(prize.type, prize.amount));
-        } else if (prize.type == "boost") {
+        } else if (prize.type == DailyPrizeType::Coin || prize.type == DailyPrizeType::Gem) {
+            cards.push_back(RewardCard::of(prizeCurrency(*prize.type), prize.amount));
+        } else if (prize.type == DailyPrizeType::Boost) {
             cards.push_back(RewardCard::of(BOOST_REWARD_PREFIX + prize.itemId, prize.amount));
-        } else if (prize.type == "cartridge") {
+        } else if (prize.type == DailyPrizeType::Cartridge) {
             for (const DailyPrize::Card& card : prize.cards)
                 cards.push_back(RewardCard::of(card.id, card.quantity));
         }
@@ -79,7 +79,7 @@ void RewardScreen::showCurrencyReward(std::string_view currency, int amount) {
 void RewardScreen::showBoostRewards(const std::vector<BoostPrize>& boosts) {
     std::size_t shown = 0;
     for (const BoostPrize& boost : boosts) {
-        if (boost.type == "boost")
+        if (boost.boost)
             addCard(RewardCard::of(BOOST_REWARD_PREFIX + boost.itemId, boost.amount),
                     placeInRow(shown++, boosts.size(), BOOST_SPACING))
                 .reveal();

@@ -2,9 +2,9 @@
 
 /// The overlay for a reward that comes without a chest, and for choosing between rewards.
 
-#include "client/server/model/DailyPrize.h"
 #include "client/server/model/RewardItem.h"
 #include "platform/display/Sprite.h"
+#include "protocol/DailyLogin.h"
 
 namespace brannoc {
 
@@ -19,7 +19,7 @@ struct BoostPrize {
     std::string itemId;
     int amount = 0;
     /// A prize of another kind is not shown, but keeps its place in the row.
-    std::string type = "boost";
+    bool boost = true;
 };
 
 struct ChoicePick {

@@ -1,12 +1,12 @@
 #include "client/ui/menu/daily/RetentionRewardsPanel.h"
 
 #include "client/battle/view/BattleStage.h"
-#include "client/server/model/DailyPrize.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/ui/menu/screen/shop/ShopPackPanel.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/DailyLogin.h"
 
 namespace brannoc {
 namespace {
@@ -43,7 +43,7 @@ TEST_F(RetentionRewardsPanelTest, EachPrizeBecomesWhatTheShopShowsOfIt) {
         {R"([{"amount": 5}, {"type": "emote", "id": 2}, 7])", {}},
     };
     for (const auto& [prizes, contents] : cases) {
-        const ShopPackage pack = RetentionRewardsPanel::dayPack(2, DailyPrize::readList(parseJson(prizes)), 0);
+        const ShopPackage pack = RetentionRewardsPanel::dayPack(2, readDailyPrizes(parseJson(prizes)), 0);
         EXPECT_EQ(contentsOf(pack), contents) << prizes;
     }
 }
@@ -51,9 +51,9 @@ TEST_F(RetentionRewardsPanelTest, EachPrizeBecomesWhatTheShopShowsOfIt) {
 // Eight days of which three are claimed: those are dimmed, and they and the next day are green.
 TEST_F(RetentionRewardsPanelTest, TheCalendarShowsEachDayAsAPackOfItsStanding) {
     RetentionRewards status{.claimCount = 3, .canClaim = true};
-    status.rewards.emplace(8, DailyPrize::readList(parseJson(R"([{"type": "coin", "amount": 300}])")));
+    status.rewards.emplace(8, readDailyPrizes(parseJson(R"([{"type": "coin", "amount": 300}])")));
     // Three cards are wider than a day: they shrink to it.
-    status.rewards->at(5) = DailyPrize::readList(parseJson(R"([{"type": "cartridge", "items": [{"id": "shell",
+    status.rewards->at(5) = readDailyPrizes(parseJson(R"([{"type": "cartridge", "items": [{"id": "shell",
         "qty": 10}, {"id": "triple_shot", "qty": 10}, {"id": "bouncer", "qty": 10}]}])"));
     for (const char* language : {"en", "fa"}) {
         SCOPED_TRACE(language);

@@ -97,7 +97,7 @@ TEST_F(RewardViewsTest, AHoldRevealsAllAndItsReleaseDoesNotClose) {
 TEST_F(RewardViewsTest, PrizesSayThatATapClosesThemButAChoiceWaitsForItsPick) {
     // A prize that is not a boost keeps its place, so the row stays centred on the whole list.
     RewardScreen& boosts = showReward();
-    boosts.showBoostRewards({{"extra_crew", 2}, {"", 50, "coin"}, {"master_key", 1}});
+    boosts.showBoostRewards({{"extra_crew", 2}, {"", 50, false}, {"master_key", 1}});
     std::vector<double> places;
     for (const DisplayObject* child : boosts.children()) {
         if (dynamic_cast<const RewardCardReveal*>(child))
@@ -105,7 +105,7 @@ TEST_F(RewardViewsTest, PrizesSayThatATapClosesThemButAChoiceWaitsForItsPick) {
     }
     EXPECT_EQ(places, (std::vector<double>{610, 800}));
     play("wait @boost_master_key\nwait 1s\nexpect RewardScreen/@tap_continue\ntap 300,300\nexpect no RewardScreen");
-    showReward().showSkinReward(DailyPrize::readList(parseJson(
+    showReward().showSkinReward(readDailyPrizes(parseJson(
         R"([{"type": "skin", "cartridge": "base_ranger", "skin": "gold"},
             {"type": "skin", "cartridge": "shell", "skin": "midnight"}])")));
     play("wait @skin_midnight\nwait 1s\nexpect RewardScreen/@tap_continue\ntap 300,300\nexpect no RewardScreen");
@@ -170,7 +170,7 @@ TEST_F(RewardViewsTest, AHeroOfferedShowsWhatItDoes) {
 
 // A daily claim that a skin leads is shown whole, in the order of its prizes, each card turning after the one before.
 TEST_F(RewardViewsTest, ADailyClaimLedByASkinShowsEverythingItBrought) {
-    Hub::events().dispatch(RECEIVE_RETENTION_REWARD, {.prizeArray = DailyPrize::readList(parseJson(R"([
+    Hub::events().dispatch(RECEIVE_RETENTION_REWARD, {.prizeArray = readDailyPrizes(parseJson(R"([
                                 {"type": "skin", "cartridgeId": "base_ranger", "skin": "midnight"},
                                 {"type": "coin", "amount": 300},
                                 {"type": "cartridge", "items": [{"id": "shell", "qty": 10}]},
