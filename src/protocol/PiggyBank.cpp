@@ -1,26 +1,26 @@
 #include "protocol/PiggyBank.h"
 
 #include "protocol/Reading.h"
-#include "protocol/Shop.h"
 
 namespace brannoc {
 
 namespace {
 
-std::optional<MvpPiggyBankState::Discount> readDiscount(const Value& discount) {
-    if (!discount.isObject())
-        return std::nullopt;
-    return MvpPiggyBankState::Discount{discount[DISCOUNT_TYPE].asText(), discount[DISCOUNT_VALUE].optionalNumber(),
-                                       discount[DISCOUNT_PREVIEW_OLD_PRICE].optionalBool()};
-}
-
 Value discountDocument(const MvpPiggyBankState::Discount& discount) {
-    return Value::object({{DISCOUNT_TYPE, discount.type},
+    return Value::object({{DISCOUNT_TYPE, discount.type ? wireName(*discount.type) : ""},
                           {DISCOUNT_VALUE, discount.value},
                           {DISCOUNT_PREVIEW_OLD_PRICE, discount.previewOldPrice}});
 }
 
 }  // namespace
+
+std::optional<MvpPiggyBankState::Discount> readPiggyBankDiscount(const Value& discount) {
+    if (!discount.isObject())
+        return std::nullopt;
+    return MvpPiggyBankState::Discount{readWireName<DiscountType>(discount[DISCOUNT_TYPE]),
+                                       discount[DISCOUNT_VALUE].optionalNumber(),
+                                       discount[DISCOUNT_PREVIEW_OLD_PRICE].optionalBool()};
+}
 
 std::optional<MvpPiggyBankState> readPiggyBankState(const Value& bank) {
     if (!bank.isObject())
@@ -45,7 +45,7 @@ std::optional<MvpPiggyBankState> readPiggyBankState(const Value& bank) {
         .price = bank[PIGGY_PRICE].optionalInt(),
         .currency = bank[PIGGY_CURRENCY].asText(),
         .sku = bank[PIGGY_SKU].asText(),
-        .discount = readDiscount(bank[PIGGY_DISCOUNT]),
+        .discount = readPiggyBankDiscount(bank[PIGGY_DISCOUNT]),
         .serverTime = bank[PIGGY_SERVER_TIME].asInt64(),
         .startedAt = bank[PIGGY_STARTED_AT].asInt64(),
         .fillingEndsAt = bank[PIGGY_FILLING_ENDS_AT].asInt64(),

@@ -4,6 +4,7 @@
 // cannot be broken. Breaking it is a purchase (Purchases.h) of the purpose `PURPOSE_PIGGY_BANK`.
 
 #include "platform/core/Value.h"
+#include "protocol/Discounts.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -25,7 +26,8 @@ struct WireNames<PiggyBankPhase> {
 struct MvpPiggyBankState {
     using Phase = PiggyBankPhase;
     struct Discount {
-        std::string type;
+        /// Nothing for a type outside the table.
+        std::optional<DiscountType> type;
         std::optional<double> value;
         std::optional<bool> previewOldPrice;
 
@@ -71,6 +73,8 @@ struct MvpPiggyBankState {
 std::optional<MvpPiggyBankState> readPiggyBankState(const Value& bank);
 /// Leaves out the price, the discount and the config's version where there are none.
 Value piggyBankStateDocument(const MvpPiggyBankState& bank);
+/// Nothing when it is not an object; also the terms that the server's rules give.
+std::optional<MvpPiggyBankState::Discount> readPiggyBankDiscount(const Value& discount);
 
 inline constexpr char PIGGY_ENABLED[] = "enabled";
 inline constexpr char PIGGY_ELIGIBLE[] = "eligible";

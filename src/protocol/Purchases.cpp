@@ -157,7 +157,7 @@ std::string reasonOf(const Value& refusal) {
 std::optional<QuotedPack> readQuotedPack(const Value& pack) {
     if (!pack.isObject())
         return std::nullopt;
-    return QuotedPack{.type = pack[PACK_TYPE].asText(),
+    return QuotedPack{.type = readWireName<PackType>(pack[PACK_TYPE]),
                       .sku = pack[PACK_SKU].asText(),
                       .titleId = pack[PACK_TITLE].asText(),
                       .name = pack[PACK_NAME].optionalText(),
@@ -167,7 +167,7 @@ std::optional<QuotedPack> readQuotedPack(const Value& pack) {
 }
 
 Value quotedPackDocument(const QuotedPack& pack) {
-    return Value::object({{PACK_TYPE, textOrAbsent(pack.type)},
+    return Value::object({{PACK_TYPE, pack.type ? Value(wireName(*pack.type)) : Value()},
                           {PACK_SKU, textOrAbsent(pack.sku)},
                           {PACK_TITLE, textOrAbsent(pack.titleId)},
                           {PACK_NAME, pack.name},

@@ -175,7 +175,8 @@ struct QuotedItem {
 /// What a purchase buys and at what price, under the keys of a listed pack (Shop.h); of a completion, with what it
 /// granted.
 struct QuotedPack {
-    std::string type;
+    /// Nothing for a pack of no type, or of one outside the table.
+    std::optional<PackType> type;
     std::string sku;
     /// The key of its title.
     std::string titleId;

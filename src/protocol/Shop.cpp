@@ -23,7 +23,8 @@ PackItem readPackItem(const Value& item) {
 std::optional<PackDiscount> readDiscount(const Value& discount) {
     if (!discount.isObject())
         return std::nullopt;
-    return PackDiscount{.type = discount[DISCOUNT_TYPE].textOr(discount[DISCOUNT_TYPE_FORMER].asText()),
+    const Value& type = discount[DISCOUNT_TYPE].hasValue() ? discount[DISCOUNT_TYPE] : discount[DISCOUNT_TYPE_FORMER];
+    return PackDiscount{.type = readWireName<DiscountType>(type),
                         .value = discount[DISCOUNT_VALUE].numberOr(0),
                         .statedOriginalPrice = discount[DISCOUNT_ORIGINAL_PRICE].numberOr(0),
                         .previewOldPrice = discount[DISCOUNT_PREVIEW_OLD_PRICE].boolOr(true)};
@@ -51,7 +52,7 @@ Value packItemDocument(const PackItem& item) {
 }
 
 Value discountDocument(const PackDiscount& discount) {
-    return Value::object({{DISCOUNT_TYPE, discount.type}})
+    return Value::object({{DISCOUNT_TYPE, discount.type ? wireName(*discount.type) : ""}})
         .set(DISCOUNT_VALUE, discount.value != 0 ? numberValue(discount.value) : Value())
         .set(DISCOUNT_ORIGINAL_PRICE,
              discount.statedOriginalPrice != 0 ? numberValue(discount.statedOriginalPrice) : Value())
@@ -88,42 +89,42 @@ Value referralStandingDocument(const ReferralStanding& standing) {
 
 PackListing readPackListing(const Value& pack) {
     const Value& offerId = pack[PACK_SPECIAL_OFFER_ID];
-    return {
-        .type = pack[PACK_TYPE].asText(),
-        .sku = pack[PACK_SKU].asText(),
-        .pageId = pack[PACK_PAGE_ID].optionalText(),
-        .price = pack[PACK_PRICE].numberOr(NOT_A_NUMBER),
-        .currency = pack[PACK_CURRENCY].optionalText(),
-        .priceCampaignId = pack[PACK_PRICE_CAMPAIGN_ID].optionalText(),
-        .contents = readAll(pack[PACK_CONTENTS], readPackItem),
-        .specialOfferId = offerId.asNumber() > 0 ? std::optional(offerId.asText()) : std::nullopt,
-        .expiresAt = pack[PACK_EXPIRES_AT].asNumber(),
-        .remainingSeconds = pack[PACK_REMAINING_SECONDS].optionalNumber(),
-        .position = pack[PACK_POSITION].asInt(),
-        .soldOut = pack[PACK_SOLD_OUT].asBool(),
-        .slotType = pack[PACK_SLOT_TYPE].asText(),
-        .name = pack[PACK_NAME].optionalText(),
-        .title = pack[PACK_TITLE_TEXT].optionalText(),
-        .titleId = pack[PACK_TITLE].asText(),
-        .subtitleId = pack[PACK_SUBTITLE].asText(),
-        .color = pack[PACK_BG_COLOR].optionalText(),
-        .hasHeader = pack[PACK_HAS_HEADER].asBool(),
-        .hasRibbon = pack[PACK_HAS_RIBBON].asBool(),
-        .background = pack[PACK_BACKGROUND].optionalText(),
-        .panelHeight = pack[PACK_PANEL_HEIGHT].numberOr(0),
-        .discount = readDiscount(pack[PACK_DISCOUNT]),
-        .standing = readReferralStanding(pack[REFERRAL_PAGE_STANDING]),
-        .pendingCount = pack[REFERRAL_PENDING_COUNT].asInt(),
-        .claimProgressText = pack[REFERRAL_CLAIM_PROGRESS_TEXT].asText(),
-        .actionUrl = pack[REFERRAL_ACTION_URL].asText(),
-        .clientTarget = pack[REFERRAL_CLIENT_TARGET].asText(),
-        .loyalty = pack[PACK_TYPE].asText() == MONTHLY_LOYALTY ? std::optional(readLoyaltyPack(pack)) : std::nullopt};
+    const std::optional<PackType> type = readWireName<PackType>(pack[PACK_TYPE]);
+    return {.type = type,
+            .sku = pack[PACK_SKU].asText(),
+            .pageId = pack[PACK_PAGE_ID].optionalText(),
+            .price = pack[PACK_PRICE].numberOr(NOT_A_NUMBER),
+            .currency = pack[PACK_CURRENCY].optionalText(),
+            .priceCampaignId = pack[PACK_PRICE_CAMPAIGN_ID].optionalText(),
+            .contents = readAll(pack[PACK_CONTENTS], readPackItem),
+            .specialOfferId = offerId.asNumber() > 0 ? std::optional(offerId.asText()) : std::nullopt,
+            .expiresAt = pack[PACK_EXPIRES_AT].asNumber(),
+            .remainingSeconds = pack[PACK_REMAINING_SECONDS].optionalNumber(),
+            .position = pack[PACK_POSITION].asInt(),
+            .soldOut = pack[PACK_SOLD_OUT].asBool(),
+            .slotType = pack[PACK_SLOT_TYPE].asText(),
+            .name = pack[PACK_NAME].optionalText(),
+            .title = pack[PACK_TITLE_TEXT].optionalText(),
+            .titleId = pack[PACK_TITLE].asText(),
+            .subtitleId = pack[PACK_SUBTITLE].asText(),
+            .color = pack[PACK_BG_COLOR].optionalText(),
+            .hasHeader = pack[PACK_HAS_HEADER].asBool(),
+            .hasRibbon = pack[PACK_HAS_RIBBON].asBool(),
+            .background = pack[PACK_BACKGROUND].optionalText(),
+            .panelHeight = pack[PACK_PANEL_HEIGHT].numberOr(0),
+            .discount = readDiscount(pack[PACK_DISCOUNT]),
+            .standing = readReferralStanding(pack[REFERRAL_PAGE_STANDING]),
+            .pendingCount = pack[REFERRAL_PENDING_COUNT].asInt(),
+            .claimProgressText = pack[REFERRAL_CLAIM_PROGRESS_TEXT].asText(),
+            .actionUrl = pack[REFERRAL_ACTION_URL].asText(),
+            .clientTarget = pack[REFERRAL_CLIENT_TARGET].asText(),
+            .loyalty = type == PackType::MonthlyLoyalty ? std::optional(readLoyaltyPack(pack)) : std::nullopt};
 }
 
 Value packDocument(const PackListing& pack) {
     const std::optional<std::int64_t> offerId = pack.specialOfferId ? parseInteger(*pack.specialOfferId) : std::nullopt;
     Value document = Value::object();
-    document.set(PACK_TYPE, textUnlessEmpty(pack.type))
+    document.set(PACK_TYPE, pack.type ? Value(wireName(*pack.type)) : Value())
         .set(PACK_SKU, pack.sku)
         .set(PACK_PAGE_ID, pack.pageId)
         .set(PACK_TITLE, textUnlessEmpty(pack.titleId))

@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Value.h"
 #include "protocol/ChestCatalog.h"
+#include "protocol/Discounts.h"
 #include "protocol/Loyalty.h"
 #include "protocol/WireNames.h"
 
@@ -16,7 +17,7 @@ namespace brannoc {
 
 inline constexpr char PAYMENT_PROVIDER_WALLET[] = "wallet";
 inline constexpr char PURPOSE_SHOP_PACKAGE[] = "shop_package";
-/// Also the package type of its quote.
+/// Also the sku of its quote, whose type is `PackType::PiggyBank`.
 inline constexpr char PURPOSE_PIGGY_BANK[] = "mvp_piggy_bank";
 
 // The shop, as it is answered: its pages, and beside them the monthly loyalty's state and the shop's notices
@@ -70,13 +71,6 @@ inline constexpr char PACK_REMAINING_SECONDS[] = "remainingSeconds";
 /// Milliseconds since 1970, from a server that gives no remaining seconds.
 inline constexpr char PACK_EXPIRES_AT[] = "expirationTs";
 inline constexpr char PACK_POSITION[] = "positionIndex";
-// A discount, of a pack or of the piggy bank
-inline constexpr char DISCOUNT_TYPE[] = "type";
-/// The type under the name that older servers give it.
-inline constexpr char DISCOUNT_TYPE_FORMER[] = "discount_type";
-inline constexpr char DISCOUNT_VALUE[] = "value";
-inline constexpr char DISCOUNT_ORIGINAL_PRICE[] = "originalPrice";
-inline constexpr char DISCOUNT_PREVIEW_OLD_PRICE[] = "previewOldPrice";
 
 /// What a pack's contents hold.
 enum class PackItemType { Currency, Cartridge, Skin, Emote, Chest, ChestBoost };
@@ -98,11 +92,14 @@ inline constexpr char PACK_ITEM_QUANTITY_COLOR[] = "quantityColor";
 inline constexpr char CURRENCY_COIN[] = "coin";
 inline constexpr char CURRENCY_GEM[] = "gem";
 
-inline constexpr char PACKAGE_DAILY_DEAL[] = "daily_deal";
-inline constexpr char PACKAGE_SPECIAL_OFFER[] = "special_offer";
-inline constexpr char PACKAGE_REFERRER[] = "referral_referrer";
-inline constexpr char PACKAGE_REFERRED_PLAYERS[] = "referral_referred_players";
-inline constexpr char PACKAGE_SOCIAL_FOLLOW[] = "referral_social_follow";
+/// The packs that the shop tells apart by their type; every other pack has none.
+enum class PackType { DailyDeal, SpecialOffer, Referrer, ReferredPlayers, SocialFollow, MonthlyLoyalty, PiggyBank };
+template <>
+struct WireNames<PackType> {
+    static constexpr auto NAMES =
+        wireTable<PackType::PiggyBank>("daily_deal", "special_offer", "referral_referrer", "referral_referred_players",
+                                       "referral_social_follow", MONTHLY_LOYALTY, PURPOSE_PIGGY_BANK);
+};
 
 /// What a referral request does, under `KEY_ACTION`; its answer repeats it.
 enum class ReferralAction { SetReferrer, ClaimReferrer, ClaimReferredPlayers, ClaimSocialFollow };
@@ -172,8 +169,8 @@ struct PackItem {
 
 /// A discount, of a pack or of the piggy bank.
 struct PackDiscount {
-    /// As the server words it, which is also the key of its badge's text ("discount_percent", "discount_value"...).
-    std::string type = {};
+    /// Nothing for a type outside the table, which shows no badge and derives no price.
+    std::optional<DiscountType> type = {};
     double value = 0;
     /// 0 where the server states none.
     double statedOriginalPrice = 0;
@@ -198,7 +195,8 @@ Value referralStandingDocument(const ReferralStanding& standing);
 /// A pack as the shop's pages list it, with what a purchase of it, its reports, the offers' markers and the views that
 /// draw it read.
 struct PackListing {
-    std::string type;
+    /// Nothing for a pack of no type, or of one outside the table.
+    std::optional<PackType> type;
     std::string sku;
     /// Absent is not empty: a pack without a page of its own is told by the page that lists it.
     std::optional<std::string> pageId;

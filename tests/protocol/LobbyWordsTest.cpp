@@ -141,6 +141,21 @@ TEST(LobbyWordsTest, EachDailyPrizeTypeReadsBackFromItsName) {
                                      {DailyPrizeType::Cartridge, "cartridge"}});
 }
 
+// The shop's packs and discounts, which stored purchases name too.
+TEST(LobbyWordsTest, EachPackAndDiscountTypeReadsBackFromItsName) {
+    expectWireNames<PackType>({{PackType::DailyDeal, "daily_deal"},
+                               {PackType::SpecialOffer, "special_offer"},
+                               {PackType::Referrer, "referral_referrer"},
+                               {PackType::ReferredPlayers, "referral_referred_players"},
+                               {PackType::SocialFollow, "referral_social_follow"},
+                               {PackType::MonthlyLoyalty, "monthly_loyalty"},
+                               {PackType::PiggyBank, "mvp_piggy_bank"}});
+    expectWireNames<DiscountType>({{DiscountType::Value, "discount_value"},
+                                   {DiscountType::Percent, "discount_percent"},
+                                   {DiscountType::Popular, "discount_popular"},
+                                   {DiscountType::Best, "discount_best"}});
+}
+
 // The server answers each challenge request by its own name, and the client asks and listens by the action's.
 TEST(LobbyWordsTest, EachChallengeActionNamesTheRequestAndTheAnswerThatTheServerKnows) {
     using enum ChallengeAction;

@@ -1,4 +1,5 @@
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "protocol/Shop.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,22 @@ TEST(ShopDocumentTest, APackTakesItsPagesIdAndStandingUnlessItHasItsOwn) {
     EXPECT_FALSE(packs.at(1).standing.canSetReferrer);
     EXPECT_FALSE(packs.at(1).standing.canClaimReferrer);
     EXPECT_FALSE(readUserShop(parseJson(R"({"shopAttention":{}})")).listsPages);
+}
+
+// A discount's type may come under the name that older servers give it, and a type outside its table, of a discount or
+// of a pack, reads as none.
+TEST(ShopDocumentTest, ATypeIsReadUnderEitherNameAndOneOutsideItsTableIsNone) {
+    const std::pair<const char*, std::optional<DiscountType>> discounts[] = {
+        {R"({"type":"discount_best"})", DiscountType::Best},
+        {R"({"discount_type":"discount_value"})", DiscountType::Value},
+        {R"({"type":"discount_huge"})", std::nullopt}};
+    for (const auto& [discount, type] : discounts) {
+        const PackListing pack = readPackListing(parseJson(concat(R"({"discount":)", discount, "}")));
+        ASSERT_TRUE(pack.discount) << discount;
+        EXPECT_EQ(pack.discount->type, type) << discount;
+    }
+    EXPECT_EQ(readPackListing(parseJson(R"({"packageType":"daily_deal"})")).type, PackType::DailyDeal);
+    EXPECT_EQ(readPackListing(parseJson(R"({"packageType":"bundle"})")).type, std::nullopt);
 }
 
 }  // namespace brannoc

@@ -68,7 +68,7 @@ LoyaltyState Loyalty::state(UserId user) {
 ShopPageListing Loyalty::shopPage(UserId user) {
     const int gems = gemsDue(user);
     const bool initial = _histories.get(user).claimedGems.empty();
-    PackListing pack{.type = MONTHLY_LOYALTY,
+    PackListing pack{.type = PackType::MonthlyLoyalty,
                      .sku = MONTHLY_LOYALTY,
                      .price = 0,
                      .currency = CURRENCY_GEM,

@@ -8,16 +8,6 @@
 #include <algorithm>
 
 namespace brannoc::localserver {
-namespace {
-
-std::optional<MvpPiggyBankState::Discount> readDiscount(const Value& terms) {
-    if (!terms.isObject())
-        return std::nullopt;
-    return MvpPiggyBankState::Discount{terms[DISCOUNT_TYPE].textOr(""), terms[DISCOUNT_VALUE].optionalNumber(),
-                                       terms[DISCOUNT_PREVIEW_OLD_PRICE].optionalBool()};
-}
-
-}  // namespace
 
 PiggyBanks::PiggyBanks(Server& server) : Feature(server) {
     answer(REQ_MVP_PIGGY_BANK_STATE, CMD_MVP_PIGGY_BANK_STATE, [this](const Request& request) {
@@ -110,7 +100,7 @@ MvpPiggyBankState PiggyBanks::stateOf(UserId user) {
             .price = tier["price"].asInt(),
             .currency = CURRENCY_GEM,
             .sku = PURPOSE_PIGGY_BANK,
-            .discount = readDiscount(_rules["discount"]),
+            .discount = readPiggyBankDiscount(_rules["discount"]),
             .serverTime = now(),
             .startedAt = bank.startedAt,
             .fillingEndsAt = bank.fillingEndsAt,
@@ -124,7 +114,7 @@ QuotedPack PiggyBanks::offer(UserId user, std::int64_t bankId) {
     require(!bank.broken, PIGGY_REFUSED_ALREADY_BROKEN);
     require(phaseOf(bank) != PiggyBankPhase::Cooldown, PIGGY_REFUSED_INELIGIBLE);
     require(coinsIn(bank) >= threshold(bank), PIGGY_REFUSED_BELOW_THRESHOLD);
-    return {.type = PURPOSE_PIGGY_BANK,
+    return {.type = PackType::PiggyBank,
             .sku = PURPOSE_PIGGY_BANK,
             .titleId = "mvp_piggy_bank_title",
             .price = tierOf(bank)["price"].optionalNumber(),

@@ -15,17 +15,19 @@ constexpr char CHANNEL_PATH[] = "/channel";
 constexpr char FAULT_SHARED_DEVICE[] = "shared-device";
 constexpr std::size_t MAX_DEVICE_ID = 128;
 
-/// Only a pack that can be claimed with a tap, or has been, has a price: the dock counts whatever is free.
-PackListing gemPack(std::string_view type, std::string_view art, int gems, bool isDue, bool soldOut) {
-    return {.type = std::string(type),
-            .sku = std::string(type),
+/// Only a pack that can be claimed with a tap, or has been, has a price: the dock counts whatever is free. Its sku,
+/// title and hint are named after its type.
+PackListing gemPack(PackType type, std::string_view art, int gems, bool isDue, bool soldOut) {
+    const std::string_view name = wireName(type);
+    return {.type = type,
+            .sku = std::string(name),
             .price = isDue || soldOut ? 0.0 : -1.0,
             .currency = CURRENCY_GEM,
             .contents =
                 {{.type = PackItemType::Currency, .id = CURRENCY_GEM, .graphic = std::string(art), .quantity = gems}},
             .soldOut = soldOut,
-            .titleId = concat(type, "_pack"),
-            .subtitleId = concat(type, "_hint"),
+            .titleId = concat(name, "_pack"),
+            .subtitleId = concat(name, "_hint"),
             .color = "green",
             .hasHeader = true};
 }
@@ -59,18 +61,18 @@ ShopPageListing Referrals::page(const Request& request) {
     const ReferralStanding current = state(request.user);
     const int waiting = standing.referred - standing.referredClaimed;
     PackListing referred =
-        gemPack(PACKAGE_REFERRED_PLAYERS, "shop_item_invite", rule("referredGems") * std::max(1, waiting), waiting > 0,
+        gemPack(PackType::ReferredPlayers, "shop_item_invite", rule("referredGems") * std::max(1, waiting), waiting > 0,
                 standing.referredClaimed >= rule("maxReferred"));
     referred.pendingCount = waiting;
     referred.claimProgressText = current.progressText;
     PackListing follow =
-        gemPack(PACKAGE_SOCIAL_FOLLOW, "shop_item_follow", rule("followGems"), true, standing.followed);
+        gemPack(PackType::SocialFollow, "shop_item_follow", rule("followGems"), true, standing.followed);
     follow.clientTarget = data("shop")["referrals"]["followTarget"].asText();
     follow.actionUrl = server().web().httpsUrl(request.session, CHANNEL_PATH);
     ShopPageListing page{.id = "referrals",
                          .color = "green",
                          .standing = current,
-                         .packs = {gemPack(PACKAGE_REFERRER, "shop_item_referrer", rule("referrerGems"),
+                         .packs = {gemPack(PackType::Referrer, "shop_item_referrer", rule("referrerGems"),
                                            standing.referrer != 0, standing.referrerClaimed),
                                    std::move(referred), std::move(follow)}};
     for (PackListing& pack : page.packs)

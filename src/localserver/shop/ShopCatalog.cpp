@@ -26,7 +26,7 @@ constexpr int FULL_PRICE = 100;
 constexpr std::uint64_t SEEDS_PER_DAY = 1'000'003;
 
 bool isOneTime(const QuotedPack& pack) {
-    return pack.type == PACKAGE_DAILY_DEAL || pack.type == PACKAGE_SPECIAL_OFFER;
+    return pack.type == PackType::DailyDeal || pack.type == PackType::SpecialOffer;
 }
 
 std::string rewardKeyOf(const QuotedItem& item) {
@@ -117,7 +117,7 @@ std::vector<PackListing> ShopCatalog::specialOffers(UserId user) {
     if (!_customers.get(user).bought.contains(_rules["starterOffer"][PACK_SKU].asText()))
         packs.push_back(readPackListing(_rules["starterOffer"]));
     for (PackListing& each : packs) {
-        each.type = PACKAGE_SPECIAL_OFFER;
+        each.type = PackType::SpecialOffer;
         each.hasRibbon = true;
     }
     return packs;
@@ -136,7 +136,7 @@ std::vector<PackListing> ShopCatalog::dailyDeals(UserId user) {
         if (!pack)
             continue;
         pack->sku = concat("deal_", day, "_", position);
-        pack->type = PACKAGE_DAILY_DEAL;
+        pack->type = PackType::DailyDeal;
         pack->position = position;
         pack->hasHeader = true;
         packs.push_back(std::move(*pack));
@@ -171,7 +171,7 @@ std::vector<PackListing> ShopCatalog::cosmetics(UserId user) {
     const Player& player = _players.get(user);
     std::vector<PackListing> packs;
     const auto add = [&](const std::string& sku, const std::string& title, const Value& price, PackItem item) {
-        packs.push_back({.type = PACKAGE_SPECIAL_OFFER,
+        packs.push_back({.type = PackType::SpecialOffer,
                          .sku = sku,
                          .price = price.numberOr(NOT_A_NUMBER),
                          .currency = CURRENCY_GEM,
@@ -202,7 +202,7 @@ void ShopCatalog::finish(UserId user, PackListing& pack) {
     const int percent = pricePercent();
     pack.price = ceilToInt(listPrice * percent / static_cast<double>(FULL_PRICE));
     if (percent < FULL_PRICE && listPrice > 0)
-        pack.discount = PackDiscount{.type = "discount_percent",
+        pack.discount = PackDiscount{.type = DiscountType::Percent,
                                      .value = (FULL_PRICE - percent) / static_cast<double>(FULL_PRICE),
                                      .statedOriginalPrice = static_cast<double>(listPrice)};
     if (now() < priceLevel().changesAt)

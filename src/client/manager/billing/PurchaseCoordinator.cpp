@@ -95,7 +95,7 @@ void PurchaseCoordinator::resume() {
 
 std::optional<std::string> PurchaseCoordinator::begin(const PackListing& pack, std::string_view purpose,
                                                       std::int64_t context) {
-    if (pack.type == MONTHLY_LOYALTY || pack.sku.empty() || !isSessionReady() || _foreground)
+    if (pack.type == PackType::MonthlyLoyalty || pack.sku.empty() || !isSessionReady() || _foreground)
         return std::nullopt;
 
     const std::optional<std::string> reused = walletRetry(pack, purpose, context);

@@ -39,8 +39,7 @@ PurchasedPackage PurchasedPackage::read(const PurchaseCompletion& completion) {
         printLine("packageData does not contain 'contents' key.");
     }
 
-    PurchasedPackage package{.packageType = data.type,
-                             .sku = data.sku.empty() ? completion.sku : data.sku,
+    PurchasedPackage package{.sku = data.sku.empty() ? completion.sku : data.sku,
                              .provider = completion.provider,
                              .purchaseReplay = completion.replay};
     for (const QuotedItem& item : data.contents)

@@ -26,7 +26,6 @@ struct PurchasedPackage {
     /// One without contents gives empty lists.
     static PurchasedPackage read(const PurchaseCompletion& completion);
 
-    std::string packageType;
     std::string sku;
     std::string provider;
     /// The completion has been presented once before.

@@ -19,7 +19,7 @@ ShopPack::ShopPack(ShopPackage package, bool groupCartridges, double minWidth) {
     setName(package.sku);
     _panel = addChild(make<ShopPackPanel>(package, groupCartridges, minWidth));
     listen(*_panel, TRIGGERED, [this] { dispatch(TRIGGERED); });
-    if (package.discount && !package.discount->type.empty())
+    if (package.discount && package.discount->type)
         addChild(ShopItemArt::discountBadge(*package.discount))->setPosition(BADGE_CENTER);
 }
 

@@ -19,16 +19,16 @@ namespace {
 using Kind = ShopPackage::Kind;
 
 Kind kindOf(const PackListing& pack) {
-    const auto is = [&](std::string_view slotType, std::string_view packageType) {
-        return pack.slotType == slotType || pack.type == packageType;
+    const auto is = [&](std::string_view slotType, PackType type) {
+        return pack.slotType == slotType || pack.type == type;
     };
-    if (pack.type == MONTHLY_LOYALTY)
+    if (pack.type == PackType::MonthlyLoyalty)
         return Kind::Loyalty;
-    if (is("social_follow", PACKAGE_SOCIAL_FOLLOW))
+    if (is("social_follow", PackType::SocialFollow))
         return Kind::SocialFollow;
-    if (is("referrer", PACKAGE_REFERRER))
+    if (is("referrer", PackType::Referrer))
         return Kind::Referrer;
-    if (is("referred_players", PACKAGE_REFERRED_PLAYERS))
+    if (is("referred_players", PackType::ReferredPlayers))
         return Kind::ReferredPlayers;
     return contains(pack.sku, "chest") ? Kind::Chest : Kind::Plain;
 }
@@ -54,9 +54,9 @@ std::optional<double> ShopDiscount::fraction() const {
 std::optional<double> ShopDiscount::originalPrice(double price) const {
     if (std::isfinite(statedOriginalPrice) && statedOriginalPrice > 0)
         return statedOriginalPrice;
-    if (price > 0 && type == "discount_value" && value > 1)
+    if (price > 0 && type == DiscountType::Value && value > 1)
         return price * value;
-    if (price > 0 && type == "discount_percent" && fraction()) {
+    if (price > 0 && type == DiscountType::Percent && fraction()) {
         // A hair above a whole number would be shown as the next.
         constexpr double PRECISION = 1e6;
         return roundHalfUp(price / (1 - *fraction()) * PRECISION) / PRECISION;
@@ -65,12 +65,18 @@ std::optional<double> ShopDiscount::originalPrice(double price) const {
 }
 
 std::string ShopDiscount::badgeText() const {
-    if (type == "discount_value")
-        return concat("×", value, "\n", TextManager::getString(type));
-    if (type == "discount_percent")
-        // The badge's own form puts the sign first ("%25"), unlike the percentages elsewhere.
-        return concat("%", roundToInt(value > 1 ? value : value * 100), "\n", TextManager::getString(type));
-    return type == "discount_popular" || type == "discount_best" ? TextManager::getString(type) : "";
+    if (!type)
+        return "";
+    const std::string label = TextManager::getString(wireName(*type));
+    switch (*type) {
+        case DiscountType::Value: return concat("×", value, "\n", label);
+        case DiscountType::Percent:
+            // The badge's own form puts the sign first ("%25"), unlike the percentages elsewhere.
+            return concat("%", roundToInt(value > 1 ? value : value * 100), "\n", label);
+        case DiscountType::Popular:
+        case DiscountType::Best: return label;
+    }
+    return "";
 }
 
 ShopPackage ShopPackage::read(const PackListing& listing) {

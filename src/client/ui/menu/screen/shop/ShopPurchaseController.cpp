@@ -48,7 +48,7 @@ std::string pageOf(const PackListing& pack) {
 }
 
 bool isOneTimeOffer(const QuotedPack& bought, const PackListing& pack) {
-    return bought.type == PACKAGE_DAILY_DEAL || bought.type == PACKAGE_SPECIAL_OFFER ||
+    return bought.type == PackType::DailyDeal || bought.type == PackType::SpecialOffer ||
            ShopOfferAttention::isOffersPage(pageOf(pack));
 }
 
@@ -57,7 +57,7 @@ bool isOneTimeOffer(const QuotedPack& bought, const PackListing& pack) {
 bool ShopPurchaseController::needsReview(const PackListing& pack, const QuotedPack& quote) {
     const QuotedPack tapped = quoteOf(pack);
     const auto rewards = rewardIdentities(tapped.contents);
-    return quote.type == PURPOSE_PIGGY_BANK || !quote.price || tapped.price != quote.price ||
+    return quote.type == PackType::PiggyBank || !quote.price || tapped.price != quote.price ||
            tapped.currency != quote.currency || !rewards || rewards != rewardIdentities(quote.contents);
 }
 
@@ -80,7 +80,7 @@ bool ShopPurchaseController::startContextPurchase(const MvpPiggyBankState& bank)
 }
 
 bool ShopPurchaseController::begin(const PackListing& pack, std::string_view purpose, std::int64_t context) {
-    if (pack.type == MONTHLY_LOYALTY || isDisposed() || !_foregroundId.empty())
+    if (pack.type == PackType::MonthlyLoyalty || isDisposed() || !_foregroundId.empty())
         return false;
     BillingTelemetry::intent(pack, purpose);
     const std::optional<std::string> id = PurchaseCoordinator::instance().begin(pack, purpose, context);

@@ -61,13 +61,13 @@ private:
 TEST_F(ShopTest, APercentageMayBeWholeOrAFraction) {
     enterLobby();
     for (const double value : {0.25, 25.0}) {
-        const ShopDiscount discount{{.type = "discount_percent", .value = value}};
+        const ShopDiscount discount{{.type = DiscountType::Percent, .value = value}};
         EXPECT_EQ(discount.originalPrice(75), 100);
         EXPECT_TRUE(discount.badgeText().starts_with("%25\n"));
     }
-    EXPECT_EQ((ShopDiscount{{"discount_percent", 0.3}}.originalPrice(70)), 100);
-    EXPECT_FALSE((ShopDiscount{{"discount_percent", 100}}.originalPrice(70)));
-    EXPECT_FALSE((ShopDiscount{{"discount_value", 1}}.originalPrice(70)));
+    EXPECT_EQ((ShopDiscount{{DiscountType::Percent, 0.3}}.originalPrice(70)), 100);
+    EXPECT_FALSE((ShopDiscount{{DiscountType::Percent, 100}}.originalPrice(70)));
+    EXPECT_FALSE((ShopDiscount{{DiscountType::Value, 1}}.originalPrice(70)));
 }
 
 TEST_F(ShopTest, AQuantityReadsFromItsNumberToItsSignInEitherDirection) {
