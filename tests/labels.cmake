@@ -88,6 +88,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/AccountRequestsTest=inherit
     protocol/PlayerRequestsTest=inherit
     protocol/ReviewDocumentTest=inherit
+    protocol/LoginAnswerTest=inherit
     platform/core/LifetimeTest=inherit
     client/server/LobbyTrafficTest=inherit
     scripts/check-rebuilds=inherit

@@ -1,3 +1,4 @@
+#include "protocol/OwnedCards.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerRequests.h"
 
@@ -53,6 +54,20 @@ TEST(PlayerRequestsTest, AnswersReadAsTheServerWritesThem) {
     EXPECT_EQ(readCardUpgradeAnswer(upgraded.put(KEY_CARTRIDGE_ID, "shell")), (CardUpgradeAnswer{"shell", 3, 8}));
     EXPECT_EQ(skinChoiceAnswerParams({"shell", "gold"}), (TypedObject{{KEY_SELECTED_SKIN, "gold"}}));
     EXPECT_EQ(readOwnedEmotes(ownedEmotesParams({{"emote_wink"}})).emotes, StringArray{"emote_wink"});
+}
+
+// The card list travels as a JSON text of one record a card; a text that holds no list is none.
+TEST(PlayerRequestsTest, TheCardListIsTheTextThatTheWireHasAndReadsBack) {
+    const std::vector<OwnedCard> cards{{"shell", 3, 4, {"default", "gold"}, "gold"}, {"dart", 1, 0, {"default"}}};
+    const std::string text =
+        R"([{"key_cartridge_id":"shell","key_level":3,"key_cards":4,"key_owned_skins":["default","gold"],)"
+        R"("key_selected_skin":"gold"},{"key_cartridge_id":"dart","key_level":1,"key_cards":0,)"
+        R"("key_owned_skins":["default"],"key_selected_skin":"default"}])";
+    EXPECT_EQ(ownedCardsText(cards), text);
+    EXPECT_EQ(readOwnedCards(text), cards);
+    EXPECT_EQ(readOwnedCards(R"([{"key_cartridge_id":"dart"}])")->front().selectedSkin, DEFAULT_SKIN);
+    for (const char* notAList : {"{}", "", "[1,"})
+        EXPECT_EQ(readOwnedCards(notAList), std::nullopt) << notAList;
 }
 
 }  // namespace

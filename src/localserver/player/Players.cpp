@@ -5,8 +5,8 @@
 #include <set>
 
 #include "battle/config/GameConfig.h"
-#include "platform/core/Json.h"
 #include "protocol/Common.h"
+#include "protocol/OwnedCards.h"
 #include "protocol/Player.h"
 #include "protocol/WildCards.h"
 
@@ -136,18 +136,14 @@ TypedObject Players::wildCardState(UserId user) {
 
 TypedObject Players::collection(UserId user) {
     const Player& player = get(user);
-    Value list = Value::array();
+    std::vector<brannoc::OwnedCard> list;
     for (const battle::CardDefinition& definition : config().cards()) {
         if (!player.cards.contains(definition.id))
             continue;
         const OwnedCard& card = player.cards.at(definition.id);
-        list.push(Value::object({{KEY_CARTRIDGE_ID, definition.id},
-                                 {KEY_LEVEL, card.level},
-                                 {KEY_CARDS, card.copies},
-                                 {KEY_OWNED_SKINS, card.skins},
-                                 {KEY_SELECTED_SKIN, card.skin}}));
+        list.push_back({definition.id, card.level, card.copies, card.skins, card.skin});
     }
-    return wildCardState(user).put(KEY_USER_CARTRIDGES, toJson(list));
+    return wildCardState(user).put(KEY_USER_CARTRIDGES, ownedCardsText(list));
 }
 
 TypedObject Players::stats(UserId user) {

@@ -42,13 +42,13 @@ void LiveOpsSplash::addManifest(const Session& session, TypedObject& answer) {
     if (!splash)
         return;
     const int length = splash->integer(2);
-    TypedObject manifest{{KEY_SPLASH_ENABLED, length > 0}, {KEY_SPLASH_REVISION, splash->int64(0)}};
+    LiveOpsSplashManifest manifest{.enabled = length > 0, .revision = splash->int64(0)};
     if (length > 0) {
-        manifest.put(KEY_URL, server().web().httpsUrl(session, concat(PATH, splash->int64(0))))
-            .put(KEY_SPLASH_CONTENT_LENGTH, length)
-            .put(KEY_SPLASH_CHECKSUM_MD5, faults().isOn("splash-digest") ? md5Hex("") : splash->text(1));
+        manifest.url = server().web().httpsUrl(session, concat(PATH, splash->int64(0)));
+        manifest.contentLength = length;
+        manifest.checksumMd5 = faults().isOn("splash-digest") ? md5Hex("") : splash->text(1);
     }
-    answer.put(KEY_LIVE_OPS_SPLASH, manifest);
+    answer.put(KEY_LIVE_OPS_SPLASH, liveOpsSplashParams(manifest));
 }
 
 WebResponse LiveOpsSplash::download(const WebRequest& request) {

@@ -53,18 +53,19 @@ void Welcome::fillLoginAnswer(const Session& session, TypedObject& answer) {
 
 TypedObject Welcome::versions() {
     const std::string minimum = faults().value("min-version").value_or("0");
-    return {{APP_VERSIONS_MAINTENANCE, faults().isOn("maintenance") || faults().isOn("maintenance-login")},
-            {APP_VERSIONS_MINIMUM, minimum},
-            {APP_VERSIONS_LATEST, faults().value("latest-version").value_or(minimum)}};
+    return appVersionsParams({.underMaintenance = faults().isOn("maintenance") || faults().isOn("maintenance-login"),
+                              .minRequiredVersion = minimum,
+                              .latestVersion = faults().value("latest-version").value_or(minimum)});
 }
 
 TypedObject Welcome::alert(const Session& session, const std::string& body) {
-    const TypedObject pass{{KEY_LABEL, "Continue"}, {KEY_ACTION, VAL_LOGIN_ALERT_PASS}};
-    const TypedObject help{{KEY_LABEL, "Support"},
-                           {KEY_ACTION, VAL_LOGIN_ALERT_OPEN_URL},
-                           {KEY_URL, server().web().httpUrl(session, "/support")}};
-    return {
-        {KEY_ALERT_ID, md5Hex(body)}, {KEY_TITLE, "Notice"}, {KEY_BODY, body}, {KEY_BUTTONS, TypedArray{pass, help}}};
+    return loginAlertParams({.id = md5Hex(body),
+                             .title = "Notice",
+                             .body = body,
+                             .buttons = {{.label = "Continue", .action = LoginAlertAction::Pass},
+                                         {.label = "Support",
+                                          .action = LoginAlertAction::OpenUrl,
+                                          .url = server().web().httpUrl(session, "/support")}}});
 }
 
 }  // namespace brannoc::localserver

@@ -149,9 +149,9 @@ TEST_F(HubTest, ALoginWithoutUsableGameDataFails) {
 }
 
 TEST_F(HubTest, IncompleteNoticesOfTheLoginAreDropped) {
-    EXPECT_FALSE(LoginAlert::read({{KEY_TITLE, "Hi"}, {KEY_BUTTONS, TypedArray{"no object"}}}));
-    EXPECT_EQ(LiveOpsSplashManifest::read({{KEY_SPLASH_ENABLED, false}, {KEY_SPLASH_REVISION, 4}})->revision, 4);
-    EXPECT_FALSE(LiveOpsSplashManifest::read({{KEY_SPLASH_ENABLED, true}, {KEY_SPLASH_REVISION, 4}}));
+    EXPECT_FALSE(readLoginAlert({{KEY_TITLE, "Hi"}, {KEY_BUTTONS, TypedArray{"no object"}}}));
+    EXPECT_EQ(readLiveOpsSplash({{KEY_SPLASH_ENABLED, false}, {KEY_SPLASH_REVISION, 4}})->revision, 4);
+    EXPECT_FALSE(readLiveOpsSplash({{KEY_SPLASH_ENABLED, true}, {KEY_SPLASH_REVISION, 4}}));
 }
 
 TEST_F(HubTest, ASignupHandsOnTheDigestThatItSent) {

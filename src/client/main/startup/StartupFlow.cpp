@@ -36,7 +36,7 @@ constexpr double SPLASH_UPDATE_DELAY_MS = 1000;
 constexpr std::size_t MAX_LOGIN_ALERT_BUTTONS = 2;
 
 void leaveByLoginAlert(const LoginAlert::Button& button) {
-    if (button.action == VAL_LOGIN_ALERT_OPEN_URL && !button.url.empty() && !service<UrlOpener>().open(button.url)) {
+    if (button.action == LoginAlertAction::OpenUrl && !button.url.empty() && !service<UrlOpener>().open(button.url)) {
         GameLog::print("LOGIN ALERT ::: failed to open url", button.url);
     }
     exitApp();
@@ -225,7 +225,7 @@ void StartupFlow::showLoginAlert(const LoginResult& result) {
         if (button.label.empty()) {
             continue;
         }
-        if (button.action == VAL_LOGIN_ALERT_PASS) {
+        if (button.action == LoginAlertAction::Pass) {
             buttons.push_back({button.label, pass});
         } else {
             buttons.push_back({button.label, [button] { leaveByLoginAlert(button); }});

@@ -2,9 +2,6 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/server/model/InvalidAnswer.h"
-#include "platform/core/Json.h"
-#include "protocol/Player.h"
-#include "protocol/Reading.h"
 
 #include <algorithm>
 
@@ -35,13 +32,10 @@ CollectionEntry ownedEntryOf(const battle::CardDefinition& card, const OwnedCard
 }  // namespace
 
 std::vector<OwnedCard> parseOwnedCards(std::string_view json) {
-    const Value records = tryParseJson(json);
-    if (!records.isArray())
+    std::optional<std::vector<OwnedCard>> cards = readOwnedCards(json);
+    if (!cards)
         throw InvalidAnswer("Invalid card list");
-    return readAll(records, [](const Value& record) {
-        return OwnedCard{record[KEY_CARTRIDGE_ID].asText(), record[KEY_LEVEL].asInt(), record[KEY_CARDS].asInt(),
-                         record[KEY_OWNED_SKINS].asTexts(), record[KEY_SELECTED_SKIN].textOr(DEFAULT_SKIN)};
-    });
+    return std::move(*cards);
 }
 
 std::vector<CollectionEntry> buildCollection(CollectionKind kind, const std::vector<OwnedCard>& owned,

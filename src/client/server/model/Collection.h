@@ -3,6 +3,7 @@
 // The player's cards and decks.
 
 #include "battle/config/Rarity.h"
+#include "protocol/OwnedCards.h"
 
 #include <array>
 #include <optional>
@@ -14,19 +15,6 @@ namespace brannoc {
 namespace battle {
 class GameConfig;
 }
-
-inline constexpr char DEFAULT_SKIN[] = "default";
-
-struct OwnedCard {
-    std::string id;
-    int level = 0;
-    /// Copies held towards the next level.
-    int cards = 0;
-    std::vector<std::string> ownedSkins;
-    std::string selectedSkin = DEFAULT_SKIN;
-
-    bool operator==(const OwnedCard&) const = default;
-};
 
 /// From the JSON text of an answer's card list. Throws InvalidAnswer when that is no list.
 std::vector<OwnedCard> parseOwnedCards(std::string_view json);

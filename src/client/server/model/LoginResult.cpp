@@ -2,11 +2,9 @@
 
 #include "battle/config/ConfigCheck.h"
 #include "battle/config/GameConfig.h"
-#include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
 #include "protocol/Common.h"
-#include "protocol/ReadNested.h"
 #include "protocol/Session.h"
 
 #include <algorithm>
@@ -35,33 +33,7 @@ LoginConfigs readConfigs(const TypedObject& answer) {
     return {std::move(config), answer[KEY_BOT_CONFIG_DATA].toValue(), answer.getDouble(KEY_GEM_PER_SECOND)};
 }
 
-AppVersions readAppVersions(const Value& versions) {
-    return {toLower(versions[APP_VERSIONS_MAINTENANCE].asText()) == "true", versions[APP_VERSIONS_MINIMUM].asText(),
-            versions[APP_VERSIONS_LATEST].asText()};
-}
-
 }  // namespace
-
-std::optional<LoginAlert> LoginAlert::read(const TypedObject& alert) {
-    LoginAlert record{
-        alert[KEY_ALERT_ID].toValue().asText(), alert.getString(KEY_TITLE), alert.getString(KEY_BODY),
-        readObjectsOnly(alert, KEY_BUTTONS, [](const TypedObject& button) {
-            return Button{button.getString(KEY_LABEL), button.getString(KEY_ACTION), button.getString(KEY_URL)};
-        })};
-    return record.buttons.empty() ? std::nullopt : std::make_optional(std::move(record));
-}
-
-std::optional<LiveOpsSplashManifest> LiveOpsSplashManifest::read(const TypedObject& splash) {
-    if (!splash.has(KEY_SPLASH_ENABLED) || !splash.has(KEY_SPLASH_REVISION))
-        return std::nullopt;
-    const std::int64_t revision = splash.getLong(KEY_SPLASH_REVISION);
-    if (!splash.getBool(KEY_SPLASH_ENABLED))
-        return LiveOpsSplashManifest{false, revision};
-    if (!splash.missing({KEY_URL, KEY_SPLASH_CONTENT_LENGTH, KEY_SPLASH_CHECKSUM_MD5}).empty())
-        return std::nullopt;
-    return LiveOpsSplashManifest{true, revision, splash.getString(KEY_URL), splash.getInt(KEY_SPLASH_CONTENT_LENGTH),
-                                 splash.getString(KEY_SPLASH_CHECKSUM_MD5)};
-}
 
 LoginResult readLoginAnswer(const TypedObject* answer) {
     if (StringArray missing = missingKeys(answer); !missing.empty())
@@ -72,9 +44,9 @@ LoginResult readLoginAnswer(const TypedObject* answer) {
             .userID = answer->getInt(KEY_DB_USER_ID, -1),
             .username = answer->getString(KEY_DB_USERNAME),
             .configs = readConfigs(*answer),
-            .appVersions = readAppVersions((*answer)[KEY_APP_VERSIONS].toValue()),
-            .loginAlert = LoginAlert::read(answer->getObject(KEY_LOGIN_ALERT)),
-            .liveOpsSplash = LiveOpsSplashManifest::read(answer->getObject(KEY_LIVE_OPS_SPLASH))};
+            .appVersions = readAppVersions(answer->getObject(KEY_APP_VERSIONS)),
+            .loginAlert = readLoginAlert(answer->getObject(KEY_LOGIN_ALERT)),
+            .liveOpsSplash = readLiveOpsSplash(answer->getObject(KEY_LIVE_OPS_SPLASH))};
 }
 
 }  // namespace brannoc

@@ -3,46 +3,9 @@
 // The outcome of the zone login, which brings the game data and the server's notices.
 
 #include "client/config/LoginConfigs.h"
+#include "protocol/Session.h"
 
 namespace brannoc {
-
-class TypedObject;
-
-struct AppVersions {
-    bool underMaintenance = false;
-    std::string minRequiredVersion;
-    std::string latestVersion;
-};
-
-/// Its texts are shown as they are sent.
-struct LoginAlert {
-    struct Button {
-        std::string label;
-        /// One of VAL_LOGIN_ALERT_*.
-        std::string action;
-        std::string url;
-    };
-
-    /// Nothing for an alert without a button, which could never be closed.
-    static std::optional<LoginAlert> read(const TypedObject& alert);
-
-    std::string id;
-    std::string title;
-    std::string body;
-    std::vector<Button> buttons;
-};
-
-struct LiveOpsSplashManifest {
-    /// Nothing when a key is missing.
-    static std::optional<LiveOpsSplashManifest> read(const TypedObject& splash);
-
-    bool enabled = false;
-    std::int64_t revision = 0;
-    // Only when enabled:
-    std::string url;
-    int contentLength = 0;
-    std::string checksumMd5;
-};
 
 struct LoginResult {
     bool success = false;

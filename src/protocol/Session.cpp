@@ -1,0 +1,69 @@
+#include "protocol/Session.h"
+
+#include "platform/core/Text.h"
+#include "platform/core/Value.h"
+#include "protocol/Account.h"
+#include "protocol/Common.h"
+#include "protocol/ReadNested.h"
+
+namespace brannoc {
+
+TypedObject appVersionsParams(const AppVersions& versions) {
+    return {{APP_VERSIONS_MAINTENANCE, versions.underMaintenance},
+            {APP_VERSIONS_MINIMUM, versions.minRequiredVersion},
+            {APP_VERSIONS_LATEST, versions.latestVersion}};
+}
+
+TypedObject loginAlertParams(const LoginAlert& alert) {
+    TypedArray buttons;
+    for (const LoginAlert::Button& button : alert.buttons) {
+        TypedObject written{{KEY_LABEL, button.label}};
+        if (button.action)
+            written.put(KEY_ACTION, wireName(*button.action));
+        if (!button.url.empty())
+            written.put(KEY_URL, button.url);
+        buttons.emplace_back(std::move(written));
+    }
+    return {{KEY_ALERT_ID, alert.id}, {KEY_TITLE, alert.title}, {KEY_BODY, alert.body}, {KEY_BUTTONS, buttons}};
+}
+
+TypedObject liveOpsSplashParams(const LiveOpsSplashManifest& splash) {
+    TypedObject params{{KEY_SPLASH_ENABLED, splash.enabled}, {KEY_SPLASH_REVISION, splash.revision}};
+    if (splash.enabled) {
+        params.put(KEY_URL, splash.url)
+            .put(KEY_SPLASH_CONTENT_LENGTH, splash.contentLength)
+            .put(KEY_SPLASH_CHECKSUM_MD5, splash.checksumMd5);
+    }
+    return params;
+}
+
+AppVersions readAppVersions(const TypedObject& versions) {
+    // Read as a document's fields, so that a version given as a number reads as its digits.
+    const Value read = versions.toValue();
+    return {toLower(read[APP_VERSIONS_MAINTENANCE].asText()) == "true", read[APP_VERSIONS_MINIMUM].asText(),
+            read[APP_VERSIONS_LATEST].asText()};
+}
+
+std::optional<LoginAlert> readLoginAlert(const TypedObject& alert) {
+    LoginAlert record{alert[KEY_ALERT_ID].toValue().asText(), alert.getString(KEY_TITLE), alert.getString(KEY_BODY),
+                      readObjectsOnly(alert, KEY_BUTTONS, [](const TypedObject& button) {
+                          return LoginAlert::Button{button.getString(KEY_LABEL),
+                                                    fromWireName<LoginAlertAction>(button.getString(KEY_ACTION)),
+                                                    button.getString(KEY_URL)};
+                      })};
+    return record.buttons.empty() ? std::nullopt : std::make_optional(std::move(record));
+}
+
+std::optional<LiveOpsSplashManifest> readLiveOpsSplash(const TypedObject& splash) {
+    if (!splash.has(KEY_SPLASH_ENABLED) || !splash.has(KEY_SPLASH_REVISION))
+        return std::nullopt;
+    const std::int64_t revision = splash.getLong(KEY_SPLASH_REVISION);
+    if (!splash.getBool(KEY_SPLASH_ENABLED))
+        return LiveOpsSplashManifest{false, revision};
+    if (!splash.missing({KEY_URL, KEY_SPLASH_CONTENT_LENGTH, KEY_SPLASH_CHECKSUM_MD5}).empty())
+        return std::nullopt;
+    return LiveOpsSplashManifest{true, revision, splash.getString(KEY_URL), splash.getInt(KEY_SPLASH_CONTENT_LENGTH),
+                                 splash.getString(KEY_SPLASH_CHECKSUM_MD5)};
+}
+
+}  // namespace brannoc
