@@ -16,6 +16,18 @@ std::string slotKey(std::size_t slot) {
 
 }  // namespace
 
+TypedObject balancesParams(const PlayerBalances& balances) {
+    return {{KEY_GEM, balances.gems}, {KEY_COIN, balances.coins}, {KEY_XP, balances.xp}};
+}
+
+TypedObject statsParams(const PlayerStatsAnswer& stats) {
+    TypedObject params = balancesParams(stats.balances);
+    return params.put(KEY_MEDAL, stats.medals)
+        .put(KEY_MEDAL_ATH, stats.mostMedals)
+        .putIf(KEY_ARENA, stats.arena)
+        .putIf(KEY_TOTAL_BATTLES, stats.totalBattles);
+}
+
 TypedObject cardUpgradeParams(const CardUpgradeRequest& request) {
     return TypedObject().putText(KEY_CARTRIDGE_ID, request.cardId).putText(KEY_RARITY, request.rarity);
 }
@@ -58,6 +70,14 @@ TypedObject deckListParams(const DeckList& list) {
 
 TypedObject ownedEmotesParams(const OwnedEmotes& emotes) {
     return {{KEY_OWNED_EMOTES, emotes.emotes}};
+}
+
+PlayerStatsAnswer readStatsAnswer(const TypedObject& params) {
+    return {.balances = {params.getInt(KEY_GEM), params.getInt(KEY_COIN), params.getInt(KEY_XP)},
+            .medals = params.getInt(KEY_MEDAL),
+            .mostMedals = params.getInt(KEY_MEDAL_ATH),
+            .arena = params.optInt(KEY_ARENA),
+            .totalBattles = params.optInt(KEY_TOTAL_BATTLES)};
 }
 
 CardUpgradeRequest readCardUpgradeRequest(const TypedObject& params) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The player's requests of their cards, tank, decks and emotes, and their answers, as records for both ends: each is
-// written by one function and read by another, under the keys of Player.h.
+// The player's stats, and the player's requests of their cards, tank, decks and emotes with their answers, as records
+// for both ends: each is written by one function and read by another, under the keys of Player.h.
 
 #include "platform/net/TypedObject.h"
 
@@ -10,6 +10,29 @@
 #include <vector>
 
 namespace brannoc {
+
+/// The player's gems, coins and XP, as the stats and the answers that spend or grant them carry them.
+struct PlayerBalances {
+    bool operator==(const PlayerBalances&) const = default;
+
+    int gems = 0;
+    int coins = 0;
+    int xp = 0;
+};
+
+/// The player's own part of the stats, beside which the other features add theirs.
+struct PlayerStatsAnswer {
+    bool operator==(const PlayerStatsAnswer&) const = default;
+
+    PlayerBalances balances;
+    int medals = 0;
+    /// The most medals that the player has held.
+    int mostMedals = 0;
+    /// Nothing where the answer does not say.
+    std::optional<int> arena;
+    /// The battles played, but the tutorial's; nothing where the answer does not say.
+    std::optional<int> totalBattles;
+};
 
 /// Levels a card up, with copies and coins.
 struct CardUpgradeRequest {
@@ -83,6 +106,8 @@ struct OwnedEmotes {
     StringArray emotes;
 };
 
+TypedObject balancesParams(const PlayerBalances& balances);
+TypedObject statsParams(const PlayerStatsAnswer& stats);
 TypedObject cardUpgradeParams(const CardUpgradeRequest& request);
 /// The card's id is left to the server's repeat of the request.
 TypedObject cardUpgradeAnswerParams(const CardUpgradeAnswer& answer);
@@ -97,6 +122,7 @@ TypedObject deckListParams(const DeckList& list);
 TypedObject ownedEmotesParams(const OwnedEmotes& emotes);
 
 // Each reads loosely, as the fields of a message read.
+PlayerStatsAnswer readStatsAnswer(const TypedObject& params);
 CardUpgradeRequest readCardUpgradeRequest(const TypedObject& params);
 CardUpgradeAnswer readCardUpgradeAnswer(const TypedObject& params);
 SkinChoice readSkinChoice(const TypedObject& params);

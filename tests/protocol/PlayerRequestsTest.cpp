@@ -48,6 +48,14 @@ TEST(PlayerRequestsTest, TheDecksAreWrittenAsTheWireHasThemAndReadLoosely) {
 }
 
 TEST(PlayerRequestsTest, AnswersReadAsTheServerWritesThem) {
+    const PlayerStatsAnswer stats{
+        .balances = {40, 900, 120}, .medals = 31, .mostMedals = 45, .arena = 2, .totalBattles = 17};
+    const TypedObject statsWire{{KEY_GEM, 40},       {KEY_COIN, 900}, {KEY_XP, 120},          {KEY_MEDAL, 31},
+                                {KEY_MEDAL_ATH, 45}, {KEY_ARENA, 2},  {KEY_TOTAL_BATTLES, 17}};
+    EXPECT_EQ(statsParams(stats), statsWire);
+    EXPECT_EQ(readStatsAnswer(statsWire), stats);
+    EXPECT_FALSE(readStatsAnswer({{KEY_GEM, 1}}).totalBattles);
+
     TypedObject upgraded = cardUpgradeAnswerParams({.cardId = "shell", .level = 3, .addedXp = 8});
     EXPECT_EQ(upgraded, (TypedObject{{KEY_LEVEL, 3}, {KEY_XP, 8}}));
     // The card's id is the request's, repeated by the server.

@@ -8,6 +8,7 @@
 #include "protocol/Common.h"
 #include "protocol/OwnedCards.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerRequests.h"
 #include "protocol/WildCards.h"
 
 namespace brannoc::localserver {
@@ -116,7 +117,7 @@ std::vector<battle::WeaponChoice> Players::weapons(UserId user, const Deck& deck
 
 TypedObject Players::balances(UserId user) {
     const Player& player = get(user);
-    return {{KEY_GEM, player.gems}, {KEY_COIN, player.coins}, {KEY_XP, player.xp}};
+    return balancesParams({player.gems, player.coins, player.xp});
 }
 
 WildCardState Players::wildCards(UserId user) {
@@ -148,10 +149,11 @@ TypedObject Players::collection(UserId user) {
 
 TypedObject Players::stats(UserId user) {
     const Player& player = get(user);
-    TypedObject stats = balances(user).merge({{KEY_MEDAL, player.medals},
-                                              {KEY_MEDAL_ATH, player.mostMedals},
-                                              {KEY_ARENA, arena(user)},
-                                              {KEY_TOTAL_BATTLES, player.battles}});
+    TypedObject stats = statsParams({.balances = {player.gems, player.coins, player.xp},
+                                     .medals = player.medals,
+                                     .mostMedals = player.mostMedals,
+                                     .arena = arena(user),
+                                     .totalBattles = player.battles});
     hooks().statsAnswer(user, stats);
     return stats;
 }

@@ -7,6 +7,7 @@
 #include "protocol/Common.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerRequests.h"
 #include "protocol/Progress.h"
 #include "protocol/Shop.h"
 
@@ -16,17 +17,17 @@ namespace {
 constexpr int STATS_TIMEOUT_MS = 15'000;
 
 UserStats readStats(const TypedObject& params) {
-    UserStats stats{{params.getInt(KEY_GEM), params.getInt(KEY_COIN), params.getInt(KEY_XP)}};
-    stats.medal = params.getInt(KEY_MEDAL);
-    stats.medalAth = params.getInt(KEY_MEDAL_ATH);
-    stats.totalBattles = params.optInt(KEY_TOTAL_BATTLES);
+    const PlayerStatsAnswer own = readStatsAnswer(params);
+    UserStats stats{{own.balances.gems, own.balances.coins, own.balances.xp}};
+    stats.medal = own.medals;
+    stats.medalAth = own.mostMedals;
+    stats.totalBattles = own.totalBattles;
     stats.battleAccess = BattleAccess::read(params);
     stats.soloBotOnlyMatchmaking = params.getBool(KEY_SOLO_BOT_ONLY_MATCHMAKING);
     stats.interstitialAdsDisabled = params.optBool(KEY_INTERSTITIAL_ADS_DISABLED);
     stats.nameChanges = readNameChangeQuota(params);
     stats.missions = {params.optString(KEY_MISSION_DAY_KEY), params.optBool(KEY_MISSIONS_REWARD_CLAIMED_TODAY),
-                      params.optLong(KEY_MISSIONS_RESET_AT), params.optInt(KEY_ARENA),
-                      params.optInt(KEY_DAILY_MISSION_REWARD_TIER)};
+                      params.optLong(KEY_MISSIONS_RESET_AT), own.arena, params.optInt(KEY_DAILY_MISSION_REWARD_TIER)};
     return stats;
 }
 
