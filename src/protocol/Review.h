@@ -111,4 +111,9 @@ inline constexpr char KEY_REVIEW_REQUEST_ID[] = "requestId";
 inline constexpr char KEY_REVIEW_PROMPT_ID[] = "promptId";
 inline constexpr char KEY_REVIEW_LEGACY_PROMPTED[] = "legacyPrompted";
 
+// Why a step is refused
+inline constexpr char REVIEW_REFUSED_INVALID_ACTION[] = "review_invalid_action";
+/// What a server that keeps the record elsewhere may answer while it cannot reach it: the step is tried again.
+inline constexpr char REVIEW_REFUSED_UNAVAILABLE[] = "review_state_unavailable";
+
 }  // namespace brannoc
