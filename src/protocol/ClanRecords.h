@@ -14,6 +14,8 @@
 
 namespace brannoc {
 
+class TypedObject;
+
 inline constexpr int CLAN_UNLOCK_LEVEL = 5;
 
 /// The commander, of whom a clan has one.
@@ -61,24 +63,19 @@ struct WireNames<BlacklistAction> {
     static constexpr auto NAMES = wireTable<BlacklistAction::Remove>("list", "lookup", "add", "remove");
 };
 
-/// What a clan's founding and a change of its settings send, under `KEY_CLAN_DESCRIPTION`, `KEY_CLAN_BADGE_ID`,
-/// `KEY_CLAN_FRAME_ID` and `KEY_CLAN_TYPE`.
-struct ClanSettings {
-    std::string description;
-    std::string badgeId = CLAN_DEFAULT_EMBLEM;
-    std::string frameId = CLAN_DEFAULT_EMBLEM;
-    std::string type = CLAN_TYPE_OPEN;
-};
-
 /// A clan's place on the ladder in one season, its groups counted from 1. Each number is absent where the server has
 /// not said it.
 struct ClanPlacing {
+    bool operator==(const ClanPlacing&) const = default;
+
     std::optional<int> seasonNumber;
     std::optional<int> group;
     std::optional<int> position;
 };
 
 struct ClanLadderIdentity {
+    bool operator==(const ClanLadderIdentity&) const = default;
+
     std::optional<int> currentGroup;
     std::optional<int> highestGroup;
     int championships = 0;
@@ -86,19 +83,30 @@ struct ClanLadderIdentity {
     std::vector<ClanPlacing> history;
 };
 
-// The records of the answers, as the client reads them. Texts that the server did not send are empty.
+// The records of the answers. Texts that the server did not send are empty.
 
+/// A player as a clan's lists show them: its members, those who ask to join it, and those whom it keeps out.
 struct ClanMember {
+    bool operator==(const ClanMember&) const = default;
+
     int userId = 0;
     std::string username;
     std::string playerTag;
+    /// In the clan, or "" for a player outside it.
     std::string role;
     int accountLevel = 0;
     int medal = 0;
     bool online = false;
 };
 
+/// How much a clan's record tells: who the clan is, as a player's card, an invitation or a request to join carries it;
+/// with its description and numbers, as a list of clans does; or with its members too, as its profile and the player's
+/// clan state do, which also say the player's own role in it.
+enum class ClanDepth { Identity, Summary, Roster };
+
 struct Clan {
+    bool operator==(const Clan&) const = default;
+
     bool isJoinable() const {
         return (type == CLAN_TYPE_OPEN || type == CLAN_TYPE_INVITE_ONLY) && !isFrozen &&
                memberCount.value_or(0) < memberCap.value_or(0);
@@ -107,51 +115,76 @@ struct Clan {
     std::int64_t id = 0;
     std::string tag;
     std::string name;
-    std::string description;
     std::string badgeId;
     std::string frameId;
     std::string type = CLAN_TYPE_OPEN;
-    /// The player's own, in this clan.
-    std::string role;
-    std::string adminName;
+    // Of a summary
+    std::string description;
     std::optional<int> memberCount;
     std::optional<int> memberCap;
-    std::optional<int> onlineCount;
-    bool isFrozen = false;
-    int minMedals = 0;
     int level = 1;
     int xp = 0;
+    bool isFrozen = false;
+    int minMedals = 0;
     /// Its standing on the map's ladder, where the server tells it.
     std::optional<ClanLadderIdentity> ladderIdentity;
+    // Of a roster
+    /// The commander's name; the server leaves it out of a clan without one.
+    std::string adminName;
     std::vector<ClanMember> members;
+    std::optional<int> onlineCount;
+    /// The player's own, in this clan; "" in another's.
+    std::string role;
 };
 
+/// A player's request to join a clan that admits by invitation.
 struct ClanJoinRequest {
+    bool operator==(const ClanJoinRequest&) const = default;
+
     std::int64_t id = 0;
-    std::int64_t clanId = 0;
-    std::string clanName;
-    std::string clanTag;
     ClanMember applicant;
+    /// Its identity.
+    Clan clan;
     std::int64_t expiresAt = 0;
 };
 
-/// An invitation to join a clan, which the player sees in the inbox. Each field is there only as the server gave it.
+/// An invitation to join a clan, which is also its own message in the player's inbox. Each field is there only as the
+/// server gave it.
 struct ClanInvite {
-    std::optional<std::int64_t> id;
-    std::optional<std::int64_t> campaignId;
-    std::optional<std::string> status;
+    bool operator==(const ClanInvite&) const = default;
+
     std::optional<std::int64_t> clanId;
     std::optional<std::string> clanTag;
+    /// Also the message's title.
     std::optional<std::string> clanName;
     std::optional<std::string> clanBadgeId;
     std::optional<std::string> clanFrameId;
+    std::optional<std::string> clanType;
+    /// The message's body.
+    std::optional<std::string> clanDescription;
+    std::optional<std::int64_t> id;
+    std::optional<std::int64_t> campaignId;
+    /// The name of its `ClanInviteStatus`.
+    std::optional<std::string> status;
     std::optional<int> inviterUserId;
     std::optional<std::string> inviterName;
     std::optional<int> targetUserId;
+    /// Also when the message counts as read: a pending invitation has a mark of its own in the inbox.
     std::optional<std::int64_t> createdAt;
     std::optional<std::int64_t> expiresAt;
     std::optional<std::int64_t> resolvedAt;
     std::optional<int> resolvedByUserId;
 };
+
+// Each reads loosely: a field that is absent or of another wire type reads as its fallback.
+ClanMember readClanMember(const TypedObject& fields);
+Clan readClan(const TypedObject& fields);
+ClanJoinRequest readClanJoinRequest(const TypedObject& fields);
+ClanInvite readClanInvite(const TypedObject& fields);
+
+TypedObject clanMemberFields(const ClanMember& member);
+TypedObject clanFields(const Clan& clan, ClanDepth depth);
+TypedObject clanJoinRequestFields(const ClanJoinRequest& request);
+TypedObject clanInviteFields(const ClanInvite& invite);
 
 }  // namespace brannoc

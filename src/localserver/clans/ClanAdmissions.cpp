@@ -1,6 +1,7 @@
 #include "localserver/clans/ClanAdmissions.h"
 
 #include "localserver/inbox/Inbox.h"
+#include "protocol/ClanAnswers.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"
@@ -18,7 +19,7 @@ constexpr std::int64_t FIRST_CAMPAIGN_ID = 1'000'000'000;
 ClanAdmissions::ClanAdmissions(Server& server) : Feature(server) {
     answer(REQ_CLAN_CREATE, CMD_CLAN_CREATE, &ClanAdmissions::create);
     answer(REQ_CLAN_JOIN, CMD_CLAN_JOIN, [this](const Request& request) {
-        return join(request.user, _clans.named(request.params))
+        return join(request.user, _clans.named(readClanReference(request.params)))
                    ? TypedObject()
                    : TypedObject{{KEY_REASON_CODE, CLAN_JOIN_REQUEST_PENDING}};
     });
@@ -28,23 +29,25 @@ ClanAdmissions::ClanAdmissions(Server& server) : Feature(server) {
     answer(REQ_CLAN_INVITE_RESOLVE, CMD_CLAN_INVITE_RESOLVE, &ClanAdmissions::resolveInvite)
         .echo({KEY_CLAN_INVITE_ID, KEY_ACTION});
 
-    on(_clans.stateAnswer, &ClanAdmissions::addRequests);
+    on(_clans.standingAsked, &ClanAdmissions::addRequests);
     on(_clans.memberJoined, [this](ClanId, UserId user) { _requests.erase(user); });
     feature<Inbox>().addSource([this](UserId user, TypedArray& messages) {
         for (const auto& [id, invite] : _invites.get(user)) {
             if (now() < invite.expiresAt && _clans.find(invite.clan))
-                messages.push_back(describeInvite(id, invite));
+                messages.push_back(clanInviteFields(describeInvite(id, invite)));
         }
     });
 }
 
 TypedObject ClanAdmissions::create(const Request& request) {
     _clans.requireFree(request.user);
-    Clan draft{.name = _clans.checkedName(request.params.getString(KEY_CLAN_NAME))};
-    Clans::applySettings(draft, request.params);
+    const ClanFounding founding = readClanFounding(request.params);
+    Clan draft{.name = _clans.checkedName(founding.name)};
+    Clans::applySettings(draft, founding.settings);
     Players& players = feature<Players>();
     players.spendGems(request.user, _clans.rules()["createCost"].asInt());
-    return players.balances(request.user).put(KEY_CLAN, Clans::identity(_clans.found(request.user, draft)));
+    const ClanRecord founded = Clans::identity(_clans.found(request.user, draft));
+    return players.balances(request.user).merge(clanOutcomeFields({.clan = founded}));
 }
 
 bool ClanAdmissions::join(UserId user, const Clan& clan) {
@@ -83,14 +86,13 @@ void ClanAdmissions::admitApplicant(ClanId clan, UserId user) {
 
 TypedObject ClanAdmissions::resolveRequest(const Request& request) {
     const ClanId clan = _clans.requireLeader(request.user).id;
-    const std::optional<ClanJoinDecision> decision =
-        fromWireName<ClanJoinDecision>(request.params.getString(KEY_ACTION));
-    require(decision.has_value(), CLAN_REFUSED_NOT_ALLOWED);
+    const ClanJoinResolution resolution = readClanJoinResolution(request.params);
+    require(resolution.decision.has_value(), CLAN_REFUSED_NOT_ALLOWED);
     for (const UserId user : applicants(clan)) {
-        if (_requests.get(user).id != request.params.getLong(KEY_CLAN_JOIN_REQUEST_ID))
+        if (_requests.get(user).id != resolution.requestId)
             continue;
-        TypedObject answer{{KEY_CLAN_JOIN_REQUEST, describeRequest(user)}};
-        if (decision == ClanJoinDecision::Admit) {
+        TypedObject answer = clanOutcomeFields({.joinRequest = describeRequest(user)});
+        if (resolution.decision == ClanJoinDecision::Admit) {
             admitApplicant(clan, user);
             pushRequests(clan, request.user);
             return answer.put(KEY_REASON_CODE, CLAN_JOIN_REQUEST_ADMITTED);
@@ -105,32 +107,33 @@ TypedObject ClanAdmissions::resolveRequest(const Request& request) {
 
 TypedObject ClanAdmissions::cancelRequest(const Request& request) {
     require(hasRequest(request.user), CLAN_REFUSED_REQUEST_GONE);
-    TypedObject answer{{KEY_CLAN_JOIN_REQUEST, describeRequest(request.user)}};
+    const TypedObject answer = clanOutcomeFields({.joinRequest = describeRequest(request.user)});
     const ClanId clan = _requests.get(request.user).clan;
     _requests.erase(request.user);
     pushRequests(clan);
     return answer;
 }
 
-TypedObject ClanAdmissions::describeRequest(UserId user) {
+ClanJoinRequest ClanAdmissions::describeRequest(UserId user) {
     const JoinRequest& request = _requests.get(user);
-    return _clans.describePlayer(user)
-        .merge(Clans::identity(*_clans.find(request.clan)))
-        .merge({{KEY_CLAN_JOIN_REQUEST_ID, request.id}, {KEY_EXPIRES_AT, request.expiresAt}});
+    return {.id = request.id,
+            .applicant = _clans.describePlayer(user),
+            .clan = Clans::identity(*_clans.find(request.clan)),
+            .expiresAt = request.expiresAt};
 }
 
-TypedArray ClanAdmissions::describeRequests(ClanId clan) {
-    TypedArray waiting;
+std::vector<ClanJoinRequest> ClanAdmissions::describeRequests(ClanId clan) {
+    std::vector<ClanJoinRequest> waiting;
     for (const UserId applicant : applicants(clan))
         waiting.push_back(describeRequest(applicant));
     return waiting;
 }
 
-void ClanAdmissions::addRequests(UserId user, TypedObject& state) {
+void ClanAdmissions::addRequests(UserId user, ClanStanding& standing) {
     if (hasRequest(user))
-        state.put(KEY_CLAN_JOIN_REQUEST, describeRequest(user));
+        standing.pendingJoinRequest = describeRequest(user);
     if (_clans.leads(user))
-        state.put(KEY_CLAN_JOIN_REQUESTS, describeRequests(_clans.membership(user).clan));
+        standing.joinRequests = describeRequests(_clans.membership(user).clan);
 }
 
 /// The leaders who are online see a request arrive, or go, without asking; the one who resolved it has the answer.
@@ -138,7 +141,8 @@ void ClanAdmissions::pushRequests(ClanId clan, UserId resolver) {
     const Clan* found = _clans.find(clan);
     if (!found)
         return;
-    const TypedObject list{{KEY_SUCCESS, true}, {KEY_CLAN_JOIN_REQUESTS, describeRequests(clan)}};
+    const TypedObject list =
+        TypedObject{{KEY_SUCCESS, true}}.merge(clanOutcomeFields({.joinRequests = describeRequests(clan)}));
     for (const UserId member : found->members) {
         if (member != resolver && _clans.leads(member) && sessions().isOnline(member))
             send(member, CMD_CLAN_JOIN_REQUEST_LIST, list);
@@ -172,40 +176,43 @@ TypedObject ClanAdmissions::invite(const Request& request) {
                    now(), now() + _clans.rules()["inviteHours"].asInt() * HOUR_MS};
     if (target.resident)
         _clans.admit(clan.id, target.id);
-    return {
-        {KEY_TARGET_USER_ID, target.id}, {KEY_CLAN_INVITE_ID, id}, {KEY_CLAN_INVITE, describeInvite(id, invites[id])}};
+    return clanInviteOutcomeFields(
+        {.targetUserId = target.id, .inviteId = id, .invite = describeInvite(id, invites[id])});
 }
 
 TypedObject ClanAdmissions::resolveInvite(const Request& request) {
-    const std::int64_t id = request.params.getLong(KEY_CLAN_INVITE_ID);
-    const std::optional<ClanInviteReply> reply = fromWireName<ClanInviteReply>(request.params.getString(KEY_ACTION));
+    const ClanInviteResolution resolution = readClanInviteResolution(request.params);
+    const std::int64_t id = resolution.inviteId;
     auto& invites = _invites.edit(request.user);
     require(invites.contains(id) && isPending(invites[id]), CLAN_REFUSED_REQUEST_GONE);
-    require(reply.has_value(), CLAN_REFUSED_NOT_ALLOWED);
+    require(resolution.reply.has_value(), CLAN_REFUSED_NOT_ALLOWED);
     Invite& invite = invites[id];
-    const bool accepted = reply == ClanInviteReply::Accept;
+    const bool accepted = resolution.reply == ClanInviteReply::Accept;
     invite.status = wireName(accepted ? ClanInviteStatus::Accepted : ClanInviteStatus::Rejected);
     if (accepted) {
         _clans.requireFree(request.user);
         _clans.requireRoom(*_clans.find(invite.clan), request.user);
         _clans.admit(invite.clan, request.user);
     }
-    return {{KEY_CAMPAIGN_ID, FIRST_CAMPAIGN_ID + id}, {KEY_CLAN_INVITE, describeInvite(id, invite)}};
+    return clanInviteOutcomeFields({.campaignId = FIRST_CAMPAIGN_ID + id, .invite = describeInvite(id, invite)});
 }
 
 /// It is also its own message in the inbox, which counts as read: a pending invitation has a mark of its own there.
-TypedObject ClanAdmissions::describeInvite(std::int64_t id, const Invite& invite) {
+ClanInvite ClanAdmissions::describeInvite(std::int64_t id, const Invite& invite) {
     const Clan& clan = *_clans.find(invite.clan);
-    return Clans::identity(clan).merge({{KEY_CLAN_INVITE_ID, id},
-                                        {KEY_CAMPAIGN_ID, FIRST_CAMPAIGN_ID + id},
-                                        {KEY_MESSAGE_TYPE, MESSAGE_TYPE_CLAN_INVITE},
-                                        {KEY_CLAN_INVITE_STATUS, invite.status},
-                                        {KEY_INVITER_NAME, invite.inviter},
-                                        {KEY_TITLE, clan.name},
-                                        {KEY_BODY, clan.description},
-                                        {KEY_CREATED_AT, invite.createdAt},
-                                        {KEY_READ_AT, invite.createdAt},
-                                        {KEY_EXPIRES_AT, invite.expiresAt}});
+    return {.clanId = clan.id,
+            .clanTag = clan.tag,
+            .clanName = clan.name,
+            .clanBadgeId = clan.badgeId,
+            .clanFrameId = clan.frameId,
+            .clanType = clan.type,
+            .clanDescription = clan.description,
+            .id = id,
+            .campaignId = FIRST_CAMPAIGN_ID + id,
+            .status = invite.status,
+            .inviterName = invite.inviter,
+            .createdAt = invite.createdAt,
+            .expiresAt = invite.expiresAt};
 }
 
 }  // namespace brannoc::localserver

@@ -44,12 +44,12 @@ private:
     TypedObject resolveInvite(const Request& request);
 
     bool hasRequest(UserId user);
-    TypedObject describeRequest(UserId user);
-    TypedArray describeRequests(ClanId clan);
-    void addRequests(UserId user, TypedObject& state);
+    ClanJoinRequest describeRequest(UserId user);
+    std::vector<ClanJoinRequest> describeRequests(ClanId clan);
+    void addRequests(UserId user, ClanStanding& standing);
     void pushRequests(ClanId clan, UserId resolver = 0);
     bool isPending(const Invite& invite);
-    TypedObject describeInvite(std::int64_t id, const Invite& invite);
+    ClanInvite describeInvite(std::int64_t id, const Invite& invite);
 
     Accounts& _accounts = feature<Accounts>();
     Clans& _clans = feature<Clans>();

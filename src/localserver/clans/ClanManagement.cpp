@@ -1,13 +1,14 @@
 #include "localserver/clans/ClanManagement.h"
 
 #include "platform/core/Calendar.h"
+#include "protocol/ClanAnswers.h"
+#include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 
 #include <algorithm>
 
 namespace brannoc::localserver {
-namespace {}  // namespace
 
 ClanManagement::ClanManagement(Server& server) : Feature(server) {
     answer(REQ_CLAN_LEAVE, CMD_CLAN_LEAVE, &ClanManagement::leave);
@@ -43,7 +44,7 @@ TypedObject ClanManagement::disband(const Request& request) {
 TypedObject ClanManagement::updateSettings(const Request& request) {
     Clan& clan = _clans.edit(_clans.requireAdmin(request.user).id);
     const std::string before = clan.description;
-    Clans::applySettings(clan, request.params);
+    Clans::applySettings(clan, readClanSettings(request.params));
     if (clan.description != before)
         _clans.tell(clan.id, ClanEvent::DescriptionChanged);
     return {};
@@ -51,7 +52,7 @@ TypedObject ClanManagement::updateSettings(const Request& request) {
 
 TypedObject ClanManagement::rename(const Request& request) {
     Clan& clan = _clans.edit(_clans.requireAdmin(request.user).id);
-    const std::string name = _clans.checkedName(request.params.getString(KEY_CLAN_NAME), clan.id);
+    const std::string name = _clans.checkedName(readClanName(request.params), clan.id);
     if (name != clan.name) {
         feature<Players>().spendGems(request.user, _clans.rules()["renameCost"].asInt());
         clan.name = name;
@@ -87,14 +88,13 @@ TypedObject ClanManagement::kick(const Request& request) {
 
 TypedObject ClanManagement::blacklist(const Request& request) {
     const ClanId id = _clans.requireAdmin(request.user).id;
-    const std::optional<BlacklistAction> action = fromWireName<BlacklistAction>(request.params.getString(KEY_ACTION));
-    TypedObject answer{{KEY_CLAN_ID, id}};
+    const std::optional<BlacklistAction> action = readClanBlacklistRequest(request.params).action;
+    ClanBlacklistPage page{.clanId = id};
     if (action == BlacklistAction::List) {
-        TypedArray entries;
-        for (const auto& [user, since] : _clans.find(id)->blacklist) {
-            entries.push_back(_accounts.identity(user).put(KEY_BLACKLIST_SINCE, dateText(utcDateTime(since))));
-        }
-        return answer.put(KEY_BLACKLIST_ENTRIES, entries);
+        std::vector<ClanBlacklistPage::Entry>& entries = page.entries.emplace();
+        for (const auto& [user, since] : _clans.find(id)->blacklist)
+            entries.push_back({_clans.playerOf(user), dateText(utcDateTime(since))});
+        return clanBlacklistPageFields(page);
     }
     const UserId target = _accounts.get(_accounts.targetOf(request.params)).id;
     require(target != request.user && action.has_value(), CLAN_REFUSED_NOT_ALLOWED);
@@ -105,11 +105,12 @@ TypedObject ClanManagement::blacklist(const Request& request) {
         if (_clans.membership(target).clan == id)
             expel(target);
     }
-    return answer.put(KEY_BLACKLIST_TARGET, _accounts.identity(target));
+    page.target = _clans.playerOf(target);
+    return clanBlacklistPageFields(page);
 }
 
 UserId ClanManagement::comrade(const Request& request) {
-    const UserId target = request.params.getInt(KEY_TARGET_USER_ID);
+    const UserId target = readClanTarget(request.params);
     require(target != request.user, CLAN_REFUSED_NOT_ALLOWED);
     require(_clans.membership(target).clan == _clans.requireMember(request.user).id, CLAN_REFUSED_NOT_MEMBER);
     return target;

@@ -3,6 +3,8 @@
 #include "localserver/battle/Battles.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Battle.h"
+#include "protocol/ClanAnswers.h"
+#include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
@@ -30,12 +32,14 @@ Clans::Clans(Server& server) : Feature(server) {
     answer(REQ_CLAN_STATE, CMD_CLAN_STATE, [this](const Request& request) { return state(request.user); });
     answer(REQ_CLAN_RECOMMENDED, CMD_CLAN_RECOMMENDED, [this](const Request&) { return search("", true); });
     answer(REQ_CLAN_SEARCH, CMD_CLAN_SEARCH, [this](const Request& request) {
-        return search(request.params.getString(KEY_QUERY), false);
+        return search(readClanSearch(request.params), false);
     }).echo({KEY_QUERY});
     answer(REQ_CLAN_PROFILE, CMD_CLAN_PROFILE, [this](const Request& request) {
-        const Clan& clan = named(request.params);
+        const Clan& clan = named(readClanReference(request.params));
         const Membership& own = membership(request.user);
-        return TypedObject{{KEY_CLAN, describe(clan, true).put(KEY_CLAN_ROLE, own.clan == clan.id ? own.role : "")}};
+        ClanRecord profile = describe(clan, ClanDepth::Roster);
+        profile.role = own.clan == clan.id ? own.role : "";
+        return clanProfileFields(profile);
     });
 
     on(hooks().signedIn, [this](UserId user) { pushPresence(membership(user).clan); });
@@ -56,11 +60,11 @@ Clans::Clans(Server& server) : Feature(server) {
     faults().declare(WAIT_FAULT, "Makes new members wait this many hours for a clan's benefits.");
 }
 
-const Clan& Clans::named(const TypedObject& params) {
-    if (const Clan* clan = find(params.getLong(KEY_CLAN_ID)))
+const Clan& Clans::named(const ClanReference& reference) {
+    if (const Clan* clan = find(reference.id))
         return *clan;
     for (const int id : all()) {
-        if (find(id)->tag == toUpper(params.getString(KEY_CLAN_TAG)))
+        if (find(id)->tag == toUpper(reference.tag))
             return *find(id);
     }
     throw Refusal(CLAN_REFUSED_NOT_FOUND);
@@ -107,11 +111,11 @@ std::string Clans::checkedName(std::string_view name, ClanId own) {
     return trimmed;
 }
 
-void Clans::applySettings(Clan& clan, const TypedObject& params) {
-    clan.description = params.getString(KEY_CLAN_DESCRIPTION, clan.description);
-    clan.badgeId = params.getString(KEY_CLAN_BADGE_ID, clan.badgeId);
-    clan.frameId = params.getString(KEY_CLAN_FRAME_ID, clan.frameId);
-    clan.type = params.getString(KEY_CLAN_TYPE, clan.type);
+void Clans::applySettings(Clan& clan, const ClanSettings& settings) {
+    clan.description = settings.description.value_or(clan.description);
+    clan.badgeId = settings.badgeId.value_or(clan.badgeId);
+    clan.frameId = settings.frameId.value_or(clan.frameId);
+    clan.type = settings.type.value_or(clan.type);
     require(utf16Length(clan.description) <= MAX_DESCRIPTION_LENGTH, CLAN_REFUSED_TEXT_TOO_LONG);
     require(std::ranges::count(CLAN_BADGE_IDS, clan.badgeId) && std::ranges::count(CLAN_FRAME_IDS, clan.frameId) &&
                 std::ranges::count(CLAN_TYPES, clan.type),
@@ -191,7 +195,7 @@ std::string Clans::enrol(const Arguments& arguments) {
 }
 
 std::string Clans::setRules(const Arguments& arguments) {
-    Clan& clan = edit(named({{KEY_CLAN_TAG, arguments.text(0)}}).id);
+    Clan& clan = edit(named({.tag = arguments.text(0)}).id);
     if (const std::string frozen = arguments.option("frozen"); !frozen.empty())
         clan.frozen = Arguments::toFlag(frozen);
     clan.minMedals = std::max(0, arguments.numberOption("min-medals", clan.minMedals));
@@ -200,13 +204,13 @@ std::string Clans::setRules(const Arguments& arguments) {
 
 // What clients are told
 
-TypedObject Clans::identity(const Clan& clan) {
-    return {{KEY_CLAN_ID, clan.id},
-            {KEY_CLAN_TAG, clan.tag},
-            {KEY_CLAN_NAME, clan.name},
-            {KEY_CLAN_BADGE_ID, clan.badgeId},
-            {KEY_CLAN_FRAME_ID, clan.frameId},
-            {KEY_CLAN_TYPE, clan.type}};
+ClanRecord Clans::identity(const Clan& clan) {
+    return {.id = clan.id,
+            .tag = clan.tag,
+            .name = clan.name,
+            .badgeId = clan.badgeId,
+            .frameId = clan.frameId,
+            .type = clan.type};
 }
 
 /// Half of the residents are about at any time.
@@ -214,65 +218,78 @@ bool Clans::isOnline(UserId user) {
     return _accounts.get(user).resident ? (user + now() / HOUR_MS) % 4 < 2 : sessions().isOnline(user);
 }
 
-TypedObject Clans::describePlayer(UserId user) {
-    return _accounts.identity(user).merge({{KEY_CLAN_ROLE, membership(user).role},
-                                           {KEY_ACCOUNT_LEVEL, _players.level(user)},
-                                           {KEY_MEDAL, _players.get(user).medals},
-                                           {KEY_ONLINE, isOnline(user)}});
+ClanMember Clans::playerOf(UserId user) {
+    const Account& account = _accounts.get(user);
+    return {.userId = account.id, .username = account.name, .playerTag = account.tag};
 }
 
-TypedObject Clans::describe(const Clan& clan, bool withMembers) {
-    TypedObject record = identity(clan).merge({{KEY_CLAN_DESCRIPTION, clan.description},
-                                               {KEY_CLAN_MEMBER_COUNT, static_cast<int>(clan.members.size())},
-                                               {KEY_CLAN_MEMBER_CAP, rules()["memberCap"].asInt()},
-                                               {KEY_CLAN_LEVEL, 1 + clan.xp / rules()["xpPerLevel"].asInt()},
-                                               {KEY_CLAN_XP, clan.xp},
-                                               {KEY_CLAN_IS_FROZEN, clan.frozen},
-                                               {KEY_CLAN_MIN_MEDALS, clan.minMedals}});
-    describing(clan.id, record);
-    if (!withMembers)
+ClanMember Clans::describePlayer(UserId user) {
+    ClanMember member = playerOf(user);
+    member.role = membership(user).role;
+    member.accountLevel = _players.level(user);
+    member.medal = _players.get(user).medals;
+    member.online = isOnline(user);
+    return member;
+}
+
+ClanRecord Clans::describe(const Clan& clan, ClanDepth depth) {
+    ClanRecord record = identity(clan);
+    if (depth == ClanDepth::Identity)
         return record;
-    TypedArray members;
+    record.description = clan.description;
+    record.memberCount = static_cast<int>(clan.members.size());
+    record.memberCap = rules()["memberCap"].asInt();
+    record.level = 1 + clan.xp / rules()["xpPerLevel"].asInt();
+    record.xp = clan.xp;
+    record.isFrozen = clan.frozen;
+    record.minMedals = clan.minMedals;
+    describing(clan.id, record);
+    if (depth == ClanDepth::Summary)
+        return record;
     int online = 0;
     for (const UserId user : clan.members) {
-        members.push_back(describePlayer(user));
+        record.members.push_back(describePlayer(user));
         online += isOnline(user);
         if (membership(user).role == CLAN_ROLE_ADMIN)
-            record.put(KEY_CLAN_ADMIN_NAME, _accounts.get(user).name);
+            record.adminName = _accounts.get(user).name;
     }
-    return record.put(KEY_CLAN_MEMBERS, members).put(KEY_CLAN_ONLINE_COUNT, online);
+    record.onlineCount = online;
+    return record;
 }
 
 TypedObject Clans::state(UserId user) {
     const Clan* clan = clanOf(user);
     const Membership& own = membership(user);
-    TypedObject answer{{KEY_SUCCESS, true},
-                       {KEY_UNLOCKED, clan || _players.level(user) >= CLAN_UNLOCK_LEVEL},
-                       {KEY_HAS_CLAN, clan != nullptr},
-                       {KEY_REQUIRED_LEVEL, CLAN_UNLOCK_LEVEL},
-                       {KEY_CLAN_CREATE_COST, rules()["createCost"].asInt()},
-                       {KEY_CLAN_RENAME_COST, rules()["renameCost"].asInt()},
-                       {KEY_COOLDOWN_REMAINING, secondsUntil(own.mayJoinAt, now())}};
-    if (clan)
-        answer.merge({{KEY_CLAN, describe(*clan, true).put(KEY_CLAN_ROLE, own.role)},
-                      {KEY_CLAN_ROLE, own.role},
-                      {KEY_CLAN_BENEFITS_REMAINING_SECONDS, benefitsWaitSeconds(user)},
-                      {KEY_CLAN_BENEFITS_WAIT_HOURS, benefitsWaitHours()}});
+    ClanStanding standing{.unlocked = clan || _players.level(user) >= CLAN_UNLOCK_LEVEL,
+                          .hasClan = clan != nullptr,
+                          .requiredLevel = CLAN_UNLOCK_LEVEL,
+                          .createCost = rules()["createCost"].asInt(),
+                          .renameCost = rules()["renameCost"].asInt(),
+                          .cooldownRemaining = secondsUntil(own.mayJoinAt, now())};
+    if (clan) {
+        standing.clan = describe(*clan, ClanDepth::Roster);
+        standing.clan->role = own.role;
+        standing.role = own.role;
+        standing.benefitsRemainingSeconds = benefitsWaitSeconds(user);
+        standing.benefitsWaitHours = benefitsWaitHours();
+    }
+    standingAsked(user, standing);
+    TypedObject answer = TypedObject{{KEY_SUCCESS, true}}.merge(clanStandingFields(standing));
     stateAnswer(user, answer);
     return answer;
 }
 
 TypedObject Clans::search(std::string_view query, bool joinableOnly) {
     const std::string wanted = toLower(trim(query));
-    TypedArray clans;
+    std::vector<ClanRecord> clans;
     for (const int id : all()) {
         const Clan& clan = *find(id);
         const bool matches =
             contains(toLower(clan.name), wanted) || toLower(clan.tag) == wanted || toLower(clan.tag) == "#" + wanted;
         if (matches && clans.size() < LIST_LENGTH && (!joinableOnly || clan.type != CLAN_TYPE_CLOSED))
-            clans.push_back(describe(clan, false));
+            clans.push_back(describe(clan, ClanDepth::Summary));
     }
-    return {{KEY_CLANS, clans}};
+    return clanListFields(clans);
 }
 
 void Clans::pushState(UserId user) {
@@ -284,13 +301,13 @@ void Clans::pushPresence(ClanId id, UserId leaving) {
     const Clan* clan = find(id);
     if (!clan)
         return;
-    TypedArray online;
+    ClanPresence presence{.clanId = id};
     for (const UserId user : clan->members) {
         if (user != leaving && isOnline(user))
-            online.push_back(user);
+            presence.onlineUserIds.push_back(user);
     }
     for (const UserId user : clan->members)
-        send(user, CMD_CLAN_PRESENCE, {{KEY_CLAN_ID, id}, {KEY_CLAN_ONLINE_USER_IDS, online}});
+        send(user, CMD_CLAN_PRESENCE, clanPresenceFields(presence));
 }
 
 }  // namespace brannoc::localserver

@@ -5,12 +5,15 @@
 #include "localserver/Feature.h"
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
+#include "protocol/ClanAnswers.h"
 #include "protocol/ClanChat.h"
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanRequests.h"
 
 namespace brannoc::localserver {
 
 using ClanId = std::int64_t;
+/// A clan as clients are told of it.
+using ClanRecord = brannoc::Clan;
 
 struct Clan {
     ClanId id = 0;
@@ -51,8 +54,8 @@ public:
     const Value& rules() const { return data("clans"); }
     std::vector<int> all() { return _clans.ids(); }
     const Clan* find(ClanId id) { return _clans.find(id); }
-    /// The one that a request names by KEY_CLAN_ID or KEY_CLAN_TAG; refuses any other.
-    const Clan& named(const TypedObject& params);
+    /// The one that a request names; refuses any other.
+    const Clan& named(const ClanReference& reference);
     Clan& edit(ClanId id) { return _clans.edit(id); }
 
     const Membership& membership(UserId user) { return _memberships.get(user); }
@@ -71,7 +74,7 @@ public:
     /// Refuses a name that is unfit or another clan's, and gives it trimmed.
     std::string checkedName(std::string_view name, ClanId own = 0);
     /// Takes those that the request names; refuses what is unfit.
-    static void applySettings(Clan& clan, const TypedObject& params);
+    static void applySettings(Clan& clan, const ClanSettings& settings);
     /// Refuses a player who is too new for clans, has one, or has just left one.
     void requireFree(UserId user);
     bool hasRoom(const Clan& clan, UserId user);
@@ -85,8 +88,10 @@ public:
     void setRole(UserId user, std::string_view role) { _memberships.edit(user).role = role; }
 
     /// The id, tag, name, emblem and type.
-    static TypedObject identity(const Clan& clan);
-    TypedObject describePlayer(UserId user);
+    static ClanRecord identity(const Clan& clan);
+    /// The id, name and tag alone.
+    ClanMember playerOf(UserId user);
+    ClanMember describePlayer(UserId user);
     /// Sends the player's clan state unasked, after a change that somebody else made.
     void pushState(UserId user);
 
@@ -97,14 +102,16 @@ public:
     Hook<ClanId, const std::string&> happened;
     /// Tells the chat of an event, with the name of the member whom it concerns.
     void tell(ClanId id, ClanEvent event, UserId member = 0);
-    // Each listener adds its keys: to a clan's record, such as its ladder identity, or to a player's clan state.
-    Hook<ClanId, TypedObject&> describing;
+    /// Each listener adds what it knows of a clan to its record, such as its ladder identity.
+    Hook<ClanId, ClanRecord&> describing;
+    /// Each listener adds what it knows to where a player stands with clans, and then its keys to the answer.
+    Hook<UserId, ClanStanding&> standingAsked;
     Hook<UserId, TypedObject&> stateAnswer;
 
 private:
     TypedObject state(UserId user);
     TypedObject search(std::string_view query, bool joinableOnly);
-    TypedObject describe(const Clan& clan, bool withMembers);
+    ClanRecord describe(const Clan& clan, ClanDepth depth);
     bool isOnline(UserId user);
     void pushPresence(ClanId id, UserId leaving = 0);
     std::string enrol(const Arguments& arguments);

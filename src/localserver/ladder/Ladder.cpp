@@ -281,25 +281,19 @@ void Ladder::announceToAll() {
     }
 }
 
-void Ladder::addIdentity(ClanId clan, TypedObject& record) {
+void Ladder::addIdentity(ClanId clan, ClanRecord& record) {
     const int group = season().groupOf(clan) + 1;
     const std::vector<Placing>& placings = _histories.get(clan).placings;
+    ClanLadderIdentity& identity = record.ladderIdentity.emplace();
+    identity.currentGroup = group;
     int highest = group;
-    int championships = 0;
     for (const Placing& placing : placings) {
         highest = std::min(highest, placing.group);
-        championships += placing.group == 1 && placing.position == 1;
+        identity.championships += placing.group == 1 && placing.position == 1;
     }
-    Value history = Value::array();
-    for (auto placing = placings.rbegin(); placing != placings.rend(); ++placing) {
-        history.push(Value::object({{PLACING_SEASON, placing->seasonNumber},
-                                    {PLACING_GROUP, placing->group},
-                                    {PLACING_POSITION, placing->position}}));
-    }
-    record.put(KEY_KESH_MAP_LADDER_IDENTITY, toJson(Value::object({{IDENTITY_CURRENT_GROUP, group},
-                                                                   {IDENTITY_HIGHEST_GROUP, highest},
-                                                                   {IDENTITY_CHAMPIONSHIPS, championships},
-                                                                   {IDENTITY_HISTORY, history}})));
+    identity.highestGroup = highest;
+    for (auto placing = placings.rbegin(); placing != placings.rend(); ++placing)
+        identity.history.push_back({placing->seasonNumber, placing->group, placing->position});
 }
 
 }  // namespace brannoc::localserver

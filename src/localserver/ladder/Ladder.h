@@ -94,7 +94,7 @@ private:
     bool isResident(ClanId clan);
     void announce(const WarBoard& board);
     void announceToAll();
-    void addIdentity(ClanId clan, TypedObject& record);
+    void addIdentity(ClanId clan, ClanRecord& record);
 
     Clans& _clans = feature<Clans>();
     /// While the season's end is being settled, it stays the current one.

@@ -42,10 +42,10 @@ TEST_F(ClanTrafficTest, AJoinRequestListIsKeptAndAnnouncedAlsoBeforeAnyState) {
     EXPECT_FALSE(data.state()->blacklistCount);
     respond(CMD_CLAN_JOIN_REQUEST_LIST, {{KEY_SUCCESS, true}, {KEY_CLAN_JOIN_REQUESTS, TypedArray{joinRequest(7)}}});
     data.removeJoinRequest(8);
-    EXPECT_EQ(idsOf(data.state()->joinRequests), std::vector<std::int64_t>{7});
+    EXPECT_EQ(idsOf(data.state()->joinRequests.value()), std::vector<std::int64_t>{7});
     data.removeJoinRequest(7);
     EXPECT_TRUE(data.joinRequests().empty());
-    EXPECT_TRUE(data.state()->joinRequests.empty());
+    EXPECT_TRUE(data.state()->joinRequests->empty());
 
     respond(CMD_CLAN_STATE, {{KEY_SUCCESS, true}, {"blacklistCount", 2}});
     EXPECT_EQ(data.state()->blacklistCount, 2);

@@ -33,7 +33,7 @@ void ClanData::setState(ClanState state) {
     chatEnabled = state.chatEnabled;
     chatRestricted = state.chatRestricted;
     setUnreadCount(state.chatUnreadCount);
-    _joinRequests = state.joinRequests;
+    _joinRequests = state.joinRequests.value_or(std::vector<ClanJoinRequest>());
     _state = std::move(state);
 }
 
@@ -75,8 +75,8 @@ void ClanData::setJoinRequests(std::vector<ClanJoinRequest> requests) {
 
 void ClanData::removeJoinRequest(std::int64_t requestId) {
     const auto same = [=](const ClanJoinRequest& request) { return request.id == requestId; };
-    if (_state)
-        std::erase_if(_state->joinRequests, same);
+    if (_state && _state->joinRequests)
+        std::erase_if(*_state->joinRequests, same);
     std::erase_if(_joinRequests, same);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// Reads the records of clans, their members and the ways into them, and the player's clan state.
+// The player's clan state, and how a tag that a player typed is read.
 
 #include "client/server/model/Outcome.h"
 #include "platform/core/Value.h"
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanAnswers.h"
 
 namespace brannoc {
 
@@ -14,38 +14,15 @@ std::string normalizeTag(std::string_view tag);
 /// read with ASCII digits, so that one typed in local digits is still found; a name keeps its digits as typed.
 std::string nameOrTag(std::string_view typed);
 
-ClanMember readClanMember(const TypedObject& params);
-Clan readClan(const TypedObject& params);
-ClanJoinRequest readClanJoinRequest(const TypedObject& params);
-ClanInvite readClanInvite(const TypedObject& params);
-
-struct ClanState : Outcome {
-    static constexpr int DEFAULT_WAIT_HOURS = 24;
-
+/// As the server says it, with its chat's state beside it.
+struct ClanState : Outcome, ClanStanding {
     static ClanState read(const TypedObject& params);
 
-    bool unlocked = false;
-    bool hasClan = false;
-    int accountLevel = 0;
-    int requiredLevel = CLAN_UNLOCK_LEVEL;
-    int createCost = 0;
-    int renameCost = 0;
-    /// Seconds until the player may join a clan again.
-    int cooldownRemaining = 0;
-    /// A new member's wait: what was left of it at this reading of `uptimeMs`, and its whole length.
-    int benefitsRemainingSeconds = 0;
+    /// When the new member's wait was read, by `uptimeMs`.
     std::int64_t benefitsReceivedAtMs = 0;
-    int benefitsWaitHours = DEFAULT_WAIT_HOURS;
-    std::string role;
     bool chatEnabled = true;
     bool chatRestricted = false;
     int chatUnreadCount = 0;
-    std::optional<Clan> clan;
-    /// The player's own.
-    std::optional<ClanJoinRequest> pendingJoinRequest;
-    /// Those that wait for this clan's decision.
-    std::vector<ClanJoinRequest> joinRequests;
-    std::optional<int> blacklistCount;
 };
 
 }  // namespace brannoc

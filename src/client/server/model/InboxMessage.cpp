@@ -18,7 +18,7 @@ std::optional<ClanInviteStatus> readInviteStatus(const std::string& name) {
     return name.empty() ? ClanInviteStatus::Pending : fromWireName<ClanInviteStatus>(name);
 }
 
-InboxClanInvite readClanInvite(const TypedObject& message) {
+InboxClanInvite readInboxClanInvite(const TypedObject& message) {
     return {.id = message.getLong(KEY_CLAN_INVITE_ID),
             .status = readInviteStatus(message.getString(KEY_CLAN_INVITE_STATUS, message.getString(KEY_STATUS))),
             .canAccept = message.getBool(KEY_CAN_ACCEPT, true),
@@ -42,7 +42,7 @@ InboxMessage InboxMessage::read(const TypedObject& message) {
             .rewardCoin = std::max(0, message.getInt(KEY_REWARD_COIN)),
             .rewardGem = std::max(0, message.getInt(KEY_REWARD_GEM)),
             .rewardChestId = std::max(0, message.getInt(KEY_REWARD_CHEST_ID)),
-            .clanInvite = invites ? std::optional(readClanInvite(message)) : std::nullopt,
+            .clanInvite = invites ? std::optional(readInboxClanInvite(message)) : std::nullopt,
             .receivedAt = positive(KEY_RECEIVED_AT) > 0 ? positive(KEY_RECEIVED_AT) : positive(KEY_CREATED_AT),
             .startAt = positive(KEY_START_AT),
             .createdAt = positive(KEY_CREATED_AT),

@@ -23,7 +23,7 @@ MapSeason readSeason(const Value& season) {
             season[SEASON_TIME_ZONE].asText()};
 }
 
-MapClan readClan(const Value& clan) {
+MapClan readMapClan(const Value& clan) {
     return {clan[MAP_CLAN_ID].asText(),    clan[MAP_CLAN_NAME].asText(),   clan[MAP_CLAN_BADGE].asText(),
             clan[MAP_CLAN_FRAME].asText(), clan[MAP_CLAN_ACTIVE].asBool(), clan[MAP_CLAN_HOME].asText()};
 }
@@ -100,7 +100,7 @@ LadderSnapshot readLadderSnapshot(const Value& record) {
         snapshot.season = readSeason(record[LADDER_SEASON]);
     if (const Value& group = record[LADDER_GROUP]; group.isObject())
         snapshot.group = {group[GROUP_ID].asText(), group[GROUP_INDEX].asInt(), group[GROUP_REVISION].asText(),
-                          readAll(group[GROUP_CLANS], readClan)};
+                          readAll(group[GROUP_CLANS], readMapClan)};
     if (record[LADDER_PLAYER].isObject())
         snapshot.player = readPlayer(record[LADDER_PLAYER]);
     if (record[LADDER_DECKS].isArray())

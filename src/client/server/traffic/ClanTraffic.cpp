@@ -4,9 +4,9 @@
 #include "client/server/model/PlayerStats.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
+#include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
-#include "protocol/Inbox.h"
 #include "protocol/Player.h"
 #include "protocol/ReadNested.h"
 
@@ -14,37 +14,17 @@ namespace brannoc {
 namespace {
 
 ClanList readClans(const TypedObject& params) {
-    return {Outcome::read(params), params.getString(KEY_QUERY), readList(params, KEY_CLANS, readClan)};
+    return {Outcome::read(params), params.getString(KEY_QUERY), readClanList(params)};
 }
 
 ClanProfile readProfile(const TypedObject& params) {
-    return {Outcome::read(params), readNested(params, KEY_CLAN, readClan)};
+    return {Outcome::read(params), readClanProfile(params)};
 }
 
 ClanBlacklist readBlacklist(const TypedObject& params) {
-    const auto readEntry = [](const TypedObject& entry) {
-        return BlacklistEntry{readClanMember(entry), entry.getString(KEY_BLACKLIST_SINCE)};
-    };
-    return {Outcome::read(params), fromWireName<BlacklistAction>(params.getString(KEY_ACTION)),
-            params.getLong(KEY_CLAN_ID), readList(params, KEY_BLACKLIST_ENTRIES, readEntry),
-            readNested(params, KEY_BLACKLIST_TARGET, readClanMember)};
-}
-
-TypedObject clanNamed(std::int64_t id, std::string_view tag) {
-    if (id > 0)
-        return {{KEY_CLAN_ID, id}};
-    return tag.empty() ? TypedObject() : TypedObject{{KEY_CLAN_TAG, normalizeTag(tag)}};
-}
-
-TypedObject write(const ClanSettings& settings) {
-    return {{KEY_CLAN_DESCRIPTION, settings.description},
-            {KEY_CLAN_BADGE_ID, settings.badgeId},
-            {KEY_CLAN_FRAME_ID, settings.frameId},
-            {KEY_CLAN_TYPE, settings.type}};
-}
-
-TypedObject target(int userId) {
-    return {{KEY_TARGET_USER_ID, userId}};
+    ClanBlacklistPage page = readClanBlacklistPage(params);
+    return {Outcome::read(params), fromWireName<BlacklistAction>(params.getString(KEY_ACTION)), page.clanId,
+            std::move(page.entries).value_or(std::vector<BlacklistEntry>()), std::move(page.target)};
 }
 
 /// What a successful action changes of the clan and the player, before its answer is heard.
@@ -66,11 +46,12 @@ void store(const ClanAction& action) {
 }  // namespace
 
 ClanAction ClanAction::read(const TypedObject& params, std::string_view command) {
+    ClanOutcome outcome = readClanOutcome(params);
     return {Outcome::read(params),
             std::string(command),
-            readNested(params, KEY_CLAN, readClan),
-            readNested(params, KEY_CLAN_JOIN_REQUEST, readClanJoinRequest),
-            readList(params, KEY_CLAN_JOIN_REQUESTS, readClanJoinRequest),
+            std::move(outcome.clan),
+            std::move(outcome.joinRequest),
+            std::move(outcome.joinRequests).value_or(std::vector<ClanJoinRequest>()),
             params.optInt(KEY_GEM),
             params.getInt(KEY_COOLDOWN_REMAINING),
             params.getInt(KEY_CLAN_CREATE_COST),
@@ -78,9 +59,9 @@ ClanAction ClanAction::read(const TypedObject& params, std::string_view command)
 }
 
 ClanInviteAction ClanInviteAction::read(const TypedObject& params, std::string_view command) {
-    return {ClanAction::read(params, command),  params.getString(KEY_ACTION),
-            params.getLong(KEY_CLAN_INVITE_ID), params.getLong(KEY_CAMPAIGN_ID),
-            params.getInt(KEY_TARGET_USER_ID),  readNested(params, KEY_CLAN_INVITE, readClanInvite)};
+    ClanInviteOutcome outcome = readClanInviteOutcome(params);
+    return {ClanAction::read(params, command), params.getString(KEY_ACTION),     outcome.inviteId.value_or(0),
+            outcome.campaignId.value_or(0),    outcome.targetUserId.value_or(0), std::move(outcome.invite)};
 }
 
 ClanTraffic& ClanTraffic::instance() {
@@ -122,10 +103,9 @@ void ClanTraffic::onState(const TypedObject& params) {
 }
 
 void ClanTraffic::onPresence(const TypedObject& params) {
-    const std::vector<int> online = params.getInts(KEY_CLAN_ONLINE_USER_IDS);
-    const ClanPresence presence{params.getLong(KEY_CLAN_ID),
-                                params.getInt(KEY_CLAN_ONLINE_COUNT, static_cast<int>(online.size())), online};
-    ClanData::instance().applyPresence(presence.clanId, presence.onlineCount, online);
+    ClanPresence presence = readClanPresence(params);
+    presence.onlineCount = presence.onlineCount.value_or(static_cast<int>(presence.onlineUserIds.size()));
+    ClanData::instance().applyPresence(presence.clanId, *presence.onlineCount, presence.onlineUserIds);
     publish(CLAN_PRESENCE, presence);
 }
 
@@ -147,33 +127,31 @@ void ClanTraffic::requestClanRecommended() {
 }
 
 void ClanTraffic::requestClanSearch(std::string_view query) {
-    sendRequest(REQ_CLAN_SEARCH, TypedObject{{KEY_QUERY, query}});
+    sendRequest(REQ_CLAN_SEARCH, clanSearchFields(query));
 }
 
 void ClanTraffic::requestClanProfile(std::int64_t clanId, std::string_view clanTag) {
-    sendRequest(REQ_CLAN_PROFILE, clanNamed(clanId, clanTag));
+    sendRequest(REQ_CLAN_PROFILE, clanReferenceFields({clanId, normalizeTag(clanTag)}));
 }
 
 void ClanTraffic::requestClanCreate(std::string_view name, const ClanSettings& settings) {
-    sendRequest(REQ_CLAN_CREATE, write(settings).put(KEY_CLAN_NAME, name));
+    sendRequest(REQ_CLAN_CREATE, clanFoundingFields({std::string(name), settings}));
 }
 
 void ClanTraffic::requestClanJoin(std::int64_t clanId, std::string_view clanTag) {
-    sendRequest(REQ_CLAN_JOIN, clanNamed(clanId, clanTag));
+    sendRequest(REQ_CLAN_JOIN, clanReferenceFields({clanId, normalizeTag(clanTag)}));
 }
 
 void ClanTraffic::requestClanJoinRequestResolve(std::int64_t requestId, ClanJoinDecision decision) {
-    sendRequest(REQ_CLAN_JOIN_REQUEST_RESOLVE,
-                TypedObject{{KEY_CLAN_JOIN_REQUEST_ID, requestId}, {KEY_ACTION, wireName(decision)}});
+    sendRequest(REQ_CLAN_JOIN_REQUEST_RESOLVE, clanJoinResolutionFields({requestId, decision}));
 }
 
 void ClanTraffic::requestClanJoinRequestCancel(std::int64_t requestId) {
-    sendRequest(REQ_CLAN_JOIN_REQUEST_CANCEL,
-                requestId > 0 ? TypedObject{{KEY_CLAN_JOIN_REQUEST_ID, requestId}} : TypedObject());
+    sendRequest(REQ_CLAN_JOIN_REQUEST_CANCEL, clanJoinCancelFields(requestId));
 }
 
 void ClanTraffic::requestClanInviteResolve(std::int64_t inviteId, ClanInviteReply reply) {
-    sendRequest(REQ_CLAN_INVITE_RESOLVE, TypedObject{{KEY_CLAN_INVITE_ID, inviteId}, {KEY_ACTION, wireName(reply)}});
+    sendRequest(REQ_CLAN_INVITE_RESOLVE, clanInviteResolutionFields({inviteId, reply}));
 }
 
 void ClanTraffic::requestClanLeave() {
@@ -181,36 +159,31 @@ void ClanTraffic::requestClanLeave() {
 }
 
 void ClanTraffic::requestClanUpdateSettings(const ClanSettings& settings) {
-    sendRequest(REQ_CLAN_UPDATE_SETTINGS, write(settings));
+    sendRequest(REQ_CLAN_UPDATE_SETTINGS, clanSettingsFields(settings));
 }
 
 void ClanTraffic::requestClanRename(std::string_view name) {
-    sendRequest(REQ_CLAN_RENAME, TypedObject{{KEY_CLAN_NAME, name}});
+    sendRequest(REQ_CLAN_RENAME, clanNameFields(name));
 }
 
 void ClanTraffic::requestClanPromote(int targetUserId) {
-    sendRequest(REQ_CLAN_PROMOTE, target(targetUserId));
+    sendRequest(REQ_CLAN_PROMOTE, clanTargetFields(targetUserId));
 }
 
 void ClanTraffic::requestClanDemote(int targetUserId) {
-    sendRequest(REQ_CLAN_DEMOTE, target(targetUserId));
+    sendRequest(REQ_CLAN_DEMOTE, clanTargetFields(targetUserId));
 }
 
 void ClanTraffic::requestClanKick(int targetUserId) {
-    sendRequest(REQ_CLAN_KICK, target(targetUserId));
+    sendRequest(REQ_CLAN_KICK, clanTargetFields(targetUserId));
 }
 
 void ClanTraffic::requestClanTransferAdmin(int targetUserId) {
-    sendRequest(REQ_CLAN_TRANSFER_ADMIN, target(targetUserId));
+    sendRequest(REQ_CLAN_TRANSFER_ADMIN, clanTargetFields(targetUserId));
 }
 
 void ClanTraffic::requestClanBlacklist(BlacklistAction action, int targetUserId, std::string_view tag) {
-    TypedObject params{{KEY_ACTION, wireName(action)}};
-    if (targetUserId > 0)
-        params.merge(target(targetUserId));
-    if (!tag.empty())
-        params.put(KEY_TARGET_PLAYER_TAG, tag);
-    sendRequest(REQ_CLAN_BLACKLIST, params);
+    sendRequest(REQ_CLAN_BLACKLIST, clanBlacklistFields({action, targetUserId, std::string(tag)}));
 }
 
 void ClanTraffic::requestClanDisband() {

@@ -4,17 +4,14 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/ClanRecords.h"
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanAnswers.h"
+#include "protocol/ClanRequests.h"
 
 namespace brannoc {
 
 inline constexpr EventType<ClanState> CLAN_STATE{"CLAN_STATE"};
 
-struct ClanPresence {
-    std::int64_t clanId = 0;
-    int onlineCount = 0;
-    std::vector<int> onlineUserIds;
-};
+/// Its count is always there: those listed, where the server does not count them apart.
 inline constexpr EventType<ClanPresence> CLAN_PRESENCE{"CLAN_PRESENCE"};
 
 struct ClanList : Outcome {
@@ -48,11 +45,7 @@ inline constexpr EventType<ClanAction> CLAN_JOIN{"CLAN_JOIN"};
 inline constexpr EventType<ClanAction> CLAN_LEAVE{"CLAN_LEAVE"};
 inline constexpr EventType<ClanAction> CLAN_MANAGEMENT{"CLAN_MANAGEMENT"};
 
-struct BlacklistEntry {
-    ClanMember player;
-    /// A date, as the server words it.
-    std::string createdAt;
-};
+using BlacklistEntry = ClanBlacklistPage::Entry;
 
 struct ClanBlacklist : Outcome {
     /// Absent where the server names none that is known.

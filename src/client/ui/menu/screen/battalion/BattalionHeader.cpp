@@ -211,7 +211,7 @@ std::string chatLabel() {
 void BattalionHeader::initialize() {
     listen(Hub::events(), CLAN_PRESENCE, [this](const ClanPresence& presence) {
         if (_clan && _clan->id == presence.clanId) {
-            _clan->onlineCount = std::max(0, presence.onlineCount);
+            _clan->onlineCount = std::max(0, presence.onlineCount.value_or(0));
             rebuild();
         }
     });

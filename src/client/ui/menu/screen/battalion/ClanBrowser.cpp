@@ -149,9 +149,9 @@ Ref<LayoutGroup> ClanBrowser::createPendingJoinRequestPanel(const ClanJoinReques
     auto row = makeEntry(contentWidth(LIST_WIDTH), PENDING_ROW_HEIGHT);
     const double textWidth = row->width() - PENDING_TEXT_MARGIN;
     std::string text =
-        concat(getString("clan_request_pending"), ": ", StringUtil::nameInSentence(clanName(request.clanName)));
-    if (!request.clanTag.empty())
-        text += concat("  ", request.clanTag);
+        concat(getString("clan_request_pending"), ": ", StringUtil::nameInSentence(clanName(request.clan.name)));
+    if (!request.clan.tag.empty())
+        text += concat("  ", request.clan.tag);
     const auto line = row->addChild(make<TextBox>(
         textWidth, 0, std::move(text), TextBoxFormat::body(ROW_TEXT_SIZE, WARNING_COLOR).aligned(readingStart())));
     line->setTouchable(false);

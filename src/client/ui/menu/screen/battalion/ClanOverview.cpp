@@ -39,7 +39,7 @@ ClanOverview::ClanOverview(MenuBattalionScreen& screen, const Clan& clan)
     addClanActions(clan);
     const auto list = addChild(makeScroller(8, BOTTOM_DOCK_HEIGHT));
     if (_role == CLAN_ROLE_ADMIN || _role == CLAN_ROLE_OFFICER) {
-        const std::vector<ClanJoinRequest>& requests = ClanData::instance().state()->joinRequests;
+        const std::vector<ClanJoinRequest>& requests = ClanData::instance().joinRequests();
         list->addChild(makeNote(getString("clan_join_requests"), COLOR_WHITE, width));
         for (const ClanJoinRequest& request : requests)
             list->addChild(createJoinRequestRow(request));

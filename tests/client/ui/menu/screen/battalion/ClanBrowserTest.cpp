@@ -117,9 +117,9 @@ TEST_F(ClanBrowserTest, TheHeadersTabsKeepTheirWidthOverNoBand) {
 Clan longClan() {
     return {.tag = "#ABCDEFGH",
             .name = "Persistent Gunners X",
-            .adminName = "Maximilian Fairweath",
             .memberCount = 27,
             .memberCap = 50,
+            .adminName = "Maximilian Fairweath",
             .onlineCount = 3};
 }
 
@@ -200,7 +200,7 @@ TEST_P(BattalionHeaderTest, ThePillsWriteNamesAsTypedAndCountsInLocalDigits) {
     enterLobby("level=5");
     const auto header = stage().addChild(make<BattalionHeader>());
     header->resize(1600);
-    header->showClan(Clan{.tag = "#AB12", .adminName = "Max99", .memberCount = 27, .memberCap = 50, .onlineCount = 3},
+    header->showClan(Clan{.tag = "#AB12", .memberCount = 27, .memberCap = 50, .adminName = "Max99", .onlineCount = 3},
                      ClanTab::Overview);
     const auto textOf = [&](const std::string& shown) {
         return static_cast<const TextBox*>(header->findChildIf([&](DisplayObject& each) {
