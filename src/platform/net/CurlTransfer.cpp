@@ -13,8 +13,9 @@
 namespace brannoc {
 namespace {
 
-/// libcurl, opened with the first exchange rather than with the game: with the two dozen libraries that it needs, it
-/// would hold up the first frame by some 12 ms on the software renderer, and no exchange starts before that frame.
+/// libcurl, opened with the first exchange, or by `openCurl` before it, rather than with the game: with the two dozen
+/// libraries that it needs, it would hold up the first frame by some 12 ms on the software renderer, and no exchange
+/// starts before that frame.
 class Curl {
 public:
     static const Curl& instance() {
@@ -229,6 +230,10 @@ public:
 };
 
 }  // namespace
+
+void openCurl() {
+    curl();
+}
 
 std::shared_ptr<CurlPool> makeCurlPool() {
     return std::make_shared<CurlPool>();

@@ -2,6 +2,8 @@
 #include "platform/net/Network.h"
 #include "platform/net/TcpLink.h"
 
+#include <future>
+
 namespace brannoc {
 namespace {
 
@@ -17,8 +19,15 @@ public:
         return startCurlTransfer(_pool, request, _pinned);
     }
 
+    void prepare() override {
+        if (!_opening.valid())
+            _opening = std::async(std::launch::async, openCurl);
+    }
+
 private:
     PinnedCertificate _pinned;
+    /// Waited for as the network goes.
+    std::future<void> _opening;
     std::shared_ptr<CurlPool> _pool;
 };
 
