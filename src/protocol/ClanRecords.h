@@ -23,10 +23,24 @@ inline constexpr char CLAN_ROLE_ADMIN[] = "admin";
 inline constexpr char CLAN_ROLE_OFFICER[] = "officer";
 inline constexpr char CLAN_ROLE_MEMBER[] = "member";
 
+/// A member's rank. The records keep a role as the server words it, for a client shows one that it does not know so.
+enum class ClanRole { Admin, Officer, Member };
+template <>
+struct WireNames<ClanRole> {
+    static constexpr auto NAMES = wireTable<ClanRole::Member>(CLAN_ROLE_ADMIN, CLAN_ROLE_OFFICER, CLAN_ROLE_MEMBER);
+};
+
 inline constexpr char CLAN_TYPE_OPEN[] = "open";
 inline constexpr char CLAN_TYPE_INVITE_ONLY[] = "invite_only";
 inline constexpr char CLAN_TYPE_CLOSED[] = "closed";
-inline constexpr std::array<std::string_view, 3> CLAN_TYPES{CLAN_TYPE_OPEN, CLAN_TYPE_INVITE_ONLY, CLAN_TYPE_CLOSED};
+
+/// Who may join a clan: anybody, those whom its leaders admit, or nobody. The records keep a type as the server words
+/// it, as they do a role.
+enum class ClanType { Open, InviteOnly, Closed };
+template <>
+struct WireNames<ClanType> {
+    static constexpr auto NAMES = wireTable<ClanType::Closed>(CLAN_TYPE_OPEN, CLAN_TYPE_INVITE_ONLY, CLAN_TYPE_CLOSED);
+};
 
 inline constexpr char CLAN_DEFAULT_EMBLEM[] = "default";
 inline constexpr std::array<std::string_view, 12> CLAN_BADGE_IDS{

@@ -56,6 +56,10 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                        {ClanInviteStatus::Expired, "expired"}});
     expectWireNames<ClanInviteReply>({{ClanInviteReply::Accept, "accept"}, {ClanInviteReply::Reject, "reject"}});
     expectWireNames<ClanJoinDecision>({{ClanJoinDecision::Admit, "admit"}, {ClanJoinDecision::Decline, "decline"}});
+    expectWireNames<ClanRole>(
+        {{ClanRole::Admin, "admin"}, {ClanRole::Officer, "officer"}, {ClanRole::Member, "member"}});
+    expectWireNames<ClanType>(
+        {{ClanType::Open, "open"}, {ClanType::InviteOnly, "invite_only"}, {ClanType::Closed, "closed"}});
     expectWireNames<BlacklistAction>({{BlacklistAction::List, "list"},
                                       {BlacklistAction::Lookup, "lookup"},
                                       {BlacklistAction::Add, "add"},

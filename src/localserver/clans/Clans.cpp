@@ -118,7 +118,7 @@ void Clans::applySettings(Clan& clan, const ClanSettings& settings) {
     clan.type = settings.type.value_or(clan.type);
     require(utf16Length(clan.description) <= MAX_DESCRIPTION_LENGTH, CLAN_REFUSED_TEXT_TOO_LONG);
     require(std::ranges::count(CLAN_BADGE_IDS, clan.badgeId) && std::ranges::count(CLAN_FRAME_IDS, clan.frameId) &&
-                std::ranges::count(CLAN_TYPES, clan.type),
+                fromWireName<ClanType>(clan.type).has_value(),
             CLAN_REFUSED_NOT_ALLOWED);
 }
 

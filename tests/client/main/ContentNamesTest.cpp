@@ -185,10 +185,10 @@ TEST_F(ContentNamesTest, EveryModeChestLeagueAndEmblemIsNamedAndDrawn) {
         EXPECT_TRUE(lobby.hasTexture(concat("clan_icon_", badge))) << badge;
     for (std::string_view frame : CLAN_FRAME_IDS)
         EXPECT_TRUE(lobby.hasTexture(concat("clan_frame_", frame))) << frame;
-    for (std::string_view type : CLAN_TYPES)
-        EXPECT_TRUE(english.has(concat("clan_type_", type))) << type;
-    for (std::string_view role : {CLAN_ROLE_ADMIN, CLAN_ROLE_OFFICER, CLAN_ROLE_MEMBER})
-        EXPECT_TRUE(english.has(concat("clan_role_", role))) << role;
+    for (const ClanType type : allWireValues<ClanType>())
+        EXPECT_TRUE(english.has(concat("clan_type_", wireName(type)))) << wireName(type);
+    for (const ClanRole role : allWireValues<ClanRole>())
+        EXPECT_TRUE(english.has(concat("clan_role_", wireName(role)))) << wireName(role);
     for (const battle::Rarity rarity : battle::COLLECTIBLE_RARITIES) {
         const std::string_view name = battle::nameOf(rarity);
         EXPECT_TRUE(english.has(name)) << name;

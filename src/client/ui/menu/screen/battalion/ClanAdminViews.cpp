@@ -41,7 +41,8 @@ ClanSettingsForm::ClanSettingsForm(MenuBattalionScreen& screen, const Clan& clan
     description->setText(clan.description);
     form->addChild(makeNote(getString("clan_type_prompt"), COLOR_WHITE, LINE_WIDTH));
     const auto types = form->addChild(makeReadingRow(TYPE_GAP));
-    for (const std::string_view type : CLAN_TYPES) {
+    for (const ClanType kind : allWireValues<ClanType>()) {
+        const std::string_view type = wireName(kind);
         _typeButtons.push_back(
             types->addChild(makeButton(concat("clan_type_", type), TYPE_WIDTH, [this, type] { selectType(type); })));
         _typeButtons.back()->setName(typeButtonName(type));
