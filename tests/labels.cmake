@@ -78,6 +78,7 @@ set(BRANNOC_CROSS_LABELS
     tools/content/TranslationsTest=install
     protocol/PurchaseRequestsTest=inherit
     protocol/LobbyWordsTest=inherit
+    protocol/ClanChatWordsTest=inherit
     protocol/SupportDocumentTest=inherit
     protocol/ShopDocumentTest=inherit
     protocol/InventorySnapshotTest=inherit

@@ -1,96 +1,24 @@
 #pragma once
 
-// A clan's chat, as both ends read and write it: the kinds of its messages, the events that its system messages tell,
-// and the donation requests and gifts that a message may carry. Their keys are in Clans.h.
+// A clan's chat, as both ends read and write it: the kinds of its messages, the gifts that a message may carry, its
+// requests and answers, and their keys. The events that its system messages tell are in ClanEvents.h, and the donation
+// requests that a message may carry in ClanDonations.h.
 
-#include "protocol/WireNames.h"
-
-#include <cstdint>
-#include <optional>
-#include <string>
+#include "protocol/ClanDonations.h"
+#include "protocol/ClanEvents.h"
 
 namespace brannoc {
 
 inline constexpr int CLAN_CHAT_MAX_LENGTH = 200;
 
-/// Whether a request for cards still takes donations.
-enum class DonationStatus { Open, Completed };
+enum class ChatMessageKind { Text, Emote, System, Donation };
 template <>
-struct WireNames<DonationStatus> {
-    static constexpr auto NAMES = wireTable<DonationStatus::Completed>("open", "completed");
+struct WireNames<ChatMessageKind> {
+    static constexpr auto NAMES = wireTable<ChatMessageKind::Donation>("text", "emote", "system", "donation_request");
 };
 
-/// What a system message of the chat tells. Its body is the name, and for a member's event a colon and the member's
-/// name.
-enum class ClanEvent {
-    Created,
-    Renamed,
-    DescriptionChanged,
-    MemberJoined,
-    MemberLeft,
-    MemberKicked,
-    MemberPromoted,
-    MemberDemoted
-};
-template <>
-struct WireNames<ClanEvent> {
-    static constexpr auto NAMES =
-        wireTable<ClanEvent::MemberDemoted>("clan_created", "clan_renamed", "clan_description_changed", "member_joined",
-                                            "member_left", "member_kicked", "member_promoted", "member_demoted");
-};
-/// Every event of a member starts so, those of other servers too.
-inline constexpr char CLAN_MEMBER_EVENT_PREFIX[] = "member_";
-inline constexpr char CLAN_EVENT_SEPARATOR[] = ":";
-// Older names of two events, which other servers still send
-inline constexpr char CLAN_EVENT_NAME_CHANGED[] = "clan_name_changed";
-inline constexpr char CLAN_EVENT_DESCRIPTION_CHANGED[] = "description_changed";
-
-inline constexpr char CHAT_TYPE_TEXT[] = "text";
-inline constexpr char CHAT_TYPE_EMOTE[] = "emote";
-inline constexpr char CHAT_TYPE_SYSTEM[] = "system";
-inline constexpr char CHAT_TYPE_DONATION[] = "donation_request";
 inline constexpr char CHAT_EVENT_PREMIUM_PASS[] = "battle_pass_premium";
 inline constexpr char CLAN_GIFT_ACTION[] = "claim_clan_gift";
-
-/// A member's call for copies of one card.
-struct DonationRequest {
-    bool operator==(const DonationRequest&) const = default;
-
-    std::int64_t id = 0;
-    std::int64_t clanId = 0;
-    int ownerUserId = 0;
-    std::string ownerUsername;
-    std::string ownerPlayerTag;
-    std::string ownerRole;
-    int senderUserId = 0;
-    std::string senderUsername;
-    std::string senderPlayerTag;
-    std::string senderRole;
-    std::string cartridgeId;
-    std::string rarity;
-    int targetAmount = 0;
-    int donatedAmount = 0;
-    /// What the player has given to it.
-    int donorDonatedAmount = 0;
-    std::optional<int> remainingAmount;
-    /// 0 is no limit.
-    int maxDonationPerMember = 0;
-    int dailyCap = 0;
-    /// Absent where the server names none that is known.
-    std::optional<DonationStatus> status;
-    /// When its owner may ask again.
-    std::int64_t cooldownEndsAt = 0;
-    std::int64_t createdAt = 0;
-    std::int64_t updatedAt = 0;
-    std::int64_t completedAt = 0;
-    std::int64_t chatMessageId = 0;
-    /// The text of that chat message, when the server sends it.
-    std::string body;
-    /// As the server wrote them.
-    std::string payloadJson;
-    std::string progressText;
-    bool completed = false;
-};
 
 /// Coins that every member may claim once.
 struct ClanGift {
@@ -104,15 +32,24 @@ struct ClanGift {
     bool claimed = false;
 };
 
+/// What a system message tells of a member's premium pass, in its payload: who bought it, and the gift that it brings
+/// each member.
+struct PremiumPassNotice {
+    std::string buyer;
+    ClanGift gift;
+};
+
 struct ClanChatMessage {
     bool isCompletedDonation() const { return donation && donation->completed; }
     /// A text or an emote, or anything unknown, which is drawn as a text.
-    bool isSpoken() const { return type != CHAT_TYPE_SYSTEM && type != CHAT_TYPE_DONATION; }
+    bool isSpoken() const { return kind != ChatMessageKind::System && kind != ChatMessageKind::Donation; }
     bool operator==(const ClanChatMessage&) const = default;
 
     /// Newer messages have larger ids.
     std::int64_t id = 0;
-    std::string type;
+    /// Nothing for a kind that the game does not know.
+    std::optional<ChatMessageKind> kind;
+    /// None for a system message.
     int senderUserId = 0;
     std::string senderUsername;
     std::string senderPlayerTag;
@@ -120,7 +57,7 @@ struct ClanChatMessage {
     /// For a system message: a code, and perhaps a colon and a name.
     std::string body;
     std::string emoteId;
-    /// The payload as it was sent.
+    /// The payload as it was sent, a JSON text; the reader reads what it holds into the parts below.
     std::string payloadJson;
     std::int64_t createdAt = 0;
     std::optional<DonationRequest> donation;
@@ -130,5 +67,113 @@ struct ClanChatMessage {
     std::string benefactor;
     std::int64_t giftCoins = 0;
 };
+
+/// Where the player stands in the chat; the clan's state says it too.
+struct ClanChatStatus {
+    bool operator==(const ClanChatStatus&) const = default;
+
+    bool enabled = true;
+    bool restricted = false;
+    /// Present only where it is a number.
+    std::optional<int> unreadCount;
+    std::int64_t lastReadMessageId = 0;
+};
+
+// The requests. The history is asked without any key.
+
+/// A text or an emote said to the clan; a kind that the game does not know is refused.
+struct ClanChatSaying {
+    std::optional<ChatMessageKind> kind;
+    /// Of a text.
+    std::string body;
+    /// Of an emote.
+    std::string emoteId;
+};
+
+/// Reports a message, or marks the messages read up to one (0: the newest); a report's answer echoes it.
+struct ClanChatMark {
+    std::int64_t messageId = 0;
+};
+
+// The answers. Marking read is answered with the status alone, and a message said, and another member's, with the
+// message.
+
+struct ClanChatHistory {
+    bool operator==(const ClanChatHistory&) const = default;
+
+    ClanChatStatus status;
+    std::vector<ClanChatMessage> messages;
+};
+
+struct ClanChatReport {
+    std::int64_t reportId = 0;
+    std::int64_t reportedMessageId = 0;
+};
+
+// Each reads loosely, as an answer's fields read.
+ClanChatSaying readClanChatSaying(const TypedObject& request);
+ClanChatMark readClanChatMark(const TypedObject& request);
+ClanChatMessage readClanChatMessage(const TypedObject& message);
+ClanChatStatus readClanChatStatus(const TypedObject& answer);
+ClanChatHistory readClanChatHistory(const TypedObject& answer);
+/// Nothing where the answer holds none.
+std::optional<ClanChatMessage> readClanChatPost(const TypedObject& answer);
+ClanChatReport readClanChatReport(const TypedObject& answer);
+
+TypedObject clanChatSayingObject(const ClanChatSaying& saying);
+TypedObject clanChatMarkObject(const ClanChatMark& mark);
+/// Writes the payload as its text.
+TypedObject clanChatMessageObject(const ClanChatMessage& message);
+TypedObject clanChatStatusObject(const ClanChatStatus& status);
+TypedObject clanChatHistoryObject(const ClanChatHistory& history);
+TypedObject clanChatPostObject(const ClanChatMessage& message);
+/// Without the message reported, which the server echoes from the request.
+TypedObject clanChatReportObject(const ClanChatReport& report);
+Value premiumPassPayloadDocument(const PremiumPassNotice& notice);
+
+// Requests
+inline constexpr char REQ_CLAN_CHAT_HISTORY[] = "req_clan_chat_history";
+inline constexpr char REQ_CLAN_CHAT_SEND[] = "req_clan_chat_send";
+inline constexpr char REQ_CLAN_CHAT_REPORT[] = "req_clan_chat_report";
+inline constexpr char REQ_CLAN_CHAT_MARK_READ[] = "req_clan_chat_mark_read";
+
+// Answers
+inline constexpr char CMD_CLAN_CHAT_HISTORY[] = "cmd_clan_chat_history";
+inline constexpr char CMD_CLAN_CHAT_MESSAGE[] = "cmd_clan_chat_message";
+inline constexpr char CMD_CLAN_CHAT_REPORT[] = "cmd_clan_chat_report";
+inline constexpr char CMD_CLAN_CHAT_READ[] = "cmd_clan_chat_read";
+
+// Refusals, each also the text key that tells it
+inline constexpr char CLAN_REFUSED_CHAT_DISABLED[] = "clan_chat_disabled_regulation";
+inline constexpr char CLAN_REFUSED_CHAT_RESTRICTED[] = "clan_chat_restricted";
+inline constexpr char CLAN_REFUSED_CHAT_TOO_FAST[] = "clan_chat_too_fast";
+inline constexpr char CLAN_GIFT_FAILED[] = "clan_pass_gift_failed";
+
+// The keys, beside `KEY_BODY`, `KEY_EMOTE_ID`, `KEY_MESSAGE` and `KEY_REPORT_ID`
+inline constexpr char KEY_CHAT_CREATED_AT[] = "key_created_at";
+inline constexpr char KEY_CHAT_ENABLED[] = "key_chat_enabled";
+inline constexpr char KEY_CHAT_RESTRICTED[] = "key_chat_restricted";
+inline constexpr char KEY_CHAT_MESSAGES[] = "key_chat_messages";
+inline constexpr char KEY_CHAT_MESSAGE_ID[] = "key_chat_message_id";
+inline constexpr char KEY_CHAT_MESSAGE_TYPE[] = "key_chat_message_type";
+inline constexpr char KEY_CHAT_UNREAD_COUNT[] = "key_chat_unread_count";
+inline constexpr char KEY_CHAT_LAST_READ_MESSAGE_ID[] = "key_chat_last_read_message_id";
+inline constexpr char KEY_SENDER_USER_ID[] = "key_sender_user_id";
+inline constexpr char KEY_SENDER_USERNAME[] = "key_sender_username";
+inline constexpr char KEY_SENDER_PLAYER_TAG[] = "key_sender_player_tag";
+inline constexpr char KEY_SENDER_ROLE[] = "key_sender_role";
+inline constexpr char KEY_CHAT_PAYLOAD_JSON[] = "key_payload_json";
+
+// A chat message's payload, a JSON text under `KEY_CHAT_PAYLOAD_JSON`: a donation request's record, or an
+// announcement with its gift
+inline constexpr char PAYLOAD_EVENT[] = "event";
+inline constexpr char PAYLOAD_COINS[] = "coins";
+/// Who bought the premium pass that the announcement tells of.
+inline constexpr char PAYLOAD_BUYER[] = "targetUsername";
+inline constexpr char PAYLOAD_GIFT[] = "clanGift";
+inline constexpr char GIFT_PURCHASE_ID[] = "purchaseId";
+inline constexpr char GIFT_COINS[] = "coins";
+inline constexpr char GIFT_CAN_CLAIM[] = "canClaim";
+inline constexpr char GIFT_CLAIMED[] = "claimed";
 
 }  // namespace brannoc

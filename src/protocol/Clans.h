@@ -1,47 +1,12 @@
 #pragma once
 
-// The vocabulary of clans, which the game's texts call battalions: the requests, answers and keys, the words of a chat
-// message's payload and the reasons of refusals. What a clan and its chat are, and the records read from them, are in
-// ClanRecords.h and ClanChat.h.
+// The vocabulary of clans, which the game's texts call battalions: the requests, answers and keys, and the reasons of
+// refusals. What a clan is, and the records read from it, are in ClanRecords.h; what its chat and its donations say, in
+// ClanChat.h and ClanDonations.h.
 
-#include "protocol/ClanChat.h"
 #include "protocol/ClanRecords.h"
 
 namespace brannoc {
-
-// A chat message's payload, a JSON text under `KEY_CHAT_PAYLOAD_JSON`: a donation request's record, or an
-// announcement with its gift
-inline constexpr char PAYLOAD_EVENT[] = "event";
-inline constexpr char PAYLOAD_COINS[] = "coins";
-/// Who bought the premium pass that the announcement tells of.
-inline constexpr char PAYLOAD_BUYER[] = "targetUsername";
-inline constexpr char PAYLOAD_GIFT[] = "clanGift";
-inline constexpr char GIFT_PURCHASE_ID[] = "purchaseId";
-inline constexpr char GIFT_COINS[] = "coins";
-inline constexpr char GIFT_CAN_CLAIM[] = "canClaim";
-inline constexpr char GIFT_CLAIMED[] = "claimed";
-// A donation request's record in a payload
-inline constexpr char DONATION_ID[] = "id";
-/// What some servers name the id.
-inline constexpr char DONATION_REQUEST_ID[] = "requestId";
-inline constexpr char DONATION_OWNER_USER_ID[] = "ownerUserId";
-inline constexpr char DONATION_OWNER_USERNAME[] = "ownerUsername";
-inline constexpr char DONATION_OWNER_PLAYER_TAG[] = "ownerPlayerTag";
-inline constexpr char DONATION_OWNER_ROLE[] = "ownerRole";
-inline constexpr char DONATION_CARTRIDGE_ID[] = "cartridgeId";
-inline constexpr char DONATION_RARITY[] = "rarity";
-inline constexpr char DONATION_TARGET_AMOUNT[] = "targetAmount";
-inline constexpr char DONATION_DONATED_AMOUNT[] = "donatedAmount";
-inline constexpr char DONATION_REMAINING_AMOUNT[] = "remainingAmount";
-/// What the one who reads it has given.
-inline constexpr char DONATION_DONOR_DONATED_AMOUNT[] = "donorDonatedAmount";
-inline constexpr char DONATION_MEMBER_LIMIT[] = "maxDonationPerMember";
-inline constexpr char DONATION_STATUS[] = "status";
-inline constexpr char DONATION_COMPLETED[] = "completed";
-inline constexpr char DONATION_COOLDOWN_ENDS_AT[] = "cooldownEndsAt";
-inline constexpr char DONATION_CREATED_AT[] = "createdAt";
-inline constexpr char DONATION_CHAT_MESSAGE_ID[] = "chatMessageId";
-inline constexpr char DONATION_BODY[] = "body";
 
 // The blacklist's keys, which have no prefix.
 inline constexpr char KEY_BLACKLIST_ENTRIES[] = "entries";
@@ -54,9 +19,6 @@ inline constexpr char CLAN_STATE_BLACKLIST_COUNT[] = "blacklistCount";
 inline constexpr char CLAN_JOIN_REQUEST_PENDING[] = "clan_join_request_pending";
 inline constexpr char CLAN_JOIN_REQUEST_DECLINED[] = "clan_join_request_declined";
 inline constexpr char CLAN_JOIN_REQUEST_ADMITTED[] = "ok";
-inline constexpr char CLAN_DONATION_COOLDOWN[] = "clan_donation_request_cooldown";
-inline constexpr char CLAN_DONATION_MEMBER_LIMIT[] = "clan_donation_per_member_limit";
-inline constexpr char CLAN_DONATION_DAILY_CAP[] = "clan_donation_daily_cap";
 
 // The other refusals, each also the text key that tells it
 inline constexpr char CLAN_REFUSED_NOT_FOUND[] = "clan_not_found";
@@ -78,13 +40,6 @@ inline constexpr char CLAN_REFUSED_TEXT_TOO_LONG[] = "clan_text_too_long";
 inline constexpr char CLAN_REFUSED_REQUEST_GONE[] = "clan_request_gone";
 inline constexpr char CLAN_REFUSED_INVITE_SENT[] = "clan_invite_already_sent";
 inline constexpr char CLAN_REFUSED_BENEFITS_WAIT[] = "clan_benefits_wait";
-inline constexpr char CLAN_REFUSED_CHAT_DISABLED[] = "clan_chat_disabled_regulation";
-inline constexpr char CLAN_REFUSED_CHAT_RESTRICTED[] = "clan_chat_restricted";
-inline constexpr char CLAN_REFUSED_CHAT_TOO_FAST[] = "clan_chat_too_fast";
-inline constexpr char CLAN_DONATION_ARENA_LOCKED[] = "clan_donation_arena_locked";
-inline constexpr char CLAN_DONATION_MAX_LEVEL[] = "clan_donation_request_max_level";
-inline constexpr char CLAN_DONATION_NOT_HELD[] = "clan_donation_you_do_not_have";
-inline constexpr char CLAN_GIFT_FAILED[] = "clan_pass_gift_failed";
 
 // A clan's place on the ladder, as a JSON text under `KEY_KESH_MAP_LADDER_IDENTITY` of its profile; its groups count
 // from 1, and its history of placings runs from the newest season
@@ -118,17 +73,6 @@ inline constexpr char REQ_CLAN_KICK[] = "req_clan_kick";
 inline constexpr char REQ_CLAN_TRANSFER_ADMIN[] = "req_clan_transfer_admin";
 inline constexpr char REQ_CLAN_DISBAND[] = "req_clan_disband";
 
-inline constexpr char REQ_CLAN_CHAT_HISTORY[] = "req_clan_chat_history";
-inline constexpr char REQ_CLAN_CHAT_SEND[] = "req_clan_chat_send";
-inline constexpr char REQ_CLAN_CHAT_REPORT[] = "req_clan_chat_report";
-inline constexpr char REQ_CLAN_CHAT_MARK_READ[] = "req_clan_chat_mark_read";
-
-inline constexpr char REQ_CLAN_DONATION_REQUEST[] = "req_clan_donation_request_create";
-inline constexpr char REQ_CLAN_DONATION_DONATE[] = "req_clan_donation_donate";
-inline constexpr char REQ_CLAN_DONATION_STATE[] = "req_clan_donation_state";
-inline constexpr char REQ_CLAN_DONATION_NOTIFICATIONS[] = "req_clan_donation_notifications";
-inline constexpr char REQ_CLAN_DONATION_NOTIFICATION_ACK[] = "req_clan_donation_notification_ack";
-
 // Answers
 inline constexpr char CMD_CLAN_STATE[] = "cmd_clan_state";
 inline constexpr char CMD_CLAN_RECOMMENDED[] = "cmd_clan_recommended";
@@ -151,17 +95,6 @@ inline constexpr char CMD_CLAN_KICK[] = "cmd_clan_kick";
 inline constexpr char CMD_CLAN_TRANSFER_ADMIN[] = "cmd_clan_transfer_admin";
 inline constexpr char CMD_CLAN_DISBAND[] = "cmd_clan_disband";
 inline constexpr char CMD_CLAN_PRESENCE[] = "cmd_clan_presence";
-
-inline constexpr char CMD_CLAN_CHAT_HISTORY[] = "cmd_clan_chat_history";
-inline constexpr char CMD_CLAN_CHAT_MESSAGE[] = "cmd_clan_chat_message";
-inline constexpr char CMD_CLAN_CHAT_REPORT[] = "cmd_clan_chat_report";
-inline constexpr char CMD_CLAN_CHAT_READ[] = "cmd_clan_chat_read";
-
-inline constexpr char CMD_CLAN_DONATION_REQUEST[] = "cmd_clan_donation_request";
-inline constexpr char CMD_CLAN_DONATION_DONATE[] = "cmd_clan_donation_donate";
-inline constexpr char CMD_CLAN_DONATION_STATE[] = "cmd_clan_donation_state";
-inline constexpr char CMD_CLAN_DONATION_NOTIFICATIONS[] = "cmd_clan_donation_notifications";
-inline constexpr char CMD_CLAN_DONATION_NOTIFICATION_ACK[] = "cmd_clan_donation_notification_ack";
 
 // Keys of clans, membership, join requests and invitations
 inline constexpr char KEY_QUERY[] = "key_query";
@@ -206,60 +139,5 @@ inline constexpr char KEY_HAS_CLAN[] = "key_has_clan";
 inline constexpr char KEY_UNLOCKED[] = "key_unlocked";
 inline constexpr char KEY_ACCOUNT_LEVEL[] = "key_account_level";
 inline constexpr char KEY_REQUIRED_LEVEL[] = "key_required_level";
-
-// Clan chat
-inline constexpr char KEY_CHAT_CREATED_AT[] = "key_created_at";
-inline constexpr char KEY_CHAT_ENABLED[] = "key_chat_enabled";
-inline constexpr char KEY_CHAT_RESTRICTED[] = "key_chat_restricted";
-inline constexpr char KEY_CHAT_MESSAGES[] = "key_chat_messages";
-inline constexpr char KEY_CHAT_MESSAGE_ID[] = "key_chat_message_id";
-inline constexpr char KEY_CHAT_MESSAGE_TYPE[] = "key_chat_message_type";
-inline constexpr char KEY_CHAT_UNREAD_COUNT[] = "key_chat_unread_count";
-inline constexpr char KEY_CHAT_LAST_READ_MESSAGE_ID[] = "key_chat_last_read_message_id";
-inline constexpr char KEY_SENDER_USER_ID[] = "key_sender_user_id";
-inline constexpr char KEY_SENDER_USERNAME[] = "key_sender_username";
-inline constexpr char KEY_SENDER_PLAYER_TAG[] = "key_sender_player_tag";
-inline constexpr char KEY_SENDER_ROLE[] = "key_sender_role";
-inline constexpr char KEY_CHAT_PAYLOAD_JSON[] = "key_payload_json";
-
-// Clan donations
-inline constexpr char KEY_CLAN_DONATION_REQUESTS[] = "key_clan_donation_requests";
-inline constexpr char KEY_CLAN_DONATION_REQUEST[] = "key_clan_donation_request";
-inline constexpr char KEY_CLAN_DONATION_ID[] = "key_clan_donation_id";
-inline constexpr char KEY_CLAN_DONATION_RARITY[] = "key_clan_donation_rarity";
-inline constexpr char KEY_CLAN_DONATION_TARGET_AMOUNT[] = "key_clan_donation_target_amount";
-inline constexpr char KEY_CLAN_DONATION_DONATED_AMOUNT[] = "key_clan_donation_donated_amount";
-inline constexpr char KEY_CLAN_DONATION_DONOR_DONATED_AMOUNT[] = "key_clan_donation_donor_donated_amount";
-inline constexpr char KEY_CLAN_DONATION_REMAINING_AMOUNT[] = "key_clan_donation_remaining_amount";
-inline constexpr char KEY_CLAN_DONATION_MEMBER_LIMIT[] = "key_clan_donation_member_limit";
-inline constexpr char KEY_CLAN_DONATION_DAILY_CAP[] = "key_clan_donation_daily_cap";
-inline constexpr char KEY_CLAN_DONATION_DAILY_USAGE[] = "key_clan_donation_daily_usage";
-inline constexpr char KEY_CLAN_DONATION_DAILY_USED[] = "key_clan_donation_daily_used";
-inline constexpr char KEY_CLAN_DONATION_DAILY_REMAINING[] = "key_clan_donation_daily_remaining";
-inline constexpr char KEY_CLAN_DONATION_WEIGHT[] = "key_clan_donation_weight";
-inline constexpr char KEY_CLAN_DONATION_DAILY_WEIGHT_USED[] = "key_clan_donation_daily_weight_used";
-inline constexpr char KEY_CLAN_DONATION_CARD_COST_AMOUNT[] = "key_clan_donation_card_cost_amount";
-inline constexpr char KEY_CLAN_DONATION_DONOR_MAX_LEVEL[] = "key_clan_donation_donor_max_level";
-inline constexpr char KEY_CLAN_DONATION_CONFIG[] = "key_clan_donation_config";
-inline constexpr char KEY_CLAN_DONATION_OWNER_USER_ID[] = "key_clan_donation_owner_user_id";
-inline constexpr char KEY_CLAN_DONATION_OWNER_USERNAME[] = "key_clan_donation_owner_username";
-inline constexpr char KEY_CLAN_DONATION_OWNER_PLAYER_TAG[] = "key_clan_donation_owner_player_tag";
-inline constexpr char KEY_CLAN_DONATION_OWNER_ROLE[] = "key_clan_donation_owner_role";
-inline constexpr char KEY_CLAN_DONATION_STATUS[] = "key_clan_donation_status";
-inline constexpr char KEY_CLAN_DONATION_CREATED_AT[] = "key_clan_donation_created_at";
-inline constexpr char KEY_CLAN_DONATION_UPDATED_AT[] = "key_clan_donation_updated_at";
-inline constexpr char KEY_CLAN_DONATION_COMPLETED_AT[] = "key_clan_donation_completed_at";
-inline constexpr char KEY_CLAN_DONATION_COOLDOWN_ENDS_AT[] = "key_clan_donation_cooldown_ends_at";
-inline constexpr char KEY_CLAN_DONATION_AMOUNT[] = "key_clan_donation_amount";
-inline constexpr char KEY_CLAN_DONATION_REWARD_COIN[] = "key_clan_donation_reward_coin";
-inline constexpr char KEY_CLAN_DONATION_REWARD_XP[] = "key_clan_donation_reward_xp";
-inline constexpr char KEY_CLAN_DONATION_REWARD_CLAN_XP[] = "key_clan_donation_reward_clan_xp";
-inline constexpr char KEY_CLAN_DONATION_REWARD_MESSAGE[] = "key_clan_donation_reward_message";
-inline constexpr char KEY_CLAN_DONATION_NOTIFICATIONS[] = "key_clan_donation_notifications";
-inline constexpr char KEY_CLAN_DONATION_DONORS[] = "key_clan_donation_donors";
-inline constexpr char KEY_CLAN_DONATION_THROUGH_ID[] = "key_clan_donation_through_id";
-inline constexpr char KEY_CLAN_DONATION_DONOR_USER_ID[] = "key_clan_donation_donor_user_id";
-inline constexpr char KEY_CLAN_DONATION_DONOR_USERNAME[] = "key_clan_donation_donor_username";
-inline constexpr char KEY_PROGRESS_TEXT[] = "key_progress_text";
 
 }  // namespace brannoc

@@ -13,7 +13,7 @@
 #include "protocol/Account.h"
 #include "protocol/Challenge.h"
 #include "protocol/Chests.h"
-#include "protocol/Clans.h"
+#include "protocol/ClanDonations.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
 #include "protocol/Purchases.h"

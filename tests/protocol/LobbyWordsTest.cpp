@@ -64,6 +64,10 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                       {BlacklistAction::Lookup, "lookup"},
                                       {BlacklistAction::Add, "add"},
                                       {BlacklistAction::Remove, "remove"}});
+    expectWireNames<ChatMessageKind>({{ChatMessageKind::Text, "text"},
+                                      {ChatMessageKind::Emote, "emote"},
+                                      {ChatMessageKind::System, "system"},
+                                      {ChatMessageKind::Donation, "donation_request"}});
     expectWireNames<DonationStatus>({{DonationStatus::Open, "open"}, {DonationStatus::Completed, "completed"}});
     expectWireNames<ClanEvent>({{ClanEvent::Created, "clan_created"},
                                 {ClanEvent::Renamed, "clan_renamed"},

@@ -3,6 +3,7 @@
 // Each clan's chat: what members say, what happens to the clan, and how far each member has read.
 
 #include "localserver/clans/Clans.h"
+#include "protocol/ClanChat.h"
 
 namespace brannoc::localserver {
 
@@ -10,7 +11,7 @@ class ClanChat final : public Feature {
 public:
     struct Message {
         std::int64_t id = 0;
-        std::string type;
+        ChatMessageKind kind = ChatMessageKind::Text;
         UserId sender = 0;
         std::string body;
         /// Of the donation request or the gift that it carries.
@@ -22,7 +23,7 @@ public:
 
     explicit ClanChat(Server& server);
 
-    void setPayload(std::string type, Payload payload) { _payloads[std::move(type)] = std::move(payload); }
+    void setPayload(ChatMessageKind kind, Payload payload) { _payloads[kind] = std::move(payload); }
     /// Refuses while the chat is disabled or restricted.
     void requireOpen();
     /// Stores a message without telling anyone, and gives its id.
@@ -39,12 +40,12 @@ private:
     TypedObject markRead(const Request& request);
     std::string listReports(const Arguments& arguments);
 
-    TypedObject status(UserId user);
-    TypedObject describe(std::int64_t messageId, UserId viewer);
+    ClanChatStatus status(UserId user);
+    ClanChatMessage describe(std::int64_t messageId, UserId viewer);
     std::int64_t newestId(ClanId clan);
 
     Clans& _clans = feature<Clans>();
-    std::map<std::string, Payload> _payloads;
+    std::map<ChatMessageKind, Payload> _payloads;
     Documents<std::int64_t> _lastRead{db(), "clan_chat_read"};
 };
 

@@ -3,7 +3,6 @@
 #include "battle/config/GameConfig.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>
@@ -21,7 +20,8 @@ ClanDonations::ClanDonations(Server& server) : Feature(server) {
     answer(REQ_CLAN_DONATION_NOTIFICATIONS, CMD_CLAN_DONATION_NOTIFICATIONS, &ClanDonations::notifications);
     answer(REQ_CLAN_DONATION_NOTIFICATION_ACK, CMD_CLAN_DONATION_NOTIFICATION_ACK, &ClanDonations::acknowledge)
         .echo({KEY_CLAN_DONATION_ID, KEY_CLAN_DONATION_THROUGH_ID});
-    _chat.setPayload(CHAT_TYPE_DONATION, std::bind_front(&ClanDonations::payload, this));
+    _chat.setPayload(ChatMessageKind::Donation,
+                     [this](std::int64_t id, UserId viewer) { return donationPayloadDocument(describe(id, viewer)); });
     on(_clans.memberLeft, [this](ClanId, UserId user) { closeRequestsOf(user); });
 }
 
@@ -40,13 +40,14 @@ std::int64_t ClanDonations::ask(UserId user, const std::string& card) {
     const std::int64_t id = db().nextId("clan_donation");
     const std::string rarity(nameOf(config().getCartridgeRarity(card)));
     const ClanId clan = _clans.membership(user).clan;
-    _appeals.edit(id) = {.clan = clan,
-                         .owner = user,
-                         .card = card,
-                         .rarity = rarity,
-                         .target = rules()["rarities"][rarity]["target"].asInt(),
-                         .message = _chat.store(clan, {.type = CHAT_TYPE_DONATION, .sender = user, .subject = id}),
-                         .createdAt = now()};
+    _appeals.edit(id) = {
+        .clan = clan,
+        .owner = user,
+        .card = card,
+        .rarity = rarity,
+        .target = rules()["rarities"][rarity]["target"].asInt(),
+        .message = _chat.store(clan, {.kind = ChatMessageKind::Donation, .sender = user, .subject = id}),
+        .createdAt = now()};
     _members.edit(user).mayAskAt = now() + rules()["cooldownMinutes"].asInt() * MINUTE_MS;
     _chat.push(clan, get(id).message);
     return id;
@@ -95,16 +96,15 @@ int ClanDonations::budget(UserId user) {
 // Requests
 
 TypedObject ClanDonations::state(const Request& request) {
-    TypedArray requests;
+    DonationStateAnswer answer;
     for (const int id : openRequests(_clans.requireMember(request.user).id))
-        requests.push_back(describe(id, request.user));
-    TypedArray usage;
+        answer.requests.push_back(describe(id, request.user));
     for (const auto& [rarity, rule] : rules()["rarities"].members())
-        usage.push_back(TypedObject{{KEY_CLAN_DONATION_RARITY, rarity},
-                                    {KEY_CLAN_DONATION_DAILY_CAP, rules()["dailyCap"].asInt()},
-                                    {KEY_CLAN_DONATION_DAILY_REMAINING, budget(request.user)},
-                                    {KEY_CLAN_DONATION_WEIGHT, rule["weight"].asInt()}});
-    return {{KEY_CLAN_DONATION_REQUESTS, requests}, {KEY_CLAN_DONATION_DAILY_USAGE, usage}};
+        answer.dailyUsage.push_back({.rarity = rarity,
+                                     .weight = rule["weight"].asInt(),
+                                     .remaining = budget(request.user),
+                                     .cap = rules()["dailyCap"].asInt()});
+    return donationStateObject(answer);
 }
 
 TypedObject ClanDonations::create(const Request& request) {
@@ -112,25 +112,22 @@ TypedObject ClanDonations::create(const Request& request) {
     _clans.requireMember(user);
     _chat.requireOpen();
     require(_clans.benefitsWaitSeconds(user) == 0, CLAN_REFUSED_BENEFITS_WAIT);
-    const auto cooldown = [&] {
-        return TypedObject{{KEY_COOLDOWN_REMAINING, secondsUntil(_members.get(user).mayAskAt, now())}};
-    };
+    const auto cooldown = [&] { return secondsUntil(_members.get(user).mayAskAt, now()); };
     if (!mayAsk(user))
-        throw Refusal(CLAN_DONATION_COOLDOWN, cooldown());
-    const std::string id = request.params.getString(KEY_CARTRIDGE_ID);
+        throw Refusal(CLAN_DONATION_COOLDOWN, donationAnswerObject({.cooldownRemaining = cooldown()}));
+    const std::string id = readDonationCall(request.params).cartridgeId;
     const battle::CardDefinition* card = config().findCard(id);
     require(card && _players.get(user).cards.contains(id) && rules()["rarities"].has(nameOf(card->rarity)),
             CLAN_REFUSED_NOT_ALLOWED);
     require(card->arena <= _players.arena(user), CLAN_DONATION_ARENA_LOCKED);
     require(_players.get(user).card(id).level < config().upgrades().maxCartridgeLevel(), CLAN_DONATION_MAX_LEVEL);
-    const TypedObject made = describe(ask(user, id), user);
-    return cooldown().put(KEY_CLAN_DONATION_REQUEST, made);
+    DonationRequest made = describe(ask(user, id), user);
+    return donationAnswerObject({.request = std::move(made), .cooldownRemaining = cooldown()});
 }
 
 TypedObject ClanDonations::donate(const Request& request) {
     const UserId user = request.user;
-    const std::int64_t id = request.params.getLong(KEY_CLAN_DONATION_ID);
-    const int amount = request.params.getInt(KEY_CLAN_DONATION_AMOUNT, 1);
+    const auto [id, amount] = readDonationGift(request.params);
     const Appeal* appeal = _appeals.find(id);
     require(appeal && appeal->open && appeal->clan == _clans.requireMember(user).id, CLAN_REFUSED_REQUEST_GONE);
     require(appeal->owner != user && amount > 0 && amount <= appeal->target - appeal->given(),
@@ -153,14 +150,11 @@ TypedObject ClanDonations::donate(const Request& request) {
     const int xp = amount * rule["xp"].asInt();
     _players.grant(user, {{REWARD_COIN, coins}, {REWARD_XP, xp}});
     give(user, id, amount);
-    return {{KEY_CLAN_DONATION_REQUEST, describe(id, user)},
-            {KEY_CLAN_DONATION_AMOUNT, amount},
-            {KEY_CLAN_DONATION_REWARD_COIN, coins},
-            {KEY_CLAN_DONATION_REWARD_XP, xp}};
+    return donationAnswerObject({.request = describe(id, user), .amount = amount, .rewardCoin = coins, .rewardXp = xp});
 }
 
 TypedObject ClanDonations::notifications(const Request& request) {
-    TypedArray news;
+    std::vector<DonationNotification> news;
     for (const int id : _appeals.ids()) {
         const Appeal& appeal = get(id);
         if (appeal.owner != request.user || appeal.acknowledged == appeal.given())
@@ -168,71 +162,41 @@ TypedObject ClanDonations::notifications(const Request& request) {
         std::map<UserId, int> amounts;
         for (auto donor = appeal.donors.begin() + appeal.acknowledged; donor != appeal.donors.end(); ++donor)
             ++amounts[*donor];
-        TypedArray donors;
+        DonationNotification& told =
+            news.emplace_back(DonationNotification{describe(id, request.user), appeal.given()});
         for (const auto& [donor, amount] : amounts)
-            donors.push_back(TypedObject{{KEY_CLAN_DONATION_DONOR_USER_ID, donor},
-                                         {KEY_CLAN_DONATION_DONOR_USERNAME, feature<Accounts>().get(donor).name},
-                                         {KEY_CLAN_DONATION_AMOUNT, amount}});
-        news.push_back(describe(id, request.user)
-                           .putLong(KEY_CLAN_DONATION_THROUGH_ID, appeal.given())
-                           .put(KEY_CLAN_DONATION_DONORS, donors));
+            told.donors.push_back({feature<Accounts>().get(donor).name, amount, donor});
     }
-    return {{KEY_CLAN_DONATION_NOTIFICATIONS, news}};
+    return donationNotificationsObject(news);
 }
 
 TypedObject ClanDonations::acknowledge(const Request& request) {
-    const std::int64_t id = request.params.getLong(KEY_CLAN_DONATION_ID);
+    const auto [id, through] = readDonationAcknowledgement(request.params);
     require(_appeals.has(id) && get(id).owner == request.user, CLAN_REFUSED_REQUEST_GONE);
     Appeal& appeal = _appeals.edit(id);
-    appeal.acknowledged =
-        std::clamp(request.params.getInt(KEY_CLAN_DONATION_THROUGH_ID), appeal.acknowledged, appeal.given());
+    appeal.acknowledged = std::clamp(static_cast<int>(through), appeal.acknowledged, appeal.given());
     forgetIfSettled(id);
     return {};
 }
 
-// A request's two forms: in an answer, and in its chat message
-
-TypedObject ClanDonations::describe(std::int64_t id, UserId viewer) {
-    const Value record = payload(id, viewer);
-    static constexpr std::pair<const char*, const char*> FIELDS[] = {
-        {KEY_CLAN_DONATION_ID, DONATION_ID},
-        {KEY_CLAN_DONATION_OWNER_USER_ID, DONATION_OWNER_USER_ID},
-        {KEY_CLAN_DONATION_OWNER_USERNAME, DONATION_OWNER_USERNAME},
-        {KEY_CLAN_DONATION_OWNER_ROLE, DONATION_OWNER_ROLE},
-        {KEY_CARTRIDGE_ID, DONATION_CARTRIDGE_ID},
-        {KEY_CLAN_DONATION_RARITY, DONATION_RARITY},
-        {KEY_CLAN_DONATION_TARGET_AMOUNT, DONATION_TARGET_AMOUNT},
-        {KEY_CLAN_DONATION_DONATED_AMOUNT, DONATION_DONATED_AMOUNT},
-        {KEY_CLAN_DONATION_REMAINING_AMOUNT, DONATION_REMAINING_AMOUNT},
-        {KEY_CLAN_DONATION_DONOR_DONATED_AMOUNT, DONATION_DONOR_DONATED_AMOUNT},
-        {KEY_CLAN_DONATION_MEMBER_LIMIT, DONATION_MEMBER_LIMIT},
-        {KEY_CLAN_DONATION_STATUS, DONATION_STATUS}};
-    TypedObject described;
-    for (const auto& [key, field] : FIELDS)
-        described.put(key, TypedValue::fromValue(record[std::string_view(field)]));
-    return described.merge({{KEY_CLAN_DONATION_ID, id},
-                            {KEY_CHAT_MESSAGE_ID, get(id).message},
-                            {KEY_CLAN_DONATION_CREATED_AT, get(id).createdAt},
-                            {KEY_CLAN_DONATION_COOLDOWN_ENDS_AT, record[DONATION_COOLDOWN_ENDS_AT].asInt64()}});
-}
-
-Value ClanDonations::payload(std::int64_t id, UserId viewer) {
+/// The request as the viewer reads it, in an answer and in its chat message alike.
+DonationRequest ClanDonations::describe(std::int64_t id, UserId viewer) {
     const Appeal& appeal = get(id);
-    return Value::object({{DONATION_ID, id},
-                          {DONATION_OWNER_USER_ID, appeal.owner},
-                          {DONATION_OWNER_USERNAME, feature<Accounts>().get(appeal.owner).name},
-                          {DONATION_OWNER_ROLE, _clans.membership(appeal.owner).role},
-                          {DONATION_CARTRIDGE_ID, appeal.card},
-                          {DONATION_RARITY, appeal.rarity},
-                          {DONATION_TARGET_AMOUNT, appeal.target},
-                          {DONATION_DONATED_AMOUNT, appeal.given()},
-                          {DONATION_REMAINING_AMOUNT, appeal.target - appeal.given()},
-                          {DONATION_DONOR_DONATED_AMOUNT, appeal.given(viewer)},
-                          {DONATION_MEMBER_LIMIT, rules()["rarities"][appeal.rarity]["perMember"].asInt()},
-                          {DONATION_STATUS, wireName(appeal.open ? DonationStatus::Open : DonationStatus::Completed)},
-                          {DONATION_COOLDOWN_ENDS_AT, _members.get(appeal.owner).mayAskAt},
-                          {DONATION_CREATED_AT, appeal.createdAt},
-                          {DONATION_CHAT_MESSAGE_ID, appeal.message}});
+    return {.id = id,
+            .ownerUserId = appeal.owner,
+            .ownerUsername = feature<Accounts>().get(appeal.owner).name,
+            .ownerRole = _clans.membership(appeal.owner).role,
+            .cartridgeId = appeal.card,
+            .rarity = appeal.rarity,
+            .targetAmount = appeal.target,
+            .donatedAmount = appeal.given(),
+            .donorDonatedAmount = appeal.given(viewer),
+            .remainingAmount = appeal.target - appeal.given(),
+            .maxDonationPerMember = rules()["rarities"][appeal.rarity]["perMember"].asInt(),
+            .status = appeal.open ? DonationStatus::Open : DonationStatus::Completed,
+            .cooldownEndsAt = _members.get(appeal.owner).mayAskAt,
+            .createdAt = appeal.createdAt,
+            .chatMessageId = appeal.message};
 }
 
 }  // namespace brannoc::localserver

@@ -59,8 +59,7 @@ private:
     void close(std::int64_t id);
     void closeRequestsOf(UserId user);
     void forgetIfSettled(std::int64_t id);
-    TypedObject describe(std::int64_t id, UserId viewer);
-    Value payload(std::int64_t id, UserId viewer);
+    DonationRequest describe(std::int64_t id, UserId viewer);
 
     Players& _players = feature<Players>();
     Clans& _clans = feature<Clans>();

@@ -2,6 +2,7 @@
 
 #include "localserver/pass/BattlePass.h"
 #include "protocol/BattlePass.h"
+#include "protocol/ClanChat.h"
 #include "protocol/Clans.h"
 #include "protocol/Rewards.h"
 
@@ -13,7 +14,7 @@ namespace brannoc::localserver {
 ClanGifts::ClanGifts(Server& server) : Feature(server) {
     on(feature<BattlePass>().premiumGranted, &ClanGifts::offer);
     feature<BattlePass>().addAction(CLAN_GIFT_ACTION, std::bind_front(&ClanGifts::claim, this));
-    feature<ClanChat>().setPayload(CHAT_TYPE_SYSTEM, std::bind_front(&ClanGifts::payload, this));
+    feature<ClanChat>().setPayload(ChatMessageKind::System, std::bind_front(&ClanGifts::payload, this));
 }
 
 void ClanGifts::offer(UserId buyer) {
@@ -23,7 +24,7 @@ void ClanGifts::offer(UserId buyer) {
     const std::int64_t id = db().nextId("clan_gift");
     _gifts.edit(id) = {clan->id, feature<Accounts>().get(buyer).name, _clans.rules()["giftCoins"].asInt(),
                        clan->members};
-    feature<ClanChat>().post(clan->id, {.type = CHAT_TYPE_SYSTEM, .subject = id});
+    feature<ClanChat>().post(clan->id, {.kind = ChatMessageKind::System, .subject = id});
 }
 
 bool ClanGifts::isFor(const Gift& gift, UserId user) {
@@ -49,13 +50,10 @@ Value ClanGifts::claim(const Request& request) {
 Value ClanGifts::payload(std::int64_t id, UserId viewer) {
     const Gift& gift = _gifts.get(id);
     const bool claimed = gift.claimed.contains(viewer);
-    return Value::object({{PAYLOAD_EVENT, CHAT_EVENT_PREMIUM_PASS},
-                          {PAYLOAD_COINS, gift.coins},
-                          {PAYLOAD_BUYER, gift.buyer},
-                          {PAYLOAD_GIFT, Value::object({{GIFT_PURCHASE_ID, id},
-                                                        {GIFT_COINS, gift.coins},
-                                                        {GIFT_CAN_CLAIM, !claimed && isFor(gift, viewer)},
-                                                        {GIFT_CLAIMED, claimed}})}});
+    return premiumPassPayloadDocument(
+        {.buyer = gift.buyer,
+         .gift = {
+             .purchaseId = id, .coins = gift.coins, .canClaim = !claimed && isFor(gift, viewer), .claimed = claimed}});
 }
 
 }  // namespace brannoc::localserver

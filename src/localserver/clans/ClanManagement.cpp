@@ -2,6 +2,7 @@
 
 #include "platform/core/Calendar.h"
 #include "protocol/ClanAnswers.h"
+#include "protocol/ClanEvents.h"
 #include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"

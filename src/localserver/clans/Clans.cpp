@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.h"
 #include "protocol/Battle.h"
 #include "protocol/ClanAnswers.h"
+#include "protocol/ClanEvents.h"
 #include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"

@@ -6,8 +6,11 @@
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
 #include "protocol/ClanAnswers.h"
-#include "protocol/ClanChat.h"
 #include "protocol/ClanRequests.h"
+
+namespace brannoc {
+enum class ClanEvent;
+}  // namespace brannoc
 
 namespace brannoc::localserver {
 

@@ -76,8 +76,8 @@ void ResidentClans::greet(ClanId clan, UserId newcomer) {
     after(2 * SECOND_MS, [this, clan] {
         const Clan* found = _clans.find(clan);
         if (const auto residents = found ? residentsOf(*found) : std::vector<UserId>(); !residents.empty())
-            feature<ClanChat>().post(clan,
-                                     {.type = CHAT_TYPE_EMOTE, .sender = residents.front(), .body = "emote_grin"});
+            feature<ClanChat>().post(
+                clan, {.kind = ChatMessageKind::Emote, .sender = residents.front(), .body = "emote_grin"});
     });
 }
 

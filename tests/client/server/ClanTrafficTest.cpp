@@ -122,13 +122,15 @@ TEST_F(ClanTrafficTest, ActionAndInvitationAnswersCarryEveryFieldOfTheirRecord) 
 TEST_F(ClanTrafficTest, TheUnreadCountIsTheOneThatEveryListenerReads) {
     const ClanData& data = ClanData::instance();
     std::vector<int> heard;
-    for (const auto* event : {&CLAN_CHAT_MESSAGE, &CLAN_CHAT_READ})
-        watcher.listen(hub, *event, [&] { heard.push_back(data.unreadCount()); });
+    const auto hear = [&] { heard.push_back(data.unreadCount()); };
+    watcher.listen(hub, CLAN_CHAT_MESSAGE, hear);
+    watcher.listen(hub, CLAN_CHAT_READ, hear);
     const auto message = [this](std::int64_t id, int sender) {
-        respond(CMD_CLAN_CHAT_MESSAGE, {{KEY_SUCCESS, true},
-                                        {KEY_MESSAGE, TypedObject{{KEY_CHAT_MESSAGE_ID, id},
-                                                                  {KEY_SENDER_USER_ID, sender},
-                                                                  {KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_TEXT}}}});
+        respond(CMD_CLAN_CHAT_MESSAGE,
+                {{KEY_SUCCESS, true},
+                 {KEY_MESSAGE, TypedObject{{KEY_CHAT_MESSAGE_ID, id},
+                                           {KEY_SENDER_USER_ID, sender},
+                                           {KEY_CHAT_MESSAGE_TYPE, wireName(ChatMessageKind::Text)}}}});
     };
     message(4, 9);
     message(5, 9);

@@ -15,10 +15,11 @@ void ClanNotices::initialize() {
     EventDispatcher& hub = Hub::events();
     const auto updateBadges = [this] { menu().dock().updateBadges(); };
     listen(hub, CLAN_STATE, updateBadges);
-    for (const auto* event : {&CLAN_CHAT_HISTORY, &CLAN_CHAT_MESSAGE, &CLAN_CHAT_READ})
-        listen(hub, *event, updateBadges);
+    listen(hub, CLAN_CHAT_HISTORY, updateBadges);
+    listen(hub, CLAN_CHAT_MESSAGE, updateBadges);
+    listen(hub, CLAN_CHAT_READ, updateBadges);
     listen(hub, CLAN_CHAT_MESSAGE, [&hub](const ClanChatAnswer& answer) {
-        if (answer.chatMessage && answer.chatMessage->type == CHAT_TYPE_DONATION)
+        if (answer.chatMessage && answer.chatMessage->kind == ChatMessageKind::Donation)
             ClanDonationTraffic::instance().requestClanDonationNotifications();
     });
     listen(hub, CLAN_DONATION_NOTIFICATIONS, &ClanNotices::onNotifications);

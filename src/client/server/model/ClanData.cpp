@@ -134,7 +134,7 @@ std::vector<ClanChatMessage> ClanData::displayedChatMessages() const {
         if (request.completed || std::ranges::any_of(shown, carriesIt))
             continue;
         const ClanChatMessage made{.id = request.chatMessageId > 0 ? request.chatMessageId : -request.id,
-                                   .type = CHAT_TYPE_DONATION,
+                                   .kind = ChatMessageKind::Donation,
                                    .senderUserId = request.ownerUserId,
                                    .senderUsername = request.ownerUsername,
                                    .senderRole = request.ownerRole,

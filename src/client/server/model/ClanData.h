@@ -1,29 +1,9 @@
 #pragma once
 
-#include "client/server/model/ClanChatMessage.h"
 #include "client/server/model/ClanRecords.h"
+#include "protocol/ClanChat.h"
 
 namespace brannoc {
-
-/// What the player has given of one rarity today, in the weights that its copies cost.
-struct DonationBudget {
-    std::string rarity;
-    int weight = 0;
-    int remaining = 0;
-    int used = 0;
-    int cap = 0;
-    int weightUsed = 0;
-    // For each copy given.
-    int rewardCoin = 0;
-    int rewardXp = 0;
-    int rewardClanXp = 0;
-};
-
-/// The day's budgets as the clan's rules set them.
-struct DonationConfig {
-    std::optional<int> dailyCap;
-    std::optional<std::vector<DonationBudget>> rules;
-};
 
 /// Everything that the client knows of the player's clan. The hub writes it before it raises an answer's event; the
 /// store itself sends and raises nothing.

@@ -3,6 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/ClanChat.h"
 #include "protocol/Clans.h"
 
 #include <algorithm>

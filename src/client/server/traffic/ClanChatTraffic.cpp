@@ -3,25 +3,12 @@
 #include "client/server/model/ClanData.h"
 #include "client/server/model/LoggedInUser.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Account.h"
-#include "protocol/Clans.h"
-#include "protocol/Common.h"
-#include "protocol/Player.h"
-#include "protocol/ReadNested.h"
 
 namespace brannoc {
 namespace {
 
-ClanChatAnswer readAnswer(const TypedObject& params) {
-    return {Outcome::read(params), params.getBool(KEY_CHAT_ENABLED, true),
-            params.getLong(KEY_CHAT_LAST_READ_MESSAGE_ID), readNested(params, KEY_MESSAGE, readClanChatMessage)};
-}
-
-ClanChatAnswer readReport(const TypedObject& params) {
-    ClanChatAnswer answer = readAnswer(params);
-    answer.reportId = params.getLong(KEY_REPORT_ID);
-    answer.reportedMessageId = params.getLong(KEY_CHAT_MESSAGE_ID);
-    return answer;
+ClanChatReportAnswer readReportAnswer(const TypedObject& params) {
+    return {Outcome::read(params), readClanChatReport(params)};
 }
 
 }  // namespace
@@ -34,22 +21,22 @@ ClanChatTraffic::ClanChatTraffic() {
     route(CMD_CLAN_CHAT_HISTORY, &ClanChatTraffic::onHistory);
     route(CMD_CLAN_CHAT_MESSAGE, &ClanChatTraffic::onMessage);
     route(CMD_CLAN_CHAT_READ, &ClanChatTraffic::onRead);
-    relay(CMD_CLAN_CHAT_REPORT, CLAN_CHAT_REPORT, readReport);
+    relay(CMD_CLAN_CHAT_REPORT, CLAN_CHAT_REPORT, readReportAnswer);
 }
 
 void ClanChatTraffic::onHistory(const TypedObject& params) {
-    const ClanChatAnswer answer = readAnswer(params);
+    const ClanChatHistoryAnswer answer{Outcome::read(params), readClanChatHistory(params)};
     ClanData& data = ClanData::instance();
     if (answer.success) {
-        data.chatMessages = readList(params, KEY_CHAT_MESSAGES, readClanChatMessage);
-        data.setUnreadCount(params.getInt(KEY_CHAT_UNREAD_COUNT, data.unreadCount()));
-        data.chatEnabled = answer.chatEnabled;
+        data.chatMessages = answer.messages;
+        data.setUnreadCount(answer.status.unreadCount.value_or(data.unreadCount()));
+        data.chatEnabled = answer.status.enabled;
     }
     publish(CLAN_CHAT_HISTORY, answer);
 }
 
 void ClanChatTraffic::onMessage(const TypedObject& params) {
-    const ClanChatAnswer answer = readAnswer(params);
+    const ClanChatAnswer answer{Outcome::read(params), readClanChatPost(params)};
     ClanData& data = ClanData::instance();
     if (answer.success && answer.chatMessage && data.applyChatMessage(*answer.chatMessage) &&
         answer.chatMessage->senderUserId != loggedInUserID())
@@ -59,7 +46,7 @@ void ClanChatTraffic::onMessage(const TypedObject& params) {
 
 void ClanChatTraffic::onRead(const TypedObject& params) {
     ClanData::instance().setUnreadCount(0);
-    publish(CLAN_CHAT_READ, readAnswer(params));
+    publish(CLAN_CHAT_READ, ClanChatReadAnswer{Outcome::read(params), readClanChatStatus(params)});
 }
 
 void ClanChatTraffic::requestClanChatHistory() {
@@ -67,19 +54,20 @@ void ClanChatTraffic::requestClanChatHistory() {
 }
 
 void ClanChatTraffic::requestClanChatSendText(std::string_view body) {
-    sendRequest(REQ_CLAN_CHAT_SEND, TypedObject{{KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_TEXT}, {KEY_BODY, body}});
+    sendRequest(REQ_CLAN_CHAT_SEND, clanChatSayingObject({.kind = ChatMessageKind::Text, .body = std::string(body)}));
 }
 
 void ClanChatTraffic::requestClanChatSendEmote(std::string_view emoteId) {
-    sendRequest(REQ_CLAN_CHAT_SEND, TypedObject{{KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_EMOTE}, {KEY_EMOTE_ID, emoteId}});
+    sendRequest(REQ_CLAN_CHAT_SEND,
+                clanChatSayingObject({.kind = ChatMessageKind::Emote, .emoteId = std::string(emoteId)}));
 }
 
 void ClanChatTraffic::requestClanChatReport(std::int64_t messageId) {
-    sendRequest(REQ_CLAN_CHAT_REPORT, TypedObject{{KEY_CHAT_MESSAGE_ID, messageId}});
+    sendRequest(REQ_CLAN_CHAT_REPORT, clanChatMarkObject({messageId}));
 }
 
 void ClanChatTraffic::requestClanChatMarkRead(std::int64_t messageId) {
-    sendRequest(REQ_CLAN_CHAT_MARK_READ, TypedObject{{KEY_CHAT_MESSAGE_ID, messageId}});
+    sendRequest(REQ_CLAN_CHAT_MARK_READ, clanChatMarkObject({messageId}));
 }
 
 void ClanChatTraffic::giftClaimed(std::int64_t purchaseId) {

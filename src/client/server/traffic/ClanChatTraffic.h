@@ -4,25 +4,26 @@
 // traffic is the one writer of that count.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/ClanChatMessage.h"
 #include "client/server/model/Outcome.h"
+#include "protocol/ClanChat.h"
 
 namespace brannoc {
 
+struct ClanChatHistoryAnswer : Outcome, ClanChatHistory {};
+inline constexpr EventType<ClanChatHistoryAnswer> CLAN_CHAT_HISTORY{"CLAN_CHAT_HISTORY"};
+
 struct ClanChatAnswer : Outcome {
-    bool chatEnabled = true;
-    std::int64_t lastReadMessageId = 0;
     std::optional<ClanChatMessage> chatMessage;
-    // A report's answer alone: its number, and the chat message that it reported.
-    std::int64_t reportId = 0;
-    std::int64_t reportedMessageId = 0;
 };
-inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_HISTORY{"CLAN_CHAT_HISTORY"};
 /// Another member's message, or the answer to the player's own.
 inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_MESSAGE{"CLAN_CHAT_MESSAGE"};
-inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_REPORT{"CLAN_CHAT_REPORT"};
+
+struct ClanChatReportAnswer : Outcome, ClanChatReport {};
+inline constexpr EventType<ClanChatReportAnswer> CLAN_CHAT_REPORT{"CLAN_CHAT_REPORT"};
+
+struct ClanChatReadAnswer : Outcome, ClanChatStatus {};
 /// Whatever its outcome, nothing is unread by then.
-inline constexpr EventType<ClanChatAnswer> CLAN_CHAT_READ{"CLAN_CHAT_READ"};
+inline constexpr EventType<ClanChatReadAnswer> CLAN_CHAT_READ{"CLAN_CHAT_READ"};
 
 class ClanChatTraffic final : public Traffic {
 public:

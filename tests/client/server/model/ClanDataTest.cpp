@@ -1,7 +1,7 @@
 #include "client/server/model/ClanData.h"
 #include "client/server/model/UserData.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Clans.h"
+#include "protocol/ClanChat.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST_F(ClanDataTest, ShowsAnOpenRequestOnceAndACompletedOneNever) {
 }
 
 TEST_F(ClanDataTest, AnUpdatedRequestGivesItsChatMessageItsTextOnlyWhenItHasOne) {
-    data().chatMessages = {{.id = 2, .type = "donation_request", .body = "asked"}};
+    data().chatMessages = {{.id = 2, .kind = ChatMessageKind::Donation, .body = "asked"}};
     DonationRequest request{.id = 7, .chatMessageId = 2};
     data().upsertDonationRequest(request);
     EXPECT_EQ(data().chatMessages[0].body, "asked");
@@ -103,8 +103,8 @@ TEST_F(ClanDataTest, ADonationMessageKeepsItsPayload) {
     const std::string payload =
         R"({"requestId": 9, "ownerUsername": "Ann", "ownerPlayerTag": "#A11", "body": "Need two", "targetAmount": 4,)"
         R"( "remainingAmount": 3, "status": "open"})";
-    const ClanChatMessage message =
-        readClanChatMessage(TypedObject{{KEY_CHAT_MESSAGE_TYPE, CHAT_TYPE_DONATION}, {KEY_CHAT_PAYLOAD_JSON, payload}});
+    const ClanChatMessage message = readClanChatMessage(
+        TypedObject{{KEY_CHAT_MESSAGE_TYPE, wireName(ChatMessageKind::Donation)}, {KEY_CHAT_PAYLOAD_JSON, payload}});
     EXPECT_EQ(message.payloadJson, payload);
     ASSERT_TRUE(message.donation);
     EXPECT_EQ(message.donation->id, 9);

@@ -73,7 +73,7 @@ TEST_F(ChatBubbleTest, TheNameTakesTheColourOfTheRoleInAnyCase) {
 TEST_F(ChatBubbleTest, AMutedPlayersEmoteIsNotShown) {
     for (const bool muted : {false, true}) {
         SCOPED_TRACE(muted);
-        const ClanChatMessage message{.type = CHAT_TYPE_EMOTE, .senderUserId = -1, .emoteId = "emote_grin"};
+        const ClanChatMessage message{.kind = ChatMessageKind::Emote, .senderUserId = -1, .emoteId = "emote_grin"};
         const Ref<ClanChatMessageRow> row =
             stage().addChild(make<ClanChatMessageRow>(ChatRowState{message, muted}, 600));
         tick();
@@ -92,11 +92,11 @@ TEST_F(ChatBubbleTest, AMutedPlayersEmoteIsNotShown) {
 
 // System lines and donation cards stand 8 from the row's sides; a claim button takes 148 of the line's width.
 TEST_F(ChatBubbleTest, SystemLinesAndDonationCardsKeepTheirMargins) {
-    const ClanChatMessage system{.type = CHAT_TYPE_SYSTEM, .body = "clan_created", .createdAt = 1};
+    const ClanChatMessage system{.kind = ChatMessageKind::System, .body = "clan_created", .createdAt = 1};
     ClanChatMessage gift = system;
     gift.gift = ClanGift{.purchaseId = 3, .coins = 1500, .canClaim = true};
     const ClanChatMessage donation{
-        .type = CHAT_TYPE_DONATION,
+        .kind = ChatMessageKind::Donation,
         .senderUserId = -1,
         .donation = DonationRequest{.id = 4, .ownerUserId = -1, .cartridgeId = "base_ranger", .targetAmount = 3}};
     const struct {
@@ -144,7 +144,7 @@ TEST_F(ChatBubbleTest, ADonationCardIsDimmedWhenThePlayerCannotGive) {
     };
     for (const auto& [what, owner, completed, copies, alpha] : cases) {
         SCOPED_TRACE(what);
-        const ClanChatMessage message{.type = CHAT_TYPE_DONATION,
+        const ClanChatMessage message{.kind = ChatMessageKind::Donation,
                                       .donation = DonationRequest{.id = 4,
                                                                   .ownerUserId = owner,
                                                                   .cartridgeId = "base_ranger",
@@ -165,7 +165,7 @@ TEST_F(ChatBubbleTest, ADonationCardOfAnUnknownCardShowsTheUnknownPicture) {
     tolerateMissing("cartridge_weapon_from_a_later_version");
     for (const char* id : {"base_ranger", "weapon_from_a_later_version", ""}) {
         SCOPED_TRACE(id);
-        const ClanChatMessage message{.type = CHAT_TYPE_DONATION,
+        const ClanChatMessage message{.kind = ChatMessageKind::Donation,
                                       .donation = DonationRequest{.id = 4, .cartridgeId = id, .targetAmount = 3}};
         const Ref<ClanChatMessageRow> row = stage().addChild(make<ClanChatMessageRow>(ChatRowState{message}, 600));
         const auto* card = row->findChild<Cartridge>();
@@ -187,7 +187,7 @@ TEST_F(ChatBubbleTest, AnUntellablePassAnnouncementShowsItsBody) {
         row->removeFromParent();
         return text;
     };
-    const ClanChatMessage told{.type = CHAT_TYPE_SYSTEM,
+    const ClanChatMessage told{.kind = ChatMessageKind::System,
                                .body = "member_joined:Ann",
                                .announcesPremiumPass = true,
                                .benefactor = "Ann",

@@ -226,7 +226,7 @@ TEST_F(ScreenDigitsTest, APersianScreenDrawsItsNumbersInPersianSaveThoseWrittenT
         {"name in the chat's system line",
          [] {
              return make<ClanChatMessageRow>(
-                 ChatRowState{ClanChatMessage{.type = CHAT_TYPE_SYSTEM, .body = "member_joined:رضا12"}}, 600);
+                 ChatRowState{ClanChatMessage{.kind = ChatMessageKind::System, .body = "member_joined:رضا12"}}, 600);
          },
          "\u2068رضا12\u2069 عضو شد", "\u2068رضا12\u2069 عضو شد"},
         {"a name written in Persian digits",

@@ -88,12 +88,12 @@ ClanChatMessageRow::ClanChatMessageRow(ChatRowState state, double width)
     : LayoutGroup(HorizontalLayout{.gap = 8, .padding = {.horizontal = SIDE_PADDING}, .vAlign = VAlign::Center}),
       _state(std::move(state)) {
     setWidth(width);
-    const std::string& type = _state.message.type;
-    if (type == CHAT_TYPE_DONATION)
+    const std::optional<ChatMessageKind> kind = _state.message.kind;
+    if (kind == ChatMessageKind::Donation)
         addDonationCard();
-    else if (type == CHAT_TYPE_SYSTEM)
+    else if (kind == ChatMessageKind::System)
         addSystemLine();
-    else if (type == CHAT_TYPE_EMOTE)
+    else if (kind == ChatMessageKind::Emote)
         addEmote();
     else
         addBubble();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/server/model/ClanChatMessage.h"
 #include "platform/controls/LayoutGroup.h"
+#include "protocol/ClanChat.h"
 
 namespace brannoc {
 

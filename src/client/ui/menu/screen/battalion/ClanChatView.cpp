@@ -54,17 +54,17 @@ void ClanChatView::initialize() {
     _list = _split->addChild(make<ClanChatList>(width * (1 - CONTROLS_SHARE)));
 
     listen(*_list, ClanChatMessageRow::ACTION, &ClanChatView::onRowAction);
-    listen(hub(), CLAN_CHAT_HISTORY, [this](const ClanChatAnswer& answer) {
-        _list->setLastRead(answer.lastReadMessageId);
+    listen(hub(), CLAN_CHAT_HISTORY, [this](const ClanChatHistoryAnswer& answer) {
+        _list->setLastRead(answer.status.lastReadMessageId);
         refresh(true);
     });
     listen(hub(), CLAN_CHAT_MESSAGE, &ClanChatView::onMessage);
     // Another device of the player's may have read further.
-    listen(hub(), CLAN_CHAT_READ, [this](const ClanChatAnswer& answer) {
+    listen(hub(), CLAN_CHAT_READ, [this](const ClanChatReadAnswer& answer) {
         if (answer.lastReadMessageId != 0)
             _list->setLastRead(answer.lastReadMessageId);
     });
-    listen(hub(), CLAN_CHAT_REPORT, [this](const ClanChatAnswer& answer) {
+    listen(hub(), CLAN_CHAT_REPORT, [this](const ClanChatReportAnswer& answer) {
         if (answer.success)
             setStatus(getString("clan_chat_reported"), SUCCESS_COLOR);
         else
@@ -212,11 +212,11 @@ void ClanChatView::closeDonationPicker() {
 }
 
 void ClanChatView::onRequested(const DonationAnswer& answer) {
-    if (answer.cooldownRemaining > 0)
-        screen().chatMemory().mayAskAt = wallMs() + std::int64_t{answer.cooldownRemaining} * 1000;
+    const int cooldown = answer.cooldownRemaining.value_or(0);
+    if (cooldown > 0)
+        screen().chatMemory().mayAskAt = wallMs() + std::int64_t{cooldown} * 1000;
     if (!answer.success)
-        return setStatus(
-            fill("clan_donation_failed", localizedReasonCode(answer.reasonCode, answer.cooldownRemaining)));
+        return setStatus(fill("clan_donation_failed", localizedReasonCode(answer.reasonCode, cooldown)));
     setStatus(getString("clan_donation_requested"), SUCCESS_COLOR);
     enter();
 }
