@@ -7,6 +7,7 @@
 #include "localserver/battle/Match.h"
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleMoves.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
 
@@ -20,9 +21,8 @@ constexpr double MAX_ANGLE = 1000;
 constexpr double MAX_DRIVING_MS = HOUR_MS;
 
 /// Nothing for values that no tank can have.
-std::optional<battle::Aim> readAim(const battle::TankController& tank, const TypedObject& params) {
-    const battle::Aim aim{params.getDouble(KEY_CONTROL_ANGLE, tank.aimAngle()),
-                          params.getDouble(KEY_CONTROL_POWER, tank.aimPower())};
+std::optional<battle::Aim> readAim(const battle::TankController& tank, const BattleControl& control) {
+    const battle::Aim aim{control.angle.value_or(tank.aimAngle()), control.power.value_or(tank.aimPower())};
     if (std::abs(aim.angle) <= MAX_ANGLE && aim.power >= 0 && aim.power <= 1)
         return aim;
     return std::nullopt;
@@ -32,22 +32,22 @@ bool mayAct(Match& match, const Fighter& fighter) {
     return match.isOpenToShots() && match.isAlive(fighter) && !fighter.hasFired && !fighter.seat.bot;
 }
 
-std::string_view objectionToFire(Match& match, const Fighter& fighter, const TypedObject& params) {
-    if (params.getInt(KEY_TURN_NO) != match.phase.turn)
+std::string_view objectionToFire(Match& match, const Fighter& fighter, const BattleControl& shot) {
+    if (shot.turn.value_or(0) != match.phase.turn)
         return "wrong_turn";
     if (!mayAct(match, fighter) || !match.script().allowsFire(match, fighter))
         return "not_allowed";
-    if (params.getString(KEY_CONTROL_WEAPON) != fighter.weapon.id)
+    if (shot.weapon.value_or("") != fighter.weapon.id)
         return "weapon_mismatch";
-    if (!readAim(match.tank(fighter), params))
+    if (!readAim(match.tank(fighter), shot))
         return "invalid_aim";
     return {};
 }
 
-void fire(Match& match, Fighter& fighter, const TypedObject& params) {
-    const std::string_view objection = objectionToFire(match, fighter, params);
+void fire(Match& match, Fighter& fighter, const BattleControl& shot) {
+    const std::string_view objection = objectionToFire(match, fighter, shot);
     if (objection.empty()) {
-        match.aim(fighter, readAim(match.tank(fighter), params).value(), fighter.controlRevision);
+        match.aim(fighter, readAim(match.tank(fighter), shot).value(), fighter.controlRevision);
         fighter.hasFired = true;
     }
     TypedObject verdict = controlSync(match, fighter);
@@ -85,31 +85,32 @@ void acknowledge(Match& match, const Fighter& fighter, std::string_view correcti
 }
 
 TypedObject refusePick(std::string_view reason) {
-    return {{KEY_SUCCESS, false}, {KEY_REASON, reason}};
+    return weaponSelectionDocument({.success = false, .reason = std::string(reason)});
 }
 
 }  // namespace
 
 void takeControl(Match& match, Fighter& fighter, const TypedObject& params) {
-    const int revision = params.getInt(KEY_CONTROL_REVISION);
+    const BattleControl control = readBattleControl(params);
+    const int revision = control.revision.value_or(0);
     if (revision <= fighter.controlRevision)
         return;
     fighter.controlRevision = revision;
-    if (params.getBool(KEY_CONTROL_FIRE))
-        return fire(match, fighter, params);
+    if (control.fire.value_or(false))
+        return fire(match, fighter, control);
 
     const bool isBetweenTurns = match.phase.state == BattleState::None || match.phase.state == BattleState::Scoring;
-    const std::optional<battle::Aim> aim = readAim(match.tank(fighter), params);
+    const std::optional<battle::Aim> aim = readAim(match.tank(fighter), control);
     if (aim && (mayAct(match, fighter) || (isBetweenTurns && match.isAlive(fighter))))
         match.aim(fighter, *aim, revision);
 }
 
 void takeMovementSample(Match& match, Fighter& fighter, const TypedObject& params) {
-    MovementSample sample{params.getInt(KEY_MOVEMENT_GENERATION), params.getInt(KEY_MOVEMENT_SEQUENCE),
-                          params.getDouble(KEY_POSITION, battle::UNSET), params.getDouble(KEY_MOVEMENT_DRIVING_MS)};
+    const brannoc::MovementSample sent = readMovementSample(params);
+    MovementSample sample{sent.generation, sent.sequence, sent.positionX, sent.drivingMs};
     const bool isDriveable = match.isOpenToShots() || match.phase.state == BattleState::Scoring;
-    if (!isDriveable || params.getInt(KEY_MOVEMENT_EPOCH) != match.phase.movementEpoch ||
-        !fighter.drivetrain.isNew(sample) || !std::isfinite(sample.x) || !(sample.drivingMs <= MAX_DRIVING_MS))
+    if (!isDriveable || sent.epoch != match.phase.movementEpoch || !fighter.drivetrain.isNew(sample) ||
+        !std::isfinite(sample.x) || !(sample.drivingMs <= MAX_DRIVING_MS))
         return;
 
     sample.x = battle::clampToBattlefieldLimits(sample.x);
@@ -126,7 +127,7 @@ void takeMovementSample(Match& match, Fighter& fighter, const TypedObject& param
 TypedObject takeWeaponPick(Match& match, Fighter& fighter, const TypedObject& params) {
     if (!mayAct(match, fighter))
         return refusePick("battle_pick_too_late");
-    battle::WeaponChoice weapon{params.getString(KEY_CONTROL_WEAPON)};
+    battle::WeaponChoice weapon{readWeaponPick(params)};
     if (weapon.id != battle::NO_WEAPON_ID) {
         const auto hand = match.hand(fighter);
         const auto card = std::ranges::find(hand, weapon.id, &battle::WeaponChoice::id);
@@ -141,7 +142,8 @@ TypedObject takeWeaponPick(Match& match, Fighter& fighter, const TypedObject& pa
 
     match.select(fighter, weapon);
     match.script().onWeaponSelected(match, fighter);
-    return {{KEY_DB_USER_ID, fighter.id()}, {KEY_CARTRIDGE_ID, weapon.id}, {KEY_LEVEL, weapon.level}};
+    return weaponSelectionDocument(
+        {.success = true, .userID = fighter.id(), .cartridgeID = weapon.id, .level = weapon.level});
 }
 
 }  // namespace brannoc::localserver

@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleMoves.h"
 #include "protocol/Player.h"
 
 namespace brannoc::localserver {
@@ -123,15 +124,12 @@ void Match::select(Fighter& fighter, const battle::WeaponChoice& weapon) {
 
 void Match::announcePosition(const Fighter& fighter, int sequence) {
     broadcast(CMD_BATTLE_POSITIONS_DELTA,
-              {{KEY_MOVEMENT_EPOCH, phase.movementEpoch},
-               {KEY_MOVEMENT_PLAYER_IDS, std::vector{fighter.id()}},
-               {KEY_MOVEMENT_SEQUENCES, std::vector{sequence}},
-               {KEY_MOVEMENT_POSITIONS, std::vector{static_cast<float>(tank(fighter).x())}}},
+              positionsDeltaDocument({phase.movementEpoch, {fighter.id()}, {sequence}, {tank(fighter).x()}}),
               fighter.id());
 }
 
 void Match::emote(const Fighter& fighter, std::string_view emote) const {
-    broadcast(CMD_BATTLE_EMOTE, {{KEY_DB_USER_ID, fighter.id()}, {KEY_EMOTE_ID, emote}});
+    broadcast(CMD_BATTLE_EMOTE, battleEmoteDocument({fighter.id(), std::string(emote)}));
 }
 
 void Match::setHealth(const Fighter& fighter, double health) {

@@ -10,6 +10,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleMoves.h"
 #include "protocol/Common.h"
 #include "protocol/Reading.h"
 #include "protocol/Tutorial.h"
@@ -162,21 +163,21 @@ std::optional<battle::Shot> Lesson::botShot(Match& match, const Fighter& bot) {
 }
 
 void Lesson::takeCompletion(Match& match, Fighter& pupil, const TypedObject& params) {
-    const std::string request = params.getString(KEY_TUTORIAL_REQUEST_ID);
-    TypedObject result{{KEY_TUTORIAL_REQUEST_ID, request}};
+    const TutorialStepCompletion completion = readTutorialStepCompletion(params);
+    const std::string& request = completion.requestId;
     if (!request.empty() && request == _acceptedRequest)
-        return match.send(pupil, CMD_TUTORIAL_STEP_RESULT, result.put(KEY_SUCCESS, true));
+        return match.send(pupil, CMD_TUTORIAL_STEP_RESULT,
+                          tutorialStepResultDocument({.requestID = request, .success = true}));
     const auto reject = [&](std::string_view reason) {
-        match.send(pupil, CMD_TUTORIAL_STEP_RESULT, result.put(KEY_SUCCESS, false).put(KEY_REASON, reason));
+        match.send(pupil, CMD_TUTORIAL_STEP_RESULT,
+                   tutorialStepResultDocument({.requestID = request, .reason = std::string(reason)}));
     };
 
-    const auto isCurrent = [&](const char* key) { return params.getString(key) == activation().getString(key); };
-    if (!_active || !isCurrent(KEY_TUTORIAL_STEP_ID) || !isCurrent(KEY_TUTORIAL_ACTIVATION_ID))
+    if (!_active || completion.stepId != stepId() || completion.activationId != activationId())
         return reject("stale_step");
 
     if (awaits(Interaction::AimTarget) || awaits(Interaction::AimParameters)) {
-        const battle::Aim aim{params.getDouble(KEY_CONTROL_ANGLE, NOT_A_NUMBER),
-                              params.getDouble(KEY_CONTROL_POWER, NOT_A_NUMBER)};
+        const battle::Aim aim{completion.angle.value_or(NOT_A_NUMBER), completion.power.value_or(NOT_A_NUMBER)};
         if (!(std::abs(aim.angle) <= 4 * PI && aim.power >= 0 && aim.power <= 1)) {
             reject("invalid_aim");
             return activate(match, *_active);
@@ -186,7 +187,7 @@ void Lesson::takeCompletion(Match& match, Fighter& pupil, const TypedObject& par
         return reject("wrong_interaction");
     }
     _acceptedRequest = request;
-    close(match, std::move(result));
+    close(match, request);
 }
 
 std::optional<TypedObject> Lesson::unreadDialogue() const {
@@ -214,8 +215,10 @@ void Lesson::activate(Match& match, std::size_t index) {
     match.broadcast(CMD_TUTORIAL_STEP_STATE, stepState());
 }
 
-void Lesson::close(Match& match, TypedObject result) {
-    match.broadcast(CMD_TUTORIAL_STEP_RESULT, result.merge(activation()).put(KEY_SUCCESS, true));
+void Lesson::close(Match& match, const std::optional<std::string>& request) {
+    match.broadcast(CMD_TUTORIAL_STEP_RESULT,
+                    tutorialStepResultDocument(
+                        {.requestID = request, .success = true, .stepId = stepId(), .activationId = activationId()}));
     // Reading costs the player none of the turn.
     if (awaits(Interaction::Dialogue) && match.phase.state == BattleState::Moving)
         match.phase.deadline = std::max(match.phase.deadline, match.now() + match.settings().movingTime);
@@ -223,9 +226,16 @@ void Lesson::close(Match& match, TypedObject result) {
     activateDueStep(match);
 }
 
+std::string Lesson::stepId() const {
+    return concat(_name, ":", TUTORIAL_STEP_MARK, _active.value());
+}
+
+std::string Lesson::activationId() const {
+    return concat("activation", _activations);
+}
+
 TypedObject Lesson::activation() const {
-    return {{KEY_TUTORIAL_STEP_ID, concat(_name, ":", TUTORIAL_STEP_MARK, _active.value())},
-            {KEY_TUTORIAL_ACTIVATION_ID, concat("activation", _activations)}};
+    return {{KEY_TUTORIAL_STEP_ID, stepId()}, {KEY_TUTORIAL_ACTIVATION_ID, activationId()}};
 }
 
 TypedObject Lesson::stepState() const {

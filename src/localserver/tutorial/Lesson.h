@@ -10,6 +10,9 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/TutorialSteps.h"
 
+#include <optional>
+#include <string>
+
 namespace brannoc::localserver {
 
 /// Makes a battle of the mode that a section names into that section's lesson: `stage` is its entry of
@@ -60,7 +63,11 @@ private:
     bool awaits(Interaction interaction) const { return _active && _steps[*_active].interaction == interaction; }
     void activateDueStep(Match& match);
     void activate(Match& match, std::size_t index);
-    void close(Match& match, TypedObject result = {});
+    /// Tells everyone that the step has ended, and which completion ended it, if one did.
+    void close(Match& match, const std::optional<std::string>& request = {});
+    /// Of the active step.
+    std::string stepId() const;
+    std::string activationId() const;
     TypedObject activation() const;
     TypedObject stepState() const;
 

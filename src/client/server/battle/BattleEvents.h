@@ -4,6 +4,7 @@
 
 #include "client/server/battle/BattleData.h"
 #include "client/server/model/BattleAccess.h"
+#include "protocol/BattleMoves.h"
 
 #include <variant>
 
@@ -75,31 +76,12 @@ struct MovementAck {
 };
 inline constexpr EventType<MovementAck> BATTLE_MOVEMENT_ACK{"BATTLE_MOVEMENT_ACK"};
 
-/// Where the others have driven. The lists are parallel, but their lengths are not checked.
-struct PositionsDelta {
-    int epoch = 0;
-    std::vector<int> playerIDs;
-    std::vector<int> sequences;
-    std::vector<double> positions;
-};
 inline constexpr EventType<PositionsDelta> UPDATE_BATTLE_POSITIONS_DELTA{"UPDATE_BATTLE_POSITIONS_DELTA"};
 
 inline constexpr EventType<battle::ByID<std::string>> UPDATE_BATTLE_TEAMMATE_WEAPON{"UPDATE_BATTLE_TEAMMATE_WEAPON"};
 
-struct WeaponSelection {
-    bool success = false;
-    std::optional<int> userID;
-    std::optional<std::string> cartridgeID;
-    std::optional<int> level;
-    /// A locale key.
-    std::optional<std::string> reason;
-};
 inline constexpr EventType<WeaponSelection> BATTLE_WEAPON_SELECTED{"BATTLE_WEAPON_SELECTED"};
 
-struct BattleEmote {
-    int userID = 0;
-    std::string emoteID;
-};
 inline constexpr EventType<BattleEmote> RECEIVE_BATTLE_EMOTE{"RECEIVE_BATTLE_EMOTE"};
 
 struct BattleSurrender {
@@ -114,13 +96,6 @@ inline constexpr EventType<BattleSurrender> RECEIVE_BATTLE_SURRENDER{"RECEIVE_BA
 
 inline constexpr EventType<TutorialStepState> TUTORIAL_STEP_STATE{"TUTORIAL_STEP_STATE"};
 
-struct TutorialStepResult {
-    std::string requestID;
-    bool success = false;
-    std::string reason;
-    std::optional<std::string> stepId;
-    std::optional<std::string> activationId;
-};
 inline constexpr EventType<TutorialStepResult> TUTORIAL_STEP_RESULT{"TUTORIAL_STEP_RESULT"};
 
 }  // namespace brannoc

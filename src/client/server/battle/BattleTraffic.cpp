@@ -18,27 +18,8 @@
 namespace brannoc {
 namespace {
 
-/// Aims and positions travel with single precision.
-std::optional<float> narrowed(std::optional<double> value) {
-    return value ? std::optional(static_cast<float>(*value)) : std::nullopt;
-}
-
-PositionsDelta readPositionsDelta(const TypedObject& params) {
-    return {params.getInt(KEY_MOVEMENT_EPOCH), params.getInts(KEY_MOVEMENT_PLAYER_IDS),
-            params.getInts(KEY_MOVEMENT_SEQUENCES), params.getDoubles(KEY_MOVEMENT_POSITIONS)};
-}
-
 battle::ByID<std::string> readTeammateWeapons(const TypedObject& params) {
     return battle::readByID(params.toValue(), [](const Value& weapon) { return weapon.asText(); });
-}
-
-WeaponSelection readWeaponSelection(const TypedObject& params) {
-    return {params.getBool(KEY_SUCCESS), params.optInt(KEY_DB_USER_ID), params.optString(KEY_CARTRIDGE_ID),
-            params.optInt(KEY_LEVEL), params.optString(KEY_REASON)};
-}
-
-BattleEmote readEmote(const TypedObject& params) {
-    return {params.getInt(KEY_DB_USER_ID), params.getString(KEY_EMOTE_ID)};
 }
 
 BattleSurrender readSurrender(const TypedObject& params) {
@@ -47,11 +28,6 @@ BattleSurrender readSurrender(const TypedObject& params) {
 
 TutorialStepState readTutorialStep(const TypedObject& params) {
     return TutorialStepState::read(params.toValue());
-}
-
-TutorialStepResult readTutorialStepResult(const TypedObject& params) {
-    return {params.getString(KEY_TUTORIAL_REQUEST_ID), params.getBool(KEY_SUCCESS), params.getString(KEY_REASON),
-            params.optString(KEY_TUTORIAL_STEP_ID), params.optString(KEY_TUTORIAL_ACTIVATION_ID)};
 }
 
 }  // namespace
@@ -66,7 +42,7 @@ BattleTraffic::BattleTraffic() {
     relay(CMD_BATTLE_POSITIONS_DELTA, UPDATE_BATTLE_POSITIONS_DELTA, readPositionsDelta);
     relay(CMD_BATTLE_TEAMMATE_WEAPON_CHANGE, UPDATE_BATTLE_TEAMMATE_WEAPON, readTeammateWeapons);
     relay(CMD_BATTLE_WEAPON_SELECTED, BATTLE_WEAPON_SELECTED, readWeaponSelection);
-    relay(CMD_BATTLE_EMOTE, RECEIVE_BATTLE_EMOTE, readEmote);
+    relay(CMD_BATTLE_EMOTE, RECEIVE_BATTLE_EMOTE, readBattleEmote);
     route(CMD_BATTLE_SURRENDER, [this](const TypedObject& params) {
         const BattleSurrender surrender = readSurrender(params);
         if (surrender.userID == UserData::instance().userID())
@@ -92,7 +68,7 @@ void BattleTraffic::requestBattleStart() {
 }
 
 void BattleTraffic::requestBattleWeaponSelect(const std::string& weaponID) {
-    sendToBattle(REQ_BATTLE_WEAPON_SELECT, TypedObject().putText(KEY_CONTROL_WEAPON, weaponID));
+    sendToBattle(REQ_BATTLE_WEAPON_SELECT, weaponPickRequest(weaponID));
 }
 
 // After the battle the result screen's emote may find the room gone or the link failing; either way it stays quiet.
@@ -115,37 +91,15 @@ void BattleTraffic::requestBattleEmote(const std::string& emoteID, bool bestEffo
 }
 
 void BattleTraffic::requestTutorialStepComplete(const TutorialStepCompletion& step) {
-    sendToBattle(REQ_TUTORIAL_STEP_COMPLETE, TypedObject()
-                                                 .putText(KEY_TUTORIAL_STEP_ID, step.stepId)
-                                                 .putText(KEY_TUTORIAL_ACTIVATION_ID, step.activationId)
-                                                 .putText(KEY_TUTORIAL_REQUEST_ID, step.requestId)
-                                                 .putIf(KEY_CONTROL_ANGLE, narrowed(step.angle))
-                                                 .putIf(KEY_CONTROL_POWER, narrowed(step.power)));
+    sendToBattle(REQ_TUTORIAL_STEP_COMPLETE, tutorialStepCompletionRequest(step));
 }
 
 void BattleTraffic::broadcastControl(const BattleControl& control) {
-    TypedObject params;
-    params.putIf(KEY_CONTROL_ANGLE, narrowed(control.angle))
-        .putIf(KEY_CONTROL_POWER, narrowed(control.power))
-        .putIf(KEY_CONTROL_FIRE, control.fire);
-    if (control.weapon)
-        params.putText(KEY_CONTROL_WEAPON, *control.weapon);
-    params.putIf(KEY_TURN_NO, control.turn)
-        .putIf(KEY_MOVEMENT_EPOCH, control.movementEpoch)
-        .putIf(KEY_MOVEMENT_SEQUENCE, control.movementSequence)
-        .putIf(KEY_MOVEMENT_GENERATION, control.movementGeneration)
-        .putIf(KEY_CONTROL_REVISION, control.revision);
-    sendToBattle(REQ_BATTLE_CONTROL, params);
+    sendToBattle(REQ_BATTLE_CONTROL, battleControlRequest(control));
 }
 
 void BattleTraffic::broadcastMovementSample(const MovementSample& sample) {
-    sendToBattle(REQ_BATTLE_MOVEMENT_SAMPLE, TypedObject{{KEY_MOVEMENT_EPOCH, sample.epoch},
-                                                         {KEY_MOVEMENT_SEQUENCE, sample.sequence},
-                                                         {KEY_POSITION, static_cast<float>(sample.positionX)},
-                                                         {KEY_MOVEMENT_NEXT_DIRECTION, sample.nextDirection},
-                                                         {KEY_MOVEMENT_FINAL, sample.finalSample},
-                                                         {KEY_MOVEMENT_GENERATION, sample.generation},
-                                                         {KEY_MOVEMENT_DRIVING_MS, sample.drivingMs}});
+    sendToBattle(REQ_BATTLE_MOVEMENT_SAMPLE, movementSampleRequest(sample));
 }
 
 void BattleTraffic::broadcastAllWeaponElementsExploded() {

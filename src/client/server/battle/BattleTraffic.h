@@ -5,40 +5,9 @@
 
 #include "client/server/battle/BattleControlSequence.h"
 #include "client/server/battle/BattleRoomTraffic.h"
+#include "protocol/BattleMoves.h"
 
 namespace brannoc {
-
-/// Only what is set is sent. An aim carries what changed and a revision; a shot carries everything.
-struct BattleControl {
-    std::optional<double> angle;
-    std::optional<double> power;
-    std::optional<bool> fire;
-    std::optional<std::string> weapon;
-    std::optional<int> turn;
-    std::optional<int> movementEpoch;
-    std::optional<int> movementSequence;
-    std::optional<int> movementGeneration;
-    std::optional<int> revision;
-};
-
-struct MovementSample {
-    int epoch = 0;
-    int sequence = 0;
-    double positionX = 0;
-    /// -1, 0 or 1.
-    int nextDirection = 0;
-    bool finalSample = false;
-    int generation = 0;
-    double drivingMs = 0;
-};
-
-struct TutorialStepCompletion {
-    std::string stepId;
-    std::string activationId;
-    std::string requestId;
-    std::optional<double> angle;
-    std::optional<double> power;
-};
 
 /// For the network diagnostics. The time is on the wall clock.
 struct LastClientRequest {
