@@ -8,11 +8,14 @@
 namespace brannoc {
 namespace {
 
-Bitmap loadPage(const std::string& path) {
-    if (auto bitmap = Bitmap::decode(tryReadFile(path).value_or(""), StoredAlpha::Premultiplied))
-        return std::move(*bitmap);
+/// Decoded as it is uploaded, so that no whole copy of its pixels is held beside the texture.
+PictureRows loadPage(const std::string& path) {
+    if (auto rows = PictureRows::decode(tryReadFile(path).value_or(""), StoredAlpha::Premultiplied)) {
+        rows->whenDamaged([path] { reportMissingContent("texture page", path); });
+        return std::move(*rows);
+    }
     reportMissingContent("texture page", path);
-    return {1, 1};
+    return Bitmap(1, 1);
 }
 
 std::shared_ptr<TexturePage> makePage(const Value& page, const std::string& folder) {

@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace brannoc {
@@ -14,19 +15,26 @@ namespace {
 
 /// The smallest texture limit among the devices we run on.
 constexpr int MAX_SIDE = 8192;
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// A PNG file being read into a bitmap. libpng leaves a damaged file by a long jump, past any destructor, so all that
-/// the reading changes is kept here, outside the function that it jumps back into.
+/// A PNG file being read. libpng leaves a damaged file by a long jump, past any destructor, so all that the reading
+/// changes is kept here, outside the functions that it jumps back into.
 struct PngReading {
     std::string_view file;
     std::size_t offset = 0;
     png_structp png = nullptr;
     png_infop info = nullptr;
+    int width = 0;
+    int height = 0;
+    bool interlaced = false;
     Bitmap bitmap;
     std::vector<png_bytep> rows;
 
+    PngReading() = default;
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
     ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
@@ -38,9 +46,13 @@ void readFromMemory(png_structp png, png_bytep data, png_size_t size) {
     reading.offset += size;
 }
 
-/// Straight into the bitmap's rows, as red, green, blue and alpha bytes, the colours as they are stored: for every kind
-/// of PNG, the same bytes as the image library's own reading.
-bool readPng(PngReading& reading) {
+/// Up to the first row, as red, green, blue and alpha bytes, the colours as they are stored: for every kind of PNG, the
+/// same bytes as the image library's own reading.
+bool readPngHeader(PngReading& reading) {
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    reading.info = reading.png ? png_create_info_struct(reading.png) : nullptr;
+    if (!reading.info)
+        return false;
     if (setjmp(png_jmpbuf(reading.png)))
         return false;
     png_set_read_fn(reading.png, &reading, readFromMemory);
@@ -52,25 +64,37 @@ bool readPng(PngReading& reading) {
     png_set_expand(reading.png);
     png_set_gray_to_rgb(reading.png);
     png_set_add_alpha(reading.png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(reading.png);
+    reading.interlaced = png_set_interlace_handling(reading.png) > 1;
     png_read_update_info(reading.png, reading.info);
-    const auto width = static_cast<int>(png_get_image_width(reading.png, reading.info));
-    const auto height = static_cast<int>(png_get_image_height(reading.png, reading.info));
-    if (png_get_rowbytes(reading.png, reading.info) != static_cast<png_size_t>(width) * 4)
+    reading.width = static_cast<int>(png_get_image_width(reading.png, reading.info));
+    reading.height = static_cast<int>(png_get_image_height(reading.png, reading.info));
+    return png_get_rowbytes(reading.png, reading.info) == static_cast<png_size_t>(reading.width) * 4;
+}
+
+/// The next rows of a file read row after row, into those that `reading.rows` points to.
+bool readPngRows(PngReading& reading) {
+    if (setjmp(png_jmpbuf(reading.png)))
         return false;
-    reading.bitmap = Bitmap(width, height);
-    reading.rows.resize(height);
-    for (int y = 0; y < height; ++y)
-        reading.rows[y] = reading.bitmap.pixels.data() + static_cast<std::size_t>(y) * width * 4;
+    png_read_rows(reading.png, reading.rows.data(), nullptr, static_cast<png_uint_32>(reading.rows.size()));
+    return true;
+}
+
+/// Every row into the reading's bitmap, whether or not the file is interlaced.
+bool readPngImage(PngReading& reading) {
+    if (setjmp(png_jmpbuf(reading.png)))
+        return false;
+    reading.bitmap = Bitmap(reading.width, reading.height);
+    reading.rows.resize(reading.height);
+    for (int y = 0; y < reading.height; ++y)
+        reading.rows[y] = reading.bitmap.pixels.data() + static_cast<std::size_t>(y) * reading.width * 4;
     png_read_image(reading.png, reading.rows.data());
     return true;
 }
 
 std::optional<Bitmap> decodePng(std::string_view file) {
-    PngReading reading{.file = file};
-    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    reading.info = reading.png ? png_create_info_struct(reading.png) : nullptr;
-    if (!reading.info || !readPng(reading))
+    PngReading reading;
+    reading.file = file;
+    if (!readPngHeader(reading) || !readPngImage(reading))
         return std::nullopt;
     return std::move(reading.bitmap);
 }
@@ -129,7 +153,7 @@ std::optional<Bitmap> decodeJpeg(std::string_view file) {
 }
 
 /// An opaque pixel stays as it is, and most of a picture is opaque: the full-screen ones shown at start are wholly so.
-void premultiply(std::vector<std::uint8_t>& pixels) {
+void premultiply(std::span<std::uint8_t> pixels) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
         if (alpha == 255)
@@ -149,7 +173,6 @@ Bitmap::Bitmap(int width, int height, PixelFormat format)
 
 std::optional<Bitmap> Bitmap::decode(std::string_view file, StoredAlpha storedAlpha) {
     // Downloads come through here too, so the image library's many other formats stay out of reach.
-    constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
     constexpr std::string_view JPEG_SIGNATURE = "\xff\xd8\xff";
     std::optional<Bitmap> bitmap = file.starts_with(PNG_SIGNATURE)    ? decodePng(file)
                                    : file.starts_with(JPEG_SIGNATURE) ? decodeJpeg(file)
@@ -187,6 +210,101 @@ bool Bitmap::isOpaque() const {
             return false;
     }
     return true;
+}
+
+struct PictureRows::Png {
+    std::string file;
+    PngReading reading;
+    bool damaged = false;
+};
+
+PictureRows::PictureRows(Bitmap bitmap)
+    : _width(bitmap.width), _height(bitmap.height), _format(bitmap.format), _rows(std::move(bitmap)) {}
+
+PictureRows::PictureRows(PictureRows&&) noexcept = default;
+PictureRows& PictureRows::operator=(PictureRows&&) noexcept = default;
+PictureRows::~PictureRows() = default;
+
+std::optional<PictureRows> PictureRows::decode(std::string file, StoredAlpha storedAlpha) {
+    if (!file.starts_with(PNG_SIGNATURE)) {
+        std::optional<Bitmap> bitmap = Bitmap::decode(file, storedAlpha);
+        return bitmap ? std::optional<PictureRows>(std::move(*bitmap)) : std::nullopt;
+    }
+    auto png = std::make_unique<Png>();
+    png->file = std::move(file);
+    PngReading& reading = png->reading;
+    reading.file = png->file;
+    if (!readPngHeader(reading))
+        return std::nullopt;
+    // Each pass of an interlaced file spans every row.
+    if (reading.interlaced) {
+        if (!readPngImage(reading))
+            return std::nullopt;
+        if (storedAlpha == StoredAlpha::Straight)
+            premultiply(reading.bitmap.pixels);
+        return PictureRows(std::move(reading.bitmap));
+    }
+    PictureRows rows;
+    rows._width = reading.width;
+    rows._height = reading.height;
+    rows._storedAlpha = storedAlpha;
+    rows._png = std::move(png);
+    rows._streamed = true;
+    return rows;
+}
+
+std::span<std::uint8_t> PictureRows::next(int most) {
+    const int count = std::min(most, _height - _nextRow);
+    if (count <= 0)
+        return {};
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * bytesPerPixel();
+    const std::size_t bytes = rowBytes * count;
+    if (!_streamed) {
+        const std::span<std::uint8_t> band(_rows.pixels.data() + rowBytes * _nextRow, bytes);
+        _nextRow += count;
+        return band;
+    }
+    if (_rows.pixels.size() < bytes)
+        _rows.pixels.resize(bytes);
+    const std::span<std::uint8_t> band(_rows.pixels.data(), bytes);
+    PngReading& reading = _png->reading;
+    reading.rows.resize(count);
+    for (int row = 0; row < count; ++row)
+        reading.rows[row] = band.data() + rowBytes * row;
+    if (!_png->damaged && !readPngRows(reading)) {
+        _png->damaged = true;
+        if (_whenDamaged)
+            _whenDamaged();
+    }
+    if (_png->damaged)
+        std::ranges::fill(band, 0);
+    else if (_storedAlpha == StoredAlpha::Straight)
+        premultiply(band);
+    _nextRow += count;
+    // The file goes as soon as its last row is read.
+    if (_nextRow == _height)
+        _png.reset();
+    return band;
+}
+
+Bitmap PictureRows::rest() && {
+    Bitmap bitmap;
+    bitmap.width = _width;
+    bitmap.height = _height - _nextRow;
+    bitmap.format = _format;
+    if (_streamed) {
+        const std::size_t bytes = next(bitmap.height).size();
+        _rows.pixels.resize(bytes);
+        bitmap.pixels = std::move(_rows.pixels);
+    } else if (_nextRow == 0) {
+        bitmap.pixels = std::move(_rows.pixels);
+    } else {
+        const std::size_t rowBytes = static_cast<std::size_t>(_width) * bytesPerPixel();
+        bitmap.pixels.assign(_rows.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * _nextRow),
+                             _rows.pixels.end());
+    }
+    _nextRow = _height;
+    return bitmap;
 }
 
 }  // namespace brannoc

@@ -14,8 +14,9 @@ namespace brannoc {
 
 class TexturePage {
 public:
-    /// Reads the page when it is first drawn; `dense` asks for the raster made for dense screens.
-    using Loader = std::function<Bitmap(bool dense)>;
+    /// Reads the page when it is first drawn; `dense` asks for the raster made for dense screens. Its rows may be
+    /// decoded only as they are uploaded.
+    using Loader = std::function<PictureRows(bool dense)>;
     using Source = std::variant<Bitmap, Loader, Layer>;
 
     explicit TexturePage(Source source);

@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -141,8 +142,8 @@ std::vector<std::uint8_t> readByImageLibrary(const std::string& file) {
     return pixels;
 }
 
-TEST(Bitmap, EveryKindOfPngDecodesToTheImageLibrarysOwnPixels) {
-    const PngKind kinds[] = {
+const std::vector<PngKind>& everyKindOfPng() {
+    static const std::vector<PngKind> kinds = {
         {"colour and alpha", PNG_COLOR_TYPE_RGBA, 8},
         {"colour", PNG_COLOR_TYPE_RGB, 8},
         {"colour, interlaced", PNG_COLOR_TYPE_RGB, 8, true},
@@ -155,6 +156,11 @@ TEST(Bitmap, EveryKindOfPngDecodesToTheImageLibrarysOwnPixels) {
         {"palette, translucent entries", PNG_COLOR_TYPE_PALETTE, 8, false, 6, {255, 0, 128, 255, 1}},
         {"palette, 2 bits, one entry transparent", PNG_COLOR_TYPE_PALETTE, 2, false, 4, {255, 0}},
     };
+    return kinds;
+}
+
+TEST(Bitmap, EveryKindOfPngDecodesToTheImageLibrarysOwnPixels) {
+    const std::vector<PngKind>& kinds = everyKindOfPng();
     for (const PngKind& kind : kinds) {
         const std::string file = writePng(kind);
         ASSERT_FALSE(file.empty()) << kind.name;
@@ -177,6 +183,59 @@ TEST(Bitmap, AFileCutShortGarbledOrTooLargeDecodesToNothing) {
     EXPECT_FALSE(Bitmap::decode(garbled));
     EXPECT_FALSE(Bitmap::decode(writePng({"too wide", PNG_COLOR_TYPE_GRAY, 1, false, 0, {}, {}, 8193, 1})));
     EXPECT_FALSE(Bitmap::decode("GIF89a"));
+}
+
+/// The rows that a picture hands on in bands of `band` rows, and then all that it holds still.
+std::vector<std::uint8_t> handedOn(PictureRows rows, int band, int bands) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < bands; ++i) {
+        const std::span<std::uint8_t> next = rows.next(band);
+        pixels.insert(pixels.end(), next.begin(), next.end());
+    }
+    const Bitmap rest = std::move(rows).rest();
+    pixels.insert(pixels.end(), rest.pixels.begin(), rest.pixels.end());
+    return pixels;
+}
+
+TEST(PictureRows, EveryKindOfPngIsHandedOnBandByBandAsItDecodes) {
+    for (PngKind kind : everyKindOfPng()) {
+        kind.height = 40;
+        const std::string file = writePng(kind);
+        for (const StoredAlpha alpha : {StoredAlpha::Straight, StoredAlpha::Premultiplied}) {
+            const auto whole = Bitmap::decode(file, alpha);
+            ASSERT_TRUE(whole) << kind.name;
+            const auto rows = PictureRows::decode(file, alpha);
+            ASSERT_TRUE(rows) << kind.name;
+            EXPECT_EQ(rows->width(), kind.width) << kind.name;
+            EXPECT_EQ(rows->height(), 40) << kind.name;
+            // Bands of 3 rows, the last of them short, and what is left after two bands.
+            EXPECT_EQ(handedOn(*PictureRows::decode(file, alpha), 3, 14), whole->pixels) << kind.name;
+            EXPECT_EQ(handedOn(*PictureRows::decode(file, alpha), 7, 2), whole->pixels) << kind.name;
+            EXPECT_EQ(handedOn(*PictureRows::decode(file, alpha), 7, 0), whole->pixels) << kind.name;
+        }
+    }
+    const Bitmap bitmap = *Bitmap::decode(writePng({"colour", PNG_COLOR_TYPE_RGB, 8}));
+    EXPECT_EQ(handedOn(PictureRows(bitmap), 3, 2), bitmap.pixels);
+}
+
+TEST(PictureRows, AFileDamagedPastItsHeaderHandsOnTransparentRowsFromThereAndSaysSo) {
+    const std::string file = writePng({"colour", PNG_COLOR_TYPE_RGB, 8, false, 0, {}, {}, 200, 100});
+    const Bitmap whole = *Bitmap::decode(file);
+    for (const std::size_t length : {std::size_t{8}, std::size_t{40}}) {
+        EXPECT_FALSE(PictureRows::decode(file.substr(0, length))) << length;
+    }
+    auto rows = PictureRows::decode(file.substr(0, file.size() / 2));
+    ASSERT_TRUE(rows);
+    int heard = 0;
+    rows->whenDamaged([&] { ++heard; });
+    const std::span<std::uint8_t> first = rows->next(10);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), whole.pixels.begin()));
+    std::vector<std::uint8_t> last;
+    for (std::span<std::uint8_t> band = rows->next(10); !band.empty(); band = rows->next(10))
+        last.assign(band.begin(), band.end());
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(last, std::vector<std::uint8_t>(200 * 10 * 4, 0));
+    EXPECT_FALSE(PictureRows::decode("GIF89a"));
 }
 
 // A download may be a JPEG file: one that claims a side above the largest is refused from its header, before the image

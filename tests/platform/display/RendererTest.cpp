@@ -11,6 +11,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "platform/core/Files.h"
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
@@ -177,6 +178,37 @@ TEST_F(RendererTest, PagesLoadWhenFirstDrawnAndFollowWrites) {
     expectPicture({{2, 2, GREEN}, {55, 65, COLOR_WHITE}, {55, 55, BLUE}});
     expectPicture({});
     EXPECT_EQ(loads, std::vector{true});
+}
+
+/// A page decoded from its file band by band as it is uploaded, over more rows than a band holds, drawn both as the
+/// opaque copy that is held blue-first and blended.
+TEST_F(RendererTest, APageDecodedAsItIsUploadedHoldsEveryBandInItsPlace) {
+    Bitmap stripes(40, 90);
+    for (int y = 0; y < stripes.height; ++y) {
+        const Color color = y < 30 ? RED : y < 60 ? GREEN : COLOR_WHITE;
+        for (int x = 0; x < stripes.width; ++x) {
+            std::uint8_t* pixel = &stripes.pixels[(static_cast<std::size_t>(y) * stripes.width + x) * 4];
+            pixel[0] = static_cast<std::uint8_t>(redOf(color));
+            pixel[1] = static_cast<std::uint8_t>(greenOf(color));
+            pixel[2] = static_cast<std::uint8_t>(blueOf(color));
+            pixel[3] = 255;
+        }
+    }
+    const std::string path = dataFolder() + "/stripes.png";
+    ASSERT_TRUE(stripes.savePng(path));
+    const auto loaded = [&] {
+        return std::make_shared<TexturePage>(
+            TexturePage::Loader([path](bool) { return *PictureRows::decode(readFile(path)); }));
+    };
+    show(make<Image>(Texture({.page = loaded(), .width = 20, .height = 45, .opaque = true})), 0, 0);
+    show(make<Image>(Texture({.page = loaded(), .width = 20, .height = 45})), 50, 0)->setAlpha(0.5);
+    expectPicture({{10, 5, RED},
+                   {10, 22, GREEN},
+                   {10, 40, COLOR_WHITE},
+                   {10, 48, BLUE},
+                   {60, 5, 0x7F007F},
+                   {60, 22, 0x007F7F},
+                   {60, 40, 0x7F7FFF}});
 }
 
 /// Two renderers that draw one page, as a window and a camera do, each follow every write to it, whichever drew first.

@@ -34,7 +34,7 @@ Texture decodeBanner(const BannerManifest& manifest, std::string bytes) {
     region.opaque = bitmap->isOpaque();
     region.page = std::make_shared<TexturePage>(
         TexturePage::Loader([file = std::make_shared<const std::string>(std::move(bytes))](bool /*dense*/) {
-            return Bitmap::decode(*file).value_or(Bitmap());
+            return PictureRows::decode(*file).value_or(Bitmap());
         }));
     return Texture(std::move(region));
 }

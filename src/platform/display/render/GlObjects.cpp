@@ -18,6 +18,8 @@ constexpr int LOG_SIZE = 1024;
 /// From the BGRA8888 texture format extension, whose header may not be there; the renderer asks for blue-first textures
 /// only where the driver has it.
 constexpr GLenum BLUE_FIRST_LAYOUT = 0x80E1;
+/// What a picture decoded as it is uploaded hands on at a time: a few hundred kilobytes of a full-screen one.
+constexpr int UPLOADED_ROWS = 32;
 
 void attachShader(GLuint program, GLenum kind, std::string_view defines, std::string_view body) {
     const std::string source =
@@ -119,6 +121,36 @@ void GlTexture::upload(Bitmap&& bitmap, bool blueFirst) {
     // A blue-first texture's internal format is its layout.
     glTexImage2D(GL_TEXTURE_2D, 0, BLUE_FIRST_LAYOUT, bitmap.width, bitmap.height, 0, BLUE_FIRST_LAYOUT,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+void GlTexture::upload(PictureRows&& picture, bool blueFirst) {
+    bind(0);
+    _width = picture.width();
+    _height = picture.height();
+    _isTarget = false;
+    _coverage = picture.format() == PixelFormat::Alpha;
+    _blueFirst = blueFirst && !_coverage;
+    dropMipmaps();
+    // A blue-first texture's internal format is its layout.
+    const GLenum layout = _coverage ? GL_RED : _blueFirst ? BLUE_FIRST_LAYOUT : GL_RGBA;
+    const GLenum internal = _coverage ? GL_R8 : _blueFirst ? BLUE_FIRST_LAYOUT : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), _width, _height, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * picture.bytesPerPixel();
+    int top = 0;
+    for (std::span<std::uint8_t> rows = picture.next(UPLOADED_ROWS); !rows.empty();
+         rows = picture.next(UPLOADED_ROWS)) {
+        const auto count = static_cast<int>(rows.size() / rowBytes);
+        if (_blueFirst)
+            swapRedAndBlue(rows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, _width, count, layout, GL_UNSIGNED_BYTE, rows.data());
+        top += count;
+    }
+    if (_coverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    _hasMipmaps = false;
 }
 
 void GlTexture::uploadRows(const Bitmap& bitmap, int top, int bottom) {

@@ -46,6 +46,8 @@ public:
     void upload(const Bitmap& bitmap, bool blueFirst = false);
     /// Turns the bitmap's own bytes round instead.
     void upload(Bitmap&& bitmap, bool blueFirst);
+    /// A band of rows at a time, as the picture hands them on.
+    void upload(PictureRows&& picture, bool blueFirst);
     void uploadRows(const Bitmap& bitmap, int top, int bottom);
     /// Makes it the target of drawing, at that size; what it held may be lost. `blueFirst` asks for a blue-first
     /// target, where the driver can draw into one.

@@ -167,7 +167,7 @@ TEST(ChallengeBannerTest, ACachedBannerIsDecodedAgainWhenDrawn) {
     EXPECT_TRUE(banners.picture().region().opaque);
     const auto* load = std::get_if<TexturePage::Loader>(&banners.picture().region().page->source());
     ASSERT_NE(load, nullptr);
-    EXPECT_EQ((*load)(false).pixels, Bitmap::decode(bytes)->pixels);
+    EXPECT_EQ((*load)(false).rest().pixels, Bitmap::decode(bytes)->pixels);
 }
 
 TEST(ChallengeBannerTest, SizesAreReadFromTheHeaders) {
