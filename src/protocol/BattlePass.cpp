@@ -1,36 +1,11 @@
 #include "protocol/BattlePass.h"
 
-#include "platform/core/Numbers.h"
-#include "platform/core/Text.h"
-#include "protocol/Chests.h"
 #include "protocol/Reading.h"
+#include "protocol/RewardAmount.h"
 
 #include <utility>
 
 namespace brannoc {
-namespace {
-
-/// The number that a key names, written as the writer writes it.
-std::optional<int> numberKey(const std::string& key) {
-    const std::optional<std::int64_t> number = parseInteger(key);
-    if (!number || !std::in_range<int>(*number) || concat(*number) != key)
-        return std::nullopt;
-    return static_cast<int>(*number);
-}
-
-std::optional<ChestCatalogTables> readPreviewCatalog(const Value& entry) {
-    const Value& catalog = entry[PASS_PREVIEW_CATALOG];
-    if (!catalog[CATALOG_CHANCES].hasValue() || !catalog[CATALOG_AMOUNTS].hasValue() ||
-        !catalog[CATALOG_TOLERANCES].hasValue())
-        return std::nullopt;
-    return readChestCatalog(catalog);
-}
-
-Value previewCatalogDocument(const ChestCatalogTables& catalog) {
-    return Value::object({{PASS_PREVIEW_CATALOG, chestCatalogDocument(catalog)}});
-}
-
-}  // namespace
 
 std::optional<PassEarningRules> readPassEarningRules(const Value& rules) {
     if (!rules.isObject())
@@ -41,23 +16,6 @@ std::optional<PassEarningRules> readPassEarningRules(const Value& rules) {
                             .eligibleKinds = readAll(rules[PASS_EARNING_KINDS], [](const Value& kind) {
                                 return readWireName<PassBattleKind>(kind).value_or(PassBattleKind::Other);
                             })};
-}
-
-PassChestPreviews readPassChestPreviews(const Value& previews) {
-    PassChestPreviews read;
-    for (const Value::Member& chest : previews.members()) {
-        const std::optional<int> chestId = numberKey(chest.key);
-        if (!chestId)
-            continue;
-        PassChestPreview preview{.catalog = readPreviewCatalog(chest.value)};
-        for (const Value::Member& grade : chest.value[PASS_PREVIEW_GRADES].members()) {
-            const std::optional<int> number = numberKey(grade.key);
-            if (std::optional<ChestCatalogTables> catalog = readPreviewCatalog(grade.value); number && catalog)
-                preview.grades.emplace(*number, std::move(*catalog));
-        }
-        read.emplace(*chestId, std::move(preview));
-    }
-    return read;
 }
 
 PassClaimReceipt readPassReceipt(const Value& receipt) {
@@ -87,17 +45,6 @@ Value passEarningRulesDocument(const PassEarningRules& rules) {
                           {PASS_EARNING_KINDS, documentsOf(rules.eligibleKinds, [](PassBattleKind kind) {
                                return Value(wireName(kind));
                            })}});
-}
-
-Value passChestPreviewsDocument(const PassChestPreviews& previews) {
-    Value document = Value::object();
-    for (const auto& [chestId, preview] : previews) {
-        Value entry = preview.catalog ? previewCatalogDocument(*preview.catalog) : Value::object();
-        for (const auto& [grade, catalog] : preview.grades)
-            entry.edit(PASS_PREVIEW_GRADES).set(concat(grade), previewCatalogDocument(catalog));
-        document.set(concat(chestId), std::move(entry));
-    }
-    return document;
 }
 
 Value passReceiptDocument(const PassClaimReceipt& receipt) {

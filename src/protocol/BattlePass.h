@@ -4,13 +4,11 @@
 // under "data"; the road and the missions in it are the game data's own.
 
 #include "platform/core/Value.h"
-#include "protocol/ChestCatalog.h"
-#include "protocol/Rewards.h"
+#include "protocol/RewardAmount.h"
 #include "protocol/WildCards.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +75,7 @@ inline constexpr char PASS_UNCLAIMED_REWARDS[] = "unclaimedRewards";
 inline constexpr char PASS_INTRO[] = "intro";
 inline constexpr char PASS_MISSIONS[] = "missions";
 inline constexpr char PASS_PRESENTATION[] = "presentation";
+/// Its chests' previews (PassChestPreviews.h).
 inline constexpr char PASS_CHEST_PREVIEWS[] = "chestPreviews";
 inline constexpr char PASS_EARNING_RULES[] = "earningRules";
 // A season, of the state and of its archive
@@ -102,9 +101,6 @@ inline constexpr char PASS_MISSION_COMPLETED[] = "completed";
 inline constexpr char PASS_MISSION_RELEASES_AT[] = "releasesAt";
 inline constexpr char PASS_MISSION_RELEASE_DAY[] = "releaseDay";
 inline constexpr char PASS_MISSION_MODES[] = "modes";
-// A chest's preview: its catalogue, or one for each of its grades
-inline constexpr char PASS_PREVIEW_GRADES[] = "rewardTiers";
-inline constexpr char PASS_PREVIEW_CATALOG[] = "catalog";
 // The earning rules
 inline constexpr char PASS_EARNING_COMPLETION_XP[] = "completionXp";
 inline constexpr char PASS_EARNING_WIN_XP[] = "winXp";
@@ -122,16 +118,6 @@ struct PassEarningRules {
     std::vector<std::string> eligibleModes;
     std::vector<PassBattleKind> eligibleKinds;
 };
-
-/// The estimated contents of a chest of the road, for the player's arena: one catalogue, or one for each grade.
-struct PassChestPreview {
-    bool operator==(const PassChestPreview&) const = default;
-
-    std::optional<ChestCatalogTables> catalog;
-    std::map<int, ChestCatalogTables> grades;
-};
-/// By the chest's id.
-using PassChestPreviews = std::map<int, PassChestPreview>;
 
 // A claim's receipt, beside the reward's id
 inline constexpr char PASS_RECEIPT_REPLAYED[] = "replayed";
@@ -182,14 +168,10 @@ struct ClanGiftReceipt {
 // Each reads loosely, as a document's fields read; the client checks a receipt before it reads it.
 /// Nothing where it is no object.
 std::optional<PassEarningRules> readPassEarningRules(const Value& rules);
-/// A key that is not a chest's id, and a catalogue without its chances, amounts or tolerances, are left out: the
-/// client has nothing of them to show.
-PassChestPreviews readPassChestPreviews(const Value& previews);
 PassClaimReceipt readPassReceipt(const Value& receipt);
 ClanGiftReceipt readClanGiftReceipt(const Value& receipt);
 
 Value passEarningRulesDocument(const PassEarningRules& rules);
-Value passChestPreviewsDocument(const PassChestPreviews& previews);
 Value passReceiptDocument(const PassClaimReceipt& receipt);
 /// Its gift is always claimed.
 Value clanGiftReceiptDocument(const ClanGiftReceipt& receipt);

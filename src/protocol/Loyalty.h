@@ -106,9 +106,6 @@ inline constexpr char LOYALTY_REFUSED_STATE_CHANGED[] = "loyalty_state_changed";
 /// What the client may be told by a server that checks the play it counts.
 inline constexpr char LOYALTY_REFUSED_EVIDENCE_INCOMPLETE[] = "loyalty_evidence_incomplete";
 
-/// Its pack in the shop: the pack's sku and type, and the id of the page that shows it.
-inline constexpr char MONTHLY_LOYALTY[] = "monthly_loyalty";
-
 // Requests
 inline constexpr char REQ_MONTHLY_LOYALTY[] = "req_monthly_loyalty";
 

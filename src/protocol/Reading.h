@@ -7,9 +7,11 @@
 #include "protocol/WireNames.h"
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace brannoc {
@@ -34,6 +36,12 @@ inline std::optional<int> readCount(const Value& field) {
     const bool count =
         field.isInteger() && field.asNumber() >= 0 && field.asNumber() <= std::numeric_limits<int>::max();
     return count ? std::optional(field.asInt()) : std::nullopt;
+}
+
+/// A record read that its holder keeps apart, so that the holder's words need not name the record's; none for nothing.
+template <class Record>
+std::shared_ptr<const Record> sharedIfAny(std::optional<Record> record) {
+    return record ? std::make_shared<const Record>(std::move(*record)) : nullptr;
 }
 
 /// Each record written, in order.

@@ -1,34 +1,20 @@
 #pragma once
 
 // What a reward holds, as chests, the pass, the daily prizes, the challenges and the shop name it: the balances, the
-// boosts and the wild cards, and a promised reward's kind and what that kind needs.
+// boosts and the wild cards, and a promised reward's kind and what that kind needs. What a claim gave of each is a
+// record of RewardAmount.h.
 
 #include "protocol/WireNames.h"
 
 #include <array>
-#include <string>
-#include <vector>
 
 namespace brannoc {
-
-class Value;
 
 // The reward keys of the balances. The others are card ids, and the wild cards and boosts with their prefixes.
 inline constexpr char REWARD_GEM[] = "gem";
 inline constexpr char REWARD_COIN[] = "coin";
 inline constexpr char REWARD_XP[] = "xp";
 inline constexpr char REWARD_MEDAL[] = "medal";
-
-/// What a claim or an opened chest gave of one reward key.
-struct RewardAmount {
-    bool operator==(const RewardAmount&) const = default;
-
-    std::string key;
-    int amount = 0;
-};
-/// In order, from a map of amounts by reward key.
-std::vector<RewardAmount> readRewardAmounts(const Value& amounts);
-Value rewardAmountsDocument(const std::vector<RewardAmount>& amounts);
 
 // Each is also the action that uses it. As a reward it has the prefix.
 inline constexpr char BOOST_EXTRA_CREW[] = "extra_crew";

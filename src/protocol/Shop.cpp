@@ -1,7 +1,9 @@
 #include "protocol/Shop.h"
 
 #include "platform/core/Numbers.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
+#include "protocol/Loyalty.h"
 #include "protocol/Reading.h"
 
 #include <cmath>
@@ -17,7 +19,7 @@ PackItem readPackItem(const Value& item) {
             .graphic = item[PACK_ITEM_GRAPHIC].asText(),
             .quantity = item[PACK_ITEM_QUANTITY].optionalNumber(),
             .quantityColor = color.hasValue() ? std::optional(toUint32(color.asNumber())) : std::nullopt,
-            .chestCatalog = readCarriedChestCatalog(item[KEY_CHEST_CATALOG])};
+            .chestCatalog = sharedIfAny(readCarriedChestCatalog(item[KEY_CHEST_CATALOG]))};
 }
 
 std::optional<PackDiscount> readDiscount(const Value& discount) {
@@ -118,7 +120,8 @@ PackListing readPackListing(const Value& pack) {
             .claimProgressText = pack[REFERRAL_CLAIM_PROGRESS_TEXT].asText(),
             .actionUrl = pack[REFERRAL_ACTION_URL].asText(),
             .clientTarget = pack[REFERRAL_CLIENT_TARGET].asText(),
-            .loyalty = type == PackType::MonthlyLoyalty ? std::optional(readLoyaltyPack(pack)) : std::nullopt};
+            .loyalty = type == PackType::MonthlyLoyalty ? std::make_shared<const LoyaltyPack>(readLoyaltyPack(pack))
+                                                        : nullptr};
 }
 
 Value packDocument(const PackListing& pack) {

@@ -3,17 +3,21 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Value.h"
-#include "protocol/ChestCatalog.h"
 #include "protocol/Discounts.h"
-#include "protocol/Loyalty.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace brannoc {
+
+// Held apart, so that what names the shop's words need not name the chest's catalogue or the monthly loyalty's.
+struct ChestCatalogTables;
+struct LoyaltyPack;
+enum class LoyaltyPhase;
 
 inline constexpr char PAYMENT_PROVIDER_WALLET[] = "wallet";
 inline constexpr char PURPOSE_SHOP_PACKAGE[] = "shop_package";
@@ -92,6 +96,9 @@ inline constexpr char PACK_ITEM_QUANTITY_COLOR[] = "quantityColor";
 inline constexpr char CURRENCY_COIN[] = "coin";
 inline constexpr char CURRENCY_GEM[] = "gem";
 
+/// The monthly loyalty's pack in the shop: the pack's sku and type, and the id of the page that shows it.
+inline constexpr char MONTHLY_LOYALTY[] = "monthly_loyalty";
+
 /// The packs that the shop tells apart by their type; every other pack has none.
 enum class PackType { DailyDeal, SpecialOffer, Referrer, ReferredPlayers, SocialFollow, MonthlyLoyalty, PiggyBank };
 template <>
@@ -160,8 +167,9 @@ struct PackItem {
     std::optional<double> quantity;
     /// Nothing for the usual white.
     std::optional<std::uint32_t> quantityColor;
-    /// Of a chest: what it may hold; nothing where the pack does not say, or says it in a way that cannot be read.
-    std::optional<ChestCatalogTables> chestCatalog;
+    /// Of a chest: what it may hold (ChestCatalog.h); none where the pack does not say, or says it in a way that
+    /// cannot be read.
+    std::shared_ptr<const ChestCatalogTables> chestCatalog;
 
     /// A chest is told by its number.
     int chestId() const;
@@ -236,8 +244,8 @@ struct PackListing {
     std::string actionUrl;
     std::string clientTarget;
 
-    /// Of the monthly loyalty's pack, which its type names.
-    std::optional<LoyaltyPack> loyalty;
+    /// Of the monthly loyalty's pack, which its type names (Loyalty.h).
+    std::shared_ptr<const LoyaltyPack> loyalty;
 
     /// Alike when they write the same document, so that a price that is not a number matches its like.
     bool operator==(const PackListing& other) const;

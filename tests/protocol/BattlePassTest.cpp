@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 #include "protocol/BattlePass.h"
+#include "protocol/PassChestPreviews.h"
 
 #include <gtest/gtest.h>
 

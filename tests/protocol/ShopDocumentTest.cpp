@@ -1,5 +1,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/ChestCatalog.h"
+#include "protocol/Loyalty.h"
 #include "protocol/Shop.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +58,7 @@ TEST(ShopDocumentTest, TheShopIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
     EXPECT_EQ(referred.standing.canClaimReferred, true);
     EXPECT_EQ(referred.standing.playerTag, "QX2");
     EXPECT_FALSE(referred.loyalty);
-    const std::optional<LoyaltyPack>& loyalty = read.pages[2].packs.at(0).loyalty;
+    const std::shared_ptr<const LoyaltyPack>& loyalty = read.pages[2].packs.at(0).loyalty;
     ASSERT_TRUE(loyalty);
     EXPECT_EQ(loyalty->source, LoyaltySource::InitialAllTime);
     EXPECT_EQ(loyalty->rewardGems, 12);

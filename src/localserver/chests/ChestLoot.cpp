@@ -4,6 +4,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "platform/core/Numbers.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Rewards.h"
 

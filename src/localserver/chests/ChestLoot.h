@@ -3,7 +3,10 @@
 // What each kind of chest may hold (data/chests.json), and the roll that decides what one does hold.
 
 #include "localserver/player/Players.h"
-#include "protocol/ChestCatalog.h"
+
+namespace brannoc {
+struct ChestCatalogTables;
+}  // namespace brannoc
 
 namespace brannoc::localserver {
 

@@ -4,7 +4,9 @@
 #include "platform/core/Json.h"
 #include "protocol/BattlePass.h"
 #include "protocol/GameModes.h"
+#include "protocol/PassChestPreviews.h"
 #include "protocol/Presentation.h"
+#include "protocol/RewardAmount.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "localserver/chests/ChestLoot.h"
 #include "localserver/player/Players.h"
 #include "protocol/BattlePass.h"
+#include "protocol/PassChestPreviews.h"
 
 namespace brannoc::localserver {
 

@@ -78,13 +78,14 @@ ShopPageListing Loyalty::shopPage(UserId user) {
                                    .quantity = gems}},
                      .titleId = "monthly_loyalty_pack",
                      .color = "green",
-                     .loyalty = LoyaltyPack{.rewardMonth = monthOf(now()),
-                                            .rewardGems = gems,
-                                            .maxRewardGems = _rules["maxGems"].asInt(),
-                                            .source = initial ? LoyaltySource::InitialAllTime : LoyaltySource::Monthly,
-                                            .sourceMonth = monthOf(monthStart() - 1),
-                                            .historyCutoffAt = monthStart(),
-                                            .claimExpiresAt = monthStart(1)}};
+                     .loyalty = std::make_shared<const LoyaltyPack>(
+                         LoyaltyPack{.rewardMonth = monthOf(now()),
+                                     .rewardGems = gems,
+                                     .maxRewardGems = _rules["maxGems"].asInt(),
+                                     .source = initial ? LoyaltySource::InitialAllTime : LoyaltySource::Monthly,
+                                     .sourceMonth = monthOf(monthStart() - 1),
+                                     .historyCutoffAt = monthStart(),
+                                     .claimExpiresAt = monthStart(1)})};
     return {.id = MONTHLY_LOYALTY, .color = "green", .rows = 1, .packs = {std::move(pack)}};
 }
 

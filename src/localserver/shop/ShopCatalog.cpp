@@ -8,6 +8,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Inventory.h"
 #include "protocol/Purchases.h"
@@ -210,7 +211,8 @@ void ShopCatalog::finish(UserId user, PackListing& pack) {
     pack.soldOut = _customers.get(user).bought.contains(pack.sku);
     for (PackItem& item : pack.contents) {
         if (item.type == PackItemType::Chest)
-            item.chestCatalog = feature<ChestLoot>().catalog({item.chestId(), _players.arena(user)});
+            item.chestCatalog = std::make_shared<const ChestCatalogTables>(
+                feature<ChestLoot>().catalog({item.chestId(), _players.arena(user)}));
     }
 }
 

@@ -31,6 +31,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
@@ -549,12 +550,14 @@ TEST_F(LobbyTrafficTest, ADamagedCatalogueLosesNoChest) {
                                           chest(tables.put(KEY_CHEST_CATALOG_DETAILS, R"({"ranges":{}})"))}}});
     ASSERT_EQ(lists.at(0).size(), 4u);
     EXPECT_EQ(lists[0][0].state, ChestState::Ready);
-    EXPECT_TRUE(lists[0][0].catalog.entries.empty());
-    ASSERT_EQ(lists[0][2].catalog.entries.size(), 1u);
-    EXPECT_EQ(lists[0][2].catalog.entries[0].key, "gem");
-    EXPECT_EQ(lists[0][2].catalog.entries[0].chance, 1);
-    EXPECT_FALSE(lists[0][2].catalog.entries[0].amount);
-    EXPECT_TRUE(lists[0][3].catalog.entries.empty());
+    EXPECT_FALSE(lists[0][0].catalog);
+    ASSERT_TRUE(lists[0][2].catalog);
+    ASSERT_EQ(lists[0][2].catalog->entries.size(), 1u);
+    EXPECT_EQ(lists[0][2].catalog->entries[0].key, "gem");
+    EXPECT_EQ(lists[0][2].catalog->entries[0].chance, 1);
+    EXPECT_FALSE(lists[0][2].catalog->entries[0].amount);
+    ASSERT_TRUE(lists[0][3].catalog);
+    EXPECT_TRUE(lists[0][3].catalog->entries.empty());
     EXPECT_EQ(takeRequests(REQ_RECORD_EVENT).size(), 1u);
 }
 

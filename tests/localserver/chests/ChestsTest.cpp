@@ -3,6 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "localserver/ServerFixture.h"
 #include "platform/core/Numbers.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Player.h"
 

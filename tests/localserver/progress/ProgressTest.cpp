@@ -4,6 +4,7 @@
 #include "protocol/Loyalty.h"
 #include "protocol/Player.h"
 #include "protocol/Progress.h"
+#include "protocol/Shop.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -4,6 +4,7 @@
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/util/StringUtil.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Rewards.h"
 

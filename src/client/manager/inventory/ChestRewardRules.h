@@ -2,9 +2,13 @@
 
 // A chest's catalogue as the player reads it, and the price of not waiting for one.
 
-#include "client/server/model/ChestRecord.h"
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace brannoc {
+
+struct ChestCatalogTables;
 
 struct RewardRow {
     /// A reward key, or a rarity for any cards of it.

@@ -113,7 +113,7 @@ ChestRecord PlayerInventoryManager::recordOf(const InventoryChest& chest) const 
             .chestId = chest.chestId,
             .state = chest.state,
             .remainingSeconds = remaining(chest),
-            .catalog = known ? known->catalog : ChestCatalogTables(),
+            .catalog = known ? known->catalog : nullptr,
             .userChestId = chest.userChestId,
             .unlockLane = chest.lane,
             .finishAtMs = chest.finishAtMs,

@@ -9,6 +9,7 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
+#include "protocol/RewardAmount.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>
@@ -127,7 +128,7 @@ void MonthlyLoyaltyManager::onTick() {
 }
 
 void MonthlyLoyaltyManager::claim(const PackListing& pack) {
-    const LoyaltyPack offered = pack.loyalty.value_or(LoyaltyPack{});
+    const LoyaltyPack offered = pack.loyalty ? *pack.loyalty : LoyaltyPack{};
     if (pending() || !page() || !isHubReady() || offered.rewardMonth != _account.state->rewardMonth ||
         !isRewardAmount(offered.rewardGems)) {
         return;

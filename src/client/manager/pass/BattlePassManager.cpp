@@ -15,6 +15,7 @@
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/RewardAmount.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,6 +5,7 @@
 
 #include "client/server/model/PassState.h"
 #include "platform/core/EventDispatcher.h"
+#include "protocol/RewardAmount.h"
 
 #include <map>
 

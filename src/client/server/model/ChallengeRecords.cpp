@@ -4,6 +4,7 @@
 #include "platform/core/Calendar.h"
 #include "protocol/Challenge.h"
 #include "protocol/Reading.h"
+#include "protocol/RewardAmount.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "platform/core/Value.h"
 #include "protocol/Challenge.h"
 #include "protocol/Presentation.h"
+#include "protocol/RewardAmount.h"
 
 namespace brannoc {
 

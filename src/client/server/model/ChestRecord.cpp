@@ -1,10 +1,12 @@
 #include "client/server/model/ChestRecord.h"
 
 #include "platform/net/TypedObject.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/Player.h"
+#include "protocol/Reading.h"
 
 namespace brannoc {
 
@@ -20,8 +22,8 @@ ChestRecord ChestRecord::read(const TypedObject& chest) {
             .queued = chest.optBool(CHEST_QUEUED)};
 }
 
-std::optional<ChestCatalogTables> parseChestCatalog(const TypedObject& catalog) {
-    return readCarriedChestCatalog(catalog.toValue());
+std::shared_ptr<const ChestCatalogTables> parseChestCatalog(const TypedObject& catalog) {
+    return sharedIfAny(readCarriedChestCatalog(catalog.toValue()));
 }
 
 }  // namespace brannoc

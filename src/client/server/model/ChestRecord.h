@@ -2,11 +2,13 @@
 
 // One of the player's chests.
 
-#include "protocol/ChestCatalog.h"
 #include "protocol/ChestSlots.h"
+
+#include <memory>
 
 namespace brannoc {
 
+struct ChestCatalogTables;
 class TypedObject;
 
 struct ChestRecord {
@@ -20,7 +22,9 @@ struct ChestRecord {
     int chestId = 0;
     ChestState state = ChestState::Unknown;
     std::int64_t remainingSeconds = 0;
-    ChestCatalogTables catalog = {};
+    /// What it may hold (ChestCatalog.h), kept apart so that what names a chest need not name the catalogue; none
+    /// where it came without one that can be read, which shows as empty.
+    std::shared_ptr<const ChestCatalogTables> catalog;
 
     std::optional<int> userChestId;
     std::optional<std::string> unlockLane;
@@ -28,7 +32,7 @@ struct ChestRecord {
     std::optional<bool> queued;
 };
 
-/// Nothing when the catalogue is missing or damaged.
-std::optional<ChestCatalogTables> parseChestCatalog(const TypedObject& catalog);
+/// None when the catalogue is missing or damaged.
+std::shared_ptr<const ChestCatalogTables> parseChestCatalog(const TypedObject& catalog);
 
 }  // namespace brannoc

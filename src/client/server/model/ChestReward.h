@@ -2,7 +2,7 @@
 
 // What an opened chest held.
 
-#include "protocol/Rewards.h"
+#include "protocol/RewardAmount.h"
 
 namespace brannoc {
 

@@ -2,6 +2,7 @@
 
 #include "client/server/model/BattlePassRules.h"
 #include "protocol/BattlePass.h"
+#include "protocol/PassChestPreviews.h"
 #include "protocol/Reading.h"
 
 namespace brannoc {
@@ -60,7 +61,7 @@ std::optional<PassState> PassState::read(const Value& state) {
         .intro = readMission(state[PASS_INTRO]),
         .missions = readAll(state[PASS_MISSIONS], readMission),
         .presentation = readPresentation(state[PASS_PRESENTATION]),
-        .chestPreviews = readPassChestPreviews(state[PASS_CHEST_PREVIEWS]),
+        .chestPreviews = std::make_shared<const PassChestPreviews>(readPassChestPreviews(state[PASS_CHEST_PREVIEWS])),
         .earningRules = readPassEarningRules(state[PASS_EARNING_RULES])};
 }
 
@@ -79,8 +80,10 @@ const RewardItem& PassState::rewardAt(PassPlace place) const {
 }
 
 const ChestCatalogTables* PassState::chestPreview(const RewardItem& chest) const {
-    const auto entry = chestPreviews.find(chest.chestId);
-    if (entry == chestPreviews.end())
+    if (!chestPreviews)
+        return nullptr;
+    const auto entry = chestPreviews->find(chest.chestId);
+    if (entry == chestPreviews->end())
         return nullptr;
     if (chest.rewardTier <= 0)
         return entry->second.catalog ? &*entry->second.catalog : nullptr;

@@ -6,7 +6,13 @@
 #include "protocol/BattlePass.h"
 #include "protocol/Presentation.h"
 
+#include <map>
+#include <memory>
+
 namespace brannoc {
+
+struct ChestCatalogTables;
+struct PassChestPreview;
 
 /// Where a reward lies on the road. Tiers count from 1.
 struct PassPlace {
@@ -93,7 +99,9 @@ struct PassState {
     PassMission intro;
     std::vector<PassMission> missions;
     Presentation presentation;
-    PassChestPreviews chestPreviews;
+    /// By the chest's id (PassChestPreviews.h): kept apart, so that what names the pass need not name the chest's
+    /// catalogue.
+    std::shared_ptr<const std::map<int, PassChestPreview>> chestPreviews;
     std::optional<PassEarningRules> earningRules;
 };
 

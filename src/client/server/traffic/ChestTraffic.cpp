@@ -13,6 +13,7 @@
 #include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
 #include "protocol/Progress.h"
+#include "protocol/RewardAmount.h"
 
 namespace brannoc {
 namespace {
@@ -117,9 +118,8 @@ bool ChestTraffic::requestWildCartridgeConversion(const WildConversionRequest& r
 
 ChestRecord ChestTraffic::readChest(const TypedObject& record) const {
     ChestRecord chest = ChestRecord::read(record);
-    if (std::optional<ChestCatalogTables> catalog = parseChestCatalog(record.getObject(KEY_CHEST_CATALOG))) {
-        chest.catalog = std::move(*catalog);
-    } else {
+    chest.catalog = parseChestCatalog(record.getObject(KEY_CHEST_CATALOG));
+    if (!chest.catalog) {
         // The chest can still be opened, and the others must not be lost with its catalogue.
         HubDiagnostics::instance().logMissingExtensionParams(CMD_SET_USER_CHESTS, {KEY_CHEST_CATALOG}, &record);
     }

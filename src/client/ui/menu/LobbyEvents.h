@@ -7,6 +7,7 @@
 #include "client/ui/menu/screen/ScreenId.h"
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
+#include "protocol/RewardAmount.h"
 
 #include <optional>
 

@@ -12,6 +12,7 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"

@@ -4,6 +4,7 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "protocol/Common.h"
 #include "protocol/Loyalty.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 namespace {

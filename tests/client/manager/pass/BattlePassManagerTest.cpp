@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
 #include "protocol/Common.h"
+#include "protocol/RewardAmount.h"
 
 namespace brannoc {
 namespace {

@@ -3,6 +3,7 @@
 #include "client/server/model/PassState.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/ChestCatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "platform/core/Json.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/text/TextLayout.h"
+#include "protocol/RewardAmount.h"
 
 #include <optional>
 #include <regex>

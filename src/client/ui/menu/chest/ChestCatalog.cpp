@@ -34,6 +34,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Rewards.h"
 
@@ -120,7 +121,8 @@ ChestCatalog::ChestCatalog(ChestRecord record, int slotIndex, bool available, st
 
 void ChestCatalog::initialize() {
     addChest();
-    addChild(make<ChestRewardList>(_record.catalog, _record.chestId, readingArea(LIST_AREA, PANE_WIDTH)));
+    const ChestCatalogTables catalog = _record.catalog ? *_record.catalog : ChestCatalogTables{};
+    addChild(make<ChestRewardList>(catalog, _record.chestId, readingArea(LIST_AREA, PANE_WIDTH)));
     addButtons();
     if (_forSale || !isLobbyChestSlot(_slotIndex))
         return;

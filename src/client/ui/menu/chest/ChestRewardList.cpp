@@ -11,6 +11,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
 #include "platform/display/Tween.h"
+#include "protocol/ChestCatalog.h"
 
 #include <algorithm>
 

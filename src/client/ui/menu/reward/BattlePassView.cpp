@@ -15,7 +15,9 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
+#include "protocol/RewardAmount.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Color.h"
 #include "platform/display/DisplayObject.h"
+#include "protocol/RewardAmount.h"
 
 #include <span>
 

@@ -23,6 +23,7 @@
 #include "platform/display/FrameClip.h"
 #include "platform/display/Tween.h"
 #include "protocol/Chests.h"
+#include "protocol/RewardAmount.h"
 
 #include <algorithm>
 #include <cmath>

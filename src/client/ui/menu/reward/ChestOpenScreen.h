@@ -5,6 +5,7 @@
 #include "client/server/model/ChestReward.h"
 #include "platform/core/Value.h"
 #include "platform/display/Sprite.h"
+#include "protocol/RewardAmount.h"
 
 namespace brannoc {
 

@@ -14,6 +14,7 @@
 #include "platform/controls/PopUps.h"
 #include "platform/core/Json.h"
 #include "platform/display/particles/ParticleSystem.h"
+#include "protocol/RewardAmount.h"
 
 namespace brannoc {
 namespace {

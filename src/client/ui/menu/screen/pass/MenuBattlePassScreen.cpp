@@ -19,6 +19,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/display/Image.h"
 #include "protocol/BattlePass.h"
+#include "protocol/RewardAmount.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>

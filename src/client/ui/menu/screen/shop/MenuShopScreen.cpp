@@ -22,6 +22,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Shop.h"
 
 #include <algorithm>
 
@@ -219,7 +220,7 @@ void MenuShopScreen::showChest(const ShopPackage& package) {
     chest.slot = CHEST_SLOT_SHOP;
     chest.chestId = content.chestId();
     chest.arena = UserData::instance().currentArena();
-    chest.catalog = content.chestCatalog.value_or(ChestCatalogTables());
+    chest.catalog = content.chestCatalog;
 
     _chestCatalog.disposeAndReset();
     _chestCatalog = make<ChestCatalog>(chest, CHEST_SLOT_SHOP, true, package.wholePrice);

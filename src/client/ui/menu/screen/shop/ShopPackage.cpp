@@ -101,7 +101,7 @@ ShopPackage ShopPackage::read(const PackListing& listing) {
     if (priced)
         pack.price = Price{listing.price, listing.currency.value_or("")};
     if (pack.kind == Kind::Loyalty) {
-        pack.subtitle = LoyaltyTexts::summary(listing.loyalty.value_or(LoyaltyPack{}));
+        pack.subtitle = LoyaltyTexts::summary(listing.loyalty ? *listing.loyalty : LoyaltyPack{});
         if (pack.price)
             pack.price->freeTextKey =
                 MonthlyLoyaltyManager::instance().pending() ? "monthly_loyalty_claiming" : "monthly_loyalty_claim";

@@ -1,4 +1,4 @@
-#include "protocol/Rewards.h"
+#include "protocol/RewardAmount.h"
 
 #include "platform/core/Value.h"
 
