@@ -21,6 +21,7 @@
 #include "client/battle/view/hud/StateIndicator.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/battle/BattleStateLog.h"
 #include "client/server/hub/Hub.h"
 #include "platform/core/Runtime.h"
 
@@ -139,6 +140,7 @@ void BattleSession::suspendForReconnect() {
     if (!isLive() || std::exchange(_isSuspended, true))
         return;
     unlisten(Hub::events());
+    BattleLogTerrain::release(*this);
     controls().silence();
     fire().dropShot();
     driving().halt();

@@ -35,8 +35,7 @@ void ServerUpdates::subscribe() {
     subscribeToStates();
     subscribeToPlayers();
     on(COMMUNICATION_FOREGROUND, [this](bool foreground) { _session.syncHealth().setForeground(foreground); });
-    on(hook::TERRAIN_FOR_LOG,
-       [this](std::string& terrain) { terrain = _session.controller().terrain().getDataString(); });
+    BattleLogTerrain::hold(_session, [this] { return _session.controller().terrain().getDataString(); });
 }
 
 void ServerUpdates::subscribeToStates() {

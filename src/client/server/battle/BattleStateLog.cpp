@@ -9,11 +9,13 @@
 #include "client/util/SaveRoomLog.h"
 #include "platform/core/Files.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
 #include "protocol/Battle.h"
 #include "protocol/Player.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brannoc {
 namespace {
@@ -92,6 +94,26 @@ void ensureBattleRoomLogger() {
         BattleLogSequence::instance().reset();
 }
 
+void BattleLogTerrain::hold(const Owner& holder, std::function<std::string()> terrain) {
+    auto& held = service<BattleLogTerrain>();
+    held._holder = &holder;
+    held._life = holder.lifeToken();
+    held._terrain = std::move(terrain);
+}
+
+void BattleLogTerrain::release(const Owner& holder) {
+    auto& held = service<BattleLogTerrain>();
+    if (held._holder == &holder)
+        held = BattleLogTerrain();
+}
+
+std::optional<std::string> BattleLogTerrain::read() {
+    const auto& held = service<BattleLogTerrain>();
+    if (!held._life || !*held._life || !held._terrain)
+        return std::nullopt;
+    return held._terrain();
+}
+
 void logBattleStateSnapshot(const Value& message, StateLogKind kind) {
     try {
         ensureBattleRoomLogger();
@@ -116,10 +138,8 @@ std::vector<std::string> describeBattleState(const Value& message, StateLogKind 
     if (isInit && message.has(KEY_BATTLE_RANDOMS))
         lines.push_back(concat(prefix, " randoms ", formatRandomList(message[KEY_BATTLE_RANDOMS])));
     if (message.has(KEY_BATTLE_TERRAIN_DATA)) {
-        std::string terrain = message[KEY_BATTLE_TERRAIN_DATA].asText();
-        if (!isInit)
-            Hub::events().dispatch(hook::TERRAIN_FOR_LOG, std::ref(terrain));
-        lines.push_back(concat(prefix, " terrain ", terrain));
+        const std::optional<std::string> own = isInit ? std::nullopt : BattleLogTerrain::read();
+        lines.push_back(concat(prefix, " terrain ", own ? *own : message[KEY_BATTLE_TERRAIN_DATA].asText()));
     }
     if (isInit) {
         addMap("angles", KEY_PLAYER_AIM_ANGLES, formatDecimal);

@@ -2,17 +2,33 @@
 
 // Writes the state that the server's messages carry to the battle room's log, which only admins' debugger builds keep.
 
-#include "platform/core/Event.h"
+#include "platform/core/Owner.h"
 #include "platform/core/Value.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace brannoc {
 
 enum class StateLogKind { Init, Refresh, Fresh };
 
-namespace hook {
-/// Raised on the hub with the server's terrain. A battle scene replaces it with its own, which is the one to compare.
-inline constexpr EventType<std::reference_wrapper<std::string>> TERRAIN_FOR_LOG{"hook.terrainForLog"};
-}  // namespace hook
+/// The terrain of the battle being played, which the log writes in place of the server's in each later state, so that
+/// the two can be compared. The battle holds it while it hears the server; the log alone reads it.
+class BattleLogTerrain {
+public:
+    /// Until the holder ends or lets it go.
+    static void hold(const Owner& holder, std::function<std::string()> terrain);
+    static void release(const Owner& holder);
+    /// Nothing while no battle holds it.
+    static std::optional<std::string> read();
+
+private:
+    const Owner* _holder = nullptr;
+    LifeToken _life;
+    std::function<std::string()> _terrain;
+};
 
 /// Opens the log of the room joined last, and starts its labels afresh, unless it is open. Throws FileError.
 void ensureBattleRoomLogger();

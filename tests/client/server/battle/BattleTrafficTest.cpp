@@ -253,6 +253,18 @@ TEST_F(BattleTrafficTest, TheRoomLogIsOrderedAndLabelled) {
                            "refresh mines {1:null, 2:owner=7|team=undefined|level=undefined|x=1.0000|y=0.0000"
                            "|radius=0.0000|weapon=mine}"}));
 
+    // A battle that holds its terrain is logged with it in each later state, not in the first, and only while it lives.
+    const Value terrain = parseJson(R"({"key_terrain_data": "server"})");
+    {
+        const Owner battle;
+        BattleLogTerrain::hold(battle, [] { return std::string("own"); });
+        EXPECT_EQ(describeBattleState(terrain, StateLogKind::Init), StringArray{"init terrain server"});
+        EXPECT_EQ(describeBattleState(terrain, StateLogKind::Fresh), StringArray{"fresh terrain own"});
+        BattleLogTerrain::release(Owner());
+        EXPECT_EQ(describeBattleState(terrain, StateLogKind::Refresh), StringArray{"refresh terrain own"});
+    }
+    EXPECT_EQ(describeBattleState(terrain, StateLogKind::Refresh), StringArray{"refresh terrain server"});
+
     BattleLogSequence labels;
     EXPECT_EQ(labels.nextLabel(), "turn=0,idx=1,state=init");
     for (const char* const expected : {"turn=1,idx=1,state=moving", "turn=1,idx=2,state=moving"}) {
