@@ -28,6 +28,12 @@ bool Hub::isLoggedIn() {
     return ServerManager::instance().isLoggedIn();
 }
 
+std::string Hub::lastJoinedRoom() {
+    const GameServerClient* const client = ServerManager::instance().client();
+    const Room* const room = client ? client->lastJoinedRoom() : nullptr;
+    return room ? room->name : "";
+}
+
 std::optional<ServerTarget> Hub::serverTarget() {
     return ServerManager::instance().serverTarget();
 }

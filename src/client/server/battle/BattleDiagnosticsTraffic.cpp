@@ -4,7 +4,6 @@
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/hub/ResponseRouter.h"
-#include "client/server/traffic/SessionTraffic.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
@@ -84,7 +83,7 @@ Value BattleDiagnosticsTraffic::getNetworkDiagnostics() const {
                           {"connectionMode", client ? Value(client->connectionMode()) : nullptr},
                           {"serverTarget", Hub::serverTargetName()},
                           {"serverTargetSource", Hub::serverTargetSource()},
-                          {"isLoggedIn", SessionTraffic::instance().isLoggedIn()},
+                          {"isLoggedIn", Hub::isLoggedIn()},
                           {"lastJoined", lastRoom ? Value(lastRoom->name) : nullptr},
                           {"joinedRooms", summarizeJoinedRooms(client)},
                           {"lastCmd", response.name},

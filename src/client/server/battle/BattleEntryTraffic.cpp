@@ -246,8 +246,7 @@ void BattleEntryTraffic::deliverBattleEntry(const BattleDataPtr& data) {
     if (_coordinator.receivePayload(data, data->isReconnectData)) {
         if (_reconnectRoom == data->entryRoomName)
             _reconnectRoom.clear();
-    } else if (data->isReconnectData ||
-               (!_reconnectRoom.empty() && _reconnectRoom == RoomTraffic::instance().lastJoinedRoom())) {
+    } else if (data->isReconnectData || (!_reconnectRoom.empty() && _reconnectRoom == Hub::lastJoinedRoom())) {
         _reconnectRoom.clear();
         publish(RECEIVE_BATTLE_DATA_ON_RECONNECT, data);
     } else {

@@ -2,7 +2,6 @@
 
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/ResponseRouter.h"
-#include "client/server/traffic/RoomTraffic.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Matchmaking.h"
@@ -10,7 +9,7 @@
 namespace brannoc {
 
 std::string BattleRoomTraffic::lastRoomOrNull() {
-    const std::string room = RoomTraffic::instance().lastJoinedRoom();
+    const std::string room = Hub::lastJoinedRoom();
     return room.empty() ? "null" : room;
 }
 

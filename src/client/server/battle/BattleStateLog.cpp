@@ -2,8 +2,8 @@
 
 #include "battle/util/BattleLog.h"
 #include "client/server/battle/BattleLogSequence.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/hub/HubDiagnostics.h"
-#include "client/server/traffic/RoomTraffic.h"
 #include "client/util/LocalStore.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveRoomLog.h"
@@ -87,7 +87,7 @@ std::string formatMine(const Value& mine) {
 void ensureBattleRoomLogger() {
     if (!PlatformUtil::isDebugger())
         return;
-    std::string room = RoomTraffic::instance().lastJoinedRoom();
+    std::string room = Hub::lastJoinedRoom();
     if (room.empty())
         room = LocalStore::readValue(StoreKey::LastJoinedRoom).asText();
     if (!room.empty() && Save::initRoomLogger(concat("CLIENT-", room, ".log")))

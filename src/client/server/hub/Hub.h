@@ -40,6 +40,8 @@ public:
     static bool isConnected();
     /// Whether the player has logged in over this connection; false again as the session ends.
     static bool isLoggedIn();
+    /// The name of the room joined last over the connection; "" when there is none.
+    static std::string lastJoinedRoom();
     /// Those of the last connection: nothing and "" before the first.
     static std::optional<ServerTarget> serverTarget();
     static std::string_view serverTargetName();

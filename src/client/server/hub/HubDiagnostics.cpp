@@ -1,13 +1,11 @@
 #include "client/server/hub/HubDiagnostics.h"
 
-#include "client/server/ServerManager.h"
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/model/InvalidAnswer.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "platform/net/GameServerClient.h"
 #include "protocol/Battle.h"
 
 namespace brannoc {
@@ -21,12 +19,6 @@ StringArray keysOf(const TypedObject* params) {
 
 Value textOrNull(const std::string& text) {
     return text.empty() ? Value(nullptr) : Value(text);
-}
-
-std::string lastJoinedRoom() {
-    const GameServerClient* const client = ServerManager::instance().client();
-    const Room* const room = client ? client->lastJoinedRoom() : nullptr;
-    return room ? room->name : "";
 }
 
 }  // namespace
@@ -77,7 +69,7 @@ void HubDiagnostics::noteJoinResult(std::string result) {
 
 void HubDiagnostics::beginResponse(std::string_view name, const TypedObject& params) {
     _responseInvalid = false;
-    _lastResponse = {std::string(name), wallMs(), params.keys(), lastJoinedRoom()};
+    _lastResponse = {std::string(name), wallMs(), params.keys(), Hub::lastJoinedRoom()};
     if (_lastResponse.keys.size() > REMEMBERED_KEYS)
         _lastResponse.keys.resize(REMEMBERED_KEYS);
     ClientErrorDiagnostics::command(name, _lastResponse.keys);

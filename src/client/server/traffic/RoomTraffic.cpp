@@ -35,7 +35,7 @@ void RoomTraffic::joinRoom(const std::string& roomName) {
 }
 
 std::string RoomTraffic::lastJoinedRoom() const {
-    return lastRoom() ? lastRoom()->name : "";
+    return Hub::lastJoinedRoom();
 }
 
 int RoomTraffic::getBattleArena() const {
