@@ -9,6 +9,8 @@
 #include "client/ui/menu/shell/Dock.h"
 #include "platform/controls/PopUps.h"
 
+#include <algorithm>
+
 namespace brannoc {
 
 void ClanNotices::initialize() {
@@ -39,13 +41,24 @@ void ClanNotices::onDispose() {
     _alert.disposeAndReset();
 }
 
-/// Notices queue in the order that they came, each shown once; a later answer may bring one again. One that names no
-/// card has nothing to show, and waits for a later answer that names it.
+/// Notices queue in the order that they came, each shown once. One of a request that already waits takes its place;
+/// one that tells no more than the player has been shown of its request, as every answer does until the
+/// acknowledgement arrives, is dropped. One that names no card has nothing to show, and waits for a later answer that
+/// names it.
 void ClanNotices::onNotifications(const DonationNotifications& answer) {
     if (!answer.success)
         return;
     for (const DonationNotification& notification : answer.notifications) {
-        if (!notification.request.cartridgeId.empty())
+        if (notification.request.cartridgeId.empty())
+            continue;
+        const auto told = _told.find(notification.request.id);
+        if (told != _told.end() && notification.throughDonationId <= told->second)
+            continue;
+        const auto waiting = std::ranges::find(_waiting, notification.request.id,
+                                               [](const DonationNotification& each) { return each.request.id; });
+        if (waiting != _waiting.end())
+            *waiting = notification;
+        else
             _waiting.push_back(notification);
     }
     showNext();
@@ -56,6 +69,7 @@ void ClanNotices::showNext() {
         return;
     const DonationNotification notification = _waiting.front();
     _waiting.erase(_waiting.begin());
+    _told[notification.request.id] = notification.throughDonationId;
     _alert = popUps().add(make<ClanDonationNotificationAlert>(notification));
     listen(*_alert, CLOSE, [this, notification] { acknowledge(notification); });
 }

@@ -3,6 +3,9 @@
 #include "client/scene/menu/LobbyFeature.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
 
+#include <cstdint>
+#include <map>
+
 namespace brannoc {
 
 class ClanDonationNotificationAlert;
@@ -24,6 +27,8 @@ private:
     void acknowledge(const DonationNotification& notification);
 
     std::vector<DonationNotification> _waiting;
+    /// The last donation that the player has been shown of each request.
+    std::map<std::int64_t, std::int64_t> _told;
     Weak<ClanDonationNotificationAlert> _alert;
     bool _opened = false;
 };

@@ -289,15 +289,16 @@ TEST_F(LobbyShellTest, TheReviewWaitsForAnIdlePlayerOnTheBattleTab) {
     EXPECT_FALSE(menu().canPresentReviewInvitation());
 }
 
+DonationNotification notice(std::int64_t request, std::int64_t through, const char* donor) {
+    return DonationNotification{.request = {.id = request, .cartridgeId = "shell", .targetAmount = 5},
+                                .throughDonationId = through,
+                                .donors = {{donor, 1}}};
+}
+
 // Donation notices show one at a time in the order that they came, each answer's after those queued before it, and a
 // notice that a later answer brings again is shown again.
 TEST_F(LobbyShellTest, DonationNoticesFollowOneAnotherInTheOrderTheyCame) {
     enterLobby();
-    const auto notice = [](std::int64_t request, std::int64_t through, const char* donor) {
-        return DonationNotification{.request = {.id = request, .cartridgeId = "shell", .targetAmount = 5},
-                                    .throughDonationId = through,
-                                    .donors = {{donor, 1}}};
-    };
     Hub::events().dispatch(CLAN_DONATION_NOTIFICATIONS,
                            {{.success = true}, {notice(1, 1, "Ann"), notice(2, 1, "Bob")}});
     play("wait ClanDonationNotificationAlert");
@@ -315,6 +316,32 @@ TEST_F(LobbyShellTest, DonationNoticesFollowOneAnotherInTheOrderTheyCame) {
     }
     play("wait 1s\nexpect no ClanDonationNotificationAlert");
     EXPECT_EQ(shown, (std::vector<std::string>{"Ann", "Bob", "Cy", "Di"}));
+}
+
+// Every answer brings each notice again until its acknowledgement has arrived: the one shown, and one that waits, are
+// not queued again, but a waiting one gives way to a later one of its request.
+TEST_F(LobbyShellTest, ADonationNoticeBroughtAgainIsShownOnce) {
+    enterLobby();
+    const DonationNotifications first{{.success = true}, {notice(1, 1, "Ann"), notice(2, 1, "Bob")}};
+    Hub::events().dispatch(CLAN_DONATION_NOTIFICATIONS, first);
+    play("wait ClanDonationNotificationAlert");
+    Hub::events().dispatch(CLAN_DONATION_NOTIFICATIONS, first);
+    Hub::events().dispatch(CLAN_DONATION_NOTIFICATIONS, {{.success = true}, {notice(1, 1, "Ann"), notice(2, 2, "Cy")}});
+    std::vector<std::string> shown;
+    for (int each = 0; each < 3; ++each) {
+        if (stage().findChild<ClanDonationNotificationAlert>() == nullptr)
+            break;
+        const std::string tree = drive::describeTree(*stage().findChild<ClanDonationNotificationAlert>());
+        for (const char* name : {"Ann", "Bob", "Cy"}) {
+            if (tree.find(concat("\"", name, "\"")) != std::string::npos)
+                shown.emplace_back(name);
+        }
+        play("tap ClanDonationNotificationAlert/@ok\nwait 500ms");
+        // An answer asked before the acknowledgement went out.
+        Hub::events().dispatch(CLAN_DONATION_NOTIFICATIONS, first);
+    }
+    play("wait 1s\nexpect no ClanDonationNotificationAlert");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Ann", "Cy"}));
 }
 
 }  // namespace
