@@ -13,6 +13,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "protocol/ClanEvents.h"
 #include "protocol/Clans.h"
 
 namespace brannoc {
@@ -74,6 +75,7 @@ void MenuBattalionScreen::setUp() {
     listen(hub, CLAN_PROFILE, &MenuBattalionScreen::onClanProfile);
     listen(hub, CLAN_CREATE, &MenuBattalionScreen::onClanCreated);
     listen(hub, CLAN_BLACKLIST, &MenuBattalionScreen::onClanBlacklist);
+    listen(hub, CLAN_CHAT_MESSAGE, &MenuBattalionScreen::onChatMessage);
     for (const auto* event : {&CLAN_JOIN, &CLAN_LEAVE, &CLAN_MANAGEMENT})
         listen(hub, *event, &MenuBattalionScreen::onClanAction);
 
@@ -125,6 +127,8 @@ void MenuBattalionScreen::refreshClanState() {
 // Choosing the view
 
 void MenuBattalionScreen::onClanState(const ClanState& state) {
+    if (state.success)
+        _rosterStale = false;
     if (state.success && keepsBlacklist())
         return _header->showClan(*ClanData::instance().clan(), _tab);
     _blacklist.reset();
@@ -171,6 +175,8 @@ void MenuBattalionScreen::onTab(ClanTab tab) {
     playSound("sfx_gui_click");
     _blacklist.reset();
     _tab = tab;
+    if (_rosterStale && tab == ClanTab::Overview)
+        return refreshClanState();
     showTab();
 }
 
@@ -180,6 +186,19 @@ void MenuBattalionScreen::onClanProfile(const ClanProfile& answer) {
     _header->showClan(*answer.clan, _tab);
     if (shown<ClanOverview>())
         show<ClanOverview>(*answer.clan);
+}
+
+/// A member who comes or goes, or whose rank changes, is told only in the chat: the roster is asked for again at once
+/// where it is shown, and otherwise as the overview is next chosen.
+void MenuBattalionScreen::onChatMessage(const ClanChatAnswer& answer) {
+    const std::optional<ClanChatMessage>& message = answer.chatMessage;
+    if (!answer.success || !message || message->kind != ChatMessageKind::System ||
+        !message->body.starts_with(CLAN_MEMBER_EVENT_PREFIX))
+        return;
+    if (shown<ClanOverview>() && !_blacklist)
+        clans().requestClanState();
+    else
+        _rosterStale = true;
 }
 
 // The answers to actions

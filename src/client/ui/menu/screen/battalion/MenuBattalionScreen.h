@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/profile/ProfileOpener.h"
@@ -68,6 +69,7 @@ private:
     void onClanCreated(const ClanAction& action);
     void onClanBlacklist(const ClanBlacklist& answer);
     void onClanProfile(const ClanProfile& answer);
+    void onChatMessage(const ClanChatAnswer& answer);
     void onTab(ClanTab tab);
     void showTab();
     void showBrowser(const ClanState& state);
@@ -81,6 +83,8 @@ private:
     Ref<BattalionHeader> _header;
     Ref<LayoutGroup> _body;
     ClanTab _tab = ClanTab::Chat;
+    /// A member has come, gone or changed rank since the roster was last asked for.
+    bool _rosterStale = false;
     std::optional<BlacklistMode> _blacklist;
     ClanChatMemory _chatMemory;
     ProfileOpener _profiles;
