@@ -225,7 +225,7 @@ HeardAnswers::HeardAnswers() {
     _journey.started();
     {
         Owner watch;
-        watch.listen(Hub::events(), hook::RESPONSE_ARRIVING, [this](const hook::Arrival& arrival) {
+        hook::RESPONSE_ARRIVING.answer(watch, Hub::events(), [this](const hook::Arrival& arrival) {
             const std::string name(arrival.name);
             TypedObject& kept = _answers[name];
             if (arrival.params.size() >= kept.size())
@@ -233,6 +233,7 @@ HeardAnswers::HeardAnswers() {
             if (Root::instance()->scenes().isShowing(SceneName::Battle) &&
                 std::ranges::count(_heardInBattle, name) == 0)
                 _heardInBattle.push_back(name);
+            return hook::Admission::Admit;
         });
         _journey.run(LOBBY_SCREENS);
         _journey.run(A_WON_BATTLE, BESIDE_COMMON_STEPS);

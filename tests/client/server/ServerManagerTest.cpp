@@ -284,8 +284,10 @@ TEST_F(HubTest, HooksMayRefuseAResponseOrAConflict) {
     const auto& rejections = collect(REQUEST_REJECTED);
     const TypedObject conflict{{KEY_REQUEST, REQ_NEW_BATTLE}, {KEY_MATCHMAKING_CONFLICT, true}};
     for (const auto* arrival : {&hook::RESPONSE_ARRIVING, &hook::MATCHMAKING_CONFLICT}) {
-        Owner model;
-        model.listen(hub, *arrival, [](const hook::Arrival& answer) { answer.refused = true; });
+        // One refusal is enough, whoever listened before or after it.
+        Owner refusing, admitting;
+        arrival->answer(refusing, hub, [](const hook::Arrival&) { return hook::Admission::Refuse; });
+        arrival->answer(admitting, hub, [](const hook::Arrival&) { return hook::Admission::Admit; });
         respond(CMD_REQUEST_REJECTED, conflict);
     }
     respond(CMD_REQUEST_REJECTED, conflict);

@@ -65,12 +65,13 @@ PlayerInventoryManager::PlayerInventoryManager()
            .send =
                [](const Value& entry) { return ChestTraffic::instance().requestPlayerInventory(readStored(entry)); },
            .onUnanswered = [this] { fail(RESULT_UNKNOWN); }}) {
-    listen(hub(), hook::RESPONSE_ARRIVING,
-           [](const hook::Arrival& arrival) { instance().onResponseArriving(arrival); });
-    listen(hub(), hook::CHESTS_ARRIVING, [](const hook::Arrival& list) { instance().onChestsArriving(list); });
-    listen(hub(), hook::CHEST_REWARD_ARRIVING, [](const hook::Arrival& reward) {
+    hook::RESPONSE_ARRIVING.answer(*this, hub(),
+                                   [](const hook::Arrival& arrival) { return instance().onResponseArriving(arrival); });
+    hook::CHESTS_ARRIVING.answer(*this, hub(),
+                                 [](const hook::Arrival& list) { return instance().onChestsArriving(list); });
+    hook::CHEST_REWARD_ARRIVING.answer(*this, hub(), [](const hook::Arrival& reward) {
         WildCartridgeManager::instance().receiveState(reward.params);
-        reward.refused = !instance().acceptClaim(reward.params.getInt(KEY_USER_CHEST_ID));
+        return hook::refuseIf(!instance().acceptClaim(reward.params.getInt(KEY_USER_CHEST_ID)));
     });
     listen(hub(), hook::AFTER_CHEST_REWARD, [](const hook::ChestRewardAnswer& reward) {
         PlayerInventoryManager& inventory = instance();
@@ -249,25 +250,26 @@ ChestList PlayerInventoryManager::chestList() const {
     return {std::move(records), changed};
 }
 
-void PlayerInventoryManager::onResponseArriving(const hook::Arrival& arrival) {
+hook::Admission PlayerInventoryManager::onResponseArriving(const hook::Arrival& arrival) {
     if (arrival.name == CMD_SET_USER_CHESTS || arrival.name == CMD_CHEST_REWARD)
-        return;
+        return hook::Admission::Admit;
     try {
         receiveEnvelope(arrival.params, [this] { applyChests(); });
     } catch (const InvalidInventory&) {
-        if (arrival.name == CMD_PLAYER_INVENTORY || arrival.name == CMD_PLAYER_INVENTORY_CHANGED)
-            arrival.refused = true;
+        return hook::refuseIf(arrival.name == CMD_PLAYER_INVENTORY || arrival.name == CMD_PLAYER_INVENTORY_CHANGED);
     }
+    return hook::Admission::Admit;
 }
 
-void PlayerInventoryManager::onChestsArriving(const hook::Arrival& list) {
+hook::Admission PlayerInventoryManager::onChestsArriving(const hook::Arrival& list) {
     if (!list.params.has(INVENTORY_DATA)) {
         legacyServer();
     } else if (receiveEnvelope(list.params)) {
         retry();
     } else {
-        list.refused = true;
+        return hook::Admission::Refuse;
     }
+    return hook::Admission::Admit;
 }
 
 void PlayerInventoryManager::applyChests() const {

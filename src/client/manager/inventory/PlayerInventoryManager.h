@@ -17,8 +17,9 @@ namespace brannoc {
 
 struct InventoryAnswer;
 namespace hook {
+enum class Admission;
 struct Arrival;
-}
+}  // namespace hook
 
 /// The end of an attempt. By then the state is the one that the answer brought.
 inline constexpr EventType<InventoryResult> INVENTORY_RESULT{"playerInventoryResult"};
@@ -90,8 +91,8 @@ private:
     // The feeds.
     /// Takes the snapshots that an answer carries; true if the last was accepted.
     bool receiveEnvelope(const TypedObject& answer, const std::function<void()>& chestsArrived = {});
-    void onResponseArriving(const hook::Arrival& arrival);
-    void onChestsArriving(const hook::Arrival& list);
+    hook::Admission onResponseArriving(const hook::Arrival& arrival);
+    hook::Admission onChestsArriving(const hook::Arrival& list);
     void receiveResult(const InventoryAnswer& answer);
     void legacyServer();
     void connectionLost();

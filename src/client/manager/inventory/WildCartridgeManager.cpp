@@ -64,20 +64,21 @@ WildCartridgeManager::WildCartridgeManager()
                setReason(RESULT_UNKNOWN);
            }}) {
     EventDispatcher& hub = Hub::events();
-    listen(hub, hook::CARTRIDGES_ARRIVING, [](const hook::Arrival& cards) {
+    hook::CARTRIDGES_ARRIVING.answer(*this, hub, [](const hook::Arrival& cards) {
         // Only stale balances make the list stale.
-        if (!instance().receiveBalances(cards.params) && UserData::instance().userID() > 0)
-            cards.refused = true;
+        return hook::refuseIf(!instance().receiveBalances(cards.params) && UserData::instance().userID() > 0);
     });
     listen(hub, hook::AFTER_USER_CARTRIDGES, [] { instance().retry(); });
-    listen(hub, hook::WILD_CONVERSION_ARRIVING,
-           [](const hook::Arrival& answer) { answer.refused = !instance().receiveConversion(answer.params); });
-    listen(hub, hook::CHALLENGE_CLAIM_ARRIVING, [](const hook::ChallengeClaim& claim) {
+    hook::WILD_CONVERSION_ARRIVING.answer(*this, hub, [](const hook::Arrival& answer) {
+        return hook::refuseIf(!instance().receiveConversion(answer.params));
+    });
+    hook::CHALLENGE_CLAIM_ARRIVING.answer(*this, hub, [](const hook::ChallengeClaim& claim) {
         try {
             instance().receiveChallenge(claim.wild);
         } catch (const InvalidInventory&) {
-            claim.refused = true;
+            return hook::Admission::Refuse;
         }
+        return hook::Admission::Admit;
     });
 }
 

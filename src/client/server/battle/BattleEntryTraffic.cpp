@@ -78,8 +78,8 @@ BattleEntryTraffic::BattleEntryTraffic() {
     listen(hub(), hook::ENTRY_ENDING, [this] { configure(0); });
     listen(hub(), hook::AFTER_ROOM_JOIN, [this](const std::string& room) { _coordinator.joined(room); });
     // The attempt's own reports tell how the conflict ends.
-    listen(hub(), hook::MATCHMAKING_CONFLICT,
-           [this](const hook::Arrival& rejection) { rejection.refused |= _coordinator.owns(); });
+    hook::MATCHMAKING_CONFLICT.answer(*this, hub(),
+                                      [this](const hook::Arrival&) { return hook::refuseIf(_coordinator.owns()); });
     listen(hub(), hook::REQUEST_REFUSED, [](const hook::Rejection& rejection) {
         if (rejection.request == REQ_NEW_BATTLE && rejection.reason == SURRENDER_COOLDOWN)
             UserData::instance().applyBattleAccess(BattleAccess::readRejection(rejection.params));

@@ -4,7 +4,7 @@
 // are meant for collaborators and models, not for views. The order among the listeners of one hook is not defined:
 // where it matters, the hub raises one hook after another.
 
-#include "platform/core/Event.h"
+#include "platform/core/EventDispatcher.h"
 
 #include <string>
 
@@ -36,18 +36,53 @@ inline constexpr EventType<> SESSION_ENDING{"hook.sessionEnding"};
 /// The last, for anyone whose turn does not matter.
 inline constexpr EventType<> CONNECTION_ENDING{"hook.connectionEnding"};
 
-/// An answer that a listener may read before it is handled, and refuse.
+/// What a listener of a gate answers.
+enum class Admission { Admit, Refuse };
+constexpr Admission refuseIf(bool refused) {
+    return refused ? Admission::Refuse : Admission::Admit;
+}
+
+/// A hook at which every listener answers whether the hub may go on with what it is shown. The one who raises it
+/// decides: it goes on only if no listener refused, whatever the order in which they listened.
+template <class Payload>
+class Gate {
+public:
+    constexpr explicit Gate(std::string_view name) : _event(name) {}
+
+    /// `check` takes the payload and gives an `Admission`, for as long as `owner` listens.
+    template <class Check>
+    Subscription answer(Owner& owner, EventDispatcher& hub, Check check) const {
+        return owner.listen(hub, _event, [check = std::move(check)](const Asked& asked) mutable {
+            if (std::invoke(check, asked.payload) == Admission::Refuse)
+                ++asked.refusals;
+        });
+    }
+    /// Shows the payload to every listener; false when one of them refused it.
+    bool admits(EventDispatcher& hub, const Payload& payload) const {
+        int refusals = 0;
+        hub.dispatch(_event, {payload, refusals});
+        return refusals == 0;
+    }
+
+private:
+    struct Asked {
+        const Payload& payload;
+        int& refusals;
+    };
+    EventType<Asked> _event;
+};
+
+/// An answer that a gate's listener may read before it is handled.
 struct Arrival {
     std::string_view name;
     const TypedObject& params;
-    bool& refused;
 };
 /// Any response, before its route. A refused one is neither routed nor closed in telemetry.
-inline constexpr EventType<Arrival> RESPONSE_ARRIVING{"hook.responseArriving"};
+inline constexpr Gate<Arrival> RESPONSE_ARRIVING{"hook.responseArriving"};
 /// A rejection that reports a matchmaking conflict. A refused one raises no REQUEST_REJECTED.
-inline constexpr EventType<Arrival> MATCHMAKING_CONFLICT{"hook.matchmakingConflict"};
+inline constexpr Gate<Arrival> MATCHMAKING_CONFLICT{"hook.matchmakingConflict"};
 /// A successful card list, before it is stored. A refused one changes nothing and raises no event.
-inline constexpr EventType<Arrival> CARTRIDGES_ARRIVING{"hook.cartridgesArriving"};
+inline constexpr Gate<Arrival> CARTRIDGES_ARRIVING{"hook.cartridgesArriving"};
 
 /// A request that the server refused, before REQUEST_REJECTED: for the traffic whose request that ends.
 struct Rejection {

@@ -15,13 +15,6 @@ void Traffic::route(std::string_view response, Route handler) {
     ResponseRouter::instance().add(response, guarded(std::move(handler)));
 }
 
-bool Traffic::admit(const EventType<hook::Arrival>& arrivalHook, std::string_view response,
-                    const TypedObject& params) const {
-    bool refused = false;
-    _hub.dispatch(arrivalHook, {response, params, refused});
-    return !refused;
-}
-
 bool Traffic::requireKeys(std::string_view response, const TypedObject& params,
                           std::initializer_list<std::string_view> keys) const {
     const StringArray missing = params.missing(keys);

@@ -106,10 +106,8 @@ void ChallengeTraffic::onAnswer(ChallengeAction action, const TypedObject& param
     const Value data = featureData(params);
     ChallengeAnswer answer = readAnswer(action, params, data);
     if (answer.success && action == Claim) {
-        bool refused = false;
         const WildCardState wild = readWildCardState(data);
-        publish(hook::CHALLENGE_CLAIM_ARRIVING, {wild, refused});
-        answer.success = !refused;
+        answer.success = hook::CHALLENGE_CLAIM_ARRIVING.admits(hub(), {wild});
     }
     publish(CHALLENGE, std::move(answer));
 }

@@ -33,11 +33,10 @@ namespace hook {
 struct ChallengeClaim {
     /// The answer's wild cards, which the listener takes.
     const WildCardState& wild;
-    /// A refused claim, whose wild cards make no sense, reaches CHALLENGE as a failure.
-    bool& refused;
 };
-/// A successful claim, before CHALLENGE.
-inline constexpr EventType<ChallengeClaim> CHALLENGE_CLAIM_ARRIVING{"hook.challengeClaimArriving"};
+/// A successful claim, before CHALLENGE. A refused claim, whose wild cards make no sense, reaches CHALLENGE as a
+/// failure.
+inline constexpr Gate<ChallengeClaim> CHALLENGE_CLAIM_ARRIVING{"hook.challengeClaimArriving"};
 }  // namespace hook
 
 class ChallengeTraffic final : public Traffic {

@@ -57,10 +57,10 @@ namespace hook {
 /// Every inventory answer, for the journal of the operation that it ends.
 inline constexpr EventType<InventoryAnswer> INVENTORY_ANSWERED{"hook.inventoryAnswered"};
 /// A chest list, before it is stored. A refused one, whose snapshot is stale, changes nothing and raises nothing.
-inline constexpr EventType<Arrival> CHESTS_ARRIVING{"hook.chestsArriving"};
+inline constexpr Gate<Arrival> CHESTS_ARRIVING{"hook.chestsArriving"};
 /// A successful chest reward, before it is raised: its listener takes the card list that it carries, and refuses a
 /// reward presented before.
-inline constexpr EventType<Arrival> CHEST_REWARD_ARRIVING{"hook.chestRewardArriving"};
+inline constexpr Gate<Arrival> CHEST_REWARD_ARRIVING{"hook.chestRewardArriving"};
 struct ChestRewardAnswer {
     const TypedObject& params;
 };
@@ -68,7 +68,7 @@ struct ChestRewardAnswer {
 inline constexpr EventType<ChestRewardAnswer> AFTER_CHEST_REWARD{"hook.afterChestReward"};
 /// A wild-card conversion's answer. Its listener refuses all but the success of the pending conversion, and the
 /// card list follows only a success.
-inline constexpr EventType<Arrival> WILD_CONVERSION_ARRIVING{"hook.wildConversionArriving"};
+inline constexpr Gate<Arrival> WILD_CONVERSION_ARRIVING{"hook.wildConversionArriving"};
 }  // namespace hook
 
 class ChestTraffic final : public Traffic {
