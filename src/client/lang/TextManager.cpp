@@ -14,7 +14,6 @@ struct Texts {
     bool installed = false;
     std::string language;
     std::unordered_map<std::string, std::string> byKey;
-    Value dialogTrees;
 };
 
 }  // namespace
@@ -64,12 +63,6 @@ void setJSON(const Value& dictionary, std::string_view language) {
         if (text.hasValue())
             texts.byKey.emplace(key, text.asText());
     }
-}
-
-void setTreesJSON(const Value& dialogTrees) {
-    if (!dialogTrees.isObject())
-        throw std::invalid_argument("Error: Invalid Dialog Tree Object!");
-    service<Texts>().dialogTrees = dialogTrees;
 }
 
 }  // namespace brannoc::TextManager

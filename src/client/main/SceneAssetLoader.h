@@ -40,6 +40,7 @@ private:
     int _attempt = 0;
     int _errorCount = 0;
     std::vector<std::string> _errors;
+    // The teardowns of a battle as telemetry reports them, a field for each moment noted.
     Value _pendingTeardown;
     Value _lastTeardown = nullptr;
 };

@@ -29,6 +29,7 @@ private:
     struct Flow {
         std::string id;
         std::string name;
+        /// What the flow began with, fields of its events as any event's are, told again with its result.
         Value data;
         std::int64_t startedAt = 0;
         int timeoutMs = 0;

@@ -33,6 +33,7 @@ struct TelemetryRecord {
     std::string property;
     std::int64_t occurredMs = 0;
     TelemetryContext context;
+    /// The event's own fields, which each event names for itself.
     Value data;
     bool analyticsSubmitted = false;
     /// Also true for a record that is never to go to the game server.

@@ -49,6 +49,7 @@ private:
     Setup _setup;
     NamedStore& _store;
     std::string _scope;
+    /// As the feature built it: the journal stores it and sends it again whole, whichever feature's request it is.
     Value _pending;
     Timer _timeout;
 };

@@ -16,6 +16,7 @@ constexpr int AUX_INDENT = 4;
 
 /// What is known of one file.
 struct CachedFile {
+    /// The file's whole document: each file holds loose values that its callers name for themselves.
     Value object;
     std::optional<std::string> unparsedText;
     int queuedWrites = 0;

@@ -43,6 +43,7 @@ private:
     BattleSession& _session;
     std::shared_ptr<ClientBattleReplayRecorder> _recorder;
     int _stateSeconds = 0;
+    // A frame is a document under the wire's keys, which a replay reads back as it reads the server's messages.
     Value _aimScrambles = Value::array();
     // What has been gathered for the next frame of each state.
     Value _moving;

@@ -54,6 +54,7 @@ struct ClaimIntent {
     std::int64_t rewardId = 0;
     std::string optionId;
     std::int64_t seasonId = 0;
+    /// As the season gave it, stored whole so that a claim stored by an earlier game reads back as it was.
     Value reward;
 };
 
