@@ -11,14 +11,15 @@ function(brannoc_glob variable folder)
 endfunction()
 
 # brannoc_library(<name> <folders> [HOT] [USES <our libraries>] [HEADERS <third-party libraries>]
-#                 [LINKS <third-party libraries>])
+#                 [LINKS <third-party libraries>] [ONE_WAY <lower>:<higher>...])
 #
 # Builds every source below each of src/<folders>, save those below a folder that an earlier library has already
-# taken. The build fails if one includes a folder that USES does not lead to. HOT libraries are optimised in every
-# preset, since tests spend their time there. Of a HEADERS library only the headers are used: it is opened while the
-# game runs.
+# taken. The build fails if one includes a folder that USES does not lead to, or if a file below a ONE_WAY pair's
+# lower folder includes one of its higher folder: two folders of the library that include each other one way only.
+# HOT libraries are optimised in every preset, since tests spend their time there. Of a HEADERS library only the
+# headers are used: it is opened while the game runs.
 function(brannoc_library name folders)
-    cmake_parse_arguments(ARG "HOT" "" "USES;HEADERS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "HOT" "" "USES;HEADERS;LINKS;ONE_WAY" ${ARGN})
     set(files)
     foreach(folder IN LISTS folders)
         brannoc_glob(found ${PROJECT_SOURCE_DIR}/src/${folder} *.cpp *.h)
@@ -48,7 +49,21 @@ function(brannoc_library name folders)
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${folders} --skip ${skipped} --sees ${visible}
         COMMAND touch ${stamp}
         COMMENT "Checking the includes of ${name}" VERBATIM)
-    add_custom_target(${name}_layers ALL DEPENDS ${stamp})
+    set(stamps ${stamp})
+    foreach(pair IN LISTS ARG_ONE_WAY)
+        string(REPLACE ":" ";" pair ${pair})
+        list(GET pair 0 lower)
+        list(GET pair 1 higher)
+        brannoc_glob(lower_files ${PROJECT_SOURCE_DIR}/src/${lower} *.cpp *.h)
+        string(MAKE_C_IDENTIFIER ${lower} tag)
+        set(one_way ${CMAKE_CURRENT_BINARY_DIR}/${name}-${tag}.layers)
+        add_custom_command(OUTPUT ${one_way} DEPENDS ${lower_files} ${PROJECT_SOURCE_DIR}/scripts/check-layers
+            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${lower} --sees ${visible} --hides ${higher}
+            COMMAND touch ${one_way}
+            COMMENT "Checking that ${lower} includes nothing of ${higher}" VERBATIM)
+        list(APPEND stamps ${one_way})
+    endforeach()
+    add_custom_target(${name}_layers ALL DEPENDS ${stamps})
 
     # A library of headers alone still needs one object.
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp CONTENT "")

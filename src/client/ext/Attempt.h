@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #include "client/lang/LanguageLoader.h"
 
 #include "client/lang/TextManager.h"
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"

@@ -1,7 +1,7 @@
 #include "client/lang/TextManager.h"
 
 #include "client/lang/PluralRule.h"
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "platform/core/MissingContent.h"
 #include "platform/core/Text.h"
 

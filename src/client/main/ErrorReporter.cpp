@@ -1,6 +1,7 @@
 #include "client/main/ErrorReporter.h"
 
 #include "client/lang/LanguageLoader.h"
+#include "client/log/GameLog.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/server/hub/Hub.h"
@@ -9,7 +10,6 @@
 #include "client/server/hub/RecordTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/ClientErrorDiagnostics.h"
-#include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

@@ -1,6 +1,7 @@
 #include "client/main/LobbyDataHandlers.h"
 
 #include "client/config/ShopConfig.h"
+#include "client/log/GameLog.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/manager/billing/ShopOfferAttention.h"
@@ -19,7 +20,6 @@
 #include "client/ui/menu/missions/MissionToast.h"
 #include "client/ui/prompt/GooglePlayReviewManager.h"
 #include "client/ui/prompt/InterstitialAdManager.h"
-#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
 #include "protocol/TutorialSteps.h"

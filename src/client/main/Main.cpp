@@ -1,6 +1,7 @@
 #include "client/main/Main.h"
 
 #include "client/lang/LanguageLoader.h"
+#include "client/log/GameLog.h"
 #include "client/main/DeepLink.h"
 #include "client/main/Root.h"
 #include "client/manager/AnalyticsManager.h"
@@ -11,7 +12,6 @@
 #include "client/server/hub/LivenessWatch.h"
 #include "client/stage/Canvas.h"
 #include "client/telemetry/TelemetryManager.h"
-#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveTutorial.h"

@@ -2,6 +2,7 @@
 
 #include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/main/LobbyDataHandlers.h"
 #include "client/main/Main.h"
 #include "client/main/SceneSwitcher.h"
@@ -21,7 +22,6 @@
 #include "client/ui/general/GateAlert.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
-#include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
 #include "platform/controls/PopUps.h"

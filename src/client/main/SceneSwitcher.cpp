@@ -1,5 +1,6 @@
 #include "client/main/SceneSwitcher.h"
 
+#include "client/log/GameLog.h"
 #include "client/main/InvitationPrompts.h"
 #include "client/main/Root.h"
 #include "client/main/SceneTable.h"
@@ -21,7 +22,6 @@
 #include "client/telemetry/TelemetryManager.h"
 #include "client/ui/general/GateAlert.h"
 #include "client/util/ClientErrorDiagnostics.h"
-#include "client/util/GameLog.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeName.h"

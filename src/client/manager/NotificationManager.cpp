@@ -2,7 +2,7 @@
 
 #include "client/ext/Notifs.h"
 #include "client/lang/TextManager.h"
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Calendar.h"

@@ -1,7 +1,7 @@
 #include "client/scene/LiveOpsSplashManager.h"
 
+#include "client/log/GameLog.h"
 #include "client/stage/Canvas.h"
-#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"

@@ -1,6 +1,6 @@
 #include "client/util/DebugOverlay.h"
 
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "drive/Journey.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"

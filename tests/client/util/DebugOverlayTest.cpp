@@ -1,7 +1,7 @@
 #include "client/util/DebugOverlay.h"
 
+#include "client/log/GameLog.h"
 #include "client/ui/theme/ThemedStage.h"
-#include "client/util/GameLog.h"
 #include "platform/display/Stage.h"
 
 #include <gtest/gtest.h>

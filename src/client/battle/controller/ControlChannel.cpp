@@ -13,9 +13,9 @@
 #include "client/battle/controller/SyncHealth.h"
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/controller/WeaponPicker.h"
+#include "client/log/GameLog.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleTraffic.h"
-#include "client/util/GameLog.h"
 
 namespace brannoc {
 namespace {

@@ -21,10 +21,10 @@
 #include "client/battle/controller/SyncHealth.h"
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/view/console/CommandConsole.h"
+#include "client/log/GameLog.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
-#include "client/util/GameLog.h"
 #include "platform/core/MathUtil.h"
 #include "protocol/Battle.h"
 

@@ -9,8 +9,8 @@
 #include "client/battle/controller/Driving.h"
 #include "client/battle/controller/InputManager.h"
 #include "client/battle/controller/WeaponPicker.h"
+#include "client/log/GameLog.h"
 #include "client/server/battle/BattleTraffic.h"
-#include "client/util/GameLog.h"
 
 #include <cmath>
 

@@ -22,9 +22,9 @@
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/battle/view/console/CommandConsole.h"
 #include "client/battle/view/hud/StateIndicator.h"
+#include "client/log/GameLog.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleTraffic.h"
-#include "client/util/GameLog.h"
 
 namespace brannoc {
 namespace {

@@ -8,10 +8,10 @@
 #include "client/battle/controller/SyncHealth.h"
 #include "client/battle/view/console/CommandConsole.h"
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
-#include "client/util/GameLog.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
 

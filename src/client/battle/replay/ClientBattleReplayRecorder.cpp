@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "battle/model/BattleState.h"
+#include "client/log/GameLog.h"
 #include "client/server/model/LoggedInUser.h"
 #include "client/server/replay/RecordedBattles.h"
-#include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/Save.h"
 #include "platform/core/Json.h"

@@ -9,7 +9,7 @@
 #include "battle/manager/Targeting.h"
 #include "battle/model/BulletModel.h"
 #include "battle/model/TerrainModel.h"
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 
 namespace brannoc {
 namespace {

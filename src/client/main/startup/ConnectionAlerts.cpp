@@ -2,6 +2,7 @@
 
 #include "client/config/ServerTargetResolver.h"
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/main/startup/HttpChecks.h"
@@ -11,7 +12,6 @@
 #include "client/server/hub/Hub.h"
 #include "client/ui/general/GateAlert.h"
 #include "client/ui/text/TextBox.h"
-#include "client/util/GameLog.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

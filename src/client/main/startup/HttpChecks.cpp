@@ -2,7 +2,7 @@
 
 #include "client/config/BuildConfig.h"
 #include "client/config/ServerTargetResolver.h"
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/Fetch.h"

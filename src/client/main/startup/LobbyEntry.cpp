@@ -1,6 +1,7 @@
 #include "client/main/startup/LobbyEntry.h"
 
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/main/LobbyDataHandlers.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
@@ -20,7 +21,6 @@
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/ui/prompt/InterstitialAdManager.h"
-#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"

@@ -2,6 +2,7 @@
 
 #include "client/config/ServerTargetResolver.h"
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/main/LobbyDataHandlers.h"
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
@@ -18,7 +19,6 @@
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/ui/general/GateAlert.h"
-#include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
 #include "platform/controls/PopUps.h"

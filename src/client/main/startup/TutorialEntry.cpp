@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/main/Root.h"
 #include "client/main/startup/ConnectionAlerts.h"
 #include "client/main/startup/LobbyEntry.h"
@@ -15,7 +16,6 @@
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/ui/general/GateAlert.h"
-#include "client/util/GameLog.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
 

@@ -1,5 +1,6 @@
 #include "client/manager/billing/PurchaseCoordinator.h"
 
+#include "client/log/GameLog.h"
 #include "client/manager/billing/BillingTelemetry.h"
 #include "client/manager/billing/PurchaseRecoveryPolicy.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
@@ -9,7 +10,6 @@
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
-#include "client/util/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Shop.h"

@@ -1,6 +1,6 @@
 #include "client/manager/challenge/ChallengeBannerManager.h"
 
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"

@@ -1,6 +1,6 @@
 #include "client/manager/challenge/ChallengeChannel.h"
 
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

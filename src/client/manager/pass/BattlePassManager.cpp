@@ -1,5 +1,6 @@
 #include "client/manager/pass/BattlePassManager.h"
 
+#include "client/log/GameLog.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/hub/AccountScope.h"
 #include "client/server/model/BattlePassRules.h"
@@ -8,7 +9,6 @@
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
-#include "client/util/GameLog.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"

@@ -1,5 +1,6 @@
 #include "client/scene/menu/DailyRewards.h"
 
+#include "client/log/GameLog.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/Menu.h"
 #include "client/scene/menu/RewardOverlays.h"
@@ -9,7 +10,6 @@
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/daily/RetentionRewardsPanel.h"
 #include "client/ui/menu/reward/RewardScreen.h"
-#include "client/util/GameLog.h"
 #include "client/util/Save.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Files.h"

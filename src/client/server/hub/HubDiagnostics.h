@@ -2,8 +2,8 @@
 
 // What the connection was doing when something went wrong, and the reports of responses that cannot be used.
 
+#include "client/log/GameLog.h"
 #include "client/server/hub/Hub.h"
-#include "client/util/GameLog.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #include "client/server/model/PurchasedPackage.h"
 
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Purchases.h"
 

@@ -2,9 +2,9 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
+#include "client/log/GameLog.h"
 #include "client/server/model/LoggedInUser.h"
 #include "client/server/model/PlayerStats.h"
-#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
 

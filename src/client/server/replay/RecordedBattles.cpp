@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "client/util/Save.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"

@@ -1,7 +1,7 @@
 #include "client/server/traffic/ReplayTraffic.h"
 
+#include "client/log/GameLog.h"
 #include "client/server/hub/ResponseRouter.h"
-#include "client/util/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Battle.h"
 #include "protocol/Common.h"

@@ -2,6 +2,7 @@
 
 // Joining rooms. The client only ever asks for the lobby; the server puts it into battle rooms.
 
+#include "client/server/hub/RoomJoin.h"
 #include "client/server/hub/Traffic.h"
 
 namespace brannoc {
@@ -11,12 +12,6 @@ namespace notice {
 struct Failure;
 }
 
-struct RoomJoin {
-    bool success = false;
-    std::string roomName;
-    std::string error;
-};
-inline constexpr EventType<RoomJoin> ROOM_JOIN{"ROOM_JOIN"};
 /// With the name of a room that was added to the zone.
 inline constexpr EventType<std::string> ROOM_CREATE{"ROOM_CREATE"};
 

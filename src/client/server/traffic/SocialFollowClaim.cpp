@@ -1,8 +1,8 @@
 #include "client/server/traffic/SocialFollowClaim.h"
 
+#include "client/log/GameLog.h"
 #include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/SessionTraffic.h"
-#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Common.h"

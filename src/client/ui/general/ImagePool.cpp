@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/AssetStore.h"
 

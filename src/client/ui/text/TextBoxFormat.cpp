@@ -1,7 +1,7 @@
 #include "client/ui/text/TextBoxFormat.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 

@@ -1,6 +1,6 @@
+#include "client/log/GameLog.h"
 #include "client/scene/tutorial/TutorialDimOverlay.h"
 #include "client/ui/menu/LobbyFixture.h"
-#include "client/util/GameLog.h"
 #include "client/util/SaveTutorial.h"
 #include "drive/Screen.h"
 #include "platform/core/Json.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/log/GameLog.h"
 #include "client/manager/AnalyticsManager.h"
 #include "client/scene/Menu.h"
 #include "client/scene/menu/DailyRewards.h"
@@ -23,7 +24,6 @@
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/menu/shell/MenuDrawer.h"
-#include "client/util/GameLog.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

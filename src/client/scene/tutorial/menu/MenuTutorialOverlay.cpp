@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/lang/LanguageLoader.h"
+#include "client/log/GameLog.h"
 #include "client/scene/Menu.h"
 #include "client/scene/tutorial/TutorialGuide.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
@@ -11,7 +12,6 @@
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 #include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
-#include "client/util/GameLog.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"

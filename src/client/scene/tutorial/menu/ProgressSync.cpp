@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "client/log/GameLog.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
 #include "client/server/model/ChestData.h"
-#include "client/util/GameLog.h"
 #include "protocol/Chests.h"
 
 namespace brannoc {

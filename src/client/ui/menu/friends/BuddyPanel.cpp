@@ -2,6 +2,7 @@
 
 #include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/BuddyManager.h"
 #include "client/server/hub/RecordTraffic.h"
@@ -15,7 +16,6 @@
 #include "client/ui/menu/friends/BuddyList.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
-#include "client/util/GameLog.h"
 #include "client/util/ShareOrCopy.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"

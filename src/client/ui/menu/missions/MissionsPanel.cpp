@@ -1,6 +1,7 @@
 #include "client/ui/menu/missions/MissionsPanel.h"
 
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/missions/MissionManager.h"
@@ -12,7 +13,6 @@
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
-#include "client/util/GameLog.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/ProgressBar.h"

@@ -1,7 +1,7 @@
 #include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
 #include "client/server/model/Collection.h"
 
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 #include "platform/core/MissingContent.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"

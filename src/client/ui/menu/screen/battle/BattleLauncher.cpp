@@ -1,12 +1,12 @@
 #include "client/ui/menu/screen/battle/BattleLauncher.h"
 
+#include "client/log/GameLog.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/stage/SearchData.h"
-#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"

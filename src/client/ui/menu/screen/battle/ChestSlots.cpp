@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/battle/ChestSlots.h"
 
 #include "client/lang/LanguageLoader.h"
+#include "client/log/GameLog.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -10,7 +11,6 @@
 #include "client/ui/menu/chest/ChestCatalog.h"
 #include "client/ui/menu/chest/ChestSlot.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
-#include "client/util/GameLog.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
 #include "protocol/Chests.h"

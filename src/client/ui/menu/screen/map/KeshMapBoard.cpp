@@ -5,12 +5,12 @@
 #include <set>
 
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/server/model/KeshMapData.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
-#include "client/util/GameLog.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/AssetStore.h"

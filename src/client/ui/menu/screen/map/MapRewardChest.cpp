@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/Hub.h"
@@ -16,7 +17,6 @@
 #include "client/ui/menu/screen/map/MapTexts.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
-#include "client/util/GameLog.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
 #include "platform/display/AssetStore.h"

@@ -2,6 +2,7 @@
 
 #include "client/config/ShopConfig.h"
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/SupportManager.h"
 #include "client/manager/billing/ShopOfferAttention.h"
@@ -17,7 +18,6 @@
 #include "client/ui/menu/screen/shop/ShopPageRow.h"
 #include "client/ui/menu/screen/shop/ShopPriceTransitionPage.h"
 #include "client/ui/menu/screen/shop/ShopReferrals.h"
-#include "client/util/GameLog.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"

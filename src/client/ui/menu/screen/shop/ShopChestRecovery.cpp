@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/shop/ShopChestRecovery.h"
 
+#include "client/log/GameLog.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/ChestTraffic.h"
-#include "client/util/GameLog.h"
 #include "protocol/ChestSlots.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "client/ext/DeviceServices.h"
 #include "client/lang/TextManager.h"
+#include "client/log/GameLog.h"
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
-#include "client/util/GameLog.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Toast.h"

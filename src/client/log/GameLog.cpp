@@ -1,4 +1,4 @@
-#include "client/util/GameLog.h"
+#include "client/log/GameLog.h"
 
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
