@@ -77,6 +77,7 @@ set(BRANNOC_CROSS_LABELS
     platform/host/WindowTest=play
     tools/content/TranslationsTest=install
     protocol/PurchaseRequestsTest=inherit
+    protocol/BattleSearchTest=inherit
     protocol/LobbyWordsTest=inherit
     protocol/ClanChatWordsTest=inherit
     protocol/SupportDocumentTest=inherit

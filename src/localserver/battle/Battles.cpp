@@ -14,6 +14,7 @@
 #include "localserver/player/Players.h"
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleSearch.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
 
@@ -223,7 +224,7 @@ void Battles::close(int id) {
 }
 
 void Battles::reconnect(const Request& request) {
-    const std::string room = request.params.getString(KEY_ROOM_NAME);
+    const std::string room = readBattleRoomRequest(request.params).roomName;
     Referee* referee = refereeOf(request.user);
     if (!referee || referee->match().room() != room)
         throw Rejection(VAL_REASON_ROOM_NOT_FOUND, {{KEY_ROOM_NAME, room}});

@@ -3,6 +3,7 @@
 #include "localserver/friends/Gatherings.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
+#include "protocol/BattleSearch.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
 #include "protocol/Matchmaking.h"
@@ -25,7 +26,7 @@ void Parties::invite(const Request& request) {
         return tell(leader, *party, false);
 
     try {
-        const StringArray guests = request.params.getStrings(KEY_BUDDY_NAMES);
+        const StringArray guests = readBattleSearch(request.params).buddyNames;
         require(std::ssize(guests) <= maxPartyGuests(attempt->mode), "buddy_unknown_game_mode");
         const Gathering& party = feature<Gatherings>().open(
             leader, attempt->mode, guests, {{KEY_INVITE_TYPE, VAL_INVITE_TYPE_RANKED_TEAMPLAY}},

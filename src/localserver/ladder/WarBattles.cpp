@@ -5,6 +5,7 @@
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Match.h"
 #include "localserver/matchmaking/Matchmaking.h"
+#include "protocol/BattleSearch.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/GameModes.h"
@@ -76,7 +77,7 @@ void WarBattles::enter(const Request& request) {
     require(phase != SeasonPhase::Settling && _ladder.clock().window(now()).open, LADDER_WAR_CLOSED);
     const bool training = phase == SeasonPhase::Training;
     const int target = training ? sector::NONE : targetOf(user);
-    const int index = request.params.getInt(KEY_KESH_MAP_DECK_INDEX);
+    const int index = readBattleSearch(request.params).keshMapDeckIndex;
     require(_clans.benefitsWaitSeconds(user) == 0 && index >= 1 && index <= WAR_DECK_COUNT, LADDER_BATTLE_ENTRY_FAILED);
     const DeckStatus deck = decks(user)[index - 1];
     require(deck.ready, LADDER_DECK_INCOMPLETE);

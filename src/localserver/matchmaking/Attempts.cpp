@@ -4,6 +4,7 @@
 
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Match.h"
+#include "protocol/BattleSearch.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 
@@ -72,13 +73,13 @@ void Attempts::close(UserId user, AttemptState state, std::string reason) {
 }
 
 void Attempts::answerQuery(const Request& request) {
-    const std::string id = request.params.getString(KEY_MATCHMAKING_ATTEMPT_ID);
+    const std::string id = readAttemptControl(request.params).attemptId;
     const Attempt* attempt = find(request.user, id);
     report(request.user, attempt ? *attempt : Attempt{.id = id, .state = AttemptState::None});
 }
 
 void Attempts::cancelAttempt(const Request& request) {
-    const std::string id = request.params.getString(KEY_MATCHMAKING_ATTEMPT_ID);
+    const std::string id = readAttemptControl(request.params).attemptId;
     const Attempt* attempt = find(request.user, id);
     if (attempt && attempt->isOpen() && !attempt->locked)
         return close(request.user, AttemptState::Canceled);

@@ -7,6 +7,7 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/player/Residents.h"
+#include "protocol/BattleSearch.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
@@ -105,19 +106,19 @@ bool Matchmaking::isQueued(UserId user) const {
 }
 
 void Matchmaking::onNewBattle(const Request& request) {
-    const std::string mode = request.params.getString(KEY_BATTLE_GAME_MODE);
-    const std::string attemptId = request.params.getString(KEY_MATCHMAKING_ATTEMPT_ID);
+    const BattleSearch wanted = readBattleSearch(request.params);
+    const std::string& attemptId = wanted.attemptId;
     require(attemptId.size() <= MAX_ATTEMPT_ID_LENGTH, UNAVAILABLE);
     if (!attemptId.empty()) {
         const Attempt* known = _attempts.find(request.user, attemptId);
-        if (known && (known->mode != mode || !known->isOpen() || known->state == AttemptState::Matched))
+        if (known && (known->mode != wanted.gameMode || !known->isOpen() || known->state == AttemptState::Matched))
             return _attempts.report(request.user, *known);
-    } else if (isRepeatOfAMatch(request.user, mode)) {
+    } else if (isRepeatOfAMatch(request.user, wanted.gameMode)) {
         return;
     }
 
     try {
-        search(request, mode);
+        search(request, wanted);
     } catch (const Refusal&) {
         // The client cannot leave its search screen until the attempt has ended too.
         if (!attemptId.empty()) {
@@ -131,8 +132,9 @@ void Matchmaking::onNewBattle(const Request& request) {
     }
 }
 
-void Matchmaking::search(const Request& request, const std::string& modeId) {
+void Matchmaking::search(const Request& request, const BattleSearch& wanted) {
     const UserId user = request.user;
+    const std::string& modeId = wanted.gameMode;
     feature<Surrenders>().requireUnblocked(user);
     if (!isQueued(user) && !_attempts.current(user))
         searchBegun(user);
@@ -145,17 +147,16 @@ void Matchmaking::search(const Request& request, const std::string& modeId) {
     if (faults().isOn(BATTLES_FULL_FAULT))
         return send(user, CMD_MATCHMAKING_FAILED, {{KEY_MESSAGE, "No room for a battle"}});
 
-    const std::string attemptId = request.params.getString(KEY_MATCHMAKING_ATTEMPT_ID);
-    if (attemptId.empty()) {
+    if (wanted.attemptId.empty()) {
         _attempts.close(user, AttemptState::Superseded);
-    } else if (!_attempts.find(user, attemptId)) {
+    } else if (!_attempts.find(user, wanted.attemptId)) {
         dequeue(user);
-        _attempts.open(user, attemptId, modeId);
+        _attempts.open(user, wanted.attemptId, modeId);
     }
 
     const Ticket* ticket = ticketOf(user);
     const bool isWaiting = ticket && ticket->mode == modeId;
-    if (!isWaiting && !request.params.getStrings(KEY_BUDDY_NAMES).empty()) {
+    if (!isWaiting && !wanted.buddyNames.empty()) {
         require(_partyHandler != nullptr, UNAVAILABLE);
         return _partyHandler(request);
     }
@@ -165,7 +166,7 @@ void Matchmaking::search(const Request& request, const std::string& modeId) {
         dequeue(user);
         _queue.push_back({modeId, {user}});
     }
-    ticketOf(user)->acceptsBots |= request.params.getBool(KEY_BATTLE_INCLUDE_BOTS);
+    ticketOf(user)->acceptsBots |= wanted.includeBots;
     matchUp(*mode);
 }
 

@@ -5,6 +5,10 @@
 
 #include "localserver/Feature.h"
 
+namespace brannoc {
+struct BattleSearch;
+}
+
 namespace brannoc::localserver {
 
 class Attempts;
@@ -44,7 +48,7 @@ private:
     };
 
     void onNewBattle(const Request& request);
-    void search(const Request& request, const std::string& mode);
+    void search(const Request& request, const BattleSearch& wanted);
     bool isRepeatOfAMatch(UserId user, const std::string& mode);
     void stopSearching(UserId user);
     Ticket* ticketOf(UserId user);

@@ -7,6 +7,7 @@
 #include "localserver/chests/Chests.h"
 #include "localserver/frame/Faults.h"
 #include "localserver/tutorial/Lesson.h"
+#include "protocol/BattleSearch.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Tutorial.h"
@@ -29,7 +30,7 @@ Tutorials::Tutorials(Server& server) : Feature(server), _battles(feature<Battles
 }
 
 void Tutorials::start(const Request& request) {
-    const std::string name = request.params.getString(KEY_TUTORIAL_BATTLE_NAME);
+    const std::string name = readTutorialBattleRequest(request.params).tutorialName;
     const Value& stage = data("tutorial")[name];
     require(stage.isObject(), "battle_mode_unavailable");
     if (faults().isOn(TUTORIALS_FULL_FAULT))

@@ -14,6 +14,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleSearch.h"
 #include "protocol/Common.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
@@ -24,8 +25,6 @@
 
 namespace brannoc {
 namespace {
-
-constexpr std::string_view KEY_TELEMETRY_ENTRY = "telemetryEntryId";
 
 MatchmakingState readMatchmakingState(const TypedObject& params) {
     return {params.getString(KEY_MATCHMAKING_ATTEMPT_ID),
@@ -97,34 +96,32 @@ void BattleEntryTraffic::announceBattleRequest(const MatchRequest& match) {
     if (match.gameMode == VAL_GAME_MODE_CHALLENGE)
         return;
 
-    TypedObject params{{KEY_BATTLE_INCLUDE_BOTS, match.includeBots}, {KEY_BATTLE_GAME_MODE, LongText{match.gameMode}}};
+    BattleSearch search{.gameMode = match.gameMode, .includeBots = match.includeBots};
     if (_coordinator.owns() || _coordinator.coordinates(match.gameMode)) {
-        const std::string attemptId = _coordinator.begin(match.gameMode, "", partyIntent(match.teamMates));
-        if (attemptId.empty())
+        search.attemptId = _coordinator.begin(match.gameMode, "", partyIntent(match.teamMates));
+        if (search.attemptId.empty())
             return;
-        params.put(KEY_MATCHMAKING_ATTEMPT_ID, attemptId);
     }
     publish(hook::BATTLE_ANNOUNCING);
     printLine("Announce Battle Request", match.gameMode, match.teamMates);
 
     if (match.keshMapDeckIndex > 0) {
-        params.put(KEY_KESH_MAP_DECK_INDEX, match.keshMapDeckIndex);
-        params.put(KEY_KESH_MAP_LADDER_PAYLOAD, toJson(newLadderPayload()));
+        search.keshMapDeckIndex = match.keshMapDeckIndex;
+        search.ladderPayload = toJson(newLadderPayload());
     }
-    if (!match.teamMates.empty())
-        params.put(KEY_BUDDY_NAMES, match.teamMates);
+    search.buddyNames = match.teamMates;
     // The request for bots goes on with the search that came before it.
     const char* const kind = match.gameMode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR ? "kesh_map" : "normal";
-    params.put(KEY_TELEMETRY_ENTRY,
-               TelemetryManager::instance().battleAttempt(kind, match.gameMode, match.includeBots));
-    sendToLobbyOrZone(REQ_NEW_BATTLE, params);
+    search.telemetryEntry = TelemetryManager::instance().battleAttempt(kind, match.gameMode, match.includeBots);
+    sendToLobbyOrZone(REQ_NEW_BATTLE, battleSearchRequest(search));
 }
 
 void BattleEntryTraffic::announceTutorialRequest(const std::string& gameMode, const std::string& tutorialName) {
-    sendToLobbyOrZone(REQ_TUTORIAL_BATTLE,
-                      {{KEY_BATTLE_GAME_MODE, LongText{gameMode}},
-                       {KEY_TUTORIAL_BATTLE_NAME, LongText{tutorialName}},
-                       {KEY_TELEMETRY_ENTRY, TelemetryManager::instance().battleAttempt("tutorial", gameMode)}});
+    sendToLobbyOrZone(
+        REQ_TUTORIAL_BATTLE,
+        tutorialBattleRequest({.gameMode = gameMode,
+                               .tutorialName = tutorialName,
+                               .telemetryEntry = TelemetryManager::instance().battleAttempt("tutorial", gameMode)}));
 }
 
 void BattleEntryTraffic::announceNotReady() {
@@ -134,7 +131,7 @@ void BattleEntryTraffic::announceNotReady() {
 
 void BattleEntryTraffic::requestBattleReconnect(const std::string& roomName) {
     _reconnectRoom = roomName;
-    sendToZone(REQ_BATTLE_RECONNECT, TypedObject{{KEY_ROOM_NAME, roomName}});
+    sendToZone(REQ_BATTLE_RECONNECT, battleReconnectRequest({.roomName = roomName}));
 }
 
 void BattleEntryTraffic::requestBattleReconnectInRoom() {
@@ -142,7 +139,7 @@ void BattleEntryTraffic::requestBattleReconnectInRoom() {
     if (room.empty())
         return;
     _reconnectRoom = room;
-    connection()->sendRequest(REQ_BATTLE_RECONNECT, TypedObject{{KEY_ROOM_NAME, room}}, room);
+    connection()->sendRequest(REQ_BATTLE_RECONNECT, battleReconnectRequest({.roomName = room}), room);
 }
 
 void BattleEntryTraffic::finishEnteredAttempt() {
@@ -156,10 +153,7 @@ std::string BattleEntryTraffic::attemptReadyIn(std::string_view roomName) const 
 
 void BattleEntryTraffic::sendMatchmakingControl(std::string_view request, const std::string& attemptId,
                                                 const std::string& partyToken) {
-    TypedObject params{{KEY_MATCHMAKING_ATTEMPT_ID, attemptId}};
-    if (!partyToken.empty())
-        params.put(KEY_PARTY_TOKEN, partyToken);
-    sendToZone(request, params);
+    sendToZone(request, attemptControlRequest({attemptId, partyToken}));
 }
 
 void BattleEntryTraffic::retryRankedAcceptance() {

@@ -10,6 +10,7 @@
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleSearch.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
@@ -60,9 +61,8 @@ void BattleTraffic::requestBattleStart() {
     if (room.empty())
         return printLine("Battle start request skipped: battle room not found");
 
-    std::optional<TypedObject> params;
-    if (const std::string attemptId = BattleEntryTraffic::instance().attemptReadyIn(room); !attemptId.empty())
-        params = TypedObject{{KEY_MATCHMAKING_ATTEMPT_ID, attemptId}, {KEY_ROOM_NAME, room}};
+    const std::optional<TypedObject> params =
+        battleStartRequest({.attemptId = BattleEntryTraffic::instance().attemptReadyIn(room), .roomName = room});
     _lastClientRequest = {REQ_START_BATTLE, room, wallMs()};
     connection()->sendRequest(REQ_START_BATTLE, params, room);
 }
