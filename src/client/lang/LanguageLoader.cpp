@@ -17,6 +17,11 @@ LanguageLoader& LanguageLoader::instance() {
 
 void LanguageLoader::init(std::string_view defaultLanguage) {
     changeLanguage(defaultLanguage);
+    load(
+        "trees", [](const std::string&, const std::string& json) { TextManager::setTreesJSON(parseJson(json)); },
+        [](const std::string&, const std::string& reason) {
+            GameLog::print("LanguageLoader ::: Cannot load JSON: " + reason);
+        });
 }
 
 void LanguageLoader::changeLanguage(std::string_view id) {

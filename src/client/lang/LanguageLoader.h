@@ -24,7 +24,7 @@ class LanguageLoader final : public EventDispatcher {
 public:
     static LanguageLoader& instance();
 
-    /// Loads the first language.
+    /// Loads the first language and the dialog trees.
     void init(std::string_view defaultLanguage = Language::ENGLISH);
     /// The language changes at once, its texts with CHANGE_LANGUAGE. An id that is not supported changes nothing.
     void changeLanguage(std::string_view id);

@@ -14,6 +14,8 @@ struct Texts {
     bool installed = false;
     std::string language;
     std::unordered_map<std::string, std::string> byKey;
+    /// The packaged dialog trees as read: an open document, its trees and their chains named by the content alone.
+    Value dialogTrees;
 };
 
 }  // namespace
@@ -63,6 +65,12 @@ void setJSON(const Value& dictionary, std::string_view language) {
         if (text.hasValue())
             texts.byKey.emplace(key, text.asText());
     }
+}
+
+void setTreesJSON(const Value& dialogTrees) {
+    if (!dialogTrees.isObject())
+        throw std::invalid_argument("Error: Invalid Dialog Tree Object!");
+    service<Texts>().dialogTrees = dialogTrees;
 }
 
 }  // namespace brannoc::TextManager

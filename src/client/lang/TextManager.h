@@ -23,8 +23,9 @@ std::string getStringOr(std::string_view id, std::string_view fallbackId);
 /// The form of a counted text that `count` takes in the dictionary's language. A text of one form serves every count.
 std::string getPlural(std::string_view id, double count);
 
-/// Throws unless given an object. `language` is that of the dictionary's texts.
+/// Both throw unless given an object. `language` is that of the dictionary's texts.
 void setJSON(const Value& dictionary, std::string_view language = Language::ENGLISH);
+void setTreesJSON(const Value& dialogTrees);
 
 }  // namespace TextManager
 }  // namespace brannoc

@@ -2,6 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,16 @@ TEST_F(LanguageLoaderTest, FirstTextsThatCannotBeReadGiveWayToEnglishElseTheGame
             EXPECT_EQ(fresh.currentLanguageId(), each.shown);
             EXPECT_EQ(TextManager::getString("hello"), "Hello");
         }
+    }
+}
+
+TEST_F(LanguageLoaderTest, OnlyAnObjectIsTakenForTheDialogTrees) {
+    EXPECT_NO_THROW(TextManager::setTreesJSON(parseJson(R"({"tree1":{"groups":[],"chain":[]}})")));
+    try {
+        TextManager::setTreesJSON(parseJson("[]"));
+        FAIL() << "a list was taken for the dialog trees";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Error: Invalid Dialog Tree Object!");
     }
 }
 
