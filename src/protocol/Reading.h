@@ -3,12 +3,17 @@
 // What every reader of a document does with a list of records, with the name of a closed set and with a count, and
 // what every writer does with a list and with a text that reads back as absent.
 
+#include "platform/core/Numbers.h"
 #include "platform/core/Value.h"
+#include "platform/net/TypedObject.h"
 #include "protocol/WireNames.h"
 
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -23,6 +28,32 @@ auto readAll(const Value& list, Read read) {
     for (const Value& item : list.items())
         records.push_back(read(item));
     return records;
+}
+
+/// Records by the id that keys them, as text on the wire, in the order in which the map holds them.
+template <class T>
+using RecordsById = std::vector<std::pair<int, T>>;
+
+/// Each entry of a map keyed by ids read into a record, in order; those that are empty or have no usable key are
+/// left out.
+template <class Read>
+auto readById(const Value& map, Read read) {
+    RecordsById<std::decay_t<std::invoke_result_t<Read&, const Value&>>> records;
+    for (const auto& [key, entry] : map.members()) {
+        const double id = parseNumber(key);
+        if (std::isfinite(id) && entry.hasValue())
+            records.emplace_back(toInt32(id), read(entry));
+    }
+    return records;
+}
+
+/// Each record written under its id, in order.
+template <class T, class Write = std::identity>
+TypedObject byIdDocument(const RecordsById<T>& records, Write write = {}) {
+    TypedObject map;
+    for (const auto& [id, record] : records)
+        map.put(std::to_string(id), write(record));
+    return map;
 }
 
 /// The value of a closed set that a field names; nothing where it names none.

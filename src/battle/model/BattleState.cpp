@@ -1,25 +1,13 @@
 #include "battle/model/BattleState.h"
 
-#include "battle/util/NameTable.h"
-#include "protocol/Battle.h"
-
 namespace brannoc::battle {
-namespace {
-
-constexpr Named<BattleState> STATES[] = {
-    {BattleState::Moving, VAL_BATTLE_STATE_MOVING},     {BattleState::Aiming, VAL_BATTLE_STATE_AIMING},
-    {BattleState::Shooting, VAL_BATTLE_STATE_SHOOTING}, {BattleState::Scoring, VAL_BATTLE_STATE_SCORING},
-    {BattleState::Finished, VAL_BATTLE_STATE_FINISHED},
-};
-
-}  // namespace
 
 BattleState parseBattleState(std::string_view wireName) {
-    return valueNamed(STATES, wireName, BattleState::None);
+    return fromWireName<BattleState>(wireName).value_or(BattleState::None);
 }
 
 std::string_view wireName(BattleState state) {
-    return nameIn(STATES, state);
+    return brannoc::wireName(state);
 }
 
 bool isMovementPreviewState(BattleState state) {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "protocol/TurnState.h"
+
 #include <string_view>
 
 namespace brannoc::battle {
-
-/// The states that a turn passes through. `None` is the time before the first one, and any name that we do not know.
-enum class BattleState { None, Moving, Aiming, Shooting, Scoring, Finished };
 
 BattleState parseBattleState(std::string_view wireName);
 /// The state's name on the wire; empty for `None`.

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <cmath>
-
 #include "battle/model/Battlefield.h"
-#include "platform/core/Numbers.h"
-#include "platform/core/Value.h"
+#include "protocol/Reading.h"
 
 namespace brannoc::battle {
+
+/// The records by their ids; of two under one id, the later.
+template <class T>
+ByID<T> byID(RecordsById<T> records) {
+    ByID<T> values;
+    for (auto& [id, record] : records)
+        values[id] = std::move(record);
+    return values;
+}
 
 /// Reads each entry of a map that is keyed by ids as text. Those that are empty or have no usable key are left out.
 template <class Read>
 auto readByID(const Value& map, Read read) {
-    ByID<decltype(read(map))> values;
-    for (const auto& [key, entry] : map.members()) {
-        const double id = parseNumber(key);
-        if (std::isfinite(id) && entry.hasValue())
-            values[toInt32(id)] = read(entry);
-    }
-    return values;
+    return byID(readById(map, read));
 }
 
 }  // namespace brannoc::battle

@@ -12,7 +12,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
-#include "protocol/BotAim.h"
+#include "protocol/BattleState.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
@@ -128,25 +128,26 @@ TypedObject heroEffects(Match& match) {
             {KEY_HERO_AIM_SCRAMBLES, scrambles}};
 }
 
+BotAimDeadline stateDeadline(Match& match) {
+    return {.turnNum = match.phase.turn,
+            .state = match.phase.state,
+            .remainingMs = static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now())),
+            .deliveryMarginMs = static_cast<int>(CLIENT_MARGIN_MS)};
+}
+
 /// Gives clients the state's deadline to the millisecond, and lets the bots' barrels search while they think.
-TypedObject aimTiming(Match& match) {
-    TypedArray bots;
+BotAimTiming aimTiming(Match& match) {
+    BotAimTiming timing{stateDeadline(match)};
+    timing.cosmeticAim = match.phase.state == BattleState::Moving;
     for (const Fighter& fighter : match.fighters()) {
         if (fighter.seat.isBot() && fighter.seat.bot && fighter.seat.bot->shoots && match.isAlive(fighter))
-            bots.emplace_back(fighter.id());
+            timing.botIDs.push_back(fighter.id());
     }
-    return {{BOT_AIM_TURN, match.phase.turn},
-            {BOT_AIM_STATE, wireName(match.phase.state)},
-            {BOT_AIM_REMAINING_MS, static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now()))},
-            {BOT_AIM_DELIVERY_MARGIN_MS, static_cast<int>(CLIENT_MARGIN_MS)},
-            {BOT_AIM_PRE_DEADLINE_MS, 0},
-            {BOT_AIM_COSMETIC, match.phase.state == BattleState::Moving},
-            {BOT_AIM_BOT_IDS, bots},
-            {BOT_AIM_NATURAL_PREPARATION, false}};
+    return timing;
 }
 
 /// What is left of the turn of a barrel to a bot's aim, in this state; nothing once it is over.
-std::optional<TypedObject> aimRotation(Match& match, const Fighter& fighter) {
+std::optional<BotAimTurn> aimRotation(Match& match, const Fighter& fighter) {
     const std::optional<AimTurn>& turn = fighter.aimTurn;
     const BattleState state = match.phase.state;
     // A client turns a barrel only while aims are taken, and only before the state's end.
@@ -157,15 +158,12 @@ std::optional<TypedObject> aimRotation(Match& match, const Fighter& fighter) {
         return std::nullopt;
     const Millis elapsed = match.now() - turn->startedAt;
     const double share = static_cast<double>(elapsed) / static_cast<double>(turn->duration);
-    return TypedObject{
-        {BOT_AIM_TURN, match.phase.turn},
-        {BOT_AIM_STATE, wireName(match.phase.state)},
-        {BOT_AIM_REMAINING_MS, static_cast<int>(std::max<Millis>(0, match.phase.deadline - match.now()))},
-        {BOT_AIM_DELIVERY_MARGIN_MS, static_cast<int>(CLIENT_MARGIN_MS)},
-        {BOT_AIM_FROM_ANGLE, turn->fromAngle + (turn->targetAngle - turn->fromAngle) * share},
-        {BOT_AIM_TARGET_ANGLE, turn->targetAngle},
-        {BOT_AIM_DURATION_MS, static_cast<int>(turn->duration - elapsed)},
-        {BOT_AIM_FINAL_DECISION, true}};
+    BotAimTurn rotation{stateDeadline(match)};
+    rotation.fromAngle = turn->fromAngle + (turn->targetAngle - turn->fromAngle) * share;
+    rotation.targetAngle = turn->targetAngle;
+    rotation.durationMs = static_cast<int>(turn->duration - elapsed);
+    rotation.finalDecision = true;
+    return rotation;
 }
 
 TypedObject stateHeading(Match& match) {
@@ -231,11 +229,11 @@ TypedObject snapshot(Match& match) {
     if (match.phase.state == BattleState::Shooting)
         values.put(KEY_PLAYER_WEAPON_IDS, byId(getSnapshotWeapons(units), describeWeapon));
     if (match.plan().hasDeadlines && match.isOpenToShots())
-        values.put(KEY_CONTROL_AIM_TIMING, aimTiming(match));
+        values.put(KEY_CONTROL_AIM_TIMING, botAimTimingDocument(aimTiming(match)));
     TypedObject rotations;
     for (const Fighter& fighter : match.fighters()) {
-        if (std::optional<TypedObject> rotation = aimRotation(match, fighter))
-            rotations.put(concat(fighter.id()), std::move(*rotation));
+        if (std::optional<BotAimTurn> rotation = aimRotation(match, fighter))
+            rotations.put(concat(fighter.id()), botAimTurnDocument(*rotation));
     }
     if (!rotations.empty())
         values.put(KEY_BOT_AIM_ROTATIONS, rotations);
@@ -272,11 +270,14 @@ TypedObject healths(Match& match) {
 }
 
 TypedObject fuelState(Match& match) {
-    return {{KEY_MOVEMENT_EPOCH, match.phase.movementEpoch},
-            {KEY_FUEL_REVISION, match.nextFuelRevision()},
-            {KEY_MAX_FUEL, match.settings().maxFuel},
-            {KEY_CURRENT_FUELS, byFighter(match, [](const Fighter& each) { return each.drivetrain.wholeFuel(); })},
-            {KEY_FUEL_BASELINES, byFighter(match, [](const Fighter& each) { return each.drivetrain.baseline(); })}};
+    FuelState state{
+        .epoch = match.phase.movementEpoch, .revision = match.nextFuelRevision(), .maxFuel = match.settings().maxFuel};
+    state.baselines.emplace();
+    for (const Fighter& fighter : match.fighters()) {
+        state.fuels.emplace_back(fighter.id(), fighter.drivetrain.wholeFuel());
+        state.baselines->emplace_back(fighter.id(), fighter.drivetrain.baseline());
+    }
+    return fuelStateDocument(state);
 }
 
 TypedObject controlSync(Match& match, const Fighter& fighter) {
@@ -284,8 +285,8 @@ TypedObject controlSync(Match& match, const Fighter& fighter) {
                      {KEY_CONTROL_ANGLE, static_cast<float>(match.tank(fighter).aimAngle())},
                      {KEY_CONTROL_POWER, static_cast<float>(match.tank(fighter).aimPower())},
                      {KEY_CONTROL_REVISION, fighter.controlRevision}};
-    if (std::optional<TypedObject> rotation = aimRotation(match, fighter))
-        sync.put(KEY_CONTROL_ROTATION, std::move(*rotation));
+    if (std::optional<BotAimTurn> rotation = aimRotation(match, fighter))
+        sync.put(KEY_CONTROL_ROTATION, botAimTurnDocument(*rotation));
     return sync;
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
+#include "protocol/BattleState.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
 
@@ -73,12 +74,13 @@ DrivingLimits limitsOf(Match& match, const Fighter& fighter) {
 }
 
 void acknowledge(Match& match, const Fighter& fighter, std::string_view correction) {
-    TypedObject ack = fighter.drivetrain.baseline().merge({{KEY_MOVEMENT_EPOCH, match.phase.movementEpoch},
-                                                           {KEY_POSITION, static_cast<float>(match.tank(fighter).x())},
-                                                           {KEY_FUEL_REVISION, match.nextFuelRevision()},
-                                                           {KEY_CURRENT_FUEL, fighter.drivetrain.wholeFuel()},
-                                                           {KEY_MAX_FUEL, match.settings().maxFuel},
-                                                           {KEY_MOVEMENT_CORRECTED, !correction.empty()}});
+    TypedObject ack = fuelBaselineDocument(fighter.drivetrain.baseline())
+                          .merge({{KEY_MOVEMENT_EPOCH, match.phase.movementEpoch},
+                                  {KEY_POSITION, static_cast<float>(match.tank(fighter).x())},
+                                  {KEY_FUEL_REVISION, match.nextFuelRevision()},
+                                  {KEY_CURRENT_FUEL, fighter.drivetrain.wholeFuel()},
+                                  {KEY_MAX_FUEL, match.settings().maxFuel},
+                                  {KEY_MOVEMENT_CORRECTED, !correction.empty()}});
     if (!correction.empty())
         ack.put(KEY_MOVEMENT_CORRECTION_REASON, correction);
     match.send(fighter, CMD_BATTLE_MOVEMENT_ACK, ack);

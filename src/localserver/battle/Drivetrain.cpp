@@ -71,11 +71,14 @@ int Drivetrain::wholeFuel() const {
     return static_cast<int>(std::ceil(_fuel));
 }
 
-TypedObject Drivetrain::baseline() const {
-    return {{KEY_MOVEMENT_GENERATION, _generation},      {KEY_MOVEMENT_ACCEPTED_SEQUENCE, _sequence},
-            {KEY_MOVEMENT_DRIVING_MS, _drivingMs},       {KEY_FUEL_REMAINDER, wholeFuel() - _fuel},
-            {KEY_FUEL_DRAIN_PER_SECOND, _fuelPerSecond}, {KEY_AIMING_MOVE_AMOUNT, _travel},
-            {KEY_AIMING_MOVE_REMAINING, _travelLeft}};
+FuelBaseline Drivetrain::baseline() const {
+    return {.generation = _generation,
+            .acceptedSequence = _sequence,
+            .drivingMs = _drivingMs,
+            .remainder = wholeFuel() - _fuel,
+            .drainPerSecond = _fuelPerSecond,
+            .aimingMoveAmount = _travel,
+            .aimingMoveRemaining = _travelLeft};
 }
 
 }  // namespace brannoc::localserver

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "localserver/frame/Types.h"
-#include "platform/net/TypedObject.h"
+#include "protocol/BattleState.h"
 
 namespace brannoc::localserver {
 
@@ -48,7 +48,7 @@ public:
     int wholeFuel() const;
     int sequence() const { return _sequence; }
     /// What a client predicts its driving from.
-    TypedObject baseline() const;
+    FuelBaseline baseline() const;
 
 private:
     int _maxFuel;

@@ -93,7 +93,7 @@ BattleSnapshot BattleSnapshot::read(Value source) {
     snapshot.vanishedTankIds = readList(source[KEY_VANISHED_TANK_IDS], &Value::asInts);
     snapshot.movementEpoch = source[KEY_MOVEMENT_EPOCH].optionalInt();
     snapshot.controlRevisions = readMap(source[KEY_CONTROL_REVISIONS], battle::readIntegersByID);
-    snapshot.botAimTiming = BotAimTiming::read(source[KEY_CONTROL_AIM_TIMING]);
+    snapshot.botAimTiming = readBotAimTiming(source[KEY_CONTROL_AIM_TIMING]);
     snapshot.botAimRotations = battle::readByID(source[KEY_BOT_AIM_ROTATIONS], BotAimRotation::read);
     snapshot.randoms = readList(source[KEY_BATTLE_RANDOMS], &Value::asNumbers);
     snapshot.source = std::move(source);

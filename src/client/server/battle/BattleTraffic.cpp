@@ -152,7 +152,7 @@ void BattleTraffic::onMovementAck(const TypedObject& params) {
                                   .corrected = params.getBool(KEY_MOVEMENT_CORRECTED),
                                   .reason = params.getString(KEY_MOVEMENT_CORRECTION_REASON),
                                   .fuelRevision = params.optInt(KEY_FUEL_REVISION),
-                                  .baseline = FuelBaseline::read(params.toValue()),
+                                  .baseline = readFuelBaseline(params.toValue()),
                                   .baselines = readFuelBaselines(params.toValue())});
 }
 

@@ -6,33 +6,22 @@
 
 namespace brannoc {
 
-FuelBaseline FuelBaseline::read(const Value& record) {
-    return {.generation = record[KEY_MOVEMENT_GENERATION].optionalInt(),
-            .drivingMs = record[KEY_MOVEMENT_DRIVING_MS].optionalNumber(),
-            .remainder = record[KEY_FUEL_REMAINDER].optionalNumber(),
-            .drainPerSecond = record[KEY_FUEL_DRAIN_PER_SECOND].optionalNumber(),
-            .aimingMoveAmount = record[KEY_AIMING_MOVE_AMOUNT].optionalNumber(),
-            .aimingMoveRemaining = record[KEY_AIMING_MOVE_REMAINING].optionalNumber(),
-            .acceptedSequence = record[KEY_MOVEMENT_ACCEPTED_SEQUENCE].optionalInt(),
-            .correctionReason = record[KEY_MOVEMENT_CORRECTION_REASON].asText()};
-}
-
 std::optional<battle::ByID<FuelBaseline>> readFuelBaselines(const Value& message) {
-    if (!message[KEY_FUEL_BASELINES].isObject())
-        return std::nullopt;
-    return battle::readByID(message[KEY_FUEL_BASELINES], FuelBaseline::read);
+    std::optional<RecordsById<FuelBaseline>> baselines = readFuelState(message).baselines;
+    return baselines ? std::optional(battle::byID(std::move(*baselines))) : std::nullopt;
 }
 
 FuelUpdate FuelUpdate::read(const Value& message) {
-    FuelUpdate update;
-    update.fuels = battle::readIntegersByID(message[KEY_CURRENT_FUELS]);
-    update.maxFuel = message[KEY_MAX_FUEL].optionalInt();
-    update.epoch = message[KEY_MOVEMENT_EPOCH].asInt();
-    update.revision = message[KEY_FUEL_REVISION].optionalInt();
-    update.acceptedSequence = message[KEY_MOVEMENT_ACCEPTED_SEQUENCE].optionalInt();
-    update.own = FuelBaseline::read(message);
-    update.baselines = readFuelBaselines(message);
-    update.locations = battle::readNumbersByID(message[KEY_PLAYER_LOCATIONS]);
+    FuelState state = readFuelState(message);
+    FuelUpdate update{.fuels = battle::byID(std::move(state.fuels)),
+                      .maxFuel = state.maxFuel,
+                      .epoch = state.epoch,
+                      .revision = state.revision,
+                      .own = readFuelBaseline(message),
+                      .locations = battle::readNumbersByID(message[KEY_PLAYER_LOCATIONS])};
+    update.acceptedSequence = update.own.acceptedSequence;
+    if (state.baselines)
+        update.baselines = battle::byID(std::move(*state.baselines));
     return update;
 }
 
