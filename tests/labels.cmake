@@ -86,6 +86,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/WildCardsTest=inherit
     protocol/BattlePassTest=inherit
     protocol/ChestCatalogTest=inherit
+    protocol/ChestMessagesTest=inherit
     protocol/SignInTest=inherit
     protocol/AccountRequestsTest=inherit
     protocol/PlayerRequestsTest=inherit

@@ -1,8 +1,14 @@
 #pragma once
 
-// The slots that hold a player's chests, and what a chest in one is waiting for.
+// The slots that hold a player's chests, what a chest in one is waiting for, and a chest as the chest list tells of it.
+// Its codec is in Chests.h.
 
 #include "protocol/WireNames.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace brannoc {
 
@@ -31,5 +37,26 @@ inline constexpr int CHEST_SLOT_MAP = 11;
 constexpr bool isLobbyChestSlot(int slot) {
     return slot >= 0 && slot < LOBBY_CHEST_SLOTS;
 }
+
+struct ChestCatalogTables;
+
+/// One of the player's chests.
+struct ChestRecord {
+    /// 0 to 3 are the lobby's slots; the higher ones hold rewards.
+    int slot = 0;
+    int arena = 0;
+    /// The kind of chest.
+    int chestId = 0;
+    ChestState state = ChestState::Unknown;
+    std::int64_t remainingSeconds = 0;
+    /// What it may hold (ChestCatalog.h), kept apart so that what names a chest need not name the catalogue; none
+    /// where it came without one that can be read, which shows as empty.
+    std::shared_ptr<const ChestCatalogTables> catalog;
+
+    std::optional<int> userChestId;
+    std::optional<std::string> unlockLane;
+    std::optional<std::int64_t> finishAtMs;
+    std::optional<bool> queued;
+};
 
 }  // namespace brannoc

@@ -1,11 +1,20 @@
 #pragma once
 
-// The kinds, catalogues and operations of chests. Their slots and states are in ChestSlots.h, and what their rewards
-// hold in Rewards.h.
+// The kinds, catalogues and operations of chests, and the requests and answers that list, unlock and open them: each a
+// record that one end writes and the other reads through the pair below, on the wire's typed objects. Their slots and
+// states are in ChestSlots.h, and what their rewards hold in Rewards.h.
 
 #include "protocol/ChestSlots.h"
+#include "protocol/RewardAmount.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace brannoc {
+
+class TypedObject;
+class Value;
 
 /// No boost works on it.
 inline constexpr int CHEST_ID_TRAINING = 1;
@@ -72,5 +81,75 @@ inline constexpr char KEY_CHEST_CATALOG_DETAILS[] = "key_chest_catalog_details";
 
 // Message ids
 inline constexpr char VAL_MSG_1101[] = "already_unlocking_chest";
+
+/// An unlock, a skip of one, or a claim of what a slot holds.
+struct ChestSlotRequest {
+    bool operator==(const ChestSlotRequest&) const = default;
+
+    /// -1 where the request names none.
+    int slot = -1;
+    /// Of a claim: without it, whichever chest is in the slot.
+    std::optional<int> userChestId;
+    /// Of a claim that goes through the inventory.
+    std::optional<int> inventoryVersion;
+};
+TypedObject chestSlotRequest(const ChestSlotRequest& request);
+ChestSlotRequest readChestSlotRequest(const TypedObject& params);
+
+/// The answer to an unlock; the server's router writes both, the slot as the request named it.
+struct ChestUnlockResult {
+    bool operator==(const ChestUnlockResult&) const = default;
+
+    bool success = false;
+    int slot = 0;
+};
+ChestUnlockResult readChestUnlock(const TypedObject& answer);
+
+/// The answer to a skip.
+struct ChestSkipResult : ChestUnlockResult {
+    bool operator==(const ChestSkipResult&) const = default;
+
+    /// Empty where the server says nothing.
+    std::string message;
+    /// The player's gems after it.
+    int gem = 0;
+};
+/// The gems, and the message where there is one; the success and the slot are the router's.
+TypedObject chestSkipDocument(const ChestSkipResult& skip);
+ChestSkipResult readChestSkip(const TypedObject& answer);
+
+/// The answer to CMD_SET_USER_CHESTS: the player's chests, each with its catalogue.
+TypedObject chestListDocument(const std::vector<ChestRecord>& chests);
+/// An element that is no object reads as an empty chest in its place; a catalogue that cannot be read as none.
+std::vector<ChestRecord> readChestList(const TypedObject& answer);
+
+/// A card that was paid out in coins.
+struct CardConversion {
+    bool operator==(const CardConversion&) const = default;
+
+    /// Empty where the server named none.
+    std::string cartridgeId;
+    int cards = 0;
+    int coins = 0;
+};
+/// Loosely, as a document's fields read.
+std::vector<CardConversion> readCardConversions(const Value& conversions);
+Value cardConversionsDocument(const std::vector<CardConversion>& conversions);
+
+/// What an opened chest held.
+struct ChestReward {
+    bool operator==(const ChestReward&) const = default;
+
+    std::vector<RewardAmount> reward = {};
+    int slot = 0;
+    /// The kind of chest.
+    int id = 0;
+    int userChestId = 0;
+    std::vector<CardConversion> conversions = {};
+};
+/// Its kind, its user chest id, and the rewards and conversions as JSON texts; the slot is the request's, which the
+/// router echoes after all that the server adds to the answer.
+TypedObject chestRewardDocument(const ChestReward& reward);
+ChestReward readChestReward(const TypedObject& answer);
 
 }  // namespace brannoc

@@ -7,12 +7,16 @@
 
 namespace brannoc {
 
+class TypedObject;
+
 // Requests. Each is written by the client in one place, and read by the server in one place. Asked again under the
 // same request id, each is answered as it was the first time.
 
 /// An operation on a lobby chest, or with the action `INVENTORY_ACTION_STATE` a snapshot alone. The action is one of
 /// those of Chests.h, or the id of the boost that it spends.
 struct InventoryRequest {
+    bool operator==(const InventoryRequest&) const = default;
+
     std::string action;
     std::string clientRequestId;
     int userChestId = 0;
@@ -21,12 +25,20 @@ struct InventoryRequest {
     int maxGems = 0;
 };
 
+/// A snapshot alone carries the action only.
+TypedObject inventoryRequest(const InventoryRequest& request);
+InventoryRequest readInventoryRequest(const TypedObject& params);
+
 /// Spends wild cards of the card's rarity on as many copies as its next level lacks.
 struct WildConversionRequest {
+    bool operator==(const WildConversionRequest&) const = default;
+
     std::string clientRequestId;
     std::string cartridgeId;
     int quantity = 0;
 };
+TypedObject wildConversionRequest(const WildConversionRequest& request);
+WildConversionRequest readWildConversionRequest(const TypedObject& params);
 
 inline constexpr char KEY_INVENTORY_ACTION[] = "action";
 inline constexpr char KEY_OPERATION_REQUEST_ID[] = "clientRequestId";

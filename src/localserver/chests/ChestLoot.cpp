@@ -38,10 +38,6 @@ ChestCatalogTables ChestLoot::catalog(const ChestKind& kind) const {
     return catalog;
 }
 
-TypedObject ChestLoot::catalogObject(const ChestKind& kind) const {
-    return TypedObject::fromValue(carriedChestCatalogDocument(catalog(kind)));
-}
-
 Rewards ChestLoot::roll(const ChestKind& kind, const Player* holder) {
     const std::vector<Line> possible = lines(kind);
     Rewards rewards;

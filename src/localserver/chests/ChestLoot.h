@@ -33,8 +33,6 @@ public:
     int unlockSeconds(int chestId) const { return definition(chestId)["unlockSeconds"].intOr(0); }
 
     ChestCatalogTables catalog(const ChestKind& kind) const;
-    /// The same as the value of KEY_CHEST_CATALOG.
-    TypedObject catalogObject(const ChestKind& kind) const;
 
     /// Grants nothing. With a holder, each rarity that the chest brings goes first to a card of it that they have never
     /// had, while there is one, so that a newcomer soon meets every card of their arena.

@@ -3,27 +3,13 @@
 #include <algorithm>
 
 #include "localserver/accounts/Accounts.h"
-#include "platform/core/Json.h"
 #include "protocol/Account.h"
+#include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
 
 namespace brannoc::localserver {
-namespace {
-
-Value conversionsDocument(const std::vector<CardConversion>& conversions) {
-    Value document = Value::array();
-    for (const CardConversion& conversion : conversions) {
-        document.push(Value::object({{CARD_CONVERSION_ID, conversion.cartridgeId},
-                                     {CARD_CONVERSION_CARDS, conversion.cardAmount},
-                                     {CARD_CONVERSION_COINS, conversion.coinAmount}}));
-    }
-    return document;
-}
-
-}  // namespace
-
 Chests::Chests(Server& server) : Feature(server) {
     answer(REQ_USER_CHESTS, CMD_SET_USER_CHESTS, [this](const Request& request) { return list(request.user); });
     answer(REQ_CHEST_UNLOCK, CMD_CHEST_START_UNLOCK, &Chests::unlock).echo({KEY_CHEST_SLOT});
@@ -70,20 +56,20 @@ bool Chests::holds(UserId user, int slot) {
 
 TypedObject Chests::list(UserId user) {
     const Holdings& holdings = _inventory.get(user);
-    TypedArray records;
+    std::vector<ChestRecord> records;
     for (const Chest& chest : holdings.chests) {
-        records.emplace_back(TypedObject{{KEY_CHEST_SLOT, chest.slot},
-                                         {KEY_ARENA, chest.kind.arena},
-                                         {KEY_CHEST_ID, chest.kind.id},
-                                         {KEY_CHEST_STATE, chest.stateName()},
-                                         {KEY_REM_TIME, std::int64_t{chest.remainingSeconds(now())}},
-                                         {KEY_USER_CHEST_ID, chest.id},
-                                         {CHEST_UNLOCK_LANE, chest.laneName()},
-                                         {CHEST_FINISH_AT_MS, chest.finishAt},
-                                         {CHEST_QUEUED, holdings.isQueued(chest)},
-                                         {KEY_CHEST_CATALOG, _loot.catalogObject(chest.kind)}});
+        records.push_back({.slot = chest.slot,
+                           .arena = chest.kind.arena,
+                           .chestId = chest.kind.id,
+                           .state = chest.shownState(),
+                           .remainingSeconds = chest.remainingSeconds(now()),
+                           .catalog = std::make_shared<const ChestCatalogTables>(_loot.catalog(chest.kind)),
+                           .userChestId = chest.id,
+                           .unlockLane = chest.laneName(),
+                           .finishAtMs = chest.finishAt,
+                           .queued = holdings.isQueued(chest)});
     }
-    return _inventory.envelope(user).put(KEY_USER_CHESTS, records);
+    return _inventory.envelope(user).merge(chestListDocument(records));
 }
 
 TypedObject Chests::unlock(const Request& request) {
@@ -96,7 +82,7 @@ TypedObject Chests::skipUnlock(const Request& request) {
     Chest& chest = chestOf(request);
     _players.spendGems(request.user, chest.gemCost(now()));
     _inventory.edit(request.user).finish(chest, now());
-    return {{KEY_GEM, _players.get(request.user).gems}};
+    return chestSkipDocument({.gem = _players.get(request.user).gems});
 }
 
 TypedObject Chests::claim(const Request& request) {
@@ -106,16 +92,20 @@ TypedObject Chests::claim(const Request& request) {
     const Loot loot = _loot.open(request.user, chest.kind);
 
     // Neither the cards nor the balances travel with it: the opening shows what is new, and counts the coins up after.
-    TypedObject answer{{KEY_CHEST_ID, chest.kind.id},
-                       {KEY_USER_CHEST_ID, chest.id},
-                       {KEY_CHEST_REWARD, toJson(toRewardMap(loot.rewards))},
-                       {KEY_CHEST_CONVERSIONS, toJson(conversionsDocument(loot.conversions))}};
+    // The player's grants keep a record of their own, which stored claims hold.
+    std::vector<brannoc::CardConversion> conversions;
+    for (const CardConversion& conversion : loot.conversions)
+        conversions.push_back({conversion.cartridgeId, conversion.cardAmount, conversion.coinAmount});
+    TypedObject answer = chestRewardDocument({.reward = readRewardAmounts(toRewardMap(loot.rewards)),
+                                              .id = chest.kind.id,
+                                              .userChestId = chest.id,
+                                              .conversions = std::move(conversions)});
     return answer.merge(_players.wildCardState(request.user)).merge(_inventory.envelope(request.user));
 }
 
 Chest& Chests::chestOf(const Request& request) {
-    Chest* chest = _inventory.edit(request.user)
-                       .findInSlot(request.params.getInt(KEY_CHEST_SLOT, -1), request.params.getInt(KEY_USER_CHEST_ID));
+    const ChestSlotRequest asked = readChestSlotRequest(request.params);
+    Chest* chest = _inventory.edit(request.user).findInSlot(asked.slot, asked.userChestId.value_or(0));
     require(chest, INVENTORY_REFUSED_TARGET_CHANGED);
     return *chest;
 }

@@ -39,26 +39,12 @@ std::vector<InventoryChest> describeLobbyChests(const Holdings& holdings, Millis
     return chests;
 }
 
-InventoryRequest readRequest(const TypedObject& params) {
-    return {.action = params.getString(KEY_INVENTORY_ACTION),
-            .clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
-            .userChestId = params.getInt(KEY_USER_CHEST_ID),
-            .slot = params.getInt(KEY_CHEST_SLOT, -1),
-            .maxGems = params.getInt(KEY_MAX_GEMS)};
-}
-
-WildConversionRequest readConversion(const TypedObject& params) {
-    return {.clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
-            .cartridgeId = params.getString(KEY_CARTRIDGE_ID),
-            .quantity = params.getInt(KEY_WILD_QUANTITY)};
-}
-
 }  // namespace
 
 Inventory::Inventory(Server& server) : Feature(server) {
     answer(REQ_PLAYER_INVENTORY, CMD_PLAYER_INVENTORY, &Inventory::onRequest).echo({KEY_OPERATION_REQUEST_ID});
     answer(REQ_WILD_CARTRIDGE_CONVERT, CMD_WILD_CARTRIDGE_CONVERT, [this](const Request& request) {
-        const WildConversionRequest conversion = readConversion(request.params);
+        const WildConversionRequest conversion = readWildConversionRequest(request.params);
         TypedObject result = once(request, conversion.clientRequestId, {KEY_CARTRIDGE_ID, KEY_WILD_QUANTITY},
                                   [&] { return convertWildCards(request.user, conversion); });
         return result.merge(_players.collection(request.user)).merge(envelope(request.user));
@@ -106,7 +92,7 @@ TypedObject Inventory::envelope(UserId user) {
 }
 
 TypedObject Inventory::onRequest(const Request& request) {
-    const InventoryRequest operation = readRequest(request.params);
+    const InventoryRequest operation = readInventoryRequest(request.params);
     if (operation.action == INVENTORY_ACTION_STATE)
         return envelope(request.user);
 

@@ -4,9 +4,9 @@
 // cannot be used.
 
 #include "client/server/model/BannerManifest.h"
-#include "client/server/model/ChestReward.h"
 #include "platform/core/Value.h"
 #include "protocol/Challenge.h"
+#include "protocol/Chests.h"
 #include "protocol/Presentation.h"
 #include "protocol/RewardAmount.h"
 

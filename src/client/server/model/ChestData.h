@@ -4,7 +4,7 @@
 // inventory's snapshots, an unlock's answer, a reward, and the end of a countdown that a server without an inventory
 // leaves to the client. It stores nothing and raises no events.
 
-#include "client/server/model/ChestRecord.h"
+#include "protocol/ChestSlots.h"
 
 namespace brannoc {
 

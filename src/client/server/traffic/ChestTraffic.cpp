@@ -13,18 +13,9 @@
 #include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
 #include "protocol/Progress.h"
-#include "protocol/RewardAmount.h"
 
 namespace brannoc {
 namespace {
-
-ChestUnlockResult readUnlock(const TypedObject& params) {
-    return {params.getBool(KEY_SUCCESS), params.getInt(KEY_CHEST_SLOT)};
-}
-
-ChestSkipResult readSkip(const TypedObject& params) {
-    return {readUnlock(params), params.getString(KEY_MESSAGE), params.getInt(KEY_GEM)};
-}
 
 InventoryAnswer readInventoryAnswer(const TypedObject& params) {
     return {.clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
@@ -53,7 +44,7 @@ ChestTraffic::ChestTraffic() {
     route(CMD_SET_USER_CHESTS, &ChestTraffic::onChests);
     route(CMD_CHEST_REWARD, &ChestTraffic::onChestReward);
     route(CMD_CHEST_START_UNLOCK, &ChestTraffic::onUnlockStarted);
-    relay(CMD_CHEST_SKIP_UNLOCK, CHEST_SKIP_UNLOCK, readSkip);
+    relay(CMD_CHEST_SKIP_UNLOCK, CHEST_SKIP_UNLOCK, readChestSkip);
     relay(CMD_DAILY_MISSIONS_REWARD, RECEIVE_MISSIONS_REWARD_RESULT, readMissionsReward);
     relay(CMD_PLAYER_INVENTORY, hook::INVENTORY_ANSWERED, readInventoryAnswer);
     // All that it carries is its snapshot, which the inventory takes from every response as it arrives.
@@ -69,24 +60,22 @@ void ChestTraffic::requestUserChests() {
 }
 
 void ChestTraffic::requestSlotUnlock(int slot) {
-    sendRequest(REQ_CHEST_UNLOCK, TypedObject{{KEY_CHEST_SLOT, slot}});
+    sendRequest(REQ_CHEST_UNLOCK, chestSlotRequest({.slot = slot}));
 }
 
 void ChestTraffic::requestSlotUnlockSkip(int slot) {
-    sendRequest(REQ_CHEST_SKIP_UNLOCK, TypedObject{{KEY_CHEST_SLOT, slot}});
+    sendRequest(REQ_CHEST_SKIP_UNLOCK, chestSlotRequest({.slot = slot}));
 }
 
 void ChestTraffic::requestSlotReward(int slot, int userChestId) {
-    TypedObject params{{KEY_CHEST_SLOT, slot}};
-    if (userChestId > 0)
-        params.put(KEY_USER_CHEST_ID, userChestId);
-    sendRequest(REQ_CHEST_REWARD, params);
+    sendRequest(
+        REQ_CHEST_REWARD,
+        chestSlotRequest({.slot = slot, .userChestId = userChestId > 0 ? std::optional(userChestId) : std::nullopt}));
 }
 
 void ChestTraffic::requestInventoryReward(int slot, int userChestId) {
-    sendRequest(REQ_CHEST_REWARD, TypedObject{{KEY_CHEST_SLOT, slot},
-                                              {KEY_INVENTORY_VERSION, INVENTORY_VERSION},
-                                              {KEY_USER_CHEST_ID, userChestId}});
+    sendRequest(REQ_CHEST_REWARD,
+                chestSlotRequest({.slot = slot, .userChestId = userChestId, .inventoryVersion = INVENTORY_VERSION}));
 }
 
 void ChestTraffic::requestDailyMissionsReward() {
@@ -98,37 +87,25 @@ void ChestTraffic::unlockElapsed(int slot, int userChestId) {
 }
 
 bool ChestTraffic::requestPlayerInventory(const InventoryRequest& request) {
-    TypedObject params{{KEY_INVENTORY_ACTION, request.action}};
-    if (request.action != INVENTORY_ACTION_STATE) {
-        params.merge({{KEY_INVENTORY_VERSION, INVENTORY_VERSION},
-                      {KEY_OPERATION_REQUEST_ID, request.clientRequestId},
-                      {KEY_USER_CHEST_ID, request.userChestId},
-                      {KEY_CHEST_SLOT, request.slot},
-                      {KEY_MAX_GEMS, request.maxGems}});
-    }
-    return canReachLobby() && sendRequest(REQ_PLAYER_INVENTORY, params);
+    return canReachLobby() && sendRequest(REQ_PLAYER_INVENTORY, inventoryRequest(request));
 }
 
 bool ChestTraffic::requestWildCartridgeConversion(const WildConversionRequest& request) {
-    return canReachLobby() &&
-           sendRequest(REQ_WILD_CARTRIDGE_CONVERT, TypedObject{{KEY_OPERATION_REQUEST_ID, request.clientRequestId},
-                                                               {KEY_CARTRIDGE_ID, request.cartridgeId},
-                                                               {KEY_WILD_QUANTITY, request.quantity}});
-}
-
-ChestRecord ChestTraffic::readChest(const TypedObject& record) const {
-    ChestRecord chest = ChestRecord::read(record);
-    chest.catalog = parseChestCatalog(record.getObject(KEY_CHEST_CATALOG));
-    if (!chest.catalog) {
-        // The chest can still be opened, and the others must not be lost with its catalogue.
-        HubDiagnostics::instance().logMissingExtensionParams(CMD_SET_USER_CHESTS, {KEY_CHEST_CATALOG}, &record);
-    }
-    return chest;
+    return canReachLobby() && sendRequest(REQ_WILD_CARTRIDGE_CONVERT, wildConversionRequest(request));
 }
 
 void ChestTraffic::onChests(const TypedObject& params) {
-    const auto chests =
-        readList(params, KEY_USER_CHESTS, [this](const TypedObject& record) { return readChest(record); });
+    const std::vector<ChestRecord> chests = readChestList(params);
+    const TypedArray& records = params.getArray(KEY_USER_CHESTS);
+    const TypedObject empty;
+    for (std::size_t index = 0; index < chests.size(); ++index) {
+        // The chest can still be opened, and the others must not be lost with its catalogue.
+        if (!chests[index].catalog) {
+            const TypedValue& record = records[index];
+            HubDiagnostics::instance().logMissingExtensionParams(CMD_SET_USER_CHESTS, {KEY_CHEST_CATALOG},
+                                                                 record.isObject() ? &record.asObject() : &empty);
+        }
+    }
     if (!admit(hook::CHESTS_ARRIVING, CMD_SET_USER_CHESTS, params))
         return;
     ChestData::instance().setChests(chests);
@@ -136,7 +113,7 @@ void ChestTraffic::onChests(const TypedObject& params) {
 }
 
 void ChestTraffic::onUnlockStarted(const TypedObject& params) {
-    const ChestUnlockResult result = readUnlock(params);
+    const ChestUnlockResult result = readChestUnlock(params);
     if (isLobbyChestSlot(result.slot))
         ChestData::instance().setState(result.slot, result.success ? ChestState::Unlocking : ChestState::Received);
     publish(CHEST_START_OPEN, result);
@@ -159,11 +136,7 @@ void ChestTraffic::onChestReward(const TypedObject& params) {
         return;
     }
     if (admit(hook::CHEST_REWARD_ARRIVING, CMD_CHEST_REWARD, params)) {
-        const ChestReward reward{.reward = readRewardAmounts(params.getJson(KEY_CHEST_REWARD)),
-                                 .slot = params.getInt(KEY_CHEST_SLOT),
-                                 .id = params.getInt(KEY_CHEST_ID),
-                                 .userChestId = params.getInt(KEY_USER_CHEST_ID),
-                                 .conversions = readCardConversions(params.getJson(KEY_CHEST_CONVERSIONS))};
+        const ChestReward reward = readChestReward(params);
         ChestData::instance().setOpen(reward.slot, reward.userChestId);
         publish(RECEIVED_CHEST_REWARD, reward);
     }

@@ -4,9 +4,8 @@
 // and send their requests through it.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/ChestRecord.h"
-#include "client/server/model/ChestReward.h"
 #include "client/server/model/PlayerStats.h"
+#include "protocol/Chests.h"
 #include "protocol/InventorySnapshot.h"
 
 namespace brannoc {
@@ -17,17 +16,9 @@ struct WildConversionRequest;
 /// The whole list, which `ChestData` holds by then. The traffic is the one writer of that list.
 inline constexpr EventType<std::vector<ChestRecord>> UPDATE_USER_CHESTS{"UPDATE_USER_CHESTS"};
 
-struct ChestUnlockResult {
-    bool success = false;
-    int slot = 0;
-};
 /// Neither of these two comes for a lobby slot while the inventory is supported. A lobby slot's chest is unlocking in
 /// `ChestData` by then, or locked again after a refusal.
 inline constexpr EventType<ChestUnlockResult> CHEST_START_OPEN{"CHEST_START_OPEN"};
-struct ChestSkipResult : ChestUnlockResult {
-    std::string message;
-    int gem = 0;
-};
 inline constexpr EventType<ChestSkipResult> CHEST_SKIP_UNLOCK{"CHEST_SKIP_UNLOCK"};
 
 /// Once for each chest. A refused claim raises nothing: the chests and the stats are fetched again instead.
@@ -98,7 +89,6 @@ public:
     bool requestWildCartridgeConversion(const WildConversionRequest& request);
 
 private:
-    ChestRecord readChest(const TypedObject& record) const;
     void onChests(const TypedObject& params);
     void onUnlockStarted(const TypedObject& params);
     void onChestReward(const TypedObject& params);

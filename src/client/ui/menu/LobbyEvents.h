@@ -2,11 +2,11 @@
 
 /// What views ask of the lobby, by bubbling. A pop-up is not below the scene, so its owner passes its requests on.
 
-#include "client/server/model/ChestReward.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
+#include "protocol/Chests.h"
 #include "protocol/RewardAmount.h"
 
 #include <optional>

@@ -1,5 +1,4 @@
 #include "client/scene/menu/RewardOverlays.h"
-#include "client/server/model/ChestReward.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/component/CatalogItem.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Json.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/text/TextLayout.h"
+#include "protocol/Chests.h"
 #include "protocol/RewardAmount.h"
 
 #include <optional>

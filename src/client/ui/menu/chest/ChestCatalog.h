@@ -2,8 +2,8 @@
 
 /// The pane that tells what a chest may hold, and offers the ways to open it.
 
-#include "client/server/model/ChestRecord.h"
 #include "client/ui/menu/component/CatalogPane.h"
+#include "protocol/ChestSlots.h"
 
 namespace brannoc {
 

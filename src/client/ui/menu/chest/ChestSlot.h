@@ -2,8 +2,8 @@
 
 /// One of the lobby's chest slots: the chest, its countdown, and a button that hangs under it.
 
-#include "client/server/model/ChestRecord.h"
 #include "platform/display/Sprite.h"
+#include "protocol/ChestSlots.h"
 
 namespace brannoc {
 

@@ -7,7 +7,6 @@
 #include "client/manager/SupportManager.h"
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
-#include "client/server/model/ChestRecord.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/stage/Canvas.h"

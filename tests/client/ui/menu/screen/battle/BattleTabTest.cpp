@@ -1,7 +1,6 @@
 #include "client/config/ShopConfig.h"
 #include "client/main/Root.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/ChestRecord.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
@@ -21,6 +20,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/controls/Button.h"
 #include "platform/display/text/TextField.h"
+#include "protocol/ChestSlots.h"
 
 namespace brannoc {
 namespace {

@@ -1,0 +1,41 @@
+#include "protocol/Inventory.h"
+
+#include "platform/net/TypedObject.h"
+#include "protocol/Chests.h"
+#include "protocol/Player.h"
+
+namespace brannoc {
+
+TypedObject inventoryRequest(const InventoryRequest& request) {
+    TypedObject params{{KEY_INVENTORY_ACTION, request.action}};
+    if (request.action != INVENTORY_ACTION_STATE) {
+        params.merge({{KEY_INVENTORY_VERSION, INVENTORY_VERSION},
+                      {KEY_OPERATION_REQUEST_ID, request.clientRequestId},
+                      {KEY_USER_CHEST_ID, request.userChestId},
+                      {KEY_CHEST_SLOT, request.slot},
+                      {KEY_MAX_GEMS, request.maxGems}});
+    }
+    return params;
+}
+
+InventoryRequest readInventoryRequest(const TypedObject& params) {
+    return {.action = params.getString(KEY_INVENTORY_ACTION),
+            .clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
+            .userChestId = params.getInt(KEY_USER_CHEST_ID),
+            .slot = params.getInt(KEY_CHEST_SLOT, -1),
+            .maxGems = params.getInt(KEY_MAX_GEMS)};
+}
+
+TypedObject wildConversionRequest(const WildConversionRequest& request) {
+    return {{KEY_OPERATION_REQUEST_ID, request.clientRequestId},
+            {KEY_CARTRIDGE_ID, request.cartridgeId},
+            {KEY_WILD_QUANTITY, request.quantity}};
+}
+
+WildConversionRequest readWildConversionRequest(const TypedObject& params) {
+    return {.clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
+            .cartridgeId = params.getString(KEY_CARTRIDGE_ID),
+            .quantity = params.getInt(KEY_WILD_QUANTITY)};
+}
+
+}  // namespace brannoc
