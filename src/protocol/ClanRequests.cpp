@@ -3,15 +3,10 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
+#include "protocol/ReadNested.h"
 
 namespace brannoc {
 namespace {
-
-/// Nothing where the field holds no text, as a field of another wire type reads as absent.
-std::optional<std::string> textOf(const TypedObject& fields, std::string_view key) {
-    const WireType type = fields[key].type();
-    return type == WireType::String || type == WireType::Text ? std::optional(fields.getString(key)) : std::nullopt;
-}
 
 template <typename Enum>
 std::optional<Enum> actionOf(const TypedObject& fields) {
@@ -47,8 +42,8 @@ TypedObject clanSettingsFields(const ClanSettings& settings) {
 }
 
 ClanSettings readClanSettings(const TypedObject& fields) {
-    return {textOf(fields, KEY_CLAN_DESCRIPTION), textOf(fields, KEY_CLAN_BADGE_ID), textOf(fields, KEY_CLAN_FRAME_ID),
-            textOf(fields, KEY_CLAN_TYPE)};
+    return {readText(fields, KEY_CLAN_DESCRIPTION), readText(fields, KEY_CLAN_BADGE_ID),
+            readText(fields, KEY_CLAN_FRAME_ID), readText(fields, KEY_CLAN_TYPE)};
 }
 
 TypedObject clanFoundingFields(const ClanFounding& founding) {

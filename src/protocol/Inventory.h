@@ -113,7 +113,6 @@ inline constexpr char INVENTORY_REFUSED_STATE_INVALID[] = "chest_state_invalid";
 inline constexpr char INVENTORY_REFUSED_PRICE_CHANGED[] = "chest_price_changed";
 inline constexpr char INVENTORY_REFUSED_LEVEL_REQUIRED[] = "inventory_level_required";
 inline constexpr char INVENTORY_REFUSED_ITEM_UNKNOWN[] = "inventory_item_unknown";
-inline constexpr char INVENTORY_REFUSED_CARD_NOT_OWNED[] = "card_not_owned";
 inline constexpr char INVENTORY_REFUSED_WILD_STATE_CHANGED[] = "wild_state_changed";
 inline constexpr char INVENTORY_REFUSED_INSUFFICIENT_ITEMS[] = "inventory_insufficient_items";
 inline constexpr char INVENTORY_REFUSED_NOT_BOOSTABLE[] = "chest_boost_target_ineligible";

@@ -1,7 +1,12 @@
 #include "protocol/InventorySnapshot.h"
 
+#include "platform/core/Json.h"
+#include "platform/net/TypedObject.h"
 #include "protocol/Chests.h"
+#include "protocol/Common.h"
 #include "protocol/Inventory.h"
+#include "protocol/Player.h"
+#include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 
 namespace brannoc {
@@ -93,6 +98,26 @@ InventorySnapshot readInventorySnapshot(const Value& snapshot) {
     if (const Value& balances = snapshot[SNAPSHOT_BALANCES]; balances.hasValue())
         read.balances = InventoryBalances{balances[BALANCE_GEM].asInt(), balances[BALANCE_COIN].asInt()};
     return read;
+}
+
+CarriedInventory readCarriedInventory(const TypedObject& answer) {
+    CarriedInventory read{.fromInventory = answer.has(INVENTORY_DATA)};
+    if (answer.has(KEY_PLAYER_INVENTORY))
+        read.holdings = readInventoryHoldings(answer.getJson(KEY_PLAYER_INVENTORY));
+    if (const Value data = answer.getJson(INVENTORY_DATA); data.has(SNAPSHOT_INVENTORY))
+        read.snapshot = readInventorySnapshot(data);
+    return read;
+}
+
+TypedObject carriedInventoryDocument(const InventorySnapshot& snapshot) {
+    return {{INVENTORY_DATA, toJson(inventorySnapshotDocument(snapshot))}};
+}
+
+InventoryAnswer readInventoryAnswer(const TypedObject& answer) {
+    return {.clientRequestId = answer.getString(KEY_OPERATION_REQUEST_ID),
+            .success = answer.getBool(KEY_SUCCESS),
+            .reasonCode = readText(answer, KEY_REASON_CODE),
+            .operation = readInventoryOperation(answer.getJson(INVENTORY_DATA)[SNAPSHOT_OPERATION])};
 }
 
 Value inventoryHoldingsDocument(const InventoryHoldings& inventory) {

@@ -13,6 +13,8 @@
 
 namespace brannoc {
 
+class TypedObject;
+
 /// A boost or a wild card's rarity, and how many of it the player holds.
 struct SnapshotItem {
     /// A boost's id, or "wild_" and a rarity.
@@ -71,6 +73,8 @@ struct InventoryBalances {
 
 /// What the server says that an operation did.
 struct InventoryOperationDone {
+    bool operator==(const InventoryOperationDone&) const = default;
+
     std::string action;
     /// Empty where nothing was spent.
     std::string itemSpent;
@@ -90,6 +94,34 @@ struct InventorySnapshot {
     std::optional<InventoryOperationDone> operation;
     std::optional<InventoryBalances> balances;
 };
+
+/// The inventory that an answer carries beside its own keys. This game's server sends a whole snapshot; other servers
+/// may send the holdings alone.
+struct CarriedInventory {
+    /// The answer has the snapshot's key, whatever it holds: it comes from a server with an inventory.
+    bool fromInventory = false;
+    /// Nothing where the snapshot has no holdings.
+    std::optional<InventorySnapshot> snapshot;
+    std::optional<InventoryHoldings> holdings;
+};
+/// Of the answer's keys.
+CarriedInventory readCarriedInventory(const TypedObject& answer);
+/// The snapshot as a JSON text under its key, to merge into an answer.
+TypedObject carriedInventoryDocument(const InventorySnapshot& snapshot);
+
+/// The answer to an inventory request: the server's router writes its success, the request id that it echoes and the
+/// reason of a failure, beside the snapshot that the server writes with `carriedInventoryDocument`.
+struct InventoryAnswer {
+    bool operator==(const InventoryAnswer&) const = default;
+
+    std::string clientRequestId;
+    bool success = false;
+    /// Of a failure; nothing where it names none, and then the operation may be sent again.
+    std::optional<std::string> reasonCode;
+    /// What the snapshot says was done: empty texts where it says nothing.
+    InventoryOperationDone operation;
+};
+InventoryAnswer readInventoryAnswer(const TypedObject& answer);
 
 // Each reads loosely, as a document's fields read.
 InventoryHoldings readInventoryHoldings(const Value& inventory);

@@ -64,4 +64,8 @@ inline constexpr char KEY_OWNED_SKINS[] = "key_owned_skins";
 inline constexpr char KEY_SELECTED_SKIN[] = "key_selected_skin";
 inline constexpr char KEY_PLAYER_INVENTORY[] = "key_player_inventory";
 
+/// Why a request about a card is refused, of an upgrade, a skin and a wild-card conversion alike: the player holds
+/// none.
+inline constexpr char CARD_REFUSED_NOT_OWNED[] = "card_not_owned";
+
 }  // namespace brannoc

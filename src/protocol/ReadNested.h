@@ -6,6 +6,12 @@
 
 namespace brannoc {
 
+/// The text under a key; nothing where the field holds none, as a field of another wire type reads as absent.
+inline std::optional<std::string> readText(const TypedObject& params, std::string_view key) {
+    const WireType type = params[key].type();
+    return type == WireType::String || type == WireType::Text ? std::optional(params.getString(key)) : std::nullopt;
+}
+
 /// Reads the object under a key into a record; nothing when the key is absent.
 template <class Read>
 auto readNested(const TypedObject& params, std::string_view key, Read read) {

@@ -4,16 +4,11 @@
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
+#include "protocol/ReadNested.h"
 #include "protocol/Session.h"
 
 namespace brannoc {
 namespace {
-
-/// Only a text, as a fallback would take anything else.
-std::optional<std::string> optText(const TypedObject& params, std::string_view key) {
-    const WireType type = params[key].type();
-    return type == WireType::String || type == WireType::Text ? std::optional(params.getString(key)) : std::nullopt;
-}
 
 std::optional<bool> optFlag(const TypedObject& params, std::string_view key) {
     return params[key].type() == WireType::Bool ? std::optional(params.getBool(key)) : std::nullopt;
@@ -106,7 +101,7 @@ TypedObject forceRenameAnswerParams(const ForceRenameAnswer& answer) {
 SignUpRequest readSignUpRequest(const TypedObject& params) {
     return {.username = params.getString(KEY_DB_USERNAME),
             .passwordMd5 = params.getString(KEY_PASSWORD),
-            .language = optText(params, KEY_LANGUAGE),
+            .language = readText(params, KEY_LANGUAGE),
             .version = params.getString(KEY_VERSION),
             .device = readDevice(params)};
 }
@@ -142,7 +137,7 @@ SignInAnswer readSignInAnswer(const TypedObject& params) {
         answer.telemetry = SignInTelemetry{.schema = params.getInt(KEY_TELEMETRY_SCHEMA),
                                            .accountId = params.getString(KEY_TELEMETRY_ACCOUNT_ID),
                                            .environment = params.getString(KEY_TELEMETRY_ENVIRONMENT),
-                                           .serverId = optText(params, KEY_TELEMETRY_SERVER_ID)};
+                                           .serverId = readText(params, KEY_TELEMETRY_SERVER_ID)};
     }
     if (params.has(KEY_RENAME_REASON_CODE) || params.has(KEY_RENAME_REQUIRED_AT) || params.has(KEY_ENFORCEMENT_ID)) {
         answer.rename = RenameDemand{.enforcementId = params.optInt(KEY_ENFORCEMENT_ID),
@@ -158,7 +153,7 @@ SignInAnswer readSignInAnswer(const TypedObject& params) {
 
 SignInRefused readSignInRefused(const TypedObject& params) {
     return {.enforcementId = params.optInt(KEY_ENFORCEMENT_ID),
-            .banReason = optText(params, KEY_REASON_CODE),
+            .banReason = readText(params, KEY_REASON_CODE),
             .expiresAt = params.optLong(KEY_EXPIRES_AT),
             .durationMinutes = params.optInt(KEY_DURATION_MINUTES),
             .supportLink = params.optString(KEY_SUPPORT_LINK)};

@@ -1,8 +1,11 @@
 #include "protocol/WildCards.h"
 
 #include "platform/core/Json.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/Player.h"
+#include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 
 namespace brannoc {
@@ -34,6 +37,17 @@ std::optional<WildConversionDone> readWildConversion(const Value& conversion) {
     return WildConversionDone{.quantity = conversion[CONVERSION_QUANTITY].asInt(),
                               .level = conversion[CONVERSION_LEVEL].asInt(),
                               .cardsBefore = conversion[CONVERSION_CARDS_BEFORE].asInt()};
+}
+
+WildConversionAnswer readWildConversionAnswer(const TypedObject& answer) {
+    return {.clientRequestId = answer.getString(KEY_OPERATION_REQUEST_ID),
+            .success = answer.getBool(KEY_SUCCESS),
+            .reasonCode = readText(answer, KEY_REASON_CODE),
+            .conversion = readWildConversion(answer.getJson(WILD_CONVERSION))};
+}
+
+TypedObject wildConversionAnswerDocument(const WildConversionDone& conversion) {
+    return {{WILD_CONVERSION, toJson(wildConversionDocument(conversion))}};
 }
 
 Value wildBalancesDocument(const WildBalances& balances) {

@@ -13,6 +13,8 @@
 
 namespace brannoc {
 
+class TypedObject;
+
 /// The balance of each rarity, by the rarity's name.
 using WildBalances = std::map<std::string, int, std::less<>>;
 
@@ -37,6 +39,22 @@ struct WildConversionDone {
     int level = 0;
     int cardsBefore = 0;
 };
+
+/// The answer to a conversion. The wild cards and the card list that it carries are read as every answer's are.
+struct WildConversionAnswer {
+    bool operator==(const WildConversionAnswer&) const = default;
+
+    /// The request's, which the server's router echoes, as it writes the success and the reason of a failure.
+    std::string clientRequestId;
+    bool success = false;
+    /// Of a failure; nothing where it names none, and then the conversion may be sent again.
+    std::optional<std::string> reasonCode;
+    /// Of a success: what was converted.
+    std::optional<WildConversionDone> conversion;
+};
+WildConversionAnswer readWildConversionAnswer(const TypedObject& answer);
+/// What was converted, as a JSON text under its key.
+TypedObject wildConversionAnswerDocument(const WildConversionDone& conversion);
 
 // Each reads loosely, as a document's fields read.
 /// Of an object, or of a JSON text that holds one.

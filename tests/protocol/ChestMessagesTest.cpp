@@ -3,7 +3,9 @@
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
+#include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
+#include "protocol/WildCards.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,54 @@ TEST(ChestMessagesTest, EachAnswerIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
                            {KEY_CHEST_CONVERSIONS, R"([{"cartridgeId":"hydra","cardAmount":2,"coinAmount":60}])"}}));
     opened.put(KEY_SUCCESS, true).put(KEY_CHEST_SLOT, 4);
     EXPECT_EQ(readChestReward(opened), reward);
+}
+
+// The inventory's snapshot travels as a JSON text under its key, which the answer to an operation and the answer to a
+// conversion carry beside what the router adds: the request's id, the success and the reason of a failure. A reason
+// that is no text names none, for the client to take the failure as one that may be sent again.
+TEST(ChestMessagesTest, TheInventoryAndConversionAnswersReadWhatTheServerAndItsRouterWrite) {
+    const InventorySnapshot snapshot{.inventory = {.format = INVENTORY_VERSION, .revision = 4, .items = {{}}},
+                                     .serverTimeMs = 1'800'000'000'000,
+                                     .operation = InventoryOperationDone{.action = "master_key", .userChestId = 9}};
+    TypedObject operated = carriedInventoryDocument(snapshot);
+    EXPECT_EQ(operated.keys(), StringArray{INVENTORY_DATA});
+    EXPECT_EQ(operated.getString(INVENTORY_DATA), R"({"inventory":{"version":1,"revision":4,"items":[],)"
+                                                  R"("unlocked":true,"wildUnlockLevel":0},)"
+                                                  R"("serverTimeMs":1800000000000,)"
+                                                  R"("operation":{"action":"master_key","userChestId":9}})");
+    const CarriedInventory carried = readCarriedInventory(operated);
+    EXPECT_TRUE(carried.fromInventory);
+    ASSERT_TRUE(carried.snapshot);
+    EXPECT_EQ(carried.snapshot->serverTimeMs, snapshot.serverTimeMs);
+    EXPECT_FALSE(carried.holdings);
+
+    operated.put(KEY_SUCCESS, true).put(KEY_OPERATION_REQUEST_ID, "chest_4");
+    EXPECT_EQ(readInventoryAnswer(operated),
+              (InventoryAnswer{.clientRequestId = "chest_4", .success = true, .operation = *snapshot.operation}));
+
+    // Another server may send the holdings alone, or the snapshot's key with nothing that reads as one.
+    const CarriedInventory holdings = readCarriedInventory(
+        {{KEY_PLAYER_INVENTORY, R"({"version":1,"revision":2,"items":[]})"}, {INVENTORY_DATA, "{}"}});
+    EXPECT_TRUE(holdings.fromInventory && holdings.holdings && !holdings.snapshot);
+    EXPECT_EQ(holdings.holdings->revision, 2);
+    EXPECT_FALSE(readCarriedInventory({}).fromInventory);
+
+    const WildConversionDone done{.quantity = 3, .level = 2, .cardsBefore = 5};
+    TypedObject converted = wildConversionAnswerDocument(done);
+    EXPECT_EQ(converted, (TypedObject{{WILD_CONVERSION, R"({"quantity":3,"level":2,"cardsBefore":5})"}}));
+    converted.put(KEY_SUCCESS, true).put(KEY_OPERATION_REQUEST_ID, "wild_2");
+    EXPECT_EQ(readWildConversionAnswer(converted),
+              (WildConversionAnswer{.clientRequestId = "wild_2", .success = true, .conversion = done}));
+
+    const struct {
+        TypedValue reason;
+        std::optional<std::string> named;
+    } refusals[] = {{"wild_state_changed", "wild_state_changed"}, {7, std::nullopt}, {TypedValue(), std::nullopt}};
+    for (const auto& [reason, named] : refusals) {
+        const TypedObject refusal{{KEY_SUCCESS, false}, {KEY_REASON_CODE, reason}};
+        EXPECT_EQ(readWildConversionAnswer(refusal).reasonCode, named);
+        EXPECT_EQ(readInventoryAnswer(refusal).reasonCode, named);
+    }
 }
 
 }  // namespace brannoc

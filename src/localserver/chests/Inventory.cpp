@@ -86,9 +86,7 @@ InventorySnapshot Inventory::snapshot(UserId user) {
 }
 
 TypedObject Inventory::envelope(UserId user) {
-    return faults().isOn(LEGACY_FAULT)
-               ? TypedObject()
-               : TypedObject{{INVENTORY_DATA, toJson(inventorySnapshotDocument(snapshot(user)))}};
+    return faults().isOn(LEGACY_FAULT) ? TypedObject() : carriedInventoryDocument(snapshot(user));
 }
 
 TypedObject Inventory::onRequest(const Request& request) {
@@ -105,7 +103,7 @@ TypedObject Inventory::onRequest(const Request& request) {
     InventorySnapshot answer = snapshot(request.user);
     answer.operation = readInventoryOperation(receipt.getJson(SNAPSHOT_OPERATION));
     answer.balances = InventoryBalances{.gem = player.gems, .coin = player.coins};
-    return {{INVENTORY_DATA, toJson(inventorySnapshotDocument(answer))}};
+    return carriedInventoryDocument(answer);
 }
 
 InventoryOperationDone Inventory::operate(UserId user, const InventoryRequest& request) {
@@ -147,7 +145,7 @@ TypedObject Inventory::convertWildCards(UserId user, const WildConversionRequest
     const std::string& id = request.cartridgeId;
     const Player& player = _players.get(user);
     require(isUnlocked(user), INVENTORY_REFUSED_LEVEL_REQUIRED);
-    require(player.cards.contains(id), INVENTORY_REFUSED_CARD_NOT_OWNED);
+    require(player.cards.contains(id), CARD_REFUSED_NOT_OWNED);
 
     const OwnedCard card = player.card(id);
     const battle::Rarity rarity = config().getCartridgeRarity(id);
@@ -156,8 +154,7 @@ TypedObject Inventory::convertWildCards(UserId user, const WildConversionRequest
     require(quantity > 0 && quantity == request.quantity, INVENTORY_REFUSED_WILD_STATE_CHANGED);
 
     _players.grant(user, {{concat(WILD_REWARD_PREFIX, nameOf(rarity)), -quantity}, {id, quantity}});
-    return {{WILD_CONVERSION,
-             toJson(wildConversionDocument({.quantity = quantity, .level = card.level, .cardsBefore = card.copies}))}};
+    return wildConversionAnswerDocument({.quantity = quantity, .level = card.level, .cardsBefore = card.copies});
 }
 
 std::vector<SnapshotItem> Inventory::describeItems(UserId user) {

@@ -110,7 +110,7 @@ TypedObject Collection::decks(UserId user) {
 OwnedCard& Collection::ownedCard(UserId user, const std::string& id) {
     auto& cards = _players.edit(user).cards;
     const auto found = cards.find(id);
-    require(found != cards.end(), "card_not_owned");
+    require(found != cards.end(), CARD_REFUSED_NOT_OWNED);
     return found->second;
 }
 

@@ -71,11 +71,11 @@ PlayerInventoryManager::PlayerInventoryManager()
                                  [](const hook::Arrival& list) { return instance().onChestsArriving(list); });
     hook::CHEST_REWARD_ARRIVING.answer(*this, hub(), [](const hook::Arrival& reward) {
         WildCartridgeManager::instance().receiveState(reward.params);
-        return hook::refuseIf(!instance().acceptClaim(reward.params.getInt(KEY_USER_CHEST_ID)));
+        return hook::refuseIf(!instance().acceptClaim(readChestReward(reward.params).userChestId));
     });
     listen(hub(), hook::AFTER_CHEST_REWARD, [](const hook::ChestRewardAnswer& reward) {
         PlayerInventoryManager& inventory = instance();
-        inventory.receiveEnvelope(reward.params, [&inventory] { inventory.applyChests(); });
+        inventory.receiveEnvelope(readCarriedInventory(reward.params), [&inventory] { inventory.applyChests(); });
     });
     listen(hub(), hook::INVENTORY_ANSWERED, [](const InventoryAnswer& answer) { instance().receiveResult(answer); });
     // The wild cards' journal first, as it always has been.
@@ -186,14 +186,15 @@ void PlayerInventoryManager::retry() {
     dispatch(CHANGE);
 }
 
-bool PlayerInventoryManager::receiveEnvelope(const TypedObject& answer, const std::function<void()>& chestsArrived) {
+bool PlayerInventoryManager::receiveEnvelope(const CarriedInventory& carried,
+                                             const std::function<void()>& chestsArrived) {
     if (UserData::instance().userID() <= 0)
         return false;
     bool accepted = false;
-    if (answer.has(KEY_PLAYER_INVENTORY))
-        accepted = receive({.inventory = readInventoryHoldings(answer.getJson(KEY_PLAYER_INVENTORY))}, chestsArrived);
-    if (const Value data = answer.getJson(INVENTORY_DATA); data.has(SNAPSHOT_INVENTORY))
-        accepted = receive(readInventorySnapshot(data), chestsArrived);
+    if (carried.holdings)
+        accepted = receive({.inventory = *carried.holdings}, chestsArrived);
+    if (carried.snapshot)
+        accepted = receive(*carried.snapshot, chestsArrived);
     return accepted;
 }
 
@@ -254,7 +255,7 @@ hook::Admission PlayerInventoryManager::onResponseArriving(const hook::Arrival& 
     if (arrival.name == CMD_SET_USER_CHESTS || arrival.name == CMD_CHEST_REWARD)
         return hook::Admission::Admit;
     try {
-        receiveEnvelope(arrival.params, [this] { applyChests(); });
+        receiveEnvelope(readCarriedInventory(arrival.params), [this] { applyChests(); });
     } catch (const InvalidInventory&) {
         return hook::refuseIf(arrival.name == CMD_PLAYER_INVENTORY || arrival.name == CMD_PLAYER_INVENTORY_CHANGED);
     }
@@ -262,9 +263,9 @@ hook::Admission PlayerInventoryManager::onResponseArriving(const hook::Arrival& 
 }
 
 hook::Admission PlayerInventoryManager::onChestsArriving(const hook::Arrival& list) {
-    if (!list.params.has(INVENTORY_DATA)) {
+    if (const CarriedInventory carried = readCarriedInventory(list.params); !carried.fromInventory) {
         legacyServer();
-    } else if (receiveEnvelope(list.params)) {
+    } else if (receiveEnvelope(carried)) {
         retry();
     } else {
         return hook::Admission::Refuse;
@@ -281,7 +282,7 @@ void PlayerInventoryManager::receiveResult(const InventoryAnswer& answer) {
     if (!_journal.isPending(answer.clientRequestId))
         return;
     const bool success = answer.success;
-    _reason = success ? "" : answer.reasonCode;
+    _reason = success ? "" : answer.reasonCode.value_or(INVENTORY_TEMPORARY_FAILURE);
 
     const InventoryRequest sent = readStored(_journal.pending());
     const InventoryResult result{

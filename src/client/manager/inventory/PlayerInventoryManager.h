@@ -15,6 +15,7 @@
 
 namespace brannoc {
 
+struct CarriedInventory;
 struct InventoryAnswer;
 namespace hook {
 enum class Admission;
@@ -90,7 +91,7 @@ private:
 
     // The feeds.
     /// Takes the snapshots that an answer carries; true if the last was accepted.
-    bool receiveEnvelope(const TypedObject& answer, const std::function<void()>& chestsArrived = {});
+    bool receiveEnvelope(const CarriedInventory& carried, const std::function<void()>& chestsArrived = {});
     hook::Admission onResponseArriving(const hook::Arrival& arrival);
     hook::Admission onChestsArriving(const hook::Arrival& list);
     void receiveResult(const InventoryAnswer& answer);

@@ -9,7 +9,6 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "platform/core/Runtime.h"
 #include "protocol/BattlePass.h"
-#include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/Player.h"
 #include "protocol/WildCards.h"
@@ -195,11 +194,12 @@ bool WildCartridgeManager::apply(const WildCardState& wild, bool withCardList) {
 }
 
 bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
-    if (!_journal.isPending(answer.getString(KEY_OPERATION_REQUEST_ID)))
+    const WildConversionAnswer read = readWildConversionAnswer(answer);
+    if (!_journal.isPending(read.clientRequestId))
         return false;
-    const bool success = answer.getBool(KEY_SUCCESS);
+    const bool success = read.success;
     WildConversionResult result{success, *pending(), std::nullopt,
-                                success ? "" : answer.getString(KEY_REASON_CODE, TEMPORARY_FAILURE)};
+                                success ? "" : read.reasonCode.value_or(TEMPORARY_FAILURE)};
     if (success) {
         // While it still counts as in flight, so that no view takes the new state for an unanswered conversion.
         try {
@@ -210,7 +210,7 @@ bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
             setReason(RESULT_UNKNOWN);
             throw;
         }
-        result.conversion = readWildConversion(answer.getJson(WILD_CONVERSION));
+        result.conversion = read.conversion;
     }
     if (result.reason == TEMPORARY_FAILURE) {
         _journal.stopWaiting();

@@ -305,7 +305,7 @@ std::string BattlePassManager::acceptReceipt(const std::optional<PassClaimReceip
 void BattlePassManager::fail(std::string_view action) {
     if (action == PASS_ACTION_STATE) {
         _session.rewardsReady = false;
-    } else if (reason() != PASS_UNAVAILABLE && reason() != PASS_STORAGE_FAILED && reason() != "not_authenticated") {
+    } else if (reason() != PASS_UNAVAILABLE && reason() != PASS_STORAGE_FAILED && reason() != PASS_NOT_AUTHENTICATED) {
         // A final refusal. Should the claim outlive a failed write, it is only refused again.
         _store.data().edit(_session.scope).erase(INTENT);
         static_cast<void>(_store.flush());

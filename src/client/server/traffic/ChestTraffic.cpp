@@ -17,13 +17,6 @@
 namespace brannoc {
 namespace {
 
-InventoryAnswer readInventoryAnswer(const TypedObject& params) {
-    return {.clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
-            .success = params.getBool(KEY_SUCCESS),
-            .reasonCode = params.getString(KEY_REASON_CODE, INVENTORY_TEMPORARY_FAILURE),
-            .operation = readInventoryOperation(params.getJson(INVENTORY_DATA)[SNAPSHOT_OPERATION])};
-}
-
 MissionsRewardResult readMissionsReward(const TypedObject& params) {
     return {.success = params.getBool(KEY_SUCCESS),
             .slot = params.optInt(KEY_CHEST_SLOT),

@@ -34,16 +34,6 @@ inline constexpr EventType<MissionsRewardResult> RECEIVE_MISSIONS_REWARD_RESULT{
 /// The reason of an inventory failure that names none: the operation may be sent again.
 inline constexpr char INVENTORY_TEMPORARY_FAILURE[] = "inventory_temporary_failure";
 
-/// The answer to an inventory request, as the server words it.
-struct InventoryAnswer {
-    std::string clientRequestId;
-    bool success = false;
-    /// Of a failure.
-    std::string reasonCode;
-    /// Empty texts where it says nothing.
-    InventoryOperationDone operation;
-};
-
 namespace hook {
 /// Every inventory answer, for the journal of the operation that it ends.
 inline constexpr EventType<InventoryAnswer> INVENTORY_ANSWERED{"hook.inventoryAnswered"};
