@@ -87,6 +87,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/BattlePassTest=inherit
     protocol/ChestCatalogTest=inherit
     protocol/ChestMessagesTest=inherit
+    protocol/MissionRewardTest=inherit
     protocol/SignInTest=inherit
     protocol/AccountRequestsTest=inherit
     protocol/PlayerRequestsTest=inherit

@@ -2,7 +2,13 @@
 
 // The medal path, the daily missions and the leaderboards.
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace brannoc {
+
+class TypedObject;
 
 // Requests
 inline constexpr char REQ_USER_MEDAL_PATH[] = "req_user_medal_path";
@@ -23,6 +29,34 @@ inline constexpr char KEY_MISSION_DAY_KEY[] = "key_mission_day_key";
 inline constexpr char KEY_MISSIONS_REWARD_CLAIMED_TODAY[] = "key_missions_reward_claimed_today";
 inline constexpr char KEY_MISSIONS_RESET_AT[] = "key_missions_reset_at";
 inline constexpr char KEY_DAILY_MISSION_REWARD_TIER[] = "key_daily_mission_reward_tier";
+
+/// Where the daily missions' reward stands, as the player's stats and the reward's answer carry it, the arena under its
+/// key of Player.h. Each part is present only where the answer has it.
+struct MissionRewardStatus {
+    bool operator==(const MissionRewardStatus&) const = default;
+
+    std::optional<std::string> dayKey;
+    std::optional<bool> rewardClaimedToday;
+    /// On the server's clock, in milliseconds since 1970.
+    std::optional<std::int64_t> resetAt;
+    std::optional<int> arena;
+    std::optional<int> rewardTier;
+};
+TypedObject missionRewardStatusFields(const MissionRewardStatus& status);
+MissionRewardStatus readMissionRewardStatus(const TypedObject& fields);
+
+/// The answer to a claim of the daily missions' reward, whose success the server's router writes.
+struct MissionsRewardResult {
+    bool operator==(const MissionsRewardResult&) const = default;
+
+    bool success = false;
+    /// The slot of the chest that it gave.
+    std::optional<int> slot;
+    MissionRewardStatus status;
+};
+/// The status, then the slot.
+TypedObject missionsRewardDocument(const MissionsRewardResult& result);
+MissionsRewardResult readMissionsReward(const TypedObject& answer);
 
 // Medal path
 inline constexpr char KEY_MEDAL_PATH_STATE[] = "key_medal_path_state";

@@ -12,23 +12,24 @@ namespace brannoc::localserver {
 
 Missions::Missions(Server& server) : Feature(server) {
     answer(REQ_DAILY_MISSIONS_REWARD, CMD_DAILY_MISSIONS_REWARD, &Missions::claim);
-    on(hooks().statsAnswer, [this](UserId user, TypedObject& stats) { stats.merge(status(user)); });
+    on(hooks().statsAnswer,
+       [this](UserId user, TypedObject& stats) { stats.merge(missionRewardStatusFields(status(user))); });
 }
 
 TypedObject Missions::claim(const Request& request) {
     if (_claims.get(request.user).day == today())
-        throw Refusal("reward_already_claimed", status(request.user));
+        throw Refusal("reward_already_claimed", missionRewardStatusFields(status(request.user)));
     _claims.edit(request.user).day = today();
     feature<Chests>().give(request.user, CHEST_SLOT_MISSIONS, CHEST_ID_DAILY, rewardTier(request.user));
-    return status(request.user).put(KEY_CHEST_SLOT, CHEST_SLOT_MISSIONS);
+    return missionsRewardDocument({.slot = CHEST_SLOT_MISSIONS, .status = status(request.user)});
 }
 
-TypedObject Missions::status(UserId user) {
-    return {{KEY_MISSION_DAY_KEY, today()},
-            {KEY_MISSIONS_REWARD_CLAIMED_TODAY, _claims.get(user).day == today()},
-            {KEY_MISSIONS_RESET_AT, (now() / DAY_MS + 1) * DAY_MS},
-            {KEY_ARENA, _players.arena(user)},
-            {KEY_DAILY_MISSION_REWARD_TIER, rewardTier(user)}};
+MissionRewardStatus Missions::status(UserId user) {
+    return {.dayKey = today(),
+            .rewardClaimedToday = _claims.get(user).day == today(),
+            .resetAt = (now() / DAY_MS + 1) * DAY_MS,
+            .arena = _players.arena(user),
+            .rewardTier = rewardTier(user)};
 }
 
 std::string Missions::today() const {

@@ -5,6 +5,7 @@
 
 #include "localserver/Feature.h"
 #include "localserver/player/Players.h"
+#include "protocol/Progress.h"
 
 namespace brannoc::localserver {
 
@@ -19,7 +20,7 @@ private:
     };
 
     TypedObject claim(const Request& request);
-    TypedObject status(UserId user);
+    MissionRewardStatus status(UserId user);
     std::string today() const;
     int rewardTier(UserId user);
 

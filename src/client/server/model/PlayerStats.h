@@ -4,6 +4,7 @@
 
 #include "client/server/model/BattleAccess.h"
 #include "protocol/NameChangeQuota.h"
+#include "protocol/Progress.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,14 +25,6 @@ struct BalanceUpdate {
     std::optional<int> gem;
     std::optional<int> coin;
     std::optional<int> xp;
-};
-
-struct MissionRewardStatus {
-    std::optional<std::string> dayKey;
-    std::optional<bool> rewardClaimedToday;
-    std::optional<std::int64_t> resetAt;
-    std::optional<int> arena;
-    std::optional<int> rewardTier;
 };
 
 struct UserStats : Balances {

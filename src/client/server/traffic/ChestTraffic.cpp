@@ -15,19 +15,7 @@
 #include "protocol/Progress.h"
 
 namespace brannoc {
-namespace {
-
-MissionsRewardResult readMissionsReward(const TypedObject& params) {
-    return {.success = params.getBool(KEY_SUCCESS),
-            .slot = params.optInt(KEY_CHEST_SLOT),
-            .status = {.dayKey = params.optString(KEY_MISSION_DAY_KEY),
-                       .rewardClaimedToday = params.optBool(KEY_MISSIONS_REWARD_CLAIMED_TODAY),
-                       .resetAt = params.optLong(KEY_MISSIONS_RESET_AT),
-                       .arena = params.optInt(KEY_ARENA),
-                       .rewardTier = params.optInt(KEY_DAILY_MISSION_REWARD_TIER)}};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ChestTraffic& ChestTraffic::instance() {
     return service<ChestTraffic>();

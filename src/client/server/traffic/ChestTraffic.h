@@ -7,6 +7,7 @@
 #include "client/server/model/PlayerStats.h"
 #include "protocol/Chests.h"
 #include "protocol/InventorySnapshot.h"
+#include "protocol/Progress.h"
 
 namespace brannoc {
 
@@ -24,11 +25,6 @@ inline constexpr EventType<ChestSkipResult> CHEST_SKIP_UNLOCK{"CHEST_SKIP_UNLOCK
 /// Once for each chest. A refused claim raises nothing: the chests and the stats are fetched again instead.
 inline constexpr EventType<ChestReward> RECEIVED_CHEST_REWARD{"RECEIVED_CHEST_REWARD"};
 
-struct MissionsRewardResult {
-    bool success = false;
-    std::optional<int> slot;
-    MissionRewardStatus status;
-};
 inline constexpr EventType<MissionsRewardResult> RECEIVE_MISSIONS_REWARD_RESULT{"RECEIVE_MISSIONS_REWARD_RESULT"};
 
 /// The reason of an inventory failure that names none: the operation may be sent again.

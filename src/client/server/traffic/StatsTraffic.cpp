@@ -26,8 +26,7 @@ UserStats readStats(const TypedObject& params) {
     stats.soloBotOnlyMatchmaking = params.getBool(KEY_SOLO_BOT_ONLY_MATCHMAKING);
     stats.interstitialAdsDisabled = params.optBool(KEY_INTERSTITIAL_ADS_DISABLED);
     stats.nameChanges = readNameChangeQuota(params);
-    stats.missions = {params.optString(KEY_MISSION_DAY_KEY), params.optBool(KEY_MISSIONS_REWARD_CLAIMED_TODAY),
-                      params.optLong(KEY_MISSIONS_RESET_AT), own.arena, params.optInt(KEY_DAILY_MISSION_REWARD_TIER)};
+    stats.missions = readMissionRewardStatus(params);
     return stats;
 }
 
