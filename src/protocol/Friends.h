@@ -1,13 +1,21 @@
 #pragma once
 
-// The words of friend requests and parties, and the modes of friendly battles.
+// Friends, blocked players and friend requests as both ends read and write them, the words of parties, and the modes
+// of friendly battles.
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "protocol/GameModes.h"
+#include "protocol/WireNames.h"
 
 namespace brannoc {
+
+class TypedObject;
 
 inline constexpr char FRIEND_REQUEST_INCOMING[] = "incoming";
 inline constexpr char FRIEND_REQUEST_SENT[] = "sent";
@@ -17,10 +25,115 @@ inline constexpr char FRIEND_REQUEST_ACCEPTED[] = "accepted";
 inline constexpr char FRIEND_REQUEST_DECLINED[] = "declined";
 inline constexpr char FRIEND_REQUEST_CANCELED[] = "canceled";
 inline constexpr char FRIEND_REQUEST_ALREADY_SENT[] = "buddy_request_already_sent";
+/// Why a friend who is not there cannot be invited.
+inline constexpr char FRIEND_INVITE_OFFLINE[] = "buddy_invite_offline";
+
+inline constexpr char FRIEND_BLOCKED[] = "blocked";
+inline constexpr char FRIEND_UNBLOCKED[] = "unblocked";
 
 inline constexpr char RELATIONSHIP_SELF[] = "self";
 inline constexpr char RELATIONSHIP_FRIEND[] = "friend";
 inline constexpr char RELATIONSHIP_NONE[] = "none";
+
+/// Where a friend request stands, under `KEY_ACTION`: an answer says that one came in, was sent or was settled; a
+/// list says which way each waiting one goes, incoming or outgoing.
+enum class FriendRequestAction { Incoming, Sent, Outgoing, Accepted, Declined, Canceled };
+template <>
+struct WireNames<FriendRequestAction> {
+    static constexpr auto NAMES = wireTable<FriendRequestAction::Canceled>(
+        FRIEND_REQUEST_INCOMING, FRIEND_REQUEST_SENT, FRIEND_REQUEST_OUTGOING, FRIEND_REQUEST_ACCEPTED,
+        FRIEND_REQUEST_DECLINED, FRIEND_REQUEST_CANCELED);
+};
+
+/// What the answer to a block or an unblock says was done, under `KEY_ACTION`.
+enum class BlockAction { Blocked, Unblocked };
+template <>
+struct WireNames<BlockAction> {
+    static constexpr auto NAMES = wireTable<BlockAction::Unblocked>(FRIEND_BLOCKED, FRIEND_UNBLOCKED);
+};
+
+/// Who the player whose profile it is is to the one who looks at it.
+enum class Relationship { Self, Friend, None };
+template <>
+struct WireNames<Relationship> {
+    static constexpr auto NAMES =
+        wireTable<Relationship::None>(RELATIONSHIP_SELF, RELATIONSHIP_FRIEND, RELATIONSHIP_NONE);
+};
+
+// The records. Any part may be missing, and missing is not false or 0: a client keeps what a record leaves out.
+
+struct PlayerIdentity {
+    bool operator==(const PlayerIdentity&) const = default;
+
+    /// The id, else the name, else the tag; "" with none of them.
+    std::string key() const;
+    /// Takes what the other has.
+    void merge(const PlayerIdentity& other);
+
+    std::optional<int> userId = {};
+    std::optional<std::string> username = {};
+    std::optional<std::string> playerTag = {};
+};
+
+/// A friend or a blocked player as a list shows them, with their presence, or their presence alone.
+struct FriendRecord : PlayerIdentity {
+    bool operator==(const FriendRecord&) const = default;
+
+    bool tellsPresence() const { return isOnline || inBattle; }
+
+    std::optional<std::string> clanName = {};
+    std::optional<std::string> clanTag = {};
+    std::optional<bool> isOnline = {};
+    std::optional<bool> inBattle = {};
+    std::optional<std::string> mode = {};
+    std::optional<int> arena = {};
+    std::optional<std::string> lastSeenAt = {};
+    /// A higher one is newer.
+    std::optional<std::int64_t> presenceRevision = {};
+    std::optional<bool> isBlockedByMe = {};
+    std::optional<std::int64_t> clanId = {};
+    std::optional<std::string> clanBadgeId = {};
+    std::optional<std::string> clanFrameId = {};
+    /// The name of its `ClanType`.
+    std::optional<std::string> clanType = {};
+    std::optional<int> medal = {};
+    /// When the record is a whole answer.
+    std::optional<bool> success = {};
+    std::optional<std::string> messageId = {};
+};
+
+/// A friend request, as an answer or a list tells it, of the other player.
+struct FriendRequest : PlayerIdentity {
+    bool operator==(const FriendRequest&) const = default;
+
+    /// As the server words it; empty when it says none.
+    std::string timestamp;
+    /// Nothing for an action that the set lacks, or none.
+    std::optional<FriendRequestAction> action;
+};
+
+// Each reads loosely: a field that is absent or of another wire type reads as absent.
+PlayerIdentity readPlayerIdentity(const TypedObject& fields);
+FriendRecord readFriendRecord(const TypedObject& fields);
+FriendRequest readFriendRequest(const TypedObject& fields);
+std::vector<FriendRecord> readFriendRecords(const TypedObject& answer, std::string_view key);
+std::vector<FriendRequest> readFriendRequests(const TypedObject& answer);
+
+TypedObject playerIdentityFields(const PlayerIdentity& player);
+TypedObject friendRecordFields(const FriendRecord& record);
+/// A request in a list.
+TypedObject friendRequestFields(const FriendRequest& request);
+/// A request as an answer, or as the news of it to the other side.
+TypedObject friendRequestUpdateFields(const FriendRequest& request);
+/// Of the friend list, under `KEY_FRIENDS`, and of the blocked players, under `KEY_BLOCKED_USERS`.
+TypedObject friendListFields(std::string_view key, const std::vector<FriendRecord>& records);
+TypedObject friendRequestListFields(const std::vector<FriendRequest>& requests);
+/// The answer to a block or an unblock: whom, and what was done.
+TypedObject blockAnswerFields(const PlayerIdentity& player, BlockAction action);
+
+/// What every request of a friend or of a friend request sends: the name, or the tag, of the other player.
+TypedObject buddyNameFields(std::string_view nameOrTag);
+std::string readBuddyName(const TypedObject& fields);
 
 inline constexpr char PARTY_PENDING[] = "pending";
 inline constexpr char PARTY_QUEUED[] = "queued";

@@ -1,21 +1,13 @@
-#include "platform/core/Text.h"
-#include "platform/net/TypedObject.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"
+
+#include "support/WireLayout.h"
 
 #include <gtest/gtest.h>
 
 namespace brannoc {
 namespace {
-
-/// Each field's key and the byte of its wire type, in their order.
-std::string layoutOf(const TypedObject& fields) {
-    std::string layout;
-    for (const TypedField& field : fields)
-        layout += concat(layout.empty() ? "" : " ", field.key, ":", static_cast<int>(field.value.type()));
-    return layout;
-}
 
 const ClanMember MEMBER{.userId = 7,
                         .username = "Max",

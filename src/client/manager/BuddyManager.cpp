@@ -219,15 +219,15 @@ void BuddyManager::onRequestUpdate(const FriendResult& result) {
         return traffic().requestFriendRequestList();
     }
     const FriendRequest& request = result.subject;
-    const std::string& action = request.action;
-    if (action.empty())
+    using enum FriendRequestAction;
+    const std::optional<FriendRequestAction> action = request.action;
+    if (!action)
         return;
-    if (action == FRIEND_REQUEST_INCOMING) {
+    if (action == Incoming) {
         upsert(_state.incoming, request);
-    } else if (action == FRIEND_REQUEST_SENT) {
+    } else if (action == Sent) {
         upsert(_state.outgoing, request);
-    } else if (action == FRIEND_REQUEST_ACCEPTED || action == FRIEND_REQUEST_DECLINED ||
-               action == FRIEND_REQUEST_CANCELED) {
+    } else if (action == Accepted || action == Declined || action == Canceled) {
         // The latest of each side, should a list have brought the same request twice.
         for (std::vector<FriendRequest>* const requests : {&_state.incoming, &_state.outgoing}) {
             const std::string key = request.key();
@@ -246,7 +246,7 @@ void BuddyManager::onRequestList(const SocialList<FriendRequest>& list) {
     _state.incoming.clear();
     _state.outgoing.clear();
     for (const FriendRequest& request : list.records)
-        (request.action == FRIEND_REQUEST_OUTGOING ? _state.outgoing : _state.incoming).push_back(request);
+        (request.action == FriendRequestAction::Outgoing ? _state.outgoing : _state.incoming).push_back(request);
     dispatch(BUDDY_PENDING_UPDATED, {});
 }
 

@@ -8,9 +8,9 @@
 namespace brannoc::localserver {
 
 ClanProfiles::ClanProfiles(Server& server) : Feature(server) {
-    on(feature<Profiles>().describing, [this](UserId user, TypedObject& card) {
+    on(feature<Profiles>().describing, [this](UserId user, PlayerCard& card) {
         if (const Clan* clan = feature<Clans>().clanOf(user))
-            card.merge(clanFields(Clans::identity(*clan), ClanDepth::Identity));
+            card.clan = Clans::identity(*clan);
     });
     on(feature<Profiles>().filling, [this](UserId viewer, UserId user, TypedObject& profile) {
         profile.put(KEY_CAN_INVITE_TO_CLAN, feature<ClanAdmissions>().canInvite(viewer, user));

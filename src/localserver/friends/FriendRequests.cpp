@@ -22,9 +22,9 @@ FriendRequests::FriendRequests(Server& server) : Feature(server), _friends(featu
     answer(REQ_FRIEND_REQUEST_LIST, CMD_FRIEND_REQUEST_LIST,
            [this](const Request& request) { return list(request.user); });
     answer(REQ_FRIEND_REQUEST_SEND, CMD_FRIEND_REQUEST, &FriendRequests::ask);
-    for (const auto& [name, action] : {std::pair(+REQ_FRIEND_REQUEST_ACCEPT, +FRIEND_REQUEST_ACCEPTED),
-                                       std::pair(+REQ_FRIEND_REQUEST_DECLINE, +FRIEND_REQUEST_DECLINED),
-                                       std::pair(+REQ_FRIEND_REQUEST_CANCEL, +FRIEND_REQUEST_CANCELED)}) {
+    for (const auto& [name, action] : {std::pair(+REQ_FRIEND_REQUEST_ACCEPT, FriendRequestAction::Accepted),
+                                       std::pair(+REQ_FRIEND_REQUEST_DECLINE, FriendRequestAction::Declined),
+                                       std::pair(+REQ_FRIEND_REQUEST_CANCEL, FriendRequestAction::Canceled)}) {
         answer(name, CMD_FRIEND_REQUEST,
                [this, action = action](const Request& request) { return settle(request, action); });
     }
@@ -35,8 +35,8 @@ FriendRequests::FriendRequests(Server& server) : Feature(server), _friends(featu
             letResidentAccept(row.integer(0), row.integer(1));
     });
     on(_friends.blockAdded, [this](UserId user, UserId blocked) {
-        close(user, blocked, FRIEND_REQUEST_CANCELED);
-        close(blocked, user, FRIEND_REQUEST_DECLINED);
+        close(user, blocked, FriendRequestAction::Canceled);
+        close(blocked, user, FriendRequestAction::Declined);
         for (const UserId each : {user, blocked})
             send(each, CMD_FRIEND_REQUEST_LIST, list(each));
     });
@@ -44,38 +44,38 @@ FriendRequests::FriendRequests(Server& server) : Feature(server), _friends(featu
 
 TypedObject FriendRequests::ask(const Request& request) {
     const UserId user = request.user;
-    const UserId other = _friends.find(request.params.getString(KEY_BUDDY_NAME));
+    const UserId other = _friends.find(readBuddyName(request.params));
     require(other != user, "buddy_request_self");
     require(!_friends.areFriends(user, other), "buddy_already_friends");
     require(!_friends.blocks(user, other) && !_friends.blocks(other, user), "buddy_request_failed");
     if (isWaiting(other, user))
-        return settle(request, FRIEND_REQUEST_ACCEPTED);
+        return settle(request, FriendRequestAction::Accepted);
     if (isWaiting(user, other))
-        throw Refusal(FRIEND_REQUEST_ALREADY_SENT, feature<Accounts>().identity(other));
+        throw Refusal(FRIEND_REQUEST_ALREADY_SENT, playerIdentityFields(_friends.identityOf(other)));
     require(
         hasRoom(user) && db().number("SELECT COUNT(*) FROM friend_requests WHERE sender = ?", user) < MAX_OPEN_REQUESTS,
         "buddy_list_full");
 
     db().run("INSERT INTO friend_requests VALUES (?, ?, ?)", user, other, now());
-    send(other, CMD_FRIEND_REQUEST, update(user, FRIEND_REQUEST_INCOMING));
+    send(other, CMD_FRIEND_REQUEST, update(user, FriendRequestAction::Incoming));
     letResidentAccept(user, other);
-    return update(other, FRIEND_REQUEST_SENT);
+    return update(other, FriendRequestAction::Sent);
 }
 
-TypedObject FriendRequests::settle(const Request& request, std::string_view action) {
-    const UserId other = _friends.find(request.params.getString(KEY_BUDDY_NAME));
+TypedObject FriendRequests::settle(const Request& request, FriendRequestAction action) {
+    const UserId other = _friends.find(readBuddyName(request.params));
     const auto [sender, receiver] =
-        action == FRIEND_REQUEST_CANCELED ? std::pair(request.user, other) : std::pair(other, request.user);
+        action == FriendRequestAction::Canceled ? std::pair(request.user, other) : std::pair(other, request.user);
     require(isWaiting(sender, receiver), "buddy_request_gone");
-    require(action != FRIEND_REQUEST_ACCEPTED || (hasRoom(sender) && hasRoom(receiver)), "buddy_list_full");
+    require(action != FriendRequestAction::Accepted || (hasRoom(sender) && hasRoom(receiver)), "buddy_list_full");
     close(sender, receiver, action);
     send(other, CMD_FRIEND_REQUEST, update(request.user, action));
     return update(other, action);
 }
 
-void FriendRequests::close(UserId sender, UserId receiver, std::string_view action) {
+void FriendRequests::close(UserId sender, UserId receiver, FriendRequestAction action) {
     db().run("DELETE FROM friend_requests WHERE sender = ? AND receiver = ?", sender, receiver);
-    if (action == FRIEND_REQUEST_ACCEPTED)
+    if (action == FriendRequestAction::Accepted)
         _friends.befriend(sender, receiver);
 }
 
@@ -84,8 +84,8 @@ void FriendRequests::letResidentAccept(UserId sender, UserId resident) {
         return;
     after(RESIDENT_DELAY, [this, sender, resident] {
         if (isWaiting(sender, resident)) {
-            close(sender, resident, FRIEND_REQUEST_ACCEPTED);
-            send(sender, CMD_FRIEND_REQUEST, update(resident, FRIEND_REQUEST_ACCEPTED));
+            close(sender, resident, FriendRequestAction::Accepted);
+            send(sender, CMD_FRIEND_REQUEST, update(resident, FriendRequestAction::Accepted));
         }
     });
 }
@@ -98,23 +98,28 @@ bool FriendRequests::hasRoom(UserId user) {
     return std::ssize(_friends.friendsOf(user)) < MAX_FRIENDS;
 }
 
-TypedObject FriendRequests::update(UserId other, std::string_view action) {
-    return feature<Accounts>().identity(other).merge(
-        {{KEY_SUCCESS, true}, {KEY_ACTION, action}, {KEY_TIMESTAMP, isoText(now())}});
+TypedObject FriendRequests::update(UserId other, FriendRequestAction action) {
+    return friendRequestUpdateFields(request(other, action, now()));
+}
+
+FriendRequest FriendRequests::request(UserId other, FriendRequestAction action, Millis at) {
+    FriendRequest request{_friends.identityOf(other)};
+    request.timestamp = isoText(at);
+    request.action = action;
+    return request;
 }
 
 TypedObject FriendRequests::list(UserId user) {
-    TypedArray requests;
+    std::vector<FriendRequest> requests;
     for (const Row& row : db().query(
              "SELECT sender, receiver, sent_at FROM friend_requests WHERE ? IN (sender, receiver) ORDER BY rowid",
              user)) {
         const bool outgoing = row.integer(0) == user;
-        requests.push_back(feature<Accounts>()
-                               .identity(row.integer(outgoing ? 1 : 0))
-                               .merge({{KEY_ACTION, outgoing ? FRIEND_REQUEST_OUTGOING : FRIEND_REQUEST_INCOMING},
-                                       {KEY_TIMESTAMP, isoText(row.int64(2))}}));
+        requests.push_back(request(row.integer(outgoing ? 1 : 0),
+                                   outgoing ? FriendRequestAction::Outgoing : FriendRequestAction::Incoming,
+                                   row.int64(2)));
     }
-    return {{KEY_SUCCESS, true}, {KEY_FRIEND_REQUESTS, requests}};
+    return friendRequestListFields(requests);
 }
 
 }  // namespace brannoc::localserver

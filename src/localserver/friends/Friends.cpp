@@ -46,8 +46,8 @@ Friends::Friends(Server& server) : Feature(server) {
             announcePresence(participant.user);
     });
     on(feature<Profiles>().filling, [this](UserId viewer, UserId user, TypedObject& profile) {
-        const TypedObject state = presence(viewer, user);
-        profile.put(KEY_ONLINE, state[KEY_ONLINE]).put(KEY_IN_BATTLE, state[KEY_IN_BATTLE]);
+        const FriendRecord state = presence(viewer, user);
+        profile.put(KEY_ONLINE, *state.isOnline).put(KEY_IN_BATTLE, *state.inBattle);
         if (areFriends(viewer, user))
             profile.put(KEY_RELATIONSHIP, RELATIONSHIP_FRIEND);
     });
@@ -85,30 +85,30 @@ UserId Friends::find(std::string_view nameOrTag) {
 std::string_view Friends::obstacleToInviting(UserId host, UserId guest) {
     if (!areFriends(host, guest) || blocks(host, guest))
         return "buddy_not_a_friend";
-    const TypedObject state = presence(host, guest);
-    return !state.getBool(KEY_ONLINE) ? "buddy_invite_offline" : state.getBool(KEY_IN_BATTLE) ? PARTY_TARGET_BUSY : "";
+    const FriendRecord state = presence(host, guest);
+    return !*state.isOnline ? FRIEND_INVITE_OFFLINE : *state.inBattle ? PARTY_TARGET_BUSY : "";
 }
 
 void Friends::announceProfile(UserId user) {
     for (const Row& row :
          db().query("SELECT friend FROM friendships WHERE user = ? UNION SELECT user FROM blocks WHERE blocked = ?",
                     user, user))
-        send(row.integer(0), CMD_FRIEND_PROFILE_UPDATED, describe(row.integer(0), user));
+        send(row.integer(0), CMD_FRIEND_PROFILE_UPDATED, friendRecordFields(describe(row.integer(0), user)));
 }
 
 TypedObject Friends::remove(const Request& request) {
-    const UserId other = find(request.params.getString(KEY_BUDDY_NAME));
+    const UserId other = find(readBuddyName(request.params));
     require(areFriends(request.user, other), "buddy_not_a_friend");
     for (const auto& [user, former] : {std::pair(request.user, other), std::pair(other, request.user)}) {
         db().run("DELETE FROM friendships WHERE user = ? AND friend = ?", user, former);
         send(user, CMD_FRIEND_LIST, friendList(user));
     }
-    return feature<Accounts>().identity(other);
+    return playerIdentityFields(identityOf(other));
 }
 
 TypedObject Friends::setBlocked(const Request& request, bool blocked) {
     const UserId user = request.user;
-    const UserId other = find(request.params.getString(KEY_BUDDY_NAME));
+    const UserId other = find(readBuddyName(request.params));
     require(other != user, "buddy_error");
     db().run(
         blocked ? "INSERT OR IGNORE INTO blocks VALUES (?, ?)" : "DELETE FROM blocks WHERE user = ? AND blocked = ?",
@@ -118,40 +118,64 @@ TypedObject Friends::setBlocked(const Request& request, bool blocked) {
     send(user, CMD_FRIEND_LIST, friendList(user));
     send(user, CMD_FRIEND_BLOCK_LIST, blockList(user));
     if (areFriends(user, other))
-        send(other, CMD_FRIEND_PRESENCE, presence(other, user));
-    return feature<Accounts>().identity(other).put(KEY_ACTION, blocked ? "blocked" : "unblocked");
+        send(other, CMD_FRIEND_PRESENCE, friendRecordFields(presence(other, user)));
+    return blockAnswerFields(identityOf(other), blocked ? BlockAction::Blocked : BlockAction::Unblocked);
+}
+
+PlayerIdentity Friends::identityOf(UserId user) {
+    const Account& account = feature<Accounts>().get(user);
+    return {account.id, account.name, account.tag};
 }
 
 TypedObject Friends::friendList(UserId user) {
-    TypedArray friends;
-    for (const UserId other : friendsOf(user))
-        friends.push_back(describe(user, other).merge(presence(user, other)));
-    return {{KEY_SUCCESS, true}, {KEY_FRIENDS, friends}};
+    std::vector<FriendRecord> friends;
+    for (const UserId other : friendsOf(user)) {
+        FriendRecord& record = friends.emplace_back(describe(user, other));
+        const FriendRecord state = presence(user, other);
+        record.isOnline = state.isOnline;
+        record.inBattle = state.inBattle;
+        record.presenceRevision = state.presenceRevision;
+        record.mode = state.mode;
+        record.arena = state.arena;
+    }
+    return friendListFields(KEY_FRIENDS, friends);
 }
 
 TypedObject Friends::blockList(UserId user) {
-    TypedArray blocked;
+    std::vector<FriendRecord> blocked;
     for (const Row& row : db().query("SELECT blocked FROM blocks WHERE user = ? ORDER BY rowid", user))
         blocked.push_back(describe(user, row.integer(0)));
-    return {{KEY_SUCCESS, true}, {KEY_BLOCKED_USERS, blocked}};
+    return friendListFields(KEY_BLOCKED_USERS, blocked);
 }
 
-TypedObject Friends::describe(UserId viewer, UserId user) {
+FriendRecord Friends::describe(UserId viewer, UserId user) {
+    const PlayerCard card = feature<Profiles>().card(user);
+    FriendRecord record{{card.userId, card.username, card.playerTag}};
     // A client keeps what a record leaves out, so having no battalion is said in so many words.
-    return TypedObject{{KEY_CLAN_NAME, ""}, {KEY_CLAN_TAG, ""}, {KEY_IS_BLOCKED_BY_ME, blocks(viewer, user)}}.merge(
-        feature<Profiles>().card(user));
+    record.clanName = card.clan ? card.clan->name : "";
+    record.clanTag = card.clan ? card.clan->tag : "";
+    record.isBlockedByMe = blocks(viewer, user);
+    if (card.clan) {
+        record.clanId = card.clan->id;
+        record.clanBadgeId = card.clan->badgeId;
+        record.clanFrameId = card.clan->frameId;
+        record.clanType = card.clan->type;
+    }
+    return record;
 }
 
-TypedObject Friends::presence(UserId viewer, UserId user) {
+FriendRecord Friends::presence(UserId viewer, UserId user) {
     // To those whom they have blocked, a player is never there.
     const bool online = !blocks(user, viewer) && (sessions().isOnline(user) || feature<Residents>().contains(user));
     const Match* const match = online ? feature<Battles>().matchOf(user) : nullptr;
-    TypedObject state{{KEY_DB_USER_ID, user},
-                      {KEY_ONLINE, online},
-                      {KEY_IN_BATTLE, match != nullptr},
-                      {KEY_PRESENCE_REVISION, ++_presenceRevision}};
-    if (match)
-        state.put(KEY_MODE, match->plan().mode).put(KEY_ARENA, match->plan().arena);
+    FriendRecord state{{.userId = user}};
+    state.isOnline = online;
+    state.inBattle = match != nullptr;
+    state.presenceRevision = ++_presenceRevision;
+    if (match) {
+        state.mode = match->plan().mode;
+        state.arena = match->plan().arena;
+    }
     return state;
 }
 
@@ -161,7 +185,7 @@ void Friends::announcePresence(UserId user) {
     // The hooks are raised while the change is still under way.
     after(0, [this, user] {
         for (const UserId other : friendsOf(user))
-            send(other, CMD_FRIEND_PRESENCE, presence(other, user));
+            send(other, CMD_FRIEND_PRESENCE, friendRecordFields(presence(other, user)));
     });
 }
 

@@ -3,6 +3,7 @@
 // Friendships, blocks and presence. Residents are always online and never in a battle.
 
 #include "localserver/Feature.h"
+#include "protocol/Friends.h"
 
 namespace brannoc::localserver {
 
@@ -16,6 +17,8 @@ public:
     /// Makes them friends, and sends both their lists.
     void befriend(UserId one, UserId other);
 
+    /// The id, the name and the tag.
+    PlayerIdentity identityOf(UserId user);
     /// The player that a name or a tag stands for. Refuses an unknown one.
     UserId find(std::string_view nameOrTag);
     /// Why a host cannot invite this guest to a battle now, as a locale key; empty if they can.
@@ -32,8 +35,8 @@ private:
 
     TypedObject friendList(UserId user);
     TypedObject blockList(UserId user);
-    TypedObject describe(UserId viewer, UserId user);
-    TypedObject presence(UserId viewer, UserId user);
+    FriendRecord describe(UserId viewer, UserId user);
+    FriendRecord presence(UserId viewer, UserId user);
     void announcePresence(UserId user);
 
     /// Rises with every presence that is told. Clients forget it with their connection.

@@ -59,7 +59,8 @@ TypedObject Leagues::answerGroup(const Request& request) {
     const Millis start = FIRST_MONDAY + period * PERIOD_MS;
     TypedArray entries;
     for (const Standing& standing : standings(league, period, static_cast<double>(now() - start) / PERIOD_MS))
-        entries.push_back(feature<Profiles>().card(standing.user).put(KEY_LEADERBOARD_SCORE, standing.score));
+        entries.push_back(
+            playerCardFields(feature<Profiles>().card(standing.user)).put(KEY_LEADERBOARD_SCORE, standing.score));
     return {{KEY_LEADERBOARD_LEAGUE, LEAGUE_NAMES.at(league)},
             {KEY_LEADERBOARD_GROUP_ID, league + 1},
             {KEY_REM_TIME, secondsUntil(start + PERIOD_MS, now())},
@@ -71,8 +72,7 @@ TypedObject Leagues::answerTopPlayers(const Request& request) {
     users.resize(std::min(users.size(), TOP_PLAYERS));
     TypedArray entries;
     for (const UserId user : users) {
-        entries.push_back(feature<Profiles>()
-                              .card(user)
+        entries.push_back(playerCardFields(feature<Profiles>().card(user))
                               .put(KEY_INDEX, static_cast<int>(entries.size()) + 1)
                               .put(KEY_LEADERBOARD_LEAGUE, leagueSeenBy(request.user, user)));
     }

@@ -15,8 +15,9 @@ Profiles::Profiles(Server& server) : Feature(server) {
     answer(REQ_USER_PROFILE, CMD_USER_PROFILE, &Profiles::answerProfile);
 }
 
-TypedObject Profiles::card(UserId user) {
-    TypedObject card = feature<Accounts>().identity(user);
+PlayerCard Profiles::card(UserId user) {
+    const Account& account = feature<Accounts>().get(user);
+    PlayerCard card{.userId = account.id, .username = account.name, .playerTag = account.tag};
     describing(user, card);
     return card;
 }
@@ -32,7 +33,7 @@ std::vector<UserId> Profiles::ranking() {
 TypedObject Profiles::answerProfile(const Request& request) {
     const bool namesTarget = request.params.has(KEY_TARGET_USER_ID) || request.params.has(KEY_TARGET_PLAYER_TAG);
     const UserId user = namesTarget ? feature<Accounts>().targetOf(request.params) : request.user;
-    TypedObject profile = card(user);
+    TypedObject profile = playerCardFields(card(user));
 
     Players& players = feature<Players>();
     const std::vector<UserId> ranked = ranking();

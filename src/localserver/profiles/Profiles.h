@@ -3,6 +3,7 @@
 // What players see of each other: the card that lists show, the whole profile, and the ranking of everybody.
 
 #include "localserver/Feature.h"
+#include "protocol/Profiles.h"
 
 namespace brannoc::localserver {
 
@@ -11,12 +12,12 @@ public:
     explicit Profiles(Server& server);
 
     /// The id, the name and the tag, with what `describing` adds.
-    TypedObject card(UserId user);
+    PlayerCard card(UserId user);
     /// Everybody who is not banned, from the most medals down.
     std::vector<UserId> ranking();
 
     // Each listener adds its keys.
-    Hook<UserId, TypedObject& /*card*/> describing;
+    Hook<UserId, PlayerCard&> describing;
     Hook<UserId /*viewer*/, UserId, TypedObject& /*profile*/> filling;
     Hook<UserId, TypedObject& /*achievements*/> honouring;
 

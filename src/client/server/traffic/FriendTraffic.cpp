@@ -8,7 +8,7 @@ namespace brannoc {
 namespace {
 
 FriendResult readResult(const TypedObject& params) {
-    return {Outcome::read(params), FriendRequest::read(params)};
+    return {Outcome::read(params), readFriendRequest(params)};
 }
 
 }  // namespace
@@ -17,22 +17,25 @@ FriendTraffic& FriendTraffic::instance() {
     return service<FriendTraffic>();
 }
 
-template <class Record>
+template <class Record, class Read>
 void FriendTraffic::relayList(std::string_view response, const EventType<SocialList<Record>>& event,
-                              std::string_view key, bool needsList) {
-    route(response, [this, event = &event, key, needsList](const TypedObject& params) {
+                              std::string_view key, Read read, bool needsList) {
+    route(response, [this, event = &event, key, read, needsList](const TypedObject& params) {
         const bool success = params.getBool(KEY_SUCCESS) && (!needsList || params[key].isArray());
-        publish(*event, {success, success ? readList(params, key, Record::read) : std::vector<Record>()});
+        publish(*event, {success, success ? read(params) : std::vector<Record>()});
     });
 }
 
 FriendTraffic::FriendTraffic() {
+    const auto records = [](std::string_view key) {
+        return [key](const TypedObject& params) { return readFriendRecords(params, key); };
+    };
     // Without its list an answer would empty the friends as if the player had none.
-    relayList(CMD_FRIEND_LIST, FRIEND_LIST, KEY_FRIENDS, true);
-    relayList(CMD_FRIEND_BLOCK_LIST, FRIEND_BLOCK_LIST, KEY_BLOCKED_USERS);
-    relayList(CMD_FRIEND_REQUEST_LIST, FRIEND_REQUEST_LIST, KEY_FRIEND_REQUESTS);
-    relay(CMD_FRIEND_PRESENCE, FRIEND_PRESENCE, FriendRecord::read);
-    relay(CMD_FRIEND_PROFILE_UPDATED, FRIEND_PROFILE_UPDATED, FriendRecord::read);
+    relayList(CMD_FRIEND_LIST, FRIEND_LIST, KEY_FRIENDS, records(KEY_FRIENDS), true);
+    relayList(CMD_FRIEND_BLOCK_LIST, FRIEND_BLOCK_LIST, KEY_BLOCKED_USERS, records(KEY_BLOCKED_USERS));
+    relayList(CMD_FRIEND_REQUEST_LIST, FRIEND_REQUEST_LIST, KEY_FRIEND_REQUESTS, readFriendRequests);
+    relay(CMD_FRIEND_PRESENCE, FRIEND_PRESENCE, readFriendRecord);
+    relay(CMD_FRIEND_PROFILE_UPDATED, FRIEND_PROFILE_UPDATED, readFriendRecord);
     relay(CMD_FRIEND_REMOVE, FRIEND_REMOVE_RESULT, readResult);
     relay(CMD_FRIEND_BLOCK, FRIEND_BLOCK_RESULT, readResult);
     relay(CMD_FRIEND_REQUEST, FRIEND_REQUEST_UPDATE, readResult);
@@ -80,12 +83,12 @@ void FriendTraffic::requestFriendRequestCancel(std::string_view buddyName) {
 
 void FriendTraffic::changeFriend(std::string_view request, std::string_view buddyName) {
     if (!buddyName.empty())
-        sendToKnownLobby(request, TypedObject{{KEY_BUDDY_NAME, buddyName}});
+        sendToKnownLobby(request, buddyNameFields(buddyName));
 }
 
 void FriendTraffic::changeRequest(std::string_view request, std::string_view buddyName) {
     if (!buddyName.empty())
-        sendToLobbyOrZone(request, {{KEY_BUDDY_NAME, buddyName}});
+        sendToLobbyOrZone(request, buddyNameFields(buddyName));
 }
 
 }  // namespace brannoc

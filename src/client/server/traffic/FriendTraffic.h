@@ -3,8 +3,8 @@
 // Friends, blocked players and friend requests. Views use BuddyManager, which keeps what these events tell.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/FriendRecord.h"
 #include "client/server/model/Outcome.h"
+#include "protocol/Friends.h"
 
 namespace brannoc {
 
@@ -54,10 +54,10 @@ public:
     void requestFriendRequestCancel(std::string_view buddyName);
 
 private:
-    template <class Record>
-    /// A list that must hold its array fails without it; the others then read as empty.
+    /// A list that must hold its array under `key` fails without it; the others then read as empty.
+    template <class Record, class Read>
     void relayList(std::string_view response, const EventType<SocialList<Record>>& event, std::string_view key,
-                   bool needsList = false);
+                   Read read, bool needsList = false);
     void changeFriend(std::string_view request, std::string_view buddyName);
     void changeRequest(std::string_view request, std::string_view buddyName);
 };

@@ -81,16 +81,16 @@ void ProfileActions::addFriend() {
 }
 
 void ProfileActions::onRequestUpdate(const FriendRequest& request) {
-    if (!request.action.empty() && _profile.isOf(request.userId.value_or(0), request.playerTag.value_or(""))) {
+    if (request.action && _profile.isOf(request.userId.value_or(0), request.playerTag.value_or(""))) {
         // Another player's request to us leaves ours as it stands.
         _requestInFlight = false;
-        if (request.action == FRIEND_REQUEST_ACCEPTED) {
+        if (request.action == FriendRequestAction::Accepted) {
             _profile.relationship = RELATIONSHIP_FRIEND;
             _requestPending = false;
-        } else if (request.action == FRIEND_REQUEST_SENT) {
+        } else if (request.action == FriendRequestAction::Sent) {
             _requestPending = true;
             Toast::show(getString("profile_request_sent"), SUCCESS_TOAST_SECONDS);
-        } else if (request.action == FRIEND_REQUEST_DECLINED || request.action == FRIEND_REQUEST_CANCELED) {
+        } else if (request.action == FriendRequestAction::Declined || request.action == FriendRequestAction::Canceled) {
             _requestPending = false;
         }
     }

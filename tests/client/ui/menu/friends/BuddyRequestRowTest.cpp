@@ -1,9 +1,9 @@
 #include "client/ui/menu/friends/BuddyRequestRow.h"
 
-#include "client/server/model/FriendRecord.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/controls/Button.h"
 #include "platform/display/Stage.h"
+#include "protocol/Friends.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@ TEST_F(ProfileActionsTest, TheAddFriendButtonFollowsOurRequest) {
     constexpr int BOB = 9'001;
     stage().addChild(make<ProfileActions>(PlayerProfile{.userId = BOB, .playerTag = "#B0B", .relationship = "none"}));
     auto& button = dynamic_cast<Button&>(*drive::findAll("add_friend_btn").at(0));
-    const auto update = [&](const char* action) {
+    const auto update = [&](FriendRequestAction action) {
         BuddyManager::instance().dispatch(BUDDY_PENDING_UPDATED, FriendRequest{{.userId = BOB}, "", action});
     };
     const auto refuse = [&](const char* messageId) {
@@ -27,11 +27,11 @@ TEST_F(ProfileActionsTest, TheAddFriendButtonFollowsOurRequest) {
     };
 
     const std::tuple<std::function<void()>, bool, const char*> steps[] = {
-        {[&] { update(FRIEND_REQUEST_SENT); }, false, "sent"},
-        {[&] { update(FRIEND_REQUEST_INCOMING); }, false, "incoming"},
-        {[&] { update(FRIEND_REQUEST_DECLINED); }, true, "declined"},
+        {[&] { update(FriendRequestAction::Sent); }, false, "sent"},
+        {[&] { update(FriendRequestAction::Incoming); }, false, "incoming"},
+        {[&] { update(FriendRequestAction::Declined); }, true, "declined"},
         {[&] { refuse(FRIEND_REQUEST_ALREADY_SENT); }, false, "already sent"},
-        {[&] { update(FRIEND_REQUEST_CANCELED); }, true, "canceled"},
+        {[&] { update(FriendRequestAction::Canceled); }, true, "canceled"},
         {[&] { refuse("buddy_request_failed"); }, true, "failed"},
     };
     for (const auto& [step, enabled, what] : steps) {
