@@ -12,6 +12,17 @@ using battle::BattleState;
 
 // Each record is pinned as the wire holds it, field for field and type for type, and reads back whole from the
 // document that the client and a stored battle hold.
+TEST(BattleStateTest, AHeadingIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
+    const StateHeading heading{.turn = 3, .state = BattleState::Shooting, .duration = 12};
+    const TypedObject wire{
+        {KEY_TURN_NO, 3}, {KEY_BATTLE_STATE_NAME, VAL_BATTLE_STATE_SHOOTING}, {KEY_BATTLE_STATE_TIME, 12}};
+    EXPECT_EQ(stateHeadingDocument(heading), wire);
+    EXPECT_EQ(readStateHeading(wire.toValue()), heading);
+    // Before the first state the name is empty, which reads back as none, as does a name that the battle does not know.
+    EXPECT_EQ(stateHeadingDocument({})[KEY_BATTLE_STATE_NAME], TypedValue(""));
+    EXPECT_EQ(readStateHeading(Value::object({{KEY_BATTLE_STATE_NAME, "val_battle_state_dancing"}})), StateHeading{});
+}
+
 TEST(BattleStateTest, FuelsAreWrittenAsTheWireHoldsThemAndReadBackInTheirOrder) {
     const FuelBaseline baseline{.generation = 2,
                                 .acceptedSequence = 5,

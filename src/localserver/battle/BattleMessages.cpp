@@ -167,9 +167,9 @@ std::optional<BotAimTurn> aimRotation(Match& match, const Fighter& fighter) {
 }
 
 TypedObject stateHeading(Match& match) {
-    return {{KEY_TURN_NO, match.phase.turn},
-            {KEY_BATTLE_STATE_NAME, wireName(match.phase.state)},
-            {KEY_BATTLE_STATE_TIME, secondsUntil(match.phase.deadline, match.now())}};
+    return stateHeadingDocument({.turn = match.phase.turn,
+                                 .state = match.phase.state,
+                                 .duration = secondsUntil(match.phase.deadline, match.now())});
 }
 
 }  // namespace

@@ -115,9 +115,10 @@ BattleActions BattleActions::read(Value source) {
 
 BattleStatePayload BattleStatePayload::read(const Value& message) {
     const auto part = [&](std::string_view key) { return message[key].isObject() ? message[key] : message; };
-    BattleStatePayload payload{.turn = message[KEY_TURN_NO].asInt(),
-                               .state = battle::parseBattleState(message[KEY_BATTLE_STATE_NAME].asText()),
-                               .duration = message[KEY_BATTLE_STATE_TIME].asInt(),
+    const StateHeading heading = readStateHeading(message);
+    BattleStatePayload payload{.turn = heading.turn,
+                               .state = heading.state,
+                               .duration = heading.duration,
                                .snapshot = BattleSnapshot::read(part(KEY_BATTLE_SNAPSHOT)),
                                .actions = BattleActions::read(part(KEY_BATTLE_ACTIONS)),
                                .matchRemaining = message[KEY_BATTLE_MATCH_REMAINING].intOr(-1)};
