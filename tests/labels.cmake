@@ -88,6 +88,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/ChestCatalogTest=inherit
     protocol/ChestMessagesTest=inherit
     protocol/MissionRewardTest=inherit
+    protocol/MedalPathTest=inherit
     protocol/SignInTest=inherit
     protocol/AccountRequestsTest=inherit
     protocol/PlayerRequestsTest=inherit

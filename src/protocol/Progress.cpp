@@ -4,6 +4,7 @@
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/ReadNested.h"
 
 namespace brannoc {
 
@@ -32,6 +33,29 @@ MissionsRewardResult readMissionsReward(const TypedObject& answer) {
     return {.success = answer.getBool(KEY_SUCCESS),
             .slot = answer.optInt(KEY_CHEST_SLOT),
             .status = readMissionRewardStatus(answer)};
+}
+
+TypedObject medalPathDocument(const std::vector<MedalPathReward>& rewards) {
+    TypedArray states;
+    for (const MedalPathReward& reward : rewards)
+        states.emplace_back(TypedObject{{KEY_MEDAL, reward.medal}, {KEY_MEDAL_PATH_STATE, wireName(reward.state)}});
+    return {{KEY_MEDAL_PATH_REWARDS, std::move(states)}};
+}
+
+std::vector<MedalPathReward> readMedalPath(const TypedObject& answer) {
+    return readList(answer, KEY_MEDAL_PATH_REWARDS, [](const TypedObject& record) {
+        return MedalPathReward{
+            record.getInt(KEY_MEDAL),
+            fromWireName<MedalPathState>(record.getString(KEY_MEDAL_PATH_STATE)).value_or(MedalPathState::NotReached)};
+    });
+}
+
+TypedObject medalPathClaimRequest(const MedalPathClaimRequest& request) {
+    return {{KEY_MEDAL, request.medal}, {KEY_INDEX, request.index}};
+}
+
+MedalPathClaimRequest readMedalPathClaimRequest(const TypedObject& params) {
+    return {params.getInt(KEY_MEDAL), params.getInt(KEY_INDEX, -1)};
 }
 
 }  // namespace brannoc

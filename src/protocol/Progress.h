@@ -2,9 +2,12 @@
 
 // The medal path, the daily missions and the leaderboards.
 
+#include "protocol/WireNames.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brannoc {
 
@@ -61,6 +64,37 @@ MissionsRewardResult readMissionsReward(const TypedObject& answer);
 // Medal path
 inline constexpr char KEY_MEDAL_PATH_STATE[] = "key_medal_path_state";
 inline constexpr char KEY_MEDAL_PATH_REWARDS[] = "key_medal_path_rewards";
+
+/// Where the player stands with one gift of the medal path. `NotReached` has no name, and a state outside the table
+/// reads as it: the path lists only the gifts reached.
+enum class MedalPathState { NotReached, Reached, Claimed };
+template <>
+struct WireNames<MedalPathState> {
+    static constexpr auto NAMES = wireTable<MedalPathState::Claimed>("", "Reached", "Claimed");
+};
+
+struct MedalPathReward {
+    using State = MedalPathState;
+    bool operator==(const MedalPathReward&) const = default;
+
+    /// The gift's threshold, which identifies it, under `KEY_MEDAL` of Player.h.
+    int medal = 0;
+    State state = State::NotReached;
+};
+/// The answer to REQ_USER_MEDAL_PATH, which the server's router deems a success.
+TypedObject medalPathDocument(const std::vector<MedalPathReward>& rewards);
+std::vector<MedalPathReward> readMedalPath(const TypedObject& answer);
+
+/// A claim of the gift of a threshold, with the option chosen of a choice.
+struct MedalPathClaimRequest {
+    bool operator==(const MedalPathClaimRequest&) const = default;
+
+    int medal = 0;
+    /// -1 for none.
+    int index = -1;
+};
+TypedObject medalPathClaimRequest(const MedalPathClaimRequest& request);
+MedalPathClaimRequest readMedalPathClaimRequest(const TypedObject& params);
 inline constexpr char KEY_PRIZE_ARRAY[] = "key_prize_array";
 inline constexpr char KEY_IS_FINISHED[] = "key_is_finished";
 

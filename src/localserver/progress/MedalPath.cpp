@@ -26,18 +26,18 @@ bool MedalPath::isClaimed(UserId user, int medal) {
 
 // The client takes the first gift that is not listed for the next to earn.
 TypedObject MedalPath::list(const Request& request) {
-    TypedArray states;
+    std::vector<MedalPathReward> states;
     for (const MedalPathGift& gift : config().progress().medalPath) {
         const bool claimed = isClaimed(request.user, gift.medal);
         if (claimed || gift.medal <= _players.get(request.user).medals)
-            states.push_back(
-                TypedObject{{KEY_MEDAL, gift.medal}, {KEY_MEDAL_PATH_STATE, claimed ? "Claimed" : "Reached"}});
+            states.push_back({gift.medal, claimed ? MedalPathState::Claimed : MedalPathState::Reached});
     }
-    return {{KEY_MEDAL_PATH_REWARDS, states}};
+    return medalPathDocument(states);
 }
 
 TypedObject MedalPath::claim(const Request& request) {
-    const int medal = request.params.getInt(KEY_MEDAL);
+    const MedalPathClaimRequest asked = readMedalPathClaimRequest(request.params);
+    const int medal = asked.medal;
     const std::vector<MedalPathGift>& path = config().progress().medalPath;
     const auto gift =
         std::find_if(path.begin(), path.end(), [medal](const MedalPathGift& each) { return each.medal == medal; });
@@ -45,7 +45,7 @@ TypedObject MedalPath::claim(const Request& request) {
     require(!isClaimed(request.user, medal), "reward_already_claimed");
 
     _claims.edit(request.user).medals.push_back(medal);
-    hand(request.user, *gift, request.params.getInt(KEY_INDEX, -1));
+    hand(request.user, *gift, asked.index);
     return {};
 }
 

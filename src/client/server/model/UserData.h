@@ -10,9 +10,9 @@
 
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/Collection.h"
-#include "client/server/model/MedalPathReward.h"
 #include "platform/core/EventDispatcher.h"
 #include "protocol/NameChangeQuota.h"
+#include "protocol/Progress.h"
 
 #include <cstdint>
 

@@ -12,12 +12,6 @@
 namespace brannoc {
 namespace {
 
-MedalPathReward readMedalPathReward(const TypedObject& record) {
-    using enum MedalPathReward::State;
-    const std::string state = record.getString(KEY_MEDAL_PATH_STATE);
-    return {record.getInt(KEY_MEDAL), state == "Claimed" ? Claimed : state == "Reached" ? Reached : NotReached};
-}
-
 MedalPathClaim readMedalPathClaim(const TypedObject& params) {
     return {Outcome::read(params), params.getInt(KEY_MEDAL)};
 }
@@ -59,7 +53,7 @@ void ProgressTraffic::requestUserMedalPath() {
 }
 
 void ProgressTraffic::requestMedalPathRewardClaim(int medal, int index) {
-    sendRequest(REQ_CLAIM_MEDAL_PATH_REWARD, TypedObject{{KEY_MEDAL, medal}, {KEY_INDEX, index}});
+    sendRequest(REQ_CLAIM_MEDAL_PATH_REWARD, medalPathClaimRequest({medal, index}));
 }
 
 void ProgressTraffic::requestRetentionReward(RetentionPurpose purpose) {
@@ -74,7 +68,7 @@ void ProgressTraffic::requestGameModes() {
 void ProgressTraffic::onMedalPath(const TypedObject& params) {
     if (!params.getBool(KEY_SUCCESS))
         return;
-    auto rewards = readList(params, KEY_MEDAL_PATH_REWARDS, readMedalPathReward);
+    std::vector<MedalPathReward> rewards = readMedalPath(params);
     UserData::instance().applyMedalPath(rewards);
     publish(MEDAL_PATH_DATA_RECEIVED, std::move(rewards));
 }
