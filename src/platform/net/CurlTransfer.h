@@ -10,7 +10,8 @@ namespace brannoc {
 class CurlPool;
 
 std::shared_ptr<CurlPool> makeCurlPool();
-/// Opens libcurl and starts it, unless that is done; it may run on any thread, and the first exchange waits for it.
+/// Opens libcurl and starts it, unless that is done; it may run on any thread, and an exchange started meanwhile waits
+/// for it.
 void openCurl();
 std::unique_ptr<Transfer> startCurlTransfer(std::shared_ptr<CurlPool> pool, const HttpRequest& request,
                                             const PinnedCertificate& pinned);

@@ -3,6 +3,8 @@
 // The way out of the process: byte streams and HTTP exchanges. Nothing here blocks or calls back; whoever opens
 // something polls it from the loop, and hangs up by destroying it.
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,11 +44,16 @@ public:
     /// Advances the exchange; true once it has ended.
     virtual bool poll() = 0;
 
-    HttpResult& result() { return _result; }
+    virtual HttpResult& result() { return _result; }
 
 protected:
     HttpResult _result;
 };
+
+/// An exchange that `start` begins once `ready` is, and that waits until then without holding up whoever polls it, for
+/// what it needs first, such as a library being opened on a thread of its own.
+std::unique_ptr<Transfer> startWhenReady(std::shared_future<void> ready,
+                                         std::function<std::unique_ptr<Transfer>()> start);
 
 class Network {
 public:
