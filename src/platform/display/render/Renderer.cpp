@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -338,10 +339,16 @@ std::string Renderer::driverInfo() const {
 
 void Renderer::render(const Frame& frame) {
     const int programsBuilt = _gpu->programsBuilt;
-    prepare(frame);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, frame.width, frame.height);
-    clearTarget(frame.background, 1);
+    const auto bindWindow = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, frame.width, frame.height);
+    };
+    prepare(frame, [&] {
+        bindWindow();
+        clearTarget(frame.background, 1);
+    });
+    // A layer drawn for the frame has bound its own target.
+    bindWindow();
     play(frame.content, {Rect(0, 0, frame.width, frame.height), true});
     useSpareTime(frame);
     _stats.programsBuilt = _gpu->programsBuilt - programsBuilt;
@@ -349,10 +356,12 @@ void Renderer::render(const Frame& frame) {
 
 Bitmap Renderer::capture(const Frame& frame) {
     const int programsBuilt = _gpu->programsBuilt;
-    prepare(frame);
     GlTexture picture;
+    prepare(frame, [&] {
+        picture.bindAsTarget(frame.width, frame.height);
+        clearTarget(frame.background, 1);
+    });
     picture.bindAsTarget(frame.width, frame.height);
-    clearTarget(frame.background, 1);
     play(frame.content, {Rect(0, 0, frame.width, frame.height)});
     Bitmap bitmap(frame.width, frame.height);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -374,7 +383,7 @@ void Renderer::useSpareTime(const Frame& frame) {
 #endif
 }
 
-void Renderer::prepare(const Frame& frame) {
+void Renderer::prepare(const Frame& frame, const std::function<void()>& beginTarget) {
     _stats = {};
     _dense = frame.density > DENSE_SCREEN;
     std::erase_if(_gpu->pages, [](const auto& entry) { return entry.second.source.expired(); });
@@ -404,6 +413,10 @@ void Renderer::prepare(const Frame& frame) {
         if (wasBlueFirst && !page.blueFirst)
             page.turnsBack = _gpu->frame - page.blueFirstSince < STEADY_FRAMES ? page.turnsBack + 1 : 0;
     }
+    // The driver holds on to the pages that the last frame drew, and to what was let go of since, until it begins to
+    // draw into the frame's target again: the target is cleared before any page is loaded, or a new scene's pages
+    // would be loaded beside the old ones, and a held picture drawn anew beside the one that it replaces.
+    beginTarget();
     prepare(frame.content);
     _stats.pagesHeld = static_cast<int>(_gpu->pages.size());
 }

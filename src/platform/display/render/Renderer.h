@@ -3,6 +3,7 @@
 /// Plays draw lists on OpenGL ES 3. It holds no picture of its own: after a lost context, make a new one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,7 +74,8 @@ private:
     struct GpuPage;
     struct Target;
 
-    void prepare(const Frame& frame);
+    /// Readies the pages that the frame reads; `beginTarget` binds its target and clears it before any is loaded.
+    void prepare(const Frame& frame, const std::function<void()>& beginTarget);
     /// Does a piece of what was put off, if the frame has time for it.
     void useSpareTime(const Frame& frame);
     /// Lets go of the loaded pages that the scene has not read since it began.
