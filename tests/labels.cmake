@@ -78,6 +78,8 @@ set(BRANNOC_CROSS_LABELS
     tools/content/TranslationsTest=install
     protocol/PurchaseRequestsTest=inherit
     protocol/BattleSearchTest=inherit
+    protocol/BattleRewardsTest=inherit
+    protocol/BattleAccessTest=inherit
     protocol/LobbyWordsTest=inherit
     protocol/ClanChatWordsTest=inherit
     protocol/SupportDocumentTest=inherit

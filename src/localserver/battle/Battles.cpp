@@ -261,9 +261,8 @@ void Battles::giveUp(Referee& referee, Fighter& fighter, bool counts) {
     Surrenders& surrenders = feature<Surrenders>();
     const bool isPenalised = counts && surrenders.count(fighter.id());
     settleMedals(feature<Players>(), match, fighter, Outcome::Loss);
-    match.broadcast(CMD_BATTLE_SURRENDER, surrenders.state(fighter.id())
-                                              .put(KEY_DB_USER_ID, fighter.id())
-                                              .put(KEY_SURRENDER_PENALTY_APPLIED, isPenalised));
+    match.broadcast(CMD_BATTLE_SURRENDER,
+                    battleSurrenderDocument({fighter.id(), surrenders.access(fighter.id()), isPenalised}));
     referee.depart(fighter, Departure::Surrendered);
 }
 

@@ -6,9 +6,7 @@
 #include "localserver/battle/Match.h"
 #include "localserver/player/Players.h"
 #include "platform/core/Numbers.h"
-#include "protocol/Account.h"
-#include "protocol/Battle.h"
-#include "protocol/Player.h"
+#include "protocol/BattleRewards.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -95,18 +93,17 @@ BattleReport settleBattle(Players& players, Match& match, const Verdict& verdict
 }
 
 TypedObject resultActions(Match& match, const BattleReport& report) {
-    TypedArray stats;
-    TypedArray chests;
+    BattleRewards rewards;
     for (const BattleParticipant& participant : report.participants) {
-        stats.emplace_back(TypedObject{{KEY_PLAYER_ID, participant.user},
-                                       {KEY_SCORE, participant.score},
-                                       {KEY_HP, healthOf(match, participant.user)},
-                                       {KEY_COIN, participant.coins},
-                                       {KEY_MEDAL, participant.medals}});
-        if (!participant.chestResult.empty())
-            chests.emplace_back(TypedObject{{KEY_DB_USER_ID, participant.user}}.merge(participant.chestResult));
+        rewards.gains.push_back({.playerID = participant.user,
+                                 .score = participant.score,
+                                 .hp = healthOf(match, participant.user),
+                                 .coins = participant.coins,
+                                 .medals = participant.medals});
+        if (participant.chest)
+            rewards.chests.push_back(*participant.chest);
     }
-    return TypedObject{{KEY_ADDED_STATS, stats}, {KEY_BATTLE_CHEST_RESULT, chests}}.merge(report.actions);
+    return battleRewardsDocument(rewards).merge(report.actions);
 }
 
 }  // namespace brannoc::localserver

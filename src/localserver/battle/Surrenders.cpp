@@ -1,6 +1,4 @@
 #include "localserver/battle/Surrenders.h"
-#include "protocol/Common.h"
-#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 
@@ -21,13 +19,13 @@ void Surrenders::requireUnblocked(UserId user) {
         throw Rejection(COOLDOWN, state(user));
 }
 
-TypedObject Surrenders::state(UserId user) {
+BattleAccess Surrenders::access(UserId user) {
     const Record record = current(user);
-    return {{KEY_CONSECUTIVE_SURRENDERS, record.inARow},
-            {KEY_SURRENDER_LIMIT, _limit},
-            {KEY_SURRENDER_BLOCK_MINUTES, _blockMinutes},
-            {KEY_BATTLE_BLOCKED_UNTIL, record.blockedUntil},
-            {KEY_COOLDOWN_REMAINING, secondsUntil(record.blockedUntil, now())}};
+    return {.consecutiveSurrenders = record.inARow,
+            .surrenderLimit = _limit,
+            .surrenderBlockMinutes = _blockMinutes,
+            .blockedUntil = record.blockedUntil,
+            .cooldownRemaining = secondsUntil(record.blockedUntil, now())};
 }
 
 bool Surrenders::count(UserId user) {

@@ -3,6 +3,7 @@
 // Counts the battles that a player gives up in a row, and bars them from new ones for a while after too many.
 
 #include "localserver/Feature.h"
+#include "protocol/BattleAccess.h"
 
 namespace brannoc::localserver {
 
@@ -15,8 +16,10 @@ public:
     bool isBlocked(UserId user);
     /// Throws a Rejection for COOLDOWN, with the state.
     void requireUnblocked(UserId user);
-    /// The count, the limit and the block, as every message about them carries them.
-    TypedObject state(UserId user);
+    /// The count, the limit and the block.
+    BattleAccess access(UserId user);
+    /// The same as every message about them carries it.
+    TypedObject state(UserId user) { return battleAccessDocument(access(user)); }
     /// True if this one brought a block.
     bool count(UserId user);
 

@@ -39,7 +39,7 @@ void Chests::award(BattleParticipant& winner, int chestId) {
     if (!slot)
         return;
     const int id = give(winner.user, *slot, chestId);
-    winner.chestResult = {{KEY_DB_USER_ID, winner.user}, {KEY_CHEST_ID, chestId}, {KEY_CHEST_SLOT, *slot}};
+    winner.chest = WonChest{winner.user, chestId, *slot};
     if (chestId == CHEST_ID_TRAINING)
         return;
 

@@ -7,6 +7,7 @@
 
 #include "localserver/frame/Types.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/BattleRewards.h"
 
 namespace brannoc::localserver {
 
@@ -27,8 +28,8 @@ struct BattleParticipant {
     int shots = 0;
     int coins = 0;
     int xp = 0;
-    int medals = 0;           // gained, or lost
-    TypedObject chestResult;  // KEY_CHEST_ID and KEY_CHEST_SLOT, filled in by the chests
+    int medals = 0;                 // gained, or lost
+    std::optional<WonChest> chest;  // filled in by the chests
 };
 
 struct BattleReport {

@@ -58,7 +58,7 @@ FirstHour::Duel FirstHour::play(bool won, int minutes) {
             {{"coin", prize.coins}, {"xp", prize.xp}, {"medal", won ? settings.findMode("1v1")->winMedals : -lost}});
         _server->hooks().battleFinished(report);
     });
-    Duel duel{.chest = !self.chestResult.empty(), .slotsFull = won && self.chestResult.empty()};
+    Duel duel{.chest = self.chest.has_value(), .slotsFull = won && !self.chest};
     _server->command(concat("clock ", minutes, "m"));
     lookAfterChests();
     if (_upgrades)

@@ -81,7 +81,7 @@ BattleEntryTraffic::BattleEntryTraffic() {
                                       [this](const hook::Arrival&) { return hook::refuseIf(_coordinator.owns()); });
     listen(hub(), hook::REQUEST_REFUSED, [](const hook::Rejection& rejection) {
         if (rejection.request == REQ_NEW_BATTLE && rejection.reason == SURRENDER_COOLDOWN)
-            UserData::instance().applyBattleAccess(BattleAccess::readRejection(rejection.params));
+            UserData::instance().applyBattleAccess(readBattleAccessRefusal(rejection.params));
     });
 }
 

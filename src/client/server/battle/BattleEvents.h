@@ -84,11 +84,6 @@ inline constexpr EventType<WeaponSelection> BATTLE_WEAPON_SELECTED{"BATTLE_WEAPO
 
 inline constexpr EventType<BattleEmote> RECEIVE_BATTLE_EMOTE{"RECEIVE_BATTLE_EMOTE"};
 
-struct BattleSurrender {
-    int userID = 0;
-    BattleAccess battleAccess;
-    bool penaltyApplied = false;
-};
 /// The player's own block is in `UserData` by then.
 inline constexpr EventType<BattleSurrender> RECEIVE_BATTLE_SURRENDER{"RECEIVE_BATTLE_SURRENDER"};
 

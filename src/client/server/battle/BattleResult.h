@@ -4,15 +4,10 @@
 
 #include "battle/model/Battlefield.h"
 #include "platform/core/Value.h"
+#include "protocol/BattleRewards.h"
 #include "protocol/LadderBattle.h"
 
 namespace brannoc {
-
-struct WonChest {
-    int userID = 0;
-    int chestID = 0;
-    int slotIndex = 0;
-};
 
 struct BattleResult {
     static constexpr int DRAW = -1;

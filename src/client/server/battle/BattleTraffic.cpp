@@ -23,10 +23,6 @@ battle::ByID<std::string> readTeammateWeapons(const TypedObject& params) {
     return battle::readByID(params.toValue(), [](const Value& weapon) { return weapon.asText(); });
 }
 
-BattleSurrender readSurrender(const TypedObject& params) {
-    return {params.getInt(KEY_DB_USER_ID), BattleAccess::read(params), params.getBool(KEY_SURRENDER_PENALTY_APPLIED)};
-}
-
 TutorialStepState readTutorialStep(const TypedObject& params) {
     return TutorialStepState::read(params.toValue());
 }
@@ -45,7 +41,7 @@ BattleTraffic::BattleTraffic() {
     relay(CMD_BATTLE_WEAPON_SELECTED, BATTLE_WEAPON_SELECTED, readWeaponSelection);
     relay(CMD_BATTLE_EMOTE, RECEIVE_BATTLE_EMOTE, readBattleEmote);
     route(CMD_BATTLE_SURRENDER, [this](const TypedObject& params) {
-        const BattleSurrender surrender = readSurrender(params);
+        const BattleSurrender surrender = readBattleSurrender(params);
         if (surrender.userID == UserData::instance().userID())
             UserData::instance().applyBattleAccess(surrender.battleAccess);
         publish(RECEIVE_BATTLE_SURRENDER, surrender);

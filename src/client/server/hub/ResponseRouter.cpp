@@ -74,7 +74,7 @@ void ResponseRouter::onRequestRejected(const TypedObject& params) {
         return;
 
     const RequestRejection rejection{params.getString(KEY_REQUEST), params.getString(KEY_REASON),
-                                     params.getString(KEY_ROOM_NAME), BattleAccess::readRejection(params)};
+                                     params.getString(KEY_ROOM_NAME), readBattleAccessRefusal(params)};
     recordRequestRejection(rejection.request, rejection.reason);
     publish(hook::REQUEST_REFUSED, {rejection.request, rejection.reason, params});
     publish(REQUEST_REJECTED, rejection);

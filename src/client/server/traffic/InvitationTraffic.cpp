@@ -21,7 +21,7 @@ BattleInviteResult readInviteResult(const TypedObject& params) {
         result.inviteTimeout = params.getInt(KEY_INVITE_TIMEOUT);
         result.buddyNames = params.getStrings(KEY_BUDDY_NAMES);
     } else if (params.has(KEY_BATTLE_BLOCKED_UNTIL))
-        result.battleAccess = BattleAccess::read(params);
+        result.battleAccess = readBattleAccess(params);
     return result;
 }
 

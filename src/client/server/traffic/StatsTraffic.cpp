@@ -22,7 +22,7 @@ UserStats readStats(const TypedObject& params) {
     stats.medal = own.medals;
     stats.medalAth = own.mostMedals;
     stats.totalBattles = own.totalBattles;
-    stats.battleAccess = BattleAccess::read(params);
+    stats.battleAccess = readBattleAccess(params);
     stats.soloBotOnlyMatchmaking = params.getBool(KEY_SOLO_BOT_ONLY_MATCHMAKING);
     stats.interstitialAdsDisabled = params.optBool(KEY_INTERSTITIAL_ADS_DISABLED);
     stats.nameChanges = readNameChangeQuota(params);

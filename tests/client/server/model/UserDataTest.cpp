@@ -80,15 +80,15 @@ TEST_F(UserDataTest, ASurrenderLimitThatAnAnswerLacksIsZeroButARefusalsIsTheStar
         TypedObject params;
         int limit;
         int blockMinutes;
-    } cases[] = {{BattleAccess::read, {}, 0, 0},
-                 {BattleAccess::readRejection, {}, 3, 30},
-                 {BattleAccess::read, named, 5, 10},
-                 {BattleAccess::readRejection, named, 5, 10}};
+    } cases[] = {{readBattleAccess, {}, 0, 0},
+                 {readBattleAccessRefusal, {}, 3, 30},
+                 {readBattleAccess, named, 5, 10},
+                 {readBattleAccessRefusal, named, 5, 10}};
     for (const auto& [read, params, limit, blockMinutes] : cases) {
         const BattleAccess access = read(params);
         EXPECT_EQ(concat(access.surrenderLimit, " ", access.surrenderBlockMinutes), concat(limit, " ", blockMinutes));
     }
-    user.applyBattleAccess(BattleAccess::read({}));
+    user.applyBattleAccess(readBattleAccess({}));
     EXPECT_EQ(concat(user.battleAccess().surrenderLimit, " ", user.battleAccess().surrenderBlockMinutes), "1 1");
 }
 
