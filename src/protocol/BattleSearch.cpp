@@ -1,7 +1,7 @@
 #include "protocol/BattleSearch.h"
 
+#include "protocol/Common.h"
 #include "protocol/LadderBattle.h"
-#include "protocol/Matchmaking.h"
 
 namespace brannoc {
 
@@ -66,6 +66,43 @@ TypedObject attemptControlRequest(const AttemptControl& control) {
 AttemptControl readAttemptControl(const TypedObject& request) {
     return {.attemptId = request.getString(KEY_MATCHMAKING_ATTEMPT_ID),
             .partyToken = request.getString(KEY_PARTY_TOKEN)};
+}
+
+TypedObject matchmakingStateDocument(const MatchmakingState& report) {
+    return {{KEY_MATCHMAKING_ATTEMPT_ID, report.attemptId},
+            {KEY_MATCHMAKING_STATE, report.state ? wireName(*report.state) : std::string_view()},
+            {KEY_MATCHMAKING_LOCKED, report.locked},
+            {KEY_PARTY_TOKEN, report.partyToken},
+            {KEY_ROOM_NAME, report.roomName},
+            {KEY_REASON, report.reason}};
+}
+
+MatchmakingState readMatchmakingState(const TypedObject& answer) {
+    return {.attemptId = answer.getString(KEY_MATCHMAKING_ATTEMPT_ID),
+            .state = fromWireName<AttemptState>(answer.getString(KEY_MATCHMAKING_STATE)),
+            .reason = answer.getString(KEY_REASON),
+            .locked = answer.getBool(KEY_MATCHMAKING_LOCKED),
+            .roomName = answer.getString(KEY_ROOM_NAME),
+            .partyToken = answer.getString(KEY_PARTY_TOKEN)};
+}
+
+TypedObject readyUserCountDocument(const ReadyUserCount& ready) {
+    TypedObject answer{{KEY_USER_COUNT, ready.userCount}};
+    if (!ready.reasonCode.empty())
+        answer.put(KEY_REASON, ready.reasonCode);
+    return answer;
+}
+
+ReadyUserCount readReadyUserCount(const TypedObject& answer) {
+    return {answer.getInt(KEY_USER_COUNT), answer.getString(KEY_REASON)};
+}
+
+TypedObject matchmakingFailureDocument(const MatchmakingFailure& failure) {
+    return {{KEY_MESSAGE, failure.message}};
+}
+
+MatchmakingFailure readMatchmakingFailure(const TypedObject& answer) {
+    return {answer.getString(KEY_MESSAGE)};
 }
 
 }  // namespace brannoc

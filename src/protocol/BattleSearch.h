@@ -1,9 +1,11 @@
 #pragma once
 
 // The requests that look for a battle, a lesson's, a battle's start and return, and a search's query and cancel, as
-// records: the client writes each and the server reads it with the pair below it.
+// records: the client writes each and the server reads it with the pair below it. Then the search's answers, which
+// the server writes and the client reads.
 
 #include "platform/net/TypedObject.h"
+#include "protocol/Matchmaking.h"
 
 #include <optional>
 #include <string>
@@ -71,5 +73,45 @@ BattleRoomRequest readBattleRoomRequest(const TypedObject& request);
 /// The party's token goes out only where there is one.
 TypedObject attemptControlRequest(const AttemptControl& control);
 AttemptControl readAttemptControl(const TypedObject& request);
+
+/// Where a team mode's search stands: `CMD_MATCHMAKING_STATE`.
+struct MatchmakingState {
+    bool operator==(const MatchmakingState&) const = default;
+
+    std::string attemptId;
+    /// Nothing for a state outside the table, which counts as one more step of an open search.
+    std::optional<AttemptState> state;
+    /// Why it ended: the key of a text, or empty.
+    std::string reason;
+    /// Its owner can no longer cancel it.
+    bool locked = false;
+    std::string roomName;
+    std::string partyToken;
+};
+
+/// How many of the seats are taken while the player waits, and why the wait goes on where the server says:
+/// `CMD_UPDATE_READY_USER_COUNT`.
+struct ReadyUserCount {
+    bool operator==(const ReadyUserCount&) const = default;
+
+    int userCount = 0;
+    std::string reasonCode;
+};
+
+/// A search or a lesson that found no room for its battle: `CMD_MATCHMAKING_FAILED`.
+struct MatchmakingFailure {
+    bool operator==(const MatchmakingFailure&) const = default;
+
+    std::string message;
+};
+
+/// A state that is none of the table's goes out as the empty name.
+TypedObject matchmakingStateDocument(const MatchmakingState& report);
+MatchmakingState readMatchmakingState(const TypedObject& answer);
+/// The reason goes out only where there is one.
+TypedObject readyUserCountDocument(const ReadyUserCount& ready);
+ReadyUserCount readReadyUserCount(const TypedObject& answer);
+TypedObject matchmakingFailureDocument(const MatchmakingFailure& failure);
+MatchmakingFailure readMatchmakingFailure(const TypedObject& answer);
 
 }  // namespace brannoc

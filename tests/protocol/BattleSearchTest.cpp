@@ -1,4 +1,5 @@
 #include "protocol/BattleSearch.h"
+#include "protocol/Common.h"
 #include "protocol/LadderBattle.h"
 #include "protocol/Matchmaking.h"
 
@@ -66,6 +67,35 @@ TEST(BattleSearchTest, ALessonARoomAndASearchsControlAreWrittenWithTheirKeysAndR
         EXPECT_EQ(written.has(KEY_PARTY_TOKEN), !control.partyToken.empty());
         EXPECT_EQ(readAttemptControl(written), control);
     }
+}
+
+// The search's answers go out as the server has always written them: a report whole, in its order, a count with its
+// reason only where there is one; each reads back whole, and a state that the table does not know reads as none.
+TEST(BattleSearchTest, TheSearchsAnswersAreWrittenWithTheirKeysAndTypesAndReadBack) {
+    const MatchmakingState report{.attemptId = "entry-1",
+                                  .state = AttemptState::Matched,
+                                  .reason = "",
+                                  .locked = true,
+                                  .roomName = "battle-4",
+                                  .partyToken = "party-2"};
+    const TypedObject written = matchmakingStateDocument(report);
+    EXPECT_EQ(written, (TypedObject{{KEY_MATCHMAKING_ATTEMPT_ID, "entry-1"},
+                                    {KEY_MATCHMAKING_STATE, std::string(wireName(AttemptState::Matched))},
+                                    {KEY_MATCHMAKING_LOCKED, true},
+                                    {KEY_PARTY_TOKEN, "party-2"},
+                                    {KEY_ROOM_NAME, "battle-4"},
+                                    {KEY_REASON, ""}}));
+    EXPECT_EQ(readMatchmakingState(written), report);
+    EXPECT_EQ(readMatchmakingState({{KEY_MATCHMAKING_STATE, "thinking"}}).state, std::nullopt);
+
+    EXPECT_EQ(readyUserCountDocument({2}), (TypedObject{{KEY_USER_COUNT, 2}}));
+    EXPECT_EQ(readyUserCountDocument({1, "waiting"}), (TypedObject{{KEY_USER_COUNT, 1}, {KEY_REASON, "waiting"}}));
+    for (const ReadyUserCount& ready : {ReadyUserCount{2, ""}, ReadyUserCount{1, "waiting"}})
+        EXPECT_EQ(readReadyUserCount(readyUserCountDocument(ready)), ready);
+
+    const MatchmakingFailure failure{"No room for a battle"};
+    EXPECT_EQ(matchmakingFailureDocument(failure), (TypedObject{{KEY_MESSAGE, "No room for a battle"}}));
+    EXPECT_EQ(readMatchmakingFailure(matchmakingFailureDocument(failure)), failure);
 }
 
 }  // namespace brannoc

@@ -87,7 +87,7 @@ void WarBattles::enter(const Request& request) {
     const Millis since = waiting != _volunteers.end() ? waiting->second.since : server().scheduler().now();
     _volunteers[user] = {
         .deck = index, .clan = _clans.membership(user).clan, .target = target, .training = training, .since = since};
-    send(user, CMD_UPDATE_READY_USER_COUNT, {{KEY_USER_COUNT, 1}, {KEY_REASON, LADDER_WAITING_NEW_OPPONENT}});
+    send(user, CMD_UPDATE_READY_USER_COUNT, readyUserCountDocument({1, LADDER_WAITING_NEW_OPPONENT}));
     pairUp();
 }
 

@@ -54,12 +54,12 @@ Attempt& Attempts::open(UserId user, std::string id, std::string mode) {
 
 void Attempts::report(UserId user, const Attempt& attempt) {
     send(user, CMD_MATCHMAKING_STATE,
-         {{KEY_MATCHMAKING_ATTEMPT_ID, attempt.id},
-          {KEY_MATCHMAKING_STATE, wireName(attempt.state)},
-          {KEY_MATCHMAKING_LOCKED, attempt.locked},
-          {KEY_PARTY_TOKEN, attempt.partyToken},
-          {KEY_ROOM_NAME, attempt.room},
-          {KEY_REASON, attempt.reason}});
+         matchmakingStateDocument({.attemptId = attempt.id,
+                                   .state = attempt.state,
+                                   .reason = attempt.reason,
+                                   .locked = attempt.locked,
+                                   .roomName = attempt.room,
+                                   .partyToken = attempt.partyToken}));
 }
 
 void Attempts::close(UserId user, AttemptState state, std::string reason) {

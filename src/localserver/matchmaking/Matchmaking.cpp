@@ -145,7 +145,7 @@ void Matchmaking::search(const Request& request, const BattleSearch& wanted) {
     const GameMode* mode = _battles.settings().findMode(modeId);
     require(mode != nullptr, UNAVAILABLE);
     if (faults().isOn(BATTLES_FULL_FAULT))
-        return send(user, CMD_MATCHMAKING_FAILED, {{KEY_MESSAGE, "No room for a battle"}});
+        return send(user, CMD_MATCHMAKING_FAILED, matchmakingFailureDocument({"No room for a battle"}));
 
     if (wanted.attemptId.empty()) {
         _attempts.close(user, AttemptState::Superseded);
@@ -236,7 +236,7 @@ void Matchmaking::announceCount(const GameMode& mode) {
     }
     const int count = std::min(static_cast<int>(waiting.size()), mode.seats());
     for (const UserId user : waiting)
-        send(user, CMD_UPDATE_READY_USER_COUNT, {{KEY_USER_COUNT, count}});
+        send(user, CMD_UPDATE_READY_USER_COUNT, readyUserCountDocument({count}));
 }
 
 }  // namespace brannoc::localserver

@@ -34,7 +34,7 @@ void Tutorials::start(const Request& request) {
     const Value& stage = data("tutorial")[name];
     require(stage.isObject(), "battle_mode_unavailable");
     if (faults().isOn(TUTORIALS_FULL_FAULT))
-        return send(request.user, CMD_MATCHMAKING_FAILED, {{KEY_MESSAGE, "No room for a battle"}});
+        return send(request.user, CMD_MATCHMAKING_FAILED, matchmakingFailureDocument({"No room for a battle"}));
     const Value& section = data(DOCUMENT)[name];
 
     BattlePlan plan = _battles.plan(section[TUTORIAL_SECTION_GAME_MODE].asText(), {{_battles.seat(request.user)}});

@@ -5,6 +5,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Owner.h"
+#include "protocol/BattleSearch.h"
 #include "protocol/Matchmaking.h"
 
 #include <deque>
@@ -31,16 +32,6 @@ struct EntryChange {
 inline constexpr EventType<EntryChange> BATTLE_ENTRY{"BATTLE_ENTRY"};
 
 /// The server's report on an attempt.
-struct MatchmakingState {
-    std::string attemptId;
-    /// Nothing for a state outside the table, which counts as one more step of an open search.
-    std::optional<AttemptState> state;
-    std::string reason;
-    bool locked = false;
-    std::string roomName;
-    std::string partyToken;
-};
-
 /// What the coordinator needs of the answer to a party's invitation.
 struct PartyProgress {
     bool success = false;

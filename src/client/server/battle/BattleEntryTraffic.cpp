@@ -26,21 +26,8 @@
 namespace brannoc {
 namespace {
 
-MatchmakingState readMatchmakingState(const TypedObject& params) {
-    return {params.getString(KEY_MATCHMAKING_ATTEMPT_ID),
-            fromWireName<AttemptState>(params.getString(KEY_MATCHMAKING_STATE)),
-            params.getString(KEY_REASON),
-            params.getBool(KEY_MATCHMAKING_LOCKED),
-            params.getString(KEY_ROOM_NAME),
-            params.getString(KEY_PARTY_TOKEN)};
-}
-
-ReadyUserCount readReadyUserCount(const TypedObject& params) {
-    return {params.getInt(KEY_USER_COUNT), params.getString(KEY_REASON)};
-}
-
-RoomJoin readMatchmakingFailure(const TypedObject& params) {
-    return {.error = params.getString(KEY_MESSAGE)};
+RoomJoin readFailedJoin(const TypedObject& params) {
+    return {.error = readMatchmakingFailure(params).message};
 }
 
 /// The same party gives the same text, whatever the order that its members were picked in.
@@ -70,7 +57,7 @@ BattleEntryTraffic::BattleEntryTraffic() {
     route(CMD_MATCHMAKING_STATE,
           [this](const TypedObject& params) { _coordinator.receiveState(readMatchmakingState(params)); });
     relay(CMD_UPDATE_READY_USER_COUNT, UPDATE_READY_USER_COUNT, readReadyUserCount);
-    relay(CMD_MATCHMAKING_FAILED, ROOM_JOIN, readMatchmakingFailure);
+    relay(CMD_MATCHMAKING_FAILED, ROOM_JOIN, readFailedJoin);
 
     listen(hub(), hook::AUTH_ANSWERED,
            [this](const hook::AuthAnswer& answer) { configure(answer.account.matchmakingProtocol); });

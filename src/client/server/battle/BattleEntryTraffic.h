@@ -14,10 +14,6 @@ inline constexpr EventType<std::shared_ptr<BattleData>> RECEIVE_BATTLE_DATA_ON_R
     "RECEIVE_BATTLE_DATA_ON_RECONNECT"};
 
 /// The players gathered so far for the match being formed.
-struct ReadyUserCount {
-    int userCount = 0;
-    std::string reasonCode;
-};
 inline constexpr EventType<ReadyUserCount> UPDATE_READY_USER_COUNT{"UPDATE_READY_USER_COUNT"};
 
 namespace hook {
