@@ -80,6 +80,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/BattleSearchTest=inherit
     protocol/BattleRewardsTest=inherit
     protocol/BattleAccessTest=inherit
+    protocol/BattleStartTest=inherit
     protocol/LobbyWordsTest=inherit
     protocol/ClanChatWordsTest=inherit
     protocol/SupportDocumentTest=inherit

@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleStart.h"
 #include "protocol/BattleState.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
@@ -207,8 +208,8 @@ TypedObject resumptionData(Match& match, const Fighter& viewer) {
 }
 
 TypedObject startCountdown(Match& match) {
-    return {{KEY_BATTLE_READY_TIMEOUT, secondsUntil(match.settings().readyTime, 0)},
-            {KEY_BATTLE_READY_REMAINING, secondsUntil(match.phase.deadline, match.now())}};
+    return startCountdownDocument(
+        {secondsUntil(match.settings().readyTime, 0), secondsUntil(match.phase.deadline, match.now())});
 }
 
 TypedObject snapshot(Match& match) {

@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
+#include "protocol/BattleStart.h"
 #include "protocol/Common.h"
 #include "protocol/Reading.h"
 #include "protocol/Tutorial.h"
@@ -240,12 +241,12 @@ TypedObject Lesson::activation() const {
 
 TypedObject Lesson::stepState() const {
     const Step& step = _steps[_active.value()];
-    TypedObject state = activation();
-    state.put(KEY_TUTORIAL_CONFIG_VERSION, TUTORIAL_PROTOCOL_VERSION)
-        .put(KEY_TUTORIAL_INTERACTION, INTERACTIONS[static_cast<std::size_t>(step.interaction)]);
-    if (!step.allowedWeapon.empty())
-        state.put(KEY_TUTORIAL_ALLOWED_WEAPON, step.allowedWeapon);
-    return state;
+    return tutorialStepStateDocument(
+        {.configVersion = TUTORIAL_PROTOCOL_VERSION,
+         .stepId = stepId(),
+         .activationId = activationId(),
+         .interaction = std::string(INTERACTIONS[static_cast<std::size_t>(step.interaction)]),
+         .allowedWeapon = step.allowedWeapon.empty() ? std::nullopt : std::optional(step.allowedWeapon)});
 }
 
 }  // namespace brannoc::localserver

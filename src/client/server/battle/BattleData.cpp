@@ -38,12 +38,6 @@ battle::ByID<battle::TankParts> readCompleteTanks(const Value& map) {
 
 }  // namespace
 
-TutorialStepState TutorialStepState::read(const Value& message) {
-    return {message[KEY_TUTORIAL_CONFIG_VERSION].asInt(), message[KEY_TUTORIAL_STEP_ID].asText(),
-            message[KEY_TUTORIAL_ACTIVATION_ID].asText(), message[KEY_TUTORIAL_INTERACTION].asText(),
-            message[KEY_TUTORIAL_ALLOWED_WEAPON].optionalText()};
-}
-
 BattleData BattleData::read(Value message) {
     BattleData data;
     data.battleId = message[KEY_BATTLE_ID].asInt();
@@ -56,8 +50,7 @@ BattleData BattleData::read(Value message) {
     BattleActions effects = BattleActions::read(message);
     data.frozenTankIds = std::move(effects.frozenTankIds);
     data.aimScrambledTankIds = std::move(effects.aimScrambledTankIds);
-    if (message.has(KEY_BATTLE_READY_TIMEOUT) && message.has(KEY_BATTLE_READY_REMAINING))
-        data.countdown = {message[KEY_BATTLE_READY_TIMEOUT].asInt(), message[KEY_BATTLE_READY_REMAINING].asInt()};
+    data.countdown = readStartCountdown(message);
 
     data.state = battle::parseBattleState(message[KEY_BATTLE_STATE_NAME].asText());
     data.duration = message[KEY_BATTLE_STATE_TIME].asInt();
@@ -67,7 +60,7 @@ BattleData BattleData::read(Value message) {
     data.tutorialBattleName = message[KEY_TUTORIAL_BATTLE_NAME].asText();
     data.tutorialConfigVersion = message[KEY_TUTORIAL_CONFIG_VERSION].optionalInt();
     if (message.has(KEY_TUTORIAL_STEP_ID))
-        data.tutorialStep = TutorialStepState::read(message);
+        data.tutorialStep = readTutorialStepState(message);
 
     data.entryAttemptId = message[KEY_MATCHMAKING_ATTEMPT_ID].asText();
     if (!data.entryAttemptId.empty())

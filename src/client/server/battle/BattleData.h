@@ -6,6 +6,7 @@
 #include "battle/model/BattleSetup.h"
 #include "client/server/battle/BattleSnapshot.h"
 #include "client/stage/SceneEvent.h"
+#include "protocol/BattleStart.h"
 
 namespace brannoc {
 
@@ -20,22 +21,6 @@ struct BattlePlayer {
 };
 /// A team's index is its number everywhere in the battle.
 using BattleTeams = std::vector<std::vector<BattlePlayer>>;
-
-/// The wait for all players to be ready, in seconds.
-struct StartCountdown {
-    int timeout = 0;
-    int remaining = 0;
-};
-
-struct TutorialStepState {
-    static TutorialStepState read(const Value& message);
-
-    int configVersion = 0;
-    std::string stepId;
-    std::string activationId;
-    std::string interaction;
-    std::optional<std::string> allowedWeapon;
-};
 
 struct BattleData : SceneData {
     /// From "cmd_start_battle", "cmd_reset_battle" or a replay's "init" frame. It checks nothing.

@@ -142,8 +142,7 @@ void BattleStateTraffic::onFuelSync(const TypedObject& params) {
 
 void BattleStateTraffic::onCountdown(const TypedObject& params) {
     if (requireKeys(CMD_BATTLE_START_COUNTDOWN, params, {KEY_BATTLE_READY_TIMEOUT, KEY_BATTLE_READY_REMAINING})) {
-        publish(BATTLE_START_COUNTDOWN,
-                {params.getInt(KEY_BATTLE_READY_TIMEOUT), params.getInt(KEY_BATTLE_READY_REMAINING)});
+        publish(BATTLE_START_COUNTDOWN, readStartCountdown(params.toValue()).value());
     }
 }
 

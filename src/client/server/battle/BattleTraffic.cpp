@@ -24,7 +24,7 @@ battle::ByID<std::string> readTeammateWeapons(const TypedObject& params) {
 }
 
 TutorialStepState readTutorialStep(const TypedObject& params) {
-    return TutorialStepState::read(params.toValue());
+    return readTutorialStepState(params.toValue());
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "protocol/BattleStart.h"
+
+#include "platform/core/Value.h"
+#include "protocol/Battle.h"
+#include "protocol/Tutorial.h"
+
+namespace brannoc {
+
+TypedObject startCountdownDocument(const StartCountdown& countdown) {
+    return {{KEY_BATTLE_READY_TIMEOUT, countdown.timeout}, {KEY_BATTLE_READY_REMAINING, countdown.remaining}};
+}
+
+std::optional<StartCountdown> readStartCountdown(const Value& message) {
+    if (!message.has(KEY_BATTLE_READY_TIMEOUT) || !message.has(KEY_BATTLE_READY_REMAINING))
+        return std::nullopt;
+    return StartCountdown{message[KEY_BATTLE_READY_TIMEOUT].asInt(), message[KEY_BATTLE_READY_REMAINING].asInt()};
+}
+
+TypedObject tutorialStepStateDocument(const TutorialStepState& step) {
+    TypedObject state{{KEY_TUTORIAL_STEP_ID, step.stepId},
+                      {KEY_TUTORIAL_ACTIVATION_ID, step.activationId},
+                      {KEY_TUTORIAL_CONFIG_VERSION, step.configVersion},
+                      {KEY_TUTORIAL_INTERACTION, step.interaction}};
+    state.putIf(KEY_TUTORIAL_ALLOWED_WEAPON, step.allowedWeapon);
+    return state;
+}
+
+TutorialStepState readTutorialStepState(const Value& message) {
+    return {message[KEY_TUTORIAL_CONFIG_VERSION].asInt(), message[KEY_TUTORIAL_STEP_ID].asText(),
+            message[KEY_TUTORIAL_ACTIVATION_ID].asText(), message[KEY_TUTORIAL_INTERACTION].asText(),
+            message[KEY_TUTORIAL_ALLOWED_WEAPON].optionalText()};
+}
+
+}  // namespace brannoc

@@ -1,0 +1,44 @@
+#pragma once
+
+// Parts of a battle's start data that the room also sends on their own: the wait for all players to be ready, and
+// where a lesson stands. The server writes each and the client reads it, from the room or from a stored battle,
+// through the pair below it.
+
+#include "platform/net/TypedObject.h"
+
+#include <optional>
+#include <string>
+
+namespace brannoc {
+
+class Value;
+
+/// The wait for all players to be ready, in seconds.
+struct StartCountdown {
+    bool operator==(const StartCountdown&) const = default;
+
+    int timeout = 0;
+    int remaining = 0;
+};
+
+/// The step of a lesson that is under way, and what it lets the player do.
+struct TutorialStepState {
+    bool operator==(const TutorialStepState&) const = default;
+
+    int configVersion = 0;
+    std::string stepId;
+    std::string activationId;
+    std::string interaction;
+    /// The one card that the step lets the player pick, if it names one.
+    std::optional<std::string> allowedWeapon;
+};
+
+TypedObject startCountdownDocument(const StartCountdown& countdown);
+/// Nothing unless the message holds both.
+std::optional<StartCountdown> readStartCountdown(const Value& message);
+
+/// The card goes out only where the step names one.
+TypedObject tutorialStepStateDocument(const TutorialStepState& step);
+TutorialStepState readTutorialStepState(const Value& message);
+
+}  // namespace brannoc
