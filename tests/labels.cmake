@@ -83,6 +83,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/BattleStartTest=inherit
     protocol/LobbyWordsTest=inherit
     protocol/ClanChatWordsTest=inherit
+    protocol/InboxWordsTest=inherit
     protocol/SupportDocumentTest=inherit
     protocol/ShopDocumentTest=inherit
     protocol/InventorySnapshotTest=inherit

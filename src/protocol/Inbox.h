@@ -1,16 +1,85 @@
 #pragma once
 
-// The words of the inbox: its campaigns, whom they reach, and its refusals.
+// The words of the inbox: its messages, the requests and answers that carry them, its campaigns, whom they reach, and
+// its refusals.
 
+#include "platform/core/Value.h"
+#include "protocol/ClanRecords.h"
 #include "protocol/WireNames.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace brannoc {
 
-class Value;
+class TypedValue;
+class TypedObject;
+
+/// The kind of message, under `KEY_MESSAGE_TYPE`, that is an invitation to a clan.
+inline constexpr char MESSAGE_TYPE_CLAN_INVITE[] = "clan_invite";
+
+/// What a message of the inbox is. A campaign's message is written without its kind, and one of a kind outside the set
+/// reads as a campaign's.
+enum class InboxMessageKind { Campaign, ClanInvite };
+template <>
+struct WireNames<InboxMessageKind> {
+    static constexpr auto NAMES = wireTable<InboxMessageKind::ClanInvite>("campaign", MESSAGE_TYPE_CLAN_INVITE);
+};
+
+/// What the inbox shows of an invitation to a clan, which its message carries beside the clan's own record.
+struct InboxInvite {
+    bool operator==(const InboxInvite&) const = default;
+
+    std::int64_t id = 0;
+    /// Nothing for a status outside the set, which can no longer be answered; one that is not named is pending.
+    std::optional<ClanInviteStatus> status = ClanInviteStatus::Pending;
+    bool canAccept = true;
+    bool canReject = true;
+    std::string clanName;
+    std::string badgeId = CLAN_DEFAULT_EMBLEM;
+    std::string frameId = CLAN_DEFAULT_EMBLEM;
+};
+
+/// A message of the inbox: a campaign's, perhaps with a link and a reward, or an invitation to a clan. Times are in
+/// milliseconds, and 0 for never.
+struct InboxEntry {
+    bool operator==(const InboxEntry&) const = default;
+
+    std::int64_t campaignId = 0;
+    std::string title;
+    std::string body;
+    std::string linkUrl;
+    std::string linkLabel;
+    /// Of the title and the body.
+    std::string language;
+    int rewardCoin = 0;
+    int rewardGem = 0;
+    int rewardChestId = 0;
+    /// Of an invitation alone.
+    std::optional<InboxInvite> clanInvite;
+    /// When it reached the player, or else when it was written.
+    std::int64_t receivedAt = 0;
+    std::int64_t startAt = 0;
+    std::int64_t createdAt = 0;
+    std::int64_t expiresAt = 0;
+    std::int64_t readAt = 0;
+    std::int64_t claimedAt = 0;
+};
+
+/// Names a campaign's message, to mark it read or to claim its reward; the answer echoes it.
+struct InboxMessageReference {
+    std::int64_t campaignId = 0;
+};
+
+/// The answer to a mark or a claim: the message that it names, and after a claim the message as it now is.
+struct InboxMessageUpdate {
+    bool operator==(const InboxMessageUpdate&) const = default;
+
+    std::int64_t campaignId = 0;
+    std::optional<InboxEntry> message;
+};
 
 /// What an admin's campaign request does, under `KEY_ACTION`; its answer repeats it.
 enum class CampaignAction { Preview, Create };
@@ -51,6 +120,8 @@ inline constexpr char SEGMENT_FINISHED_TUTORIAL[] = "finishedTutorial";
 
 /// One language's message of a campaign.
 struct CampaignMessage {
+    bool operator==(const CampaignMessage&) const = default;
+
     std::string title;
     std::string body;
     /// Empty for a message without a link, whose label may be empty.
@@ -58,6 +129,8 @@ struct CampaignMessage {
     std::string linkLabel = {};
 };
 struct CampaignLanguage {
+    bool operator==(const CampaignLanguage&) const = default;
+
     std::string language;
     CampaignMessage message;
 };
@@ -90,8 +163,57 @@ CampaignContent readCampaignContent(const Value& document);
 Value campaignUsersDocument(const CampaignUsers& users);
 Value campaignSegmentDocument(const CampaignSegment& segment);
 
-/// The kind of message, under `KEY_MESSAGE_TYPE`, that is an invitation to a clan; the others have none.
-inline constexpr char MESSAGE_TYPE_CLAN_INVITE[] = "clan_invite";
+/// An admin's campaign: the audience, which a preview counts, and for a creation its messages, reward and times.
+struct CampaignRequest {
+    bool operator==(const CampaignRequest&) const = default;
+
+    /// Nothing for a name outside the set, which the server refuses.
+    std::optional<CampaignAction> action;
+    std::optional<CampaignAudience> audience;
+    /// The users' or the segment's document (`campaignUsersDocument`, `campaignSegmentDocument`). It stays a document,
+    /// for the server keeps it with the campaign as it came and asks it of each player.
+    Value criteria;
+    // Of a creation; a preview leaves them out.
+    CampaignContent content;
+    std::string defaultLanguage = "en";
+    int rewardCoin = 0;
+    int rewardGem = 0;
+    int rewardChestId = 0;
+    std::int64_t startAt = 0;
+    std::int64_t expiresAt = 0;
+};
+
+/// How many players a campaign reaches, and the new campaign's id (0 for a preview).
+struct CampaignAnswer {
+    bool operator==(const CampaignAnswer&) const = default;
+
+    /// The request's, which the server echoes; nothing for a name outside the set.
+    std::optional<CampaignAction> action;
+    int matchCount = -1;
+    std::int64_t campaignId = 0;
+};
+
+// Each reads loosely, as an answer's fields read: a field that is absent or of another wire type reads as its fallback,
+// and a negative number or time as 0. A message's title and body read with line feeds alone.
+InboxEntry readInboxEntry(const TypedObject& message);
+/// Those of the list that are objects.
+std::vector<InboxEntry> readInboxSync(const TypedObject& answer);
+InboxMessageUpdate readInboxMessageUpdate(const TypedObject& answer);
+InboxMessageReference readInboxMessageReference(const TypedObject& request);
+CampaignRequest readCampaignRequest(const TypedObject& request);
+CampaignAnswer readCampaignAnswer(const TypedObject& answer);
+
+/// A campaign's message; an invitation is written as its clan's record (`clanInviteFields`).
+TypedObject inboxEntryFields(const InboxEntry& message);
+/// The messages as each was written.
+TypedObject inboxSyncFields(const std::vector<TypedValue>& messages);
+/// A claim's own part: the message as it now is. The server's echo adds the campaign's id, as it does to a mark.
+TypedObject inboxClaimFields(const InboxEntry& message);
+TypedObject inboxMessageReferenceFields(const InboxMessageReference& reference);
+/// A preview's audience, and a creation's whole campaign.
+TypedObject campaignRequestFields(const CampaignRequest& request);
+/// Its count and id: the server's echo adds the action.
+TypedObject campaignAnswerFields(const CampaignAnswer& answer);
 
 // Why an inbox request is refused
 inline constexpr char INBOX_REFUSED_INVALID_CAMPAIGN[] = "inbox_invalid_campaign";

@@ -33,19 +33,18 @@ CampaignAudience audienceOf(const InboxCampaign& campaign) {
     return fromWireName<CampaignAudience>(campaign.targetType).value_or(CampaignAudience::Segment);
 }
 
-InboxCampaign readCampaign(const TypedObject& params) {
-    InboxCampaign campaign{.defaultLanguage = params.getString(KEY_DEFAULT_LANGUAGE, "en"),
-                           .target = params.getObject(KEY_TARGET).toValue(),
-                           .coins = params.getInt(KEY_REWARD_COIN),
-                           .gems = params.getInt(KEY_REWARD_GEM),
-                           .chestId = params.getInt(KEY_REWARD_CHEST_ID),
-                           .startAt = params.getLong(KEY_START_AT),
-                           .expiresAt = params.getLong(KEY_EXPIRES_AT)};
-    for (const auto& [language, text] : readCampaignContent(params.getObject(KEY_CONTENT).toValue()))
+InboxCampaign readCampaign(const CampaignRequest& request) {
+    require(request.action.has_value() && request.audience.has_value(), INBOX_REFUSED_INVALID_CAMPAIGN);
+    InboxCampaign campaign{.defaultLanguage = request.defaultLanguage,
+                           .targetType = std::string(wireName(*request.audience)),
+                           .target = request.criteria,
+                           .coins = request.rewardCoin,
+                           .gems = request.rewardGem,
+                           .chestId = request.rewardChestId,
+                           .startAt = request.startAt,
+                           .expiresAt = request.expiresAt};
+    for (const auto& [language, text] : request.content)
         campaign.content[language] = {text.title, text.body, text.linkUrl, text.linkLabel};
-    const std::optional<CampaignAudience> audience = fromWireName<CampaignAudience>(params.getString(KEY_TARGET_TYPE));
-    require(audience.has_value(), INBOX_REFUSED_INVALID_CAMPAIGN);
-    campaign.targetType = wireName(*audience);
     return campaign;
 }
 
@@ -69,12 +68,12 @@ TypedObject Inbox::sync(const Request& request) {
         // A message stays with a player who has since left its segment.
         if (_deliveries.get(request.user).contains(concat(id)) || reaches(campaign, request.user)) {
             const auto delivery = _deliveries.edit(request.user).try_emplace(concat(id), Delivery{now()}).first;
-            messages.push_back(describe(request.user, id, delivery->second));
+            messages.push_back(inboxEntryFields(describe(request.user, id, delivery->second)));
         }
     }
     for (const Source& source : _sources)
         source(request.user, messages);
-    return {{KEY_INBOX_MESSAGES, messages}};
+    return inboxSyncFields(messages);
 }
 
 TypedObject Inbox::markRead(const Request& request) {
@@ -86,7 +85,7 @@ TypedObject Inbox::markRead(const Request& request) {
 TypedObject Inbox::claim(const Request& request) {
     markRead(request);
     Delivery& delivery = deliveryOf(request);
-    const auto id = static_cast<int>(request.params.getLong(KEY_CAMPAIGN_ID));
+    const auto id = static_cast<int>(readInboxMessageReference(request.params).campaignId);
     const InboxCampaign& campaign = _campaigns.get(id);
     require(now() < campaign.expiresAt, INBOX_REFUSED_EXPIRED);
     require(delivery.claimedAt == 0, INBOX_REFUSED_ALREADY_CLAIMED);
@@ -96,17 +95,16 @@ TypedObject Inbox::claim(const Request& request) {
     _players.grant(request.user, {{"coin", campaign.coins}, {"gem", campaign.gems}});
     if (campaign.chestId > 0)
         feature<Chests>().give(request.user, CHEST_SLOT_INBOX, campaign.chestId);
-    return {{KEY_MESSAGE, describe(request.user, id, delivery)}};
+    return inboxClaimFields(describe(request.user, id, delivery));
 }
 
 TypedObject Inbox::administer(const Request& request) {
     _accounts.requireAdmin(request.user);
-    const std::optional<CampaignAction> action = fromWireName<CampaignAction>(request.params.getString(KEY_ACTION));
-    require(action.has_value(), INBOX_REFUSED_INVALID_CAMPAIGN);
-    const InboxCampaign campaign = readCampaign(request.params);
+    const CampaignRequest asked = readCampaignRequest(request.params);
+    const InboxCampaign campaign = readCampaign(asked);
     const auto matches = std::ranges::count_if(_accounts.all(), [&](UserId user) { return reaches(campaign, user); });
-    return {{KEY_MATCH_COUNT, static_cast<int>(matches)},
-            {KEY_CAMPAIGN_ID, std::int64_t{action == CampaignAction::Create ? create(campaign) : 0}}};
+    return campaignAnswerFields({.matchCount = static_cast<int>(matches),
+                                 .campaignId = asked.action == CampaignAction::Create ? create(campaign) : 0});
 }
 
 std::string Inbox::mail(const Arguments& arguments) {
@@ -167,31 +165,31 @@ bool Inbox::reaches(const InboxCampaign& campaign, UserId user) {
 
 Inbox::Delivery& Inbox::deliveryOf(const Request& request) {
     Deliveries& deliveries = _deliveries.edit(request.user);
-    const auto found = deliveries.find(concat(request.params.getLong(KEY_CAMPAIGN_ID)));
+    const auto found = deliveries.find(concat(readInboxMessageReference(request.params).campaignId));
     require(found != deliveries.end(), INBOX_REFUSED_NOT_FOUND);
     return found->second;
 }
 
-TypedObject Inbox::describe(UserId user, int campaignId, const Delivery& delivery) {
+InboxEntry Inbox::describe(UserId user, int campaignId, const Delivery& delivery) {
     const InboxCampaign& campaign = _campaigns.get(campaignId);
     const std::string& preferred = _accounts.get(user).language;
     const std::string& language = campaign.content.contains(preferred) ? preferred : campaign.defaultLanguage;
     const CampaignText& text = campaign.content.at(language);
-    return {{KEY_CAMPAIGN_ID, std::int64_t{campaignId}},
-            {KEY_TITLE, text.title},
-            {KEY_BODY, text.body},
-            {KEY_LANGUAGE, language},
-            {KEY_LINK_URL, text.linkUrl},
-            {KEY_LINK_LABEL, text.linkLabel},
-            {KEY_REWARD_COIN, campaign.coins},
-            {KEY_REWARD_GEM, campaign.gems},
-            {KEY_REWARD_CHEST_ID, campaign.chestId},
-            {KEY_CREATED_AT, campaign.createdAt},
-            {KEY_START_AT, campaign.startAt},
-            {KEY_EXPIRES_AT, campaign.expiresAt},
-            {KEY_RECEIVED_AT, delivery.receivedAt},
-            {KEY_READ_AT, delivery.readAt},
-            {KEY_CLAIMED_AT, delivery.claimedAt}};
+    return {.campaignId = campaignId,
+            .title = text.title,
+            .body = text.body,
+            .linkUrl = text.linkUrl,
+            .linkLabel = text.linkLabel,
+            .language = language,
+            .rewardCoin = campaign.coins,
+            .rewardGem = campaign.gems,
+            .rewardChestId = campaign.chestId,
+            .receivedAt = delivery.receivedAt,
+            .startAt = campaign.startAt,
+            .createdAt = campaign.createdAt,
+            .expiresAt = campaign.expiresAt,
+            .readAt = delivery.readAt,
+            .claimedAt = delivery.claimedAt};
 }
 
 }  // namespace brannoc::localserver

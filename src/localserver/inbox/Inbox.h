@@ -4,6 +4,7 @@
 
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
+#include "protocol/Inbox.h"
 
 namespace brannoc::localserver {
 
@@ -59,7 +60,7 @@ private:
     int create(InboxCampaign campaign);
     bool reaches(const InboxCampaign& campaign, UserId user);
     Delivery& deliveryOf(const Request& request);
-    TypedObject describe(UserId user, int campaignId, const Delivery& delivery);
+    InboxEntry describe(UserId user, int campaignId, const Delivery& delivery);
 
     Accounts& _accounts = feature<Accounts>();
     Players& _players = feature<Players>();

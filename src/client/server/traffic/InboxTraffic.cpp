@@ -10,18 +10,20 @@ namespace brannoc {
 namespace {
 
 InboxSync readSync(const TypedObject& params) {
-    return {Outcome::read(params), readObjectsOnly(params, KEY_INBOX_MESSAGES, InboxMessage::read)};
+    std::vector<InboxMessage> messages;
+    for (InboxEntry& entry : readInboxSync(params))
+        messages.push_back({std::move(entry)});
+    return {Outcome::read(params), std::move(messages)};
 }
 
 InboxUpdate readUpdate(const TypedObject& params) {
-    const TypedValue& message = params[KEY_MESSAGE];
-    return {Outcome::read(params), params.getLong(KEY_CAMPAIGN_ID),
-            message.isObject() ? std::optional(InboxMessage::read(message.asObject())) : std::nullopt};
+    InboxMessageUpdate update = readInboxMessageUpdate(params);
+    return {Outcome::read(params), update.campaignId,
+            update.message ? std::optional(InboxMessage{std::move(*update.message)}) : std::nullopt};
 }
 
 CampaignResult readCampaignResult(const TypedObject& params) {
-    return {Outcome::read(params), fromWireName<CampaignAction>(params.getString(KEY_ACTION)),
-            params.getInt(KEY_MATCH_COUNT, -1), params.getLong(KEY_CAMPAIGN_ID)};
+    return {Outcome::read(params), readCampaignAnswer(params)};
 }
 
 Value criteriaOf(const CampaignTarget& target) {
@@ -30,12 +32,6 @@ Value criteriaOf(const CampaignTarget& target) {
         case CampaignAudience::Segment: return campaignSegmentDocument(target.segment);
         default: return Value::object();
     }
-}
-
-TypedObject campaignRequest(CampaignAction action, const CampaignTarget& target) {
-    return {{KEY_ACTION, wireName(action)},
-            {KEY_TARGET_TYPE, wireName(target.type)},
-            {KEY_TARGET, TypedObject::fromValue(criteriaOf(target))}};
 }
 
 }  // namespace
@@ -56,31 +52,35 @@ bool InboxTraffic::requestInboxSync() {
 }
 
 bool InboxTraffic::requestInboxMarkRead(std::int64_t campaignId) {
-    return campaignId > 0 && sendToZone(REQ_INBOX_MARK_READ, TypedObject{{KEY_CAMPAIGN_ID, campaignId}});
+    return campaignId > 0 && sendToZone(REQ_INBOX_MARK_READ, inboxMessageReferenceFields({campaignId}));
 }
 
 bool InboxTraffic::requestInboxClaim(std::int64_t campaignId) {
-    return campaignId > 0 && sendToZone(REQ_INBOX_CLAIM, TypedObject{{KEY_CAMPAIGN_ID, campaignId}});
+    return campaignId > 0 && sendToZone(REQ_INBOX_CLAIM, inboxMessageReferenceFields({campaignId}));
 }
 
 bool InboxTraffic::requestAdminInboxPreview(const CampaignTarget& target) {
-    return sendToZone(REQ_ADMIN_INBOX_CAMPAIGN, campaignRequest(CampaignAction::Preview, target));
+    return sendToZone(REQ_ADMIN_INBOX_CAMPAIGN, campaignRequestFields({.action = CampaignAction::Preview,
+                                                                       .audience = target.type,
+                                                                       .criteria = criteriaOf(target)}));
 }
 
 bool InboxTraffic::requestAdminInboxCreate(const Campaign& campaign) {
     const std::int64_t serverTime = UserData::instance().databaseTimestamp();
     const std::int64_t start =
         (serverTime > 0 ? serverTime : wallMs()) + std::max(0, campaign.delayMinutes) * MINUTE_MS;
-    return sendToZone(REQ_ADMIN_INBOX_CAMPAIGN,
-                      campaignRequest(CampaignAction::Create, campaign.target)
-                          .merge({{KEY_CONTENT, TypedObject::fromValue(campaignContentDocument(campaign.content))},
-                                  {KEY_DEFAULT_LANGUAGE,
-                                   campaign.defaultLanguage.empty() ? std::string("en") : campaign.defaultLanguage},
-                                  {KEY_REWARD_COIN, std::max(0, campaign.rewardCoin)},
-                                  {KEY_REWARD_GEM, std::max(0, campaign.rewardGem)},
-                                  {KEY_REWARD_CHEST_ID, std::max(0, campaign.rewardChestId)},
-                                  {KEY_START_AT, start},
-                                  {KEY_EXPIRES_AT, start + std::max(1, campaign.durationMinutes) * MINUTE_MS}}));
+    return sendToZone(
+        REQ_ADMIN_INBOX_CAMPAIGN,
+        campaignRequestFields({.action = CampaignAction::Create,
+                               .audience = campaign.target.type,
+                               .criteria = criteriaOf(campaign.target),
+                               .content = campaign.content,
+                               .defaultLanguage = campaign.defaultLanguage.empty() ? "en" : campaign.defaultLanguage,
+                               .rewardCoin = std::max(0, campaign.rewardCoin),
+                               .rewardGem = std::max(0, campaign.rewardGem),
+                               .rewardChestId = std::max(0, campaign.rewardChestId),
+                               .startAt = start,
+                               .expiresAt = start + std::max(1, campaign.durationMinutes) * MINUTE_MS}));
 }
 
 }  // namespace brannoc

@@ -22,12 +22,7 @@ struct InboxUpdate : Outcome {
 inline constexpr EventType<InboxUpdate> INBOX_UPDATE_RESULT{"INBOX_UPDATE_RESULT"};
 inline constexpr EventType<InboxUpdate> INBOX_CLAIM_RESULT{"INBOX_CLAIM_RESULT"};
 
-struct CampaignResult : Outcome {
-    /// Nothing for an answer that names no action of the set.
-    std::optional<CampaignAction> action;
-    int matchCount = -1;
-    std::int64_t campaignId = 0;
-};
+struct CampaignResult : Outcome, CampaignAnswer {};
 inline constexpr EventType<CampaignResult> ADMIN_INBOX_CAMPAIGN_RESULT{"ADMIN_INBOX_CAMPAIGN_RESULT"};
 
 struct CampaignTarget {

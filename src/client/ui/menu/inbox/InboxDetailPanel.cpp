@@ -152,7 +152,7 @@ void InboxDetailPanel::addLink(const InboxMessage& message) {
     });
 }
 
-void InboxDetailPanel::addClan(const InboxClanInvite& invite) {
+void InboxDetailPanel::addClan(const InboxInvite& invite) {
     const auto row = addChild(makeRow(HAlign::Center));
     row->addChild(make<ClanBadgeView>(CLAN_BADGE.width, CLAN_BADGE.height, invite.badgeId, invite.frameId));
     row->addChild(make<TextBox>(invite.clanName, TextBoxFormat::global(REWARD_FONT_SIZE).digitsAsWritten()));

@@ -5,7 +5,7 @@
 namespace brannoc {
 
 class Button;
-struct InboxClanInvite;
+struct InboxInvite;
 struct InboxMessage;
 class TextBoxFormat;
 
@@ -35,7 +35,7 @@ private:
     void initialize() override;
     void addText(std::string text, const TextBoxFormat& format);
     void addLink(const InboxMessage& message);
-    void addClan(const InboxClanInvite& invite);
+    void addClan(const InboxInvite& invite);
     void addRewards(const InboxMessage& message);
     void addButtons(const InboxMessage& message, State state);
 
