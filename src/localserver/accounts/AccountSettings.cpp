@@ -7,6 +7,7 @@
 #include "protocol/AccountRequests.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/SignIn.h"
 #include "protocol/Tutorial.h"
 
 namespace brannoc::localserver {
@@ -32,7 +33,7 @@ TypedObject AccountSettings::changeName(const Request& request) {
     const std::string name = trim(change.username);
     Account& account = _accounts.edit(request.user);
     require(_accounts.provePassword(account.id, change.passwordMd5), "account_password_wrong");
-    require(name != account.name, "account_name_unchanged");
+    require(name != account.name, wireName(SignInRefusal::NameUnchanged));
 
     Player& player = feature<Players>().edit(account.id);
     const int price = account.nameChanges < FREE_NAME_CHANGES ? 0 : NAME_CHANGE_GEMS;

@@ -5,6 +5,7 @@
 #include "platform/core/Numbers.h"
 #include "protocol/Account.h"
 #include "protocol/Common.h"
+#include "protocol/SignIn.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -177,7 +178,7 @@ std::string Accounts::checkedName(std::string_view wanted, UserId owner) {
     require(isValidUtf8(wanted) && !name.starts_with('#') && std::ranges::none_of(decodeUtf8(name), isControl),
             "account_name_invalid");
     const UserId holder = byName(name);
-    require(!holder || holder == owner, "account_name_taken");
+    require(!holder || holder == owner, wireName(SignInRefusal::NameTaken));
     return name;
 }
 
