@@ -136,11 +136,15 @@ protected:
     /// Plays until the channel has completed and the voice is given back; the times it completed.
     int playOut(const Ref<SoundChannel>& channel) {
         int completions = 0;
-        listen(*channel, COMPLETE, [&] { ++completions; });
+        // Listened to for this call alone: a completion told after it returns must not count for the next one.
+        Owner counting;
+        counting.listen(*channel, COMPLETE, [&] { ++completions; });
         for (int tries = 0; tries < 500 && (tries == 0 || Mix_Playing(-1) != 0); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             tick();
         }
+        // The mixer may let the voice go after the last tick looked: its end is told on the next one.
+        tick();
         speaker.waitFor(RATE / 20);
         return completions;
     }
