@@ -81,6 +81,8 @@ set(BRANNOC_CROSS_LABELS
     protocol/BattleRewardsTest=inherit
     protocol/BattleAccessTest=inherit
     protocol/BattleStartTest=inherit
+    protocol/FriendRecordsTest=inherit
+    protocol/InvitationsTest=inherit
     protocol/LobbyWordsTest=inherit
     protocol/ClanChatWordsTest=inherit
     protocol/InboxWordsTest=inherit

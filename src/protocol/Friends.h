@@ -135,8 +135,6 @@ TypedObject blockAnswerFields(const PlayerIdentity& player, BlockAction action);
 TypedObject buddyNameFields(std::string_view nameOrTag);
 std::string readBuddyName(const TypedObject& fields);
 
-inline constexpr char PARTY_PENDING[] = "pending";
-inline constexpr char PARTY_QUEUED[] = "queued";
 inline constexpr char PARTY_TARGET_BUSY[] = "ranked_party_target_busy";
 
 /// The mode that seats a host and so many guests; empty when there is none.
@@ -187,8 +185,5 @@ inline constexpr char KEY_IN_BATTLE[] = "key_in_battle";
 inline constexpr char KEY_MODE[] = "key_mode";
 inline constexpr char KEY_LAST_SEEN_AT[] = "key_last_seen_at";
 inline constexpr char KEY_IS_BLOCKED_BY_ME[] = "key_is_blocked_by_me";
-
-// Invitations of any other type are to a friendly battle
-inline constexpr char VAL_INVITE_TYPE_RANKED_TEAMPLAY[] = "ranked_teamplay";
 
 }  // namespace brannoc

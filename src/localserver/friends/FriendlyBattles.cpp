@@ -20,14 +20,13 @@ TypedObject FriendlyBattles::invite(const Request& request) {
     if (Surrenders& surrenders = feature<Surrenders>(); surrenders.isBlocked(request.user))
         throw Refusal(Surrenders::COOLDOWN, surrenders.state(request.user));
     require(!feature<Battles>().matchOf(request.user), "buddy_failed");
-    StringArray names = request.params.getStrings(KEY_BUDDY_NAMES);
-    if (names.empty())
-        names.push_back(request.params.getString(KEY_BUDDY_NAME));
+    const FriendlyBattleRequest asked = readFriendlyBattleRequest(request.params);
+    const StringArray& names = asked.buddyNames;
     const std::string mode(friendlyModeFor(names.size()));
-    require(!mode.empty() && request.params.getString(KEY_BATTLE_GAME_MODE, mode) == mode, "buddy_unknown_game_mode");
+    require(!mode.empty() && asked.gameMode.value_or(mode) == mode, "buddy_unknown_game_mode");
 
     const Gathering& opened = feature<Gatherings>().open(
-        request.user, mode, names, {},
+        request.user, mode, names, InvitationType::FriendlyBattle,
         {.accepted = [](const Gathering&, const InvitationReply&) {},
          .complete = [this](const Gathering& gathering) { start(gathering); },
          .failed =
@@ -36,7 +35,7 @@ TypedObject FriendlyBattles::invite(const Request& request) {
                      callOff(user, reason);
              },
          .tooLate = [this](const InvitationReply& reply, std::string_view reason) { callOff(reply.invitee, reason); }});
-    return {{KEY_ROOM_NAME, opened.token}, {KEY_INVITE_TIMEOUT, Gatherings::TIMEOUT_SECONDS}, {KEY_BUDDY_NAMES, names}};
+    return friendlyBattleArrangedFields({opened.token, Gatherings::TIMEOUT_SECONDS, names});
 }
 
 void FriendlyBattles::start(const Gathering& gathering) {

@@ -33,27 +33,28 @@ Gatherings::Gatherings(Server& server) : Feature(server) {
     });
 }
 
-const Gathering& Gatherings::open(UserId host, std::string mode, const StringArray& guests, TypedObject invitation,
+const Gathering& Gatherings::open(UserId host, std::string mode, const StringArray& guests, InvitationType type,
                                   Handlers handlers) {
     Gathering gathering{secureRandomHex(TOKEN_DIGITS), std::move(mode), findGuests(host, guests), {host}};
     leave(host);
     Accounts& accounts = feature<Accounts>();
     const std::string token = gathering.token;
     const std::string hostName = accounts.get(host).name;
-    invitation.merge({{KEY_DB_USERNAME, hostName},
-                      {KEY_BATTLE_GAME_MODE, gathering.mode},
-                      {KEY_INVITE_TIMEOUT, TIMEOUT_SECONDS},
-                      {KEY_INVITE_TOKEN, token},
-                      {KEY_PARTY_TOKEN, token}});
+    BattleOffer offer{.type = type,
+                      .inviterName = hostName,
+                      .gameMode = gathering.mode,
+                      .inviteTimeout = TIMEOUT_SECONDS,
+                      .inviteToken = token,
+                      .partyToken = token};
 
     for (const UserId guest : gathering.members) {
-        StringArray others;
+        offer.buddyNames.clear();
         for (const UserId other : gathering.members) {
             if (other != guest)
-                others.push_back(accounts.get(other).name);
+                offer.buddyNames.push_back(accounts.get(other).name);
         }
         const int id = server().invitations().send(
-            host, hostName, guest, TIMEOUT_SECONDS + GRACE_SECONDS, invitation.put(KEY_BUDDY_NAMES, others),
+            host, hostName, guest, TIMEOUT_SECONDS + GRACE_SECONDS, battleOfferFields(offer),
             [this, token, handlers](const InvitationReply& reply) { onReply(token, reply, handlers); });
         if (feature<Residents>().contains(guest))
             after(RESIDENT_DELAY, [this, id, guest] { server().invitations().answer(id, guest, true); });
@@ -92,8 +93,8 @@ std::vector<UserId> Gatherings::findGuests(UserId host, const StringArray& names
 
 void Gatherings::onReply(const std::string& token, const InvitationReply& reply, const Handlers& handlers) {
     if (reply.answer != InvitationReply::Answer::Accepted)
-        return fail(token, reply.params.getString(KEY_REASON_CODE) == PARTY_TARGET_BUSY ? PARTY_TARGET_BUSY
-                                                                                        : "buddy_invite_declined");
+        return fail(token, readInvitationAnswer(reply.params).reason == PARTY_TARGET_BUSY ? PARTY_TARGET_BUSY
+                                                                                          : "buddy_invite_declined");
     const auto found = _open.find(token);
     if (found == _open.end())
         return handlers.tooLate(reply, CALLED_OFF);

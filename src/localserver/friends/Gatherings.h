@@ -4,6 +4,7 @@
 // and ranked parties both begin this way. Nobody is in two at once, and residents accept after a moment.
 
 #include "localserver/Feature.h"
+#include "protocol/Invitations.h"
 
 namespace brannoc::localserver {
 
@@ -34,9 +35,8 @@ public:
 
     explicit Gatherings(Server& server);
 
-    /// Invites the friends of these names or tags, or refuses if any of them cannot be invited. `invitation` gets the
-    /// keys that both kinds share.
-    const Gathering& open(UserId host, std::string mode, const StringArray& guests, TypedObject invitation,
+    /// Invites the friends of these names or tags to what the type says, or refuses if any of them cannot be invited.
+    const Gathering& open(UserId host, std::string mode, const StringArray& guests, InvitationType type,
                           Handlers handlers);
     /// The one that the user is present in, or null.
     const Gathering* of(UserId user) const;

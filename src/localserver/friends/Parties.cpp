@@ -29,7 +29,7 @@ void Parties::invite(const Request& request) {
         const StringArray guests = readBattleSearch(request.params).buddyNames;
         require(std::ssize(guests) <= maxPartyGuests(attempt->mode), "buddy_unknown_game_mode");
         const Gathering& party = feature<Gatherings>().open(
-            leader, attempt->mode, guests, {{KEY_INVITE_TYPE, VAL_INVITE_TYPE_RANKED_TEAMPLAY}},
+            leader, attempt->mode, guests, InvitationType::RankedParty,
             {std::bind_front(&Parties::admit, this), std::bind_front(&Parties::enqueue, this),
              std::bind_front(&Parties::disband, this), std::bind_front(&Parties::turnAway, this)});
         tell(leader, party, false);
@@ -40,7 +40,7 @@ void Parties::invite(const Request& request) {
 }
 
 void Parties::admit(const Gathering& party, const InvitationReply& reply) {
-    const std::string attemptId = reply.params.getString(KEY_MATCHMAKING_ATTEMPT_ID);
+    const std::string attemptId = readInvitationAnswer(reply.params).attemptId;
     feature<Matchmaking>().dequeue(reply.invitee);
     if (!attemptId.empty() && !_attempts.find(reply.invitee, attemptId))
         _attempts.open(reply.invitee, attemptId, party.mode).locked = true;
@@ -67,7 +67,7 @@ void Parties::disband(const Gathering& party, std::string_view reason) {
 }
 
 void Parties::turnAway(const InvitationReply& reply, std::string_view reason) {
-    const std::string attemptId = reply.params.getString(KEY_MATCHMAKING_ATTEMPT_ID);
+    const std::string attemptId = readInvitationAnswer(reply.params).attemptId;
     // One that is known is a repeat, and its party may well be in the queue.
     const Attempt* const known = _attempts.find(reply.invitee, attemptId);
     _attempts.report(
@@ -76,18 +76,18 @@ void Parties::turnAway(const InvitationReply& reply, std::string_view reason) {
 }
 
 void Parties::tell(UserId user, const Gathering& party, bool queued) {
-    TypedObject update{{KEY_SUCCESS, true},
-                       {KEY_ACTION, queued ? PARTY_QUEUED : PARTY_PENDING},
-                       {KEY_BATTLE_GAME_MODE, party.mode},
-                       {KEY_PARTY_TOKEN, party.token},
-                       {KEY_INVITE_TIMEOUT, Gatherings::TIMEOUT_SECONDS}};
+    PartyStanding standing{.action = queued ? PartyAction::Queued : PartyAction::Pending,
+                           .gameMode = party.mode,
+                           .partyToken = party.token,
+                           .inviteTimeout = Gatherings::TIMEOUT_SECONDS};
     if (Attempt* const attempt = _attempts.current(user)) {
         attempt->state = queued ? AttemptState::Queued : AttemptState::Pending;
         attempt->locked |= queued;
         attempt->partyToken = party.token;
-        update.put(KEY_MATCHMAKING_ATTEMPT_ID, attempt->id).put(KEY_MATCHMAKING_LOCKED, attempt->locked);
+        standing.attemptId = attempt->id;
+        standing.locked = attempt->locked;
     }
-    send(user, CMD_RANKED_TEAM_INVITE, update);
+    send(user, CMD_RANKED_TEAM_INVITE, partyStandingFields(standing));
 }
 
 void Parties::tellLeaderOfFailure(UserId leader, std::string_view reason) {

@@ -315,10 +315,11 @@ TEST_F(LobbyTrafficTest, InvitationAnswersCarryTheirRoomsTimesAndParty) {
         "friendly-4 30 Bob,Cy");
     ASSERT_EQ(parties.size(), 1u);
     const PartyUpdate& party = parties[0];
-    EXPECT_EQ(brannoc::join(StringArray{party.actionKey, party.inviterName, party.inviteToken, party.partyToken,
-                                        party.reason, party.entryAttemptId},
+    EXPECT_EQ(party.action, PartyAction::Pending);
+    EXPECT_EQ(brannoc::join(StringArray{party.inviterName, party.inviteToken, party.partyToken, party.reason,
+                                        party.entryAttemptId},
                             " "),
-              "pending Bob it pt why a1");
+              "Bob it pt why a1");
     EXPECT_TRUE(party.locked);
     EXPECT_FALSE(party.queued);
     EXPECT_FALSE(party.inviteTimeout);

@@ -5,7 +5,6 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Friends.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
 
@@ -157,10 +156,10 @@ bool BattleEntryCoordinator::receiveParty(const PartyProgress& party) {
         return true;
     }
 
-    const bool queued = party.actionKey == PARTY_QUEUED;
+    const bool queued = party.action == PartyAction::Queued;
     acknowledge(party.locked || queued, party.partyToken);
     const bool searching = !_attempt.cancelPending && _attempt.roomName.empty() && !_attempt.claimed && !entered();
-    if (searching && (queued || party.actionKey == PARTY_PENDING))
+    if (searching && (queued || party.action == PartyAction::Pending))
         _attempt.phase = queued ? Phase::Waiting : Phase::Pending;
     announceProgress();
     return !_attempt.cancelPending;

@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Owner.h"
 #include "protocol/BattleSearch.h"
+#include "protocol/Invitations.h"
 #include "protocol/Matchmaking.h"
 
 #include <deque>
@@ -35,7 +36,7 @@ inline constexpr EventType<EntryChange> BATTLE_ENTRY{"BATTLE_ENTRY"};
 /// What the coordinator needs of the answer to a party's invitation.
 struct PartyProgress {
     bool success = false;
-    std::string actionKey;
+    std::optional<PartyAction> action;
     std::string partyToken;
     bool locked = false;
     std::string entryAttemptId;

@@ -8,6 +8,7 @@
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
 #include "protocol/GameModes.h"
+#include "protocol/Invitations.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
 
@@ -17,9 +18,10 @@ namespace {
 BattleInviteResult readInviteResult(const TypedObject& params) {
     BattleInviteResult result{Outcome::read(params)};
     if (result.success) {
-        result.roomName = params.getString(KEY_ROOM_NAME);
-        result.inviteTimeout = params.getInt(KEY_INVITE_TIMEOUT);
-        result.buddyNames = params.getStrings(KEY_BUDDY_NAMES);
+        FriendlyBattleArranged arranged = readFriendlyBattleArranged(params);
+        result.roomName = std::move(arranged.roomName);
+        result.inviteTimeout = arranged.inviteTimeout;
+        result.buddyNames = std::move(arranged.buddyNames);
     } else if (params.has(KEY_BATTLE_BLOCKED_UNTIL))
         result.battleAccess = readBattleAccess(params);
     return result;
@@ -53,77 +55,64 @@ void InvitationTraffic::requestBuddyBattleInvite(std::string_view gameMode, cons
     if (gameMode == VAL_GAME_MODE_CHALLENGE || entryCoordinator().owns())
         return;
     publish(hook::BATTLE_ANNOUNCING);
-    TypedObject params;
-    if (!gameMode.empty())
-        params.putText(KEY_BATTLE_GAME_MODE, std::string(gameMode));
-    if (buddyNames.size() == 1) {
-        params.put(KEY_BUDDY_NAME, buddyNames.front());
-    } else if (!buddyNames.empty()) {
-        params.put(KEY_BUDDY_NAMES, buddyNames);
-    }
-    if (inviteTimeout > 0)
-        params.put(KEY_INVITE_TIMEOUT, inviteTimeout);
-    sendToLobbyOrZone(REQ_BUDDY_BATTLE_INVITE, params);
+    sendToLobbyOrZone(
+        REQ_BUDDY_BATTLE_INVITE,
+        friendlyBattleRequestFields({.gameMode = gameMode.empty() ? std::nullopt : std::optional<std::string>(gameMode),
+                                     .buddyNames = buddyNames,
+                                     .inviteTimeout = inviteTimeout}));
 }
 
 void InvitationTraffic::replyToInvitation(const notice::Invitation& invitation, bool accept, std::string_view reason) {
     if (!connection())
         return;
-    TypedObject params;
-    if (!reason.empty())
-        params.put(KEY_REASON, reason).put(KEY_REASON_CODE, reason);
-
+    InvitationAnswer answer{.reason = std::string(reason)};
     if (BattleEntryCoordinator& entry = entryCoordinator(); accept && entry.enabled()) {
-        const TypedObject& offer = invitation.params;
-        if (offer.getString(KEY_INVITE_TYPE) == VAL_INVITE_TYPE_RANKED_TEAMPLAY) {
-            const std::string attemptId =
-                entry.accept(offer.getString(KEY_BATTLE_GAME_MODE), offer.getString(KEY_PARTY_TOKEN));
+        const BattleOffer offer = readBattleOffer(invitation.params);
+        if (offer.type == InvitationType::RankedParty) {
+            const std::string attemptId = entry.accept(offer.gameMode, offer.partyToken);
             if (attemptId.empty())
                 return;
             _rankedAcceptance = {invitation, attemptId};
-            params.put(KEY_MATCHMAKING_ATTEMPT_ID, attemptId);
+            answer.attemptId = attemptId;
         } else if (entry.owns()) {
             return;
         }
     }
-    connection()->replyToInvitation(invitation, accept, params);
+    connection()->replyToInvitation(invitation, accept, invitationAnswerFields(answer));
 }
 
 // Only the acceptance of the attempt under way is sent again.
 void InvitationTraffic::retryRankedAcceptance() {
     if (_rankedAcceptance && _rankedAcceptance->attemptId == entryCoordinator().attemptId() && Hub::isConnected()) {
         connection()->replyToInvitation(_rankedAcceptance->invitation, true,
-                                        {{KEY_MATCHMAKING_ATTEMPT_ID, _rankedAcceptance->attemptId}});
+                                        invitationAnswerFields({.attemptId = _rankedAcceptance->attemptId}));
     }
 }
 
 void InvitationTraffic::onPartyUpdate(const TypedObject& params) {
-    const PartyProgress progress{params.getBool(KEY_SUCCESS), params.getString(KEY_ACTION),
-                                 params.getString(KEY_PARTY_TOKEN), params.getBool(KEY_MATCHMAKING_LOCKED),
-                                 params.getString(KEY_MATCHMAKING_ATTEMPT_ID)};
+    const PartyStanding standing = readPartyStanding(params);
+    const PartyProgress progress{params.getBool(KEY_SUCCESS), standing.action, standing.partyToken,
+                                 standing.locked.value_or(false), standing.attemptId};
     if (entryCoordinator().receiveParty(progress)) {
         publish(RANKED_PARTY_INVITATION,
-                {Outcome::read(params), progress.success && progress.actionKey == PARTY_QUEUED,
-                 params.getString(KEY_BATTLE_GAME_MODE), progress.actionKey, params.optInt(KEY_INVITE_TIMEOUT),
-                 params.getString(KEY_INVITE_TOKEN), progress.partyToken,
-                 params.getString(KEY_DB_USERNAME, params.getString(KEY_BUDDY_NAME)), params.getString(KEY_REASON),
-                 progress.entryAttemptId, progress.locked});
+                {Outcome::read(params), progress.success && progress.action == PartyAction::Queued, standing.gameMode,
+                 progress.action, standing.inviteTimeout, standing.inviteToken, progress.partyToken,
+                 standing.inviterName, standing.reason, progress.entryAttemptId, progress.locked});
     }
 }
 
 void InvitationTraffic::onInvitation(const notice::Invitation& invitation) {
-    const TypedObject& params = invitation.params;
+    BattleOffer offer = readBattleOffer(invitation.params);
     const BattleInvitation received{.invitation = invitation,
-                                    .inviteType = params.getString(KEY_INVITE_TYPE),
-                                    .inviterName = params.getString(KEY_DB_USERNAME, invitation.inviter.name),
-                                    .inviteTimeout = params.getInt(KEY_INVITE_TIMEOUT, invitation.secondsForAnswer),
-                                    .gameMode = params.getString(KEY_BATTLE_GAME_MODE),
-                                    .inviteToken = params.getString(KEY_INVITE_TOKEN),
-                                    .partyToken = params.getString(KEY_PARTY_TOKEN),
-                                    .buddyNames = params.getStrings(KEY_BUDDY_NAMES)};
-    publish(
-        received.inviteType == VAL_INVITE_TYPE_RANKED_TEAMPLAY ? RANKED_PARTY_INVITATION_RECEIVED : BUDDY_INVITATION,
-        received);
+                                    .type = offer.type,
+                                    .inviterName = offer.inviterName.value_or(invitation.inviter.name),
+                                    .inviteTimeout = offer.inviteTimeout.value_or(invitation.secondsForAnswer),
+                                    .gameMode = std::move(offer.gameMode),
+                                    .inviteToken = std::move(offer.inviteToken),
+                                    .partyToken = std::move(offer.partyToken),
+                                    .buddyNames = std::move(offer.buddyNames)};
+    publish(received.type == InvitationType::RankedParty ? RANKED_PARTY_INVITATION_RECEIVED : BUDDY_INVITATION,
+            received);
 }
 
 }  // namespace brannoc

@@ -6,6 +6,7 @@
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/Outcome.h"
 #include "platform/net/ClientNotices.h"
+#include "protocol/Invitations.h"
 
 namespace brannoc {
 
@@ -13,7 +14,7 @@ namespace brannoc {
 struct BattleInvitation {
     /// To be handed back with the reply.
     notice::Invitation invitation;
-    std::string inviteType;
+    InvitationType type = InvitationType::FriendlyBattle;
     std::string inviterName;
     /// Seconds to answer in.
     int inviteTimeout = 0;
@@ -44,8 +45,8 @@ struct PartyUpdate : Outcome {
     /// Everybody has accepted. Until then a successful party is pending.
     bool queued = false;
     std::string gameMode;
-    /// "pending" or "queued".
-    std::string actionKey;
+    /// Nothing for an action that the set lacks.
+    std::optional<PartyAction> action;
     /// Seconds.
     std::optional<int> inviteTimeout;
     std::string inviteToken;

@@ -181,7 +181,7 @@ TEST_F(BattleEntryCoordinatorTest, AnAcceptedInvitationIsLockedAndRepeatedUntilI
     EXPECT_EQ(watch(1), (Lines{"1 WAITING", "1 state", "1 accept"}));
 
     EXPECT_FALSE(entry.receiveParty({.success = false, .entryAttemptId = "another"}));
-    EXPECT_TRUE(entry.receiveParty({.success = true, .actionKey = "queued", .entryAttemptId = id}));
+    EXPECT_TRUE(entry.receiveParty({.success = true, .action = PartyAction::Queued, .entryAttemptId = id}));
     EXPECT_EQ(watch(12), Lines{"1 WAITING"});
     EXPECT_TRUE(entry.receiveParty({.success = false, .entryAttemptId = id}));
     EXPECT_FALSE(entry.owns());
