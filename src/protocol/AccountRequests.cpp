@@ -2,7 +2,7 @@
 
 #include "protocol/Account.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 
 namespace brannoc {
 

@@ -4,6 +4,7 @@
 #include "protocol/Account.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 
 namespace brannoc {
 namespace {

@@ -3,7 +3,7 @@
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/Reading.h"
 #include "protocol/Tutorial.h"
 

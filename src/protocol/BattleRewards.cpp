@@ -4,6 +4,7 @@
 #include "protocol/Battle.h"
 #include "protocol/Chests.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Reading.h"
 
 namespace brannoc {

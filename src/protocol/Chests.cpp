@@ -6,7 +6,7 @@
 #include "protocol/ChestCatalog.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 

@@ -4,7 +4,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/ReadNested.h"
 
 namespace brannoc {

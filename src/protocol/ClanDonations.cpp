@@ -5,7 +5,7 @@
 #include "protocol/ClanChat.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 

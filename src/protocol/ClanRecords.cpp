@@ -7,7 +7,7 @@
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
 #include "protocol/Inbox.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 

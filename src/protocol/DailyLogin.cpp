@@ -2,8 +2,13 @@
 
 #include "platform/core/Value.h"
 #include "protocol/Reading.h"
+#include "protocol/Rewards.h"
 
 namespace brannoc {
+
+std::string_view prizeCurrency(DailyPrizeType type) {
+    return type == DailyPrizeType::Coin ? REWARD_COIN : REWARD_GEM;
+}
 
 DailyPrize readDailyPrize(const Value& prize) {
     const Value& namedCard = prize[PRIZE_CARTRIDGE_ID];

@@ -3,7 +3,6 @@
 // What the daily login's calendar and a claim's prizes say, for both ends. The calendar is a list of days, each a list
 // of prizes; a claim's prizes are those of the day that it claimed.
 
-#include "protocol/Rewards.h"
 #include "protocol/WireNames.h"
 
 #include <optional>
@@ -23,9 +22,7 @@ struct WireNames<DailyPrizeType> {
 };
 
 /// The reward key of a coin or gem prize.
-constexpr std::string_view prizeCurrency(DailyPrizeType type) {
-    return type == DailyPrizeType::Coin ? REWARD_COIN : REWARD_GEM;
-}
+std::string_view prizeCurrency(DailyPrizeType type);
 
 inline constexpr char PRIZE_TYPE[] = "type";
 inline constexpr char PRIZE_AMOUNT[] = "amount";

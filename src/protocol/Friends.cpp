@@ -4,7 +4,7 @@
 #include "protocol/Account.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/ReadNested.h"
 
 namespace brannoc {

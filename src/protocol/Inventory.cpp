@@ -2,7 +2,7 @@
 
 #include "platform/net/TypedObject.h"
 #include "protocol/Chests.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 
 namespace brannoc {
 

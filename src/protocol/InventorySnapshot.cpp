@@ -5,7 +5,7 @@
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 

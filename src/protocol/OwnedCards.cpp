@@ -1,7 +1,7 @@
 #include "protocol/OwnedCards.h"
 
 #include "platform/core/Json.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/Reading.h"
 
 namespace brannoc {

@@ -1,6 +1,7 @@
 #include "protocol/PlayerRequests.h"
 
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 
 #include <string_view>
 

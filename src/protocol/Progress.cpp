@@ -3,7 +3,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/ReadNested.h"
 
 namespace brannoc {

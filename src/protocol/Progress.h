@@ -77,7 +77,7 @@ struct MedalPathReward {
     using State = MedalPathState;
     bool operator==(const MedalPathReward&) const = default;
 
-    /// The gift's threshold, which identifies it, under `KEY_MEDAL` of Player.h.
+    /// The gift's threshold, which identifies it, under `KEY_MEDAL` of PlayerStats.h.
     int medal = 0;
     State state = State::NotReached;
 };

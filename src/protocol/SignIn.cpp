@@ -3,7 +3,7 @@
 #include "protocol/Account.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/ReadNested.h"
 #include "protocol/Session.h"
 

@@ -4,7 +4,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 

@@ -8,6 +8,8 @@
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Review.h"
 #include "protocol/Telemetry.h"
 

@@ -7,6 +7,8 @@
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Review.h"
 #include "protocol/Session.h"
 

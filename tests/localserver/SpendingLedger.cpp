@@ -16,6 +16,7 @@
 #include "protocol/ClanDonations.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 

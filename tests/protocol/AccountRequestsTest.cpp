@@ -1,7 +1,7 @@
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "protocol/BattleAccess.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 
 #include <gtest/gtest.h>
 

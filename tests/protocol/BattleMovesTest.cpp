@@ -3,7 +3,7 @@
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/Tutorial.h"
 
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "protocol/BattleRewards.h"
 #include "protocol/Chests.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/InventorySnapshot.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/WildCards.h"
 
 #include <gtest/gtest.h>

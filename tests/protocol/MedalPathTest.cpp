@@ -1,6 +1,6 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
 
 #include <gtest/gtest.h>

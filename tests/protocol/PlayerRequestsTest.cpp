@@ -1,6 +1,7 @@
 #include "protocol/OwnedCards.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/PlayerRequests.h"
+#include "protocol/PlayerStats.h"
 
 #include <gtest/gtest.h>
 

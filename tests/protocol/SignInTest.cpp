@@ -1,7 +1,7 @@
 #include "protocol/Account.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/Session.h"
 #include "protocol/SignIn.h"
 #include "support/WireNameChecks.h"

@@ -12,7 +12,7 @@
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 
 namespace brannoc::battle {
 namespace {

@@ -16,7 +16,7 @@
 #include "protocol/BattleState.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -16,7 +16,8 @@
 #include "protocol/Battle.h"
 #include "protocol/BattleSearch.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -10,7 +10,6 @@
 #include "protocol/BattleMoves.h"
 #include "protocol/BattleState.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -10,7 +10,6 @@
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
-#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,5 +1,8 @@
 #include "localserver/battle/Surrenders.h"
 
+#include "protocol/Common.h"
+#include "protocol/PlayerStats.h"
+
 namespace brannoc::localserver {
 
 Surrenders::Surrenders(Server& server)

@@ -7,7 +7,6 @@
 #include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
 
 namespace brannoc::localserver {
 Chests::Chests(Server& server) : Feature(server) {

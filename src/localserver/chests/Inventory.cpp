@@ -9,6 +9,7 @@
 #include "protocol/Inventory.h"
 #include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/Rewards.h"
 #include "protocol/WildCards.h"
 

@@ -9,7 +9,7 @@
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {

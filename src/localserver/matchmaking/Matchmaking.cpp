@@ -10,7 +10,7 @@
 #include "protocol/BattleSearch.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 
 namespace brannoc::localserver {
 namespace {

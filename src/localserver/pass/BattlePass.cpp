@@ -7,6 +7,7 @@
 #include "protocol/PassChestPreviews.h"
 #include "protocol/Presentation.h"
 #include "protocol/RewardAmount.h"
+#include "protocol/RewardItems.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>

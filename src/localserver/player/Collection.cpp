@@ -5,6 +5,7 @@
 #include "battle/config/GameConfig.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/PlayerRequests.h"
 #include "protocol/SignIn.h"
 

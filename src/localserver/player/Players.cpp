@@ -8,6 +8,7 @@
 #include "protocol/Common.h"
 #include "protocol/OwnedCards.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/PlayerRequests.h"
 #include "protocol/WildCards.h"
 

@@ -6,7 +6,8 @@
 #include "localserver/player/Players.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {

@@ -4,7 +4,7 @@
 #include "localserver/chests/Chests.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "localserver/chests/Chests.h"
 #include "platform/core/Calendar.h"
 #include "protocol/Chests.h"
-#include "protocol/Player.h"
 #include "protocol/Progress.h"
 
 #include <algorithm>

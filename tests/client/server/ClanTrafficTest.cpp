@@ -9,7 +9,7 @@
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 
 namespace brannoc {
 

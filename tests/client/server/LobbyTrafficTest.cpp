@@ -42,6 +42,8 @@
 #include "protocol/Matchmaking.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/ProfileAchievements.h"
 #include "protocol/Progress.h"
 #include "protocol/Purchases.h"

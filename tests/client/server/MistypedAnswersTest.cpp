@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "support/ProtocolNames.h"
 
 #include <algorithm>

@@ -23,6 +23,8 @@
 #include "protocol/Diagnostics.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Session.h"
 #include "protocol/Support.h"
 #include "protocol/Telemetry.h"

@@ -6,6 +6,8 @@
 #include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 
 namespace brannoc::localserver {
 namespace {

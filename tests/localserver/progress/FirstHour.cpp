@@ -13,6 +13,8 @@
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 
 namespace brannoc::localserver {
 namespace {

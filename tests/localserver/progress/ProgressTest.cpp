@@ -3,6 +3,7 @@
 #include "protocol/DailyLogin.h"
 #include "protocol/Loyalty.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
 #include "protocol/Shop.h"
 

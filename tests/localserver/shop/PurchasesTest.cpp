@@ -7,6 +7,7 @@
 #include "protocol/Common.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 

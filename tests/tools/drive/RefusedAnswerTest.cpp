@@ -6,6 +6,7 @@
 #include "platform/net/Wire.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,8 @@
 #include "protocol/Battle.h"
 #include "protocol/Chests.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc {

@@ -10,7 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "protocol/BattlePass.h"
 #include "protocol/Inventory.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/WildCards.h"
 
 namespace brannoc {

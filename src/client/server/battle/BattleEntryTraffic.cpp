@@ -18,7 +18,7 @@
 #include "protocol/Common.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/SignIn.h"
 
 #include <algorithm>

@@ -2,6 +2,8 @@
 
 #include "client/server/model/LadderPayload.h"
 #include "protocol/Battle.h"
+#include "protocol/Chests.h"
+#include "protocol/PlayerStats.h"
 
 namespace brannoc {
 

@@ -4,7 +4,7 @@
 #include "battle/util/BattleReaders.h"
 #include "battle/util/ReadByID.h"
 #include "protocol/Battle.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 
 #include <array>
 #include <functional>

@@ -11,7 +11,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Battle.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "protocol/Battle.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 
 namespace brannoc {
 namespace {

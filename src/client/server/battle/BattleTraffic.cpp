@@ -13,7 +13,8 @@
 #include "protocol/BattleSearch.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Tutorial.h"
 
 namespace brannoc {

@@ -1,6 +1,9 @@
 #include "client/server/model/BattleAccess.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Common.h"
+#include "protocol/PlayerStats.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "battle/config/Rarity.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
-#include "protocol/Rewards.h"
+#include "protocol/RewardItems.h"
 
 #include <algorithm>
 #include <set>

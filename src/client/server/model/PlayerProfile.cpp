@@ -5,7 +5,8 @@
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
 #include "protocol/Reading.h"
+#include "protocol/RewardItems.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>

@@ -8,7 +8,6 @@
 #include "platform/core/Runtime.h"
 #include "protocol/Account.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
 
 namespace brannoc {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/PlayerRequests.h"
 
 namespace brannoc {

@@ -7,7 +7,7 @@
 #include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/ReadNested.h"
 
 namespace brannoc {

@@ -10,7 +10,7 @@
 #include "protocol/GameModes.h"
 #include "protocol/Invitations.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 
 namespace brannoc {
 namespace {

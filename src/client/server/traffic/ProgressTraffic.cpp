@@ -6,7 +6,7 @@
 #include "protocol/Common.h"
 #include "protocol/DailyLogin.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
 
 namespace brannoc {

@@ -17,7 +17,6 @@
 #include "protocol/Account.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
 #include "protocol/Session.h"
 #include "protocol/Telemetry.h"
 

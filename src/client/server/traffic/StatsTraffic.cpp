@@ -8,6 +8,7 @@
 #include "protocol/PiggyBank.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerRequests.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
 #include "protocol/Shop.h"
 

@@ -18,6 +18,8 @@
 #include "protocol/Inventory.h"
 #include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
+#include "protocol/PlayerStats.h"
 
 namespace brannoc {
 namespace {

@@ -20,7 +20,7 @@
 #include "protocol/Common.h"
 #include "protocol/Diagnostics.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/Telemetry.h"
 
 namespace brannoc {

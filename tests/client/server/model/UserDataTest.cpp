@@ -8,7 +8,7 @@
 #include "platform/core/Owner.h"
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Player.h"
+#include "protocol/PlayerStats.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>

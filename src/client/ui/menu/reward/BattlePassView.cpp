@@ -18,7 +18,6 @@
 #include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/RewardAmount.h"
-#include "protocol/Rewards.h"
 
 #include <algorithm>
 #include <cmath>

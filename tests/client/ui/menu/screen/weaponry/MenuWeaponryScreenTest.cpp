@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
+#include "protocol/PlayerCards.h"
 
 #include <algorithm>
 
