@@ -71,20 +71,6 @@ Texture backgroundTexture() {
     return own ? own : keshTexture(TerrainAssets::getBattleBackgroundName(1));
 }
 
-/// Somebody who gave up last time too is told what a run of surrenders costs.
-std::string surrenderQuestion() {
-    const BattleAccess& access = UserData::instance().battleAccess();
-    if (access.consecutiveSurrenders <= 0)
-        return getString("surrender_body");
-    const int number = std::min(access.consecutiveSurrenders + 1, access.surrenderLimit);
-    std::string warning =
-        replaceFirst(TextManager::getPlural("surrender_penalty_warning", access.surrenderBlockMinutes), "###",
-                     StringUtil::getLocalDigits(number));
-    warning = replaceFirst(warning, "@@@", StringUtil::getLocalDigits(access.surrenderLimit));
-    warning = replaceFirst(warning, "%%%", StringUtil::getLocalDigits(access.surrenderBlockMinutes));
-    return concat(getString("surrender_body"), "\n", warning);
-}
-
 }  // namespace
 
 Battle::Battle(const std::shared_ptr<SceneData>& data) : _data(requireBattleData(data)) {}
@@ -276,6 +262,20 @@ void Battle::addSurrenderButton() {
         ->addButton(
             "button_icon_surrender", [this] { onTapSurrender(); }, styles::SIMPLE_DANGER_BUTTON)
         ->setName("surrender_btn");
+}
+
+/// Somebody who gave up last time too is told what a run of surrenders costs.
+std::string Battle::surrenderQuestion() const {
+    const BattleAccess& access = UserData::instance().battleAccess();
+    if (access.consecutiveSurrenders <= 0)
+        return getString("surrender_body");
+    const int number = std::min(access.consecutiveSurrenders + 1, access.surrenderLimit);
+    std::string warning =
+        replaceFirst(TextManager::getPlural("surrender_penalty_warning", access.surrenderBlockMinutes), "###",
+                     StringUtil::getLocalDigits(number));
+    warning = replaceFirst(warning, "@@@", StringUtil::getLocalDigits(access.surrenderLimit));
+    warning = replaceFirst(warning, "%%%", StringUtil::getLocalDigits(access.surrenderBlockMinutes));
+    return concat(getString("surrender_body"), "\n", warning);
 }
 
 void Battle::onTapSurrender() {

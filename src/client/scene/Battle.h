@@ -52,6 +52,8 @@ protected:
     virtual void addSurrenderButton();
     /// Asks first. Once the winner is known it does nothing.
     virtual void onTapSurrender();
+    /// What giving up costs, as the question to surrender says it.
+    virtual std::string surrenderQuestion() const;
     /// Lets the last moments of the battle be seen.
     virtual void scheduleOutcome(BattleOutcome outcome);
     virtual void gotoBattleOutcome(BattleOutcome outcome);

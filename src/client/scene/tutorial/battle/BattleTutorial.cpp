@@ -298,6 +298,10 @@ void BattleTutorial::placeSkipButton() {
         _skipButton->setPosition(Point(visibleCanvas().right(), visibleCanvas().y) + SKIP_BUTTON_OFFSET);
 }
 
+std::string BattleTutorial::surrenderQuestion() const {
+    return TextManager::getString("tutorial_surrender_body");
+}
+
 void BattleTutorial::skip() {
     _section.recordEnd("skipped", _stepIndex);
     Save::markAllTutorialsPassed();

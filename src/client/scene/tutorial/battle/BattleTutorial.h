@@ -37,6 +37,8 @@ private:
     void onServerUpdateHealth(const battle::ByID<double>& healths) override;
     void onServerUpdateWinner(const BattleResult& result) override;
     void addSurrenderButton() override {}
+    /// A lesson given up counts for nothing, neither as a defeat nor towards a bar for surrendering.
+    std::string surrenderQuestion() const override;
     void gotoBattleOutcome(BattleOutcome outcome) override;
     bool canShowPostBattleInterstitial() const override { return false; }
     void showDefeats(const battle::ByID<double>& healths);
