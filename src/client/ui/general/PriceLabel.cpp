@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Image.h"
+#include "platform/display/text/TextField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,9 +96,15 @@ void PriceLabel::setAsCrossedOver() {
     arrange();
 
     if (!trim(text()).empty()) {
+        // Level with the amount's figures rather than its box: a Persian face draws them well below the top of the
+        // box, and a stroke from corner to corner of the box would pass over them.
+        _amount->validate();
+        const TextField& field = _amount->textField();
+        const Rect glyphs = field.glyphBounds();
+        const Rect struck = glyphs.isEmpty() ? _amount->bounds() : field.transformTo(this).apply(glyphs);
         _cross = addChild(make<Image>(keshTexture("price_cross_over")));
-        _cross->setSize(std::max(MIN_CROSS_WIDTH, _amount->bounds().right()), _amount->height());
-        _cross->setY(_amount->y());
+        _cross->setSize(std::max(MIN_CROSS_WIDTH, _amount->bounds().right()), struck.height);
+        _cross->setY(struck.y);
         _cross->setTouchable(false);
     }
 }

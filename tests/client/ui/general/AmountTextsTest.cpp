@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Image.h"
+#include "platform/display/text/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,24 @@ TEST_F(AmountTextsTest, AFormerPriceIsRoundedUp) {
         const auto* icon = label->findChild<Image>();
         ASSERT_TRUE(icon);
         EXPECT_TRUE(std::holds_alternative<ColorMatrix>(icon->filter()));
+    }
+}
+
+// The stroke over a former price runs through its figures, in a Persian face too, which draws them low in their box.
+TEST_F(AmountTextsTest, AFormerPriceIsStruckThroughItsFigures) {
+    for (const char* language : {"en", "fa"}) {
+        speak(language);
+        SCOPED_TRACE(language);
+        const auto label = make<PriceLabel>(Price{100, "gem"}, 22);
+        label->setAsCrossedOver();
+        const auto* stroke = dynamic_cast<const Image*>(label->children().back());
+        ASSERT_TRUE(stroke);
+        TextBox& amount = *label->findChild<TextBox>();
+        amount.validate();
+        const Rect figures = amount.textField().transformTo(label.get()).apply(amount.textField().glyphBounds());
+        const Rect struck = stroke->bounds();
+        EXPECT_NEAR(struck.center().y, figures.center().y, 1);
+        EXPECT_LE(struck.height, figures.height + 1);
     }
 }
 
