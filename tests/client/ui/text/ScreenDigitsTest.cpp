@@ -149,9 +149,9 @@ TEST_F(ScreenDigitsTest, EachLanguageGroupsThousandsAndMarksDecimalsItsOwnWay) {
     }
 }
 
-// A Persian screen draws its numbers in Persian digits, the experience ribbons and their levels too, but those that
-// read the same in every language: badges, the league's boards, donations, chat times, the name changes left and a
-// reward card's large count.
+// A Persian screen draws its numbers in Persian digits, but those that read the same in every language: badges, the
+// league's boards, experience ribbons and their levels, donations, chat times, the name changes left and a reward
+// card's large count.
 TEST_F(ScreenDigitsTest, APersianScreenDrawsItsNumbersInPersianSaveThoseWrittenTheSameInEveryLanguage) {
     speak("fa");
     const std::int64_t sentAt = 1'700'000'000'000;
@@ -174,14 +174,14 @@ TEST_F(ScreenDigitsTest, APersianScreenDrawsItsNumbersInPersianSaveThoseWrittenT
              ribbon->updateValueInstantly(130);
              return ribbon;
          },
-         "30/150", "۳۰/۱۵۰"},
+         "30/150", "30/150"},
         {"level on the experience ribbon's badge",
          [] {
              const auto ribbon = make<XPIndicator>(220);
              ribbon->updateLevelValue(12);
              return ribbon;
          },
-         "12", "۱۲"},
+         "12", "12"},
         {"progress ribbon of the pass, in the language's digits",
          [] {
              const auto ribbon = make<XPIndicator>(260);

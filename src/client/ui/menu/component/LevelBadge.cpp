@@ -21,9 +21,9 @@ constexpr double STAND_IN_HEIGHT = 49;
 LevelBadge::LevelBadge(int level, std::string_view iconName) {
     _icon = addChild(make<Image>(keshTexture(iconName)));
     _icon->alignPivot();
-    _number =
-        addChild(make<TextBox>(iconWidth(), NUMBER_HEIGHT, "",
-                               TextBoxFormat::title(NUMBER_SIZE, COLOR_BLACK).leftToRight().centered().singleLine()));
+    _number = addChild(make<TextBox>(
+        iconWidth(), NUMBER_HEIGHT, "",
+        TextBoxFormat::title(NUMBER_SIZE, COLOR_BLACK).leftToRight().centered().singleLine().digitsAsWritten()));
     _number->setTouchable(false);
     updateLevelValue(level);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-/// An icon with a level on it, in the language's digits, as the progress beside it is. Its origin is its centre.
+/// An icon with a level on it, in ASCII digits in every language, as the progress beside it is. Its origin is its
+/// centre.
 
 #include "platform/display/Sprite.h"
 

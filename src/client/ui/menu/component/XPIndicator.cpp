@@ -34,8 +34,8 @@ XPIndicator::XPIndicator(double width, std::string_view iconName, std::string_vi
     _bar->setWidth(0);
     _trackWidth = std::max(0.0, width - _bar->x());
 
-    // The progress reads from left to right in every language, in the language's digits: "30/150", "۳۰/۱۵۰".
-    textBox().setFormat(textBox().format().leftToRight().aligned(HAlign::Right));
+    // The progress reads from left to right in every language, in the digits it is written in: "30/150".
+    textBox().setFormat(textBox().format().leftToRight().aligned(HAlign::Right).digitsAsWritten());
     textBox().setShadow();
 }
 
