@@ -10,15 +10,6 @@
 namespace brannoc {
 namespace {
 
-/// Each record's fields, in order.
-template <class Record, class Write>
-TypedArray fieldsOfEach(const std::vector<Record>& records, Write write) {
-    TypedArray written;
-    for (const Record& record : records)
-        written.push_back(write(record));
-    return written;
-}
-
 /// The list under the key; nothing where the answer has none.
 template <class Read>
 auto readListIfPresent(const TypedObject& fields, std::string_view key, Read read) {

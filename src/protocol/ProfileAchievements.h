@@ -2,7 +2,8 @@
 
 // A player's profile: its request, its keys, and the records that it holds under `KEY_ACHIEVEMENTS`, for both ends:
 // leagues, modes, the territory war, honours and challenges, each field under the key that the wire gives it. Counts
-// are kept as the server words them; the profile shows their whole part.
+// are kept as the server words them, and go out as whole numbers where they are whole; the profile shows their whole
+// part.
 
 #include <optional>
 #include <string>
@@ -10,10 +11,12 @@
 
 namespace brannoc {
 
-class Value;
+class TypedObject;
 
 /// One league's history, under `KEY_LEAGUE_RECORDS`.
 struct LeagueAchievement {
+    bool operator==(const LeagueAchievement&) const = default;
+
     /// `KEY_LEADERBOARD_LEAGUE`, as the server names it.
     std::string league;
     int bestRank = 0;
@@ -22,6 +25,7 @@ struct LeagueAchievement {
     double topThreeFinishes = 0;
     double topTenFinishes = 0;
     double cyclesCompleted = 0;
+    /// Written only where it is so.
     bool partialHistory = false;
     /// Empty when the server names no start.
     std::string recordedSince;
@@ -29,9 +33,10 @@ struct LeagueAchievement {
 
 /// The battles of one mode, under `KEY_MODE_RECORDS`, or of the territory war, under `KEY_KESH_MAP_RECORD`.
 struct BattleAchievement {
-    /// Empty for the territory war's.
+    bool operator==(const BattleAchievement&) const = default;
+
     std::string mode;
-    /// Empty for a record that is not there.
+    /// Empty for a record that is not there, which is not written.
     std::string id;
     int winTier = 0;
     /// Absent when the server names none.
@@ -47,8 +52,15 @@ struct BattleAchievement {
     std::string recordedSince;
 };
 
-/// An honour, under `KEY_ACHIEVEMENT_HONORS`: each id counts its own field.
+inline constexpr char HONOR_SERVICE_ANNIVERSARY[] = "service_anniversary";
+inline constexpr char HONOR_EMOTE_COLLECTOR[] = "emote_collector";
+inline constexpr char HONOR_BATTLE_MVP[] = "battle_mvp";
+
+/// An honour, under `KEY_ACHIEVEMENT_HONORS`: each id counts its own field, the only one of the three that is written
+/// (the years with the first year, where there is one); an id of no known honour is written with none of them.
 struct HonorAchievement {
+    bool operator==(const HonorAchievement&) const = default;
+
     std::string id;
     int tier = 0;
     std::optional<int> maxTier;
@@ -62,11 +74,16 @@ struct HonorAchievement {
 
 /// What the challenges played earned, under `KEY_CHALLENGE_RECORD`'s `CHALLENGE_HONORS`.
 struct ChallengeAchievement {
+    bool operator==(const ChallengeAchievement&) const = default;
+
     std::string id;
     double value = 0;
 };
 
+/// What each feature adds of its own to a profile's achievements.
 struct ProfileAchievements {
+    bool operator==(const ProfileAchievements&) const = default;
+
     std::vector<LeagueAchievement> leagues;
     std::vector<BattleAchievement> modes;
     BattleAchievement keshMap;
@@ -74,9 +91,8 @@ struct ProfileAchievements {
     std::vector<ChallengeAchievement> challenges;
 };
 
-ProfileAchievements readProfileAchievements(const Value& achievements);
-/// What goes under `KEY_CHALLENGE_RECORD`.
-Value challengeAchievementsDocument(const std::vector<ChallengeAchievement>& honors);
+ProfileAchievements readProfileAchievements(const TypedObject& achievements);
+TypedObject profileAchievementsFields(const ProfileAchievements& achievements);
 
 // Requests
 inline constexpr char REQ_USER_PROFILE[] = "req_user_profile";

@@ -1,6 +1,6 @@
 #pragma once
 
-// Reading what lies under a key of an answer into records.
+// Reading what lies under a key of an answer into records, and writing a list of records back.
 
 #include "platform/net/TypedObject.h"
 
@@ -40,6 +40,15 @@ auto readList(const TypedObject& params, std::string_view key, Read read) {
 template <class Read>
 auto readObjectsOnly(const TypedObject& params, std::string_view key, Read read) {
     return detail::readElements(params, key, std::move(read), false);
+}
+
+/// Each record's fields, in order.
+template <class Record, class Write>
+TypedArray fieldsOfEach(const std::vector<Record>& records, Write write) {
+    TypedArray written;
+    for (const Record& record : records)
+        written.push_back(write(record));
+    return written;
 }
 
 }  // namespace brannoc

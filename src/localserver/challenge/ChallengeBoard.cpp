@@ -23,9 +23,8 @@ constexpr int LONGEST_PAUSE_MINUTES = 10 * 60;
 ChallengeBoard::ChallengeBoard(Server& server) : Feature(server) {
     answer(REQ_CHALLENGE_LEADERBOARD, CMD_CHALLENGE_LEADERBOARD, &ChallengeBoard::leaderboard)
         .echo({KEY_CHALLENGE_TOKEN});
-    on(feature<Profiles>().honouring, [this](UserId user, TypedObject& achievements) {
-        achievements.put(KEY_CHALLENGE_RECORD, TypedObject::fromValue(challengeAchievementsDocument(honours(user))));
-    });
+    on(feature<Profiles>().honouring,
+       [this](UserId user, ProfileAchievements& achievements) { achievements.challenges = honours(user); });
 }
 
 TypedObject ChallengeBoard::leaderboard(const Request& request) {

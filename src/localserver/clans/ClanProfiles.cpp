@@ -3,7 +3,6 @@
 #include "localserver/clans/ClanAdmissions.h"
 #include "localserver/clans/ClanDonations.h"
 #include "localserver/profiles/Profiles.h"
-#include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {
 
@@ -12,9 +11,9 @@ ClanProfiles::ClanProfiles(Server& server) : Feature(server) {
         if (const Clan* clan = feature<Clans>().clanOf(user))
             card.clan = Clans::identity(*clan);
     });
-    on(feature<Profiles>().filling, [this](UserId viewer, UserId user, TypedObject& profile) {
-        profile.put(KEY_CAN_INVITE_TO_CLAN, feature<ClanAdmissions>().canInvite(viewer, user));
-        profile.put(KEY_TOTAL_DONATIONS, feature<ClanDonations>().totalGiven(user));
+    on(feature<Profiles>().filling, [this](UserId viewer, UserId user, ProfileRecord& profile) {
+        profile.canInviteToClan = feature<ClanAdmissions>().canInvite(viewer, user);
+        profile.totalDonations = feature<ClanDonations>().totalGiven(user);
     });
 }
 

@@ -10,7 +10,6 @@
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
 #include "protocol/PlayerStats.h"
-#include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {
 
@@ -45,11 +44,12 @@ Friends::Friends(Server& server) : Feature(server) {
         for (const BattleParticipant& participant : report.participants)
             announcePresence(participant.user);
     });
-    on(feature<Profiles>().filling, [this](UserId viewer, UserId user, TypedObject& profile) {
+    on(feature<Profiles>().filling, [this](UserId viewer, UserId user, ProfileRecord& profile) {
         const FriendRecord state = presence(viewer, user);
-        profile.put(KEY_ONLINE, *state.isOnline).put(KEY_IN_BATTLE, *state.inBattle);
+        profile.online = state.isOnline;
+        profile.inBattle = state.inBattle;
         if (areFriends(viewer, user))
-            profile.put(KEY_RELATIONSHIP, RELATIONSHIP_FRIEND);
+            profile.relationship = Relationship::Friend;
     });
 }
 

@@ -47,9 +47,8 @@ Leagues::Leagues(Server& server) : Feature(server) {
         }
     });
     on(feature<Profiles>().honouring, &Leagues::describeHistory);
-    on(feature<Profiles>().filling, [this](UserId viewer, UserId user, TypedObject& profile) {
-        profile.put(KEY_LEADERBOARD_LEAGUE, leagueSeenBy(viewer, user));
-    });
+    on(feature<Profiles>().filling,
+       [this](UserId viewer, UserId user, ProfileRecord& profile) { profile.league = leagueSeenBy(viewer, user); });
 }
 
 TypedObject Leagues::answerGroup(const Request& request) {
@@ -79,24 +78,22 @@ TypedObject Leagues::answerTopPlayers(const Request& request) {
     return {{KEY_LEADERBOARD_ENTRIES, entries}};
 }
 
-void Leagues::describeHistory(UserId user, TypedObject& achievements) {
+void Leagues::describeHistory(UserId user, ProfileAchievements& achievements) {
     const History& history = _histories.get(user);
-    TypedArray records;
     for (const std::string_view league : LEAGUE_NAMES) {
         const auto found = history.leagues.find(std::string(league));
         if (found == history.leagues.end())
             continue;
         const Record& record = found->second;
-        records.push_back(TypedObject{{KEY_LEADERBOARD_LEAGUE, league},
-                                      {KEY_BEST_RANK, record.bestRank},
-                                      {KEY_BEST_SCORE, record.bestScore},
-                                      {KEY_CHAMPIONSHIPS, record.championships},
-                                      {KEY_TOP_THREE_FINISHES, record.topThree},
-                                      {KEY_TOP_TEN_FINISHES, record.topTen},
-                                      {KEY_CYCLES_COMPLETED, record.cycles},
-                                      {KEY_RECORDED_SINCE, isoText(record.since)}});
+        achievements.leagues.push_back({.league = std::string(league),
+                                        .bestRank = record.bestRank,
+                                        .bestScore = static_cast<double>(record.bestScore),
+                                        .championships = static_cast<double>(record.championships),
+                                        .topThreeFinishes = static_cast<double>(record.topThree),
+                                        .topTenFinishes = static_cast<double>(record.topTen),
+                                        .cyclesCompleted = static_cast<double>(record.cycles),
+                                        .recordedSince = isoText(record.since)});
     }
-    achievements.put(KEY_LEAGUE_RECORDS, records);
 }
 
 std::string Leagues::setStanding(const Arguments& arguments) {

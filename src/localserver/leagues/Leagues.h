@@ -5,6 +5,7 @@
 
 #include "localserver/Feature.h"
 #include "protocol/Leagues.h"
+#include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {
 
@@ -37,7 +38,7 @@ private:
 
     TypedObject answerGroup(const Request& request);
     TypedObject answerTopPlayers(const Request& request);
-    void describeHistory(UserId user, TypedObject& achievements);
+    void describeHistory(UserId user, ProfileAchievements& achievements);
     std::string setStanding(const Arguments& arguments);
 
     void addScore(UserId user, int score);

@@ -8,7 +8,6 @@
 #include "localserver/profiles/Profiles.h"
 #include "protocol/Friends.h"
 #include "protocol/GameModes.h"
-#include "protocol/ProfileAchievements.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc::localserver {
@@ -77,48 +76,49 @@ Achievements::Career Achievements::careerOf(UserId user) {
     return career;
 }
 
-void Achievements::describe(UserId user, TypedObject& achievements) {
+void Achievements::describe(UserId user, ProfileAchievements& achievements) {
     const Career career = careerOf(user);
-    TypedArray modes;
     for (const auto& [mode, record] : career.modes) {
         if (mode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR) {
-            achievements.put(KEY_KESH_MAP_RECORD, describeMode(mode, record));
+            achievements.keshMap = describeMode(mode, record);
         } else {
-            modes.push_back(describeMode(mode, record));
+            achievements.modes.push_back(describeMode(mode, record));
         }
     }
     const Millis createdAt = feature<Accounts>().get(user).createdAt;
-    const TypedArray honors{
-        describeHonor("service_anniversary", KEY_YEARS_COMPLETED, static_cast<int>((now() - createdAt) / YEAR_MS))
-            .put(KEY_MEMBER_SINCE_YEAR, utcDateTime(createdAt).year),
-        describeHonor("emote_collector", KEY_EMOTES_OWNED,
-                      static_cast<int>(feature<Players>().get(user).emotes.size())),
-        describeHonor("battle_mvp", KEY_MVP_COUNT, career.mvpAwards)};
-    achievements.put(KEY_MODE_RECORDS, modes).put(KEY_ACHIEVEMENT_HONORS, honors);
+    HonorAchievement anniversary = describeHonor(HONOR_SERVICE_ANNIVERSARY, &HonorAchievement::yearsCompleted,
+                                                 static_cast<int>((now() - createdAt) / YEAR_MS));
+    anniversary.memberSinceYear = utcDateTime(createdAt).year;
+    achievements.honors = {std::move(anniversary),
+                           describeHonor(HONOR_EMOTE_COLLECTOR, &HonorAchievement::emotesOwned,
+                                         static_cast<int>(feature<Players>().get(user).emotes.size())),
+                           describeHonor(HONOR_BATTLE_MVP, &HonorAchievement::mvpCount, career.mvpAwards)};
 }
 
-TypedObject Achievements::describeMode(const std::string& mode, const ModeRecord& record) const {
+BattleAchievement Achievements::describeMode(const std::string& mode, const ModeRecord& record) const {
     const Value& tiers = data("community")["tiers"];
     const Tier tier(tiers["wins"], record.wins);
-    return TypedObject{{KEY_MODE, mode},
-                       {KEY_ACHIEVEMENT_ID, "wins_" + mode},
-                       {KEY_WINS, record.wins},
-                       {KEY_LOSSES, record.losses},
-                       {KEY_DRAWS, record.draws},
-                       {KEY_BATTLES, record.wins + record.losses + record.draws},
-                       {KEY_CURRENT_WIN_STREAK, record.streak},
-                       {KEY_BEST_WIN_STREAK, record.bestStreak},
-                       {KEY_WIN_TIER, tier.reached},
-                       {KEY_WIN_MAX_TIER, tier.top},
-                       {KEY_STREAK_TIER, Tier(tiers["streak"], record.bestStreak).reached},
-                       {KEY_RECORDED_SINCE, isoText(record.since)}}
-        .putIf(KEY_WIN_NEXT_THRESHOLD, tier.next);
+    return {.mode = mode,
+            .id = "wins_" + mode,
+            .winTier = tier.reached,
+            .winMaxTier = tier.top,
+            .winNextThreshold = tier.next,
+            .wins = static_cast<double>(record.wins),
+            .battles = static_cast<double>(record.wins + record.losses + record.draws),
+            .losses = static_cast<double>(record.losses),
+            .draws = static_cast<double>(record.draws),
+            .bestWinStreak = static_cast<double>(record.bestStreak),
+            .currentWinStreak = static_cast<double>(record.streak),
+            .streakTier = Tier(tiers["streak"], record.bestStreak).reached,
+            .recordedSince = isoText(record.since)};
 }
 
-TypedObject Achievements::describeHonor(std::string_view id, std::string_view valueKey, int value) const {
+HonorAchievement Achievements::describeHonor(std::string_view id, double HonorAchievement::*count, int value) const {
     const Tier tier(data("community")["tiers"][id], value);
-    return TypedObject{{KEY_ACHIEVEMENT_ID, id}, {valueKey, value}, {KEY_TIER, tier.reached}, {KEY_MAX_TIER, tier.top}}
-        .putIf(KEY_NEXT_THRESHOLD, tier.next);
+    HonorAchievement honor{
+        .id = std::string(id), .tier = tier.reached, .maxTier = tier.top, .nextThreshold = tier.next};
+    honor.*count = value;
+    return honor;
 }
 
 }  // namespace brannoc::localserver

@@ -3,6 +3,7 @@
 // Keeps each player's record in the ranked modes, and gives it and their honours the tiers of data/community.json.
 
 #include "localserver/Feature.h"
+#include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {
 
@@ -28,9 +29,9 @@ private:
 
     void record(const BattleReport& report);
     Career careerOf(UserId user);
-    void describe(UserId user, TypedObject& achievements);
-    TypedObject describeMode(const std::string& mode, const ModeRecord& record) const;
-    TypedObject describeHonor(std::string_view id, std::string_view valueKey, int value) const;
+    void describe(UserId user, ProfileAchievements& achievements);
+    BattleAchievement describeMode(const std::string& mode, const ModeRecord& record) const;
+    HonorAchievement describeHonor(std::string_view id, double HonorAchievement::*count, int value) const;
 
     Documents<Career> _careers{db(), "career"};
 };

@@ -6,9 +6,6 @@
 #include "localserver/player/Players.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
-#include "protocol/PlayerCards.h"
-#include "protocol/PlayerStats.h"
-#include "protocol/ProfileAchievements.h"
 
 namespace brannoc::localserver {
 
@@ -34,38 +31,36 @@ std::vector<UserId> Profiles::ranking() {
 TypedObject Profiles::answerProfile(const Request& request) {
     const bool namesTarget = request.params.has(KEY_TARGET_USER_ID) || request.params.has(KEY_TARGET_PLAYER_TAG);
     const UserId user = namesTarget ? feature<Accounts>().targetOf(request.params) : request.user;
-    TypedObject profile = playerCardFields(card(user));
-
     Players& players = feature<Players>();
     const std::vector<UserId> ranked = ranking();
     const auto place = std::ranges::find(ranked, user);
-    TypedObject achievements;
-    honouring(user, achievements);
-    profile.merge({{KEY_RELATIONSHIP, user == request.user ? RELATIONSHIP_SELF : RELATIONSHIP_NONE},
-                   {KEY_MEDAL, players.get(user).medals},
-                   {KEY_LEVEL, players.level(user)},
-                   {KEY_ARENA, players.arena(user)},
-                   {KEY_BATTLES_WON, players.get(user).wins},
-                   {KEY_INDEX, place == ranked.end() ? 0 : static_cast<int>(place - ranked.begin()) + 1},
-                   {KEY_ACHIEVEMENTS, achievements},
-                   {KEY_SHOWCASE, showcase(user)}});
+    ProfileRecord profile{.card = card(user),
+                          .relationship = user == request.user ? Relationship::Self : Relationship::None,
+                          .medals = players.get(user).medals,
+                          .level = players.level(user),
+                          .arena = players.arena(user),
+                          .battlesWon = players.get(user).wins,
+                          .rank = place == ranked.end() ? 0 : static_cast<int>(place - ranked.begin()) + 1};
+    honouring(user, profile.achievements);
+    showcase(user, profile);
     filling(request.user, user, profile);
-    return {{KEY_PROFILE, profile}};
+    return {{KEY_PROFILE, profileRecordFields(profile)}};
 }
 
-TypedObject Profiles::showcase(UserId user) {
+void Profiles::showcase(UserId user, ProfileRecord& profile) {
     const Player& player = feature<Players>().get(user);
     const auto describe = [&player](const std::string& id) {
         const OwnedCard card = player.card(id);
-        return TypedObject{{KEY_CARTRIDGE_ID, id}, {KEY_LEVEL, card.level}, {KEY_SELECTED_SKIN, card.skin}};
+        return ShowcaseCard{.cartridgeId = id, .level = card.level, .skin = card.skin};
     };
-    TypedArray tank;
-    for (const char* const type : {"base", "cannon", "hero"})
-        tank.push_back(describe(player.tank.at(tank.size())).put(KEY_PART_TYPE, type));
-    TypedArray deck;
-    for (const std::string& id : player.deck())
-        deck.push_back(describe(id).put(KEY_INDEX, static_cast<int>(deck.size())));
-    return {{KEY_TANK, tank}, {KEY_DECK, deck}};
+    for (const char* const type : {"base", "cannon", "hero"}) {
+        ShowcaseCard& part = profile.tank.emplace_back(describe(player.tank.at(profile.tank.size())));
+        part.partType = type;
+    }
+    for (const std::string& id : player.deck()) {
+        ShowcaseCard& card = profile.deck.emplace_back(describe(id));
+        card.index = static_cast<int>(profile.deck.size()) - 1;
+    }
 }
 
 }  // namespace brannoc::localserver

@@ -16,14 +16,14 @@ public:
     /// Everybody who is not banned, from the most medals down.
     std::vector<UserId> ranking();
 
-    // Each listener adds its keys.
+    // Each listener sets what its feature adds.
     Hook<UserId, PlayerCard&> describing;
-    Hook<UserId /*viewer*/, UserId, TypedObject& /*profile*/> filling;
-    Hook<UserId, TypedObject& /*achievements*/> honouring;
+    Hook<UserId /*viewer*/, UserId, ProfileRecord&> filling;
+    Hook<UserId, ProfileAchievements&> honouring;
 
 private:
     TypedObject answerProfile(const Request& request);
-    TypedObject showcase(UserId user);
+    void showcase(UserId user, ProfileRecord& profile);
 };
 
 }  // namespace brannoc::localserver

@@ -1,15 +1,17 @@
 #pragma once
 
-// A player's public profile, as the profile's answer has it.
+// A player's public profile, as the profile's answer has it, in the words of the views.
 
 #include "battle/config/GameConfig.h"
-#include "platform/core/Value.h"
+#include "protocol/Friends.h"
 #include "protocol/ProfileAchievements.h"
 
 namespace brannoc {
 
+struct ProfileRecord;
+
 struct PlayerProfile {
-    static PlayerProfile read(const Value& profile);
+    static PlayerProfile of(const ProfileRecord& record);
 
     /// Whether the id, or the tag with or without its "#", is this player's.
     bool isOf(int otherId, std::string_view otherTag) const;
@@ -18,7 +20,8 @@ struct PlayerProfile {
     int userId = 0;
     std::string playerTag;
     std::string username;
-    std::string relationship;
+    /// None where the answer names none.
+    Relationship relationship = Relationship::None;
     bool canInviteToClan = false;
     std::string clanName;
     std::string clanTag;

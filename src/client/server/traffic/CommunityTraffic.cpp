@@ -7,6 +7,7 @@
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/ProfileAchievements.h"
+#include "protocol/Profiles.h"
 #include "protocol/Progress.h"
 
 namespace brannoc {
@@ -15,7 +16,7 @@ namespace {
 ProfileResult readProfile(const TypedObject& params) {
     ProfileResult result{Outcome::read(params)};
     if (result.success && params[KEY_PROFILE].isObject())
-        result.profile = PlayerProfile::read(params[KEY_PROFILE].toValue());
+        result.profile = PlayerProfile::of(readProfileRecord(params.getObject(KEY_PROFILE)));
     return result;
 }
 

@@ -121,21 +121,21 @@ MaybeAchievement readMode(const BattleAchievement& record) {
 MaybeAchievement readHonor(const HonorAchievement& honor) {
     const std::string& id = honor.id;
     std::string value;
-    if (id == "service_anniversary") {
+    if (id == HONOR_SERVICE_ANNIVERSARY) {
         value = StringUtil::formatCount("count_years", wholeNumber(honor.yearsCompleted));
         if (honor.memberSinceYear)
             value +=
                 concat(StringUtil::partSeparator(), word("playing_since"), " ", localNumber(*honor.memberSinceYear));
-    } else if (id == "emote_collector") {
+    } else if (id == HONOR_EMOTE_COLLECTOR) {
         value = count("emotes_owned", honor.emotesOwned);
-    } else if (id == "battle_mvp") {
+    } else if (id == HONOR_BATTLE_MVP) {
         value = count("mvp_awards", honor.mvpCount);
     } else {
         return {};
     }
     const int tier = honor.tier;
     const int maxTier = honor.maxTier.value_or(DEFAULT_MAX_TIER);
-    Achievement badge{.icon = id == "battle_mvp" ? "mvp_badge" : "achievement_" + id,
+    Achievement badge{.icon = id == HONOR_BATTLE_MVP ? "mvp_badge" : "achievement_" + id,
                       .tier = tier,
                       .title = word(id + "_name"),
                       .lines = {tierLine("tier", tier), value}};

@@ -56,7 +56,7 @@ Ref<Button> ProfileActions::addButton(std::string name, void (ProfileActions::*a
 }
 
 void ProfileActions::refresh() {
-    const bool isFriend = _profile.relationship == RELATIONSHIP_FRIEND;
+    const bool isFriend = _profile.relationship == Relationship::Friend;
     if (!isFriend && _requestInFlight) {
         setLook(*_addFriendButton, "icon_friends_blue", false, REQUESTING_ALPHA);
     } else if (isFriend || _requestPending ||
@@ -85,7 +85,7 @@ void ProfileActions::onRequestUpdate(const FriendRequest& request) {
         // Another player's request to us leaves ours as it stands.
         _requestInFlight = false;
         if (request.action == FriendRequestAction::Accepted) {
-            _profile.relationship = RELATIONSHIP_FRIEND;
+            _profile.relationship = Relationship::Friend;
             _requestPending = false;
         } else if (request.action == FriendRequestAction::Sent) {
             _requestPending = true;

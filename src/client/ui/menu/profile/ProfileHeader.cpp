@@ -83,7 +83,7 @@ void ProfileHeader::addStatus(const PlayerProfile& profile, double right) {
     addChild(make<TextBox>(Rect(right - STATUS_WIDTH, TOP_MARGIN, STATUS_WIDTH, LINE_HEIGHT),
                            TextManager::getString(key),
                            TextBoxFormat::body(18, color).aligned(HAlign::Right).singleLine().shrinkTo()));
-    if (profile.relationship != RELATIONSHIP_SELF) {
+    if (profile.relationship != Relationship::Self) {
         const auto actions = addChild(make<ProfileActions>(profile));
         actions->setPosition(right - actions->width(), TOP_MARGIN + LINE_HEIGHT);
     }

@@ -5,6 +5,7 @@
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/ThemedStage.h"
 #include "platform/core/Value.h"
+#include "platform/net/TypedObject.h"
 #include "protocol/Friends.h"
 #include "protocol/GameModes.h"
 #include "protocol/ProfileAchievements.h"
@@ -16,6 +17,9 @@ namespace {
 
 class AchievementTest : public testing::Test, public ThemedStage {
 protected:
+    static std::vector<Achievement> badgesOf(const Value& achievements) {
+        return readAchievements(readProfileAchievements(TypedObject::fromValue(achievements)));
+    }
     static Value veteran(int years, Value since = {}) {
         Value honor =
             Value::object({{KEY_ACHIEVEMENT_ID, "service_anniversary"}, {KEY_YEARS_COMPLETED, years}, {KEY_TIER, 1}});
@@ -24,8 +28,7 @@ protected:
         return Value::object({{KEY_ACHIEVEMENT_HONORS, Value::array({std::move(honor)})}});
     }
     static std::string yearsLine(int years, Value since = {}) {
-        const std::vector<Achievement> badges =
-            readAchievements(readProfileAchievements(veteran(years, std::move(since))));
+        const std::vector<Achievement> badges = badgesOf(veteran(years, std::move(since)));
         return badges.size() == 1 && badges[0].lines.size() == 2 ? badges[0].lines[1] : "";
     }
 };
@@ -54,8 +57,7 @@ TEST_F(AchievementTest, EachHonourShowsItsOwnPicture) {
     Value honors = Value::array({});
     for (const char* const id : {"service_anniversary", "emote_collector", "battle_mvp", "first_blood"})
         honors.push(Value::object({{KEY_ACHIEVEMENT_ID, id}}));
-    const std::vector<Achievement> badges =
-        readAchievements(readProfileAchievements(Value::object({{KEY_ACHIEVEMENT_HONORS, std::move(honors)}})));
+    const std::vector<Achievement> badges = badgesOf(Value::object({{KEY_ACHIEVEMENT_HONORS, std::move(honors)}}));
     std::vector<std::string> icons;
     for (const Achievement& badge : badges)
         icons.push_back(badge.icon);
@@ -79,8 +81,8 @@ TEST_F(AchievementTest, AModesOutlookFallsBackToTheFourthTier) {
             record.set(KEY_WIN_MAX_TIER, maxTier);
         if (next.hasValue())
             record.set(KEY_WIN_NEXT_THRESHOLD, next);
-        const std::vector<Achievement> badges = readAchievements(
-            readProfileAchievements(Value::object({{KEY_MODE_RECORDS, Value::array({std::move(record)})}})));
+        const std::vector<Achievement> badges =
+            badgesOf(Value::object({{KEY_MODE_RECORDS, Value::array({std::move(record)})}}));
         ASSERT_EQ(badges.size(), 1U);
         EXPECT_EQ(badges[0].lines[1], "Wins: 12");
         EXPECT_TRUE(badges[0].lines.back().starts_with(line)) << badges[0].lines.back();
@@ -90,9 +92,9 @@ TEST_F(AchievementTest, AModesOutlookFallsBackToTheFourthTier) {
 // What the server writes of the challenges is what the profile reads back.
 TEST_F(AchievementTest, AChallengeHonourReadsAsTheServerWroteIt) {
     speak("en");
-    const Value document = challengeAchievementsDocument({{"challenge_best_run", 7}, {"challenge_unknown", 2}});
-    const std::vector<Achievement> badges =
-        readAchievements(readProfileAchievements(Value::object({{KEY_CHALLENGE_RECORD, document}})));
+    const TypedObject written =
+        profileAchievementsFields({.challenges = {{"challenge_best_run", 7}, {"challenge_unknown", 2}}});
+    const std::vector<Achievement> badges = readAchievements(readProfileAchievements(written));
     ASSERT_EQ(badges.size(), 1U);
     EXPECT_EQ(badges[0].lines, std::vector<std::string>{"Wins in one challenge: 7"});
 }
@@ -105,8 +107,7 @@ TEST_F(AchievementTest, ARecordedSinceShowsItsDayOrElseTheTextAsItCame) {
                                             {KEY_ACHIEVEMENT_ID, "wins_1v1"},
                                             {KEY_WIN_TIER, 1},
                                             {KEY_RECORDED_SINCE, since}});
-        const std::vector<Achievement> badges =
-            readAchievements(readProfileAchievements(Value::object({{KEY_MODE_RECORDS, Value::array({record})}})));
+        const std::vector<Achievement> badges = badgesOf(Value::object({{KEY_MODE_RECORDS, Value::array({record})}}));
         return badges.empty() ? std::string() : badges[0].lines.back();
     };
     const std::string date = sinceLine("2024-11-05T10:00:00Z");

@@ -17,7 +17,8 @@ using ProfileActionsTest = LobbyFixture;
 TEST_F(ProfileActionsTest, TheAddFriendButtonFollowsOurRequest) {
     enterLobby();
     constexpr int BOB = 9'001;
-    stage().addChild(make<ProfileActions>(PlayerProfile{.userId = BOB, .playerTag = "#B0B", .relationship = "none"}));
+    stage().addChild(
+        make<ProfileActions>(PlayerProfile{.userId = BOB, .playerTag = "#B0B", .relationship = Relationship::None}));
     auto& button = dynamic_cast<Button&>(*drive::findAll("add_friend_btn").at(0));
     const auto update = [&](FriendRequestAction action) {
         BuddyManager::instance().dispatch(BUDDY_PENDING_UPDATED, FriendRequest{{.userId = BOB}, "", action});
