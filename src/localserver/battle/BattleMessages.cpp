@@ -281,14 +281,12 @@ TypedObject fuelState(Match& match) {
     return fuelStateDocument(state);
 }
 
-TypedObject controlSync(Match& match, const Fighter& fighter) {
-    TypedObject sync{{KEY_DB_USER_ID, fighter.id()},
-                     {KEY_CONTROL_ANGLE, static_cast<float>(match.tank(fighter).aimAngle())},
-                     {KEY_CONTROL_POWER, static_cast<float>(match.tank(fighter).aimPower())},
-                     {KEY_CONTROL_REVISION, fighter.controlRevision}};
-    if (std::optional<BotAimTurn> rotation = aimRotation(match, fighter))
-        sync.put(KEY_CONTROL_ROTATION, botAimTurnDocument(*rotation));
-    return sync;
+ControlSync controlSync(Match& match, const Fighter& fighter) {
+    return {.userID = fighter.id(),
+            .angle = match.tank(fighter).aimAngle(),
+            .power = match.tank(fighter).aimPower(),
+            .revision = fighter.controlRevision,
+            .rotation = aimRotation(match, fighter)};
 }
 
 }  // namespace brannoc::localserver

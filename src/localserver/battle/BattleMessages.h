@@ -4,6 +4,7 @@
 
 #include "battle/model/BattleRecords.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/BattleReplies.h"
 
 namespace brannoc::localserver {
 
@@ -26,6 +27,7 @@ TypedObject shootingActions(Match& match, const std::vector<double>& randoms, co
 
 TypedObject healths(Match& match);
 TypedObject fuelState(Match& match);
-TypedObject controlSync(Match& match, const Fighter& fighter);
+/// The aim that the room holds for the fighter, as it tells the others of it.
+ControlSync controlSync(Match& match, const Fighter& fighter);
 
 }  // namespace brannoc::localserver

@@ -50,13 +50,10 @@ void fire(Match& match, Fighter& fighter, const BattleControl& shot) {
         match.aim(fighter, readAim(match.tank(fighter), shot).value(), fighter.controlRevision);
         fighter.hasFired = true;
     }
-    TypedObject verdict = controlSync(match, fighter);
-    verdict.put(KEY_SUCCESS, objection.empty())
-        .put(KEY_TURN_NO, match.phase.turn)
-        .put(KEY_CONTROL_WEAPON, fighter.weapon.id);
-    if (!objection.empty())
-        verdict.put(KEY_REASON, objection);
-    match.send(fighter, CMD_BATTLE_CONTROL_SYNC, verdict);
+    ControlSync verdict = controlSync(match, fighter);
+    verdict.weapon = fighter.weapon.id;
+    verdict.fire = {objection.empty(), match.phase.turn, std::string(objection)};
+    match.send(fighter, CMD_BATTLE_CONTROL_SYNC, controlSyncDocument(verdict));
     if (objection.empty())
         match.script().onFired(match, fighter);
 }
@@ -73,16 +70,15 @@ DrivingLimits limitsOf(Match& match, const Fighter& fighter) {
 }
 
 void acknowledge(Match& match, const Fighter& fighter, std::string_view correction) {
-    TypedObject ack = fuelBaselineDocument(fighter.drivetrain.baseline())
-                          .merge({{KEY_MOVEMENT_EPOCH, match.phase.movementEpoch},
-                                  {KEY_POSITION, static_cast<float>(match.tank(fighter).x())},
-                                  {KEY_FUEL_REVISION, match.nextFuelRevision()},
-                                  {KEY_CURRENT_FUEL, fighter.drivetrain.wholeFuel()},
-                                  {KEY_MAX_FUEL, match.settings().maxFuel},
-                                  {KEY_MOVEMENT_CORRECTED, !correction.empty()}});
-    if (!correction.empty())
-        ack.put(KEY_MOVEMENT_CORRECTION_REASON, correction);
-    match.send(fighter, CMD_BATTLE_MOVEMENT_ACK, ack);
+    MovementAck ack{.baseline = fighter.drivetrain.baseline(),
+                    .epoch = match.phase.movementEpoch,
+                    .location = match.tank(fighter).x(),
+                    .fuelRevision = match.nextFuelRevision(),
+                    .fuel = fighter.drivetrain.wholeFuel(),
+                    .maxFuel = match.settings().maxFuel,
+                    .corrected = !correction.empty()};
+    ack.baseline.correctionReason = correction;
+    match.send(fighter, CMD_BATTLE_MOVEMENT_ACK, movementAckDocument(ack));
 }
 
 TypedObject refusePick(std::string_view reason) {

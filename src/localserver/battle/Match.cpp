@@ -110,14 +110,14 @@ void Match::aim(Fighter& fighter, battle::Aim aim, int revision, Millis turn) {
         fighter.aimTurn = AimTurn{phase.serial, this->tank(fighter).aimAngle(), aim.angle, now(), turn};
     _field.setAim(fighter.id(), aim);
     fighter.controlRevision = std::max(fighter.controlRevision, revision);
-    broadcast(CMD_BATTLE_CONTROL_SYNC, controlSync(*this, fighter), fighter.id());
+    broadcast(CMD_BATTLE_CONTROL_SYNC, controlSyncDocument(controlSync(*this, fighter)), fighter.id());
 }
 
 void Match::select(Fighter& fighter, const battle::WeaponChoice& weapon) {
     fighter.weapon = weapon;
     for (const Fighter& mate : _fighters) {
         if (mate.team == fighter.team && &mate != &fighter)
-            send(mate, CMD_BATTLE_TEAMMATE_WEAPON_CHANGE, {{concat(fighter.id()), weapon.id}});
+            send(mate, CMD_BATTLE_TEAMMATE_WEAPON_CHANGE, teammateWeaponsDocument({{fighter.id(), weapon.id}}));
     }
 }
 

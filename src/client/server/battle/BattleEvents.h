@@ -5,6 +5,7 @@
 #include "client/server/battle/BattleData.h"
 #include "client/server/model/BattleAccess.h"
 #include "protocol/BattleMoves.h"
+#include "protocol/BattleReplies.h"
 
 #include <variant>
 
@@ -41,11 +42,6 @@ inline constexpr EventType<StartCountdown> BATTLE_START_COUNTDOWN{"BATTLE_START_
 
 // Within a state
 
-struct FireVerdict {
-    bool accepted = false;
-    int turn = 0;
-    std::string reason;
-};
 /// It holds an angle, a power or a verdict, at least.
 struct ControlUpdate {
     int playerID = 0;
@@ -60,20 +56,6 @@ struct ControlUpdate {
 inline constexpr EventType<ControlUpdate> UPDATE_BATTLE_CONTROL{"UPDATE_BATTLE_CONTROL"};
 
 /// The server accepted or corrected the player's own driving.
-struct MovementAck {
-    int epoch = 0;
-    int sequence = 0;
-    double location = 0;
-    int fuel = -1;
-    int maxFuel = 0;
-    bool corrected = false;
-    std::string reason;
-    std::optional<int> fuelRevision;
-    /// The player's own, with `reason` as its correction reason.
-    FuelBaseline baseline;
-    /// Every player's, when the server sends them along.
-    std::optional<battle::ByID<FuelBaseline>> baselines;
-};
 inline constexpr EventType<MovementAck> BATTLE_MOVEMENT_ACK{"BATTLE_MOVEMENT_ACK"};
 
 inline constexpr EventType<PositionsDelta> UPDATE_BATTLE_POSITIONS_DELTA{"UPDATE_BATTLE_POSITIONS_DELTA"};

@@ -20,8 +20,8 @@
 namespace brannoc {
 namespace {
 
-battle::ByID<std::string> readTeammateWeapons(const TypedObject& params) {
-    return battle::readByID(params.toValue(), [](const Value& weapon) { return weapon.asText(); });
+battle::ByID<std::string> readTeammatePicks(const TypedObject& params) {
+    return battle::byID(readTeammateWeapons(params));
 }
 
 TutorialStepState readTutorialStep(const TypedObject& params) {
@@ -38,7 +38,7 @@ BattleTraffic::BattleTraffic() {
     route(CMD_BATTLE_CONTROL_SYNC, &BattleTraffic::onControlSync);
     route(CMD_BATTLE_MOVEMENT_ACK, &BattleTraffic::onMovementAck);
     relay(CMD_BATTLE_POSITIONS_DELTA, UPDATE_BATTLE_POSITIONS_DELTA, readPositionsDelta);
-    relay(CMD_BATTLE_TEAMMATE_WEAPON_CHANGE, UPDATE_BATTLE_TEAMMATE_WEAPON, readTeammateWeapons);
+    relay(CMD_BATTLE_TEAMMATE_WEAPON_CHANGE, UPDATE_BATTLE_TEAMMATE_WEAPON, readTeammatePicks);
     relay(CMD_BATTLE_WEAPON_SELECTED, BATTLE_WEAPON_SELECTED, readWeaponSelection);
     relay(CMD_BATTLE_EMOTE, RECEIVE_BATTLE_EMOTE, readBattleEmote);
     route(CMD_BATTLE_SURRENDER, [this](const TypedObject& params) {
@@ -124,15 +124,15 @@ void BattleTraffic::onControlSync(const TypedObject& params) {
     if (!hasKeysOrWarn(CMD_BATTLE_CONTROL_SYNC, params, {KEY_DB_USER_ID}))
         return;
 
-    ControlUpdate update{.playerID = params.getInt(KEY_DB_USER_ID),
-                         .angle = params.optDouble(KEY_CONTROL_ANGLE),
-                         .power = params.optDouble(KEY_CONTROL_POWER),
-                         .weapon = params.optString(KEY_CONTROL_WEAPON),
-                         .revision = params.getInt(KEY_CONTROL_REVISION)};
-    if (params[KEY_CONTROL_ROTATION].isObject())
-        update.rotation = BotAimRotation::read(params[KEY_CONTROL_ROTATION].toValue());
-    if (params.has(KEY_SUCCESS))
-        update.fire = {params.getBool(KEY_SUCCESS), params.getInt(KEY_TURN_NO), params.getString(KEY_REASON)};
+    ControlSync sync = readControlSync(params);
+    ControlUpdate update{.playerID = sync.userID,
+                         .angle = sync.angle,
+                         .power = sync.power,
+                         .weapon = std::move(sync.weapon),
+                         .revision = sync.revision,
+                         .fire = std::move(sync.fire)};
+    if (sync.rotation)
+        update.rotation = BotAimRotation::of(*sync.rotation);
     if (update.angle || update.power || update.fire)
         publish(UPDATE_BATTLE_CONTROL, update);
 }
@@ -141,16 +141,7 @@ void BattleTraffic::onMovementAck(const TypedObject& params) {
     if (!hasKeysOrWarn(CMD_BATTLE_MOVEMENT_ACK, params,
                        {KEY_MOVEMENT_EPOCH, KEY_MOVEMENT_ACCEPTED_SEQUENCE, KEY_POSITION}))
         return;
-    publish(BATTLE_MOVEMENT_ACK, {.epoch = params.getInt(KEY_MOVEMENT_EPOCH),
-                                  .sequence = params.getInt(KEY_MOVEMENT_ACCEPTED_SEQUENCE),
-                                  .location = params.getDouble(KEY_POSITION),
-                                  .fuel = params.getInt(KEY_CURRENT_FUEL, -1),
-                                  .maxFuel = params.getInt(KEY_MAX_FUEL),
-                                  .corrected = params.getBool(KEY_MOVEMENT_CORRECTED),
-                                  .reason = params.getString(KEY_MOVEMENT_CORRECTION_REASON),
-                                  .fuelRevision = params.optInt(KEY_FUEL_REVISION),
-                                  .baseline = readFuelBaseline(params.toValue()),
-                                  .baselines = readFuelBaselines(params.toValue())});
+    publish(BATTLE_MOVEMENT_ACK, readMovementAck(params));
 }
 
 bool BattleTraffic::hasKeysOrWarn(std::string_view response, const TypedObject& params,

@@ -3,7 +3,10 @@
 namespace brannoc {
 
 BotAimRotation BotAimRotation::read(const Value& record) {
-    const BotAimTurn turn = readBotAimTurn(record);
+    return of(readBotAimTurn(record));
+}
+
+BotAimRotation BotAimRotation::of(const BotAimTurn& turn) {
     return {turn,
             {.fromAngle = turn.fromAngle,
              .targetAngle = turn.targetAngle,

@@ -110,7 +110,7 @@ TEST_F(BattleSessionTest, ACorrectedDriveEndsWhereTheServerPutTheTank) {
 
     play("drag move_handle 420,635 1s\nwait 300ms");
     ASSERT_FALSE(corrections.empty());
-    EXPECT_EQ(corrections.front().reason, "speed");
+    EXPECT_EQ(corrections.front().baseline.correctionReason, "speed");
     EXPECT_GT(corrections.front().baseline.generation.value_or(0), 0);
     // The correction put it back, and the finger that was still down drove on from there.
     EXPECT_GT(session.me().myPosition(), corrections.back().location);

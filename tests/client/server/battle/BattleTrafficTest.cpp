@@ -229,7 +229,7 @@ TEST_F(BattleTrafficTest, EchoesWithNothingToApplyAreDropped) {
     EXPECT_EQ(acks[0].baseline.acceptedSequence, 5);
     EXPECT_FALSE(acks[0].baselines);
     ASSERT_TRUE(acks[1].baselines);
-    EXPECT_EQ(acks[1].baselines->at(8).drivingMs, 40.0);
+    EXPECT_EQ(acks[1].baselines->at(0), (std::pair{8, FuelBaseline{.drivingMs = 40.0}}));
 }
 
 TEST_F(BattleTrafficTest, ADiagnosticFileIsSentCompressedUnlessItIsTooLarge) {
