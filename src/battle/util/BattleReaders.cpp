@@ -6,6 +6,7 @@
 
 #include "battle/util/BattleError.h"
 #include "battle/util/ReadByID.h"
+#include "battle/util/WorldRecords.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
@@ -17,39 +18,10 @@
 namespace brannoc::battle {
 namespace {
 
-/// Only tanks may have negative ids.
-template <class Read>
-auto readEntities(const Value& map, Read read) {
-    auto entities = readByID(map, read);
-    entities.erase(entities.begin(), entities.lower_bound(0));
-    return entities;
-}
-
-FieldPoint readPosition(const Value& record) {
-    return {record[KEY_X].numberOr(UNSET), record[KEY_Y].numberOr(UNSET)};
-}
-
 PartChoice readPart(const Value& record) {
     PartChoice part{record[KEY_OBJECT_ID].asText(), record[KEY_LEVEL].asInt()};
     part.skin = record[KEY_SELECTED_SKIN].textOr(part.skin);
     return part;
-}
-
-MineModel readMine(const Value& record) {
-    MineModel mine;
-    mine.ownerID = record[KEY_PLAYER_ID].asInt();
-    mine.teamID = record[KEY_TEAM_ID].asInt();
-    mine.weaponID = record[KEY_WEAPON_ID].asText();
-    mine.level = record[KEY_LEVEL].asInt();
-    mine.position = readPosition(record);
-    mine.radius = record[KEY_RADIUS].numberOr(mine.radius);
-    mine.graphicName = record[KEY_GRAPHIC_NAME].textOr(mine.graphicName);
-    if (const Value& blast = record[KEY_MINE_PROPERTIES]; blast.isObject()) {
-        mine.properties =
-            Blast{blast["maxDamage"].asNumber(), blast["damageRange"].asInt(), blast["destructionRange"].asInt(),
-                  static_cast<DestructionMethod>(blast["destructionMethod"].asInt())};
-    }
-    return mine;
 }
 
 }  // namespace
@@ -114,24 +86,15 @@ ByID<int> readIntegersByID(const Value& map) {
 }
 
 ByID<WeaponChoice> readWeapons(const Value& map) {
-    return readByID(map, [](const Value& entry) {
-        return WeaponChoice{entry[KEY_CARTRIDGE_ID].asText(), entry[KEY_LEVEL].asInt()};
-    });
+    return weaponsOf(readById(map, readTankWeapon));
 }
 
 ByID<TurretRecord> readTurrets(const Value& map) {
-    return readEntities(map, [](const Value& record) {
-        return TurretRecord{record[KEY_OBJECT_ID].asText(), record[KEY_PLAYER_ID].asInt(),
-                            record[KEY_TEAM_ID].asInt(),    readPosition(record),
-                            record[KEY_LEVEL].asInt(),      record[KEY_HEALTH].numberOr(UNSET)};
-    });
+    return turretsOf(readById(map, readTurretPlacement));
 }
 
 ByID<MineModel> readMines(const Value& map) {
-    ByID<MineModel> mines = readEntities(map, readMine);
-    for (auto& [id, mine] : mines)
-        mine.battleID = id;
-    return mines;
+    return minesOf(readById(map, readMinePlacement));
 }
 
 ShotPlan readShotPlan(const Value& list) {

@@ -8,6 +8,7 @@
 #include "battle/manager/MineManager.h"
 #include "battle/manager/Snapshots.h"
 #include "battle/manager/TankManager.h"
+#include "battle/util/WorldRecords.h"
 #include "localserver/battle/Match.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
@@ -17,6 +18,7 @@
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/WorldState.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -35,42 +37,24 @@ TypedObject byFighter(Match& match, Read read) {
     return map;
 }
 
-template <typename T, typename Write = std::identity>
-TypedObject byId(const battle::ByID<T>& values, Write write = {}) {
-    TypedObject map;
-    for (const auto& [id, value] : values)
-        map.put(concat(id), write(value));
-    return map;
-}
-
 TypedArray listOf(const std::vector<int>& ids) {
     return {ids.begin(), ids.end()};
 }
 
-TypedObject describeWeapon(const battle::WeaponChoice& weapon) {
-    return {{KEY_CARTRIDGE_ID, weapon.id}, {KEY_LEVEL, weapon.level}};
+/// Each fighter's value, in the order of the fighters.
+template <typename Read>
+auto recordsByFighter(Match& match, Read read) {
+    RecordsById<std::decay_t<std::invoke_result_t<Read&, const Fighter&>>> records;
+    for (const Fighter& fighter : match.fighters())
+        records.emplace_back(fighter.id(), std::invoke(read, fighter));
+    return records;
 }
 
-TypedObject describeTurret(const battle::TurretRecord& turret) {
-    return {{KEY_OBJECT_ID, turret.turretID}, {KEY_PLAYER_ID, turret.ownerID}, {KEY_TEAM_ID, turret.teamID},
-            {KEY_X, turret.position.x},       {KEY_Y, turret.position.y},      {KEY_LEVEL, turret.level},
-            {KEY_HEALTH, turret.health}};
-}
-
-TypedObject describeMine(const battle::MineModel& mine) {
-    const battle::Blast blast = mine.properties.value_or(battle::Blast{0});
-    return {{KEY_PLAYER_ID, mine.ownerID},
-            {KEY_TEAM_ID, mine.teamID},
-            {KEY_X, mine.position.x},
-            {KEY_Y, mine.position.y},
-            {KEY_LEVEL, mine.level},
-            {KEY_WEAPON_ID, mine.weaponID},
-            {KEY_RADIUS, mine.radius},
-            {KEY_GRAPHIC_NAME, mine.graphicName},
-            {KEY_MINE_PROPERTIES, TypedObject{{"maxDamage", blast.maxDamage},
-                                              {"damageRange", blast.damageRange},
-                                              {"destructionRange", blast.destructionRange},
-                                              {"destructionMethod", static_cast<int>(blast.destructionMethod)}}}};
+std::vector<std::string> deckOf(const Fighter& fighter) {
+    std::vector<std::string> ids;
+    for (const battle::WeaponChoice& card : fighter.seat.deck)
+        ids.push_back(card.id);
+    return ids;
 }
 
 TypedArray describeParts(const Fighter& fighter) {
@@ -80,13 +64,6 @@ TypedArray describeParts(const Fighter& fighter) {
             TypedObject{{KEY_OBJECT_ID, part.id}, {KEY_LEVEL, part.level}, {KEY_SELECTED_SKIN, part.skin}});
     }
     return parts;
-}
-
-TypedArray describeDeck(const Fighter& fighter) {
-    TypedArray ids;
-    for (const battle::WeaponChoice& card : fighter.seat.deck)
-        ids.emplace_back(card.id);
-    return ids;
 }
 
 TypedArray describeTeams(const BattlePlan& plan) {
@@ -167,6 +144,17 @@ std::optional<BotAimTurn> aimRotation(Match& match, const Fighter& fighter) {
     return rotation;
 }
 
+FuelState fuelRecord(Match& match) {
+    FuelState state{
+        .epoch = match.phase.movementEpoch, .revision = match.nextFuelRevision(), .maxFuel = match.settings().maxFuel};
+    state.baselines.emplace();
+    for (const Fighter& fighter : match.fighters()) {
+        state.fuels.emplace_back(fighter.id(), fighter.drivetrain.wholeFuel());
+        state.baselines->emplace_back(fighter.id(), fighter.drivetrain.baseline());
+    }
+    return state;
+}
+
 TypedObject stateHeading(Match& match) {
     return stateHeadingDocument({.turn = match.phase.turn,
                                  .state = match.phase.state,
@@ -200,7 +188,8 @@ TypedObject battleData(Match& match) {
 TypedObject resumptionData(Match& match, const Fighter& viewer) {
     const auto weaponOf = [&](const Fighter& fighter) {
         const bool isKnown = fighter.team == viewer.team || match.phase.state == BattleState::Shooting;
-        return describeWeapon(isKnown ? fighter.weapon : battle::WeaponChoice{battle::NO_WEAPON_ID});
+        return tankWeaponDocument(
+            battle::tankWeapon(isKnown ? fighter.weapon : battle::WeaponChoice{battle::NO_WEAPON_ID}));
     };
     return stateHeading(match).merge({{KEY_PLAYER_WEAPON_IDS, byFighter(match, weaponOf)},
                                       {KEY_CONTROL_FIRE, viewer.hasFired},
@@ -213,32 +202,30 @@ TypedObject startCountdown(Match& match) {
 }
 
 TypedObject snapshot(Match& match) {
-    battle::BattleController& world = match.field().world();
-    const battle::TankManager& units = world.units();
-    TypedObject values{{KEY_BATTLE_TERRAIN_DATA, LongText{world.terrain().getDataString()}},
-                       {KEY_PLAYER_AIM_ANGLES, byId(getSnapshotAimAngles(units))},
-                       {KEY_PLAYER_AIM_POWERS, byId(getSnapshotAimPowers(units))},
-                       {KEY_PLAYER_LOCATIONS, byId(getSnapshotLocations(units))},
-                       {KEY_PLAYER_HEALTHS, healths(match)},
-                       {KEY_TURRET_DATA, byId(getSnapshotTurrets(units), describeTurret)},
-                       {KEY_TURRET_HEALTHS, byId(getSnapshotTurretHealths(units))},
-                       {KEY_MINE_DATA, byId(world.mines().getSnapshotMines(), describeMine)},
-                       {KEY_VANISHED_TANK_IDS, listOf(world.heroes().getVanishedTankIds())},
-                       {KEY_CURRENT_ENERGIES, byFighter(match, std::mem_fn(&Fighter::energy))},
-                       {KEY_USER_DECKS, byFighter(match, describeDeck)},
-                       {KEY_CONTROL_REVISIONS, byFighter(match, std::mem_fn(&Fighter::controlRevision))}};
+    battle::BattleController& field = match.field().world();
+    const battle::TankManager& units = field.units();
+    WorldState world{.terrain = field.terrain().getDataString(),
+                     .angles = battle::recordsById(getSnapshotAimAngles(units)),
+                     .powers = battle::recordsById(getSnapshotAimPowers(units)),
+                     .locations = battle::recordsById(getSnapshotLocations(units)),
+                     .healths = battle::recordsById(getSnapshotHealths(units)),
+                     .turrets = battle::recordsById(getSnapshotTurrets(units), battle::turretPlacement),
+                     .turretHealths = battle::recordsById(getSnapshotTurretHealths(units)),
+                     .mines = battle::recordsById(field.mines().getSnapshotMines(), battle::minePlacement),
+                     .vanishedTankIds = field.heroes().getVanishedTankIds(),
+                     .energies = recordsByFighter(match, &Fighter::energy),
+                     .decks = recordsByFighter(match, deckOf),
+                     .controlRevisions = recordsByFighter(match, &Fighter::controlRevision)};
     if (match.phase.state == BattleState::Shooting)
-        values.put(KEY_PLAYER_WEAPON_IDS, byId(getSnapshotWeapons(units), describeWeapon));
+        world.weapons = battle::recordsById(getSnapshotWeapons(units), battle::tankWeapon);
     if (match.plan().hasDeadlines && match.isOpenToShots())
-        values.put(KEY_CONTROL_AIM_TIMING, botAimTimingDocument(aimTiming(match)));
-    TypedObject rotations;
+        world.botAimTiming = aimTiming(match);
     for (const Fighter& fighter : match.fighters()) {
         if (std::optional<BotAimTurn> rotation = aimRotation(match, fighter))
-            rotations.put(concat(fighter.id()), botAimTurnDocument(*rotation));
+            world.botAimTurns.emplace_back(fighter.id(), std::move(*rotation));
     }
-    if (!rotations.empty())
-        values.put(KEY_BOT_AIM_ROTATIONS, rotations);
-    return values.merge(fuelState(match));
+    world.fuel = fuelRecord(match);
+    return worldStateDocument(world);
 }
 
 TypedObject stateChange(Match& match, TypedObject actions) {
@@ -266,19 +253,12 @@ TypedObject shootingActions(Match& match, const std::vector<double>& randoms, co
     return {{KEY_BATTLE_RANDOMS, randoms}, {KEY_BATTLE_SHOT_PLAN, shooters}};
 }
 
-TypedObject healths(Match& match) {
-    return byId(getSnapshotHealths(match.field().world().units()));
+TypedObject healthRefresh(Match& match) {
+    return worldStateDocument({.healths = battle::recordsById(getSnapshotHealths(match.field().world().units()))});
 }
 
 TypedObject fuelState(Match& match) {
-    FuelState state{
-        .epoch = match.phase.movementEpoch, .revision = match.nextFuelRevision(), .maxFuel = match.settings().maxFuel};
-    state.baselines.emplace();
-    for (const Fighter& fighter : match.fighters()) {
-        state.fuels.emplace_back(fighter.id(), fighter.drivetrain.wholeFuel());
-        state.baselines->emplace_back(fighter.id(), fighter.drivetrain.baseline());
-    }
-    return fuelStateDocument(state);
+    return fuelStateDocument(fuelRecord(match));
 }
 
 ControlSync controlSync(Match& match, const Fighter& fighter) {

@@ -25,7 +25,8 @@ TypedObject stateChange(Match& match, TypedObject actions);
 TypedObject inFieldForm(const TypedObject& stateChange);
 TypedObject shootingActions(Match& match, const std::vector<double>& randoms, const battle::ShotPlan& plan);
 
-TypedObject healths(Match& match);
+/// The healths alone, as a refresh tells them.
+TypedObject healthRefresh(Match& match);
 TypedObject fuelState(Match& match);
 /// The aim that the room holds for the fighter, as it tells the others of it.
 ControlSync controlSync(Match& match, const Fighter& fighter);

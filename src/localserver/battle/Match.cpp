@@ -134,7 +134,7 @@ void Match::emote(const Fighter& fighter, std::string_view emote) const {
 void Match::setHealth(const Fighter& fighter, double health) {
     _field.setHealth(fighter.id(), health);
     if (phase.state != BattleState::Shooting)
-        broadcast(CMD_BATTLE_STATE_REFRESH, {{KEY_PLAYER_HEALTHS, healths(*this)}});
+        broadcast(CMD_BATTLE_STATE_REFRESH, healthRefresh(*this));
 }
 
 void Match::setFuel(Fighter& fighter, double fuel) {

@@ -3,8 +3,9 @@
 #include "battle/model/TerrainModel.h"
 #include "battle/util/BattleReaders.h"
 #include "battle/util/ReadByID.h"
+#include "battle/util/WorldRecords.h"
 #include "protocol/Battle.h"
-#include "protocol/PlayerCards.h"
+#include "protocol/WorldState.h"
 
 #include <array>
 #include <functional>
@@ -18,17 +19,18 @@ auto readIf(bool present, const Value& value, Read read) {
 }
 
 template <class Read>
-auto readMap(const Value& value, Read read) {
-    return readIf(value.isObject(), value, read);
-}
-
-template <class Read>
 auto readList(const Value& value, Read read) {
     return readIf(value.isArray(), value, read);
 }
 
-UserDecks readDecks(const Value& map) {
-    return battle::readByID(map, [](const Value& deck) { return deck.asTexts(); });
+template <class T>
+std::optional<battle::ByID<T>> byIDIf(std::optional<RecordsById<T>> records) {
+    return records ? std::optional(battle::byID(std::move(*records))) : std::nullopt;
+}
+
+template <class T, class Convert>
+auto convertIf(const std::optional<T>& records, Convert convert) {
+    return records ? std::optional(convert(*records)) : std::nullopt;
 }
 
 /// Each part of a whole state's message: its name in the logs, and its key.
@@ -73,28 +75,31 @@ std::vector<std::string> StateParts::names() const {
 }
 
 BattleSnapshot BattleSnapshot::read(Value source) {
+    WorldState world = readWorldState(source);
     BattleSnapshot snapshot;
     if (source.has(KEY_BATTLE_LEVEL_MIN) && source.has(KEY_BATTLE_LEVEL_MAX))
         snapshot.levelRange = {source[KEY_BATTLE_LEVEL_MIN].asInt(), source[KEY_BATTLE_LEVEL_MAX].asInt()};
-    snapshot.terrainData = source[KEY_BATTLE_TERRAIN_DATA].optionalText();
-    if (snapshot.terrainData && !battle::TerrainModel::isUpdate(*snapshot.terrainData))
-        snapshot.terrainData.reset();
-    snapshot.angles = readMap(source[KEY_PLAYER_AIM_ANGLES], battle::readNumbersByID);
-    snapshot.powers = readMap(source[KEY_PLAYER_AIM_POWERS], battle::readNumbersByID);
-    snapshot.locations = readMap(source[KEY_PLAYER_LOCATIONS], battle::readNumbersByID);
-    snapshot.healths = readMap(source[KEY_PLAYER_HEALTHS], battle::readNumbersByID);
-    snapshot.turrets = readMap(source[KEY_TURRET_DATA], battle::readTurrets);
-    snapshot.mines = readMap(source[KEY_MINE_DATA], battle::readMines);
-    snapshot.turretHealths = readMap(source[KEY_TURRET_HEALTHS], battle::readNumbersByID);
-    snapshot.weapons = readMap(source[KEY_PLAYER_WEAPON_IDS], battle::readWeapons);
-    snapshot.energies = readMap(source[KEY_CURRENT_ENERGIES], battle::readIntegersByID);
-    snapshot.fuel = readIf(source[KEY_CURRENT_FUELS].isObject(), source, FuelUpdate::read);
-    snapshot.userDecks = readMap(source[KEY_USER_DECKS], readDecks);
-    snapshot.vanishedTankIds = readList(source[KEY_VANISHED_TANK_IDS], &Value::asInts);
-    snapshot.movementEpoch = source[KEY_MOVEMENT_EPOCH].optionalInt();
-    snapshot.controlRevisions = readMap(source[KEY_CONTROL_REVISIONS], battle::readIntegersByID);
-    snapshot.botAimTiming = readBotAimTiming(source[KEY_CONTROL_AIM_TIMING]);
-    snapshot.botAimRotations = battle::readByID(source[KEY_BOT_AIM_ROTATIONS], BotAimRotation::read);
+    if (world.terrain && battle::TerrainModel::isUpdate(*world.terrain))
+        snapshot.terrainData = std::move(world.terrain);
+    snapshot.angles = byIDIf(std::move(world.angles));
+    snapshot.powers = byIDIf(std::move(world.powers));
+    snapshot.locations = byIDIf(std::move(world.locations));
+    snapshot.healths = byIDIf(std::move(world.healths));
+    snapshot.turrets = convertIf(world.turrets, battle::turretsOf);
+    snapshot.mines = convertIf(world.mines, battle::minesOf);
+    snapshot.turretHealths = byIDIf(std::move(world.turretHealths));
+    snapshot.weapons = convertIf(world.weapons, battle::weaponsOf);
+    snapshot.energies = byIDIf(std::move(world.energies));
+    if (world.fuel) {
+        snapshot.movementEpoch = world.fuel->epoch;
+        snapshot.fuel = FuelUpdate::read(std::move(*world.fuel), source);
+    }
+    snapshot.userDecks = byIDIf(std::move(world.decks));
+    snapshot.vanishedTankIds = std::move(world.vanishedTankIds);
+    snapshot.controlRevisions = byIDIf(std::move(world.controlRevisions));
+    snapshot.botAimTiming = std::move(world.botAimTiming);
+    for (const auto& [id, turn] : world.botAimTurns)
+        snapshot.botAimRotations[id] = BotAimRotation::of(turn);
     snapshot.randoms = readList(source[KEY_BATTLE_RANDOMS], &Value::asNumbers);
     snapshot.source = std::move(source);
     return snapshot;

@@ -12,7 +12,10 @@ std::optional<battle::ByID<FuelBaseline>> readFuelBaselines(const Value& message
 }
 
 FuelUpdate FuelUpdate::read(const Value& message) {
-    FuelState state = readFuelState(message);
+    return read(readFuelState(message), message);
+}
+
+FuelUpdate FuelUpdate::read(FuelState state, const Value& message) {
     FuelUpdate update{.fuels = battle::byID(std::move(state.fuels)),
                       .maxFuel = state.maxFuel,
                       .epoch = state.epoch,

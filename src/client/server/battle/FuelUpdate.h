@@ -17,6 +17,8 @@ std::optional<battle::ByID<FuelBaseline>> readFuelBaselines(const Value& message
 struct FuelUpdate {
     /// From any message that carries fuels: battle data, a snapshot, a refresh or a fuel sync.
     static FuelUpdate read(const Value& message);
+    /// The same, with the fuels already read from the message.
+    static FuelUpdate read(FuelState state, const Value& message);
 
     battle::ByID<int> fuels;
     /// When absent, fuels that come loose say 0; a snapshot's leave it open.

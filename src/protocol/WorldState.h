@@ -1,0 +1,114 @@
+#pragma once
+
+// The world of a battle as the room tells it: the ground, each tank's aim, place, health, card, energy and deck, the
+// turrets and mines, with the fuels and the bots' aims, as one record that the server writes and the client reads
+// through the pair below. A snapshot tells all of it, a refresh a part; what a message does not tell is absent. The
+// reader takes the message as a document, since a stored battle keeps each state as one and plays it through the same
+// reader; what is absent or of another type reads as its fallback.
+
+#include "platform/net/TypedObject.h"
+#include "protocol/BattleState.h"
+#include "protocol/Reading.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brannoc {
+
+// The members of a mine's blast.
+inline constexpr char MINE_MAX_DAMAGE[] = "maxDamage";
+inline constexpr char MINE_DAMAGE_RANGE[] = "damageRange";
+inline constexpr char MINE_DESTRUCTION_RANGE[] = "destructionRange";
+inline constexpr char MINE_DESTRUCTION_METHOD[] = "destructionMethod";
+
+/// The card that a tank holds.
+struct TankWeapon {
+    bool operator==(const TankWeapon&) const = default;
+
+    std::string cartridgeID;
+    int level = 0;
+};
+
+/// Whose a turret or a mine is, and where.
+struct FieldPlacement {
+    bool operator==(const FieldPlacement&) const = default;
+
+    int ownerID = 0;
+    int teamID = 0;
+    std::optional<double> x;
+    std::optional<double> y;
+    int level = 0;
+};
+
+/// A turret on the field.
+struct TurretPlacement : FieldPlacement {
+    bool operator==(const TurretPlacement&) const = default;
+
+    /// Which kind of turret it is.
+    std::string kind;
+    std::optional<double> health;
+};
+
+/// How a mine goes off.
+struct MineBlast {
+    bool operator==(const MineBlast&) const = default;
+
+    double maxDamage = 0;
+    int damageRange = 0;
+    int destructionRange = 0;
+    /// The battle's own numbering of the ways a blast cuts the ground.
+    int destructionMethod = 0;
+};
+
+/// A mine under the ground.
+struct MinePlacement : FieldPlacement {
+    bool operator==(const MinePlacement&) const = default;
+
+    std::string weaponID;
+    std::optional<double> radius;
+    std::optional<std::string> graphicName;
+    std::optional<MineBlast> blast;
+};
+
+/// What a message tells of the world, each map by the ids of tanks, turrets or mines, in the order written.
+struct WorldState {
+    bool operator==(const WorldState&) const = default;
+
+    /// The ground as the battle's terrain writes it.
+    std::optional<std::string> terrain;
+    std::optional<RecordsById<double>> angles;
+    std::optional<RecordsById<double>> powers;
+    std::optional<RecordsById<double>> locations;
+    std::optional<RecordsById<double>> healths;
+    std::optional<RecordsById<TurretPlacement>> turrets;
+    std::optional<RecordsById<double>> turretHealths;
+    std::optional<RecordsById<MinePlacement>> mines;
+    std::optional<std::vector<int>> vanishedTankIds;
+    std::optional<RecordsById<int>> energies;
+    /// Each player's cards, in the order of the hand.
+    std::optional<RecordsById<std::vector<std::string>>> decks;
+    /// The last revision of the controls that the server took from each player.
+    std::optional<RecordsById<int>> controlRevisions;
+    std::optional<RecordsById<TankWeapon>> weapons;
+    std::optional<BotAimTiming> botAimTiming;
+    /// Written only where there is one.
+    RecordsById<BotAimTurn> botAimTurns;
+    /// Read where the message holds a fuels object.
+    std::optional<FuelState> fuel;
+};
+
+TypedObject tankWeaponDocument(const TankWeapon& weapon);
+TankWeapon readTankWeapon(const Value& record);
+
+TypedObject turretPlacementDocument(const TurretPlacement& turret);
+TurretPlacement readTurretPlacement(const Value& record);
+
+TypedObject minePlacementDocument(const MinePlacement& mine);
+MinePlacement readMinePlacement(const Value& record);
+
+TypedObject worldStateDocument(const WorldState& world);
+/// From any message that tells of the world, beside what else it holds.
+WorldState readWorldState(const Value& message);
+
+}  // namespace brannoc
