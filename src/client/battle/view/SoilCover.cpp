@@ -13,6 +13,10 @@ namespace {
 /// What is drawn behind reaches this far under the top of the soil, in the units of its space, so that no pixel
 /// between the two is left out.
 constexpr double OVERLAP = 1;
+/// How much further under the soil's top what is drawn behind may reach, in the units of its space, so that it is cut
+/// along fewer, longer lines: the software renderer shades the blocks of pixels that an edge between two pieces crosses
+/// once for each piece, and a block hidden under the soil costs the same as one that shows.
+constexpr double COARSENESS = 4;
 
 /// The ancestor of `soil` nearest to it that also holds `space`, and its child that holds the soil.
 std::pair<const Sprite*, const DisplayObject*> commonAncestor(const DisplayObject& soil, const DisplayObject& space) {
@@ -118,6 +122,33 @@ void keep(std::vector<std::vector<Point>>& parts, const std::vector<Point>& poly
         parts.push_back(std::move(part));
 }
 
+/// The top with runs of its points left out, each run replaced by the line between its ends where that passes under
+/// all of the run's points and no further than `COARSENESS` under any: everything above the top is above it too, and
+/// what lies between the two is soil.
+std::vector<Point> coarsened(const std::vector<Point>& top) {
+    std::vector<Point> kept{top.front()};
+    const auto holds = [&](std::size_t from, std::size_t to) {
+        const Point& a = top[from];
+        const Point& b = top[to];
+        if (!(b.x > a.x))
+            return false;
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const double under = a.y + (b.y - a.y) * (top[i].x - a.x) / (b.x - a.x) - top[i].y;
+            if (!(under >= 0 && under <= COARSENESS))
+                return false;
+        }
+        return true;
+    };
+    for (std::size_t from = 0; from + 1 < top.size();) {
+        std::size_t to = from + 1;
+        while (to + 1 < top.size() && holds(from, to + 1))
+            ++to;
+        kept.push_back(top[to]);
+        from = to;
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::optional<SoilCover> SoilCover::over(const TerrainView& ground, const DisplayObject& space) {
@@ -132,7 +163,7 @@ std::optional<SoilCover> SoilCover::over(const TerrainView& ground, const Displa
         return std::nullopt;
     for (Point& point : top)
         point = toSpace.apply(point) + Point(0, OVERLAP);
-    return SoilCover(std::move(top), toSpace.apply(Point(0, ground.soilBottom())).y);
+    return SoilCover(coarsened(top), toSpace.apply(Point(0, ground.soilBottom())).y);
 }
 
 std::vector<std::vector<Point>> SoilCover::visibleParts(const std::vector<Point>& polygon, bool upright) const {

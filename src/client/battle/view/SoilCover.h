@@ -29,7 +29,8 @@ public:
 private:
     SoilCover(std::vector<Point> top, double bottom) : _top(std::move(top)), _bottom(bottom) {}
 
-    /// From left to right, already lowered a little so that no pixel between the two is left out.
+    /// From left to right, already lowered a little so that no pixel between the two is left out, and through fewer
+    /// points than the soil's own top, never above it.
     std::vector<Point> _top;
     /// How deep the soil reaches; what lies below it shows again.
     double _bottom;
