@@ -10,6 +10,7 @@
 #include "platform/core/Zlib.h"
 #include "protocol/Battle.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/Replays.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -29,12 +30,23 @@ std::string_view resultName(Outcome outcome) {
     return wireName(outcome == Outcome::Win ? Victory : outcome == Outcome::Loss ? Defeat : Draw);
 }
 
+// The teams are stored as the JSON document that these two write and read, as they always have been.
 Value describeTeams(const BattleReport& report) {
     std::vector<Value> teams;
     for (const BattleParticipant& player : report.participants) {
         teams.resize(std::max<std::size_t>(teams.size(), player.team + 1), Value::array());
         teams[player.team].push(
             Value::object({{replay::LIST_PLAYER_ID, player.user}, {replay::LIST_PLAYER_USERNAME, player.name}}));
+    }
+    return teams;
+}
+
+std::vector<std::vector<ReplayPlayer>> readTeams(const Value& stored) {
+    std::vector<std::vector<ReplayPlayer>> teams;
+    for (const Value& team : stored.items()) {
+        std::vector<ReplayPlayer>& players = teams.emplace_back();
+        for (const Value& player : team.items())
+            players.push_back({player[replay::LIST_PLAYER_ID].asInt(), player[replay::LIST_PLAYER_USERNAME].asText()});
     }
     return teams;
 }
@@ -88,22 +100,23 @@ void Replays::record(const BattleReport& report, const std::vector<BattleFrame>&
 }
 
 TypedObject Replays::list(const Request& request) {
-    const int limit = std::clamp(request.params.getInt(KEY_LIMIT, LONGEST_LIST), 1, LONGEST_LIST);
-    const int before = request.params.getInt(KEY_BEFORE_BATTLE_ID);
-    TypedArray battles;
+    const ReplayListRequest asked = readReplayListRequest(request.params);
+    const int limit = std::clamp(asked.limit.value_or(LONGEST_LIST), 1, LONGEST_LIST);
+    const int before = asked.beforeBattleId;
+    std::vector<ReplaySummary> battles;
     for (const Row& row : db().query("SELECT battle, mode, started_at, teams, team, result FROM replay_players "
                                      "JOIN replays USING (battle) WHERE user = ? AND (? OR battle < ?) "
                                      "ORDER BY battle DESC LIMIT ?",
                                      request.user, before <= 0, before, limit)) {
-        battles.emplace_back(TypedObject{{replay::LIST_BATTLE_ID, row.integer(0)},
-                                         {replay::LIST_GAME_MODE, row.text(1)},
-                                         {replay::LIST_STARTED_AT_MS, row.int64(2)},
-                                         {replay::LIST_STARTED_AT, isoText(row.int64(2))},
-                                         {replay::LIST_TEAMS, TypedValue::fromValue(parseJson(row.text(3)))},
-                                         {replay::LIST_VIEWER_TEAM, row.integer(4)},
-                                         {replay::LIST_RESULT, row.text(5)}});
+        battles.push_back({.battleId = row.integer(0),
+                           .gameMode = row.text(1),
+                           .startedAtMs = row.int64(2),
+                           .startedAt = isoText(row.int64(2)),
+                           .teams = readTeams(parseJson(row.text(3))),
+                           .viewerTeam = row.integer(4),
+                           .result = row.text(5)});
     }
-    return {{KEY_BATTLES, battles}};
+    return replayListDocument(battles);
 }
 
 void Replays::requireAccess(UserId user, int battleId) {
@@ -116,7 +129,7 @@ void Replays::requireAccess(UserId user, int battleId) {
 }
 
 TypedObject Replays::open(const Request& request) {
-    const int battleId = request.params.getInt(KEY_BATTLE_ID);
+    const int battleId = readReplayOpenRequest(request.params);
     requireAccess(request.user, battleId);
     const Row row = *db().first("SELECT frames, size, data FROM replays WHERE battle = ?", battleId);
 
@@ -127,34 +140,32 @@ TypedObject Replays::open(const Request& request) {
     if (faults().isOn(FAULT_DAMAGED))
         download.bytes[download.bytes.size() / 2] ^= 1;
 
-    return {{KEY_BATTLE_ID, battleId},
-            {KEY_REPLAY_DOWNLOAD_ID, download.id},
-            {KEY_REPLAY_FORMAT_VERSION, replay::FORMAT_VERSION},
-            {KEY_REPLAY_COMPRESSION, replay::COMPRESSION},
-            {KEY_REPLAY_COMPRESSED_BYTES, static_cast<std::int64_t>(download.bytes.size())},
-            {KEY_REPLAY_UNCOMPRESSED_BYTES, row.int64(1)},
-            {KEY_REPLAY_CHECKSUM_MD5, checksum},
-            {KEY_REPLAY_FRAME_COUNT, row.integer(0)},
-            {KEY_REPLAY_CHUNK_COUNT, chunkCountOf(download.bytes)},
-            {KEY_REPLAY_CHUNK_SIZE, CHUNK_BYTES},
-            {KEY_REPLAY_CAPTURED_WITH_ERRORS, false}};
+    return replayHeaderDocument({.battleId = battleId,
+                                 .downloadId = download.id,
+                                 .formatVersion = replay::FORMAT_VERSION,
+                                 .compression = replay::COMPRESSION,
+                                 .compressedBytes = static_cast<std::int64_t>(download.bytes.size()),
+                                 .uncompressedBytes = row.int64(1),
+                                 .checksum = checksum,
+                                 .frameCount = row.integer(0),
+                                 .chunkCount = chunkCountOf(download.bytes),
+                                 .chunkSize = CHUNK_BYTES,
+                                 .capturedWithErrors = false});
 }
 
 TypedObject Replays::sendChunk(const Request& request) {
+    const ReplayChunkRequest asked = readReplayChunkRequest(request.params);
     const auto found = _downloads.find(request.user);
-    if (found == _downloads.end() || found->second.id != request.params.getString(KEY_REPLAY_DOWNLOAD_ID))
+    if (found == _downloads.end() || found->second.id != asked.downloadId)
         throw Rejection(replay::REFUSED_DOWNLOAD_UNKNOWN);
     const Download& download = found->second;
-    const int index = request.params.getInt(KEY_REPLAY_CHUNK_INDEX, -1);
+    const int index = asked.index;
     const int count = chunkCountOf(download.bytes);
     if (index < 0 || index >= count)
         throw Rejection(replay::REFUSED_CHUNK_INVALID);
 
     const std::string chunk = download.bytes.substr(static_cast<std::size_t>(index) * CHUNK_BYTES, CHUNK_BYTES);
-    TypedObject answer{{KEY_REPLAY_DOWNLOAD_ID, download.id},
-                       {KEY_REPLAY_CHUNK_INDEX, index},
-                       {KEY_REPLAY_CHUNK_COUNT, count},
-                       {KEY_REPLAY_CHUNK_DATA, ByteArray(chunk.begin(), chunk.end())}};
+    TypedObject answer = replayChunkDocument({download.id, index, count, ByteArray(chunk.begin(), chunk.end())});
     if (index == count - 1)
         _downloads.erase(found);
     return answer;

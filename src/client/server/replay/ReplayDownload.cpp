@@ -1,13 +1,13 @@
 #include "client/server/replay/ReplayDownload.h"
 
 #include "battle/util/BattleError.h"
+#include "client/server/model/Outcome.h"
 #include "client/server/replay/ReplayData.h"
 #include "platform/core/Digest.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
 #include "protocol/Battle.h"
-#include "protocol/Common.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc {
@@ -27,39 +27,29 @@ bool isFromOneTo(std::int64_t most, std::int64_t number) {
 }  // namespace
 
 ReplayDownload::ReplayDownload(const TypedObject& openAnswer, std::string serverTarget)
-    : _battleId(openAnswer.getInt(KEY_BATTLE_ID)),
-      _serverTarget(std::move(serverTarget)),
-      _id(openAnswer.getString(KEY_REPLAY_DOWNLOAD_ID)),
-      _compressedBytes(openAnswer.getLong(KEY_REPLAY_COMPRESSED_BYTES)),
-      _uncompressedBytes(openAnswer.getLong(KEY_REPLAY_UNCOMPRESSED_BYTES)),
-      _checksum(toLower(openAnswer.getString(KEY_REPLAY_CHECKSUM_MD5))),
-      _frameCount(openAnswer.getInt(KEY_REPLAY_FRAME_COUNT)),
-      _chunkCount(openAnswer.getInt(KEY_REPLAY_CHUNK_COUNT)),
-      _chunkSize(openAnswer.getInt(KEY_REPLAY_CHUNK_SIZE)),
-      _capturedWithErrors(openAnswer.getBool(KEY_REPLAY_CAPTURED_WITH_ERRORS)) {
-    check(openAnswer.getBool(KEY_SUCCESS), "replay_open_failed");
-    const bool isKnownFormat = openAnswer.getInt(KEY_REPLAY_FORMAT_VERSION) == replay::FORMAT_VERSION &&
-                               openAnswer.getString(KEY_REPLAY_COMPRESSION) == replay::COMPRESSION;
-    const bool isWithinLimits = isFromOneTo(replay::MAX_COMPRESSED_BYTES, _compressedBytes) &&
-                                isFromOneTo(replay::MAX_UNCOMPRESSED_BYTES, _uncompressedBytes) &&
-                                isFromOneTo(replay::MAX_FRAMES, _frameCount) &&
-                                isFromOneTo(replay::MAX_CHUNK_BYTES, _chunkSize) && _chunkCount >= 1;
-    check(isKnownFormat && isWithinLimits && _battleId > 0 && !_id.empty() && _checksum.size() == CHECKSUM_LENGTH,
+    : _header(readReplayHeader(openAnswer)), _serverTarget(std::move(serverTarget)) {
+    check(Outcome::read(openAnswer).success, "replay_open_failed");
+    _header.checksum = toLower(_header.checksum);
+    const bool isKnownFormat =
+        _header.formatVersion == replay::FORMAT_VERSION && _header.compression == replay::COMPRESSION;
+    const bool isWithinLimits = isFromOneTo(replay::MAX_COMPRESSED_BYTES, _header.compressedBytes) &&
+                                isFromOneTo(replay::MAX_UNCOMPRESSED_BYTES, _header.uncompressedBytes) &&
+                                isFromOneTo(replay::MAX_FRAMES, _header.frameCount) &&
+                                isFromOneTo(replay::MAX_CHUNK_BYTES, _header.chunkSize) && _header.chunkCount >= 1;
+    check(isKnownFormat && isWithinLimits && _header.battleId > 0 && !_header.downloadId.empty() &&
+              _header.checksum.size() == CHECKSUM_LENGTH,
           "replay_open_metadata_invalid");
 }
 
 void ReplayDownload::addChunk(const TypedObject& answer) {
-    check(
-        answer.missing({KEY_REPLAY_DOWNLOAD_ID, KEY_REPLAY_CHUNK_INDEX, KEY_REPLAY_CHUNK_COUNT, KEY_REPLAY_CHUNK_DATA})
-            .empty(),
-        "replay_chunk_response_invalid");
-    check(answer.getString(KEY_REPLAY_DOWNLOAD_ID) == _id && answer.getInt(KEY_REPLAY_CHUNK_INDEX) == _nextChunkIndex &&
-              answer.getInt(KEY_REPLAY_CHUNK_COUNT) == _chunkCount,
+    const std::optional<ReplayChunk> chunk = readReplayChunk(answer);
+    check(chunk.has_value(), "replay_chunk_response_invalid");
+    check(chunk->downloadId == _header.downloadId && chunk->index == _nextChunkIndex &&
+              chunk->count == _header.chunkCount,
           "replay_chunk_sequence_invalid");
-    const ByteArray& chunk = answer.getBytes(KEY_REPLAY_CHUNK_DATA);
-    check(isFromOneTo(_chunkSize, std::ssize(chunk)), "replay_chunk_payload_invalid");
-    check(std::ssize(_bytes) + std::ssize(chunk) <= _compressedBytes, "replay_chunk_size_invalid");
-    _bytes.append(chunk.begin(), chunk.end());
+    check(isFromOneTo(_header.chunkSize, std::ssize(chunk->bytes)), "replay_chunk_payload_invalid");
+    check(std::ssize(_bytes) + std::ssize(chunk->bytes) <= _header.compressedBytes, "replay_chunk_size_invalid");
+    _bytes.append(chunk->bytes.begin(), chunk->bytes.end());
     ++_nextChunkIndex;
 }
 
@@ -76,26 +66,27 @@ std::shared_ptr<ReplayData> ReplayDownload::unpack() const {
     } catch (const battle::BattleError&) {
         throw ReplayDownloadError("replay_artifact_invalid");
     }
-    data->replayBattleId = _battleId;
+    data->replayBattleId = _header.battleId;
     data->replayServerTarget = _serverTarget;
-    data->capturedWithErrors = _capturedWithErrors || artifact[replay::CAPTURED_WITH_ERRORS].asBool();
+    data->capturedWithErrors = _header.capturedWithErrors || artifact[replay::CAPTURED_WITH_ERRORS].asBool();
     return data;
 }
 
 std::string ReplayDownload::inflate() const {
-    check(std::ssize(_bytes) == _compressedBytes, "replay_compressed_size_mismatch");
-    check(md5Hex(_bytes) == _checksum, "replay_checksum_mismatch");
-    Inflated inflated = zlibInflate(_bytes, static_cast<std::size_t>(_uncompressedBytes));
+    check(std::ssize(_bytes) == _header.compressedBytes, "replay_compressed_size_mismatch");
+    check(md5Hex(_bytes) == _header.checksum, "replay_checksum_mismatch");
+    Inflated inflated = zlibInflate(_bytes, static_cast<std::size_t>(_header.uncompressedBytes));
     check(inflated.status != Inflated::Status::Damaged, "replay_decompression_failed");
-    check(std::ssize(inflated.bytes) == _uncompressedBytes, "replay_uncompressed_size_mismatch");
+    check(std::ssize(inflated.bytes) == _header.uncompressedBytes, "replay_uncompressed_size_mismatch");
     return std::move(inflated.bytes);
 }
 
+// The stored battle is the JSON document that it was recorded as, and is read as it is.
 bool ReplayDownload::isValidArtifact(const Value& artifact) const {
     const std::vector<Value>& frames = artifact[replay::FRAMES].items();
     if (artifact[replay::FORMAT].asNumber() != replay::FORMAT_VERSION ||
-        artifact[replay::BATTLE_ID].asNumber() != _battleId ||
-        artifact[replay::FRAME_COUNT].asNumber() != _frameCount || std::ssize(frames) != _frameCount) {
+        artifact[replay::BATTLE_ID].asNumber() != _header.battleId ||
+        artifact[replay::FRAME_COUNT].asNumber() != _header.frameCount || std::ssize(frames) != _header.frameCount) {
         return false;
     }
     int numInits = 0;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/net/TypedObject.h"
+#include "protocol/Replays.h"
 
 namespace brannoc {
 
@@ -21,9 +22,9 @@ class ReplayDownload {
 public:
     ReplayDownload(const TypedObject& openAnswer, std::string serverTarget);
 
-    const std::string& id() const { return _id; }
+    const std::string& id() const { return _header.downloadId; }
     int nextChunkIndex() const { return _nextChunkIndex; }
-    bool isComplete() const { return _nextChunkIndex == _chunkCount; }
+    bool isComplete() const { return _nextChunkIndex == _header.chunkCount; }
 
     void addChunk(const TypedObject& answer);
     std::shared_ptr<ReplayData> unpack() const;
@@ -32,16 +33,9 @@ private:
     std::string inflate() const;
     bool isValidArtifact(const Value& artifact) const;
 
-    int _battleId;
+    /// Its checksum in small letters.
+    ReplayHeader _header;
     std::string _serverTarget;
-    std::string _id;
-    std::int64_t _compressedBytes;
-    std::int64_t _uncompressedBytes;
-    std::string _checksum;
-    int _frameCount;
-    int _chunkCount;
-    int _chunkSize;
-    bool _capturedWithErrors;
 
     int _nextChunkIndex = 0;
     std::string _bytes;

@@ -2,9 +2,13 @@
 
 // One battle in the list of a player's replays.
 
-#include "platform/core/Value.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace brannoc {
+
+struct ReplaySummary;
 
 struct ReplayRecord {
     struct Player {
@@ -13,7 +17,7 @@ struct ReplayRecord {
     };
     using Team = std::vector<Player>;
 
-    static ReplayRecord read(const Value& source);
+    static ReplayRecord of(const ReplaySummary& summary);
 
     int battleId = 0;
     /// The viewer's team comes first, if it is known.

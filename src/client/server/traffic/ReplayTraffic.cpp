@@ -2,18 +2,19 @@
 
 #include "client/log/GameLog.h"
 #include "client/server/hub/ResponseRouter.h"
+#include "client/server/model/Outcome.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Battle.h"
-#include "protocol/Common.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/Replays.h"
 
 namespace brannoc {
 namespace {
 
-ReplayList readReplayList(const TypedObject& params) {
-    return {params.getBool(KEY_SUCCESS), readObjectsOnly(params, KEY_BATTLES, [](const TypedObject& each) {
-                return ReplayRecord::read(each.toValue());
-            })};
+ReplayList readList(const TypedObject& params) {
+    ReplayList list{Outcome::read(params).success};
+    for (const ReplaySummary& battle : readReplayList(params))
+        list.battles.push_back(ReplayRecord::of(battle));
+    return list;
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ ReplayTraffic& ReplayTraffic::instance() {
 }
 
 ReplayTraffic::ReplayTraffic() {
-    relay(CMD_BATTLE_REPLAY_LIST, RECEIVE_BATTLE_REPLAY_LIST, readReplayList);
+    relay(CMD_BATTLE_REPLAY_LIST, RECEIVE_BATTLE_REPLAY_LIST, readList);
     route(CMD_BATTLE_REPLAY_OPEN, [this](const TypedObject& params) {
         proceed([&] { _download.emplace(params, std::string(Hub::serverTargetName())); });
     });
@@ -41,16 +42,12 @@ ReplayTraffic::ReplayTraffic() {
 }
 
 bool ReplayTraffic::requestBattleReplayList(int limit, int beforeBattleId) {
-    TypedObject params;
-    if (limit > 0)
-        params.put(KEY_LIMIT, limit);
-    if (beforeBattleId > 0)
-        params.put(KEY_BEFORE_BATTLE_ID, beforeBattleId);
-    return sendToZone(REQ_BATTLE_REPLAY_LIST, params);
+    return sendToZone(REQ_BATTLE_REPLAY_LIST,
+                      replayListRequest({limit > 0 ? std::optional(limit) : std::nullopt, beforeBattleId}));
 }
 
 bool ReplayTraffic::requestBattleReplay(int battleId) {
-    const bool sent = sendToZone(REQ_BATTLE_REPLAY_OPEN, TypedObject{{KEY_BATTLE_ID, battleId}});
+    const bool sent = sendToZone(REQ_BATTLE_REPLAY_OPEN, replayOpenRequest(battleId));
     if (sent)
         _download.reset();
     return sent;
@@ -71,9 +68,7 @@ void ReplayTraffic::proceed(const std::function<void()>& take) {
 }
 
 void ReplayTraffic::requestBattleReplayChunk() const {
-    const TypedObject params{{KEY_REPLAY_DOWNLOAD_ID, _download->id()},
-                             {KEY_REPLAY_CHUNK_INDEX, _download->nextChunkIndex()}};
-    if (!sendToZone(REQ_BATTLE_REPLAY_CHUNK, params))
+    if (!sendToZone(REQ_BATTLE_REPLAY_CHUNK, replayChunkRequest({_download->id(), _download->nextChunkIndex()})))
         throw ReplayDownloadError("replay_chunk_request_invalid");
 }
 

@@ -11,6 +11,7 @@
 #include "protocol/Battle.h"
 #include "protocol/Common.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/Replays.h"
 
 namespace brannoc {
 namespace {
@@ -138,10 +139,14 @@ TEST(ReplayData, KeepsThePlayableFramesInOrderWithTheirTimes) {
 
 TEST(ReplayRecord, PutsTheViewersTeamFirstOnlyIfThereIsOne) {
     Value source = parseJson(R"({"battleId": 3, "teams": [[{"id": 1}], [{"id": 2}]], "viewer_team_index": 1})");
-    EXPECT_EQ(ReplayRecord::read(source).battleId, 3);
-    EXPECT_EQ(ReplayRecord::read(source).teams[0][0].id, 2);
-    EXPECT_EQ(ReplayRecord::read(source.set("viewer_team_index", 2)).teams[0][0].id, 1);
-    EXPECT_FALSE(ReplayRecord::read(source).knowsViewerTeam);
+    const auto read = [](const Value& battle) {
+        return ReplayRecord::of(
+            readReplayList(TypedObject{{KEY_BATTLES, TypedArray{TypedObject::fromValue(battle)}}}).at(0));
+    };
+    EXPECT_EQ(read(source).battleId, 3);
+    EXPECT_EQ(read(source).teams[0][0].id, 2);
+    EXPECT_EQ(read(source.set("viewer_team_index", 2)).teams[0][0].id, 1);
+    EXPECT_FALSE(read(source).knowsViewerTeam);
 }
 
 }  // namespace
