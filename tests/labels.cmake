@@ -95,6 +95,8 @@ set(BRANNOC_CROSS_LABELS
     protocol/ChestMessagesTest=inherit
     protocol/MissionRewardTest=inherit
     protocol/MedalPathTest=inherit
+    protocol/LeaderboardsTest=inherit
+    protocol/LeaderboardsTest=community
     protocol/SignInTest=inherit
     protocol/AccountRequestsTest=inherit
     protocol/PlayerRequestsTest=inherit

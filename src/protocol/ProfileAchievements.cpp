@@ -4,7 +4,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Challenge.h"
 #include "protocol/Friends.h"
-#include "protocol/Progress.h"
+#include "protocol/Leaderboards.h"
 #include "protocol/ReadNested.h"
 #include "protocol/ReplayFormat.h"
 

@@ -5,9 +5,9 @@
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
+#include "protocol/Leaderboards.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
-#include "protocol/Progress.h"
 #include "protocol/ReadNested.h"
 
 namespace brannoc {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The medal path, the daily missions and the leaderboards.
+// The medal path and the daily missions. The leaderboards are in Leaderboards.h.
 
 #include "protocol/WireNames.h"
 
@@ -16,15 +16,11 @@ class TypedObject;
 // Requests
 inline constexpr char REQ_USER_MEDAL_PATH[] = "req_user_medal_path";
 inline constexpr char REQ_CLAIM_MEDAL_PATH_REWARD[] = "req_claim_medal_path_reward";
-inline constexpr char REQ_USER_LEADERBOARD[] = "req_user_leaderboard";
-inline constexpr char REQ_TOP_PLAYERS_LEADERBOARD[] = "req_top_players_leaderboard";
 inline constexpr char REQ_DAILY_MISSIONS_REWARD[] = "req_daily_missions_reward";
 
 // Answers
 inline constexpr char CMD_USER_MEDAL_PATH[] = "cmd_user_medal_path";
 inline constexpr char CMD_CLAIM_MEDAL_PATH_REWARD[] = "cmd_claim_medal_path_reward";
-inline constexpr char CMD_UPDATE_USER_LEADERBOARD[] = "cmd_update_user_leaderboard";
-inline constexpr char CMD_UPDATE_TOP_PLAYERS_LEADERBOARD[] = "cmd_update_top_players_leaderboard";
 inline constexpr char CMD_DAILY_MISSIONS_REWARD[] = "cmd_daily_missions_reward";
 
 // Daily missions, as the player's stats carry them
@@ -97,11 +93,5 @@ TypedObject medalPathClaimRequest(const MedalPathClaimRequest& request);
 MedalPathClaimRequest readMedalPathClaimRequest(const TypedObject& params);
 inline constexpr char KEY_PRIZE_ARRAY[] = "key_prize_array";
 inline constexpr char KEY_IS_FINISHED[] = "key_is_finished";
-
-// Leaderboards
-inline constexpr char KEY_LEADERBOARD_LEAGUE[] = "key_leaderboard_league";
-inline constexpr char KEY_LEADERBOARD_GROUP_ID[] = "key_leaderboard_group_id";
-inline constexpr char KEY_LEADERBOARD_SCORE[] = "key_leaderboard_score";
-inline constexpr char KEY_LEADERBOARD_ENTRIES[] = "key_leaderboard_entries";
 
 }  // namespace brannoc

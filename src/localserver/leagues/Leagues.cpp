@@ -9,9 +9,9 @@
 #include "localserver/profiles/Profiles.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
+#include "protocol/Leaderboards.h"
 #include "protocol/Leagues.h"
 #include "protocol/ProfileAchievements.h"
-#include "protocol/Progress.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -56,26 +56,24 @@ TypedObject Leagues::answerGroup(const Request& request) {
     const int league = leagueOf(request.user);
     const std::int64_t period = periodAt(now());
     const Millis start = FIRST_MONDAY + period * PERIOD_MS;
-    TypedArray entries;
+    LeagueBoard board{.league = std::string(LEAGUE_NAMES.at(league)),
+                      .groupId = league + 1,
+                      .remainingSeconds = secondsUntil(start + PERIOD_MS, now())};
     for (const Standing& standing : standings(league, period, static_cast<double>(now() - start) / PERIOD_MS))
-        entries.push_back(
-            playerCardFields(feature<Profiles>().card(standing.user)).put(KEY_LEADERBOARD_SCORE, standing.score));
-    return {{KEY_LEADERBOARD_LEAGUE, LEAGUE_NAMES.at(league)},
-            {KEY_LEADERBOARD_GROUP_ID, league + 1},
-            {KEY_REM_TIME, secondsUntil(start + PERIOD_MS, now())},
-            {KEY_LEADERBOARD_ENTRIES, entries}};
+        board.entries.push_back({.player = feature<Profiles>().card(standing.user), .score = standing.score});
+    return leagueBoardDocument(board);
 }
 
 TypedObject Leagues::answerTopPlayers(const Request& request) {
     std::vector<UserId> users = feature<Profiles>().ranking();
     users.resize(std::min(users.size(), TOP_PLAYERS));
-    TypedArray entries;
+    std::vector<LeaderboardRow> rows;
     for (const UserId user : users) {
-        entries.push_back(playerCardFields(feature<Profiles>().card(user))
-                              .put(KEY_INDEX, static_cast<int>(entries.size()) + 1)
-                              .put(KEY_LEADERBOARD_LEAGUE, leagueSeenBy(request.user, user)));
+        rows.push_back({.player = feature<Profiles>().card(user),
+                        .rank = static_cast<int>(rows.size()) + 1,
+                        .league = std::string(leagueSeenBy(request.user, user))});
     }
-    return {{KEY_LEADERBOARD_ENTRIES, entries}};
+    return topPlayersDocument(rows);
 }
 
 void Leagues::describeHistory(UserId user, ProfileAchievements& achievements) {

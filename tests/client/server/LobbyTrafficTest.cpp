@@ -38,6 +38,7 @@
 #include "protocol/DailyLogin.h"
 #include "protocol/Friends.h"
 #include "protocol/Inbox.h"
+#include "protocol/Leaderboards.h"
 #include "protocol/Loyalty.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PiggyBank.h"

@@ -4,8 +4,8 @@
 #include "localserver/chests/Chests.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Common.h"
+#include "protocol/Leaderboards.h"
 #include "protocol/ProfileAchievements.h"
-#include "protocol/Progress.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -10,8 +10,8 @@
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/Common.h"
+#include "protocol/Leaderboards.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/Progress.h"
 #include "protocol/Tutorial.h"
 
 namespace brannoc::localserver {

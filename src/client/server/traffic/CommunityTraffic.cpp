@@ -8,7 +8,6 @@
 #include "protocol/Common.h"
 #include "protocol/ProfileAchievements.h"
 #include "protocol/Profiles.h"
-#include "protocol/Progress.h"
 
 namespace brannoc {
 namespace {
@@ -20,20 +19,8 @@ ProfileResult readProfile(const TypedObject& params) {
     return result;
 }
 
-LeaderboardRow readRow(const TypedObject& row) {
-    return {row.optInt(KEY_INDEX),
-            row.getString(KEY_DB_USERNAME),
-            row.getString(KEY_PLAYER_TAG),
-            row.getInt(KEY_LEADERBOARD_SCORE),
-            row.getString(KEY_LEADERBOARD_LEAGUE),
-            row.getString(KEY_CLAN_NAME),
-            row.getString(KEY_CLAN_TAG)};
-}
-
-Leaderboard readLeaderboard(const TypedObject& params) {
-    return {Outcome::read(params), readList(params, KEY_LEADERBOARD_ENTRIES, readRow),
-            params.getString(KEY_LEADERBOARD_LEAGUE), params.getInt(KEY_LEADERBOARD_GROUP_ID),
-            params.getLong(KEY_REM_TIME)};
+LeagueBoardAnswer readLeagueBoardAnswer(const TypedObject& params) {
+    return {Outcome::read(params), readLeagueBoard(params)};
 }
 
 UsernameReportResult readReportResult(const TypedObject& params) {
@@ -58,7 +45,7 @@ CommunityTraffic& CommunityTraffic::instance() {
 
 CommunityTraffic::CommunityTraffic() {
     relay(CMD_USER_PROFILE, RECEIVE_USER_PROFILE, readProfile);
-    relay(CMD_UPDATE_USER_LEADERBOARD, RECEIVE_USER_LEADERBOARD, readLeaderboard);
+    relay(CMD_UPDATE_USER_LEADERBOARD, RECEIVE_USER_LEADERBOARD, readLeagueBoardAnswer);
     route(CMD_UPDATE_TOP_PLAYERS_LEADERBOARD, &CommunityTraffic::onTopPlayers);
     relay(CMD_REPORT_USERNAME, REPORT_USERNAME_RESULT, readReportResult);
     relay(CMD_CLAN_INVITE_SEND, CLAN_INVITE_SEND, readClanInviteResult);
@@ -88,7 +75,7 @@ void CommunityTraffic::requestReportUsername(const NameReport& report) {
 void CommunityTraffic::onTopPlayers(const TypedObject& params) {
     if (params.getBool(KEY_SUCCESS))
         printLine(params[KEY_LEADERBOARD_ENTRIES].toValue());
-    publish(RECEIVE_TOP_PLAYERS_LEADERBOARD, readLeaderboard(params));
+    publish(RECEIVE_TOP_PLAYERS_LEADERBOARD, TopPlayersAnswer{Outcome::read(params), readTopPlayers(params)});
 }
 
 }  // namespace brannoc

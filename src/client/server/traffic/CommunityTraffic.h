@@ -8,6 +8,7 @@
 #include "client/server/traffic/ClanTraffic.h"
 #include "platform/core/Value.h"
 #include "protocol/AccountRequests.h"
+#include "protocol/Leaderboards.h"
 
 namespace brannoc {
 
@@ -17,25 +18,12 @@ struct ProfileResult : Outcome {
 };
 inline constexpr EventType<ProfileResult> RECEIVE_USER_PROFILE{"RECEIVE_USER_PROFILE"};
 
-/// Texts that were not sent are empty.
-struct LeaderboardRow {
-    std::optional<int> rank;
-    std::string username;
-    std::string playerTag;
-    int score = 0;
-    std::string league;
-    std::string clanName;
-    std::string clanTag;
-};
-struct Leaderboard : Outcome {
+struct LeagueBoardAnswer : Outcome, LeagueBoard {};
+struct TopPlayersAnswer : Outcome {
     std::vector<LeaderboardRow> entries;
-    // Of the player's own league group:
-    std::string league;
-    int groupID = 0;
-    std::int64_t remainingTime = 0;
 };
-inline constexpr EventType<Leaderboard> RECEIVE_USER_LEADERBOARD{"RECEIVE_USER_LEADERBOARD"};
-inline constexpr EventType<Leaderboard> RECEIVE_TOP_PLAYERS_LEADERBOARD{"RECEIVE_TOP_PLAYERS_LEADERBOARD"};
+inline constexpr EventType<LeagueBoardAnswer> RECEIVE_USER_LEADERBOARD{"RECEIVE_USER_LEADERBOARD"};
+inline constexpr EventType<TopPlayersAnswer> RECEIVE_TOP_PLAYERS_LEADERBOARD{"RECEIVE_TOP_PLAYERS_LEADERBOARD"};
 
 /// Whose name is reported. It takes an id or a tag; the rest may be empty.
 struct UsernameReportResult : Outcome, NameReportAnswer {};

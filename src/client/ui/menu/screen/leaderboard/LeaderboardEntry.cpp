@@ -2,7 +2,6 @@
 
 #include "client/server/model/ClanRecords.h"
 #include "client/server/model/UserData.h"
-#include "client/server/traffic/CommunityTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/ReportButton.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
@@ -12,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
+#include "protocol/Profiles.h"
 
 namespace brannoc {
 namespace {
@@ -35,20 +35,20 @@ constexpr double INDICATOR_SECONDS = 0.5;
 
 }  // namespace
 
-LeaderboardEntry::LeaderboardEntry(int rank, const LeaderboardRow& row, const Look& look)
-    : _playerTag(row.playerTag), _height(look.showsTag ? HEIGHT_WITH_TAG : HEIGHT) {
+LeaderboardEntry::LeaderboardEntry(int rank, const PlayerCard& player, const Look& look)
+    : _playerTag(player.playerTag), _height(look.showsTag ? HEIGHT_WITH_TAG : HEIGHT) {
     setBackgroundSkin(
         make<Image>(keshTexture(concat("leaderboard_entry_bg_", look.color)), KeshTheme::LIST_ENTRY_SCALE9_GRID));
     setSize(WIDTH, _height);
     addColumn(RANK_X, make<LeaderboardRank>(concat(rank), look.color));
-    addNames(row, look.showsTag);
+    addNames(player, look.showsTag);
     if (_playerTag.empty())
         return;
 
     if (isMe()) {
         showPlayerIndicator();
     } else {
-        const auto button = make<ReportButton>(ReportTarget{.playerTag = _playerTag, .username = row.username});
+        const auto button = make<ReportButton>(ReportTarget{.playerTag = _playerTag, .username = player.username});
         button->setScale(REPORT_SCALE);
         _reportButton = button;
         addColumn(REPORT_X, button);
@@ -74,7 +74,7 @@ void LeaderboardEntry::addText(double x, double width, std::string text, const T
         ->setVerticalAlign(VAlign::Center);
 }
 
-void LeaderboardEntry::addNames(const LeaderboardRow& row, bool showsTag) {
+void LeaderboardEntry::addNames(const PlayerCard& player, bool showsTag) {
     const auto column = make<LayoutGroup>(VerticalLayout{});
     const auto addLine = [&column](const std::string& text, double height, int size, Color color) {
         if (!text.empty())
@@ -82,10 +82,10 @@ void LeaderboardEntry::addNames(const LeaderboardRow& row, bool showsTag) {
                 NAME_WIDTH, height, text,
                 TextBoxFormat::global(size, color).aligned(HAlign::Left).singleLine().shrinkTo().digitsAsWritten()));
     };
-    addLine(row.username, NAME_HEIGHT, 22, isMe() ? OWN_NAME_COLOR : COLOR_WHITE);
+    addLine(player.username, NAME_HEIGHT, 22, isMe() ? OWN_NAME_COLOR : COLOR_WHITE);
     if (showsTag)
-        addLine(normalizeTag(row.playerTag), DETAIL_HEIGHT, 14, KeshTheme::LIGHT_BLUE_TEXT_COLOR);
-    addLine(row.clanName, DETAIL_HEIGHT, 14, KeshTheme::LIGHT_TEXT_COLOR);
+        addLine(normalizeTag(player.playerTag), DETAIL_HEIGHT, 14, KeshTheme::LIGHT_BLUE_TEXT_COLOR);
+    addLine(player.clan ? player.clan->name : std::string(), DETAIL_HEIGHT, 14, KeshTheme::LIGHT_TEXT_COLOR);
     addColumn(NAME_X, column);
 }
 

@@ -8,7 +8,7 @@
 namespace brannoc {
 
 class TextBox;
-struct LeaderboardRow;
+struct PlayerCard;
 
 /// The row of a player with a tag was tapped, and not dragged.
 inline constexpr EventType<> PROFILE_TRIGGERED{"profileTriggered"};
@@ -25,7 +25,7 @@ public:
         bool showsTag = false;
     };
 
-    LeaderboardEntry(int rank, const LeaderboardRow& row, const Look& look);
+    LeaderboardEntry(int rank, const PlayerCard& player, const Look& look);
 
     const std::string& targetPlayerTag() const { return _playerTag; }
     bool isMe() const;
@@ -35,7 +35,7 @@ public:
     void addText(double x, double width, std::string text, const TextBoxFormat& format);
 
 private:
-    void addNames(const LeaderboardRow& row, bool showsTag);
+    void addNames(const PlayerCard& player, bool showsTag);
     void showPlayerIndicator();
 
     std::string _playerTag;

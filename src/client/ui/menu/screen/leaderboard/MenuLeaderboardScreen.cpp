@@ -72,17 +72,18 @@ void addPrize(LeaderboardEntry& entry, int chestId) {
     entry.addChild(chest);
 }
 
-Ref<LeaderboardEntry> makeEntry(const Leaderboard& leaderboard, int place) {
+Ref<LeaderboardEntry> makeEntry(const LeagueBoard& leaderboard, int place) {
     const battle::LeaderboardConfig& config = gameConfig().progress().leaderboardConfig;
     const std::optional<int> league = findLeague(leaderboard.league);
     const LeagueGroup group{league.value_or(0), static_cast<int>(leaderboard.entries.size()), config.promotionRatio,
                             config.demotionRatio};
     const LeaderboardRow& row = leaderboard.entries[place];
-    const int next = league ? group.leagueAfter(place, row.score) : group.league;
+    const int score = row.score.value_or(0);
+    const int next = league ? group.leagueAfter(place, score) : group.league;
     const bool rises = next > group.league;
     const bool stays = next == group.league;
 
-    const auto entry = make<LeaderboardEntry>(place + 1, row,
+    const auto entry = make<LeaderboardEntry>(place + 1, row.player,
                                               LeaderboardEntry::Look{.color = stays   ? "blue"
                                                                               : rises ? "green"
                                                                                       : "red"});
@@ -92,9 +93,9 @@ Ref<LeaderboardEntry> makeEntry(const Leaderboard& leaderboard, int place) {
                        TextBoxFormat::body(18).centered());
     }
     entry->addColumn(SCORE_ICON_X, make<Image>(keshTexture("icon_positive_medal")));
-    entry->addText(SCORE_X, SCORE_WIDTH, concat(row.score),
+    entry->addText(SCORE_X, SCORE_WIDTH, concat(score),
                    TextBoxFormat::title(24).aligned(HAlign::Left).digitsAsWritten());
-    if (group.leads(place, row.score) && place < std::ssize(config.leaderRewards) &&
+    if (group.leads(place, score) && place < std::ssize(config.leaderRewards) &&
         config.leaderRewards[place].type == battle::GiftType::Chest)
         addPrize(*entry, config.leaderRewards[place].chestID);
     return entry;
@@ -116,7 +117,7 @@ void MenuLeaderboardScreen::setUp() {
     _rewardCorner = addChild(make<Sprite>());
 
     EventDispatcher& hub = Hub::events();
-    listenOnce(hub, RECEIVE_USER_LEADERBOARD, [this](const Leaderboard& leaderboard) {
+    listenOnce(hub, RECEIVE_USER_LEADERBOARD, [this](const LeagueBoardAnswer& leaderboard) {
         if (leaderboard.success)
             build(leaderboard);
     });
@@ -138,7 +139,7 @@ void MenuLeaderboardScreen::resizeViewport() {
     _rewardCorner->setPosition(visibleCanvas().right() - HEADER_MARGIN, header().y());
 }
 
-void MenuLeaderboardScreen::build(const Leaderboard& leaderboard) {
+void MenuLeaderboardScreen::build(const LeagueBoard& leaderboard) {
     buildHeader(leaderboard);
     addBoard();
     std::optional<int> ownPlace;
@@ -154,7 +155,7 @@ void MenuLeaderboardScreen::build(const Leaderboard& leaderboard) {
         animateRankChange(*ownPlace, makeEntry(leaderboard, *ownPlace));
 }
 
-void MenuLeaderboardScreen::buildHeader(const Leaderboard& leaderboard) {
+void MenuLeaderboardScreen::buildHeader(const LeagueBoard& leaderboard) {
     const auto topPlayers = header().addChild(make<MenuButton>(styles::SIMPLE_NEON_BUTTON));
     topPlayers->setName("top_players_btn");
     topPlayers->setIcon("icon_top_players");
@@ -177,7 +178,7 @@ void MenuLeaderboardScreen::buildHeader(const Leaderboard& leaderboard) {
         return line;
     };
     // The board's numbers, its time left included, are in ASCII digits in every language.
-    const std::string time = StringUtil::formatSecondsAsText(static_cast<int>(leaderboard.remainingTime));
+    const std::string time = StringUtil::formatSecondsAsText(leaderboard.remainingSeconds);
     const auto title =
         addLine("viewport_title", concat(getString("title_leaderboard"), " | ", time, " ", getString("time_left")),
                 TextBoxFormat::title(26).digitsAsWritten(), TITLE_Y);

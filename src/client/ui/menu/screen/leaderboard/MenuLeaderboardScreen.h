@@ -9,7 +9,7 @@ namespace brannoc {
 class AnimatedSkeleton;
 struct ChestRecord;
 struct ChestReward;
-struct Leaderboard;
+struct LeagueBoard;
 
 class MenuLeaderboardScreen final : public LeaderboardScreen {
 public:
@@ -19,8 +19,8 @@ private:
     void setUp() override;
     void onDispose() override;
 
-    void build(const Leaderboard& leaderboard);
-    void buildHeader(const Leaderboard& leaderboard);
+    void build(const LeagueBoard& leaderboard);
+    void buildHeader(const LeagueBoard& leaderboard);
     /// `traveller` is a copy of the player's row, which is at `place`.
     void animateRankChange(int place, Ref<LeaderboardEntry> traveller);
     void settleOn(int place, double margin);

@@ -28,27 +28,28 @@ void MenuOverallLeaderboardScreen::setUp() {
     addBoard();
 
     EventDispatcher& hub = Hub::events();
-    listenOnce(hub, RECEIVE_TOP_PLAYERS_LEADERBOARD, [this](const Leaderboard& leaderboard) {
+    listenOnce(hub, RECEIVE_TOP_PLAYERS_LEADERBOARD, [this](const TopPlayersAnswer& leaderboard) {
         if (leaderboard.success)
             fillBoard(leaderboard);
     });
     CommunityTraffic::instance().requestTopPlayersLeaderboard();
 }
 
-void MenuOverallLeaderboardScreen::fillBoard(const Leaderboard& leaderboard) {
+void MenuOverallLeaderboardScreen::fillBoard(const TopPlayersAnswer& leaderboard) {
     int position = 0;
     for (const LeaderboardRow& row : leaderboard.entries) {
         ++position;
         const auto entry =
-            make<LeaderboardEntry>(row.rank.value_or(position), row, LeaderboardEntry::Look{.showsTag = true});
+            make<LeaderboardEntry>(row.rank.value_or(position), row.player, LeaderboardEntry::Look{.showsTag = true});
         double labelX = LEAGUE_X;
-        if (const std::optional<int> league = findLeague(row.league)) {
+        const std::string leagueName = row.league.value_or("");
+        if (const std::optional<int> league = findLeague(leagueName)) {
             const auto icon = make<Image>(keshTexture(leagueIcon(*league)));
             icon->setScale(LEAGUE_ICON_SCALE);
             labelX += icon->width() + LEAGUE_GAP;
             entry->addColumn(LEAGUE_X, icon);
         }
-        entry->addText(labelX, LEAGUE_LABEL_WIDTH, getLeagueLabel(row.league),
+        entry->addText(labelX, LEAGUE_LABEL_WIDTH, getLeagueLabel(leagueName),
                        TextBoxFormat::body(20).aligned(HAlign::Left));
         addEntry(entry);
     }

@@ -6,12 +6,12 @@
 
 namespace brannoc {
 
-struct Leaderboard;
+struct TopPlayersAnswer;
 
 class MenuOverallLeaderboardScreen final : public LeaderboardScreen {
 private:
     void setUp() override;
-    void fillBoard(const Leaderboard& leaderboard);
+    void fillBoard(const TopPlayersAnswer& leaderboard);
 };
 
 }  // namespace brannoc
