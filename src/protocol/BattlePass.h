@@ -181,8 +181,6 @@ inline constexpr char PASS_ACTION_CLAIM[] = "claim";
 inline constexpr char PASS_ACTION_CLAN_GIFT[] = "claim_clan_gift";
 
 inline constexpr char PASS_UNAVAILABLE[] = "battle_pass_unavailable";
-/// The player has not signed in yet: a claim refused for it may be sent again.
-inline constexpr char PASS_NOT_AUTHENTICATED[] = "not_authenticated";
 inline constexpr char PASS_BALANCE_LIMIT[] = "battle_pass_balance_limit";
 inline constexpr char PASS_UPDATE_REQUIRED[] = "battle_pass_update_required";
 inline constexpr char PASS_PREMIUM_REQUIRED[] = "battle_pass_premium_required";

@@ -155,7 +155,6 @@ inline constexpr char PURCHASE_REFUSED_QUOTE_EXPIRED[] = "quote_expired";
 inline constexpr char PURCHASE_REFUSED_INSUFFICIENT_FUNDS[] = "insufficient_funds";
 /// The client may ask again, as it then learns from a recovery.
 inline constexpr char PURCHASE_REFUSED_RETRY[] = "purchase_retry_required";
-inline constexpr char PURCHASE_REFUSED_NOT_AUTHENTICATED[] = "not_authenticated";
 
 // Answers. The server writes each from its record, and the client reads it back into the same record.
 

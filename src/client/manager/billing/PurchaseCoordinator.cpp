@@ -12,6 +12,7 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/Common.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
@@ -276,9 +277,8 @@ void PurchaseCoordinator::onRefusal(const std::string& id, std::optional<Purchas
     const std::string& code = refusal.code;
     if (step == PurchaseStep::Prepare || step == PurchaseStep::Start) {
         if (record) {
-            record->phase = code == PURCHASE_REFUSED_RETRY || code == PURCHASE_REFUSED_NOT_AUTHENTICATED
-                                ? Phase::Recovered
-                                : Phase::Failed;
+            record->phase =
+                code == PURCHASE_REFUSED_RETRY || code == REFUSED_NOT_AUTHENTICATED ? Phase::Recovered : Phase::Failed;
             _journal.flush();
         }
         fail(id, refusal);

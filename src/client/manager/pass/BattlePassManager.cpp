@@ -14,6 +14,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
+#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/RewardAmount.h"
 
@@ -305,7 +306,8 @@ std::string BattlePassManager::acceptReceipt(const std::optional<PassClaimReceip
 void BattlePassManager::fail(std::string_view action) {
     if (action == PASS_ACTION_STATE) {
         _session.rewardsReady = false;
-    } else if (reason() != PASS_UNAVAILABLE && reason() != PASS_STORAGE_FAILED && reason() != PASS_NOT_AUTHENTICATED) {
+    } else if (reason() != PASS_UNAVAILABLE && reason() != PASS_STORAGE_FAILED &&
+               reason() != REFUSED_NOT_AUTHENTICATED) {
         // A final refusal. Should the claim outlive a failed write, it is only refused again.
         _store.data().edit(_session.scope).erase(INTENT);
         static_cast<void>(_store.flush());
