@@ -97,6 +97,8 @@ set(BRANNOC_CROSS_LABELS
     protocol/MedalPathTest=inherit
     protocol/LeaderboardsTest=inherit
     protocol/LeaderboardsTest=community
+    protocol/DailyLoginTest=inherit
+    protocol/DailyLoginTest=progression
     protocol/SignInTest=inherit
     protocol/AccountRequestsTest=inherit
     protocol/PlayerRequestsTest=inherit

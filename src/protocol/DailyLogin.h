@@ -12,6 +12,7 @@
 
 namespace brannoc {
 
+class TypedObject;
 class Value;
 
 enum class DailyPrizeType { Coin, Gem, Boost, Skin, Chest, Cartridge };
@@ -76,5 +77,39 @@ inline constexpr char CMD_RETENTION_REWARDS[] = "cmd_retention_rewards";
 inline constexpr char KEY_RETENTION_REWARDS[] = "key_retention_rewards";
 inline constexpr char KEY_RETENTION_CLAIMS_COUNT[] = "key_retention_claims_count";
 inline constexpr char KEY_RETENTION_CAN_CLAIM[] = "key_retention_can_claim";
+inline constexpr char KEY_PRIZE_ARRAY[] = "key_prize_array";
+inline constexpr char KEY_IS_FINISHED[] = "key_is_finished";
+
+/// Whether a request asks where the player stands with the calendar, or claims the day's prizes, under `KEY_PURPOSE`.
+enum class RetentionPurpose { Status, Claim };
+template <>
+struct WireNames<RetentionPurpose> {
+    static constexpr auto NAMES = wireTable<RetentionPurpose::Claim>("status", "claim");
+};
+TypedObject retentionRequest(RetentionPurpose purpose);
+/// A purpose outside the set asks for the status.
+RetentionPurpose readRetentionRequest(const TypedObject& params);
+
+/// Where the player stands with the calendar.
+struct RetentionStanding {
+    bool operator==(const RetentionStanding&) const = default;
+
+    int claimCount = 0;
+    bool canClaim = false;
+    bool isFinished = false;
+};
+
+/// The answer to REQ_RETENTION_REWARDS.
+struct RetentionRewards : RetentionStanding {
+    /// What a claim has just granted.
+    std::vector<DailyPrize> prizeArray;
+    /// The calendar of rewards: its days, each a list of prizes. Nothing when the answer has none that can be read.
+    std::optional<std::vector<std::vector<DailyPrize>>> rewards;
+};
+/// The prizes granted and the calendar go as the server keeps them, which may say more than a prize's record: the
+/// prizes as a list of objects, the calendar as a JSON text.
+TypedObject retentionRewardsDocument(const std::vector<Value>& granted, const RetentionStanding& standing,
+                                     const Value& calendar);
+RetentionRewards readRetentionRewards(const TypedObject& answer);
 
 }  // namespace brannoc

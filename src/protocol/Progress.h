@@ -91,7 +91,5 @@ struct MedalPathClaimRequest {
 };
 TypedObject medalPathClaimRequest(const MedalPathClaimRequest& request);
 MedalPathClaimRequest readMedalPathClaimRequest(const TypedObject& params);
-inline constexpr char KEY_PRIZE_ARRAY[] = "key_prize_array";
-inline constexpr char KEY_IS_FINISHED[] = "key_is_finished";
 
 }  // namespace brannoc

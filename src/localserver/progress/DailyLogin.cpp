@@ -2,12 +2,9 @@
 
 #include "localserver/chests/Chests.h"
 #include "platform/core/Calendar.h"
-#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/ChestSlots.h"
-#include "protocol/Common.h"
 #include "protocol/DailyLogin.h"
-#include "protocol/Progress.h"
 #include "protocol/Rewards.h"
 
 namespace brannoc::localserver {
@@ -18,19 +15,18 @@ DailyLogin::DailyLogin(Server& server) : Feature(server) {
 
 // A claim that is not due is answered with the bare status, which puts the client right.
 TypedObject DailyLogin::respond(const Request& request) {
-    TypedArray prizes;
-    if (request.params.getString(KEY_PURPOSE) == "claim" && canClaim(request.user)) {
+    std::vector<Value> prizes;
+    if (readRetentionRequest(request.params) == RetentionPurpose::Claim && canClaim(request.user)) {
         Series& series = _series.edit(request.user);
         for (const Value& item : _days.items().at(series.claims).items())
-            prizes.push_back(TypedObject::fromValue(hand(request.user, item)));
+            prizes.push_back(hand(request.user, item));
         series = {series.claims + 1, now() / DAY_MS};
     }
     const int claims = _series.get(request.user).claims;
-    return TypedObject{{KEY_PRIZE_ARRAY, prizes},
-                       {KEY_RETENTION_CLAIMS_COUNT, claims},
-                       {KEY_RETENTION_CAN_CLAIM, canClaim(request.user)},
-                       {KEY_IS_FINISHED, claims >= std::ssize(_days.items())}}
-        .putText(KEY_RETENTION_REWARDS, toJson(_days));
+    return retentionRewardsDocument(
+        prizes,
+        {.claimCount = claims, .canClaim = canClaim(request.user), .isFinished = claims >= std::ssize(_days.items())},
+        _days);
 }
 
 bool DailyLogin::canClaim(UserId user) {

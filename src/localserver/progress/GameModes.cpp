@@ -1,7 +1,7 @@
 #include "localserver/progress/GameModes.h"
 
 #include "platform/core/Calendar.h"
-#include "protocol/Common.h"
+#include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
@@ -19,9 +19,9 @@ TypedObject GameModes::rotation() const {
     for (std::size_t index = 0; index < rotating.size(); ++index)
         (index == today % rotating.size() ? upcoming : offered).push_back(rotating[index]);
 
-    return {{KEY_BATTLE_GAME_MODE, offered},
-            {KEY_UPCOMING_BATTLE_GAME_MODE, upcoming},
-            {KEY_REM_TIME, static_cast<int>((DAY_MS - now() % DAY_MS) / SECOND_MS)}};
+    return gameModeRotationFields({.modes = std::move(offered),
+                                   .upcomingModes = std::move(upcoming),
+                                   .remainingTime = static_cast<int>((DAY_MS - now() % DAY_MS) / SECOND_MS)});
 }
 
 }  // namespace brannoc::localserver

@@ -5,6 +5,7 @@
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/Outcome.h"
 #include "protocol/DailyLogin.h"
+#include "protocol/GameModes.h"
 #include "protocol/Progress.h"
 
 namespace brannoc {
@@ -17,24 +18,8 @@ struct MedalPathClaim : Outcome {
 };
 inline constexpr EventType<MedalPathClaim> MEDAL_PATH_REWARD_CLAIM{"MEDAL_PATH_REWARD_CLAIM"};
 
-enum class RetentionPurpose { Status, Claim };
-struct RetentionRewards {
-    /// What a claim has just granted.
-    std::vector<DailyPrize> prizeArray;
-    /// The calendar of rewards: its days, each a list of prizes. Nothing when the answer has none that can be read.
-    std::optional<std::vector<std::vector<DailyPrize>>> rewards;
-    int claimCount = 0;
-    bool canClaim = false;
-    bool isFinished = false;
-};
 inline constexpr EventType<RetentionRewards> RECEIVE_RETENTION_REWARD{"RECEIVE_RETENTION_REWARD"};
 
-struct GameModeRotation {
-    std::vector<std::string> modes;
-    std::vector<std::string> upcomingModes;
-    /// Seconds until the upcoming modes take over.
-    int remainingTime = 0;
-};
 inline constexpr EventType<GameModeRotation> UPDATE_GAME_MODES{"UPDATE_GAME_MODES"};
 
 class ProgressTraffic final : public Traffic {

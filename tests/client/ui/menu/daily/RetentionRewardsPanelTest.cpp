@@ -50,7 +50,7 @@ TEST_F(RetentionRewardsPanelTest, EachPrizeBecomesWhatTheShopShowsOfIt) {
 
 // Eight days of which three are claimed: those are dimmed, and they and the next day are green.
 TEST_F(RetentionRewardsPanelTest, TheCalendarShowsEachDayAsAPackOfItsStanding) {
-    RetentionRewards status{.claimCount = 3, .canClaim = true};
+    RetentionRewards status{{.claimCount = 3, .canClaim = true}};
     status.rewards.emplace(8, readDailyPrizes(parseJson(R"([{"type": "coin", "amount": 300}])")));
     // Three cards are wider than a day: they shrink to it.
     status.rewards->at(5) = readDailyPrizes(parseJson(R"([{"type": "cartridge", "items": [{"id": "shell",
