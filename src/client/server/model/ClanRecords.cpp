@@ -4,7 +4,6 @@
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/ClanChat.h"
-#include "protocol/Clans.h"
 
 #include <algorithm>
 
@@ -25,9 +24,10 @@ std::string nameOrTag(std::string_view typed) {
 ClanState ClanState::read(const TypedObject& params) {
     ClanState state{Outcome::read(params), readClanStanding(params)};
     state.benefitsReceivedAtMs = uptimeMs();
-    state.chatEnabled = params.getBool(KEY_CHAT_ENABLED, true);
-    state.chatRestricted = params.getBool(KEY_CHAT_RESTRICTED);
-    state.chatUnreadCount = params.getInt(KEY_CHAT_UNREAD_COUNT);
+    const ClanChatStatus chat = readClanChatStatus(params);
+    state.chatEnabled = chat.enabled;
+    state.chatRestricted = chat.restricted;
+    state.chatUnreadCount = chat.unreadCount.value_or(0);
     return state;
 }
 
