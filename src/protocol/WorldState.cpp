@@ -147,4 +147,28 @@ WorldState readWorldState(const Value& message) {
             .fuel = message[KEY_CURRENT_FUELS].isObject() ? std::optional(readFuelState(message)) : std::nullopt};
 }
 
+TypedObject stateChangeDocument(const StateChange& change) {
+    TypedObject message = stateHeadingDocument(change.heading);
+    message.put(KEY_BATTLE_SNAPSHOT, worldStateDocument(change.world)).put(KEY_BATTLE_ACTIONS, change.actions);
+    return message.putIf(KEY_BATTLE_MATCH_REMAINING, change.matchRemaining);
+}
+
+TypedObject inFieldForm(const TypedObject& change) {
+    TypedObject fields = change;
+    for (const char* part : {KEY_BATTLE_SNAPSHOT, KEY_BATTLE_ACTIONS})
+        fields.merge(change.getObject(part)).remove(part);
+    return fields;
+}
+
+TypedObject withActions(const TypedObject& change, const TypedObject& more) {
+    TypedObject actions = change.getObject(KEY_BATTLE_ACTIONS);
+    return TypedObject(change).put(KEY_BATTLE_ACTIONS, std::move(actions.merge(more)));
+}
+
+StateChangeParts readStateChange(const Value& message) {
+    const auto part = [&](std::string_view key) { return message[key].isObject() ? message[key] : message; };
+    return {readStateHeading(message), part(KEY_BATTLE_SNAPSHOT), part(KEY_BATTLE_ACTIONS),
+            message[KEY_BATTLE_MATCH_REMAINING].optionalInt()};
+}
+
 }  // namespace brannoc

@@ -2,9 +2,9 @@
 
 // The world of a battle as the room tells it: the ground, each tank's aim, place, health, card, energy and deck, the
 // turrets and mines, with the fuels and the bots' aims, as one record that the server writes and the client reads
-// through the pair below. A snapshot tells all of it, a refresh a part; what a message does not tell is absent. The
-// reader takes the message as a document, since a stored battle keeps each state as one and plays it through the same
-// reader; what is absent or of another type reads as its fallback.
+// through the pair below, alone or in a change of state. A snapshot tells all of it, a refresh a part; what a message
+// does not tell is absent. The readers take the message as a document, since a stored battle keeps each state as one
+// and plays it through the same readers; what is absent or of another type reads as its fallback.
 
 #include "platform/net/TypedObject.h"
 #include "protocol/BattleState.h"
@@ -98,6 +98,25 @@ struct WorldState {
     std::optional<FuelState> fuel;
 };
 
+/// A change of state as the room announces it: the state, the world as it stands, what happens in the state (the
+/// battle's own words, which its readers take) and, near the match's time limit, the seconds left of it.
+struct StateChange {
+    StateHeading heading;
+    WorldState world;
+    TypedObject actions;
+    std::optional<int> matchRemaining;
+};
+
+/// A change of state as it came. A message without a world or actions of its own, as one in the field form or a
+/// stored state, stands for them itself.
+struct StateChangeParts {
+    StateHeading heading;
+    /// For `readWorldState`; a stored battle keeps it as it came.
+    Value world;
+    Value actions;
+    std::optional<int> matchRemaining;
+};
+
 TypedObject tankWeaponDocument(const TankWeapon& weapon);
 TankWeapon readTankWeapon(const Value& record);
 
@@ -110,5 +129,12 @@ MinePlacement readMinePlacement(const Value& record);
 TypedObject worldStateDocument(const WorldState& world);
 /// From any message that tells of the world, beside what else it holds.
 WorldState readWorldState(const Value& message);
+
+TypedObject stateChangeDocument(const StateChange& change);
+/// The same change with every part at the top, as older servers send it. It cannot carry a shot plan.
+TypedObject inFieldForm(const TypedObject& change);
+/// The same change with more told in its actions.
+TypedObject withActions(const TypedObject& change, const TypedObject& more);
+StateChangeParts readStateChange(const Value& message);
 
 }  // namespace brannoc

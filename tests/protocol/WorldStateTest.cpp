@@ -108,4 +108,36 @@ TEST(WorldStateTest, WhatAMessageDoesNotTellIsAbsent) {
               (TypedObject{{KEY_PLAYER_ID, 0}, {KEY_TEAM_ID, 0}, {KEY_LEVEL, 0}, {KEY_WEAPON_ID, ""}}));
 }
 
+// The field form puts every part at the top, and reads back as the same change.
+TEST(WorldStateTest, AChangeOfStateReadsAlikeWholeAndInTheFieldForm) {
+    const StateChange change{.heading = {.turn = 3, .state = BattleState::Aiming, .duration = 12},
+                             .world = {.healths = RecordsById<double>{{7, 50}}},
+                             .actions = {{KEY_HERO_FROZEN_TANK_IDS, TypedArray{7}}},
+                             .matchRemaining = 30};
+    const TypedObject whole = stateChangeDocument(change);
+    EXPECT_EQ(whole, (TypedObject{{KEY_TURN_NO, 3},
+                                  {KEY_BATTLE_STATE_NAME, VAL_BATTLE_STATE_AIMING},
+                                  {KEY_BATTLE_STATE_TIME, 12},
+                                  {KEY_BATTLE_SNAPSHOT, TypedObject{{KEY_PLAYER_HEALTHS, TypedObject{{"7", 50.0}}}}},
+                                  {KEY_BATTLE_ACTIONS, change.actions},
+                                  {KEY_BATTLE_MATCH_REMAINING, 30}}));
+
+    const TypedObject fields = inFieldForm(whole);
+    EXPECT_FALSE(fields.has(KEY_BATTLE_SNAPSHOT) || fields.has(KEY_BATTLE_ACTIONS));
+    for (const TypedObject& form : {whole, fields}) {
+        const StateChangeParts parts = readStateChange(form.toValue());
+        EXPECT_EQ(parts.heading, change.heading);
+        EXPECT_EQ(readWorldState(parts.world), change.world);
+        EXPECT_EQ(parts.actions[KEY_HERO_FROZEN_TANK_IDS], change.actions.toValue()[KEY_HERO_FROZEN_TANK_IDS]);
+        EXPECT_EQ(parts.matchRemaining, 30);
+    }
+    EXPECT_FALSE(readStateChange(stateChangeDocument({}).toValue()).matchRemaining);
+
+    // What the actions gain is told beside what they held, and the rest of the change stays as it was.
+    const TypedObject won = withActions(whole, {{KEY_BATTLE_WINNER, 1}});
+    EXPECT_EQ(won.getObject(KEY_BATTLE_ACTIONS),
+              (TypedObject{{KEY_HERO_FROZEN_TANK_IDS, TypedArray{7}}, {KEY_BATTLE_WINNER, 1}}));
+    EXPECT_EQ(TypedObject(won).put(KEY_BATTLE_ACTIONS, change.actions), whole);
+}
+
 }  // namespace brannoc

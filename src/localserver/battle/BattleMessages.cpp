@@ -155,10 +155,14 @@ FuelState fuelRecord(Match& match) {
     return state;
 }
 
+StateHeading headingOf(Match& match) {
+    return {.turn = match.phase.turn,
+            .state = match.phase.state,
+            .duration = secondsUntil(match.phase.deadline, match.now())};
+}
+
 TypedObject stateHeading(Match& match) {
-    return stateHeadingDocument({.turn = match.phase.turn,
-                                 .state = match.phase.state,
-                                 .duration = secondsUntil(match.phase.deadline, match.now())});
+    return stateHeadingDocument(headingOf(match));
 }
 
 }  // namespace
@@ -201,7 +205,9 @@ TypedObject startCountdown(Match& match) {
         {secondsUntil(match.settings().readyTime, 0), secondsUntil(match.phase.deadline, match.now())});
 }
 
-TypedObject snapshot(Match& match) {
+namespace {
+
+WorldState worldOf(Match& match) {
     battle::BattleController& field = match.field().world();
     const battle::TankManager& units = field.units();
     WorldState world{.terrain = field.terrain().getDataString(),
@@ -225,19 +231,20 @@ TypedObject snapshot(Match& match) {
             world.botAimTurns.emplace_back(fighter.id(), std::move(*rotation));
     }
     world.fuel = fuelRecord(match);
-    return worldStateDocument(world);
+    return world;
 }
 
-TypedObject stateChange(Match& match, TypedObject actions) {
-    return stateHeading(match).merge(
-        {{KEY_BATTLE_SNAPSHOT, snapshot(match)}, {KEY_BATTLE_ACTIONS, actions.merge(heroEffects(match))}});
+}  // namespace
+
+TypedObject snapshot(Match& match) {
+    return worldStateDocument(worldOf(match));
 }
 
-TypedObject inFieldForm(const TypedObject& stateChange) {
-    TypedObject fields = stateChange;
-    for (const char* part : {KEY_BATTLE_SNAPSHOT, KEY_BATTLE_ACTIONS})
-        fields.merge(stateChange.getObject(part)).remove(part);
-    return fields;
+TypedObject stateChange(Match& match, TypedObject actions, std::optional<int> matchRemaining) {
+    return stateChangeDocument({.heading = headingOf(match),
+                                .world = worldOf(match),
+                                .actions = actions.merge(heroEffects(match)),
+                                .matchRemaining = matchRemaining});
 }
 
 TypedObject shootingActions(Match& match, const std::vector<double>& randoms, const battle::ShotPlan& plan) {

@@ -6,6 +6,8 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/BattleReplies.h"
 
+#include <optional>
+
 namespace brannoc::localserver {
 
 struct Fighter;
@@ -19,10 +21,9 @@ TypedObject startCountdown(Match& match);
 
 /// The whole world, so that a client that has missed a state catches up with the next.
 TypedObject snapshot(Match& match);
-/// The announcement of the current state. The heroes' lasting effects are added to the actions.
-TypedObject stateChange(Match& match, TypedObject actions);
-/// The same with every value at the top, as older servers send it. It cannot carry a shot plan.
-TypedObject inFieldForm(const TypedObject& stateChange);
+/// The announcement of the current state, with the seconds left of the match where they are told. The heroes' lasting
+/// effects are added to the actions.
+TypedObject stateChange(Match& match, TypedObject actions, std::optional<int> matchRemaining);
 TypedObject shootingActions(Match& match, const std::vector<double>& randoms, const battle::ShotPlan& plan);
 
 /// The healths alone, as a refresh tells them.

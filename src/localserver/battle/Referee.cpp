@@ -12,6 +12,7 @@
 #include "protocol/Battle.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/WorldState.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -330,10 +331,10 @@ void Referee::announce(TypedObject actions) {
 }
 
 TypedObject Referee::announcement(TypedObject actions) {
-    TypedObject change = stateChange(_match, std::move(actions));
+    std::optional<int> remaining;
     if (!isFinished() && timeLeft() <= TIME_LIMIT_WARNING)
-        change.put(KEY_BATTLE_MATCH_REMAINING, secondsUntil(timeLeft(), 0));
-    return change;
+        remaining = secondsUntil(timeLeft(), 0);
+    return stateChange(_match, std::move(actions), remaining);
 }
 
 void Referee::publish(TypedObject change) {
@@ -351,9 +352,8 @@ void Referee::publish(TypedObject change) {
 
 /// The battle's end as `fighter` is told it, with the winner as its side is told it.
 TypedObject Referee::toldTo(const Fighter& fighter, const TypedObject& change) const {
-    TypedObject actions = change.getObject(KEY_BATTLE_ACTIONS);
-    actions.put(KEY_BATTLE_WINNER, _verdict->winnerToldTo(fighter.team, static_cast<int>(_match.plan().teams.size())));
-    return TypedObject(change).put(KEY_BATTLE_ACTIONS, std::move(actions));
+    return withActions(change, {{KEY_BATTLE_WINNER,
+                                 _verdict->winnerToldTo(fighter.team, static_cast<int>(_match.plan().teams.size()))}});
 }
 
 Millis Referee::timeLeft() const {

@@ -119,14 +119,13 @@ BattleActions BattleActions::read(Value source) {
 }
 
 BattleStatePayload BattleStatePayload::read(const Value& message) {
-    const auto part = [&](std::string_view key) { return message[key].isObject() ? message[key] : message; };
-    const StateHeading heading = readStateHeading(message);
-    BattleStatePayload payload{.turn = heading.turn,
-                               .state = heading.state,
-                               .duration = heading.duration,
-                               .snapshot = BattleSnapshot::read(part(KEY_BATTLE_SNAPSHOT)),
-                               .actions = BattleActions::read(part(KEY_BATTLE_ACTIONS)),
-                               .matchRemaining = message[KEY_BATTLE_MATCH_REMAINING].intOr(-1)};
+    StateChangeParts change = readStateChange(message);
+    BattleStatePayload payload{.turn = change.heading.turn,
+                               .state = change.heading.state,
+                               .duration = change.heading.duration,
+                               .snapshot = BattleSnapshot::read(std::move(change.world)),
+                               .actions = BattleActions::read(std::move(change.actions)),
+                               .matchRemaining = change.matchRemaining.value_or(-1)};
     for (const PartKey& each : PART_KEYS) {
         if (message.has(each.key))
             payload.parts.add(each.part);
