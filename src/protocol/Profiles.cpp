@@ -88,4 +88,13 @@ TypedObject profileRecordFields(const ProfileRecord& profile) {
         .putIf(KEY_TOTAL_DONATIONS, profile.totalDonations);
 }
 
+TypedObject profileAnswerDocument(const ProfileRecord& profile) {
+    return {{KEY_PROFILE, profileRecordFields(profile)}};
+}
+
+std::optional<ProfileRecord> readProfileAnswer(const TypedObject& answer) {
+    return answer[KEY_PROFILE].isObject() ? std::optional(readProfileRecord(answer.getObject(KEY_PROFILE)))
+                                          : std::nullopt;
+}
+
 }  // namespace brannoc

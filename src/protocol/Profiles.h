@@ -69,5 +69,8 @@ PlayerCard readPlayerCard(const TypedObject& fields);
 TypedObject playerCardFields(const PlayerCard& card);
 ProfileRecord readProfileRecord(const TypedObject& profile);
 TypedObject profileRecordFields(const ProfileRecord& profile);
+/// The answer to a profile's request, which holds the profile under `KEY_PROFILE`; none where it holds no object.
+TypedObject profileAnswerDocument(const ProfileRecord& profile);
+std::optional<ProfileRecord> readProfileAnswer(const TypedObject& answer);
 
 }  // namespace brannoc

@@ -44,7 +44,8 @@ ProfileAchievements everyAchievement() {
 
 }  // namespace
 
-// The card's clan is its identity; what the other features add comes after the showcase; each reads back whole.
+// The card's clan is its identity; what the other features add comes after the showcase; each reads back whole, and
+// an answer without a profile's object holds none.
 TEST(ProfileRecordTest, AProfileKeepsTheOrderAndTypesOfItsWireAndReadsBack) {
     const ProfileRecord profile{
         .card = {.userId = 9,
@@ -74,6 +75,8 @@ TEST(ProfileRecordTest, AProfileKeepsTheOrderAndTypesOfItsWireAndReadsBack) {
     EXPECT_EQ(layoutOf(fields.getObject(KEY_SHOWCASE).getArray(KEY_TANK).at(0).asObject()),
               "key_cartridge_id:8 key_level:4 key_selected_skin:8 key_part_type:8");
     EXPECT_EQ(readProfileRecord(fields), profile);
+    EXPECT_EQ(readProfileAnswer(profileAnswerDocument(profile)), profile);
+    EXPECT_EQ(readProfileAnswer({{KEY_PROFILE, "Ann"}}), std::nullopt);
 
     ProfileRecord stranger{.card = {.userId = 4}};
     EXPECT_EQ(layoutOf(profileRecordFields(stranger)),

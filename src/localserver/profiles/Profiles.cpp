@@ -44,7 +44,7 @@ TypedObject Profiles::answerProfile(const Request& request) {
     honouring(user, profile.achievements);
     showcase(user, profile);
     filling(request.user, user, profile);
-    return {{KEY_PROFILE, profileRecordFields(profile)}};
+    return profileAnswerDocument(profile);
 }
 
 void Profiles::showcase(UserId user, ProfileRecord& profile) {

@@ -14,8 +14,8 @@ namespace {
 
 ProfileResult readProfile(const TypedObject& params) {
     ProfileResult result{Outcome::read(params)};
-    if (result.success && params[KEY_PROFILE].isObject())
-        result.profile = PlayerProfile::of(readProfileRecord(params.getObject(KEY_PROFILE)));
+    if (const std::optional<ProfileRecord> profile = readProfileAnswer(params); result.success && profile)
+        result.profile = PlayerProfile::of(*profile);
     return result;
 }
 
