@@ -3,6 +3,7 @@
 #include "client/manager/inventory/InventoryState.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/hub/AccountScope.h"
+#include "client/server/model/Collection.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChallengeTraffic.h"
@@ -119,9 +120,7 @@ void WildCartridgeManager::retry() {
 
 bool WildCartridgeManager::receiveState(const TypedObject& answer) {
     // Read first, so that a card list that fails to read leaves the wild cards as they were too.
-    std::optional<std::vector<OwnedCard>> cards;
-    if (const auto list = answer.optString(KEY_USER_CARTRIDGES))
-        cards = parseOwnedCards(*list);
+    std::optional<std::vector<OwnedCard>> cards = carriedCards(answer);
     if (!apply(readWildCardState(answer.toValue()), answer.has(KEY_USER_CARTRIDGES)))
         return false;
     if (cards)

@@ -2,6 +2,8 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/server/model/InvalidAnswer.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/PlayerCards.h"
 
 #include <algorithm>
 
@@ -31,11 +33,14 @@ CollectionEntry ownedEntryOf(const battle::CardDefinition& card, const OwnedCard
 
 }  // namespace
 
-std::vector<OwnedCard> parseOwnedCards(std::string_view json) {
-    std::optional<std::vector<OwnedCard>> cards = readOwnedCards(json);
+std::optional<std::vector<OwnedCard>> carriedCards(const TypedObject& answer) {
+    const std::optional<std::string> list = answer.optString(KEY_USER_CARTRIDGES);
+    if (!list)
+        return std::nullopt;
+    std::optional<std::vector<OwnedCard>> cards = readOwnedCards(*list);
     if (!cards)
         throw InvalidAnswer("Invalid card list");
-    return std::move(*cards);
+    return cards;
 }
 
 std::vector<CollectionEntry> buildCollection(CollectionKind kind, const std::vector<OwnedCard>& owned,

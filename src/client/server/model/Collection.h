@@ -15,9 +15,11 @@ namespace brannoc {
 namespace battle {
 class GameConfig;
 }
+class TypedObject;
 
-/// From the JSON text of an answer's card list. Throws InvalidAnswer when that is no list.
-std::vector<OwnedCard> parseOwnedCards(std::string_view json);
+/// The card list that an answer carries beside its own fields, under `KEY_USER_CARTRIDGES`; nothing where it carries
+/// no text there. Throws InvalidAnswer when that text is no list.
+std::optional<std::vector<OwnedCard>> carriedCards(const TypedObject& answer);
 
 /// A configured card, with what the player has of it.
 struct CollectionEntry {

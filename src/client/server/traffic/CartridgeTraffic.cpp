@@ -57,9 +57,7 @@ void CartridgeTraffic::onCartridges(const TypedObject& params) {
     if (params.getBool("webWheelRefresh"))
         StatsTraffic::instance().requestUserStats();
     // Read first, so that a card list that fails to read leaves the wild cards that came with it untaken too.
-    std::optional<std::vector<OwnedCard>> cards;
-    if (const auto list = params.optString(KEY_USER_CARTRIDGES))
-        cards = parseOwnedCards(*list);
+    std::optional<std::vector<OwnedCard>> cards = carriedCards(params);
     if (!admit(hook::CARTRIDGES_ARRIVING, CMD_UPDATE_USER_CARTRIDGES, params))
         return;
     if (cards)
