@@ -10,6 +10,7 @@
 #include "client/scene/LiveOpsSplashManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/LivenessWatch.h"
+#include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/LocalStore.h"
@@ -162,7 +163,11 @@ Texture Main::takeStartPicture() {
 
 void Main::startDisplay() {
     const Texture& cached = LiveOpsSplashManager::instance().cachedPicture();
-    _preLoader = stage().overlay().addChild(make<Image>(cached ? cached : takeStartPicture()));
+    const Texture picture = cached ? cached : takeStartPicture();
+    if (!cached) {
+        keepStartPictureForSplash(picture);
+    }
+    _preLoader = stage().overlay().addChild(make<Image>(picture));
     _preLoader->alignPivot();
     _root = stage().addChild(make<Root>());
     _viewport.refresh();

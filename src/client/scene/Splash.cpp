@@ -6,6 +6,8 @@
 #include "client/ui/general/QuantizedProgressBar.h"
 #include "client/ui/general/TipLine.h"
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/display/render/DrawList.h"
 
 namespace brannoc {
 namespace {
@@ -19,8 +21,15 @@ constexpr int TIP_HEIGHT = 40;
 
 void Splash::onAddedToStage() {
     const Texture& liveOps = LiveOpsSplashManager::instance().cachedPicture();
-    addBackgroundImage(liveOps ? liveOps : keshTexture("splash_screen"))
-        ->setName(liveOps ? "live_ops_splash" : "built_in_splash");
+    // The built-in splash is the start picture, which the window has shown already: where the splash's own page would
+    // be read at the start picture's size, the splash takes that one rather than reading and uploading its page on the
+    // loop, which holds up the start's next steps.
+    const Texture own = keshTexture("splash_screen");
+    Texture start = takeStartPictureForSplash();
+    const bool takesStart =
+        start && start.width() == own.width() && start.height() == own.height() && stage().density() <= DENSE_SCREEN;
+    const Texture builtIn = takesStart ? std::move(start) : own;
+    addBackgroundImage(liveOps ? liveOps : builtIn)->setName(liveOps ? "live_ops_splash" : "built_in_splash");
 
     _bar = addChild(make<QuantizedProgressBar>());
     _bar->setPosition((DESIGN_WIDTH - _bar->width()) / 2, BAR_Y);

@@ -2,12 +2,15 @@
 
 #include "platform/core/Runtime.h"
 
+#include <utility>
+
 namespace brannoc {
 namespace {
 
 struct Stores {
     AssetStore kesh;
     AssetStore core;
+    Texture startPicture;
 };
 
 }  // namespace
@@ -22,6 +25,14 @@ AssetStore& assetsCore() {
 
 Texture keshTexture(std::string_view name) {
     return assetsKesh().texture(name);
+}
+
+void keepStartPictureForSplash(Texture picture) {
+    service<Stores>().startPicture = std::move(picture);
+}
+
+Texture takeStartPictureForSplash() {
+    return std::exchange(service<Stores>().startPicture, Texture());
 }
 
 Texture coreTexture(std::string_view name) {

@@ -28,5 +28,21 @@ TEST(StartPicture, DecodedOffTheLoopItIsThePictureThatTheAssetStoreReads) {
     EXPECT_ANY_THROW(decodeStartPicture(Runtime::current().packagePath("asset/images/missing.png")).get());
 }
 
+// The splash shows the start picture in place of its own page on a plain screen, so the two must be one picture.
+TEST(StartPicture, IsTheBuiltInSplashAtItsPlainSize) {
+    const TestRuntime test;
+    const Texture start = decodeStartPicture(Runtime::current().packagePath("asset/images/start_picture.png")).get();
+    AssetStore store;
+    store.loadNow("asset/crucial");
+    const Texture& splash = store.texture("splash_screen");
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(start.width(), splash.width());
+    EXPECT_EQ(start.height(), splash.height());
+    const auto& load = std::get<TexturePage::Loader>(splash.region().page->source());
+    const Bitmap own = load(false).rest();
+    EXPECT_EQ(pixelsOf(start).pixels, own.pixels);
+}
+
 }  // namespace
 }  // namespace brannoc
