@@ -13,9 +13,9 @@ namespace {
 /// What is drawn behind reaches this far under the top of the soil, in the units of its space, so that no pixel
 /// between the two is left out.
 constexpr double OVERLAP = 1;
-/// How much further under the soil's top what is drawn behind may reach, in the units of its space, so that it is cut
-/// along fewer, longer lines: the software renderer shades the blocks of pixels that an edge between two pieces crosses
-/// once for each piece, and a block hidden under the soil costs the same as one that shows.
+/// How much further under the soil's top what is cut into triangles behind it may reach, in the units of its space, so
+/// that it is cut along fewer, longer lines: fewer triangles, each costly to a software renderer however small. What is
+/// drawn on upright rectangles keeps the soil's own top, as the wedges beneath them would grow.
 constexpr double COARSENESS = 4;
 
 /// The ancestor of `soil` nearest to it that also holds `space`, and its child that holds the soil.
@@ -163,29 +163,31 @@ std::optional<SoilCover> SoilCover::over(const TerrainView& ground, const Displa
         return std::nullopt;
     for (Point& point : top)
         point = toSpace.apply(point) + Point(0, OVERLAP);
-    return SoilCover(coarsened(top), toSpace.apply(Point(0, ground.soilBottom())).y);
+    std::vector<Point> coarse = coarsened(top);
+    return SoilCover(std::move(top), std::move(coarse), toSpace.apply(Point(0, ground.soilBottom())).y);
 }
 
 std::vector<std::vector<Point>> SoilCover::visibleParts(const std::vector<Point>& polygon, bool upright) const {
     if (polygon.size() < 3)
         return {};
+    const std::vector<Point>& line = upright ? _top : _coarse;
     const auto [left, right] = std::ranges::minmax(polygon, {}, &Point::x);
     const auto [top, bottom] = std::ranges::minmax(polygon, {}, &Point::y);
-    const Point& first = _top.front();
-    const Point& last = _top.back();
+    const Point& first = line.front();
+    const Point& last = line.back();
     if (bottom.y > _bottom || right.x <= first.x || left.x >= last.x)
         return {polygon};
 
     // The highest point of the soil across the polygon: what lies above it shows whole.
-    const auto heightAt = [this](double x) {
-        const auto after = std::ranges::upper_bound(_top, x, {}, &Point::x);
-        if (after == _top.begin() || after == _top.end())
-            return after == _top.begin() ? _top.front().y : _top.back().y;
+    const auto heightAt = [&line](double x) {
+        const auto after = std::ranges::upper_bound(line, x, {}, &Point::x);
+        if (after == line.begin() || after == line.end())
+            return after == line.begin() ? line.front().y : line.back().y;
         const Point& before = *(after - 1);
         return before.y + (after->y - before.y) * (x - before.x) / (after->x - before.x);
     };
     double highest = std::min(heightAt(std::max(left.x, first.x)), heightAt(std::min(right.x, last.x)));
-    for (const Point& point : _top) {
+    for (const Point& point : line) {
         if (point.x > left.x && point.x < right.x)
             highest = std::min(highest, point.y);
     }
@@ -207,8 +209,8 @@ std::vector<std::vector<Point>> SoilCover::visibleParts(const std::vector<Point>
         clipAt<true>(below, last.x, false, shown);
         keep(parts, shown);
     }
-    const auto after = std::ranges::upper_bound(_top, left.x, {}, &Point::x);
-    for (auto i = after == _top.begin() ? after : after - 1; i + 1 != _top.end() && i->x < right.x; ++i) {
+    const auto after = std::ranges::upper_bound(line, left.x, {}, &Point::x);
+    for (auto i = after == line.begin() ? after : after - 1; i + 1 != line.end() && i->x < right.x; ++i) {
         const Point& a = *i;
         const Point& b = *(i + 1);
         if (b.x <= a.x)

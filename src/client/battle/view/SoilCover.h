@@ -27,11 +27,13 @@ public:
     std::vector<std::vector<Point>> visibleParts(const std::vector<Point>& polygon, bool upright = false) const;
 
 private:
-    SoilCover(std::vector<Point> top, double bottom) : _top(std::move(top)), _bottom(bottom) {}
+    SoilCover(std::vector<Point> top, std::vector<Point> coarse, double bottom)
+        : _top(std::move(top)), _coarse(std::move(coarse)), _bottom(bottom) {}
 
-    /// From left to right, already lowered a little so that no pixel between the two is left out, and through fewer
-    /// points than the soil's own top, never above it.
+    /// From left to right, already lowered a little so that no pixel between the two is left out.
     std::vector<Point> _top;
+    /// The same through fewer of its points, never above it, for what is cut into triangles.
+    std::vector<Point> _coarse;
     /// How deep the soil reaches; what lies below it shows again.
     double _bottom;
 };
