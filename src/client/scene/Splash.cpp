@@ -28,7 +28,9 @@ void Splash::onAddedToStage() {
     Texture start = takeStartPictureForSplash();
     const bool takesStart =
         start && start.width() == own.width() && start.height() == own.height() && stage().density() <= DENSE_SCREEN;
-    const Texture builtIn = takesStart ? std::move(start) : own;
+    Texture builtIn = own;
+    if (takesStart)
+        builtIn = std::move(start);
     addBackgroundImage(liveOps ? liveOps : builtIn)->setName(liveOps ? "live_ops_splash" : "built_in_splash");
 
     _bar = addChild(make<QuantizedProgressBar>());
