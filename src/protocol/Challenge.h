@@ -8,8 +8,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brannoc {
+
+class TypedObject;
+class Value;
 
 /// What a challenge request asks, after `CHALLENGE_REQUEST_PREFIX`, and what its answer tells, after
 /// `CHALLENGE_RESPONSE_PREFIX`. `Changed` is the server's push, never asked for.
@@ -40,6 +44,8 @@ struct WireNames<ChallengeHonor> {
 /// page of chests the id after which it starts (0 for the first), a claim its chest, a board its occurrence, a search
 /// its run, occurrence and ticket, and the search's cancel and heartbeat their ticket.
 struct ChallengeRequest {
+    /// Which request its answer serves: the answer repeats it.
+    std::string token;
     /// Of `Enter`: the same for every repeat of one entry, so that the server enters once.
     std::string requestId;
     std::int64_t occurrenceId = 0;
@@ -50,6 +56,12 @@ struct ChallengeRequest {
     /// Passed on as given, with whichever action carries it.
     std::optional<std::int32_t> offset;
 };
+
+/// The token, the fields of the action and the offset, in that order. An id below 0 or beyond `MAX_FEATURE_ID`, and
+/// `Changed`, which is never asked, throw std::invalid_argument.
+TypedObject challengeRequestFields(ChallengeAction action, const ChallengeRequest& request);
+/// A field that is absent or of another type reads as empty or 0.
+ChallengeRequest readChallengeRequest(const TypedObject& params);
 
 inline constexpr char KEY_CHALLENGE_TOKEN[] = "token";
 inline constexpr char KEY_CHALLENGE_REQUEST_ID[] = "requestId";
@@ -141,6 +153,65 @@ inline constexpr char CHALLENGE_QUEUE_EXPIRES_AT[] = "queueExpiresAt";
 inline constexpr char CHALLENGE_HONORS[] = "honors";
 inline constexpr char CHALLENGE_HONOR_ID[] = "id";
 inline constexpr char CHALLENGE_HONOR_VALUE[] = "value";
+
+// The records of the answers' documents, each with its writer, which the server uses, and its reader, which the client
+// uses. An id that is no whole number from 0 to `MAX_FEATURE_ID` reads as -1, which no request carries, so that 2.5
+// never names record 2; an absent or null one reads as 0.
+std::int64_t readChallengeId(const Value& value);
+
+struct ChallengeParticipation {
+    /// 0 for none, which is written as null.
+    std::int64_t activeRunId = 0;
+    int attempts = 0;
+};
+Value challengeParticipationDocument(const ChallengeParticipation& participation);
+ChallengeParticipation readChallengeParticipation(const Value& data);
+
+struct ChallengeRun {
+    std::int64_t id = 0;
+    std::int64_t occurrenceId = 0;
+    int wins = 0;
+    int losses = 0;
+    /// A status that the client does not know reads as run out of time.
+    ChallengeRunStatus status = ChallengeRunStatus::Expired;
+    int attemptNumber = 0;
+};
+Value challengeRunDocument(const ChallengeRun& run);
+ChallengeRun readChallengeRun(const Value& data);
+
+/// A chest won, in a page of those not yet claimed.
+struct ChallengeReward {
+    bool operator==(const ChallengeReward&) const = default;
+
+    std::int64_t id = 0;
+    int winNumber = 0;
+    int chestId = 0;
+    bool claimed = false;
+};
+Value challengeRewardsDocument(const std::vector<ChallengeReward>& page);
+/// Nothing for a page that is not a list.
+std::optional<std::vector<ChallengeReward>> readChallengeRewards(const Value& page);
+
+/// The player's balances after an entry or a claim.
+struct ChallengeBalances {
+    int gem = 0;
+    int coin = 0;
+    int xp = 0;
+};
+Value challengeBalancesDocument(const ChallengeBalances& balances);
+/// Nothing unless each is a finite number.
+std::optional<ChallengeBalances> readChallengeBalances(const Value& balances);
+
+/// The answer to a search's start, end or heartbeat.
+struct ChallengeTicket {
+    std::string id;
+    /// Absent when the answer does not say.
+    std::optional<bool> matched;
+    /// 0 where the answer does not say, and then not written.
+    std::int64_t queueExpiresAt = 0;
+};
+Value challengeTicketDocument(const ChallengeTicket& ticket);
+ChallengeTicket readChallengeTicket(const Value& data);
 
 // The refusals that the client acts on
 

@@ -82,7 +82,7 @@ std::vector<ChallengeBoard::Standing> ChallengeBoard::ranking(const ChallengeOcc
     for (auto guest = static_cast<int>(guests["first"].size() * guests["second"].size()); guest > 0; --guest)
         standings.push_back(simulate(occurrence, -guest));
     std::erase_if(standings, [](const Standing& standing) { return standing.wins + standing.losses == 0; });
-    for (const ChallengeRun& run : feature<Challenges>().runsIn(occurrence.id))
+    for (const StoredRun& run : feature<Challenges>().runsIn(occurrence.id))
         standings.push_back({run.user, run.wins, run.losses, run.changedAt});
 
     std::ranges::stable_sort(standings, {}, [](const Standing& standing) {

@@ -14,10 +14,6 @@ constexpr char EMPTY_QUEUE_FAULT[] = "challenge-no-bots";
 constexpr Millis UPDATE_INTERVAL = 500;
 constexpr std::size_t MAX_TICKET_ID_LENGTH = 96;
 
-Value describe(std::string_view ticketId, bool matched) {
-    return Value::object({{CHALLENGE_TICKET_ID, ticketId}, {CHALLENGE_MATCHED, matched}});
-}
-
 }  // namespace
 
 ChallengeQueue::ChallengeQueue(Server& server) : Feature(server) {
@@ -34,12 +30,12 @@ TypedObject ChallengeQueue::join(const Request& request) {
     const ChallengeRequest asked = readChallengeRequest(request.params);
     const std::string& id = asked.ticketId;
     require(!id.empty() && id.size() <= MAX_TICKET_ID_LENGTH, CHALLENGE_UNAVAILABLE);
-    const ChallengeRun run = feature<Challenges>().requirePlayableRun(request.user, asked.occurrenceId);
+    const StoredRun run = feature<Challenges>().requirePlayableRun(request.user, asked.occurrenceId);
     require(run.id == asked.runId, CHALLENGE_NO_RUN);
     require(!feature<Surrenders>().isBlocked(request.user), CHALLENGE_SURRENDER_COOLDOWN);
-    _tickets[request.user] = {id,      request.params.getString(KEY_CHALLENGE_TOKEN), run.occurrence, run.id, uptime(),
-                              uptime()};
-    return Challenges::answerWith(describe(id, false).set(CHALLENGE_QUEUE_EXPIRES_AT, now() + limit("expirySeconds")));
+    _tickets[request.user] = {id, asked.token, run.occurrence, run.id, uptime(), uptime()};
+    return Challenges::answerWith(
+        challengeTicketDocument({.id = id, .matched = false, .queueExpiresAt = now() + limit("expirySeconds")}));
 }
 
 TypedObject ChallengeQueue::leave(const Request& request) {
@@ -47,14 +43,15 @@ TypedObject ChallengeQueue::leave(const Request& request) {
     const bool matched = ticket && ticket->matched && feature<Battles>().matchOf(request.user);
     if (ticket && !matched)
         _tickets.erase(request.user);
-    return Challenges::answerWith(describe(readChallengeRequest(request.params).ticketId, matched));
+    return Challenges::answerWith(
+        challengeTicketDocument({.id = readChallengeRequest(request.params).ticketId, .matched = matched}));
 }
 
 TypedObject ChallengeQueue::heartbeat(const Request& request) {
     Ticket* ticket = ticketOf(request);
     require(ticket != nullptr, CHALLENGE_SEARCH_CANCELLED);
     ticket->heardAt = uptime();
-    return Challenges::answerWith(Value::object({{CHALLENGE_TICKET_ID, ticket->id}}));
+    return Challenges::answerWith(challengeTicketDocument({.id = ticket->id}));
 }
 
 ChallengeQueue::Ticket* ChallengeQueue::ticketOf(const Request& request) {
@@ -110,7 +107,8 @@ void ChallengeQueue::startBattle(const std::vector<UserId>& people) {
         ticket.matched = true;
         plan.context.put(Challenges::runKey(user), ticket.run);
         send(user, CMD_CHALLENGE_QUEUE_JOIN,
-             Challenges::answerWith(describe(ticket.id, true)).put(KEY_CHALLENGE_TOKEN, ticket.token));
+             Challenges::answerWith(challengeTicketDocument({.id = ticket.id, .matched = true}))
+                 .put(KEY_CHALLENGE_TOKEN, ticket.token));
     }
     battles.start(std::move(plan));
 }

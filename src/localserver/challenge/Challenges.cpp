@@ -30,8 +30,8 @@ constexpr char TABLES[] = R"(
     CREATE INDEX IF NOT EXISTS challenge_rewards_by_user ON challenge_rewards (user);
 )";
 
-std::vector<ChallengeRun> readRuns(const std::vector<Row>& rows) {
-    std::vector<ChallengeRun> runs;
+std::vector<StoredRun> readRuns(const std::vector<Row>& rows) {
+    std::vector<StoredRun> runs;
     for (const Row& row : rows) {
         runs.push_back({row.int64(0), row.integer(1), row.integer(2), row.integer(3), row.integer(4), row.integer(5),
                         row.int64(6)});
@@ -40,15 +40,6 @@ std::vector<ChallengeRun> readRuns(const std::vector<Row>& rows) {
 }
 
 }  // namespace
-
-ChallengeRequest readChallengeRequest(const TypedObject& params) {
-    return {.requestId = params.getString(KEY_CHALLENGE_REQUEST_ID),
-            .occurrenceId = params.getLong(KEY_CHALLENGE_OCCURRENCE_ID),
-            .afterId = params.getLong(KEY_CHALLENGE_AFTER_ID),
-            .rewardId = params.getLong(KEY_CHALLENGE_REWARD_ID),
-            .runId = params.getLong(KEY_CHALLENGE_RUN_ID),
-            .ticketId = params.getString(KEY_CHALLENGE_TICKET_ID)};
-}
 
 TypedObject Challenges::answerWith(const Value& data) {
     return {{KEY_SUCCESS, true}, {CHALLENGE_DATA, toJson(data)}};
@@ -108,12 +99,12 @@ Value Challenges::summary(const Session& session, UserId user) {
                                                  {CHALLENGE_MATCHMAKING_ENABLED, switches.matchmaking}})},
          {CHALLENGE_PRESENTATION,
           presentationDocument(presentation).set(CHALLENGE_BANNER, feature<ChallengeBanner>().manifest(session))},
-         {CHALLENGE_PARTICIPATION, participation(user)}}));
+         {CHALLENGE_PARTICIPATION, challengeParticipationDocument(participation(user))}}));
 }
 
 TypedObject Challenges::state(const Request& request) {
     Value runs = Value::array();
-    for (const ChallengeRun& each : runsOf(request.user))
+    for (const StoredRun& each : runsOf(request.user))
         runs.push(describe(each));
     return answerWith(summary(request.session, request.user)
                           .set(CHALLENGE_STATE_RUNS, runs)
@@ -138,10 +129,11 @@ TypedObject Challenges::enter(const Request& request) {
     const TypedObject entered = once(request, asked.requestId, {KEY_CHALLENGE_OCCURRENCE_ID}, [&] {
         return TypedObject{{KEY_CHALLENGE_RUN_ID, startRun(request.user, asked.occurrenceId)}};
     });
-    return answerWith(Value::object({{CHALLENGE_RUN, describe(run(entered.getLong(KEY_CHALLENGE_RUN_ID)))},
-                                     {CHALLENGE_PARTICIPATION, participation(request.user)},
-                                     {CHALLENGE_BALANCES, balances(request.user)},
-                                     {CHALLENGE_SERVER_TIME, now()}}));
+    return answerWith(
+        Value::object({{CHALLENGE_RUN, describe(run(entered.getLong(KEY_CHALLENGE_RUN_ID)))},
+                       {CHALLENGE_PARTICIPATION, challengeParticipationDocument(participation(request.user))},
+                       {CHALLENGE_BALANCES, challengeBalancesDocument(balances(request.user))},
+                       {CHALLENGE_SERVER_TIME, now()}}));
 }
 
 void Challenges::requireOpen(UserId user, std::int64_t occurrenceId) {
@@ -168,10 +160,10 @@ std::int64_t Challenges::startRun(UserId user, std::int64_t occurrenceId) {
                        occurrenceId, attempts + 1, now());
 }
 
-ChallengeRun Challenges::requirePlayableRun(UserId user, std::int64_t occurrenceId) {
+StoredRun Challenges::requirePlayableRun(UserId user, std::int64_t occurrenceId) {
     requireOpen(user, occurrenceId);
     require(_switches.get(SWITCHES).matchmaking, CHALLENGE_MATCHMAKING_PAUSED);
-    const std::optional<ChallengeRun> active = activeRun(user);
+    const std::optional<StoredRun> active = activeRun(user);
     require(active.has_value(), CHALLENGE_NO_RUN);
     return *active;
 }
@@ -181,12 +173,12 @@ void Challenges::onBattleFinished(const BattleReport& report) {
         const std::int64_t runId = report.context.getLong(runKey(participant.user));
         if (runId == 0 || participant.outcome == Outcome::Draw)
             continue;
-        ChallengeRun played = run(runId);
+        StoredRun played = run(runId);
         record(played, participant.outcome == Outcome::Win, report.startedAt);
     }
 }
 
-void Challenges::record(ChallengeRun& run, bool won, Millis playedAt) {
+void Challenges::record(StoredRun& run, bool won, Millis playedAt) {
     const ChallengeOccurrence played = ChallengeOccurrence::numbered(data("challenge"), run.occurrence);
     ++(won ? run.wins : run.losses);
     if (now() < played.finalAt) {
@@ -200,16 +192,16 @@ void Challenges::record(ChallengeRun& run, bool won, Millis playedAt) {
     }
 }
 
-ChallengeRun Challenges::run(std::int64_t id) {
+StoredRun Challenges::run(std::int64_t id) {
     return readRuns(db().query("SELECT * FROM challenge_runs WHERE id = ?", id)).at(0);
 }
 
-std::vector<ChallengeRun> Challenges::runsOf(UserId user) {
+std::vector<StoredRun> Challenges::runsOf(UserId user) {
     return readRuns(db().query("SELECT * FROM challenge_runs WHERE user = ? AND occurrence = ? ORDER BY id DESC", user,
                                occurrence().id));
 }
 
-std::vector<ChallengeRun> Challenges::runsIn(int occurrenceId) {
+std::vector<StoredRun> Challenges::runsIn(int occurrenceId) {
     return readRuns(db().query("SELECT * FROM challenge_runs WHERE occurrence = ? ORDER BY id", occurrenceId));
 }
 
@@ -220,13 +212,13 @@ std::vector<int> Challenges::occurrencesOf(UserId user) {
     return ids;
 }
 
-std::optional<ChallengeRun> Challenges::activeRun(UserId user) {
-    const std::vector<ChallengeRun> runs = runsOf(user);
+std::optional<StoredRun> Challenges::activeRun(UserId user) {
+    const std::vector<StoredRun> runs = runsOf(user);
     return !runs.empty() && statusOf(runs.front()) == ChallengeRunStatus::Active ? std::optional(runs.front())
                                                                                  : std::nullopt;
 }
 
-ChallengeRunStatus Challenges::statusOf(const ChallengeRun& run) const {
+ChallengeRunStatus Challenges::statusOf(const StoredRun& run) const {
     if (run.losses >= CHALLENGE_MAX_LOSSES)
         return ChallengeRunStatus::Eliminated;
     return now() < ChallengeOccurrence::numbered(data("challenge"), run.occurrence).endsAt
@@ -239,40 +231,36 @@ bool Challenges::isFighting(UserId user) {
                                [&](const Match* match) { return match->plan().context.has(runKey(user)); });
 }
 
-Value Challenges::describe(const ChallengeRun& run) const {
-    return Value::object({{CHALLENGE_RUN_ID, run.id},
-                          {CHALLENGE_RUN_OCCURRENCE_ID, run.occurrence},
-                          {CHALLENGE_RUN_WINS, run.wins},
-                          {CHALLENGE_RUN_LOSSES, run.losses},
-                          {CHALLENGE_RUN_STATUS, wireName(statusOf(run))},
-                          {CHALLENGE_RUN_ATTEMPT_NUMBER, run.attempt}});
+Value Challenges::describe(const StoredRun& run) const {
+    return challengeRunDocument({.id = run.id,
+                                 .occurrenceId = run.occurrence,
+                                 .wins = run.wins,
+                                 .losses = run.losses,
+                                 .status = statusOf(run),
+                                 .attemptNumber = run.attempt});
 }
 
-Value Challenges::participation(UserId user) {
-    const std::optional<ChallengeRun> active = activeRun(user);
-    return Value::object(
-        {{CHALLENGE_ACTIVE_RUN_ID, active ? Value(active->id) : nullptr}, {CHALLENGE_ATTEMPTS, runsOf(user).size()}});
+ChallengeParticipation Challenges::participation(UserId user) {
+    const std::optional<StoredRun> active = activeRun(user);
+    return {.activeRunId = active ? active->id : 0, .attempts = static_cast<int>(runsOf(user).size())};
 }
 
-Value Challenges::balances(UserId user) {
+ChallengeBalances Challenges::balances(UserId user) {
     const Player& player = _players.get(user);
-    return Value::object({{REWARD_GEM, player.gems}, {REWARD_COIN, player.coins}, {REWARD_XP, player.xp}});
+    return {.gem = player.gems, .coin = player.coins, .xp = player.xp};
 }
 
 // Chests
 
 TypedObject Challenges::rewards(const Request& request) {
-    Value page = Value::array();
+    std::vector<ChallengeReward> page;
     for (const Row& row :
          db().query("SELECT id, win, chest FROM challenge_rewards "
                     "WHERE user = ? AND id > ? AND contents IS NULL ORDER BY id LIMIT ?",
                     request.user, readChallengeRequest(request.params).afterId, CHALLENGE_REWARD_PAGE)) {
-        page.push(Value::object({{CHALLENGE_REWARD_ID, row.int64(0)},
-                                 {CHALLENGE_REWARD_WIN_NUMBER, row.integer(1)},
-                                 {CHALLENGE_REWARD_CHEST_ID, row.integer(2)},
-                                 {CHALLENGE_REWARD_CLAIMED, false}}));
+        page.push_back({.id = row.int64(0), .winNumber = row.integer(1), .chestId = row.integer(2), .claimed = false});
     }
-    return answerWith(page);
+    return answerWith(challengeRewardsDocument(page));
 }
 
 TypedObject Challenges::claim(const Request& request) {
@@ -286,7 +274,7 @@ TypedObject Challenges::claim(const Request& request) {
     return answerWith(Value::object({{CHALLENGE_CLAIM_REWARD_ID, id},
                                      {CHALLENGE_CLAIM_CHEST_ID, reward->integer(0)},
                                      {CHALLENGE_CLAIM_REWARD, parseJson(contents)},
-                                     {CHALLENGE_BALANCES, balances(request.user)}})
+                                     {CHALLENGE_BALANCES, challengeBalancesDocument(balances(request.user))}})
                           .merge(_players.wildCardState(request.user).toValue()));
 }
 
@@ -328,9 +316,9 @@ std::string Challenges::timeUntil(const Arguments& arguments) {
 }
 
 std::string Challenges::addResults(const Arguments& arguments) {
-    const std::vector<ChallengeRun> runs = runsOf(feature<Accounts>().named(arguments.text(0)));
+    const std::vector<StoredRun> runs = runsOf(feature<Accounts>().named(arguments.text(0)));
     require(!runs.empty(), "The player has not entered");
-    ChallengeRun latest = runs.front();
+    StoredRun latest = runs.front();
     for (const bool won : {true, false}) {
         for (int left = arguments.numberOption(won ? "wins" : "losses");
              left > 0 && statusOf(latest) == ChallengeRunStatus::Active; --left)

@@ -12,10 +12,8 @@ namespace brannoc::localserver {
 
 class Players;
 
-/// A request's fields, each read as empty or 0 where it is absent or of another type.
-ChallengeRequest readChallengeRequest(const TypedObject& params);
-
-struct ChallengeRun {
+/// A run as the server keeps it.
+struct StoredRun {
     std::int64_t id = 0;
     UserId user = 0;
     int occurrence = 0;
@@ -36,10 +34,10 @@ public:
 
     ChallengeOccurrence occurrence() const { return ChallengeOccurrence::at(data("challenge"), now()); }
     /// Everybody's, the oldest first.
-    std::vector<ChallengeRun> runsIn(int occurrenceId);
+    std::vector<StoredRun> runsIn(int occurrenceId);
     std::vector<int> occurrencesOf(UserId user);
     /// The run with which the player may search for a battle now. Refuses if there is none.
-    ChallengeRun requirePlayableRun(UserId user, std::int64_t occurrenceId);
+    StoredRun requirePlayableRun(UserId user, std::int64_t occurrenceId);
 
 private:
     struct Switches {
@@ -58,18 +56,18 @@ private:
     void requireOpen(UserId user, std::int64_t occurrenceId);
     std::int64_t startRun(UserId user, std::int64_t occurrenceId);
     void onBattleFinished(const BattleReport& report);
-    void record(ChallengeRun& run, bool won, Millis playedAt);
+    void record(StoredRun& run, bool won, Millis playedAt);
     std::string openChest(UserId user, int chestId, bool doubled);
 
-    ChallengeRun run(std::int64_t id);
+    StoredRun run(std::int64_t id);
     /// The newest first.
-    std::vector<ChallengeRun> runsOf(UserId user);
-    std::optional<ChallengeRun> activeRun(UserId user);
-    ChallengeRunStatus statusOf(const ChallengeRun& run) const;
+    std::vector<StoredRun> runsOf(UserId user);
+    std::optional<StoredRun> activeRun(UserId user);
+    ChallengeRunStatus statusOf(const StoredRun& run) const;
     bool isFighting(UserId user);
-    Value describe(const ChallengeRun& run) const;
-    Value participation(UserId user);
-    Value balances(UserId user);
+    Value describe(const StoredRun& run) const;
+    ChallengeParticipation participation(UserId user);
+    ChallengeBalances balances(UserId user);
     const Value& rules() const { return data("challenge")[CHALLENGE_RULES]; }
 
     /// Tells those who have looked at the challenge, if it has entered another phase or `always`.

@@ -20,17 +20,6 @@ bool areFinite(const Value& data, std::initializer_list<std::string_view> keys) 
     return std::ranges::all_of(keys, [&](std::string_view key) { return std::isfinite(data[key].asNumber()); });
 }
 
-/// Ids are whole numbers that a JSON number holds exactly. Any other is -1, which no request carries, so that 2.5 never
-/// names record 2.
-std::int64_t readId(const Value& value) {
-    const double number = value.asNumber();
-    if (value.isAbsent() || value.isNull())
-        return 0;
-    return number >= 0 && number <= static_cast<double>(MAX_FEATURE_ID) && std::floor(number) == number
-               ? value.asInt64()
-               : -1;
-}
-
 ChallengeStanding readStanding(const Value& data) {
     return {data[CHALLENGE_STANDING_USER_ID].asInt(), data[CHALLENGE_STANDING_RANK].asInt(),
             data[CHALLENGE_STANDING_USERNAME].asText(), data[CHALLENGE_STANDING_WINS].asInt(),
@@ -38,20 +27,6 @@ ChallengeStanding readStanding(const Value& data) {
 }
 
 }  // namespace
-
-ChallengeParticipation ChallengeParticipation::read(const Value& data) {
-    return {readId(data[CHALLENGE_ACTIVE_RUN_ID]), data[CHALLENGE_ATTEMPTS].asInt()};
-}
-
-ChallengeRun ChallengeRun::read(const Value& data) {
-    return {
-        readId(data[CHALLENGE_RUN_ID]),
-        readId(data[CHALLENGE_RUN_OCCURRENCE_ID]),
-        data[CHALLENGE_RUN_WINS].asInt(),
-        data[CHALLENGE_RUN_LOSSES].asInt(),
-        fromWireName<ChallengeRunStatus>(data[CHALLENGE_RUN_STATUS].textOr("")).value_or(ChallengeRunStatus::Expired),
-        data[CHALLENGE_RUN_ATTEMPT_NUMBER].asInt()};
-}
 
 std::optional<ChallengeSummary> ChallengeSummary::read(const Value& data) {
     const bool enabled = data[CHALLENGE_ENABLED].asBool();
@@ -67,7 +42,7 @@ std::optional<ChallengeSummary> ChallengeSummary::read(const Value& data) {
     return ChallengeSummary{
         .enabled = enabled,
         .serverTime = data[CHALLENGE_SERVER_TIME].asInt64(),
-        .occurrenceId = readId(data[CHALLENGE_OCCURRENCE_ID]),
+        .occurrenceId = readChallengeId(data[CHALLENGE_OCCURRENCE_ID]),
         .startsAt = data[CHALLENGE_STARTS_AT].asInt64(),
         .endsAt = data[CHALLENGE_ENDS_AT].asInt64(),
         .resultsEndsAt = data[CHALLENGE_RESULTS_ENDS_AT].asInt64(),
@@ -83,7 +58,7 @@ std::optional<ChallengeSummary> ChallengeSummary::read(const Value& data) {
             hot[CHALLENGE_ENABLED].isTrue() && areFinite(hot, {CHALLENGE_STARTS_AT, CHALLENGE_ENDS_AT})
                 ? std::optional(HotHour{hot[CHALLENGE_STARTS_AT].asInt64(), hot[CHALLENGE_ENDS_AT].asInt64()})
                 : std::nullopt,
-        .participation = ChallengeParticipation::read(data[CHALLENGE_PARTICIPATION])};
+        .participation = readChallengeParticipation(data[CHALLENGE_PARTICIPATION])};
 }
 
 std::int64_t ChallengeSummary::entryClosesAt() const {
@@ -113,7 +88,7 @@ std::optional<ChallengeState> ChallengeState::read(const Value& data) {
     const std::size_t roadLength = summary->rules.chestRoad.size();
     if (summary->enabled && (roadLength < 1 || roadLength > MAX_ROAD_LENGTH || !data[CHALLENGE_STATE_RUNS].isArray()))
         return {};
-    return ChallengeState{*summary, readAll(data[CHALLENGE_STATE_RUNS], ChallengeRun::read),
+    return ChallengeState{*summary, readAll(data[CHALLENGE_STATE_RUNS], readChallengeRun),
                           data[CHALLENGE_STATE_MATCH_UNRESOLVED].asBool()};
 }
 
@@ -161,15 +136,10 @@ void ChallengeState::amend(const ChallengePush& push) {
     }
 }
 
-ChallengeReward ChallengeReward::read(const Value& data) {
-    return {readId(data[CHALLENGE_REWARD_ID]), data[CHALLENGE_REWARD_WIN_NUMBER].asInt(),
-            data[CHALLENGE_REWARD_CHEST_ID].asInt(), data[CHALLENGE_REWARD_CLAIMED].asBool()};
-}
-
 std::optional<ChallengeLeaderboard> ChallengeLeaderboard::read(const Value& data) {
     if (!data[CHALLENGE_BOARD_ENTRIES].isArray() || data[CHALLENGE_BOARD_ENTRIES].size() > CHALLENGE_BOARD_SIZE)
         return {};
-    ChallengeLeaderboard board{readId(data[CHALLENGE_OCCURRENCE_ID]), data[CHALLENGE_FINALIZED].asBool(),
+    ChallengeLeaderboard board{readChallengeId(data[CHALLENGE_OCCURRENCE_ID]), data[CHALLENGE_FINALIZED].asBool(),
                                data[CHALLENGE_ENDS_AT].asInt64(), readAll(data[CHALLENGE_BOARD_ENTRIES], readStanding)};
     if (data[CHALLENGE_BOARD_OWN_ENTRY].isObject())
         board.ownEntry = readStanding(data[CHALLENGE_BOARD_OWN_ENTRY]);
@@ -190,29 +160,17 @@ void ChallengeLeaderboard::measureAgainst(const ChallengeLeaderboard& earlier) {
         measure(*ownEntry);
 }
 
-std::optional<ChallengeBalances> ChallengeBalances::read(const Value& balances) {
-    if (!areFinite(balances, {REWARD_GEM, REWARD_COIN, REWARD_XP}))
-        return {};
-    return ChallengeBalances{balances[REWARD_GEM].asInt(), balances[REWARD_COIN].asInt(), balances[REWARD_XP].asInt()};
-}
-
 std::optional<ChallengeEntryReceipt> ChallengeEntryReceipt::read(const Value& data) {
-    const ChallengeRun run = ChallengeRun::read(data[CHALLENGE_RUN]);
-    const std::optional<ChallengeBalances> balances = ChallengeBalances::read(data[CHALLENGE_BALANCES]);
+    const ChallengeRun run = readChallengeRun(data[CHALLENGE_RUN]);
+    const std::optional<ChallengeBalances> balances = readChallengeBalances(data[CHALLENGE_BALANCES]);
     if (run.id <= 0 || !data.has(CHALLENGE_PARTICIPATION) || !balances)
         return {};
-    return ChallengeEntryReceipt{run, ChallengeParticipation::read(data[CHALLENGE_PARTICIPATION]),
+    return ChallengeEntryReceipt{run, readChallengeParticipation(data[CHALLENGE_PARTICIPATION]),
                                  data[CHALLENGE_SERVER_TIME].asInt64(), *balances};
 }
 
-std::optional<std::vector<ChallengeReward>> readChallengeRewards(const Value& page) {
-    if (!page.isArray())
-        return {};
-    return readAll(page, ChallengeReward::read);
-}
-
 std::optional<ChallengeClaimReceipt> ChallengeClaimReceipt::read(const Value& data) {
-    const std::optional<ChallengeBalances> balances = ChallengeBalances::read(data[CHALLENGE_BALANCES]);
+    const std::optional<ChallengeBalances> balances = readChallengeBalances(data[CHALLENGE_BALANCES]);
     if (!data[CHALLENGE_CLAIM_REWARD].hasValue() || data[CHALLENGE_CLAIM_CHEST_ID].asInt() <= 0 || !balances)
         return {};
     return ChallengeClaimReceipt{.rewardId = data[CHALLENGE_CLAIM_REWARD_ID].asInt64(),
@@ -220,12 +178,6 @@ std::optional<ChallengeClaimReceipt> ChallengeClaimReceipt::read(const Value& da
                                  .reward = readRewardAmounts(data[CHALLENGE_CLAIM_REWARD]),
                                  .balances = *balances,
                                  .document = data};
-}
-
-ChallengeTicket ChallengeTicket::read(const Value& data) {
-    return {data[CHALLENGE_TICKET_ID].asText(),
-            data.has(CHALLENGE_MATCHED) ? std::optional(data[CHALLENGE_MATCHED].asBool()) : std::nullopt,
-            data[CHALLENGE_QUEUE_EXPIRES_AT].asInt64()};
 }
 
 }  // namespace brannoc

@@ -22,25 +22,6 @@ struct ChallengeRules {
     std::vector<int> chestRoad;
 };
 
-struct ChallengeParticipation {
-    static ChallengeParticipation read(const Value& data);
-
-    std::int64_t activeRunId = 0;
-    int attempts = 0;
-};
-
-struct ChallengeRun {
-    static ChallengeRun read(const Value& data);
-
-    std::int64_t id = 0;
-    std::int64_t occurrenceId = 0;
-    int wins = 0;
-    int losses = 0;
-    /// A status that the client does not know reads as run out of time.
-    ChallengeRunStatus status = ChallengeRunStatus::Expired;
-    int attemptNumber = 0;
-};
-
 struct HotHour {
     std::int64_t startsAt = 0;
     std::int64_t endsAt = 0;
@@ -103,16 +84,6 @@ struct ChallengeState : ChallengeSummary {
     bool matchUnresolved = false;
 };
 
-struct ChallengeReward {
-    static ChallengeReward read(const Value& data);
-    bool operator==(const ChallengeReward&) const = default;
-
-    std::int64_t id = 0;
-    int winNumber = 0;
-    int chestId = 0;
-    bool claimed = false;
-};
-
 struct ChallengeStanding {
     int userId = 0;
     int rank = 0;
@@ -133,16 +104,6 @@ struct ChallengeLeaderboard {
     std::int64_t endsAt = 0;
     std::vector<ChallengeStanding> entries;
     std::optional<ChallengeStanding> ownEntry;
-};
-
-/// The player's balances after an entry or a claim.
-struct ChallengeBalances {
-    /// Nothing unless each is a finite number.
-    static std::optional<ChallengeBalances> read(const Value& balances);
-
-    int gem = 0;
-    int coin = 0;
-    int xp = 0;
 };
 
 /// The run that an entry began or took up again, and what the player has of the challenge after it.
@@ -169,16 +130,6 @@ struct ChallengeClaimReceipt {
     ChallengeBalances balances;
     /// Whole, as it came, for the journal that keeps it until the chest has been opened.
     Value document;
-};
-
-/// The answer to a search's start, end or heartbeat.
-struct ChallengeTicket {
-    static ChallengeTicket read(const Value& data);
-
-    std::string id;
-    /// Absent when the answer does not say.
-    std::optional<bool> matched;
-    std::int64_t queueExpiresAt = 0;
 };
 
 }  // namespace brannoc

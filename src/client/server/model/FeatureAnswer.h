@@ -1,14 +1,12 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "protocol/FeatureIds.h"
 
 namespace brannoc {
 
 class TypedObject;
 class TypedValue;
-
-/// The largest whole number that a JSON number holds exactly, and so the largest id of either feature.
-inline constexpr std::int64_t MAX_FEATURE_ID = 9'007'199'254'740'991;
 
 /// The data that an accepted answer of either feature carries as JSON text; absent for a refusal and for a text that
 /// cannot be read.

@@ -12,38 +12,11 @@
 #include "protocol/WildCards.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace brannoc {
 namespace {
 
 using enum ChallengeAction;
-
-std::int64_t checkedId(std::int64_t id) {
-    if (id < 0 || id > MAX_FEATURE_ID)
-        throw std::invalid_argument("Invalid challenge ID");
-    return id;
-}
-
-/// The fields that each action carries, beside the token.
-TypedObject paramsOf(ChallengeAction action, const ChallengeRequest& request) {
-    switch (action) {
-        case Enter:
-            return {{KEY_CHALLENGE_REQUEST_ID, request.requestId},
-                    {KEY_CHALLENGE_OCCURRENCE_ID, checkedId(request.occurrenceId)}};
-        case Rewards: return {{KEY_CHALLENGE_AFTER_ID, checkedId(request.afterId)}};
-        case Claim: return {{KEY_CHALLENGE_REWARD_ID, checkedId(request.rewardId)}};
-        case Leaderboard: return {{KEY_CHALLENGE_OCCURRENCE_ID, checkedId(request.occurrenceId)}};
-        case Queue:
-            return {{KEY_CHALLENGE_RUN_ID, checkedId(request.runId)},
-                    {KEY_CHALLENGE_OCCURRENCE_ID, checkedId(request.occurrenceId)},
-                    {KEY_CHALLENGE_TICKET_ID, request.ticketId}};
-        case Cancel:
-        case Heartbeat: return {{KEY_CHALLENGE_TICKET_ID, request.ticketId}};
-        case Changed: throw std::invalid_argument("Invalid challenge action");
-        default: return {};
-    }
-}
 
 ChallengeAnswer readAnswer(ChallengeAction action, const TypedObject& params, const Value& data) {
     ChallengeAnswer answer{FeatureAnswer::read(params, data, std::string(wireName(action)), CHALLENGE_UNAVAILABLE),
@@ -64,7 +37,7 @@ ChallengeAnswer readAnswer(ChallengeAction action, const TypedObject& params, co
             answer.leaderboard = ChallengeLeaderboard::read(data);
             answer.leaderboardDocument = data;
             break;
-        default: answer.ticket = ChallengeTicket::read(data);
+        default: answer.ticket = readChallengeTicket(data);
     }
     return answer;
 }
@@ -86,10 +59,9 @@ bool ChallengeTraffic::requestChallenge(ChallengeAction action, const ChallengeR
                                         std::string_view token) {
     if ((action == Enter || action == Queue) && entryCoordinator().owns())
         return false;
-    TypedObject params{{KEY_CHALLENGE_TOKEN, token}};
-    for (const TypedField& field : paramsOf(action, request))
-        params.put(field.key, field.value);
-    params.putIf(KEY_CHALLENGE_OFFSET, request.offset);
+    ChallengeRequest asked = request;
+    asked.token = token;
+    const TypedObject params = challengeRequestFields(action, asked);
     if (!canReachLobby())
         return false;
     if (action == Queue)
