@@ -11,10 +11,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace brannoc {
+
+class TypedObject;
+class Value;
 
 inline constexpr char LADDER_FORMAT[] = "clan_ladder_v1";
 inline constexpr int LADDER_PROTOCOL_VERSION = 2;
@@ -81,9 +85,15 @@ inline constexpr char KEY_LADDER_DECK_SLOTS[] = "slots";
 inline constexpr char KEY_LADDER_REWARD_ID[] = "rewardId";
 inline constexpr char KEY_LADDER_SCOPE[] = "scope";
 
-/// A request as the server reads it. The members that a request does not name keep their defaults.
+/// A request as the client writes it and the server reads it. The members that a request does not name keep their
+/// defaults.
 struct LadderRequest {
+    std::string format = LADDER_FORMAT;
+    int protocolVersion = LADDER_PROTOCOL_VERSION;
     int requestId = 0;
+    /// The season and the group that the client holds; empty while it holds none.
+    std::string seasonId;
+    std::string groupId;
     TargetMode targetMode = TargetMode::Auto;
     std::string sectorCode;
     /// Counted from 1.
@@ -93,6 +103,12 @@ struct LadderRequest {
     std::string rewardId;
     LadderScope scope = LadderScope::Group;
 };
+/// The format and the version, the members that the request names (`REQ_KESH_MAP_...`), then the serial and what the
+/// client holds.
+Value ladderRequestDocument(std::string_view request, const LadderRequest& asked);
+/// A mode outside the table reads as the automatic one, and a scope as the player's own group; a member that is absent
+/// or of another type reads as its default, and the format and version as empty and 0.
+LadderRequest readLadderRequest(const Value& document);
 
 // Every answer: whether it went through, and the refusal's code if not
 inline constexpr char LADDER_SUCCESS[] = "success";
@@ -104,6 +120,8 @@ struct LadderAnswer {
     /// 0 when it serves no request.
     int requestId = 0;
 };
+/// Of the document of any answer, whose success and reason the client has settled from the keys beside it.
+LadderAnswer readLadderAnswer(const Value& record);
 
 // The snapshot of the map, which answers the state and each change of target
 inline constexpr char LADDER_SEASON[] = "season";
@@ -296,6 +314,14 @@ struct WarDeckAnswer : LadderAnswer {
     /// 0 where the server has not said.
     int maxDecks = 0;
 };
+/// A deck under the snapshot's keys.
+Value warDeckDocument(const WarDeck& deck);
+WarDeck readWarDeck(const Value& deck);
+/// The answers about the decks carry them beside the document, each under its own keys, with the most that a player
+/// may keep. A flag that the server has not said is not written.
+TypedObject warDeckFields(const std::vector<WarDeck>& decks, int maxDecks);
+/// The decks and the most, beside an answer's document; its success and serial are the document's.
+WarDeckAnswer readWarDeckFields(const TypedObject& answer);
 
 struct LadderSnapshot : LadderAnswer {
     std::optional<MapSeason> season = {};
@@ -331,6 +357,9 @@ struct LadderUpdate : LadderAnswer {
     std::optional<bool> admissionEnabled = {};
     std::optional<std::string> revision = {};
 };
+/// The flag, then what else the push tells; a text that is empty, and what is absent, is not written.
+Value ladderUpdateDocument(const LadderUpdate& update);
+LadderUpdate readLadderUpdate(const Value& record);
 
 // A claimed prize: the chest it gave, and its slot
 inline constexpr char CLAIM_CHEST_ID[] = "chestId";
@@ -338,7 +367,10 @@ inline constexpr char CLAIM_CHEST_SLOT[] = "chestSlot";
 
 struct MapRewardClaim : LadderAnswer {
     int chestId = 0;
+    int chestSlot = 0;
 };
+Value mapRewardClaimDocument(const MapRewardClaim& claim);
+MapRewardClaim readMapRewardClaim(const Value& record);
 
 // The standings: the season, the status and the scope, then the group's clans or the top clans with the player's own
 inline constexpr char STANDINGS_SEASON[] = "season";
@@ -424,6 +456,10 @@ struct MapContributions : LadderAnswer {
     /// Best first.
     std::vector<MapContribution> members;
 };
+/// Each member's rank, id, name, tag, role, score and battles.
+Value mapContributionsDocument(const std::vector<MapContribution>& members);
+/// A score that is no number reads as 0.
+MapContributions readMapContributions(const Value& record);
 
 // The refusals, each also the text key that tells it
 inline constexpr char LADDER_UPDATE_REQUIRED[] = "kesh_map_update_required";

@@ -266,7 +266,7 @@ bool Ladder::isResident(ClanId id) {
 }
 
 void Ladder::announce(const WarBoard& board) {
-    const TypedObject push = envelope(Value::object({{UPDATE_REFRESH_REQUIRED, true}}));
+    const TypedObject push = envelope(ladderUpdateDocument({.refreshRequired = true}));
     for (const UserId user : sessions().onlineUsers()) {
         if (board.find(_clans.membership(user).clan))
             send(user, CMD_KESH_MAP_UPDATE, push);
@@ -274,7 +274,7 @@ void Ladder::announce(const WarBoard& board) {
 }
 
 void Ladder::announceToAll() {
-    const TypedObject push = envelope(Value::object({{UPDATE_REFRESH_REQUIRED, true}}));
+    const TypedObject push = envelope(ladderUpdateDocument({.refreshRequired = true}));
     for (const UserId user : sessions().onlineUsers()) {
         if (_clans.membership(user).clan != 0)
             send(user, CMD_KESH_MAP_UPDATE, push);

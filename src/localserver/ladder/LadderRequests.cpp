@@ -28,20 +28,6 @@ Value describeSectors(const WarBoard& board) {
     return sectors;
 }
 
-/// A mode outside the table reads as the automatic one, and a scope as the player's own group.
-LadderRequest readRequest(const Value& document) {
-    return {.requestId = document[KEY_LADDER_REQUEST_ID].asInt(),
-            .targetMode = readWireName<TargetMode>(document[KEY_LADDER_TARGET_MODE]) == TargetMode::Manual
-                              ? TargetMode::Manual
-                              : TargetMode::Auto,
-            .sectorCode = document[KEY_LADDER_SECTOR_CODE].asText(),
-            .deckIndex = document[KEY_LADDER_DECK_INDEX].asInt(),
-            .deckName = document[KEY_LADDER_DECK_NAME].asText(),
-            .slots = document[KEY_LADDER_DECK_SLOTS].asTexts(),
-            .rewardId = document[KEY_LADDER_REWARD_ID].asText(),
-            .scope = readWireName<LadderScope>(document[KEY_LADDER_SCOPE]).value_or(LadderScope::Group)};
-}
-
 Value codesOf(const std::vector<int>& sectors) {
     Value codes = Value::array();
     for (const int index : sectors) {
@@ -74,16 +60,14 @@ LadderRequests::LadderRequests(Server& server) : Feature(server) {
 
 void LadderRequests::answerDocument(std::string_view name, std::string_view response, Action action, bool withDecks) {
     answer(name, response, [this, action, withDecks](const Request& request) {
-        const Value document = request.params.getJson(KEY_KESH_MAP_LADDER_PAYLOAD);
-        const LadderRequest asked = readRequest(document);
+        const LadderRequest asked = readLadderRequest(request.params.getJson(KEY_KESH_MAP_LADDER_PAYLOAD));
         const Value echo = Value::object({{KEY_LADDER_REQUEST_ID, asked.requestId}});
         try {
-            require(document[KEY_LADDER_FORMAT].asText() == LADDER_FORMAT &&
-                        document[KEY_LADDER_PROTOCOL_VERSION].asInt() == LADDER_PROTOCOL_VERSION,
+            require(asked.format == LADDER_FORMAT && asked.protocolVersion == LADDER_PROTOCOL_VERSION,
                     LADDER_UPDATE_REQUIRED);
             TypedObject result = Ladder::envelope((this->*action)(request.user, asked).merge(echo));
             if (withDecks)
-                result.put(KEY_KESH_MAP_MAX_DECKS, WAR_DECK_COUNT).put(KEY_KESH_MAP_DECKS, typedDecks(request.user));
+                result.merge(warDeckFields(warDecks(request.user), WAR_DECK_COUNT));
             return result;
         } catch (Refusal& refusal) {
             refusal.details.merge(Ladder::envelope(echo));
@@ -92,30 +76,18 @@ void LadderRequests::answerDocument(std::string_view name, std::string_view resp
     });
 }
 
-TypedArray LadderRequests::typedDecks(UserId user) {
-    TypedArray decks;
-    for (const WarBattles::DeckStatus& deck : _wars.decks(user)) {
-        decks.emplace_back(TypedObject{{KEY_KESH_MAP_DECK_INDEX, deck.index},
-                                       {KEY_KESH_MAP_DECK_NAME, deck.name},
-                                       {KEY_KESH_MAP_DECK, TypedArray(deck.slots.begin(), deck.slots.end())},
-                                       {KEY_KESH_MAP_DECK_READY, deck.ready},
-                                       {KEY_KESH_MAP_DECK_USED_TODAY, deck.usedToday},
-                                       {KEY_KESH_MAP_DECK_IN_USE, deck.inUse}});
-    }
+std::vector<WarDeck> LadderRequests::warDecks(UserId user) {
+    std::vector<WarDeck> decks;
+    for (const WarBattles::DeckStatus& deck : _wars.decks(user))
+        decks.push_back({deck.index, deck.name, deck.slots, deck.ready, deck.usedToday, deck.inUse});
     return decks;
 }
 
 Value LadderRequests::state(UserId user, const LadderRequest&) {
     const LadderSeason& season = _ladder.season();
     Value decks = Value::array();
-    for (const WarBattles::DeckStatus& deck : _wars.decks(user)) {
-        decks.push(Value::object({{DECK_INDEX, deck.index},
-                                  {DECK_NAME, deck.name},
-                                  {DECK_SLOTS, deck.slots},
-                                  {DECK_READY, deck.ready},
-                                  {DECK_USED_TODAY, deck.usedToday},
-                                  {DECK_IN_USE, deck.inUse}}));
-    }
+    for (const WarDeck& deck : warDecks(user))
+        decks.push(warDeckDocument(deck));
     Value snapshot = Value::object({{LADDER_SEASON, describeSeason()},
                                     {LADDER_SERVER_NOW_MS, now()},
                                     {LADDER_DECKS, decks},
@@ -261,7 +233,7 @@ Value LadderRequests::claimReward(UserId user, const LadderRequest& asked) {
     const int chestId = prize->chestId;
     prizes.erase(prize);
     chests.give(user, CHEST_SLOT_MAP, chestId);
-    return Value::object({{CLAIM_CHEST_ID, chestId}, {CLAIM_CHEST_SLOT, CHEST_SLOT_MAP}});
+    return mapRewardClaimDocument({.chestId = chestId, .chestSlot = CHEST_SLOT_MAP});
 }
 
 Value LadderRequests::contributions(UserId user, const LadderRequest&) {
@@ -269,19 +241,19 @@ Value LadderRequests::contributions(UserId user, const LadderRequest&) {
     require(clan != nullptr, LADDER_NO_BATTALION);
     std::vector<UserId> members = clan->members;
     std::ranges::stable_sort(members, std::greater(), [this](UserId member) { return _ladder.warrior(member).score; });
-    Value rows = Value::array();
+    std::vector<MapContribution> rows;
     for (const UserId member : members) {
         const Account& account = feature<Accounts>().get(member);
         const Warrior& warrior = _ladder.warrior(member);
-        rows.push(Value::object({{CONTRIBUTION_RANK, rows.size() + 1},
-                                 {CONTRIBUTION_USER_ID, member},
-                                 {CONTRIBUTION_USERNAME, account.name},
-                                 {CONTRIBUTION_PLAYER_TAG, account.tag},
-                                 {CONTRIBUTION_ROLE, _clans.membership(member).role},
-                                 {CONTRIBUTION_SCORE, warrior.score},
-                                 {CONTRIBUTION_BATTLES, warrior.battles}}));
+        rows.push_back({.rank = static_cast<int>(rows.size()) + 1,
+                        .member = {.userId = member,
+                                   .username = account.name,
+                                   .playerTag = account.tag,
+                                   .role = _clans.membership(member).role},
+                        .score = static_cast<double>(warrior.score),
+                        .battleCount = warrior.battles});
     }
-    return Value::object({{CONTRIBUTION_MEMBERS, rows}});
+    return mapContributionsDocument(rows);
 }
 
 Value LadderRequests::describeRanking(int group, ClanId own) {

@@ -15,7 +15,7 @@ private:
 
     /// A refusal carries a document as well, so that the client can tell which request it ends.
     void answerDocument(std::string_view request, std::string_view response, Action action, bool withDecks = false);
-    TypedArray typedDecks(UserId user);
+    std::vector<WarDeck> warDecks(UserId user);
 
     Value state(UserId user, const LadderRequest& asked);
     Value setTargetMode(UserId user, const LadderRequest& asked);

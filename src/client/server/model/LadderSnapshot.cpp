@@ -59,11 +59,6 @@ MapChampion readChampion(const Value& champion) {
     return {champion[CHAMPION_RANK].asInt(), champion[CHAMPION_NAME].asText(), champion[CHAMPION_SCORE].optionalInt()};
 }
 
-WarDeck readDeck(const Value& deck) {
-    return {deck[DECK_INDEX].asInt(),  deck[DECK_NAME].asText(),       deck[DECK_SLOTS].asTexts(),
-            deck[DECK_READY].asBool(), deck[DECK_USED_TODAY].asBool(), deck[DECK_IN_USE].asBool()};
-}
-
 LadderStanding readStanding(const Value& entry) {
     const Value& name = entry[MAP_CLAN_NAME];
     const Value& active = entry[MAP_CLAN_ACTIVE];
@@ -84,11 +79,6 @@ LadderStanding readStanding(const Value& entry) {
 
 }  // namespace
 
-LadderAnswer readLadderAnswer(const Value& record) {
-    return {record[LADDER_SUCCESS].asBool(), record[LADDER_REASON_CODE].asText(),
-            record[KEY_LADDER_REQUEST_ID].asInt()};
-}
-
 LadderSnapshot readLadderSnapshot(const Value& record) {
     LadderSnapshot snapshot{readLadderAnswer(record)};
     snapshot.serverNowMs = record[LADDER_SERVER_NOW_MS].numberOr(0);
@@ -104,33 +94,12 @@ LadderSnapshot readLadderSnapshot(const Value& record) {
     if (record[LADDER_PLAYER].isObject())
         snapshot.player = readPlayer(record[LADDER_PLAYER]);
     if (record[LADDER_DECKS].isArray())
-        snapshot.decks = readAll(record[LADDER_DECKS], readDeck);
+        snapshot.decks = readAll(record[LADDER_DECKS], readWarDeck);
     snapshot.sectors = readAll(record[LADDER_SECTORS], readSector);
     snapshot.pendingRewards = readAll(record[LADDER_PENDING_REWARDS], readReward);
     snapshot.previousChampions = readAll(record[LADDER_PREVIOUS_CHAMPIONS], readChampion);
     snapshot.selectedSectorCode = record[LADDER_SELECTED_SECTOR].asText();
     return snapshot;
-}
-
-LadderUpdate readLadderUpdate(const Value& record) {
-    const auto text = [&record](std::string_view key) {
-        const Value& value = record[key];
-        return value.hasValue() ? std::optional(value.asText()) : std::nullopt;
-    };
-    const auto flag = [&record](std::string_view key) {
-        return record.has(key) ? std::optional(record[key].asBool()) : std::nullopt;
-    };
-    LadderUpdate update{readLadderAnswer(record)};
-    update.refreshRequired = record[UPDATE_REFRESH_REQUIRED].asBool();
-    update.seasonId = text(KEY_LADDER_SEASON_ID);
-    update.groupId = record[KEY_LADDER_GROUP_ID].asText();
-    update.phase = record[UPDATE_PHASE].asText();
-    update.dayKey = record[UPDATE_DAY_KEY].asText();
-    update.windowOpen = flag(UPDATE_WINDOW_OPEN);
-    update.clanId = record[UPDATE_CLAN_ID].asText();
-    update.admissionEnabled = flag(UPDATE_ADMISSION_ENABLED);
-    update.revision = text(UPDATE_REVISION);
-    return update;
 }
 
 LadderStandings readLadderStandings(const Value& record) {

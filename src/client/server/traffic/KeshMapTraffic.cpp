@@ -20,44 +20,22 @@ Value recordOf(const TypedObject& params) {
     return parseKeshMapResponse(params.toValue());
 }
 
-MapContributions readContributions(const TypedObject& params) {
-    const Value record = recordOf(params);
-    MapContributions answer{readLadderAnswer(record)};
-    for (const Value& entry : record[CONTRIBUTION_MEMBERS].items()) {
-        const Value& score = entry[CONTRIBUTION_SCORE];
-        answer.members.push_back({.rank = entry[CONTRIBUTION_RANK].asInt(),
-                                  .member = {.userId = entry[CONTRIBUTION_USER_ID].asInt(),
-                                             .username = entry[CONTRIBUTION_USERNAME].asText(),
-                                             .playerTag = entry[CONTRIBUTION_PLAYER_TAG].asText(),
-                                             .role = entry[CONTRIBUTION_ROLE].asText()},
-                                  .score = score.isNumber() ? score.asNumber() : 0,
-                                  .battleCount = entry[CONTRIBUTION_BATTLES].asInt()});
-    }
-    return answer;
-}
-
 LadderStandings readStandings(const TypedObject& params) {
     return readLadderStandings(recordOf(params));
 }
 
+MapContributions readContributions(const TypedObject& params) {
+    return readMapContributions(recordOf(params));
+}
+
+/// An answer whose document cannot be read tells its refusal alone.
 WarDeckAnswer readDecks(const TypedObject& params) {
-    const Value answer = params.toValue();
-    const Value record = parseKeshMapResponse(answer);
+    const Value record = recordOf(params);
     if (!record.has(KEY_LADDER_FORMAT))
         return {readLadderAnswer(record)};
-
-    const auto flag = [](const Value& value) {
-        return value.hasValue() ? std::optional(value.asBool()) : std::nullopt;
-    };
-    std::vector<WarDeck> decks;
-    for (const Value& deck : answer[KEY_KESH_MAP_DECKS].items()) {
-        decks.push_back({deck[KEY_KESH_MAP_DECK_INDEX].asInt(), deck[KEY_KESH_MAP_DECK_NAME].asText(),
-                         deck[KEY_KESH_MAP_DECK].asTexts(), flag(deck[KEY_KESH_MAP_DECK_READY]),
-                         flag(deck[KEY_KESH_MAP_DECK_USED_TODAY]), deck[KEY_KESH_MAP_DECK_IN_USE].asBool()});
-    }
-    return {{answer[KEY_SUCCESS].asBool(), answer[KEY_REASON_CODE].asText(), record[KEY_LADDER_REQUEST_ID].asInt()},
-            decks,
-            answer[KEY_KESH_MAP_MAX_DECKS].asInt()};
+    WarDeckAnswer answer = readWarDeckFields(params);
+    answer.requestId = readLadderAnswer(record).requestId;
+    return answer;
 }
 
 }  // namespace
@@ -93,9 +71,10 @@ KeshMapTraffic::KeshMapTraffic() {
         publish(KESH_MAP_UPDATE, LadderAnswer(push));
     });
     route(CMD_KESH_MAP_CLAIM_REWARD, [this](const TypedObject& params) {
-        const Value record = recordOf(params);
-        publish(KESH_MAP_CLAIM_REWARD,
-                {readLadderAnswer(record), params.getInt(KEY_CHEST_ID, record[CLAIM_CHEST_ID].asInt())});
+        MapRewardClaim claim = readMapRewardClaim(recordOf(params));
+        // Another server may name the chest beside the document.
+        claim.chestId = params.getInt(KEY_CHEST_ID, claim.chestId);
+        publish(KESH_MAP_CLAIM_REWARD, claim);
         requestKeshMapState();
     });
     listen(hub(), hook::MAP_LOST, [this] {
@@ -144,13 +123,12 @@ std::optional<KeshMapImpact> KeshMapTraffic::recoveredKeshMapImpact(std::string_
     return known != _impacts.end() ? std::optional(*known) : std::nullopt;
 }
 
-int KeshMapTraffic::sendLadderRequest(std::string_view request, const Value& members) {
+int KeshMapTraffic::sendLadderRequest(std::string_view request, LadderRequest asked) {
     const KeshMapData& map = KeshMapData::instance();
-    Value document = newLadderPayload();
-    document.merge(members).set(KEY_LADDER_REQUEST_ID, ++_serial);
-    document.set(KEY_LADDER_SEASON_ID, map.season() ? map.season()->id : "")
-        .set(KEY_LADDER_GROUP_ID, map.group() ? map.group()->id : "");
-    sendRequest(request, TypedObject{{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(document)}});
+    asked.requestId = ++_serial;
+    asked.seasonId = map.season() ? map.season()->id : "";
+    asked.groupId = map.group() ? map.group()->id : "";
+    sendRequest(request, TypedObject{{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(ladderRequestDocument(request, asked))}});
     return _serial;
 }
 
@@ -165,15 +143,15 @@ void KeshMapTraffic::requestKeshMapState() {
 }
 
 void KeshMapTraffic::requestKeshMapSetTargetMode(TargetMode targetMode) {
-    sendLadderRequest(REQ_KESH_MAP_SET_TARGET_MODE, Value::object({{KEY_LADDER_TARGET_MODE, wireName(targetMode)}}));
+    sendLadderRequest(REQ_KESH_MAP_SET_TARGET_MODE, {.targetMode = targetMode});
 }
 
 void KeshMapTraffic::requestKeshMapSetManualTarget(std::string_view sectorCode) {
-    sendLadderRequest(REQ_KESH_MAP_SET_MANUAL_TARGET, Value::object({{KEY_LADDER_SECTOR_CODE, sectorCode}}));
+    sendLadderRequest(REQ_KESH_MAP_SET_MANUAL_TARGET, {.sectorCode = std::string(sectorCode)});
 }
 
 void KeshMapTraffic::requestKeshMapSetPriorityTarget(std::string_view sectorCode) {
-    sendLadderRequest(REQ_KESH_MAP_SET_PRIORITY_TARGET, Value::object({{KEY_LADDER_SECTOR_CODE, sectorCode}}));
+    sendLadderRequest(REQ_KESH_MAP_SET_PRIORITY_TARGET, {.sectorCode = std::string(sectorCode)});
 }
 
 void KeshMapTraffic::requestKeshMapGetDecks() {
@@ -182,13 +160,12 @@ void KeshMapTraffic::requestKeshMapGetDecks() {
 
 void KeshMapTraffic::requestKeshMapSaveDeck(int deckIndex, const std::vector<std::string>& deck,
                                             std::string_view deckName) {
-    sendLadderRequest(REQ_KESH_MAP_SAVE_DECK, Value::object({{KEY_LADDER_DECK_INDEX, deckIndex},
-                                                             {KEY_LADDER_DECK_NAME, deckName},
-                                                             {KEY_LADDER_DECK_SLOTS, deck}}));
+    sendLadderRequest(REQ_KESH_MAP_SAVE_DECK,
+                      {.deckIndex = deckIndex, .deckName = std::string(deckName), .slots = deck});
 }
 
 void KeshMapTraffic::requestKeshMapClaimReward(std::string_view rewardId) {
-    sendLadderRequest(REQ_KESH_MAP_CLAIM_REWARD, Value::object({{KEY_LADDER_REWARD_ID, rewardId}}));
+    sendLadderRequest(REQ_KESH_MAP_CLAIM_REWARD, {.rewardId = std::string(rewardId)});
 }
 
 void KeshMapTraffic::requestKeshMapBattalionContributions() {
@@ -196,7 +173,7 @@ void KeshMapTraffic::requestKeshMapBattalionContributions() {
 }
 
 int KeshMapTraffic::requestKeshMapLeaderboards(LadderScope scope) {
-    return sendLadderRequest(REQ_KESH_MAP_LEADERBOARDS, Value::object({{KEY_LADDER_SCOPE, wireName(scope)}}));
+    return sendLadderRequest(REQ_KESH_MAP_LEADERBOARDS, {.scope = scope});
 }
 
 }  // namespace brannoc

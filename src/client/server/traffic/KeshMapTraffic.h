@@ -47,7 +47,8 @@ public:
     std::optional<KeshMapImpact> recoveredKeshMapImpact(std::string_view token) const;
 
 private:
-    int sendLadderRequest(std::string_view request, const Value& members = {});
+    /// Numbers the request and names what the client holds.
+    int sendLadderRequest(std::string_view request, LadderRequest asked = {});
     void routeSnapshot(std::string_view response, const EventType<LadderAnswer>& event);
     void onState(const TypedObject& params);
     void onBattleResult(const TypedObject& params);

@@ -1,0 +1,171 @@
+#include "protocol/Ladder.h"
+
+#include "platform/core/Value.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Common.h"
+#include "protocol/ReadNested.h"
+#include "protocol/Reading.h"
+
+namespace brannoc {
+
+Value ladderRequestDocument(std::string_view request, const LadderRequest& asked) {
+    Value document =
+        Value::object({{KEY_LADDER_FORMAT, asked.format}, {KEY_LADDER_PROTOCOL_VERSION, asked.protocolVersion}});
+    if (request == REQ_KESH_MAP_SET_TARGET_MODE) {
+        document.set(KEY_LADDER_TARGET_MODE, wireName(asked.targetMode));
+    } else if (request == REQ_KESH_MAP_SET_MANUAL_TARGET || request == REQ_KESH_MAP_SET_PRIORITY_TARGET) {
+        document.set(KEY_LADDER_SECTOR_CODE, asked.sectorCode);
+    } else if (request == REQ_KESH_MAP_SAVE_DECK) {
+        document.set(KEY_LADDER_DECK_INDEX, asked.deckIndex)
+            .set(KEY_LADDER_DECK_NAME, asked.deckName)
+            .set(KEY_LADDER_DECK_SLOTS, asked.slots);
+    } else if (request == REQ_KESH_MAP_CLAIM_REWARD) {
+        document.set(KEY_LADDER_REWARD_ID, asked.rewardId);
+    } else if (request == REQ_KESH_MAP_LEADERBOARDS) {
+        document.set(KEY_LADDER_SCOPE, wireName(asked.scope));
+    }
+    return document.set(KEY_LADDER_REQUEST_ID, asked.requestId)
+        .set(KEY_LADDER_SEASON_ID, asked.seasonId)
+        .set(KEY_LADDER_GROUP_ID, asked.groupId);
+}
+
+LadderRequest readLadderRequest(const Value& document) {
+    return {.format = document[KEY_LADDER_FORMAT].asText(),
+            .protocolVersion = document[KEY_LADDER_PROTOCOL_VERSION].asInt(),
+            .requestId = document[KEY_LADDER_REQUEST_ID].asInt(),
+            .seasonId = document[KEY_LADDER_SEASON_ID].asText(),
+            .groupId = document[KEY_LADDER_GROUP_ID].asText(),
+            .targetMode = readWireName<TargetMode>(document[KEY_LADDER_TARGET_MODE]) == TargetMode::Manual
+                              ? TargetMode::Manual
+                              : TargetMode::Auto,
+            .sectorCode = document[KEY_LADDER_SECTOR_CODE].asText(),
+            .deckIndex = document[KEY_LADDER_DECK_INDEX].asInt(),
+            .deckName = document[KEY_LADDER_DECK_NAME].asText(),
+            .slots = document[KEY_LADDER_DECK_SLOTS].asTexts(),
+            .rewardId = document[KEY_LADDER_REWARD_ID].asText(),
+            .scope = readWireName<LadderScope>(document[KEY_LADDER_SCOPE]).value_or(LadderScope::Group)};
+}
+
+LadderAnswer readLadderAnswer(const Value& record) {
+    return {record[LADDER_SUCCESS].asBool(), record[LADDER_REASON_CODE].asText(),
+            record[KEY_LADDER_REQUEST_ID].asInt()};
+}
+
+Value warDeckDocument(const WarDeck& deck) {
+    Value document =
+        Value::object({{DECK_INDEX, deck.deckIndex}, {DECK_NAME, deck.deckName}, {DECK_SLOTS, deck.cards}});
+    if (deck.ready)
+        document.set(DECK_READY, *deck.ready);
+    if (deck.usedToday)
+        document.set(DECK_USED_TODAY, *deck.usedToday);
+    return document.set(DECK_IN_USE, deck.inUse);
+}
+
+WarDeck readWarDeck(const Value& deck) {
+    return {deck[DECK_INDEX].asInt(),  deck[DECK_NAME].asText(),       deck[DECK_SLOTS].asTexts(),
+            deck[DECK_READY].asBool(), deck[DECK_USED_TODAY].asBool(), deck[DECK_IN_USE].asBool()};
+}
+
+TypedObject warDeckFields(const std::vector<WarDeck>& decks, int maxDecks) {
+    const TypedArray written = fieldsOfEach(decks, [](const WarDeck& deck) {
+        TypedObject fields{{KEY_KESH_MAP_DECK_INDEX, deck.deckIndex},
+                           {KEY_KESH_MAP_DECK_NAME, deck.deckName},
+                           {KEY_KESH_MAP_DECK, TypedArray(deck.cards.begin(), deck.cards.end())}};
+        return fields.putIf(KEY_KESH_MAP_DECK_READY, deck.ready)
+            .putIf(KEY_KESH_MAP_DECK_USED_TODAY, deck.usedToday)
+            .put(KEY_KESH_MAP_DECK_IN_USE, deck.inUse);
+    });
+    return {{KEY_KESH_MAP_MAX_DECKS, maxDecks}, {KEY_KESH_MAP_DECKS, written}};
+}
+
+WarDeckAnswer readWarDeckFields(const TypedObject& answer) {
+    WarDeckAnswer read{{answer.getBool(KEY_SUCCESS), answer.getString(KEY_REASON_CODE)}};
+    read.decks = readList(answer, KEY_KESH_MAP_DECKS, [](const TypedObject& deck) {
+        return WarDeck{deck.getInt(KEY_KESH_MAP_DECK_INDEX),       deck.getString(KEY_KESH_MAP_DECK_NAME),
+                       deck.getStrings(KEY_KESH_MAP_DECK),         deck.optBool(KEY_KESH_MAP_DECK_READY),
+                       deck.optBool(KEY_KESH_MAP_DECK_USED_TODAY), deck.getBool(KEY_KESH_MAP_DECK_IN_USE)};
+    });
+    read.maxDecks = answer.getInt(KEY_KESH_MAP_MAX_DECKS);
+    return read;
+}
+
+Value ladderUpdateDocument(const LadderUpdate& update) {
+    Value document = Value::object({{UPDATE_REFRESH_REQUIRED, update.refreshRequired}});
+    const auto text = [&document](std::string_view key, const std::string& value) {
+        if (!value.empty())
+            document.set(key, value);
+    };
+    if (update.seasonId)
+        document.set(KEY_LADDER_SEASON_ID, *update.seasonId);
+    text(KEY_LADDER_GROUP_ID, update.groupId);
+    text(UPDATE_PHASE, update.phase);
+    text(UPDATE_DAY_KEY, update.dayKey);
+    if (update.windowOpen)
+        document.set(UPDATE_WINDOW_OPEN, *update.windowOpen);
+    text(UPDATE_CLAN_ID, update.clanId);
+    if (update.admissionEnabled)
+        document.set(UPDATE_ADMISSION_ENABLED, *update.admissionEnabled);
+    if (update.revision)
+        document.set(UPDATE_REVISION, *update.revision);
+    return document;
+}
+
+LadderUpdate readLadderUpdate(const Value& record) {
+    const auto text = [&record](std::string_view key) {
+        const Value& value = record[key];
+        return value.hasValue() ? std::optional(value.asText()) : std::nullopt;
+    };
+    const auto flag = [&record](std::string_view key) {
+        return record.has(key) ? std::optional(record[key].asBool()) : std::nullopt;
+    };
+    LadderUpdate update{readLadderAnswer(record)};
+    update.refreshRequired = record[UPDATE_REFRESH_REQUIRED].asBool();
+    update.seasonId = text(KEY_LADDER_SEASON_ID);
+    update.groupId = record[KEY_LADDER_GROUP_ID].asText();
+    update.phase = record[UPDATE_PHASE].asText();
+    update.dayKey = record[UPDATE_DAY_KEY].asText();
+    update.windowOpen = flag(UPDATE_WINDOW_OPEN);
+    update.clanId = record[UPDATE_CLAN_ID].asText();
+    update.admissionEnabled = flag(UPDATE_ADMISSION_ENABLED);
+    update.revision = text(UPDATE_REVISION);
+    return update;
+}
+
+Value mapRewardClaimDocument(const MapRewardClaim& claim) {
+    return Value::object({{CLAIM_CHEST_ID, claim.chestId}, {CLAIM_CHEST_SLOT, claim.chestSlot}});
+}
+
+MapRewardClaim readMapRewardClaim(const Value& record) {
+    return {readLadderAnswer(record), record[CLAIM_CHEST_ID].asInt(), record[CLAIM_CHEST_SLOT].asInt()};
+}
+
+Value mapContributionsDocument(const std::vector<MapContribution>& members) {
+    Value rows = Value::array();
+    for (const MapContribution& row : members) {
+        rows.push(Value::object({{CONTRIBUTION_RANK, row.rank},
+                                 {CONTRIBUTION_USER_ID, row.member.userId},
+                                 {CONTRIBUTION_USERNAME, row.member.username},
+                                 {CONTRIBUTION_PLAYER_TAG, row.member.playerTag},
+                                 {CONTRIBUTION_ROLE, row.member.role},
+                                 {CONTRIBUTION_SCORE, row.score},
+                                 {CONTRIBUTION_BATTLES, row.battleCount}}));
+    }
+    return Value::object({{CONTRIBUTION_MEMBERS, rows}});
+}
+
+MapContributions readMapContributions(const Value& record) {
+    MapContributions answer{readLadderAnswer(record)};
+    for (const Value& entry : record[CONTRIBUTION_MEMBERS].items()) {
+        const Value& score = entry[CONTRIBUTION_SCORE];
+        answer.members.push_back({.rank = entry[CONTRIBUTION_RANK].asInt(),
+                                  .member = {.userId = entry[CONTRIBUTION_USER_ID].asInt(),
+                                             .username = entry[CONTRIBUTION_USERNAME].asText(),
+                                             .playerTag = entry[CONTRIBUTION_PLAYER_TAG].asText(),
+                                             .role = entry[CONTRIBUTION_ROLE].asText()},
+                                  .score = score.isNumber() ? score.asNumber() : 0,
+                                  .battleCount = entry[CONTRIBUTION_BATTLES].asInt()});
+    }
+    return answer;
+}
+
+}  // namespace brannoc

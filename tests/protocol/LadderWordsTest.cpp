@@ -1,0 +1,123 @@
+#include "platform/core/Json.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Common.h"
+#include "protocol/Ladder.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+const LadderRequest EVERYTHING{.requestId = 4,
+                               .seasonId = "2",
+                               .groupId = "1",
+                               .targetMode = TargetMode::Manual,
+                               .sectorCode = "B3",
+                               .deckIndex = 2,
+                               .deckName = "Rush",
+                               .slots = {"cannon", ""},
+                               .rewardId = "1",
+                               .scope = LadderScope::Top};
+
+}  // namespace
+
+// A request writes the format and version, then only the members that it names, then its serial and what the client
+// holds; the server reads back what was written.
+TEST(LadderWordsTest, EachRequestWritesOnlyTheMembersThatItNames) {
+    const std::string head = R"({"format":"clan_ladder_v1","protocolVersion":2,)";
+    const std::string tail = R"("requestId":4,"seasonId":"2","groupId":"1"})";
+    const std::vector<std::pair<const char*, std::string>> rows{
+        {REQ_KESH_MAP_STATE, ""},
+        {REQ_KESH_MAP_SET_TARGET_MODE, R"("targetMode":"manual",)"},
+        {REQ_KESH_MAP_SET_MANUAL_TARGET, R"("sectorCode":"B3",)"},
+        {REQ_KESH_MAP_SET_PRIORITY_TARGET, R"("sectorCode":"B3",)"},
+        {REQ_KESH_MAP_GET_DECKS, ""},
+        {REQ_KESH_MAP_SAVE_DECK, R"("deckIndex":2,"deckName":"Rush","slots":["cannon",""],)"},
+        {REQ_KESH_MAP_CLAIM_REWARD, R"("rewardId":"1",)"},
+        {REQ_KESH_MAP_BATTALION_CONTRIBUTIONS, ""},
+        {REQ_KESH_MAP_LEADERBOARDS, R"("scope":"top_clans",)"},
+    };
+    for (const auto& [request, members] : rows)
+        EXPECT_EQ(toJson(ladderRequestDocument(request, EVERYTHING)), head + members + tail) << request;
+
+    const LadderRequest read =
+        readLadderRequest(parseJson(toJson(ladderRequestDocument(REQ_KESH_MAP_SAVE_DECK, EVERYTHING))));
+    EXPECT_EQ(read.format, LADDER_FORMAT);
+    EXPECT_EQ(read.protocolVersion, LADDER_PROTOCOL_VERSION);
+    EXPECT_EQ(std::tie(read.requestId, read.seasonId, read.groupId, read.deckIndex, read.deckName, read.slots),
+              std::tie(EVERYTHING.requestId, EVERYTHING.seasonId, EVERYTHING.groupId, EVERYTHING.deckIndex,
+                       EVERYTHING.deckName, EVERYTHING.slots));
+    EXPECT_EQ(read.targetMode, TargetMode::Auto);
+    EXPECT_EQ(read.scope, LadderScope::Group);
+}
+
+// A mode that the server does not take reads as the automatic one, a scope that it does not know as the player's own
+// group, and a document of no format as empty, which the server refuses as asking for an update.
+TEST(LadderWordsTest, WhatTheServerDoesNotKnowReadsAsItsDefault) {
+    const LadderRequest home = readLadderRequest(parseJson(R"({"targetMode":"home","scope":"world"})"));
+    EXPECT_EQ(home.targetMode, TargetMode::Auto);
+    EXPECT_EQ(home.scope, LadderScope::Group);
+    EXPECT_EQ(home.format, "");
+    EXPECT_EQ(home.protocolVersion, 0);
+    EXPECT_EQ(readLadderRequest(parseJson(R"({"targetMode":"manual","scope":"top_clans"})")).targetMode,
+              TargetMode::Manual);
+}
+
+// The decks go in the snapshot under its own keys, and beside an answer's document under theirs, each card as an
+// element of a typed list; a flag that the server has not said is written in neither.
+TEST(LadderWordsTest, TheDecksAreWrittenInBothFormsAndReadBackWhole) {
+    const WarDeck full{.deckIndex = 1, .deckName = "Rush", .cards = {"cannon", ""}, .ready = true, .usedToday = false};
+    const WarDeck unsaid{.deckIndex = 2, .inUse = true};
+    EXPECT_EQ(toJson(warDeckDocument(full)),
+              R"({"index":1,"name":"Rush","slots":["cannon",""],"ready":true,"usedToday":false,"inUse":false})");
+    EXPECT_EQ(readWarDeck(warDeckDocument(full)), full);
+
+    const TypedObject fields = warDeckFields({full, unsaid}, WAR_DECK_COUNT);
+    EXPECT_EQ(fields.keys(), (StringArray{KEY_KESH_MAP_MAX_DECKS, KEY_KESH_MAP_DECKS}));
+    const TypedObject& first = fields.getArray(KEY_KESH_MAP_DECKS)[0].asObject();
+    EXPECT_EQ(first.keys(),
+              (StringArray{KEY_KESH_MAP_DECK_INDEX, KEY_KESH_MAP_DECK_NAME, KEY_KESH_MAP_DECK, KEY_KESH_MAP_DECK_READY,
+                           KEY_KESH_MAP_DECK_USED_TODAY, KEY_KESH_MAP_DECK_IN_USE}));
+    EXPECT_EQ(first[KEY_KESH_MAP_DECK].type(), WireType::Array);
+    EXPECT_EQ(
+        fields.getArray(KEY_KESH_MAP_DECKS)[1].asObject().keys(),
+        (StringArray{KEY_KESH_MAP_DECK_INDEX, KEY_KESH_MAP_DECK_NAME, KEY_KESH_MAP_DECK, KEY_KESH_MAP_DECK_IN_USE}));
+
+    TypedObject answer = fields;
+    answer.put(KEY_SUCCESS, true);
+    const WarDeckAnswer read = readWarDeckFields(answer);
+    EXPECT_TRUE(read.success);
+    EXPECT_EQ(read.maxDecks, WAR_DECK_COUNT);
+    EXPECT_EQ(read.decks, (std::vector<WarDeck>{full, unsaid}));
+}
+
+// A claim, the clan's contributions and a push read back as written; a push writes only what it tells.
+TEST(LadderWordsTest, TheClaimTheContributionsAndThePushReadBackAsWritten) {
+    const Value claim = mapRewardClaimDocument({.chestId = 61, .chestSlot = 4});
+    EXPECT_EQ(toJson(claim), R"({"chestId":61,"chestSlot":4})");
+    EXPECT_EQ(readMapRewardClaim(claim).chestSlot, 4);
+
+    const std::vector<MapContribution> rows{
+        {.rank = 1,
+         .member = {.userId = 7, .username = "Ann", .playerTag = "#A7", .role = "leader"},
+         .score = 30,
+         .battleCount = 2}};
+    const Value contributions = mapContributionsDocument(rows);
+    EXPECT_EQ(toJson(contributions),
+              R"({"members":[{"rank":1,"userId":7,"username":"Ann","playerTag":"#A7","role":"leader","score":30,)"
+              R"("battleCount":2}]})");
+    const MapContributions read = readMapContributions(contributions);
+    ASSERT_EQ(read.members.size(), 1u);
+    EXPECT_EQ(read.members[0].member, rows[0].member);
+    EXPECT_EQ(read.members[0].score, 30);
+
+    EXPECT_EQ(toJson(ladderUpdateDocument({.refreshRequired = true})), R"({"refreshRequired":true})");
+    const LadderUpdate push{
+        .refreshRequired = true, .seasonId = "3", .groupId = "2", .windowOpen = false, .revision = "9"};
+    const LadderUpdate back = readLadderUpdate(ladderUpdateDocument(push));
+    EXPECT_EQ(std::tie(back.refreshRequired, back.seasonId, back.groupId, back.windowOpen, back.revision),
+              std::tie(push.refreshRequired, push.seasonId, push.groupId, push.windowOpen, push.revision));
+    EXPECT_FALSE(back.admissionEnabled.has_value());
+}
+
+}  // namespace brannoc
