@@ -6,7 +6,9 @@
 #include "protocol/Reading.h"
 #include "protocol/Rewards.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace brannoc {
@@ -30,6 +32,20 @@ Value rewardDocument(const ChallengeReward& reward) {
 ChallengeReward readReward(const Value& data) {
     return {readChallengeId(data[CHALLENGE_REWARD_ID]), data[CHALLENGE_REWARD_WIN_NUMBER].asInt(),
             data[CHALLENGE_REWARD_CHEST_ID].asInt(), data[CHALLENGE_REWARD_CLAIMED].asBool()};
+}
+
+Value standingDocument(const ChallengeStanding& standing) {
+    return Value::object({{CHALLENGE_STANDING_USER_ID, standing.userId},
+                          {CHALLENGE_STANDING_RANK, standing.rank},
+                          {CHALLENGE_STANDING_USERNAME, standing.username},
+                          {CHALLENGE_STANDING_WINS, standing.wins},
+                          {CHALLENGE_STANDING_LOSSES, standing.losses}});
+}
+
+ChallengeStanding readStanding(const Value& data) {
+    return {data[CHALLENGE_STANDING_USER_ID].asInt(), data[CHALLENGE_STANDING_RANK].asInt(),
+            data[CHALLENGE_STANDING_USERNAME].asText(), data[CHALLENGE_STANDING_WINS].asInt(),
+            data[CHALLENGE_STANDING_LOSSES].asInt()};
 }
 
 }  // namespace
@@ -143,6 +159,59 @@ ChallengeTicket readChallengeTicket(const Value& data) {
     return {data[CHALLENGE_TICKET_ID].asText(),
             data.has(CHALLENGE_MATCHED) ? std::optional(data[CHALLENGE_MATCHED].asBool()) : std::nullopt,
             data[CHALLENGE_QUEUE_EXPIRES_AT].asInt64()};
+}
+
+Value challengeEntryDocument(const ChallengeEntryReceipt& entry) {
+    return Value::object({{CHALLENGE_RUN, challengeRunDocument(entry.run)},
+                          {CHALLENGE_PARTICIPATION, challengeParticipationDocument(entry.participation)},
+                          {CHALLENGE_BALANCES, challengeBalancesDocument(entry.balances)},
+                          {CHALLENGE_SERVER_TIME, entry.serverTime}});
+}
+
+std::optional<ChallengeEntryReceipt> readChallengeEntry(const Value& data) {
+    const ChallengeRun run = readChallengeRun(data[CHALLENGE_RUN]);
+    const std::optional<ChallengeBalances> balances = readChallengeBalances(data[CHALLENGE_BALANCES]);
+    if (run.id <= 0 || !data.has(CHALLENGE_PARTICIPATION) || !balances)
+        return {};
+    return ChallengeEntryReceipt{run, readChallengeParticipation(data[CHALLENGE_PARTICIPATION]),
+                                 data[CHALLENGE_SERVER_TIME].asInt64(), *balances};
+}
+
+void ChallengeLeaderboard::measureAgainst(const ChallengeLeaderboard& earlier) {
+    std::map<int, int> ranks;
+    for (const ChallengeStanding& entry : earlier.entries)
+        ranks[entry.userId] = entry.rank;
+    if (earlier.ownEntry)
+        ranks[earlier.ownEntry->userId] = earlier.ownEntry->rank;
+    const auto measure = [&](ChallengeStanding& entry) {
+        entry.rankDelta = ranks.contains(entry.userId) ? ranks[entry.userId] - entry.rank : 0;
+    };
+    std::ranges::for_each(entries, measure);
+    if (ownEntry)
+        measure(*ownEntry);
+}
+
+Value challengeLeaderboardDocument(const ChallengeLeaderboard& board) {
+    Value entries = Value::array();
+    for (const ChallengeStanding& standing : board.entries)
+        entries.push(standingDocument(standing));
+    Value document = Value::object({{CHALLENGE_OCCURRENCE_ID, board.occurrenceId},
+                                    {CHALLENGE_FINALIZED, board.finalized},
+                                    {CHALLENGE_ENDS_AT, board.endsAt},
+                                    {CHALLENGE_BOARD_ENTRIES, entries}});
+    if (board.ownEntry)
+        document.set(CHALLENGE_BOARD_OWN_ENTRY, standingDocument(*board.ownEntry));
+    return document;
+}
+
+std::optional<ChallengeLeaderboard> readChallengeLeaderboard(const Value& data) {
+    if (!data[CHALLENGE_BOARD_ENTRIES].isArray() || data[CHALLENGE_BOARD_ENTRIES].size() > CHALLENGE_BOARD_SIZE)
+        return {};
+    ChallengeLeaderboard board{readChallengeId(data[CHALLENGE_OCCURRENCE_ID]), data[CHALLENGE_FINALIZED].asBool(),
+                               data[CHALLENGE_ENDS_AT].asInt64(), readAll(data[CHALLENGE_BOARD_ENTRIES], readStanding)};
+    if (data[CHALLENGE_BOARD_OWN_ENTRY].isObject())
+        board.ownEntry = readStanding(data[CHALLENGE_BOARD_OWN_ENTRY]);
+    return board;
 }
 
 }  // namespace brannoc

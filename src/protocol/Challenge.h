@@ -213,6 +213,42 @@ struct ChallengeTicket {
 Value challengeTicketDocument(const ChallengeTicket& ticket);
 ChallengeTicket readChallengeTicket(const Value& data);
 
+/// The run that an entry began or took up again, and what the player has of the challenge after it.
+struct ChallengeEntryReceipt {
+    ChallengeRun run;
+    ChallengeParticipation participation;
+    std::int64_t serverTime = 0;
+    ChallengeBalances balances;
+};
+Value challengeEntryDocument(const ChallengeEntryReceipt& entry);
+/// Nothing without a run that has an id, the participation or the balances.
+std::optional<ChallengeEntryReceipt> readChallengeEntry(const Value& data);
+
+struct ChallengeStanding {
+    int userId = 0;
+    int rank = 0;
+    std::string username;
+    int wins = 0;
+    int losses = 0;
+    /// Places gained since the board was last seen: the client's own, never written.
+    int rankDelta = 0;
+};
+
+/// The board of an occurrence, the best first.
+struct ChallengeLeaderboard {
+    void measureAgainst(const ChallengeLeaderboard& earlier);
+
+    std::int64_t occurrenceId = 0;
+    bool finalized = false;
+    std::int64_t endsAt = 0;
+    std::vector<ChallengeStanding> entries;
+    /// Where the player stands, whether or not among the entries.
+    std::optional<ChallengeStanding> ownEntry;
+};
+Value challengeLeaderboardDocument(const ChallengeLeaderboard& board);
+/// Nothing unless its entries are a list of at most `CHALLENGE_BOARD_SIZE`.
+std::optional<ChallengeLeaderboard> readChallengeLeaderboard(const Value& data);
+
 // The refusals that the client acts on
 
 /// The only refusal after which an entry or a claim is tried again.

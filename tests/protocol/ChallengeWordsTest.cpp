@@ -116,4 +116,41 @@ TEST(ChallengeWordsTest, ASearchsTicketWritesOnlyWhatItKnows) {
     EXPECT_FALSE(readChallengeTicket(challengeTicketDocument({.id = "k"})).matched.has_value());
 }
 
+// An entry's receipt and a board read back as written; a board says the player's own standing only where it has one,
+// and never the movement that the client measures.
+TEST(ChallengeWordsTest, AnEntryAndABoardReadBackAsWritten) {
+    const ChallengeEntryReceipt entry{.run = {.id = 7, .occurrenceId = 3, .status = ChallengeRunStatus::Active},
+                                      .participation = {.activeRunId = 7, .attempts = 1},
+                                      .serverTime = 1000,
+                                      .balances = {.gem = 1, .coin = 2, .xp = 3}};
+    const Value written = challengeEntryDocument(entry);
+    std::vector<std::string> keys;
+    for (const Value::Member& member : written.members())
+        keys.push_back(member.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{CHALLENGE_RUN, CHALLENGE_PARTICIPATION, CHALLENGE_BALANCES,
+                                              CHALLENGE_SERVER_TIME}));
+    const std::optional<ChallengeEntryReceipt> back = readChallengeEntry(written);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(std::tuple(back->run.id, back->participation.activeRunId, back->serverTime, back->balances.xp),
+              std::tuple(7, 7, 1000, 3));
+    EXPECT_FALSE(readChallengeEntry(challengeEntryDocument({})).has_value());
+
+    const ChallengeStanding ann{.userId = 4, .rank = 1, .username = "Ann", .wins = 5, .losses = 1, .rankDelta = 2};
+    ChallengeLeaderboard board{.occurrenceId = 3, .finalized = true, .endsAt = 900, .entries = {ann}};
+    EXPECT_EQ(toJson(challengeLeaderboardDocument(board)),
+              R"({"occurrenceId":3,"finalized":true,"endsAt":900,"entries":[{"user_id":4,"rank_no":1,)"
+              R"("username":"Ann","wins":5,"losses":1}]})");
+    board.ownEntry = ann;
+    const std::optional<ChallengeLeaderboard> read = readChallengeLeaderboard(challengeLeaderboardDocument(board));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->entries.size(), 1u);
+    EXPECT_EQ(read->entries[0].username, "Ann");
+    EXPECT_EQ(read->entries[0].rankDelta, 0);
+    ASSERT_TRUE(read->ownEntry.has_value());
+    EXPECT_EQ(read->ownEntry->wins, 5);
+
+    board.entries.assign(CHALLENGE_BOARD_SIZE + 1, ann);
+    EXPECT_FALSE(readChallengeLeaderboard(challengeLeaderboardDocument(board)).has_value());
+}
+
 }  // namespace brannoc

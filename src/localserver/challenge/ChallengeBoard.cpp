@@ -31,23 +31,21 @@ TypedObject ChallengeBoard::leaderboard(const Request& request) {
     const std::int64_t id = readChallengeRequest(request.params).occurrenceId;
     require(id >= 1 && id <= feature<Challenges>().occurrence().id, CHALLENGE_EVENT_CHANGED);
     const auto occurrence = ChallengeOccurrence::numbered(data("challenge"), static_cast<int>(id));
-    Value board = Value::object({{CHALLENGE_OCCURRENCE_ID, id},
-                                 {CHALLENGE_FINALIZED, now() >= occurrence.finalAt},
-                                 {CHALLENGE_ENDS_AT, occurrence.endsAt},
-                                 {CHALLENGE_BOARD_ENTRIES, Value::array()}});
+    ChallengeLeaderboard board{
+        .occurrenceId = id, .finalized = now() >= occurrence.finalAt, .endsAt = occurrence.endsAt};
     int rank = 0;
     for (const Standing& standing : ranking(occurrence)) {
-        const Value entry = Value::object({{CHALLENGE_STANDING_USER_ID, standing.user},
-                                           {CHALLENGE_STANDING_RANK, ++rank},
-                                           {CHALLENGE_STANDING_USERNAME, nameOf(standing.user)},
-                                           {CHALLENGE_STANDING_WINS, standing.wins},
-                                           {CHALLENGE_STANDING_LOSSES, standing.losses}});
+        const ChallengeStanding entry{.userId = standing.user,
+                                      .rank = ++rank,
+                                      .username = nameOf(standing.user),
+                                      .wins = standing.wins,
+                                      .losses = standing.losses};
         if (rank <= CHALLENGE_BOARD_SIZE)
-            board.edit(CHALLENGE_BOARD_ENTRIES).push(entry);
+            board.entries.push_back(entry);
         if (standing.user == request.user)
-            board.set(CHALLENGE_BOARD_OWN_ENTRY, entry);
+            board.ownEntry = entry;
     }
-    return Challenges::answerWith(board);
+    return Challenges::answerWith(challengeLeaderboardDocument(board));
 }
 
 std::vector<ChallengeAchievement> ChallengeBoard::honours(UserId user) {

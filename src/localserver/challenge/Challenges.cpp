@@ -105,7 +105,7 @@ Value Challenges::summary(const Session& session, UserId user) {
 TypedObject Challenges::state(const Request& request) {
     Value runs = Value::array();
     for (const StoredRun& each : runsOf(request.user))
-        runs.push(describe(each));
+        runs.push(challengeRunDocument(describe(each)));
     return answerWith(summary(request.session, request.user)
                           .set(CHALLENGE_STATE_RUNS, runs)
                           .set(CHALLENGE_STATE_MATCH_UNRESOLVED, isFighting(request.user)));
@@ -129,11 +129,10 @@ TypedObject Challenges::enter(const Request& request) {
     const TypedObject entered = once(request, asked.requestId, {KEY_CHALLENGE_OCCURRENCE_ID}, [&] {
         return TypedObject{{KEY_CHALLENGE_RUN_ID, startRun(request.user, asked.occurrenceId)}};
     });
-    return answerWith(
-        Value::object({{CHALLENGE_RUN, describe(run(entered.getLong(KEY_CHALLENGE_RUN_ID)))},
-                       {CHALLENGE_PARTICIPATION, challengeParticipationDocument(participation(request.user))},
-                       {CHALLENGE_BALANCES, challengeBalancesDocument(balances(request.user))},
-                       {CHALLENGE_SERVER_TIME, now()}}));
+    return answerWith(challengeEntryDocument({.run = describe(run(entered.getLong(KEY_CHALLENGE_RUN_ID))),
+                                              .participation = participation(request.user),
+                                              .serverTime = now(),
+                                              .balances = balances(request.user)}));
 }
 
 void Challenges::requireOpen(UserId user, std::int64_t occurrenceId) {
@@ -231,13 +230,13 @@ bool Challenges::isFighting(UserId user) {
                                [&](const Match* match) { return match->plan().context.has(runKey(user)); });
 }
 
-Value Challenges::describe(const StoredRun& run) const {
-    return challengeRunDocument({.id = run.id,
-                                 .occurrenceId = run.occurrence,
-                                 .wins = run.wins,
-                                 .losses = run.losses,
-                                 .status = statusOf(run),
-                                 .attemptNumber = run.attempt});
+ChallengeRun Challenges::describe(const StoredRun& run) const {
+    return {.id = run.id,
+            .occurrenceId = run.occurrence,
+            .wins = run.wins,
+            .losses = run.losses,
+            .status = statusOf(run),
+            .attemptNumber = run.attempt};
 }
 
 ChallengeParticipation Challenges::participation(UserId user) {

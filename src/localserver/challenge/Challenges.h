@@ -65,7 +65,7 @@ private:
     std::optional<StoredRun> activeRun(UserId user);
     ChallengeRunStatus statusOf(const StoredRun& run) const;
     bool isFighting(UserId user);
-    Value describe(const StoredRun& run) const;
+    ChallengeRun describe(const StoredRun& run) const;
     ChallengeParticipation participation(UserId user);
     ChallengeBalances balances(UserId user);
     const Value& rules() const { return data("challenge")[CHALLENGE_RULES]; }

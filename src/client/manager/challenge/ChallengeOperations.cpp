@@ -189,7 +189,7 @@ void ChallengeManager::loadLeaderboard(std::int64_t occurrenceId) {
     if (busy(Leaderboard))
         return;
     _account.leaderboardEvent = occurrenceId;
-    const std::optional<ChallengeLeaderboard> stored = ChallengeLeaderboard::read(journal()[BOARD]);
+    const std::optional<ChallengeLeaderboard> stored = readChallengeLeaderboard(journal()[BOARD]);
     _account.leaderboard =
         stored && stored->occurrenceId == occurrenceId ? std::make_shared<ChallengeLeaderboard>(*stored) : nullptr;
     send(Leaderboard, {.occurrenceId = occurrenceId});

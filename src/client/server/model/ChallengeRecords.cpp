@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace brannoc {
 namespace {
@@ -18,12 +17,6 @@ constexpr std::size_t MAX_ROAD_LENGTH = 50;
 
 bool areFinite(const Value& data, std::initializer_list<std::string_view> keys) {
     return std::ranges::all_of(keys, [&](std::string_view key) { return std::isfinite(data[key].asNumber()); });
-}
-
-ChallengeStanding readStanding(const Value& data) {
-    return {data[CHALLENGE_STANDING_USER_ID].asInt(), data[CHALLENGE_STANDING_RANK].asInt(),
-            data[CHALLENGE_STANDING_USERNAME].asText(), data[CHALLENGE_STANDING_WINS].asInt(),
-            data[CHALLENGE_STANDING_LOSSES].asInt()};
 }
 
 }  // namespace
@@ -134,39 +127,6 @@ void ChallengeState::amend(const ChallengePush& push) {
         presentation = said.presentation;
         banner = said.banner;
     }
-}
-
-std::optional<ChallengeLeaderboard> ChallengeLeaderboard::read(const Value& data) {
-    if (!data[CHALLENGE_BOARD_ENTRIES].isArray() || data[CHALLENGE_BOARD_ENTRIES].size() > CHALLENGE_BOARD_SIZE)
-        return {};
-    ChallengeLeaderboard board{readChallengeId(data[CHALLENGE_OCCURRENCE_ID]), data[CHALLENGE_FINALIZED].asBool(),
-                               data[CHALLENGE_ENDS_AT].asInt64(), readAll(data[CHALLENGE_BOARD_ENTRIES], readStanding)};
-    if (data[CHALLENGE_BOARD_OWN_ENTRY].isObject())
-        board.ownEntry = readStanding(data[CHALLENGE_BOARD_OWN_ENTRY]);
-    return board;
-}
-
-void ChallengeLeaderboard::measureAgainst(const ChallengeLeaderboard& earlier) {
-    std::map<int, int> ranks;
-    for (const ChallengeStanding& entry : earlier.entries)
-        ranks[entry.userId] = entry.rank;
-    if (earlier.ownEntry)
-        ranks[earlier.ownEntry->userId] = earlier.ownEntry->rank;
-    const auto measure = [&](ChallengeStanding& entry) {
-        entry.rankDelta = ranks.contains(entry.userId) ? ranks[entry.userId] - entry.rank : 0;
-    };
-    std::ranges::for_each(entries, measure);
-    if (ownEntry)
-        measure(*ownEntry);
-}
-
-std::optional<ChallengeEntryReceipt> ChallengeEntryReceipt::read(const Value& data) {
-    const ChallengeRun run = readChallengeRun(data[CHALLENGE_RUN]);
-    const std::optional<ChallengeBalances> balances = readChallengeBalances(data[CHALLENGE_BALANCES]);
-    if (run.id <= 0 || !data.has(CHALLENGE_PARTICIPATION) || !balances)
-        return {};
-    return ChallengeEntryReceipt{run, readChallengeParticipation(data[CHALLENGE_PARTICIPATION]),
-                                 data[CHALLENGE_SERVER_TIME].asInt64(), *balances};
 }
 
 std::optional<ChallengeClaimReceipt> ChallengeClaimReceipt::read(const Value& data) {

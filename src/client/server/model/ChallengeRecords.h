@@ -84,38 +84,6 @@ struct ChallengeState : ChallengeSummary {
     bool matchUnresolved = false;
 };
 
-struct ChallengeStanding {
-    int userId = 0;
-    int rank = 0;
-    std::string username;
-    int wins = 0;
-    int losses = 0;
-    /// Places gained since the board was last seen.
-    int rankDelta = 0;
-};
-
-struct ChallengeLeaderboard {
-    static std::optional<ChallengeLeaderboard> read(const Value& data);
-
-    void measureAgainst(const ChallengeLeaderboard& earlier);
-
-    std::int64_t occurrenceId = 0;
-    bool finalized = false;
-    std::int64_t endsAt = 0;
-    std::vector<ChallengeStanding> entries;
-    std::optional<ChallengeStanding> ownEntry;
-};
-
-/// The run that an entry began or took up again, and what the player has of the challenge after it.
-struct ChallengeEntryReceipt {
-    static std::optional<ChallengeEntryReceipt> read(const Value& data);
-
-    ChallengeRun run;
-    ChallengeParticipation participation;
-    std::int64_t serverTime = 0;
-    ChallengeBalances balances;
-};
-
 /// Nothing for a page that is not a list.
 std::optional<std::vector<ChallengeReward>> readChallengeRewards(const Value& page);
 

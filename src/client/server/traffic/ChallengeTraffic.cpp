@@ -30,11 +30,11 @@ ChallengeAnswer readAnswer(ChallengeAction action, const TypedObject& params, co
     switch (action) {
         case Summary: answer.summary = ChallengeSummary::read(data); break;
         case State: answer.state = ChallengeState::read(data); break;
-        case Enter: answer.entry = ChallengeEntryReceipt::read(data); break;
+        case Enter: answer.entry = readChallengeEntry(data); break;
         case Rewards: answer.rewards = readChallengeRewards(data); break;
         case Claim: answer.claim = ChallengeClaimReceipt::read(data); break;
         case Leaderboard:
-            answer.leaderboard = ChallengeLeaderboard::read(data);
+            answer.leaderboard = readChallengeLeaderboard(data);
             answer.leaderboardDocument = data;
             break;
         default: answer.ticket = readChallengeTicket(data);
