@@ -1,5 +1,6 @@
 #include "protocol/Ladder.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Common.h"
@@ -44,6 +45,23 @@ LadderRequest readLadderRequest(const Value& document) {
             .slots = document[KEY_LADDER_DECK_SLOTS].asTexts(),
             .rewardId = document[KEY_LADDER_REWARD_ID].asText(),
             .scope = readWireName<LadderScope>(document[KEY_LADDER_SCOPE]).value_or(LadderScope::Group)};
+}
+
+TypedObject ladderPayloadFields(Value document) {
+    document.set(KEY_LADDER_FORMAT, LADDER_FORMAT).set(KEY_LADDER_PROTOCOL_VERSION, LADDER_PROTOCOL_VERSION);
+    return {{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(document)}};
+}
+
+Value readLadderPayload(const Value& answer) {
+    Value document = tryParseJson(answer[KEY_KESH_MAP_LADDER_PAYLOAD].asText());
+    if (document[KEY_LADDER_FORMAT].asText() != LADDER_FORMAT ||
+        document[KEY_LADDER_PROTOCOL_VERSION].asInt() != LADDER_PROTOCOL_VERSION)
+        return Value::object({{LADDER_SUCCESS, false}, {LADDER_REASON_CODE, LADDER_UPDATE_REQUIRED}});
+
+    document.set(LADDER_SUCCESS, answer[KEY_SUCCESS].boolOr(document[LADDER_SUCCESS].boolOr(true)));
+    if (answer.has(KEY_REASON_CODE))
+        document.set(LADDER_REASON_CODE, answer[KEY_REASON_CODE]);
+    return document;
 }
 
 LadderAnswer readLadderAnswer(const Value& record) {

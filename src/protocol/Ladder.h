@@ -114,6 +114,13 @@ LadderRequest readLadderRequest(const Value& document);
 inline constexpr char LADDER_SUCCESS[] = "success";
 inline constexpr char LADDER_REASON_CODE[] = "reasonCode";
 
+/// An answer or a push of the map, and each player's result of a map battle: the document, with the format and the
+/// version added at its end, as a JSON text under `KEY_KESH_MAP_LADDER_PAYLOAD`.
+TypedObject ladderPayloadFields(Value document);
+/// The document of such an answer, with its success and reason code settled from the keys beside it. One that is
+/// missing or of another version reads as a refusal that asks for an update.
+Value readLadderPayload(const Value& answer);
+
 struct LadderAnswer {
     bool success = false;
     std::string reasonCode;

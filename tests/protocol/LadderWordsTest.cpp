@@ -120,4 +120,26 @@ TEST(LadderWordsTest, TheClaimTheContributionsAndThePushReadBackAsWritten) {
     EXPECT_FALSE(back.admissionEnabled.has_value());
 }
 
+// An answer's document ends with the format and version; the client settles its success and reason from the keys beside
+// it, and reads a document of another version, or none, as a refusal that asks for an update.
+TEST(LadderWordsTest, AnAnswersDocumentTravelsWithItsFormatAndVersion) {
+    const TypedObject fields = ladderPayloadFields(Value::object({{KEY_LADDER_REQUEST_ID, 3}}));
+    EXPECT_EQ(fields.getString(KEY_KESH_MAP_LADDER_PAYLOAD),
+              R"({"requestId":3,"format":"clan_ladder_v1","protocolVersion":2})");
+
+    Value answer = fields.toValue();
+    EXPECT_EQ(readLadderAnswer(readLadderPayload(answer)).success, true);
+    answer.set(KEY_SUCCESS, false).set(KEY_REASON_CODE, LADDER_COMEBACK);
+    const LadderAnswer refused = readLadderAnswer(readLadderPayload(answer));
+    EXPECT_EQ(std::tuple(refused.success, refused.reasonCode, refused.requestId),
+              std::tuple(false, std::string(LADDER_COMEBACK), 3));
+
+    for (const char* payload : {"", R"({"format":"clan_ladder_v1","protocolVersion":1})", "not json"}) {
+        const LadderAnswer old =
+            readLadderAnswer(readLadderPayload(Value::object({{KEY_KESH_MAP_LADDER_PAYLOAD, payload}})));
+        EXPECT_EQ(std::tuple(old.success, old.reasonCode), std::tuple(false, std::string(LADDER_UPDATE_REQUIRED)))
+            << payload;
+    }
+}
+
 }  // namespace brannoc

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Json.h"
 #include "protocol/Clans.h"
 #include "protocol/Ladder.h"
 
@@ -58,11 +57,6 @@ Ladder::Ladder(Server& server) : Feature(server) {
             });
     on(hooks().clockAdvanced, &Ladder::watchSchedule);
     every(SCHEDULE_WATCH_INTERVAL, [this] { watchSchedule(); });
-}
-
-TypedObject Ladder::envelope(Value document) {
-    document.set(KEY_LADDER_FORMAT, LADDER_FORMAT).set(KEY_LADDER_PROTOCOL_VERSION, LADDER_PROTOCOL_VERSION);
-    return {{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(document)}};
 }
 
 const LadderSeason& Ladder::season() {
@@ -266,7 +260,7 @@ bool Ladder::isResident(ClanId id) {
 }
 
 void Ladder::announce(const WarBoard& board) {
-    const TypedObject push = envelope(ladderUpdateDocument({.refreshRequired = true}));
+    const TypedObject push = ladderPayloadFields(ladderUpdateDocument({.refreshRequired = true}));
     for (const UserId user : sessions().onlineUsers()) {
         if (board.find(_clans.membership(user).clan))
             send(user, CMD_KESH_MAP_UPDATE, push);
@@ -274,7 +268,7 @@ void Ladder::announce(const WarBoard& board) {
 }
 
 void Ladder::announceToAll() {
-    const TypedObject push = envelope(ladderUpdateDocument({.refreshRequired = true}));
+    const TypedObject push = ladderPayloadFields(ladderUpdateDocument({.refreshRequired = true}));
     for (const UserId user : sessions().onlineUsers()) {
         if (_clans.membership(user).clan != 0)
             send(user, CMD_KESH_MAP_UPDATE, push);

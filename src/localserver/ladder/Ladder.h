@@ -49,9 +49,6 @@ class Ladder final : public Feature {
 public:
     explicit Ladder(Server& server);
 
-    /// An answer that carries this document.
-    static TypedObject envelope(Value document);
-
     const Value& rules() const { return data("ladder"); }
     /// Brought up to date: every clan that may play has a seat, and whatever was due has happened.
     const LadderSeason& season();

@@ -54,7 +54,7 @@ LadderRequests::LadderRequests(Server& server) : Feature(server) {
     // After a battle the player finds the sector fought for chosen on the map.
     on(_wars.struck, [this](UserId user, int target) {
         send(user, CMD_KESH_MAP_SECTOR_DETAIL,
-             Ladder::envelope(state(user, {}).set(LADDER_SELECTED_SECTOR, sector::code(target))));
+             ladderPayloadFields(state(user, {}).set(LADDER_SELECTED_SECTOR, sector::code(target))));
     });
 }
 
@@ -65,12 +65,12 @@ void LadderRequests::answerDocument(std::string_view name, std::string_view resp
         try {
             require(asked.format == LADDER_FORMAT && asked.protocolVersion == LADDER_PROTOCOL_VERSION,
                     LADDER_UPDATE_REQUIRED);
-            TypedObject result = Ladder::envelope((this->*action)(request.user, asked).merge(echo));
+            TypedObject result = ladderPayloadFields((this->*action)(request.user, asked).merge(echo));
             if (withDecks)
                 result.merge(warDeckFields(warDecks(request.user), WAR_DECK_COUNT));
             return result;
         } catch (Refusal& refusal) {
-            refusal.details.merge(Ladder::envelope(echo));
+            refusal.details.merge(ladderPayloadFields(echo));
             throw;
         }
     });

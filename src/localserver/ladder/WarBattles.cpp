@@ -183,7 +183,7 @@ void WarBattles::settle(BattleReport& report) {
             }
         }
         impact.set(IMPACT_USER_ID, fighter.user).set(IMPACT_TOKEN, strike.token);
-        impacts.emplace_back(Ladder::envelope(std::move(impact)));
+        impacts.emplace_back(ladderPayloadFields(std::move(impact)));
     }
     report.actions.put(KEY_KESH_MAP_BATTLE_RESULTS, std::move(impacts));
 }
@@ -241,7 +241,7 @@ void WarBattles::resolveHeld() {
         Value impact = resolve(strike);
         impact.set(IMPACT_USER_ID, strike.user).set(IMPACT_TOKEN, strike.token);
         send(strike.user, CMD_KESH_MAP_BATTLE_RESULT,
-             {{KEY_KESH_MAP_BATTLE_RESULTS, TypedArray{Ladder::envelope(std::move(impact))}}});
+             {{KEY_KESH_MAP_BATTLE_RESULTS, TypedArray{ladderPayloadFields(std::move(impact))}}});
     }
 }
 

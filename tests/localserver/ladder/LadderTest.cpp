@@ -11,7 +11,7 @@ TEST_F(LadderTest, RefusesWhatThePlayerHasNoRightTo) {
     join("Ann", "level=5");
     ScriptedClient& bob = join("Bob", "level=5");
     const auto ask = [&](const char* request, Value members) {
-        return refusalOf(bob.call(request, Ladder::envelope(std::move(members))));
+        return refusalOf(bob.call(request, ladderPayloadFields(std::move(members))));
     };
     const Value nearby = Value::object({{"sectorCode", "S084"}});
     EXPECT_EQ(ask(REQ_KESH_MAP_SET_MANUAL_TARGET, nearby), "kesh_map_no_battalion");

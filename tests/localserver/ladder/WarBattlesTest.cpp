@@ -27,7 +27,8 @@ protected:
     }
 
     Value ask(Contender& person, std::string_view request, Value members = Value::object()) {
-        return person.client.call(request, Ladder::envelope(std::move(members))).getJson(KEY_KESH_MAP_LADDER_PAYLOAD);
+        return person.client.call(request, ladderPayloadFields(std::move(members)))
+            .getJson(KEY_KESH_MAP_LADDER_PAYLOAD);
     }
 
     void lookForWar(Contender& person) {

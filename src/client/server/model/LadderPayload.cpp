@@ -1,7 +1,5 @@
 #include "client/server/model/LadderPayload.h"
 
-#include "platform/core/Json.h"
-#include "protocol/Common.h"
 #include "protocol/Ladder.h"
 #include "protocol/Reading.h"
 
@@ -11,22 +9,10 @@ Value newLadderPayload() {
     return Value::object({{KEY_LADDER_FORMAT, LADDER_FORMAT}, {KEY_LADDER_PROTOCOL_VERSION, LADDER_PROTOCOL_VERSION}});
 }
 
-Value parseKeshMapResponse(const Value& answer) {
-    Value document = tryParseJson(answer[KEY_KESH_MAP_LADDER_PAYLOAD].asText());
-    if (document[KEY_LADDER_FORMAT].asText() != LADDER_FORMAT ||
-        document[KEY_LADDER_PROTOCOL_VERSION].asInt() != LADDER_PROTOCOL_VERSION)
-        return Value::object({{LADDER_SUCCESS, false}, {LADDER_REASON_CODE, LADDER_UPDATE_REQUIRED}});
-
-    document.set(LADDER_SUCCESS, answer[KEY_SUCCESS].boolOr(document[LADDER_SUCCESS].boolOr(true)));
-    if (answer.has(KEY_REASON_CODE))
-        document.set(LADDER_REASON_CODE, answer[KEY_REASON_CODE]);
-    return document;
-}
-
 std::vector<KeshMapImpact> parseKeshMapBattleResults(const Value& answers) {
     std::vector<KeshMapImpact> impacts;
     for (const Value& answer : answers.items()) {
-        const Value record = parseKeshMapResponse(answer);
+        const Value record = readLadderPayload(answer);
         if (!record.has(IMPACT_USER_ID))
             continue;
         const std::string resolved = record[IMPACT_RESOLVED_TARGET].asText();

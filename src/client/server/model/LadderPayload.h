@@ -1,6 +1,6 @@
 #pragma once
 
-// The JSON document in which all news of the territory map travels, and what it says of a finished map battle.
+// The members that every document of the territory map starts with, and what it says of a finished map battle.
 
 #include "platform/core/Value.h"
 #include "protocol/LadderBattle.h"
@@ -11,10 +11,6 @@ namespace brannoc {
 
 /// The members that every document starts with.
 Value newLadderPayload();
-
-/// The document of an answer, with its success and reason code settled from the keys beside it. One that is missing or
-/// of another version gives a refusal that asks for an update.
-Value parseKeshMapResponse(const Value& answer);
 
 /// From a list of answers. Those that name no player are left out.
 std::vector<KeshMapImpact> parseKeshMapBattleResults(const Value& answers);

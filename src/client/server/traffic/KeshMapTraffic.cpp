@@ -17,7 +17,7 @@ constexpr double STATE_PATIENCE_MS = 10'000;
 constexpr std::size_t REMEMBERED_IMPACTS = 32;
 
 Value recordOf(const TypedObject& params) {
-    return parseKeshMapResponse(params.toValue());
+    return readLadderPayload(params.toValue());
 }
 
 LadderStandings readStandings(const TypedObject& params) {
