@@ -2,7 +2,6 @@
 
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Common.h"
 #include "protocol/DailyLogin.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Progress.h"
@@ -45,7 +44,7 @@ void ProgressTraffic::requestGameModes() {
 }
 
 void ProgressTraffic::onMedalPath(const TypedObject& params) {
-    if (!params.getBool(KEY_SUCCESS))
+    if (!Outcome::read(params).success)
         return;
     std::vector<MedalPathReward> rewards = readMedalPath(params);
     UserData::instance().applyMedalPath(rewards);
